@@ -1,0 +1,21 @@
+# Compiler cache, linker and sanitizer settings shared by every target.
+
+find_program(TESSARY_CCACHE ccache)
+if(TESSARY_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${TESSARY_CCACHE})
+endif()
+
+find_program(TESSARY_MOLD mold)
+if(TESSARY_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+# Paths in debug info relative to the source root, so ccache hits across clones.
+add_compile_options(-fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.)
+add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+
+if(TESSARY_SANITIZE)
+  set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g1")
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()

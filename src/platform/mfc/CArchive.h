@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QHash>
+#include <QVector>
+
+#include "platform/mfc/CObject.h"
+#include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
+
+class CFile;
+class CDocument;
+
+// Binary object archive over a CFile: little-endian values, strings, counts,
+// and objects by class with an object map (see docs/formats.md).
+class CArchive
+{
+public:
+    enum Mode { store = 0, load = 1 };
+
+    CArchive(CFile* file, UINT mode, CDocument* document = nullptr);
+    ~CArchive();
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    bool IsLoading() const { return m_loading; }
+    bool IsStoring() const { return !m_loading; }
+    CFile* GetFile() const { return m_file; }
+    void Flush();
+    void Close();
+
+    // The document being read or written (may be null), as the document layer set it.
+    CDocument* m_pDocument = nullptr;
+
+    // Raw bytes; Read throws CArchiveException::endOfFile on a short read.
+    void Write(const void* data, UINT count);
+    UINT Read(void* data, UINT count);
+    // Bytes still unread in the underlying file (loading).
+    ULONGLONG GetRemaining() const;
+
+    CArchive& operator<<(BYTE v);
+    CArchive& operator<<(WORD v);
+    CArchive& operator<<(LONG v);
+    CArchive& operator<<(DWORD v);
+    CArchive& operator<<(bool v);
+    CArchive& operator<<(float v);
+    CArchive& operator<<(double v);
+    CArchive& operator<<(LONGLONG v);
+    CArchive& operator<<(ULONGLONG v);
+    CArchive& operator<<(const CString& v);
+    CArchive& operator>>(BYTE& v);
+    CArchive& operator>>(WORD& v);
+    CArchive& operator>>(LONG& v);
+    CArchive& operator>>(DWORD& v);
+    CArchive& operator>>(bool& v);
+    CArchive& operator>>(float& v);
+    CArchive& operator>>(double& v);
+    CArchive& operator>>(LONGLONG& v);
+    CArchive& operator>>(ULONGLONG& v);
+    CArchive& operator>>(CString& v);
+    // int is stored as a 32-bit LONG.
+    CArchive& operator<<(int v) { return *this << static_cast<LONG>(v); }
+    CArchive& operator>>(int& v);
+
+    // Element counts. ReadCount throws CArchiveException::badIndex when the
+    // count could not fit in what the file still holds, given the smallest
+    // size of one element.
+    void WriteCount(ULONGLONG count);
+    ULONGLONG ReadCount(UINT minElementSize = 1);
+
+    // Objects with class tags and back references; a null object is written
+    // as the null tag. ReadObject refuses a stored class that is not
+    // requested (or derived from it) before creating anything.
+    void WriteObject(const CObject* object);
+    CObject* ReadObject(const CRuntimeClass* requested);
+    void WriteClass(const CRuntimeClass* cls);
+    const CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr);
+    // Records an object in the map so that later references resolve to it.
+    void MapObject(const CObject* object);
+
+    // The schema stored with the class of the object being read (versionable
+    // classes); reading it resets it to (UINT)-1.
+    UINT GetObjectSchema();
+    void SetObjectSchema(UINT schema) { m_nObjectSchema = schema; }
+
+private:
+    class Impl;
+    Impl* m_impl;
+    CFile* m_file;
+    bool m_loading;
+    UINT m_nObjectSchema = static_cast<UINT>(-1);
+};
+
+template <typename T>
+CArchive& operator>>(CArchive& ar, T*& object)
+    requires std::is_base_of_v<CObject, T>
+{
+    object = static_cast<T*>(ar.ReadObject(RUNTIME_CLASS(T)));
+    return ar;
+}
+
+template <typename T>
+CArchive& operator<<(CArchive& ar, const T* object)
+    requires std::is_base_of_v<CObject, T>
+{
+    ar.WriteObject(object);
+    return ar;
+}
