@@ -10,7 +10,7 @@ export CCACHE_NOHASHDIR := true
 RELEASE := build/release
 TEST    := build/test
 
-.PHONY: deps run test bench build-release build-test
+.PHONY: deps run test bench build-release build-bench build-test
 
 deps:
 	@./scripts/install-deps.sh
@@ -22,6 +22,9 @@ $(TEST)/build.ninja:
 	cmake -S . -B $(TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSARY_SANITIZE=ON
 
 build-release: deps $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target tessary
+
+build-bench: deps $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS)
 
 build-test: deps $(TEST)/build.ninja
@@ -33,5 +36,7 @@ run: build-release
 test: build-test
 	cd $(TEST) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build-release
-	@set -e; for b in $(RELEASE)/bench/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
+bench: build-bench
+	@set -e; for b in $(RELEASE)/bench/bench_*; do \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then echo "== $$b"; QT_QPA_PLATFORM=offscreen "$$b"; fi; \
+	done
