@@ -5,11 +5,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache mold pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
+  qt6-base-dev qt6-base-dev-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libmd-dev
-  libclang-rt-14-dev
-  fonts-dejavu-core
 )
 
 missing=()
