@@ -1,8 +1,49 @@
 // Adds this library's run-time classes to the by-name registry. Static
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
-#include "platform/mfc/CObject.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleNone.h"
+#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/CMargins.h"
+#include "platform/gdi/CMonoColour.h"
+#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/CTransparencyFlat.h"
+#include "platform/gdi/CTransparencyNone.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/gdi/EPSResource.h"
+#include "platform/gdi/EnhMetafileResource.h"
+#include "platform/gdi/MetafileResource.h"
+#include "platform/gdi/SMetaFileResource.h"
+#include "platform/gdi/VOZBitmapResource.h"
 
 void RegisterPlatformGdiClasses()
 {
+    using namespace VorelGDI;
+    // Abstract bases and resource kinds too, so that a class name can be
+    // looked up for type tests; only the others can be created.
+    const CRuntimeClass* classes[] = {
+        RUNTIME_CLASS(CColour),
+        RUNTIME_CLASS(CRGBColour),
+        RUNTIME_CLASS(CMonoColour),
+        RUNTIME_CLASS(CFill),
+        RUNTIME_CLASS(CFillNone),
+        RUNTIME_CLASS(CFillSolid),
+        RUNTIME_CLASS(CTransparencyNone),
+        RUNTIME_CLASS(CTransparencyFlat),
+        RUNTIME_CLASS(CLineStyle),
+        RUNTIME_CLASS(CLineStyleNone),
+        RUNTIME_CLASS(CLineStyleSolid),
+        RUNTIME_CLASS(CMargins),
+        RUNTIME_CLASS(DocResource),
+        RUNTIME_CLASS(BitmapResource),
+        RUNTIME_CLASS(VOZBitmapResource),
+        RUNTIME_CLASS(MetafileResource),
+        RUNTIME_CLASS(EnhMetafileResource),
+        RUNTIME_CLASS(SMetaFileResource),
+        RUNTIME_CLASS(EPSResource),
+    };
+    for (const CRuntimeClass* cls : classes)
+        CRuntimeClass::Register(cls);
 }

@@ -38,6 +38,21 @@ public:
     // cannot be read as the asked type. Integer types convert among each
     // other when the value fits; a string converts to a number only when it
     // is one (written without the user's locale).
+    //
+    // The full rules:
+    // - Bool, Byte, Int, Long, ULong are the integer kinds; a bool counts as
+    //   0 or 1, and converts back to bool only from 0 or 1.
+    // - An integer converts to Double always (every 32-bit value is exact);
+    //   a Double converts to an integer kind only when it is a whole number
+    //   in range (never rounded or cut).
+    // - A String converts to an integer kind when it is a whole decimal
+    //   number in range ("-12"; no spaces, no sign '+', no grouping), to
+    //   Double when it is a C-locale number ("2.5", "1e-3", "inf", "nan"),
+    //   to bool like the integer it spells ("0" or "1").
+    // - ToString writes a number in the C locale (a double in its shortest
+    //   form that reads back the same bits, a bool as "0" or "1").
+    // - Rect, Size, Point, Scale and Matrix convert only from their own kind.
+    // - Empty converts to nothing.
     bool ToBool(bool& out) const;
     bool ToByte(BYTE& out) const;
     bool ToInt(int& out) const;
@@ -51,6 +66,13 @@ public:
     bool ToScale(ScaleValue& out) const;
     bool ToMatrix(MatrixValue& out) const;
 
+    // The value converted to the given kind, by the rules above; false, and
+    // the output untouched, when it does not convert. Empty converts only to
+    // Empty.
+    bool ConvertTo(Type type, CVariant& out) const;
+
+    // Same kind and same value; two NaN doubles are equal, so that a value
+    // compares equal to itself.
     bool operator==(const CVariant& other) const;
 
 private:

@@ -20,6 +20,11 @@ public:
     virtual void GetChildren(const CString& name, QVector<IClassProperty*>& out) const = 0;
     virtual bool GetValue(const CString& name, CVariant& out) const = 0;
     virtual bool FillsDefaults() const = 0;
+    // The names of the node's values, and the distinct names of its
+    // children, in stored order (for readers that take whatever a node
+    // holds, such as settings stores).
+    virtual void GetValueNames(QVector<CString>& out) const {}
+    virtual void GetChildNames(QVector<CString>& out) const {}
 
     // Writing.
     virtual IClassProperty* AddChild(const CString& name) = 0;

@@ -1,32 +1,45 @@
 #pragma once
 
-#include <QHash>
-#include <QVector>
+#include <type_traits>
 
+#include "platform/mfc/CException.h"
 #include "platform/mfc/CObject.h"
+#include "platform/mfc/CPoint.h"
+#include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
 class CFile;
 class CDocument;
 
+// LONG is int here, so the LONG operators below also take int.
+static_assert(std::is_same_v<LONG, int>, "LONG must be int");
+
 // Binary object archive over a CFile: little-endian values, strings, counts,
-// and objects by class with an object map (see docs/formats.md).
+// and objects by class with an object map (see docs/formats.md). Reading and
+// writing go through a buffer; Flush or Close hands it to the file.
 class CArchive
 {
 public:
     enum Mode { store = 0, load = 1 };
 
     CArchive(CFile* file, UINT mode, CDocument* document = nullptr);
-    ~CArchive();
+    // A storing archive that was not closed is closed here (which can throw)
+    // unless an exception is already propagating; then it is abandoned.
+    ~CArchive() noexcept(false);
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
 
     bool IsLoading() const { return m_loading; }
     bool IsStoring() const { return !m_loading; }
     CFile* GetFile() const { return m_file; }
+    // Storing: writes the buffer to the file. Loading: sets the file back to
+    // the first byte not yet read.
     void Flush();
+    // Flushes and lets go of the file (which stays open).
     void Close();
+    // Lets go of the file without writing what is buffered.
+    void Abort();
 
     // The document being read or written (may be null), as the document layer set it.
     CDocument* m_pDocument = nullptr;
@@ -34,7 +47,7 @@ public:
     // Raw bytes; Read throws CArchiveException::endOfFile on a short read.
     void Write(const void* data, UINT count);
     UINT Read(void* data, UINT count);
-    // Bytes still unread in the underlying file (loading).
+    // Bytes still unread in the underlying file (loading); 0 when storing.
     ULONGLONG GetRemaining() const;
 
     CArchive& operator<<(BYTE v);
@@ -57,9 +70,6 @@ public:
     CArchive& operator>>(LONGLONG& v);
     CArchive& operator>>(ULONGLONG& v);
     CArchive& operator>>(CString& v);
-    // int is stored as a 32-bit LONG.
-    CArchive& operator<<(int v) { return *this << static_cast<LONG>(v); }
-    CArchive& operator>>(int& v);
 
     // Element counts. ReadCount throws CArchiveException::badIndex when the
     // count could not fit in what the file still holds, given the smallest
@@ -73,6 +83,7 @@ public:
     void WriteObject(const CObject* object);
     CObject* ReadObject(const CRuntimeClass* requested);
     void WriteClass(const CRuntimeClass* cls);
+    // Null for the null tag; the same checks as ReadObject.
     const CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr);
     // Records an object in the map so that later references resolve to it.
     void MapObject(const CObject* object);
@@ -84,6 +95,7 @@ public:
 
 private:
     class Impl;
+
     Impl* m_impl;
     CFile* m_file;
     bool m_loading;
@@ -105,3 +117,11 @@ CArchive& operator<<(CArchive& ar, const T* object)
     ar.WriteObject(object);
     return ar;
 }
+
+// Points, sizes and rectangles as their 32-bit coordinates in order.
+CArchive& operator<<(CArchive& ar, const POINT& p);
+CArchive& operator<<(CArchive& ar, const SIZE& s);
+CArchive& operator<<(CArchive& ar, const RECT& r);
+CArchive& operator>>(CArchive& ar, POINT& p);
+CArchive& operator>>(CArchive& ar, SIZE& s);
+CArchive& operator>>(CArchive& ar, RECT& r);

@@ -30,6 +30,7 @@ public:
     int GetLength() const { return static_cast<int>(m_s.size()); }
     bool IsEmpty() const { return m_s.isEmpty(); }
     void Empty() { m_s.clear(); }
+    // An index outside the string throws CInvalidArgException.
     char16_t GetAt(int index) const;
     void SetAt(int index, char16_t ch);
     char16_t operator[](int index) const { return GetAt(index); }
@@ -82,16 +83,18 @@ public:
     CString& Trim(char16_t ch);
     CString& TrimLeft(char16_t ch);
     CString& TrimRight(char16_t ch);
+    CString& Trim(const CString& chars);
     CString& TrimLeft(const CString& chars);
     CString& TrimRight(const CString& chars);
     // Number of replacements or removals made.
     int Replace(char16_t from, char16_t to);
     int Replace(const CString& from, const CString& to);
     int Remove(char16_t ch);
-    // New length.
+    // New length; the index is clamped to the string.
     int Insert(int index, char16_t ch);
     int Insert(int index, const CString& s);
     int Delete(int index, int count = 1);
+    // A length beyond the string throws CInvalidArgException.
     void Truncate(int length);
 
     // printf-style formatting of the platform: every directive is checked

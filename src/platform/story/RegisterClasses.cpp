@@ -1,8 +1,9 @@
 // Adds this library's run-time classes to the by-name registry. Static
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
-#include "platform/mfc/CObject.h"
+#include "platform/story/CMailMergeProvider.h"
 
 void RegisterPlatformStoryClasses()
 {
+    CRuntimeClass::Register(RUNTIME_CLASS(Story::CMailMergeProvider));
 }

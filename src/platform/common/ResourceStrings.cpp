@@ -1,0 +1,61 @@
+#include "platform/common/ResourceStrings.h"
+
+#include <unordered_map>
+
+#ifndef TESSARY_VERSION
+#error "TESSARY_VERSION (the project version) must be defined for this file"
+#endif
+
+namespace {
+
+struct ResourceString
+{
+    UINT id;
+    const char16_t* text;
+};
+
+// Rows generated from resources/strings.tsv.
+const ResourceString kStrings[] = {
+#include "resources/StringTable.inc"
+};
+
+struct VersionString
+{
+    const char16_t* placeholder;
+    const char16_t* value;
+};
+
+#define TESSARY_WIDEN2(x) u##x
+#define TESSARY_WIDEN(x) TESSARY_WIDEN2(x)
+
+const VersionString kVersionStrings[] = {
+    {u"%=ProductName%", u"Tessary"},
+    {u"%=FileVersion%", TESSARY_WIDEN(TESSARY_VERSION)},
+};
+
+} // namespace
+
+CString LoadResString(UINT id)
+{
+    static const std::unordered_map<UINT, const char16_t*> byId = [] {
+        std::unordered_map<UINT, const char16_t*> map;
+        for (const ResourceString& row : kStrings)
+            map.emplace(row.id, row.text);
+        return map;
+    }();
+    const auto it = byId.find(id);
+    return it == byId.end() ? CString() : CString(it->second);
+}
+
+CString ReplaceVersionPlaceholders(const CString& text)
+{
+    QString result = text.ToQString();
+    for (const VersionString& row : kVersionStrings)
+        result.replace(QString::fromUtf16(row.placeholder), QString::fromUtf16(row.value));
+    return CString(std::move(result));
+}
+
+CString LoadResStringWithPlaceholders(UINT id)
+{
+    return ReplaceVersionPlaceholders(LoadResString(id));
+}

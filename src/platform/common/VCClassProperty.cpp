@@ -1,0 +1,199 @@
+#include "platform/common/VCClassProperty.h"
+
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/kernel/IPropHandler.h"
+#include "platform/mfc/CObject.h"
+
+VCClassProperty::VCClassProperty(VCClassPropertySession* session) : m_session(session)
+{
+}
+
+VCClassProperty::~VCClassProperty() = default;
+
+IClassProperty* VCClassProperty::FindChild(const CString& name) const
+{
+    for (const auto& [childName, child] : m_children)
+        if (childName == name)
+            return child.get();
+    return nullptr;
+}
+
+void VCClassProperty::GetChildren(const CString& name, QVector<IClassProperty*>& out) const
+{
+    out.clear();
+    for (const auto& [childName, child] : m_children)
+        if (childName == name)
+            out.append(child.get());
+}
+
+bool VCClassProperty::GetValue(const CString& name, CVariant& out) const
+{
+    const auto it = m_index.constFind(name);
+    if (it == m_index.constEnd())
+        return false;
+    out = m_values[*it].second;
+    return true;
+}
+
+bool VCClassProperty::FillsDefaults() const
+{
+    const VCClassPropertySession* session = GetSession();
+    return session && session->FillsDefaults();
+}
+
+bool VCClassProperty::WritesAllValues() const
+{
+    const VCClassPropertySession* session = GetSession();
+    return session && session->WritesAllValues();
+}
+
+void VCClassProperty::GetValueNames(QVector<CString>& out) const
+{
+    out.clear();
+    out.reserve(static_cast<qsizetype>(m_values.size()));
+    for (const auto& value : m_values)
+        out.append(value.first);
+}
+
+void VCClassProperty::GetChildNames(QVector<CString>& out) const
+{
+    out.clear();
+    for (const auto& child : m_children)
+        if (!out.contains(child.first))
+            out.append(child.first);
+}
+
+IClassProperty* VCClassProperty::AddChild(const CString& name)
+{
+    return AddChildNode(name);
+}
+
+VCClassProperty* VCClassProperty::AddChildNode(const CString& name)
+{
+    auto child = std::make_unique<VCClassProperty>();
+    child->m_parent = this;
+    VCClassProperty* raw = child.get();
+    m_children.emplace_back(name, std::move(child));
+    return raw;
+}
+
+void VCClassProperty::SetValue(const CString& name, const CVariant& value)
+{
+    const auto it = m_index.constFind(name);
+    if (it != m_index.constEnd()) {
+        m_values[*it].second = value;
+        return;
+    }
+    m_index.insert(name, static_cast<int>(m_values.size()));
+    m_values.emplace_back(name, value);
+}
+
+bool VCClassProperty::RemoveValue(const CString& name)
+{
+    const auto it = m_index.constFind(name);
+    if (it == m_index.constEnd())
+        return false;
+    m_values.erase(m_values.begin() + *it);
+    m_index.clear();
+    for (int i = 0; i < static_cast<int>(m_values.size()); ++i)
+        m_index.insert(m_values[i].first, i);
+    return true;
+}
+
+void VCClassProperty::PutObject(const char* className, IPropHandler* object)
+{
+    if (!className || !*className || !object)
+        return;
+    m_className = CString::FromUtf8(className);
+    object->GetProperties(this);
+}
+
+bool VCClassProperty::TakeObject(IPropHandler*& out, const CRuntimeClass* expected)
+{
+    if (!HasObject())
+        return false;
+    const CRuntimeClass* cls = CRuntimeClass::FromName(m_className.ToUtf8().constData());
+    if (!cls || !cls->m_pfnCreateObject)
+        return false;
+    if (expected && !cls->IsDerivedFrom(expected))
+        return false;
+    CObject* object = cls->CreateObject();
+    if (!object)
+        return false;
+    IPropHandler* handler = dynamic_cast<IPropHandler*>(object);
+    if (!handler) {
+        delete object;
+        return false;
+    }
+    if (!handler->SetProperties(this)) {
+        delete handler;
+        return false;
+    }
+    out = handler;
+    return true;
+}
+
+void VCClassProperty::DiscardObject(IPropHandler* object)
+{
+    delete object;
+}
+
+VCClassPropertySession* VCClassProperty::GetSession() const
+{
+    const VCClassProperty* node = this;
+    while (node->m_parent)
+        node = node->m_parent;
+    return node->m_session;
+}
+
+void VCClassProperty::Clear()
+{
+    m_className.Empty();
+    m_values.clear();
+    m_index.clear();
+    m_children.clear();
+}
+
+void VCClassProperty::CopyFrom(const VCClassProperty& other)
+{
+    if (&other == this)
+        return;
+    // Copy first: the other node may lie below this one.
+    VCClassProperty copy;
+    copy.m_className = other.m_className;
+    copy.m_values = other.m_values;
+    copy.m_index = other.m_index;
+    for (const auto& [name, child] : other.m_children)
+        copy.AddChildNode(name)->CopyFrom(*child);
+    TakeContentFrom(copy);
+}
+
+void VCClassProperty::TakeContentFrom(VCClassProperty& other)
+{
+    if (&other == this)
+        return;
+    // Detach the other node's content before dropping ours: it may lie below this one.
+    CString className = std::move(other.m_className);
+    auto values = std::move(other.m_values);
+    auto index = std::move(other.m_index);
+    auto children = std::move(other.m_children);
+    other.Clear();
+    m_className = std::move(className);
+    m_values = std::move(values);
+    m_index = std::move(index);
+    m_children = std::move(children);
+    for (auto& child : m_children)
+        child.second->m_parent = this;
+}
+
+bool VCClassProperty::operator==(const VCClassProperty& other) const
+{
+    if (m_className != other.m_className || m_values != other.m_values ||
+        m_children.size() != other.m_children.size())
+        return false;
+    for (size_t i = 0; i < m_children.size(); ++i)
+        if (m_children[i].first != other.m_children[i].first ||
+            *m_children[i].second != *other.m_children[i].second)
+            return false;
+    return true;
+}

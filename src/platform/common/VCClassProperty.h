@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QHash>
+#include <QVector>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/kernel/CVariant.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CString.h"
+
+// The property-tree node: ordered named values (one value per name) and
+// ordered named children (several may share a name, forming a list). A node
+// that holds an object also carries the object's class name; the class name
+// is an attribute of the node, never one of its values, so it cannot clash
+// with a key.
+//
+// A node answers the session of the root of its tree; without one it writes
+// only values that differ from their defaults and reads without filling
+// defaults.
+class VCClassProperty : public IClassProperty
+{
+public:
+    explicit VCClassProperty(VCClassPropertySession* session = nullptr);
+    ~VCClassProperty() override;
+    VCClassProperty(const VCClassProperty&) = delete;
+    VCClassProperty& operator=(const VCClassProperty&) = delete;
+
+    // Reading.
+    IClassProperty* FindChild(const CString& name) const override;
+    void GetChildren(const CString& name, QVector<IClassProperty*>& out) const override;
+    bool GetValue(const CString& name, CVariant& out) const override;
+    bool FillsDefaults() const override;
+    void GetValueNames(QVector<CString>& out) const override;
+    void GetChildNames(QVector<CString>& out) const override;
+
+    // Writing. SetValue replaces a value of the same name in its place.
+    IClassProperty* AddChild(const CString& name) override;
+    void SetValue(const CString& name, const CVariant& value) override;
+    bool WritesAllValues() const override;
+
+    // Records the class name and lets the object write its properties into
+    // this node. Nothing is stored for a null name or object.
+    void PutObject(const char* className, IPropHandler* object) override;
+    // Creates the object of the stored class and reads it through its
+    // SetProperties. Answers false, with out untouched and nothing left
+    // behind, when the node holds no object, the class is not registered,
+    // is not `expected` or derived from it (checked before anything is
+    // created), cannot be created, is not a property handler, or its
+    // SetProperties fails.
+    bool TakeObject(IPropHandler*& out, const CRuntimeClass* expected = nullptr) override;
+    void DiscardObject(IPropHandler* object) override;
+
+    VCClassPropertySession* GetSession() const override;
+
+    // The node's own session (a root's); children answer their root's.
+    void SetSession(VCClassPropertySession* session) { m_session = session; }
+    VCClassProperty* GetParent() const { return m_parent; }
+
+    // The stored class name; empty when the node holds no object.
+    bool HasObject() const { return !m_className.IsEmpty(); }
+    const CString& GetClassName() const { return m_className; }
+    void SetClassName(const CString& name) { m_className = name; }
+
+    // Values and children by position, in stored order.
+    int GetValueCount() const { return static_cast<int>(m_values.size()); }
+    const CString& GetValueName(int index) const { return m_values[index].first; }
+    const CVariant& GetValueAt(int index) const { return m_values[index].second; }
+    int GetChildCount() const { return static_cast<int>(m_children.size()); }
+    const CString& GetChildName(int index) const { return m_children[index].first; }
+    VCClassProperty* GetChildAt(int index) const { return m_children[index].second.get(); }
+    VCClassProperty* AddChildNode(const CString& name);
+
+    bool HasValue(const CString& name) const { return m_index.contains(name); }
+    bool RemoveValue(const CString& name);
+
+    // Empties the node: class name, values and children.
+    void Clear();
+    // Replaces this node's content with a deep copy of the other's; the
+    // node keeps its own place and session.
+    void CopyFrom(const VCClassProperty& other);
+    // Moves the other node's content into this one (the other is left empty).
+    void TakeContentFrom(VCClassProperty& other);
+
+    // Same class name, same values in the same order, same children (names
+    // and content) in the same order.
+    bool operator==(const VCClassProperty& other) const;
+    bool operator!=(const VCClassProperty& other) const { return !(*this == other); }
+
+private:
+    VCClassPropertySession* m_session = nullptr;
+    VCClassProperty* m_parent = nullptr;
+    CString m_className;
+    std::vector<std::pair<CString, CVariant>> m_values;
+    QHash<CString, int> m_index;
+    std::vector<std::pair<CString, std::unique_ptr<VCClassProperty>>> m_children;
+};

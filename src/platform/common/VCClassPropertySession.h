@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+class IDocument;
+class VCClassProperty;
+
+// One reading or writing pass over property trees. The two flags govern
+// defaults (writers skip values equal to their defaults unless the pass
+// writes all values; readers reset missing keys to defaults only when the
+// pass fills defaults); the document (may be null) answers services and
+// carries the pass's progress indicator.
+class VCClassPropertySession
+{
+public:
+    explicit VCClassPropertySession(IDocument* document = nullptr, bool writesAllValues = false,
+                                    bool fillsDefaults = false);
+    ~VCClassPropertySession();
+    VCClassPropertySession(const VCClassPropertySession&) = delete;
+    VCClassPropertySession& operator=(const VCClassPropertySession&) = delete;
+
+    bool WritesAllValues() const { return m_writesAllValues; }
+    void SetWritesAllValues(bool on) { m_writesAllValues = on; }
+    bool FillsDefaults() const { return m_fillsDefaults; }
+    void SetFillsDefaults(bool on) { m_fillsDefaults = on; }
+
+    IDocument* GetDocument() const { return m_document; }
+    // Steps the document's progress indicator once (nothing without a document).
+    void StepProgress();
+    // How often the pass stepped its progress.
+    int GetProgressSteps() const { return m_progressSteps; }
+
+    // The root node of the pass, made on first use; every node below it
+    // answers this session.
+    VCClassProperty* GetRoot();
+
+private:
+    IDocument* m_document;
+    bool m_writesAllValues;
+    bool m_fillsDefaults;
+    int m_progressSteps = 0;
+    std::unique_ptr<VCClassProperty> m_root;
+};

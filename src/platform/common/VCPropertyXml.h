@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "platform/mfc/CException.h"
+#include "platform/mfc/CString.h"
+
+class QIODevice;
+class VCClassProperty;
+
+// A property-tree text that cannot be read: malformed XML, a document type
+// declaration, an element or value this form does not have. Line and
+// column are 1-based positions in the text.
+class VCPropertyXmlException : public CException
+{
+public:
+    VCPropertyXmlException(const CString& message, qint64 line, qint64 column);
+    bool GetErrorMessage(CString& message) const override;
+
+    CString m_strMessage;
+    qint64 m_nLine;
+    qint64 m_nColumn;
+};
+
+// The XML form of a whole property tree (UTF-8; described in
+// docs/formats.md, "Property tree (XML) form").
+class VCPropertyXml
+{
+public:
+    // Nodes nested deeper than this are refused when reading.
+    static constexpr int kMaxDepth = 512;
+
+    static QByteArray Write(const VCClassProperty& root);
+    // Reads a whole tree into root, replacing its content (the node keeps
+    // its session). Throws VCPropertyXmlException; root is then unchanged.
+    static void Read(const QByteArray& xml, VCClassProperty& root);
+
+    // The escape that carries every UTF-16 text through XML 1.0: a
+    // backslash becomes "\\"; each code unit XML cannot carry (U+0000 to
+    // U+0008, U+000B, U+000C, U+000E to U+001F, U+FFFE, U+FFFF, a lone
+    // surrogate) and U+000D (which XML readers turn into a line feed)
+    // becomes "\uXXXX" with four upper-case hexadecimal digits.
+    static QString Escape(const QString& text);
+    // The reverse; false for a backslash not followed by "\" or "u" and
+    // four hexadecimal digits.
+    static bool Unescape(QStringView text, QString& out);
+};

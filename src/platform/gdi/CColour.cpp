@@ -1,0 +1,123 @@
+#include "platform/gdi/CColour.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/gdi/PropertyValues.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+
+namespace VorelGDI {
+
+IMPLEMENT_DYNAMIC(CColour, VCObject)
+
+namespace {
+
+constexpr BYTE kColourPartVersion = 1;
+
+BYTE TintChannel(BYTE channel, int percent)
+{
+    // Halves round away from the channel's start, upwards in magnitude.
+    const int target = percent > 0 ? 255 : 0;
+    const int delta = (target - channel) * std::abs(percent);
+    const int step = delta >= 0 ? (delta + 50) / 100 : -((-delta + 50) / 100);
+    return BYTE(channel + step);
+}
+
+} // namespace
+
+DWORD CColour::GetTintedRGB(DWORD word, int percent)
+{
+    percent = std::clamp(percent, int(MinTint), int(MaxTint));
+    if (percent == 0)
+        return word & 0xFFFFFF;
+    return MakeColourWord(TintChannel(GetRedOf(word), percent), TintChannel(GetGreenOf(word), percent),
+                          TintChannel(GetBlueOf(word), percent));
+}
+
+QColor CColour::ToQColor() const
+{
+    const DWORD word = GetTintedRGB();
+    return QColor(GetRedOf(word), GetGreenOf(word), GetBlueOf(word), m_nAlpha);
+}
+
+bool CColour::operator==(const CColour& other) const
+{
+    return this == &other || (GetRuntimeClass() == other.GetRuntimeClass() && IsEqual(other));
+}
+
+bool CColour::IsEqual(const CColour& other) const
+{
+    return m_strName == other.m_strName && m_nTint == other.m_nTint && m_nAlpha == other.m_nAlpha;
+}
+
+void CColour::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << kColourPartVersion << m_strName << LONG(m_nTint) << m_nAlpha;
+        return;
+    }
+    BYTE version = 0;
+    ar >> version;
+    if (version != kColourPartVersion)
+        throw CArchiveException(CArchiveException::badSchema);
+    CString name;
+    LONG tint = 0;
+    BYTE alpha = 0;
+    ar >> name >> tint >> alpha;
+    if (tint < MinTint || tint > MaxTint)
+        throw CArchiveException(CArchiveException::genericException);
+    m_strName = name;
+    m_nTint = short(tint);
+    m_nAlpha = alpha;
+}
+
+bool CColour::GetProperties(IClassProperty* node)
+{
+    Props::WriteString(node, u"Name", m_strName);
+    Props::WriteInt(node, u"Tint", m_nTint, 0);
+    Props::WriteByte(node, u"Alpha", m_nAlpha, 255);
+    return true;
+}
+
+bool CColour::SetProperties(IClassProperty* node)
+{
+    CString name = m_strName;
+    int tint = m_nTint;
+    BYTE alpha = m_nAlpha;
+    if (!Props::ReadString(node, u"Name", name) || !Props::ReadInt(node, u"Tint", tint, 0) ||
+        !Props::ReadByte(node, u"Alpha", alpha, 255))
+        return false;
+    if (tint < MinTint || tint > MaxTint)
+        return false;
+    m_strName = name;
+    m_nTint = short(tint);
+    m_nAlpha = alpha;
+    return true;
+}
+
+void CColour::WriteInline(CArchive& ar, const CColour& colour)
+{
+    ar << CString::FromUtf8(colour.GetRuntimeClass()->m_lpszClassName);
+    const_cast<CColour&>(colour).Serialize(ar);
+}
+
+CColour* CColour::ReadInline(CArchive& ar)
+{
+    CString className;
+    ar >> className;
+    const CRuntimeClass* cls = CRuntimeClass::FromName(className.ToUtf8().constData());
+    if (!cls || !cls->IsDerivedFrom(RUNTIME_CLASS(CColour)) || !cls->m_pfnCreateObject)
+        throw CArchiveException(CArchiveException::badClass);
+    std::unique_ptr<CObject> object(cls->CreateObject());
+    auto* colour = dynamic_cast<CColour*>(object.get());
+    if (!colour)
+        throw CArchiveException(CArchiveException::badClass);
+    colour->Serialize(ar);
+    object.release();
+    return colour;
+}
+
+} // namespace VorelGDI

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/common/VCObject.h"
+#include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
+
+class QColor;
+
+namespace VorelGDI {
+
+// A colour word holds red in the low byte, then green, then blue; the high
+// byte is zero.
+constexpr DWORD MakeColourWord(BYTE red, BYTE green, BYTE blue)
+{
+    return DWORD(red) | (DWORD(green) << 8) | (DWORD(blue) << 16);
+}
+constexpr BYTE GetRedOf(DWORD word)
+{
+    return BYTE(word & 0xFF);
+}
+constexpr BYTE GetGreenOf(DWORD word)
+{
+    return BYTE((word >> 8) & 0xFF);
+}
+constexpr BYTE GetBlueOf(DWORD word)
+{
+    return BYTE((word >> 16) & 0xFF);
+}
+
+// A colour of the graphics library: a colour model's value (the kinds say
+// which) with a name, a tint and an opacity. Tints are signed percentages
+// from -100 to 100 that move every channel linearly towards black
+// (negative) or white (positive). Opacity 255 is opaque.
+class CColour : public VCObject
+{
+    DECLARE_DYNAMIC(CColour)
+
+public:
+    static constexpr short MinTint = -100;
+    static constexpr short MaxTint = 100;
+
+    ~CColour() override = default;
+
+    virtual CColour* Clone() const = 0;
+    // The colour as a colour word, before its tint.
+    virtual DWORD GetRGB() const = 0;
+    // The colour word with the tint applied.
+    DWORD GetTintedRGB() const { return GetTintedRGB(GetRGB(), m_nTint); }
+    // The word tinted by the percentage (clamped to -100..100), each channel
+    // rounded to nearest.
+    static DWORD GetTintedRGB(DWORD word, int percent);
+    // The tinted colour with its opacity, for painting.
+    QColor ToQColor() const;
+
+    const CString& GetName() const { return m_strName; }
+    void SetName(const CString& name) { m_strName = name; }
+    short GetTint() const { return m_nTint; }
+    void SetTint(short tint) { m_nTint = tint; }
+    BYTE GetAlpha() const { return m_nAlpha; }
+    void SetAlpha(BYTE alpha) { m_nAlpha = alpha; }
+
+    // Same kind and equal values, name included.
+    bool operator==(const CColour& other) const;
+    bool operator!=(const CColour& other) const { return !(*this == other); }
+
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+    // Writes the colour with its class name so that ReadInline recreates it
+    // without the archive's object map: a colour belongs to one owner, and a
+    // back reference could hand one colour to two.
+    static void WriteInline(CArchive& ar, const CColour& colour);
+    // A new colour (caller owns it); throws CArchiveException badClass when
+    // the stored class is not a creatable colour.
+    static CColour* ReadInline(CArchive& ar);
+
+protected:
+    CColour(const CString& name, short tint, BYTE alpha) : m_strName(name), m_nTint(tint), m_nAlpha(alpha) {}
+    CColour(const CColour&) = default;
+    CColour& operator=(const CColour&) = default;
+
+    // Called only with a colour of the same run-time class; kinds compare
+    // their own values and call the base.
+    virtual bool IsEqual(const CColour& other) const;
+
+private:
+    CString m_strName;
+    short m_nTint = 0;
+    BYTE m_nAlpha = 255;
+};
+
+} // namespace VorelGDI

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/common/VCObject.h"
+#include "platform/mfc/Types.h"
+
+class V2DLtGeneral;
+
+namespace VorelGDI {
+
+// How an area is painted: the abstract base of every fill and transparency
+// kind. Fills are owned by one holder, cloned when copied and compared by
+// kind and parameters. A transparency is a fill whose levels give the
+// opacity (255 opaque).
+class CFill : public VCObject
+{
+    DECLARE_DYNAMIC(CFill)
+
+public:
+    // The kinds, for code that dispatches on them; the archive and the
+    // property tree store the run-time class name instead.
+    enum class Kind
+    {
+        None,
+        Solid,
+        TransparencyNone,
+        TransparencyFlat
+    };
+
+    // Shades are signed percentages that darken (negative) or lighten
+    // (positive) what the fill paints.
+    static constexpr int MinShade = -100;
+    static constexpr int MaxShade = 100;
+
+    ~CFill() override = default;
+
+    virtual Kind GetKind() const = 0;
+    virtual CFill* Clone() const = 0;
+    // True for the kinds that paint nothing.
+    virtual bool IsNone() const { return false; }
+    virtual bool IsTransparency() const { return false; }
+    // Maps the fill's geometry (gradient and bitmap controls) through the
+    // transform; flat kinds have none and do not change.
+    virtual void Transform(const V2DLtGeneral& transform);
+
+    int GetShade() const { return m_nShade; }
+    void SetShade(int shade) { m_nShade = shade; }
+
+    // Same kind and equal parameters.
+    bool operator==(const CFill& other) const;
+    bool operator!=(const CFill& other) const { return !(*this == other); }
+
+    // The shared fill that paints nothing, answered where there is no fill.
+    static const CFill& GetNull();
+    // A new fill of the registered class of that name (caller owns it); null
+    // when the name is no creatable fill class.
+    static CFill* CreateByClassName(const char* className);
+
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+protected:
+    CFill() = default;
+    CFill(const CFill&) = default;
+    CFill& operator=(const CFill&) = default;
+
+    // Called only with a fill of the same run-time class; kinds compare
+    // their own parameters and call the base.
+    virtual bool IsEqual(const CFill& other) const;
+
+private:
+    int m_nShade = 0;
+};
+
+} // namespace VorelGDI

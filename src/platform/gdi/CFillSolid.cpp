@@ -1,0 +1,98 @@
+#include "platform/gdi/CFillSolid.h"
+
+#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+
+namespace VorelGDI {
+
+IMPLEMENT_SERIAL(CFillSolid, CFill, 1)
+
+namespace {
+constexpr BYTE kSolidPartVersion = 1;
+}
+
+CFillSolid::CFillSolid() : m_pColour(new CRGBColour())
+{
+}
+
+CFillSolid::CFillSolid(DWORD word, const CString& name, BYTE value)
+    : m_pColour(new CRGBColour(word, name, 0, value))
+{
+}
+
+CFillSolid::CFillSolid(const CColour& colour) : m_pColour(colour.Clone())
+{
+}
+
+CFillSolid::CFillSolid(const CFillSolid& other) : CFill(other), m_pColour(other.m_pColour->Clone())
+{
+}
+
+CFillSolid& CFillSolid::operator=(const CFillSolid& other)
+{
+    if (this != &other) {
+        std::unique_ptr<CColour> colour(other.m_pColour->Clone());
+        CFill::operator=(other);
+        m_pColour = std::move(colour);
+    }
+    return *this;
+}
+
+CFillSolid::~CFillSolid() = default;
+
+void CFillSolid::SetColour(const CColour& colour)
+{
+    if (&colour != m_pColour.get())
+        m_pColour.reset(colour.Clone());
+}
+
+bool CFillSolid::IsEqual(const CFill& other) const
+{
+    return CFill::IsEqual(other) && *m_pColour == *static_cast<const CFillSolid&>(other).m_pColour;
+}
+
+void CFillSolid::Serialize(CArchive& ar)
+{
+    CFill::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << kSolidPartVersion;
+        CColour::WriteInline(ar, *m_pColour);
+        return;
+    }
+    BYTE version = 0;
+    ar >> version;
+    if (version != kSolidPartVersion)
+        throw CArchiveException(CArchiveException::badSchema);
+    m_pColour.reset(CColour::ReadInline(ar));
+}
+
+bool CFillSolid::GetProperties(IClassProperty* node)
+{
+    CFill::GetProperties(node);
+    Props::WriteObject(node, u"Colour", m_pColour.get());
+    return true;
+}
+
+bool CFillSolid::SetProperties(IClassProperty* node)
+{
+    bool found = false;
+    IPropHandler* handler = Props::ReadObject(node, u"Colour", RUNTIME_CLASS(CColour), found);
+    std::unique_ptr<CColour> colour(dynamic_cast<CColour*>(handler));
+    if (handler && !colour)
+        node->FindChild(u"Colour")->DiscardObject(handler);
+    // A colour child that holds no colour is a fault; a missing one is not.
+    if (found && !colour)
+        return false;
+    if (!CFill::SetProperties(node))
+        return false;
+    if (colour)
+        m_pColour = std::move(colour);
+    else if (node->FillsDefaults())
+        m_pColour.reset(new CRGBColour());
+    return true;
+}
+
+} // namespace VorelGDI

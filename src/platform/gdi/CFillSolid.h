@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/gdi/CColour.h"
+#include "platform/gdi/CFill.h"
+#include "platform/mfc/CString.h"
+
+namespace VorelGDI {
+
+// One colour over the whole area. The fill owns its colour, which is never
+// null.
+class CFillSolid : public CFill
+{
+    DECLARE_SERIAL(CFillSolid)
+
+public:
+    // Opaque black.
+    CFillSolid();
+    // An RGB colour of that word, name and opacity.
+    explicit CFillSolid(DWORD word, const CString& name = CString(), BYTE value = 255);
+    // A copy of the colour.
+    explicit CFillSolid(const CColour& colour);
+    CFillSolid(const CFillSolid& other);
+    CFillSolid& operator=(const CFillSolid& other);
+    ~CFillSolid() override;
+
+    Kind GetKind() const override { return Kind::Solid; }
+    CFillSolid* Clone() const override { return new CFillSolid(*this); }
+
+    const CColour& GetColour() const { return *m_pColour; }
+    // Keeps a copy of the colour.
+    void SetColour(const CColour& colour);
+
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+protected:
+    bool IsEqual(const CFill& other) const override;
+
+private:
+    std::unique_ptr<CColour> m_pColour;
+};
+
+} // namespace VorelGDI

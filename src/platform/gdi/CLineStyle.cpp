@@ -1,0 +1,72 @@
+#include "platform/gdi/CLineStyle.h"
+
+#include "platform/gdi/CLineStyleNone.h"
+#include "platform/gdi/PropertyValues.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+
+namespace VorelGDI {
+
+IMPLEMENT_DYNAMIC(CLineStyle, VCObject)
+
+namespace {
+constexpr BYTE kLineStylePartVersion = 1;
+}
+
+bool CLineStyle::operator==(const CLineStyle& other) const
+{
+    return this == &other || (GetRuntimeClass() == other.GetRuntimeClass() && IsEqual(other));
+}
+
+bool CLineStyle::IsEqual(const CLineStyle& other) const
+{
+    return m_nWidth == other.m_nWidth;
+}
+
+const CLineStyle& CLineStyle::GetNull()
+{
+    static const CLineStyleNone null;
+    return null;
+}
+
+CLineStyle* CLineStyle::CreateByClassName(const char* className)
+{
+    const CRuntimeClass* cls = className ? CRuntimeClass::FromName(className) : nullptr;
+    if (!cls || !cls->IsDerivedFrom(RUNTIME_CLASS(CLineStyle)) || !cls->m_pfnCreateObject)
+        return nullptr;
+    return static_cast<CLineStyle*>(cls->CreateObject());
+}
+
+void CLineStyle::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << kLineStylePartVersion << LONG(m_nWidth);
+        return;
+    }
+    BYTE version = 0;
+    LONG width = 0;
+    ar >> version;
+    if (version != kLineStylePartVersion)
+        throw CArchiveException(CArchiveException::badSchema);
+    ar >> width;
+    if (width < 0)
+        throw CArchiveException(CArchiveException::genericException);
+    m_nWidth = width;
+}
+
+bool CLineStyle::GetProperties(IClassProperty* node)
+{
+    Props::WriteInt(node, u"Width", m_nWidth, GetDefaultWidth());
+    return true;
+}
+
+bool CLineStyle::SetProperties(IClassProperty* node)
+{
+    int width = m_nWidth;
+    if (!Props::ReadInt(node, u"Width", width, GetDefaultWidth()) || width < 0)
+        return false;
+    m_nWidth = width;
+    return true;
+}
+
+} // namespace VorelGDI

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/common/VCObject.h"
+#include "platform/mfc/Types.h"
+
+namespace VorelGDI {
+
+// How a line is stroked: the abstract base of the line-style kinds. Widths
+// are document units. Line styles are owned by one holder, cloned when
+// copied and compared by kind and parameters.
+class CLineStyle : public VCObject
+{
+    DECLARE_DYNAMIC(CLineStyle)
+
+public:
+    ~CLineStyle() override = default;
+
+    virtual CLineStyle* Clone() const = 0;
+    // True for the kinds that draw no line.
+    virtual bool IsNone() const { return false; }
+
+    int GetWidth() const { return m_nWidth; }
+    void SetWidth(int width) { m_nWidth = width; }
+
+    // Same kind and equal parameters.
+    bool operator==(const CLineStyle& other) const;
+    bool operator!=(const CLineStyle& other) const { return !(*this == other); }
+
+    // The shared style that draws no line, answered where there is none.
+    static const CLineStyle& GetNull();
+    // A new line style of the registered class of that name (caller owns
+    // it); null when the name is no creatable line-style class.
+    static CLineStyle* CreateByClassName(const char* className);
+
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+protected:
+    explicit CLineStyle(int width) : m_nWidth(width) {}
+    CLineStyle(const CLineStyle&) = default;
+    CLineStyle& operator=(const CLineStyle&) = default;
+
+    // The width a new style of the kind has; the property form leaves it out.
+    virtual int GetDefaultWidth() const = 0;
+    // Called only with a style of the same run-time class; kinds compare
+    // their own parameters and call the base.
+    virtual bool IsEqual(const CLineStyle& other) const;
+
+private:
+    int m_nWidth;
+};
+
+} // namespace VorelGDI

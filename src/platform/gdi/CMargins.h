@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/common/VCObject.h"
+
+namespace VorelGDI {
+
+// Distances inside the four edges of a box, in document units.
+class CMargins : public VCObject
+{
+    DECLARE_SERIAL(CMargins)
+
+public:
+    CMargins() = default;
+    CMargins(int left0, int top0, int right0, int bottom0)
+        : left(left0), top(top0), right(right0), bottom(bottom0)
+    {
+    }
+    CMargins(const CMargins&) = default;
+    CMargins& operator=(const CMargins&) = default;
+
+    bool operator==(const CMargins& other) const
+    {
+        return left == other.left && top == other.top && right == other.right && bottom == other.bottom;
+    }
+    bool operator!=(const CMargins& other) const { return !(*this == other); }
+
+    // The shared margins of zero, answered by boxes that have none.
+    static const CMargins& GetNull();
+
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+} // namespace VorelGDI

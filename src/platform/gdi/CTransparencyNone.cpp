@@ -1,0 +1,7 @@
+#include "platform/gdi/CTransparencyNone.h"
+
+namespace VorelGDI {
+
+IMPLEMENT_SERIAL(CTransparencyNone, CFillNone, 1)
+
+} // namespace VorelGDI

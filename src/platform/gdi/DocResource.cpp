@@ -1,0 +1,7 @@
+#include "platform/gdi/DocResource.h"
+
+namespace VorelGDI {
+
+IMPLEMENT_DYNAMIC(DocResource, CObject)
+
+} // namespace VorelGDI

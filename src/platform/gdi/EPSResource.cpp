@@ -1,0 +1,7 @@
+#include "platform/gdi/EPSResource.h"
+
+namespace VorelGDI {
+
+IMPLEMENT_DYNAMIC(EPSResource, DocResource)
+
+} // namespace VorelGDI

@@ -1,0 +1,98 @@
+#include "platform/gdi/PropertyValues.h"
+
+#include "platform/kernel/CVariant.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/IPropHandler.h"
+
+namespace VorelGDI::Props {
+
+namespace {
+
+template <typename T, typename Convert>
+bool ReadValue(IClassProperty* node, const CString& key, T& value, const T& defaultValue, Convert convert)
+{
+    CVariant stored;
+    if (!node->GetValue(key, stored)) {
+        if (node->FillsDefaults())
+            value = defaultValue;
+        return true;
+    }
+    T read{};
+    if (!convert(stored, read))
+        return false;
+    value = read;
+    return true;
+}
+
+} // namespace
+
+void WriteInt(IClassProperty* node, const CString& key, int value, int defaultValue)
+{
+    if (value != defaultValue || node->WritesAllValues())
+        node->SetValue(key, CVariant(value));
+}
+
+void WriteByte(IClassProperty* node, const CString& key, BYTE value, BYTE defaultValue)
+{
+    if (value != defaultValue || node->WritesAllValues())
+        node->SetValue(key, CVariant(value));
+}
+
+void WriteULong(IClassProperty* node, const CString& key, DWORD value, DWORD defaultValue)
+{
+    if (value != defaultValue || node->WritesAllValues())
+        node->SetValue(key, CVariant::FromULong(value));
+}
+
+void WriteString(IClassProperty* node, const CString& key, const CString& value)
+{
+    if (!value.IsEmpty() || node->WritesAllValues())
+        node->SetValue(key, CVariant(value));
+}
+
+bool ReadInt(IClassProperty* node, const CString& key, int& value, int defaultValue)
+{
+    return ReadValue(node, key, value, defaultValue,
+                     [](const CVariant& v, int& out) { return v.ToInt(out); });
+}
+
+bool ReadByte(IClassProperty* node, const CString& key, BYTE& value, BYTE defaultValue)
+{
+    return ReadValue(node, key, value, defaultValue,
+                     [](const CVariant& v, BYTE& out) { return v.ToByte(out); });
+}
+
+bool ReadULong(IClassProperty* node, const CString& key, DWORD& value, DWORD defaultValue)
+{
+    return ReadValue(node, key, value, defaultValue,
+                     [](const CVariant& v, DWORD& out) { return v.ToULong(out); });
+}
+
+bool ReadString(IClassProperty* node, const CString& key, CString& value)
+{
+    // Only a stored string: a number is not a name.
+    return ReadValue(node, key, value, CString(), [](const CVariant& v, CString& out) {
+        return v.GetType() == CVariant::Type::String && v.ToString(out);
+    });
+}
+
+void WriteObject(IClassProperty* node, const CString& key, IPropHandler* object)
+{
+    IClassProperty* child = node->AddChild(key);
+    if (const char* className = object->GetOutputRuntimeClassName())
+        child->PutObject(className, object);
+}
+
+IPropHandler* ReadObject(IClassProperty* node, const CString& key, const CRuntimeClass* expected, bool& found)
+{
+    IClassProperty* child = node->FindChild(key);
+    found = child != nullptr;
+    if (!child)
+        return nullptr;
+    IPropHandler* object = nullptr;
+    if (!child->TakeObject(object, expected))
+        return nullptr;
+    return object;
+}
+
+} // namespace VorelGDI::Props

@@ -1,0 +1,7 @@
+#include "platform/gdi/SMetaFileResource.h"
+
+namespace VorelGDI {
+
+IMPLEMENT_DYNAMIC(SMetaFileResource, DocResource)
+
+} // namespace VorelGDI

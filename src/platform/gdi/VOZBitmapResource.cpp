@@ -1,0 +1,7 @@
+#include "platform/gdi/VOZBitmapResource.h"
+
+namespace VorelGDI {
+
+IMPLEMENT_DYNAMIC(VOZBitmapResource, BitmapResource)
+
+} // namespace VorelGDI

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/mfc/CRect.h"
+
+// An ordered list of integer points. A list is closed when it has at least
+// two points and its last point repeats its first.
+class V2DArrayPoint
+{
+public:
+    V2DArrayPoint() = default;
+    // The corners (left, top), (right, top), (right, bottom), (left, bottom),
+    // and (left, top) again when closed.
+    V2DArrayPoint(const RECT& rect, bool closed);
+
+    int GetSize() const { return static_cast<int>(m_points.size()); }
+    bool IsEmpty() const { return m_points.empty(); }
+    // Indexes outside [0, GetSize()) throw std::out_of_range.
+    const CPoint& operator[](int index) const { return m_points.at(static_cast<std::size_t>(index)); }
+    CPoint& operator[](int index) { return m_points.at(static_cast<std::size_t>(index)); }
+    const CPoint* GetData() const { return m_points.data(); }
+    CPoint* GetData() { return m_points.data(); }
+
+    void Add(const POINT& point) { m_points.emplace_back(point); }
+    void Append(const V2DArrayPoint& other);
+    void RemoveAll() { m_points.clear(); }
+
+    bool IsClosed() const;
+    // Appends the first point when the list is not closed (and not empty).
+    void Close();
+
+    // (min x, min y, max x, max y) of the points; (0, 0, 0, 0) when empty.
+    CRect GetBBox() const;
+
+    bool operator==(const V2DArrayPoint& other) const { return m_points == other.m_points; }
+    bool operator!=(const V2DArrayPoint& other) const { return !(*this == other); }
+
+private:
+    std::vector<CPoint> m_points;
+};

@@ -1,0 +1,3 @@
+#include "platform/mfc/CDocument.h"
+
+IMPLEMENT_DYNAMIC(CDocument, CObject)

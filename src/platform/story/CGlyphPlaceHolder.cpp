@@ -1,0 +1,17 @@
+#include "platform/story/CGlyphPlaceHolder.h"
+
+#include <utility>
+
+namespace Story {
+
+bool CGlyphPlaceHolder::RemoveFromStory()
+{
+    // Cleared first: the story may ask the glyph about itself while removing it.
+    IPlaceHolderStory* story = std::exchange(m_pStory, nullptr);
+    if (!story)
+        return false;
+    story->RemovePlaceHolder(*this);
+    return true;
+}
+
+} // namespace Story

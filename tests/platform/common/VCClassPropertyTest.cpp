@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include "TestObjects.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/kernel/IDocument.h"
+
+namespace {
+
+class CountingDocument : public IDocument
+{
+public:
+    void* QueryService(int number) override { return number == ExportNameRegistry ? this : nullptr; }
+    void StepProgress() override { ++steps; }
+    int steps = 0;
+};
+
+QVector<CString> Names(std::initializer_list<const char16_t*> names)
+{
+    QVector<CString> out;
+    for (const char16_t* n : names)
+        out.append(CString(n));
+    return out;
+}
+
+struct Counter
+{
+    static inline int made = 0;
+    static CObject* Make()
+    {
+        ++made;
+        return new PropThing;
+    }
+};
+
+class VCClassPropertyTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterTestClasses();
+        PropThing::s_alive = OtherThing::s_alive = PlainObject::s_alive = FailingThing::s_alive = 0;
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(PropThing::s_alive, 0);
+        EXPECT_EQ(OtherThing::s_alive, 0);
+        EXPECT_EQ(PlainObject::s_alive, 0);
+        EXPECT_EQ(FailingThing::s_alive, 0);
+    }
+};
+
+} // namespace
+
+TEST_F(VCClassPropertyTest, ValuesKeepTheirOrderAndReplaceInPlace)
+{
+    VCClassProperty node;
+    node.SetValue(u"b", CVariant(1));
+    node.SetValue(u"a", CVariant(u"x"));
+    node.SetValue(u"c", CVariant(2.5));
+    node.SetValue(u"a", CVariant(true));
+
+    QVector<CString> names;
+    node.GetValueNames(names);
+    EXPECT_EQ(names, Names({u"b", u"a", u"c"}));
+    CVariant value;
+    ASSERT_TRUE(node.GetValue(u"a", value));
+    EXPECT_TRUE(value == CVariant(true));
+    EXPECT_FALSE(node.GetValue(u"A", value));
+    EXPECT_TRUE(value == CVariant(true)) << "a missing value leaves the output as it was";
+
+    EXPECT_TRUE(node.RemoveValue(u"b"));
+    node.GetValueNames(names);
+    EXPECT_EQ(names, Names({u"a", u"c"}));
+    ASSERT_TRUE(node.GetValue(u"c", value));
+    EXPECT_TRUE(value == CVariant(2.5));
+}
+
+TEST_F(VCClassPropertyTest, ChildrenMayShareANameAndKeepTheirOrder)
+{
+    VCClassProperty root;
+    IClassProperty* first = root.AddChild(u"_item");
+    root.AddChild(u"Border")->SetValue(u"Width", CVariant(3));
+    IClassProperty* second = root.AddChild(u"_item");
+    first->SetValue(u"n", CVariant(1));
+    second->SetValue(u"n", CVariant(2));
+
+    EXPECT_EQ(root.FindChild(u"_item"), first);
+    EXPECT_EQ(root.FindChild(u"Missing"), nullptr);
+    QVector<IClassProperty*> items;
+    root.GetChildren(u"_item", items);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0], first);
+    EXPECT_EQ(items[1], second);
+    root.GetChildren(u"Nothing", items);
+    EXPECT_TRUE(items.isEmpty());
+    QVector<CString> names;
+    root.GetChildNames(names);
+    EXPECT_EQ(names, Names({u"_item", u"Border"}));
+}
+
+TEST_F(VCClassPropertyTest, EveryNodeAnswersTheSessionOfItsRoot)
+{
+    CountingDocument document;
+    VCClassPropertySession session(&document, true, false);
+    VCClassProperty* root = session.GetRoot();
+    IClassProperty* deep = root->AddChild(u"a")->AddChild(u"b");
+    EXPECT_EQ(deep->GetSession(), &session);
+    EXPECT_TRUE(deep->WritesAllValues());
+    EXPECT_FALSE(deep->FillsDefaults());
+    session.SetFillsDefaults(true);
+    EXPECT_TRUE(deep->FillsDefaults());
+
+    deep->GetSession()->StepProgress();
+    deep->GetSession()->StepProgress();
+    EXPECT_EQ(document.steps, 2);
+    EXPECT_EQ(session.GetProgressSteps(), 2);
+    EXPECT_EQ(deep->GetSession()->GetDocument()->QueryService(IDocument::ExportNameRegistry), &document);
+
+    // Without a session: normal writing (defaults left out), no defaults filled.
+    VCClassProperty loose;
+    EXPECT_EQ(loose.AddChild(u"x")->GetSession(), nullptr);
+    EXPECT_FALSE(loose.WritesAllValues());
+    EXPECT_FALSE(loose.FillsDefaults());
+    VCClassPropertySession noDocument;
+    noDocument.StepProgress(); // nothing to step, and no crash
+    EXPECT_EQ(noDocument.GetProgressSteps(), 1);
+}
+
+TEST_F(VCClassPropertyTest, PutObjectAndTakeObjectRecreateTheObject)
+{
+    VCClassProperty node;
+    {
+        PropThing thing(u"outer", 3);
+        thing.m_items.push_back(std::make_unique<PropThing>(u"first", 1));
+        thing.m_items.push_back(std::make_unique<PropThing>(u"second", 2));
+        // A value keyed like the class attribute cannot clash with it.
+        node.PutObject("PropThing", &thing);
+        node.SetValue(u"class", CVariant(u"NotAClass"));
+    }
+    EXPECT_EQ(PropThing::s_alive, 0);
+    EXPECT_TRUE(node.GetClassName() == u"PropThing");
+    QVector<CString> names;
+    node.GetValueNames(names);
+    EXPECT_EQ(names, Names({u"Name", u"Count", u"class"}));
+
+    IPropHandler* object = nullptr;
+    ASSERT_TRUE(node.TakeObject(object, RUNTIME_CLASS(VCObject)));
+    auto* thing = dynamic_cast<PropThing*>(object);
+    ASSERT_NE(thing, nullptr);
+    EXPECT_TRUE(thing->m_name == u"outer");
+    EXPECT_EQ(thing->m_count, 3);
+    ASSERT_EQ(thing->m_items.size(), 2u);
+    EXPECT_TRUE(thing->m_items[1]->m_name == u"second");
+    EXPECT_EQ(PropThing::s_alive, 3);
+    node.DiscardObject(object);
+    EXPECT_EQ(PropThing::s_alive, 0);
+}
+
+TEST_F(VCClassPropertyTest, TakeObjectRefusals)
+{
+    struct Case
+    {
+        const char* storedClass;
+        const CRuntimeClass* expected;
+    };
+    const Case cases[] = {
+        {"PropThing", RUNTIME_CLASS(OtherThing)}, // not the expected class: refused before creating
+        {"OtherThing", RUNTIME_CLASS(PropThing)},
+        {"NoSuchClass", nullptr},  // not registered
+        {"VCObject", nullptr},     // not creatable
+        {"PlainObject", nullptr},  // created, but no property handler: deleted
+        {"FailingThing", nullptr}, // its reading fails: deleted
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedClass);
+        VCClassProperty node;
+        node.SetClassName(CString::FromUtf8(c.storedClass));
+        const int createdBefore = PropThing::s_alive + OtherThing::s_alive;
+        IPropHandler* sentinel = reinterpret_cast<IPropHandler*>(&node);
+        IPropHandler* object = sentinel;
+        EXPECT_FALSE(node.TakeObject(object, c.expected));
+        EXPECT_EQ(object, sentinel) << "the output is left as it was";
+        EXPECT_EQ(PropThing::s_alive + OtherThing::s_alive, createdBefore);
+        EXPECT_EQ(PlainObject::s_alive, 0);
+        EXPECT_EQ(FailingThing::s_alive, 0);
+    }
+
+    // A node without a class name holds no object.
+    VCClassProperty empty;
+    empty.SetValue(u"Name", CVariant(u"x"));
+    IPropHandler* object = nullptr;
+    EXPECT_FALSE(empty.TakeObject(object));
+    EXPECT_EQ(object, nullptr);
+}
+
+TEST_F(VCClassPropertyTest, TakeObjectChecksExpectedBeforeCreating)
+{
+    // The factory's counter would show any instance made and dropped, even
+    // one deleted at once.
+    static const CRuntimeClass countedClass = {"CountedPropThing", sizeof(PropThing), 1, &Counter::Make,
+                                               &PropThing::GetThisClass};
+    CRuntimeClass::Register(&countedClass);
+    VCClassProperty node;
+    node.SetClassName(u"CountedPropThing");
+    IPropHandler* object = nullptr;
+    EXPECT_FALSE(node.TakeObject(object, RUNTIME_CLASS(OtherThing)));
+    EXPECT_EQ(Counter::made, 0);
+    ASSERT_TRUE(node.TakeObject(object, RUNTIME_CLASS(PropThing)));
+    EXPECT_EQ(Counter::made, 1);
+    node.DiscardObject(object);
+}
+
+TEST_F(VCClassPropertyTest, PutObjectWithoutNameOrObjectStoresNothing)
+{
+    VCClassProperty node;
+    PropThing thing(u"x", 1);
+    node.PutObject(nullptr, &thing);
+    node.PutObject("", &thing);
+    node.PutObject("PropThing", nullptr);
+    EXPECT_FALSE(node.HasObject());
+    EXPECT_EQ(node.GetValueCount(), 0);
+}
+
+TEST_F(VCClassPropertyTest, CopyFromAndEqualityCoverTheWholeSubtree)
+{
+    VCClassProperty a;
+    a.SetClassName(u"Tree");
+    a.SetValue(u"k", CVariant(1));
+    IClassProperty* item = a.AddChild(u"_item");
+    item->SetValue(u"deep", CVariant(u"v"));
+    item->AddChild(u"_item")->SetValue(u"deeper", CVariant(2.0));
+
+    VCClassProperty b;
+    b.SetValue(u"old", CVariant(0));
+    b.CopyFrom(a);
+    EXPECT_TRUE(b == a);
+    EXPECT_EQ(b.GetChildAt(0)->GetParent(), &b);
+
+    b.GetChildAt(0)->GetChildAt(0)->SetValue(u"deeper", CVariant(3.0));
+    EXPECT_FALSE(b == a);
+    b.CopyFrom(a);
+    b.SetClassName(u"Other");
+    EXPECT_FALSE(b == a);
+    b.CopyFrom(a);
+    b.AddChild(u"_item");
+    EXPECT_FALSE(b == a);
+
+    // Copying a node's own child into it keeps the child's content.
+    VCClassProperty c;
+    c.CopyFrom(a);
+    c.CopyFrom(*c.GetChildAt(0));
+    EXPECT_TRUE(c == *a.GetChildAt(0));
+}

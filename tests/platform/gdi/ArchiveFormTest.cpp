@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleNone.h"
+#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/CMargins.h"
+#include "platform/gdi/CMonoColour.h"
+#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/CTransparencyFlat.h"
+#include "platform/gdi/CTransparencyNone.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+#include "platform/mfc/CMemFile.h"
+
+using namespace VorelGDI;
+
+namespace {
+
+// Writes the object through the archive's object form and reads it back as
+// an object of the requested class.
+template <typename T> std::unique_ptr<T> RoundTrip(const CObject& object)
+{
+    CMemFile file;
+    {
+        CArchive out(&file, CArchive::store);
+        out.WriteObject(&object);
+        out.Close();
+    }
+    file.SeekToBegin();
+    CArchive in(&file, CArchive::load);
+    T* read = nullptr;
+    in >> read;
+    EXPECT_EQ(in.GetRemaining(), 0u);
+    return std::unique_ptr<T>(read);
+}
+
+// An archive over bytes written by the given writer, for reading.
+class CraftedArchive
+{
+public:
+    explicit CraftedArchive(const std::function<void(CArchive&)>& write)
+    {
+        {
+            CArchive out(&m_file, CArchive::store);
+            write(out);
+            out.Close();
+        }
+        m_file.SeekToBegin();
+        m_in = std::make_unique<CArchive>(&m_file, CArchive::load);
+    }
+    CArchive& In() { return *m_in; }
+
+private:
+    CMemFile m_file;
+    std::unique_ptr<CArchive> m_in;
+};
+
+int CauseOf(const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const CArchiveException& e) {
+        return e.m_cause;
+    }
+    return CArchiveException::none;
+}
+
+} // namespace
+
+TEST(ArchiveForm, FillsComeBackAsTheirOwnClassWithTheirParameters)
+{
+    CFillSolid named(CRGBColour(0x336699, CString(u"Sky \u00e9\U0001F600"), -40, 200));
+    named.SetShade(-100);
+    CFillNone shadedNone;
+    shadedNone.SetShade(35);
+    CFillSolid grey{CMonoColour(128)};
+    grey.SetShade(100);
+    const CTransparencyNone noTransparency;
+    const CTransparencyFlat flat(75);
+    for (const CFill* fill : {static_cast<const CFill*>(&shadedNone), static_cast<const CFill*>(&named),
+                              static_cast<const CFill*>(&grey), static_cast<const CFill*>(&noTransparency),
+                              static_cast<const CFill*>(&flat)}) {
+        SCOPED_TRACE(fill->GetRuntimeClass()->m_lpszClassName);
+        const auto read = RoundTrip<CFill>(*fill);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->GetRuntimeClass(), fill->GetRuntimeClass());
+        EXPECT_TRUE(*read == *fill);
+    }
+}
+
+TEST(ArchiveForm, LineStylesAndMarginsRoundTrip)
+{
+    const CLineStyleSolid wide(12345);
+    const CLineStyleNone none;
+    for (const CLineStyle* style :
+         {static_cast<const CLineStyle*>(&wide), static_cast<const CLineStyle*>(&none)}) {
+        const auto read = RoundTrip<CLineStyle>(*style);
+        ASSERT_NE(read, nullptr);
+        EXPECT_TRUE(*read == *style);
+    }
+    const CMargins margins(-1, 2, 300000, -400000);
+    const auto read = RoundTrip<CMargins>(margins);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(*read == margins);
+}
+
+TEST(ArchiveForm, TwoFillsNeverShareAColour)
+{
+    // Each solid fill writes its colour inline, so a file cannot hand one
+    // colour to two fills through a back reference.
+    const CFillSolid a(DWORD(0x0000FF));
+    const CFillSolid b(DWORD(0x0000FF));
+    CMemFile file;
+    {
+        CArchive out(&file, CArchive::store);
+        out << &a << &b;
+        out.Close();
+    }
+    file.SeekToBegin();
+    CArchive in(&file, CArchive::load);
+    CFill* first = nullptr;
+    CFill* second = nullptr;
+    in >> first >> second;
+    std::unique_ptr<CFill> own1(first), own2(second);
+    ASSERT_NE(first, second);
+    EXPECT_NE(&static_cast<CFillSolid*>(first)->GetColour(), &static_cast<CFillSolid*>(second)->GetColour());
+    EXPECT_TRUE(*first == a);
+    EXPECT_TRUE(*second == b);
+}
+
+TEST(ArchiveForm, BadStoredValuesAreRefused)
+{
+    const BYTE v1 = 1;
+    struct Row
+    {
+        const char* name;
+        std::function<void(CArchive&)> write;
+        std::function<void(CArchive&)> read;
+        int cause;
+    };
+    const auto readNone = [](CArchive& ar) { CFillNone().Serialize(ar); };
+    const auto readSolid = [](CArchive& ar) { CFillSolid().Serialize(ar); };
+    const auto readLine = [](CArchive& ar) { CLineStyleSolid().Serialize(ar); };
+    const auto readRGB = [](CArchive& ar) { CRGBColour().Serialize(ar); };
+    const auto colourPart = [=](CArchive& ar, LONG tint) { ar << v1 << CString(u"n") << tint << BYTE(255); };
+    const Row rows[] = {
+        {"fill of a later version", [](CArchive& ar) { ar << BYTE(2) << LONG(0); }, readNone,
+         CArchiveException::badSchema},
+        {"shade beyond 100", [=](CArchive& ar) { ar << v1 << LONG(101); }, readNone,
+         CArchiveException::genericException},
+        {"shade below -100", [=](CArchive& ar) { ar << v1 << LONG(-101); }, readNone,
+         CArchiveException::genericException},
+        {"fill cut short", [=](CArchive& ar) { ar << v1; }, readNone, CArchiveException::endOfFile},
+        {"colour of no registered class",
+         [=](CArchive& ar) { ar << v1 << LONG(0) << v1 << CString(u"CNoSuchColour"); }, readSolid,
+         CArchiveException::badClass},
+        {"colour that is a fill", [=](CArchive& ar) { ar << v1 << LONG(0) << v1 << CString(u"CFillSolid"); },
+         readSolid, CArchiveException::badClass},
+        {"colour of the abstract base",
+         [=](CArchive& ar) { ar << v1 << LONG(0) << v1 << CString(u"CColour"); }, readSolid,
+         CArchiveException::badClass},
+        {"negative line width", [=](CArchive& ar) { ar << v1 << LONG(-1); }, readLine,
+         CArchiveException::genericException},
+        {"tint beyond 100", [=](CArchive& ar) { colourPart(ar, 101); }, readRGB,
+         CArchiveException::genericException},
+        {"colour word with a high byte",
+         [=](CArchive& ar) {
+             colourPart(ar, 0);
+             ar << v1 << DWORD(0x01000000);
+         },
+         readRGB, CArchiveException::genericException},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CraftedArchive crafted(row.write);
+        EXPECT_EQ(CauseOf([&] { row.read(crafted.In()); }), row.cause);
+    }
+}
+
+TEST(ArchiveForm, FillPointerReadRefusesALineStyle)
+{
+    const CLineStyleSolid style;
+    CMemFile file;
+    {
+        CArchive out(&file, CArchive::store);
+        out << &style;
+        out.Close();
+    }
+    file.SeekToBegin();
+    CArchive in(&file, CArchive::load);
+    CFill* fill = nullptr;
+    EXPECT_EQ(CauseOf([&] { in >> fill; }), CArchiveException::badClass);
+    EXPECT_EQ(fill, nullptr);
+}
