@@ -1,1 +1,109 @@
 #include <benchmark/benchmark.h>
+
+#include <QByteArray>
+
+#include <memory>
+
+#include "model/Tree.h"
+#include "model/visitors/Visitor.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CMemFile.h"
+
+namespace {
+
+// A document-like shape: 100 containers (layers) of 999 objects each, plus
+// the containers and the root: 100,000 nodes.
+constexpr int kContainers = 100;
+constexpr int kPerContainer = 999;
+constexpr int kNodes = 1 + kContainers * (1 + kPerContainer);
+
+std::unique_ptr<Tree> BuildTree()
+{
+    auto root = std::make_unique<Tree>();
+    for (int c = 0; c < kContainers; ++c) {
+        auto* container = new Tree;
+        root->AppendChild(container);
+        for (int i = 0; i < kPerContainer; ++i)
+            container->AppendChild(new Tree);
+    }
+    return root;
+}
+
+class CountingVisitor : public Visitor
+{
+public:
+    int VisitObject(Tree*) override
+    {
+        ++m_count;
+        return 0;
+    }
+    int m_count = 0;
+};
+
+QByteArray Archive(Tree& root)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar.WriteObject(&root);
+        ar.Close();
+    }
+    return file.Detach();
+}
+
+void BM_BuildAndDeleteTree(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::unique_ptr<Tree> root = BuildTree();
+        benchmark::DoNotOptimize(root.get());
+    }
+    state.SetItemsProcessed(state.iterations() * kNodes);
+}
+BENCHMARK(BM_BuildAndDeleteTree)->Unit(benchmark::kMillisecond);
+
+void BM_WalkTree(benchmark::State& state)
+{
+    std::unique_ptr<Tree> root = BuildTree();
+    for (auto _ : state) {
+        CountingVisitor visitor;
+        visitor.Walk(root.get());
+        if (visitor.m_count != kNodes)
+            state.SkipWithError("walk missed nodes");
+    }
+    state.SetItemsProcessed(state.iterations() * kNodes);
+}
+BENCHMARK(BM_WalkTree)->Unit(benchmark::kMillisecond);
+
+void BM_ArchiveAndReadTree(benchmark::State& state)
+{
+    std::unique_ptr<Tree> root = BuildTree();
+    for (auto _ : state) {
+        const QByteArray bytes = Archive(*root);
+        CMemFile file(bytes);
+        CArchive ar(&file, CArchive::load);
+        std::unique_ptr<Tree> read(static_cast<Tree*>(ar.ReadObject(RUNTIME_CLASS(Tree))));
+        read->RelinkChildren();
+        read->RepairLinks();
+        state.counters["bytes"] = static_cast<double>(bytes.size());
+    }
+    state.SetItemsProcessed(state.iterations() * kNodes);
+}
+BENCHMARK(BM_ArchiveAndReadTree)->Unit(benchmark::kMillisecond);
+
+void BM_PropertiesWriteAndReadTree(benchmark::State& state)
+{
+    std::unique_ptr<Tree> root = BuildTree();
+    for (auto _ : state) {
+        VCClassPropertySession session;
+        root->GetProperties(session.GetRoot());
+        Tree read;
+        read.SetProperties(session.GetRoot());
+        benchmark::DoNotOptimize(read.GetFirstChild());
+    }
+    state.SetItemsProcessed(state.iterations() * kNodes);
+}
+BENCHMARK(BM_PropertiesWriteAndReadTree)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,8 +1,30 @@
 // Adds this library's run-time classes to the by-name registry. Static
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
+#include "model/Border.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/Tree.h"
+#include "model/WrapOutline.h"
+#include "model/forms/NameValueList.h"
+#include "model/styles/ObStyle.h"
+#include "model/webinfo/AnchorInfo.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebSiteDirectoryConnection.h"
 #include "platform/mfc/CObject.h"
 
 void RegisterModelClasses()
 {
+    CRuntimeClass::Register(RUNTIME_CLASS(Tree));
+    CRuntimeClass::Register(RUNTIME_CLASS(DrawObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(WrapOutline));
+    CRuntimeClass::Register(RUNTIME_CLASS(Border));
+    CRuntimeClass::Register(RUNTIME_CLASS(Hyperlink));
+    CRuntimeClass::Register(RUNTIME_CLASS(NameValueList));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyle));
+    CRuntimeClass::Register(RUNTIME_CLASS(AnchorInfo));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebExportInfo));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectoryConnection));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebOutputFile));
 }

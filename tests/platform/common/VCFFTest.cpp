@@ -4,6 +4,8 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
+#include "platform/mfc/CRect.h"
+#include "platform/mfc/CString.h"
 
 namespace {
 
@@ -68,4 +70,81 @@ TEST(VCFF, LoadingAnswersTheStoredSchema)
     int schema = 32;
     VCFF::SerializeSchema(ar, schema);
     EXPECT_EQ(schema, 40);
+}
+
+// The narrowed int forms keep the bytes of the stored type, so a value that
+// does not fit comes back as that type reads it.
+TEST(VCFF, IntFormsStoreTheirOwnWidth)
+{
+    struct Case
+    {
+        void (*serialize)(CArchive&, int&);
+        int value;
+        QByteArray bytes;
+        int readBack;
+    };
+    const Case cases[] = {
+        {&VCFF::SerializeAsBool, 7, QByteArray("\x01", 1), 1},
+        {&VCFF::SerializeAsBool, 0, QByteArray("\x00", 1), 0},
+        {&VCFF::SerializeAsWord, 0x1234, QByteArray("\x34\x12", 2), 0x1234},
+        {&VCFF::SerializeAsWord, 0x12345, QByteArray("\x45\x23", 2), 0x2345},
+        {&VCFF::SerializeAsDWord, -1, QByteArray("\xff\xff\xff\xff", 4), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            int v = c.value;
+            c.serialize(ar, v);
+            ar.Close();
+        }
+        EXPECT_EQ(file.GetBuffer(), c.bytes);
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        int back = 12345;
+        c.serialize(ar, back);
+        EXPECT_EQ(back, c.readBack);
+    }
+}
+
+TEST(VCFF, ValuesRoundTripInBothDirections)
+{
+    bool b = true;
+    BYTE by = 200;
+    LONG l = -70000;
+    double d = 0.1;
+    CString s = u"Unnamed \U0001F600";
+    CRect r(1, -2, 3, 4);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        VCFF::Serialize(ar, b);
+        VCFF::Serialize(ar, by);
+        VCFF::Serialize(ar, l);
+        VCFF::Serialize(ar, d);
+        VCFF::Serialize(ar, s);
+        VCFF::Serialize(ar, static_cast<RECT&>(r));
+        ar.Close();
+    }
+    file.SeekToBegin();
+    bool b2 = false;
+    BYTE by2 = 0;
+    LONG l2 = 0;
+    double d2 = 0;
+    CString s2;
+    CRect r2;
+    CArchive ar(&file, CArchive::load);
+    VCFF::Serialize(ar, b2);
+    VCFF::Serialize(ar, by2);
+    VCFF::Serialize(ar, l2);
+    VCFF::Serialize(ar, d2);
+    VCFF::Serialize(ar, s2);
+    VCFF::Serialize(ar, static_cast<RECT&>(r2));
+    EXPECT_EQ(b2, b);
+    EXPECT_EQ(by2, by);
+    EXPECT_EQ(l2, l);
+    EXPECT_EQ(d2, d);
+    EXPECT_EQ(s2, s);
+    EXPECT_EQ(r2, r);
 }

@@ -1,0 +1,162 @@
+#include "model/Border.h"
+
+#include "model/PropertyFunctions.h"
+#include "platform/common/VCFF.h"
+#include "platform/common/VCTranslate.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+
+IMPLEMENT_SERIAL(Border, VCObject, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+
+constexpr int kSchema = 1;
+// Schema 0 hid two opposite edges with one bit.
+constexpr DWORD kOldLeftRightHidden = 0x20;
+constexpr DWORD kOldTopBottomHidden = 0x40;
+constexpr const char16_t* kCornerPictureKey = u"CornerMf";
+constexpr const char16_t* kSidePictureKey = u"SideMf";
+
+// A stored picture is an object this border cannot hold; refuse it rather
+// than read the border back without it.
+void ReadNoPicture(CArchive& ar)
+{
+    if (ar.ReadObject(RUNTIME_CLASS(CObject)))
+        throw CArchiveException(CArchiveException::badClass);
+}
+
+bool HoldsPicture(IClassProperty* node, const char16_t* key)
+{
+    IClassProperty* child = node->FindChild(key);
+    if (!child)
+        return false;
+    QVector<CString> values;
+    QVector<CString> children;
+    child->GetValueNames(values);
+    child->GetChildNames(children);
+    return !values.isEmpty() || !children.isEmpty();
+}
+
+} // namespace
+
+Border::Border(const CString& designName, int width)
+    : m_nWidth(width), m_strCornerName(designName), m_strSideName(designName)
+{
+}
+
+Border::Border(const Border& other) : VCObject(other)
+{
+    *this = other;
+}
+
+Border& Border::operator=(const Border& other)
+{
+    if (this != &other) {
+        m_nWidth = other.m_nWidth;
+        m_strCornerName = other.m_strCornerName;
+        m_strSideName = other.m_strSideName;
+        m_dwStyle = other.m_dwStyle;
+        m_nDesignWidth = other.m_nDesignWidth;
+        m_bScalable = other.m_bScalable;
+        m_bDrawnBeforeFill = other.m_bDrawnBeforeFill;
+        m_nAlign = other.m_nAlign;
+    }
+    return *this;
+}
+
+bool Border::IsEqual(const Border& other) const
+{
+    return m_nWidth == other.m_nWidth && m_strCornerName == other.m_strCornerName &&
+           m_strSideName == other.m_strSideName && m_dwStyle == other.m_dwStyle &&
+           m_nDesignWidth == other.m_nDesignWidth && m_bScalable == other.m_bScalable &&
+           m_bDrawnBeforeFill == other.m_bDrawnBeforeFill && m_nAlign == other.m_nAlign;
+}
+
+Border* Border::Clone() const
+{
+    // A kind that cannot be made by its class record is copied as the base.
+    CObject* made = GetRuntimeClass()->CreateObject();
+    auto* clone = made ? static_cast<Border*>(made) : new Border;
+    *clone = *this;
+    return clone;
+}
+
+bool Border::IsVisible() const
+{
+    return m_nWidth > 0 && (m_dwStyle & AllEdgesHidden) != AllEdgesHidden;
+}
+
+void Border::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    if (ar.IsStoring()) {
+        ar << static_cast<LONG>(m_nWidth) << m_dwStyle << static_cast<LONG>(m_nDesignWidth);
+        ar << m_strCornerName << m_strSideName;
+        ar << static_cast<WORD>(m_nAlign) << m_bScalable << m_bDrawnBeforeFill;
+        ar.WriteObject(nullptr);
+        ar.WriteObject(nullptr);
+    } else {
+        LONG width = 0;
+        DWORD style = 0;
+        LONG designWidth = 0;
+        CString cornerName;
+        CString sideName;
+        WORD align = 0;
+        bool scalable = false;
+        bool drawnBeforeFill = false;
+        ar >> width >> style >> designWidth >> cornerName >> sideName >> align >> scalable >> drawnBeforeFill;
+        ReadNoPicture(ar);
+        ReadNoPicture(ar);
+        if (schema == 0) {
+            if (style & kOldLeftRightHidden)
+                style |= LeftHidden | RightHidden;
+            if (style & kOldTopBottomHidden)
+                style |= TopHidden | BottomHidden;
+        }
+        m_nWidth = width;
+        m_dwStyle = style;
+        m_nDesignWidth = designWidth;
+        m_strCornerName = cornerName;
+        m_strSideName = sideName;
+        m_nAlign = align;
+        m_bScalable = scalable;
+        m_bDrawnBeforeFill = drawnBeforeFill;
+    }
+    VCTranslate::Translate(m_strCornerName, VCTranslate::BorderDesignName);
+    VCTranslate::Translate(m_strSideName, VCTranslate::BorderDesignName);
+}
+
+bool Border::GetProperties(IClassProperty* node)
+{
+    WriteIntProperty(node, u"width", m_nWidth);
+    WriteIntPropertyDefault(node, u"style", static_cast<int>(m_dwStyle), 0);
+    WriteIntPropertyDefault(node, u"designWidth", m_nDesignWidth, 100);
+    WriteStringProperty(node, u"cornerName", m_strCornerName);
+    WriteStringPropertyDefault(node, u"sideName", m_strSideName, m_strCornerName);
+    WriteLongPropertyDefault(node, u"align", static_cast<LONG>(m_nAlign), 0);
+    WriteBoolProperty(node, u"scalable", m_bScalable, false);
+    WriteBoolProperty(node, u"drawnBeforeFill", m_bDrawnBeforeFill, false);
+    return true;
+}
+
+bool Border::SetProperties(IClassProperty* node)
+{
+    ReadIntProperty(node, u"width", m_nWidth, 0);
+    int style = static_cast<int>(m_dwStyle);
+    ReadIntProperty(node, u"style", style, 0);
+    m_dwStyle = static_cast<DWORD>(style);
+    ReadIntProperty(node, u"designWidth", m_nDesignWidth, 100);
+    ReadStringProperty(node, u"cornerName", m_strCornerName);
+    // Written only when it differs from the corner name.
+    if (!ReadStringValue(node, u"sideName", m_strSideName))
+        m_strSideName = m_strCornerName;
+    LONG align = m_nAlign;
+    ReadLongPropertyDefault(node, u"align", align, 0);
+    m_nAlign = align;
+    ReadBoolProperty(node, u"scalable", m_bScalable, false);
+    ReadBoolProperty(node, u"drawnBeforeFill", m_bDrawnBeforeFill, false);
+    // Design pictures cannot be held here; a border that has them is
+    // refused rather than read back without them.
+    return !HoldsPicture(node, kCornerPictureKey) && !HoldsPicture(node, kSidePictureKey);
+}

@@ -1,0 +1,523 @@
+#pragma once
+
+#include <vector>
+
+#include "model/DrawEffect.h"
+#include "model/Tree.h"
+#include "model/WrapOutline.h"
+#include "model/connect/Connectable.h"
+#include "model/webinfo/HTMLAnnotationListOwner.h"
+#include "platform/common/VCCriticalSection.h"
+#include "platform/common/VCRect.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtScale.h"
+#include "platform/geom/V2DPolyCurve.h"
+#include "platform/kernel/CPtr.h"
+#include "platform/mfc/CPoint.h"
+#include "platform/mfc/CString.h"
+
+class AnchorInfo;
+class Border;
+class Hyperlink;
+class IDornelDoc;
+class IDornelView;
+class MergeObject;
+class ObjectPosition;
+class ObStyle;
+class ResourceManager;
+class V2DPolyCurveD;
+class V2DPolyPolyCurve;
+class VCAttributesMgr;
+class WebExportInfo;
+class WebFormObjectInfo;
+
+namespace Story {
+class CGlyphPlaceHolder;
+class CMailMergeProvider;
+class CSelection;
+} // namespace Story
+
+namespace VorelGDI {
+class BitmapResource;
+class CFill;
+class CLineStyle;
+class CMargins;
+class CRenderContextStack;
+class DocResource;
+} // namespace VorelGDI
+
+// The base of everything placed on a page: frames, text kinds, pictures,
+// curves, shapes, groups, web objects, layers and spreads. It is a node of
+// the object tree and adds the state every drawable shares (cached boxes,
+// transform and scale, pen and brush attributes, border and decorations,
+// wrap outline and clip area, web-export and merge settings, frame fitting,
+// ports and layer effects) and the protocol through which tools, commands,
+// visitors and the exporter deal with any object.
+//
+// The object owns every attribute pointer, its children and its chain of
+// hidden objects; it shares its object style; the inline-anchor glyph
+// belongs to the story.
+class DrawObject : public Tree, public DrawEffect, public HTMLAnnotationListOwner, public Connectable
+{
+    DECLARE_SERIAL(DrawObject)
+
+public:
+    // The delay almost every change passes to the invalidation.
+    static constexpr int InvalidateDelay = 250;
+
+    DrawObject();
+    DrawObject(const DrawObject& other);
+    DrawObject& operator=(const DrawObject&) = delete;
+    ~DrawObject() override;
+
+    // CObject and Tree operations.
+    void Serialize(CArchive& ar) override;
+    // Visits the object as a drawable; a null visitor gives 2.
+    int Accept(VisitorObject* visitor) override;
+    // As Tree, then takes an inline anchor's glyph out of its story.
+    void Unlink() override;
+    // Detaches the object into a Connection record.
+    TreeConnection* Disconnect() override;
+
+    // The object whose content a kind shows; the object itself here.
+    virtual DrawObject* GetContentObject();
+    virtual const DrawObject* GetContentObject() const;
+
+    // Ask-the-parent lookups: each forwards to the parent drawable (null
+    // without one); the class named answers for itself by overriding.
+    virtual DrawObject* GetSpread();
+    virtual const DrawObject* GetSpread() const;
+    virtual DrawObject* GetMergeArea();
+    virtual const DrawObject* GetMergeArea() const;
+    virtual DrawObject* GetInnerSpread();
+    virtual const DrawObject* GetInnerSpread() const;
+    virtual DrawObject* GetWebFormObject();
+    virtual const DrawObject* GetWebFormObject() const;
+    virtual DrawObject* GetLayer();
+    virtual const DrawObject* GetLayer() const;
+    // Null; merge areas and merge fragments answer their merge part.
+    virtual MergeObject* GetMergeObject();
+    virtual const MergeObject* GetMergeObject() const;
+    // The document of the object's spread, else null.
+    virtual IDornelDoc* GetDocument();
+    virtual const IDornelDoc* GetDocument() const;
+
+    // Boxes, in the parent's coordinates before the object's transform.
+    virtual CRect GetWorldBBox();
+    virtual CRect GetViewBBox(const IDornelView* view);
+    // Recomputes the boxes first when they are not valid.
+    virtual VCRect GetBBox(bool normalise = false);
+    virtual VCRect GetPathBBox(bool normalise = false);
+    virtual VCRect GetVisibleBBox(bool normalise = false);
+    virtual VCRect GetSymmetricVisibleBBox();
+    virtual VCRect GetBaseBBox(bool normalise = false);
+    virtual DrawObject* UpdatePreviewIfDue();
+    // Marks the boxes stale here and up the parent chain, and the previews
+    // not to be rebuilt before the delay (milliseconds) has passed.
+    virtual void InvalidateBounds(int delay);
+    virtual void InvalidateOwnBounds();
+
+    virtual void FitToRect(const CRect& rect, bool applyDefaults);
+    virtual void SelectResourceFrame(int index);
+    // Two inches square.
+    virtual CSize GetDefaultSize() const;
+    virtual CSize GetNaturalSize() const;
+    virtual bool CanCrop() const;
+    virtual bool IsClosedShape(bool allowThreeD) const;
+    virtual bool ExportsAsGraphic() const;
+    virtual bool CanHaveLayerEffects() const;
+    virtual bool HasLayerEffectsObject() const;
+    virtual bool IsEmpty() const;
+    virtual bool SuitsFixedGraphic() const;
+    virtual bool CapabilityC() const;
+    virtual bool HasText() const;
+    virtual bool CanHaveFill() const;
+    virtual bool AcceptsStrokeSettings() const;
+    virtual bool IsGroup() const;
+    virtual CString GetText() const;
+    virtual const VorelGDI::CMargins& GetMargins() const;
+    virtual Hyperlink* GetHyperlink() const;
+    virtual CObject* GetAttachedData(int index) const;
+    virtual VorelGDI::BitmapResource* GetDecorationResource() const;
+    virtual CString GetDescription() const;
+    virtual bool HasVisibleAttributes() const;
+    virtual bool CapabilityE() const;
+    // Width of the box over the default width, height over the default height.
+    virtual V2DLtScale GetScaleFromDefaultSize();
+
+    // Attribute setters. Each keeps its own copy; a null fill or line style
+    // counts as none. The pen fill and the line style stay in step: turning
+    // one off turns the other off and keeps the visible value to restore.
+    virtual void SetPenFill(const VorelGDI::CFill* fill);
+    virtual void SetPenTransparency(const VorelGDI::CFill* transparency);
+    virtual void SetBrushFill(const VorelGDI::CFill* fill);
+    virtual void SetBrushTransparency(const VorelGDI::CFill* transparency);
+    virtual void SetExtraFill(const VorelGDI::CFill* fill);
+    virtual void SetExtraTransparency(const VorelGDI::CFill* transparency);
+    virtual void SetLineStyle(const VorelGDI::CLineStyle* lineStyle);
+    virtual void SetBorder(const Border* border);
+    // Keep a duplicate of the given object (null clears).
+    virtual void SetFrontDecoration(const DrawObject* decoration);
+    virtual void SetBackDecoration(const DrawObject* decoration);
+    virtual void SetText(const CString& text);
+    // "Object"; kinds answer their own text.
+    virtual CString GetTypeName() const;
+    // Stores the pointer as it is: the caller disposes of the old one.
+    virtual void SetHyperlink(Hyperlink* hyperlink);
+    virtual void SetAttachedData(int index, CObject* data);
+    virtual int HasAttachedData() const;
+    virtual bool CanHaveHyperlink() const;
+    virtual bool ExportsHyperlink() const;
+    virtual bool CanStoreDefaults() const;
+    virtual void StoreDefaultAttributes(VCAttributesMgr* attributes);
+    virtual void ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect);
+    virtual void SetClipAreaFromDoubleCurve(const V2DPolyCurveD& curve, bool fromWrap);
+    virtual void SetClipArea(const V2DPolyCurve& curve, bool fromWrap);
+    virtual void SetClipFeather(int feather);
+    virtual bool IsClipFromWrap() const;
+    // Appends each child drawable's outline in this object's coordinates.
+    virtual void GetOutline(V2DPolyPolyCurve& outline);
+    virtual bool TakeResource(VorelGDI::DocResource* resource);
+    virtual void InvalidatePreview(int delay);
+    virtual DrawObject* UpdatePreview(int resolution, bool force);
+    virtual bool UpdateDecorationPreviews(int resolution, bool force);
+    // Passes the record on to each child drawable; answers the object that
+    // stands in this one's place afterwards.
+    virtual DrawObject* ApplyMergeRecord(bool notify);
+    virtual bool HasOnlyUnrotatedContent();
+    virtual bool CanRotate();
+    virtual bool CapabilityI();
+    // The normalised path box is more than one unit wide (high).
+    virtual bool HasWidth();
+    virtual bool HasHeight();
+    virtual void CopyFrom(const DrawObject* other);
+    virtual bool CapabilityJ() const;
+    // Whether the object's kind takes resources of the given kind (see
+    // RegisterResourceKind).
+    virtual bool CanAcceptResource(const VorelGDI::DocResource* resource) const;
+    virtual DrawObject* ReplaceResource(VorelGDI::DocResource* resource);
+    virtual DrawObject* TransferPlacement(DrawObject* newObject);
+    // Twice the effective line width in both directions; false without a line.
+    virtual bool GetPenExtent(CSize& extent) const;
+    virtual bool GetContentSize(CSize& size) const;
+    virtual bool IsLocked() const;
+    virtual void SetTransform(const V2DLtGeneral& transform);
+    virtual void SetScale(const V2DLtScale& scale);
+    virtual void SetSize(const CSize& size);
+    // Answers the previous value.
+    virtual bool SetLocked(bool locked);
+    virtual void ApplyTransform(const V2DLtGeneral& transform, int flags);
+    virtual void Transform(const V2DLtGeneral& transform);
+    virtual bool NeedsRender(VorelGDI::CRenderContextStack& context);
+    virtual bool FindSnapPoint(const CPoint& point, int limit, int& kind, CPoint& snapped);
+    virtual bool HitTestRect(const CRect& rect, int param1, int param2, int* result);
+    virtual bool HitTest(const CPoint& point, int tolerance, int flags);
+    // Sets the wrap rectangle, style and side; style 0 drops the custom
+    // outline. Then recomputes the outline.
+    virtual void SetWrapOutlineRect(const CRect& rect, LONG wrapStyle, LONG wrapToSide);
+    // Appends the normalised bounding box as a rectangle; shapes append
+    // their outlines.
+    virtual void GetOutlineCurves(V2DPolyCurve& curves);
+    virtual int Render(VorelGDI::CRenderContextStack& context);
+    virtual int RenderContent(VorelGDI::CRenderContextStack& context);
+    virtual void RenderFrameGuide(VorelGDI::CRenderContextStack& context);
+    virtual bool DrawFeedbackOutline(VorelGDI::CRenderContextStack& context);
+    virtual void RenderHighlight(VorelGDI::CRenderContextStack& context);
+    virtual void RenderEditorMarker(VorelGDI::CRenderContextStack& context);
+    virtual void RenderOutline(VorelGDI::CRenderContextStack& context);
+    // A new snapshot of the object's placement, owned by the caller.
+    virtual ObjectPosition* CreatePosition(int mode);
+    // The tool that edits the object; null until the tools exist.
+    virtual const CRuntimeClass* GetEditToolClass() const;
+    // Replaces the curves by one rectangle: the normalised base box.
+    virtual void GetCurves(V2DPolyCurve& curves);
+    // Replaces the info. With deleteOld the old one is deleted and null
+    // answered, else the old one is handed back; the same pointer gives null.
+    virtual WebExportInfo* SetWebExportInfo(WebExportInfo* info, bool deleteOld);
+    virtual const CString& GetAnchorName() const;
+    virtual void SetAnchorName(const CString& name);
+    virtual void ClearAnchorName();
+    virtual AnchorInfo* GetAnchorInfo() const;
+    // With create, a default info is made when there is none.
+    virtual AnchorInfo* GetAnchorInfo(bool create);
+    virtual AnchorInfo* SetAnchorInfo(AnchorInfo* info, bool deleteOld);
+    // Hooks of the text kinds.
+    virtual void OnTextHook1(int param1, int param2);
+    virtual void OnTextHook2(int param1, int param2);
+    virtual void OnTextHook3(int param1, int param2);
+    // Stores the three boxes and marks the bounds valid (the path box stays).
+    virtual void SetBounds(const VCRect& bounding, const VCRect& base, const VCRect& visible);
+    virtual void OnReturnedToDocument();
+    virtual void FixWebDirectories();
+    virtual void OnRemovedFromDocument();
+    virtual void OnDetachedFromDocument();
+    // Hooks of the whole-subtree walks (navigation bars override them).
+    virtual void OnPrepareSubtree();
+    virtual void OnFinishSubtree();
+    virtual void OnWalkSubtree();
+    virtual bool IsMergeField() const;
+    virtual void SetIsMergeField(bool isMergeField);
+    virtual const CString& GetMergeField() const;
+    virtual void SetMergeField(const CString& field);
+    virtual bool IsFrameObject() const;
+    virtual void SetIsFrameObject(bool isFrameObject);
+    // The four fit flags are exclusive: setting one true clears the others.
+    virtual bool GetNoScale() const;
+    virtual void SetNoScale(bool on);
+    virtual bool GetStretchToFit() const;
+    virtual void SetStretchToFit(bool on);
+    virtual bool GetScaleToFitMin() const;
+    virtual void SetScaleToFitMin(bool on);
+    virtual bool GetScaleToFitMax() const;
+    virtual void SetScaleToFitMax(bool on);
+    virtual bool IsEmbeddedWebObject() const;
+    // Adds the object's text to a text selection (text kinds).
+    virtual void AddTextToSelection(Story::CSelection* selection, int flags);
+    virtual int GetFrameAlignment() const;
+    virtual void SetFrameAlignment(int alignment);
+    // Sides of the frame outline that are drawn: 1 left, 2 top, 4 right, 8 bottom.
+    virtual void SetOutlineApply(int sides);
+    virtual int GetOutlineApply() const;
+    virtual int GetOutlineApply();
+    virtual bool CanHaveLineAndBorder() const;
+    virtual bool CanHaveBorder() const;
+    virtual bool CanHaveLineStyle() const;
+    virtual bool CapabilityN() const;
+    virtual bool IsInPhotoEditor() const;
+    virtual BYTE GetPossStickiness() const;
+    virtual void SetPossStickiness(BYTE stickiness);
+    virtual BYTE GetStickiness() const;
+    virtual void SetStickiness(BYTE stickiness);
+    virtual void SetRotationCentre(const CPoint& centre);
+    // The custom centre, else the centre of the normalised path box.
+    virtual CPoint GetRotationCentre();
+    virtual bool HasRotationCentre() const;
+    virtual void ClearRotationCentre();
+    virtual CString GetClassLabel() const;
+    // A new object of the receiver's class copied from it.
+    virtual DrawObject* Clone() const;
+    virtual bool ScalesChildren() const;
+    virtual void RecalcBoundingBoxes();
+    // Appends the kind's connection ports; none here.
+    virtual void CreatePorts(PortArray& ports);
+    virtual bool CanBeFormLabel();
+    virtual bool CanBeImageButton();
+    virtual bool CapabilityO() const;
+    // String-table number of the prefix of export names ("obj_").
+    virtual UINT GetExportPrefixId() const;
+
+    // The owner of the effects and connection parts.
+    const DrawObject* GetOwner() const override { return this; }
+    DrawObject* GetOwner() override { return this; }
+
+    // The HTML code-item part: the description followed by the object ID,
+    // the object ID, and the id of the web form around the object.
+    void GetAnnotationOwnerDescription(CString& text) const override;
+    bool GetAnnotationOwnerId(CString& id) const override;
+    bool GetAnnotationParentId(CString& id) const override;
+
+    // The connection part.
+    void TransformPorts(const V2DLtGeneral& transform) override;
+    void RebuildPorts() override;
+    // One port at the middle of each side of the normalised path box: top,
+    // bottom, left, right.
+    void AddDefaultPorts(PortArray& ports) override;
+
+    // Property form (the child list here).
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+    // Plain accessors.
+    VorelGDI::CFill* GetBrushFill() { return m_pBrushFill; }
+    const VorelGDI::CFill* GetBrushFill() const { return m_pBrushFill; }
+    const VorelGDI::CFill* GetBrushTransparency() const { return m_pBrushTransparency; }
+    const VorelGDI::CFill* GetPenFill() const { return m_pPenFill; }
+    const VorelGDI::CFill* GetSavedPenFill() const { return m_pSavedPenFill; }
+    const VorelGDI::CFill* GetPenTransparency() const { return m_pPenTransparency; }
+    const VorelGDI::CFill* GetExtraFill() const { return m_pExtraFill; }
+    const VorelGDI::CFill* GetExtraTransparency() const { return m_pExtraTransparency; }
+    const VorelGDI::CLineStyle* GetLineStyle() const { return m_pLineStyle; }
+    const VorelGDI::CLineStyle* GetSavedLineStyle() const { return m_pSavedLineStyle; }
+    const V2DPolyCurve& GetClipArea() const { return m_ClipArea; }
+    int GetClipFeather() const { return m_nClipFeather; }
+    Border* GetBorder() const { return m_pBorder; }
+    DrawObject* GetFrontDecoration() const { return m_pFrontDecoration; }
+    DrawObject* GetBackDecoration() const { return m_pBackDecoration; }
+    const CString& GetLabel() const { return m_strLabel; }
+    void SetLabel(const CString& label) { m_strLabel = label; }
+    const V2DLtGeneral& GetTransform() const { return m_Transform; }
+    const V2DLtScale& GetScale() const { return m_Scale; }
+    const CSize& GetSize() const { return m_Size; }
+    const WrapOutline& GetWrapOutline() const { return m_WrapOutline; }
+    bool IsCustomWrapOutline() const { return m_bCustomWrapOutline; }
+    ObStyle* GetObjectStyle() const { return m_pObjectStyle.get(); }
+    bool AreBoundsValid() const { return m_bBoundsValid; }
+    bool IsPreviewUpToDate() const { return m_bPreviewUpToDate; }
+    // The earliest tick count at which previews may be rebuilt; 0 means now.
+    DWORD GetPreviewNotBefore() const { return m_dwPreviewNotBefore; }
+    const CString& GetObjectID() const { return m_strObjectID; }
+    void SetObjectID(const CString& id) { m_strObjectID = id; }
+    void GetWriteIds(LONG& object, LONG& column, LONG& row, LONG& cell) const;
+    void SetWriteIds(LONG object, LONG column, LONG row, LONG cell);
+    bool IsAttachedToBottom() const { return m_bAttachedToBottom; }
+    void SetAttachedToBottom(bool attached) { m_bAttachedToBottom = attached; }
+    int GetFormNumber() const { return m_nFormNumber; }
+    void SetFormNumber(int number) { m_nFormNumber = number; }
+    bool IsDropHighlight() const { return m_bDropHighlight; }
+    void SetDropHighlight(bool on) { m_bDropHighlight = on; }
+    void SetInPhotoEditor(bool on) { m_bInPhotoEditor = on; }
+    // The first object of the hidden chain (kept with this one outside the
+    // page tree); setting a chain deletes the old one.
+    DrawObject* GetHiddenObject() const { return m_pHiddenObject; }
+    void SetHiddenObject(DrawObject* first);
+    Story::CGlyphPlaceHolder* GetInlineAnchor() const { return m_pInlineAnchor; }
+    void SetInlineAnchor(Story::CGlyphPlaceHolder* glyph) { m_pInlineAnchor = glyph; }
+
+    // The brush transparency, or null when it is none.
+    const VorelGDI::CFill* GetVisibleBrushTransparency() const;
+    // The pen fill, or the null fill when there is no visible line style.
+    const VorelGDI::CFill& GetEffectiveLineFill() const;
+    // The line style, or the null line style when there is no visible pen fill.
+    const VorelGDI::CLineStyle& GetEffectiveLineStyle() const;
+    // Some curve of the clip area has a point.
+    bool HasClipArea() const;
+    void SetCropToWrap(bool on);
+    bool IsCropToWrap() const { return m_bCropToWrap; }
+    // Refills the wrap outline from the object unless it is custom.
+    void RecalcWrapOutline();
+    void SetCustomWrapOutline(const WrapOutline& outline);
+    // The inline-anchor glyph of the nearest of the object and its
+    // ancestors that has one.
+    Story::CGlyphPlaceHolder* GetAnchorPlaceHolder() const;
+    // From the parent up to (not including) the ancestor, the last group met.
+    DrawObject* GetOutermostGroup(const Tree* ancestor) const;
+    DrawObject* GetParentGroup() const;
+    WebExportInfo* GetWebExportInfo(bool create);
+    WebFormObjectInfo* GetWebFormObjectInfo(bool create);
+    bool IsFormImageSubmit() const;
+    void CopyWebFormSettingsFrom(const DrawObject* other, bool copyLabel, bool copyButton);
+    DWORD GetLayerColour() const;
+    // A null style, or the no-style record, clears the reference.
+    void SetObjectStyle(ObStyle* style);
+    // The stickiness sets as seen after the world rotation.
+    BYTE GetWorldPossStickiness() const;
+    BYTE GetWorldStickiness() const;
+    void SetBottomOffset(int offset);
+    int GetBottomOffset() const { return m_nBottomOffset; }
+    // Move the decorations between the object and page coordinates.
+    void DetachDecorations(DrawObject*& front, DrawObject*& back);
+    void AttachDecorations(DrawObject* front, DrawObject* back);
+    void ExtractDecorationCopies(DrawObject*& front, DrawObject*& back);
+    void RestoreDecorations(DrawObject* front, DrawObject* back);
+    // Depth first, deletes every child drawable that is empty once its own
+    // children were cleaned.
+    void RemoveEmptyChildren();
+    void NotifyReturnedToDocument();
+    void NotifyRemovedFromDocument();
+    void NotifyDetachedFromDocument();
+    void ConvertBorderToDecoration();
+    // The picture of the object's merge field in the current record, or null.
+    Kernel::CPtr<VorelGDI::DocResource> ImportMergeFieldPicture(ResourceManager* resources,
+                                                                Story::CMailMergeProvider* source);
+
+    // The local transform (with the bottom offset of a bottom-attached
+    // object on a page layer) and that followed by every ancestor's.
+    V2DLtGeneral GetLocalTransform() const;
+    V2DLtGeneral GetWorldTransform() const;
+
+    // A copy of the same class: the kind's Clone, or a new object of the
+    // class that copies it when the kind did not override Clone.
+    static DrawObject* Duplicate(const DrawObject* object);
+
+    // The kinds of resource each drawable kind takes; each kind adds its
+    // pairs when it is registered. Adding a pair twice keeps one.
+    static void RegisterResourceKind(const CRuntimeClass* objectClass, const CRuntimeClass* resourceClass);
+
+    // The parent when it is a drawable, else null.
+    DrawObject* GetParentDrawObject();
+    const DrawObject* GetParentDrawObject() const;
+
+private:
+    void AddDefaultAnnotations();
+    void DeleteHiddenChain();
+    void WalkHook(void (DrawObject::*hook)());
+    void ReplaceFill(VorelGDI::CFill*& field, const VorelGDI::CFill* fill, bool transparency);
+    void SetDecoration(DrawObject*& field, const DrawObject* decoration);
+    void SetFitFlag(bool DrawObject::*flag, bool on);
+    BYTE MapStickiness(BYTE set) const;
+    void RelinkWalk();
+    void InvalidatePreviewOnEffects();
+    bool IsKindOfNamed(const char* className) const;
+    static bool IsKindOfNamed(const Tree* node, const char* className);
+
+protected:
+    // Boxes; kinds with geometry of their own set them in RecalcBoundingBoxes.
+    VCRect m_rcBBox{0, 0, 0, 0};
+    VCRect m_rcPathBBox;
+    VCRect m_rcBaseBBox;
+    VCRect m_rcVisibleBBox{0, 0, 0, 0};
+    bool m_bBoundsValid = false;
+    bool m_bPreviewUpToDate = false;
+    DWORD m_dwPreviewNotBefore = 0;
+    // Clip.
+    V2DPolyCurve m_ClipArea;
+    int m_nClipFeather = 0;
+    WebExportInfo* m_pWebExportInfo = nullptr;
+    bool m_bLocked = false;
+    Kernel::CPtr<ObStyle> m_pObjectStyle;
+    // Placement.
+    V2DLtGeneral m_Transform;
+    CSize m_Size;
+    V2DLtScale m_Scale;
+    WrapOutline m_WrapOutline;
+    bool m_bCustomWrapOutline = false;
+    bool m_bCropToWrap = false;
+    // Attributes.
+    VorelGDI::CFill* m_pBrushFill = nullptr;
+    VorelGDI::CFill* m_pBrushTransparency = nullptr;
+    VorelGDI::CFill* m_pPenFill = nullptr;
+    VorelGDI::CFill* m_pSavedPenFill = nullptr;
+    VorelGDI::CFill* m_pPenTransparency = nullptr;
+    VorelGDI::CFill* m_pExtraFill = nullptr;
+    VorelGDI::CFill* m_pExtraTransparency = nullptr;
+    VorelGDI::CLineStyle* m_pLineStyle = nullptr;
+    VorelGDI::CLineStyle* m_pSavedLineStyle = nullptr;
+    Border* m_pBorder = nullptr;
+    DrawObject* m_pFrontDecoration = nullptr;
+    DrawObject* m_pBackDecoration = nullptr;
+    // Web export.
+    CString m_strLabel;
+    Hyperlink* m_pHyperlink = nullptr;
+    CString m_strAnchorName;
+    AnchorInfo* m_pAnchorInfo = nullptr;
+    // Data merge and frame fitting.
+    CString m_strMergeField;
+    bool m_bIsMergeField = false;
+    bool m_bIsFrameObject = false;
+    bool m_bNoScale = false;
+    bool m_bStretchToFit = false;
+    bool m_bScaleToFitMin = false;
+    bool m_bScaleToFitMax = true;
+    int m_nFrameAlignment = 4;
+    int m_nOutlineApply = 15;
+    bool m_bInPhotoEditor = false;
+    bool m_bClipFromWrap = false;
+    DrawObject* m_pHiddenObject = nullptr;
+    BYTE m_nPossStickiness = 0;
+    BYTE m_nStickiness = 0;
+    CPoint m_ptRotationCentre;
+    bool m_bHasRotationCentre = false;
+    RECT m_rcFormMarker{0, 0, 0, 0};
+    int m_nFormNumber = 0;
+    WebFormObjectInfo* m_pWebFormObjectInfo = nullptr;
+    Story::CGlyphPlaceHolder* m_pInlineAnchor = nullptr;
+    bool m_bAttachedToBottom = false;
+    int m_nBottomOffset = 0;
+    CString m_strObjectID;
+    LONG m_nWriteIdObject = 0;
+    LONG m_nWriteIdColumn = 0;
+    LONG m_nWriteIdRow = 0;
+    LONG m_nWriteIdCell = 0;
+    bool m_bDropHighlight = false;
+    VCCriticalSection m_Lock;
+};

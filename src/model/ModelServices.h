@@ -1,0 +1,20 @@
+#pragma once
+
+class IFilterManager;
+class VCAttributesMgr;
+
+// The program-wide services of the layers above the model that the model
+// reaches. The application installs them at start-up (tests install their
+// own); each answers null while none is installed.
+class ModelServices
+{
+public:
+    ModelServices() = delete;
+
+    static IFilterManager* GetFilterManager();
+    static void SetFilterManager(IFilterManager* manager);
+    // The application's attribute manager (settings such as
+    // "Picture Import Embed").
+    static VCAttributesMgr* GetAppAttributes();
+    static void SetAppAttributes(VCAttributesMgr* attributes);
+};

@@ -1,0 +1,253 @@
+#include "model/PropertyFunctions.h"
+
+#include "platform/geom/V2DLtScale.h"
+#include "platform/kernel/CVariant.h"
+
+namespace {
+
+bool SkipDefault(IClassProperty* node, bool isDefault)
+{
+    return isDefault && !node->WritesAllValues();
+}
+
+// The stored value of the key converted by `convert`; false, with the field
+// untouched, when the key is missing or its value is not of that type.
+template <typename T, typename Convert>
+bool ReadValue(IClassProperty* node, const char16_t* key, T& value, Convert convert)
+{
+    CVariant stored;
+    if (!node->GetValue(key, stored))
+        return false;
+    T converted = value;
+    if (!convert(stored, converted))
+        return false;
+    value = converted;
+    return true;
+}
+
+template <typename T, typename D, typename Convert>
+bool ReadValueDefault(IClassProperty* node, const char16_t* key, T& value, const D& def, Convert convert)
+{
+    if (ReadValue(node, key, value, convert))
+        return true;
+    if (node->FillsDefaults())
+        value = def;
+    return false;
+}
+
+const auto kToBool = [](const CVariant& v, bool& out) { return v.ToBool(out); };
+const auto kToInt = [](const CVariant& v, int& out) { return v.ToInt(out); };
+const auto kToDword = [](const CVariant& v, DWORD& out) { return v.ToULong(out); };
+const auto kToLong = [](const CVariant& v, LONG& out) { return v.ToLong(out); };
+const auto kToString = [](const CVariant& v, CString& out) { return v.ToString(out); };
+const auto kToRect = [](const CVariant& v, RECT& out) { return v.ToRect(out); };
+const auto kToByte = [](const CVariant& v, BYTE& out) { return v.ToByte(out); };
+const auto kToScale = [](const CVariant& v, V2DLtScale& out) { return out.FromVariant(v); };
+
+} // namespace
+
+void WriteBoolProperty(IClassProperty* node, const char16_t* key, bool value, bool def)
+{
+    if (!SkipDefault(node, value == def))
+        node->SetValue(key, CVariant(value));
+}
+
+void WriteIntPropertyDefault(IClassProperty* node, const char16_t* key, int value, int def)
+{
+    if (!SkipDefault(node, value == def))
+        node->SetValue(key, CVariant(value));
+}
+
+void WriteIntProperty(IClassProperty* node, const char16_t* key, int value)
+{
+    node->SetValue(key, CVariant(value));
+}
+
+void WriteDwordPropertyDefault(IClassProperty* node, const char16_t* key, DWORD value, DWORD def)
+{
+    if (!SkipDefault(node, value == def))
+        node->SetValue(key, CVariant::FromULong(value));
+}
+
+void WriteStringProperty(IClassProperty* node, const char16_t* key, const CString& value)
+{
+    if (!SkipDefault(node, value.IsEmpty()))
+        node->SetValue(key, CVariant(value));
+}
+
+void WriteStringPropertyDefault(IClassProperty* node, const char16_t* key, const CString& value,
+                                const CString& def)
+{
+    if (!SkipDefault(node, value == def))
+        node->SetValue(key, CVariant(value));
+}
+
+void WriteRectProperty(IClassProperty* node, const char16_t* key, const RECT& value, const RECT& def)
+{
+    if (!SkipDefault(node, EqualRect(value, def)))
+        node->SetValue(key, CVariant(value));
+}
+
+void WriteScaleProperty(IClassProperty* node, const char16_t* key, const V2DLtScale& value)
+{
+    if (!SkipDefault(node, value.IsIdentity()))
+        node->SetValue(key, value.ToVariant());
+}
+
+void WriteLongPropertyDefault(IClassProperty* node, const char16_t* key, LONG value, LONG def)
+{
+    if (!SkipDefault(node, value == def))
+        node->SetValue(key, CVariant::FromLong(value));
+}
+
+void WriteBytePropertyDefault(IClassProperty* node, const char16_t* key, BYTE value, BYTE def)
+{
+    if (!SkipDefault(node, value == def))
+        node->SetValue(key, CVariant(value));
+}
+
+void WriteObjectProperty(IClassProperty* node, const char16_t* key, IPropHandler* object, int flags)
+{
+    if (!(flags & kWriteObjectAlways) && !object && !node->WritesAllValues())
+        return;
+    IClassProperty* target = key ? node->AddChild(key) : node;
+    if (!object)
+        return;
+    if (const char* className = object->GetOutputRuntimeClassName())
+        target->PutObject(className, object);
+}
+
+bool WriteEmbeddedProperties(IClassProperty* node, IPropHandler* object, const char16_t* key)
+{
+    if (!object)
+        return false;
+    IClassProperty* target = key ? node->AddChild(key) : node;
+    return object->GetProperties(target);
+}
+
+bool ReadBoolValue(IClassProperty* node, const char16_t* key, bool& value)
+{
+    return ReadValue(node, key, value, kToBool);
+}
+
+bool CP_GetInt(IClassProperty* node, const char16_t* key, int& value)
+{
+    return ReadValue(node, key, value, kToInt);
+}
+
+bool ReadDwordProperty(IClassProperty* node, const char16_t* key, DWORD& value)
+{
+    return ReadValue(node, key, value, kToDword);
+}
+
+bool ReadLongValue(IClassProperty* node, const char16_t* key, LONG& value)
+{
+    return ReadValue(node, key, value, kToLong);
+}
+
+bool ReadStringValue(IClassProperty* node, const char16_t* key, CString& value)
+{
+    return ReadValue(node, key, value, kToString);
+}
+
+bool ReadRectValue(IClassProperty* node, const char16_t* key, RECT& value)
+{
+    return ReadValue(node, key, value, kToRect);
+}
+
+bool ReadScaleValue(IClassProperty* node, const char16_t* key, V2DLtScale& value)
+{
+    return ReadValue(node, key, value, kToScale);
+}
+
+bool ReadByteValue(IClassProperty* node, const char16_t* key, BYTE& value)
+{
+    return ReadValue(node, key, value, kToByte);
+}
+
+bool ReadBoolProperty(IClassProperty* node, const char16_t* key, bool& value, bool def)
+{
+    return ReadValueDefault(node, key, value, def, kToBool);
+}
+
+bool ReadIntProperty(IClassProperty* node, const char16_t* key, int& value, int def)
+{
+    return ReadValueDefault(node, key, value, def, kToInt);
+}
+
+bool CP_GetIntDefault(IClassProperty* node, const char16_t* key, int& value, int def)
+{
+    return ReadValueDefault(node, key, value, def, kToInt);
+}
+
+bool ReadDwordPropertyDefault(IClassProperty* node, const char16_t* key, DWORD& value, DWORD def)
+{
+    return ReadValueDefault(node, key, value, def, kToDword);
+}
+
+bool ReadStringProperty(IClassProperty* node, const char16_t* key, CString& value)
+{
+    return ReadValueDefault(node, key, value, CString(), kToString);
+}
+
+bool ReadStringPropertyDefault(IClassProperty* node, const char16_t* key, CString& value, const CString& def)
+{
+    return ReadValueDefault(node, key, value, def, kToString);
+}
+
+bool ReadRectProperty(IClassProperty* node, const char16_t* key, RECT& value, const RECT& def)
+{
+    return ReadValueDefault(node, key, value, def, kToRect);
+}
+
+bool ReadScaleProperty(IClassProperty* node, const char16_t* key, V2DLtScale& value)
+{
+    return ReadValueDefault(node, key, value, V2DLtScale(), kToScale);
+}
+
+bool ReadBytePropertyDefault(IClassProperty* node, const char16_t* key, BYTE& value, BYTE def)
+{
+    return ReadValueDefault(node, key, value, def, kToByte);
+}
+
+// A pass that does not fill defaults leaves a missing key's field alone,
+// like every other reader, so that a partial update keeps stored values.
+bool ReadLongPropertyDefault(IClassProperty* node, const char16_t* key, LONG& value, LONG def)
+{
+    return ReadValueDefault(node, key, value, def, kToLong);
+}
+
+bool ReadEmbeddedProperties(IClassProperty* node, IPropHandler* object, const char16_t* key)
+{
+    if (!object)
+        return false;
+    IClassProperty* source = key ? node->FindChild(key) : node;
+    if (!source)
+        return false;
+    return object->SetProperties(source);
+}
+
+void CP_PutEnum(IClassProperty* node, const char16_t* key, int value, int def,
+                std::span<const Kernel::EnumName> names)
+{
+    if (!SkipDefault(node, value == def))
+        node->SetValue(key, CVariant(Kernel::GetEnumName(names, value)));
+}
+
+bool CP_GetEnum(IClassProperty* node, const char16_t* key, int& value, int def,
+                std::span<const Kernel::EnumName> names)
+{
+    CString name;
+    if (ReadValue(node, key, name, kToString)) {
+        value = Kernel::GetEnumFromName(names, name, def);
+        return true;
+    }
+    if (node->FillsDefaults())
+        value = def;
+    return false;
+}
+
+IClassProperty* PropertyDetail::ObjectSource(IClassProperty* node, const char16_t* key)
+{
+    return key ? node->FindChild(key) : node;
+}

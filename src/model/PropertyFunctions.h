@@ -1,0 +1,160 @@
+#pragma once
+
+#include <span>
+#include <type_traits>
+
+#include "platform/kernel/EnumName.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/IPropHandler.h"
+#include "platform/mfc/CObject.h"
+#include "platform/mfc/CRect.h"
+#include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
+
+class V2DLtScale;
+
+// The typed property functions through which the model writes and reads its
+// named properties. All take the property node first and a key second.
+//
+// Writers leave out a value equal to its default unless the pass writes all
+// values. Readers answer true when the key was found and its value could be
+// read as the asked type; otherwise the field is left as it is, or, for the
+// readers with a default, set to the default when the pass fills defaults.
+
+// Writers.
+void WriteBoolProperty(IClassProperty* node, const char16_t* key, bool value, bool def);
+void WriteIntPropertyDefault(IClassProperty* node, const char16_t* key, int value, int def);
+// Always written.
+void WriteIntProperty(IClassProperty* node, const char16_t* key, int value);
+void WriteDwordPropertyDefault(IClassProperty* node, const char16_t* key, DWORD value, DWORD def);
+// An empty string is left out.
+void WriteStringProperty(IClassProperty* node, const char16_t* key, const CString& value);
+void WriteStringPropertyDefault(IClassProperty* node, const char16_t* key, const CString& value,
+                                const CString& def);
+// Compared with EqualRect.
+void WriteRectProperty(IClassProperty* node, const char16_t* key, const RECT& value, const RECT& def);
+// Left out when both factors are exactly 1.
+void WriteScaleProperty(IClassProperty* node, const char16_t* key, const V2DLtScale& value);
+void WriteLongPropertyDefault(IClassProperty* node, const char16_t* key, LONG value, LONG def);
+void WriteBytePropertyDefault(IClassProperty* node, const char16_t* key, BYTE value, BYTE def);
+
+// Flag of WriteObjectProperty: write the child even for a null object.
+constexpr int kWriteObjectAlways = 1;
+
+// Writes the object with its output class name into a child of the key (the
+// node itself for a null key). A null object writes nothing, unless the
+// flag or a write-all pass asks for it, which leaves an empty child.
+void WriteObjectProperty(IClassProperty* node, const char16_t* key, IPropHandler* object, int flags = 0);
+// The object's own properties into a new child of the key (into the node
+// itself for a null key); the object's answer, false for a null object.
+bool WriteEmbeddedProperties(IClassProperty* node, IPropHandler* object, const char16_t* key);
+
+// Readers without default: a missing key leaves the field untouched.
+bool ReadBoolValue(IClassProperty* node, const char16_t* key, bool& value);
+bool CP_GetInt(IClassProperty* node, const char16_t* key, int& value);
+bool ReadDwordProperty(IClassProperty* node, const char16_t* key, DWORD& value);
+bool ReadLongValue(IClassProperty* node, const char16_t* key, LONG& value);
+bool ReadStringValue(IClassProperty* node, const char16_t* key, CString& value);
+bool ReadRectValue(IClassProperty* node, const char16_t* key, RECT& value);
+bool ReadScaleValue(IClassProperty* node, const char16_t* key, V2DLtScale& value);
+bool ReadByteValue(IClassProperty* node, const char16_t* key, BYTE& value);
+
+// Readers with default: a missing key sets the default when the pass fills
+// defaults and leaves the field untouched otherwise.
+bool ReadBoolProperty(IClassProperty* node, const char16_t* key, bool& value, bool def);
+bool ReadIntProperty(IClassProperty* node, const char16_t* key, int& value, int def = 0);
+bool CP_GetIntDefault(IClassProperty* node, const char16_t* key, int& value, int def);
+bool ReadDwordPropertyDefault(IClassProperty* node, const char16_t* key, DWORD& value, DWORD def);
+bool ReadStringProperty(IClassProperty* node, const char16_t* key, CString& value);
+bool ReadStringPropertyDefault(IClassProperty* node, const char16_t* key, CString& value, const CString& def);
+bool ReadRectProperty(IClassProperty* node, const char16_t* key, RECT& value, const RECT& def);
+// Default: the identity scale.
+bool ReadScaleProperty(IClassProperty* node, const char16_t* key, V2DLtScale& value);
+bool ReadBytePropertyDefault(IClassProperty* node, const char16_t* key, BYTE& value, BYTE def);
+// Used for enumerations stored as numbers.
+bool ReadLongPropertyDefault(IClassProperty* node, const char16_t* key, LONG& value, LONG def);
+
+// Reads the object's own properties from the child of the key (from the
+// node itself for a null key); false when there is no such child.
+bool ReadEmbeddedProperties(IClassProperty* node, IPropHandler* object, const char16_t* key);
+
+// Enumerations stored as numbers, for enum types.
+template <typename E>
+requires std::is_enum_v<E>
+void WriteLongPropertyDefault(IClassProperty* node, const char16_t* key, E value, E def)
+{
+    WriteLongPropertyDefault(node, key, static_cast<LONG>(value), static_cast<LONG>(def));
+}
+
+template <typename E>
+requires std::is_enum_v<E>
+bool ReadLongPropertyDefault(IClassProperty* node, const char16_t* key, E& value, E def)
+{
+    LONG number = static_cast<LONG>(value);
+    const bool found = ReadLongPropertyDefault(node, key, number, static_cast<LONG>(def));
+    value = static_cast<E>(number);
+    return found;
+}
+
+// Enumerations stored by name through a name table. A value the table does
+// not hold is written as an empty name; a name the table does not hold
+// reads as the default.
+void CP_PutEnum(IClassProperty* node, const char16_t* key, int value, int def,
+                std::span<const Kernel::EnumName> names);
+bool CP_GetEnum(IClassProperty* node, const char16_t* key, int& value, int def,
+                std::span<const Kernel::EnumName> names);
+
+// The same, bound to the name table of the enumeration (Kernel::EnumTraits).
+template <typename E>
+requires std::is_enum_v<E>
+void CP_PutEnum(IClassProperty* node, const char16_t* key, E value, E def)
+{
+    CP_PutEnum(node, key, static_cast<int>(value), static_cast<int>(def), Kernel::EnumTraits<E>::c_names);
+}
+
+template <typename E>
+requires std::is_enum_v<E>
+bool CP_GetEnum(IClassProperty* node, const char16_t* key, E& value, E def)
+{
+    int number = static_cast<int>(value);
+    const bool found = CP_GetEnum(node, key, number, static_cast<int>(def), Kernel::EnumTraits<E>::c_names);
+    value = static_cast<E>(number);
+    return found;
+}
+
+namespace PropertyDetail {
+IClassProperty* ObjectSource(IClassProperty* node, const char16_t* key);
+
+template <typename T> const CRuntimeClass* ExpectedClass()
+{
+    if constexpr (requires { T::GetThisClass(); })
+        return T::GetThisClass();
+    else
+        return nullptr;
+}
+} // namespace PropertyDetail
+
+// Reads an object of class T (or derived) from the child of the key (from
+// the node itself for a null key). A new object replaces the old one,
+// which is deleted. When the key is missing, or holds no object of class T
+// (such an object is discarded), the old object stays; the answer is then
+// true when there was an old object.
+template <typename T> bool ReadObjectProperty(IClassProperty* node, const char16_t* key, T*& object)
+{
+    T* old = object;
+    object = nullptr;
+    if (IClassProperty* source = PropertyDetail::ObjectSource(node, key)) {
+        IPropHandler* taken = nullptr;
+        if (source->TakeObject(taken, PropertyDetail::ExpectedClass<T>()) && taken) {
+            object = dynamic_cast<T*>(taken);
+            if (!object)
+                source->DiscardObject(taken);
+        }
+    }
+    if (object) {
+        delete old;
+        return true;
+    }
+    object = old;
+    return old != nullptr;
+}

@@ -1,0 +1,299 @@
+#include "model/connect/Connectable.h"
+
+#include <memory>
+#include <vector>
+
+#include "model/DrawObject.h"
+#include "model/connect/Link.h"
+#include "model/connect/Port.h"
+#include "platform/common/VCFF.h"
+#include "platform/geom/GeomFormat.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+
+namespace {
+
+constexpr int kSchema = 5;
+// The smallest stored port: its schema and its position.
+constexpr UINT kMinPortSize = 4 + 8;
+constexpr const char16_t* kUserPortsKey = u"UserPorts";
+
+void DeletePorts(PortArray& ports)
+{
+    for (Port* port : ports)
+        delete port;
+    ports.clear();
+}
+
+} // namespace
+
+Connectable::~Connectable()
+{
+    DeletePorts(m_DefaultPorts);
+    DeletePorts(m_UserPorts);
+    DeleteLinks();
+}
+
+void Connectable::RebuildPorts()
+{
+    ClearDefaultPorts();
+}
+
+void Connectable::AddDefaultPorts(PortArray& ports)
+{
+}
+
+void Connectable::RecalcPortBounds()
+{
+    VCCriticalSectionLocker lock(m_BoundsLock);
+    CRect bounds;
+    for (const PortArray* list : {&m_DefaultPorts, &m_UserPorts}) {
+        for (const Port* port : *list) {
+            const CPoint& p = port->GetPosition();
+            bounds |= CRect(p.x, p.y, p.x + 1, p.y + 1);
+        }
+    }
+    m_rcPortBounds = bounds;
+}
+
+CRect Connectable::GetPortBounds(bool normalise) const
+{
+    CRect bounds;
+    {
+        VCCriticalSectionLocker lock(m_BoundsLock);
+        bounds = m_rcPortBounds;
+    }
+    if (normalise)
+        bounds.NormalizeRect();
+    return bounds;
+}
+
+void Connectable::TransformPorts(const V2DLtGeneral& transform)
+{
+    for (Link* link : m_Links) {
+        CPoint point = link->GetPoint();
+        transform.ApplyTo(point);
+        link->SetPoint(point);
+    }
+}
+
+Port* Connectable::GetPort(int index) const
+{
+    if (index < 0)
+        return nullptr;
+    if (index < m_DefaultPorts.size())
+        return m_DefaultPorts[index];
+    index -= static_cast<int>(m_DefaultPorts.size());
+    return index < m_UserPorts.size() ? m_UserPorts[index] : nullptr;
+}
+
+Port* Connectable::GetUserPort(int index) const
+{
+    return index >= 0 && index < m_UserPorts.size() ? m_UserPorts[index] : nullptr;
+}
+
+void Connectable::SetPorts(PortArray& ports)
+{
+    m_DefaultPorts += ports;
+    ports.clear();
+    RecalcPortBounds();
+}
+
+void Connectable::ClearDefaultPorts()
+{
+    DeletePorts(m_DefaultPorts);
+    RecalcPortBounds();
+}
+
+void Connectable::ClearUserPorts()
+{
+    DeletePorts(m_UserPorts);
+    RecalcPortBounds();
+}
+
+int Connectable::AddUserPort(Port* port)
+{
+    int position = static_cast<int>(m_UserPorts.indexOf(port));
+    if (position < 0) {
+        m_UserPorts.append(port);
+        position = static_cast<int>(m_UserPorts.size()) - 1;
+    }
+    RecalcPortBounds();
+    return GetDefaultPortCount() + position;
+}
+
+Link* Connectable::GetLink(int index) const
+{
+    return index >= 0 && index < m_Links.size() ? m_Links[index] : nullptr;
+}
+
+void Connectable::AddLink(Link* link)
+{
+    if (!link)
+        return;
+    for (const Link* held : m_Links) {
+        if (held == link)
+            return;
+        if (*held == *link) {
+            delete link;
+            return;
+        }
+    }
+    m_Links.append(link);
+}
+
+void Connectable::DeleteLinks()
+{
+    for (Link* link : m_Links)
+        delete link;
+    m_Links.clear();
+}
+
+void Connectable::CopyLinksTo(LinkArray& links) const
+{
+    for (Link* link : links)
+        delete link;
+    links.clear();
+    for (const Link* link : m_Links)
+        links.append(link->Clone());
+}
+
+void Connectable::SetLinks(const LinkArray& links)
+{
+    if (&links == &m_Links)
+        return;
+    DeleteLinks();
+    for (const Link* link : links)
+        m_Links.append(link->Clone());
+}
+
+void Connectable::CopyPortsFrom(const Connectable& other)
+{
+    if (&other == this)
+        return;
+    DrawObject* owner = GetOwner();
+    DeletePorts(m_DefaultPorts);
+    DeletePorts(m_UserPorts);
+    for (const Port* port : other.m_DefaultPorts)
+        m_DefaultPorts.append(port->Clone(owner));
+    for (const Port* port : other.m_UserPorts)
+        m_UserPorts.append(port->Clone(owner));
+    RecalcPortBounds();
+}
+
+void Connectable::SerializePortList(CArchive& ar, PortArray& ports)
+{
+    if (ar.IsStoring()) {
+        ar.WriteCount(static_cast<ULONGLONG>(ports.size()));
+        for (Port* port : ports)
+            port->Serialize(ar);
+        return;
+    }
+    const ULONGLONG count = ar.ReadCount(kMinPortSize);
+    std::vector<std::unique_ptr<Port>> read;
+    read.reserve(static_cast<size_t>(count));
+    for (ULONGLONG i = 0; i < count; ++i) {
+        auto port = std::make_unique<Port>();
+        port->Serialize(ar);
+        read.push_back(std::move(port));
+    }
+    DeletePorts(ports);
+    for (auto& port : read)
+        ports.append(port.release());
+}
+
+void Connectable::ReadDroppedLinks(CArchive& ar)
+{
+    // Each stored link holds at least its schema, two object tags, the
+    // point and the reserved word.
+    const ULONGLONG count = ar.ReadCount(4 + 8 + 4);
+    for (ULONGLONG i = 0; i < count; ++i) {
+        Link link;
+        link.Serialize(ar);
+    }
+}
+
+void Connectable::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        int schema = kSchema;
+        VCFF::SerializeSchema(ar, schema);
+        SerializePortList(ar, m_DefaultPorts);
+        SerializePortList(ar, m_UserPorts);
+        return;
+    }
+
+    int schema = 0;
+    VCFF::SerializeSchema(ar, schema);
+    // A newer layout cannot be skipped: what follows would be misread.
+    if (schema > kSchema)
+        throw CArchiveException(CArchiveException::badSchema);
+
+    switch (schema) {
+    case 1: {
+        PortArray dropped;
+        SerializePortList(ar, dropped);
+        DeletePorts(dropped);
+        ReadDroppedLinks(ar);
+        break;
+    }
+    case 3:
+        SerializePortList(ar, m_DefaultPorts);
+        SerializePortList(ar, m_UserPorts);
+        break;
+    case 4:
+        ReadDroppedLinks(ar);
+        DeleteLinks();
+        SerializePortList(ar, m_DefaultPorts);
+        SerializePortList(ar, m_UserPorts);
+        break;
+    case 5:
+        DeleteLinks();
+        SerializePortList(ar, m_DefaultPorts);
+        SerializePortList(ar, m_UserPorts);
+        break;
+    default:
+        break;
+    }
+
+    // Stored ports name their owner; a port of another object would be
+    // one nothing keeps in step with this object.
+    DrawObject* owner = GetOwner();
+    for (const PortArray* list : {&m_DefaultPorts, &m_UserPorts}) {
+        for (const Port* port : *list) {
+            if (port->GetOwner() != owner)
+                throw CArchiveException(CArchiveException::badIndex);
+        }
+    }
+    RecalcPortBounds();
+}
+
+void Connectable::WriteUserPorts(IClassProperty* node) const
+{
+    if (m_UserPorts.isEmpty())
+        return;
+    std::vector<CPoint> points;
+    points.reserve(static_cast<size_t>(m_UserPorts.size()));
+    for (const Port* port : m_UserPorts)
+        points.push_back(port->GetPosition());
+    node->SetValue(kUserPortsKey,
+                   CVariant(GeomFormat::FormatPoints(points.data(), static_cast<int>(points.size()))));
+}
+
+void Connectable::ReadUserPorts(IClassProperty* node)
+{
+    DeletePorts(m_UserPorts);
+    CVariant value;
+    CString text;
+    std::vector<CPoint> points;
+    if (node->GetValue(kUserPortsKey, value) && value.ToString(text) &&
+        GeomFormat::ParsePoints(text, points)) {
+        DrawObject* owner = GetOwner();
+        for (const CPoint& point : points)
+            m_UserPorts.append(new Port(owner, point));
+    }
+    RecalcPortBounds();
+}

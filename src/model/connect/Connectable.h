@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QVector>
+
+#include "platform/common/VCCriticalSection.h"
+#include "platform/mfc/CRect.h"
+
+class CArchive;
+class DrawObject;
+class IClassProperty;
+class Link;
+class Port;
+class V2DLtGeneral;
+
+using PortArray = QVector<Port*>;
+using LinkArray = QVector<Link*>;
+
+// The connection part of a drawable: the default ports its shape gives,
+// the extra ports a user added, the connector links attached to them and
+// the extent of the ports. It has its own virtual table; the drawable
+// overrides the port operations.
+//
+// Ports are numbered default ports first, then user ports. All ports and
+// links are owned; the mirrored links held by other objects are not.
+class Connectable
+{
+public:
+    Connectable() = default;
+    Connectable(const Connectable&) = delete;
+    Connectable& operator=(const Connectable&) = delete;
+    virtual ~Connectable();
+
+    // The drawable whose ports these are.
+    virtual const DrawObject* GetOwner() const = 0;
+    virtual DrawObject* GetOwner() = 0;
+    // Collects the default ports again from the owner's shape. This part
+    // alone knows no shape, so it only drops them.
+    virtual void RebuildPorts();
+    // Appends the owner's standard ports to the array; none here.
+    virtual void AddDefaultPorts(PortArray& ports);
+    virtual bool IsConnector() const { return false; }
+    // Under the bounds lock: the union of the 1-by-1 rectangles at every
+    // default and user port, empty without ports.
+    virtual void RecalcPortBounds();
+    virtual CRect GetPortBounds(bool normalise) const;
+    // Moves the link points, which are spread points, with the owner.
+    virtual void TransformPorts(const V2DLtGeneral& transform);
+
+    // Default ports, then user ports; GetPort answers null past the end.
+    int GetPortCount() const { return static_cast<int>(m_DefaultPorts.size() + m_UserPorts.size()); }
+    Port* GetPort(int index) const;
+    int GetDefaultPortCount() const { return static_cast<int>(m_DefaultPorts.size()); }
+    int GetUserPortCount() const { return static_cast<int>(m_UserPorts.size()); }
+    Port* GetUserPort(int index) const;
+
+    // Takes the ports of the array (which is left empty), appends them to
+    // the default ports and recomputes the bounds.
+    void SetPorts(PortArray& ports);
+    void ClearDefaultPorts();
+    void ClearUserPorts();
+    // Takes the port unless it already is a user port; answers its index.
+    int AddUserPort(Port* port);
+
+    int GetLinkCount() const { return static_cast<int>(m_Links.size()); }
+    Link* GetLink(int index) const;
+    // Takes the link, unless an equal one is held: the new one is then deleted.
+    void AddLink(Link* link);
+    void DeleteLinks();
+    // Empties the array (deleting its links) and fills it with copies of
+    // this object's links.
+    void CopyLinksTo(LinkArray& links) const;
+    // Deletes this object's links and takes copies of the array's.
+    void SetLinks(const LinkArray& links);
+
+    // Replaces both port lists by clones of the other's, owned by this
+    // object's owner. Links are not copied: they belong to the placed object.
+    void CopyPortsFrom(const Connectable& other);
+
+    // Schema 5: the default ports, then the user ports; links are never
+    // written. Older schemas are read as far as they hold ports; stored
+    // links are dropped (they are derived again from coinciding ports).
+    void Serialize(CArchive& ar);
+    // "UserPorts": the user port positions, written only when there are any.
+    void WriteUserPorts(IClassProperty* node) const;
+    // Replaces the user ports by those of "UserPorts" (none when it is
+    // missing or unreadable).
+    void ReadUserPorts(IClassProperty* node);
+
+private:
+    void SerializePortList(CArchive& ar, PortArray& ports);
+    void ReadDroppedLinks(CArchive& ar);
+
+    CRect m_rcPortBounds;
+    PortArray m_DefaultPorts;
+    PortArray m_UserPorts;
+    LinkArray m_Links;
+    mutable VCCriticalSection m_BoundsLock;
+};

@@ -1,0 +1,22 @@
+#include "model/connect/Port.h"
+
+#include "model/DrawObject.h"
+#include "platform/common/VCFF.h"
+#include "platform/mfc/CArchive.h"
+
+Port* Port::Clone(DrawObject* owner) const
+{
+    return new Port(owner, m_ptPosition);
+}
+
+void Port::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, 1);
+    if (ar.IsStoring()) {
+        ar.WriteObject(m_pOwner);
+        ar << m_ptPosition;
+    } else {
+        m_pOwner = static_cast<DrawObject*>(ar.ReadObject(RUNTIME_CLASS(DrawObject)));
+        ar >> m_ptPosition;
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "model/Tree.h"
+#include "model/connect/Connectable.h"
+#include "platform/common/VCRect.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtScale.h"
+#include "platform/geom/V2DPolyCurve.h"
+
+class Border;
+class DrawObject;
+
+namespace VorelGDI {
+class CFill;
+class CLineStyle;
+} // namespace VorelGDI
+
+// A snapshot of one drawable's placement, so that a command can put the
+// object back exactly as it was. Its children in the tree are the
+// snapshots of the object's children, in their order. The object is not
+// owned; whoever keeps the snapshot keeps the object alive.
+//
+// Always recorded: the local transform, the place in the tree, the
+// connector links and the stickiness. A full snapshot also records the
+// size, the bounding boxes, the scale, the rotation centre, the fills, the
+// line style, the border, the decorations and the clip area.
+class ObjectPosition : public Tree
+{
+    DECLARE_DYNAMIC(ObjectPosition)
+
+public:
+    // Records the object, then asks each child drawable for its own snapshot.
+    ObjectPosition(DrawObject* object, bool full);
+    ObjectPosition(const ObjectPosition&) = delete;
+    ObjectPosition& operator=(const ObjectPosition&) = delete;
+    ~ObjectPosition() override;
+
+    // Same transform, size and scale, and the same place in the tree.
+    virtual bool IsSamePosition(const ObjectPosition& other) const;
+    // Puts the recorded state back, the children's snapshots first. The
+    // recorded copies stay with the snapshot, so it can restore again.
+    // With refresh the object's dependent state is rebuilt.
+    virtual void Restore(bool refresh);
+
+    DrawObject* GetObject() const { return m_pObject; }
+    bool IsFull() const { return m_bFull; }
+    const V2DLtGeneral& GetTransform() const { return m_Transform; }
+
+private:
+    DrawObject* m_pObject;
+    V2DLtGeneral m_Transform;
+    bool m_bFull;
+    CSize m_Size;
+    VCRect m_rcBBox;
+    VCRect m_rcBaseBBox;
+    VCRect m_rcVisibleBBox;
+    V2DLtScale m_Scale;
+    CPoint m_ptRotationCentre;
+    bool m_bHasRotationCentre = false;
+    VorelGDI::CFill* m_pPenFill = nullptr;
+    VorelGDI::CFill* m_pPenTransparency = nullptr;
+    VorelGDI::CFill* m_pBrushFill = nullptr;
+    VorelGDI::CFill* m_pBrushTransparency = nullptr;
+    VorelGDI::CLineStyle* m_pLineStyle = nullptr;
+    Border* m_pBorder = nullptr;
+    DrawObject* m_pFrontDecoration = nullptr;
+    DrawObject* m_pBackDecoration = nullptr;
+    V2DPolyCurve m_ClipArea;
+    int m_nClipFeather = 0;
+    // Where the object stood: parent and previous sibling (not owned).
+    Tree* m_pPlaceParent = nullptr;
+    Tree* m_pPlacePrevious = nullptr;
+    LinkArray m_Links;
+    BYTE m_nPossStickiness = 0;
+    BYTE m_nStickiness = 0;
+};

@@ -1,0 +1,3 @@
+#include "model/styles/ObStyleAtt.h"
+
+IMPLEMENT_DYNAMIC(ObStyleAtt, VCObject)

@@ -1,0 +1,175 @@
+#include "model/webinfo/HTMLAnnotationListOwner.h"
+
+#include "model/PropertyFunctions.h"
+#include "platform/common/VCFF.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+
+namespace {
+
+constexpr int kSchema = 3;
+constexpr const char16_t* kItemKey = u"HTMLAnnotation";
+constexpr const char16_t* kIdKey = u"Id";
+constexpr const char16_t* kValueKey = u"Value";
+constexpr const char16_t* kResourceListKey = u"ResourceList";
+// A stored item holds at least its placement id and an empty string.
+constexpr ULONGLONG kMinItemSize = 4 + 1;
+
+} // namespace
+
+HTMLAnnotationListOwner::HTMLAnnotationListOwner(const HTMLAnnotationListOwner& other)
+{
+    CopyAnnotationsFrom(other);
+}
+
+void HTMLAnnotationListOwner::GetAnnotationOwnerDescription(CString& text) const
+{
+    text.Empty();
+}
+
+bool HTMLAnnotationListOwner::GetAnnotationOwnerId(CString& id) const
+{
+    id.Empty();
+    return false;
+}
+
+bool HTMLAnnotationListOwner::GetAnnotationParentId(CString& id) const
+{
+    id.Empty();
+    return false;
+}
+
+void HTMLAnnotationListOwner::AddAnnotation(int placementId)
+{
+    m_Annotations.AddElement(this, placementId, CString());
+}
+
+CString* HTMLAnnotationListOwner::FindAnnotation(int placementId)
+{
+    HTMLAnnotationElement* item = FindAnnotationElement(placementId);
+    return item ? &item->GetText() : nullptr;
+}
+
+const CString* HTMLAnnotationListOwner::FindAnnotation(int placementId) const
+{
+    const HTMLAnnotationElement* item = FindAnnotationElement(placementId);
+    return item ? &item->GetText() : nullptr;
+}
+
+HTMLAnnotationElement* HTMLAnnotationListOwner::FindAnnotationElement(int placementId)
+{
+    return m_Annotations.FindEntry(this, placementId);
+}
+
+const HTMLAnnotationElement* HTMLAnnotationListOwner::FindAnnotationElement(int placementId) const
+{
+    return m_Annotations.FindEntry(this, placementId);
+}
+
+void HTMLAnnotationListOwner::CopyAnnotationsFrom(const HTMLAnnotationListOwner& other)
+{
+    if (&other != this)
+        SetAnnotations(other.m_Annotations);
+}
+
+void HTMLAnnotationListOwner::SetAnnotations(const HTMLAnnotationList& list)
+{
+    if (&list != &m_Annotations)
+        m_Annotations.CopyFrom(list);
+    m_Annotations.SetOwner(this);
+}
+
+void HTMLAnnotationListOwner::SetOrAppend(int placementId, const CString& text)
+{
+    if (HTMLAnnotationElement* item = FindAnnotationElement(placementId))
+        item->SetText(text);
+    else
+        m_Annotations.AddElement(this, placementId, text);
+}
+
+void HTMLAnnotationListOwner::SerializeAnnotations(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        int schema = kSchema;
+        VCFF::SerializeSchema(ar, schema);
+        LONG count = 0;
+        for (const HTMLAnnotationElement& item : m_Annotations) {
+            if (!item.GetText().IsEmpty())
+                ++count;
+        }
+        ar << count;
+        for (const HTMLAnnotationElement& item : m_Annotations) {
+            if (!item.GetText().IsEmpty())
+                ar << static_cast<LONG>(item.GetPlacementId()) << item.GetText();
+        }
+        // The resource files the code needs: none are held.
+        ar << static_cast<LONG>(0);
+        return;
+    }
+
+    int schema = 0;
+    VCFF::SerializeSchema(ar, schema);
+    if (schema < 1 || schema > kSchema)
+        throw CArchiveException(CArchiveException::badSchema);
+    LONG count = 0;
+    ar >> count;
+    if (count < 0 || static_cast<ULONGLONG>(count) * kMinItemSize > ar.GetRemaining())
+        throw CArchiveException(CArchiveException::badIndex);
+    for (LONG i = 0; i < count; ++i) {
+        LONG placementId = 0;
+        CString text;
+        ar >> placementId >> text;
+        SetOrAppend(placementId, text);
+    }
+    if (schema < 3) {
+        // The older list of file resources cannot be taken over: the
+        // owner holds no file resources.
+        throw CArchiveException(CArchiveException::badSchema);
+    }
+    LONG resourceCount = 0;
+    ar >> resourceCount;
+    if (resourceCount < 0)
+        throw CArchiveException(CArchiveException::badIndex);
+    // Resource pairs cannot be held here; refuse them rather than drop them.
+    if (resourceCount > 0)
+        throw CArchiveException(CArchiveException::badClass);
+}
+
+bool HTMLAnnotationListOwner::WriteAnnotationProperties(IClassProperty* node) const
+{
+    for (const HTMLAnnotationElement& item : m_Annotations) {
+        if (item.GetText().IsEmpty())
+            continue;
+        IClassProperty* child = node->AddChild(kItemKey);
+        WriteIntProperty(child, kIdKey, item.GetPlacementId());
+        WriteStringProperty(child, kValueKey, item.GetText());
+    }
+    return true;
+}
+
+bool HTMLAnnotationListOwner::ReadAnnotationProperties(IClassProperty* node)
+{
+    QVector<IClassProperty*> items;
+    node->GetChildren(kItemKey, items);
+    for (IClassProperty* child : items) {
+        int placementId = 0;
+        // Without its placement an item cannot be put anywhere.
+        if (!CP_GetInt(child, kIdKey, placementId))
+            continue;
+        CString text;
+        ReadStringValue(child, kValueKey, text);
+        SetOrAppend(placementId, text);
+    }
+    // Resource pairs cannot be held here: a list that has any makes the
+    // read report failure instead of passing for complete.
+    if (IClassProperty* resources = node->FindChild(kResourceListKey)) {
+        QVector<CString> children;
+        QVector<CString> values;
+        resources->GetChildNames(children);
+        resources->GetValueNames(values);
+        if (!children.isEmpty() || !values.isEmpty())
+            return false;
+    }
+    return true;
+}

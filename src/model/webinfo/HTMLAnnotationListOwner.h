@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/webinfo/HTMLAnnotationList.h"
+
+class CArchive;
+class IClassProperty;
+
+// The part of an object that carries HTML code items: hand-written code the
+// web exporter places at fixed placements of the page around the object.
+// It has its own virtual table; owners answer the description and ids that
+// default texts and form scripts need.
+class HTMLAnnotationListOwner
+{
+public:
+    HTMLAnnotationListOwner() = default;
+    // A copy holds copies of the other's items, pointed at the copy.
+    HTMLAnnotationListOwner(const HTMLAnnotationListOwner& other);
+    HTMLAnnotationListOwner& operator=(const HTMLAnnotationListOwner&) = delete;
+    virtual ~HTMLAnnotationListOwner() = default;
+
+    // The text that stands for the owner in default code texts; empty here.
+    virtual void GetAnnotationOwnerDescription(CString& text) const;
+    // The owner's HTML id; empty and false here.
+    virtual bool GetAnnotationOwnerId(CString& id) const;
+    // The HTML id of the web form around the owner; empty and false here.
+    virtual bool GetAnnotationParentId(CString& id) const;
+
+    // Appends an empty item for the placement (owners offer their
+    // placements this way when they are made).
+    void AddAnnotation(int placementId);
+    // The code text of the placement's item, or null.
+    CString* FindAnnotation(int placementId);
+    const CString* FindAnnotation(int placementId) const;
+    HTMLAnnotationElement* FindAnnotationElement(int placementId);
+    const HTMLAnnotationElement* FindAnnotationElement(int placementId) const;
+
+    // The items become copies of the other owner's, pointed at this owner.
+    void CopyAnnotationsFrom(const HTMLAnnotationListOwner& other);
+    // The items become copies of the list's, pointed at this owner.
+    void SetAnnotations(const HTMLAnnotationList& list);
+    void ClearAnnotations() { m_Annotations.RemoveAll(); }
+    bool HasAnnotationCode() const { return m_Annotations.HasCode(); }
+    const HTMLAnnotationList& GetAnnotations() const { return m_Annotations; }
+
+    // Schema 3: the items with code (placement id, text), then the list of
+    // resource files the code needs, which this part keeps empty: a stored
+    // list with entries is refused. An item read for a placement the owner
+    // does not offer is appended, so it survives the next save.
+    void SerializeAnnotations(CArchive& ar);
+    // One "HTMLAnnotation" child per item with code ("Id", "Value").
+    bool WriteAnnotationProperties(IClassProperty* node) const;
+    // False when "ResourceList" holds entries, which cannot be kept.
+    bool ReadAnnotationProperties(IClassProperty* node);
+
+private:
+    // Sets the text of the placement's item, or appends one.
+    void SetOrAppend(int placementId, const CString& text);
+
+    HTMLAnnotationList m_Annotations;
+};

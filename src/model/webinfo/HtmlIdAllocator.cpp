@@ -1,0 +1,82 @@
+#include "model/webinfo/HtmlIdAllocator.h"
+
+#include <limits>
+
+#include "model/DrawObject.h"
+#include "platform/common/ResourceStrings.h"
+
+namespace {
+
+// The number of an id that is exactly the prefix followed by "%d" of a
+// number of 0 or more; -1 otherwise. A number whose successor would not
+// fit counts as no match, so a counter never wraps.
+long long NumberAfterPrefix(const CString& id, const CString& prefix)
+{
+    if (id.GetLength() <= prefix.GetLength() || id.Left(prefix.GetLength()) != prefix)
+        return -1;
+    const CString digits = id.Mid(prefix.GetLength());
+    // "%d" writes no sign, no blanks and no leading zeros.
+    if (digits.GetLength() > 1 && digits.GetAt(0) == u'0')
+        return -1;
+    long long number = 0;
+    for (int i = 0; i < digits.GetLength(); ++i) {
+        const char16_t c = digits.GetAt(i);
+        if (c < u'0' || c > u'9')
+            return -1;
+        number = number * 10 + (c - u'0');
+        if (number >= std::numeric_limits<int>::max())
+            return -1;
+    }
+    return number;
+}
+
+} // namespace
+
+CString HtmlIdCounter::NextId()
+{
+    CString id;
+    id.Format(u"%s%d", m_strPrefix, m_nNext);
+    ++m_nNext;
+    return id;
+}
+
+HtmlIdCounter& HtmlIdAllocator::GetCounter(const CString& prefix)
+{
+    for (HtmlIdCounter& counter : m_Counters) {
+        if (counter.GetPrefix() == prefix)
+            return counter;
+    }
+    m_Counters.append(HtmlIdCounter(prefix));
+    return m_Counters.last();
+}
+
+const HtmlIdCounter* HtmlIdAllocator::FindCounter(const CString& prefix) const
+{
+    for (const HtmlIdCounter& counter : m_Counters) {
+        if (counter.GetPrefix() == prefix)
+            return &counter;
+    }
+    return nullptr;
+}
+
+void HtmlIdAllocator::RecordExportName(const CString& name, const CString& ownPrefix)
+{
+    if (name.IsEmpty())
+        return;
+    GetCounter(ownPrefix);
+    for (HtmlIdCounter& counter : m_Counters) {
+        const long long number = NumberAfterPrefix(name, counter.GetPrefix());
+        if (number < 0)
+            continue;
+        if (number >= counter.GetNextNumber())
+            counter.SetNextNumber(static_cast<int>(number) + 1);
+        return;
+    }
+    m_RegisteredNames.insert(name);
+}
+
+void HtmlIdAllocator::RecordExportName(const DrawObject* object)
+{
+    if (object)
+        RecordExportName(object->GetObjectID(), LoadResString(object->GetExportPrefixId()));
+}

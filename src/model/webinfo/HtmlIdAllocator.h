@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QSet>
+#include <QVector>
+
+#include "platform/mfc/CString.h"
+
+class DrawObject;
+
+// The counter of one id prefix: ids are the prefix followed by a number.
+class HtmlIdCounter
+{
+public:
+    explicit HtmlIdCounter(const CString& prefix) : m_strPrefix(prefix) {}
+
+    const CString& GetPrefix() const { return m_strPrefix; }
+    int GetNextNumber() const { return m_nNext; }
+    void SetNextNumber(int next) { m_nNext = next; }
+    // "%s%d" of the prefix and the next number; the number then grows.
+    CString NextId();
+
+private:
+    CString m_strPrefix;
+    int m_nNext = 1;
+};
+
+// The document's registry of export names (HTML ids): one counter per
+// prefix, kept ahead of the ids in use, and the ids in use that follow no
+// counter's pattern. The document answers it as service 4 of a property
+// pass, and records every object it reads with it.
+class HtmlIdAllocator
+{
+public:
+    HtmlIdAllocator() = default;
+    HtmlIdAllocator(const HtmlIdAllocator&) = delete;
+    HtmlIdAllocator& operator=(const HtmlIdAllocator&) = delete;
+
+    // Records the object's export name: a counter exists afterwards for the
+    // object's own prefix; a name that is a counter's prefix followed by a
+    // number keeps that counter beyond the number; any other name joins the
+    // names in use. Nothing for an object without a name.
+    void RecordExportName(const DrawObject* object);
+    // The same for a name and the prefix of its object's class.
+    void RecordExportName(const CString& name, const CString& ownPrefix);
+
+    // The counter of the prefix, made (starting at 1) when missing.
+    HtmlIdCounter& GetCounter(const CString& prefix);
+    // Null when there is none.
+    const HtmlIdCounter* FindCounter(const CString& prefix) const;
+    int GetCounterCount() const { return static_cast<int>(m_Counters.size()); }
+    bool IsRegisteredName(const CString& name) const { return m_RegisteredNames.contains(name); }
+
+private:
+    QVector<HtmlIdCounter> m_Counters;
+    QSet<CString> m_RegisteredNames;
+};

@@ -1,0 +1,61 @@
+#include "model/webinfo/WebOutputFile.h"
+
+#include "model/PropertyFunctions.h"
+#include "platform/mfc/CArchive.h"
+
+IMPLEMENT_SERIAL(WebOutputFile, WebSiteDirectoryConnection, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+constexpr const char16_t* kNameKey = u"Name";
+} // namespace
+
+WebOutputFile::WebOutputFile(const WebOutputFile& other)
+    : WebSiteDirectoryConnection(other), m_strName(other.m_strName)
+{
+}
+
+WebOutputFile& WebOutputFile::operator=(const WebOutputFile& other)
+{
+    WebSiteDirectoryConnection::operator=(other);
+    m_strName = other.m_strName;
+    return *this;
+}
+
+void WebOutputFile::Serialize(CArchive& ar)
+{
+    WebSiteDirectoryConnection::Serialize(ar);
+    if (ar.IsStoring())
+        ar << m_strName;
+    else
+        ar >> m_strName;
+}
+
+bool WebOutputFile::IsEqual(const WebSiteDirectoryConnection& other) const
+{
+    if (this == &other)
+        return true;
+    const auto* file = dynamic_cast<const WebOutputFile*>(&other);
+    return file && WebSiteDirectoryConnection::IsEqual(other) && m_strName == file->m_strName;
+}
+
+void WebOutputFile::SetFileName(const CString& defaultName, const CString& name)
+{
+    if (name == defaultName)
+        m_strName.Empty();
+    else
+        m_strName = name;
+}
+
+bool WebOutputFile::GetProperties(IClassProperty* node)
+{
+    WebSiteDirectoryConnection::GetProperties(node);
+    WriteStringProperty(node, kNameKey, m_strName);
+    return true;
+}
+
+bool WebOutputFile::SetProperties(IClassProperty* node)
+{
+    WebSiteDirectoryConnection::SetProperties(node);
+    ReadStringProperty(node, kNameKey, m_strName);
+    return true;
+}

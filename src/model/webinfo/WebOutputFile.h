@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/webinfo/WebSiteDirectoryConnection.h"
+
+// Where one published file goes: a site folder and an explicit file name.
+// An empty name means the name is made from a default.
+class WebOutputFile : public WebSiteDirectoryConnection
+{
+    DECLARE_SERIAL(WebOutputFile)
+
+public:
+    WebOutputFile() = default;
+    WebOutputFile(const WebOutputFile& other);
+    WebOutputFile& operator=(const WebOutputFile& other);
+    ~WebOutputFile() override = default;
+
+    // The folder part, then the name as an archive string; no schema of its own.
+    void Serialize(CArchive& ar) override;
+    bool IsEqual(const WebSiteDirectoryConnection& other) const override;
+
+    // "SavedPath", then "Name".
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+    const CString& GetName() const { return m_strName; }
+    void SetName(const CString& name) { m_strName = name; }
+    // A name equal to the default one is not stored.
+    void SetFileName(const CString& defaultName, const CString& name);
+
+private:
+    CString m_strName;
+};

@@ -1,0 +1,67 @@
+#include "model/webinfo/WebSiteDirectoryConnection.h"
+
+#include "model/PropertyFunctions.h"
+#include "platform/common/VCFF.h"
+#include "platform/mfc/CArchive.h"
+
+IMPLEMENT_SERIAL(WebSiteDirectoryConnection, VCObject, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+constexpr const char16_t* kSavedPathKey = u"SavedPath";
+} // namespace
+
+WebSiteDirectoryConnection::WebSiteDirectoryConnection(const WebSiteDirectoryConnection& other)
+    : VCObject(other), m_strSavedPath(other.m_strSavedPath)
+{
+}
+
+WebSiteDirectoryConnection& WebSiteDirectoryConnection::operator=(const WebSiteDirectoryConnection& other)
+{
+    m_strSavedPath = other.m_strSavedPath;
+    return *this;
+}
+
+CString WebSiteDirectoryConnection::NormalisePath(const CString& path)
+{
+    CString result = path;
+    result.Replace(u'\\', u'/');
+    if (!result.IsEmpty() && result.GetAt(result.GetLength() - 1) != u'/')
+        result.AppendChar(u'/');
+    return result;
+}
+
+void WebSiteDirectoryConnection::SetSavedPath(const CString& path)
+{
+    m_strSavedPath = NormalisePath(path);
+}
+
+void WebSiteDirectoryConnection::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, 0);
+    if (ar.IsStoring()) {
+        ar << m_strSavedPath;
+    } else {
+        CString path;
+        ar >> path;
+        SetSavedPath(path);
+    }
+}
+
+bool WebSiteDirectoryConnection::IsEqual(const WebSiteDirectoryConnection& other) const
+{
+    return this == &other || m_strSavedPath == other.m_strSavedPath;
+}
+
+bool WebSiteDirectoryConnection::GetProperties(IClassProperty* node)
+{
+    WriteStringProperty(node, kSavedPathKey, m_strSavedPath);
+    return true;
+}
+
+bool WebSiteDirectoryConnection::SetProperties(IClassProperty* node)
+{
+    CString path = m_strSavedPath;
+    ReadStringProperty(node, kSavedPathKey, path);
+    SetSavedPath(path);
+    return true;
+}

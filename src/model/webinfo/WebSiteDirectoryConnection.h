@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/common/VCObject.h"
+#include "platform/mfc/CString.h"
+
+// The link from a model object to a folder of the published site, kept as
+// the folder's web path relative to the site root: forward slashes, each
+// folder name followed by '/', empty for the root.
+class WebSiteDirectoryConnection : public VCObject
+{
+    DECLARE_SERIAL(WebSiteDirectoryConnection)
+
+public:
+    WebSiteDirectoryConnection() = default;
+    WebSiteDirectoryConnection(const WebSiteDirectoryConnection& other);
+    WebSiteDirectoryConnection& operator=(const WebSiteDirectoryConnection& other);
+    ~WebSiteDirectoryConnection() override = default;
+
+    // Schema 0: the saved path.
+    void Serialize(CArchive& ar) override;
+    // The same object, or equal saved paths (case-sensitive).
+    virtual bool IsEqual(const WebSiteDirectoryConnection& other) const;
+
+    // "SavedPath".
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+    const CString& GetSavedPath() const { return m_strSavedPath; }
+    // Stored in the web form ('\' becomes '/', a trailing '/' is added).
+    void SetSavedPath(const CString& path);
+
+    // '\' turned into '/', and a trailing '/' added to a non-empty path.
+    static CString NormalisePath(const CString& path);
+
+private:
+    CString m_strSavedPath;
+};
