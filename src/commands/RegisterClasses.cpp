@@ -1,0 +1,8 @@
+// Adds this library's run-time classes to the by-name registry. Static
+// libraries drop object files nothing references, so registration is an
+// explicit call that main and every test's main make.
+#include "platform/mfc/CObject.h"
+
+void RegisterCommandsClasses()
+{
+}
