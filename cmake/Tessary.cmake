@@ -69,15 +69,20 @@ ${calls}}
 ")
 endfunction()
 
-# tessary_test(<name> FOLDER <dir> LIBS <libs...>): one GoogleTest executable
-# with every source of FOLDER, registered as one CTest entry.
+# tessary_test(<name> FOLDER <dir> LIBS <libs...> [GUI]): one GoogleTest
+# executable with every source of FOLDER, registered as one CTest entry. GUI
+# runs the tests inside a QGuiApplication (painting, fonts).
 function(tessary_test name)
-  cmake_parse_arguments(ARG "" "FOLDER" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "FOLDER" "LIBS" ${ARGN})
+  set(support tessary_test_support)
+  if(ARG_GUI)
+    set(support tessary_test_support_gui)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FOLDER}/*.cpp ${ARG_FOLDER}/*.h)
   set(reg ${CMAKE_CURRENT_BINARY_DIR}/${name}_register.cpp)
   tessary_register_source(${reg} ${ARG_LIBS})
   add_executable(${name} ${sources} ${reg})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} tessary_test_support GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${support} GTest::gtest GTest::gmock)
   tessary_use_pch(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libmd-dev
+  fonts-dejavu-core
 )
 
 missing=()

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#ifdef TESSARY_TEST_GUI
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#else
 #include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
 
 void TessaryRegisterAllClasses();
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    QCoreApplication app(argc, argv);
+    // Painting text and images needs the GUI application (offscreen in tests).
+    TestApplication app(argc, argv);
     TessaryRegisterAllClasses();
     return RUN_ALL_TESTS();
 }
