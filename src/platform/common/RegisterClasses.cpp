@@ -2,6 +2,7 @@
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
 #include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCCmd.h"
 #include "platform/common/VCObject.h"
 #include "platform/mfc/CObject.h"
 
@@ -9,4 +10,5 @@ void RegisterPlatformCommonClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(VCObject));
     CRuntimeClass::Register(RUNTIME_CLASS(VCAttributesMgr));
+    CRuntimeClass::Register(RUNTIME_CLASS(VCCmd));
 }

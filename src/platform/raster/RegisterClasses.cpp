@@ -2,7 +2,27 @@
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
 #include "platform/mfc/CObject.h"
+#include "platform/raster/CBevelEffect.h"
+#include "platform/raster/CColourFillEffect.h"
+#include "platform/raster/CFeatherEffect.h"
+#include "platform/raster/CInnerGlowEffect.h"
+#include "platform/raster/CInnerShadowEffect.h"
+#include "platform/raster/CLayerEffects.h"
+#include "platform/raster/COuterGlowEffect.h"
+#include "platform/raster/COutlineEffect.h"
+#include "platform/raster/CReflectionEffect.h"
+#include "platform/raster/CShadowEffect.h"
 
 void RegisterPlatformRasterClasses()
 {
+    CRuntimeClass::Register(RUNTIME_CLASS(CLayerEffects));
+    CRuntimeClass::Register(RUNTIME_CLASS(CShadowEffect));
+    CRuntimeClass::Register(RUNTIME_CLASS(CInnerShadowEffect));
+    CRuntimeClass::Register(RUNTIME_CLASS(COuterGlowEffect));
+    CRuntimeClass::Register(RUNTIME_CLASS(CInnerGlowEffect));
+    CRuntimeClass::Register(RUNTIME_CLASS(CBevelEffect));
+    CRuntimeClass::Register(RUNTIME_CLASS(CFeatherEffect));
+    CRuntimeClass::Register(RUNTIME_CLASS(COutlineEffect));
+    CRuntimeClass::Register(RUNTIME_CLASS(CReflectionEffect));
+    CRuntimeClass::Register(RUNTIME_CLASS(CColourFillEffect));
 }

@@ -1,0 +1,733 @@
+#include "platform/gdi/CRenderContextStack.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+
+#include "platform/gdi/CColour.h"
+#include "platform/gdi/CFill.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyle.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/CSurfaceBrush.h"
+#include "platform/gdi/CSurfacePen.h"
+#include "platform/gdi/CTransparency.h"
+#include "platform/gdi/CTransparencyFlat.h"
+#include "platform/geom/V2DPolyCurve.h"
+#include "platform/mfc/CException.h"
+
+namespace VorelGDI {
+
+namespace {
+
+// Outlines and metrics are taken at this em size and scaled, so text looks
+// the same at every size and no hinting creeps in.
+constexpr int ReferenceEm = 2048;
+constexpr char16_t DefaultFace[] = u"DejaVu Sans";
+
+bool IsFinite(const V2DLtBase& t)
+{
+    const V2DLtBase::Matrix m = t.GetMatrix();
+    return std::isfinite(m.m11) && std::isfinite(m.m12) && std::isfinite(m.m21) && std::isfinite(m.m22) &&
+           std::isfinite(m.dx) && std::isfinite(m.dy);
+}
+
+QTransform ToQTransform(const V2DLtBase& t)
+{
+    const V2DLtBase::Matrix m = t.GetMatrix();
+    // QTransform keeps the matrix transposed: its m12 is our m21.
+    return QTransform(m.m11, m.m21, m.m12, m.m22, m.dx, m.dy);
+}
+
+QColor FromWord(DWORD word)
+{
+    return QColor(GetRedOf(word), GetGreenOf(word), GetBlueOf(word));
+}
+
+// The colour a fill paints at a transparency; invalid for the kinds that
+// paint nothing.
+QColor PaintColour(const CFill& fill, const CFill& transparency)
+{
+    if (fill.IsTransparency())
+        throw CInvalidArgException(u"a transparency is no fill to paint with");
+    if (!transparency.IsTransparency())
+        throw CInvalidArgException(u"a fill is no transparency");
+    QColor colour;
+    switch (fill.GetKind()) {
+    case CFill::Kind::None:
+        return QColor();
+    case CFill::Kind::Solid: {
+        const CColour& c = static_cast<const CFillSolid&>(fill).GetColour();
+        const DWORD word = CColour::GetTintedRGB(c.GetTintedRGB(), fill.GetShade());
+        colour = FromWord(word);
+        colour.setAlpha(c.GetAlpha());
+        break;
+    }
+    default:
+        throw CInvalidArgException(u"fill kind that cannot be painted");
+    }
+    int level = 255;
+    switch (transparency.GetKind()) {
+    case CFill::Kind::TransparencyNone:
+        break;
+    case CFill::Kind::TransparencyFlat:
+        level = static_cast<const CTransparencyFlat&>(transparency).GetLevel();
+        break;
+    default:
+        throw CInvalidArgException(u"transparency kind that cannot be painted");
+    }
+    colour.setAlpha((colour.alpha() * level + 127) / 255);
+    return colour;
+}
+
+QPainterPath PathOf(const V2DCurve& curve)
+{
+    QPainterPath path;
+    const int count = curve.GetPointCount();
+    int i = 0;
+    auto at = [&](int k) { return QPointF(curve.GetPoint(k).x, curve.GetPoint(k).y); };
+    auto kind = [&](int k) { return V2DCurve::GetKind(curve.GetType(k)); };
+    while (i < count) {
+        if (i == 0) {
+            path.moveTo(at(0));
+            ++i;
+        } else if (kind(i) == V2DCurve::FirstControl && i + 2 < count &&
+                   kind(i + 1) == V2DCurve::SecondControl && kind(i + 2) == V2DCurve::Node) {
+            path.cubicTo(at(i), at(i + 1), at(i + 2));
+            i += 3;
+        } else if (kind(i) == V2DCurve::SingleControl && i + 1 < count && kind(i + 1) == V2DCurve::Node) {
+            path.quadTo(at(i), at(i + 1));
+            i += 2;
+        } else {
+            // Nodes, and control points left without their segment, are
+            // joined by straight lines.
+            path.lineTo(at(i));
+            ++i;
+        }
+    }
+    if (curve.IsClosed() && count > 0)
+        path.closeSubpath();
+    return path;
+}
+
+// Box blur of an alpha mask, in place, horizontally then vertically, with
+// zero beyond the edges.
+void BoxBlur(QImage& mask, int radius)
+{
+    if (radius <= 0)
+        return;
+    const int w = mask.width(), h = mask.height(), n = 2 * radius + 1;
+    std::vector<int> line(static_cast<std::size_t>(std::max(w, h)));
+    auto pass = [&](int length, auto get, auto set) {
+        for (int k = 0; k < length; ++k)
+            line[static_cast<std::size_t>(k)] = get(k);
+        int sum = 0;
+        for (int k = 0; k <= radius && k < length; ++k)
+            sum += line[static_cast<std::size_t>(k)];
+        for (int k = 0; k < length; ++k) {
+            set(k, (sum + n / 2) / n);
+            const int in = k + radius + 1, out = k - radius;
+            if (in < length)
+                sum += line[static_cast<std::size_t>(in)];
+            if (out >= 0)
+                sum -= line[static_cast<std::size_t>(out)];
+        }
+    };
+    for (int y = 0; y < h; ++y) {
+        uchar* row = mask.scanLine(y);
+        pass(
+            w, [&](int x) { return int(row[x]); }, [&](int x, int v) { row[x] = uchar(v); });
+    }
+    for (int x = 0; x < w; ++x) {
+        pass(
+            h, [&](int y) { return int(mask.constScanLine(y)[x]); },
+            [&](int y, int v) { mask.scanLine(y)[x] = uchar(v); });
+    }
+}
+
+} // namespace
+
+struct CRenderContextStack::FontMetrics
+{
+    QFont font;
+    double scaleX = 1;
+    double scaleY = 1;
+};
+
+CRenderContextStack::CRenderContextStack(QImage& target, int dpi) : CRenderContextStack(dpi)
+{
+    if (target.format() != QImage::Format_ARGB32_Premultiplied)
+        throw CInvalidArgException(u"render target must be premultiplied ARGB");
+    AttachTarget(&target);
+}
+
+CRenderContextStack::CRenderContextStack(int dpi)
+{
+    SetViewResolution(dpi);
+    m_worldStack.emplace_back();
+    m_penStack.emplace_back();
+    m_brushStack.emplace_back();
+    m_clipStack.emplace_back();
+    m_fontStack.push_back(GetDefaultGuiFont());
+}
+
+CRenderContextStack::~CRenderContextStack() = default;
+
+void CRenderContextStack::AttachTarget(QImage* target)
+{
+    m_pTarget = target;
+    // The bottom clip level is the whole device.
+    m_clipStack.front().bounds = GetDeviceRect();
+}
+
+CSize CRenderContextStack::GetDeviceSize() const
+{
+    return m_pTarget ? CSize(m_pTarget->width(), m_pTarget->height()) : CSize();
+}
+
+QRectF CRenderContextStack::GetDeviceRect() const
+{
+    return m_pTarget ? QRectF(0, 0, m_pTarget->width(), m_pTarget->height()) : QRectF();
+}
+
+void CRenderContextStack::ThrowUnbalanced(const char16_t* what)
+{
+    throw CInvalidArgException(CString(u"pop without a push: ") + CString(what));
+}
+
+// ---------------------------------------------------------------- transforms
+
+void CRenderContextStack::SetViewTransform(const V2DLtGeneral& view)
+{
+    if (!IsFinite(view))
+        throw CInvalidArgException(u"view transform with entries that are not finite");
+    m_view = view;
+}
+
+void CRenderContextStack::SetViewResolution(int dpi)
+{
+    if (dpi < 1)
+        throw CInvalidArgException(u"view resolution below 1 dpi");
+    const double s = double(dpi) / UnitsPerInch;
+    m_view = V2DLtGeneral(s, 0, 0, s, 0, 0);
+}
+
+void CRenderContextStack::PushWorldTransform(const V2DLtBase& transform)
+{
+    if (!IsFinite(transform))
+        throw CInvalidArgException(u"world transform with entries that are not finite");
+    m_worldStack.push_back(transform + m_worldStack.back());
+}
+
+void CRenderContextStack::PopWorldTransform()
+{
+    if (m_worldStack.size() < 2)
+        ThrowUnbalanced(u"world transform");
+    m_worldStack.pop_back();
+}
+
+V2DLtGeneral CRenderContextStack::GetDeviceTransform() const
+{
+    return m_bMapMode ? m_worldStack.back() + m_view : m_worldStack.back();
+}
+
+QTransform CRenderContextStack::GetQDeviceTransform() const
+{
+    return ToQTransform(GetDeviceTransform());
+}
+
+CPoint CRenderContextStack::LPtoDP(const POINT& point) const
+{
+    CPoint p(point);
+    GetDeviceTransform().ApplyTo(p);
+    return p;
+}
+
+CSize CRenderContextStack::LPtoDP(const SIZE& size) const
+{
+    CSize s(size);
+    GetDeviceTransform().ApplyTo(s);
+    return s;
+}
+
+CRect CRenderContextStack::LPtoDP(const RECT& rect) const
+{
+    CRect r(rect);
+    GetDeviceTransform().ApplyTo(r);
+    return r;
+}
+
+CPoint CRenderContextStack::DPtoLP(const POINT& point) const
+{
+    const V2DLtGeneral t = GetDeviceTransform();
+    if (!t.IsInvertible())
+        return CPoint();
+    CPoint p(point);
+    t.GetInverse().ApplyTo(p);
+    return p;
+}
+
+CSize CRenderContextStack::DPtoLP(const SIZE& size) const
+{
+    const V2DLtGeneral t = GetDeviceTransform();
+    if (!t.IsInvertible())
+        return CSize();
+    CSize s(size);
+    t.GetInverse().ApplyTo(s);
+    return s;
+}
+
+CRect CRenderContextStack::DPtoLP(const RECT& rect) const
+{
+    const V2DLtGeneral t = GetDeviceTransform();
+    if (!t.IsInvertible())
+        return CRect();
+    CRect r(rect);
+    t.GetInverse().ApplyTo(r);
+    return r;
+}
+
+// ---------------------------------------------------------------- pens and brushes
+
+void CRenderContextStack::PushPen(const CFill& fill, const CFill& transparency, const CLineStyle& style)
+{
+    Paint pen;
+    const QColor colour = PaintColour(fill, transparency);
+    pen.none = !colour.isValid() || style.IsNone();
+    pen.colour = colour;
+    pen.width = std::max(0, style.GetWidth());
+    // A zero width is the device's thinnest line.
+    pen.cosmetic = style.GetWidth() <= 0;
+    m_penStack.push_back(pen);
+}
+
+void CRenderContextStack::PushPen(const CSurfacePen& surfacePen)
+{
+    static constexpr Qt::PenStyle styles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
+                                              Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen};
+    Paint pen;
+    pen.none = surfacePen.GetStyle() == CSurfacePen::Null;
+    pen.colour = FromWord(surfacePen.GetColour());
+    pen.width = surfacePen.GetWidth();
+    pen.cosmetic = true;
+    pen.style = styles[surfacePen.GetStyle()];
+    m_penStack.push_back(pen);
+}
+
+void CRenderContextStack::PopPen()
+{
+    if (m_penStack.size() < 2)
+        ThrowUnbalanced(u"pen");
+    m_penStack.pop_back();
+}
+
+void CRenderContextStack::PushBrush(const CFill& fill, const CFill& transparency)
+{
+    Paint brush;
+    brush.colour = PaintColour(fill, transparency);
+    brush.none = !brush.colour.isValid();
+    m_brushStack.push_back(brush);
+}
+
+void CRenderContextStack::PushBrush(const CFill& fill)
+{
+    PushBrush(fill, CTransparency::GetNull());
+}
+
+void CRenderContextStack::PushBrush(const CSurfaceBrush& surfaceBrush)
+{
+    Paint brush;
+    brush.none = surfaceBrush.IsHollow();
+    if (!brush.none)
+        brush.colour = FromWord(surfaceBrush.GetColour());
+    m_brushStack.push_back(brush);
+}
+
+void CRenderContextStack::PopBrush()
+{
+    if (m_brushStack.size() < 2)
+        ThrowUnbalanced(u"brush");
+    m_brushStack.pop_back();
+}
+
+// ---------------------------------------------------------------- clipping
+
+void CRenderContextStack::PushClipArea(const RECT& rect)
+{
+    CRect r(rect);
+    r.NormalizeRect();
+    QPainterPath path;
+    path.addRect(QRectF(r.left, r.top, r.Width(), r.Height()));
+    PushClipPath(path, 0);
+}
+
+void CRenderContextStack::PushClipArea(const POINT* points, int count)
+{
+    if (!points || count < 3)
+        throw CInvalidArgException(u"a clip polygon needs three points");
+    QPainterPath path;
+    path.moveTo(points[0].x, points[0].y);
+    for (int i = 1; i < count; ++i)
+        path.lineTo(points[i].x, points[i].y);
+    path.closeSubpath();
+    PushClipPath(path, 0);
+}
+
+void CRenderContextStack::PushClipArea(const V2DPolyCurve& curves)
+{
+    PushClipCurveAreaFeather(curves, 0);
+}
+
+void CRenderContextStack::PushClipCurveAreaFeather(const V2DPolyCurve& curves, int feather)
+{
+    if (feather < 0)
+        throw CInvalidArgException(u"negative clip feather");
+    QPainterPath path;
+    for (int i = 0; i < curves.GetCount(); ++i) {
+        QPainterPath sub = PathOf(curves.GetCurve(i));
+        // A clip is an area: open curves close too.
+        sub.closeSubpath();
+        path.addPath(sub);
+    }
+    PushClipPath(path, feather);
+}
+
+void CRenderContextStack::PushClipPath(const QPainterPath& logical, int feather)
+{
+    const QTransform t = GetQDeviceTransform();
+    QPainterPath device = t.map(logical);
+    device.setFillRule(Qt::OddEvenFill);
+    ClipState state = m_clipStack.back();
+    const int radius = int(std::lround(std::hypot(t.m11() * feather, t.m12() * feather)));
+    if (radius <= 0 || !m_pTarget) {
+        state.bounds &= device.boundingRect();
+        state.paths.push_back(device);
+        m_clipStack.push_back(std::move(state));
+        return;
+    }
+    // Coverage on an image padded by the radius, so the blur sees the area
+    // beyond the device edges too.
+    const int w = m_pTarget->width(), h = m_pTarget->height();
+    QImage coverage(w + 2 * radius, h + 2 * radius, QImage::Format_Alpha8);
+    coverage.fill(0);
+    {
+        QPainter painter(&coverage);
+        painter.setRenderHint(QPainter::Antialiasing, GetDrawQuality() > 0);
+        painter.translate(radius, radius);
+        painter.fillPath(device, QColor(255, 255, 255, 255));
+    }
+    // Three passes approach a Gaussian edge and reach exactly the radius.
+    const int r1 = radius / 3, r2 = (radius - r1) / 2, r3 = radius - r1 - r2;
+    BoxBlur(coverage, r1);
+    BoxBlur(coverage, r2);
+    BoxBlur(coverage, r3);
+    auto mask = std::make_shared<QImage>(coverage.copy(radius, radius, w, h));
+    if (state.mask) {
+        for (int y = 0; y < h; ++y) {
+            uchar* row = mask->scanLine(y);
+            const uchar* old = state.mask->constScanLine(y);
+            for (int x = 0; x < w; ++x)
+                row[x] = uchar((row[x] * old[x] + 127) / 255);
+        }
+    }
+    state.mask = std::move(mask);
+    state.bounds &= device.boundingRect().adjusted(-radius, -radius, radius, radius);
+    m_clipStack.push_back(std::move(state));
+}
+
+void CRenderContextStack::PopClipArea()
+{
+    if (m_clipStack.size() < 2)
+        ThrowUnbalanced(u"clip area");
+    m_clipStack.pop_back();
+}
+
+bool CRenderContextStack::RectVisible(const RECT& rect) const
+{
+    if (!m_pTarget)
+        return false;
+    CRect r(rect);
+    r.NormalizeRect();
+    const QRectF device = GetQDeviceTransform().mapRect(QRectF(r.left, r.top, r.Width(), r.Height()));
+    const ClipState& clip = m_clipStack.back();
+    if (!device.intersects(clip.bounds & GetDeviceRect()))
+        return false;
+    for (const QPainterPath& path : clip.paths)
+        if (!path.intersects(device))
+            return false;
+    return true;
+}
+
+CRect CRenderContextStack::GetDeviceClipBox() const
+{
+    const QRectF box = m_clipStack.back().bounds & GetDeviceRect();
+    if (box.isEmpty())
+        return CRect();
+    const QRect aligned = box.toAlignedRect();
+    return CRect(aligned.left(), aligned.top(), aligned.right() + 1, aligned.bottom() + 1);
+}
+
+// ---------------------------------------------------------------- painting
+
+void CRenderContextStack::SetUpPainter(QPainter& painter, const QPointF& offset) const
+{
+    const bool quality = GetDrawQuality() > 0;
+    painter.setRenderHint(QPainter::Antialiasing, quality);
+    painter.setRenderHint(QPainter::TextAntialiasing, quality);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, GetBitmapSmoothing() != 0);
+    const ClipState& clip = m_clipStack.back();
+    for (std::size_t i = 0; i < clip.paths.size(); ++i)
+        painter.setClipPath(clip.paths[i].translated(offset), i == 0 ? Qt::ReplaceClip : Qt::IntersectClip);
+    painter.setTransform(GetQDeviceTransform() * QTransform::fromTranslate(offset.x(), offset.y()));
+}
+
+void CRenderContextStack::Composite(const QRectF& deviceBounds, QColor colour, bool gamma,
+                                    const std::function<void(QPainter&)>& draw)
+{
+    if (!m_pTarget)
+        return;
+    const ClipState& clip = m_clipStack.back();
+    const QRectF visible = deviceBounds & clip.bounds & GetDeviceRect();
+    if (visible.isEmpty())
+        return;
+    const double g = GetIntensityGamma();
+    const bool applyGamma = gamma && g != 0.0 && GetDrawQuality() > 0;
+    if (!clip.mask && !applyGamma) {
+        QPainter painter(m_pTarget);
+        SetUpPainter(painter, QPointF());
+        draw(painter);
+        return;
+    }
+    const QRect area = visible.toAlignedRect() & m_pTarget->rect();
+    if (area.isEmpty())
+        return;
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter painter(&layer);
+        SetUpPainter(painter, -QPointF(area.topLeft()));
+        draw(painter);
+    }
+    uchar lut[256];
+    const int full = colour.isValid() ? colour.alpha() : 255;
+    if (applyGamma) {
+        for (int a = 0; a < 256; ++a) {
+            const double c = full > 0 ? std::min(1.0, double(a) / full) : 0.0;
+            lut[a] = uchar(std::lround(full * std::pow(c, 1.0 / (1.0 + g))));
+        }
+    }
+    for (int y = 0; y < area.height(); ++y) {
+        auto* px = reinterpret_cast<QRgb*>(layer.scanLine(y));
+        const uchar* m = clip.mask ? clip.mask->constScanLine(y + area.top()) + area.left() : nullptr;
+        for (int x = 0; x < area.width(); ++x) {
+            QRgb p = px[x];
+            if (applyGamma) {
+                const int a = qAlpha(p);
+                if (a > 0 && a < full) {
+                    const int na = lut[a];
+                    auto scale = [&](int v) { return std::min(na, (v * na + a / 2) / a); };
+                    p = qRgba(scale(qRed(p)), scale(qGreen(p)), scale(qBlue(p)), na);
+                }
+            }
+            if (m) {
+                const int k = m[x];
+                auto scale = [&](int v) { return (v * k + 127) / 255; };
+                p = qRgba(scale(qRed(p)), scale(qGreen(p)), scale(qBlue(p)), scale(qAlpha(p)));
+            }
+            px[x] = p;
+        }
+    }
+    QPainter painter(m_pTarget);
+    painter.drawImage(area.topLeft(), layer);
+}
+
+void CRenderContextStack::PaintPath(const QPainterPath& path, const Paint* brush, const Paint* pen)
+{
+    const QTransform t = GetQDeviceTransform();
+    if (!m_pTarget || !t.isInvertible())
+        return;
+    const QRectF bounds = t.map(path).boundingRect();
+    if (brush && !brush->none) {
+        const QColor colour = brush->colour;
+        Composite(bounds.adjusted(-1, -1, 1, 1), colour, true, [&](QPainter& painter) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            painter.drawPath(path);
+        });
+    }
+    if (pen && !pen->none) {
+        QPen qpen(pen->colour);
+        qpen.setStyle(pen->style);
+        qpen.setCosmetic(pen->cosmetic);
+        qpen.setWidthF(pen->width);
+        qpen.setCapStyle(Qt::FlatCap);
+        qpen.setJoinStyle(Qt::MiterJoin);
+        const double scale = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+        const double device = pen->cosmetic ? std::max(1.0, pen->width) : pen->width * scale;
+        // Miters reach at most the miter limit (2) times the half width.
+        const double grow = device * qpen.miterLimit() + 1;
+        Composite(bounds.adjusted(-grow, -grow, grow, grow), pen->colour, true, [&](QPainter& painter) {
+            painter.setPen(qpen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(path);
+        });
+    }
+}
+
+void CRenderContextStack::Rectangle(const RECT& rect)
+{
+    CRect r(rect);
+    r.NormalizeRect();
+    QPainterPath path;
+    path.addRect(QRectF(r.left, r.top, r.Width(), r.Height()));
+    PaintPath(path, &m_brushStack.back(), &m_penStack.back());
+}
+
+void CRenderContextStack::Polyline(const POINT* points, int count)
+{
+    if (count < 0 || (count > 0 && !points))
+        throw CInvalidArgException(u"polyline without its points");
+    if (count < 2)
+        return;
+    QPainterPath path;
+    path.moveTo(points[0].x, points[0].y);
+    for (int i = 1; i < count; ++i)
+        path.lineTo(points[i].x, points[i].y);
+    PaintPath(path, nullptr, &m_penStack.back());
+}
+
+void CRenderContextStack::DrawPolyCurve(const V2DPolyCurve& curves)
+{
+    QPainterPath areas, lines;
+    areas.setFillRule(Qt::OddEvenFill);
+    for (int i = 0; i < curves.GetCount(); ++i) {
+        const V2DCurve& curve = curves.GetCurve(i);
+        const QPainterPath sub = PathOf(curve);
+        if (curve.IsClosed())
+            areas.addPath(sub);
+        lines.addPath(sub);
+    }
+    PaintPath(areas, &m_brushStack.back(), nullptr);
+    PaintPath(lines, nullptr, &m_penStack.back());
+}
+
+// ---------------------------------------------------------------- text
+
+void CRenderContextStack::PushFont(const LOGFONT& font)
+{
+    m_fontStack.push_back(font);
+}
+
+void CRenderContextStack::PopFont()
+{
+    if (m_fontStack.size() < 2)
+        ThrowUnbalanced(u"font");
+    m_fontStack.pop_back();
+}
+
+CRenderContextStack::FontMetrics CRenderContextStack::GetFontMetrics() const
+{
+    const LOGFONT& lf = m_fontStack.back();
+    FontMetrics result;
+    QFont& font = result.font;
+    font.setFamily(lf.lfFaceName.IsEmpty() ? QString::fromUtf16(DefaultFace) : lf.lfFaceName.ToQString());
+    font.setPixelSize(ReferenceEm);
+    font.setWeight(QFont::Weight(lf.lfWeight <= 0 ? FW_NORMAL : std::clamp<LONG>(lf.lfWeight, 1, 1000)));
+    font.setItalic(lf.lfItalic != 0);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferOutline);
+    const QFontMetricsF metrics(font);
+    double em;
+    if (lf.lfHeight < 0)
+        em = -double(lf.lfHeight);
+    else if (lf.lfHeight > 0)
+        em = lf.lfHeight * ReferenceEm / (metrics.ascent() + metrics.descent());
+    else
+        em = m_bMapMode ? 12000.0 : 16.0;
+    result.scaleY = em / ReferenceEm;
+    result.scaleX = result.scaleY;
+    if (lf.lfWidth > 0 && metrics.averageCharWidth() > 0)
+        result.scaleX = lf.lfWidth / metrics.averageCharWidth();
+    return result;
+}
+
+void CRenderContextStack::TextOutW(const POINT& point, const CString& text, int alignment)
+{
+    const int horizontal = alignment & (AlignRight | AlignCentre);
+    const int vertical = alignment & (AlignBottom | AlignBaseline | AlignMiddle);
+    if ((alignment & ~(AlignRight | AlignCentre | AlignBottom | AlignBaseline | AlignMiddle)) != 0 ||
+        horizontal == (AlignRight | AlignCentre) || (vertical & (vertical - 1)) != 0)
+        throw CInvalidArgException(u"unknown text alignment");
+    if (text.IsEmpty())
+        return;
+    const FontMetrics fm = GetFontMetrics();
+    const QFontMetricsF metrics(fm.font);
+    const QString s = text.ToQString();
+    const double advance = metrics.horizontalAdvance(s);
+    QPainterPath glyphs;
+    glyphs.setFillRule(Qt::WindingFill);
+    glyphs.addText(0, 0, fm.font, s);
+    if (m_fontStack.back().lfUnderline)
+        glyphs.addRect(QRectF(0, metrics.underlinePos(), advance, std::max(1.0, metrics.lineWidth())));
+    double dx = 0, dy = 0;
+    if (horizontal == AlignRight)
+        dx = -advance;
+    else if (horizontal == AlignCentre)
+        dx = -advance / 2;
+    if (vertical == AlignTop)
+        dy = metrics.ascent();
+    else if (vertical == AlignBottom)
+        dy = -metrics.descent();
+    else if (vertical == AlignMiddle)
+        dy = (metrics.ascent() - metrics.descent()) / 2;
+    QTransform place = QTransform::fromTranslate(dx, dy) * QTransform::fromScale(fm.scaleX, fm.scaleY) *
+                       QTransform::fromTranslate(point.x, point.y);
+    QPainterPath path = place.map(glyphs);
+    path.setFillRule(Qt::WindingFill);
+    PaintPath(path, &m_brushStack.back(), nullptr);
+}
+
+CSize CRenderContextStack::GetTextExtent(const CString& text) const
+{
+    const FontMetrics fm = GetFontMetrics();
+    const QFontMetricsF metrics(fm.font);
+    const double width = text.IsEmpty() ? 0.0 : metrics.horizontalAdvance(text.ToQString());
+    return CSize(V2DLtBase::Round(width * fm.scaleX),
+                 V2DLtBase::Round((metrics.ascent() + metrics.descent()) * fm.scaleY));
+}
+
+// ---------------------------------------------------------------- bitmaps
+
+void CRenderContextStack::DrawBitmap(const CBitmap& bitmap, const RECT& rect)
+{
+    const auto* lt = dynamic_cast<const CLtBitmap*>(&bitmap);
+    if (!lt)
+        throw CInvalidArgException(u"bitmap kind that cannot be drawn");
+    DrawBitmap(*lt, rect);
+}
+
+void CRenderContextStack::DrawBitmap(const CLtBitmap& bitmap, const RECT& rect)
+{
+    if (!bitmap.IsValid() || rect.right == rect.left || rect.bottom == rect.top)
+        return;
+    const QTransform t = GetQDeviceTransform();
+    if (!m_pTarget || !t.isInvertible())
+        return;
+    const QImage& source = bitmap.GetImage();
+    const QImage image = bitmap.IsTransparent() ? source : source.convertToFormat(QImage::Format_RGB32);
+    const QTransform place = QTransform::fromScale(double(rect.right - rect.left) / image.width(),
+                                                   double(rect.bottom - rect.top) / image.height()) *
+                             QTransform::fromTranslate(rect.left, rect.top);
+    const QRectF bounds = (place * t).mapRect(QRectF(0, 0, image.width(), image.height()));
+    Composite(bounds.adjusted(-1, -1, 1, 1), QColor(), false, [&](QPainter& painter) {
+        painter.setTransform(place * painter.transform());
+        painter.drawImage(QPointF(0, 0), image);
+    });
+}
+
+} // namespace VorelGDI

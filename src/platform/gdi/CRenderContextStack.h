@@ -1,0 +1,225 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QColor>
+#include <QPainterPath>
+#include <QRectF>
+#include <QTransform>
+
+#include "platform/gdi/CRenderContext.h"
+#include "platform/gdi/LOGFONT.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/mfc/CRect.h"
+#include "platform/mfc/CString.h"
+
+class QImage;
+class QPainter;
+class V2DPolyCurve;
+
+namespace VorelGDI {
+
+class CBitmap;
+class CFill;
+class CLineStyle;
+class CLtBitmap;
+class CSurfaceBrush;
+class CSurfacePen;
+
+// A render context drawing into a QImage (premultiplied ARGB) with QPainter,
+// antialiased and with fixed settings, so the same calls give the same
+// pixels on any thread. Drawing code works in logical units: document units
+// (1/72,000 inch) mapped to device pixels by the view transform, under the
+// world transforms pushed on top (each pushed transform applies before the
+// ones already pushed, as a child's transform applies inside its parent's).
+// Pens, brushes, clip areas and fonts are stacks; every push has its pop.
+// A pop without its push throws CInvalidArgException.
+class CRenderContextStack : public CRenderContext
+{
+public:
+    static constexpr int UnitsPerInch = 72000;
+
+    // Text alignment bits: one horizontal choice plus one vertical choice.
+    // 36 centres the text on the point.
+    enum : int
+    {
+        AlignLeft = 0,
+        AlignRight = 2,
+        AlignCentre = 4,
+        AlignTop = 0,
+        AlignBottom = 8,
+        AlignBaseline = 16,
+        AlignMiddle = 32
+    };
+
+    // Draws into the image, which must stay alive and keep its size while
+    // the context exists. The view maps document units to pixels at that
+    // resolution. Throws CInvalidArgException when the image is not
+    // Format_ARGB32_Premultiplied or the resolution is below 1.
+    CRenderContextStack(QImage& target, int dpi);
+    ~CRenderContextStack() override;
+
+    // False for a context that has no image to draw into (a bitmap that
+    // could not be made, or one detached): it then draws nothing and
+    // nothing is visible in it.
+    bool IsValid() const { return m_pTarget != nullptr; }
+    // The image size in pixels.
+    CSize GetDeviceSize() const;
+
+    // True (the default): logical units are document units under the view
+    // transform. False: logical units are device pixels.
+    bool GetMapMode() const { return m_bMapMode; }
+    void SetMapMode(bool documentUnits) { m_bMapMode = documentUnits; }
+    // The map of document units onto device pixels; throws
+    // CInvalidArgException for entries that are not finite.
+    const V2DLtGeneral& GetViewTransform() const { return m_view; }
+    void SetViewTransform(const V2DLtGeneral& view);
+    // The view of a device at that resolution with the document origin at
+    // the top-left pixel corner. Throws CInvalidArgException below 1.
+    void SetViewResolution(int dpi);
+
+    // World transforms. Throws CInvalidArgException for entries that are
+    // not finite.
+    void PushWorldTransform(const V2DLtBase& transform);
+    void PopWorldTransform();
+    // The product of the pushed transforms (identity when none).
+    const V2DLtGeneral& GetWorldTransform() const { return m_worldStack.back(); }
+    // Logical units to device pixels: the world transform, then the view
+    // when the map mode is on.
+    V2DLtGeneral GetDeviceTransform() const;
+
+    // Device pixels and logical units under the current transforms. Points
+    // are positions; sizes are extents (mapped without the translation);
+    // rectangles give the normalised bounding rectangle of the mapped
+    // corners. Results are rounded to the nearest integer, halves upwards.
+    // When the transform collapses an axis there is no inverse and DPtoLP
+    // answers the origin and zero sizes.
+    CPoint LPtoDP(const POINT& point) const;
+    CSize LPtoDP(const SIZE& size) const;
+    CRect LPtoDP(const RECT& rect) const;
+    CPoint DPtoLP(const POINT& point) const;
+    CSize DPtoLP(const SIZE& size) const;
+    CRect DPtoLP(const RECT& rect) const;
+
+    // Pens. A fill pen is the fill at the transparency with the line style's
+    // width in logical units; a none fill or none line style draws no line.
+    // The starting pen draws nothing.
+    void PushPen(const CFill& fill, const CFill& transparency, const CLineStyle& style);
+    void PushPen(const CSurfacePen& pen);
+    void PopPen();
+
+    // Brushes: the fill at the transparency (opacity multiplies). The
+    // starting brush paints nothing. Text is painted with the brush.
+    void PushBrush(const CFill& fill, const CFill& transparency);
+    void PushBrush(const CFill& fill);
+    void PushBrush(const CSurfaceBrush& brush);
+    void PopBrush();
+
+    // Clip areas, each intersected with the ones pushed before; every push
+    // is undone by PopClipArea. Rectangles take any corner order; a polygon
+    // of points and curves are areas under the even-odd rule (open curves
+    // close). A polygon needs at least three points: fewer, or null points,
+    // throw CInvalidArgException.
+    void PushClipArea(const RECT& rect);
+    void PushClipArea(const POINT* points, int count);
+    void PushClipArea(const V2DPolyCurve& curves);
+    // The curves with a soft edge: the feather (logical units, measured
+    // horizontally) softens the edge over that distance on each side. The
+    // clip's coverage is blurred by three box passes whose radii add up to
+    // the feather in pixels. Throws CInvalidArgException for a negative
+    // feather.
+    void PushClipCurveAreaFeather(const V2DPolyCurve& curves, int feather);
+    void PopClipArea();
+    // True when the rectangle (logical units, any corner order) may show:
+    // it overlaps the device, the bounding box of the current clip area and
+    // each of the clip's shapes. False answers are exact, so drawing code can
+    // skip what answers false.
+    bool RectVisible(const RECT& rect) const;
+    // The device pixels that can still be drawn (empty when none).
+    CRect GetDeviceClipBox() const;
+
+    // Primitives in logical units, with the current pen and brush.
+    // Rectangle fills and outlines the rectangle (any corner order).
+    void Rectangle(const RECT& rect);
+    // Connected lines through the points with the pen; fewer than two
+    // points draw nothing. Throws CInvalidArgException for a negative count
+    // or null points with a positive count.
+    void Polyline(const POINT* points, int count);
+    // Fills the closed curves with the brush (even-odd rule) and strokes all
+    // curves with the pen.
+    void DrawPolyCurve(const V2DPolyCurve& curves);
+
+    // Fonts. The starting font is GetDefaultGuiFont.
+    void PushFont(const LOGFONT& font);
+    void PopFont();
+    const LOGFONT& GetFont() const { return m_fontStack.back(); }
+    // Draws one line of text at the point with the alignment bits (see
+    // above) in the current brush. Throws CInvalidArgException for bits that
+    // are no alignment or two choices on one axis.
+    void TextOutW(const POINT& point, const CString& text, int alignment = AlignLeft | AlignTop);
+    // The advance width and the cell height (ascent plus descent) of the
+    // text in the current font, in logical units.
+    CSize GetTextExtent(const CString& text) const;
+
+    // Draws the bitmap stretched onto the rectangle (logical units; the
+    // bitmap's top-left pixel goes to the rectangle's left-top corner, so
+    // reversed edges mirror it). A transparent bitmap blends by its alpha;
+    // another is opaque. An invalid bitmap draws nothing.
+    void DrawBitmap(const CLtBitmap& bitmap, const RECT& rect);
+    // The same for a bitmap held by its base; throws CInvalidArgException
+    // for a kind this context cannot draw.
+    void DrawBitmap(const CBitmap& bitmap, const RECT& rect);
+
+protected:
+    // For contexts that make their own image: no target until AttachTarget.
+    explicit CRenderContextStack(int dpi);
+    // Draws into the image from now on (null: no target).
+    void AttachTarget(QImage* target);
+
+private:
+    struct Paint
+    {
+        bool none = true;
+        QColor colour;
+        double width = 0;
+        bool cosmetic = false;
+        Qt::PenStyle style = Qt::SolidLine;
+    };
+    struct ClipState
+    {
+        // Device coordinates; the area is the intersection of all paths
+        // and the mask.
+        std::vector<QPainterPath> paths;
+        // Coverage of feathered clips (Format_Alpha8, device size), or null.
+        std::shared_ptr<const QImage> mask;
+        QRectF bounds;
+    };
+    struct FontMetrics;
+
+    void PushClipPath(const QPainterPath& logical, int feather);
+
+    QTransform GetQDeviceTransform() const;
+    QRectF GetDeviceRect() const;
+    static void ThrowUnbalanced(const char16_t* what);
+    // Paints the logical path with one brush colour or one pen through the
+    // clip stack. With a mask or an intensity gamma the path is painted into
+    // a layer first.
+    void PaintPath(const QPainterPath& path, const Paint* brush, const Paint* pen);
+    void Composite(const QRectF& deviceBounds, QColor colour, bool gamma,
+                   const std::function<void(QPainter&)>& draw);
+    void SetUpPainter(QPainter& painter, const QPointF& offset) const;
+    FontMetrics GetFontMetrics() const;
+
+    QImage* m_pTarget = nullptr;
+    bool m_bMapMode = true;
+    V2DLtGeneral m_view;
+    std::vector<V2DLtGeneral> m_worldStack;
+    std::vector<Paint> m_penStack;
+    std::vector<Paint> m_brushStack;
+    std::vector<ClipState> m_clipStack;
+    std::vector<LOGFONT> m_fontStack;
+};
+
+} // namespace VorelGDI

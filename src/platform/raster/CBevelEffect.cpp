@@ -1,0 +1,254 @@
+#include "platform/raster/CBevelEffect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/common/VCFF.h"
+#include "platform/gdi/PropertyValues.h"
+#include "platform/raster/CAlphaBlur.h"
+#include "platform/raster/CAlphaMask.h"
+#include "platform/raster/CEffectBlend.h"
+#include "platform/raster/CEffectInput.h"
+
+IMPLEMENT_SERIAL(CBevelEffect, CLayerEffect, 1)
+
+namespace {
+constexpr double kDefaultAngle = 3 * std::numbers::pi / 4;
+constexpr double kDefaultElevation = std::numbers::pi / 6;
+constexpr double kDefaultLength = 5.0;
+} // namespace
+
+CBevelEffect::CBevelEffect()
+    : m_nHighlightBlend(CEffectBlend::Screen), m_nShadowBlend(CEffectBlend::Multiply),
+      m_dAngle(kDefaultAngle), m_dElevation(kDefaultElevation)
+{
+}
+
+bool CBevelEffect::IsEqual(const CLayerEffect& other) const
+{
+    if (!CLayerEffect::IsEqual(other))
+        return false;
+    const auto& o = static_cast<const CBevelEffect&>(other);
+    return m_nHighlightBlend == o.m_nHighlightBlend && m_dwHighlightColour == o.m_dwHighlightColour &&
+           m_nHighlightOpacity == o.m_nHighlightOpacity && m_nShadowBlend == o.m_nShadowBlend &&
+           m_dwShadowColour == o.m_dwShadowColour && m_nShadowOpacity == o.m_nShadowOpacity &&
+           m_dBlur == o.m_dBlur && m_dDepth == o.m_dDepth && m_dSoften == o.m_dSoften &&
+           m_dAngle == o.m_dAngle && m_dElevation == o.m_dElevation && m_nStyle == o.m_nStyle;
+}
+
+void CBevelEffect::ScaleBy(const V2DLtScale& scale, CLayerEffects*)
+{
+    const double f = ScaleFactor(scale);
+    SetBlur(m_dBlur * f);
+    SetDepth(m_dDepth * f);
+}
+
+void CBevelEffect::SetHighlightBlend(int mode)
+{
+    if (CEffectBlend::IsValidMode(mode))
+        m_nHighlightBlend = mode;
+}
+
+void CBevelEffect::SetShadowBlend(int mode)
+{
+    if (CEffectBlend::IsValidMode(mode))
+        m_nShadowBlend = mode;
+}
+
+void CBevelEffect::SetBlur(double blur)
+{
+    if (IsLength(blur))
+        m_dBlur = blur;
+}
+
+void CBevelEffect::SetDepth(double depth)
+{
+    if (IsLength(depth))
+        m_dDepth = depth;
+}
+
+void CBevelEffect::SetSoften(double soften)
+{
+    if (std::isfinite(soften))
+        m_dSoften = std::clamp(soften, 0.0, 1.0);
+}
+
+void CBevelEffect::SetAngle(double angle)
+{
+    if (std::isfinite(angle))
+        m_dAngle = angle;
+}
+
+void CBevelEffect::SetElevation(double elevation)
+{
+    if (std::isfinite(elevation))
+        m_dElevation = std::clamp(elevation, 0.0, std::numbers::pi / 2);
+}
+
+void CBevelEffect::SetStyle(int style)
+{
+    if (style >= InnerBevel && style <= PillowEmboss)
+        m_nStyle = style;
+}
+
+CString CBevelEffect::GetStyleName() const
+{
+    switch (m_nStyle) {
+    case OuterBevel:
+        return CString(u"Outer Bevel");
+    case Emboss:
+        return CString(u"Emboss");
+    case PillowEmboss:
+        return CString(u"Pillow Emboss");
+    default:
+        return CString(u"Inner Bevel");
+    }
+}
+
+int CBevelEffect::Pad(double scale) const
+{
+    return CAlphaBlur::Reach(ToPixels(m_dBlur, scale)) + 2;
+}
+
+QRect CBevelEffect::GetVisibleArea(const QRect& object, double scale, double) const
+{
+    if (object.isEmpty() || m_nStyle == InnerBevel)
+        return QRect();
+    const int pad = Pad(scale);
+    return object.adjusted(-pad, -pad, pad, pad);
+}
+
+void CBevelEffect::Shade(const CEffectInput& input, CAlphaMask& highlight, CAlphaMask& shadow) const
+{
+    const double scale = input.Scale();
+    const double blur = ToPixels(m_dBlur, scale);
+    CAlphaMask height = CAlphaMask::FromImage(input.Object(), input.Origin(), Pad(scale), false);
+    CAlphaBlur::Blur(height, blur);
+
+    const double a = m_dAngle - input.Rotation();
+    const double ce = std::cos(m_dElevation);
+    // Towards the light, y down.
+    const double lx = ce * std::cos(a), ly = -ce * std::sin(a), lz = std::sin(m_dElevation);
+    // Height 0 .. depth pixels over the coverage 0 .. 255.
+    const double k = ToPixels(m_dDepth, scale) / 255.0;
+    const double flat = lz;
+    const double upRange = std::max(1e-6, 1.0 - flat);
+    const double downRange = std::max(1e-6, flat + 1.0);
+
+    highlight = CAlphaMask(height.Area(), 0);
+    shadow = CAlphaMask(height.Area(), 0);
+    const int w = height.Width(), h = height.Height();
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* up = height.Row(std::max(0, y - 1));
+        const uint8_t* row = height.Row(y);
+        const uint8_t* down = height.Row(std::min(h - 1, y + 1));
+        uint8_t* hi = highlight.Row(y);
+        uint8_t* lo = shadow.Row(y);
+        for (int x = 0; x < w; ++x) {
+            const int gx = row[std::min(w - 1, x + 1)] - row[std::max(0, x - 1)];
+            const int gy = down[x] - up[x];
+            if (gx == 0 && gy == 0)
+                continue;
+            const double nx = -gx * 0.5 * k, ny = -gy * 0.5 * k;
+            const double shade = (nx * lx + ny * ly + lz) / std::sqrt(nx * nx + ny * ny + 1.0);
+            const double d = shade - flat;
+            if (d > 0)
+                hi[x] = static_cast<uint8_t>(std::lround(std::min(1.0, d / upRange) * 255));
+            else
+                lo[x] = static_cast<uint8_t>(std::lround(std::min(1.0, -d / downRange * 2.0) * 255));
+        }
+    }
+    if (m_dSoften > 0) {
+        CAlphaBlur::Blur(highlight, blur * m_dSoften);
+        CAlphaBlur::Blur(shadow, blur * m_dSoften);
+    }
+}
+
+void CBevelEffect::RenderOnObject(const CEffectInput& input, QImage& layer, QPoint layerOrigin) const
+{
+    if (m_nStyle == OuterBevel)
+        return;
+    CAlphaMask highlight, shadow;
+    Shade(input, highlight, shadow);
+    CEffectBlend::PaintMask(layer, layerOrigin, shadow, m_dwShadowColour, m_nShadowOpacity, m_nShadowBlend,
+                            true);
+    CEffectBlend::PaintMask(layer, layerOrigin, highlight, m_dwHighlightColour, m_nHighlightOpacity,
+                            m_nHighlightBlend, true);
+}
+
+void CBevelEffect::RenderFront(const CEffectInput& input, QImage& canvas, QPoint canvasOrigin) const
+{
+    if (m_nStyle == InnerBevel)
+        return;
+    CAlphaMask highlight, shadow;
+    Shade(input, highlight, shadow);
+    // Only the part outside the object; the inside was shaded on its layer.
+    CAlphaMask outside = CAlphaMask::FromImage(input.Object(), input.Origin(), 0, true);
+    highlight.MultiplyBy(outside);
+    shadow.MultiplyBy(outside);
+    if (m_nStyle == PillowEmboss)
+        std::swap(highlight, shadow);
+    CEffectBlend::PaintMask(canvas, canvasOrigin, shadow, m_dwShadowColour, m_nShadowOpacity, m_nShadowBlend,
+                            false);
+    CEffectBlend::PaintMask(canvas, canvasOrigin, highlight, m_dwHighlightColour, m_nHighlightOpacity,
+                            m_nHighlightBlend, false);
+}
+
+void CBevelEffect::SerializeFields(CArchive& ar)
+{
+    VCFF::SerializeAsWord(ar, m_nHighlightBlend);
+    VCFF::Serialize(ar, m_dwHighlightColour);
+    VCFF::Serialize(ar, m_nHighlightOpacity);
+    VCFF::SerializeAsWord(ar, m_nShadowBlend);
+    VCFF::Serialize(ar, m_dwShadowColour);
+    VCFF::Serialize(ar, m_nShadowOpacity);
+    VCFF::Serialize(ar, m_dBlur);
+    VCFF::Serialize(ar, m_dDepth);
+    VCFF::Serialize(ar, m_dSoften);
+    VCFF::Serialize(ar, m_dAngle);
+    VCFF::Serialize(ar, m_dElevation);
+    VCFF::SerializeAsWord(ar, m_nStyle);
+}
+
+void CBevelEffect::WriteFields(IClassProperty* node) const
+{
+    using namespace VorelGDI::Props;
+    WriteInt(node, u"HighlightBlend", m_nHighlightBlend, CEffectBlend::Screen);
+    WriteULong(node, u"HighlightColour", m_dwHighlightColour, 0xFFFFFF);
+    WriteByte(node, u"HighlightOpacity", m_nHighlightOpacity, 191);
+    WriteInt(node, u"ShadowBlend", m_nShadowBlend, CEffectBlend::Multiply);
+    WriteULong(node, u"ShadowColour", m_dwShadowColour, 0);
+    WriteByte(node, u"ShadowOpacity", m_nShadowOpacity, 191);
+    WriteDouble(node, u"Blur", m_dBlur, kDefaultLength);
+    WriteDouble(node, u"Depth", m_dDepth, kDefaultLength);
+    WriteDouble(node, u"Soften", m_dSoften, 0);
+    WriteDouble(node, u"Angle", m_dAngle, kDefaultAngle);
+    WriteDouble(node, u"Elevation", m_dElevation, kDefaultElevation);
+    WriteInt(node, u"Style", m_nStyle, InnerBevel);
+}
+
+bool CBevelEffect::ReadFields(IClassProperty* node)
+{
+    using namespace VorelGDI::Props;
+    return ReadInt(node, u"HighlightBlend", m_nHighlightBlend, CEffectBlend::Screen) &&
+           ReadULong(node, u"HighlightColour", m_dwHighlightColour, 0xFFFFFF) &&
+           ReadByte(node, u"HighlightOpacity", m_nHighlightOpacity, 191) &&
+           ReadInt(node, u"ShadowBlend", m_nShadowBlend, CEffectBlend::Multiply) &&
+           ReadULong(node, u"ShadowColour", m_dwShadowColour, 0) &&
+           ReadByte(node, u"ShadowOpacity", m_nShadowOpacity, 191) &&
+           ReadDouble(node, u"Blur", m_dBlur, kDefaultLength) &&
+           ReadDouble(node, u"Depth", m_dDepth, kDefaultLength) &&
+           ReadDouble(node, u"Soften", m_dSoften, 0) && ReadDouble(node, u"Angle", m_dAngle, kDefaultAngle) &&
+           ReadDouble(node, u"Elevation", m_dElevation, kDefaultElevation) &&
+           ReadInt(node, u"Style", m_nStyle, InnerBevel);
+}
+
+bool CBevelEffect::IsValid() const
+{
+    return CEffectBlend::IsValidMode(m_nHighlightBlend) && CEffectBlend::IsValidMode(m_nShadowBlend) &&
+           m_dwHighlightColour <= 0xFFFFFF && m_dwShadowColour <= 0xFFFFFF && IsLength(m_dBlur) &&
+           IsLength(m_dDepth) && m_dSoften >= 0 && m_dSoften <= 1 && std::isfinite(m_dAngle) &&
+           m_dElevation >= 0 && m_dElevation <= std::numbers::pi / 2 && m_nStyle >= InnerBevel &&
+           m_nStyle <= PillowEmboss;
+}

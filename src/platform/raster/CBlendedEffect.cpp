@@ -1,0 +1,48 @@
+#include "platform/raster/CBlendedEffect.h"
+
+#include "platform/common/VCFF.h"
+#include "platform/gdi/PropertyValues.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/raster/CEffectBlend.h"
+
+IMPLEMENT_DYNAMIC(CBlendedEffect, CLayerEffect)
+
+void CBlendedEffect::SetBlendMode(int mode)
+{
+    if (CEffectBlend::IsValidMode(mode))
+        m_nBlendMode = mode;
+}
+
+bool CBlendedEffect::IsEqual(const CLayerEffect& other) const
+{
+    if (!CLayerEffect::IsEqual(other))
+        return false;
+    const auto& o = static_cast<const CBlendedEffect&>(other);
+    return m_nBlendMode == o.m_nBlendMode && m_nOpacity == o.m_nOpacity && m_dwColour == o.m_dwColour;
+}
+
+void CBlendedEffect::SerializeFields(CArchive& ar)
+{
+    VCFF::SerializeAsWord(ar, m_nBlendMode);
+    VCFF::Serialize(ar, m_nOpacity);
+    VCFF::Serialize(ar, m_dwColour);
+}
+
+void CBlendedEffect::WriteFields(IClassProperty* node) const
+{
+    VorelGDI::Props::WriteInt(node, u"BlendMode", m_nBlendMode, DefaultBlendMode());
+    VorelGDI::Props::WriteByte(node, u"Opacity", m_nOpacity, DefaultOpacity());
+    VorelGDI::Props::WriteULong(node, u"Colour", m_dwColour, DefaultColour());
+}
+
+bool CBlendedEffect::ReadFields(IClassProperty* node)
+{
+    return VorelGDI::Props::ReadInt(node, u"BlendMode", m_nBlendMode, DefaultBlendMode()) &&
+           VorelGDI::Props::ReadByte(node, u"Opacity", m_nOpacity, DefaultOpacity()) &&
+           VorelGDI::Props::ReadULong(node, u"Colour", m_dwColour, DefaultColour());
+}
+
+bool CBlendedEffect::IsValid() const
+{
+    return CEffectBlend::IsValidMode(m_nBlendMode) && m_dwColour <= 0xFFFFFF;
+}

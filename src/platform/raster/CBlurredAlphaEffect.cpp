@@ -1,0 +1,69 @@
+#include "platform/raster/CBlurredAlphaEffect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/common/VCFF.h"
+#include "platform/raster/CAlphaBlur.h"
+#include "platform/raster/CAlphaMask.h"
+
+IMPLEMENT_DYNAMIC(CBlurredAlphaEffect, CBlendedEffect)
+
+void CBlurredAlphaEffect::SetIntensity(double intensity)
+{
+    if (std::isfinite(intensity))
+        m_dIntensity = std::clamp(intensity, c_dMinIntensity, c_dMaxIntensity);
+}
+
+void CBlurredAlphaEffect::SetRadius(double radius)
+{
+    if (IsLength(radius))
+        m_dRadius = radius;
+}
+
+bool CBlurredAlphaEffect::IsEqual(const CLayerEffect& other) const
+{
+    if (!CBlendedEffect::IsEqual(other))
+        return false;
+    const auto& o = static_cast<const CBlurredAlphaEffect&>(other);
+    return m_dIntensity == o.m_dIntensity && m_dRadius == o.m_dRadius;
+}
+
+void CBlurredAlphaEffect::ScaleBy(const V2DLtScale& scale, CLayerEffects* owner)
+{
+    CBlendedEffect::ScaleBy(scale, owner);
+    SetRadius(m_dRadius * ScaleFactor(scale));
+}
+
+void CBlurredAlphaEffect::SerializeFields(CArchive& ar)
+{
+    CBlendedEffect::SerializeFields(ar);
+    VCFF::Serialize(ar, m_dIntensity);
+    VCFF::Serialize(ar, m_dRadius);
+}
+
+void CBlurredAlphaEffect::WriteFields(IClassProperty* node) const
+{
+    CBlendedEffect::WriteFields(node);
+    WriteDouble(node, u"Intensity", m_dIntensity, DefaultIntensity());
+    WriteDouble(node, u"Radius", m_dRadius, DefaultRadius());
+}
+
+bool CBlurredAlphaEffect::ReadFields(IClassProperty* node)
+{
+    return CBlendedEffect::ReadFields(node) &&
+           ReadDouble(node, u"Intensity", m_dIntensity, DefaultIntensity()) &&
+           ReadDouble(node, u"Radius", m_dRadius, DefaultRadius());
+}
+
+bool CBlurredAlphaEffect::IsValid() const
+{
+    return CBlendedEffect::IsValid() && m_dIntensity >= c_dMinIntensity && m_dIntensity <= c_dMaxIntensity &&
+           IsLength(m_dRadius);
+}
+
+void CBlurredAlphaEffect::BlurAndStrengthen(CAlphaMask& mask, double scale) const
+{
+    CAlphaBlur::Blur(mask, ToPixels(m_dRadius, scale));
+    mask.Amplify(m_dIntensity);
+}

@@ -1,0 +1,293 @@
+#include "platform/raster/CEffectBlend.h"
+
+#include "platform/raster/CAlphaMask.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+inline int Div255(int v)
+{
+    return (v + 128 + ((v + 128) >> 8)) >> 8;
+}
+
+bool IsNonSeparable(int mode)
+{
+    return mode == CEffectBlend::Hue || mode == CEffectBlend::Saturation || mode == CEffectBlend::Colour ||
+           mode == CEffectBlend::Luminance || mode == CEffectBlend::Luminance + 1 ||
+           mode == CEffectBlend::RedEye;
+}
+
+// The non-separable modes work on luminosity and saturation of whole colours.
+double Lum(const double c[3])
+{
+    return 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2];
+}
+
+void ClipColour(double c[3])
+{
+    const double l = Lum(c);
+    const double n = std::min({c[0], c[1], c[2]});
+    const double x = std::max({c[0], c[1], c[2]});
+    for (int i = 0; i < 3; ++i) {
+        if (n < 0)
+            c[i] = l + (c[i] - l) * l / (l - n);
+        if (x > 1)
+            c[i] = l + (c[i] - l) * (1 - l) / (x - l);
+    }
+}
+
+void SetLum(double c[3], double l)
+{
+    const double d = l - Lum(c);
+    for (int i = 0; i < 3; ++i)
+        c[i] += d;
+    ClipColour(c);
+}
+
+double Sat(const double c[3])
+{
+    return std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]});
+}
+
+void SetSat(double c[3], double s)
+{
+    int imax = 0, imin = 0;
+    for (int i = 1; i < 3; ++i) {
+        if (c[i] > c[imax])
+            imax = i;
+        if (c[i] < c[imin])
+            imin = i;
+    }
+    if (imax == imin) {
+        c[0] = c[1] = c[2] = 0;
+        return;
+    }
+    const int imid = 3 - imax - imin;
+    c[imid] = (c[imid] - c[imin]) * s / (c[imax] - c[imin]);
+    c[imax] = s;
+    c[imin] = 0;
+}
+
+// Blend of source s over backdrop b, colour channels 0-255 unpremultiplied.
+void BlendPixel(int mode, const int b[3], const int s[3], int out[3])
+{
+    if (!IsNonSeparable(mode)) {
+        for (int i = 0; i < 3; ++i)
+            out[i] = CEffectBlend::BlendChannel(mode, b[i], s[i]);
+        return;
+    }
+    if (mode == CEffectBlend::RedEye) {
+        // Red that stands out from the other two channels is brought down to
+        // their mean; other colours stay.
+        const int mean = (b[1] + b[2]) / 2;
+        out[0] = b[0] > mean ? mean : b[0];
+        out[1] = b[1];
+        out[2] = b[2];
+        return;
+    }
+    double cb[3], cs[3], r[3];
+    for (int i = 0; i < 3; ++i) {
+        cb[i] = b[i] / 255.0;
+        cs[i] = s[i] / 255.0;
+    }
+    switch (mode) {
+    case CEffectBlend::Hue:
+        std::copy(cs, cs + 3, r);
+        SetSat(r, Sat(cb));
+        SetLum(r, Lum(cb));
+        break;
+    case CEffectBlend::Saturation:
+        std::copy(cb, cb + 3, r);
+        SetSat(r, Sat(cs));
+        SetLum(r, Lum(cb));
+        break;
+    case CEffectBlend::Colour:
+        std::copy(cs, cs + 3, r);
+        SetLum(r, Lum(cb));
+        break;
+    default: // luminance
+        std::copy(cb, cb + 3, r);
+        SetLum(r, Lum(cs));
+        break;
+    }
+    for (int i = 0; i < 3; ++i)
+        out[i] = std::clamp(static_cast<int>(std::lround(r[i] * 255)), 0, 255);
+}
+
+struct Pixel
+{
+    int r, g, b, a; // premultiplied
+};
+
+inline Pixel Load(QRgb p)
+{
+    return {qRed(p), qGreen(p), qBlue(p), qAlpha(p)};
+}
+
+inline QRgb Store(int r, int g, int b, int a)
+{
+    a = std::clamp(a, 0, 255);
+    return qRgba(std::clamp(r, 0, a), std::clamp(g, 0, a), std::clamp(b, 0, a), a);
+}
+
+// Source colour s (unpremultiplied) with coverage as composited onto the
+// premultiplied destination d.
+inline QRgb Composite(QRgb dst, const int s[3], int as, int mode, bool atop)
+{
+    const Pixel d = Load(dst);
+    if (as <= 0)
+        return dst;
+    if (mode == CEffectBlend::Clear)
+        return Store(Div255(d.r * (255 - as)), Div255(d.g * (255 - as)), Div255(d.b * (255 - as)),
+                     Div255(d.a * (255 - as)));
+    int mixed[3] = {s[0], s[1], s[2]};
+    if (mode != CEffectBlend::Normal && mode != CEffectBlend::Clone && d.a > 0) {
+        const int cb[3] = {std::min(255, d.r * 255 / d.a), std::min(255, d.g * 255 / d.a),
+                           std::min(255, d.b * 255 / d.a)};
+        int blended[3];
+        BlendPixel(mode, cb, s, blended);
+        for (int i = 0; i < 3; ++i)
+            mixed[i] = Div255((255 - d.a) * s[i] + d.a * blended[i]);
+    }
+    const int keep = 255 - as;
+    if (atop) {
+        const int w = Div255(as * d.a);
+        return Store(Div255(w * mixed[0] + d.r * keep), Div255(w * mixed[1] + d.g * keep),
+                     Div255(w * mixed[2] + d.b * keep), d.a);
+    }
+    return Store(Div255(as * mixed[0] + d.r * keep), Div255(as * mixed[1] + d.g * keep),
+                 Div255(as * mixed[2] + d.b * keep), as + Div255(d.a * keep));
+}
+
+} // namespace
+
+int CEffectBlend::BlendChannel(int mode, int b, int s)
+{
+    switch (mode) {
+    case Multiply:
+        return Div255(b * s);
+    case Dodge:
+        return s >= 255 ? 255 : std::min(255, b * 255 / (255 - s));
+    case Burn:
+        return s <= 0 ? (b >= 255 ? 255 : 0) : 255 - std::min(255, (255 - b) * 255 / s);
+    case Screen:
+        return b + s - Div255(b * s);
+    case Lighten:
+        return std::max(b, s);
+    case Darken:
+        return std::min(b, s);
+    case Difference:
+        return std::abs(b - s);
+    case Exclusion:
+    case Exclusion + 1:
+    case Exclusion + 2:
+    case Exclusion + 3:
+    case Exclusion + 4:
+        return b + s - 2 * Div255(b * s);
+    case DodgeShadows:
+    case DodgeMidtones:
+    case DodgeHighlights:
+    case BurnShadows:
+    case BurnMidtones:
+    case BurnHighlights: {
+        // The source's level is the exposure; it acts most on the backdrop's
+        // tonal range: dark levels, middle levels or light levels.
+        const int range = (mode - DodgeShadows) % 3;
+        const int weight = range == 0   ? Div255((255 - b) * (255 - b))
+                           : range == 1 ? 255 - std::abs(2 * b - 255)
+                                        : Div255(b * b);
+        const int amount = Div255(s * weight);
+        return mode < BurnShadows ? b + Div255((255 - b) * amount) : b - Div255(b * amount);
+    }
+    case Add:
+        return std::min(255, b + s);
+    case Subtract:
+        return std::max(0, b - s);
+    case Divide:
+        return s <= 0 ? 255 : std::min(255, (b * 255 + s / 2) / s);
+    case And:
+        return b & s;
+    case Or:
+        return b | s;
+    case Xor:
+        return b ^ s;
+    default:
+        return s;
+    }
+}
+
+void CEffectBlend::PaintMask(QImage& image, QPoint imageOrigin, const CAlphaMask& mask, DWORD rgb,
+                             int opacity, int mode, bool atop)
+{
+    const QRect area = QRect(imageOrigin, image.size()).intersected(mask.Area());
+    if (area.isEmpty() || opacity <= 0)
+        return;
+    const int s[3] = {int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)};
+    const int sr = s[0], sg = s[1], sb = s[2];
+    opacity = std::min(opacity, 255);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y - imageOrigin.y())) - imageOrigin.x();
+        const uint8_t* in = mask.Row(y - mask.Origin().y()) - mask.Origin().x();
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int m = in[x];
+            if (m == 0)
+                continue;
+            const int as = opacity == 255 ? m : Div255(m * opacity);
+            if (mode == Normal && !atop) {
+                // The common case without unpremultiplying.
+                if (qAlpha(out[x]) == 0 || as == 255) {
+                    out[x] = qRgba(Div255(as * sr), Div255(as * sg), Div255(as * sb), as);
+                    continue;
+                }
+                const Pixel d = Load(out[x]);
+                const int keep = 255 - as;
+                out[x] = Store(Div255(as * sr + d.r * keep), Div255(as * sg + d.g * keep),
+                               Div255(as * sb + d.b * keep), as + Div255(d.a * keep));
+            } else {
+                out[x] = Composite(out[x], s, as, mode, atop);
+            }
+        }
+    }
+}
+
+void CEffectBlend::PaintImage(QImage& image, QPoint imageOrigin, const QImage& source, QPoint sourceOrigin,
+                              int opacity, int mode)
+{
+    const QRect area = QRect(imageOrigin, image.size()).intersected(QRect(sourceOrigin, source.size()));
+    if (area.isEmpty() || opacity <= 0)
+        return;
+    opacity = std::min(opacity, 255);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y - imageOrigin.y())) - imageOrigin.x();
+        const QRgb* in =
+            reinterpret_cast<const QRgb*>(source.constScanLine(y - sourceOrigin.y())) - sourceOrigin.x();
+        for (int x = area.left(); x <= area.right(); ++x) {
+            Pixel p = Load(in[x]);
+            if (p.a == 0)
+                continue;
+            if (opacity != 255)
+                p = {Div255(p.r * opacity), Div255(p.g * opacity), Div255(p.b * opacity),
+                     Div255(p.a * opacity)};
+            if (mode == Normal || mode == Clone) {
+                // Opaque source or empty backdrop: the source as it is.
+                if (p.a == 255 || qAlpha(out[x]) == 0) {
+                    out[x] = qRgba(p.r, p.g, p.b, p.a);
+                    continue;
+                }
+                const Pixel d = Load(out[x]);
+                const int keep = 255 - p.a;
+                out[x] = Store(p.r + Div255(d.r * keep), p.g + Div255(d.g * keep), p.b + Div255(d.b * keep),
+                               p.a + Div255(d.a * keep));
+            } else {
+                const int s[3] = {std::min(255, p.r * 255 / p.a), std::min(255, p.g * 255 / p.a),
+                                  std::min(255, p.b * 255 / p.a)};
+                out[x] = Composite(out[x], s, p.a, mode, false);
+            }
+        }
+    }
+}

@@ -1,0 +1,69 @@
+#include "platform/raster/CFeatherEffect.h"
+
+#include <QImage>
+
+#include "platform/common/VCFF.h"
+#include "platform/gdi/PropertyValues.h"
+#include "platform/raster/CAlphaBlur.h"
+#include "platform/raster/CAlphaMask.h"
+#include "platform/raster/CEffectInput.h"
+
+IMPLEMENT_SERIAL(CFeatherEffect, CLayerEffect, 1)
+
+bool CFeatherEffect::IsEqual(const CLayerEffect& other) const
+{
+    if (!CLayerEffect::IsEqual(other))
+        return false;
+    const auto& o = static_cast<const CFeatherEffect&>(other);
+    return m_nOpacity == o.m_nOpacity && m_dBlur == o.m_dBlur;
+}
+
+void CFeatherEffect::ScaleBy(const V2DLtScale& scale, CLayerEffects*)
+{
+    SetBlur(m_dBlur * ScaleFactor(scale));
+}
+
+void CFeatherEffect::SetBlur(double blur)
+{
+    if (IsLength(blur))
+        m_dBlur = blur;
+}
+
+void CFeatherEffect::RenderOnObject(const CEffectInput& input, QImage& layer, QPoint layerOrigin) const
+{
+    const int reach = CAlphaBlur::Reach(ToPixels(m_dBlur, input.Scale()));
+    if (reach == 0 || m_nOpacity == 0)
+        return;
+    CAlphaMask soft = CAlphaMask::FromImage(input.Object(), input.Origin(), reach + 1, false);
+    CAlphaBlur::Blur(soft, ToPixels(m_dBlur, input.Scale()));
+    const QRect area = QRect(layerOrigin, layer.size()).intersected(input.ObjectRect());
+    const int op = m_nOpacity;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb* out = reinterpret_cast<QRgb*>(layer.scanLine(y - layerOrigin.y())) - layerOrigin.x();
+        for (int x = area.left(); x <= area.right(); ++x) {
+            // factor = 1 - opacity * (1 - soft), in 0 .. 255 * 255.
+            const int f = 255 * 255 - op * (255 - soft.At(x, y));
+            const QRgb p = out[x];
+            auto mul = [f](int c) { return (c * f + 32512) / 65025; };
+            out[x] = qRgba(mul(qRed(p)), mul(qGreen(p)), mul(qBlue(p)), mul(qAlpha(p)));
+        }
+    }
+}
+
+void CFeatherEffect::SerializeFields(CArchive& ar)
+{
+    VCFF::Serialize(ar, m_nOpacity);
+    VCFF::Serialize(ar, m_dBlur);
+}
+
+void CFeatherEffect::WriteFields(IClassProperty* node) const
+{
+    VorelGDI::Props::WriteByte(node, u"Opacity", m_nOpacity, 255);
+    WriteDouble(node, u"Blur", m_dBlur, 5.0);
+}
+
+bool CFeatherEffect::ReadFields(IClassProperty* node)
+{
+    return VorelGDI::Props::ReadByte(node, u"Opacity", m_nOpacity, 255) &&
+           ReadDouble(node, u"Blur", m_dBlur, 5.0);
+}

@@ -1,0 +1,3 @@
+#include "platform/raster/CGlowEffect.h"
+
+IMPLEMENT_DYNAMIC(CGlowEffect, CBlurredAlphaEffect)

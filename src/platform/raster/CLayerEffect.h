@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+#include "platform/common/VCObject.h"
+#include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
+
+class CArchive;
+class CEffectInput;
+class CLayerEffects;
+class IClassProperty;
+class QImage;
+class V2DLtScale;
+
+// One effect of a layer-effects set. Lengths are pixels at 96 pixels per
+// inch; a build multiplies them by the set's scale. Angles are radians,
+// anticlockwise from the positive x axis.
+class CLayerEffect : public VCObject
+{
+    DECLARE_DYNAMIC(CLayerEffect)
+
+public:
+    // The places of a set; each effect class has exactly one.
+    enum Slot
+    {
+        DropShadow = 0,
+        InnerShadow = 1,
+        OuterGlow = 2,
+        InnerGlow = 3,
+        Bevel = 4,
+        Feather = 5,
+        Outline = 6,
+        Reflection = 7,
+        ColourFill = 8,
+        Blur = 9,    // held by no class of this library
+        ThreeD = 10, // held by no class of this library
+        SlotCount = 11
+    };
+
+    ~CLayerEffect() override = default;
+
+    virtual int GetSlot() const = 0;
+    virtual CLayerEffect* Clone() const = 0;
+    // Same class and same parameters.
+    virtual bool IsEqual(const CLayerEffect& other) const;
+
+    bool IsEnabled() const { return m_bEnabled; }
+    void SetEnabled(bool enabled) { m_bEnabled = enabled; }
+
+    // Multiplies the effect's lengths by the scale (the geometric mean of
+    // its two factors). The owner may be null.
+    virtual void ScaleBy(const V2DLtScale& scale, CLayerEffects* owner);
+
+    // The pixels the effect paints outside the object, in object pixel
+    // coordinates; empty when it paints only on the object.
+    virtual QRect GetVisibleArea(const QRect& object, double scale, double rotation) const;
+    // Whether the effect paints on or over the object, so that a build must
+    // include the object's own pixels.
+    virtual bool NeedsObject() const { return false; }
+
+    // The three stages of a build: behind the object (on the canvas), on the
+    // object's own layer (clipped to it), and over the object.
+    virtual void RenderBehind(const CEffectInput& input, QImage& canvas, QPoint canvasOrigin) const;
+    virtual void RenderOnObject(const CEffectInput& input, QImage& layer, QPoint layerOrigin) const;
+    virtual void RenderFront(const CEffectInput& input, QImage& canvas, QPoint canvasOrigin) const;
+
+    // Archive form: schema, enabled flag, then the class's own fields.
+    // Values out of range throw CArchiveException.
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+    // Longest length a build uses, in pixels, whatever the parameters say.
+    static constexpr double c_dMaxPixels = 2048.0;
+    // A length at the build's scale, limited to 0 .. c_dMaxPixels.
+    static double ToPixels(double length, double scale);
+
+protected:
+    CLayerEffect() = default;
+    CLayerEffect(const CLayerEffect&) = default;
+    CLayerEffect& operator=(const CLayerEffect&) = default;
+
+    // The class's own fields after the base's.
+    virtual void SerializeFields(CArchive& ar) = 0;
+    virtual void WriteFields(IClassProperty* node) const = 0;
+    virtual bool ReadFields(IClassProperty* node) = 0;
+    // Whether every field holds a value the effect can use.
+    virtual bool IsValid() const { return true; }
+
+    // Property values the graphics helpers do not cover. Writers leave out a
+    // default value unless the pass writes all; readers answer false for a
+    // value of another kind and give the default for a missing key when the
+    // pass fills defaults.
+    static void WriteDouble(IClassProperty* node, const char16_t* key, double value, double def);
+    static bool ReadDouble(IClassProperty* node, const char16_t* key, double& value, double def);
+    static void WriteBool(IClassProperty* node, const char16_t* key, bool value, bool def);
+    static bool ReadBool(IClassProperty* node, const char16_t* key, bool& value, bool def);
+    static bool IsLength(double value) { return value >= 0 && value <= 1e7; }
+    static bool IsFiniteValue(double value);
+    static double ScaleFactor(const V2DLtScale& scale);
+
+private:
+    bool m_bEnabled = true;
+};

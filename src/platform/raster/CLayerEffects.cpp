@@ -1,0 +1,450 @@
+#include "platform/raster/CLayerEffects.h"
+
+#include <cmath>
+#include <new>
+
+#include "platform/common/VCFF.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+#include "platform/raster/CBevelEffect.h"
+#include "platform/raster/CColourFillEffect.h"
+#include "platform/raster/CEffectBlend.h"
+#include "platform/raster/CEffectInput.h"
+#include "platform/raster/CFeatherEffect.h"
+#include "platform/raster/CInnerGlowEffect.h"
+#include "platform/raster/CInnerShadowEffect.h"
+#include "platform/raster/COuterGlowEffect.h"
+#include "platform/raster/COutlineEffect.h"
+#include "platform/raster/CReflectionEffect.h"
+#include "platform/raster/CShadowEffect.h"
+
+IMPLEMENT_SERIAL(CLayerEffects, VCObject, 1)
+
+namespace {
+
+// Painting order within each stage, bottom first.
+constexpr int kBehind[] = {CLayerEffect::Reflection, CLayerEffect::DropShadow, CLayerEffect::OuterGlow};
+constexpr int kOnObject[] = {CLayerEffect::Feather, CLayerEffect::ColourFill, CLayerEffect::InnerGlow,
+                             CLayerEffect::InnerShadow, CLayerEffect::Bevel};
+constexpr int kFront[] = {CLayerEffect::Outline, CLayerEffect::Bevel};
+
+QRect ToQRect(const CRect& r)
+{
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+} // namespace
+
+CLayerEffects::CLayerEffects() = default;
+
+CLayerEffects::CLayerEffects(const CLayerEffects& other)
+    : VCObject(other), m_slots(CopySlots(other.m_slots)), m_dScale(other.m_dScale),
+      m_bScaleWithObject(other.m_bScaleWithObject), m_dRotation(other.m_dRotation),
+      m_bDrawNoObject(other.m_bDrawNoObject)
+{
+}
+
+CLayerEffects& CLayerEffects::operator=(const CLayerEffects& other)
+{
+    if (this != &other) {
+        m_slots = CopySlots(other.m_slots);
+        m_dScale = other.m_dScale;
+        m_bScaleWithObject = other.m_bScaleWithObject;
+        m_dRotation = other.m_dRotation;
+        m_bDrawNoObject = other.m_bDrawNoObject;
+        Clean();
+    }
+    return *this;
+}
+
+CLayerEffects::~CLayerEffects() = default;
+
+CLayerEffects::Slots CLayerEffects::CopySlots(const Slots& places)
+{
+    Slots copy;
+    for (std::size_t i = 0; i < places.size(); ++i)
+        if (places[i])
+            copy[i].reset(places[i]->Clone());
+    return copy;
+}
+
+bool CLayerEffects::operator==(const CLayerEffects& other) const
+{
+    if (m_bScaleWithObject != other.m_bScaleWithObject)
+        return false;
+    for (std::size_t i = 0; i < m_slots.size(); ++i) {
+        const CLayerEffect* a = m_slots[i].get();
+        const CLayerEffect* b = other.m_slots[i].get();
+        if (!a != !b || (a && !a->IsEqual(*b)))
+            return false;
+    }
+    return true;
+}
+
+CLayerEffect* CLayerEffects::GetEffect(int slot) const
+{
+    if (slot < 0 || slot >= CLayerEffect::SlotCount)
+        return nullptr;
+    return m_slots[slot].get();
+}
+
+const CLayerEffect* CLayerEffects::Enabled(int slot) const
+{
+    const CLayerEffect* effect = GetEffect(slot);
+    return effect && effect->IsEnabled() ? effect : nullptr;
+}
+
+void CLayerEffects::SetEffect(const CLayerEffect& effect)
+{
+    const int slot = effect.GetSlot();
+    if (slot < 0 || slot >= CLayerEffect::SlotCount)
+        throw CInvalidArgException();
+    m_slots[slot].reset(effect.Clone());
+    Clean();
+}
+
+void CLayerEffects::RemoveEffect(int slot)
+{
+    if (slot >= 0 && slot < CLayerEffect::SlotCount)
+        m_slots[slot].reset();
+}
+
+void CLayerEffects::SetEffects(const CLayerEffects& other)
+{
+    if (this == &other)
+        return;
+    m_slots = CopySlots(other.m_slots);
+    m_bScaleWithObject = other.m_bScaleWithObject;
+    Clean();
+}
+
+void CLayerEffects::Clear()
+{
+    for (auto& slot : m_slots)
+        slot.reset();
+    Clean();
+}
+
+void CLayerEffects::SetScale(double scale)
+{
+    if (std::isfinite(scale) && scale > 0 && scale != m_dScale) {
+        m_dScale = scale;
+        Clean();
+    }
+}
+
+void CLayerEffects::ScaleBy(const V2DLtScale& scale)
+{
+    if (!m_bScaleWithObject)
+        return;
+    for (auto& slot : m_slots)
+        if (slot)
+            slot->ScaleBy(scale, this);
+}
+
+bool CLayerEffects::IsAnyEnabled() const
+{
+    for (const auto& slot : m_slots)
+        if (slot && slot->IsEnabled())
+            return true;
+    return false;
+}
+
+bool CLayerEffects::HasInnerEffects() const
+{
+    for (const auto& slot : m_slots)
+        if (slot && slot->IsEnabled() && slot->NeedsObject())
+            return true;
+    return false;
+}
+
+bool CLayerEffects::HasOuterEffects() const
+{
+    const QRect probe(0, 0, 100, 100);
+    for (const auto& slot : m_slots)
+        if (slot && slot->IsEnabled() && !slot->GetVisibleArea(probe, m_dScale, m_dRotation).isEmpty())
+            return true;
+    return false;
+}
+
+CRect CLayerEffects::GetVisibleArea(const CRect& rect) const
+{
+    CRect r = rect;
+    r.NormalizeRect();
+    if (r.IsRectEmpty())
+        return rect;
+    QRect area = ToQRect(r);
+    const QRect object = area;
+    for (const auto& slot : m_slots)
+        if (slot && slot->IsEnabled())
+            area = area.united(slot->GetVisibleArea(object, m_dScale, m_dRotation));
+    return CRect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height());
+}
+
+void CLayerEffects::Open(const QImage& bitmap, const CRect* rect, CPoint point)
+{
+    QImage object = bitmap;
+    if (rect) {
+        CRect r = *rect;
+        r.NormalizeRect();
+        object = bitmap.copy(ToQRect(r));
+    }
+    m_openBitmap = object;
+    m_openPoint = QPoint(point.x, point.y);
+    m_bOpen = true;
+}
+
+void CLayerEffects::PreProcess(const QImage& bitmap)
+{
+    const QImage& source = m_bOpen ? m_openBitmap : bitmap;
+    if (m_pInput && m_nInputKey == source.cacheKey() && m_pInput->Origin() == m_openPoint)
+        return;
+    const QImage prepared = source.format() == QImage::Format_ARGB32_Premultiplied
+                                ? source
+                                : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_pInput = std::make_unique<CEffectInput>(prepared, m_openPoint, m_dScale, m_dRotation);
+    m_nInputKey = source.cacheKey();
+}
+
+bool CLayerEffects::IsObjectDrawn() const
+{
+    return !m_bDrawNoObject || HasInnerEffects();
+}
+
+QImage CLayerEffects::Compose(QRect& area)
+{
+    if (!m_bOpen)
+        throw CInvalidArgException();
+    // Rotation and scale may have changed since the input was prepared.
+    if (m_pInput && (m_pInput->Rotation() != m_dRotation || m_pInput->Scale() != m_dScale))
+        Clean();
+    PreProcess(m_openBitmap);
+    const CEffectInput& input = *m_pInput;
+    const QRect object = input.ObjectRect();
+    area = QRect();
+    if (object.isEmpty())
+        return QImage();
+    area = ToQRect(GetVisibleArea(
+        CRect(object.left(), object.top(), object.left() + object.width(), object.top() + object.height())));
+    QImage canvas(area.size(), QImage::Format_ARGB32_Premultiplied);
+    if (canvas.isNull())
+        throw std::bad_alloc();
+    canvas.fill(Qt::transparent);
+    const QPoint origin = area.topLeft();
+
+    for (int slot : kBehind)
+        if (const CLayerEffect* effect = Enabled(slot))
+            effect->RenderBehind(input, canvas, origin);
+    if (IsObjectDrawn()) {
+        QImage layer = input.Object().copy();
+        for (int slot : kOnObject)
+            if (const CLayerEffect* effect = Enabled(slot))
+                effect->RenderOnObject(input, layer, input.Origin());
+        CEffectBlend::PaintImage(canvas, origin, layer, input.Origin(), 255, CEffectBlend::Normal);
+    }
+    for (int slot : kFront)
+        if (const CLayerEffect* effect = Enabled(slot))
+            effect->RenderFront(input, canvas, origin);
+    return canvas;
+}
+
+void CLayerEffects::Draw(QImage& target, CPoint translation, int opacity, int blendMode)
+{
+    if (!m_bOpen || target.format() != QImage::Format_ARGB32_Premultiplied ||
+        !CEffectBlend::IsValidMode(blendMode))
+        throw CInvalidArgException();
+    QRect area;
+    const QImage canvas = Compose(area);
+    if (!canvas.isNull())
+        CEffectBlend::PaintImage(target, QPoint(translation.x, translation.y), canvas, area.topLeft(),
+                                 opacity, blendMode);
+}
+
+void CLayerEffects::Draw(VorelGDI::CLtBitmap& target, CPoint translation, int opacity, int blendMode)
+{
+    if (target.IsTransparent() || !target.IsValid()) {
+        Draw(target.GetImage(), translation, opacity, blendMode);
+        return;
+    }
+    if (!m_bOpen || !CEffectBlend::IsValidMode(blendMode))
+        throw CInvalidArgException();
+    QRect area;
+    const QImage canvas = Compose(area);
+    QImage& image = target.GetImage();
+    const QPoint at(translation.x, translation.y);
+    const QRect covered = area.intersected(QRect(at, image.size()));
+    for (int y = covered.top(); y <= covered.bottom(); ++y) {
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y - at.y())) - at.x();
+        for (int x = covered.left(); x <= covered.right(); ++x)
+            out[x] = 0;
+    }
+    if (!canvas.isNull())
+        CEffectBlend::PaintImage(image, at, canvas, area.topLeft(), opacity, blendMode);
+}
+
+void CLayerEffects::Open(const VorelGDI::CLtBitmap& bitmap, const CRect* rect, CPoint point)
+{
+    Open(bitmap.GetImage(), rect, point);
+}
+
+void CLayerEffects::PreProcess(const VorelGDI::CLtBitmap& bitmap)
+{
+    PreProcess(bitmap.GetImage());
+}
+
+void CLayerEffects::Close()
+{
+    m_bOpen = false;
+    m_openBitmap = QImage();
+}
+
+void CLayerEffects::Clean()
+{
+    m_pInput.reset();
+    m_nInputKey = 0;
+}
+
+const char16_t* CLayerEffects::GetSlotKey(int slot)
+{
+    switch (slot) {
+    case CLayerEffect::DropShadow:
+        return u"DropShadow";
+    case CLayerEffect::InnerShadow:
+        return u"InnerShadow";
+    case CLayerEffect::OuterGlow:
+        return u"OuterGlow";
+    case CLayerEffect::InnerGlow:
+        return u"InnerGlow";
+    case CLayerEffect::Bevel:
+        return u"Bevel";
+    case CLayerEffect::Feather:
+        return u"Feather";
+    case CLayerEffect::Outline:
+        return u"Outline";
+    case CLayerEffect::Reflection:
+        return u"Reflection";
+    case CLayerEffect::ColourFill:
+        return u"ColourFill";
+    default:
+        return nullptr;
+    }
+}
+
+const CRuntimeClass* CLayerEffects::GetSlotClass(int slot)
+{
+    switch (slot) {
+    case CLayerEffect::DropShadow:
+        return RUNTIME_CLASS(CShadowEffect);
+    case CLayerEffect::InnerShadow:
+        return RUNTIME_CLASS(CInnerShadowEffect);
+    case CLayerEffect::OuterGlow:
+        return RUNTIME_CLASS(COuterGlowEffect);
+    case CLayerEffect::InnerGlow:
+        return RUNTIME_CLASS(CInnerGlowEffect);
+    case CLayerEffect::Bevel:
+        return RUNTIME_CLASS(CBevelEffect);
+    case CLayerEffect::Feather:
+        return RUNTIME_CLASS(CFeatherEffect);
+    case CLayerEffect::Outline:
+        return RUNTIME_CLASS(COutlineEffect);
+    case CLayerEffect::Reflection:
+        return RUNTIME_CLASS(CReflectionEffect);
+    case CLayerEffect::ColourFill:
+        return RUNTIME_CLASS(CColourFillEffect);
+    default:
+        return nullptr;
+    }
+}
+
+void CLayerEffects::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 1, 1);
+    if (ar.IsStoring()) {
+        ar << m_bScaleWithObject;
+        int count = 0;
+        for (const auto& slot : m_slots)
+            count += slot ? 1 : 0;
+        ar.WriteCount(count);
+        for (const auto& slot : m_slots) {
+            if (!slot)
+                continue;
+            ar.WriteClass(slot->GetRuntimeClass());
+            slot->Serialize(ar);
+        }
+        return;
+    }
+    bool scaleWithObject = true;
+    ar >> scaleWithObject;
+    // Each effect takes at least a class tag and its schema.
+    const ULONGLONG count = ar.ReadCount(6);
+    if (count > ULONGLONG(CLayerEffect::SlotCount))
+        throw CArchiveException(CArchiveException::badIndex);
+    Slots places;
+    for (ULONGLONG i = 0; i < count; ++i) {
+        const CRuntimeClass* cls = ar.ReadClass(RUNTIME_CLASS(CLayerEffect));
+        if (!cls)
+            throw CArchiveException(CArchiveException::badClass);
+        std::unique_ptr<CObject> object(cls->CreateObject());
+        auto* effect = dynamic_cast<CLayerEffect*>(object.get());
+        if (!effect)
+            throw CArchiveException(CArchiveException::badClass);
+        const int slot = effect->GetSlot();
+        // One effect per place, and only the class that belongs there.
+        if (slot < 0 || slot >= CLayerEffect::SlotCount || places[slot] || GetSlotClass(slot) != cls)
+            throw CArchiveException(CArchiveException::badClass);
+        effect->Serialize(ar);
+        object.release();
+        places[slot].reset(effect);
+    }
+    m_slots = std::move(places);
+    m_bScaleWithObject = scaleWithObject;
+    Clean();
+}
+
+bool CLayerEffects::GetProperties(IClassProperty* node)
+{
+    if (!node)
+        return false;
+    if (!m_bScaleWithObject || node->WritesAllValues())
+        node->SetValue(CString(u"ScaleWithObject"), CVariant(m_bScaleWithObject));
+    for (int slot = 0; slot < CLayerEffect::SlotCount; ++slot)
+        if (m_slots[slot])
+            VorelGDI::Props::WriteObject(node, CString(GetSlotKey(slot)), m_slots[slot].get());
+    return true;
+}
+
+bool CLayerEffects::SetProperties(IClassProperty* node)
+{
+    if (!node)
+        return false;
+    bool scaleWithObject = true;
+    CVariant value;
+    if (node->GetValue(CString(u"ScaleWithObject"), value) && !value.ToBool(scaleWithObject))
+        return false;
+    Slots places;
+    for (int slot = 0; slot < CLayerEffect::SlotCount; ++slot) {
+        const char16_t* key = GetSlotKey(slot);
+        if (!key)
+            continue;
+        bool found = false;
+        IPropHandler* handler = VorelGDI::Props::ReadObject(node, CString(key), GetSlotClass(slot), found);
+        if (!found)
+            continue;
+        auto* effect = dynamic_cast<CLayerEffect*>(handler);
+        if (!effect || effect->GetRuntimeClass() != GetSlotClass(slot)) {
+            // A derived class under another place's key is refused too.
+            if (handler)
+                node->FindChild(CString(key))->DiscardObject(handler);
+            return false;
+        }
+        places[slot].reset(effect);
+    }
+    m_slots = std::move(places);
+    m_bScaleWithObject = scaleWithObject;
+    Clean();
+    return true;
+}

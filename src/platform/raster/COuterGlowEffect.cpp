@@ -1,0 +1,24 @@
+#include "platform/raster/COuterGlowEffect.h"
+
+#include "platform/raster/CAlphaBlur.h"
+#include "platform/raster/CAlphaMask.h"
+#include "platform/raster/CEffectBlend.h"
+#include "platform/raster/CEffectInput.h"
+
+IMPLEMENT_SERIAL(COuterGlowEffect, CGlowEffect, 1)
+
+QRect COuterGlowEffect::GetVisibleArea(const QRect& object, double scale, double) const
+{
+    if (object.isEmpty())
+        return QRect();
+    const int reach = CAlphaBlur::Reach(ToPixels(GetRadius(), scale));
+    return object.adjusted(-reach, -reach, reach, reach);
+}
+
+void COuterGlowEffect::RenderBehind(const CEffectInput& input, QImage& canvas, QPoint canvasOrigin) const
+{
+    const int reach = CAlphaBlur::Reach(ToPixels(GetRadius(), input.Scale()));
+    CAlphaMask mask = CAlphaMask::FromImage(input.Object(), input.Origin(), reach + 1, false);
+    BlurAndStrengthen(mask, input.Scale());
+    CEffectBlend::PaintMask(canvas, canvasOrigin, mask, GetColour(), GetOpacity(), GetBlendMode(), false);
+}

@@ -1,0 +1,92 @@
+#include "platform/raster/COutlineEffect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/common/VCFF.h"
+#include "platform/gdi/PropertyValues.h"
+#include "platform/raster/CAlphaMask.h"
+#include "platform/raster/CEffectBlend.h"
+#include "platform/raster/CEffectInput.h"
+
+IMPLEMENT_SERIAL(COutlineEffect, CBlendedEffect, 1)
+
+bool COutlineEffect::IsEqual(const CLayerEffect& other) const
+{
+    if (!CBlendedEffect::IsEqual(other))
+        return false;
+    const auto& o = static_cast<const COutlineEffect&>(other);
+    return m_dWidth == o.m_dWidth && m_nAlignment == o.m_nAlignment;
+}
+
+void COutlineEffect::ScaleBy(const V2DLtScale& scale, CLayerEffects* owner)
+{
+    CBlendedEffect::ScaleBy(scale, owner);
+    SetWidth(m_dWidth * ScaleFactor(scale));
+}
+
+void COutlineEffect::SetWidth(double width)
+{
+    if (IsLength(width))
+        m_dWidth = width;
+}
+
+void COutlineEffect::SetAlignment(int alignment)
+{
+    if (alignment >= Outer && alignment <= Inner)
+        m_nAlignment = alignment;
+}
+
+QRect COutlineEffect::GetVisibleArea(const QRect& object, double scale, double) const
+{
+    if (object.isEmpty() || m_nAlignment == Inner)
+        return QRect();
+    const double w = ToPixels(m_dWidth, scale);
+    const int reach = static_cast<int>(std::ceil(m_nAlignment == Outer ? w : w / 2));
+    return object.adjusted(-reach, -reach, reach, reach);
+}
+
+void COutlineEffect::RenderFront(const CEffectInput& input, QImage& canvas, QPoint canvasOrigin) const
+{
+    const double w = ToPixels(m_dWidth, input.Scale());
+    if (w <= 0)
+        return;
+    const CAlphaMask shape = CAlphaMask::FromImage(input.Object(), input.Origin(), 1, false);
+    const double outside = m_nAlignment == Outer ? w : m_nAlignment == Center ? w / 2 : 0;
+    const double inside = w - outside;
+    CAlphaMask ring = outside > 0 ? shape.Offset(outside) : shape;
+    // The ring is what the grown shape covers beyond the shrunk one.
+    const CAlphaMask core = inside > 0 ? shape.Offset(-inside) : shape;
+    for (int y = 0; y < ring.Height(); ++y) {
+        uint8_t* row = ring.Row(y);
+        const int oy = ring.Origin().y() + y;
+        for (int x = 0; x < ring.Width(); ++x)
+            row[x] = static_cast<uint8_t>(std::max(0, row[x] - core.At(ring.Origin().x() + x, oy)));
+    }
+    CEffectBlend::PaintMask(canvas, canvasOrigin, ring, GetColour(), GetOpacity(), GetBlendMode(), false);
+}
+
+void COutlineEffect::SerializeFields(CArchive& ar)
+{
+    CBlendedEffect::SerializeFields(ar);
+    VCFF::Serialize(ar, m_dWidth);
+    VCFF::SerializeAsWord(ar, m_nAlignment);
+}
+
+void COutlineEffect::WriteFields(IClassProperty* node) const
+{
+    CBlendedEffect::WriteFields(node);
+    WriteDouble(node, u"Width", m_dWidth, 3.0);
+    VorelGDI::Props::WriteInt(node, u"Alignment", m_nAlignment, Outer);
+}
+
+bool COutlineEffect::ReadFields(IClassProperty* node)
+{
+    return CBlendedEffect::ReadFields(node) && ReadDouble(node, u"Width", m_dWidth, 3.0) &&
+           VorelGDI::Props::ReadInt(node, u"Alignment", m_nAlignment, Outer);
+}
+
+bool COutlineEffect::IsValid() const
+{
+    return CBlendedEffect::IsValid() && IsLength(m_dWidth) && m_nAlignment >= Outer && m_nAlignment <= Inner;
+}

@@ -1,0 +1,56 @@
+#include "platform/story/CAtt.h"
+
+#include "platform/common/VCFF.h"
+#include "platform/mfc/CArchive.h"
+
+namespace Story {
+
+IMPLEMENT_DYNAMIC(CAtt, VCObject)
+
+bool CAtt::operator==(const CAtt& other) const
+{
+    if (this == &other)
+        return true;
+    return GetRuntimeClass() == other.GetRuntimeClass() && IsEqual(other);
+}
+
+bool CAtt::IsScalable(double, double) const
+{
+    return false;
+}
+
+Kernel::CPtr<CAtt> CAtt::MakeScaled(double, double) const
+{
+    return Kernel::CPtr<CAtt>(Clone());
+}
+
+void CAtt::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, 0);
+}
+
+bool CAtt::GetProperties(IClassProperty*)
+{
+    return true;
+}
+
+bool CAtt::SetProperties(IClassProperty*)
+{
+    return true;
+}
+
+bool AttEquals(const CAtt* a, const CAtt* b)
+{
+    if (a == b)
+        return true;
+    if (!a || !b)
+        return false;
+    return *a == *b;
+}
+
+size_t AttHash(const CAtt* a)
+{
+    return a ? a->GetHash() : 0;
+}
+
+} // namespace Story

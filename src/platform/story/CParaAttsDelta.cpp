@@ -1,0 +1,63 @@
+#include "platform/story/CParaAttsDelta.h"
+
+#include "platform/story/CListAtts.h"
+#include "platform/story/CTabStopsDelta.h"
+
+namespace Story {
+
+IMPLEMENT_SERIAL(CParaAttsDelta, VCObject, 0)
+
+void CParaAttsDelta::Add(const CListAtt* list, int level)
+{
+    Kernel::CPtr<CListAtts> lists;
+    CAttValue held;
+    if (Get(ParaAtt::List, held) && dynamic_cast<const CListAtts*>(held.GetAtt()))
+        lists = Kernel::CPtr<CListAtts>(static_cast<const CListAtts*>(held.GetAtt())->Clone());
+    else
+        lists = Kernel::CPtr<CListAtts>(new CListAtts);
+    lists->SetAt(level, list);
+    Add(ParaAtt::List, Kernel::CPtr<const CAtt>(lists.get()));
+}
+
+void CParaAttsDelta::SetTabStopsDelta(Kernel::CPtr<const CTabStopsDelta> tabs)
+{
+    if (tabs)
+        SetEdit(ParaAtt::TabStops, CAttValue(Kernel::CPtr<const CAtt>(tabs.get())));
+    else if (GetTabStopsDelta())
+        Remove(ParaAtt::TabStops);
+}
+
+const CTabStopsDelta* CParaAttsDelta::GetTabStopsDelta() const
+{
+    for (const Entry& e : GetEntries())
+        if (e.op == Op::Edit && e.Key() == CAttKey(ParaAtt::TabStops))
+            return dynamic_cast<const CTabStopsDelta*>(e.value.GetAtt());
+    return nullptr;
+}
+
+Kernel::CPtr<const CParaAttsDelta> CParaAttsDelta::GetImmutable() const
+{
+    if (IsImmutable())
+        return Kernel::CPtr<const CParaAttsDelta>(this);
+    auto* copy = new CParaAttsDelta(*this);
+    copy->MakeImmutable();
+    return Kernel::CPtr<const CParaAttsDelta>(copy);
+}
+
+void CParaAttsDelta::Serialize(CArchive& ar)
+{
+    CAttsDeltaBase::Serialize(ar);
+}
+
+bool CParaAttsDelta::GetProperties(IClassProperty* node)
+{
+    WriteProperties(node);
+    return true;
+}
+
+bool CParaAttsDelta::SetProperties(IClassProperty* node)
+{
+    return ReadProperties(node);
+}
+
+} // namespace Story
