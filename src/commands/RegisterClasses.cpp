@@ -1,8 +1,18 @@
 // Adds this library's run-time classes to the by-name registry. Static
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
+#include "commands/DornelCmdStack.h"
+#include "commands/DropShadowParams.h"
+#include "commands/ReflectionParams.h"
+#include "commands/SelectionCmd.h"
 #include "platform/mfc/CObject.h"
 
 void RegisterCommandsClasses()
 {
+    CRuntimeClass::Register(RUNTIME_CLASS(SelectionCmd));
+    CRuntimeClass::Register(RUNTIME_CLASS(DropShadowParams));
+    CRuntimeClass::Register(RUNTIME_CLASS(ReflectionParams));
+    // Documents made from here on get the stack that runs this library's
+    // commands.
+    DornelCmdStack::InstallAsDocumentStack();
 }

@@ -1,6 +1,25 @@
 #include "model/DrawEffect.h"
 
-DrawEffect::~DrawEffect() = default;
+#include "platform/raster/CLayerEffects.h"
+
+DrawEffect::~DrawEffect()
+{
+    delete m_pEffects;
+}
+
+CLayerEffects* DrawEffect::GetEffects(bool create)
+{
+    if (!m_pEffects && create)
+        m_pEffects = new CLayerEffects;
+    return m_pEffects;
+}
+
+void DrawEffect::CleanEffects(bool force)
+{
+    if (m_pEffects)
+        m_pEffects->Clean();
+    InvalidateEffects(force);
+}
 
 int DrawEffect::GetResolution() const
 {
@@ -25,9 +44,7 @@ void DrawEffect::InvalidateEffects(bool /*force*/)
 
 bool DrawEffect::HasEnabledEffects() const
 {
-    // Without a set nothing is enabled. No set can exist before the raster
-    // engine does; asking the set is added with it.
-    return false;
+    return m_pEffects && m_pEffects->IsAnyEnabled();
 }
 
 void DrawEffect::CopyFrom(const DrawEffect& other)
@@ -38,4 +55,8 @@ void DrawEffect::CopyFrom(const DrawEffect& other)
     m_bBitmapValid = false;
     m_bDrawObjectOver = false;
     InvalidateEffects(true);
+    if (other.HasEnabledEffects())
+        *GetEffects(true) = *other.m_pEffects;
+    else if (HasEnabledEffects())
+        m_pEffects->Clear();
 }

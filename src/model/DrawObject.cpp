@@ -1099,6 +1099,27 @@ void DrawObject::SetLineStyle(const VorelGDI::CLineStyle* lineStyle)
     }
 }
 
+void DrawObject::RestorePenAndLine(const VorelGDI::CFill* penFill, const VorelGDI::CFill* savedPenFill,
+                                   const VorelGDI::CLineStyle* lineStyle,
+                                   const VorelGDI::CLineStyle* savedLineStyle)
+{
+    const VorelGDI::CLineStyleNone none;
+    VorelGDI::CFill* newPen = CloneFill(penFill, false);
+    VorelGDI::CFill* newSavedPen = savedPenFill ? savedPenFill->Clone() : nullptr;
+    VorelGDI::CLineStyle* newLine = (lineStyle ? lineStyle : &none)->Clone();
+    VorelGDI::CLineStyle* newSavedLine = savedLineStyle ? savedLineStyle->Clone() : nullptr;
+    delete m_pPenFill;
+    delete m_pSavedPenFill;
+    delete m_pLineStyle;
+    delete m_pSavedLineStyle;
+    m_pPenFill = newPen;
+    m_pSavedPenFill = newSavedPen;
+    m_pLineStyle = newLine;
+    m_pSavedLineStyle = newSavedLine;
+    InvalidateBounds(InvalidateDelay);
+    InvalidatePreviewOnEffects();
+}
+
 void DrawObject::ReplaceFill(VorelGDI::CFill*& field, const VorelGDI::CFill* fill, bool transparency)
 {
     VorelGDI::CFill* newFill = CloneFill(fill, transparency);

@@ -155,6 +155,11 @@ public:
     virtual void SetExtraFill(const VorelGDI::CFill* fill);
     virtual void SetExtraTransparency(const VorelGDI::CFill* transparency);
     virtual void SetLineStyle(const VorelGDI::CLineStyle* lineStyle);
+    // Puts back a recorded pen and line state exactly, saved values included,
+    // without the coupling of SetPenFill and SetLineStyle (undo records use it:
+    // a recorded state may have a line without a pen, as a fresh object has).
+    void RestorePenAndLine(const VorelGDI::CFill* penFill, const VorelGDI::CFill* savedPenFill,
+                           const VorelGDI::CLineStyle* lineStyle, const VorelGDI::CLineStyle* savedLineStyle);
     virtual void SetBorder(const Border* border);
     // Keep a duplicate of the given object (null clears).
     virtual void SetFrontDecoration(const DrawObject* decoration);

@@ -5,6 +5,8 @@
 class CObject;
 class CView;
 class DrawObject;
+class Spread;
+class ThemeGraphicMgr;
 
 // What the model asks of the site document, which lives above it. The
 // document class implements it.
@@ -19,4 +21,41 @@ public:
     // Runs the document's web-directory repair over the object and what lies
     // below it.
     virtual void RepairWebDirectories(DrawObject* object) = 0;
+
+    // The spread lists the document walks go through. The defaults describe
+    // a document without spreads, so small documents made for a purpose
+    // answer only what they hold.
+
+    // The page spreads, in page order; null past the end.
+    virtual int GetSpreadCount() { return 0; }
+    virtual Spread* GetSpread(int index);
+    // The master spreads, by index among the masters; null past the end.
+    virtual int GetMasterSpreadCount() { return 0; }
+    virtual Spread* GetMasterSpread(int index);
+    // Special spread 0 to 4 (0 the pasteboard, 3 the logo spread, 1, 2 and
+    // 4 plain spreads), made on the first request and kept; null for other
+    // indices.
+    virtual Spread* GetSpecialSpread(int kind);
+    // The theme-graphic store, or null when the document has none.
+    virtual ThemeGraphicMgr* GetThemeGraphicMgr();
 };
+
+inline Spread* IDornelDoc::GetSpread(int)
+{
+    return nullptr;
+}
+
+inline Spread* IDornelDoc::GetMasterSpread(int)
+{
+    return nullptr;
+}
+
+inline Spread* IDornelDoc::GetSpecialSpread(int)
+{
+    return nullptr;
+}
+
+inline ThemeGraphicMgr* IDornelDoc::GetThemeGraphicMgr()
+{
+    return nullptr;
+}

@@ -1,5 +1,7 @@
 #include "model/PropertyFunctions.h"
 
+#include <cmath>
+
 #include "platform/geom/V2DLtScale.h"
 #include "platform/kernel/CVariant.h"
 
@@ -42,6 +44,13 @@ const auto kToLong = [](const CVariant& v, LONG& out) { return v.ToLong(out); };
 const auto kToString = [](const CVariant& v, CString& out) { return v.ToString(out); };
 const auto kToRect = [](const CVariant& v, RECT& out) { return v.ToRect(out); };
 const auto kToByte = [](const CVariant& v, BYTE& out) { return v.ToByte(out); };
+const auto kToFiniteDouble = [](const CVariant& v, double& out) {
+    double d = 0;
+    if (!v.ToDouble(d) || !std::isfinite(d))
+        return false;
+    out = d;
+    return true;
+};
 const auto kToScale = [](const CVariant& v, V2DLtScale& out) { return out.FromVariant(v); };
 
 } // namespace
@@ -55,6 +64,12 @@ void WriteBoolProperty(IClassProperty* node, const char16_t* key, bool value, bo
 void WriteIntPropertyDefault(IClassProperty* node, const char16_t* key, int value, int def)
 {
     if (!SkipDefault(node, value == def))
+        node->SetValue(key, CVariant(value));
+}
+
+void WriteDoublePropertyDefault(IClassProperty* node, const char16_t* key, double value, double def)
+{
+    if (value != def || node->WritesAllValues())
         node->SetValue(key, CVariant(value));
 }
 
@@ -250,4 +265,9 @@ bool CP_GetEnum(IClassProperty* node, const char16_t* key, int& value, int def,
 IClassProperty* PropertyDetail::ObjectSource(IClassProperty* node, const char16_t* key)
 {
     return key ? node->FindChild(key) : node;
+}
+
+bool ReadDoublePropertyDefault(IClassProperty* node, const char16_t* key, double& value, double def)
+{
+    return ReadValueDefault(node, key, value, def, kToFiniteDouble);
 }

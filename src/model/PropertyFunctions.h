@@ -24,6 +24,7 @@ class V2DLtScale;
 // Writers.
 void WriteBoolProperty(IClassProperty* node, const char16_t* key, bool value, bool def);
 void WriteIntPropertyDefault(IClassProperty* node, const char16_t* key, int value, int def);
+void WriteDoublePropertyDefault(IClassProperty* node, const char16_t* key, double value, double def);
 // Always written.
 void WriteIntProperty(IClassProperty* node, const char16_t* key, int value);
 void WriteDwordPropertyDefault(IClassProperty* node, const char16_t* key, DWORD value, DWORD def);
@@ -71,6 +72,8 @@ bool ReadRectProperty(IClassProperty* node, const char16_t* key, RECT& value, co
 // Default: the identity scale.
 bool ReadScaleProperty(IClassProperty* node, const char16_t* key, V2DLtScale& value);
 bool ReadBytePropertyDefault(IClassProperty* node, const char16_t* key, BYTE& value, BYTE def);
+// A stored value that is not a finite number counts as missing.
+bool ReadDoublePropertyDefault(IClassProperty* node, const char16_t* key, double& value, double def);
 // Used for enumerations stored as numbers.
 bool ReadLongPropertyDefault(IClassProperty* node, const char16_t* key, LONG& value, LONG def);
 

@@ -4,10 +4,19 @@
 #include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
+#include "model/LogoSpread.h"
+#include "model/Page.h"
+#include "model/PasteboardSpread.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
 #include "model/Tree.h"
 #include "model/WrapOutline.h"
 #include "model/forms/NameValueList.h"
 #include "model/styles/ObStyle.h"
+#include "model/themegraphics/ThemeGraphicMgr.h"
+#include "model/visitors/DrawObjectArray.h"
 #include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
@@ -27,4 +36,13 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebExportInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectoryConnection));
     CRuntimeClass::Register(RUNTIME_CLASS(WebOutputFile));
+    CRuntimeClass::Register(RUNTIME_CLASS(LayerInfo));
+    CRuntimeClass::Register(RUNTIME_CLASS(Layer));
+    CRuntimeClass::Register(RUNTIME_CLASS(Page));
+    CRuntimeClass::Register(RUNTIME_CLASS(Spread));
+    CRuntimeClass::Register(RUNTIME_CLASS(PasteboardSpread));
+    CRuntimeClass::Register(RUNTIME_CLASS(LogoSpread));
+    CRuntimeClass::Register(RUNTIME_CLASS(ThemeGraphicMgr));
+    CRuntimeClass::Register(RUNTIME_CLASS(SpreadArray));
+    CRuntimeClass::Register(RUNTIME_CLASS(DrawObjectArray));
 }

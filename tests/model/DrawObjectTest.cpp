@@ -32,6 +32,8 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/raster/CLayerEffects.h"
+#include "platform/raster/CShadowEffect.h"
 #include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/story/CMailMergeProvider.h"
 
@@ -142,12 +144,12 @@ public:
     std::vector<DrawObject*> m_repaired;
 };
 
-class Spread : public DrawObject
+class TestSpread : public DrawObject
 {
-    DECLARE_DYNAMIC(Spread)
+    DECLARE_DYNAMIC(TestSpread)
 
 public:
-    explicit Spread(IDornelDoc* document = nullptr) : m_pDocument(document) {}
+    explicit TestSpread(IDornelDoc* document = nullptr) : m_pDocument(document) {}
     DrawObject* GetSpread() override { return this; }
     const DrawObject* GetSpread() const override { return this; }
     IDornelDoc* GetDocument() override { return m_pDocument; }
@@ -156,9 +158,9 @@ public:
 
     IDornelDoc* m_pDocument;
 };
-IMPLEMENT_DYNAMIC(Spread, DrawObject)
+IMPLEMENT_DYNAMIC(TestSpread, DrawObject)
 
-class InnerSpread : public Spread
+class InnerSpread : public TestSpread
 {
     DECLARE_DYNAMIC(InnerSpread)
 
@@ -166,7 +168,7 @@ public:
     DrawObject* GetInnerSpread() override { return this; }
     const DrawObject* GetInnerSpread() const override { return this; }
 };
-IMPLEMENT_DYNAMIC(InnerSpread, Spread)
+IMPLEMENT_DYNAMIC(InnerSpread, TestSpread)
 
 class Layer : public DrawObject
 {
@@ -872,7 +874,7 @@ TEST(DrawObjectTest, RemoveEmptyChildrenRemovesWhatBecomesEmpty)
 TEST(DrawObjectTest, AskTheParentLookups)
 {
     TestDocument document;
-    Spread spread(&document);
+    TestSpread spread(&document);
     auto* layer = new Layer;
     spread.AppendChild(layer);
     auto* form = new WebFormObject;
@@ -935,7 +937,7 @@ TEST(DrawObjectTest, BottomOffsetMovesObjectsOnPageLayersOnly)
     };
     const Case cases[] = {{false, true, 3000}, {true, true, 0}, {false, false, 0}};
     for (const Case& c : cases) {
-        std::unique_ptr<Spread> spread(c.inInnerSpread ? new InnerSpread : new Spread);
+        std::unique_ptr<TestSpread> spread(c.inInnerSpread ? new InnerSpread : new TestSpread);
         auto* layer = new Layer;
         spread->AppendChild(layer);
         auto* object = new DrawObject;
@@ -984,7 +986,7 @@ TEST(DrawObjectTest, NotifyWalksVisitEveryDrawableDepthFirst)
 {
     std::vector<std::string> log;
     TestDocument document;
-    Spread spread(&document);
+    TestSpread spread(&document);
     auto* a = new HookRecorder("a", log);
     spread.AppendChild(a);
     a->AppendChild(new HookRecorder("a1", log));
@@ -1520,4 +1522,25 @@ TEST_F(MergePictureTest, NothingWithoutAnOpenSourceOrFilters)
     ModelServices::SetFilterManager(nullptr);
     EXPECT_EQ(object.ImportMergeFieldPicture(nullptr, &source), nullptr);
     EXPECT_TRUE(filters.m_paths.empty());
+}
+
+// Copies carry the enabled effects; copying from an object without enabled
+// effects clears them but keeps the effects object.
+TEST(DrawObjectTest, CopiesCarryTheLayerEffects)
+{
+    DrawObject shadowed;
+    CShadowEffect shadow;
+    shadow.SetEnabled(true);
+    shadowed.GetEffects(true)->SetEffect(shadow);
+    ASSERT_TRUE(shadowed.HasEnabledEffects());
+
+    std::unique_ptr<DrawObject> copy(shadowed.Clone());
+    ASSERT_TRUE(copy->HasEnabledEffects());
+    EXPECT_TRUE(*copy->GetEffects() == *shadowed.GetEffects());
+    EXPECT_NE(copy->GetEffects(), shadowed.GetEffects());
+
+    DrawObject plain;
+    copy->CopyFrom(&plain);
+    EXPECT_TRUE(copy->HasEffectsObject());
+    EXPECT_FALSE(copy->HasEnabledEffects());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -436,3 +437,37 @@ TEST_F(PropertyFunctionsTest, ObjectsRoundTripUnderAKeyAndInTheNodeItself)
 }
 
 } // namespace
+
+TEST(DoublePropertyTest, DoublesLeaveOutTheDefaultAndRefuseWhatIsNotFinite)
+{
+    VCClassPropertySession writing;
+    VCClassProperty* node = writing.GetRoot();
+    WriteDoublePropertyDefault(node, u"Same", 0.5, 0.5);
+    WriteDoublePropertyDefault(node, u"Other", 0.25, 0.5);
+    node->SetValue(u"Broken", CVariant(std::numeric_limits<double>::quiet_NaN()));
+    CVariant stored;
+    EXPECT_FALSE(node->GetValue(u"Same", stored));
+
+    struct Case
+    {
+        const char16_t* key;
+        bool fillsDefaults;
+        bool found;
+        double expected;
+    };
+    const Case cases[] = {
+        {u"Other", false, true, 0.25}, {u"Same", false, false, 9.0}, {u"Same", true, false, 0.5},
+        {u"Broken", false, false, 9.0}, {u"Broken", true, false, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Text(CString(c.key)));
+        VCClassPropertySession reading(nullptr, false, c.fillsDefaults);
+        VCClassProperty* source = reading.GetRoot();
+        CVariant value;
+        if (node->GetValue(c.key, value))
+            source->SetValue(c.key, value);
+        double field = 9.0;
+        EXPECT_EQ(ReadDoublePropertyDefault(source, c.key, field, 0.5), c.found);
+        EXPECT_EQ(field, c.expected);
+    }
+}

@@ -33,11 +33,13 @@ ObjectPosition::ObjectPosition(DrawObject* object, bool full)
         m_bHasRotationCentre = object->HasRotationCentre();
         if (m_bHasRotationCentre)
             m_ptRotationCentre = object->GetRotationCentre();
-        m_pPenFill = object->GetEffectiveLineFill().Clone();
+        m_pPenFill = CloneOrNull(object->GetPenFill());
+        m_pSavedPenFill = CloneOrNull(object->GetSavedPenFill());
         m_pPenTransparency = CloneOrNull(object->GetPenTransparency());
         m_pBrushFill = CloneOrNull(object->GetBrushFill());
         m_pBrushTransparency = CloneOrNull(object->GetBrushTransparency());
-        m_pLineStyle = object->GetEffectiveLineStyle().Clone();
+        m_pLineStyle = CloneOrNull(object->GetLineStyle());
+        m_pSavedLineStyle = CloneOrNull(object->GetSavedLineStyle());
         m_pBorder = CloneOrNull(object->GetBorder());
         if (const DrawObject* front = object->GetFrontDecoration())
             m_pFrontDecoration = DrawObject::Duplicate(front);
@@ -57,10 +59,12 @@ ObjectPosition::ObjectPosition(DrawObject* object, bool full)
 ObjectPosition::~ObjectPosition()
 {
     delete m_pPenFill;
+    delete m_pSavedPenFill;
     delete m_pPenTransparency;
     delete m_pBrushFill;
     delete m_pBrushTransparency;
     delete m_pLineStyle;
+    delete m_pSavedLineStyle;
     delete m_pBorder;
     delete m_pFrontDecoration;
     delete m_pBackDecoration;
@@ -86,11 +90,10 @@ void ObjectPosition::Restore(bool refresh)
     DrawObject* object = m_pObject;
     object->SetTransform(m_Transform);
     if (m_bFull) {
-        object->SetPenFill(m_pPenFill);
+        object->RestorePenAndLine(m_pPenFill, m_pSavedPenFill, m_pLineStyle, m_pSavedLineStyle);
         object->SetPenTransparency(m_pPenTransparency);
         object->SetBrushFill(m_pBrushFill);
         object->SetBrushTransparency(m_pBrushTransparency);
-        object->SetLineStyle(m_pLineStyle);
         object->SetBorder(m_pBorder);
         object->SetFrontDecoration(m_pFrontDecoration);
         object->SetBackDecoration(m_pBackDecoration);

@@ -58,10 +58,12 @@ private:
     CPoint m_ptRotationCentre;
     bool m_bHasRotationCentre = false;
     VorelGDI::CFill* m_pPenFill = nullptr;
+    VorelGDI::CFill* m_pSavedPenFill = nullptr;
     VorelGDI::CFill* m_pPenTransparency = nullptr;
     VorelGDI::CFill* m_pBrushFill = nullptr;
     VorelGDI::CFill* m_pBrushTransparency = nullptr;
     VorelGDI::CLineStyle* m_pLineStyle = nullptr;
+    VorelGDI::CLineStyle* m_pSavedLineStyle = nullptr;
     Border* m_pBorder = nullptr;
     DrawObject* m_pFrontDecoration = nullptr;
     DrawObject* m_pBackDecoration = nullptr;

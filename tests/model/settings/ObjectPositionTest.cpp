@@ -182,3 +182,26 @@ TEST_F(ObjectPositionTest, SameTransformSizeScaleAndPlaceIsTheSamePosition)
 }
 
 } // namespace
+
+// A fresh object has a line but no pen; a snapshot must bring back exactly
+// that, saved values included, whatever the pen and line went through.
+TEST(ObjectPositionPenTest, RestoresThePenAndLineStateExactly)
+{
+    SnapshotObject object;
+    const VorelGDI::CFill* pen = object.GetPenFill();
+    ASSERT_TRUE(pen && pen->IsNone());
+    ASSERT_FALSE(object.GetLineStyle()->IsNone());
+    std::unique_ptr<ObjectPosition> snapshot(object.CreatePosition(1));
+
+    const VorelGDI::CFillSolid red(0x0000FF);
+    object.SetPenFill(&red);
+    const VorelGDI::CLineStyleSolid thick(3000);
+    object.SetLineStyle(&thick);
+    object.SetLineStyle(nullptr);
+    snapshot->Restore(false);
+
+    EXPECT_TRUE(object.GetPenFill()->IsNone());
+    EXPECT_EQ(*object.GetLineStyle(), VorelGDI::CLineStyleSolid(750));
+    EXPECT_EQ(*object.GetSavedPenFill(), *SnapshotObject().GetSavedPenFill());
+    EXPECT_EQ(*object.GetSavedLineStyle(), VorelGDI::CLineStyleSolid(750));
+}

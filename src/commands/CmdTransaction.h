@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/kernel/CPtr.h"
+#include "platform/mfc/CString.h"
+
+class CObject;
+class DocumentCmd;
+class DornelDoc;
+class Selection;
+class SelectionCmd;
+class VCCmd;
+
+// One edit as one undo step: opens an undo block on the document (taking
+// its lock), runs commands into it and closes the block at the end of its
+// scope. Ended by an exception, or after Abandon, it abandons the block
+// instead, so the document is left as it was. Without recording it runs
+// the commands directly and touches neither the stack nor the lock.
+class CmdTransaction
+{
+public:
+    CmdTransaction(DornelDoc* document, const CString& description);
+    CmdTransaction(DornelDoc* document, bool record, const CString& description);
+    ~CmdTransaction() noexcept(false);
+    CmdTransaction(const CmdTransaction&) = delete;
+    CmdTransaction& operator=(const CmdTransaction&) = delete;
+
+    // The block is abandoned at the end instead of closed; not reversible.
+    void Abandon() { m_bAbandon = true; }
+
+    void DoSelectionCmd(Kernel::CPtr<SelectionCmd> command, Selection* selection);
+    void DoDocumentCmd(Kernel::CPtr<DocumentCmd> command);
+    // For the text engine's commands: BaseDo on the target.
+    void DoCmd(Kernel::CPtr<VCCmd> command, CObject* target);
+
+    // Renames the open block (nothing without recording).
+    void SetDescription(const CString& text, bool replace);
+
+    DornelDoc* GetDocument() const { return m_pDocument; }
+    bool IsRecording() const { return m_bRecord; }
+    bool IsAbandoned() const { return m_bAbandon; }
+
+private:
+    DornelDoc* m_pDocument;
+    bool m_bAbandon = false;
+    bool m_bRecord;
+    int m_nUncaught; // exceptions in flight when the transaction began
+};

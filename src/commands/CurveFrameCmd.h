@@ -1,0 +1,23 @@
+#pragma once
+
+#include "commands/PolyCurveCmd.h"
+#include "commands/SelectionPositions.h"
+
+// The outline edit of a shaped text frame. Setting the outline re-bases the
+// frame to the outline's box and so moves it; the command restores the
+// frame's placement along with the curve.
+class CurveFrameCmd : public PolyCurveCmd
+{
+public:
+    CurveFrameCmd(int kind, const V2DPolyCurve& curve);
+    ~CurveFrameCmd() override;
+
+    void Undo() override;
+    void Redo() override;
+    using PolyCurveCmd::Do;
+    void Do(Selection* selection) override;
+
+private:
+    SelectionPositions m_Before;
+    SelectionPositions m_After;
+};

@@ -1,0 +1,195 @@
+#include "document/DornelDoc.h"
+
+#include <algorithm>
+
+#include "document/IDornelDocListener.h"
+#include "model/LogoSpread.h"
+#include "model/PasteboardSpread.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCCmdStack.h"
+
+IMPLEMENT_DYNCREATE(DornelDoc, CDocument)
+
+namespace {
+
+const char16_t* const kUndoLevels = u"Undo/Redo Levels";
+constexpr int kDefaultUndoLevels = 99;
+constexpr LONG kHintTextWrap = 17;
+constexpr int kSpecialSpreadKinds = 5;
+
+std::unique_ptr<VCCmdStack> MakePlainStack(unsigned maxSteps)
+{
+    return std::make_unique<VCCmdStack>(maxSteps);
+}
+
+DornelDoc::CmdStackFactory g_stackFactory = &MakePlainStack;
+
+} // namespace
+
+void DornelDoc::SetCmdStackFactory(CmdStackFactory factory)
+{
+    g_stackFactory = factory ? factory : &MakePlainStack;
+}
+
+DornelDoc::DornelDoc(const VCAttributesMgr* settings)
+    : m_pAttributes(std::make_unique<VCAttributesMgr>()),
+      m_pSpreads(std::make_unique<SpreadArray>(this, false)),
+      m_pMasterSpreads(std::make_unique<SpreadArray>(this, false)),
+      m_pSpecialSpreads(std::make_unique<SpreadArray>(this, true))
+{
+    m_pAttributes->Register(kUndoLevels, kDefaultUndoLevels);
+    int levels = kDefaultUndoLevels;
+    if (settings && settings->Get(kUndoLevels, levels))
+        m_pAttributes->Set(kUndoLevels, std::max(levels, 0));
+    m_pCmdStack = g_stackFactory(static_cast<unsigned>(GetUndoLevels()));
+    m_lSavedVersion = m_pCmdStack->GetEditVersion();
+}
+
+DornelDoc::~DornelDoc()
+{
+    // Commands may hold objects taken out of the spreads: they go first.
+    m_pCmdStack.reset();
+    m_pSpecialSpreads.reset();
+    m_pSpreads.reset();
+    m_pMasterSpreads.reset();
+}
+
+void DornelDoc::UpdateAllViews(CView* sender, LONG hint, CObject* hintObject)
+{
+    // Text wrap is the document's own business and never reaches the views;
+    // no object wraps text around others yet, so there is nothing to redo.
+    if (hint == kHintTextWrap)
+        return;
+    const std::vector<IDornelDocListener*> listeners = m_Listeners;
+    for (IDornelDocListener* listener : listeners)
+        if (std::find(m_Listeners.begin(), m_Listeners.end(), listener) != m_Listeners.end())
+            listener->OnDocumentUpdate(sender, hint, hintObject);
+}
+
+void DornelDoc::RepairWebDirectories(DrawObject*)
+{
+}
+
+int DornelDoc::GetSpreadCount()
+{
+    return static_cast<int>(m_pSpreads->GetSize());
+}
+
+Spread* DornelDoc::GetSpread(int index)
+{
+    return m_pSpreads->GetAt(index);
+}
+
+int DornelDoc::GetMasterSpreadCount()
+{
+    return static_cast<int>(m_pMasterSpreads->GetSize());
+}
+
+Spread* DornelDoc::GetMasterSpread(int index)
+{
+    return m_pMasterSpreads->GetAt(index);
+}
+
+Spread* DornelDoc::GetSpecialSpread(int kind)
+{
+    if (kind < 0 || kind >= kSpecialSpreadKinds)
+        return nullptr;
+    if (Spread* spread = m_pSpecialSpreads->GetAt(kind))
+        return spread;
+    Spread* spread = nullptr;
+    if (kind == 0)
+        spread = new PasteboardSpread(this, -1);
+    else if (kind == 3)
+        spread = new LogoSpread(this, -1);
+    else
+        spread = new Spread(this, -1);
+    m_pSpecialSpreads->SetAtGrow(kind, spread);
+    return spread;
+}
+
+int DornelDoc::GetSpreadIndex(const Spread* spread, bool master) const
+{
+    const SpreadArray& spreads = master ? *m_pMasterSpreads : *m_pSpreads;
+    return static_cast<int>(spreads.Find(spread));
+}
+
+void DornelDoc::AddListener(IDornelDocListener* listener)
+{
+    if (listener && std::find(m_Listeners.begin(), m_Listeners.end(), listener) == m_Listeners.end())
+        m_Listeners.push_back(listener);
+}
+
+void DornelDoc::RemoveListener(IDornelDocListener* listener)
+{
+    m_Listeners.erase(std::remove(m_Listeners.begin(), m_Listeners.end(), listener), m_Listeners.end());
+}
+
+void DornelDoc::OpenUndoBlock(const CString& description)
+{
+    m_Lock.lock();
+    try {
+        m_pCmdStack->Open(description);
+    } catch (...) {
+        m_Lock.unlock();
+        throw;
+    }
+}
+
+namespace {
+
+// Releases the document lock however the block ends.
+struct LockRelease
+{
+    std::recursive_mutex& lock;
+    ~LockRelease() { lock.unlock(); }
+};
+
+} // namespace
+
+void DornelDoc::CloseUndoBlock()
+{
+    // Without an open block this thread holds no lock of it to release.
+    if (!m_pCmdStack->IsOpen())
+        return;
+    LockRelease release{m_Lock};
+    m_pCmdStack->Close();
+}
+
+void DornelDoc::AbandonUndoBlock()
+{
+    if (!m_pCmdStack->IsOpen())
+        return;
+    LockRelease release{m_Lock};
+    m_pCmdStack->Abandon();
+}
+
+void DornelDoc::SetUndoLevels(int levels)
+{
+    levels = std::max(levels, 0);
+    m_pAttributes->Set(kUndoLevels, levels);
+    m_pCmdStack->SetStackSize(static_cast<unsigned>(levels));
+}
+
+int DornelDoc::GetUndoLevels() const
+{
+    int levels = kDefaultUndoLevels;
+    m_pAttributes->Get(kUndoLevels, levels);
+    return std::max(levels, 0);
+}
+
+bool DornelDoc::IsModified() const
+{
+    return m_bMarkedModified || m_pCmdStack->GetEditVersion() != m_lSavedVersion;
+}
+
+void DornelDoc::SetModifiedFlag(bool modified)
+{
+    if (modified) {
+        m_bMarkedModified = true;
+        return;
+    }
+    m_bMarkedModified = false;
+    m_lSavedVersion = m_pCmdStack->GetEditVersion();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "model/IDornelDoc.h"
+#include "platform/mfc/CDocument.h"
+#include "platform/mfc/CString.h"
+
+class IDornelDocListener;
+class SpreadArray;
+class VCAttributesMgr;
+class VCCmdStack;
+
+// The site document: its spreads, its undo stack with the lock that guards
+// a recorded edit, its update-hint broadcast and its modified state.
+class DornelDoc : public CDocument, public IDornelDoc
+{
+    DECLARE_DYNCREATE(DornelDoc)
+
+public:
+    // Makes the document's command stack with the given number of undo
+    // levels (the owner of the stack's class installs it).
+    using CmdStackFactory = std::unique_ptr<VCCmdStack> (*)(unsigned maxSteps);
+    static void SetCmdStackFactory(CmdStackFactory factory);
+
+    // Takes "Undo/Redo Levels" from the settings when given (else 99).
+    explicit DornelDoc(const VCAttributesMgr* settings = nullptr);
+    ~DornelDoc() override;
+    DornelDoc(const DornelDoc&) = delete;
+    DornelDoc& operator=(const DornelDoc&) = delete;
+
+    // Hint 17 stays here (text wrap of the selection's objects, or of every
+    // spread without one); every other hint goes to the listeners in the
+    // order they were added.
+    void UpdateAllViews(CView* sender, LONG hint, CObject* hintObject) override;
+    // The document keeps no site folders yet, so there is nothing to repair.
+    void RepairWebDirectories(DrawObject* object) override;
+
+    int GetSpreadCount() override;
+    Spread* GetSpread(int index) override;
+    int GetMasterSpreadCount() override;
+    Spread* GetMasterSpread(int index) override;
+    Spread* GetSpecialSpread(int kind) override;
+
+    SpreadArray& GetSpreads() { return *m_pSpreads; }
+    SpreadArray& GetMasterSpreads() { return *m_pMasterSpreads; }
+    // The index among the page (or master) spreads, or -1.
+    int GetSpreadIndex(const Spread* spread, bool master) const;
+    int GetMasterIndex(const Spread* spread) const { return GetSpreadIndex(spread, true); }
+
+    // Listeners are not owned; one added twice is told once.
+    void AddListener(IDornelDocListener* listener);
+    void RemoveListener(IDornelDocListener* listener);
+
+    // Takes the document lock (waiting as long as it takes; re-entrant for
+    // the thread holding it) and opens an undo block.
+    void OpenUndoBlock(const CString& description);
+    // Closes the block and releases the lock.
+    void CloseUndoBlock();
+    // Undoes and drops the block's commands and releases the lock.
+    void AbandonUndoBlock();
+    VCCmdStack* GetCmdStack() const { return m_pCmdStack.get(); }
+    // Background work takes the same lock to stay away from an open edit.
+    std::recursive_mutex& GetLock() { return m_Lock; }
+
+    // "Undo/Redo Levels" of the document's settings, applied to the stack
+    // at once; a negative count keeps no history.
+    void SetUndoLevels(int levels);
+    int GetUndoLevels() const;
+    VCAttributesMgr& GetAttributes() { return *m_pAttributes; }
+
+    // Modified when the stack's edit version is not the one saved, or when
+    // marked so.
+    bool IsModified() const;
+    // False records the current edit version as saved.
+    void SetModifiedFlag(bool modified = true);
+
+private:
+    std::unique_ptr<VCAttributesMgr> m_pAttributes;
+    std::unique_ptr<VCCmdStack> m_pCmdStack;
+    std::unique_ptr<SpreadArray> m_pSpreads;
+    std::unique_ptr<SpreadArray> m_pMasterSpreads;
+    std::unique_ptr<SpreadArray> m_pSpecialSpreads;
+    std::vector<IDornelDocListener*> m_Listeners;
+    std::recursive_mutex m_Lock;
+    long m_lSavedVersion = 0;
+    bool m_bMarkedModified = false;
+};

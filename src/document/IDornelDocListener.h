@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/mfc/Types.h"
+
+class CObject;
+class CView;
+
+// Receives the document's update hints (views, panels, test recorders).
+class IDornelDocListener
+{
+public:
+    virtual ~IDornelDocListener() = default;
+    virtual void OnDocumentUpdate(CView* sender, LONG hint, CObject* hintObject) = 0;
+};

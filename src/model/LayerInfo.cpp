@@ -1,0 +1,97 @@
+#include "model/LayerInfo.h"
+
+#include "model/PropertyFunctions.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/mfc/CException.h"
+
+IMPLEMENT_SERIAL(LayerInfo, VCObject, VERSIONABLE_SCHEMA | 3)
+
+namespace {
+
+constexpr UINT IdsLayerName = 5545;
+
+CString DefaultLayerName()
+{
+    CString name;
+    const CString format = LoadResString(IdsLayerName);
+    if (format.IsEmpty())
+        return CString(u"Layer 1");
+    try {
+        name.Format(format, 1);
+    } catch (const CFormatException&) {
+        // A translated text that does not take the number is shown as it is.
+        name = format;
+    }
+    return name;
+}
+
+} // namespace
+
+LayerInfo::LayerInfo() : m_Name(DefaultLayerName())
+{
+}
+
+LayerInfo::LayerInfo(const LayerInfo& other)
+    : VCObject(),
+      Kernel::CRefCount(),
+      m_Name(other.m_Name),
+      m_Visible(other.m_Visible),
+      m_Printable(other.m_Printable),
+      m_Locked(other.m_Locked),
+      m_IsPrimaryLayer(other.m_IsPrimaryLayer),
+      m_Colour(other.m_Colour),
+      m_MasterpageVisible(other.m_MasterpageVisible)
+{
+}
+
+LayerInfo& LayerInfo::operator=(const LayerInfo& other)
+{
+    m_Name = other.m_Name;
+    m_Visible = other.m_Visible;
+    m_Printable = other.m_Printable;
+    m_Locked = other.m_Locked;
+    m_IsPrimaryLayer = other.m_IsPrimaryLayer;
+    m_Colour = other.m_Colour;
+    m_MasterpageVisible = other.m_MasterpageVisible;
+    return *this;
+}
+
+bool LayerInfo::operator==(const LayerInfo& other) const
+{
+    if (this == &other)
+        return true;
+    return m_Name == other.m_Name && m_Visible == other.m_Visible && m_Printable == other.m_Printable
+        && m_Locked == other.m_Locked && m_Colour == other.m_Colour
+        && m_MasterpageVisible == other.m_MasterpageVisible;
+}
+
+bool LayerInfo::CanEdit(bool ignoreVisibility) const
+{
+    if (ignoreVisibility)
+        return !m_Locked;
+    return m_Visible && !m_Locked;
+}
+
+bool LayerInfo::GetProperties(IClassProperty* node)
+{
+    WriteStringProperty(node, u"Name", m_Name);
+    WriteBoolProperty(node, u"Visible", m_Visible, true);
+    WriteBoolProperty(node, u"Printable", m_Printable, true);
+    WriteBoolProperty(node, u"Locked", m_Locked, false);
+    WriteBoolProperty(node, u"IsPrimaryLayer", m_IsPrimaryLayer, true);
+    WriteDwordPropertyDefault(node, u"Colour", m_Colour, DefaultColour);
+    WriteBoolProperty(node, u"MasterpageVisible", m_MasterpageVisible, true);
+    return true;
+}
+
+bool LayerInfo::SetProperties(IClassProperty* node)
+{
+    ReadStringProperty(node, u"Name", m_Name);
+    ReadBoolProperty(node, u"Visible", m_Visible, true);
+    ReadBoolProperty(node, u"Printable", m_Printable, true);
+    ReadBoolProperty(node, u"Locked", m_Locked, false);
+    ReadBoolProperty(node, u"IsPrimaryLayer", m_IsPrimaryLayer, true);
+    ReadDwordPropertyDefault(node, u"Colour", m_Colour, DefaultColour);
+    ReadBoolProperty(node, u"MasterpageVisible", m_MasterpageVisible, true);
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "model/LogoSpread.h"
+
+IMPLEMENT_SERIAL(LogoSpread, Spread, VERSIONABLE_SCHEMA | 7)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/mfc/CObArray.h"
+
+class IDornelDoc;
+class Spread;
+
+// The document's list of page, master or special spreads. It owns its
+// spreads and keeps each one's document and number in step with its place:
+// the index, or -1 in an unnumbered array. Removing does not delete.
+class SpreadArray : public CObArray
+{
+    DECLARE_SERIAL(SpreadArray)
+
+public:
+    SpreadArray() = default;
+    SpreadArray(IDornelDoc* document, bool unnumbered);
+    ~SpreadArray() override;
+
+    void SetDocument(IDornelDoc* document) { m_pDocument = document; }
+    IDornelDoc* GetDocument() const { return m_pDocument; }
+    void SetUnnumbered(bool unnumbered) { m_bUnnumbered = unnumbered; }
+    bool IsUnnumbered() const { return m_bUnnumbered; }
+
+    // Null past the end (and for empty entries).
+    Spread* GetAt(INT_PTR index) const;
+    Spread* operator[](INT_PTR index) const { return GetAt(index); }
+
+    // Appends and numbers the spread; returns its index.
+    INT_PTR Add(Spread* spread);
+    void InsertAt(INT_PTR index, Spread* spread);
+    void SetAtGrow(INT_PTR index, Spread* spread);
+    void RemoveAt(INT_PTR index, INT_PTR count = 1);
+    // The index of the spread, or -1.
+    INT_PTR Find(const Spread* spread) const;
+
+    // Sets document and number of every entry from `from` on.
+    void Renumber(INT_PTR from = 0);
+    // Deletes every spread and empties the array.
+    void DeleteAll();
+
+private:
+    IDornelDoc* m_pDocument = nullptr;
+    bool m_bUnnumbered = false;
+};

@@ -1,0 +1,3 @@
+#include "model/themegraphics/ThemeGraphicMgr.h"
+
+IMPLEMENT_SERIAL(ThemeGraphicMgr, Spread, VERSIONABLE_SCHEMA | 7)

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "model/Selection.h"
+#include "model/visitors/Visitor.h"
+
+class IDornelDoc;
+
+// Gathers drawables into a selection and counts what it passes: spreads
+// entered, objects added, pasteboard visits.
+class InfoVisitor : public Visitor
+{
+public:
+    // addUnchecked appends without asking whether an object is already
+    // there; skipInline leaves out objects anchored inline in text.
+    InfoVisitor(IDornelDoc* document, bool addUnchecked, bool skipInline);
+
+    int VisitDrawObject(DrawObject* object) override;
+    int VisitPasteboardSpread(Spread* spread) override;
+    int VisitSpread(Spread* spread) override;
+
+    int SpreadCount = 0;
+    int ObjectCount = 0;
+    int PasteboardCount = 0;
+    Selection Objects;
+    bool AddUnchecked = false;
+    bool SkipInline = false;
+
+protected:
+    // Counts the object and adds it to Objects.
+    void Collect(DrawObject* object);
+};
+
+// Also collects the members of 3-D objects.
+class InfoVisitor3D : public InfoVisitor
+{
+public:
+    explicit InfoVisitor3D(IDornelDoc* document) : InfoVisitor(document, true, false) {}
+
+    int VisitThreeDObject(ThreeDObject* object) override;
+};
+
+// Collects the layers of spreads, not their objects.
+class SelectAllLayersVisitor : public InfoVisitor
+{
+public:
+    explicit SelectAllLayersVisitor(IDornelDoc* document) : InfoVisitor(document, true, false) {}
+
+    int VisitLayer(Layer* layer) override;
+};
+
+// Collects an object and everything inside it, at any depth, once.
+class SubSelectAllVisitor : public InfoVisitor
+{
+public:
+    explicit SubSelectAllVisitor(IDornelDoc* document) : InfoVisitor(document, true, false) {}
+
+    int VisitDrawObject(DrawObject* object) override;
+};
+
+// Tells whether a walk reaches one node.
+class FindObject : public Visitor
+{
+public:
+    explicit FindObject(const Tree* target) : Target(target) {}
+
+    int VisitObject(Tree* node) override;
+
+    const Tree* Target = nullptr;
+    bool Found = false;
+};

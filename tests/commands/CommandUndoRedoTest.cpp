@@ -1,0 +1,163 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CurveHookCmds.h"
+#include "commands/CmdTransaction.h"
+#include "commands/LockObjectsCmd.h"
+#include "commands/OutlineEdgesCmd.h"
+#include "commands/ReflectionCmd.h"
+#include "commands/ShadowCmd.h"
+#include "commands/ShowCmd.h"
+#include "commands/SizeItemsCmd.h"
+#include "document/DornelDoc.h"
+#include "platform/common/VCCmdStack.h"
+#include "support/document/DocumentDump.h"
+#include "support/document/DocumentFixture.h"
+
+namespace {
+
+struct CommandRow
+{
+    const char* name;
+    // Builds the command; the fixture is there for commands that need a
+    // selection at construction.
+    std::function<Kernel::CPtr<SelectionCmd>(DocumentFixture&)> make;
+    std::vector<const char16_t*> selection;
+    // False for commands that by design leave the document as it is.
+    bool changes = true;
+};
+
+const std::vector<CommandRow>& Rows()
+{
+    static const std::vector<CommandRow> rows = {
+        {"size to a rotated reference's width",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new SizeItemsCmd(true, false)); },
+         {u"A", u"B"}},
+        {"size nested objects to both sides",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new SizeItemsCmd(true, true)); },
+         {u"C", u"D", u"A"}},
+        {"size height across layers",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new SizeItemsCmd(false, true)); },
+         {u"N", u"E"}},
+        {"lock a mixed selection",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new LockObjectsCmd(true)); },
+         {u"A", u"E", u"P"}},
+        {"unlock a mixed selection",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new LockObjectsCmd(false)); },
+         {u"E", u"A", u"M0"}},
+        {"outline two edges",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new OutlineEdgesCmd(5)); },
+         {u"K", u"A", u"D"}},
+        {"outline all edges",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new OutlineEdgesCmd(15)); },
+         {u"K"}},
+        {"replace a curve",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(
+                 new ClipCurveCmd(PolyCurveCmd::MoveNodes, RectCurves(1000, 2000, 30000, 40000)));
+         },
+         {u"C"}},
+        {"replace a frame outline that moves the frame",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(
+                 new RebasingFrameCmd(PolyCurveCmd::InsertNode, RectCurves(5000, 7000, 15000, 27000)));
+         },
+         {u"D"}},
+        {"edit drop shadows",
+         [](DocumentFixture&) {
+             DropShadowParams settings;
+             settings.SetDistance(12);
+             settings.SetAngle(2.0);
+             settings.SetIntensity(0.5);
+             settings.SetColour(0x0000FF);
+             settings.SetBlur(3);
+             return Kernel::CPtr<SelectionCmd>(new ShadowCmd(settings));
+         },
+         {u"A", u"K"}},
+        {"edit a reflection",
+         [](DocumentFixture&) {
+             ReflectionParams settings;
+             settings.SetHeight(0.3);
+             settings.SetOpacity(0.75);
+             return Kernel::CPtr<SelectionCmd>(new ReflectionCmd(settings));
+         },
+         {u"C"}},
+        {"show after a change",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new ShowCmd(fixture.Select({u"A", u"G"})));
+         },
+         {u"A", u"G"},
+         false},
+    };
+    return rows;
+}
+
+void RunStep(DocumentFixture& fixture, const Kernel::CPtr<SelectionCmd>& command, Selection& selection)
+{
+    CmdTransaction transaction(&fixture.GetDocument(), CString());
+    transaction.DoSelectionCmd(command, &selection);
+}
+
+} // namespace
+
+// Do, Undo, Redo, Undo: each undo gives back the document exactly as it was
+// before, each redo exactly as after the Do.
+TEST(CommandUndoRedoTest, EveryCommandUndoesAndRedoesExactly)
+{
+    for (const CommandRow& row : Rows()) {
+        SCOPED_TRACE(row.name);
+        DocumentFixture fixture;
+        DornelDoc& doc = fixture.GetDocument();
+        VCCmdStack* stack = doc.GetCmdStack();
+        const std::string before = DocumentDump::DumpDocument(doc);
+
+        Selection selection = fixture.Select(row.selection);
+        ASSERT_EQ(selection.GetCount(), static_cast<int>(row.selection.size()));
+        RunStep(fixture, row.make(fixture), selection);
+        const std::string after = DocumentDump::DumpDocument(doc);
+        if (row.changes)
+            EXPECT_TRUE(before != after) << "the command changed nothing";
+        else
+            EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, after);
+        ASSERT_EQ(stack->UndoSize(), 1);
+
+        ASSERT_TRUE(stack->Undo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+        ASSERT_TRUE(stack->Redo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(doc));
+        ASSERT_TRUE(stack->Undo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+    }
+}
+
+// The stack lets go of commands in both states: when a new step clears the
+// redo list (undone) and when history is dropped (done). The document must
+// stay whole either way; the sanitizers see any leak or double delete.
+TEST(CommandUndoRedoTest, EveryCommandIsReleasedDoneAndUndone)
+{
+    for (const CommandRow& row : Rows()) {
+        for (const bool undone : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (undone ? ", undone" : ", done"));
+            DocumentFixture fixture;
+            DornelDoc& doc = fixture.GetDocument();
+            VCCmdStack* stack = doc.GetCmdStack();
+            const std::string before = DocumentDump::DumpDocument(doc);
+
+            Kernel::CPtr<SelectionCmd> command = row.make(fixture);
+            Selection selection = fixture.Select(row.selection);
+            RunStep(fixture, command, selection);
+            const std::string after = DocumentDump::DumpDocument(doc);
+            if (undone) {
+                ASSERT_TRUE(stack->Undo());
+            }
+            stack->Clear();
+            EXPECT_EQ(command->GetRefCount(), 1) << "the stack still holds the command";
+            command = nullptr;
+            EXPECT_PRED_FORMAT2(DocumentDump::SameDump, undone ? before : after,
+                                DocumentDump::DumpDocument(doc));
+        }
+    }
+}

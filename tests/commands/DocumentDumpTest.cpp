@@ -1,0 +1,128 @@
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/Border.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/connect/Link.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "support/document/DocumentDump.h"
+#include "support/document/FixtureBox.h"
+
+namespace {
+
+// A root with a box and a nested container holding a second box.
+struct SmallTree
+{
+    SmallTree()
+    {
+        root = std::make_unique<DrawObject>();
+        first = new FixtureBox(72000, 36000);
+        group = new DrawObject;
+        second = new FixtureBox(10000, 20000);
+        root->AppendChild(first);
+        root->AppendChild(group);
+        group->AppendChild(second);
+    }
+
+    std::unique_ptr<DrawObject> root;
+    FixtureBox* first;
+    DrawObject* group;
+    FixtureBox* second;
+};
+
+V2DPolyCurve Square(int side)
+{
+    V2DCurve curve;
+    curve.AddRect(RECT{0, 0, side, side});
+    V2DPolyCurve curves;
+    curves.AddCurve(curve);
+    return curves;
+}
+
+} // namespace
+
+TEST(DocumentDumpTest, IsStableAndNamesEveryNodeByItsPlace)
+{
+    SmallTree tree;
+    const std::string dump = DocumentDump::DumpTree(*tree.root);
+    EXPECT_EQ(dump, DocumentDump::DumpTree(*tree.root));
+    EXPECT_NE(dump.find("[0] DrawObject\n"), std::string::npos);
+    EXPECT_NE(dump.find("[0.0] FixtureBox\n"), std::string::npos);
+    EXPECT_NE(dump.find("[0.1] DrawObject\n"), std::string::npos);
+    EXPECT_NE(dump.find("[0.1.0] FixtureBox\n"), std::string::npos);
+}
+
+// Every persistent field the dump covers must show in it: a change that the
+// dump missed would let a broken Undo pass unseen.
+TEST(DocumentDumpTest, ChangesWhenAnyCoveredFieldChanges)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(SmallTree&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"transform", [](SmallTree& t) { t.second->SetTransform(V2DLtTranslate(1, 0)); }},
+        {"size", [](SmallTree& t) { t.second->SetSize(CSize(10001, 20000)); }},
+        {"scale", [](SmallTree& t) { t.first->SetScale(V2DLtScale(1, 2)); }},
+        {"lock", [](SmallTree& t) { t.second->SetLocked(true); }},
+        {"label", [](SmallTree& t) { t.first->SetLabel(u"Logo"); }},
+        {"object id", [](SmallTree& t) { t.first->SetObjectID(u"obj_7"); }},
+        {"clip area", [](SmallTree& t) { t.second->SetClipArea(Square(100), false); }},
+        {"clip feather", [](SmallTree& t) { t.second->SetClipFeather(3); }},
+        {"crop to wrap", [](SmallTree& t) { t.second->SetCropToWrap(true); }},
+        {"wrap outline",
+         [](SmallTree& t) {
+             WrapOutline wrap = t.second->GetWrapOutline();
+             wrap.SetOutline(Square(50));
+             t.second->SetCustomWrapOutline(wrap);
+         }},
+        {"brush fill",
+         [](SmallTree& t) {
+             VorelGDI::CFillSolid red(0x0000FFu);
+             t.first->SetBrushFill(&red);
+         }},
+        {"line style",
+         [](SmallTree& t) {
+             VorelGDI::CLineStyleSolid line(1500);
+             t.first->SetLineStyle(&line);
+         }},
+        {"border",
+         [](SmallTree& t) {
+             Border border(u"Rope", 9000);
+             t.first->SetBorder(&border);
+         }},
+        {"anchor name", [](SmallTree& t) { t.first->SetAnchorName(u"top"); }},
+        {"merge field", [](SmallTree& t) { t.first->SetMergeField(u"Name"); }},
+        {"fit flag", [](SmallTree& t) { t.first->SetStretchToFit(true); }},
+        {"frame alignment", [](SmallTree& t) { t.first->SetFrameAlignment(1); }},
+        {"outline sides", [](SmallTree& t) { t.second->SetOutlineApply(5); }},
+        {"stickiness", [](SmallTree& t) { t.second->SetStickiness(2); }},
+        {"rotation centre", [](SmallTree& t) { t.second->SetRotationCentre(CPoint(5, 6)); }},
+        {"bottom attachment", [](SmallTree& t) { t.second->SetAttachedToBottom(true); }},
+        {"form number", [](SmallTree& t) { t.second->SetFormNumber(2); }},
+        {"effect resolution", [](SmallTree& t) { t.second->SetResolution(300); }},
+        {"annotation",
+         [](SmallTree& t) {
+             t.first->AddAnnotation(1);
+             *t.first->FindAnnotation(1) = u"<b>";
+         }},
+        {"link", [](SmallTree& t) { t.first->AddLink(new Link(t.first, 0, t.second, 1, CPoint(3, 4))); }},
+        {"tree order", [](SmallTree& t) { t.first->InsertBefore(t.group); }},
+        {"tree parent", [](SmallTree& t) { t.group->AppendChild(t.first); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallTree tree;
+        const std::string before = DocumentDump::DumpTree(*tree.root);
+        c.change(tree);
+        EXPECT_TRUE(before != DocumentDump::DumpTree(*tree.root)) << "the dump missed the change";
+    }
+}

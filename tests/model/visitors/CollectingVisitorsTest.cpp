@@ -1,0 +1,125 @@
+#include "VisitTestDocument.h"
+
+#include "model/visitors/DrawObjectListVisitor.h"
+#include "model/visitors/InfoVisitor.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Names(const Selection& selection)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < selection.GetCount(); ++i)
+        names.push_back(NameOf(selection.GetAt(i)));
+    return names;
+}
+
+std::vector<std::string> Names(const DrawObjectArray& objects)
+{
+    std::vector<std::string> names;
+    for (INT_PTR i = 0; i < objects.GetSize(); ++i)
+        names.push_back(NameOf(objects.GetAt(i)));
+    return names;
+}
+
+// One master with "m"; one page spread with a group (g1, g2), a 3-D object
+// holding "inner", and a non-printing layer with "hidden"; "loose" on the
+// pasteboard.
+class CollectingVisitorsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Doc.AddMasterSpread()->AddObject(new NamedObject("m"), true);
+        m_pPage = m_Doc.AddPageSpread();
+        m_pGroup = new TestGroup("group");
+        m_pGroup->AppendChild(new NamedObject("g1"));
+        m_pGroup->AppendChild(new NamedObject("g2"));
+        m_pPage->AddObject(m_pGroup, true);
+        auto* box = new TestThreeD("box");
+        box->AppendChild(new NamedObject("inner"));
+        m_pPage->AddObject(box, true);
+        m_pHidden = new Layer(0);
+        m_pHidden->GetInfo()->SetPrintable(false);
+        m_pPage->AppendChild(m_pHidden);
+        m_pHidden->AddObject(new NamedObject("hidden"), true);
+        m_Doc.GetSpecialSpread(0)->AddObject(new NamedObject("loose"), true);
+    }
+
+    VisitTestDocument m_Doc;
+    Spread* m_pPage = nullptr;
+    DrawObject* m_pGroup = nullptr;
+    Layer* m_pHidden = nullptr;
+};
+
+TEST_F(CollectingVisitorsTest, ObjectListFollowsTheWalk)
+{
+    DrawObjectListVisitor all;
+    all.VisitDocument(&m_Doc);
+    EXPECT_EQ(Names(all.Objects), (std::vector<std::string>{"m", "group", "g1", "g2", "box", "loose"}));
+
+    DrawObjectListVisitor layers(RUNTIME_CLASS(Layer));
+    layers.VisitDocument(&m_Doc);
+    EXPECT_EQ(layers.Objects.GetSize(), 0);
+
+    // A second run appends.
+    DrawObjectListVisitor twice;
+    twice.VisitSpread(m_pPage);
+    twice.VisitSpread(m_pPage);
+    EXPECT_EQ(twice.Objects.GetSize(), 8);
+}
+
+TEST_F(CollectingVisitorsTest, InfoVisitorCountsWhatItPasses)
+{
+    InfoVisitor info(&m_Doc, false, false);
+    EXPECT_EQ(info.VisitDocument(&m_Doc), 0);
+    EXPECT_EQ(Names(info.Objects), (std::vector<std::string>{"m", "group", "g1", "g2", "box", "loose"}));
+    EXPECT_EQ(info.ObjectCount, 6);
+    EXPECT_EQ(info.PasteboardCount, 1);
+    // Two ordinary spreads, the pasteboard, specials 2, 1 and the logo spread.
+    EXPECT_EQ(info.SpreadCount, 6);
+
+    InfoVisitor3D inside(&m_Doc);
+    inside.VisitSpread(m_pPage);
+    EXPECT_EQ(Names(inside.Objects), (std::vector<std::string>{"group", "g1", "g2", "box", "inner"}));
+}
+
+TEST_F(CollectingVisitorsTest, LayersSubtreesAndSearches)
+{
+    SelectAllLayersVisitor layers(&m_Doc);
+    layers.VisitSpread(m_pPage);
+    ASSERT_EQ(layers.Objects.GetCount(), 2);
+    EXPECT_EQ(layers.Objects.GetAt(1), m_pHidden);
+
+    SubSelectAllVisitor sub(&m_Doc);
+    m_pGroup->AppendChild(new TestGroup("nested"));
+    m_pGroup->GetFirstChild()->GetLastSibling()->AppendChild(new NamedObject("deep"));
+    sub.VisitDrawObject(m_pGroup);
+    EXPECT_EQ(Names(sub.Objects), (std::vector<std::string>{"group", "g1", "g2", "nested", "deep"}));
+
+    struct Case
+    {
+        const char* name;
+        bool found;
+    };
+    for (const Case& c : std::vector<Case>{{"g2", true}, {"inner", false}, {"hidden", false}, {"box", true}}) {
+        DrawObjectListVisitor every;
+        every.SetSkipNonPrintingLayers(false);
+        InfoVisitor3D reach(&m_Doc);
+        reach.SetSkipNonPrintingLayers(false);
+        reach.VisitSpread(m_pPage);
+        DrawObject* target = nullptr;
+        for (int i = 0; i < reach.Objects.GetCount(); ++i)
+            if (NameOf(reach.Objects.GetAt(i)) == c.name)
+                target = reach.Objects.GetAt(i);
+        ASSERT_NE(target, nullptr) << c.name;
+        FindObject find(target);
+        find.VisitSpread(m_pPage);
+        EXPECT_EQ(find.Found, c.found) << c.name;
+    }
+}
+
+} // namespace

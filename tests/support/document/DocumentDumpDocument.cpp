@@ -1,0 +1,93 @@
+#include <string>
+
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
+#include "model/Page.h"
+#include "model/Spread.h"
+#include "support/document/DocumentDump.h"
+#include "support/document/DocumentDumpParts.h"
+
+namespace DocumentDump {
+
+int TreeWriter::SharedId(const void* record) const
+{
+    const auto found = m_SharedIds.find(record);
+    if (found != m_SharedIds.end())
+        return found->second;
+    const int id = static_cast<int>(m_SharedIds.size());
+    m_SharedIds.emplace(record, id);
+    return id;
+}
+
+void TreeWriter::AddKindFields(const Tree& node, Fields& f, int) const
+{
+    if (const auto* spread = dynamic_cast<const Spread*>(&node)) {
+        f.emplace_back("spreadNumber", Number(static_cast<long long>(spread->GetSpreadNumber())));
+        f.emplace_back("isMaster", Bool(spread->IsMasterSpread()));
+        f.emplace_back("hasDocument", Bool(spread->GetDocument() != nullptr));
+        std::string pages;
+        for (int i = 0; i < spread->GetPageCount(); ++i) {
+            const Page* page = spread->GetPage(i);
+            pages += "page " + std::to_string(i) + " " + Rect(page->GetRect()) + " master [" +
+                     PathOf(page->GetMasterSpread()) + "]; ";
+        }
+        f.emplace_back("pages", pages.empty() ? "<none>" : pages);
+    }
+    if (const auto* layer = dynamic_cast<const Layer*>(&node)) {
+        const LayerInfo* info = layer->GetInfo();
+        f.emplace_back("layerInfo", "#" + std::to_string(SharedId(info)));
+        f.emplace_back("layerName", Quote(info->GetName()));
+        f.emplace_back("layerVisible", Bool(info->m_Visible));
+        f.emplace_back("layerPrintable", Bool(info->m_Printable));
+        f.emplace_back("layerLocked", Bool(info->m_Locked));
+        f.emplace_back("layerPrimary", Bool(info->m_IsPrimaryLayer));
+        f.emplace_back("layerColour", Number(static_cast<long long>(info->m_Colour)));
+        f.emplace_back("layerMastersVisible", Bool(info->m_MasterpageVisible));
+        std::string masters;
+        for (int i = 0; i < layer->GetMasterSpreadCount(); ++i)
+            masters += "[" + PathOf(layer->GetMasterSpread(static_cast<unsigned>(i))) + "] ";
+        f.emplace_back("layerMasters", masters.empty() ? "<none>" : masters);
+    }
+}
+
+std::string DumpDocument(DornelDoc& document)
+{
+    // Every spread is named first, so references between spreads (page
+    // masters, layer masters) print as the same paths in every dump.
+    TreeWriter writer;
+    const int masters = document.GetMasterSpreadCount();
+    const int spreads = document.GetSpreadCount();
+    for (int i = 0; i < masters; ++i) {
+        if (const Spread* spread = document.GetMasterSpread(i))
+            writer.AddRoot(*spread, "M" + std::to_string(i));
+    }
+    for (int i = 0; i < spreads; ++i) {
+        if (const Spread* spread = document.GetSpread(i))
+            writer.AddRoot(*spread, "S" + std::to_string(i));
+    }
+    constexpr int kSpecialKinds = 5;
+    for (int kind = 0; kind < kSpecialKinds; ++kind) {
+        if (const Spread* spread = document.GetSpecialSpread(kind))
+            writer.AddRoot(*spread, "X" + std::to_string(kind));
+    }
+
+    std::string out = "masters " + std::to_string(masters) + "\n";
+    for (int i = 0; i < masters; ++i) {
+        const Spread* spread = document.GetMasterSpread(i);
+        out += spread ? writer.Write(*spread, 1) : "  <empty entry>\n";
+    }
+    out += "spreads " + std::to_string(spreads) + "\n";
+    for (int i = 0; i < spreads; ++i) {
+        const Spread* spread = document.GetSpread(i);
+        out += spread ? writer.Write(*spread, 1) : "  <empty entry>\n";
+    }
+    for (int kind = 0; kind < kSpecialKinds; ++kind) {
+        out += "special " + std::to_string(kind) + "\n";
+        const Spread* spread = document.GetSpecialSpread(kind);
+        out += spread ? writer.Write(*spread, 1) : "  <none>\n";
+    }
+    return out;
+}
+
+} // namespace DocumentDump
