@@ -19,3 +19,12 @@ if(TESSARY_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
+
+# ThreadSanitizer instead of the address and undefined-behaviour checks, for
+# a separate build folder that runs the threaded tests (see bench/README.md).
+option(TESSARY_TSAN "Build with ThreadSanitizer" OFF)
+if(TESSARY_TSAN AND NOT TESSARY_SANITIZE)
+  set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()

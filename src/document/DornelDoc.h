@@ -43,6 +43,10 @@ public:
     int GetMasterSpreadCount() override;
     Spread* GetMasterSpread(int index) override;
     Spread* GetSpecialSpread(int kind) override;
+    // 0 for a site; other modes (such as theme-graphic editing) are set by
+    // whoever opens the document in them.
+    int GetDocumentMode() override { return m_nDocumentMode; }
+    void SetDocumentMode(int mode) { m_nDocumentMode = mode; }
 
     SpreadArray& GetSpreads() { return *m_pSpreads; }
     SpreadArray& GetMasterSpreads() { return *m_pMasterSpreads; }
@@ -78,6 +82,7 @@ public:
     void SetModifiedFlag(bool modified = true);
 
 private:
+    int m_nDocumentMode = 0;
     std::unique_ptr<VCAttributesMgr> m_pAttributes;
     std::unique_ptr<VCCmdStack> m_pCmdStack;
     std::unique_ptr<SpreadArray> m_pSpreads;

@@ -27,7 +27,7 @@ class CRenderContextStack;
 class DrawEffect
 {
 public:
-    DrawEffect() = default;
+    DrawEffect();
     DrawEffect(const DrawEffect&) = delete;
     DrawEffect& operator=(const DrawEffect&) = delete;
     virtual ~DrawEffect();
@@ -109,6 +109,10 @@ public:
     static int PixelExtent(int extent, int resolution);
 
 private:
+    // The owner's normalised base box and its pixel extents at
+    // GetResolution(); false when it has no pixels.
+    bool GetEffectBox(VCRect& box, int& width, int& height);
+
     int m_nResolution = 96;
     int m_nPendingResolution = 0;
     // Owned.

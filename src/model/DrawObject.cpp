@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "model/IDornelDoc.h"
 #include "model/IDornelView.h"
 #include "model/IFilterManager.h"
+#include "model/ModelClock.h"
 #include "model/ModelServices.h"
 #include "model/commands/Connection.h"
 #include "model/connect/Port.h"
@@ -62,13 +64,6 @@ constexpr int kLinkECommerce = Hyperlink::ECommerce;
 // Embedded pictures of some data sources start with a header block that
 // names the marker and the header's own length in its second word.
 constexpr unsigned kEmbeddedHeaderMarker = 7189;
-
-// Milliseconds of a monotonic clock, kept in 32 bits like the stored tick.
-DWORD TickCount()
-{
-    using namespace std::chrono;
-    return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
 
 DrawObject* AsDrawObject(Tree* node)
 {
@@ -236,23 +231,6 @@ void DrawObject::DeleteHiddenChain()
 }
 
 // ---------------------------------------------------------------- Tree part
-
-void DrawObject::Serialize(CArchive& ar)
-{
-    // The drawable's own fields join this form with the drawing persistence;
-    // until then the object travels as its node and children.
-    Tree::Serialize(ar);
-}
-
-bool DrawObject::GetProperties(IClassProperty* node)
-{
-    return Tree::GetProperties(node);
-}
-
-bool DrawObject::SetProperties(IClassProperty* node)
-{
-    return Tree::SetProperties(node);
-}
 
 int DrawObject::Accept(VisitorObject* visitor)
 {
@@ -455,9 +433,10 @@ VCRect DrawObject::GetBBox(bool normalise)
             m_rcPathBBox = m_rcBBox;
         if (m_rcBaseBBox.Normalized().IsRectEmpty())
             m_rcBaseBBox = m_rcBBox;
-        // Without an effects set the effect extent of a box is the box.
         if (m_rcVisibleBBox.Normalized().IsRectEmpty())
-            m_rcVisibleBBox = m_rcBaseBBox;
+            m_rcVisibleBBox = GetEffectBounds(m_rcBaseBBox);
+        else if (HasEnabledEffects())
+            m_rcVisibleBBox.Union(GetEffectBounds(m_rcBaseBBox));
     }
     return normalise ? m_rcBBox.Normalized() : m_rcBBox;
 }
@@ -553,7 +532,7 @@ void DrawObject::InvalidateOwnBounds()
 void DrawObject::InvalidatePreview(int delay)
 {
     m_bPreviewUpToDate = false;
-    m_dwPreviewNotBefore = TickCount() + static_cast<DWORD>(delay);
+    m_nPreviewNotBefore = ModelClock::Now() + static_cast<std::uint64_t>(std::max(delay, 0));
     InvalidateEffects(false);
     if (m_pBackDecoration)
         m_pBackDecoration->InvalidatePreview(delay);
@@ -566,17 +545,6 @@ void DrawObject::InvalidatePreview(int delay)
 DrawObject* DrawObject::UpdatePreviewIfDue()
 {
     return UpdatePreview(GetResolution(), false);
-}
-
-DrawObject* DrawObject::UpdatePreview(int, bool)
-{
-    // Rebuilding previews comes with the drawing of objects.
-    return nullptr;
-}
-
-bool DrawObject::UpdateDecorationPreviews(int, bool)
-{
-    return false;
 }
 
 V2DLtGeneral DrawObject::GetLocalTransform() const
@@ -1797,17 +1765,6 @@ bool DrawObject::CanAcceptResource(const VorelGDI::DocResource* resource) const
     return false;
 }
 
-DrawObject* DrawObject::ReplaceResource(VorelGDI::DocResource*)
-{
-    // Swapping in a picture of another kind comes with the picture kinds.
-    return nullptr;
-}
-
-DrawObject* DrawObject::TransferPlacement(DrawObject*)
-{
-    return nullptr;
-}
-
 Kernel::CPtr<VorelGDI::DocResource> DrawObject::ImportMergeFieldPicture(ResourceManager* resources,
                                                                         Story::CMailMergeProvider* source)
 {
@@ -1854,181 +1811,7 @@ Kernel::CPtr<VorelGDI::DocResource> DrawObject::ImportMergeFieldPicture(Resource
 
 // ---------------------------------------------------------------- transforms and drawing
 
-void DrawObject::ApplyTransform(const V2DLtGeneral&, int)
-{
-    // Transforming an object and its attributes comes with the drawing of
-    // objects.
-}
-
-void DrawObject::Transform(const V2DLtGeneral&)
-{
-}
-
-bool DrawObject::NeedsRender(VorelGDI::CRenderContextStack&)
-{
-    return false;
-}
-
-bool DrawObject::FindSnapPoint(const CPoint&, int, int&, CPoint&)
-{
-    return false;
-}
-
-bool DrawObject::HitTestRect(const CRect&, int, int, int*)
-{
-    return false;
-}
-
-bool DrawObject::HitTest(const CPoint&, int, int)
-{
-    return false;
-}
-
-int DrawObject::Render(VorelGDI::CRenderContextStack&)
-{
-    return 0;
-}
-
 int DrawObject::RenderContent(VorelGDI::CRenderContextStack&)
 {
     return 0;
-}
-
-void DrawObject::RenderFrameGuide(VorelGDI::CRenderContextStack&)
-{
-}
-
-bool DrawObject::DrawFeedbackOutline(VorelGDI::CRenderContextStack&)
-{
-    return false;
-}
-
-void DrawObject::RenderHighlight(VorelGDI::CRenderContextStack&)
-{
-}
-
-void DrawObject::RenderEditorMarker(VorelGDI::CRenderContextStack&)
-{
-}
-
-void DrawObject::RenderOutline(VorelGDI::CRenderContextStack&)
-{
-}
-
-// ---------------------------------------------------------------- copying
-
-DrawObject* DrawObject::Clone() const
-{
-    return new DrawObject(*this);
-}
-
-DrawObject* DrawObject::Duplicate(const DrawObject* object)
-{
-    if (!object)
-        return nullptr;
-    std::unique_ptr<DrawObject> clone(object->Clone());
-    if (!clone || clone->GetRuntimeClass() == object->GetRuntimeClass())
-        return clone.release();
-    // The kind did not override Clone: a new object of its class copies it.
-    const CRuntimeClass* cls = object->GetRuntimeClass();
-    std::unique_ptr<CObject> made(cls->CreateObject());
-    auto* copy = dynamic_cast<DrawObject*>(made.get());
-    if (!copy)
-        return clone.release();
-    made.release();
-    copy->CopyFrom(object);
-    return copy;
-}
-
-void DrawObject::CopyFrom(const DrawObject* other)
-{
-    if (!other || other == this)
-        return;
-    DrawEffect::CopyFrom(*other);
-    CopyAnnotationsFrom(*other);
-    CopyPortsFrom(*other);
-
-    m_strObjectID = other->m_strObjectID;
-    m_nWriteIdObject = other->m_nWriteIdObject;
-    m_nWriteIdColumn = other->m_nWriteIdColumn;
-    m_nWriteIdRow = other->m_nWriteIdRow;
-    m_nWriteIdCell = other->m_nWriteIdCell;
-    m_ClipArea = other->m_ClipArea;
-    m_nClipFeather = other->m_nClipFeather;
-    m_rcBBox = other->m_rcBBox;
-    m_rcPathBBox = other->m_rcPathBBox;
-    m_rcBaseBBox = other->m_rcBaseBBox;
-    m_rcVisibleBBox = other->m_rcVisibleBBox;
-    m_bBoundsValid = other->m_bBoundsValid;
-    m_Transform = other->m_Transform;
-    m_Size = other->m_Size;
-    m_Scale = other->m_Scale;
-    m_WrapOutline = other->m_WrapOutline;
-    m_bCustomWrapOutline = other->m_bCustomWrapOutline;
-    m_bCropToWrap = other->m_bCropToWrap;
-    m_pObjectStyle = other->m_pObjectStyle;
-    m_strLabel = other->m_strLabel;
-    m_bLocked = other->m_bLocked;
-    m_bIsMergeField = other->m_bIsMergeField;
-    m_strMergeField = other->m_strMergeField;
-    m_bIsFrameObject = other->m_bIsFrameObject;
-    m_bNoScale = other->m_bNoScale;
-    m_bStretchToFit = other->m_bStretchToFit;
-    m_bScaleToFitMin = other->m_bScaleToFitMin;
-    m_bScaleToFitMax = other->m_bScaleToFitMax;
-    m_nFrameAlignment = other->m_nFrameAlignment;
-    m_nOutlineApply = other->m_nOutlineApply;
-    m_bClipFromWrap = other->m_bClipFromWrap;
-    m_bDropHighlight = other->m_bDropHighlight;
-    m_strAnchorName = other->m_strAnchorName;
-
-    delete std::exchange(m_pAnchorInfo,
-                         other->m_pAnchorInfo ? new AnchorInfo(*other->m_pAnchorInfo) : nullptr);
-    delete std::exchange(m_pWebExportInfo,
-                         other->m_pWebExportInfo ? other->m_pWebExportInfo->Clone() : nullptr);
-
-    auto copyFill = [](VorelGDI::CFill*& field, const VorelGDI::CFill* from) {
-        delete std::exchange(field, from ? from->Clone() : nullptr);
-    };
-    copyFill(m_pBrushFill, other->m_pBrushFill);
-    copyFill(m_pBrushTransparency, other->m_pBrushTransparency);
-    copyFill(m_pPenFill, other->m_pPenFill);
-    copyFill(m_pSavedPenFill, other->m_pSavedPenFill);
-    copyFill(m_pPenTransparency, other->m_pPenTransparency);
-    delete std::exchange(m_pLineStyle, other->m_pLineStyle ? other->m_pLineStyle->Clone() : nullptr);
-    delete std::exchange(m_pSavedLineStyle,
-                         other->m_pSavedLineStyle ? other->m_pSavedLineStyle->Clone() : nullptr);
-
-    delete std::exchange(m_pBorder, other->m_pBorder ? other->m_pBorder->Clone() : nullptr);
-
-    // Decorations are copied as objects of their own class until copies
-    // through the document's property form exist.
-    delete std::exchange(m_pFrontDecoration, Duplicate(other->m_pFrontDecoration));
-    delete std::exchange(m_pBackDecoration, Duplicate(other->m_pBackDecoration));
-
-    delete std::exchange(m_pHyperlink, other->m_pHyperlink ? other->m_pHyperlink->Clone() : nullptr);
-
-    DeleteHiddenChain();
-    DrawObject* last = nullptr;
-    for (const Tree* node = other->m_pHiddenObject; node; node = node->GetNextSibling()) {
-        DrawObject* copy = Duplicate(AsDrawObject(node));
-        if (!copy)
-            continue;
-        if (last)
-            last->InsertAfter(copy);
-        else
-            m_pHiddenObject = copy;
-        last = copy;
-    }
-
-    delete std::exchange(m_pWebFormObjectInfo, nullptr);
-    if (other->m_pWebFormObjectInfo)
-        *GetWebFormObjectInfo(true) = *other->m_pWebFormObjectInfo;
-
-    m_bAttachedToBottom = other->m_bAttachedToBottom;
-    m_nBottomOffset = other->m_nBottomOffset;
-    m_nPossStickiness = other->m_nPossStickiness;
-    m_nStickiness = other->m_nStickiness;
-    m_bHasRotationCentre = other->m_bHasRotationCentre;
-    m_ptRotationCentre = other->m_ptRotationCentre;
 }

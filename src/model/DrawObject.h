@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <vector>
 
 #include "model/DrawEffect.h"
@@ -213,6 +215,15 @@ public:
     virtual bool SetLocked(bool locked);
     virtual void ApplyTransform(const V2DLtGeneral& transform, int flags);
     virtual void Transform(const V2DLtGeneral& transform);
+    // Fills, transparencies, line, border and decorations follow the transform.
+    virtual void TransformAttributes(const V2DLtGeneral& transform);
+    // Moves a custom rotation centre with the box's top-left corner.
+    void TransformRotationCentre(const V2DLtGeneral& transform);
+    void ResetScale();
+    void ApplyScale(const V2DLtScale& scale);
+    // Grows (or shrinks) the rectangle by the drawn line width on every side,
+    // without normalising it.
+    void InflateForPen(RECT& rect, bool grow) const;
     virtual bool NeedsRender(VorelGDI::CRenderContextStack& context);
     virtual bool FindSnapPoint(const CPoint& point, int limit, int& kind, CPoint& snapped);
     virtual bool HitTestRect(const CRect& rect, int param1, int param2, int* result);
@@ -230,6 +241,9 @@ public:
     virtual void RenderHighlight(VorelGDI::CRenderContextStack& context);
     virtual void RenderEditorMarker(VorelGDI::CRenderContextStack& context);
     virtual void RenderOutline(VorelGDI::CRenderContextStack& context);
+    // The numbered marker of a web-form item, drawn on screen after the item.
+    void MeasureFormMarker(VorelGDI::CRenderContextStack& context);
+    void RenderFormMarker(VorelGDI::CRenderContextStack& context);
     // A new snapshot of the object's placement, owned by the caller.
     virtual ObjectPosition* CreatePosition(int mode);
     // The tool that edits the object; null until the tools exist.
@@ -328,7 +342,6 @@ public:
     // bottom, left, right.
     void AddDefaultPorts(PortArray& ports) override;
 
-    // Property form (the child list here).
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
 
@@ -358,8 +371,8 @@ public:
     ObStyle* GetObjectStyle() const { return m_pObjectStyle.get(); }
     bool AreBoundsValid() const { return m_bBoundsValid; }
     bool IsPreviewUpToDate() const { return m_bPreviewUpToDate; }
-    // The earliest tick count at which previews may be rebuilt; 0 means now.
-    DWORD GetPreviewNotBefore() const { return m_dwPreviewNotBefore; }
+    // The earliest ModelClock time at which previews may be rebuilt; 0 means now.
+    std::uint64_t GetPreviewNotBefore() const { return m_nPreviewNotBefore; }
     const CString& GetObjectID() const { return m_strObjectID; }
     void SetObjectID(const CString& id) { m_strObjectID = id; }
     void GetWriteIds(LONG& object, LONG& column, LONG& row, LONG& cell) const;
@@ -461,9 +474,32 @@ protected:
     VCRect m_rcPathBBox;
     VCRect m_rcBaseBBox;
     VCRect m_rcVisibleBBox{0, 0, 0, 0};
-    bool m_bBoundsValid = false;
+    // Invalidation runs unlocked while another thread reads the boxes, so
+    // the flag is atomic; copying it copies the value.
+    class BoundsFlag
+    {
+    public:
+        BoundsFlag() = default;
+        BoundsFlag(const BoundsFlag& other) : m_value(other.m_value.load()) {}
+        BoundsFlag& operator=(const BoundsFlag& other)
+        {
+            m_value.store(other.m_value.load());
+            return *this;
+        }
+        BoundsFlag& operator=(bool value)
+        {
+            m_value.store(value);
+            return *this;
+        }
+        operator bool() const { return m_value.load(); }
+        bool load() const { return m_value.load(); }
+
+    private:
+        std::atomic<bool> m_value{false};
+    };
+    BoundsFlag m_bBoundsValid;
     bool m_bPreviewUpToDate = false;
-    DWORD m_dwPreviewNotBefore = 0;
+    std::uint64_t m_nPreviewNotBefore = 0;
     // Clip.
     V2DPolyCurve m_ClipArea;
     int m_nClipFeather = 0;

@@ -38,6 +38,8 @@ public:
     virtual Spread* GetSpecialSpread(int kind);
     // The theme-graphic store, or null when the document has none.
     virtual ThemeGraphicMgr* GetThemeGraphicMgr();
+    // The document mode; Select All treats mode 2 apart.
+    virtual int GetDocumentMode() { return 0; }
 };
 
 inline Spread* IDornelDoc::GetSpread(int)

@@ -7,7 +7,8 @@
 
 IMPLEMENT_SERIAL(Layer, DrawObject, VERSIONABLE_SCHEMA | 1)
 
-Layer::Layer(int pageCount) : m_pInfo(new LayerInfo), m_MasterSpreads(static_cast<std::size_t>(std::max(pageCount, 0)))
+Layer::Layer(int pageCount)
+    : m_pInfo(new LayerInfo), m_MasterSpreads(static_cast<std::size_t>(std::max(pageCount, 0)))
 {
 }
 
@@ -62,7 +63,8 @@ void Layer::SetMasterSpread(unsigned index, Spread* master)
         return;
     m_MasterSpreads[index] = master;
     // The page keeps its own note of its master.
-    if (auto* spread = dynamic_cast<Spread*>(GetParent()); spread && static_cast<int>(index) < spread->GetPageCount())
+    if (auto* spread = dynamic_cast<Spread*>(GetParent());
+        spread && static_cast<int>(index) < spread->GetPageCount())
         spread->GetPage(static_cast<int>(index))->SetMasterSpread(master);
 }
 

@@ -32,15 +32,9 @@ LayerInfo::LayerInfo() : m_Name(DefaultLayerName())
 }
 
 LayerInfo::LayerInfo(const LayerInfo& other)
-    : VCObject(),
-      Kernel::CRefCount(),
-      m_Name(other.m_Name),
-      m_Visible(other.m_Visible),
-      m_Printable(other.m_Printable),
-      m_Locked(other.m_Locked),
-      m_IsPrimaryLayer(other.m_IsPrimaryLayer),
-      m_Colour(other.m_Colour),
-      m_MasterpageVisible(other.m_MasterpageVisible)
+    : VCObject(), Kernel::CRefCount(), m_Name(other.m_Name), m_Visible(other.m_Visible),
+      m_Printable(other.m_Printable), m_Locked(other.m_Locked), m_IsPrimaryLayer(other.m_IsPrimaryLayer),
+      m_Colour(other.m_Colour), m_MasterpageVisible(other.m_MasterpageVisible)
 {
 }
 
@@ -60,9 +54,9 @@ bool LayerInfo::operator==(const LayerInfo& other) const
 {
     if (this == &other)
         return true;
-    return m_Name == other.m_Name && m_Visible == other.m_Visible && m_Printable == other.m_Printable
-        && m_Locked == other.m_Locked && m_Colour == other.m_Colour
-        && m_MasterpageVisible == other.m_MasterpageVisible;
+    return m_Name == other.m_Name && m_Visible == other.m_Visible && m_Printable == other.m_Printable &&
+           m_Locked == other.m_Locked && m_Colour == other.m_Colour &&
+           m_MasterpageVisible == other.m_MasterpageVisible;
 }
 
 bool LayerInfo::CanEdit(bool ignoreVisibility) const

@@ -6,6 +6,8 @@
 #include "model/Page.h"
 #include "platform/mfc/CException.h"
 
+#include <cmath>
+
 IMPLEMENT_SERIAL(Spread, DrawObject, VERSIONABLE_SCHEMA | 7)
 
 Spread::Spread()
@@ -137,6 +139,65 @@ Page* Spread::RemovePage(int index)
         layer->RemoveMasterSlot(index);
     InvalidateOwnBounds();
     return page;
+}
+
+namespace {
+
+double CentreDistance(const CRect& a, const CRect& b)
+{
+    const double dx = (a.left + a.right) / 2.0 - (b.left + b.right) / 2.0;
+    const double dy = (a.top + a.bottom) / 2.0 - (b.top + b.bottom) / 2.0;
+    return std::hypot(dx, dy);
+}
+
+} // namespace
+
+int Spread::GetPageIndexAt(const CRect& rect, bool force)
+{
+    if (!force && IsMasterSpread())
+        return -1;
+    const int count = GetPageCount();
+    if (count == 0)
+        return -1;
+    if (count == 1)
+        return 0;
+    int best = 0;
+    double bestArea = 0;
+    bool overlapped = false;
+    double bestDistance = CentreDistance(rect, m_Pages[0]->GetRect());
+    for (int i = 0; i < count; ++i) {
+        const CRect& pageRect = m_Pages[static_cast<std::size_t>(i)]->GetRect();
+        CRect overlap;
+        const double area =
+            overlap.IntersectRect(rect, pageRect)
+                ? static_cast<double>(overlap.right - overlap.left) * (overlap.bottom - overlap.top)
+                : 0.0;
+        if (area > bestArea) {
+            best = i;
+            bestArea = area;
+            overlapped = true;
+        } else if (!overlapped) {
+            const double distance = CentreDistance(rect, pageRect);
+            if (distance < bestDistance) {
+                best = i;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+int Spread::GetPageIndexOfObject(DrawObject* object, bool force)
+{
+    if (!object)
+        return -1;
+    return GetPageIndexAt(object->GetWorldBBox(), force);
+}
+
+Page* Spread::GetPageOfObject(DrawObject* object)
+{
+    const int index = GetPageIndexOfObject(object, true);
+    return index < 0 ? nullptr : m_Pages[static_cast<std::size_t>(index)];
 }
 
 Spread* Spread::GetMaster()

@@ -61,6 +61,15 @@ public:
     // Hands the page back to the caller and drops the layers' entries for it.
     Page* RemovePage(int index);
 
+    // The page under a rectangle: the one it overlaps most, else the one
+    // whose centre is nearest (page 0 on a tie); -1 without pages, and for a
+    // master spread unless forced.
+    int GetPageIndexAt(const CRect& rect, bool force);
+    // By the object's world bounding box.
+    int GetPageIndexOfObject(DrawObject* object, bool force);
+    // Forced; null for no page.
+    Page* GetPageOfObject(DrawObject* object);
+
     // Null for a spread numbered -1; else the first layer's first master.
     Spread* GetMaster();
     // Whether the master is the first master of one of the layers.

@@ -4,7 +4,8 @@
 
 IMPLEMENT_SERIAL(SpreadArray, CObArray, 0)
 
-SpreadArray::SpreadArray(IDornelDoc* document, bool unnumbered) : m_pDocument(document), m_bUnnumbered(unnumbered)
+SpreadArray::SpreadArray(IDornelDoc* document, bool unnumbered)
+    : m_pDocument(document), m_bUnnumbered(unnumbered)
 {
 }
 

@@ -1,6 +1,32 @@
 #include "model/WrapOutline.h"
 
+#include "model/PropertyFunctions.h"
+#include "platform/common/VCFF.h"
+#include "platform/geom/V2DPolyPolygon.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/story/WrapTypes.h"
+
 IMPLEMENT_SERIAL(WrapOutline, VCObject, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+
+constexpr int kWrapOutlineSchema = 1;
+
+const CRect kDefaultBorders{WrapOutline::DefaultBorder, WrapOutline::DefaultBorder,
+                            WrapOutline::DefaultBorder, WrapOutline::DefaultBorder};
+
+std::span<const Kernel::EnumName> StyleNames()
+{
+    return Kernel::EnumTraits<Story::WrapStyle::Type>::c_names;
+}
+
+std::span<const Kernel::EnumName> SideNames()
+{
+    return Kernel::EnumTraits<Story::WrapToSide::Type>::c_names;
+}
+
+} // namespace
 
 WrapOutline::WrapOutline()
 {
@@ -38,12 +64,76 @@ void WrapOutline::CopyFromWrapOutline(const WrapOutline& other)
     m_rcBorders = other.m_rcBorders;
 }
 
-bool WrapOutline::GetProperties(IClassProperty*)
+void WrapOutline::Serialize(CArchive& ar)
 {
-    return false;
+    int schema = kWrapOutlineSchema;
+    VCFF::SerializeSchema(ar, schema);
+    if (ar.IsStoring()) {
+        int style = m_nWrapStyle;
+        int side = m_nWrapToSide;
+        RECT borders = m_rcBorders;
+        VCFF::SerializeAsDWord(ar, style);
+        VCFF::SerializeAsDWord(ar, side);
+        // Two copies of the borders belong to the form; readers keep the second.
+        VCFF::Serialize(ar, borders);
+        VCFF::Serialize(ar, borders);
+        m_Outline.Serialize(ar);
+        return;
+    }
+
+    if (schema < 0 || schema > kWrapOutlineSchema)
+        throw CArchiveException(CArchiveException::badSchema);
+    // Read into locals so that a failed read leaves the outline as it was.
+    int style = 0;
+    int side = 0;
+    RECT first{};
+    RECT borders{};
+    VCFF::SerializeAsDWord(ar, style);
+    VCFF::SerializeAsDWord(ar, side);
+    VCFF::Serialize(ar, first);
+    VCFF::Serialize(ar, borders);
+    V2DPolyCurve outline;
+    if (schema >= 1) {
+        outline.Serialize(ar);
+    } else {
+        V2DPolyPolygon polygons;
+        polygons.Serialize(ar);
+        outline.AddCurves(polygons);
+    }
+    m_nWrapStyle = style;
+    m_nWrapToSide = side;
+    m_rcBorders = borders;
+    m_Outline = std::move(outline);
 }
 
-bool WrapOutline::SetProperties(IClassProperty*)
+bool WrapOutline::GetProperties(IClassProperty* node)
 {
-    return false;
+    CP_PutEnum(node, u"WrapStyle", m_nWrapStyle, 0, StyleNames());
+    CP_PutEnum(node, u"WrapToSide", m_nWrapToSide, 0, SideNames());
+    WriteRectProperty(node, u"Borders", m_rcBorders, kDefaultBorders);
+    if (m_Outline.GetCount() > 0)
+        WriteEmbeddedProperties(node, &m_Outline, u"Outline");
+    return true;
+}
+
+bool WrapOutline::SetProperties(IClassProperty* node)
+{
+    // Missing values read as the defaults whatever the pass asks: the
+    // outline is replaced as a whole.
+    int style = 0;
+    int side = 0;
+    CP_GetEnum(node, u"WrapStyle", style, 0, StyleNames());
+    CP_GetEnum(node, u"WrapToSide", side, 0, SideNames());
+    RECT borders = kDefaultBorders;
+    ReadRectValue(node, u"Borders", borders);
+    V2DPolyCurve outline;
+    if (IClassProperty* child = node->FindChild(u"Outline")) {
+        if (!outline.SetProperties(child))
+            return false;
+    }
+    m_nWrapStyle = style;
+    m_nWrapToSide = side;
+    m_rcBorders = borders;
+    m_Outline = std::move(outline);
+    return true;
 }

@@ -43,9 +43,9 @@ public:
     // True when the style is 0: text does not wrap around the object.
     bool IsNoWrap() const { return m_nWrapStyle == 0; }
 
-    // The property form stores the style and side by the text engine's
-    // names, which the engine does not offer yet; until then nothing is
-    // written or read and both answer false.
+    void Serialize(CArchive& ar) override;
+    // Style and side by the text engine's names; a value that cannot be read
+    // makes SetProperties answer false and change nothing.
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
 

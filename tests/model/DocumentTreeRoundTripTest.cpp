@@ -6,6 +6,8 @@
 
 #include "model/DrawObject.h"
 #include "model/Tree.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCPropertyXml.h"
@@ -103,7 +105,49 @@ template <typename T> std::unique_ptr<T> ThroughXml(T* object)
     return std::unique_ptr<T>(dynamic_cast<T*>(taken));
 }
 
+// The subtree's property form as text.
+std::string Text(Tree* node)
+{
+    VCClassPropertySession writing;
+    writing.GetRoot()->PutObject(node->GetRuntimeClassName(), node);
+    return VCPropertyXml::Write(*writing.GetRoot()).toStdString();
+}
+
+// Gives every drawable below the node fields of its own.
+void Decorate(Tree* node, int& n)
+{
+    for (Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
+        if (auto* object = dynamic_cast<DrawObject*>(child)) {
+            ++n;
+            object->SetLabel(CString(QStringLiteral("object %1").arg(n)));
+            object->SetTransform(V2DLtGeneral(V2DLtTranslate(100 * n, -50 * n)));
+            object->SetBounds(VCRect(0, 0, 1000 * n, 500), VCRect(0, 0, 1000 * n, 500), VCRect(0, 0, 1000 * n, 500));
+            const VorelGDI::CFillSolid fill(static_cast<DWORD>(0x10 * n));
+            object->SetBrushFill(&fill);
+            object->SetObjectID(CString(QStringLiteral("id%1").arg(n)));
+        }
+        Decorate(child, n);
+    }
+}
+
 } // namespace
+
+TEST(DocumentTreeRoundTripTest, DrawablesKeepTheirFieldsInBothForms)
+{
+    const std::unique_ptr<DrawObject> tree = MakeDocumentTree<DrawObject>();
+    int n = 0;
+    Decorate(tree.get(), n);
+    const std::string text = Text(tree.get());
+
+    const std::unique_ptr<DrawObject> fromArchive = Load<DrawObject>(Store(tree.get()));
+    ASSERT_NE(fromArchive, nullptr);
+    EXPECT_EQ(Text(fromArchive.get()), text);
+
+    const std::unique_ptr<DrawObject> fromXml = ThroughXml(tree.get());
+    ASSERT_NE(fromXml, nullptr);
+    EXPECT_EQ(Text(fromXml.get()), text);
+    EXPECT_EQ(Store(fromXml.get()), Store(tree.get()));
+}
 
 TEST(DocumentTreeRoundTripTest, ArchiveKeepsTheTreeAndItsClasses)
 {

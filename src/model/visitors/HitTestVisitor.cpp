@@ -52,13 +52,10 @@ bool Encloses(const CRect& rect, const CRect& box)
 
 } // namespace
 
-HitTestVisitor::HitTestVisitor(Selection* hits, bool selectInsideGroups, int tolerance, bool enterThreeDObjects,
-                               bool ignoreUnfilledInterior, DrawObject* groupLimit)
-    : Hits(hits),
-      SelectInsideGroups(selectInsideGroups),
-      Tolerance(tolerance),
-      EnterThreeDObjects(enterThreeDObjects),
-      IgnoreUnfilledInterior(ignoreUnfilledInterior),
+HitTestVisitor::HitTestVisitor(Selection* hits, bool selectInsideGroups, int tolerance,
+                               bool enterThreeDObjects, bool ignoreUnfilledInterior, DrawObject* groupLimit)
+    : Hits(hits), SelectInsideGroups(selectInsideGroups), Tolerance(tolerance),
+      EnterThreeDObjects(enterThreeDObjects), IgnoreUnfilledInterior(ignoreUnfilledInterior),
       GroupLimit(groupLimit)
 {
 }
@@ -133,10 +130,11 @@ int HitTestVisitor::VisitLayer(Layer* layer)
 
 // ------------------------------------------------------------------ point
 
-HitTestPointVisitor::HitTestPointVisitor(Selection* hits, int x, int y, bool selectInsideGroups, int tolerance,
-                                         bool enterThreeDObjects, bool ignoreUnfilledInterior,
+HitTestPointVisitor::HitTestPointVisitor(Selection* hits, int x, int y, bool selectInsideGroups,
+                                         int tolerance, bool enterThreeDObjects, bool ignoreUnfilledInterior,
                                          DrawObject* groupLimit)
-    : HitTestVisitor(hits, selectInsideGroups, tolerance, enterThreeDObjects, ignoreUnfilledInterior, groupLimit),
+    : HitTestVisitor(hits, selectInsideGroups, tolerance, enterThreeDObjects, ignoreUnfilledInterior,
+                     groupLimit),
       Point(x, y)
 {
 }
@@ -159,8 +157,9 @@ void HitTestPointVisitor::CollectWithGroup(DrawObject* object)
     const CString& label = object->GetLabel();
     const CString unnamed = LoadResString(IdsUnnamed);
     const CString logoPrefix = LoadResString(IdsLogoPrefix);
-    const bool named = !label.IsEmpty() && label.CompareNoCase(unnamed) != 0
-        && (logoPrefix.IsEmpty() || label.Left(logoPrefix.GetLength()).CompareNoCase(logoPrefix) != 0);
+    const bool named =
+        !label.IsEmpty() && label.CompareNoCase(unnamed) != 0 &&
+        (logoPrefix.IsEmpty() || label.Left(logoPrefix.GetLength()).CompareNoCase(logoPrefix) != 0);
     if (named)
         Collect(object);
     Collect(group);
@@ -191,10 +190,13 @@ int HitTestPointVisitor::VisitGroupObject(GroupObject* group)
 
 // -------------------------------------------------------------- connector
 
-ConnectorHitTestPointVisitor::ConnectorHitTestPointVisitor(Selection* hits, int x, int y, bool selectInsideGroups,
-                                                           int tolerance, bool enterThreeDObjects,
-                                                           bool ignoreUnfilledInterior, DrawObject* groupLimit)
-    : HitTestVisitor(hits, selectInsideGroups, tolerance, enterThreeDObjects, ignoreUnfilledInterior, groupLimit),
+ConnectorHitTestPointVisitor::ConnectorHitTestPointVisitor(Selection* hits, int x, int y,
+                                                           bool selectInsideGroups, int tolerance,
+                                                           bool enterThreeDObjects,
+                                                           bool ignoreUnfilledInterior,
+                                                           DrawObject* groupLimit)
+    : HitTestVisitor(hits, selectInsideGroups, tolerance, enterThreeDObjects, ignoreUnfilledInterior,
+                     groupLimit),
       Point(x, y)
 {
 }
@@ -222,10 +224,10 @@ int ConnectorHitTestPointVisitor::VisitDrawObject(DrawObject* object)
 // ------------------------------------------------------------------- rect
 
 HitTestRectVisitor::HitTestRectVisitor(Selection* hits, int left, int top, int right, int bottom,
-                                       bool selectInsideGroups, int tolerance, int mode, DrawObject* groupLimit)
+                                       bool selectInsideGroups, int tolerance, int mode,
+                                       DrawObject* groupLimit)
     : HitTestVisitor(hits, selectInsideGroups, tolerance, false, true, groupLimit),
-      Rect(left, top, right, bottom),
-      Mode(mode)
+      Rect(left, top, right, bottom), Mode(mode)
 {
 }
 

@@ -65,7 +65,8 @@ class ConnectorHitTestPointVisitor : public HitTestVisitor
 {
 public:
     ConnectorHitTestPointVisitor(Selection* hits, int x, int y, bool selectInsideGroups, int tolerance,
-                                 bool enterThreeDObjects, bool ignoreUnfilledInterior, DrawObject* groupLimit);
+                                 bool enterThreeDObjects, bool ignoreUnfilledInterior,
+                                 DrawObject* groupLimit);
 
     int VisitDrawObject(DrawObject* object) override;
     void SetPoint(int x, int y) { Point = CPoint(x, y); }

@@ -16,7 +16,8 @@ template <typename Class> bool ChainSharesAddress(Class* object)
         return true;
     } else {
         using Parent = typename VisitParentOf<Class>::type;
-        static_assert(std::is_base_of_v<Parent, Class>, "a visited class must derive from its fallback class");
+        static_assert(std::is_base_of_v<Parent, Class>,
+                      "a visited class must derive from its fallback class");
         Parent* parent = object;
         return static_cast<void*>(parent) == static_cast<void*>(object) && ChainSharesAddress<Parent>(parent);
     }
@@ -26,9 +27,9 @@ template <typename Class> bool ChainSharesAddress(Class* object)
 
 // The Accept of a class listed in TESSARY_VISIT_CLASSES, for its source file:
 // calls the class's own operation; a null visitor gives 2.
-#define TESSARY_VISIT_ACCEPT(Class)                                     \
-    int Class::Accept(VisitorObject* visitor)                           \
-    {                                                                   \
-        assert(VisitDetail::ChainSharesAddress<Class>(this));           \
-        return visitor ? visitor->Visit##Class(this) : 2;               \
+#define TESSARY_VISIT_ACCEPT(Class)                                                                          \
+    int Class::Accept(VisitorObject* visitor)                                                                \
+    {                                                                                                        \
+        assert(VisitDetail::ChainSharesAddress<Class>(this));                                                \
+        return visitor ? visitor->Visit##Class(this) : 2;                                                    \
     }

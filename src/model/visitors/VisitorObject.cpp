@@ -22,19 +22,19 @@ int VisitorObject::VisitLayer(Layer* layer)
     return 0;
 }
 
-#define TESSARY_VISIT_DEFINE_FORWARD(Class, Parent)                \
-    int VisitorObject::Visit##Class(Class* object)                 \
-    {                                                              \
-        return Visit##Parent(VisitAsParent<Parent>(object));       \
+#define TESSARY_VISIT_DEFINE_FORWARD(Class, Parent)                                                          \
+    int VisitorObject::Visit##Class(Class* object)                                                           \
+    {                                                                                                        \
+        return Visit##Parent(VisitAsParent<Parent>(object));                                                 \
     }
 // The contents of these containers are generated: the container is
 // visited as a drawable and its children are left out, whatever that
 // visit answered (so a 2 there does not stop the walk either).
-#define TESSARY_VISIT_DEFINE_CONTAINER(Class)                      \
-    int VisitorObject::Visit##Class(Class* object)                 \
-    {                                                              \
-        VisitDrawObject(VisitAsParent<DrawObject>(object));        \
-        return 1;                                                  \
+#define TESSARY_VISIT_DEFINE_CONTAINER(Class)                                                                \
+    int VisitorObject::Visit##Class(Class* object)                                                           \
+    {                                                                                                        \
+        VisitDrawObject(VisitAsParent<DrawObject>(object));                                                  \
+        return 1;                                                                                            \
     }
 TESSARY_VISIT_CLASSES(TESSARY_VISIT_DEFINE_FORWARD, TESSARY_VISIT_DEFINE_CONTAINER)
 #undef TESSARY_VISIT_DEFINE_FORWARD

@@ -12,10 +12,10 @@ TESSARY_VISIT_CLASSES(TESSARY_VISIT_DECLARE_CLASS, TESSARY_VISIT_DECLARE_CLASS)
 
 // The class whose Visit operation a class's default falls back to.
 template <typename Class> struct VisitParentOf;
-#define TESSARY_VISIT_PARENT_FORWARD(Class, Parent) \
-    template <> struct VisitParentOf<Class>         \
-    {                                               \
-        using type = Parent;                        \
+#define TESSARY_VISIT_PARENT_FORWARD(Class, Parent)                                                          \
+    template <> struct VisitParentOf<Class>                                                                  \
+    {                                                                                                        \
+        using type = Parent;                                                                                 \
     };
 #define TESSARY_VISIT_PARENT_CONTAINER(Class) TESSARY_VISIT_PARENT_FORWARD(Class, DrawObject)
 TESSARY_VISIT_CLASSES(TESSARY_VISIT_PARENT_FORWARD, TESSARY_VISIT_PARENT_CONTAINER)
@@ -48,8 +48,14 @@ public:
     TESSARY_VISIT_CLASSES(TESSARY_VISIT_DECLARE_OPERATION, TESSARY_VISIT_DECLARE_OPERATION)
 #undef TESSARY_VISIT_DECLARE_OPERATION
 
-    bool GetSkipNonPrintingLayers() const { return m_SkipNonPrintingLayers; }
-    void SetSkipNonPrintingLayers(bool skip) { m_SkipNonPrintingLayers = skip; }
+    bool GetSkipNonPrintingLayers() const
+    {
+        return m_SkipNonPrintingLayers;
+    }
+    void SetSkipNonPrintingLayers(bool skip)
+    {
+        m_SkipNonPrintingLayers = skip;
+    }
 
 protected:
     bool m_SkipNonPrintingLayers = true;

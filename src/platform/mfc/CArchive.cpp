@@ -630,10 +630,22 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* s
 
 CObject* CArchive::ReadObject(const CRuntimeClass* requested)
 {
+    return ReadObjectImpl(requested, true);
+}
+
+CObject* CArchive::ReadNewObject(const CRuntimeClass* requested)
+{
+    return ReadObjectImpl(requested, false);
+}
+
+CObject* CArchive::ReadObjectImpl(const CRuntimeClass* requested, bool allowReference)
+{
     const Impl::Tag tag = m_impl->ReadTag(*this);
     if (tag.kind == Impl::Tag::Null)
         return nullptr;
     if (tag.kind == Impl::Tag::Object) {
+        if (!allowReference)
+            m_impl->Fail(CArchiveException::badIndex);
         const auto& loaded = m_impl->loaded;
         if (tag.index >= loaded.size() || loaded[tag.index].isClass || !loaded[tag.index].object)
             m_impl->Fail(CArchiveException::badIndex);

@@ -82,6 +82,10 @@ public:
     // requested (or derived from it) before creating anything.
     void WriteObject(const CObject* object);
     CObject* ReadObject(const CRuntimeClass* requested);
+    // As ReadObject, for a field that owns what it reads: a reference back to
+    // an object read earlier is refused (badIndex), as it would give one
+    // object two owners.
+    CObject* ReadNewObject(const CRuntimeClass* requested);
     void WriteClass(const CRuntimeClass* cls);
     // Null for the null tag; the same checks as ReadObject.
     const CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr);
@@ -95,6 +99,7 @@ public:
 
 private:
     class Impl;
+    CObject* ReadObjectImpl(const CRuntimeClass* requested, bool allowReference);
 
     Impl* m_impl;
     CFile* m_file;

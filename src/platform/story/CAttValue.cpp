@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/CVariant.h"
@@ -13,6 +15,25 @@
 #include "platform/story/CColorRGBAtt.h"
 
 namespace Story {
+
+namespace {
+
+thread_local int t_nReadScopes = 0;
+thread_local std::vector<Kernel::CPtr<const CAtt>>* t_pReadAtts = nullptr;
+
+} // namespace
+
+CAttReadScope::CAttReadScope()
+{
+    if (t_nReadScopes++ == 0)
+        t_pReadAtts = new std::vector<Kernel::CPtr<const CAtt>>;
+}
+
+CAttReadScope::~CAttReadScope()
+{
+    if (--t_nReadScopes == 0)
+        delete std::exchange(t_pReadAtts, nullptr);
+}
 
 namespace {
 
@@ -231,6 +252,8 @@ void CAttValue::Serialize(CArchive& ar, Kind expected)
     case Kind::Att: {
         CObject* object = ar.ReadObject(RUNTIME_CLASS(CAtt));
         m_value = Kernel::CPtr<const CAtt>(static_cast<CAtt*>(object));
+        if (t_pReadAtts && object)
+            t_pReadAtts->push_back(std::get<Kernel::CPtr<const CAtt>>(m_value));
         break;
     }
     }

@@ -4,6 +4,8 @@
 
 namespace Story {
 
+IMPLEMENT_SERIAL(CGlyphPlaceHolder, CGlyphMutable, 0)
+
 bool CGlyphPlaceHolder::RemoveFromStory()
 {
     // Cleared first: the story may ask the glyph about itself while removing it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/story/CGlyphMutable.h"
+
 namespace Story {
 
 class CGlyphPlaceHolder;
@@ -16,14 +18,25 @@ public:
 
 // The glyph that stands for an object anchored inline in text. It knows its
 // story once the story has set itself as the owner.
-class CGlyphPlaceHolder
+class CGlyphPlaceHolder : public CGlyphMutable
 {
+    DECLARE_SERIAL(CGlyphPlaceHolder)
 public:
     CGlyphPlaceHolder() = default;
     // A copy is a new glyph, in no story until one takes it.
-    CGlyphPlaceHolder(const CGlyphPlaceHolder&) {}
+    CGlyphPlaceHolder(const CGlyphPlaceHolder& other) : CGlyphMutable(other) {}
     CGlyphPlaceHolder& operator=(const CGlyphPlaceHolder&) { return *this; }
-    virtual ~CGlyphPlaceHolder() = default;
+    ~CGlyphPlaceHolder() override = default;
+
+    CGlyphPlaceHolder* AsPlaceHolder() override { return this; }
+    const CGlyphPlaceHolder* AsPlaceHolder() const override { return this; }
+    // Plain text keeps an object as the object replacement character.
+    CString GetText() const override { return CString(u"\uFFFC"); }
+    size_t GetHash() const override { return 0x91ACEu; }
+    // Placeholders are equal only to themselves: each stands for its own
+    // object.
+    bool operator==(const CGlyph& other) const override { return this == &other; }
+    Kernel::CPtr<CGlyph> BaseClone() const override { return Kernel::CPtr<CGlyph>(new CGlyphPlaceHolder(*this)); }
 
     IPlaceHolderStory* GetStory() const { return m_pStory; }
     void SetStory(IPlaceHolderStory* story) { m_pStory = story; }

@@ -1,5 +1,6 @@
 #include "VisitTestDocument.h"
 
+#include "model/Page.h"
 #include "model/visitors/DrawObjectListVisitor.h"
 #include "model/visitors/InfoVisitor.h"
 
@@ -105,7 +106,8 @@ TEST_F(CollectingVisitorsTest, LayersSubtreesAndSearches)
         const char* name;
         bool found;
     };
-    for (const Case& c : std::vector<Case>{{"g2", true}, {"inner", false}, {"hidden", false}, {"box", true}}) {
+    for (const Case& c :
+         std::vector<Case>{{"g2", true}, {"inner", false}, {"hidden", false}, {"box", true}}) {
         DrawObjectListVisitor every;
         every.SetSkipNonPrintingLayers(false);
         InfoVisitor3D reach(&m_Doc);
@@ -120,6 +122,89 @@ TEST_F(CollectingVisitorsTest, LayersSubtreesAndSearches)
         find.VisitSpread(m_pPage);
         EXPECT_EQ(find.Found, c.found) << c.name;
     }
+}
+
+TEST_F(CollectingVisitorsTest, SelectAllTakesLayerLevelObjectsOfEditableLayers)
+{
+    struct Case
+    {
+        const char* what;
+        bool hiddenLocked;
+        bool hiddenVisible;
+        bool lockedOnly;
+        int mode;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases{
+        {"every layer", false, true, false, 0, {"group", "box", "hidden"}},
+        {"locked layer", true, true, false, 0, {"group", "box"}},
+        {"invisible layer", false, false, false, 0, {"group", "box"}},
+        {"invisible, locked-only test", false, false, true, 0, {"group", "box", "hidden"}},
+        {"mode 2 skips non-printing layers", false, true, false, 2, {"group", "box"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_pHidden->GetInfo()->SetLocked(c.hiddenLocked);
+        m_pHidden->GetInfo()->SetVisible(c.hiddenVisible);
+        m_Doc.m_nMode = c.mode;
+        SelectAllVisitor visitor(&m_Doc, false, c.lockedOnly);
+        visitor.VisitSpread(m_pPage);
+        EXPECT_EQ(Names(visitor.Objects), c.names);
+    }
+    m_Doc.m_nMode = 0;
+    SelectAllVisitor pasteboardOnly(&m_Doc, true, false);
+    pasteboardOnly.SetAnySpread(false);
+    pasteboardOnly.VisitDocument(&m_Doc);
+    EXPECT_EQ(Names(pasteboardOnly.Objects), (std::vector<std::string>{"loose"}));
+}
+
+class PlacedObject : public NamedObject
+{
+public:
+    PlacedObject(std::string name, CRect box) : NamedObject(std::move(name)), m_Box(box) {}
+    VCRect GetBBox(bool) override { return m_Box; }
+    CRect m_Box;
+};
+
+// Two pages side by side, 100,000 units wide, with a gap of 20,000.
+TEST(OnPageVisitorTest, CollectsLayerLevelObjectsOfOnePage)
+{
+    VisitTestDocument doc;
+    Spread* spread = doc.AddPageSpread();
+    spread->InsertPage(new Page(0, 0, 100000, 100000), nullptr, -1);
+    spread->InsertPage(new Page(120000, 0, 220000, 100000), nullptr, -1);
+    auto* hidden = new Layer(2);
+    hidden->GetInfo()->SetPrintable(false);
+    spread->AppendChild(hidden);
+    Layer* first = spread->GetNextLayer();
+    auto* left = new PlacedObject("left", CRect(10, 10, 50000, 50000));
+    left->AppendChild(new PlacedObject("left child", CRect(10, 10, 20, 20)));
+    first->AddObject(left, true);
+    first->AddObject(new PlacedObject("mostly right", CRect(90000, 0, 200000, 10)), true);
+    auto* form = new KindObject<WebFormObject, &VisitorObject::VisitWebFormObject>("form");
+    form->AppendChild(new PlacedObject("field", CRect(130000, 0, 140000, 10)));
+    first->AddObject(form, true);
+    hidden->AddObject(new PlacedObject("hidden right", CRect(150000, 0, 160000, 10)), true);
+    // Between the pages, nearer the right one.
+    first->AddObject(new PlacedObject("gap", CRect(112000, 0, 116000, 10)), true);
+
+    struct Case
+    {
+        int page;
+        Layer* layer;
+        std::vector<std::string> names;
+    };
+    // The form lies on page 1 by its field; it is taken whole.
+    const std::vector<Case> cases{{0, nullptr, {"left"}},
+                                  {1, nullptr, {"mostly right", "form", "gap", "hidden right"}},
+                                  {1, hidden, {"hidden right"}}};
+    for (const Case& c : cases) {
+        OnPageVisitor visitor(spread, spread->GetPage(c.page), c.layer);
+        visitor.VisitSpread(spread);
+        EXPECT_EQ(Names(visitor.Objects), c.names) << c.page;
+    }
+    // A rectangle exactly between the pages answers page 0.
+    EXPECT_EQ(spread->GetPageIndexAt(CRect(105000, 0, 115000, 10), false), 0);
 }
 
 } // namespace

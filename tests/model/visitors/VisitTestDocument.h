@@ -38,7 +38,8 @@ public:
 using TestThreeD = KindObject<ThreeDObject, &VisitorObject::VisitThreeDObject>;
 using TestWarp = KindObject<WarpObject, &VisitorObject::VisitWarpObject>;
 using TestThemeGraphicObject = KindObject<ThemeGraphicObject, &VisitorObject::VisitThemeGraphicObject>;
-using TestRolloverAuto = KindObject<ThemeGraphicObjectRolloverAuto, &VisitorObject::VisitThemeGraphicObjectRolloverAuto>;
+using TestRolloverAuto =
+    KindObject<ThemeGraphicObjectRolloverAuto, &VisitorObject::VisitThemeGraphicObjectRolloverAuto>;
 using TestNavBar = KindObject<NavBarObject, &VisitorObject::VisitNavBarObject>;
 using TestThemeNavBar = KindObject<ThemeGraphicNavBarObject, &VisitorObject::VisitThemeGraphicNavBarObject>;
 using TestGroup = KindObject<GroupObject, &VisitorObject::VisitGroupObject>;
@@ -86,6 +87,7 @@ public:
         return m_Specials.GetAt(kind);
     }
     ThemeGraphicMgr* GetThemeGraphicMgr() override { return m_pStore.get(); }
+    int GetDocumentMode() override { return m_nMode; }
 
     Spread* AddPageSpread() { return AddTo(m_Pages); }
     Spread* AddMasterSpread() { return AddTo(m_Masters); }
@@ -95,6 +97,7 @@ public:
     SpreadArray m_Specials;
     std::unique_ptr<ThemeGraphicMgr> m_pStore;
     bool m_bPlainLogo = false;
+    int m_nMode = 0;
 
 private:
     Spread* AddTo(SpreadArray& array)

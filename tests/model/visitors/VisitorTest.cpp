@@ -113,10 +113,10 @@ TEST_F(VisitorWalkTest, DocumentOrderIsMastersPagesThenSpecialSpreads)
 {
     NameSpecials();
     EXPECT_EQ(m_Visitor.VisitDocument(&m_Doc), 0);
-    const std::vector<std::string> expected{
-        "master:M0", "spread:M0", "master:M1", "spread:M1",   "page:P0",   "spread:P0",  "page:P1",
-        "spread:P1", "page:P2",   "spread:P2", "pasteboard:S0", "spread:S0", "spread:S2", "spread:S1",
-        "logo:S3",   "spread:S3"};
+    const std::vector<std::string> expected{"master:M0", "spread:M0", "master:M1",     "spread:M1",
+                                            "page:P0",   "spread:P0", "page:P1",       "spread:P1",
+                                            "page:P2",   "spread:P2", "pasteboard:S0", "spread:S0",
+                                            "spread:S2", "spread:S1", "logo:S3",       "spread:S3"};
     EXPECT_EQ(SpreadLevel(), expected);
 }
 
@@ -160,9 +160,8 @@ TEST_F(VisitorWalkTest, NonZeroAtSpreadLevelEndsTheDocumentWalk)
         std::string stopAt;
         int answer;
     };
-    const std::vector<Case> cases{{"master:M0", 1}, {"spread:M1", 2}, {"page:P1", 1},
-                                  {"spread:P2", 7}, {"pasteboard:S0", 1}, {"spread:S2", 2},
-                                  {"logo:S3", 1}};
+    const std::vector<Case> cases{{"master:M0", 1},     {"spread:M1", 2}, {"page:P1", 1}, {"spread:P2", 7},
+                                  {"pasteboard:S0", 1}, {"spread:S2", 2}, {"logo:S3", 1}};
     NameSpecials();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stopAt);
@@ -362,7 +361,7 @@ TEST_F(VisitorWalkTest, SpreadWithMastersVisitsEachLeadingLayersMaster)
     second->SetMasterSpread(0, m_Masters[1]);
     EXPECT_EQ(m_Visitor.VisitSpreadWithMasters(spread), 0);
     EXPECT_EQ(SpreadLevel(), (std::vector<std::string>{"master:M1", "spread:M1", "master:M1", "spread:M1",
-                                                        "page:P0", "spread:P0"}));
+                                                       "page:P0", "spread:P0"}));
     m_Visitor.m_Seen.clear();
     m_Visitor.m_Answers = {{"master:M1", 2}};
     EXPECT_EQ(m_Visitor.VisitSpreadWithMasters(spread), 2);

@@ -1,0 +1,798 @@
+// The drawable's archive and property forms, and its copying operations.
+
+#include <memory>
+#include <utility>
+
+#include "model/Border.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/PropertyFunctions.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "model/styles/ObStyle.h"
+#include "model/webinfo/AnchorInfo.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCCryptoID.h"
+#include "platform/common/VCFF.h"
+#include "platform/common/VCTranslate.h"
+#include "platform/gdi/CFill.h"
+#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/CLineStyle.h"
+#include "platform/gdi/CLineStyleNone.h"
+#include "platform/gdi/CTransparencyNone.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/geom/V2DCurve.h"
+#include "platform/geom/V2DLtRotate.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/IDocument.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CArray.h"
+#include "platform/mfc/CException.h"
+#include "platform/raster/CLayerEffects.h"
+
+namespace {
+
+constexpr int kDrawObjectSchema = 32;
+constexpr UINT kUnnamedLabelId = 1904;
+constexpr int kTranslateAnchorName = 16;
+
+const CString& UnnamedLabel()
+{
+    static const CString text = LoadResString(kUnnamedLabelId);
+    return text;
+}
+
+const DrawObject* AsDrawObject(const Tree* node)
+{
+    return node && node->IsKindOf(RUNTIME_CLASS(DrawObject)) ? static_cast<const DrawObject*>(node) : nullptr;
+}
+
+bool IsNoneOrNull(const VorelGDI::CFill* fill)
+{
+    return !fill || fill->IsNone();
+}
+
+// Reads an archive object of the expected family for a field that owns it;
+// the class is checked before anything is made, and a back reference, which
+// would give one object two owners, is refused.
+template <typename T> std::unique_ptr<T> ReadTyped(CArchive& ar)
+{
+    return std::unique_ptr<T>(static_cast<T*>(ar.ReadNewObject(RUNTIME_CLASS(T))));
+}
+
+void SerializeFill(CArchive& ar, VorelGDI::CFill*& field, bool transparency)
+{
+    if (ar.IsStoring()) {
+        ar.WriteObject(field);
+        return;
+    }
+    std::unique_ptr<VorelGDI::CFill> fill = ReadTyped<VorelGDI::CFill>(ar);
+    // A null stored fill is the none kind: every holder keeps a fill.
+    if (!fill)
+        fill.reset(transparency ? static_cast<VorelGDI::CFill*>(new VorelGDI::CTransparencyNone)
+                                : new VorelGDI::CFillNone);
+    delete std::exchange(field, fill.release());
+}
+
+void SerializeLineStyle(CArchive& ar, VorelGDI::CLineStyle*& field)
+{
+    if (ar.IsStoring()) {
+        ar.WriteObject(field);
+        return;
+    }
+    std::unique_ptr<VorelGDI::CLineStyle> style = ReadTyped<VorelGDI::CLineStyle>(ar);
+    if (!style)
+        style.reset(new VorelGDI::CLineStyleNone);
+    delete std::exchange(field, style.release());
+}
+
+template <typename T> void SerializeOwned(CArchive& ar, T*& field)
+{
+    if (ar.IsStoring()) {
+        ar.WriteObject(field);
+        return;
+    }
+    std::unique_ptr<T> read = ReadTyped<T>(ar);
+    delete std::exchange(field, read.release());
+}
+
+void SerializeFlag(CArchive& ar, bool& value)
+{
+    VCFF::SerializeAsBool(ar, value);
+}
+
+// Writes the value unless it equals its default or the pass writes all.
+void WriteValueDefault(IClassProperty* node, const char16_t* key, const CVariant& value, bool isDefault)
+{
+    if (!isDefault || node->WritesAllValues())
+        node->SetValue(CString(key), value);
+}
+
+// The fill of the key: a new object of the family replaces the field; a
+// null stored object gives the none kind; anything unreadable keeps it.
+template <typename T, typename None> void ReadAttribute(IClassProperty* node, const char16_t* key, T*& field)
+{
+    T* value = field;
+    if (ReadObjectProperty(node, key, value)) {
+        field = value;
+        return;
+    }
+    // No object at all and no old one: the field holds the none kind.
+    if (!value)
+        field = new None;
+}
+
+// A new object of the object's class read from the object's property form.
+DrawObject* CopyThroughProperties(const DrawObject* object)
+{
+    VCClassPropertySession pass;
+    auto* source = const_cast<DrawObject*>(object);
+    pass.GetRoot()->PutObject(source->GetRuntimeClassName(), source);
+    IPropHandler* taken = nullptr;
+    if (!pass.GetRoot()->TakeObject(taken, object->GetRuntimeClass()) || !taken)
+        return nullptr;
+    auto* copy = dynamic_cast<DrawObject*>(taken);
+    if (!copy || copy->GetRuntimeClass() != object->GetRuntimeClass()) {
+        pass.GetRoot()->DiscardObject(taken);
+        return nullptr;
+    }
+    return copy;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- archive form
+
+void DrawObject::Serialize(CArchive& ar)
+{
+    int schema = kDrawObjectSchema;
+    VCFF::SerializeSchema(ar, schema);
+    const bool storing = ar.IsStoring();
+    if (!storing && (schema < 0 || schema > kDrawObjectSchema))
+        throw CArchiveException(CArchiveException::badSchema);
+    if (storing && !m_bBoundsValid)
+        GetBBox();
+
+    Tree::Serialize(ar);
+
+    RECT box = m_rcBBox;
+    VCFF::Serialize(ar, box);
+    // Boxes an older schema lacks start as the bounding box; the bounds are
+    // recomputed before anything uses them.
+    RECT pathBox = storing ? RECT(m_rcPathBBox) : box;
+    RECT visibleBox = storing ? RECT(m_rcVisibleBBox) : box;
+    RECT baseBox = storing ? RECT(m_rcBaseBBox) : box;
+    if (schema >= 30)
+        VCFF::Serialize(ar, pathBox);
+    if (schema >= 7)
+        VCFF::Serialize(ar, visibleBox);
+    if (schema >= 11)
+        VCFF::Serialize(ar, baseBox);
+    if (!storing) {
+        m_rcBBox = box;
+        m_rcPathBBox = pathBox;
+        m_rcVisibleBBox = visibleBox;
+        m_rcBaseBBox = baseBox;
+        m_bBoundsValid = schema >= 30;
+    }
+
+    m_Transform.Serialize(ar);
+    m_Scale.Serialize(ar);
+    VCFF::Serialize(ar, static_cast<SIZE&>(m_Size));
+
+    SerializeFill(ar, m_pBrushFill, false);
+    SerializeFill(ar, m_pBrushTransparency, true);
+    SerializeFill(ar, m_pPenFill, false);
+    SerializeFill(ar, m_pPenTransparency, true);
+    SerializeLineStyle(ar, m_pLineStyle);
+
+    m_WrapOutline.Serialize(ar);
+    SerializeFlag(ar, m_bCustomWrapOutline);
+    SerializeFlag(ar, m_bCropToWrap);
+
+    SerializeOwned(ar, m_pHyperlink);
+
+    if (schema >= 15 || storing) {
+        m_ClipArea.Serialize(ar);
+    } else if (schema >= 6) {
+        V2DCurve curve;
+        curve.Serialize(ar);
+        m_ClipArea.DeleteAll();
+        if (curve.GetPointCount() > 0)
+            m_ClipArea.AddCurve(curve);
+    } else {
+        CArray<CPoint> points;
+        points.Serialize(ar);
+        m_ClipArea.DeleteAll();
+        if (!points.IsEmpty()) {
+            V2DCurve curve;
+            curve.AddPolyline(points.GetData(), static_cast<int>(points.GetSize()));
+            m_ClipArea.AddCurve(curve);
+        }
+    }
+
+    SerializeOwned(ar, m_pWebExportInfo);
+
+    VCFF::Serialize(ar, m_strLabel);
+    if (!storing)
+        VCTranslate::Translate(m_strLabel, VCTranslate::ObjectLabel);
+
+    if (schema >= 7)
+        SerializeEffects(ar);
+    if (schema >= 8)
+        SerializeOwned(ar, m_pBorder);
+    if (!storing && schema >= 9 && schema <= 12) {
+        CString obsolete;
+        VCFF::Serialize(ar, obsolete);
+    }
+    if (schema >= 10)
+        SerializeFlag(ar, m_bLocked);
+    if (schema >= 12) {
+        VCFF::Serialize(ar, m_strAnchorName);
+        if (!storing)
+            VCTranslate::Translate(m_strAnchorName, kTranslateAnchorName);
+    }
+    if (schema >= 13) {
+        VCCryptoID id = m_pObjectStyle ? m_pObjectStyle->GetId() : VCCryptoID();
+        if (schema >= 16)
+            id.Serialize(ar);
+        else
+            id.SerializeFromDWORD(ar);
+        if (!storing && !id.IsNull() && !m_pObjectStyle) {
+            auto* style = new ObStyle;
+            style->SetId(id);
+            SetObjectStyle(style);
+        }
+    }
+    if (schema >= 14) {
+        if (storing) {
+            ar.WriteObject(m_pHiddenObject);
+        } else {
+            std::unique_ptr<DrawObject> hidden = ReadTyped<DrawObject>(ar);
+            SetHiddenObject(hidden.release());
+            if (m_pHiddenObject)
+                m_pHiddenObject->RelinkChildren();
+        }
+    }
+    if (schema >= 17) {
+        for (bool* flag : {&m_bIsMergeField, &m_bIsFrameObject, &m_bStretchToFit, &m_bScaleToFitMin})
+            VCFF::Serialize(ar, *flag);
+        LONG alignment = m_nFrameAlignment;
+        VCFF::Serialize(ar, alignment);
+        m_nFrameAlignment = alignment;
+        VCFF::Serialize(ar, m_strMergeField);
+    }
+    if (schema >= 18) {
+        LONG sides = m_nOutlineApply;
+        VCFF::Serialize(ar, sides);
+        m_nOutlineApply = sides;
+    }
+    if (schema >= 20)
+        SerializeAnnotations(ar);
+    if (!storing && (schema == 21 || schema == 22)) {
+        bool obsolete = false;
+        VCFF::Serialize(ar, obsolete);
+    }
+    if (!storing && schema == 22) {
+        bool obsoleteFlag = false;
+        LONG obsoleteLong = 0;
+        VCFF::Serialize(ar, obsoleteFlag);
+        VCFF::Serialize(ar, obsoleteLong);
+    }
+    if (schema >= 23) {
+        bool present = m_pWebFormObjectInfo != nullptr;
+        VCFF::Serialize(ar, present);
+        if (present)
+            GetWebFormObjectInfo(true)->Serialize(ar);
+    }
+    if (schema >= 24)
+        VCFF::Serialize(ar, m_strObjectID);
+    if (schema >= 25)
+        VCFF::Serialize(ar, m_bAttachedToBottom);
+    if (schema >= 26) {
+        VCFF::Serialize(ar, m_nWriteIdObject);
+        VCFF::Serialize(ar, m_nWriteIdColumn);
+        VCFF::Serialize(ar, m_nWriteIdRow);
+        VCFF::Serialize(ar, m_nWriteIdCell);
+    }
+    if (schema >= 27)
+        SerializeFlag(ar, m_bScaleToFitMax);
+    else
+        m_bScaleToFitMax = false;
+    if (schema >= 28)
+        Connectable::Serialize(ar);
+    if (schema >= 29) {
+        VCFF::Serialize(ar, m_nPossStickiness);
+        VCFF::Serialize(ar, m_nStickiness);
+    }
+    if (schema >= 31)
+        SerializeFlag(ar, m_bNoScale);
+    if (schema >= 32) {
+        CString title = m_pAnchorInfo ? m_pAnchorInfo->GetAnchorTitle() : CString();
+        bool include = m_pAnchorInfo && m_pAnchorInfo->GetIncludeAnchorInNav();
+        VCFF::Serialize(ar, title);
+        VCFF::Serialize(ar, include);
+        if (!storing)
+            SetAnchorInfo(include ? new AnchorInfo(true, title, false, false, CString()) : nullptr, true);
+    } else if (!storing) {
+        SetAnchorInfo(new AnchorInfo(true, m_strAnchorName, false, false, CString()), true);
+    }
+
+    if (!storing) {
+        const bool max = m_bScaleToFitMax;
+        const bool min = m_bScaleToFitMin;
+        const bool stretch = m_bStretchToFit;
+        const bool noScale = m_bNoScale;
+        SetScaleToFitMax(max);
+        SetScaleToFitMin(min);
+        SetStretchToFit(stretch);
+        SetNoScale(noScale);
+    }
+}
+
+// ---------------------------------------------------------------- property form
+
+bool DrawObject::GetProperties(IClassProperty* node)
+{
+    if (!Tree::GetProperties(node))
+        return false;
+
+    GetEffectProperties(node);
+    WriteAnnotationProperties(node);
+    WriteUserPorts(node);
+
+    if (!m_bBoundsValid)
+        GetBBox();
+    const RECT empty{0, 0, 0, 0};
+    WriteRectProperty(node, u"BBox", m_rcBBox, empty);
+    WriteRectProperty(node, u"PathBBox", m_rcPathBBox, m_rcBBox);
+    WriteRectProperty(node, u"BaseBBox", m_rcBaseBBox, m_rcBBox);
+    WriteRectProperty(node, u"VisibleBBox", m_rcVisibleBBox, m_rcBaseBBox);
+    WriteValueDefault(node, u"Transform", m_Transform.ToVariant(), m_Transform.IsIdentity());
+    WriteScaleProperty(node, u"Scale", m_Scale);
+    WriteValueDefault(node, u"Size", CVariant(static_cast<const SIZE&>(m_Size)),
+                      m_Size.cx == 0 && m_Size.cy == 0);
+
+    if (!IsNoneOrNull(m_pBrushFill) || (m_pBrushFill && m_pBrushFill->GetShade() != 0))
+        WriteObjectProperty(node, u"BrushFill", m_pBrushFill);
+    if (!IsNoneOrNull(m_pBrushTransparency))
+        WriteObjectProperty(node, u"BrushTransparency", m_pBrushTransparency);
+    if (!IsNoneOrNull(m_pPenFill))
+        WriteObjectProperty(node, u"PenFill", m_pPenFill);
+    if (!IsNoneOrNull(m_pPenTransparency))
+        WriteObjectProperty(node, u"PenTransparency", m_pPenTransparency);
+    if (m_pLineStyle && !m_pLineStyle->IsNone())
+        WriteObjectProperty(node, u"LineStyle", m_pLineStyle);
+
+    WriteEmbeddedProperties(node, &m_WrapOutline, u"WrapOutline");
+    WriteBoolProperty(node, u"IsCustomWrapOutline", m_bCustomWrapOutline, false);
+    WriteBoolProperty(node, u"IsCropToWrap", m_bCropToWrap, false);
+    WriteObjectProperty(node, u"Hyperlink", m_pHyperlink);
+    if (m_ClipArea.GetCount() > 0)
+        WriteEmbeddedProperties(node, &m_ClipArea, u"ClipArea");
+    WriteIntPropertyDefault(node, u"ClipFeather", m_nClipFeather, 0);
+    WriteObjectProperty(node, u"WebExportInfo", m_pWebExportInfo);
+    WriteStringPropertyDefault(node, u"Label", m_strLabel, UnnamedLabel());
+    WriteObjectProperty(node, u"Border", m_pBorder);
+    WriteObjectProperty(node, u"FrontDecoration", m_pFrontDecoration);
+    WriteObjectProperty(node, u"BackDecoration", m_pBackDecoration);
+    WriteBoolProperty(node, u"Locked", m_bLocked, false);
+    WriteStringProperty(node, u"AnchorName", m_strAnchorName);
+    WriteObjectProperty(node, u"AnchorInfo", m_pAnchorInfo);
+    if (m_pObjectStyle) {
+        VCCryptoID id = m_pObjectStyle->GetId();
+        WriteEmbeddedProperties(node, &id, u"ObStyleId");
+    }
+    WriteObjectProperty(node, u"HiddenObject", m_pHiddenObject);
+    WriteBoolProperty(node, u"IsMergeField", m_bIsMergeField, false);
+    WriteBoolProperty(node, u"IsFrameObject", m_bIsFrameObject, false);
+    WriteBoolProperty(node, u"NoScale", m_bNoScale, false);
+    WriteBoolProperty(node, u"StretchToFit", m_bStretchToFit, false);
+    WriteBoolProperty(node, u"ScaleToFitMin", m_bScaleToFitMin, false);
+    WriteBoolProperty(node, u"ScaleToFitMax", m_bScaleToFitMax, true);
+    WriteLongPropertyDefault(node, u"FrameAlignment", m_nFrameAlignment, 4);
+    WriteLongPropertyDefault(node, u"OutlineApply", m_nOutlineApply, 15);
+    WriteBoolProperty(node, u"IsAttachedToBottom", m_bAttachedToBottom, false);
+    WriteBytePropertyDefault(node, u"PossStickiness", m_nPossStickiness, 0);
+    WriteBytePropertyDefault(node, u"Stickiness", m_nStickiness, 0);
+    WriteStringProperty(node, u"MergeField", m_strMergeField);
+    if (m_bHasRotationCentre) {
+        const CPoint centre = m_rcPathBBox.Normalized().CenterPoint();
+        if (m_ptRotationCentre != centre)
+            node->SetValue(CString(u"RotationCentre"),
+                           CVariant(static_cast<const POINT&>(m_ptRotationCentre)));
+    }
+    if (m_pWebFormObjectInfo)
+        WriteEmbeddedProperties(node, m_pWebFormObjectInfo, u"WebFormObjectInfo");
+    WriteStringProperty(node, u"ObjectID", m_strObjectID);
+    WriteLongPropertyDefault(node, u"WriteIdObject", m_nWriteIdObject, 0);
+    WriteLongPropertyDefault(node, u"WriteIdColumn", m_nWriteIdColumn, 0);
+    WriteLongPropertyDefault(node, u"WriteIdRow", m_nWriteIdRow, 0);
+    WriteLongPropertyDefault(node, u"WriteIdCell", m_nWriteIdCell, 0);
+
+    if (VCClassPropertySession* session = node->GetSession())
+        session->StepProgress();
+    return true;
+}
+
+bool DrawObject::SetProperties(IClassProperty* node)
+{
+    if (!Tree::SetProperties(node))
+        return false;
+
+    SetEffectProperties(node);
+    if (!ReadAnnotationProperties(node))
+        return false;
+    ReadUserPorts(node);
+
+    m_bBoundsValid = true;
+    RECT box = m_rcBBox;
+    ReadRectProperty(node, u"BBox", box, RECT{0, 0, 0, 0});
+    RECT pathBox = box;
+    ReadRectValue(node, u"PathBBox", pathBox);
+    RECT baseBox = box;
+    ReadRectValue(node, u"BaseBBox", baseBox);
+    RECT visibleBox = baseBox;
+    ReadRectValue(node, u"VisibleBBox", visibleBox);
+    m_rcBBox = box;
+    m_rcPathBBox = pathBox;
+    m_rcBaseBBox = baseBox;
+    m_rcVisibleBBox = visibleBox;
+
+    CVariant value;
+    if (node->GetValue(CString(u"Transform"), value)) {
+        if (!m_Transform.FromVariant(value))
+            return false;
+    } else if (node->FillsDefaults()) {
+        m_Transform.SetToIdentity();
+    }
+    ReadScaleProperty(node, u"Scale", m_Scale);
+    if (node->GetValue(CString(u"Size"), value)) {
+        SIZE size{};
+        if (!value.ToSize(size))
+            return false;
+        m_Size = size;
+    } else if (node->FillsDefaults()) {
+        m_Size = CSize(0, 0);
+    }
+
+    ReadAttribute<VorelGDI::CFill, VorelGDI::CFillNone>(node, u"BrushFill", m_pBrushFill);
+    ReadAttribute<VorelGDI::CFill, VorelGDI::CTransparencyNone>(node, u"BrushTransparency",
+                                                                m_pBrushTransparency);
+    ReadAttribute<VorelGDI::CFill, VorelGDI::CFillNone>(node, u"PenFill", m_pPenFill);
+    ReadAttribute<VorelGDI::CFill, VorelGDI::CTransparencyNone>(node, u"PenTransparency", m_pPenTransparency);
+    ReadAttribute<VorelGDI::CLineStyle, VorelGDI::CLineStyleNone>(node, u"LineStyle", m_pLineStyle);
+
+    if (IClassProperty* wrap = node->FindChild(u"WrapOutline")) {
+        if (!m_WrapOutline.SetProperties(wrap))
+            return false;
+    } else {
+        m_WrapOutline.ResetWrapOutline();
+    }
+    ReadBoolProperty(node, u"IsCustomWrapOutline", m_bCustomWrapOutline, false);
+    ReadBoolProperty(node, u"IsCropToWrap", m_bCropToWrap, false);
+    ReadObjectProperty(node, u"Hyperlink", m_pHyperlink);
+    if (IClassProperty* clip = node->FindChild(u"ClipArea")) {
+        if (!m_ClipArea.SetProperties(clip))
+            return false;
+    } else {
+        m_ClipArea.DeleteAll();
+    }
+    ReadIntProperty(node, u"ClipFeather", m_nClipFeather, 0);
+    ReadObjectProperty(node, u"WebExportInfo", m_pWebExportInfo);
+    ReadStringPropertyDefault(node, u"Label", m_strLabel, UnnamedLabel());
+    ReadObjectProperty(node, u"Border", m_pBorder);
+    ReadObjectProperty(node, u"FrontDecoration", m_pFrontDecoration);
+    ReadObjectProperty(node, u"BackDecoration", m_pBackDecoration);
+    ReadBoolProperty(node, u"Locked", m_bLocked, false);
+    ReadStringProperty(node, u"AnchorName", m_strAnchorName);
+    ReadObjectProperty(node, u"AnchorInfo", m_pAnchorInfo);
+    if (!m_pAnchorInfo) {
+        // The keys of documents written before the anchor record existed.
+        bool include = false;
+        CString title;
+        ReadBoolProperty(node, u"IncludeAnchorInNav", include, false);
+        ReadStringProperty(node, u"AnchorTitle", title);
+        if (include)
+            m_pAnchorInfo = new AnchorInfo(true, title, false, false, CString());
+    }
+    if (IClassProperty* styleNode = node->FindChild(u"ObStyleId")) {
+        VCCryptoID id;
+        if (!id.SetProperties(styleNode))
+            return false;
+        auto* style = new ObStyle;
+        style->SetId(id);
+        SetObjectStyle(style);
+    }
+    // Read apart so that the old chain goes as a whole.
+    DrawObject* hidden = nullptr;
+    if (ReadObjectProperty(node, u"HiddenObject", hidden))
+        SetHiddenObject(hidden);
+    ReadBoolProperty(node, u"IsMergeField", m_bIsMergeField, false);
+    ReadBoolProperty(node, u"IsFrameObject", m_bIsFrameObject, false);
+    ReadBoolProperty(node, u"NoScale", m_bNoScale, false);
+    ReadBoolProperty(node, u"StretchToFit", m_bStretchToFit, false);
+    ReadBoolProperty(node, u"ScaleToFitMin", m_bScaleToFitMin, false);
+    ReadBoolProperty(node, u"ScaleToFitMax", m_bScaleToFitMax, true);
+    LONG number = m_nFrameAlignment;
+    ReadLongPropertyDefault(node, u"FrameAlignment", number, 4);
+    m_nFrameAlignment = number;
+    number = m_nOutlineApply;
+    ReadLongPropertyDefault(node, u"OutlineApply", number, 15);
+    m_nOutlineApply = number;
+    ReadBoolProperty(node, u"IsAttachedToBottom", m_bAttachedToBottom, false);
+    ReadBytePropertyDefault(node, u"PossStickiness", m_nPossStickiness, 0);
+    ReadBytePropertyDefault(node, u"Stickiness", m_nStickiness, 0);
+    ReadStringProperty(node, u"MergeField", m_strMergeField);
+    if (node->GetValue(CString(u"RotationCentre"), value)) {
+        POINT centre{};
+        if (!value.ToPoint(centre))
+            return false;
+        m_ptRotationCentre = centre;
+        m_bHasRotationCentre = true;
+    } else {
+        m_bHasRotationCentre = false;
+    }
+    if (IClassProperty* form = node->FindChild(u"WebFormObjectInfo")) {
+        if (!GetWebFormObjectInfo(true)->SetProperties(form))
+            return false;
+    }
+    ReadStringProperty(node, u"ObjectID", m_strObjectID);
+    ReadLongPropertyDefault(node, u"WriteIdObject", m_nWriteIdObject, 0);
+    ReadLongPropertyDefault(node, u"WriteIdColumn", m_nWriteIdColumn, 0);
+    ReadLongPropertyDefault(node, u"WriteIdRow", m_nWriteIdRow, 0);
+    ReadLongPropertyDefault(node, u"WriteIdCell", m_nWriteIdCell, 0);
+
+    VCTranslate::Translate(m_strLabel, VCTranslate::ObjectLabel);
+    VCTranslate::Translate(m_strAnchorName, kTranslateAnchorName);
+    if (m_pHiddenObject)
+        m_pHiddenObject->RelinkChildren();
+    const bool max = m_bScaleToFitMax;
+    const bool min = m_bScaleToFitMin;
+    const bool stretch = m_bStretchToFit;
+    const bool noScale = m_bNoScale;
+    SetScaleToFitMax(max);
+    SetScaleToFitMin(min);
+    SetStretchToFit(stretch);
+    SetNoScale(noScale);
+    if (VCClassPropertySession* session = node->GetSession())
+        session->StepProgress();
+    return true;
+}
+
+// ---------------------------------------------------------------- copying
+
+DrawObject* DrawObject::Clone() const
+{
+    return new DrawObject(*this);
+}
+
+DrawObject* DrawObject::Duplicate(const DrawObject* object)
+{
+    if (!object)
+        return nullptr;
+    // A text kind's story travels only in its property form; a copy made
+    // field by field would come without its text.
+    if (object->HasText()) {
+        if (DrawObject* copy = CopyThroughProperties(object)) {
+            copy->m_pObjectStyle = object->m_pObjectStyle;
+            return copy;
+        }
+    }
+    std::unique_ptr<DrawObject> clone(object->Clone());
+    if (!clone || clone->GetRuntimeClass() == object->GetRuntimeClass())
+        return clone.release();
+    // The kind did not override Clone: a new object of its class copies it.
+    const CRuntimeClass* cls = object->GetRuntimeClass();
+    std::unique_ptr<CObject> made(cls->CreateObject());
+    auto* copy = dynamic_cast<DrawObject*>(made.get());
+    if (!copy)
+        return clone.release();
+    made.release();
+    copy->CopyFrom(object);
+    return copy;
+}
+
+void DrawObject::CopyFrom(const DrawObject* other)
+{
+    if (!other || other == this)
+        return;
+    DrawEffect::CopyFrom(*other);
+    CopyAnnotationsFrom(*other);
+    CopyPortsFrom(*other);
+
+    m_strObjectID = other->m_strObjectID;
+    m_nWriteIdObject = other->m_nWriteIdObject;
+    m_nWriteIdColumn = other->m_nWriteIdColumn;
+    m_nWriteIdRow = other->m_nWriteIdRow;
+    m_nWriteIdCell = other->m_nWriteIdCell;
+    m_ClipArea = other->m_ClipArea;
+    m_nClipFeather = other->m_nClipFeather;
+    m_rcBBox = other->m_rcBBox;
+    m_rcPathBBox = other->m_rcPathBBox;
+    m_rcBaseBBox = other->m_rcBaseBBox;
+    m_rcVisibleBBox = other->m_rcVisibleBBox;
+    m_bBoundsValid = other->m_bBoundsValid.load();
+    m_Transform = other->m_Transform;
+    m_Size = other->m_Size;
+    m_Scale = other->m_Scale;
+    m_WrapOutline = other->m_WrapOutline;
+    m_bCustomWrapOutline = other->m_bCustomWrapOutline;
+    m_bCropToWrap = other->m_bCropToWrap;
+    m_pObjectStyle = other->m_pObjectStyle;
+    m_strLabel = other->m_strLabel;
+    m_bLocked = other->m_bLocked;
+    m_bIsMergeField = other->m_bIsMergeField;
+    m_strMergeField = other->m_strMergeField;
+    m_bIsFrameObject = other->m_bIsFrameObject;
+    m_bNoScale = other->m_bNoScale;
+    m_bStretchToFit = other->m_bStretchToFit;
+    m_bScaleToFitMin = other->m_bScaleToFitMin;
+    m_bScaleToFitMax = other->m_bScaleToFitMax;
+    m_nFrameAlignment = other->m_nFrameAlignment;
+    m_nOutlineApply = other->m_nOutlineApply;
+    m_bClipFromWrap = other->m_bClipFromWrap;
+    m_bDropHighlight = other->m_bDropHighlight;
+    m_strAnchorName = other->m_strAnchorName;
+
+    delete std::exchange(m_pAnchorInfo,
+                         other->m_pAnchorInfo ? new AnchorInfo(*other->m_pAnchorInfo) : nullptr);
+    delete std::exchange(m_pWebExportInfo,
+                         other->m_pWebExportInfo ? other->m_pWebExportInfo->Clone() : nullptr);
+
+    auto copyFill = [](VorelGDI::CFill*& field, const VorelGDI::CFill* from) {
+        delete std::exchange(field, from ? from->Clone() : nullptr);
+    };
+    copyFill(m_pBrushFill, other->m_pBrushFill);
+    copyFill(m_pBrushTransparency, other->m_pBrushTransparency);
+    copyFill(m_pPenFill, other->m_pPenFill);
+    copyFill(m_pSavedPenFill, other->m_pSavedPenFill);
+    copyFill(m_pPenTransparency, other->m_pPenTransparency);
+    delete std::exchange(m_pLineStyle, other->m_pLineStyle ? other->m_pLineStyle->Clone() : nullptr);
+    delete std::exchange(m_pSavedLineStyle,
+                         other->m_pSavedLineStyle ? other->m_pSavedLineStyle->Clone() : nullptr);
+
+    delete std::exchange(m_pBorder, other->m_pBorder ? other->m_pBorder->Clone() : nullptr);
+
+    // Decorations are copied as objects of their own class until copies
+    // through the document's property form exist.
+    delete std::exchange(m_pFrontDecoration, Duplicate(other->m_pFrontDecoration));
+    delete std::exchange(m_pBackDecoration, Duplicate(other->m_pBackDecoration));
+
+    delete std::exchange(m_pHyperlink, other->m_pHyperlink ? other->m_pHyperlink->Clone() : nullptr);
+
+    DeleteHiddenChain();
+    DrawObject* last = nullptr;
+    for (const Tree* node = other->m_pHiddenObject; node; node = node->GetNextSibling()) {
+        DrawObject* copy = Duplicate(AsDrawObject(node));
+        if (!copy)
+            continue;
+        if (last)
+            last->InsertAfter(copy);
+        else
+            m_pHiddenObject = copy;
+        last = copy;
+    }
+
+    delete std::exchange(m_pWebFormObjectInfo, nullptr);
+    if (other->m_pWebFormObjectInfo)
+        *GetWebFormObjectInfo(true) = *other->m_pWebFormObjectInfo;
+
+    m_bAttachedToBottom = other->m_bAttachedToBottom;
+    m_nBottomOffset = other->m_nBottomOffset;
+    m_nPossStickiness = other->m_nPossStickiness;
+    m_nStickiness = other->m_nStickiness;
+    m_bHasRotationCentre = other->m_bHasRotationCentre;
+    m_ptRotationCentre = other->m_ptRotationCentre;
+}
+
+DrawObject* DrawObject::ReplaceResource(VorelGDI::DocResource*)
+{
+    // Swapping in a picture of another kind comes with the picture kinds.
+    return nullptr;
+}
+
+DrawObject* DrawObject::TransferPlacement(DrawObject* n)
+{
+    if (!n)
+        return nullptr;
+
+    // Lines and borders would widen the boxes the placement is taken from.
+    std::unique_ptr<VorelGDI::CLineStyle> keptLine;
+    if (!GetEffectiveLineStyle().IsNone()) {
+        keptLine.reset(m_pLineStyle->Clone());
+        SetLineStyle(nullptr);
+        n->SetLineStyle(nullptr);
+    }
+    std::unique_ptr<Border> keptBorder;
+    if (m_pBorder) {
+        keptBorder.reset(m_pBorder->Clone());
+        SetBorder(nullptr);
+        n->SetBorder(nullptr);
+    }
+    n->SetFrontDecoration(nullptr);
+    n->SetBackDecoration(nullptr);
+    DrawObject* front = nullptr;
+    DrawObject* back = nullptr;
+    ExtractDecorationCopies(front, back);
+    std::unique_ptr<DrawObject> frontCopy(front);
+    std::unique_ptr<DrawObject> backCopy(back);
+
+    const V2DPolyCurve keptClip = m_ClipArea;
+    const bool frame = n->IsFrameObject();
+    if (!frame) {
+        SetClipArea(V2DPolyCurve(), true);
+        n->SetClipArea(V2DPolyCurve(), true);
+        InvalidateBounds(InvalidateDelay);
+    }
+    n->InvalidateBounds(InvalidateDelay);
+
+    const V2DLtGeneral local = GetLocalTransform();
+    V2DLtTranslate translation;
+    V2DLtScale scale;
+    V2DLtRotate rotation;
+    double shear = 0;
+    local.Decompose(translation, scale, rotation, shear);
+
+    n->SetScale(m_Scale);
+    const VCRect b = GetBBox(true);
+    const VCRect r = n->GetBaseBBox(true);
+    const V2DLtGeneral g(b, r);
+    n->SetTransform(V2DLtGeneral());
+    n->ApplyTransform(g, 0);
+    n->ApplyTransform(local, 0);
+
+    if (frame) {
+        if (!n->GetNoScale() && !n->GetStretchToFit() && !n->GetScaleToFitMin() && !n->GetScaleToFitMax())
+            n->SetScaleToFitMax(true);
+        if (n->GetFrameAlignment() == -1)
+            n->SetFrameAlignment(4);
+    }
+
+    if (!n->CanRotate() && !rotation.IsIdentity()) {
+        const CPoint centre = n->GetWorldBBox().CenterPoint();
+        V2DLtGeneral unrotate(V2DLtTranslate(-centre.x, -centre.y));
+        unrotate += V2DLtRotate(-rotation.GetAngle());
+        unrotate += V2DLtTranslate(centre.x, centre.y);
+        n->ApplyTransform(unrotate, 0);
+    }
+
+    n->TransformAttributes(g.GetInverse());
+
+    if (!frame) {
+        SetClipArea(keptClip, true);
+        if (n->CanCrop())
+            n->SetClipArea(keptClip, true);
+    }
+
+    if (keptLine) {
+        SetLineStyle(keptLine.get());
+        n->SetLineStyle(keptLine.get());
+        n->InvalidateBounds(InvalidateDelay);
+    }
+    if (keptBorder) {
+        SetBorder(keptBorder.get());
+        n->SetBorder(keptBorder.get());
+        n->InvalidateBounds(InvalidateDelay);
+    }
+
+    n->RestoreDecorations(Duplicate(frontCopy.get()), Duplicate(backCopy.get()));
+    RestoreDecorations(frontCopy.release(), backCopy.release());
+
+    if (HasEffectsObject() && !n->HasEffectsObject())
+        *n->GetEffects(true) = *GetEffects();
+
+    n->SetWrapOutlineRect(m_WrapOutline.GetBorders(), m_WrapOutline.GetWrapStyle(),
+                          m_WrapOutline.GetWrapToSide());
+    n->SetCropToWrap(m_bCropToWrap);
+
+    n->SetObjectID(m_strObjectID);
+    n->SetAnchorName(m_strAnchorName);
+    if (m_pAnchorInfo)
+        *n->GetAnchorInfo(true) = *m_pAnchorInfo;
+    return n;
+}

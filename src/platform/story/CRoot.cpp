@@ -1,0 +1,170 @@
+#include "platform/story/CRoot.h"
+
+#include <QVector>
+#include <stdexcept>
+
+#include "platform/common/VCFF.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+#include "platform/story/CAttValue.h"
+#include "platform/story/CClassRegistry.h"
+#include "platform/story/CStory.h"
+
+namespace Story {
+
+IMPLEMENT_SERIAL(CRoot, VCObject, 0)
+
+CRoot::~CRoot()
+{
+    for (const auto& story : m_stories)
+        story->m_pRoot = nullptr;
+}
+
+void CRoot::Append(const Kernel::CPtr<CStory>& story)
+{
+    Insert(GetStoryCount(), story);
+}
+
+void CRoot::Insert(int index, const Kernel::CPtr<CStory>& story)
+{
+    if (!story || story->m_pRoot || story->IsNote())
+        throw std::invalid_argument("story missing, in a root already, or a note");
+    if (index < 0 || index > GetStoryCount())
+        throw std::out_of_range("story index out of range");
+    m_stories.insert(m_stories.begin() + index, story);
+    story->m_pRoot = this;
+}
+
+bool CRoot::Remove(CStory* story)
+{
+    return Remove(GetStoryIndex(story));
+}
+
+bool CRoot::Remove(int index)
+{
+    if (index < 0 || index >= GetStoryCount())
+        return false;
+    // Held until the root has let go of it.
+    const Kernel::CPtr<CStory> story = m_stories[size_t(index)];
+    m_stories.erase(m_stories.begin() + index);
+    story->m_pRoot = nullptr;
+    return true;
+}
+
+Kernel::CPtr<CStory> CRoot::NewStory(bool temporary)
+{
+    Kernel::CPtr<CStory> story = CClassRegistry::NewStory();
+    story->SetIsTemporary(temporary);
+    Append(story);
+    return story;
+}
+
+CStory* CRoot::GetStory(int index) const
+{
+    if (index < 0 || index >= GetStoryCount())
+        throw std::out_of_range("story index out of range");
+    return m_stories[size_t(index)].get();
+}
+
+int CRoot::GetStoryIndex(const CStory* story) const
+{
+    for (size_t i = 0; i < m_stories.size(); ++i)
+        if (m_stories[i].get() == story)
+            return int(i);
+    return -1;
+}
+
+std::vector<CStory*> CRoot::GetPermanentStories() const
+{
+    std::vector<CStory*> out;
+    for (const auto& story : m_stories)
+        if (!story->IsTemporary())
+            out.push_back(story.get());
+    return out;
+}
+
+std::vector<CStory*> CRoot::GetTemporaryStories() const
+{
+    std::vector<CStory*> out;
+    for (const auto& story : m_stories)
+        if (story->IsTemporary())
+            out.push_back(story.get());
+    return out;
+}
+
+void CRoot::Replace(std::vector<Kernel::CPtr<CStory>> stories)
+{
+    for (const auto& story : stories)
+        if (story->m_pRoot || story->IsNote() || story->GetRefCount() != 1)
+            throw std::invalid_argument("story already held elsewhere");
+    for (const auto& story : m_stories)
+        story->m_pRoot = nullptr;
+    m_stories = std::move(stories);
+    for (const auto& story : m_stories) {
+        story->m_pRoot = this;
+        BindLoadedObject(story.get());
+    }
+}
+
+// Schema 0: the count of permanent stories, then each as an object.
+void CRoot::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, 0);
+    MapDocumentObjects(ar);
+    if (ar.IsStoring()) {
+        const std::vector<CStory*> stories = GetPermanentStories();
+        ar.WriteCount(stories.size());
+        for (CStory* story : stories)
+            ar.WriteObject(story);
+        return;
+    }
+    const CAttReadScope keepRead;
+    const ULONGLONG count = ar.ReadCount(1);
+    std::vector<Kernel::CPtr<CStory>> stories;
+    for (ULONGLONG i = 0; i < count; ++i) {
+        Kernel::CPtr<CStory> story(static_cast<CStory*>(ar.ReadObject(RUNTIME_CLASS(CStory))));
+        if (!story)
+            throw CArchiveException(CArchiveException::badIndex);
+        stories.push_back(std::move(story));
+    }
+    try {
+        Replace(std::move(stories));
+    } catch (const std::invalid_argument&) {
+        throw CArchiveException(CArchiveException::badIndex);
+    }
+}
+
+// Properties: a "Story" child per permanent story.
+bool CRoot::GetProperties(IClassProperty* node)
+{
+    for (CStory* story : GetPermanentStories())
+        node->AddChild(CString(u"Story"))->PutObject(story->GetOutputRuntimeClassName(), story);
+    return true;
+}
+
+bool CRoot::SetProperties(IClassProperty* node)
+{
+    QVector<IClassProperty*> children;
+    node->GetChildren(CString(u"Story"), children);
+    std::vector<Kernel::CPtr<CStory>> stories;
+    for (IClassProperty* child : children) {
+        IPropHandler* handler = nullptr;
+        if (!child->TakeObject(handler, RUNTIME_CLASS(CStory)))
+            return false;
+        auto* story = dynamic_cast<CStory*>(handler);
+        if (!story) {
+            delete handler;
+            return false;
+        }
+        stories.emplace_back(story);
+    }
+    try {
+        Replace(std::move(stories));
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace Story

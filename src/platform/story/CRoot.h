@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/common/VCObject.h"
+#include "platform/kernel/CPtr.h"
+
+namespace Story {
+
+class CMailMergeProvider;
+class CSelection;
+class CStory;
+
+// The owner of all stories of a document, in order. Temporary stories
+// (scratch text of commands and dialogs) are held like the others but never
+// written. The program derives its own root and overrides the hooks.
+class CRoot : public VCObject
+{
+    DECLARE_SERIAL(CRoot)
+public:
+    CRoot() = default;
+    ~CRoot() override;
+    CRoot(const CRoot&) = delete;
+    CRoot& operator=(const CRoot&) = delete;
+
+    // A story in another root is refused (std::invalid_argument); Insert
+    // takes an index from 0 to the count (std::out_of_range).
+    virtual void Append(const Kernel::CPtr<CStory>& story);
+    virtual void Insert(int index, const Kernel::CPtr<CStory>& story);
+    // False when the story is not in this root.
+    virtual bool Remove(CStory* story);
+    virtual bool Remove(int index);
+    // A new story of the class standing for the engine's, appended.
+    Kernel::CPtr<CStory> NewStory(bool temporary = false);
+
+    int GetStoryCount() const { return int(m_stories.size()); }
+    // Throws std::out_of_range for an index outside the list.
+    CStory* GetStory(int index) const;
+    // -1 when the story is not in this root.
+    int GetStoryIndex(const CStory* story) const;
+    std::vector<CStory*> GetPermanentStories() const;
+    std::vector<CStory*> GetTemporaryStories() const;
+
+    // Hooks the program overrides.
+    virtual CMailMergeProvider* GetMergeProvider() const { return nullptr; }
+    virtual CSelection* GetActiveSelection() const { return nullptr; }
+    // Lets the program add its own objects to the archive's object map
+    // before stories are written or read.
+    virtual void MapDocumentObjects(CArchive& ar) {}
+    // Hands each story just read to the program.
+    virtual void BindLoadedObject(CObject* object) {}
+
+    // The permanent stories; reading replaces every story, temporary ones
+    // included, and loses nothing when the archive is bad.
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+    const char* GetOutputRuntimeClassName() const override { return "Story::CRoot"; }
+
+private:
+    void Replace(std::vector<Kernel::CPtr<CStory>> stories);
+
+    std::vector<Kernel::CPtr<CStory>> m_stories;
+};
+
+} // namespace Story

@@ -1,0 +1,553 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCPropertyXml.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+#include "platform/mfc/CMemFile.h"
+#include "platform/story/CAnchorPos.h"
+#include "platform/story/CClassRegistry.h"
+#include "platform/story/CColorRGBAtt.h"
+#include "platform/story/CGlyphAnchor.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CGlyphBreak.h"
+#include "platform/story/CGlyphFactory.h"
+#include "platform/story/CGlyphField.h"
+#include "platform/story/CGlyphIndex.h"
+#include "platform/story/CGlyphListNum.h"
+#include "platform/story/CGlyphMerge.h"
+#include "platform/story/CGlyphNote.h"
+#include "platform/story/CGlyphPlaceHolder.h"
+#include "platform/story/CParaAttsDelta.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
+
+using namespace Story;
+using Kernel::CPtr;
+
+// A field whose equality ignores its value, as some of the program's do.
+class LooseField : public CGlyphField
+{
+    DECLARE_SERIAL(LooseField)
+public:
+    LooseField() = default;
+    explicit LooseField(int value) : m_nValue(value) {}
+    LooseField(const LooseField&) = default;
+    int m_nValue = 0;
+    size_t GetHash() const override { return 1; }
+    CPtr<CGlyph> BaseClone() const override { return CPtr<CGlyph>(new LooseField(*this)); }
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            ar << LONG(m_nValue);
+        else {
+            LONG v = 0;
+            ar >> v;
+            m_nValue = v;
+        }
+    }
+    bool GetProperties(IClassProperty* node) override
+    {
+        node->SetValue(CString(u"Value"), CVariant(m_nValue));
+        return true;
+    }
+    bool SetProperties(IClassProperty* node) override
+    {
+        CVariant v;
+        return node->GetValue(CString(u"Value"), v) && v.ToInt(m_nValue);
+    }
+};
+IMPLEMENT_SERIAL(LooseField, CGlyphField, 0)
+
+class ProgramStory : public CStory
+{
+    DECLARE_SERIAL(ProgramStory)
+};
+IMPLEMENT_SERIAL(ProgramStory, CStory, 0)
+
+namespace {
+
+struct Classes
+{
+    Classes()
+    {
+        CRuntimeClass::Register(RUNTIME_CLASS(LooseField));
+        CRuntimeClass::Register(RUNTIME_CLASS(ProgramStory));
+    }
+};
+const Classes registered;
+
+CPtr<const CGlyphAtts> Bold()
+{
+    CGlyphAttsDelta d;
+    d.Add(GlyphBool::Bold, true);
+    return CGlyphAtts::GetDefault()->ApplyToCopy(d);
+}
+
+CPtr<const CGlyphAtts> Coloured()
+{
+    CGlyphAttsDelta d;
+    d.Add(GlyphAtt::Colour, CPtr<const CAtt>(new CColorRGBAtt(0x3366CC)));
+    d.Add(GlyphInt::Size, 14000);
+    return CGlyphAtts::GetDefault()->ApplyToCopy(d);
+}
+
+CPtr<const CParaAtts> Centred()
+{
+    CParaAttsDelta d;
+    d.Add(ParaInt::Alignment, 1);
+    d.Add(ParaInt::LeftIndent, 7200);
+    return CParaAtts::GetDefault()->ApplyToCopy(d);
+}
+
+void Put(CStory& story, CGlyph* glyph, const CPtr<const CGlyphAtts>& atts)
+{
+    story.Insert(story.size() - 1, {CLogGlyphState(CPtr<const CGlyph>(glyph), atts)});
+}
+
+// Every glyph kind, several runs and two paragraph sets.
+CPtr<CStory> EveryGlyphStory()
+{
+    CPtr<CStory> story(new CStory);
+    story->SetName(CString(u"Main"));
+    story->SetIsSpellCheckEnabled(false);
+    story->InsertText(0, CString(u"Plain \U0001F600\uFFFC\tbold"), Coloured());
+    CGlyphFactory& f = CGlyphFactory::GetInstance();
+    for (int type : {Break::Line, Break::Column, Break::Page, Break::Frame})
+        story->Insert(story->size() - 1, {CLogGlyphState(f.GetBreak(type), Bold())});
+    Put(*story, new CGlyphAnchor(CString(u"top"), 7), Bold());
+    auto* note = new CGlyphNote(1, CString(u"*"));
+    note->GetBody()->SetText(CString(u"The note\nsecond"), Coloured());
+    Put(*story, note, CGlyphAtts::GetDefault());
+    Put(*story, new CGlyphIndex(CString(u"Main"), CString(u"Sub"), CString(u"see"), true, false), Bold());
+    Put(*story, new CGlyphMerge(CString(u"Name"), CString(u"%s!")), Bold());
+    story->InsertText(story->size() - 1, CString(u"\n"), Bold());
+    story->GetParagraph(1)->SetAtts(Centred());
+    Put(*story, new CGlyphListNum(2, CString(u"iii.")), CGlyphAtts::GetDefault());
+    Put(*story, new CGlyphPlaceHolder, CGlyphAtts::GetDefault());
+    Put(*story, new LooseField(5), Coloured());
+    Put(*story, new LooseField(6), Coloured());
+    return story;
+}
+
+// Compares two stories glyph by glyph: shared glyphs and attribute sets by
+// identity, glyphs that change in place by equality but never identity.
+void ExpectSameText(const CStory& a, const CStory& b)
+{
+    ASSERT_EQ(a.GetParagraphCount(), b.GetParagraphCount());
+    EXPECT_EQ(a.GetName(), b.GetName());
+    EXPECT_EQ(a.IsSpellCheckEnabled(), b.IsSpellCheckEnabled());
+    for (int p = 0; p < a.GetParagraphCount(); ++p) {
+        const CParagraph& pa = *a.GetParagraph(p);
+        const CParagraph& pb = *b.GetParagraph(p);
+        EXPECT_EQ(pa.GetAtts(), pb.GetAtts()) << p;
+        ASSERT_EQ(pa.size(), pb.size()) << p;
+        for (int g = 0; g < pa.size(); ++g) {
+            const CGlyph* ga = pa[g].GetGlyph();
+            const CGlyph* gb = pb[g].GetGlyph();
+            EXPECT_EQ(pa[g].GetAtts(), pb[g].GetAtts()) << p << ":" << g;
+            EXPECT_EQ(ga->GetRuntimeClass(), gb->GetRuntimeClass()) << p << ":" << g;
+            if (ga->IsMutable()) {
+                EXPECT_NE(ga, gb);
+                // Placeholders equal only themselves.
+                if (!ga->AsPlaceHolder())
+                    EXPECT_TRUE(*ga == *gb) << p << ":" << g;
+            } else {
+                EXPECT_EQ(ga, gb) << p << ":" << g;
+            }
+            if (auto* fa = dynamic_cast<const LooseField*>(ga)) {
+                EXPECT_EQ(fa->m_nValue, static_cast<const LooseField*>(gb)->m_nValue);
+            }
+            if (auto* na = dynamic_cast<const CGlyphNote*>(ga)) {
+                const auto* nb = static_cast<const CGlyphNote*>(gb);
+                EXPECT_EQ(nb->GetBody()->GetOwnerNote(), nb);
+                ExpectSameText(*na->GetBody(), *nb->GetBody());
+            }
+        }
+    }
+}
+
+CPtr<CStory> ThroughArchive(const CStory& story)
+{
+    CMemFile file;
+    {
+        CArchive out(&file, CArchive::store);
+        out.WriteObject(&story);
+        out.Close();
+    }
+    file.SeekToBegin();
+    CArchive in(&file, CArchive::load);
+    CPtr<CStory> back(static_cast<CStory*>(in.ReadObject(RUNTIME_CLASS(CStory))));
+    EXPECT_EQ(in.GetRemaining(), 0u);
+    return back;
+}
+
+// Caller owns the answer.
+template <typename T> T* ThroughProperties(T& object, bool writesAll)
+{
+    VCClassPropertySession write(nullptr, writesAll, false);
+    write.GetRoot()->PutObject(object.GetOutputRuntimeClassName(), &object);
+    VCClassPropertySession read(nullptr, false, false);
+    VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *read.GetRoot());
+    IPropHandler* handler = nullptr;
+    if (!read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(T)))
+        return nullptr;
+    return dynamic_cast<T*>(handler);
+}
+
+} // namespace
+
+TEST(StoryForms, EveryGlyphKindRoundTrips)
+{
+    const CPtr<CStory> story = EveryGlyphStory();
+    ASSERT_EQ(story->GetParagraphCount(), 2);
+    {
+        SCOPED_TRACE("archive");
+        const CPtr<CStory> back = ThroughArchive(*story);
+        ASSERT_TRUE(back);
+        ExpectSameText(*story, *back);
+    }
+    {
+        SCOPED_TRACE("clone");
+        ExpectSameText(*story, *story->Clone());
+    }
+    for (bool writesAll : {false, true}) {
+        SCOPED_TRACE(writesAll ? "properties, all values" : "properties");
+        const CPtr<CStory> back(ThroughProperties(*story, writesAll));
+        ASSERT_TRUE(back);
+        ExpectSameText(*story, *back);
+    }
+}
+
+TEST(StoryForms, BadArchivesAreRefusedAndChangeNothing)
+{
+    const CPtr<CStory> story = EveryGlyphStory();
+    CMemFile file;
+    {
+        CArchive out(&file, CArchive::store);
+        story->Serialize(out);
+        out.Close();
+    }
+    const ULONGLONG length = file.GetLength();
+    CStory target;
+    target.SetText(CString(u"keep"));
+    for (ULONGLONG cut : {ULONGLONG(1), length / 3, length / 2, length - 1}) {
+        file.SetLength(cut);
+        file.SeekToBegin();
+        CArchive in(&file, CArchive::load);
+        EXPECT_THROW(target.Serialize(in), CArchiveException) << cut;
+        EXPECT_EQ(target.GetText(), CString(u"keep"));
+    }
+}
+
+TEST(StoryForms, ParagraphWithoutItsEndIsRefused)
+{
+    // Schema, name, flags, one paragraph with one run of one character.
+    CMemFile file;
+    {
+        CArchive out(&file, CArchive::store);
+        out << BYTE(0) << CString() << BYTE(2);
+        out.WriteCount(1);
+        CParaAtts::Write(out, *CParaAtts::GetDefault());
+        out.WriteCount(1);
+        CGlyphAtts::Write(out, *CGlyphAtts::GetDefault());
+        out.WriteCount(1);
+        out << BYTE(0) << DWORD(u'x');
+        out.Close();
+    }
+    file.SeekToBegin();
+    CArchive in(&file, CArchive::load);
+    CStory target;
+    EXPECT_THROW(target.Serialize(in), CArchiveException);
+    EXPECT_TRUE(target.IsClientEmpty());
+}
+
+TEST(StoryForms, OneGlyphObjectReadTwiceIsRefused)
+{
+    // Two states naming the same anchor object: the second is a back
+    // reference, which would put one glyph at two positions.
+    for (bool acrossParagraphs : {false, true}) {
+        SCOPED_TRACE(acrossParagraphs ? "across paragraphs" : "in one paragraph");
+        CPtr<CGlyphAnchor> anchor(new CGlyphAnchor(CString(u"a"), 1));
+        CMemFile file;
+        {
+            CArchive out(&file, CArchive::store);
+            out << BYTE(0) << CString() << BYTE(2);
+            const auto paragraph = [&](bool end) {
+                CParaAtts::Write(out, *CParaAtts::GetDefault());
+                out.WriteCount(1);
+                CGlyphAtts::Write(out, *CGlyphAtts::GetDefault());
+                out.WriteCount(end ? 2 : 1);
+                out << BYTE(4);
+                out.WriteObject(anchor.get());
+                if (end)
+                    out << BYTE(1);
+            };
+            if (acrossParagraphs) {
+                out.WriteCount(2);
+                paragraph(true);
+                paragraph(true);
+            } else {
+                out.WriteCount(1);
+                CParaAtts::Write(out, *CParaAtts::GetDefault());
+                out.WriteCount(1);
+                CGlyphAtts::Write(out, *CGlyphAtts::GetDefault());
+                out.WriteCount(3);
+                out << BYTE(4);
+                out.WriteObject(anchor.get());
+                out << BYTE(4);
+                out.WriteObject(anchor.get());
+                out << BYTE(1);
+            }
+            out.Close();
+        }
+        file.SeekToBegin();
+        CArchive in(&file, CArchive::load);
+        CStory target;
+        EXPECT_THROW(target.Serialize(in), CArchiveException);
+        EXPECT_TRUE(target.IsClientEmpty());
+    }
+}
+
+// Anchor at offset 3 of "abcdef" (the paragraph end is offset 6).
+TEST(AnchorPos, FollowsInsertsAndDeletes)
+{
+    struct Row
+    {
+        const char* name;
+        bool insert;
+        int offset;
+        int countOrNone; // deleted count
+        const char16_t* text;
+        int para, glyph;
+    };
+    const Row rows[] = {
+        {"insert before", true, 1, 0, u"XY", 0, 5},
+        {"insert at", true, 3, 0, u"XY", 0, 3},
+        {"insert just after", true, 4, 0, u"XY", 0, 3},
+        {"insert at the end", true, 6, 0, u"XY", 0, 3},
+        {"paragraph end before", true, 1, 0, u"X\nY", 1, 3},
+        {"paragraph end at", true, 3, 0, u"\n", 0, 3},
+        {"delete before", false, 0, 2, nullptr, 0, 1},
+        {"delete ending at", false, 1, 2, nullptr, 0, 1},
+        {"delete starting at", false, 3, 2, nullptr, 0, 3},
+        {"delete around", false, 2, 3, nullptr, 0, 2},
+        {"delete after", false, 4, 2, nullptr, 0, 3},
+        {"delete everything", false, 0, 6, nullptr, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CStory story;
+        story.SetText(CString(u"abcdef"));
+        CAnchorPos anchor(story.ToLogPos(3));
+        if (row.insert)
+            story.InsertText(row.offset, CString(row.text), nullptr);
+        else
+            story.Delete(row.offset, row.countOrNone);
+        const CLogPos pos = anchor.GetLogPos();
+        EXPECT_EQ(pos.GetStory(), &story);
+        EXPECT_EQ(pos.GetIPara(), row.para);
+        EXPECT_EQ(pos.GetIGlyph(), row.glyph);
+        EXPECT_TRUE(pos.HasPosition());
+    }
+}
+
+TEST(AnchorPos, JoinedParagraphsAndGoneStories)
+{
+    auto story = std::make_unique<CStory>();
+    story->SetText(CString(u"ab\ncd\nef"));
+    CAnchorPos inLast(CLogPos(story.get(), 2, 1));
+    CAnchorPos copy(inLast);
+    // Deleting "b\nc" joins the first two paragraphs.
+    story->Delete(1, 3);
+    EXPECT_EQ(story->GetText(), CString(u"ad\nef"));
+    EXPECT_EQ(inLast.GetLogPos(), CLogPos(story.get(), 1, 1));
+    EXPECT_EQ(copy.GetLogPos(), inLast.GetLogPos());
+    EXPECT_THROW(CAnchorPos(CLogPos(story.get(), 5, 0)), std::out_of_range);
+    story.reset();
+    EXPECT_FALSE(inLast.HasPosition());
+    EXPECT_FALSE(inLast.GetLogPos().HasPosition());
+}
+
+TEST(StoryRuns, EqualDeltasShareSetsAndRunsWalkByIdentity)
+{
+    CStory story;
+    story.SetText(CString(u"aaa bbb ccc"));
+    CParagraph& p = *story.GetParagraph(0);
+    CGlyphAttsDelta bold;
+    bold.Add(GlyphBool::Bold, true);
+    p.ApplyGlyphDelta(0, 3, bold);
+    CGlyphAttsDelta alsoBold;
+    alsoBold.Add(GlyphInt::Weight, 700);
+    p.ApplyGlyphDelta(8, 11, alsoBold);
+    EXPECT_EQ(p[0].GetAtts(), p[8].GetAtts());
+    EXPECT_EQ(p[0].GetAtts(), Bold().get());
+
+    std::vector<std::pair<int, int>> runs;
+    for (int start = 0; start < p.size(); start = p.GetRunEnd(start))
+        runs.emplace_back(start, p.GetRunEnd(start));
+    const std::vector<std::pair<int, int>> expected = {{0, 3}, {3, 8}, {8, 11}, {11, 12}};
+    EXPECT_EQ(runs, expected);
+    // Runs survive the archive as the same shared sets.
+    const CPtr<CStory> back = ThroughArchive(story);
+    EXPECT_EQ((*back->GetParagraph(0))[1].GetAtts(), p[8].GetAtts());
+}
+
+TEST(StoryEdits, ParagraphsSplitAndJoin)
+{
+    CStory story;
+    story.SetText(CString(u"one two"));
+    story.GetParagraph(0)->SetAtts(Centred());
+    story.InsertText(3, CString(u"\n"), nullptr);
+    ASSERT_EQ(story.GetParagraphCount(), 2);
+    EXPECT_EQ(story.GetParagraph(1)->GetAtts(), Centred().get());
+    EXPECT_EQ(story.GetText(), CString(u"one\n two"));
+    story.GetParagraph(1)->SetAtts(CParaAtts::GetDefault());
+    const std::vector<CLogGlyphState> removed = story.Delete(3, 1);
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_TRUE(removed[0].GetGlyph()->IsEop());
+    EXPECT_EQ(story.GetParagraphCount(), 1);
+    EXPECT_EQ(story.GetParagraph(0)->GetAtts(), Centred().get());
+
+    // The last paragraph end stays; failures change nothing.
+    EXPECT_THROW(story.Delete(0, story.size()), std::out_of_range);
+    EXPECT_THROW(story.InsertText(story.size(), CString(u"x"), nullptr), std::out_of_range);
+    EXPECT_THROW(story.SetText(CString(u"bad\0", 4)), std::invalid_argument);
+    EXPECT_EQ(story.GetText(), CString(u"one two"));
+}
+
+TEST(StoryEdits, GlyphsThatChangeInPlaceStandOnce)
+{
+    CStory story, other;
+    story.SetText(CString(u"ab"));
+    // Equal by their loose equality, yet two glyphs at two positions.
+    CPtr<const CGlyph> first(new LooseField(1));
+    CPtr<const CGlyph> second(new LooseField(2));
+    ASSERT_TRUE(*first == *second);
+    story.Insert(1, {CLogGlyphState(first, CGlyphAtts::GetDefault())});
+    story.Insert(3, {CLogGlyphState(second, CGlyphAtts::GetDefault())});
+    EXPECT_EQ(story.GetState(1).GetGlyph(), first.get());
+    EXPECT_EQ(story.GetState(3).GetGlyph(), second.get());
+
+    // The same object twice, or one already in a story, is refused.
+    EXPECT_THROW(story.Insert(0, {CLogGlyphState(first, CGlyphAtts::GetDefault())}), std::invalid_argument);
+    EXPECT_THROW(other.Insert(0, {CLogGlyphState(first, CGlyphAtts::GetDefault())}), std::invalid_argument);
+    CPtr<const CGlyph> third(new CGlyphAnchor(CString(u"x"), 1));
+    EXPECT_THROW(other.Insert(0, {CLogGlyphState(third, CGlyphAtts::GetDefault()),
+                                  CLogGlyphState(third, CGlyphAtts::GetDefault())}),
+                 std::invalid_argument);
+    EXPECT_TRUE(other.IsClientEmpty());
+
+    // A clone holds copies; a deleted glyph can go into another story.
+    const CPtr<CStory> clone = story.Clone();
+    EXPECT_NE(clone->GetState(1).GetGlyph(), first.get());
+    EXPECT_EQ(static_cast<const LooseField*>(clone->GetState(3).GetGlyph())->m_nValue, 2);
+    story.Delete(1, 1);
+    other.Insert(0, {CLogGlyphState(first, CGlyphAtts::GetDefault())});
+    EXPECT_EQ(other.GetState(0).GetGlyph(), first.get());
+}
+
+TEST(StoryEdits, PlaceHolderRemovesItselfFromItsStory)
+{
+    CStory story;
+    story.SetText(CString(u"ab"));
+    CPtr<CGlyphPlaceHolder> holder(new CGlyphPlaceHolder);
+    story.Insert(1, {CLogGlyphState(CPtr<const CGlyph>(holder.get()), CGlyphAtts::GetDefault())});
+    EXPECT_EQ(holder->GetStory(), &story);
+    EXPECT_TRUE(holder->RemoveFromStory());
+    EXPECT_EQ(story.GetText(), CString(u"ab"));
+    EXPECT_EQ(holder->GetStory(), nullptr);
+    EXPECT_EQ(holder->GetOwnerStory(), nullptr);
+}
+
+TEST(StoryNotes, NoteBodiesKnowTheirNote)
+{
+    CStory story;
+    story.SetText(CString(u"ab"));
+    CPtr<const CGlyph> note(new CGlyphNote(0));
+    story.Insert(1, {CLogGlyphState(note, CGlyphAtts::GetDefault())});
+    CStory* body = static_cast<const CGlyphNote*>(note.get())->GetBody();
+    EXPECT_TRUE(body->IsNote());
+    EXPECT_EQ(body->GetNoteType(), 0);
+    EXPECT_EQ(story.GetNoteType(), 2);
+    EXPECT_EQ(body->GetFinalOwningStory(), &story);
+    EXPECT_EQ(body->GetOwningLogPos(), CLogPos(&story, 0, 1));
+    EXPECT_THROW(CGlyphNote(2), std::out_of_range);
+}
+
+TEST(Root, StoryListAndTemporaryStories)
+{
+    CRoot root;
+    const CPtr<CStory> a = root.NewStory();
+    const CPtr<CStory> scratch = root.NewStory(true);
+    CPtr<CStory> b(new CStory);
+    root.Insert(0, b);
+    EXPECT_EQ(root.GetStoryIndex(b.get()), 0);
+    EXPECT_EQ(root.GetStoryIndex(a.get()), 1);
+    EXPECT_EQ(a->GetRoot(), &root);
+    EXPECT_EQ(root.GetPermanentStories(), (std::vector<CStory*>{b.get(), a.get()}));
+    EXPECT_EQ(root.GetTemporaryStories(), (std::vector<CStory*>{scratch.get()}));
+    EXPECT_THROW(root.Append(a), std::invalid_argument);
+    EXPECT_THROW(root.Insert(9, CPtr<CStory>(new CStory)), std::out_of_range);
+    a->SetText(CString(u"first"));
+    b->SetText(CString(u"second"));
+
+    // Temporary stories are never written.
+    CMemFile file;
+    {
+        CArchive out(&file, CArchive::store);
+        root.Serialize(out);
+        out.Close();
+    }
+    file.SeekToBegin();
+    CRoot back;
+    back.NewStory();
+    CArchive in(&file, CArchive::load);
+    back.Serialize(in);
+    ASSERT_EQ(back.GetStoryCount(), 2);
+    EXPECT_EQ(back.GetStory(0)->GetText(), CString(u"second"));
+    EXPECT_EQ(back.GetStory(1)->GetRoot(), &back);
+
+    EXPECT_TRUE(a->RemoveFromRoot());
+    EXPECT_EQ(a->GetRoot(), nullptr);
+    EXPECT_FALSE(root.Remove(a.get()));
+    EXPECT_EQ(root.GetStoryCount(), 2);
+
+    // A root is read into the document's own root, not made by name.
+    VCClassPropertySession write(nullptr, false, false);
+    write.GetRoot()->PutObject(root.GetOutputRuntimeClassName(), &root);
+    VCClassPropertySession read(nullptr, false, false);
+    VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *read.GetRoot());
+    const auto fromProperties = std::make_unique<CRoot>();
+    ASSERT_TRUE(fromProperties->SetProperties(read.GetRoot()));
+    ASSERT_EQ(fromProperties->GetStoryCount(), 1);
+    EXPECT_EQ(fromProperties->GetStory(0)->GetText(), CString(u"second"));
+}
+
+TEST(ClassRegistry, ProgramClassStandsForTheEngines)
+{
+    EXPECT_THROW(CClassRegistry::SetClass("Story::CStory", RUNTIME_CLASS(CRoot)), std::invalid_argument);
+    EXPECT_THROW(CClassRegistry::SetClass("Story::CNothing", RUNTIME_CLASS(ProgramStory)),
+                 std::invalid_argument);
+    CClassRegistry::SetClass("Story::CStory", RUNTIME_CLASS(ProgramStory));
+    CRoot root;
+    const CPtr<CStory> made = root.NewStory();
+    EXPECT_TRUE(made->IsKindOf(RUNTIME_CLASS(ProgramStory)));
+    // A plain story written under the engine name reads back as the
+    // program's class.
+    CStory plain;
+    plain.SetText(CString(u"text"));
+    const CPtr<CStory> back(ThroughProperties(plain, false));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->IsKindOf(RUNTIME_CLASS(ProgramStory)));
+    EXPECT_EQ(back->GetText(), CString(u"text"));
+    CClassRegistry::Reset("Story::CStory");
+    EXPECT_FALSE(root.NewStory()->IsKindOf(RUNTIME_CLASS(ProgramStory)));
+}
