@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache mold pkg-config
   qt6-base-dev qt6-base-dev-tools
   libgtest-dev libgmock-dev libbenchmark-dev
-  libboost-dev libmd-dev
+  libboost-dev libmd-dev libzip-dev
   fonts-dejavu-core
 )
 

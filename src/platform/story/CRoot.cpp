@@ -10,10 +10,16 @@
 #include "platform/story/CAttValue.h"
 #include "platform/story/CClassRegistry.h"
 #include "platform/story/CStory.h"
+#include "platform/story/CStyleSheet.h"
 
 namespace Story {
 
 IMPLEMENT_SERIAL(CRoot, VCObject, 0)
+
+CRoot::CRoot() : m_styleSheet(new CStyleSheet)
+{
+    m_styleSheet->m_pRoot = this;
+}
 
 CRoot::~CRoot()
 {
@@ -107,12 +113,14 @@ void CRoot::Replace(std::vector<Kernel::CPtr<CStory>> stories)
     }
 }
 
-// Schema 0: the count of permanent stories, then each as an object.
+// Schema 0: the style sheet, then the count of permanent stories and each
+// as an object.
 void CRoot::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, 0);
     MapDocumentObjects(ar);
     if (ar.IsStoring()) {
+        m_styleSheet->Serialize(ar);
         const std::vector<CStory*> stories = GetPermanentStories();
         ar.WriteCount(stories.size());
         for (CStory* story : stories)
@@ -120,6 +128,8 @@ void CRoot::Serialize(CArchive& ar)
         return;
     }
     const CAttReadScope keepRead;
+    CStyleSheet sheet;
+    sheet.Serialize(ar);
     const ULONGLONG count = ar.ReadCount(1);
     std::vector<Kernel::CPtr<CStory>> stories;
     for (ULONGLONG i = 0; i < count; ++i) {
@@ -133,11 +143,13 @@ void CRoot::Serialize(CArchive& ar)
     } catch (const std::invalid_argument&) {
         throw CArchiveException(CArchiveException::badIndex);
     }
+    m_styleSheet->TakeContent(sheet);
 }
 
-// Properties: a "Story" child per permanent story.
+// Properties: the child "StyleSheet", then a "Story" child per permanent story.
 bool CRoot::GetProperties(IClassProperty* node)
 {
+    node->AddChild(CString(u"StyleSheet"))->PutObject(m_styleSheet->GetOutputRuntimeClassName(), m_styleSheet.get());
     for (CStory* story : GetPermanentStories())
         node->AddChild(CString(u"Story"))->PutObject(story->GetOutputRuntimeClassName(), story);
     return true;
@@ -145,6 +157,11 @@ bool CRoot::GetProperties(IClassProperty* node)
 
 bool CRoot::SetProperties(IClassProperty* node)
 {
+    // A root without a sheet reads as one with an empty sheet.
+    CStyleSheet sheet;
+    if (IClassProperty* child = node->FindChild(CString(u"StyleSheet")))
+        if (!sheet.SetProperties(child))
+            return false;
     QVector<IClassProperty*> children;
     node->GetChildren(CString(u"Story"), children);
     std::vector<Kernel::CPtr<CStory>> stories;
@@ -164,6 +181,7 @@ bool CRoot::SetProperties(IClassProperty* node)
     } catch (const std::invalid_argument&) {
         return false;
     }
+    m_styleSheet->TakeContent(sheet);
     return true;
 }
 

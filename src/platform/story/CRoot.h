@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/common/VCObject.h"
@@ -10,6 +11,7 @@ namespace Story {
 class CMailMergeProvider;
 class CSelection;
 class CStory;
+class CStyleSheet;
 
 // The owner of all stories of a document, in order. Temporary stories
 // (scratch text of commands and dialogs) are held like the others but never
@@ -18,7 +20,7 @@ class CRoot : public VCObject
 {
     DECLARE_SERIAL(CRoot)
 public:
-    CRoot() = default;
+    CRoot();
     ~CRoot() override;
     CRoot(const CRoot&) = delete;
     CRoot& operator=(const CRoot&) = delete;
@@ -41,6 +43,10 @@ public:
     std::vector<CStory*> GetPermanentStories() const;
     std::vector<CStory*> GetTemporaryStories() const;
 
+    // The text styles of every story here; changing a style re-resolves
+    // the text of this root.
+    CStyleSheet* GetStyleSheet() const { return m_styleSheet.get(); }
+
     // Hooks the program overrides.
     virtual CMailMergeProvider* GetMergeProvider() const { return nullptr; }
     virtual CSelection* GetActiveSelection() const { return nullptr; }
@@ -61,6 +67,7 @@ private:
     void Replace(std::vector<Kernel::CPtr<CStory>> stories);
 
     std::vector<Kernel::CPtr<CStory>> m_stories;
+    std::unique_ptr<CStyleSheet> m_styleSheet;
 };
 
 } // namespace Story

@@ -16,6 +16,8 @@
 #include "platform/story/CGlyphTab.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
+#include "platform/story/CStyle.h"
+#include "platform/story/CStyleSheet.h"
 #include "platform/story/CDropCapAtts.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CGlyphAttsFlat.h"
@@ -59,4 +61,6 @@ void RegisterPlatformStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CStory));
     CRuntimeClass::Register(Story::CClassRegistry::GetEngineClassRecord("Story::CStory"));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CRoot));
+    CRuntimeClass::Register(RUNTIME_CLASS(Story::CStyle));
+    CRuntimeClass::Register(RUNTIME_CLASS(Story::CStyleSheet));
 }

@@ -1,0 +1,533 @@
+#include "platform/common/VCCompressionArchive.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtGlobal>
+
+#include <zip.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/mfc/CException.h"
+#include "platform/mfc/CFile.h"
+
+namespace {
+
+// The smallest zip: an end-of-central-directory record and nothing else.
+constexpr int kEmptyArchiveSize = 22;
+const char kEmptyArchive[kEmptyArchiveSize] = {'P', 'K', 5, 6};
+
+VCCompressionArchive::Reporter& CurrentReporter()
+{
+    static VCCompressionArchive::Reporter reporter;
+    return reporter;
+}
+
+// Reads a whole file that the caller opened, from its start.
+bool ReadWholeFile(CFile& file, QByteArray& out)
+{
+    try {
+        const ULONGLONG length = file.GetLength();
+        if (length > static_cast<ULONGLONG>(VCCompressionArchive::kMaxArchiveSize))
+            return false;
+        file.Seek(0, CFile::begin);
+        out.resize(static_cast<qsizetype>(length));
+        qsizetype done = 0;
+        while (done < out.size()) {
+            const UINT got = file.Read(out.data() + done, static_cast<UINT>(out.size() - done));
+            if (got == 0)
+                break;
+            done += got;
+        }
+        out.truncate(done);
+        return true;
+    } catch (CException&) {
+        out.clear();
+        return false;
+    }
+}
+
+bool ReadWholeFile(const CString& path, QByteArray& out, bool& missing)
+{
+    QFile file(path.ToQString());
+    missing = !file.exists();
+    if (missing || !file.open(QIODevice::ReadOnly))
+        return false;
+    if (file.size() > VCCompressionArchive::kMaxArchiveSize)
+        return false;
+    out = file.readAll();
+    return out.size() == file.size();
+}
+
+// Opens bytes as a read-only archive, or null.
+zip_t* OpenReadOnly(const QByteArray& data, zip_source_t*& source)
+{
+    source = nullptr;
+    if (data.size() < kEmptyArchiveSize)
+        return nullptr;
+    zip_error_t error;
+    zip_error_init(&error);
+    source = zip_source_buffer_create(data.constData(), static_cast<zip_uint64_t>(data.size()), 0, &error);
+    zip_error_fini(&error);
+    if (!source)
+        return nullptr;
+    zip_error_init(&error);
+    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    zip_error_fini(&error);
+    if (!archive) {
+        zip_source_free(source);
+        source = nullptr;
+    }
+    return archive;
+}
+
+} // namespace
+
+VCCompressionArchive::VCCompressionArchive() = default;
+
+VCCompressionArchive::~VCCompressionArchive()
+{
+    Release();
+}
+
+bool VCCompressionArchive::IsArchiveData(const QByteArray& data)
+{
+    zip_source_t* source = nullptr;
+    zip_t* archive = OpenReadOnly(data, source);
+    if (!archive)
+        return false;
+    const bool withinLimits = zip_get_num_entries(archive, 0) <= kMaxMembers;
+    zip_discard(archive); // frees the source too
+    return withinLimits;
+}
+
+bool VCCompressionArchive::IsArchiveFile(const CString& path)
+{
+    QByteArray data;
+    bool missing = false;
+    return ReadWholeFile(path, data, missing) && IsArchiveData(data);
+}
+
+bool VCCompressionArchive::IsArchiveFile(CFile& file)
+{
+    QByteArray data;
+    bool good = false;
+    ULONGLONG position = 0;
+    try {
+        position = file.GetPosition();
+        good = ReadWholeFile(file, data) && IsArchiveData(data);
+        file.Seek(static_cast<LONGLONG>(position), CFile::begin);
+    } catch (CException&) {
+        return false;
+    }
+    return good;
+}
+
+int VCCompressionArchive::Fail(int status)
+{
+    SetLastIfError(status);
+    return status;
+}
+
+void VCCompressionArchive::SetLastIfError(int status)
+{
+    if (m_lastError >= 0 && status < 0)
+        m_lastError = status;
+}
+
+void VCCompressionArchive::Release()
+{
+    // The source is kept past the archive, so both are let go.
+    if (m_zip)
+        zip_discard(m_zip);
+    if (m_source)
+        zip_source_free(m_source);
+    m_zip = nullptr;
+    m_source = nullptr;
+    m_file = nullptr;
+    m_writable = false;
+    m_dirty = false;
+}
+
+int VCCompressionArchive::Start(const QByteArray& data, bool create, bool writable)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    // The buffer source copies nothing when it only reads, so keep a copy
+    // it owns: the caller's bytes may go away while the archive is open.
+    void* copy = nullptr;
+    if (!data.isEmpty()) {
+        copy = std::malloc(static_cast<size_t>(data.size()));
+        if (!copy)
+            return Fail(kOpenFailed);
+        std::memcpy(copy, data.constData(), static_cast<size_t>(data.size()));
+    }
+    m_source = zip_source_buffer_create(copy, static_cast<zip_uint64_t>(data.size()), 1, &error);
+    zip_error_fini(&error);
+    if (!m_source) {
+        std::free(copy);
+        return Fail(kOpenFailed);
+    }
+    zip_error_init(&error);
+    const int flags = create ? (ZIP_CREATE | ZIP_TRUNCATE) : (ZIP_CHECKCONS | (writable ? 0 : ZIP_RDONLY));
+    m_zip = zip_open_from_source(m_source, flags, &error);
+    zip_error_fini(&error);
+    if (!m_zip) {
+        Release();
+        return Fail(create ? kOpenFailed : kNotArchive);
+    }
+    // Kept past zip_close so that the written bytes can be read from it.
+    zip_source_keep(m_source);
+    if (zip_get_num_entries(m_zip, 0) > kMaxMembers) {
+        Release();
+        return Fail(kTooManyMembers);
+    }
+    m_writable = writable;
+    m_dirty = create;
+    m_lastError = kOk;
+    return kOk;
+}
+
+int VCCompressionArchive::CreateArchive(const CString& path)
+{
+    Release();
+    m_path = path;
+    if (path.IsEmpty())
+        return Fail(kOpenFailed);
+    return Start(QByteArray(), true, true);
+}
+
+int VCCompressionArchive::NewArchive(CFile* file)
+{
+    Release();
+    m_path = CString();
+    if (!file)
+        return Fail(kOpenFailed);
+    const int status = Start(QByteArray(), true, true);
+    if (status == kOk)
+        m_file = file;
+    return status;
+}
+
+int VCCompressionArchive::OpenArchive(const CString& path, bool forUpdate, bool createIfMissing, int* status)
+{
+    Release();
+    m_path = path;
+    QByteArray data;
+    bool missing = false;
+    int result = kOk;
+    if (ReadWholeFile(path, data, missing)) {
+        if (data.size() < kEmptyArchiveSize)
+            result = Fail(kNotArchive);
+        else
+            result = Start(data, false, forUpdate);
+    } else if (missing && forUpdate && createIfMissing) {
+        result = Start(QByteArray(), true, true);
+    } else {
+        result = Fail(kOpenFailed);
+    }
+    if (status)
+        *status = result;
+    return result;
+}
+
+int VCCompressionArchive::OpenArchive(CFile* file)
+{
+    Release();
+    m_path = CString();
+    QByteArray data;
+    if (!file || !ReadWholeFile(*file, data))
+        return Fail(kOpenFailed);
+    if (data.size() < kEmptyArchiveSize)
+        return Fail(kNotArchive);
+    return Start(data, false, false);
+}
+
+bool VCCompressionArchive::CloseArchive(bool discard)
+{
+    if (!m_zip) {
+        Release();
+        return m_lastError >= 0;
+    }
+    if (discard || !m_writable || !m_dirty) {
+        Release();
+        return discard || m_lastError >= 0;
+    }
+    QByteArray bytes;
+    const bool empty = zip_get_num_entries(m_zip, 0) == 0;
+    if (zip_close(m_zip) != 0) {
+        // zip_close leaves the archive open on failure.
+        SetLastIfError(kWriteFailed);
+        Release();
+        return false;
+    }
+    m_zip = nullptr;
+    if (empty) {
+        // libzip removes an archive left with no members; write the empty form.
+        bytes = QByteArray(kEmptyArchive, kEmptyArchiveSize);
+    } else if (zip_source_open(m_source) == 0) {
+        if (zip_source_seek(m_source, 0, SEEK_END) == 0) {
+            const zip_int64_t length = zip_source_tell(m_source);
+            if (length >= 0 && zip_source_seek(m_source, 0, SEEK_SET) == 0) {
+                bytes.resize(static_cast<qsizetype>(length));
+                if (zip_source_read(m_source, bytes.data(), static_cast<zip_uint64_t>(length)) != length)
+                    bytes.clear();
+            }
+        }
+        zip_source_close(m_source);
+    }
+    CFile* file = m_file;
+    Release();
+    if (bytes.isEmpty()) {
+        SetLastIfError(kWriteFailed);
+        return false;
+    }
+    if (m_lastError < 0)
+        return false; // a package that failed along the way is not written
+    if (file) {
+        try {
+            file->SetLength(0);
+            file->Seek(0, CFile::begin);
+            file->Write(bytes.constData(), static_cast<UINT>(bytes.size()));
+            file->Flush();
+        } catch (CException&) {
+            SetLastIfError(kWriteFailed);
+            return false;
+        }
+        return true;
+    }
+    QSaveFile out(m_path.ToQString());
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        SetLastIfError(kWriteFailed);
+        return false;
+    }
+    return true;
+}
+
+bool VCCompressionArchive::IsValidMemberName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(u'/') || name.contains(QChar(0)) || name.contains(u'\\'))
+        return false;
+    // A drive letter would make the name absolute on some systems.
+    if (name.size() >= 2 && name[1] == u':')
+        return false;
+    const QStringList parts = name.split(u'/');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        // A trailing slash (a directory entry) leaves one empty last part.
+        if (part.isEmpty() && i + 1 == parts.size() && i > 0)
+            continue;
+        if (part.isEmpty() || part == u"." || part == u"..")
+            return false;
+    }
+    return true;
+}
+
+bool VCCompressionArchive::SetBasePath(const CString& prefix)
+{
+    QString base = prefix.ToQString();
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    if (!base.isEmpty() && !IsValidMemberName(base))
+        return false;
+    m_basePath = CString(base);
+    return true;
+}
+
+QString VCCompressionArchive::FullName(const CString& member) const
+{
+    if (m_basePath.IsEmpty())
+        return member.ToQString();
+    return m_basePath.ToQString() + u'/' + member.ToQString();
+}
+
+bool VCCompressionArchive::FileExists(const CString& member) const
+{
+    if (!m_zip || !IsValidMemberName(member.ToQString()))
+        return false;
+    return zip_name_locate(m_zip, FullName(member).toUtf8().constData(), ZIP_FL_ENC_UTF_8) >= 0;
+}
+
+int VCCompressionArchive::AddFile(const CString& member, const void* bytes, qint64 size, unsigned flags)
+{
+    if (!m_zip)
+        return Fail(kNotOpen);
+    if (!m_writable)
+        return Fail(kReadOnly);
+    if (!IsValidMemberName(member.ToQString()) || member.ToQString().endsWith(u'/'))
+        return Fail(kBadMemberName);
+    if (size < 0 || size > kMaxMemberSize || (size > 0 && !bytes))
+        return Fail(kMemberTooLarge);
+    const QByteArray name = FullName(member).toUtf8();
+    if (zip_name_locate(m_zip, name.constData(), ZIP_FL_ENC_UTF_8) < 0 &&
+        zip_get_num_entries(m_zip, 0) >= kMaxMembers)
+        return Fail(kTooManyMembers);
+    // The source owns a copy: the caller's bytes may be gone by CloseArchive.
+    void* copy = size > 0 ? std::malloc(static_cast<size_t>(size)) : nullptr;
+    if (size > 0 && !copy)
+        return Fail(kWriteFailed);
+    if (size > 0)
+        std::memcpy(copy, bytes, static_cast<size_t>(size));
+    zip_source_t* source = zip_source_buffer(m_zip, copy, static_cast<zip_uint64_t>(size), 1);
+    if (!source) {
+        std::free(copy);
+        return Fail(kWriteFailed);
+    }
+    const zip_int64_t index =
+        zip_file_add(m_zip, name.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        return Fail(kWriteFailed);
+    }
+    if ((flags & kAddStored) &&
+        zip_set_file_compression(m_zip, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) != 0)
+        return Fail(kWriteFailed);
+    m_dirty = true;
+    return kOk;
+}
+
+bool VCCompressionArchive::ReadAll(const QString& name, QByteArray& out)
+{
+    out.clear();
+    if (!m_zip)
+        return Fail(kNotOpen), false;
+    const QByteArray utf8 = name.toUtf8();
+    const zip_int64_t index = zip_name_locate(m_zip, utf8.constData(), ZIP_FL_ENC_UTF_8);
+    if (index < 0)
+        return Fail(kMemberNotFound), false;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(m_zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
+        !(stat.valid & ZIP_STAT_SIZE))
+        return Fail(kCorrupt), false;
+    if (stat.size > static_cast<zip_uint64_t>(kMaxMemberSize))
+        return Fail(kMemberTooLarge), false;
+    zip_file_t* file = zip_fopen_index(m_zip, static_cast<zip_uint64_t>(index), 0);
+    if (!file)
+        return Fail(kCorrupt), false;
+    const qsizetype expected = static_cast<qsizetype>(stat.size);
+    QByteArray data(expected, Qt::Uninitialized);
+    qsizetype done = 0;
+    bool good = true;
+    while (done < expected) {
+        const zip_int64_t got =
+            zip_fread(file, data.data() + done, static_cast<zip_uint64_t>(expected - done));
+        if (got <= 0) {
+            good = false;
+            break;
+        }
+        done += static_cast<qsizetype>(got);
+    }
+    // Reading once more reaches the end, where the CRC is checked; any
+    // byte beyond the recorded size is damage too.
+    char extra = 0;
+    if (good && zip_fread(file, &extra, 1) != 0)
+        good = false;
+    if (zip_fclose(file) != 0)
+        good = false;
+    if (!good)
+        return Fail(kCorrupt), false;
+    out = data;
+    return true;
+}
+
+bool VCCompressionArchive::Extract(const CString& member, QByteArray& out)
+{
+    out.clear();
+    if (!IsValidMemberName(member.ToQString()))
+        return Fail(kBadMemberName), false;
+    return ReadAll(FullName(member), out);
+}
+
+bool VCCompressionArchive::Extract(const CString& member, CString& out)
+{
+    QByteArray bytes;
+    if (!Extract(member, bytes)) {
+        out = CString();
+        return false;
+    }
+    out = CString::FromUtf8(bytes);
+    return true;
+}
+
+bool VCCompressionArchive::Extract(const CString& member, CFile& out)
+{
+    QByteArray bytes;
+    if (!Extract(member, bytes))
+        return false;
+    try {
+        out.Write(bytes.constData(), static_cast<UINT>(bytes.size()));
+    } catch (CException&) {
+        return Fail(kWriteFailed), false;
+    }
+    return true;
+}
+
+QStringList VCCompressionArchive::GetMemberNames() const
+{
+    QStringList names;
+    if (!m_zip)
+        return names;
+    const QString prefix = m_basePath.IsEmpty() ? QString() : m_basePath.ToQString() + u'/';
+    const zip_int64_t count = zip_get_num_entries(m_zip, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* raw = zip_get_name(m_zip, static_cast<zip_uint64_t>(i), 0);
+        if (!raw)
+            continue;
+        const QString name = QString::fromUtf8(raw);
+        // Unsafe names are never offered, so nothing can be asked for by them.
+        if (!IsValidMemberName(name) || name.endsWith(u'/') || !name.startsWith(prefix))
+            continue;
+        names.append(name.mid(prefix.size()));
+    }
+    return names;
+}
+
+CString VCCompressionArchive::GetErrorText(int status)
+{
+    switch (status) {
+    case kOk:
+        return u"No error.";
+    case kOpenFailed:
+        return u"The file cannot be opened or created.";
+    case kNotArchive:
+        return u"The file is not a package.";
+    case kCorrupt:
+        return u"The package is damaged.";
+    case kMemberNotFound:
+        return u"A part of the package is missing.";
+    case kBadMemberName:
+        return u"The package holds a part with an unsafe name.";
+    case kMemberTooLarge:
+        return u"A part of the package is too large.";
+    case kWriteFailed:
+        return u"The package cannot be written.";
+    case kNotOpen:
+        return u"The package is not open.";
+    case kReadOnly:
+        return u"The package is open for reading only.";
+    case kTooManyMembers:
+        return u"The package has too many parts.";
+    default:
+        return status < 0 ? CString(u"The package operation failed.") : CString(u"No error.");
+    }
+}
+
+void VCCompressionArchive::ReportError(int status, const CString& text)
+{
+    CString message = GetErrorText(status);
+    if (!text.IsEmpty())
+        message = text + u"\n\n" + message;
+    if (CurrentReporter())
+        CurrentReporter()(message);
+    else
+        qWarning("%s", message.ToUtf8().constData());
+}
+
+VCCompressionArchive::Reporter VCCompressionArchive::SetReporter(Reporter reporter)
+{
+    Reporter previous = std::move(CurrentReporter());
+    CurrentReporter() = std::move(reporter);
+    return previous;
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <functional>
+
+#include "platform/mfc/CString.h"
+
+class CFile;
+struct zip;
+struct zip_source;
+
+// A package: a zip archive held in memory while it is open. It is read
+// from, and written back to, a file path or a CFile given by the caller.
+// Member names are only ever keys into the archive; nothing here turns
+// them into file-system paths.
+//
+// Status codes are 0 for success and negative for failure; the first
+// failure is kept until SetLastError clears it.
+class VCCompressionArchive
+{
+public:
+    enum Status : int
+    {
+        kOk = 0,
+        kFailed = -1,     // a caller's failure (SetLastIfError(kFailed))
+        kOpenFailed = -2, // the file cannot be opened, read or created
+        kNotArchive = -3, // the bytes are not a zip archive
+        kCorrupt = -4,    // a damaged archive or member (bad CRC, truncated data)
+        kMemberNotFound = -5,
+        kBadMemberName = -6,  // empty, absolute, with "..", a backslash or NUL
+        kMemberTooLarge = -7, // over kMaxMemberSize
+        kWriteFailed = -8,    // the archive cannot be written back
+        kNotOpen = -9,
+        kReadOnly = -10,      // adding to an archive opened for reading only
+        kTooManyMembers = -11 // over kMaxMembers
+    };
+
+    // Limits against hostile archives: a member whose data would expand
+    // past kMaxMemberSize is refused, as is an archive file over
+    // kMaxArchiveSize or with more than kMaxMembers members.
+    static constexpr qint64 kMaxMemberSize = 256LL * 1024 * 1024;
+    static constexpr qint64 kMaxArchiveSize = 1024LL * 1024 * 1024;
+    static constexpr qint64 kMaxMembers = 65536;
+
+    // AddFile flag: store the bytes without compression (already
+    // compressed data such as JPEG).
+    static constexpr unsigned kAddStored = 1;
+
+    VCCompressionArchive();
+    ~VCCompressionArchive();
+    VCCompressionArchive(const VCCompressionArchive&) = delete;
+    VCCompressionArchive& operator=(const VCCompressionArchive&) = delete;
+
+    // True when the file (or the bytes) hold a readable zip archive.
+    static bool IsArchiveFile(const CString& path);
+    static bool IsArchiveFile(CFile& file);
+    static bool IsArchiveData(const QByteArray& data);
+
+    // A new, empty archive written to the path at CloseArchive.
+    int CreateArchive(const CString& path);
+    // A new, empty archive written into the file (from its start, replacing
+    // its content) at CloseArchive. The file is not owned.
+    int NewArchive(CFile* file);
+    // Opens an existing archive. With forUpdate members may be added and the
+    // archive is written back at CloseArchive; with createIfMissing a
+    // missing file gives a new archive (only together with forUpdate).
+    int OpenArchive(const CString& path, bool forUpdate = false, bool createIfMissing = false,
+                    int* status = nullptr);
+    // Opens the archive held in the file, from its start, for reading.
+    int OpenArchive(CFile* file);
+    // Writes back a created or updated archive unless discard is set, then
+    // releases it. True when the archive was good and, when written, the
+    // write succeeded. Closing a closed archive answers true.
+    bool CloseArchive(bool discard = false);
+    bool IsOpen() const { return m_zip != nullptr; }
+
+    int GetLastError() const { return m_lastError; }
+    void SetLastError(int status) { m_lastError = status; }
+    // Records status only when no failure is recorded yet.
+    void SetLastIfError(int status);
+
+    // Members are read and written under "prefix/"; empty for none.
+    // False (nothing changed) for a prefix that is not a valid member name.
+    bool SetBasePath(const CString& prefix);
+    const CString& GetBasePath() const { return m_basePath; }
+
+    bool FileExists(const CString& member) const;
+    // Adds or replaces a member. Answers the status (also recorded).
+    int AddFile(const CString& member, const void* bytes, qint64 size, unsigned flags = 0);
+    // The whole member into memory, checked against its CRC and the size
+    // limit. On failure out is left empty and the status is recorded.
+    bool Extract(const CString& member, QByteArray& out);
+    // The member as UTF-8 text.
+    bool Extract(const CString& member, CString& out);
+    // The member written into a file the caller opened.
+    bool Extract(const CString& member, CFile& out);
+    // Names of the members under the base path, relative to it, in
+    // archive order; directory entries are left out.
+    QStringList GetMemberNames() const;
+
+    // The archive's path; empty for one on a CFile.
+    const CString& GetFilePath() const { return m_path; }
+
+    // The message for a status code.
+    static CString GetErrorText(int status);
+    // Shows the status's message followed by text through the reporter.
+    static void ReportError(int status, const CString& text);
+    // Receives ReportError's messages (the application shows them); without
+    // one they go to the warning log. Answers the previous reporter.
+    using Reporter = std::function<void(const CString& message)>;
+    static Reporter SetReporter(Reporter reporter);
+
+    // True for a name that may be a member: not empty, no NUL or backslash,
+    // not absolute, no empty, "." or ".." component.
+    static bool IsValidMemberName(const QString& name);
+
+private:
+    int Fail(int status);
+    int Start(const QByteArray& data, bool create, bool writable);
+    bool ReadAll(const QString& name, QByteArray& out);
+    QString FullName(const CString& member) const;
+    void Release();
+
+    zip* m_zip = nullptr;
+    zip_source* m_source = nullptr;
+    CFile* m_file = nullptr;
+    CString m_path;
+    CString m_basePath;
+    bool m_writable = false;
+    bool m_dirty = false;
+    int m_lastError = kOk;
+};

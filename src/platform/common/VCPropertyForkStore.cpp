@@ -1,0 +1,139 @@
+#include "platform/common/VCPropertyForkStore.h"
+
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/VCPropertyXml.h"
+#include "platform/mfc/CException.h"
+
+namespace {
+
+const QString kForkSuffix = QStringLiteral(".xml");
+
+bool IsValidForkName(const CString& name)
+{
+    const QString text = name.ToQString();
+    return !text.contains(u'/') && VCCompressionArchive::IsValidMemberName(text + kForkSuffix);
+}
+
+[[noreturn]] void ThrowUnreadable(VCCompressionArchive& archive)
+{
+    throw CArchiveException(CArchiveException::genericException, archive.GetFilePath());
+}
+
+// Reads a fork member into a new root.
+std::unique_ptr<VCClassProperty> ReadFork(VCPropertyForkStore& store, const CString& forkName,
+                                          VCCompressionArchive& archive)
+{
+    QByteArray xml;
+    if (!archive.Extract(VCPropertyForkStore::GetMemberName(forkName), xml))
+        ThrowUnreadable(archive);
+    auto root = std::make_unique<VCClassProperty>(store.GetSession());
+    VCPropertyXml::Read(xml, *root);
+    return root;
+}
+
+} // namespace
+
+VCPropertyForkStore::VCPropertyForkStore(VCClassPropertySession* session) : m_session(session)
+{
+}
+
+VCPropertyForkStore::~VCPropertyForkStore() = default;
+
+CString VCPropertyForkStore::GetMemberName(const CString& forkName)
+{
+    return CString(forkName.ToQString() + kForkSuffix);
+}
+
+VCPropertyForkStore::Fork* VCPropertyForkStore::Find(const CString& name) const
+{
+    for (const Fork& fork : m_forks) {
+        if (fork.name == name)
+            return const_cast<Fork*>(&fork);
+    }
+    return nullptr;
+}
+
+VCClassProperty* VCPropertyForkStore::GetFork(const CString& name)
+{
+    if (!IsValidForkName(name))
+        return nullptr;
+    Fork* fork = Find(name);
+    if (!fork) {
+        m_forks.push_back(Fork{name, std::make_unique<VCClassProperty>(m_session), false});
+        fork = &m_forks.back();
+    }
+    fork->used = true;
+    return fork->root.get();
+}
+
+VCClassProperty* VCPropertyForkStore::FindFork(const CString& name) const
+{
+    const Fork* fork = Find(name);
+    return fork ? fork->root.get() : nullptr;
+}
+
+bool VCPropertyForkStore::IsUsed(const CString& name) const
+{
+    const Fork* fork = Find(name);
+    return fork && fork->used;
+}
+
+void VCPropertyForkStore::PutFork(const CString& name, std::unique_ptr<VCClassProperty> root)
+{
+    root->SetSession(m_session);
+    if (Fork* fork = Find(name))
+        fork->root = std::move(root);
+    else
+        m_forks.push_back(Fork{name, std::move(root), false});
+}
+
+int XMLSaveAllUsedForksToArchive(VCPropertyForkStore& store, VCCompressionArchive& archive)
+{
+    int written = 0;
+    for (int i = 0; i < store.GetForkCount(); ++i) {
+        const CString& name = store.GetForkName(i);
+        if (!store.IsUsed(name))
+            continue;
+        const QByteArray xml = VCPropertyXml::Write(*store.FindFork(name));
+        const int status =
+            archive.AddFile(VCPropertyForkStore::GetMemberName(name), xml.constData(), xml.size());
+        if (status < 0)
+            return status;
+        ++written;
+    }
+    return written;
+}
+
+int XMLLoadAllForksFromArchive(VCPropertyForkStore& store, VCCompressionArchive& archive)
+{
+    if (!archive.IsOpen()) {
+        archive.SetLastIfError(VCCompressionArchive::kNotOpen);
+        ThrowUnreadable(archive);
+    }
+    // Everything is read before the store changes, so a bad member loses nothing.
+    std::vector<std::pair<CString, std::unique_ptr<VCClassProperty>>> read;
+    for (const QString& member : archive.GetMemberNames()) {
+        if (!member.endsWith(kForkSuffix) || member.contains(u'/'))
+            continue;
+        const CString name(member.chopped(kForkSuffix.size()));
+        if (!IsValidForkName(name))
+            continue;
+        read.emplace_back(name, ReadFork(store, name, archive));
+    }
+    for (auto& [name, root] : read)
+        store.PutFork(name, std::move(root));
+    return static_cast<int>(read.size());
+}
+
+bool GetFromXMLInArchive(VCPropertyForkStore& store, const CString& forkName, VCCompressionArchive& archive,
+                         bool quiet)
+{
+    if (!IsValidForkName(forkName) || !archive.FileExists(VCPropertyForkStore::GetMemberName(forkName))) {
+        if (!quiet)
+            archive.SetLastIfError(VCCompressionArchive::kMemberNotFound);
+        return false;
+    }
+    store.PutFork(forkName, ReadFork(store, forkName, archive));
+    return true;
+}
