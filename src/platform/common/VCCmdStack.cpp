@@ -111,11 +111,8 @@ void VCCmdStack::CloseOutermost()
     // on a document they no longer match.
     if (std::any_of(commands.begin(), commands.end(), [](const auto& c) { return !c->CanUndo(); })) {
         block.reset();
-        m_Redo.clear();
-        while (!m_Undo.empty())
-            m_Undo.pop_front();
         SetVersionDirty();
-        Notify(VCCmdNotifyTarget::kCleared);
+        VCCmdStack::Clear();
         return;
     }
 
@@ -256,45 +253,37 @@ void VCCmdStack::RedoStep(Step& step)
 
 bool VCCmdStack::Undo()
 {
-    if (m_nOpenDepth > 0 || m_Undo.empty())
-        return false;
-    Step step = std::move(m_Undo.front());
-    m_Undo.pop_front();
-    try {
-        UndoStep(step);
-    } catch (...) {
-        m_Redo.clear();
-        while (!m_Undo.empty())
-            m_Undo.pop_front();
-        SetVersionDirty();
-        Notify(VCCmdNotifyTarget::kCleared);
-        throw;
-    }
-    m_lEditVersion = step.oldVersion;
-    m_Redo.push_front(std::move(step));
-    UpdateForUndoOrRedo(true);
-    return true;
+    return Replay(true);
 }
 
 bool VCCmdStack::Redo()
 {
-    if (m_nOpenDepth > 0 || m_Redo.empty())
+    return Replay(false);
+}
+
+bool VCCmdStack::Replay(bool undo)
+{
+    std::deque<Step>& from = undo ? m_Undo : m_Redo;
+    std::deque<Step>& to = undo ? m_Redo : m_Undo;
+    if (m_nOpenDepth > 0 || from.empty())
         return false;
-    Step step = std::move(m_Redo.front());
-    m_Redo.pop_front();
+    Step step = std::move(from.front());
+    from.pop_front();
     try {
-        RedoStep(step);
+        if (undo)
+            UndoStep(step);
+        else
+            RedoStep(step);
     } catch (...) {
-        m_Redo.clear();
-        while (!m_Undo.empty())
-            m_Undo.pop_front();
+        // A half-replayed step leaves the document in no recorded state:
+        // no history can be trusted after it.
         SetVersionDirty();
-        Notify(VCCmdNotifyTarget::kCleared);
+        VCCmdStack::Clear();
         throw;
     }
-    m_lEditVersion = step.newVersion;
-    m_Undo.push_front(std::move(step));
-    UpdateForUndoOrRedo(false);
+    m_lEditVersion = undo ? step.oldVersion : step.newVersion;
+    to.push_front(std::move(step));
+    UpdateForUndoOrRedo(undo);
     return true;
 }
 

@@ -154,6 +154,8 @@ private:
     // Undoes commands [from, end) of the block, newest first, and drops them.
     void UndoBlockFrom(std::size_t from);
     static CString Describe(const Step& step, int maxLength);
+    // Undo (or redo) of the newest step, moving it to the other list.
+    bool Replay(bool undo);
     static void UndoStep(Step& step);
     static void RedoStep(Step& step);
 
