@@ -298,39 +298,33 @@ TEST_F(TreeTest, CopyStartsDetached)
 // ---------------------------------------------------------------------------
 // Deletion
 
-TEST_F(TreeTest, DeletingTheFirstNodeOfAParentlessChainDeletesTheChain)
+// Deleting the first node of a parentless chain deletes the chain; a node in
+// the middle of one takes what follows it; a child takes only its subtree.
+TEST_F(TreeTest, DeletingANodeDeletesWhatItOwns)
 {
-    Forest forest("1(2),3(4(5)),6;7");
-    const int live = TestNode::s_live;
-    delete forest[1];
-    for (int id : {1, 2, 3, 4, 5, 6})
-        forest.Forget(id);
-    EXPECT_EQ(TestNode::s_live, live - 6);
-    EXPECT_EQ(forest.Describe(), "7");
-}
-
-TEST_F(TreeTest, DeletingAMiddleNodeOfAParentlessChainDeletesWhatFollows)
-{
-    Forest forest("1,2(3),4");
-    const int live = TestNode::s_live;
-    delete forest[2];
-    for (int id : {2, 3, 4})
-        forest.Forget(id);
-    EXPECT_EQ(TestNode::s_live, live - 3);
-    EXPECT_EQ(forest.Describe(), "1");
-    EXPECT_EQ(forest.Faults(), "");
-}
-
-TEST_F(TreeTest, DeletingAChildDeletesOnlyItsSubtree)
-{
-    Forest forest("1(2(3,4),5,6)");
-    const int live = TestNode::s_live;
-    delete forest[2];
-    for (int id : {2, 3, 4})
-        forest.Forget(id);
-    EXPECT_EQ(TestNode::s_live, live - 3);
-    EXPECT_EQ(forest.Describe(), "1(5,6)");
-    EXPECT_EQ(forest.Faults(), "");
+    struct Case
+    {
+        const char* forest;
+        int deleted;
+        std::vector<int> gone;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"1(2),3(4(5)),6;7", 1, {1, 2, 3, 4, 5, 6}, "7"},
+        {"1,2(3),4", 2, {2, 3, 4}, "1"},
+        {"1(2(3,4),5,6)", 2, {2, 3, 4}, "1(5,6)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.forest);
+        Forest forest(c.forest);
+        const int live = TestNode::s_live;
+        delete forest[c.deleted];
+        for (int id : c.gone)
+            forest.Forget(id);
+        EXPECT_EQ(TestNode::s_live, live - static_cast<int>(c.gone.size()));
+        EXPECT_EQ(forest.Describe(), c.left);
+        EXPECT_EQ(forest.Faults(), "");
+    }
 }
 
 // ---------------------------------------------------------------------------
