@@ -69,16 +69,25 @@ ${calls}}
 ")
 endfunction()
 
-# tessary_test(<name> FOLDER <dir> LIBS <libs...> [GUI]): one GoogleTest
-# executable with every source of FOLDER, registered as one CTest entry. GUI
-# runs the tests inside a QGuiApplication (painting, fonts).
+# tessary_test(<name> FOLDER <dir> LIBS <libs...> [GUI|WIDGETS]): one
+# GoogleTest executable with every source of FOLDER (ui/ sub-folders test
+# their own library), registered as one CTest entry. GUI runs the tests inside
+# a QGuiApplication (painting, fonts), WIDGETS inside a QApplication (windows).
+# A folder without tests yet makes no executable.
 function(tessary_test name)
-  cmake_parse_arguments(ARG "GUI" "FOLDER" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;WIDGETS" "FOLDER" "LIBS" ${ARGN})
   set(support tessary_test_support)
   if(ARG_GUI)
     set(support tessary_test_support_gui)
   endif()
+  if(ARG_WIDGETS)
+    set(support tessary_test_support_widgets)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FOLDER}/*.cpp ${ARG_FOLDER}/*.h)
+  list(FILTER sources EXCLUDE REGEX "${ARG_FOLDER}/(.*/)?ui/")
+  if(NOT sources)
+    return()
+  endif()
   set(reg ${CMAKE_CURRENT_BINARY_DIR}/${name}_register.cpp)
   tessary_register_source(${reg} ${ARG_LIBS})
   add_executable(${name} ${sources} ${reg})

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#ifdef TESSARY_TEST_GUI
+#if defined(TESSARY_TEST_WIDGETS)
+#include <QApplication>
+using TestApplication = QApplication;
+#elif defined(TESSARY_TEST_GUI)
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
 #else
