@@ -34,17 +34,13 @@ public:
 
     void Undo() override
     {
-        Selection* selection = GetSelection();
-        if (!selection)
-            return;
-        UpdateViews(SelectionHint::BeforeChange);
-        for (auto& [index, settings] : m_OldSettings) {
-            if (DrawObject* object = selection->GetAt(index)) {
-                settings->ApplyTo(*object);
-                object->InvalidateBounds(DrawObject::InvalidateDelay);
-            }
-        }
-        UpdateViews(SelectionHint::AfterChange);
+        ChangeSelected([this](DrawObject& object, int index) {
+            const auto found = m_OldSettings.find(index);
+            if (found == m_OldSettings.end())
+                return;
+            found->second->ApplyTo(object);
+            object.InvalidateBounds(DrawObject::InvalidateDelay);
+        });
     }
 
     // Takes the later edit's settings; the old settings stay those from
@@ -72,24 +68,16 @@ protected:
 private:
     void Apply()
     {
-        Selection* selection = GetSelection();
-        if (!selection)
-            return;
-        UpdateViews(SelectionHint::BeforeChange);
-        for (int i = 0; i < selection->GetCount(); ++i) {
-            DrawObject* object = selection->GetAt(i);
-            if (!object)
-                continue;
-            if (!m_OldSettings.count(i)) {
+        ChangeSelected([this](DrawObject& object, int index) {
+            if (!m_OldSettings.count(index)) {
                 auto old = std::make_unique<Params>();
-                old->ReadFrom(*object);
-                m_OldSettings.emplace(i, std::move(old));
+                old->ReadFrom(object);
+                m_OldSettings.emplace(index, std::move(old));
             }
             m_NewSettings.SetForceRegenerate(true);
-            m_NewSettings.ApplyTo(*object);
-            object->InvalidateBounds(DrawObject::InvalidateDelay);
-        }
-        UpdateViews(SelectionHint::AfterChange);
+            m_NewSettings.ApplyTo(object);
+            object.InvalidateBounds(DrawObject::InvalidateDelay);
+        });
     }
 
     Params m_NewSettings;

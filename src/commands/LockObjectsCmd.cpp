@@ -46,12 +46,8 @@ void LockObjectsCmd::Redo()
 
 void LockObjectsCmd::Undo()
 {
-    Selection* selection = GetSelection();
-    if (!selection)
-        return;
-    UpdateViews(SelectionHint::BeforeChange);
-    const int count = std::min(selection->GetCount(), static_cast<int>(m_PreviousStates.size()));
-    for (int i = 0; i < count; ++i)
-        selection->GetAt(i)->SetLocked(m_PreviousStates[static_cast<std::size_t>(i)]);
-    UpdateViews(SelectionHint::AfterChange);
+    ChangeSelected([this](DrawObject& object, int index) {
+        if (index < static_cast<int>(m_PreviousStates.size()))
+            object.SetLocked(m_PreviousStates[static_cast<std::size_t>(index)]);
+    });
 }

@@ -31,26 +31,20 @@ void OutlineEdgesCmd::Do(Selection* selection)
 
 void OutlineEdgesCmd::Redo()
 {
-    Selection* selection = GetSelection();
-    if (!selection)
-        return;
-    UpdateViews(SelectionHint::BeforeChange);
-    for (int i = 0; i < selection->GetCount(); ++i) {
-        DrawObject* object = selection->GetAt(i);
-        m_PreviousEdges.push_back(object->GetOutlineApply());
-        object->SetOutlineApply(m_nEdges);
-    }
-    UpdateViews(SelectionHint::AfterChange);
+    ChangeSelected([this](DrawObject& object, int index) {
+        // The edges before the first run are what Undo returns to.
+        if (index >= static_cast<int>(m_PreviousEdges.size())) {
+            m_PreviousEdges.resize(static_cast<std::size_t>(index) + 1);
+            m_PreviousEdges[static_cast<std::size_t>(index)] = object.GetOutlineApply();
+        }
+        object.SetOutlineApply(m_nEdges);
+    });
 }
 
 void OutlineEdgesCmd::Undo()
 {
-    Selection* selection = GetSelection();
-    if (!selection)
-        return;
-    UpdateViews(SelectionHint::BeforeChange);
-    const int count = std::min(selection->GetCount(), static_cast<int>(m_PreviousEdges.size()));
-    for (int i = 0; i < count; ++i)
-        selection->GetAt(i)->SetOutlineApply(m_PreviousEdges[static_cast<std::size_t>(i)]);
-    UpdateViews(SelectionHint::AfterChange);
+    ChangeSelected([this](DrawObject& object, int index) {
+        if (index < static_cast<int>(m_PreviousEdges.size()))
+            object.SetOutlineApply(m_PreviousEdges[static_cast<std::size_t>(index)]);
+    });
 }

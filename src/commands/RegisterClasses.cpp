@@ -3,6 +3,8 @@
 // explicit call that main and every test's main make.
 #include "commands/DornelCmdStack.h"
 #include "commands/DropShadowParams.h"
+#include "commands/ObjectStyleCommandMakers.h"
+#include "commands/FeatherParams.h"
 #include "commands/ReflectionParams.h"
 #include "commands/SelectionCmd.h"
 #include "platform/mfc/CObject.h"
@@ -11,7 +13,9 @@ void RegisterCommandsClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(SelectionCmd));
     CRuntimeClass::Register(RUNTIME_CLASS(DropShadowParams));
+    CRuntimeClass::Register(RUNTIME_CLASS(FeatherParams));
     CRuntimeClass::Register(RUNTIME_CLASS(ReflectionParams));
+    RegisterObjectStyleCommandMakers();
     // Documents made from here on get the stack that runs this library's
     // commands.
     DornelCmdStack::InstallAsDocumentStack();

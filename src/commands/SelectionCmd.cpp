@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "commands/CmdTransaction.h"
+#include "commands/SelectionHints.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
@@ -120,6 +121,23 @@ void SelectionCmd::UpdateViews(LONG hint, Selection* selection)
     if (!target || !target->GetDocument())
         return;
     target->GetDocument()->UpdateAllViews(nullptr, hint, target);
+}
+
+bool SelectionCmd::ChangeSelected(const std::function<void(DrawObject&, int)>& change,
+                                  const std::function<void(Selection&)>& afterAll)
+{
+    Selection* selection = GetSelection();
+    if (!selection)
+        return false;
+    UpdateViews(SelectionHint::BeforeChange);
+    for (int i = 0; i < selection->GetCount(); ++i) {
+        if (DrawObject* object = selection->GetAt(i))
+            change(*object, i);
+    }
+    if (afterAll)
+        afterAll(*selection);
+    UpdateViews(SelectionHint::AfterChange);
+    return true;
 }
 
 void SelectionCmd::Execute(Selection* selection, bool record)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,11 @@ public:
     // given selection or the stored copy; nothing when the flag is off or
     // there is no selection.
     void UpdateViews(LONG hint, Selection* selection = nullptr);
+    // Between the before- and after-change hints, calls change for every
+    // object of the stored copy (with its index), then afterAll once; false,
+    // and nothing done, without a stored copy.
+    bool ChangeSelected(const std::function<void(DrawObject&, int)>& change,
+                        const std::function<void(Selection&)>& afterAll = {});
 
     // Runs this command as one step of its own on the selection's document
     // (or directly, without recording).

@@ -1,5 +1,10 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
+#include "dialogs/ObjectFill.h"
+#include "ui/GradientEditorHook.h"
+
 void RegisterDialogsClasses()
 {
+    // The swatch flyouts below offer the gradient editor as their "more".
+    SetGradientEditor(&ObjectFill::EditLinearFill);
 }

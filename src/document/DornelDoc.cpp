@@ -7,6 +7,7 @@
 #include "model/PasteboardSpread.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
+#include "model/styles/ObStyleSheet.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCmdStack.h"
 
@@ -45,6 +46,13 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings)
         m_pAttributes->Set(kUndoLevels, std::max(levels, 0));
     m_pCmdStack = g_stackFactory(static_cast<unsigned>(GetUndoLevels()));
     m_lSavedVersion = m_pCmdStack->GetEditVersion();
+}
+
+ObStyleSheet& DornelDoc::GetObjectStyleSheet()
+{
+    if (!m_pObjectStyleSheet)
+        m_pObjectStyleSheet = std::make_unique<ObStyleSheet>();
+    return *m_pObjectStyleSheet;
 }
 
 DornelDoc::~DornelDoc()

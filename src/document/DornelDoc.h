@@ -9,6 +9,7 @@
 #include "platform/mfc/CString.h"
 
 class IDornelDocListener;
+class ObStyleSheet;
 class SpreadArray;
 class VCAttributesMgr;
 class VCCmdStack;
@@ -75,6 +76,9 @@ public:
     int GetUndoLevels() const;
     VCAttributesMgr& GetAttributes() { return *m_pAttributes; }
 
+    // The document's own object styles and categories.
+    ObStyleSheet& GetObjectStyleSheet();
+
     // Modified when the stack's edit version is not the one saved, or when
     // marked so.
     bool IsModified() const;
@@ -88,6 +92,7 @@ private:
     std::unique_ptr<SpreadArray> m_pSpreads;
     std::unique_ptr<SpreadArray> m_pMasterSpreads;
     std::unique_ptr<SpreadArray> m_pSpecialSpreads;
+    std::unique_ptr<ObStyleSheet> m_pObjectStyleSheet;
     std::vector<IDornelDocListener*> m_Listeners;
     std::recursive_mutex m_Lock;
     long m_lSavedVersion = 0;

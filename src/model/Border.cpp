@@ -3,6 +3,7 @@
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCTranslate.h"
+#include "platform/gdi/CLineStyle.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -80,6 +81,12 @@ Border* Border::Clone() const
     auto* clone = made ? static_cast<Border*>(made) : new Border;
     *clone = *this;
     return clone;
+}
+
+void Border::ScaleWidth(const V2DLtGeneral& transform)
+{
+    if (m_bScalable)
+        m_nWidth = VorelGDI::CLineStyle::ScaleWidth(m_nWidth, transform);
 }
 
 bool Border::IsVisible() const

@@ -3,6 +3,8 @@
 #include "platform/common/VCObject.h"
 #include "platform/mfc/CString.h"
 
+class V2DLtGeneral;
+
 // A picture border: a band of a given width around a drawable's box, drawn
 // from the corner and side pictures of named designs.
 class Border : public VCObject
@@ -57,6 +59,9 @@ public:
     void SetCornerName(const CString& name) { m_strCornerName = name; }
     const CString& GetSideName() const { return m_strSideName; }
     void SetSideName(const CString& name) { m_strSideName = name; }
+    // A scalable border's width follows the object: it is mapped along the
+    // axis that the transform scales less.
+    void ScaleWidth(const V2DLtGeneral& transform);
     bool IsScalable() const { return m_bScalable; }
     void SetScalable(bool scalable) { m_bScalable = scalable; }
     bool IsDrawnBeforeFill() const { return m_bDrawnBeforeFill; }

@@ -357,7 +357,7 @@ const IDornelDoc* DrawObject::GetDocument() const
     return spread && spread != this ? spread->GetDocument() : nullptr;
 }
 
-bool DrawObject::IsKindOfNamed(const Tree* node, const char* className)
+bool DrawObject::IsKindOfNamed(const CObject* node, const char* className)
 {
     if (!node)
         return false;

@@ -438,6 +438,10 @@ public:
     Kernel::CPtr<VorelGDI::DocResource> ImportMergeFieldPicture(ResourceManager* resources,
                                                                 Story::CMailMergeProvider* source);
 
+    // Moves the content by (x, y) of the object's coordinates while the
+    // frame (clip area, wrap outline, rotation centre, decorations) stays.
+    void OffsetContent(LONG x, LONG y);
+
     // The local transform (with the bottom offset of a bottom-attached
     // object on a page layer) and that followed by every ancestor's.
     V2DLtGeneral GetLocalTransform() const;
@@ -446,10 +450,25 @@ public:
     // A copy of the same class: the kind's Clone, or a new object of the
     // class that copies it when the kind did not override Clone.
     static DrawObject* Duplicate(const DrawObject* object);
+    // A copy made through the property form of a pass over the document
+    // (the object's own when null); null for a null object or without a
+    // document. A copy that reads back nothing throws CInvalidArgException.
+    static DrawObject* DuplicateThroughDocument(IDornelDoc* document, const DrawObject* object);
+    // The picture object for a document resource, made by the picture kind
+    // that shows that kind of resource; null for a null resource, a
+    // resource no picture kind shows, or a kind not registered.
+    static DrawObject* CreatePictureObjectForResource(VorelGDI::DocResource* resource);
+    // A picture object of the resource's kind (an empty picture without
+    // one) that carries this object's state and then takes the resource.
+    DrawObject* MakePictureObjectForResource(VorelGDI::DocResource* resource);
 
     // The kinds of resource each drawable kind takes; each kind adds its
     // pairs when it is registered. Adding a pair twice keeps one.
     static void RegisterResourceKind(const CRuntimeClass* objectClass, const CRuntimeClass* resourceClass);
+
+    // Whether the object's class or a base of it has that name (for kinds
+    // that live in layers above this one).
+    static bool IsKindOfNamed(const CObject* node, const char* className);
 
     // The parent when it is a drawable, else null.
     DrawObject* GetParentDrawObject();
@@ -466,7 +485,6 @@ private:
     void RelinkWalk();
     void InvalidatePreviewOnEffects();
     bool IsKindOfNamed(const char* className) const;
-    static bool IsKindOfNamed(const Tree* node, const char* className);
 
 protected:
     // Boxes; kinds with geometry of their own set them in RecalcBoundingBoxes.

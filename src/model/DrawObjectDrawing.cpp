@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/Border.h"
 #include "model/ModelClock.h"
 #include "model/ModelServices.h"
 #include "model/forms/WebFormObjectInfo.h"
@@ -180,21 +181,42 @@ void DrawObject::Transform(const V2DLtGeneral& transform)
     double featherY = 0;
     transform.GetMatrix().MapVector(featherX, featherY);
     m_nClipFeather = RoundUnit(featherX);
-    m_WrapOutline.GetOutline().Transform(transform);
+    m_WrapOutline.TransformOutline(transform);
 }
 
 void DrawObject::TransformAttributes(const V2DLtGeneral& transform)
 {
-    // Line styles and borders keep their widths: they have no transform of
-    // their own yet.
     for (VorelGDI::CFill* fill : {m_pPenFill, m_pPenTransparency, m_pBrushFill, m_pBrushTransparency}) {
         if (fill)
             fill->Transform(transform);
     }
+    if (m_pLineStyle)
+        m_pLineStyle->Transform(transform);
+    if (m_pBorder)
+        m_pBorder->ScaleWidth(transform);
     if (m_pFrontDecoration)
         m_pFrontDecoration->ApplyTransform(transform, 0);
     if (m_pBackDecoration)
         m_pBackDecoration->ApplyTransform(transform, 0);
+}
+
+void DrawObject::OffsetContent(LONG x, LONG y)
+{
+    if (x == 0 && y == 0)
+        return;
+    V2DLtGeneral moved(V2DLtTranslate(x, y));
+    moved += m_Transform;
+    SetTransform(moved);
+    const V2DLtGeneral back(V2DLtTranslate(-x, -y));
+    m_ClipArea.Transform(back);
+    m_WrapOutline.TransformOutline(back);
+    if (m_bHasRotationCentre)
+        SetRotationCentre(CPoint(m_ptRotationCentre.x - x, m_ptRotationCentre.y - y));
+    if (m_pBackDecoration)
+        m_pBackDecoration->ApplyTransform(back, 0);
+    if (m_pFrontDecoration)
+        m_pFrontDecoration->ApplyTransform(back, 0);
+    InvalidateBounds(InvalidateDelay);
 }
 
 void DrawObject::TransformRotationCentre(const V2DLtGeneral& transform)

@@ -5,11 +5,14 @@
 
 #include "model/Border.h"
 #include "model/DrawObject.h"
+#include "model/FrameContentFit.h"
 #include "model/Hyperlink.h"
 #include "model/PropertyFunctions.h"
+#include "model/Selection.h"
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/styles/ObStyle.h"
 #include "model/webinfo/AnchorInfo.h"
+#include "model/webinfo/HtmlIdAllocator.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCClassProperty.h"
@@ -17,12 +20,17 @@
 #include "platform/common/VCCryptoID.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCTranslate.h"
+#include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CFill.h"
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CLineStyle.h"
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/gdi/CTransparencyNone.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/gdi/EPSResource.h"
+#include "platform/gdi/LoseShadeFill.h"
+#include "platform/gdi/MetafileResource.h"
+#include "platform/gdi/SMetaFileResource.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -31,6 +39,7 @@
 #include "platform/kernel/IDocument.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CArray.h"
+#include "platform/mfc/CDocument.h"
 #include "platform/mfc/CException.h"
 #include "platform/raster/CLayerEffects.h"
 
@@ -126,21 +135,68 @@ template <typename T, typename None> void ReadAttribute(IClassProperty* node, co
         field = new None;
 }
 
-// A new object of the object's class read from the object's property form.
-DrawObject* CopyThroughProperties(const DrawObject* object)
+// A copy made through the property form of the document's pass; null when
+// nothing was read back.
+DrawObject* CopyThroughProperties(IDornelDoc* document, const DrawObject* object)
 {
-    VCClassPropertySession pass;
-    auto* source = const_cast<DrawObject*>(object);
-    pass.GetRoot()->PutObject(source->GetRuntimeClassName(), source);
-    IPropHandler* taken = nullptr;
-    if (!pass.GetRoot()->TakeObject(taken, object->GetRuntimeClass()) || !taken)
+    Selection copies;
+    Selection(document, const_cast<DrawObject*>(object)).DuplicateInto(copies);
+    // Anything past the first would be left without an owner.
+    for (int i = 1; i < copies.GetCount(); ++i)
+        delete copies.GetAt(i);
+    return copies.GetAt(0);
+}
+
+// The GIF resource kind belongs to the web objects, above this layer.
+bool IsAnimatedGif(const VorelGDI::DocResource* resource)
+{
+    return DrawObject::IsKindOfNamed(resource, "AnimatedGIFResource");
+}
+
+// The class name of the picture kind that shows the resource, or null.
+const char* PictureKindFor(const VorelGDI::DocResource* resource)
+{
+    if (resource->IsKindOf(RUNTIME_CLASS(VorelGDI::MetafileResource)))
+        return "MetaFileObject";
+    if (resource->IsKindOf(RUNTIME_CLASS(VorelGDI::SMetaFileResource)))
+        return "SMetaFileObject";
+    if (resource->IsKindOf(RUNTIME_CLASS(VorelGDI::BitmapResource)))
+        return "BitmapObject";
+    if (resource->IsKindOf(RUNTIME_CLASS(VorelGDI::EPSResource)))
+        return "EPSObject";
+    if (IsAnimatedGif(resource))
+        return "AnimatedGIFObject";
+    return nullptr;
+}
+
+// A new drawable of the registered class of that name; the picture kinds
+// register themselves, so one not linked in gives null.
+DrawObject* NewPictureKind(const char* className)
+{
+    const CRuntimeClass* cls = className ? CRuntimeClass::FromName(className) : nullptr;
+    if (!cls || !cls->IsDerivedFrom(RUNTIME_CLASS(DrawObject)))
         return nullptr;
-    auto* copy = dynamic_cast<DrawObject*>(taken);
-    if (!copy || copy->GetRuntimeClass() != object->GetRuntimeClass()) {
-        pass.GetRoot()->DiscardObject(taken);
-        return nullptr;
-    }
-    return copy;
+    std::unique_ptr<CObject> made(cls->CreateObject());
+    auto* picture = dynamic_cast<DrawObject*>(made.get());
+    if (picture)
+        made.release();
+    return picture;
+}
+
+// The document of an archive or pass, as the kernel's document interface.
+IDocument* AsPassDocument(CDocument* document)
+{
+    return dynamic_cast<IDocument*>(document);
+}
+
+// Records a read object with the document's export-name registry, when the
+// document offers one.
+void RecordExportName(IDocument* document, const DrawObject* object)
+{
+    if (!document)
+        return;
+    if (auto* names = static_cast<HtmlIdAllocator*>(document->QueryService(IDocument::ExportNameRegistry)))
+        names->RecordExportName(object);
 }
 
 } // namespace
@@ -185,6 +241,7 @@ void DrawObject::Serialize(CArchive& ar)
     VCFF::Serialize(ar, static_cast<SIZE&>(m_Size));
 
     SerializeFill(ar, m_pBrushFill, false);
+    VorelGDI::LoseShadeFill(m_pBrushFill);
     SerializeFill(ar, m_pBrushTransparency, true);
     SerializeFill(ar, m_pPenFill, false);
     SerializeFill(ar, m_pPenTransparency, true);
@@ -331,14 +388,20 @@ void DrawObject::Serialize(CArchive& ar)
         SetScaleToFitMin(min);
         SetStretchToFit(stretch);
         SetNoScale(noScale);
+        RecordExportName(AsPassDocument(ar.m_pDocument), this);
     }
+    if (IDocument* document = AsPassDocument(ar.m_pDocument))
+        document->StepProgress();
 }
 
 // ---------------------------------------------------------------- property form
 
 bool DrawObject::GetProperties(IClassProperty* node)
 {
-    if (!Tree::GetProperties(node))
+    VCClassPropertySession* session = node->GetSession();
+    const bool withChildren =
+        !session || session->GetChildlessObject() != static_cast<const IPropHandler*>(this);
+    if (withChildren && !Tree::GetProperties(node))
         return false;
 
     GetEffectProperties(node);
@@ -414,7 +477,7 @@ bool DrawObject::GetProperties(IClassProperty* node)
     WriteLongPropertyDefault(node, u"WriteIdRow", m_nWriteIdRow, 0);
     WriteLongPropertyDefault(node, u"WriteIdCell", m_nWriteIdCell, 0);
 
-    if (VCClassPropertySession* session = node->GetSession())
+    if (session)
         session->StepProgress();
     return true;
 }
@@ -547,6 +610,7 @@ bool DrawObject::SetProperties(IClassProperty* node)
     ReadLongPropertyDefault(node, u"WriteIdRow", m_nWriteIdRow, 0);
     ReadLongPropertyDefault(node, u"WriteIdCell", m_nWriteIdCell, 0);
 
+    VorelGDI::LoseShadeFill(m_pBrushFill);
     VCTranslate::Translate(m_strLabel, VCTranslate::ObjectLabel);
     VCTranslate::Translate(m_strAnchorName, kTranslateAnchorName);
     if (m_pHiddenObject)
@@ -559,8 +623,10 @@ bool DrawObject::SetProperties(IClassProperty* node)
     SetScaleToFitMin(min);
     SetStretchToFit(stretch);
     SetNoScale(noScale);
-    if (VCClassPropertySession* session = node->GetSession())
+    if (VCClassPropertySession* session = node->GetSession()) {
+        RecordExportName(session->GetDocument(), this);
         session->StepProgress();
+    }
     return true;
 }
 
@@ -578,9 +644,10 @@ DrawObject* DrawObject::Duplicate(const DrawObject* object)
     // A text kind's story travels only in its property form; a copy made
     // field by field would come without its text.
     if (object->HasText()) {
-        if (DrawObject* copy = CopyThroughProperties(object)) {
+        std::unique_ptr<DrawObject> copy(CopyThroughProperties(nullptr, object));
+        if (copy && copy->GetRuntimeClass() == object->GetRuntimeClass()) {
             copy->m_pObjectStyle = object->m_pObjectStyle;
-            return copy;
+            return copy.release();
         }
     }
     std::unique_ptr<DrawObject> clone(object->Clone());
@@ -594,6 +661,20 @@ DrawObject* DrawObject::Duplicate(const DrawObject* object)
         return clone.release();
     made.release();
     copy->CopyFrom(object);
+    return copy;
+}
+
+DrawObject* DrawObject::DuplicateThroughDocument(IDornelDoc* document, const DrawObject* object)
+{
+    if (!object)
+        return nullptr;
+    if (!document)
+        document = const_cast<IDornelDoc*>(object->GetDocument());
+    if (!document)
+        return nullptr;
+    DrawObject* copy = CopyThroughProperties(document, object);
+    if (!copy)
+        AfxThrowInvalidArgException();
     return copy;
 }
 
@@ -658,10 +739,16 @@ void DrawObject::CopyFrom(const DrawObject* other)
 
     delete std::exchange(m_pBorder, other->m_pBorder ? other->m_pBorder->Clone() : nullptr);
 
-    // Decorations are copied as objects of their own class until copies
-    // through the document's property form exist.
-    delete std::exchange(m_pFrontDecoration, Duplicate(other->m_pFrontDecoration));
-    delete std::exchange(m_pBackDecoration, Duplicate(other->m_pBackDecoration));
+    // Decorations go through the document's property form; objects that
+    // belong to no document yet copy them by class so that none is lost.
+    IDornelDoc* document = GetDocument();
+    if (!document)
+        document = const_cast<IDornelDoc*>(other->GetDocument());
+    const auto copyDecoration = [document](const DrawObject* decoration) {
+        return document ? DuplicateThroughDocument(document, decoration) : Duplicate(decoration);
+    };
+    delete std::exchange(m_pFrontDecoration, copyDecoration(other->m_pFrontDecoration));
+    delete std::exchange(m_pBackDecoration, copyDecoration(other->m_pBackDecoration));
 
     delete std::exchange(m_pHyperlink, other->m_pHyperlink ? other->m_pHyperlink->Clone() : nullptr);
 
@@ -690,10 +777,33 @@ void DrawObject::CopyFrom(const DrawObject* other)
     m_ptRotationCentre = other->m_ptRotationCentre;
 }
 
-DrawObject* DrawObject::ReplaceResource(VorelGDI::DocResource*)
+DrawObject* DrawObject::CreatePictureObjectForResource(VorelGDI::DocResource* resource)
 {
-    // Swapping in a picture of another kind comes with the picture kinds.
-    return nullptr;
+    if (!resource)
+        return nullptr;
+    std::unique_ptr<DrawObject> picture(NewPictureKind(PictureKindFor(resource)));
+    if (picture)
+        picture->TakeResource(resource);
+    return picture.release();
+}
+
+DrawObject* DrawObject::MakePictureObjectForResource(VorelGDI::DocResource* resource)
+{
+    std::unique_ptr<DrawObject> picture(
+        NewPictureKind(resource ? PictureKindFor(resource) : "PictureObject"));
+    if (!picture)
+        return nullptr;
+    picture->CopyFrom(this);
+    if (resource)
+        picture->TakeResource(resource);
+    return picture.release();
+}
+
+DrawObject* DrawObject::ReplaceResource(VorelGDI::DocResource* resource)
+{
+    if (IsFrameObject() && IsAnimatedGif(resource))
+        return nullptr;
+    return TransferPlacement(MakePictureObjectForResource(resource));
 }
 
 DrawObject* DrawObject::TransferPlacement(DrawObject* n)
@@ -749,8 +859,17 @@ DrawObject* DrawObject::TransferPlacement(DrawObject* n)
     if (frame) {
         if (!n->GetNoScale() && !n->GetStretchToFit() && !n->GetScaleToFitMin() && !n->GetScaleToFitMax())
             n->SetScaleToFitMax(true);
+        const CRect box = n->GetBBox(true);
+        const bool scaled = n->GetScaleToFitMin() || n->GetScaleToFitMax();
+        if (scaled)
+            FitContentScaled(n, box, n->GetScaleToFitMax());
+        else if (n->GetStretchToFit())
+            FitContentStretch(n, box);
+        else
+            FitContentNatural(n, box);
         if (n->GetFrameAlignment() == -1)
             n->SetFrameAlignment(4);
+        AlignContent(n, box, FrameAlignmentFlags(n->GetFrameAlignment()));
     }
 
     if (!n->CanRotate() && !rotation.IsIdentity()) {

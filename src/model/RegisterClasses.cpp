@@ -15,6 +15,7 @@
 #include "model/WrapOutline.h"
 #include "model/forms/NameValueList.h"
 #include "model/styles/ObStyle.h"
+#include "model/styles/RegisterStyleClasses.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
 #include "model/visitors/DrawObjectArray.h"
 #include "model/webinfo/AnchorInfo.h"
@@ -32,6 +33,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Hyperlink));
     CRuntimeClass::Register(RUNTIME_CLASS(NameValueList));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyle));
+    RegisterObjectStyleClasses();
     CRuntimeClass::Register(RUNTIME_CLASS(AnchorInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(WebExportInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectoryConnection));

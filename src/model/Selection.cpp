@@ -3,7 +3,13 @@
 #include <algorithm>
 
 #include "model/DrawObject.h"
+#include "model/IDornelDoc.h"
+#include "model/ModelServices.h"
 #include "model/Spread.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/kernel/IDocument.h"
 
 IMPLEMENT_DYNAMIC(Selection, CObject)
 
@@ -124,6 +130,62 @@ void Selection::SetGroupTransform(const V2DLtGeneral& transform)
 {
     if (GetCount() > 1)
         m_GroupTransform = transform;
+}
+
+void Selection::DuplicateInto(Selection& copies) const
+{
+    copies.Clear();
+    copies.m_pDocument = m_pDocument;
+    // The document answers the pass's services (export names, progress)
+    // when it offers them.
+    VCClassPropertySession pass(dynamic_cast<IDocument*>(m_pDocument));
+    VCClassProperty* root = pass.GetRoot();
+    for (DrawObject* object : m_Objects)
+        root->AddChild(u"_item")->PutObject(object->GetOutputRuntimeClassName(), object);
+    QVector<IClassProperty*> items;
+    root->GetChildren(u"_item", items);
+    for (IClassProperty* item : items) {
+        IPropHandler* taken = nullptr;
+        if (!item->TakeObject(taken, RUNTIME_CLASS(DrawObject)) || !taken)
+            continue;
+        auto* copy = dynamic_cast<DrawObject*>(taken);
+        if (!copy) {
+            item->DiscardObject(taken);
+            continue;
+        }
+        copies.AddObject(copy, true);
+    }
+}
+
+void Selection::InvalidatePreviews()
+{
+    for (DrawObject* object : m_Objects)
+        object->InvalidatePreview(0);
+}
+
+namespace {
+
+int CountDrawables(const Tree* node)
+{
+    int count = 1;
+    for (const Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling())
+        count += CountDrawables(child);
+    return count;
+}
+
+} // namespace
+
+void Selection::UpdatePreviews()
+{
+    int dpi = 96;
+    if (VCAttributesMgr* attributes = ModelServices::GetAppAttributes())
+        attributes->Get(CString(u"Effect Screen DPI"), dpi);
+    for (DrawObject* object : m_Objects) {
+        // Each call brings one stale part up to date; a preview held back by
+        // its delay would never be, so the tries are bounded by the parts.
+        for (int tries = CountDrawables(object); tries > 0 && !object->IsPreviewUpToDate(); --tries)
+            object->UpdatePreview(dpi, false);
+    }
 }
 
 bool Selection::operator==(const Selection& other) const

@@ -62,6 +62,18 @@ public:
     // Replaces it when more than one object is selected; otherwise nothing.
     void SetGroupTransform(const V2DLtGeneral& transform);
 
+    // Deep-copies the selected objects, in order, through one property pass
+    // into the other selection (which is emptied first and takes this
+    // document). The copies belong to the caller; an object that cannot be
+    // read back is left out.
+    void DuplicateInto(Selection& copies) const;
+
+    // Marks every selected object's preview stale (delay 0).
+    void InvalidatePreviews();
+    // Rebuilds every selected object's stale preview now, at the application
+    // setting "Effect Screen DPI" (default 96).
+    void UpdatePreviews();
+
     // Same objects in the same order and the same flags.
     bool operator==(const Selection& other) const;
     bool operator!=(const Selection& other) const { return !(*this == other); }

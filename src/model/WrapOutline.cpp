@@ -1,6 +1,9 @@
 #include "model/WrapOutline.h"
 
+#include <iterator>
+
 #include "model/PropertyFunctions.h"
+#include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
 #include "platform/geom/V2DPolyPolygon.h"
 #include "platform/kernel/IClassProperty.h"
@@ -24,6 +27,25 @@ std::span<const Kernel::EnumName> StyleNames()
 std::span<const Kernel::EnumName> SideNames()
 {
     return Kernel::EnumTraits<Story::WrapToSide::Type>::c_names;
+}
+
+struct DefaultKeys
+{
+    const char16_t* style;
+    const char16_t* side;
+    const char16_t* borders;
+};
+
+constexpr DefaultKeys kDefaultKeys[] = {
+    {u"Wrap Style Text", u"Wrap Side Text", u"Wrap Borders Text"},
+    {u"Wrap Style Shape", u"Wrap Side Shape", u"Wrap Borders Shape"},
+    {u"Wrap Style Floating", u"Wrap Side Floating", u"Wrap Borders Floating"},
+    {u"Wrap Style Inline", u"Wrap Side Inline", u"Wrap Borders Inline"},
+};
+
+const DefaultKeys* KeysOf(int index)
+{
+    return index >= 0 && index < static_cast<int>(std::size(kDefaultKeys)) ? &kDefaultKeys[index] : nullptr;
 }
 
 } // namespace
@@ -62,6 +84,42 @@ void WrapOutline::CopyFromWrapOutline(const WrapOutline& other)
     m_nWrapStyle = other.m_nWrapStyle;
     m_nWrapToSide = other.m_nWrapToSide;
     m_rcBorders = other.m_rcBorders;
+}
+
+void WrapOutline::TransformOutline(const V2DLtBase& transform)
+{
+    m_Outline.Transform(transform);
+}
+
+void WrapOutline::LoadWrapDefaults(const VCAttributesMgr& attributes, int index)
+{
+    const DefaultKeys* keys = KeysOf(index);
+    if (!keys)
+        return;
+    int value = 0;
+    if (attributes.Get(CString(keys->style), value))
+        m_nWrapStyle = value;
+    if (attributes.Get(CString(keys->side), value))
+        m_nWrapToSide = value;
+    RECT borders{};
+    if (attributes.Get(CString(keys->borders), borders))
+        m_rcBorders = borders;
+}
+
+void WrapOutline::StoreWrapDefaults(VCAttributesMgr& attributes, int index, Anchor anchor) const
+{
+    if (anchor == Anchor::Floating)
+        index = FloatingDefaults;
+    else if (anchor == Anchor::Inline)
+        index = InlineDefaults;
+    const DefaultKeys* keys = KeysOf(index);
+    if (!keys)
+        return;
+    attributes.Set(CString(keys->style), static_cast<int>(m_nWrapStyle));
+    if (m_nWrapStyle != 0)
+        attributes.Set(CString(keys->side), static_cast<int>(m_nWrapToSide));
+    if (m_nWrapStyle != 0 || index == InlineDefaults)
+        attributes.Set(CString(keys->borders), static_cast<const RECT&>(m_rcBorders));
 }
 
 void WrapOutline::Serialize(CArchive& ar)

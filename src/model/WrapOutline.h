@@ -4,6 +4,9 @@
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/mfc/CRect.h"
 
+class V2DLtBase;
+class VCAttributesMgr;
+
 // How text flows around a drawable: the wrap style (0 means no wrapping)
 // and side, the distances text keeps from the object, and the outline text
 // wraps around, in the owner's coordinates. Every drawable owns one.
@@ -42,6 +45,32 @@ public:
 
     // True when the style is 0: text does not wrap around the object.
     bool IsNoWrap() const { return m_nWrapStyle == 0; }
+    // Maps the outline through the transform.
+    void TransformOutline(const V2DLtBase& transform);
+
+    // The application's default sets: 0 text, 1 shapes (every drawable),
+    // 2 objects floating in text, 3 objects inline in text.
+    enum DefaultsIndex
+    {
+        TextDefaults = 0,
+        ShapeDefaults = 1,
+        FloatingDefaults = 2,
+        InlineDefaults = 3
+    };
+    // How the owner is anchored in text, as its anchor reports it.
+    enum class Anchor
+    {
+        None,
+        Floating,
+        Inline
+    };
+    // Reads the style, side and borders of the set; a missing key (or a set
+    // out of range) leaves that value as it is.
+    void LoadWrapDefaults(const VCAttributesMgr& attributes, int index);
+    // Stores the style of the set (the anchored sets for an anchored owner),
+    // the side only with a style, and the borders with a style or for inline
+    // objects. The anchor's own placement defaults are its owner's to store.
+    void StoreWrapDefaults(VCAttributesMgr& attributes, int index, Anchor anchor) const;
 
     void Serialize(CArchive& ar) override;
     // Style and side by the text engine's names; a value that cannot be read

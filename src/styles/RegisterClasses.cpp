@@ -1,5 +1,15 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
+#include "platform/mfc/CObject.h"
+#include "styles/CInstantEffect.h"
+#include "styles/CInstantEffectsTable.h"
+
 void RegisterStylesClasses()
 {
+    const CRuntimeClass* classes[] = {
+        RUNTIME_CLASS(CInstantEffect),
+        RUNTIME_CLASS(CInstantEffectsTable),
+    };
+    for (const CRuntimeClass* cls : classes)
+        CRuntimeClass::Register(cls);
 }

@@ -6,14 +6,21 @@
 
 #include "CurveHookCmds.h"
 #include "commands/CmdTransaction.h"
+#include "commands/EditObjectCmd.h"
+#include "commands/EffectsCmd.h"
+#include "commands/FeatherCmd.h"
 #include "commands/LockObjectsCmd.h"
+#include "commands/ObStyleCmd.h"
+#include "commands/ObjectStyleDetachCmd.h"
 #include "commands/OutlineEdgesCmd.h"
 #include "commands/ReflectionCmd.h"
 #include "commands/ShadowCmd.h"
 #include "commands/ShowCmd.h"
 #include "commands/SizeItemsCmd.h"
 #include "document/DornelDoc.h"
+#include "model/DrawObject.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
 
@@ -33,6 +40,19 @@ struct CommandRow
 const std::vector<CommandRow>& Rows()
 {
     static const std::vector<CommandRow> rows = {
+        {"give an object a style",
+         [](DocumentFixture&) {
+             ObStylePtr style(new ObStyle);
+             style->SetLabel(u"Boxed");
+             style->GetDefinedIds().Add(1);
+             return Kernel::CPtr<SelectionCmd>(new ObStyleCmd(style.get()));
+         },
+         {u"A"}},
+        // The fixture's objects have no style, so there is nothing to detach.
+        {"detach objects from their styles",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ObjectStyleDetachCmd(true)); },
+         {u"G", u"A"},
+         false},
         {"size to a rotated reference's width",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new SizeItemsCmd(true, false)); },
          {u"A", u"B"}},
@@ -85,6 +105,31 @@ const std::vector<CommandRow>& Rows()
              return Kernel::CPtr<SelectionCmd>(new ReflectionCmd(settings));
          },
          {u"C"}},
+        {"edit feathers",
+         [](DocumentFixture&) {
+             FeatherParams settings;
+             settings.SetOpacity(0.5);
+             settings.SetBlur(8);
+             return Kernel::CPtr<SelectionCmd>(new FeatherCmd(settings));
+         },
+         {u"A", u"K"}},
+        {"edit effects",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new EffectsCmd(*fixture.Find(u"A")->GetEffects()));
+         },
+         {u"C", u"K"}},
+        {"remove effects",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new EffectsCmd(CLayerEffects())); },
+         {u"A", u"C"}},
+        {"edit an object",
+         [](DocumentFixture& fixture) {
+             DrawObject* b = fixture.Find(u"B");
+             DrawObject* copy = DrawObject::Duplicate(b);
+             copy->SetTransform(V2DLtTranslate(5000, 6000));
+             copy->SetLocked(true);
+             return Kernel::CPtr<SelectionCmd>(new EditObjectCmd(copy, b, 2252));
+         },
+         {u"B"}},
         {"show after a change",
          [](DocumentFixture& fixture) {
              return Kernel::CPtr<SelectionCmd>(new ShowCmd(fixture.Select({u"A", u"G"})));

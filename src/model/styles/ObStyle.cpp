@@ -1,22 +1,67 @@
 #include "model/styles/ObStyle.h"
 
+#include <algorithm>
+
 #include "model/PropertyFunctions.h"
 #include "model/styles/ObStyleAtt.h"
+#include "platform/common/VCFF.h"
 #include "platform/common/VCTranslate.h"
+#include "platform/gdi/CBitmapRC.h"
+#include "platform/gdi/CLtBitmap.h"
 #include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
 
 IMPLEMENT_SERIAL(ObStyle, VCObject, VERSIONABLE_SCHEMA | 10)
 
 namespace {
 constexpr const char16_t* kLabelKey = u"Label";
+constexpr const char16_t* kEditedKey = u"Edited";
+constexpr const char16_t* kTempKey = u"Temp";
+constexpr const char16_t* kPreviewStyleKey = u"PreviewStyle";
+constexpr const char16_t* kDefinedIdsKey = u"AttBools";
 constexpr const char16_t* kAttributesKey = u"Atts";
+constexpr const char16_t* kDepthKey = u"depth";
+constexpr const char16_t* kPreviewsKey = u"Previews";
 constexpr const char16_t* kItemKey = u"_item";
+constexpr const char16_t* kFirstKey = u"_first";
+constexpr const char16_t* kSecondKey = u"_second";
 // Factory style names are translated like other texts of templates.
 constexpr int kStyleNameTranslation = 4;
+
+constexpr int kSchema = 5;
+constexpr int kOldestReadSchema = 3;
+// Records with a preview cache are read, never written.
+constexpr int kNewestReadSchema = 6;
+
+// A description names at most nine entries.
+constexpr int kMaxDescriptionEntries = 10;
+
+// Component ranges that a description shows as one entry of their kind.
+constexpr int kFilterFirst = 400;
+constexpr int kFilterLast = 829;
+constexpr int kThreeDFirst = 900;
+constexpr int kThreeDLast = 1061;
+
+// Files of schema 3 that defined a light's angle or elevation implied its
+// colour, enabled and inverted settings.
+constexpr int kLightAngleId = 951;
+constexpr int kLightElevationId = 952;
+constexpr int kLightImpliedIds[] = {1007, 1008, 1009};
+
+// Pixels darker than this count as ink around a preview.
+constexpr int kInkBrightness = 245;
 } // namespace
 
-ObStyle::ObStyle() : m_Id(VCCryptoID::GenerateId())
+ObStyle::ObStyle()
 {
+    Reset();
+}
+
+ObStyle::ObStyle(const ObStyle& source) : VCObject(), Kernel::CRefCount()
+{
+    Reset();
+    CopyFrom(source);
 }
 
 ObStyle::~ObStyle()
@@ -24,15 +69,79 @@ ObStyle::~ObStyle()
     DeleteAttributes();
 }
 
-void ObStyle::AddAttribute(ObStyleAtt* attribute)
+ObStyle& ObStyle::CopyFrom(const ObStyle& source)
 {
-    if (attribute)
-        m_Attributes.append(attribute);
+    if (&source == this)
+        return *this;
+    ClearAttributes();
+    m_bEdited = source.m_bEdited;
+    m_bUsed = source.m_bUsed;
+    m_bTemporary = source.m_bTemporary;
+    m_nDepth = source.m_nDepth;
+    m_nPreviewStyle = source.m_nPreviewStyle;
+    m_pDocument = source.m_pDocument;
+    for (ObStyleAtt* attribute : source.m_Attributes) {
+        if (attribute) {
+            if (ObStyleAtt* copy = attribute->Clone())
+                m_Attributes.append(copy);
+        }
+    }
+    m_DefinedIds.CopyFrom(source.m_DefinedIds);
+    m_strLabel = source.m_strLabel;
+    m_Previews = source.m_Previews;
+    m_Id = source.m_Id;
+    m_bNoStyle = source.m_bNoStyle;
+    return *this;
 }
 
-ObStyleAtt* ObStyle::GetAttribute(int index) const
+void ObStyle::ClearAttributes()
 {
-    return index >= 0 && index < m_Attributes.size() ? m_Attributes[index] : nullptr;
+    DeleteAttributes();
+    Reset();
+}
+
+void ObStyle::Reset()
+{
+    m_nDepth = -1;
+    m_bEdited = false;
+    m_bUsed = false;
+    m_bTemporary = false;
+    m_nPreviewStyle = 0;
+    // The style owns its attributes: emptying the list without deleting
+    // them would lose them.
+    DeleteAttributes();
+    m_DefinedIds.Clear();
+    m_strLabel = CString();
+    m_pDocument = nullptr;
+    m_Id = VCCryptoID::GenerateId();
+}
+
+CRect ObStyle::GetInkBounds(const VorelGDI::CBitmapRC& context) const
+{
+    const VorelGDI::CLtBitmap* bitmap = context.GetBitmap();
+    if (!bitmap)
+        return CRect();
+    const QImage& image = bitmap->GetImage();
+    const int width = image.width();
+    const int height = image.height();
+    CRect ink(width, height, 0, 0);
+    if (image.depth() != 32)
+        return ink;
+    for (int y = 0; y < height; ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const uchar* pixel = row + 4 * x;
+            // The mean of the three colour bytes, rounded half up.
+            const int sum = pixel[0] + pixel[1] + pixel[2];
+            if ((2 * sum + 3) / 6 < kInkBrightness) {
+                ink.left = std::min<LONG>(ink.left, x);
+                ink.right = std::max<LONG>(ink.right, x);
+                ink.top = std::min<LONG>(ink.top, y);
+                ink.bottom = std::max<LONG>(ink.bottom, y);
+            }
+        }
+    }
+    return ink;
 }
 
 void ObStyle::DeleteAttributes()
@@ -42,10 +151,213 @@ void ObStyle::DeleteAttributes()
     m_Attributes.clear();
 }
 
+void ObStyle::AddAttribute(ObStyleAtt* attribute)
+{
+    if (!attribute)
+        return;
+    m_Attributes.append(attribute);
+    m_bEdited = true;
+}
+
+void ObStyle::SetAttribute(ObStyleAtt* attribute, bool define)
+{
+    if (!attribute)
+        return;
+    const int kind = attribute->GetKindId();
+    if (attribute != FindAttribute(kind))
+        RemoveAttribute(kind);
+    else
+        m_Attributes.removeOne(attribute);
+    AddAttribute(attribute);
+    if (define)
+        m_DefinedIds.Add(kind);
+}
+
+bool ObStyle::RemoveAttribute(int kindId)
+{
+    int position = -1;
+    ObStyleAtt* attribute = FindAttribute(kindId, &position);
+    if (!attribute)
+        return false;
+    m_Attributes.removeAt(position);
+    delete attribute;
+    m_bEdited = true;
+    return true;
+}
+
+bool ObStyle::HasAttribute(int kindId) const
+{
+    return FindAttribute(kindId) != nullptr;
+}
+
+ObStyleAtt* ObStyle::FindAttribute(int kindId, int* position) const
+{
+    for (int i = 0; i < m_Attributes.size(); ++i) {
+        ObStyleAtt* attribute = m_Attributes[i];
+        if (attribute && attribute->GetKindId() == kindId) {
+            if (position)
+                *position = i;
+            return attribute;
+        }
+    }
+    return nullptr;
+}
+
+ObStyleAtt* ObStyle::GetAttribute(int index) const
+{
+    return index >= 0 && index < m_Attributes.size() ? m_Attributes[index] : nullptr;
+}
+
+bool ObStyle::IsEqual(const ObStyle& other) const
+{
+    if (&other == this)
+        return true;
+    if (m_Attributes.size() != other.m_Attributes.size() ||
+        m_DefinedIds.GetSize() != other.m_DefinedIds.GetSize())
+        return false;
+    for (ObStyleAtt* attribute : m_Attributes) {
+        if (!attribute)
+            continue;
+        const int kind = attribute->GetKindId();
+        ObStyleAtt* match = other.FindAttribute(kind);
+        if (!match)
+            return false;
+        if (m_DefinedIds.Contains(kind) != other.m_DefinedIds.Contains(kind))
+            return false;
+        if (!attribute->Equals(match))
+            return false;
+    }
+    return true;
+}
+
+void ObStyle::GetDescription(CString& text) const
+{
+    text = CString();
+    if (!m_strLabel.IsEmpty())
+        text = m_strLabel + u" : ";
+    bool filterSeen = false;
+    bool threeDSeen = false;
+    bool first = true;
+    int entries = 0;
+    for (int id : m_DefinedIds.GetIds()) {
+        int kind = id;
+        if (id >= kFilterFirst && id <= kFilterLast) {
+            if (filterSeen)
+                continue;
+            filterSeen = true;
+            kind = ObStyleKind::FilterEffect;
+        } else if (id >= kThreeDFirst && id <= kThreeDLast) {
+            if (threeDSeen)
+                continue;
+            threeDSeen = true;
+            kind = ObStyleKind::ThreeD;
+        }
+        for (ObStyleAtt* attribute : m_Attributes) {
+            if (!attribute || attribute->GetKindId() != kind)
+                continue;
+            ++entries;
+            if (entries < kMaxDescriptionEntries) {
+                if (!first)
+                    text += u", ";
+                first = false;
+                attribute->AppendDescription(text, *this);
+            }
+            break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- previews
+
+VorelGDI::CBitmap* ObStyle::FindPreview(int key) const
+{
+    const auto it = m_Previews.find(key);
+    return it == m_Previews.end() ? nullptr : it->second.get();
+}
+
+VorelGDI::CBitmap* ObStyle::GetFirstPreview() const
+{
+    return m_Previews.empty() ? nullptr : m_Previews.begin()->second.get();
+}
+
+void ObStyle::SetPreview(int key, VorelGDI::CBitmap* bitmap)
+{
+    if (bitmap)
+        m_Previews[key] = bitmap;
+    else
+        m_Previews.erase(key);
+}
+
+void ObStyle::RemovePreview(int key)
+{
+    m_Previews.erase(key);
+}
+
+void ObStyle::ClearPreviews()
+{
+    m_Previews.clear();
+}
+
+// ---------------------------------------------------------------- storage
+
+void ObStyle::Serialize(CArchive& ar)
+{
+    int schema = kSchema;
+    VCFF::SerializeSchema(ar, schema);
+    if (ar.IsLoading() && (schema < kOldestReadSchema || schema > kNewestReadSchema))
+        throw CArchiveException(CArchiveException::badSchema);
+    if (schema >= 5) {
+        DWORD previewStyle = m_nPreviewStyle;
+        VCFF::Serialize(ar, previewStyle);
+        m_nPreviewStyle = previewStyle;
+    }
+    if (schema >= 6 && ar.IsLoading()) {
+        m_Previews.clear();
+        DWORD count = 0;
+        ar >> count;
+        for (DWORD i = 0; i < count; ++i) {
+            LONG key = 0;
+            ar >> key;
+            Kernel::CPtr<VorelGDI::CLtBitmap> bitmap;
+            ar >> bitmap;
+            SetPreview(key, bitmap.get());
+        }
+    }
+    m_Id.Serialize(ar);
+    VCFF::Serialize(ar, m_strLabel);
+    m_DefinedIds.Serialize(ar);
+    VCFF::SerializeAsBool(ar, m_bEdited);
+    VCFF::SerializeAsBool(ar, m_bTemporary);
+    if (ar.IsStoring()) {
+        ar << static_cast<DWORD>(m_Attributes.size());
+        for (ObStyleAtt* attribute : m_Attributes)
+            ar.WriteObject(attribute);
+    } else {
+        DeleteAttributes();
+        DWORD count = 0;
+        ar >> count;
+        // Read entry by entry: a damaged count ends at the end of the
+        // archive instead of reserving memory for it.
+        for (DWORD i = 0; i < count; ++i)
+            m_Attributes.append(static_cast<ObStyleAtt*>(ar.ReadNewObject(RUNTIME_CLASS(ObStyleAtt))));
+        m_pDocument = nullptr;
+        if (schema == 3 &&
+            (m_DefinedIds.Contains(kLightAngleId) || m_DefinedIds.Contains(kLightElevationId))) {
+            for (int id : kLightImpliedIds)
+                m_DefinedIds.Add(id);
+        }
+    }
+    VCTranslate::Translate(m_strLabel, kStyleNameTranslation);
+}
+
 bool ObStyle::GetProperties(IClassProperty* node)
 {
     m_Id.GetProperties(node);
     WriteStringProperty(node, kLabelKey, m_strLabel);
+    WriteBoolProperty(node, kEditedKey, m_bEdited, false);
+    WriteBoolProperty(node, kTempKey, m_bTemporary, false);
+    WriteDwordPropertyDefault(node, kPreviewStyleKey, m_nPreviewStyle, 0);
+    WriteEmbeddedProperties(node, &m_DefinedIds, kDefinedIdsKey);
     if (!m_Attributes.isEmpty()) {
         IClassProperty* list = node->AddChild(kAttributesKey);
         for (ObStyleAtt* attribute : m_Attributes) {
@@ -53,6 +365,19 @@ bool ObStyle::GetProperties(IClassProperty* node)
                 WriteObjectProperty(list, kItemKey, attribute, kWriteObjectAlways);
         }
     }
+    if (!m_Previews.empty()) {
+        IClassProperty* list = node->AddChild(kPreviewsKey);
+        for (const auto& [key, bitmap] : m_Previews) {
+            // Only bitmaps with a stored form can go into a file.
+            auto* stored = dynamic_cast<VorelGDI::CLtBitmap*>(bitmap.get());
+            if (!stored)
+                continue;
+            IClassProperty* item = list->AddChild(kItemKey);
+            WriteIntProperty(item, kFirstKey, key);
+            WriteObjectProperty(item, kSecondKey, stored);
+        }
+    }
+    WriteIntProperty(node, kDepthKey, m_nDepth);
     return true;
 }
 
@@ -60,6 +385,11 @@ bool ObStyle::SetProperties(IClassProperty* node)
 {
     bool ok = m_Id.SetProperties(node);
     ReadStringProperty(node, kLabelKey, m_strLabel);
+    ReadBoolProperty(node, kEditedKey, m_bEdited, false);
+    ReadBoolProperty(node, kTempKey, m_bTemporary, false);
+    ReadDwordPropertyDefault(node, kPreviewStyleKey, m_nPreviewStyle, 0);
+    if (IClassProperty* ids = node->FindChild(kDefinedIdsKey))
+        ok = m_DefinedIds.SetProperties(ids) && ok;
     if (IClassProperty* list = node->FindChild(kAttributesKey)) {
         DeleteAttributes();
         QVector<IClassProperty*> items;
@@ -74,6 +404,24 @@ bool ObStyle::SetProperties(IClassProperty* node)
                 ok = false;
         }
     }
+    if (IClassProperty* list = node->FindChild(kPreviewsKey)) {
+        m_Previews.clear();
+        QVector<IClassProperty*> items;
+        list->GetChildren(kItemKey, items);
+        for (IClassProperty* item : items) {
+            int key = 0;
+            if (!CP_GetInt(item, kFirstKey, key))
+                continue;
+            VorelGDI::CLtBitmap* bitmap = nullptr;
+            ReadObjectProperty(item, kSecondKey, bitmap);
+            const Kernel::CPtr<VorelGDI::CLtBitmap> held(bitmap);
+            SetPreview(key, held.get());
+        }
+    }
+    int depth = m_nDepth;
+    if (CP_GetInt(node, kDepthKey, depth))
+        m_nDepth = depth;
+    m_pDocument = nullptr;
     VCTranslate::Translate(m_strLabel, kStyleNameTranslation);
     return ok;
 }

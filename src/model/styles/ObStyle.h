@@ -1,52 +1,141 @@
 #pragma once
 
+#include <map>
+
 #include <QVector>
 
+#include "model/styles/ObStyleAttBools.h"
 #include "platform/common/VCCryptoID.h"
 #include "platform/common/VCObject.h"
+#include "platform/gdi/CBitmap.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 
+class DornelDoc;
 class ObStyleAtt;
+
+namespace VorelGDI {
+class CBitmapRC;
+}
 
 // A named, reusable set of object attributes, shared by the objects that
 // follow it (held through Kernel::CPtr; it goes with its last reference).
-// A style is known across documents by its id. One record may stand for
-// "no style": objects given it hold no style at all.
+// It holds a list of typed attributes and the set of ids it defines: an
+// attribute may carry more than the style means to set, and only ids in
+// the set count. A style is known across documents by its id. One record
+// may stand for "no style": objects given it hold no style at all.
 class ObStyle : public VCObject, public Kernel::CRefCount
 {
     DECLARE_SERIAL(ObStyle)
 
 public:
+    using PreviewMap = std::map<int, Kernel::CPtr<VorelGDI::CBitmap>>;
+
     // Empty, with a newly generated id.
     ObStyle();
-    ObStyle(const ObStyle&) = delete;
+    // A copy of the source, with the source's id.
+    explicit ObStyle(const ObStyle& source);
     ObStyle& operator=(const ObStyle&) = delete;
     ~ObStyle() override;
+
+    // Makes this style a copy of the source (attributes cloned, previews
+    // shared, id taken). Copying a style onto itself does nothing.
+    virtual ObStyle& CopyFrom(const ObStyle& source);
+    // Deletes every attribute, then Reset.
+    virtual void ClearAttributes();
+    // Back to an empty style with a new id; the attributes are deleted.
+    virtual void Reset();
+    // The pixel rectangle (right and bottom inclusive) of the bitmap's ink:
+    // pixels whose mean colour channel is below 245. Inverted (empty) when
+    // there is none or no bitmap.
+    virtual CRect GetInkBounds(const VorelGDI::CBitmapRC& context) const;
+
+    // Takes the attribute and sets edited; null does nothing.
+    void AddAttribute(ObStyleAtt* attribute);
+    // Replaces (deletes) an attribute of the same kind, then adds this
+    // one; with define, its kind id joins the defined ids.
+    void SetAttribute(ObStyleAtt* attribute, bool define);
+    // Deletes the attribute of that kind and drops it from the list; false
+    // when there is none.
+    bool RemoveAttribute(int kindId);
+    bool HasAttribute(int kindId) const;
+    // The attribute of that kind (its place in the list in position), or
+    // null.
+    ObStyleAtt* FindAttribute(int kindId, int* position = nullptr) const;
+    int GetAttributeCount() const { return static_cast<int>(m_Attributes.size()); }
+    // Null entries may stand in the list (a stored entry that could not be
+    // read); every operation skips them.
+    ObStyleAtt* GetAttribute(int index) const;
+
+    // The ids the style defines.
+    const ObStyleAttBools& GetDefinedIds() const { return m_DefinedIds; }
+    ObStyleAttBools& GetDefinedIds() { return m_DefinedIds; }
+    // True when the style defines the attribute kind or component id.
+    bool Defines(int id) const { return m_DefinedIds.Contains(id); }
+    // True when the style defines at least one of the ids.
+    bool SharesAnyId(const ObStyleAttBools& ids) const { return m_DefinedIds.SharesAny(ids); }
+
+    // Same attributes (by kind, in order, each Equals) with the same ids
+    // defined; label, id, flags and previews are not compared.
+    bool IsEqual(const ObStyle& other) const;
+    // The tooltip text: the label and " : ", then up to nine entries
+    // naming what the style defines.
+    void GetDescription(CString& text) const;
 
     const VCCryptoID& GetId() const { return m_Id; }
     void SetId(const VCCryptoID& id) { m_Id = id; }
     const CString& GetLabel() const { return m_strLabel; }
     void SetLabel(const CString& label) { m_strLabel = label; }
+    bool IsEdited() const { return m_bEdited; }
+    void SetEdited(bool edited) { m_bEdited = edited; }
+    // Set for the styles objects refer to, just before saving; not stored.
+    bool IsUsed() const { return m_bUsed; }
+    void SetUsed(bool used) { m_bUsed = used; }
+    bool IsTemporary() const { return m_bTemporary; }
+    void SetTemporary(bool temporary) { m_bTemporary = temporary; }
+    int GetDepth() const { return m_nDepth; }
+    void SetDepth(int depth) { m_nDepth = depth; }
+    // 0 a shape of the asked kind, 1 the text "A", 2 "ABCDE", 3 always the
+    // shape of kind 0.
+    DWORD GetPreviewStyle() const { return m_nPreviewStyle; }
+    void SetPreviewStyle(DWORD style) { m_nPreviewStyle = style; }
+    // The document whose colour scheme applies while the style is edited;
+    // not owned, never stored.
+    DornelDoc* GetDocument() const { return m_pDocument; }
+    void SetDocument(DornelDoc* document) { m_pDocument = document; }
 
     bool IsNoStyle() const { return m_bNoStyle; }
     void SetNoStyle(bool noStyle) { m_bNoStyle = noStyle; }
 
-    // Takes the attribute; null does nothing.
-    void AddAttribute(ObStyleAtt* attribute);
-    int GetAttributeCount() const { return static_cast<int>(m_Attributes.size()); }
-    ObStyleAtt* GetAttribute(int index) const;
-    void DeleteAttributes();
+    // Preview cache, by preview key (a shape kind, or -1 for text).
+    VorelGDI::CBitmap* FindPreview(int key) const;
+    VorelGDI::CBitmap* GetFirstPreview() const;
+    void SetPreview(int key, VorelGDI::CBitmap* bitmap);
+    void RemovePreview(int key);
+    void ClearPreviews();
+    const PreviewMap& GetPreviews() const { return m_Previews; }
 
-    // The style's label and id ("Label", then the id's own keys).
+    // Schema 5; reads schemas 3 to 5.
+    void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
 
 private:
+    void DeleteAttributes();
+
     QVector<ObStyleAtt*> m_Attributes;
+    ObStyleAttBools m_DefinedIds;
+    DornelDoc* m_pDocument = nullptr;
     CString m_strLabel;
     VCCryptoID m_Id;
+    bool m_bEdited = false;
+    bool m_bUsed = false;
+    bool m_bTemporary = false;
+    int m_nDepth = -1;
+    DWORD m_nPreviewStyle = 0;
+    PreviewMap m_Previews;
     bool m_bNoStyle = false;
 };
 

@@ -1,3 +1,183 @@
 #include "model/styles/ObStyleAtt.h"
 
-IMPLEMENT_DYNAMIC(ObStyleAtt, VCObject)
+#include <algorithm>
+
+#include "model/PropertyFunctions.h"
+#include "model/styles/ObStyle.h"
+#include "platform/common/VCFF.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+
+IMPLEMENT_SERIAL(ObStyleAtt, VCObject, VERSIONABLE_SCHEMA | 10)
+IMPLEMENT_SERIAL(ObStyleAtt_Component, ObStyleAtt, VERSIONABLE_SCHEMA | 10)
+IMPLEMENT_SERIAL(ObStyleAtt_Object, ObStyleAtt, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+constexpr const char16_t* kKindKey = u"AttBool";
+constexpr int kSchema = 1;
+constexpr int kMaxValueWidth = 90;
+constexpr int kMaxLabelWidth = 100;
+} // namespace
+
+ObStyleAtt& ObStyleAtt::CopyFrom(const ObStyleAtt& other)
+{
+    m_nKindId = other.m_nKindId;
+    return *this;
+}
+
+bool ObStyleAtt::Equals(const ObStyleAtt* other) const
+{
+    return IsEqual(other);
+}
+
+SelectionCmd* ObStyleAtt::CreateSelectionCommand(const ObStyle&, Selection*) const
+{
+    return nullptr;
+}
+
+void ObStyleAtt::AppendDescription(CString&, const ObStyle&) const
+{
+}
+
+bool ObStyleAtt::IsEnabled() const
+{
+    return true;
+}
+
+bool ObStyleAtt::IsDefinedIn(const ObStyle& style) const
+{
+    return style.Defines(m_nKindId);
+}
+
+bool ObStyleAtt::IsEqual(const ObStyleAtt* other) const
+{
+    if (!other)
+        return false;
+    if (other == this)
+        return true;
+    return other->GetRuntimeClass() == GetRuntimeClass() && other->m_nKindId == m_nKindId;
+}
+
+bool ObStyleAtt::IsEditable() const
+{
+    return true;
+}
+
+ObStyleAtt* ObStyleAtt::CreateCopy() const
+{
+    return nullptr;
+}
+
+ObStyleAtt* ObStyleAtt::Clone() const
+{
+    if (ObStyleAtt* copy = CreateCopy())
+        return copy;
+    CObject* made = GetRuntimeClass()->CreateObject();
+    auto* attribute = dynamic_cast<ObStyleAtt*>(made);
+    if (!attribute) {
+        delete made;
+        return nullptr;
+    }
+    attribute->CopyFrom(*this);
+    return attribute;
+}
+
+void ObStyleAtt::SplitCellColumns(int width, int& labelWidth, int& valueWidth)
+{
+    valueWidth = std::min(width, kMaxValueWidth);
+    const int rest = width - valueWidth;
+    labelWidth = std::min(rest, kMaxLabelWidth);
+    const int extra = rest - labelWidth;
+    valueWidth += extra / 2;
+    labelWidth += extra - extra / 2;
+}
+
+void ObStyleAtt::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, kSchema, kSchema);
+    VCFF::SerializeAsDWord(ar, m_nKindId);
+}
+
+bool ObStyleAtt::GetProperties(IClassProperty* node)
+{
+    if (m_nKindId != 0 || node->WritesAllValues())
+        WriteIntProperty(node, kKindKey, m_nKindId);
+    return true;
+}
+
+bool ObStyleAtt::SetProperties(IClassProperty* node)
+{
+    ReadIntProperty(node, kKindKey, m_nKindId, 0);
+    return true;
+}
+
+// ---------------------------------------------------------------- components
+
+bool ObStyleAtt_Component::IsEqual(const ObStyleAtt* other) const
+{
+    if (!ObStyleAtt::IsEqual(other))
+        return false;
+    const auto* component = dynamic_cast<const ObStyleAtt_Component*>(other);
+    return component && (component->m_pParent != nullptr) == (m_pParent != nullptr);
+}
+
+void ObStyleAtt_Component::CopyId(const ObStyleAtt_Component& other)
+{
+    m_nKindId = other.m_nKindId;
+}
+
+CString ObStyleAtt_Component::GetLabel() const
+{
+    return CString();
+}
+
+CString ObStyleAtt_Component::GetValueText() const
+{
+    return CString();
+}
+
+void ObStyleAtt_Component::UpdateFrom(const ObStyleAtt_Component* other)
+{
+    if (other)
+        m_nKindId = other->m_nKindId;
+}
+
+void ObStyleAtt_Component::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, kSchema, kSchema);
+    ObStyleAtt::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar.WriteObject(m_pParent);
+        return;
+    }
+    // The owner is normally read already, so this is a back reference;
+    // anything else is not an owner this component may point at.
+    CObject* parent = ar.ReadObject(RUNTIME_CLASS(ObStyleAtt));
+    m_pParent = static_cast<ObStyleAtt*>(parent);
+}
+
+// The parent is not written into the property form: it is the element
+// that holds this one, and it relinks its components when it reads them.
+bool ObStyleAtt_Component::GetProperties(IClassProperty* node)
+{
+    return ObStyleAtt::GetProperties(node);
+}
+
+bool ObStyleAtt_Component::SetProperties(IClassProperty* node)
+{
+    return ObStyleAtt::SetProperties(node);
+}
+
+// ---------------------------------------------------------------- object kinds
+
+void ObStyleAtt_Object::CopyId(const ObStyleAtt_Object& other)
+{
+    m_nKindId = other.m_nKindId;
+}
+
+void ObStyleAtt_Object::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, kSchema, kSchema);
+    ObStyleAtt::Serialize(ar);
+}

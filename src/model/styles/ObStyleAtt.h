@@ -1,23 +1,138 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/mfc/CString.h"
+
+class ObStyle;
+class Selection;
+class SelectionCmd;
+
+// Kind ids of style attributes (stored in documents and style sheets).
+namespace ObStyleKind {
+constexpr int None = 0;
+constexpr int BrushFill = 1;
+constexpr int BrushTransparency = 2;
+constexpr int LineFill = 3;
+constexpr int LineTransparency = 4;
+constexpr int Border = 5;
+constexpr int Warp = 6;
+constexpr int Decoration = 7;
+constexpr int LineStyle = 50;
+constexpr int GlyphAtts = 101;
+constexpr int ParaAtts = 200;
+constexpr int FilterEffect = 400;
+constexpr int ThreeD = 900;
+} // namespace ObStyleKind
 
 // Base of the attributes an object style holds: each carries one kind of
-// value, identified by its kind id (0 for none).
+// value, identified by its kind id (0 for none: an attribute made by its
+// run-time class and not yet loaded).
 class ObStyleAtt : public VCObject
 {
-    DECLARE_DYNAMIC(ObStyleAtt)
+    DECLARE_SERIAL(ObStyleAtt)
 
 public:
+    ObStyleAtt() = default;
+    explicit ObStyleAtt(int kindId) : m_nKindId(kindId) {}
     ~ObStyleAtt() override = default;
 
     int GetKindId() const { return m_nKindId; }
-    virtual ObStyleAtt* Clone() const = 0;
+    void SetKindId(int kindId) { m_nKindId = kindId; }
+
+    // Copies the kind id.
+    virtual ObStyleAtt& CopyFrom(const ObStyleAtt& other);
+    // IsEqual of the same argument.
+    virtual bool Equals(const ObStyleAtt* other) const;
+    // The undoable command that applies this attribute to the selected
+    // objects (the caller owns it), or null when there is nothing to apply,
+    // no selection, or the style does not define the attribute.
+    virtual SelectionCmd* CreateSelectionCommand(const ObStyle& style, Selection* selection) const;
+    // Appends the kind's name to a style description.
+    virtual void AppendDescription(CString& text, const ObStyle& style) const;
+    // Whether the attribute editor shows the item as usable.
+    virtual bool IsEnabled() const;
+    // True when the style's id set holds this attribute's kind id.
+    virtual bool IsDefinedIn(const ObStyle& style) const;
+    // Not null, and the same object or the same class and kind id.
+    virtual bool IsEqual(const ObStyleAtt* other) const;
+    virtual bool IsEditable() const;
+    // A new attribute equal to this one, or null (the base).
+    virtual ObStyleAtt* CreateCopy() const;
+
+    // CreateCopy, else a new object of the run-time class given this one's
+    // CopyFrom; null when neither works.
+    ObStyleAtt* Clone() const;
+
+    // The label and value column widths of an editor row of the width.
+    static void SplitCellColumns(int width, int& labelWidth, int& valueWidth);
+
+    // Schema 1: the kind id.
+    void Serialize(CArchive& ar) override;
+    // "AttBool": the kind id.
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
 
 protected:
-    explicit ObStyleAtt(int kindId = 0) : m_nKindId(kindId) {}
     ObStyleAtt(const ObStyleAtt&) = default;
     ObStyleAtt& operator=(const ObStyleAtt&) = default;
 
-    int m_nKindId;
+    int m_nKindId = ObStyleKind::None;
+};
+
+// One property of a composite attribute's value, with its own id (its
+// kind id). The parent owns it; it never owns its parent.
+class ObStyleAtt_Component : public ObStyleAtt
+{
+    DECLARE_SERIAL(ObStyleAtt_Component)
+
+public:
+    ObStyleAtt_Component() = default;
+    ObStyleAtt_Component(ObStyleAtt* parent, int componentId) : ObStyleAtt(componentId), m_pParent(parent) {}
+    ~ObStyleAtt_Component() override = default;
+
+    ObStyleAtt* GetParent() const { return m_pParent; }
+    void SetParent(ObStyleAtt* parent) { m_pParent = parent; }
+
+    // The base rule, and both have a parent or both have none.
+    bool IsEqual(const ObStyleAtt* other) const override;
+
+    // Copies the kind id.
+    virtual void CopyId(const ObStyleAtt_Component& other);
+    // The component's label (a string-table text); empty here.
+    virtual CString GetLabel() const;
+    // The value as display text, read from the parent's value; empty here.
+    virtual CString GetValueText() const;
+    // Takes the other's id when there is another.
+    virtual void UpdateFrom(const ObStyleAtt_Component* other);
+
+    // Schema 1, the base record, then the parent as an object reference.
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+protected:
+    ObStyleAtt_Component(const ObStyleAtt_Component&) = default;
+
+    ObStyleAtt* m_pParent = nullptr;
+};
+
+// Base of the kinds that change how an object renders (warp, 3-D, filter
+// effects); no data of its own.
+class ObStyleAtt_Object : public ObStyleAtt
+{
+    DECLARE_SERIAL(ObStyleAtt_Object)
+
+public:
+    ObStyleAtt_Object() = default;
+    explicit ObStyleAtt_Object(int kindId) : ObStyleAtt(kindId) {}
+    ~ObStyleAtt_Object() override = default;
+
+    // Copies the kind id.
+    virtual void CopyId(const ObStyleAtt_Object& other);
+
+    // Schema 1, then the base record.
+    void Serialize(CArchive& ar) override;
+
+protected:
+    ObStyleAtt_Object(const ObStyleAtt_Object&) = default;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 class IDocument;
+class IPropHandler;
 class VCClassProperty;
 
 // One reading or writing pass over property trees. The two flags govern
@@ -30,6 +31,10 @@ public:
     // How often the pass stepped its progress.
     int GetProgressSteps() const { return m_progressSteps; }
 
+    // The object that this pass writes without its children (null: none).
+    const IPropHandler* GetChildlessObject() const { return m_childless; }
+    void SetChildlessObject(const IPropHandler* object) { m_childless = object; }
+
     // The root node of the pass, made on first use; every node below it
     // answers this session.
     VCClassProperty* GetRoot();
@@ -39,5 +44,6 @@ private:
     bool m_writesAllValues;
     bool m_fillsDefaults;
     int m_progressSteps = 0;
+    const IPropHandler* m_childless = nullptr;
     std::unique_ptr<VCClassProperty> m_root;
 };

@@ -30,6 +30,10 @@ public:
 
     // A new unique id.
     static VCCryptoID GenerateId();
+    // The fixed id of the default object-style category. Its version bits
+    // are 0, so no generated id equals it, and its upper bits are not all
+    // zero, so no id of the older 32-bit form does.
+    static VCCryptoID GetDefaultCatId() { return VCCryptoID(0x0defa017ca7e0000ull, 0x8000000000000001ull); }
     // The id of the text form; false (and the id untouched) for text that
     // is neither empty nor 32 hexadecimal digits.
     bool FromString(const CString& text);

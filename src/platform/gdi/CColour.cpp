@@ -3,9 +3,9 @@
 #include <QColor>
 
 #include <algorithm>
-#include <memory>
 
 #include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/InlineObject.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -108,16 +108,7 @@ CColour* CColour::ReadInline(CArchive& ar)
 {
     CString className;
     ar >> className;
-    const CRuntimeClass* cls = CRuntimeClass::FromName(className.ToUtf8().constData());
-    if (!cls || !cls->IsDerivedFrom(RUNTIME_CLASS(CColour)) || !cls->m_pfnCreateObject)
-        throw CArchiveException(CArchiveException::badClass);
-    std::unique_ptr<CObject> object(cls->CreateObject());
-    auto* colour = dynamic_cast<CColour*>(object.get());
-    if (!colour)
-        throw CArchiveException(CArchiveException::badClass);
-    colour->Serialize(ar);
-    object.release();
-    return colour;
+    return Kernel::ReadInlineObject<CColour>(ar, className);
 }
 
 } // namespace VorelGDI

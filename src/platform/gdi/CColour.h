@@ -26,6 +26,12 @@ constexpr BYTE GetBlueOf(DWORD word)
 {
     return BYTE((word >> 16) & 0xFF);
 }
+// The grey level of a colour word (its luminance, rounded); a grey gives
+// back its own level.
+constexpr BYTE GetGreyLevelOf(DWORD word)
+{
+    return BYTE((299 * GetRedOf(word) + 587 * GetGreenOf(word) + 114 * GetBlueOf(word) + 500) / 1000);
+}
 
 // A colour of the graphics library: a colour model's value (the kinds say
 // which) with a name, a tint and an opacity. Tints are signed percentages

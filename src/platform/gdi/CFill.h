@@ -23,7 +23,9 @@ public:
         None,
         Solid,
         TransparencyNone,
-        TransparencyFlat
+        TransparencyFlat,
+        Linear,
+        TransparencyLinear
     };
 
     // Shades are signed percentages that darken (negative) or lighten

@@ -1,7 +1,10 @@
 #include "platform/gdi/CLineStyle.h"
 
+#include <cmath>
+
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -21,6 +24,20 @@ bool CLineStyle::operator==(const CLineStyle& other) const
 bool CLineStyle::IsEqual(const CLineStyle& other) const
 {
     return m_nWidth == other.m_nWidth;
+}
+
+void CLineStyle::Transform(const V2DLtGeneral& transform)
+{
+    m_nWidth = ScaleWidth(m_nWidth, transform);
+}
+
+int CLineStyle::ScaleWidth(int width, const V2DLtGeneral& transform)
+{
+    double sx = 1;
+    double sy = 1;
+    transform.GetScale(sx, sy);
+    const double factor = sy < sx ? sy : sx;
+    return static_cast<int>(std::floor(width * factor + 0.5));
 }
 
 const CLineStyle& CLineStyle::GetNull()

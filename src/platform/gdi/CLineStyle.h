@@ -3,6 +3,8 @@
 #include "platform/common/VCObject.h"
 #include "platform/mfc/Types.h"
 
+class V2DLtGeneral;
+
 namespace VorelGDI {
 
 // How a line is stroked: the abstract base of the line-style kinds. Widths
@@ -21,6 +23,12 @@ public:
 
     int GetWidth() const { return m_nWidth; }
     void SetWidth(int width) { m_nWidth = width; }
+
+    // The line follows the object it strokes: its width is mapped along the
+    // axis that the transform scales less.
+    virtual void Transform(const V2DLtGeneral& transform);
+    // A width mapped that way (rounded to whole units, halves upwards).
+    static int ScaleWidth(int width, const V2DLtGeneral& transform);
 
     // Same kind and equal parameters.
     bool operator==(const CLineStyle& other) const;

@@ -1,8 +1,169 @@
 #include "platform/gdi/CLtBitmap.h"
 
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <limits>
+
+#include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
 namespace VorelGDI {
+
+IMPLEMENT_SERIAL(CLtBitmap, VCObject, 1)
+
+// The stored description of a bitmap, checked before any pixels are made.
+struct CLtBitmap::Stored
+{
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;
+    bool transparent = false;
+    int xResolution = DefaultResolution;
+    int yResolution = DefaultResolution;
+    QByteArray png;
+
+    bool IsEmpty() const { return width == 0 && height == 0; }
+    // An empty bitmap has no depth; any other has 32 bits per pixel and a
+    // size within the limits. Both have a resolution of at least 1 dpi.
+    bool HasValidHeader() const
+    {
+        if (xResolution < 1 || yResolution < 1)
+            return false;
+        if (IsEmpty())
+            return bitsPerPixel == 0;
+        return bitsPerPixel == 32 && width > 0 && height > 0 && width <= MaxSide && height <= MaxSide &&
+               static_cast<long long>(width) * height <= MaxPixels;
+    }
+};
+
+namespace {
+
+QByteArray EncodePng(const QImage& image)
+{
+    if (image.isNull())
+        return QByteArray();
+    // PNG holds straight alpha; every premultiplied pixel maps back exactly.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image.convertToFormat(QImage::Format_ARGB32)))
+        throw CArchiveException(CArchiveException::genericException);
+    return bytes;
+}
+
+} // namespace
+
+bool CLtBitmap::Decode(const Stored& stored, QImage& image)
+{
+    // Pixel data exactly when there are pixels.
+    if (!stored.HasValidHeader() || stored.IsEmpty() != stored.png.isEmpty())
+        return false;
+    if (stored.IsEmpty()) {
+        image = QImage();
+        return true;
+    }
+    QByteArray bytes = stored.png;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoTransform(false);
+    // The header's size must be the stored one before anything is decoded.
+    if (reader.size() != QSize(stored.width, stored.height))
+        return false;
+    QImage decoded;
+    if (!reader.read(&decoded) || decoded.size() != QSize(stored.width, stored.height))
+        return false;
+    image = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return !image.isNull();
+}
+
+void CLtBitmap::Apply(const Stored& stored, QImage&& image)
+{
+    m_image = std::move(image);
+    m_bTransparent = stored.transparent;
+    m_nXResolution = stored.xResolution;
+    m_nYResolution = stored.yResolution;
+}
+
+void CLtBitmap::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        const QByteArray png = EncodePng(m_image);
+        if (png.size() > std::numeric_limits<LONG>::max())
+            throw CArchiveException(CArchiveException::genericException);
+        ar << LONG(GetWidth()) << LONG(GetHeight()) << LONG(GetBitsPerPixel()) << m_bTransparent
+           << LONG(m_nXResolution) << LONG(m_nYResolution) << DWORD(png.size());
+        if (!png.isEmpty())
+            ar.Write(png.constData(), static_cast<UINT>(png.size()));
+        return;
+    }
+    Stored stored;
+    LONG width = 0, height = 0, depth = 0, xDpi = 0, yDpi = 0;
+    DWORD size = 0;
+    ar >> width >> height >> depth >> stored.transparent >> xDpi >> yDpi >> size;
+    stored.width = width;
+    stored.height = height;
+    stored.bitsPerPixel = depth;
+    stored.xResolution = xDpi;
+    stored.yResolution = yDpi;
+    // Sizes are checked before the data is read, so that a damaged length
+    // never makes a large allocation.
+    if (!stored.HasValidHeader() || stored.IsEmpty() != (size == 0))
+        throw CArchiveException(CArchiveException::genericException);
+    if (size > ar.GetRemaining())
+        throw CArchiveException(CArchiveException::badIndex);
+    stored.png.resize(static_cast<qsizetype>(size));
+    if (size)
+        ar.Read(stored.png.data(), size);
+    QImage image;
+    if (!Decode(stored, image))
+        throw CArchiveException(CArchiveException::genericException);
+    Apply(stored, std::move(image));
+}
+
+bool CLtBitmap::GetProperties(IClassProperty* node)
+{
+    Props::WriteInt(node, u"Width", GetWidth(), 0);
+    Props::WriteInt(node, u"Height", GetHeight(), 0);
+    Props::WriteInt(node, u"BitsPerPixel", GetBitsPerPixel(), 0);
+    if (m_bTransparent || node->WritesAllValues())
+        node->SetValue(u"Transparent", CVariant(m_bTransparent));
+    Props::WriteInt(node, u"XResolution", m_nXResolution, DefaultResolution);
+    Props::WriteInt(node, u"YResolution", m_nYResolution, DefaultResolution);
+    Props::WriteString(node, u"Data", CString(QString::fromLatin1(EncodePng(m_image).toBase64())));
+    return true;
+}
+
+bool CLtBitmap::SetProperties(IClassProperty* node)
+{
+    Stored stored;
+    int transparent = 0;
+    CString data;
+    if (!Props::ReadInt(node, u"Width", stored.width, 0) || !Props::ReadInt(node, u"Height", stored.height, 0) ||
+        !Props::ReadInt(node, u"BitsPerPixel", stored.bitsPerPixel, 0) ||
+        !Props::ReadInt(node, u"Transparent", transparent, 0) || (transparent != 0 && transparent != 1) ||
+        !Props::ReadInt(node, u"XResolution", stored.xResolution, DefaultResolution) ||
+        !Props::ReadInt(node, u"YResolution", stored.yResolution, DefaultResolution) ||
+        !Props::ReadString(node, u"Data", data))
+        return false;
+    stored.transparent = transparent != 0;
+    const auto decoded =
+        QByteArray::fromBase64Encoding(data.ToQString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return false;
+    stored.png = *decoded;
+    QImage image;
+    if (!Decode(stored, image))
+        return false;
+    Apply(stored, std::move(image));
+    return true;
+}
 
 CLtBitmap::CLtBitmap(const QImage& image)
     : m_image(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)),
@@ -55,6 +216,12 @@ QRgb CLtBitmap::GetPixel(int x, int y) const
     if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
         throw CInvalidArgException(u"pixel outside the bitmap");
     return qUnpremultiply(reinterpret_cast<const QRgb*>(m_image.constScanLine(y))[x]);
+}
+
+CArchive& operator>>(CArchive& ar, Kernel::CPtr<CLtBitmap>& bitmap)
+{
+    bitmap = static_cast<CLtBitmap*>(ar.ReadObject(RUNTIME_CLASS(CLtBitmap)));
+    return ar;
 }
 
 } // namespace VorelGDI

@@ -2,16 +2,25 @@
 
 #include <QImage>
 
+#include "platform/common/VCObject.h"
 #include "platform/gdi/CBitmap.h"
+#include "platform/kernel/CPtr.h"
 #include "platform/mfc/Types.h"
+
+class CArchive;
 
 namespace VorelGDI {
 
 // A 32-bit bitmap with alpha held in a QImage (premultiplied ARGB), with a
 // resolution in dots per inch. A bitmap that is not transparent draws as
 // opaque whatever its alpha says.
-class CLtBitmap : public CBitmap
+//
+// Stored forms (archive and property) carry the size, the depth, the flags
+// and the pixels as PNG; see docs/formats.md "Bitmaps".
+class CLtBitmap : public CBitmap, public VCObject
 {
+    DECLARE_SERIAL(CLtBitmap)
+
 public:
     // Larger bitmaps are refused rather than risking an allocation of
     // gigabytes from a size read out of a file.
@@ -63,7 +72,21 @@ public:
     const QImage& GetImage() const { return m_image; }
     QImage& GetImage() { return m_image; }
 
+    // Reading refuses (CArchiveException::genericException, bitmap
+    // unchanged) a size over the limits, another depth, a resolution below
+    // 1, and PNG data that does not decode to exactly the stored size.
+    void Serialize(CArchive& ar) override;
+    // "Width", "Height", "BitsPerPixel", "Transparent", "XResolution",
+    // "YResolution" and "Data" (the PNG bytes in base64). Reading refuses
+    // what the archive form refuses and leaves the bitmap unchanged then.
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
 private:
+    struct Stored;
+    static bool Decode(const Stored& stored, QImage& image);
+    void Apply(const Stored& stored, QImage&& image);
+
     QImage m_image;
     int m_nColourOrder = 1;
     int m_nOrigin = 0;
@@ -71,5 +94,9 @@ private:
     int m_nXResolution = DefaultResolution;
     int m_nYResolution = DefaultResolution;
 };
+
+// Reads a bitmap written with CArchive::WriteObject (null for the null
+// tag); a back reference shares the bitmap read before.
+CArchive& operator>>(CArchive& ar, Kernel::CPtr<CLtBitmap>& bitmap);
 
 } // namespace VorelGDI

@@ -6,11 +6,13 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
 
 #include "platform/gdi/CColour.h"
 #include "platform/gdi/CFill.h"
+#include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyle.h"
 #include "platform/gdi/CLtBitmap.h"
@@ -18,6 +20,7 @@
 #include "platform/gdi/CSurfacePen.h"
 #include "platform/gdi/CTransparency.h"
 #include "platform/gdi/CTransparencyFlat.h"
+#include "platform/gdi/CTransparencyLinear.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/mfc/CException.h"
 
@@ -49,40 +52,101 @@ QColor FromWord(DWORD word)
     return QColor(GetRedOf(word), GetGreenOf(word), GetBlueOf(word));
 }
 
-// The colour a fill paints at a transparency; invalid for the kinds that
-// paint nothing.
-QColor PaintColour(const CFill& fill, const CFill& transparency)
+// What a fill paints at a transparency: a flat colour or a gradient, and a
+// transparency gradient that masks it. Nothing for the kinds that paint
+// nothing.
+struct FillPaint
+{
+    QColor colour;
+    QBrush gradient;
+    QBrush mask;
+};
+
+// Hard edges (two pairs at one position) stay hard: a stop at a position
+// already taken goes a hair after it.
+QGradientStops StopsOf(const ColourIntPairs& pairs, const std::function<QColor(const CColour&)>& colourOf)
+{
+    QGradientStops stops;
+    for (int i = 0; i < pairs.GetCount(); ++i) {
+        double at = pairs.GetPosition(i) / double(ColourIntPairs::MaxPosition);
+        if (!stops.isEmpty() && at <= stops.back().first)
+            at = std::min(1.0, stops.back().first + 1e-9);
+        stops.append({at, colourOf(pairs.GetColour(i))});
+    }
+    return stops;
+}
+
+// The linear gradient of the fill's control points over the stops; the
+// colour of the last stop when the line has no length.
+QBrush LinearBrush(const CFillGradient& fill, const QGradientStops& stops)
+{
+    if (stops.size() == 1 || fill.GetStart() == fill.GetEnd())
+        return QBrush(stops.back().second);
+    QLinearGradient gradient(QPointF(fill.GetStart().x, fill.GetStart().y),
+                             QPointF(fill.GetEnd().x, fill.GetEnd().y));
+    gradient.setStops(stops);
+    gradient.setSpread(QGradient::PadSpread);
+    return QBrush(gradient);
+}
+
+FillPaint PaintOf(const CFill& fill, const CFill& transparency)
 {
     if (fill.IsTransparency())
         throw CInvalidArgException(u"a transparency is no fill to paint with");
     if (!transparency.IsTransparency())
         throw CInvalidArgException(u"a fill is no transparency");
-    QColor colour;
-    switch (fill.GetKind()) {
-    case CFill::Kind::None:
-        return QColor();
-    case CFill::Kind::Solid: {
-        const CColour& c = static_cast<const CFillSolid&>(fill).GetColour();
-        const DWORD word = CColour::GetTintedRGB(c.GetTintedRGB(), fill.GetShade());
-        colour = FromWord(word);
-        colour.setAlpha(c.GetAlpha());
-        break;
-    }
-    default:
-        throw CInvalidArgException(u"fill kind that cannot be painted");
-    }
     int level = 255;
+    const CTransparencyLinear* linearLevels = nullptr;
     switch (transparency.GetKind()) {
     case CFill::Kind::TransparencyNone:
         break;
     case CFill::Kind::TransparencyFlat:
         level = static_cast<const CTransparencyFlat&>(transparency).GetLevel();
         break;
+    case CFill::Kind::TransparencyLinear:
+        linearLevels = static_cast<const CTransparencyLinear*>(&transparency);
+        break;
     default:
         throw CInvalidArgException(u"transparency kind that cannot be painted");
     }
-    colour.setAlpha((colour.alpha() * level + 127) / 255);
-    return colour;
+    auto colourOf = [&](const CColour& c) {
+        QColor colour = FromWord(CColour::GetTintedRGB(c.GetTintedRGB(), fill.GetShade()));
+        colour.setAlpha((c.GetAlpha() * level + 127) / 255);
+        return colour;
+    };
+    FillPaint paint;
+    switch (fill.GetKind()) {
+    case CFill::Kind::None:
+        return paint;
+    case CFill::Kind::Solid:
+        paint.colour = colourOf(static_cast<const CFillSolid&>(fill).GetColour());
+        break;
+    case CFill::Kind::Linear: {
+        const auto& linear = static_cast<const CFillLinear&>(fill);
+        const ColourIntPairs& pairs = linear.GetColourIntPairs();
+        if (pairs.IsEmpty()) {
+            paint.colour = QColor(0, 0, 0, level);
+            break;
+        }
+        const QGradientStops stops = StopsOf(pairs, colourOf);
+        int alpha = 0;
+        for (const QGradientStop& stop : stops)
+            alpha = std::max(alpha, stop.second.alpha());
+        paint.colour = stops.back().second;
+        paint.colour.setAlpha(alpha);
+        paint.gradient = LinearBrush(linear, stops);
+        break;
+    }
+    default:
+        throw CInvalidArgException(u"fill kind that cannot be painted");
+    }
+    if (linearLevels && !linearLevels->GetColourIntPairs().IsEmpty()) {
+        const QGradientStops levels = StopsOf(linearLevels->GetColourIntPairs(), [](const CColour& c) {
+            return QColor(0, 0, 0, GetGreyLevelOf(c.GetTintedRGB()));
+        });
+        paint.mask = LinearBrush(*linearLevels, levels);
+    }
+    return paint;
 }
 
 QPainterPath PathOf(const V2DCurve& curve)
@@ -297,9 +361,11 @@ CRect CRenderContextStack::DPtoLP(const RECT& rect) const
 void CRenderContextStack::PushPen(const CFill& fill, const CFill& transparency, const CLineStyle& style)
 {
     Paint pen;
-    const QColor colour = PaintColour(fill, transparency);
-    pen.none = !colour.isValid() || style.IsNone();
-    pen.colour = colour;
+    const FillPaint paint = PaintOf(fill, transparency);
+    pen.none = !paint.colour.isValid() || style.IsNone();
+    pen.colour = paint.colour;
+    pen.gradient = paint.gradient;
+    pen.mask = paint.mask;
     pen.width = std::max(0, style.GetWidth());
     // A zero width is the device's thinnest line.
     pen.cosmetic = style.GetWidth() <= 0;
@@ -329,7 +395,10 @@ void CRenderContextStack::PopPen()
 void CRenderContextStack::PushBrush(const CFill& fill, const CFill& transparency)
 {
     Paint brush;
-    brush.colour = PaintColour(fill, transparency);
+    const FillPaint paint = PaintOf(fill, transparency);
+    brush.colour = paint.colour;
+    brush.gradient = paint.gradient;
+    brush.mask = paint.mask;
     brush.none = !brush.colour.isValid();
     m_brushStack.push_back(brush);
 }
@@ -546,6 +615,42 @@ void CRenderContextStack::Composite(const QRectF& deviceBounds, QColor colour, b
     painter.drawImage(area.topLeft(), layer);
 }
 
+namespace {
+
+// Runs the drawing straight onto the painter, or, with a transparency mask,
+// into a layer over the area's device pixels whose alpha the mask then
+// multiplies before the layer is painted.
+void DrawMasked(QPainter& painter, const QPainterPath& area, const QBrush& mask,
+                const std::function<void(QPainter&)>& draw)
+{
+    if (mask.style() == Qt::NoBrush) {
+        draw(painter);
+        return;
+    }
+    const QTransform t = painter.transform();
+    const QRect device = t.map(area).boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    if (device.isEmpty())
+        return;
+    QImage layer(device.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        p.setRenderHints(painter.renderHints());
+        p.setTransform(t * QTransform::fromTranslate(-device.left(), -device.top()));
+        draw(p);
+        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        p.resetTransform();
+        p.setTransform(t * QTransform::fromTranslate(-device.left(), -device.top()));
+        p.fillRect(t.inverted().mapRect(QRectF(device)), mask);
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(device.topLeft(), layer);
+    painter.restore();
+}
+
+} // namespace
+
 void CRenderContextStack::PaintPath(const QPainterPath& path, const Paint* brush, const Paint* pen)
 {
     const QTransform t = GetQDeviceTransform();
@@ -555,13 +660,20 @@ void CRenderContextStack::PaintPath(const QPainterPath& path, const Paint* brush
     if (brush && !brush->none) {
         const QColor colour = brush->colour;
         Composite(bounds.adjusted(-1, -1, 1, 1), colour, true, [&](QPainter& painter) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(colour);
-            painter.drawPath(path);
+            DrawMasked(painter, path, brush->mask, [&](QPainter& p) {
+                p.setPen(Qt::NoPen);
+                if (brush->gradient.style() != Qt::NoBrush)
+                    p.setBrush(brush->gradient);
+                else
+                    p.setBrush(colour);
+                p.drawPath(path);
+            });
         });
     }
     if (pen && !pen->none) {
         QPen qpen(pen->colour);
+        if (pen->gradient.style() != Qt::NoBrush)
+            qpen.setBrush(pen->gradient);
         qpen.setStyle(pen->style);
         qpen.setCosmetic(pen->cosmetic);
         qpen.setWidthF(pen->width);
@@ -572,9 +684,14 @@ void CRenderContextStack::PaintPath(const QPainterPath& path, const Paint* brush
         // Miters reach at most the miter limit (2) times the half width.
         const double grow = device * qpen.miterLimit() + 1;
         Composite(bounds.adjusted(-grow, -grow, grow, grow), pen->colour, true, [&](QPainter& painter) {
-            painter.setPen(qpen);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(path);
+            QPainterPath reach;
+            reach.addRect(
+                path.boundingRect().adjusted(-grow / scale, -grow / scale, grow / scale, grow / scale));
+            DrawMasked(painter, pen->cosmetic ? path : reach, pen->mask, [&](QPainter& p) {
+                p.setPen(qpen);
+                p.setBrush(Qt::NoBrush);
+                p.drawPath(path);
+            });
         });
     }
 }

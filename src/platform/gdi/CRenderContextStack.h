@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include <QBrush>
 #include <QColor>
 #include <QPainterPath>
 #include <QRectF>
@@ -182,7 +183,14 @@ private:
     struct Paint
     {
         bool none = true;
+        // The flat colour; for a gradient, its most opaque alpha (for the
+        // intensity gamma).
         QColor colour;
+        // A gradient in logical units, else Qt::NoBrush.
+        QBrush gradient;
+        // A transparency gradient whose alpha multiplies what is painted,
+        // else Qt::NoBrush.
+        QBrush mask;
         double width = 0;
         bool cosmetic = false;
         Qt::PenStyle style = Qt::SolidLine;

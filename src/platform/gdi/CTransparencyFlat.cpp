@@ -12,9 +12,7 @@ CTransparencyFlat::CTransparencyFlat(BYTE level) : CFillSolid(CMonoColour(level)
 
 BYTE CTransparencyFlat::GetLevel() const
 {
-    // A grey gives back its own level exactly.
-    const DWORD word = GetColour().GetTintedRGB();
-    return BYTE((299 * GetRedOf(word) + 587 * GetGreenOf(word) + 114 * GetBlueOf(word) + 500) / 1000);
+    return GetGreyLevelOf(GetColour().GetTintedRGB());
 }
 
 void CTransparencyFlat::SetLevel(BYTE level)

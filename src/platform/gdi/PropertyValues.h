@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CObject.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
@@ -32,5 +36,16 @@ void WriteObject(IClassProperty* node, const CString& key, IPropHandler* object)
 // found set.
 IPropHandler* ReadObject(IClassProperty* node, const CString& key, const CRuntimeClass* expected,
                          bool& found);
+// The same as an owned object of class T: an object the child holds that
+// is not a T is discarded, and null comes back with found set.
+template <typename T>
+std::unique_ptr<T> ReadOwnedObject(IClassProperty* node, const CString& key, bool& found)
+{
+    IPropHandler* handler = ReadObject(node, key, RUNTIME_CLASS(T), found);
+    std::unique_ptr<T> object(dynamic_cast<T*>(handler));
+    if (handler && !object)
+        node->FindChild(key)->DiscardObject(handler);
+    return object;
+}
 
 } // namespace VorelGDI::Props

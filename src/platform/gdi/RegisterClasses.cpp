@@ -2,14 +2,19 @@
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
 #include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CGradientFillWithTransparency.h"
+#include "platform/gdi/CGradientFillWithTransparencyMixed.h"
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CMargins.h"
 #include "platform/gdi/CMonoColour.h"
 #include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/CTransparencyFlat.h"
+#include "platform/gdi/CTransparencyLinear.h"
 #include "platform/gdi/CTransparencyNone.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/EPSResource.h"
@@ -32,10 +37,16 @@ void RegisterPlatformGdiClasses()
         RUNTIME_CLASS(CFillSolid),
         RUNTIME_CLASS(CTransparencyNone),
         RUNTIME_CLASS(CTransparencyFlat),
+        RUNTIME_CLASS(CFillGradient),
+        RUNTIME_CLASS(CFillLinear),
+        RUNTIME_CLASS(CTransparencyLinear),
+        RUNTIME_CLASS(CGradientFillWithTransparency),
+        RUNTIME_CLASS(CGradientFillWithTransparencyMixed),
         RUNTIME_CLASS(CLineStyle),
         RUNTIME_CLASS(CLineStyleNone),
         RUNTIME_CLASS(CLineStyleSolid),
         RUNTIME_CLASS(CMargins),
+        RUNTIME_CLASS(CLtBitmap),
         RUNTIME_CLASS(DocResource),
         RUNTIME_CLASS(BitmapResource),
         RUNTIME_CLASS(VOZBitmapResource),

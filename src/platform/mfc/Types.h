@@ -15,6 +15,8 @@ using LONGLONG = std::int64_t;
 using ULONGLONG = std::uint64_t;
 using INT_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
+// An RGB colour as 0x00BBGGRR.
+using COLORREF = DWORD;
 
 #ifndef TRUE
 #define TRUE 1

@@ -222,21 +222,34 @@ int CEffectBlend::BlendChannel(int mode, int b, int s)
 }
 
 void CEffectBlend::PaintMask(QImage& image, QPoint imageOrigin, const CAlphaMask& mask, DWORD rgb,
-                             int opacity, int mode, bool atop)
+                             int opacity, int mode, bool atop, const std::vector<QRgb>* columns,
+                             int columnsLeft)
 {
     const QRect area = QRect(imageOrigin, image.size()).intersected(mask.Area());
     if (area.isEmpty() || opacity <= 0)
         return;
-    const int s[3] = {int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)};
-    const int sr = s[0], sg = s[1], sb = s[2];
+    if (columns && columns->empty())
+        columns = nullptr;
+    int s[3] = {int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)};
+    int sr = s[0], sg = s[1], sb = s[2];
     opacity = std::min(opacity, 255);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y - imageOrigin.y())) - imageOrigin.x();
         const uint8_t* in = mask.Row(y - mask.Origin().y()) - mask.Origin().x();
         for (int x = area.left(); x <= area.right(); ++x) {
-            const int m = in[x];
+            int m = in[x];
             if (m == 0)
                 continue;
+            if (columns) {
+                const int last = static_cast<int>(columns->size()) - 1;
+                const QRgb c = (*columns)[size_t(std::clamp(x - columnsLeft, 0, last))];
+                s[0] = sr = qRed(c);
+                s[1] = sg = qGreen(c);
+                s[2] = sb = qBlue(c);
+                m = Div255(m * qAlpha(c));
+                if (m == 0)
+                    continue;
+            }
             const int as = opacity == 255 ? m : Div255(m * opacity);
             if (mode == Normal && !atop) {
                 // The common case without unpremultiplying.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QPoint>
+#include <QRgb>
+
+#include <vector>
 
 #include "platform/mfc/Types.h"
 
@@ -49,8 +52,12 @@ public:
     // image, whose top-left pixel lies at imageOrigin in object pixels.
     // Atop keeps the image's alpha (the paint lands only where the image
     // already has coverage).
+    // With columns, each pixel takes the colour of its column instead
+    // (unpremultiplied, columns[0] at object pixel column columnsLeft, the
+    // ends repeated beyond them), whose alpha scales the coverage too.
     static void PaintMask(QImage& image, QPoint imageOrigin, const CAlphaMask& mask, DWORD rgb, int opacity,
-                          int mode, bool atop);
+                          int mode, bool atop, const std::vector<QRgb>* columns = nullptr,
+                          int columnsLeft = 0);
     // Composites a premultiplied source image (top-left at sourceOrigin) onto
     // the image with the opacity and blend mode.
     static void PaintImage(QImage& image, QPoint imageOrigin, const QImage& source, QPoint sourceOrigin,

@@ -40,7 +40,7 @@ void CLayerEffect::RenderFront(const CEffectInput&, QImage&, QPoint) const
 
 void CLayerEffect::Serialize(CArchive& ar)
 {
-    VCFF::SerializeSchema(ar, 1, 1);
+    m_nArchiveSchema = VCFF::SerializeSchema(ar, 1, ar.IsStoring() ? GetStoredSchema() : GetNewestSchema());
     VCFF::Serialize(ar, m_bEnabled);
     SerializeFields(ar);
     if (ar.IsLoading() && !IsValid())

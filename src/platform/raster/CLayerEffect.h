@@ -82,6 +82,13 @@ protected:
     CLayerEffect(const CLayerEffect&) = default;
     CLayerEffect& operator=(const CLayerEffect&) = default;
 
+    // The archive schema the effect writes (1 unless a class needs a later
+    // one for what it holds), and the newest its class reads.
+    virtual int GetStoredSchema() const { return 1; }
+    virtual int GetNewestSchema() const { return 1; }
+    // While SerializeFields runs: the schema being written or read.
+    int GetArchiveSchema() const { return m_nArchiveSchema; }
+
     // The class's own fields after the base's.
     virtual void SerializeFields(CArchive& ar) = 0;
     virtual void WriteFields(IClassProperty* node) const = 0;
@@ -103,4 +110,5 @@ protected:
 
 private:
     bool m_bEnabled = true;
+    int m_nArchiveSchema = 1;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/common/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/mfc/CArchive.h"
 #include "platform/raster/CAlphaMask.h"
 #include "platform/raster/CEffectBlend.h"
 #include "platform/raster/CEffectInput.h"
@@ -16,7 +17,7 @@ bool COutlineEffect::IsEqual(const CLayerEffect& other) const
     if (!CBlendedEffect::IsEqual(other))
         return false;
     const auto& o = static_cast<const COutlineEffect&>(other);
-    return m_dWidth == o.m_dWidth && m_nAlignment == o.m_nAlignment;
+    return m_dWidth == o.m_dWidth && m_nAlignment == o.m_nAlignment && m_Gradient == o.m_Gradient;
 }
 
 void COutlineEffect::ScaleBy(const V2DLtScale& scale, CLayerEffects* owner)
@@ -63,7 +64,10 @@ void COutlineEffect::RenderFront(const CEffectInput& input, QImage& canvas, QPoi
         for (int x = 0; x < ring.Width(); ++x)
             row[x] = static_cast<uint8_t>(std::max(0, row[x] - core.At(ring.Origin().x() + x, oy)));
     }
-    CEffectBlend::PaintMask(canvas, canvasOrigin, ring, GetColour(), GetOpacity(), GetBlendMode(), false);
+    const QRect box = input.ObjectRect();
+    const std::vector<QRgb> columns = m_Gradient.Columns(box);
+    CEffectBlend::PaintMask(canvas, canvasOrigin, ring, GetColour(), GetOpacity(), GetBlendMode(), false,
+                            &columns, box.left());
 }
 
 void COutlineEffect::SerializeFields(CArchive& ar)
@@ -71,6 +75,11 @@ void COutlineEffect::SerializeFields(CArchive& ar)
     CBlendedEffect::SerializeFields(ar);
     VCFF::Serialize(ar, m_dWidth);
     VCFF::SerializeAsWord(ar, m_nAlignment);
+    // Schema 2 adds the gradient; it is written only when there is one.
+    if (GetArchiveSchema() >= 2)
+        m_Gradient.Serialize(ar);
+    else if (ar.IsLoading())
+        m_Gradient.Set(nullptr);
 }
 
 void COutlineEffect::WriteFields(IClassProperty* node) const
@@ -78,12 +87,14 @@ void COutlineEffect::WriteFields(IClassProperty* node) const
     CBlendedEffect::WriteFields(node);
     WriteDouble(node, u"Width", m_dWidth, 3.0);
     VorelGDI::Props::WriteInt(node, u"Alignment", m_nAlignment, Outer);
+    m_Gradient.WriteProperties(node);
 }
 
 bool COutlineEffect::ReadFields(IClassProperty* node)
 {
     return CBlendedEffect::ReadFields(node) && ReadDouble(node, u"Width", m_dWidth, 3.0) &&
-           VorelGDI::Props::ReadInt(node, u"Alignment", m_nAlignment, Outer);
+           VorelGDI::Props::ReadInt(node, u"Alignment", m_nAlignment, Outer) &&
+           m_Gradient.ReadProperties(node);
 }
 
 bool COutlineEffect::IsValid() const

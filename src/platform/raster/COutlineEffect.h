@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/raster/CBlendedEffect.h"
+#include "platform/raster/CEffectGradient.h"
 
 // A stroke of the given width along the object's edge, outside, centred on
 // it or inside, painted over the object in one colour.
@@ -31,14 +32,21 @@ public:
     void SetWidth(double width);
     int GetAlignment() const { return m_nAlignment; }
     void SetAlignment(int alignment);
+    // The gradient painted instead of the colour, across the object's box;
+    // null for none.
+    const Kernel::CGradient* GetGradient() const { return m_Gradient.Get(); }
+    void SetGradient(const Kernel::CGradient* gradient) { m_Gradient.Set(gradient); }
 
 protected:
     void SerializeFields(CArchive& ar) override;
     void WriteFields(IClassProperty* node) const override;
     bool ReadFields(IClassProperty* node) override;
     bool IsValid() const override;
+    int GetStoredSchema() const override { return m_Gradient.IsSet() ? 2 : 1; }
+    int GetNewestSchema() const override { return 2; }
 
 private:
     double m_dWidth = 3.0;
     int m_nAlignment = Outer;
+    CEffectGradient m_Gradient;
 };

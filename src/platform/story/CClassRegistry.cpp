@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/mfc/CObject.h"
+#include "platform/story/CFieldExpander.h"
 #include "platform/story/CStory.h"
 
 namespace Story {
@@ -23,6 +24,7 @@ struct Registry
     std::mutex mutex;
     std::map<std::string, Entry, std::less<>> entries{
         {"Story::CStory", {RUNTIME_CLASS(CStory), RUNTIME_CLASS(CStory)}},
+        {"Story::CFieldExpander", {RUNTIME_CLASS(CFieldExpander), RUNTIME_CLASS(CFieldExpander)}},
     };
 };
 

@@ -1,6 +1,7 @@
 #include "platform/story/CCmd.h"
 
 #include "platform/mfc/CException.h"
+#include "platform/story/CSelection.h"
 
 namespace Story {
 
@@ -11,16 +12,14 @@ CCmd::~CCmd() = default;
 
 bool CCmd::CanBaseDo(CObject* target) const
 {
-    return target == nullptr;
+    return !target || target->IsKindOf(RUNTIME_CLASS(CSelection));
 }
 
 void CCmd::BaseDo(CObject* target)
 {
-    // Text selections are not told apart from other targets yet: a command
-    // that acts on a target overrides BaseDo.
-    if (target)
+    if (!CCmd::CanBaseDo(target))
         throw CInvalidArgException(u"the command cannot act on this target");
-    Do(nullptr);
+    Do(static_cast<CSelection*>(target));
 }
 
 VCCmd* CCmd::CloneForRepeat() const
@@ -57,6 +56,10 @@ void CCmdWithSelection::Redo()
 void CCmdWithSelection::Reapply()
 {
     Apply(m_pOldSelection.get());
+}
+
+void CCmdWithSelection::MergeAtts(CParagraph&, int, int)
+{
 }
 
 } // namespace Story

@@ -6,8 +6,7 @@
 
 namespace Story {
 
-// The text engine's selection. Only declared here: the command bases pass
-// it around by pointer and never look inside.
+class CParagraph;
 class CSelection;
 
 // Base of the text engine's commands and of the program's own: BaseDo
@@ -20,8 +19,8 @@ public:
     CCmd() = default;
     ~CCmd() override;
 
-    // Null targets only, until text selections can be told apart from
-    // other targets: a command acting on another object overrides both.
+    // A text selection or no target; a command acting on another object
+    // overrides both.
     bool CanBaseDo(CObject* target) const override;
     void BaseDo(CObject* target) override;
     VCCmd* CloneForRepeat() const override;
@@ -49,6 +48,11 @@ public:
     virtual void Unapply() = 0;
     // Applies again after Unapply; by default Apply on the old selection.
     virtual void Reapply();
+    // Gives glyph states [first, last) of the paragraph their new
+    // attributes; attribute commands call it once per paragraph stretch
+    // they change, so that a subclass may treat runs its own way. By
+    // default nothing.
+    virtual void MergeAtts(CParagraph& paragraph, int first, int last);
 
     // The selection is shared: the text engine owns how it is copied.
     void SetOldSelection(std::shared_ptr<CSelection> selection) { m_pOldSelection = std::move(selection); }

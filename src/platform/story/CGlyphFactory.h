@@ -8,6 +8,7 @@
 
 namespace Story {
 
+class CFieldExpander;
 class CGlyphChar;
 class CGlyphBreak;
 
@@ -28,6 +29,9 @@ public:
     // The shared glyph equal to a shared glyph read from a file or a
     // property tree; glyphs that change in place are answered as they are.
     Kernel::CPtr<const CGlyph> GetShared(const CGlyph& glyph);
+    // A field expander of the class standing for "Story::CFieldExpander"
+    // (the program's, once it has put its own in place).
+    Kernel::CPtr<CFieldExpander> NewFieldExpander();
 
 private:
     CGlyphFactory();

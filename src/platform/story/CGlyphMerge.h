@@ -19,8 +19,11 @@ public:
 
     const CString& GetFieldName() const { return m_strField; }
     void SetFieldName(const CString& name) { m_strField = name; }
-    const CString& GetGlyphMergeFormatString() const { return m_strFormat; }
-    void SetGlyphMergeFormatString(const CString& format) { m_strFormat = format; }
+    const CString& GetFormat() const { return m_strFormat; }
+    void SetFormat(const CString& format) { m_strFormat = format; }
+    // How merge fields are written in plain text: "%s" stands for the
+    // field name.
+    static CString GetGlyphMergeFormatString() { return CString(u"{MM:\u00A3\u00A3%s}"); }
 
     // The field name in angle quotes, as shown where fields are not merged.
     CString GetDescription() const override;

@@ -6,6 +6,8 @@
 
 namespace Story {
 
+class CVisitorGlyph;
+
 // One glyph of a paragraph with its attribute set. Runs of equal attributes
 // hold the same set object.
 class CLogGlyphState
@@ -23,6 +25,9 @@ public:
     const Kernel::CPtr<const CGlyph>& GetGlyphPtr() const { return m_glyph; }
     void SetAtts(Kernel::CPtr<const CGlyphAtts> atts) { m_atts = std::move(atts); }
     bool IsWhiteSpace() const { return m_glyph && m_glyph->IsWhiteSpace(); }
+    // Calls the visit of the glyph's kind (see CVisitorGlyph); a paragraph
+    // end that ends the story reaches VisitEos when the caller says so.
+    void Accept(CVisitorGlyph& visitor, bool endOfStory = false) const;
 
 private:
     Kernel::CPtr<const CGlyph> m_glyph;

@@ -1,14 +1,19 @@
 #include "platform/story/CRoot.h"
 
 #include <QVector>
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/common/VCFF.h"
+#include "platform/gdi/VCFontMap.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/story/CAttValue.h"
 #include "platform/story/CClassRegistry.h"
+#include "platform/story/CSelection.h"
+#include "platform/story/CEventRouter.h"
 #include "platform/story/CStory.h"
 #include "platform/story/CStyleSheet.h"
 
@@ -16,13 +21,15 @@ namespace Story {
 
 IMPLEMENT_SERIAL(CRoot, VCObject, 0)
 
-CRoot::CRoot() : m_styleSheet(new CStyleSheet)
+CRoot::CRoot() : m_styleSheet(new CStyleSheet), m_eventRouter(new CEventRouter), m_fontMap(new VCFontMap)
 {
     m_styleSheet->m_pRoot = this;
 }
 
 CRoot::~CRoot()
 {
+    for (CSelection* selection : std::vector<CSelection*>(m_selections))
+        selection->SetRoot(nullptr);
     for (const auto& story : m_stories)
         story->m_pRoot = nullptr;
 }
@@ -55,7 +62,40 @@ bool CRoot::Remove(int index)
     const Kernel::CPtr<CStory> story = m_stories[size_t(index)];
     m_stories.erase(m_stories.begin() + index);
     story->m_pRoot = nullptr;
+    m_eventRouter->OnRemoveStory(story.get());
     return true;
+}
+
+void CRoot::SetEventRouter(CEventRouter* router)
+{
+    m_eventRouter = router ? Kernel::CPtr<CEventRouter>(router) : Kernel::CPtr<CEventRouter>(new CEventRouter);
+}
+
+void CRoot::SetFontMap(VCFontMap* map)
+{
+    m_fontMap = map ? Kernel::CPtr<VCFontMap>(map) : Kernel::CPtr<VCFontMap>(new VCFontMap);
+    OnFontMapChanged();
+}
+
+void CRoot::OnFontMapChanged()
+{
+    // Nothing is composed yet, so no layout depends on the map.
+}
+
+void CRoot::AppendSelection(CSelection* selection)
+{
+    if (selection && std::find(m_selections.begin(), m_selections.end(), selection) == m_selections.end())
+        m_selections.push_back(selection);
+}
+
+void CRoot::RemoveSelection(CSelection* selection)
+{
+    m_selections.erase(std::remove(m_selections.begin(), m_selections.end(), selection), m_selections.end());
+}
+
+std::unique_ptr<CSelection> CRoot::NewRootSelection()
+{
+    return std::make_unique<CSelection>(this);
 }
 
 Kernel::CPtr<CStory> CRoot::NewStory(bool temporary)
@@ -106,11 +146,14 @@ void CRoot::Replace(std::vector<Kernel::CPtr<CStory>> stories)
             throw std::invalid_argument("story already held elsewhere");
     for (const auto& story : m_stories)
         story->m_pRoot = nullptr;
-    m_stories = std::move(stories);
+    // The old stories stay alive until every listener has heard of them.
+    const std::vector<Kernel::CPtr<CStory>> removed = std::exchange(m_stories, std::move(stories));
     for (const auto& story : m_stories) {
         story->m_pRoot = this;
         BindLoadedObject(story.get());
     }
+    for (const auto& story : removed)
+        m_eventRouter->OnRemoveStory(story.get());
 }
 
 // Schema 0: the style sheet, then the count of permanent stories and each

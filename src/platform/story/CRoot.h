@@ -6,8 +6,11 @@
 #include "platform/common/VCObject.h"
 #include "platform/kernel/CPtr.h"
 
+class VCFontMap;
+
 namespace Story {
 
+class CEventRouter;
 class CMailMergeProvider;
 class CSelection;
 class CStory;
@@ -47,6 +50,26 @@ public:
     // the text of this root.
     CStyleSheet* GetStyleSheet() const { return m_styleSheet.get(); }
 
+    // Where the root's events go; never null. Setting null puts back a
+    // router of the engine's own.
+    CEventRouter* GetEventRouter() const { return m_eventRouter.get(); }
+    virtual void SetEventRouter(CEventRouter* router);
+    // The document's font substitutions and embedded fonts; never null.
+    VCFontMap* GetFontMap() const { return m_fontMap.get(); }
+    // Setting null puts back an empty map. Either way OnFontMapChanged runs.
+    void SetFontMap(VCFontMap* map);
+    // Called after the font map or its contents changed.
+    virtual void OnFontMapChanged();
+
+    // Selections that follow the text of this root. A tracking selection
+    // made on the root adds itself and removes itself when it goes;
+    // selections still alive when the root goes lose their root.
+    void AppendSelection(CSelection* selection);
+    void RemoveSelection(CSelection* selection);
+    const std::vector<CSelection*>& GetSelections() const { return m_selections; }
+    // A new selection of this root, without a position.
+    std::unique_ptr<CSelection> NewRootSelection();
+
     // Hooks the program overrides.
     virtual CMailMergeProvider* GetMergeProvider() const { return nullptr; }
     virtual CSelection* GetActiveSelection() const { return nullptr; }
@@ -68,6 +91,9 @@ private:
 
     std::vector<Kernel::CPtr<CStory>> m_stories;
     std::unique_ptr<CStyleSheet> m_styleSheet;
+    std::vector<CSelection*> m_selections;
+    Kernel::CPtr<CEventRouter> m_eventRouter;
+    Kernel::CPtr<VCFontMap> m_fontMap;
 };
 
 } // namespace Story

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVector>
+#include <iterator>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -176,7 +177,9 @@ void CStory::Insert(int offset, const std::vector<CLogGlyphState>& states)
         return;
 
     CParagraph& first = *m_paragraphs[size_t(para)];
-    std::vector<CLogGlyphState> tail(first.m_states.begin() + glyph, first.m_states.end());
+    // Moved, not copied: copies would touch every reference count of the tail.
+    std::vector<CLogGlyphState> tail(std::make_move_iterator(first.m_states.begin() + glyph),
+                                     std::make_move_iterator(first.m_states.end()));
     first.m_states.resize(size_t(glyph));
     // Paragraphs split off take the paragraph's attributes.
     Paragraphs added;
@@ -188,7 +191,8 @@ void CStory::Insert(int offset, const std::vector<CLogGlyphState>& states)
             current = added.back().get();
         }
     }
-    current->m_states.insert(current->m_states.end(), tail.begin(), tail.end());
+    current->m_states.insert(current->m_states.end(), std::make_move_iterator(tail.begin()),
+                             std::make_move_iterator(tail.end()));
     m_paragraphs.insert(m_paragraphs.begin() + para + 1, std::make_move_iterator(added.begin()),
                         std::make_move_iterator(added.end()));
 
@@ -226,7 +230,8 @@ std::vector<CLogGlyphState> CStory::Delete(int offset, int count)
         CParagraph& last = *m_paragraphs[size_t(p2)];
         removed.insert(removed.end(), last.m_states.begin(), last.m_states.begin() + g2);
         first.m_states.resize(size_t(g1));
-        first.m_states.insert(first.m_states.end(), last.m_states.begin() + g2, last.m_states.end());
+        first.m_states.insert(first.m_states.end(), std::make_move_iterator(last.m_states.begin() + g2),
+                              std::make_move_iterator(last.m_states.end()));
         m_paragraphs.erase(m_paragraphs.begin() + p1 + 1, m_paragraphs.begin() + p2 + 1);
     }
 

@@ -5,6 +5,8 @@
 #include "model/LayerInfo.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/styles/ObStyleCategory.h"
+#include "model/styles/ObStyleSheet.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentDumpParts.h"
 
@@ -51,6 +53,35 @@ void TreeWriter::AddKindFields(const Tree& node, Fields& f, int) const
     }
 }
 
+namespace {
+
+// The category tree in its own order (the property form would sort it).
+void DumpCategories(const ObStyleCategoryParent& level, int indent, std::string& out)
+{
+    for (const ObStyleCategoryPtr& category : level.GetCategories()) {
+        out += Indent(indent) + "category " + Quote(category->GetName()) + " id " +
+               Utf8(category->GetId().AsString()) + " order " +
+               Number(static_cast<long long>(category->GetOrder())) + " edited " + Bool(category->IsEdited()) +
+               " loaded " + Bool(category->IsLoaded()) + "\n";
+        for (const ObStylePtr& style : category->GetStyles())
+            out += Indent(indent + 1) + "style " + HandlerBlock("ObStyle", style.get(), indent + 2);
+        DumpCategories(*category, indent + 1, out);
+    }
+}
+
+std::string DumpStyleSheet(ObStyleSheet& sheet)
+{
+    std::string out = "object style sheet\n";
+    DumpCategories(sheet, 1, out);
+    for (const VCCryptoID& id : sheet.GetHiddenCategories())
+        out += Indent(1) + "hidden category " + Utf8(id.AsString()) + "\n";
+    for (const VCCryptoID& id : sheet.GetHiddenStyles())
+        out += Indent(1) + "hidden style " + Utf8(id.AsString()) + "\n";
+    return out;
+}
+
+} // namespace
+
 std::string DumpDocument(DornelDoc& document)
 {
     // Every spread is named first, so references between spreads (page
@@ -87,6 +118,7 @@ std::string DumpDocument(DornelDoc& document)
         const Spread* spread = document.GetSpecialSpread(kind);
         out += spread ? writer.Write(*spread, 1) : "  <none>\n";
     }
+    out += DumpStyleSheet(document.GetObjectStyleSheet());
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/gdi/CFillSolid.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/raster/CFeatherEffect.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/CReflectionEffect.h"
 #include "platform/raster/CShadowEffect.h"
@@ -129,9 +130,15 @@ DocumentFixture::DocumentFixture()
     shadow.SetColour(0x203040);
     shadow.SetOpacity(128);
     Find(u"A")->GetEffects(true)->SetEffect(shadow);
+    CFeatherEffect feather;
+    feather.SetOpacity(200);
+    feather.SetBlur(3);
+    Find(u"A")->GetEffects(true)->SetEffect(feather);
     shadow.SetEnabled(false);
     shadow.SetScaleX(1.5);
     edges->GetEffects(true)->SetEffect(shadow);
+    feather.SetEnabled(false);
+    edges->GetEffects(true)->SetEffect(feather);
     DrawObject* mirrored = Find(u"C");
     const VCRect box = mirrored->GetBBox(true);
     CReflectionEffect reflection;

@@ -17,11 +17,11 @@ class Selection;
 //
 // Objects are found by label:
 //   master 0: "M0"            master 1: "M1"
-//   spread 0, Layer 1: "A" (drop shadow), "B" (rotated), group "G" holding
+//   spread 0, Layer 1: "A" (drop shadow, feather), "B" (rotated), group "G" holding
 //             "C" (reflection) and group "H" holding "D"; Notes: "N"
 //   spread 1, Layer 1: "E" (locked); Notes: "F"
 //   spread 2, Layer 1: "K" (left and right edges drawn only, a disabled
-//             drop shadow)
+//             drop shadow and feather)
 //   pasteboard: "P"
 class DocumentFixture
 {

@@ -1,0 +1,90 @@
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include "platform/common/VCCmdStack.h"
+#include "platform/story/CCmdAtts.h"
+#include "platform/story/CCmdText.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CSelection.h"
+#include "platform/story/CStory.h"
+#include "platform/story/Delta.h"
+
+namespace {
+
+// 10,000 words in paragraphs of a hundred.
+void FillStory(Story::CStory& story)
+{
+    static const char* const words[] = {"lorem", "ipsum",       "dolor",      "sit",
+                                        "amet",  "consectetur", "adipiscing", "elit"};
+    QString text;
+    for (int i = 0; i < 10000; ++i) {
+        text += QString::fromLatin1(words[i % 8]);
+        text += (i % 100 == 99 && i != 9999) ? u'\n' : u' ';
+    }
+    story.SetText(CString(text));
+}
+
+// A root with the story, a selection and an undo stack.
+struct Text
+{
+    Text() : story(new Story::CStory), stack(10), selection(&root)
+    {
+        root.Append(story);
+        FillStory(*story);
+    }
+    void Run(Story::CCmd* command)
+    {
+        stack.Open(CString());
+        stack.AddDo(&selection, Kernel::CPtr<VCCmd>(command));
+        stack.Close();
+    }
+
+    Story::CRoot root;
+    Kernel::CPtr<Story::CStory> story;
+    VCCmdStack stack;
+    Story::CSelection selection;
+};
+
+// Select all, then bold (or, every other time, not bold) through the command
+// on the undo stack.
+void BM_BoldOver10000Words(benchmark::State& state)
+{
+    Text text;
+    text.selection.SetCaret(text.story->begin());
+    const Kernel::CPtr<Story::CGlyphAttsDelta> on = Story::Delta(Story::GlyphBool::Bold, true);
+    const Kernel::CPtr<Story::CGlyphAttsDelta> off = Story::Delta(Story::GlyphBool::Bold, false);
+    bool bold = false;
+    for (auto _ : state) {
+        bold = !bold;
+        text.selection.SelectAll();
+        text.Run(new Story::CCmdApplyGlyphDelta(bold ? on.get() : off.get()));
+    }
+    state.counters["glyphs"] = text.story->size();
+}
+BENCHMARK(BM_BoldOver10000Words)->Unit(benchmark::kMillisecond);
+
+// One typed character in the middle of the story: the command, its undo
+// record and the model change (no layout). Characters typed one after the
+// other merge into one undo step, as they do for the user; every 64 the
+// step is undone, untimed, so that the text stays the same size.
+void BM_TypeOneCharacter(benchmark::State& state)
+{
+    Text text;
+    const int middle = text.story->size() / 2;
+    text.selection.SetCaret(text.story->ToLogPos(middle));
+    int typed = 0;
+    for (auto _ : state) {
+        text.Run(new Story::CCmdInsertText(char32_t(U'a' + typed % 26)));
+        if (++typed % 64 == 0) {
+            state.PauseTiming();
+            text.stack.Undo();
+            text.stack.Clear();
+            text.selection.SetCaret(text.story->ToLogPos(middle));
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_TypeOneCharacter)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,187 @@
+#include "model/styles/ObStyleCategory.h"
+
+#include "model/PropertyFunctions.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCFF.h"
+#include "platform/common/VCTranslate.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+
+IMPLEMENT_SERIAL(ObStyleCategory, ObStyleCategoryParent, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+constexpr int kSchema = 4;
+constexpr int kNameTranslation = 4;
+constexpr const char16_t* kNameKey = u"name";
+constexpr const char16_t* kEditedKey = u"edited";
+constexpr const char16_t* kOrderKey = u"order";
+constexpr const char16_t* kStyleKey = u"Style";
+
+bool BelongsToDocument(const IClassProperty* node)
+{
+    const VCClassPropertySession* session = node->GetSession();
+    return session && session->GetDocument();
+}
+
+// Only styles that changed or that objects refer to are kept with a
+// document; the others come from the application sheet.
+bool WorthWriting(const ObStyle& style)
+{
+    return style.IsEdited() || style.IsUsed();
+}
+} // namespace
+
+ObStyleCategory::ObStyleCategory(bool loaded) : m_bLoaded(loaded)
+{
+}
+
+ObStyleCategory::ObStyleCategory(const CString& name, const VCCryptoID& id, bool loaded)
+    : m_Id(id), m_strName(name), m_bLoaded(loaded)
+{
+}
+
+ObStyleCategory::~ObStyleCategory() = default;
+
+void ObStyleCategory::SetName(const CString& name)
+{
+    m_strName = name;
+    m_bEdited = true;
+}
+
+void ObStyleCategory::AddStyle(ObStyle* style)
+{
+    if (style && !style->GetId().IsNull())
+        m_Styles.append(ObStylePtr(style));
+}
+
+void ObStyleCategory::InsertStyle(int index, ObStyle* style)
+{
+    if (!style || style->GetId().IsNull())
+        return;
+    if (index < 0 || index > m_Styles.size())
+        index = static_cast<int>(m_Styles.size());
+    m_Styles.insert(index, ObStylePtr(style));
+}
+
+bool ObStyleCategory::RemoveStyle(const ObStyle* style)
+{
+    if (!style)
+        return false;
+    const int index = IndexOfStyle(style->GetId());
+    if (index < 0)
+        return false;
+    m_Styles.removeAt(index);
+    return true;
+}
+
+int ObStyleCategory::IndexOfStyle(const VCCryptoID& id) const
+{
+    for (int i = 0; i < m_Styles.size(); ++i) {
+        if (m_Styles[i]->GetId() == id)
+            return i;
+    }
+    return -1;
+}
+
+ObStyle* ObStyleCategory::FindStyleHere(const VCCryptoID& id) const
+{
+    if (!m_bLoaded)
+        return nullptr;
+    for (const ObStylePtr& style : m_Styles) {
+        if (style->GetId() == id)
+            return style.get();
+    }
+    return nullptr;
+}
+
+ObStyle* ObStyleCategory::GetStyle(int index) const
+{
+    return index >= 0 && index < m_Styles.size() ? m_Styles[index].get() : nullptr;
+}
+
+void ObStyleCategory::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, 1, kSchema);
+    ObStyleCategoryParent::Serialize(ar);
+    if (schema == 1)
+        m_Id.SerializeFromDWORD(ar);
+    else
+        m_Id.Serialize(ar);
+    if (ar.IsStoring()) {
+        CString name = m_strName;
+        VCTranslate::Translate(name, kNameTranslation);
+        VCFF::Serialize(ar, name);
+    } else {
+        VCFF::Serialize(ar, m_strName);
+        VCTranslate::Translate(m_strName, kNameTranslation);
+    }
+    if (schema >= 3)
+        VCFF::Serialize(ar, m_bEdited);
+    const bool document = ar.m_pDocument != nullptr;
+    if (ar.IsStoring()) {
+        if (!document)
+            return;
+        DWORD count = 0;
+        for (const ObStylePtr& style : m_Styles)
+            count += WorthWriting(*style) ? 1 : 0;
+        ar << count;
+        for (const ObStylePtr& style : m_Styles) {
+            if (WorthWriting(*style))
+                style->Serialize(ar);
+        }
+        return;
+    }
+    if (!document && schema > 3)
+        return;
+    DWORD count = 0;
+    ar >> count;
+    m_Styles.clear();
+    for (DWORD i = 0; i < count; ++i) {
+        ObStylePtr style(new ObStyle);
+        style->Serialize(ar);
+        m_Styles.append(style);
+    }
+    m_bLoaded = true;
+}
+
+bool ObStyleCategory::GetProperties(IClassProperty* node)
+{
+    ObStyleCategoryParent::GetProperties(node);
+    m_Id.GetProperties(node);
+    CString name = m_strName;
+    VCTranslate::Translate(name, kNameTranslation);
+    WriteStringProperty(node, kNameKey, name);
+    WriteBoolProperty(node, kEditedKey, m_bEdited, false);
+    WriteIntPropertyDefault(node, kOrderKey, m_nOrder, -1);
+    if (BelongsToDocument(node)) {
+        for (const ObStylePtr& style : m_Styles) {
+            if (WorthWriting(*style))
+                WriteEmbeddedProperties(node, style.get(), kStyleKey);
+        }
+    }
+    return true;
+}
+
+bool ObStyleCategory::SetProperties(IClassProperty* node)
+{
+    // A sub-category that does not read is dropped on its own; it does not
+    // take this category with it.
+    ObStyleCategoryParent::SetProperties(node);
+    const bool ok = m_Id.SetProperties(node);
+    ReadStringProperty(node, kNameKey, m_strName);
+    ReadBoolProperty(node, kEditedKey, m_bEdited, false);
+    ReadIntProperty(node, kOrderKey, m_nOrder, -1);
+    if (BelongsToDocument(node)) {
+        QVector<IClassProperty*> items;
+        node->GetChildren(kStyleKey, items);
+        m_Styles.clear();
+        for (IClassProperty* item : items) {
+            ObStylePtr style(new ObStyle);
+            if (style->SetProperties(item))
+                m_Styles.append(style);
+        }
+        m_bLoaded = true;
+    }
+    VCTranslate::Translate(m_strName, kNameTranslation);
+    return ok;
+}

@@ -1,0 +1,108 @@
+#include "platform/gdi/CFillGradient.h"
+
+#include "platform/gdi/CRGBColour.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+
+namespace VorelGDI {
+
+IMPLEMENT_DYNAMIC(CFillGradient, CFill)
+
+namespace {
+
+constexpr BYTE kGradientPartVersion = 1;
+constexpr int kDefaultLength = 72000;
+
+bool ReadPoint(IClassProperty* node, const char16_t* key, CPoint& point, const CPoint& defaultPoint)
+{
+    CVariant stored;
+    if (!node->GetValue(CString(key), stored)) {
+        if (node->FillsDefaults())
+            point = defaultPoint;
+        return true;
+    }
+    POINT read{};
+    if (!stored.ToPoint(read))
+        return false;
+    point = read;
+    return true;
+}
+
+} // namespace
+
+CFillGradient::CFillGradient() : m_Start(0, 0), m_End(kDefaultLength, 0)
+{
+    m_Pairs.Add(0, CRGBColour(0x000000));
+    m_Pairs.Add(ColourIntPairs::MaxPosition, CRGBColour(0xFFFFFF));
+}
+
+void CFillGradient::SetControlPoints(const POINT& start, const POINT& end)
+{
+    m_Start = start;
+    m_End = end;
+}
+
+void CFillGradient::Transform(const V2DLtGeneral& transform)
+{
+    transform.ApplyTo(static_cast<POINT&>(m_Start));
+    transform.ApplyTo(static_cast<POINT&>(m_End));
+}
+
+bool CFillGradient::IsEqual(const CFill& other) const
+{
+    const auto& o = static_cast<const CFillGradient&>(other);
+    return CFill::IsEqual(other) && m_Start == o.m_Start && m_End == o.m_End && m_Pairs == o.m_Pairs;
+}
+
+void CFillGradient::Serialize(CArchive& ar)
+{
+    CFill::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << kGradientPartVersion << m_Start << m_End;
+        m_Pairs.Serialize(ar);
+        return;
+    }
+    BYTE version = 0;
+    ar >> version;
+    if (version != kGradientPartVersion)
+        throw CArchiveException(CArchiveException::badSchema);
+    CPoint start, end;
+    ar >> start >> end;
+    ColourIntPairs pairs;
+    pairs.Serialize(ar);
+    m_Start = start;
+    m_End = end;
+    m_Pairs = std::move(pairs);
+}
+
+bool CFillGradient::GetProperties(IClassProperty* node)
+{
+    CFill::GetProperties(node);
+    if (m_Start != CPoint(0, 0) || node->WritesAllValues())
+        node->SetValue(CString(u"Start"), CVariant(static_cast<const POINT&>(m_Start)));
+    if (m_End != CPoint(kDefaultLength, 0) || node->WritesAllValues())
+        node->SetValue(CString(u"End"), CVariant(static_cast<const POINT&>(m_End)));
+    m_Pairs.WriteProperties(node, CString(u"Pair"));
+    return true;
+}
+
+bool CFillGradient::SetProperties(IClassProperty* node)
+{
+    CPoint start = m_Start;
+    CPoint end = m_End;
+    ColourIntPairs pairs = m_Pairs;
+    if (!ReadPoint(node, u"Start", start, CPoint(0, 0)) ||
+        !ReadPoint(node, u"End", end, CPoint(kDefaultLength, 0)))
+        return false;
+    if (!pairs.ReadProperties(node, CString(u"Pair")) || !CFill::SetProperties(node))
+        return false;
+    m_Start = start;
+    m_End = end;
+    m_Pairs = std::move(pairs);
+    return true;
+}
+
+} // namespace VorelGDI

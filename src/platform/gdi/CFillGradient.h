@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/gdi/CFill.h"
+#include "platform/gdi/ColourIntPairs.h"
+#include "platform/mfc/CPoint.h"
+
+namespace VorelGDI {
+
+// The base of the fills whose colour runs along control points: the
+// colour pairs (positions 0 to 10000) and the start and end control points
+// in document units. The default runs from black at the start to white at
+// the end over (0, 0) to (72000, 0).
+class CFillGradient : public CFill
+{
+    DECLARE_DYNAMIC(CFillGradient)
+
+public:
+    ~CFillGradient() override = default;
+
+    const ColourIntPairs& GetColourIntPairs() const { return m_Pairs; }
+    // Keeps a copy.
+    void SetColourIntPairs(const ColourIntPairs& pairs) { m_Pairs = pairs; }
+
+    CPoint GetStart() const { return m_Start; }
+    CPoint GetEnd() const { return m_End; }
+    void SetControlPoints(const POINT& start, const POINT& end);
+
+    // Maps the control points.
+    void Transform(const V2DLtGeneral& transform) override;
+
+    // After the fill's base part: schema 1, the two control points, the pairs.
+    void Serialize(CArchive& ar) override;
+    // "Start", "End" and one "Pair" child per stop.
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+protected:
+    CFillGradient();
+    CFillGradient(const CFillGradient&) = default;
+    CFillGradient& operator=(const CFillGradient&) = default;
+
+    bool IsEqual(const CFill& other) const override;
+
+private:
+    ColourIntPairs m_Pairs;
+    CPoint m_Start;
+    CPoint m_End;
+};
+
+} // namespace VorelGDI

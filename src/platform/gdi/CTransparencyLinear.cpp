@@ -1,0 +1,17 @@
+#include "platform/gdi/CTransparencyLinear.h"
+
+#include "platform/gdi/CMonoColour.h"
+
+namespace VorelGDI {
+
+IMPLEMENT_SERIAL(CTransparencyLinear, CFillLinear, 1)
+
+CTransparencyLinear::CTransparencyLinear()
+{
+    ColourIntPairs pairs;
+    pairs.Add(0, CMonoColour(255));
+    pairs.Add(ColourIntPairs::MaxPosition, CMonoColour(0));
+    SetColourIntPairs(pairs);
+}
+
+} // namespace VorelGDI

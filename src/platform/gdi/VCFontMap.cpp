@@ -1,0 +1,166 @@
+#include "platform/gdi/VCFontMap.h"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <QStringList>
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+const char16_t* const SansFace = u"DejaVu Sans";
+const char16_t* const SerifFace = u"DejaVu Serif";
+const char16_t* const MonoFace = u"DejaVu Sans Mono";
+
+// Windows faces by the free family that looks most like them; keys folded
+// to lower case.
+const QHash<QString, const char16_t*>& WindowsFaces()
+{
+    static const QHash<QString, const char16_t*> faces = [] {
+        QHash<QString, const char16_t*> h;
+        for (const char* name :
+             {"arial", "arial black", "arial narrow", "arial unicode ms", "calibri", "candara", "century gothic",
+              "comic sans ms", "corbel", "franklin gothic medium", "gill sans mt", "helvetica", "impact",
+              "lucida grande", "lucida sans", "lucida sans unicode", "microsoft sans serif", "ms sans serif",
+              "segoe ui", "tahoma", "trebuchet ms", "verdana"})
+            h.insert(QString::fromLatin1(name), SansFace);
+        for (const char* name :
+             {"book antiqua", "bookman old style", "cambria", "century schoolbook", "constantia", "garamond",
+              "georgia", "ms serif", "palatino", "palatino linotype", "times", "times new roman"})
+            h.insert(QString::fromLatin1(name), SerifFace);
+        for (const char* name : {"andale mono", "consolas", "courier", "courier new", "lucida console",
+                                 "lucida sans typewriter"})
+            h.insert(QString::fromLatin1(name), MonoFace);
+        return h;
+    }();
+    return faces;
+}
+
+QString Folded(const CString& face)
+{
+    return face.ToQString().trimmed().toCaseFolded();
+}
+
+bool SameFace(const CString& a, const CString& b)
+{
+    return Folded(a) == Folded(b);
+}
+
+} // namespace
+
+CString VCMappedFont::GetFullFace() const
+{
+    QString full = m_font.lfFaceName.ToQString();
+    if (m_font.lfWeight >= FW_BOLD)
+        full += QStringLiteral(" Bold");
+    if (m_font.lfItalic)
+        full += QStringLiteral(" Italic");
+    return CString(full);
+}
+
+const VCMappedFont& VCMappedFonts::Get(int index) const
+{
+    if (index < 0 || index >= GetCount())
+        throw std::out_of_range("substitute index out of range");
+    return m_substitutes[size_t(index)];
+}
+
+void VCMappedFonts::AddDefault()
+{
+    LOGFONT font = m_font.GetLogFont();
+    font.lfFaceName = VCFontMap::GetDefaultSubstitute(font.lfFaceName);
+    m_substitutes.emplace_back(font, VCMappedFont::KindDefault);
+}
+
+const VCMappedFonts& VCFontMap::Get(int index) const
+{
+    if (index < 0 || index >= GetCount())
+        throw std::out_of_range("font map index out of range");
+    return m_maps[size_t(index)];
+}
+
+const VCMappedFonts* VCFontMap::GetMap(const CString& faceName) const
+{
+    for (const VCMappedFonts& map : m_maps)
+        if (SameFace(map.GetFont().GetFaceName(), faceName))
+            return &map;
+    return nullptr;
+}
+
+void VCFontMap::SetMap(const VCMappedFonts& map)
+{
+    for (VCMappedFonts& existing : m_maps)
+        if (SameFace(existing.GetFont().GetFaceName(), map.GetFont().GetFaceName())) {
+            existing = map;
+            return;
+        }
+    m_maps.push_back(map);
+}
+
+bool VCFontMap::RemoveMap(const CString& faceName)
+{
+    return std::erase_if(m_maps, [&](const VCMappedFonts& m) { return SameFace(m.GetFont().GetFaceName(), faceName); }) != 0;
+}
+
+bool VCFontMap::IsInstalled(const CString& faceName)
+{
+    const QString wanted = Folded(faceName);
+    if (wanted.isEmpty())
+        return false;
+    const QStringList families = QFontDatabase::families();
+    return std::any_of(families.begin(), families.end(),
+                       [&](const QString& family) { return family.toCaseFolded() == wanted; });
+}
+
+CString VCFontMap::GetClosestInstalled(const LOGFONT& font) const
+{
+    if (IsInstalled(font.lfFaceName))
+        return CString(font.lfFaceName.ToQString().trimmed());
+    if (const VCMappedFonts* map = GetMap(font.lfFaceName))
+        for (int i = 0; i < map->GetCount(); ++i)
+            if (IsInstalled(map->Get(i).GetFaceName()))
+                return map->Get(i).GetFaceName();
+    return GetDefaultSubstitute(font.lfFaceName);
+}
+
+CString VCFontMap::GetDefaultSubstitute(const CString& faceName)
+{
+    return CString(WindowsFaces().value(Folded(faceName), SansFace));
+}
+
+bool VCFontMap::IsEmbedded(const CString& faceName) const
+{
+    return std::any_of(m_embedded.begin(), m_embedded.end(), [&](const Embedded& e) { return SameFace(e.face, faceName); });
+}
+
+const CString& VCFontMap::GetEmbeddedFace(int index) const
+{
+    if (index < 0 || index >= GetEmbeddedCount())
+        throw std::out_of_range("embedded font index out of range");
+    return m_embedded[size_t(index)].face;
+}
+
+QByteArray VCFontMap::GetEmbeddedData(const CString& faceName) const
+{
+    for (const Embedded& e : m_embedded)
+        if (SameFace(e.face, faceName))
+            return e.data;
+    return QByteArray();
+}
+
+void VCFontMap::Embed(const CString& faceName, const QByteArray& data)
+{
+    if (Folded(faceName).isEmpty())
+        throw std::invalid_argument("embedded font without a face name");
+    for (Embedded& e : m_embedded)
+        if (SameFace(e.face, faceName)) {
+            e.data = data;
+            return;
+        }
+    m_embedded.push_back(Embedded{faceName, data});
+}
+
+bool VCFontMap::RemoveEmbeddedFont(const CString& faceName)
+{
+    return std::erase_if(m_embedded, [&](const Embedded& e) { return SameFace(e.face, faceName); }) != 0;
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QByteArray>
+#include <vector>
+
+#include "platform/gdi/LOGFONT.h"
+#include "platform/kernel/CRefCount.h"
+#include "platform/mfc/CString.h"
+
+// One font of a substitution list: a logical font and a kind (0 chosen by
+// the user, 1 the built-in default, 2 taken from an embedded font).
+class VCMappedFont
+{
+public:
+    enum Kind : int
+    {
+        KindUser = 0,
+        KindDefault = 1,
+        KindEmbedded = 2
+    };
+
+    VCMappedFont() = default;
+    explicit VCMappedFont(const LOGFONT& font, int kind = KindUser) : m_font(font), m_nKind(kind) {}
+
+    const LOGFONT& GetLogFont() const { return m_font; }
+    const CString& GetFaceName() const { return m_font.lfFaceName; }
+    int GetKind() const { return m_nKind; }
+    // The face with its style: "Arial", "Arial Bold", "Arial Bold Italic".
+    CString GetFullFace() const;
+
+private:
+    LOGFONT m_font;
+    int m_nKind = KindUser;
+};
+
+// The substitutes of one font face, best first.
+class VCMappedFonts
+{
+public:
+    VCMappedFonts() = default;
+    explicit VCMappedFonts(const VCMappedFont& font) : m_font(font) {}
+
+    const VCMappedFont& GetFont() const { return m_font; }
+    int GetCount() const { return int(m_substitutes.size()); }
+    bool IsEmpty() const { return m_substitutes.empty(); }
+    // Throws std::out_of_range for an index outside the list.
+    const VCMappedFont& Get(int index) const;
+    void Add(const VCMappedFont& font) { m_substitutes.push_back(font); }
+    // Appends the free font that stands in for the face when the user chose
+    // none (see VCFontMap::GetDefaultSubstitute).
+    void AddDefault();
+    void RemoveAll() { m_substitutes.clear(); }
+
+private:
+    VCMappedFont m_font;
+    std::vector<VCMappedFont> m_substitutes;
+};
+
+// A document's fonts: the substitutes chosen for faces this machine lacks,
+// and the fonts the document carries with it. Font names from documents are
+// names only: nothing here ever opens a file by a font's name.
+//
+// The program installs free fonts and draws every face it lacks with one of
+// them: faces of the usual Windows families map to DejaVu Sans, DejaVu Serif
+// or DejaVu Sans Mono by their look; any other face maps to DejaVu Sans.
+class VCFontMap : public Kernel::CRefCount
+{
+public:
+    VCFontMap() = default;
+    VCFontMap(const VCFontMap&) = default;
+    VCFontMap& operator=(const VCFontMap&) = default;
+
+    VCFontMap* Clone() const { return new VCFontMap(*this); }
+
+    // Substitution entries, matched by face name without regard to case.
+    int GetCount() const { return int(m_maps.size()); }
+    // Throws std::out_of_range for an index outside the list.
+    const VCMappedFonts& Get(int index) const;
+    // Null when the face has no entry.
+    const VCMappedFonts* GetMap(const CString& faceName) const;
+    // Adds the entry, or replaces the one of the same face.
+    void SetMap(const VCMappedFonts& map);
+    bool RemoveMap(const CString& faceName);
+
+    // Whether a face of that name is installed on this machine (the program's
+    // own fonts included).
+    static bool IsInstalled(const CString& faceName);
+    static bool IsInstalled(const LOGFONT& font) { return IsInstalled(font.lfFaceName); }
+    // The installed face that draws the font: itself when installed, else
+    // the first installed substitute of its entry, else the free font for its
+    // family (GetDefaultSubstitute).
+    CString GetClosestInstalled(const LOGFONT& font) const;
+    // The free font the program draws a missing face with.
+    static CString GetDefaultSubstitute(const CString& faceName);
+
+    // Fonts carried by the document, by face name.
+    bool HasEmbedded() const { return !m_embedded.empty(); }
+    bool IsEmbedded(const CString& faceName) const;
+    int GetEmbeddedCount() const { return int(m_embedded.size()); }
+    // Throws std::out_of_range for an index outside the list.
+    const CString& GetEmbeddedFace(int index) const;
+    // Empty when the face is not embedded.
+    QByteArray GetEmbeddedData(const CString& faceName) const;
+    // Adds the font's data, or replaces that of the same face. An empty face
+    // name is refused (std::invalid_argument).
+    void Embed(const CString& faceName, const QByteArray& data);
+    bool RemoveEmbeddedFont(const CString& faceName);
+    void RemoveEmbeddedFonts() { m_embedded.clear(); }
+
+private:
+    struct Embedded
+    {
+        CString face;
+        QByteArray data;
+    };
+
+    std::vector<VCMappedFonts> m_maps;
+    std::vector<Embedded> m_embedded;
+};

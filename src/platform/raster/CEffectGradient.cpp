@@ -1,0 +1,84 @@
+#include "platform/raster/CEffectGradient.h"
+
+#include <QColor>
+
+#include "platform/gdi/CColour.h"
+#include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/CGradient.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+
+CEffectGradient::CEffectGradient() = default;
+
+CEffectGradient::CEffectGradient(const CEffectGradient& other)
+    : m_pGradient(other.m_pGradient ? other.m_pGradient->Clone() : nullptr)
+{
+}
+
+CEffectGradient& CEffectGradient::operator=(const CEffectGradient& other)
+{
+    if (this != &other)
+        Set(other.m_pGradient.get());
+    return *this;
+}
+
+CEffectGradient::~CEffectGradient() = default;
+
+void CEffectGradient::Set(const Kernel::CGradient* gradient)
+{
+    if (gradient != m_pGradient.get())
+        m_pGradient.reset(gradient ? gradient->Clone() : nullptr);
+}
+
+bool CEffectGradient::operator==(const CEffectGradient& other) const
+{
+    if (!m_pGradient || !other.m_pGradient)
+        return !m_pGradient && !other.m_pGradient;
+    return *m_pGradient == *other.m_pGradient;
+}
+
+std::vector<QRgb> CEffectGradient::Columns(const QRect& box) const
+{
+    std::vector<QRgb> columns;
+    if (!m_pGradient || box.width() <= 0)
+        return columns;
+    columns.reserve(size_t(box.width()));
+    for (int x = 0; x < box.width(); ++x) {
+        // Each column takes the gradient at its middle.
+        const double t = box.width() > 1 ? (x + 0.5) / box.width() : 0.5;
+        const DWORD word = m_pGradient->GetRGBValue(t);
+        columns.push_back(qRgba(VorelGDI::GetRedOf(word), VorelGDI::GetGreenOf(word),
+                                VorelGDI::GetBlueOf(word), m_pGradient->GetAlphaValue(t)));
+    }
+    return columns;
+}
+
+void CEffectGradient::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        Kernel::CGradient::WriteInline(ar, m_pGradient.get());
+        return;
+    }
+    m_pGradient.reset(Kernel::CGradient::ReadInline(ar));
+}
+
+void CEffectGradient::WriteProperties(IClassProperty* node) const
+{
+    if (m_pGradient)
+        VorelGDI::Props::WriteObject(node, CString(u"Gradient"), m_pGradient.get());
+}
+
+bool CEffectGradient::ReadProperties(IClassProperty* node)
+{
+    bool found = false;
+    std::unique_ptr<Kernel::CGradient> gradient =
+        VorelGDI::Props::ReadOwnedObject<Kernel::CGradient>(node, u"Gradient", found);
+    if (found && !gradient)
+        return false;
+    if (gradient)
+        m_pGradient = std::move(gradient);
+    else if (node->FillsDefaults())
+        m_pGradient.reset();
+    return true;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/story/CLogGlyphState.h"
+#include "platform/story/CUndoGlyph.h"
+
+namespace Story {
+
+class CChangeSession;
+class CStory;
+
+// What a text command changed, step by step, so that it can be taken back
+// and done again exactly: every edit goes through the record, which makes
+// it and keeps what undoes it. Undo replays the steps backwards, Redo
+// forwards; both start from the text the other left.
+class CChangeRecord
+{
+public:
+    CChangeRecord();
+    ~CChangeRecord();
+    CChangeRecord(CChangeRecord&&) noexcept;
+    CChangeRecord& operator=(CChangeRecord&&) noexcept;
+
+    // Where the edits are reported while made, undone or redone (may be null).
+    void SetSession(CChangeSession* session) { m_pSession = session; }
+
+    // Edits, made at once. Errors are the story's and record nothing.
+    void Insert(CStory* story, int offset, std::vector<CLogGlyphState> states);
+    void Delete(CStory* story, int offset, int count);
+    // Attribute changes already made: the sets before and after.
+    void Atts(CUndoGlyphAtts before, CUndoGlyphAtts after);
+    void ParaAtts(CUndoParaAtts before, CUndoParaAtts after);
+    // Any other change already made, with what takes it back and redoes it.
+    void Custom(std::function<void()> undo, std::function<void()> redo);
+
+    void Undo();
+    void Redo();
+    // Takes the later record's steps after this one's.
+    void Append(CChangeRecord&& later);
+    bool IsEmpty() const { return m_steps.empty(); }
+    // Rough memory held, in bytes.
+    int GetSize() const;
+
+    class Step;
+
+private:
+    std::vector<std::unique_ptr<Step>> m_steps;
+    CChangeSession* m_pSession = nullptr;
+};
+
+} // namespace Story

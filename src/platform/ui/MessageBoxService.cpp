@@ -1,0 +1,117 @@
+#include "platform/ui/MessageBoxService.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include <stdexcept>
+
+#include "platform/common/ResourceStrings.h"
+
+namespace {
+
+ScriptedMessageBoxes* g_pScript = nullptr;
+
+QMessageBox::StandardButtons ButtonsOf(UINT type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_ABORTRETRYIGNORE:
+        return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case MB_YESNOCANCEL:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MB_YESNO:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MB_RETRYCANCEL:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon IconOf(UINT type)
+{
+    switch (type & MB_ICONMASK) {
+    case MB_ICONERROR:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONWARNING:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        // As the application's message box does: questions get the question
+        // icon, the rest the warning icon.
+        const UINT buttons = type & MB_TYPEMASK;
+        return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? QMessageBox::Question : QMessageBox::Warning;
+    }
+}
+
+int ResultOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return IDOK;
+    case QMessageBox::Abort:
+        return IDABORT;
+    case QMessageBox::Retry:
+        return IDRETRY;
+    case QMessageBox::Ignore:
+        return IDIGNORE;
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    default:
+        return IDCANCEL;
+    }
+}
+
+} // namespace
+
+int MessageBoxService::Show(UINT stringId, UINT type, QWidget* parent)
+{
+    return ShowText(stringId, LoadResStringWithPlaceholders(stringId), type, parent);
+}
+
+int MessageBoxService::ShowText(UINT stringId, const CString& text, UINT type, QWidget* parent)
+{
+    if (ScriptedMessageBoxes* script = g_pScript) {
+        script->m_shown.push_back({stringId, text, type});
+        if (script->m_answers.empty()) {
+            if ((type & MB_TYPEMASK) == MB_OK)
+                return IDOK;
+            throw std::logic_error("no scripted answer for message " + std::to_string(stringId));
+        }
+        const int answer = script->m_answers.front();
+        script->m_answers.pop_front();
+        return answer;
+    }
+    QMessageBox box(IconOf(type), QGuiApplication::applicationDisplayName(), text.ToQString(), ButtonsOf(type),
+                    parent);
+    return ResultOf(box.exec());
+}
+
+ScriptedMessageBoxes::ScriptedMessageBoxes() : m_pPrevious(g_pScript)
+{
+    g_pScript = this;
+}
+
+ScriptedMessageBoxes::~ScriptedMessageBoxes()
+{
+    g_pScript = m_pPrevious;
+}
+
+void ScriptedMessageBoxes::Answer(int result)
+{
+    m_answers.push_back(result);
+}
+
+std::vector<UINT> ScriptedMessageBoxes::GetShownIds() const
+{
+    std::vector<UINT> ids;
+    for (const Message& message : m_shown)
+        ids.push_back(message.stringId);
+    return ids;
+}

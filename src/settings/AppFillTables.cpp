@@ -1,0 +1,161 @@
+#include "settings/AppFillTables.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/common/ResourceStrings.h"
+#include "platform/gdi/CFillLinear.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CMonoColour.h"
+#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/CTransparencyLinear.h"
+#include "platform/mfc/CPoint.h"
+
+namespace {
+
+// Stops of the built-in gradients sit at these positions.
+constexpr int kFirstStop = 1250;
+constexpr int kSecondStop = 3750;
+
+// Packed ink levels: black in the lowest byte, then yellow, magenta, cyan.
+DWORD WordOfInks(DWORD kymc)
+{
+    const double k = (kymc & 0xFF) / 255.0;
+    const double y = ((kymc >> 8) & 0xFF) / 255.0;
+    const double m = ((kymc >> 16) & 0xFF) / 255.0;
+    const double c = ((kymc >> 24) & 0xFF) / 255.0;
+    auto channel = [k](double ink) { return BYTE(std::lround(255 * (1 - ink) * (1 - k))); };
+    return VorelGDI::MakeColourWord(channel(c), channel(m), channel(y));
+}
+
+DWORD WordOfHsl(double hueDegrees, double saturation, double lightness)
+{
+    const QColor colour = QColor::fromHslF(float(hueDegrees / 360.0), float(saturation), float(lightness));
+    return VorelGDI::MakeColourWord(BYTE(colour.red()), BYTE(colour.green()), BYTE(colour.blue()));
+}
+
+// Three successive draws make one colour word (the first is blue).
+DWORD RandomWord()
+{
+    const DWORD r1 = DWORD(std::rand() % 255);
+    const DWORD r2 = DWORD(std::rand() % 255);
+    const DWORD r3 = DWORD(std::rand() % 255);
+    return r1 * 65536 + r2 * 256 + r3;
+}
+
+// The end control point of a built-in linear entry, from a draw of 0..2.
+CPoint LinearEnd(int k)
+{
+    switch (k) {
+    case 0:
+        return CPoint(0, 1000);
+    case 1:
+        return CPoint(1000, 1000);
+    default:
+        return CPoint(1000, 0);
+    }
+}
+
+template <typename... Args> CString Formatted(const CString& format, const Args&... args)
+{
+    CString text;
+    text.Format(format, args...);
+    return text;
+}
+
+} // namespace
+
+void AppFillTableSolid::Load()
+{
+    Clear();
+    struct Base
+    {
+        UINT name;
+        DWORD kymc;
+    };
+    static const Base bases[] = {
+        {1758, 0x000000FF}, {1800, 0x00000000}, {1766, 0xFF000000}, {1774, 0x00FF0000}, {1801, 0x0000FF00},
+        {1786, 0x4D4D4DFF}, {1781, 0x00FFFF00}, {1769, 0xFF00FF00}, {1759, 0xFFFF0000},
+    };
+    for (const Base& base : bases)
+        Append(new VorelGDI::CFillSolid(WordOfInks(base.kymc), LoadResString(base.name)));
+    for (int p = 10; p <= 90; p += 10)
+        Append(new VorelGDI::CFillSolid(WordOfInks(DWORD(p * 255 / 100)),
+                                        Formatted(LoadResString(1778), p)));
+
+    static const int hues[16] = {0, 17, 38, 60, 65, 80, 96, 153, 184, 199, 240, 272, 283, 295, 306, 326};
+    static const int saturations[18] = {75, 84, 91, 95, 98, 100, 100, 97, 97, 97, 100, 100, 100, 100, 100, 100, 100, 100};
+    static const int lightnesses[18] = {17, 22, 30, 36, 42, 40, 50, 61, 69, 73, 77, 81, 85, 89, 92, 94, 96, 97};
+    // Odd columns run dark to light, even ones back, so the list snakes
+    // through the grid.
+    const CString oddFormat = LoadResString(1807);
+    const CString evenFormat(u"Vorel %02d-%02d");
+    for (int n = 1; n <= 16; ++n) {
+        for (int i = 0; i < 18; ++i) {
+            const int m = n % 2 ? i + 1 : 18 - i;
+            Append(new VorelGDI::CFillSolid(
+                WordOfHsl(hues[n - 1], saturations[m - 1] / 100.0, lightnesses[m - 1] / 100.0),
+                Formatted(n % 2 ? oddFormat : evenFormat, n, m)));
+        }
+    }
+    // The greys' saturation is the single-precision 0.05.
+    const double greySaturation = double(0.05f);
+    for (int n = 1; n <= 9; ++n)
+        Append(new VorelGDI::CFillSolid(WordOfHsl(0, greySaturation, (5 + 10 * (n - 1)) / 100.0),
+                                        Formatted(CString(u"Warm Gray %02d"), n)));
+    for (int n = 9; n >= 1; --n)
+        Append(new VorelGDI::CFillSolid(WordOfHsl(179, greySaturation, (15 + 10 * (n - 1)) / 100.0),
+                                        Formatted(CString(u"Cool Gray %02d"), n)));
+}
+
+void AppFillTableLinear::Load()
+{
+    Clear();
+    for (int i = 0; i < 10; ++i) {
+        const int k = std::rand() % 3;
+        const DWORD first = RandomWord();
+        const DWORD second = RandomWord();
+        VorelGDI::ColourIntPairs pairs;
+        pairs.Add(kFirstStop, VorelGDI::CRGBColour(first, CString(), 0, 255));
+        pairs.Add(kSecondStop, VorelGDI::CRGBColour(second, CString(), 0, 255));
+        auto* fill = new VorelGDI::CFillLinear(pairs);
+        fill->SetControlPoints(CPoint(0, 0), LinearEnd(k));
+        Append(fill);
+    }
+}
+
+void AppTransTableGradient::Load()
+{
+    Clear();
+    for (int i = 0; i < 20; ++i) {
+        const int k = std::rand() % 3;
+        const BYTE first = BYTE(std::rand() % 255);
+        const BYTE second = BYTE(std::rand() % 255);
+        VorelGDI::ColourIntPairs pairs;
+        pairs.Add(kFirstStop, VorelGDI::CMonoColour(first));
+        pairs.Add(kSecondStop, VorelGDI::CMonoColour(second));
+        auto* transparency = new VorelGDI::CTransparencyLinear(pairs);
+        transparency->SetControlPoints(CPoint(0, 0), LinearEnd(k));
+        Append(transparency);
+    }
+}
+
+AppFillTableSolid& GetAppFillTableSolid()
+{
+    static AppFillTableSolid table;
+    return table;
+}
+
+AppFillTableLinear& GetAppFillTableLinear()
+{
+    static AppFillTableLinear table;
+    return table;
+}
+
+AppTransTableGradient& GetAppTransTableGradient()
+{
+    static AppTransTableGradient table;
+    return table;
+}

@@ -1,0 +1,129 @@
+#include "support/story/StoryDump.h"
+
+#include <sstream>
+
+#include "platform/story/CAtt.h"
+#include "platform/story/CAttsValues.h"
+#include "platform/story/CGlyph.h"
+#include "platform/story/CParagraph.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
+#include "platform/story/CStyle.h"
+#include "platform/story/CStyleSheet.h"
+
+namespace StoryDump {
+
+namespace {
+
+std::string Text(const CString& s)
+{
+    return s.ToQString().toStdString();
+}
+
+std::string Value(const Story::CAttValue& value)
+{
+    std::ostringstream out;
+    switch (value.GetKind()) {
+    case Story::CAttValue::Kind::Int:
+        out << value.GetInt();
+        break;
+    case Story::CAttValue::Kind::Float:
+        out << value.GetFloat();
+        break;
+    case Story::CAttValue::Kind::Bool:
+        out << (value.GetBool() ? "true" : "false");
+        break;
+    case Story::CAttValue::Kind::String:
+        out << '"' << Text(value.GetString()) << '"';
+        break;
+    case Story::CAttValue::Kind::Att:
+        if (const Story::CAtt* att = value.GetAtt())
+            out << att->GetRuntimeClass()->m_lpszClassName << '#' << att->GetHash();
+        else
+            out << "none";
+        break;
+    }
+    return out.str();
+}
+
+std::string Delta(const Story::CAttsDeltaBase& delta)
+{
+    std::ostringstream out;
+    out << '{';
+    for (const auto& entry : delta.GetEntries())
+        out << ' ' << int(entry.Key().family) << '.' << entry.Key().id << ':' << int(entry.op) << '='
+            << Value(entry.value);
+    out << " }";
+    return out.str();
+}
+
+// What a glyph is, in one token: its class and what it shows.
+std::string Glyph(const Story::CGlyph& glyph)
+{
+    if (glyph.IsChar())
+        return Text(glyph.GetText());
+    std::ostringstream out;
+    out << '<' << glyph.GetRuntimeClass()->m_lpszClassName << ' ' << Text(glyph.GetDescription()) << '>';
+    return out.str();
+}
+
+} // namespace
+
+std::string Values(const Story::CAttsValues& values)
+{
+    std::ostringstream out;
+    out << '{';
+    for (const auto& [packed, value] : values.GetEntries()) {
+        const Story::CAttKey key = Story::CAttKey::FromPacked(packed);
+        out << ' ' << int(key.family) << '.' << key.id << '=' << Value(value);
+    }
+    out << " }";
+    return out.str();
+}
+
+std::string Story(const Story::CStory& story)
+{
+    std::ostringstream out;
+    out << "story \"" << Text(story.GetName()) << "\"" << (story.IsTemporary() ? " temporary" : "") << '\n';
+    for (int p = 0; p < story.GetParagraphCount(); ++p) {
+        const Story::CParagraph& paragraph = *story.GetParagraph(p);
+        out << "  para " << Values(paragraph.GetAtts()->GetValues()) << '\n';
+        for (int g = 0; g < paragraph.size();) {
+            const int end = paragraph.GetRunEnd(g);
+            out << "    run " << Values(paragraph[g].GetAtts()->GetValues()) << " [";
+            for (int i = g; i < end; ++i)
+                out << Glyph(*paragraph[i].GetGlyph());
+            out << "]\n";
+            g = end;
+        }
+    }
+    return out.str();
+}
+
+std::string StyleSheet(const Story::CStyleSheet& sheet)
+{
+    std::ostringstream out;
+    out << "sheet default para \"" << Text(sheet.GetDefaultParaStyleName()) << "\" char \""
+        << Text(sheet.GetDefaultCharStyleName()) << "\"\n";
+    for (const Story::CStyle* style : sheet.GetStyles())
+        out << "  style \"" << Text(style->GetName()) << "\"" << (style->IsPara() ? " para" : " char")
+            << " on \"" << Text(style->GetBasedOn()) << "\" next \"" << Text(style->GetNextStyle())
+            << "\" glyph " << Delta(style->GetGlyphAttsDelta()) << " para "
+            << Delta(style->GetParaAttsDelta()) << '\n';
+    for (int kind = 0; kind < 2; ++kind) {
+        const Story::CNoteAtts& notes = sheet.GetNoteAtts(kind);
+        out << "  notes " << kind << " format " << notes.GetNumberFormat() << " start "
+            << notes.GetStartNumber() << " hash " << notes.GetHash() << '\n';
+    }
+    return out.str();
+}
+
+std::string Root(const Story::CRoot& root)
+{
+    std::string out = StyleSheet(*root.GetStyleSheet());
+    for (int i = 0; i < root.GetStoryCount(); ++i)
+        out += Story(*root.GetStory(i));
+    return out;
+}
+
+} // namespace StoryDump
