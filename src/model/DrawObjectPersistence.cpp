@@ -739,13 +739,20 @@ void DrawObject::CopyFrom(const DrawObject* other)
 
     delete std::exchange(m_pBorder, other->m_pBorder ? other->m_pBorder->Clone() : nullptr);
 
-    // Decorations go through the document's property form; objects that
-    // belong to no document yet copy them by class so that none is lost.
+    // Decorations go through the document's property form. An object of no
+    // document yet, or a decoration the form cannot carry, copies them by
+    // class: none is lost, and a copy constructor never throws halfway.
     IDornelDoc* document = GetDocument();
     if (!document)
         document = const_cast<IDornelDoc*>(other->GetDocument());
-    const auto copyDecoration = [document](const DrawObject* decoration) {
-        return document ? DuplicateThroughDocument(document, decoration) : Duplicate(decoration);
+    const auto copyDecoration = [document](const DrawObject* decoration) -> DrawObject* {
+        if (!decoration)
+            return nullptr;
+        if (document) {
+            if (DrawObject* copy = CopyThroughProperties(document, decoration))
+                return copy;
+        }
+        return Duplicate(decoration);
     };
     delete std::exchange(m_pFrontDecoration, copyDecoration(other->m_pFrontDecoration));
     delete std::exchange(m_pBackDecoration, copyDecoration(other->m_pBackDecoration));

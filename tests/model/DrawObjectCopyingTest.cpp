@@ -156,6 +156,13 @@ TEST_F(DuplicateThroughDocumentTest, DecorationsAreCopiedInsideAndOutsideADocume
     ASSERT_NE(m_document.m_names.FindCounter(u"obj_"), nullptr);
     EXPECT_EQ(m_document.m_names.FindCounter(u"obj_")->GetNextNumber(), 41);
 
+    // A decoration the property form cannot carry is copied by its class.
+    UnregisteredKind unreadable;
+    object->SetFrontDecoration(&unreadable);
+    std::unique_ptr<DrawObject> second(object->Clone());
+    ASSERT_NE(second->GetFrontDecoration(), nullptr);
+    EXPECT_EQ(second->GetFrontDecoration()->GetRuntimeClass(), RUNTIME_CLASS(UnregisteredKind));
+
     // An object of no document still keeps its decorations when copied.
     DrawObject loose;
     loose.SetBackDecoration(&decoration);
