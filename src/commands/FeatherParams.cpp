@@ -17,9 +17,9 @@ namespace {
 constexpr double kShownOpacity = 1.0;
 constexpr double kShownBlur = 5.0;
 
-const CFeatherEffect* FeatherOf(CLayerEffects& effects)
+const CFeatherEffect* FeatherOf(const CLayerEffects* effects)
 {
-    return dynamic_cast<const CFeatherEffect*>(effects.GetEffect(CLayerEffect::Feather));
+    return effects ? dynamic_cast<const CFeatherEffect*>(effects->GetEffect(CLayerEffect::Feather)) : nullptr;
 }
 
 } // namespace
@@ -85,7 +85,8 @@ void FeatherParams::FromEffect(const CFeatherEffect& effect)
 
 void FeatherParams::ReadFrom(DrawObject& object)
 {
-    if (const CFeatherEffect* feather = FeatherOf(*object.GetEffects(true))) {
+    // Only read: an object without effects is given none here.
+    if (const CFeatherEffect* feather = FeatherOf(object.GetEffects())) {
         FromEffect(*feather);
     } else {
         CFeatherEffect none;
@@ -104,7 +105,7 @@ void FeatherParams::ApplyTo(DrawObject& object)
         m_bForceRegenerate = false;
     }
     CLayerEffects* effects = object.GetEffects(true);
-    const CFeatherEffect* current = FeatherOf(*effects);
+    const CFeatherEffect* current = FeatherOf(effects);
     CFeatherEffect feather = current ? CFeatherEffect(*current) : CFeatherEffect();
     ToEffect(feather);
     effects->SetEffect(feather);

@@ -239,6 +239,13 @@ TEST(FeatherCmdTest, TheObjectConstructorTakesTheObjectsFeather)
     FeatherCmd command(*a);
     EXPECT_TRUE(command.GetNewSettings() == fromA);
     EXPECT_TRUE(fromA.GetOn());
+
+    // Reading the feather of an object without effects gives it none.
+    DrawObject* b = fixture.Find(u"B");
+    ASSERT_EQ(b->GetEffects(), nullptr);
+    FeatherCmd fromB(*b);
+    EXPECT_FALSE(fromB.GetNewSettings().GetOn());
+    EXPECT_EQ(b->GetEffects(), nullptr);
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/raster/CBevelEffect.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/CShadowEffect.h"
 #include "support/document/DocumentDump.h"
@@ -365,4 +366,46 @@ TEST(ObjectStyleSheetCmdTest, AStyleWithFilterEffectsMergesThemIntoTheObjectsOwn
     ASSERT_NE(merged, nullptr);
     EXPECT_FALSE(merged->IsEnabled());
     EXPECT_DOUBLE_EQ(merged->GetDistance(), 0.0);
+}
+
+// Effects that scale with the object take the object's size over the
+// reference rectangle as a factor for their lengths: the blur radii, not
+// the bevel's depth.
+TEST(ObjectStyleSheetCmdTest, MergedLengthsScaleWithTheObjectButTheBevelDepthDoesNot)
+{
+    DocumentFixture fixture;
+    DrawObject* a = fixture.Find(u"A");
+    const VCRect box = a->GetBBox(true);
+    const CRect reference(0, 0, box.Width() / 2, box.Height() / 2);
+    const double factor =
+        (static_cast<double>(box.Width()) / reference.Width() + static_cast<double>(box.Height()) / reference.Height()) /
+        2.0;
+    CLayerEffects effects;
+    effects.SetScaleWithObject(true);
+    CBevelEffect bevel;
+    bevel.SetBlur(3.0);
+    bevel.SetDepth(4.0);
+    effects.SetEffect(bevel);
+    CShadowEffect shadow;
+    shadow.SetRadius(2.0);
+    effects.SetEffect(shadow);
+    ObStyle style;
+    auto* attribute = new ObStyleAtt_FilterEffect(&effects);
+    attribute->SetReferenceRect(reference);
+    style.AddAttribute(attribute);
+    for (int id : {404, 526, 527})
+        style.GetDefinedIds().Add(id);
+    Selection selection = fixture.Select({u"A"});
+    Kernel::CPtr<SelectionCmd> command(attribute->CreateSelectionCommand(style, &selection));
+    auto* effectsCommand = dynamic_cast<EffectsCmd*>(command.get());
+    ASSERT_NE(effectsCommand, nullptr);
+    const auto* merged =
+        dynamic_cast<const CBevelEffect*>(effectsCommand->GetEffects().GetEffect(CLayerEffect::Bevel));
+    ASSERT_NE(merged, nullptr);
+    EXPECT_DOUBLE_EQ(merged->GetBlur(), 3.0 * factor);
+    EXPECT_DOUBLE_EQ(merged->GetDepth(), 4.0);
+    const auto* mergedShadow =
+        dynamic_cast<const CShadowEffect*>(effectsCommand->GetEffects().GetEffect(CLayerEffect::DropShadow));
+    ASSERT_NE(mergedShadow, nullptr);
+    EXPECT_DOUBLE_EQ(mergedShadow->GetRadius(), 2.0 * factor);
 }

@@ -164,10 +164,10 @@ void ObStyle::SetAttribute(ObStyleAtt* attribute, bool define)
     if (!attribute)
         return;
     const int kind = attribute->GetKindId();
-    if (attribute != FindAttribute(kind))
-        RemoveAttribute(kind);
-    else
-        m_Attributes.removeOne(attribute);
+    // An attribute the style already holds is taken out first, so that it
+    // is neither deleted nor listed twice.
+    m_Attributes.removeAll(attribute);
+    RemoveAttribute(kind);
     AddAttribute(attribute);
     if (define)
         m_DefinedIds.Add(kind);
@@ -318,6 +318,10 @@ void ObStyle::Serialize(CArchive& ar)
         for (DWORD i = 0; i < count; ++i) {
             LONG key = 0;
             ar >> key;
+            // Each key once: replacing an entry would free a bitmap that the
+            // archive's object map still names for later back references.
+            if (m_Previews.count(key))
+                throw CArchiveException(CArchiveException::badIndex);
             Kernel::CPtr<VorelGDI::CLtBitmap> bitmap;
             ar >> bitmap;
             SetPreview(key, bitmap.get());

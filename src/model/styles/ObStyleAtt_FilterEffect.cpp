@@ -378,8 +378,9 @@ const PropertyCopy kBevel[] = {
              double) { As<CBevelEffect>(t).SetShadowOpacity(As<CBevelEffect>(f).GetShadowOpacity()); }},
     {526, [](CLayerEffect& t, const CLayerEffect& f,
              double k) { As<CBevelEffect>(t).SetBlur(As<CBevelEffect>(f).GetBlur() * k); }},
+    // The depth is not one of the lengths that scale with the object.
     {527, [](CLayerEffect& t, const CLayerEffect& f,
-             double k) { As<CBevelEffect>(t).SetDepth(As<CBevelEffect>(f).GetDepth() * k); }},
+             double) { As<CBevelEffect>(t).SetDepth(As<CBevelEffect>(f).GetDepth()); }},
     {528, [](CLayerEffect& t, const CLayerEffect& f,
              double) { As<CBevelEffect>(t).SetSoften(As<CBevelEffect>(f).GetSoften()); }},
     {529, [](CLayerEffect& t, const CLayerEffect& f,

@@ -4,6 +4,7 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/EffectsCmd.h"
+#include "commands/ObjectStyleDetacher.h"
 #include "dialogs/ObjectFill.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -39,6 +40,22 @@ void ScaleEveryEffect(CLayerEffects& effects, double factor)
         if (CLayerEffect* effect = effects.GetEffect(slot))
             effect->ScaleBy(scale, nullptr);
     }
+}
+
+// Runs an effects command straight on the selection, outside the history.
+// Such a run only shows or takes back the dialog's settings, so the object
+// styles the command detaches are given back: only the step recorded on OK
+// or Apply detaches them, and its undo restores them.
+void DoDirect(const CLayerEffects& effects, Selection& selection)
+{
+    // Detach with capture and an immediate restore records every object's
+    // style and leaves it in place.
+    ObjectStyleDetacher styles(true);
+    styles.Detach(&selection, true);
+    styles.Restore(&selection);
+    Kernel::CPtr<EffectsCmd> command(new EffectsCmd(effects, nullptr));
+    command->Do(&selection);
+    styles.Restore(&selection);
 }
 
 // Gives the working effects back their dialog units however the scope is
@@ -173,8 +190,7 @@ void DornelLayerEffectsDlg::RestoreSelectionEffects()
         Selection one(m_pSelection->GetDocument());
         one.AddObject(m_pSelection->GetAt(i));
         const CLayerEffects* saved = m_SavedEffects[size_t(i)].get();
-        Kernel::CPtr<EffectsCmd> command(new EffectsCmd(saved ? *saved : none, nullptr));
-        command->Do(&one);
+        DoDirect(saved ? *saved : none, one);
     }
 }
 
@@ -207,8 +223,7 @@ void DornelLayerEffectsDlg::ApplyEffects(bool updatePreview, bool applyToObjects
         m_PreviewWnd.UpdatePreview();
     }
     if (applyToObjects && m_pSelection) {
-        Kernel::CPtr<EffectsCmd> command(new EffectsCmd(*m_pWorkingEffects, nullptr));
-        command->Do(m_pSelection);
+        DoDirect(*m_pWorkingEffects, *m_pSelection);
         RefreshSelectionPreviews();
     }
 }

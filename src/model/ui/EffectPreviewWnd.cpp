@@ -180,6 +180,10 @@ void EffectPreviewWnd::SetViewRect(const CRect& rect)
 
 void EffectPreviewWnd::SetZoom(double zoom)
 {
+    // The dialog's zoom buttons double and halve without bound; beyond the
+    // range the view collapses to nothing or the effects are computed at
+    // absurd resolutions.
+    zoom = std::clamp(zoom, MinZoom, MaxZoom);
     if (zoom > 1.0) {
         m_szMargins = CSize(0, 0);
     } else {

@@ -628,7 +628,10 @@ void DrawMasked(QPainter& painter, const QPainterPath& area, const QBrush& mask,
         return;
     }
     const QTransform t = painter.transform();
-    const QRect device = t.map(area).boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    // Only the painter's own pixels need the layer: a shape zoomed far
+    // beyond them would otherwise ask for a layer of its whole size.
+    const QRect device = t.map(area).boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2) &
+                         QRect(0, 0, painter.device()->width(), painter.device()->height());
     if (device.isEmpty())
         return;
     QImage layer(device.size(), QImage::Format_ARGB32_Premultiplied);

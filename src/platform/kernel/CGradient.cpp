@@ -38,6 +38,17 @@ CGradient* CGradient::ReadInline(CArchive& ar)
     ar >> className;
     if (className.IsEmpty())
         return nullptr;
+    // Gradients may hold gradients; a file nesting them without end would
+    // exhaust the stack. The program writes two levels at most.
+    constexpr int kMaxNesting = 32;
+    static thread_local int depth = 0;
+    if (depth >= kMaxNesting)
+        throw CArchiveException(CArchiveException::genericException);
+    ++depth;
+    struct Leave
+    {
+        ~Leave() { --depth; }
+    } leave;
     return ReadInlineObject<CGradient>(ar, className);
 }
 

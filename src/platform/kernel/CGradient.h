@@ -36,7 +36,7 @@ public:
     static void WriteInline(CArchive& ar, const CGradient* gradient);
     // The gradient written by WriteInline (caller owns it, null for null);
     // throws CArchiveException when the stored class is no creatable
-    // gradient.
+    // gradient, or when gradients nest more than 32 deep.
     static CGradient* ReadInline(CArchive& ar);
 
     // The blend of two channel values at weight w (0 gives a, 1 gives b),

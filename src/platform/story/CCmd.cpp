@@ -55,7 +55,9 @@ void CCmdWithSelection::Redo()
 
 void CCmdWithSelection::Reapply()
 {
-    Apply(m_pOldSelection.get());
+    // Held here: Apply may put a new old selection in its place.
+    const std::shared_ptr<CSelection> old = m_pOldSelection;
+    Apply(old.get());
 }
 
 void CCmdWithSelection::MergeAtts(CParagraph&, int, int)

@@ -186,7 +186,6 @@ void CCmdApplyParaDelta::Change(CSelection* selection)
 {
     if (!selection || !selection->HasPosition())
         return;
-    const bool restyles = !m_delta || m_delta->Contains(CAttKey(ParaString::StyleName));
     int done = -1;
     CStory* doneStory = nullptr;
     for (const CLogRange& range : selection->GetRanges()) {
@@ -206,18 +205,17 @@ void CCmdApplyParaDelta::Change(CSelection* selection)
         const int from = story->ToOffset(CLogPos(story, first, 0));
         const int to = story->ToOffset(CLogPos(story, last, 0)) + story->GetParagraph(last)->size();
         before.StoreRange(story, first, last);
-        if (restyles)
-            glyphsBefore.StoreRange(story, from, to);
+        // Kept whatever the delta: a restyle, or a MergeAtts of a subclass,
+        // may change the runs as well.
+        glyphsBefore.StoreRange(story, from, to);
         for (int p = first; p <= last; ++p) {
             CParagraph& paragraph = *story->GetParagraph(p);
             MergeAtts(paragraph, 0, paragraph.size());
         }
         after.StoreRange(story, first, last);
         Record().ParaAtts(std::move(before), std::move(after));
-        if (restyles) {
-            glyphsAfter.StoreRange(story, from, to);
-            Record().Atts(std::move(glyphsBefore), std::move(glyphsAfter));
-        }
+        glyphsAfter.StoreRange(story, from, to);
+        Record().Atts(std::move(glyphsBefore), std::move(glyphsAfter));
     }
 }
 

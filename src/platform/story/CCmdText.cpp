@@ -8,6 +8,7 @@
 #include "platform/story/CChangeSession.h"
 #include "platform/story/CGlyphChar.h"
 #include "platform/story/CGlyphFactory.h"
+#include "platform/story/CGlyphNote.h"
 #include "platform/story/CParagraph.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CSelection.h"
@@ -305,15 +306,20 @@ void CCmdDeleteText::Change(CSelection* selection)
         int from = at, to = at;
         if (m_selecter) {
             CLogPos pos = caret;
-            for (int i = 0; i < std::max(1, m_nCount); ++i)
-                pos = m_selecter->Select(pos);
+            for (int i = 0; i < std::max(1, m_nCount); ++i) {
+                const CLogPos next = m_selecter->Select(pos);
+                if (next == pos)
+                    break; // at an end of the story: more steps lead nowhere
+                pos = next;
+            }
             const int other = pos.GetStory() == story ? story->ToOffset(pos) : at;
             from = std::min(at, other);
             to = std::max(at, other);
         } else if (m_nCount >= 0) {
-            to = std::min(last, at + m_nCount);
+            // Compared, not added: a count may be as large as an int goes.
+            to = m_nCount > last - at ? last : at + m_nCount;
         } else {
-            from = std::max(0, at + m_nCount);
+            from = m_nCount < -at ? 0 : at + m_nCount;
         }
         to = std::min(to, last);
         if (from == to)
@@ -543,11 +549,11 @@ void CCmdCharCode::Change(CSelection* selection)
     int start = selected ? from : to;
     char32_t value = 0;
     if (selected) {
-        bool digits = to - from <= 8;
-        for (int g = from; digits && g < to; ++g)
-            digits = HexValue(paragraph[g].GetGlyph()->Get()) >= 0 ||
-                     (g == from + 1 && (paragraph[g].GetGlyph()->Get() == U'+') &&
-                      (paragraph[from].GetGlyph()->Get() | 0x20) == U'u');
+        const bool prefixed = to - from > 2 && (paragraph[from].GetGlyph()->Get() | 0x20) == U'u' &&
+                              paragraph[from + 1].GetGlyph()->Get() == U'+';
+        bool digits = to - from <= (prefixed ? 10 : 8);
+        for (int g = prefixed ? from + 2 : from; digits && g < to; ++g)
+            digits = HexValue(paragraph[g].GetGlyph()->Get()) >= 0;
         start = digits ? from : to;
     } else {
         while (start > 0 && to - start < 6 && HexValue(paragraph[start - 1].GetGlyph()->Get()) >= 0)
@@ -669,14 +675,23 @@ void CCmdMoveText::Change(CSelection* selection)
     if (!m_bCopy && source == target && from <= at && at <= to)
         return;
     std::vector<CLogGlyphState> states;
+    std::vector<const CGlyph*> notes;
     for (int o = from; o < to; ++o) {
         const CLogGlyphState& state = source->GetState(o);
+        if (dynamic_cast<const CGlyphNote*>(state.GetGlyph()))
+            notes.push_back(state.GetGlyph());
         if (m_bCopy && state.GetGlyph()->IsMutable())
             states.emplace_back(Kernel::CPtr<const CGlyph>(state.GetGlyph()->BaseClone()),
                                 state.GetAttsPtr());
         else
             states.push_back(state);
     }
+    // Into the body of a note that moves along is into the range itself:
+    // the note would hold itself and leave the document.
+    if (!m_bCopy)
+        for (CStory* s = target; s && s->IsNote(); s = s->GetOwnerNote()->GetOwnerStory())
+            if (std::find(notes.begin(), notes.end(), s->GetOwnerNote()) != notes.end())
+                return;
     if (!m_bCopy) {
         Record().Delete(source, from, to - from);
         if (source == target && at > from)

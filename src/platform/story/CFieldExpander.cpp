@@ -71,7 +71,8 @@ std::vector<CLogGlyphState> CFieldExpander::Expand(const CLogGlyphState& state, 
                 field->ExpandResult(*this);
             else
                 ExpandMerge(*merge);
-            m_bHideTrailingBreak = field && field->IsHideTrailingBreak(m_pLayout);
+            // A description is shown, so the break after it is too.
+            m_bHideTrailingBreak = field && !m_bShowDescriptions && field->IsHideTrailingBreak(m_pLayout);
         }
     } catch (...) {
         TakeGlyphs();

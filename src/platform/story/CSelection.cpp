@@ -65,24 +65,28 @@ CSelection::CSelection(const CSelection& other, bool tracking) : CSelection(othe
 CSelection& CSelection::operator=(const CSelection& other)
 {
     if (this != &other) {
-        SetRoot(other.m_pRoot);
         CopyFrom(other);
+        SetRoot(other.m_pRoot);
     }
     return *this;
 }
 
 CSelection::~CSelection()
 {
-    if (m_pRoot)
+    // Only tracking selections are listed: a snapshot may outlive its root.
+    if (m_pRoot && m_bTracking)
         m_pRoot->RemoveSelection(this);
 }
 
 void CSelection::CopyFrom(const CSelection& other)
 {
-    m_ranges.clear();
-    m_ranges.reserve(other.m_ranges.size());
+    // Built aside, so that a range that no longer fits its story leaves
+    // this selection as it was.
+    std::vector<Range> ranges;
+    ranges.reserve(other.m_ranges.size());
     for (const Range& range : other.m_ranges)
-        m_ranges.push_back(MakeRange(other.AnchorOf(range), other.CaretOf(range)));
+        ranges.push_back(MakeRange(other.AnchorOf(range), other.CaretOf(range)));
+    m_ranges = std::move(ranges);
     m_nCurrent = other.m_nCurrent;
     m_bBuilding = other.m_bBuilding;
 }
@@ -91,7 +95,7 @@ void CSelection::SetRoot(CRoot* root)
 {
     if (root == m_pRoot)
         return;
-    if (m_pRoot)
+    if (m_pRoot && m_bTracking)
         m_pRoot->RemoveSelection(this);
     m_pRoot = root;
     if (m_pRoot && m_bTracking)
@@ -510,8 +514,11 @@ CLogPos CSelecterWordLeft::Select(const CLogPos& from) const
         --offset;
     if (offset > 0) {
         const CLogPos pos = story->ToLogPos(offset - 1);
+        // The word the glyph belongs to; GetWordAt also answers the word
+        // just before a glyph that is no part of one.
         const CLogRange word = CSelection::GetWordAt(pos);
-        offset = word.IsEmpty() ? offset - 1 : story->ToOffset(word.GetFrom());
+        const bool inWord = !word.IsEmpty() && word.GetFrom() <= pos && pos < word.GetTo();
+        offset = inWord ? story->ToOffset(word.GetFrom()) : offset - 1;
     }
     return story->ToLogPos(offset);
 }

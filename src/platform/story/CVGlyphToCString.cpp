@@ -90,11 +90,14 @@ void CVGlyphToCString::Append(const QString& text)
         return;
     }
     qsizetype room = m_nMax - m_text.size();
-    if (room <= 0)
+    if (IsFull())
         return;
-    // A cut never splits a character in two.
-    if (room < text.size() && room > 0 && text[room - 1].isHighSurrogate())
-        --room;
+    if (room < text.size()) {
+        m_bCut = true;
+        // A cut never splits a character in two.
+        if (text[room - 1].isHighSurrogate())
+            --room;
+    }
     m_text += text.left(room);
 }
 

@@ -29,8 +29,12 @@ public:
     ~CVGlyphToCString() override;
 
     CString GetString() const { return CString(m_text); }
-    void SetEmpty() { m_text.clear(); }
-    bool IsFull() const { return m_nMax >= 0 && m_text.size() >= m_nMax; }
+    void SetEmpty()
+    {
+        m_text.clear();
+        m_bCut = false;
+    }
+    bool IsFull() const { return m_bCut || (m_nMax >= 0 && m_text.size() >= m_nMax); }
     // Fields are expanded with this expander; without one, with a new one
     // from the glyph factory.
     void SetFieldExpander(const Kernel::CPtr<CFieldExpander>& expander);
@@ -64,6 +68,8 @@ private:
     int m_nIndex = 0;
     // Set after a field that hides the line break right after it.
     bool m_bSkipLineBreak = false;
+    // Set once text was cut at the maximum: nothing after it may follow.
+    bool m_bCut = false;
 };
 
 } // namespace Story

@@ -55,6 +55,12 @@ class CLayerEffectsDlg;
 //                       GetPresetAngleAndOffset), "angle", "distance",
 //                       "offset" (lengths), "height", "opacity" (per cent),
 //                       "blur" (length)
+//   outline, colour fill "fillKind" (QComboBox, data 0 = solid colour,
+//                       1 = gradient); for a gradient "gradient" (asks
+//                       PickFillGradient), "editGradient" (EditFillGradient),
+//                       "transparency" (PickTransparencyGradient) and
+//                       "editTransparency" (EditTransparencyGradient), each
+//                       given the effect's current gradient
 class CLayerEffectPage : public QWidget
 {
     Q_OBJECT
@@ -95,6 +101,8 @@ private:
     void OnControlChanged();
     void OnPickColour(QPushButton* button, int which);
     void OnPreset(int index);
+    void OnFillKind(int index);
+    void OnGradientButton(QPushButton* button, int which);
     // The effect, made with its defaults when the page has none yet.
     CLayerEffect* EnsureEffect();
 
@@ -122,8 +130,9 @@ private:
 // A page enabled for the first time makes its effect with the class's
 // defaults, its lengths converted from pixels into the dialog's length unit;
 // the two shadow pages take InitShadowDefaults instead.
-// No effect kind holds a gradient or a bitmap yet, so no page calls the
-// gradient and bitmap operations or GetObjectSize so far.
+// The outline and colour fill pages ask the gradient operations; no effect
+// kind holds a bitmap yet, so no page calls the bitmap operations or
+// GetObjectSize so far.
 class CLayerEffectsDlg : public VCResourceDialog
 {
     Q_OBJECT

@@ -120,6 +120,24 @@ TEST(ObStyleTest, AttributesAreFoundReplacedAndRemovedByKind)
     EXPECT_EQ(style.GetAttributeCount(), 1);
 }
 
+TEST(ObStyleTest, SettingAHeldAttributeBehindAnotherOfItsKindListsItOnce)
+{
+    // Two of one kind (as a file may hold): setting the second replaces the
+    // first and must not list the second twice.
+    int deleted = 0;
+    {
+        ObStyle style;
+        style.AddAttribute(new CountedAtt(1, &deleted));
+        auto* second = new CountedAtt(1, &deleted);
+        style.AddAttribute(second);
+        style.SetAttribute(second, true);
+        EXPECT_EQ(deleted, 1);
+        ASSERT_EQ(style.GetAttributeCount(), 1);
+        EXPECT_EQ(style.GetAttribute(0), second);
+    }
+    EXPECT_EQ(deleted, 2);
+}
+
 TEST(ObStyleTest, TheKindTestAsksTheDefinedIdsNotTheAttributes)
 {
     ObStyle style;
@@ -326,6 +344,30 @@ TEST(ObStyleTest, StoredPreviewsAreReadFromBothForms)
     EXPECT_EQ(loaded.FindPreview(36)->GetHeight(), 2);
     EXPECT_EQ(loaded.GetId(), plain.GetId());
     EXPECT_EQ(five.left(4), Store([](CArchive& ar) { ar << LONG(5); }));
+}
+
+TEST(ObStyleTest, AStoredPreviewKeyThatRepeatsIsRefused)
+{
+    // The second entry of key 36 would drop the first bitmap while the
+    // third entry still refers back to it.
+    QImage image(2, 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::blue);
+    Kernel::CPtr<VorelGDI::CLtBitmap> first(new VorelGDI::CLtBitmap(image));
+    Kernel::CPtr<VorelGDI::CLtBitmap> second(new VorelGDI::CLtBitmap(image));
+    ObStyle plain;
+    const QByteArray five = Store([&](CArchive& ar) { plain.Serialize(ar); });
+    QByteArray six = Store([&](CArchive& ar) {
+        ar << LONG(6) << DWORD(0) << DWORD(3);
+        ar << LONG(36);
+        ar.WriteObject(first.get());
+        ar << LONG(36);
+        ar.WriteObject(second.get());
+        ar << LONG(5);
+        ar.WriteObject(first.get());
+    });
+    six += five.mid(8);
+    ObStyle loaded;
+    EXPECT_THROW(Load(six, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException);
 }
 
 TEST(ObStyleTest, InkBoundsCoverThePixelsDarkerThanNearWhite)

@@ -11,6 +11,7 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
+#include "model/styles/ObStyle.h"
 #include "model/ui/DornelLayerEffectsDlg.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCUnit.h"
@@ -218,6 +219,44 @@ TEST_F(LayerEffectsDlgTest, AnswersTheBaseDialogsQuestionsFromTheFirstObject)
     EXPECT_EQ(none.GetObjectSize(VCUnit::Points), CSize(0, 0));
     none.GetPresetAngleAndOffset(angle, offset, 2);
     EXPECT_EQ(offset, 0);
+}
+
+TEST_F(LayerEffectsDlgTest, ShowingAndTakingBackEffectsKeepsTheObjectStyles)
+{
+    // A's style defines the drop shadow, so an edit of A's effects detaches it.
+    ObStylePtr style(new ObStyle);
+    style->GetDefinedIds().Add(401);
+    A()->SetObjectStyle(style.get());
+    {
+        const auto dialog = Open();
+        SetShadowRadius(*dialog, 6000);
+        EXPECT_DOUBLE_EQ(Shadow(A())->GetRadius(), 8.0);
+        EXPECT_EQ(A()->GetObjectStyle(), style.get()) << "a preview is no edit";
+        dialog->GetCancelButton()->click();
+        EXPECT_EQ(A()->GetObjectStyle(), style.get());
+    }
+    // Applied, the edit detaches the style, and its undo gives it back.
+    const auto dialog = Open();
+    SetShadowRadius(*dialog, 6000);
+    dialog->GetOKButton()->click();
+    ASSERT_EQ(Stack().UndoSize(), 1);
+    EXPECT_EQ(A()->GetObjectStyle(), nullptr);
+    ASSERT_TRUE(Stack().Undo());
+    EXPECT_EQ(A()->GetObjectStyle(), style.get());
+    EXPECT_DOUBLE_EQ(Shadow(A())->GetRadius(), 5.0);
+}
+
+TEST_F(LayerEffectsDlgTest, TheZoomButtonsStayWithinOneEighthToEight)
+{
+    const auto dialog = Open();
+    for (int i = 0; i < 6; ++i)
+        dialog->GetZoomInButton()->click();
+    EXPECT_EQ(dialog->GetZoom(), 8.0);
+    EXPECT_FALSE(dialog->GetEffectPreview().GetViewRect().IsRectEmpty());
+    for (int i = 0; i < 12; ++i)
+        dialog->GetZoomOutButton()->click();
+    EXPECT_EQ(dialog->GetZoom(), 0.125);
+    EXPECT_EQ(dialog->GetEffectPreview().GetMargins(), CSize(5, 5));
 }
 
 TEST_F(LayerEffectsDlgTest, AGradientTheSwatchesCannotShowIsRefusedWithMessage1425)

@@ -192,6 +192,42 @@ TEST(GradientFills, ArchiveRefusesPairsOutOfOrder)
     EXPECT_TRUE(read == good);
 }
 
+TEST(GradientFills, ArchiveRefusesGradientsNestedWithoutEnd)
+{
+    // Each mixed gradient holds the next one: a short file could nest them
+    // deep enough to exhaust the stack.
+    const CString mixed = CString::FromUtf8(RUNTIME_CLASS(CGradientFillWithTransparencyMixed)->m_lpszClassName);
+    CMemFile file;
+    {
+        CArchive out(&file, CArchive::store);
+        for (int i = 0; i < 200000; ++i) {
+            out << mixed << BYTE(1) << LONG(CGradientFillWithTransparencyMixed::ColourSide);
+            out.WriteCount(0);
+        }
+        out << CString();
+        out.Close();
+    }
+    file.SeekToBegin();
+    CArchive in(&file, CArchive::load);
+    EXPECT_THROW(delete Kernel::CGradient::ReadInline(in), CArchiveException);
+
+    // The nesting the program itself writes reads back.
+    CGradientFillWithTransparencyMixed outer(
+        new CGradientFillWithTransparencyMixed(new Kernel::CGradientSolid, Levels({{0, 255}}), 1),
+        Pairs({{0, 0x000000}}), 0);
+    CMemFile shallow;
+    {
+        CArchive out(&shallow, CArchive::store);
+        Kernel::CGradient::WriteInline(out, &outer);
+        out.Close();
+    }
+    shallow.SeekToBegin();
+    CArchive back(&shallow, CArchive::load);
+    std::unique_ptr<Kernel::CGradient> read(Kernel::CGradient::ReadInline(back));
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(*read == outer);
+}
+
 TEST(GradientFills, BrushPaintsTheLinearRampAndItsTransparency)
 {
     // Black to white from pixel 0 to pixel 100 along x.
@@ -240,6 +276,21 @@ TEST(GradientFills, BrushPaintsTheLinearRampAndItsTransparency)
         EXPECT_TRUE(Near(qRed(middle), 128, 5)) << qRed(middle);
         EXPECT_LT(qAlpha(rc.GetBitmap()->GetPixel(50, 99)), 8);
     }
+}
+
+TEST(GradientFills, AFadedShapeFarLargerThanTheTargetIsStillPainted)
+{
+    // Zoomed far in: the shape reaches 40,000 pixels beyond every edge of
+    // the target, but only the target's pixels need a layer.
+    CTransparencyLinear fade(Levels({{0, 255}, {10000, 0}}));
+    fade.SetControlPoints(CPoint(0, 0), CPoint(100 * Px, 0));
+    CBitmapRC rc(100, 10, 32, true);
+    rc.PushBrush(CFillSolid(0x0000FF), fade);
+    rc.Rectangle(CRect(-40000 * Px, -40000 * Px, 40000 * Px, 40000 * Px));
+    rc.PopBrush();
+    EXPECT_GT(qAlpha(rc.GetBitmap()->GetPixel(0, 5)), 247);
+    EXPECT_TRUE(Near(qAlpha(rc.GetBitmap()->GetPixel(50, 5)), 128, 4)) << qAlpha(rc.GetBitmap()->GetPixel(50, 5));
+    EXPECT_EQ(qRed(rc.GetBitmap()->GetPixel(50, 5)), 255);
 }
 
 TEST(GradientFills, TransformMovesTheControlPoints)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <algorithm>
 
 #include "platform/story/CClassRegistry.h"
 #include "platform/story/CFieldExpander.h"
@@ -298,6 +299,14 @@ TEST(FieldExpansionTest, ParagraphsPassThroughTheSinkAsLayoutTakesThem)
     // The field hides one line break after it, not two; the last end stays.
     const auto second = e.ExpandParagraph(*story->GetParagraph(1), 0, 99);
     EXPECT_EQ(TextOf(second), QStringLiteral("b\v\n"));
+
+    // Where descriptions are shown, the field shows and its break stays.
+    e.SetShowFieldDescription(true);
+    const auto described = e.ExpandParagraph(*story->GetParagraph(1), 0, 99);
+    EXPECT_EQ(std::count_if(described.begin(), described.end(),
+                            [](const CLogGlyphState& s) { return s.GetGlyph()->GetBreakType() == Break::Line; }),
+              2);
+    EXPECT_FALSE(e.IsHidingTrailingBreak());
 }
 
 TEST(FieldExpansionTest, ResultsHoldOnlyTextAndClonesKeepTheSettings)

@@ -208,6 +208,44 @@ TEST_F(Selections, TheRootKnowsItsTrackingSelections)
         EXPECT_EQ(gone.GetSelections().size(), 1u);
     }
     EXPECT_EQ(orphan->GetRoot(), nullptr);
+
+    // A snapshot, which the root does not list, may outlive it too (commands
+    // keep snapshots, and a command stack may go after the root).
+    auto kept = std::make_unique<CSelection>();
+    {
+        CRoot gone;
+        CPtr<CStory> text(new CStory);
+        gone.Append(text);
+        text->SetText(u"abc");
+        CSelection tracking(&gone);
+        tracking.SetRange(text->ToLogPos(1), text->ToLogPos(2));
+        kept = std::make_unique<CSelection>(tracking, false);
+        EXPECT_EQ(gone.GetSelections().size(), 1u);
+    }
+    kept.reset();
+}
+
+TEST_F(Selections, CopyingRangesThatNoLongerFitLeavesTheSelectionAsItWas)
+{
+    CSelection snapshot(&root, false);
+    snapshot.StartMultiRange();
+    snapshot.FastAddRange(CLogRange(At(0), At(2)));
+    snapshot.FastAddRange(CLogRange(At(20), At(30)));
+    snapshot.CompleteMultiRange();
+    story->Delete(10, story->size() - 11); // the second range now lies past the end
+
+    CSelection view(&root);
+    view.StartMultiRange();
+    view.FastAddRange(CLogRange(At(0), At(1)));
+    view.FastAddRange(CLogRange(At(2), At(3)));
+    view.FastAddRange(CLogRange(At(4), At(5)));
+    view.CompleteMultiRange();
+    const CSelection before(view, false);
+    ASSERT_EQ(view.GetCurrentRangeIndex(), 2);
+    EXPECT_THROW(view = snapshot, std::out_of_range);
+    ASSERT_EQ(view.GetRangeCount(), 3);
+    EXPECT_TRUE(view == before);
+    EXPECT_EQ(Off(view.GetCaret()), 5);
 }
 
 TEST_F(Selections, WordSelecters)
@@ -222,6 +260,8 @@ TEST_F(Selections, WordSelecters)
         {false, 11, 6},  // after the space: over it, then the word
         {false, 0, 0},   // the story's start stays
         {false, 18, 17}, // a paragraph start: the paragraph end before
+        {false, 28, 27}, // the same after a word: not the word too
+        {false, 17, 16}, // after a full stop: the stop alone
         {true, 6, 11},   // a word and the space after it
         {true, 16, 17},  // the full stop alone
         {true, 32, 32},  // the story's last end stays

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -123,8 +124,12 @@ TEST_F(TextCmds, DeleteTextByCountSelecterAndSelection)
         {"past the end stops at the last end", 11, 11, [] { return new CCmdDeleteText(50); }, "one two thr",
          11},
         {"selection ignores the count", 4, 8, [] { return new CCmdDeleteText(5); }, "one three", 4},
+        {"the largest count", 3, 3, [] { return new CCmdDeleteText(INT_MAX); }, "one", 3},
+        {"the largest count backward", 3, 3, [] { return new CCmdDeleteText(INT_MIN); }, " two three", 0},
         {"previous word", 8, 8,
          [] { return new CCmdDeleteText(CPtr<const CSelecter>(new CSelecterWordLeft)); }, "one three", 4},
+        {"every word before", 8, 8,
+         [] { return new CCmdDeleteText(CPtr<const CSelecter>(new CSelecterWordLeft), INT_MAX); }, "three", 0},
         {"next word", 4, 4, [] { return new CCmdDeleteText(CPtr<const CSelecter>(new CSelecterWordRight)); },
          "one three", 4},
         {"next word from inside it", 5, 5,
@@ -282,6 +287,27 @@ TEST_F(TextCmds, CharCodeTogglesBetweenCharacterAndCode)
         ASSERT_TRUE(stack.Undo());
         EXPECT_EQ(story->GetText(), CString(c.text));
     }
+
+    // Selected digits, with or without their "U+".
+    struct Selected
+    {
+        const char16_t* text;
+        int from, to;
+        const char* result;
+    };
+    const std::vector<Selected> selected = {
+        {u"U+00E9", 0, 6, "\xC3\xA9"},
+        {u"au+41b", 1, 5, "aAb"},
+        {u"x41y", 1, 3, "xAy"},
+        {u"U+", 0, 2, "U+"}, // no digits: nothing to do
+    };
+    for (const Selected& c : selected) {
+        SetText(c.text);
+        stack.Clear();
+        Select(c.from, c.to);
+        Run(new CCmdCharCode);
+        EXPECT_EQ(Text(), c.result) << c.from << "-" << c.to;
+    }
 }
 
 TEST_F(TextCmds, ToggleGlyphPutsAndTakesTheSoftHyphen)
@@ -329,6 +355,25 @@ TEST_F(TextCmds, MoveTextWithinAndAcrossStories)
     }
     EXPECT_EQ(Text(), "one two three");
     EXPECT_EQ(other->GetText(), CString(u"X"));
+
+    // Text holding a note cannot move into that note's own body, however
+    // deep; a copy can, since it copies the note.
+    auto* note = new CGlyphNote(0);
+    story->Insert(3, {CLogGlyphState(CPtr<const CGlyph>(note), AttsAt(0))});
+    CStory* body = note->GetBody();
+    body->SetText(u"note");
+    auto* inner = new CGlyphNote(1);
+    body->Insert(4, {CLogGlyphState(CPtr<const CGlyph>(inner), AttsAt(0))});
+    for (CStory* into : {body, inner->GetBody()}) {
+        Select(2, 5);
+        Run(new CCmdMoveText(into->ToLogPos(0), false));
+        EXPECT_EQ(note->GetOwnerStory(), story.get());
+        EXPECT_EQ(story->size(), 15);
+    }
+    Select(2, 5);
+    Run(new CCmdMoveText(body->ToLogPos(0), true));
+    EXPECT_EQ(note->GetOwnerStory(), story.get());
+    EXPECT_EQ(body->size(), 9);
 }
 
 TEST_F(TextCmds, BoldOverHalfBoldTextMakesOneSharedRunAndUndoesExactly)
@@ -390,6 +435,37 @@ TEST_F(TextCmds, MergeAttsIsThePerRunHook)
     EXPECT_EQ(AttsAt(2)->Get(GlyphInt::Size), 20000);
     ASSERT_TRUE(stack.Undo());
     EXPECT_NE(AttsAt(2)->Get(GlyphInt::Size), 20000);
+}
+
+namespace {
+
+// A paragraph delta whose runs also turn bold: the per-paragraph hook may
+// change the text's own attributes too.
+class BoldParagraphs : public CCmdApplyParaDelta
+{
+public:
+    using CCmdApplyParaDelta::CCmdApplyParaDelta;
+    void MergeAtts(CParagraph& paragraph, int first, int last) override
+    {
+        CCmdApplyParaDelta::MergeAtts(paragraph, first, last);
+        paragraph.ApplyGlyphDelta(first, last, *Delta(GlyphBool::Bold, true));
+    }
+};
+
+} // namespace
+
+TEST_F(TextCmds, ParagraphHookChangesToRunsUndoToo)
+{
+    SetText(u"ab\ncd");
+    const std::string before = StoryDump::Story(*story);
+    Select(1, 4);
+    Run(new BoldParagraphs(Delta(ParaInt::Alignment, 2).get()));
+    EXPECT_TRUE(AttsAt(0)->Get(GlyphBool::Bold));
+    const std::string after = StoryDump::Story(*story);
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(StoryDump::Story(*story), before);
+    ASSERT_TRUE(stack.Redo());
+    EXPECT_EQ(StoryDump::Story(*story), after);
 }
 
 TEST_F(TextCmds, ParagraphDeltaReachesEveryTouchedParagraph)
@@ -548,6 +624,20 @@ TEST_F(TextCmds, TargetsAndSelectOnlyCommands)
     Run(new CCmdSelectAll);
     EXPECT_EQ(view.GetRange(0).GetTo(), At(3));
     EXPECT_EQ(stack.UndoSize(), 0) << "selecting makes no undo step";
+}
+
+TEST_F(TextCmds, ARedoneCommandThatWasNeverDoneActsOnItsOldSelection)
+{
+    SetText(u"ab");
+    view.SetCaret(At(1));
+    CPtr<CCmdInsertText> insert(new CCmdInsertText(U'x'));
+    insert->SetOldSelection(std::make_shared<CSelection>(view, false));
+    insert->Redo();
+    EXPECT_EQ(Text(), "axb");
+    ASSERT_NE(insert->GetOldSelection(), nullptr);
+    EXPECT_EQ(story->ToOffset(insert->GetOldSelection()->GetCaret()), 1);
+    insert->Undo();
+    EXPECT_EQ(Text(), "ab");
 }
 
 TEST_F(TextCmds, UndoHelpersPutGlyphsAndAttributesBack)

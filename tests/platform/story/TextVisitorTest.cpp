@@ -341,6 +341,15 @@ TEST(TextVisitorTest, GlyphToTextGivesEachKindItsText)
     EXPECT_EQ(cut.GetString(), CString(u"abcd\t"));
     // A cut never splits a character in two.
     EXPECT_EQ(CVGlyphToCString::GetText(CLogPos(text.story.get(), 1, 0), CLogPos(text.story.get(), 1, 1), 1), CString());
+    // Nor does what follows the cut come after it.
+    CRoot root;
+    CPtr<CStory> wide = root.NewStory();
+    wide->SetText(CString(u"x\U0001D11Ey"));
+    EXPECT_EQ(CVGlyphToCString::GetText(wide->begin(), wide->GetLast(), 2), CString(u"x"));
+    CVGlyphToCString reused(2);
+    reused.VisitStory(*wide);
+    reused.SetEmpty();
+    EXPECT_FALSE(reused.IsFull());
 }
 
 TEST(TextVisitorTest, GlyphToTextOfBreaksNotesAndObjects)
