@@ -18,6 +18,7 @@
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/geom/V2DLtScale.h"
+#include "platform/kernel/CGradient.h"
 #include "platform/raster/CBevelEffect.h"
 #include "platform/raster/CColourFillEffect.h"
 #include "platform/raster/CFeatherEffect.h"
@@ -79,6 +80,13 @@ enum : UINT
     IDS_PRESET_FIRST = 52057,        // kinds -1 .. 4
     IDS_BLEND_MODE_FIRST = 52100,    // by blend mode number
     IDS_BLEND_MODE_UNNAMED = 52099,  // "Mode %d"
+    IDS_FILL_KIND = 52227,
+    IDS_SOLID_COLOUR = 52228,
+    IDS_GRADIENT = 52229,
+    IDS_GRADIENT_ROW = 52230,
+    IDS_GRADIENT_PRESETS = 52231,
+    IDS_GRADIENT_EDIT = 52232,
+    IDS_TRANSPARENCY_ROW = 52233,
 };
 
 QString Text(UINT id)
@@ -346,6 +354,44 @@ CLayerEffect* NewEffect(int slot)
     }
 }
 
+// The effects that may paint a gradient in place of their colour.
+bool HoldsGradient(int slot)
+{
+    return slot == CLayerEffect::Outline || slot == CLayerEffect::ColourFill;
+}
+
+const Kernel::CGradient* GradientOf(const CLayerEffect* effect)
+{
+    if (const auto* outline = dynamic_cast<const COutlineEffect*>(effect))
+        return outline->GetGradient();
+    if (const auto* fill = dynamic_cast<const CColourFillEffect*>(effect))
+        return fill->GetGradient();
+    return nullptr;
+}
+
+void SetGradientOf(CLayerEffect& effect, const Kernel::CGradient* gradient)
+{
+    if (auto* outline = dynamic_cast<COutlineEffect*>(&effect))
+        outline->SetGradient(gradient);
+    else if (auto* fill = dynamic_cast<CColourFillEffect*>(&effect))
+        fill->SetGradient(gradient);
+}
+
+// The gradient buttons, in the order Build makes them.
+enum GradientOperation
+{
+    PickFill,
+    EditFill,
+    PickTransparency,
+    EditTransparency,
+};
+
+// Where a flyout for a button opens: below the button's left edge.
+QPoint FlyoutPoint(const QWidget* button)
+{
+    return button->mapToGlobal(QPoint(0, button->height()));
+}
+
 bool IsBitmapEffect(int slot)
 {
     switch (slot) {
@@ -402,6 +448,10 @@ struct CLayerEffectPage::Controls
     std::vector<Param> params;
     std::vector<QWidget*> widgets; // one per parameter
     QComboBox* preset = nullptr;
+    QComboBox* fillKind = nullptr;           // outline and colour fill only
+    std::vector<QPushButton*> gradientButtons; // by GradientOperation
+    // The user chose a gradient; the effect holds none until one is picked.
+    bool gradient = false;
 };
 
 CLayerEffectPage::CLayerEffectPage(CLayerEffectsDlg& dialog, int slot, QWidget* parent)
@@ -505,11 +555,42 @@ void CLayerEffectPage::Build()
         form->addRow(Text(p.label), widget);
         m_pControls->widgets.push_back(widget);
     }
+
+    if (HoldsGradient(m_nSlot)) {
+        auto* kind = new QComboBox(this);
+        kind->setObjectName(QStringLiteral("fillKind"));
+        kind->addItem(Text(IDS_SOLID_COLOUR), 0);
+        kind->addItem(Text(IDS_GRADIENT), 1);
+        connect(kind, &QComboBox::currentIndexChanged, this, &CLayerEffectPage::OnFillKind);
+        form->addRow(Text(IDS_FILL_KIND), kind);
+        m_pControls->fillKind = kind;
+        // One row for the colours, one for the opacity of the same gradient.
+        const struct
+        {
+            UINT label;
+            const char* names[2];
+        } rows[] = {{IDS_GRADIENT_ROW, {"gradient", "editGradient"}},
+                    {IDS_TRANSPARENCY_ROW, {"transparency", "editTransparency"}}};
+        for (const auto& row : rows) {
+            auto* line = new QHBoxLayout;
+            for (int c = 0; c < 2; ++c) {
+                auto* button = new QPushButton(Text(c == 0 ? IDS_GRADIENT_PRESETS : IDS_GRADIENT_EDIT), this);
+                button->setObjectName(QString::fromLatin1(row.names[c]));
+                const int which = int(m_pControls->gradientButtons.size());
+                connect(button, &QPushButton::clicked, this,
+                        [this, button, which] { OnGradientButton(button, which); });
+                line->addWidget(button);
+                m_pControls->gradientButtons.push_back(button);
+            }
+            form->addRow(Text(row.label), line);
+        }
+    }
 }
 
 void CLayerEffectPage::SetEffect(const CLayerEffect* effect)
 {
     m_pEffect.reset(effect && effect->GetSlot() == m_nSlot ? effect->Clone() : nullptr);
+    m_pControls->gradient = GradientOf(m_pEffect.get()) != nullptr;
     ShowEffect();
 }
 
@@ -564,10 +645,21 @@ void CLayerEffectPage::ShowEffect()
             break;
         }
     }
+    const bool on = m_pEffect != nullptr && m_pEffect->IsEnabled();
     for (QWidget* widget : m_pControls->widgets)
-        widget->setEnabled(m_pEffect != nullptr && m_pEffect->IsEnabled());
+        widget->setEnabled(on);
     if (m_pControls->preset)
-        m_pControls->preset->setEnabled(m_pEffect != nullptr && m_pEffect->IsEnabled());
+        m_pControls->preset->setEnabled(on);
+    if (QComboBox* kind = m_pControls->fillKind) {
+        const bool gradient = m_pEffect && (m_pControls->gradient || GradientOf(m_pEffect.get()));
+        kind->setCurrentIndex(kind->findData(gradient ? 1 : 0));
+        kind->setEnabled(on);
+        for (QPushButton* button : m_pControls->gradientButtons)
+            button->setEnabled(on && gradient);
+        // A gradient is painted in place of the colour.
+        if (auto* colour = GetControl<QPushButton>("colour"))
+            colour->setEnabled(on && !gradient);
+    }
     m_bShowing = showing;
 }
 
@@ -660,10 +752,56 @@ void CLayerEffectPage::OnPickColour(QPushButton* button, int which)
         return;
     const Param& p = m_pControls->params[size_t(which)];
     COLORREF colour = SwapRedBlue(DWORD(p.get(*m_pEffect)));
-    const QPoint at = button->mapToGlobal(QPoint(0, button->height()));
+    const QPoint at = FlyoutPoint(button);
     if (!m_dialog.PickColour(colour, at.x(), at.y()))
         return;
     p.set(*m_pEffect, SwapRedBlue(colour & 0xFFFFFF));
+    ShowEffect();
+    m_dialog.OnEffectChanged(*this);
+}
+
+void CLayerEffectPage::OnFillKind(int index)
+{
+    if (m_bShowing || !m_pEffect || !m_pControls->fillKind)
+        return;
+    const bool gradient = m_pControls->fillKind->itemData(index).toInt() == 1;
+    m_pControls->gradient = gradient;
+    // Choosing a gradient changes nothing until one is picked; going back
+    // to the colour drops the gradient.
+    const bool changed = !gradient && GradientOf(m_pEffect.get()) != nullptr;
+    if (changed)
+        SetGradientOf(*m_pEffect, nullptr);
+    ShowEffect();
+    if (changed)
+        m_dialog.OnEffectChanged(*this);
+}
+
+void CLayerEffectPage::OnGradientButton(QPushButton* button, int which)
+{
+    if (!m_pEffect)
+        return;
+    const Kernel::CGradient* current = GradientOf(m_pEffect.get());
+    const QPoint at = FlyoutPoint(button);
+    std::unique_ptr<Kernel::CGradient> chosen;
+    switch (which) {
+    case PickFill:
+        chosen.reset(m_dialog.PickFillGradient(current, at.x(), at.y()));
+        break;
+    case EditFill:
+        chosen.reset(m_dialog.EditFillGradient(current));
+        break;
+    case PickTransparency:
+        chosen.reset(m_dialog.PickTransparencyGradient(current, at.x(), at.y()));
+        break;
+    default:
+        chosen.reset(m_dialog.EditTransparencyGradient(current));
+        break;
+    }
+    if (!chosen)
+        return;
+    // The effect keeps its own copy; ours goes with chosen.
+    SetGradientOf(*m_pEffect, chosen.get());
+    m_pControls->gradient = true;
     ShowEffect();
     m_dialog.OnEffectChanged(*this);
 }

@@ -10,12 +10,15 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "platform/gdi/CLtBitmap.h"
+#include "platform/kernel/CGradientSolid.h"
 #include "platform/raster/CBevelEffect.h"
+#include "platform/raster/CColourFillEffect.h"
 #include "platform/raster/CFeatherEffect.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/COuterGlowEffect.h"
@@ -46,6 +49,10 @@ public:
     double zoom = 1.0;
     bool scaleWithObject = true;
     bool bitmapEffects = true;
+    // The gradient operations answer a copy of gradientAnswer (null: none)
+    // and keep a copy of the gradient they were given.
+    std::unique_ptr<Kernel::CGradient> gradientAnswer;
+    std::unique_ptr<Kernel::CGradient> gradientAsked;
 
     void GetPresetAngleAndOffset(double& angleDegrees, int& offset, int kind) override
     {
@@ -72,10 +79,28 @@ public:
     }
     Kernel::CPtr<VorelGDI::CLtBitmap> ChooseTextureBitmap() override { return nullptr; }
     Kernel::CPtr<VorelGDI::CLtBitmap> ChooseReflectionMap() override { return nullptr; }
-    Kernel::CGradient* PickFillGradient(const Kernel::CGradient*, int, int) override { return nullptr; }
-    Kernel::CGradient* PickTransparencyGradient(const Kernel::CGradient*, int, int) override { return nullptr; }
-    Kernel::CGradient* EditFillGradient(const Kernel::CGradient*) override { return nullptr; }
-    Kernel::CGradient* EditTransparencyGradient(const Kernel::CGradient*) override { return nullptr; }
+    Kernel::CGradient* PickFillGradient(const Kernel::CGradient* gradient, int, int) override
+    {
+        return AnswerGradient("PickFillGradient", gradient);
+    }
+    Kernel::CGradient* PickTransparencyGradient(const Kernel::CGradient* gradient, int, int) override
+    {
+        return AnswerGradient("PickTransparencyGradient", gradient);
+    }
+    Kernel::CGradient* EditFillGradient(const Kernel::CGradient* gradient) override
+    {
+        return AnswerGradient("EditFillGradient", gradient);
+    }
+    Kernel::CGradient* EditTransparencyGradient(const Kernel::CGradient* gradient) override
+    {
+        return AnswerGradient("EditTransparencyGradient", gradient);
+    }
+    Kernel::CGradient* AnswerGradient(const char* call, const Kernel::CGradient* gradient)
+    {
+        calls.push_back(call);
+        gradientAsked.reset(gradient ? gradient->Clone() : nullptr);
+        return gradientAnswer ? gradientAnswer->Clone() : nullptr;
+    }
     CSize GetObjectSize(int) override { return CSize(0, 0); }
     CLayerEffects* GetEffects() override { return &effects; }
     void ApplyEffects(bool updatePreview, bool applyToObjects) override
@@ -126,6 +151,33 @@ template <typename T> T* Control(CLayerEffectPage* page, const char* name)
     EXPECT_NE(control, nullptr) << name;
     return control;
 }
+
+// A two-stop ramp from one colour to another, fading from opaque to alpha.
+std::unique_ptr<Kernel::CGradientSolid> Ramp(DWORD from, DWORD to, BYTE alpha = 255)
+{
+    auto gradient = std::make_unique<Kernel::CGradientSolid>();
+    gradient->AddColourStop(0, from);
+    gradient->AddColourStop(1, to);
+    gradient->AddAlphaStop(0, 255);
+    gradient->AddAlphaStop(1, alpha);
+    return gradient;
+}
+
+// The gradient of an outline or colour fill effect (null for none).
+const Kernel::CGradient* GradientOf(const CLayerEffect* effect)
+{
+    if (!effect)
+        return nullptr;
+    return effect->GetSlot() == CLayerEffect::Outline ? static_cast<const COutlineEffect*>(effect)->GetGradient()
+                                                     : static_cast<const CColourFillEffect*>(effect)->GetGradient();
+}
+
+bool SameGradient(const Kernel::CGradient* a, const Kernel::CGradient* b)
+{
+    return a && b ? *a == *b : a == b;
+}
+
+const char* const kGradientButtons[] = {"gradient", "editGradient", "transparency", "editTransparency"};
 
 } // namespace
 
@@ -343,4 +395,112 @@ TEST(LayerEffectsDlg, ReflectionPresetsAndObjectBox)
     EXPECT_EQ(r.GetDistance(), -30000);
     EXPECT_EQ(Control<QDoubleSpinBox>(page, "distance")->value(), -30000);
     EXPECT_EQ(dlg.calls.back(), "ApplyEffects(1,1)");
+}
+
+TEST(LayerEffectsDlg, GradientButtonsAskTheirOperationWithTheCurrentGradient)
+{
+    const struct
+    {
+        const char* button;
+        const char* call;
+    } cases[] = {{"gradient", "PickFillGradient"},
+                 {"editGradient", "EditFillGradient"},
+                 {"transparency", "PickTransparencyGradient"},
+                 {"editTransparency", "EditTransparencyGradient"}};
+    for (const int slot : {int(CLayerEffect::Outline), int(CLayerEffect::ColourFill)}) {
+        SCOPED_TRACE(slot);
+        RecordingDlg dlg;
+        COutlineEffect outline;
+        outline.SetGradient(Ramp(0x0000FF, 0xFF0000).get());
+        CColourFillEffect fill;
+        fill.SetGradient(Ramp(0x0000FF, 0xFF0000).get());
+        dlg.effects.SetEffect(outline);
+        dlg.effects.SetEffect(fill);
+        ASSERT_TRUE(dlg.InitDialog());
+        CLayerEffectPage* page = dlg.GetPageForSlot(slot);
+        ASSERT_NE(page, nullptr);
+        // An effect holding a gradient shows the gradient kind.
+        EXPECT_EQ(Control<QComboBox>(page, "fillKind")->currentData().toInt(), 1);
+        EXPECT_FALSE(Control<QPushButton>(page, "colour")->isEnabled());
+
+        std::unique_ptr<Kernel::CGradient> current(Ramp(0x0000FF, 0xFF0000).release());
+        DWORD colour = 0x00FF00;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.button);
+            auto* button = Control<QPushButton>(page, c.button);
+            ASSERT_TRUE(button->isEnabled());
+            dlg.gradientAnswer = Ramp(colour, 0x000000, 128);
+            colour += 0x10;
+            dlg.calls.clear();
+            button->click();
+            EXPECT_EQ(dlg.calls, (std::vector<std::string>{c.call, "ApplyEffects(1,1)"}));
+            EXPECT_TRUE(SameGradient(dlg.gradientAsked.get(), current.get()));
+            // The answer lands in the page's effect and in what is applied.
+            const Kernel::CGradient* held = GradientOf(page->GetEffect());
+            EXPECT_TRUE(SameGradient(held, dlg.gradientAnswer.get()));
+            EXPECT_TRUE(SameGradient(GradientOf(dlg.applied.GetEffect(slot)), dlg.gradientAnswer.get()));
+            current.reset(dlg.gradientAnswer->Clone());
+        }
+
+        // A null answer (cancelled) changes nothing and previews nothing.
+        dlg.gradientAnswer.reset();
+        for (const char* name : kGradientButtons) {
+            dlg.calls.clear();
+            Control<QPushButton>(page, name)->click();
+            EXPECT_EQ(dlg.calls.size(), 1u) << name;
+            EXPECT_TRUE(SameGradient(GradientOf(page->GetEffect()), current.get())) << name;
+        }
+    }
+}
+
+TEST(LayerEffectsDlg, FillKindSwitchesBetweenColourAndGradient)
+{
+    RecordingDlg dlg;
+    ASSERT_TRUE(dlg.InitDialog());
+    // Only the two effects that can paint a gradient offer the choice.
+    EXPECT_EQ(dlg.GetPageForSlot(CLayerEffect::Feather)->GetControl<QComboBox>("fillKind"), nullptr);
+    EXPECT_EQ(dlg.GetPageForSlot(CLayerEffect::DropShadow)->GetControl<QPushButton>("gradient"), nullptr);
+
+    CLayerEffectPage* page = dlg.GetPageForSlot(CLayerEffect::Outline);
+    auto* kind = Control<QComboBox>(page, "fillKind");
+    EXPECT_FALSE(kind->isEnabled()); // no effect yet
+    page->GetEnableCheck()->setChecked(true);
+    EXPECT_TRUE(kind->isEnabled());
+    EXPECT_EQ(kind->currentData().toInt(), 0);
+    for (const char* name : kGradientButtons)
+        EXPECT_FALSE(Control<QPushButton>(page, name)->isEnabled()) << name;
+
+    // Choosing a gradient offers the buttons but changes no effect yet.
+    dlg.calls.clear();
+    kind->setCurrentIndex(kind->findData(1));
+    EXPECT_TRUE(dlg.calls.empty());
+    EXPECT_EQ(GradientOf(page->GetEffect()), nullptr);
+    EXPECT_EQ(kind->currentData().toInt(), 1);
+    EXPECT_FALSE(Control<QPushButton>(page, "colour")->isEnabled());
+    for (const char* name : kGradientButtons)
+        EXPECT_TRUE(Control<QPushButton>(page, name)->isEnabled()) << name;
+
+    // The first pick starts from no gradient.
+    dlg.gradientAnswer = Ramp(0x112233, 0x445566);
+    Control<QPushButton>(page, "gradient")->click();
+    EXPECT_EQ(dlg.gradientAsked, nullptr);
+    EXPECT_TRUE(SameGradient(GradientOf(page->GetEffect()), dlg.gradientAnswer.get()));
+
+    // Automatic preview off: the change still takes the usual path.
+    dlg.GetAutoPreviewCheck()->setChecked(false);
+    dlg.calls.clear();
+    kind->setCurrentIndex(kind->findData(0));
+    EXPECT_EQ(dlg.calls, std::vector<std::string>{"ApplyEffects(1,0)"});
+    EXPECT_EQ(GradientOf(page->GetEffect()), nullptr);
+    EXPECT_EQ(GradientOf(dlg.applied.GetEffect(CLayerEffect::Outline)), nullptr);
+    EXPECT_TRUE(Control<QPushButton>(page, "colour")->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(page, "gradient")->isEnabled());
+
+    // Switching the effect off keeps its gradient choice but locks the buttons.
+    kind->setCurrentIndex(kind->findData(1));
+    Control<QPushButton>(page, "editGradient")->click();
+    page->GetEnableCheck()->setChecked(false);
+    EXPECT_NE(GradientOf(page->GetEffect()), nullptr);
+    EXPECT_FALSE(kind->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(page, "editGradient")->isEnabled());
 }
