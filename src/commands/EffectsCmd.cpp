@@ -51,15 +51,19 @@ void EffectsCmd::Do(Selection* selection)
     if (selection)
         SetSelection(*selection);
     m_SavedEffects.clear();
+    m_HadEffects.clear();
     Selection* stored = GetSelection();
     if (!stored)
         return;
     // One entry per place of the selection, so that Undo finds each
     // object's own.
     m_SavedEffects.reserve(static_cast<std::size_t>(stored->GetCount()));
+    m_HadEffects.reserve(static_cast<std::size_t>(stored->GetCount()));
     for (int i = 0; i < stored->GetCount(); ++i) {
-        DrawObject* object = stored->GetAt(i);
-        m_SavedEffects.push_back(object ? *object->GetEffects(true) : CLayerEffects());
+        const DrawObject* object = stored->GetAt(i);
+        const CLayerEffects* effects = object ? object->GetEffects() : nullptr;
+        m_SavedEffects.push_back(effects ? *effects : CLayerEffects());
+        m_HadEffects.push_back(effects != nullptr);
     }
     m_Detacher.Detach(stored, true);
     Redo();
@@ -79,8 +83,12 @@ void EffectsCmd::Undo()
 {
     ChangeSelected(
         [this](DrawObject& object, int index) {
-            if (const CLayerEffects* saved = GetSavedEffects(index))
-                SetObjectEffects(object, *saved);
+            const CLayerEffects* saved = GetSavedEffects(index);
+            if (!saved)
+                return;
+            SetObjectEffects(object, *saved);
+            if (!m_HadEffects[static_cast<std::size_t>(index)])
+                object.ReleaseEffects();
         },
         [this](Selection& selection) { m_Detacher.Restore(&selection); });
 }

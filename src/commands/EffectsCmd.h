@@ -40,6 +40,9 @@ public:
 private:
     CLayerEffects m_Effects;
     std::vector<CLayerEffects> m_SavedEffects;
+    // Per place: whether the object held an effects set before Do; Undo
+    // drops the set again where it did not.
+    std::vector<bool> m_HadEffects;
     // Detaches from styles that define any effect kind.
     ObjectStyleDetacher m_Detacher;
 };

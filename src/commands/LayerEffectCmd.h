@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 #include "commands/SelectionCmd.h"
 #include "commands/SelectionHints.h"
@@ -39,6 +40,9 @@ public:
             if (found == m_OldSettings.end())
                 return;
             found->second->ApplyTo(object);
+            // Applying makes a set; an object that had none gets none back.
+            if (m_WithoutEffects.count(index))
+                object.ReleaseEffects();
             object.InvalidateBounds(DrawObject::InvalidateDelay);
         });
     }
@@ -70,6 +74,9 @@ private:
     {
         ChangeSelected([this](DrawObject& object, int index) {
             if (!m_OldSettings.count(index)) {
+                // Asked first: reading may make the set.
+                if (!object.HasEffectsObject())
+                    m_WithoutEffects.insert(index);
                 auto old = std::make_unique<Params>();
                 old->ReadFrom(object);
                 m_OldSettings.emplace(index, std::move(old));
@@ -82,4 +89,6 @@ private:
 
     Params m_NewSettings;
     std::map<int, std::unique_ptr<Params>> m_OldSettings;
+    // The places whose object held no effects set at first touch.
+    std::set<int> m_WithoutEffects;
 };

@@ -46,6 +46,15 @@ CLayerEffects* DrawEffect::GetEffects(bool create)
     return m_pEffects;
 }
 
+void DrawEffect::ReleaseEffects()
+{
+    VCCriticalSectionLocker lock(m_EffectLock);
+    InvalidateEffects(true);
+    m_bDrawObjectOver = false;
+    delete m_pEffects;
+    m_pEffects = nullptr;
+}
+
 int DrawEffect::PixelExtent(int extent, int resolution)
 {
     // The current rounding mode (to nearest, ties to even) is the rule here.

@@ -35,6 +35,9 @@ public:
     // The effects set; with create an empty one is made when there is none.
     CLayerEffects* GetEffects(bool create);
     const CLayerEffects* GetEffects() const { return m_pEffects; }
+    // Deletes the effects set, so the part holds none again, and drops the
+    // cached rendering.
+    void ReleaseEffects();
 
     // Draws the owner with its effects and answers 2; answers 0 and draws
     // nothing when no effect is enabled. Holds the part's lock.

@@ -121,6 +121,32 @@ const std::vector<CommandRow>& Rows()
         {"remove effects",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new EffectsCmd(CLayerEffects())); },
          {u"A", u"C"}},
+        // B, D and E have no effects set; Undo must leave them without one.
+        {"edit drop shadows on an object without effects",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ShadowCmd(DropShadowParams())); },
+         {u"B", u"A"}},
+        {"edit a reflection on an object without effects",
+         [](DocumentFixture&) {
+             ReflectionParams settings;
+             settings.SetHeight(0.4);
+             return Kernel::CPtr<SelectionCmd>(new ReflectionCmd(settings));
+         },
+         {u"D"}},
+        {"edit feathers on objects without effects",
+         [](DocumentFixture&) {
+             FeatherParams settings;
+             settings.SetBlur(4);
+             return Kernel::CPtr<SelectionCmd>(new FeatherCmd(settings));
+         },
+         {u"E", u"K"}},
+        {"edit effects on objects without effects",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new EffectsCmd(*fixture.Find(u"A")->GetEffects()));
+         },
+         {u"B", u"C", u"D"}},
+        {"remove effects from an object without effects",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new EffectsCmd(CLayerEffects())); },
+         {u"B"}},
         {"edit an object",
          [](DocumentFixture& fixture) {
              DrawObject* b = fixture.Find(u"B");

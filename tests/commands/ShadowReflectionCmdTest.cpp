@@ -89,18 +89,27 @@ TEST(ShadowCmdTest, EditsOfAnotherSelectionOrEffectAreStepsOfTheirOwn)
     EXPECT_EQ(doc.GetCmdStack()->UndoSize(), 3);
 }
 
-TEST(ShadowCmdTest, AnObjectWithoutShadowGetsADisabledOneBackOnUndo)
+// An object with no effects set has none again after Undo, also when a
+// drag's edits were folded into one step; Redo gives the shadow back.
+TEST(ShadowCmdTest, AnObjectWithoutEffectsHasNoneAgainAfterUndo)
 {
     DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
     DrawObject* b = fixture.Find(u"B");
     ASSERT_FALSE(b->HasEffectsObject());
-    RunStep(fixture.GetDocument(), new ShadowCmd(Shadow(3)), fixture.Select({u"B"}));
+    const std::string before = DocumentDump::DumpDocument(doc);
+    RunStep(doc, new ShadowCmd(Shadow(3)), fixture.Select({u"B", u"A"}));
+    RunStep(doc, new ShadowCmd(Shadow(5)), fixture.Select({u"B", u"A"}));
+    ASSERT_EQ(doc.GetCmdStack()->UndoSize(), 1);
     ASSERT_NE(ShadowOf(b), nullptr);
     EXPECT_TRUE(ShadowOf(b)->IsEnabled());
-    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+    ASSERT_TRUE(doc.GetCmdStack()->Undo());
+    EXPECT_FALSE(b->HasEffectsObject());
+    EXPECT_TRUE(fixture.Find(u"A")->HasEffectsObject());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+    ASSERT_TRUE(doc.GetCmdStack()->Redo());
     ASSERT_NE(ShadowOf(b), nullptr);
-    EXPECT_FALSE(ShadowOf(b)->IsEnabled());
-    EXPECT_FALSE(b->HasEnabledEffects());
+    EXPECT_DOUBLE_EQ(ShadowOf(b)->GetDistance(), 5.0);
 }
 
 TEST(DropShadowParamsTest, ConvertsToAndFromTheEffect)

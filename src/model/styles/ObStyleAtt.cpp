@@ -151,9 +151,9 @@ void ObStyleAtt_Component::Serialize(CArchive& ar)
         ar.WriteObject(m_pParent);
         return;
     }
-    // The owner is normally read already, so this is a back reference;
-    // anything else is not an owner this component may point at.
-    CObject* parent = ar.ReadObject(RUNTIME_CLASS(ObStyleAtt));
+    // The owner is read before its components, so only a back reference
+    // (or none) can name it; a new object here would belong to no one.
+    CObject* parent = ar.ReadBackReference(RUNTIME_CLASS(ObStyleAtt));
     m_pParent = static_cast<ObStyleAtt*>(parent);
 }
 

@@ -108,6 +108,9 @@ public:
     };
 
     Tag ReadTag(CArchive& ar) const;
+    // The object an object tag refers back to, checked against the map and
+    // the requested class.
+    CObject* Referenced(const Tag& tag, const CRuntimeClass* requested) const;
     const CRuntimeClass* ResolveClass(CArchive& ar, const Tag& tag, const CRuntimeClass* requested,
                                       UINT& schema);
 };
@@ -140,6 +143,16 @@ CArchive::Impl::Tag CArchive::Impl::ReadTag(CArchive& ar) const
         tag.index = word;
     }
     return tag;
+}
+
+CObject* CArchive::Impl::Referenced(const Tag& tag, const CRuntimeClass* requested) const
+{
+    if (tag.index >= loaded.size() || loaded[tag.index].isClass || !loaded[tag.index].object)
+        Fail(CArchiveException::badIndex);
+    CObject* object = loaded[tag.index].object;
+    if (requested && !object->IsKindOf(requested))
+        Fail(CArchiveException::badClass);
+    return object;
 }
 
 // The class that a new-class or class-index tag names, checked against the
@@ -638,6 +651,16 @@ CObject* CArchive::ReadNewObject(const CRuntimeClass* requested)
     return ReadObjectImpl(requested, false);
 }
 
+CObject* CArchive::ReadBackReference(const CRuntimeClass* requested, bool allowNull)
+{
+    const Impl::Tag tag = m_impl->ReadTag(*this);
+    if (tag.kind == Impl::Tag::Null && allowNull)
+        return nullptr;
+    if (tag.kind != Impl::Tag::Object)
+        m_impl->Fail(CArchiveException::badIndex);
+    return m_impl->Referenced(tag, requested);
+}
+
 CObject* CArchive::ReadObjectImpl(const CRuntimeClass* requested, bool allowReference)
 {
     const Impl::Tag tag = m_impl->ReadTag(*this);
@@ -646,13 +669,7 @@ CObject* CArchive::ReadObjectImpl(const CRuntimeClass* requested, bool allowRefe
     if (tag.kind == Impl::Tag::Object) {
         if (!allowReference)
             m_impl->Fail(CArchiveException::badIndex);
-        const auto& loaded = m_impl->loaded;
-        if (tag.index >= loaded.size() || loaded[tag.index].isClass || !loaded[tag.index].object)
-            m_impl->Fail(CArchiveException::badIndex);
-        CObject* object = loaded[tag.index].object;
-        if (requested && !object->IsKindOf(requested))
-            m_impl->Fail(CArchiveException::badClass);
-        return object;
+        return m_impl->Referenced(tag, requested);
     }
     UINT schema = 0;
     const CRuntimeClass* cls = m_impl->ResolveClass(*this, tag, requested, schema);

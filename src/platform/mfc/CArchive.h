@@ -86,6 +86,10 @@ public:
     // an object read earlier is refused (badIndex), as it would give one
     // object two owners.
     CObject* ReadNewObject(const CRuntimeClass* requested);
+    // For a field that only points at an object read earlier (an owner): a
+    // new object or a class tag is refused (badIndex) before anything is
+    // created, and so is the null tag unless allowNull.
+    CObject* ReadBackReference(const CRuntimeClass* requested, bool allowNull = true);
     void WriteClass(const CRuntimeClass* cls);
     // Null for the null tag; the same checks as ReadObject.
     const CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr);

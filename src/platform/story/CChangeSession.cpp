@@ -1,6 +1,8 @@
 #include "platform/story/CChangeSession.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/story/CEventRouter.h"
 #include "platform/story/CRoot.h"
@@ -35,7 +37,8 @@ void CChangeSession::Note(CStory* story, int from, int to)
         return;
     if (!m_pRoot)
         m_pRoot = story->GetRoot();
-    auto [it, added] = m_changed.try_emplace(story, Stretch{Kernel::CPtr<CStory>(story), from, to});
+    const int sequence = static_cast<int>(m_changed.size());
+    auto [it, added] = m_changed.try_emplace(story, Stretch{Kernel::CPtr<CStory>(story), from, to, sequence});
     if (!added) {
         it->second.from = std::min(it->second.from, from);
         it->second.to = std::max(it->second.to, to);
@@ -93,8 +96,22 @@ void CChangeSession::Complete()
                                   m_pSelection->GetRange(m_pSelection->GetCurrentRangeIndex())));
         return;
     }
+    // Listeners see the stories as the root orders them, whatever their
+    // addresses; a story outside the root ranks after them all.
+    std::map<const CStory*, int> rootIndex;
+    for (int i = 0; i < m_pRoot->GetStoryCount(); ++i)
+        rootIndex.try_emplace(m_pRoot->GetStory(i), i);
+    std::vector<std::pair<std::pair<int, int>, Stretch>> ordered;
+    ordered.reserve(m_changed.size());
     for (const auto& [key, stretch] : m_changed) {
-        CStory* story = key;
+        const auto found = rootIndex.find(key);
+        const std::pair<int, int> rank =
+            found != rootIndex.end() ? std::make_pair(0, found->second) : std::make_pair(1, stretch.sequence);
+        ordered.emplace_back(rank, stretch);
+    }
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [rank, stretch] : ordered) {
+        CStory* story = stretch.story.get();
         // The story may have left the root while the session was open.
         const int last = story->size() - 1;
         const int from = std::clamp(stretch.from, 0, last);

@@ -27,7 +27,8 @@ enum Type : int
 // Scopes one change of text: the edits made while it is open are gathered
 // per story, and completing it tells the root's event router once per
 // story changed (OnChangeStory), with the changed stretch as it stands
-// afterwards. With no edit noted, the selection's story is reported.
+// afterwards, in the root's story order (then stories no longer in the root,
+// in the order they were first changed). With no edit noted, the selection's story is reported.
 // Completing happens once; the destructor completes a session left open.
 class CChangeSession
 {
@@ -56,6 +57,7 @@ private:
     {
         Kernel::CPtr<CStory> story; // held until told
         int from, to;
+        int sequence; // first-changed order
     };
     void Note(CStory* story, int from, int to);
 

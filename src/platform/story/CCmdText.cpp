@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "platform/story/CChangeSession.h"
@@ -606,52 +607,72 @@ void CCmdToggleGlyph::Change(CSelection* selection)
 {
     if (!selection || !selection->HasPosition())
         return;
-    CStory* story = selection->GetStory();
-    const int last = story->size() - 1;
-    auto is = [&](int offset) {
-        return offset >= 0 && offset < last && *story->GetState(offset).GetGlyph() == *m_glyph;
+    auto is = [&](CStory* story, int offset) {
+        return offset >= 0 && offset < story->size() - 1 && *story->GetState(offset).GetGlyph() == *m_glyph;
     };
-    std::vector<int> found;
+    // Every range, in whichever story it lies, and per story the offsets of
+    // the glyphs to take out.
+    struct Ends
+    {
+        CStory* story;
+        int from, to;
+    };
+    std::vector<Ends> ends;
+    std::map<CStory*, std::vector<int>> found;
     if (!selection->IsEmpty()) {
         for (const CLogRange& range : selection->GetRanges()) {
-            if (range.GetFrom().GetStory() != story)
-                continue;
-            for (int o = story->ToOffset(range.GetFrom()); o < story->ToOffset(range.GetTo()); ++o)
-                if (is(o))
-                    found.push_back(o);
+            CStory* story = range.GetFrom().GetStory();
+            const int from = story->ToOffset(range.GetFrom());
+            const int to = story->ToOffset(range.GetTo());
+            ends.push_back({story, from, to});
+            for (int o = from; o < to; ++o)
+                if (is(story, o))
+                    found[story].push_back(o);
         }
     } else {
+        CStory* story = selection->GetStory();
         const int caret = story->ToOffset(selection->GetCaret());
-        if (is(caret - 1))
-            found.push_back(caret - 1);
-        else if (is(caret))
-            found.push_back(caret);
+        ends.push_back({story, caret, caret});
+        if (is(story, caret - 1))
+            found[story].push_back(caret - 1);
+        else if (is(story, caret))
+            found[story].push_back(caret);
     }
     if (found.empty()) {
         selection->SetCaret(selection->GetCaret());
         ReplaceRanges(selection, {m_glyph}, false, false);
         return;
     }
-    // Ends of the ranges move back by what went before them.
-    std::vector<std::pair<int, int>> ends;
-    for (const CLogRange& range : selection->GetRanges())
-        if (range.GetFrom().GetStory() == story)
-            ends.emplace_back(story->ToOffset(range.GetFrom()), story->ToOffset(range.GetTo()));
-    for (auto it = found.rbegin(); it != found.rend(); ++it)
-        Record().Delete(story, *it, 1);
-    auto moved = [&](int offset) {
-        return offset - int(std::lower_bound(found.begin(), found.end(), offset) - found.begin());
+    for (auto& [story, offsets] : found) {
+        std::sort(offsets.begin(), offsets.end());
+        offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+        for (auto it = offsets.rbegin(); it != offsets.rend(); ++it)
+            Record().Delete(story, *it, 1);
+    }
+    // Ends of the ranges move back by what went before them in their story.
+    auto moved = [&](const Ends& range, int offset) {
+        const auto it = found.find(range.story);
+        if (it == found.end())
+            return offset;
+        const std::vector<int>& offsets = it->second;
+        return offset - int(std::lower_bound(offsets.begin(), offsets.end(), offset) - offsets.begin());
     };
-    if (ends.size() == 1 || selection->IsEmpty()) {
-        const CLogRange range = selection->GetRange(selection->GetCurrentRangeIndex());
-        (void)range;
-        selection->SetRange(story->ToLogPos(moved(ends.front().first)),
-                            story->ToLogPos(moved(ends.front().second)));
+    auto place = [&](const Ends& range) {
+        return CLogRange(range.story->ToLogPos(moved(range, range.from)),
+                         range.story->ToLogPos(moved(range, range.to)));
+    };
+    if (ends.size() == 1) {
+        selection->SetRange(place(ends.front()));
         return;
     }
+    // The range added last is the current one.
+    const std::size_t current = std::size_t(selection->GetCurrentRangeIndex());
     selection->StartMultiRange();
-    for (const auto& [from, to] : ends)
-        selection->FastAddRange(CLogRange(story->ToLogPos(moved(from)), story->ToLogPos(moved(to))));
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        if (i != current)
+            selection->FastAddRange(place(ends[i]));
+    if (current < ends.size())
+        selection->FastAddRange(place(ends[current]));
     selection->CompleteMultiRange();
 }
 

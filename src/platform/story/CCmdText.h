@@ -239,7 +239,8 @@ protected:
 
 // Puts a glyph (the soft hyphen) at the caret, or takes it away when it
 // stands right before or after the caret; over a selection, takes every
-// such glyph out of it, or puts one at the caret when there is none.
+// such glyph out of every range (in whichever story), keeping the ranges
+// selected, or puts one at the caret when there is none.
 class CCmdToggleGlyph : public CCmdRecorded
 {
     DECLARE_DYNAMIC(CCmdToggleGlyph)

@@ -141,6 +141,16 @@ void CStory::CheckNewStates(const std::vector<CLogGlyphState>& states) const
             continue;
         if (static_cast<const CGlyphMutable*>(glyph)->GetOwnerStory() || !seen.insert(glyph).second)
             throw std::invalid_argument("glyph already stands in text");
+        // A note inside its own body (or a note nested in it) would hang
+        // the text from itself and out of the document.
+        if (const auto* note = dynamic_cast<const CGlyphNote*>(glyph)) {
+            const CStory* story = this;
+            for (int depth = 0; story && depth < 1000; ++depth) {
+                if (story == note->GetBody())
+                    throw std::invalid_argument("note inserted into its own text");
+                story = story->m_pOwnerNote ? story->m_pOwnerNote->GetOwnerStory() : nullptr;
+            }
+        }
     }
 }
 

@@ -189,6 +189,50 @@ TEST(ObStyleAtt_FilterEffectTest, ArchiveRoundTripAndTheSchemaOneLightingCompone
     EXPECT_EQ(loaded->GetLayerEffects(), nullptr);
 }
 
+// A component's parent is its owner, read before it; a crafted file that
+// stores a new object in that place is refused (and nothing leaks), while a
+// component without a parent still reads.
+TEST(ObStyleAtt_FilterEffectTest, AComponentsParentMustBeAnOwnerReadBefore)
+{
+    ObStyleAtt_Object stranger(400);
+    ObStyleAtt_FilterEffectComponent crafted(&stranger, 575);
+    // The cause of the archive exception reading the bytes throws, or -1.
+    auto causeOf = [](const QByteArray& bytes) {
+        try {
+            Load(bytes, [&](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(ObStyleAtt)); });
+        } catch (const CArchiveException& e) {
+            return e.m_cause;
+        }
+        return -1;
+    };
+    EXPECT_EQ(causeOf(Store([&](CArchive& ar) { ar.WriteObject(&crafted); })), CArchiveException::badIndex);
+
+    // Inside a filter effect: the second component names a new parent.
+    ObStyleAtt_FilterEffect owner(nullptr);
+    const QByteArray nested = Store([&](CArchive& ar) {
+        ar.WriteClass(RUNTIME_CLASS(ObStyleAtt_FilterEffect));
+        ar.MapObject(&owner);
+        ar << LONG(2) << LONG(1) << LONG(1) << DWORD(400);
+        RECT none{0, 0, 0, 0};
+        VCFF::Serialize(ar, none);
+        ar.WriteObject(nullptr);
+        ar << DWORD(2);
+        ObStyleAtt_FilterEffectComponent first(&owner, 575);
+        ar.WriteObject(&first);
+        ar.WriteObject(&crafted);
+    });
+    EXPECT_EQ(causeOf(nested), CArchiveException::badIndex);
+
+    ObStyleAtt_FilterEffectComponent orphan(nullptr, 576);
+    const QByteArray alone = Store([&](CArchive& ar) { ar.WriteObject(&orphan); });
+    std::unique_ptr<CObject> read;
+    EXPECT_EQ(Load(alone, [&](CArchive& ar) { read.reset(ar.ReadObject(RUNTIME_CLASS(ObStyleAtt))); }), 0);
+    auto* component = dynamic_cast<ObStyleAtt_FilterEffectComponent*>(read.get());
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(component->GetParent(), nullptr);
+    EXPECT_EQ(component->GetKindId(), 576);
+}
+
 TEST(ObStyleAtt_FilterEffectTest, PropertiesRoundTripInsideAStyle)
 {
     CLayerEffects effects = ShadowAndGlow(true);

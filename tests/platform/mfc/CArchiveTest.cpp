@@ -619,6 +619,53 @@ TEST_F(CArchiveTest, ABackReferenceMustBeOfTheRequestedClass)
     });
 }
 
+// A field that points at an owner read earlier takes only a back reference:
+// a new object or class tag there is refused before anything is created.
+TEST_F(CArchiveTest, ABackReferenceFieldRefusesNewObjectsAndClasses)
+{
+    ArchShape shape;
+    const QByteArray twice = Store([&](CArchive& ar) {
+        ar.WriteObject(&shape);
+        ar.WriteObject(&shape);
+    });
+    Load(twice, [](CArchive& ar) {
+        std::unique_ptr<CObject> first(ar.ReadObject(RUNTIME_CLASS(ArchShape)));
+        EXPECT_EQ(ar.ReadBackReference(RUNTIME_CLASS(ArchShape)), first.get());
+    });
+    Load(twice, [](CArchive& ar) {
+        std::unique_ptr<CObject> first(ar.ReadObject(RUNTIME_CLASS(ArchShape)));
+        EXPECT_EQ(CauseOf([&] { ar.ReadBackReference(RUNTIME_CLASS(ArchCircle)); }),
+                  CArchiveException::badClass);
+    });
+    // A new object (new class, then a known class), where a reference belongs.
+    ArchShape other;
+    const QByteArray fresh = Store([&](CArchive& ar) {
+        ar.WriteObject(&shape);
+        ar.WriteObject(&other);
+    });
+    Load(fresh, [](CArchive& ar) {
+        EXPECT_EQ(CauseOf([&] { ar.ReadBackReference(RUNTIME_CLASS(ArchShape)); }),
+                  CArchiveException::badIndex);
+    });
+    Load(fresh, [](CArchive& ar) {
+        std::unique_ptr<CObject> first(ar.ReadObject(RUNTIME_CLASS(ArchShape)));
+        EXPECT_EQ(CauseOf([&] { ar.ReadBackReference(RUNTIME_CLASS(ArchShape)); }),
+                  CArchiveException::badIndex);
+    });
+    EXPECT_EQ(ArchShape::s_live, 2) << "a refused tag created an object";
+    // The null tag, where the field may be empty and where it may not.
+    Load(QByteArray::fromHex("00000000"), [](CArchive& ar) {
+        EXPECT_EQ(ar.ReadBackReference(RUNTIME_CLASS(ArchShape)), nullptr);
+        EXPECT_EQ(CauseOf([&] { ar.ReadBackReference(RUNTIME_CLASS(ArchShape), false); }),
+                  CArchiveException::badIndex);
+    });
+    // A reference to nothing read yet.
+    Load(QByteArray::fromHex("0100"), [](CArchive& ar) {
+        EXPECT_EQ(CauseOf([&] { ar.ReadBackReference(RUNTIME_CLASS(CObject)); }),
+                  CArchiveException::badIndex);
+    });
+}
+
 TEST_F(CArchiveTest, EveryTruncationFailsCleanly)
 {
     ArchPair pair;

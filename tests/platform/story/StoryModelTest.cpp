@@ -482,6 +482,35 @@ TEST(StoryNotes, NoteBodiesKnowTheirNote)
     EXPECT_THROW(CGlyphNote(2), std::out_of_range);
 }
 
+// A note inside its own body, directly or through a note nested there, would
+// take the text out of the document: the insert is refused and changes
+// nothing.
+TEST(StoryNotes, ANoteIsRefusedInsideItsOwnBody)
+{
+    CPtr<const CGlyph> outer(new CGlyphNote(0));
+    CStory* outerBody = static_cast<const CGlyphNote*>(outer.get())->GetBody();
+    outerBody->SetText(CString(u"note"));
+    const CString before = outerBody->GetText();
+    EXPECT_THROW(outerBody->Insert(1, {CLogGlyphState(outer, CGlyphAtts::GetDefault())}),
+                 std::invalid_argument);
+    EXPECT_EQ(outerBody->GetText(), before);
+    EXPECT_EQ(static_cast<const CGlyphNote*>(outer.get())->GetOwnerStory(), nullptr);
+
+    CPtr<const CGlyph> inner(new CGlyphNote(1));
+    outerBody->Insert(2, {CLogGlyphState(inner, CGlyphAtts::GetDefault())});
+    CStory* innerBody = static_cast<const CGlyphNote*>(inner.get())->GetBody();
+    innerBody->SetText(CString(u"deep"));
+    EXPECT_THROW(innerBody->Insert(0, {CLogGlyphState(outer, CGlyphAtts::GetDefault())}),
+                 std::invalid_argument);
+    EXPECT_EQ(innerBody->GetText(), CString(u"deep"));
+
+    // Elsewhere the note goes in as ever.
+    CStory story;
+    story.SetText(CString(u"ab"));
+    story.Insert(1, {CLogGlyphState(outer, CGlyphAtts::GetDefault())});
+    EXPECT_EQ(innerBody->GetFinalOwningStory(), &story);
+}
+
 TEST(Root, StoryListAndTemporaryStories)
 {
     CRoot root;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/common/VCCmdStack.h"
@@ -328,6 +330,52 @@ TEST_F(TextCmds, ToggleGlyphPutsAndTakesTheSoftHyphen)
     EXPECT_EQ(view.GetRange(0).GetTo(), At(3));
     ASSERT_TRUE(stack.Undo());
     EXPECT_EQ(story->GetText(), CString(u"a\u00ADb\u00ADc"));
+}
+
+// Ranges in two stories: every one loses its soft hyphens, whichever story
+// the caret is in, and every range stays selected; Undo gives back both
+// stories and the selection.
+TEST_F(TextCmds, ToggleGlyphActsOnTheRangesOfEveryStory)
+{
+    SetText(u"a\u00ADbxcd");
+    CPtr<CStory> other(new CStory);
+    root.Append(other);
+    other->SetText(u"x\u00ADy");
+    const std::string before = StoryDump::Root(root);
+    view.StartMultiRange();
+    view.FastAddRange(CLogRange(At(0), At(3)));
+    view.FastAddRange(CLogRange(other->ToLogPos(0), other->ToLogPos(3)));
+    view.FastAddRange(CLogRange(At(4), At(6))); // current: holds no hyphen
+    view.CompleteMultiRange();
+    using Stretch = std::tuple<CStory*, int, int>;
+    auto stretches = [&] {
+        std::vector<Stretch> all;
+        for (const CLogRange& range : view.GetRanges()) {
+            CStory* in = range.GetFrom().GetStory();
+            all.emplace_back(in, in->ToOffset(range.GetFrom()), in->ToOffset(range.GetTo()));
+        }
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    const std::vector<Stretch> selected = stretches();
+    const CLogPos caret = view.GetCaret();
+
+    Run(new CCmdToggleGlyph(U'\u00AD'));
+    EXPECT_EQ(Text(), "abxcd");
+    EXPECT_EQ(other->GetText(), CString(u"xy"));
+    std::vector<Stretch> expected{{story.get(), 0, 2}, {story.get(), 3, 5}, {other.get(), 0, 2}};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(stretches(), expected);
+    EXPECT_EQ(view.GetStory(), story.get()) << "the current range stays current";
+    EXPECT_EQ(Caret(), 5);
+
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(StoryDump::Root(root), before);
+    EXPECT_EQ(stretches(), selected);
+    EXPECT_EQ(view.GetCaret(), caret);
+    ASSERT_TRUE(stack.Redo());
+    EXPECT_EQ(Text(), "abxcd");
+    EXPECT_EQ(other->GetText(), CString(u"xy"));
 }
 
 TEST_F(TextCmds, MoveTextWithinAndAcrossStories)
@@ -698,6 +746,36 @@ TEST_F(TextCmds, AChangeSessionReportsOnceWhenCompleted)
         left.Changed(story.get(), 0, 1);
     }
     EXPECT_EQ(told, 2) << "the destructor completes an open session";
+    root.GetEventRouter()->RemoveListeners(this);
+}
+
+// Listeners hear of the stories in the root's order, not the order of their
+// addresses; stories outside the root follow in the order first changed.
+TEST_F(TextCmds, AChangeSessionReportsStoriesInTheRootsOrder)
+{
+    std::vector<CPtr<CStory>> stories;
+    for (int i = 0; i < 5; ++i)
+        stories.emplace_back(new CStory);
+    // Three in the root against their address order, two outside it.
+    std::sort(stories.begin(), stories.end(), [](const auto& a, const auto& b) { return a.get() > b.get(); });
+    for (int i = 0; i < 3; ++i)
+        root.Append(stories[static_cast<std::size_t>(i)]);
+    for (const auto& each : stories)
+        each->SetText(CString(u"text"));
+    std::vector<CStory*> told;
+    root.GetEventRouter()->AddListener<const CChangeStoryEvent>(
+        EventType::ChangeStory, this,
+        [&](const CChangeStoryEvent* event) { told.push_back(event->GetStory()); });
+    {
+        CChangeSession session(&root, ChangeType::Content);
+        // The outside stories: the lower address first changed second.
+        session.Changed(stories[3].get(), 0, 1);
+        session.Changed(stories[2].get(), 1, 2);
+        session.Changed(stories[4].get(), 0, 2);
+        session.Changed(stories[0].get(), 0, 1);
+    }
+    EXPECT_EQ(told,
+              (std::vector<CStory*>{stories[0].get(), stories[2].get(), stories[3].get(), stories[4].get()}));
     root.GetEventRouter()->RemoveListeners(this);
 }
 
