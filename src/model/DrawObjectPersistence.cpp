@@ -820,8 +820,19 @@ DrawObject* DrawObject::TransferPlacement(DrawObject* n)
 
     // Lines and borders would widen the boxes the placement is taken from.
     std::unique_ptr<VorelGDI::CLineStyle> keptLine;
+    // Taking the line off and back on files the current line and pen as the
+    // saved ones; both objects get their own saved ones back afterwards.
+    std::unique_ptr<VorelGDI::CLineStyle> savedLines[2];
+    std::unique_ptr<VorelGDI::CFill> savedPens[2];
+    DrawObject* const lined[2] = {this, n};
     if (!GetEffectiveLineStyle().IsNone()) {
         keptLine.reset(m_pLineStyle->Clone());
+        for (int i = 0; i < 2; ++i) {
+            if (lined[i]->m_pSavedLineStyle)
+                savedLines[i].reset(lined[i]->m_pSavedLineStyle->Clone());
+            if (lined[i]->m_pSavedPenFill)
+                savedPens[i].reset(lined[i]->m_pSavedPenFill->Clone());
+        }
         SetLineStyle(nullptr);
         n->SetLineStyle(nullptr);
     }
@@ -899,6 +910,10 @@ DrawObject* DrawObject::TransferPlacement(DrawObject* n)
         SetLineStyle(keptLine.get());
         n->SetLineStyle(keptLine.get());
         n->InvalidateBounds(InvalidateDelay);
+        for (int i = 0; i < 2; ++i) {
+            delete std::exchange(lined[i]->m_pSavedLineStyle, savedLines[i].release());
+            delete std::exchange(lined[i]->m_pSavedPenFill, savedPens[i].release());
+        }
     }
     if (keptBorder) {
         SetBorder(keptBorder.get());

@@ -26,11 +26,12 @@ void ClipToRect(DrawObject* frame, const CRect& rect)
     frame->SetClipArea(clip, true);
 }
 
-// An empty stored size cannot be scaled from: the content keeps its scale.
+// An empty stored size cannot be scaled from, nor content scaled to nothing
+// (no later scaling would bring it back): the content keeps its scale.
 bool SetContentScale(DrawObject* frame, double width, double height)
 {
     const CSize& size = frame->GetSize();
-    if (size.cx == 0 || size.cy == 0)
+    if (size.cx == 0 || size.cy == 0 || width == 0 || height == 0)
         return false;
     frame->SetScale(V2DLtScale(width / size.cx, height / size.cy));
     frame->InvalidateBounds(DrawObject::InvalidateDelay);

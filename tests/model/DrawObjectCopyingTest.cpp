@@ -364,6 +364,49 @@ TEST(FrameContentFitTest, AFrameKeepsItsOwnClipAndAnEmptyContentKeepsItsScale)
     EXPECT_TRUE(empty.GetScaleToFitMax());
 }
 
+TEST(FrameContentFitTest, AFrameWithoutWidthOrHeightKeepsTheContentsScale)
+{
+    // A scale of zero would collapse the content beyond recovery.
+    struct Case
+    {
+        const char* name;
+        void (*fit)(DrawObject*, const CRect&);
+        CRect rect;
+        Flags flags;
+    };
+    const Case cases[] = {
+        {"min, no width",
+         [](DrawObject* f, const CRect& r) { FitContentScaled(f, r, false); },
+         CRect(0, 0, 0, 500),
+         {false, false, true, false}},
+        {"min, no height",
+         [](DrawObject* f, const CRect& r) { FitContentScaled(f, r, false); },
+         CRect(0, 0, 500, 0),
+         {false, false, true, false}},
+        {"max, no height",
+         [](DrawObject* f, const CRect& r) { FitContentScaled(f, r, true); },
+         CRect(0, 0, 500, 0),
+         {false, false, false, true}},
+        {"stretch, no width",
+         [](DrawObject* f, const CRect& r) { FitContentStretch(f, r); },
+         CRect(0, 0, 0, 500),
+         {false, true, false, false}},
+        {"stretch, no height",
+         [](DrawObject* f, const CRect& r) { FitContentStretch(f, r); },
+         CRect(0, 0, 500, 0),
+         {false, true, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<DrawObject> frame = Frame();
+        frame->SetScale(V2DLtScale(2, 3));
+        c.fit(frame.get(), c.rect);
+        EXPECT_DOUBLE_EQ(frame->GetScale().GetX(), 2);
+        EXPECT_DOUBLE_EQ(frame->GetScale().GetY(), 3);
+        ExpectFlags(*frame, c.flags);
+    }
+}
+
 TEST(FrameContentFitTest, AligningMovesTheContentAndLeavesTheFrame)
 {
     const CRect wide(0, 0, 288000, 144000);
@@ -437,6 +480,42 @@ TEST(FrameContentFitTest, TransferPlacementFitsAFramesContent)
     EXPECT_EQ(frame.Width(), 72000);
     EXPECT_EQ(frame.Height(), 36000);
     EXPECT_EQ(frame.top, 18000);
+}
+
+TEST(FrameContentFitTest, TransferPlacementLeavesTheSavedLinesAndPens)
+{
+    // Each object has a current line and pen and an older, saved pair.
+    const auto lined = [](DrawObject& object, int oldWidth, DWORD oldPen, int width, DWORD pen) {
+        VorelGDI::CLineStyleSolid oldLine(oldWidth);
+        object.SetLineStyle(&oldLine);
+        VorelGDI::CFillSolid oldFill(oldPen);
+        object.SetPenFill(&oldFill);
+        VorelGDI::CLineStyleSolid line(width);
+        object.SetLineStyle(&line);
+        VorelGDI::CFillSolid fill(pen);
+        object.SetPenFill(&fill);
+    };
+    DrawObject source;
+    source.SetBounds(VCRect(0, 0, 1000, 1000), VCRect(0, 0, 1000, 1000), VCRect(0, 0, 1000, 1000));
+    lined(source, 300, 0x0000FF, 900, 0x00FF00);
+    auto target = std::make_unique<DrawObject>();
+    lined(*target, 200, 0x112233, 400, 0x445566);
+    const VorelGDI::CFillSolid sourceSaved(0x0000FF);
+    const VorelGDI::CFillSolid targetSaved(0x112233);
+    const VorelGDI::CFillSolid sourcePen(0x00FF00);
+
+    ASSERT_EQ(source.TransferPlacement(target.get()), target.get());
+    EXPECT_EQ(source.GetLineStyle()->GetWidth(), 900);
+    EXPECT_TRUE(*source.GetPenFill() == sourcePen);
+    ASSERT_NE(source.GetSavedLineStyle(), nullptr);
+    EXPECT_EQ(source.GetSavedLineStyle()->GetWidth(), 300);
+    ASSERT_NE(source.GetSavedPenFill(), nullptr);
+    EXPECT_TRUE(*source.GetSavedPenFill() == sourceSaved);
+    EXPECT_EQ(target->GetLineStyle()->GetWidth(), 900);
+    ASSERT_NE(target->GetSavedLineStyle(), nullptr);
+    EXPECT_EQ(target->GetSavedLineStyle()->GetWidth(), 200);
+    ASSERT_NE(target->GetSavedPenFill(), nullptr);
+    EXPECT_TRUE(*target->GetSavedPenFill() == targetSaved);
 }
 
 // ---------------------------------------------------------------- attribute transforms
