@@ -78,6 +78,8 @@ public:
 
     // Loading: the classes and objects in the order they were read.
     std::vector<Entry> loaded{Entry{}};
+    // Freed after everything else here (declared last), with the archive.
+    std::vector<std::unique_ptr<CArchiveKeeper>> keepers;
 
     [[noreturn]] void Fail(int cause) const { throw CArchiveException(cause, fileName); }
 
@@ -625,6 +627,12 @@ void CArchive::MapObject(const CObject* object)
     }
     m_impl->CheckLoadIndex();
     m_impl->loaded.push_back(Impl::Entry{object->GetRuntimeClass(), 0, const_cast<CObject*>(object), false});
+}
+
+void CArchive::Keep(std::unique_ptr<CArchiveKeeper> keeper)
+{
+    if (keeper)
+        m_impl->keepers.push_back(std::move(keeper));
 }
 
 const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <type_traits>
 
 #include "platform/mfc/CException.h"
@@ -11,6 +12,13 @@
 
 class CFile;
 class CDocument;
+
+// Something a reader hands to the archive to keep until the archive goes.
+class CArchiveKeeper
+{
+public:
+    virtual ~CArchiveKeeper() = default;
+};
 
 // LONG is int here, so the LONG operators below also take int.
 static_assert(std::is_same_v<LONG, int>, "LONG must be int");
@@ -95,6 +103,10 @@ public:
     const CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr);
     // Records an object in the map so that later references resolve to it.
     void MapObject(const CObject* object);
+    // Keeps the keeper (and what it holds) alive as long as the archive.
+    // The object map points at what was read: a shared object read here and
+    // then let go by its reader must outlive every later back reference.
+    void Keep(std::unique_ptr<CArchiveKeeper> keeper);
 
     // The schema stored with the class of the object being read (versionable
     // classes); reading it resets it to (UINT)-1.

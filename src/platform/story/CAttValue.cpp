@@ -18,25 +18,6 @@ namespace Story {
 
 namespace {
 
-thread_local int t_nReadScopes = 0;
-thread_local std::vector<Kernel::CPtr<const CAtt>>* t_pReadAtts = nullptr;
-
-} // namespace
-
-CAttReadScope::CAttReadScope()
-{
-    if (t_nReadScopes++ == 0)
-        t_pReadAtts = new std::vector<Kernel::CPtr<const CAtt>>;
-}
-
-CAttReadScope::~CAttReadScope()
-{
-    if (--t_nReadScopes == 0)
-        delete std::exchange(t_pReadAtts, nullptr);
-}
-
-namespace {
-
 const char16_t* const kFamilyNames[kAttFamilyCount] = {
     u"GlyphInt", u"GlyphFloat", u"GlyphBool", u"GlyphString", u"GlyphAtt",
     u"ParaInt",  u"ParaFloat",  u"ParaBool",  u"ParaString",  u"ParaAtt"};
@@ -252,8 +233,18 @@ void CAttValue::Serialize(CArchive& ar, Kind expected)
     case Kind::Att: {
         CObject* object = ar.ReadObject(RUNTIME_CLASS(CAtt));
         m_value = Kernel::CPtr<const CAtt>(static_cast<CAtt*>(object));
-        if (t_pReadAtts && object)
-            t_pReadAtts->push_back(std::get<Kernel::CPtr<const CAtt>>(m_value));
+        // A set read here may be dropped for an equal shared one, taking
+        // this object with it; later back references in the archive still
+        // point at it.
+        if (object) {
+            struct Keeper : CArchiveKeeper
+            {
+                Kernel::CPtr<const CAtt> att;
+            };
+            auto keeper = std::make_unique<Keeper>();
+            keeper->att = std::get<Kernel::CPtr<const CAtt>>(m_value);
+            ar.Keep(std::move(keeper));
+        }
         break;
     }
     }

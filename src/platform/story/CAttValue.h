@@ -145,17 +145,4 @@ private:
     std::variant<int, double, bool, CString, Kernel::CPtr<const CAtt>> m_value;
 };
 
-// While one lives on a thread, every attribute object read from an archive
-// there stays alive until the outermost one goes. Archives refer back to
-// objects read earlier by pointer, and a set read and then dropped for an
-// equal shared one would otherwise take its attribute objects with it.
-class CAttReadScope
-{
-public:
-    CAttReadScope();
-    ~CAttReadScope();
-    CAttReadScope(const CAttReadScope&) = delete;
-    CAttReadScope& operator=(const CAttReadScope&) = delete;
-};
-
 } // namespace Story

@@ -170,7 +170,6 @@ void CRoot::Serialize(CArchive& ar)
             ar.WriteObject(story);
         return;
     }
-    const CAttReadScope keepRead;
     CStyleSheet sheet;
     sheet.Serialize(ar);
     const ULONGLONG count = ar.ReadCount(1);

@@ -446,7 +446,6 @@ void CStory::Serialize(CArchive& ar)
         return;
     }
 
-    const CAttReadScope keepRead;
     CString name;
     BYTE flags = 0;
     ar >> name >> flags;

@@ -433,3 +433,26 @@ TEST(AttsForms, BadPropertiesAreRefused)
         EXPECT_TRUE(read == before);
     }
 }
+
+// An attribute object read with a set that turns out equal to a shared one
+// is let go by the set; a later reference back to it in the same archive
+// must still find it alive.
+TEST(AttsForms, AReferenceBackToAnAttributeOfADroppedSetStaysValid)
+{
+    const CPtr<const CAtt> colour(new CColorRGBAtt(0x123456));
+    CGlyphAttsDelta withColour;
+    withColour.Add(GlyphAtt::Colour, colour);
+    const CPtr<const CGlyphAtts> shared = CGlyphAtts::GetDefault()->ApplyToCopy(withColour);
+
+    ArchiveRoundTrip(
+        [&](CArchive& ar) {
+            CGlyphAtts::Write(ar, *shared);
+            withColour.Serialize(ar); // the colour again: a back reference
+        },
+        [&](CArchive& ar) {
+            EXPECT_EQ(CGlyphAtts::Read(ar).get(), shared.get());
+            CGlyphAttsDelta back;
+            back.Serialize(ar);
+            EXPECT_TRUE(back == withColour);
+        });
+}
