@@ -97,25 +97,30 @@ void CChangeSession::Complete()
         return;
     }
     // Listeners see the stories as the root orders them, whatever their
-    // addresses; a story outside the root ranks after them all.
-    std::map<const CStory*, int> rootIndex;
-    for (int i = 0; i < m_pRoot->GetStoryCount(); ++i)
-        rootIndex.try_emplace(m_pRoot->GetStory(i), i);
-    std::vector<std::pair<std::pair<int, int>, Stretch>> ordered;
+    // addresses; a story outside the root ranks after them all. (One
+    // changed story, the common case of typing, needs no ranking.)
+    std::vector<std::pair<std::pair<int, int>, const Stretch*>> ordered;
     ordered.reserve(m_changed.size());
-    for (const auto& [key, stretch] : m_changed) {
-        const auto found = rootIndex.find(key);
-        const std::pair<int, int> rank =
-            found != rootIndex.end() ? std::make_pair(0, found->second) : std::make_pair(1, stretch.sequence);
-        ordered.emplace_back(rank, stretch);
+    if (m_changed.size() == 1) {
+        ordered.emplace_back(std::make_pair(0, 0), &m_changed.begin()->second);
+    } else {
+        std::map<const CStory*, int> rootIndex;
+        for (int i = 0; i < m_pRoot->GetStoryCount(); ++i)
+            rootIndex.try_emplace(m_pRoot->GetStory(i), i);
+        for (const auto& [key, stretch] : m_changed) {
+            const auto found = rootIndex.find(key);
+            ordered.emplace_back(found != rootIndex.end() ? std::make_pair(0, found->second)
+                                                          : std::make_pair(1, stretch.sequence),
+                                 &stretch);
+        }
+        std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     }
-    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [rank, stretch] : ordered) {
-        CStory* story = stretch.story.get();
+        CStory* story = stretch->story.get();
         // The story may have left the root while the session was open.
         const int last = story->size() - 1;
-        const int from = std::clamp(stretch.from, 0, last);
-        const int to = std::clamp(stretch.to, from, last);
+        const int from = std::clamp(stretch->from, 0, last);
+        const int to = std::clamp(stretch->to, from, last);
         router->OnChangeStory(
             CChangeStoryEvent(story, m_pSelection, CLogRange(story->ToLogPos(from), story->ToLogPos(to))));
     }
