@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -58,8 +59,8 @@ QColor FromWord(DWORD word)
 struct FillPaint
 {
     QColor colour;
-    QBrush gradient;
-    QBrush mask;
+    std::optional<QBrush> gradient;
+    std::optional<QBrush> mask;
 };
 
 // Hard edges (two pairs at one position) stay hard: a stop at a position
@@ -361,15 +362,15 @@ CRect CRenderContextStack::DPtoLP(const RECT& rect) const
 void CRenderContextStack::PushPen(const CFill& fill, const CFill& transparency, const CLineStyle& style)
 {
     Paint pen;
-    const FillPaint paint = PaintOf(fill, transparency);
+    FillPaint paint = PaintOf(fill, transparency);
     pen.none = !paint.colour.isValid() || style.IsNone();
     pen.colour = paint.colour;
-    pen.gradient = paint.gradient;
-    pen.mask = paint.mask;
+    pen.gradient = std::move(paint.gradient);
+    pen.mask = std::move(paint.mask);
     pen.width = std::max(0, style.GetWidth());
     // A zero width is the device's thinnest line.
     pen.cosmetic = style.GetWidth() <= 0;
-    m_penStack.push_back(pen);
+    m_penStack.push_back(std::move(pen));
 }
 
 void CRenderContextStack::PushPen(const CSurfacePen& surfacePen)
@@ -382,7 +383,7 @@ void CRenderContextStack::PushPen(const CSurfacePen& surfacePen)
     pen.width = surfacePen.GetWidth();
     pen.cosmetic = true;
     pen.style = styles[surfacePen.GetStyle()];
-    m_penStack.push_back(pen);
+    m_penStack.push_back(std::move(pen));
 }
 
 void CRenderContextStack::PopPen()
@@ -395,12 +396,12 @@ void CRenderContextStack::PopPen()
 void CRenderContextStack::PushBrush(const CFill& fill, const CFill& transparency)
 {
     Paint brush;
-    const FillPaint paint = PaintOf(fill, transparency);
+    FillPaint paint = PaintOf(fill, transparency);
     brush.colour = paint.colour;
-    brush.gradient = paint.gradient;
-    brush.mask = paint.mask;
+    brush.gradient = std::move(paint.gradient);
+    brush.mask = std::move(paint.mask);
     brush.none = !brush.colour.isValid();
-    m_brushStack.push_back(brush);
+    m_brushStack.push_back(std::move(brush));
 }
 
 void CRenderContextStack::PushBrush(const CFill& fill)
@@ -620,8 +621,9 @@ namespace {
 // Runs the drawing straight onto the painter, or, with a transparency mask,
 // into a layer over the area's device pixels whose alpha the mask then
 // multiplies before the layer is painted.
-void DrawMasked(QPainter& painter, const QPainterPath& area, const QBrush& mask,
-                const std::function<void(QPainter&)>& draw)
+// A template, so the drawing is called without a std::function.
+template <class Draw>
+void DrawMasked(QPainter& painter, const QPainterPath& area, const QBrush& mask, const Draw& draw)
 {
     if (mask.style() == Qt::NoBrush) {
         draw(painter);
@@ -660,23 +662,28 @@ void CRenderContextStack::PaintPath(const QPainterPath& path, const Paint* brush
     if (!m_pTarget || !t.isInvertible())
         return;
     const QRectF bounds = t.map(path).boundingRect();
+    // The drawing closures capture little, so that std::function keeps
+    // them without allocating; only masked paint takes the bigger one.
     if (brush && !brush->none) {
-        const QColor colour = brush->colour;
-        Composite(bounds.adjusted(-1, -1, 1, 1), colour, true, [&](QPainter& painter) {
-            DrawMasked(painter, path, brush->mask, [&](QPainter& p) {
-                p.setPen(Qt::NoPen);
-                if (brush->gradient.style() != Qt::NoBrush)
-                    p.setBrush(brush->gradient);
-                else
-                    p.setBrush(colour);
-                p.drawPath(path);
-            });
-        });
+        const auto fillPath = [brush, &path](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            if (brush->gradient)
+                p.setBrush(*brush->gradient);
+            else
+                p.setBrush(brush->colour);
+            p.drawPath(path);
+        };
+        const QRectF reach = bounds.adjusted(-1, -1, 1, 1);
+        if (!brush->mask)
+            Composite(reach, brush->colour, true, fillPath);
+        else
+            Composite(reach, brush->colour, true,
+                      [&](QPainter& painter) { DrawMasked(painter, path, *brush->mask, fillPath); });
     }
     if (pen && !pen->none) {
         QPen qpen(pen->colour);
-        if (pen->gradient.style() != Qt::NoBrush)
-            qpen.setBrush(pen->gradient);
+        if (pen->gradient)
+            qpen.setBrush(*pen->gradient);
         qpen.setStyle(pen->style);
         qpen.setCosmetic(pen->cosmetic);
         qpen.setWidthF(pen->width);
@@ -686,16 +693,23 @@ void CRenderContextStack::PaintPath(const QPainterPath& path, const Paint* brush
         const double device = pen->cosmetic ? std::max(1.0, pen->width) : pen->width * scale;
         // Miters reach at most the miter limit (2) times the half width.
         const double grow = device * qpen.miterLimit() + 1;
-        Composite(bounds.adjusted(-grow, -grow, grow, grow), pen->colour, true, [&](QPainter& painter) {
-            QPainterPath reach;
-            reach.addRect(
+        const auto stroke = [&qpen, &path](QPainter& p) {
+            p.setPen(qpen);
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(path);
+        };
+        const QRectF reach = bounds.adjusted(-grow, -grow, grow, grow);
+        if (!pen->mask) {
+            Composite(reach, pen->colour, true, stroke);
+        } else {
+            // The mask covers the stroke's reach in logical units.
+            QPainterPath area;
+            area.addRect(
                 path.boundingRect().adjusted(-grow / scale, -grow / scale, grow / scale, grow / scale));
-            DrawMasked(painter, pen->cosmetic ? path : reach, pen->mask, [&](QPainter& p) {
-                p.setPen(qpen);
-                p.setBrush(Qt::NoBrush);
-                p.drawPath(path);
-            });
-        });
+            const QPainterPath& masked = pen->cosmetic ? path : area;
+            Composite(reach, pen->colour, true,
+                      [&](QPainter& painter) { DrawMasked(painter, masked, *pen->mask, stroke); });
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QBrush>
@@ -186,11 +187,12 @@ private:
         // The flat colour; for a gradient, its most opaque alpha (for the
         // intensity gamma).
         QColor colour;
-        // A gradient in logical units, else Qt::NoBrush.
-        QBrush gradient;
-        // A transparency gradient whose alpha multiplies what is painted,
-        // else Qt::NoBrush.
-        QBrush mask;
+        // A gradient in logical units, if any (optional: a flat paint then
+        // costs no brush to make, copy and free).
+        std::optional<QBrush> gradient;
+        // A transparency gradient whose alpha multiplies what is painted, if
+        // any.
+        std::optional<QBrush> mask;
         double width = 0;
         bool cosmetic = false;
         Qt::PenStyle style = Qt::SolidLine;

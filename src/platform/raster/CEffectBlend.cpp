@@ -221,18 +221,16 @@ int CEffectBlend::BlendChannel(int mode, int b, int s)
     }
 }
 
-void CEffectBlend::PaintMask(QImage& image, QPoint imageOrigin, const CAlphaMask& mask, DWORD rgb,
-                             int opacity, int mode, bool atop, const std::vector<QRgb>* columns,
-                             int columnsLeft)
+namespace {
+
+// The loop of PaintMask, instantiated apart for a flat colour and for a
+// colour per column, and for plain Normal over the rest of the modes, so the
+// flat path carries no per-pixel test of either.
+template <bool PerColumn, bool PlainNormal>
+void PaintMaskArea(QImage& image, QPoint imageOrigin, const CAlphaMask& mask, const QRect& area, DWORD rgb,
+                   int opacity, int mode, bool atop, const QRgb* columns, int lastColumn, int columnsLeft)
 {
-    const QRect area = QRect(imageOrigin, image.size()).intersected(mask.Area());
-    if (area.isEmpty() || opacity <= 0)
-        return;
-    if (columns && columns->empty())
-        columns = nullptr;
     int s[3] = {int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)};
-    int sr = s[0], sg = s[1], sb = s[2];
-    opacity = std::min(opacity, 255);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y - imageOrigin.y())) - imageOrigin.x();
         const uint8_t* in = mask.Row(y - mask.Origin().y()) - mask.Origin().x();
@@ -240,31 +238,57 @@ void CEffectBlend::PaintMask(QImage& image, QPoint imageOrigin, const CAlphaMask
             int m = in[x];
             if (m == 0)
                 continue;
-            if (columns) {
-                const int last = static_cast<int>(columns->size()) - 1;
-                const QRgb c = (*columns)[size_t(std::clamp(x - columnsLeft, 0, last))];
-                s[0] = sr = qRed(c);
-                s[1] = sg = qGreen(c);
-                s[2] = sb = qBlue(c);
+            if constexpr (PerColumn) {
+                const QRgb c = columns[size_t(std::clamp(x - columnsLeft, 0, lastColumn))];
+                s[0] = qRed(c);
+                s[1] = qGreen(c);
+                s[2] = qBlue(c);
                 m = Div255(m * qAlpha(c));
                 if (m == 0)
                     continue;
             }
             const int as = opacity == 255 ? m : Div255(m * opacity);
-            if (mode == Normal && !atop) {
+            if constexpr (PlainNormal) {
                 // The common case without unpremultiplying.
                 if (qAlpha(out[x]) == 0 || as == 255) {
-                    out[x] = qRgba(Div255(as * sr), Div255(as * sg), Div255(as * sb), as);
+                    out[x] = qRgba(Div255(as * s[0]), Div255(as * s[1]), Div255(as * s[2]), as);
                     continue;
                 }
                 const Pixel d = Load(out[x]);
                 const int keep = 255 - as;
-                out[x] = Store(Div255(as * sr + d.r * keep), Div255(as * sg + d.g * keep),
-                               Div255(as * sb + d.b * keep), as + Div255(d.a * keep));
+                out[x] = Store(Div255(as * s[0] + d.r * keep), Div255(as * s[1] + d.g * keep),
+                               Div255(as * s[2] + d.b * keep), as + Div255(d.a * keep));
             } else {
                 out[x] = Composite(out[x], s, as, mode, atop);
             }
         }
+    }
+}
+
+} // namespace
+
+void CEffectBlend::PaintMask(QImage& image, QPoint imageOrigin, const CAlphaMask& mask, DWORD rgb,
+                             int opacity, int mode, bool atop, const std::vector<QRgb>* columns,
+                             int columnsLeft)
+{
+    const QRect area = QRect(imageOrigin, image.size()).intersected(mask.Area());
+    if (area.isEmpty() || opacity <= 0)
+        return;
+    opacity = std::min(opacity, 255);
+    const bool plain = mode == Normal && !atop;
+    if (columns && !columns->empty()) {
+        const QRgb* c = columns->data();
+        const int last = static_cast<int>(columns->size()) - 1;
+        if (plain)
+            PaintMaskArea<true, true>(image, imageOrigin, mask, area, rgb, opacity, mode, atop, c, last,
+                                      columnsLeft);
+        else
+            PaintMaskArea<true, false>(image, imageOrigin, mask, area, rgb, opacity, mode, atop, c, last,
+                                       columnsLeft);
+    } else if (plain) {
+        PaintMaskArea<false, true>(image, imageOrigin, mask, area, rgb, opacity, mode, atop, nullptr, 0, 0);
+    } else {
+        PaintMaskArea<false, false>(image, imageOrigin, mask, area, rgb, opacity, mode, atop, nullptr, 0, 0);
     }
 }
 
