@@ -15,28 +15,12 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
+#include "support/RoundTrip.h"
 
 using namespace VorelGDI;
 
 namespace {
 
-// Writes the object through the archive's object form and reads it back as
-// an object of the requested class.
-template <typename T> std::unique_ptr<T> RoundTrip(const CObject& object)
-{
-    CMemFile file;
-    {
-        CArchive out(&file, CArchive::store);
-        out.WriteObject(&object);
-        out.Close();
-    }
-    file.SeekToBegin();
-    CArchive in(&file, CArchive::load);
-    T* read = nullptr;
-    in >> read;
-    EXPECT_EQ(in.GetRemaining(), 0u);
-    return std::unique_ptr<T>(read);
-}
 
 // An archive over bytes written by the given writer, for reading.
 class CraftedArchive
@@ -85,7 +69,7 @@ TEST(ArchiveForm, FillsComeBackAsTheirOwnClassWithTheirParameters)
                               static_cast<const CFill*>(&grey), static_cast<const CFill*>(&noTransparency),
                               static_cast<const CFill*>(&flat)}) {
         SCOPED_TRACE(fill->GetRuntimeClass()->m_lpszClassName);
-        const auto read = RoundTrip<CFill>(*fill);
+        const auto read = ArchiveObjectRoundTrip<CFill>(*fill);
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->GetRuntimeClass(), fill->GetRuntimeClass());
         EXPECT_TRUE(*read == *fill);
@@ -98,12 +82,12 @@ TEST(ArchiveForm, LineStylesAndMarginsRoundTrip)
     const CLineStyleNone none;
     for (const CLineStyle* style :
          {static_cast<const CLineStyle*>(&wide), static_cast<const CLineStyle*>(&none)}) {
-        const auto read = RoundTrip<CLineStyle>(*style);
+        const auto read = ArchiveObjectRoundTrip<CLineStyle>(*style);
         ASSERT_NE(read, nullptr);
         EXPECT_TRUE(*read == *style);
     }
     const CMargins margins(-1, 2, 300000, -400000);
-    const auto read = RoundTrip<CMargins>(margins);
+    const auto read = ArchiveObjectRoundTrip<CMargins>(margins);
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(*read == margins);
 }

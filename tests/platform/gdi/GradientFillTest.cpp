@@ -24,6 +24,7 @@
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
 #include "support/ColourPairs.h"
+#include "support/RoundTrip.h"
 
 using namespace VorelGDI;
 
@@ -31,34 +32,6 @@ namespace {
 
 constexpr int Px = 750;
 
-template <typename T> std::unique_ptr<T> ArchiveRoundTrip(const CObject& object)
-{
-    CMemFile file;
-    {
-        CArchive out(&file, CArchive::store);
-        out.WriteObject(&object);
-        out.Close();
-    }
-    file.SeekToBegin();
-    CArchive in(&file, CArchive::load);
-    T* read = nullptr;
-    in >> read;
-    EXPECT_EQ(in.GetRemaining(), 0u);
-    return std::unique_ptr<T>(read);
-}
-
-// Through the property tree and its XML text, as stored in packages.
-template <typename T> std::unique_ptr<T> PropertyRoundTrip(IPropHandler& object, bool writesAll)
-{
-    VCClassPropertySession write(nullptr, writesAll, false);
-    write.GetRoot()->PutObject(object.GetRuntimeClassName(), &object);
-    VCClassPropertySession read(nullptr, false, false);
-    VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *read.GetRoot());
-    IPropHandler* handler = nullptr;
-    if (!read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(T)))
-        return nullptr;
-    return std::unique_ptr<T>(dynamic_cast<T*>(handler));
-}
 
 bool Near(int a, int b, int tolerance)
 {
@@ -102,7 +75,7 @@ TEST(GradientFills, LinearKindsAndPairGradientsRoundTripThroughArchiveAndPropert
     for (CFill* fill :
          {static_cast<CFill*>(&linear), static_cast<CFill*>(&fade), static_cast<CFill*>(&levels)}) {
         SCOPED_TRACE(fill->GetRuntimeClassName());
-        const auto back = ArchiveRoundTrip<CFill>(*fill);
+        const auto back = ArchiveObjectRoundTrip<CFill>(*fill);
         ASSERT_NE(back, nullptr);
         EXPECT_TRUE(*back == *fill);
         for (bool writesAll : {false, true}) {
@@ -124,7 +97,7 @@ TEST(GradientFills, LinearKindsAndPairGradientsRoundTripThroughArchiveAndPropert
     for (Kernel::CGradient* g :
          {static_cast<Kernel::CGradient*>(&pairsGradient), static_cast<Kernel::CGradient*>(&mixed)}) {
         SCOPED_TRACE(g->GetRuntimeClassName());
-        const auto back = ArchiveRoundTrip<Kernel::CGradient>(*g);
+        const auto back = ArchiveObjectRoundTrip<Kernel::CGradient>(*g);
         ASSERT_NE(back, nullptr);
         EXPECT_TRUE(*back == *g);
         for (bool writesAll : {false, true}) {

@@ -7,11 +7,20 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
+#include "support/RoundTrip.h"
 
 using Kernel::CGradient;
 using Kernel::CGradientSolid;
 
 namespace {
+
+// Reads an archive made by the writer; the whole of it must be read.
+std::unique_ptr<CGradient> ReadCrafted(const std::function<void(CArchive&)>& write)
+{
+    std::unique_ptr<CGradient> back;
+    ArchiveRoundTrip(write, [&](CArchive& ar) { back.reset(CGradient::ReadInline(ar)); });
+    return back;
+}
 
 // Red at 0.2 to blue at 0.8 (colour words keep red in the low byte), and
 // opaque at 0 to transparent at 1.
@@ -25,33 +34,10 @@ CGradientSolid RedToBlue(double midpoint = 0.5)
     return g;
 }
 
+// The gradient through its inline archive form.
 std::unique_ptr<CGradient> RoundTrip(const CGradient* gradient)
 {
-    CMemFile file;
-    {
-        CArchive out(&file, CArchive::store);
-        CGradient::WriteInline(out, gradient);
-        out.Close();
-    }
-    file.SeekToBegin();
-    CArchive in(&file, CArchive::load);
-    std::unique_ptr<CGradient> back(CGradient::ReadInline(in));
-    EXPECT_EQ(in.GetRemaining(), 0u);
-    return back;
-}
-
-// Reads an archive made by the writer.
-std::unique_ptr<CGradient> ReadCrafted(const std::function<void(CArchive&)>& write)
-{
-    CMemFile file;
-    {
-        CArchive out(&file, CArchive::store);
-        write(out);
-        out.Close();
-    }
-    file.SeekToBegin();
-    CArchive in(&file, CArchive::load);
-    return std::unique_ptr<CGradient>(CGradient::ReadInline(in));
+    return ReadCrafted([&](CArchive& ar) { CGradient::WriteInline(ar, gradient); });
 }
 
 } // namespace

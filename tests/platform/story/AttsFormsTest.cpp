@@ -10,6 +10,7 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
+#include "support/RoundTrip.h"
 #include "platform/story/CColorRGBAtt.h"
 #include "platform/story/CDropCapAtts.h"
 #include "platform/story/CGlyphAtts.h"
@@ -31,21 +32,6 @@ using Kernel::CPtr;
 
 namespace {
 
-// Writes with the writer, then reads with the reader from the same bytes;
-// the whole stream must be read.
-void ArchiveRoundTrip(const std::function<void(CArchive&)>& write, const std::function<void(CArchive&)>& read)
-{
-    CMemFile file;
-    {
-        CArchive out(&file, CArchive::store);
-        write(out);
-        out.Close();
-    }
-    file.SeekToBegin();
-    CArchive in(&file, CArchive::load);
-    read(in);
-    EXPECT_EQ(in.GetRemaining(), 0u);
-}
 
 CPtr<CAtt> ThroughArchive(const CAtt& att)
 {
@@ -56,18 +42,6 @@ CPtr<CAtt> ThroughArchive(const CAtt& att)
     return back;
 }
 
-// Through a property tree and its XML text, as an object of its class.
-template <typename T> std::unique_ptr<T> ThroughProperties(T& object, bool writesAll)
-{
-    VCClassPropertySession write(nullptr, writesAll, false);
-    write.GetRoot()->PutObject(object.GetRuntimeClassName(), &object);
-    VCClassPropertySession read(nullptr, false, false);
-    VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *read.GetRoot());
-    IPropHandler* handler = nullptr;
-    if (!read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(T)))
-        return nullptr;
-    return std::unique_ptr<T>(dynamic_cast<T*>(handler));
-}
 
 CPtr<CGlyphAttsDelta> MarkerDelta()
 {
@@ -146,14 +120,14 @@ TEST(AttsForms, EveryAttributeClassRoundTrips)
         EXPECT_TRUE(*archived == *att);
         EXPECT_EQ(archived->GetHash(), att->GetHash());
         for (bool writesAll : {false, true}) {
-            const auto read = ThroughProperties<CAtt>(*att, writesAll);
+            const auto read = PropertyRoundTrip<CAtt>(*att, writesAll);
             ASSERT_NE(read, nullptr);
             EXPECT_TRUE(*read == *att);
         }
         // Defaults survive too (values left out of the tree read back).
         CPtr<CAtt> blank(static_cast<CAtt*>(att->GetRuntimeClass()->CreateObject()));
         ASSERT_TRUE(blank);
-        const auto read = ThroughProperties<CAtt>(*blank, false);
+        const auto read = PropertyRoundTrip<CAtt>(*blank, false);
         ASSERT_NE(read, nullptr);
         EXPECT_TRUE(*read == *blank);
     }
@@ -277,10 +251,10 @@ TEST(AttsForms, SetsDeltasAndFlatsRoundTrip)
             ASSERT_NE(p.GetTabStopsDelta(), nullptr);
         });
     for (bool writesAll : {false, true}) {
-        const auto g = ThroughProperties<CGlyphAttsDelta>(glyph, writesAll);
+        const auto g = PropertyRoundTrip<CGlyphAttsDelta>(glyph, writesAll);
         ASSERT_NE(g, nullptr);
         EXPECT_TRUE(*g == glyph);
-        const auto p = ThroughProperties<CParaAttsDelta>(para, writesAll);
+        const auto p = PropertyRoundTrip<CParaAttsDelta>(para, writesAll);
         ASSERT_NE(p, nullptr);
         EXPECT_TRUE(*p == para);
     }
@@ -302,7 +276,7 @@ TEST(AttsForms, SetsDeltasAndFlatsRoundTrip)
     EXPECT_EQ(CGlyphAtts::ReadProperties(session.GetRoot()).get(), set.get());
 
     CGlyphAttsFlat flat(*set);
-    const auto flatBack = ThroughProperties<CGlyphAttsFlat>(flat, false);
+    const auto flatBack = PropertyRoundTrip<CGlyphAttsFlat>(flat, false);
     ASSERT_NE(flatBack, nullptr);
     EXPECT_TRUE(*flatBack == flat);
     CParaAttsFlat pflat(*pset);
