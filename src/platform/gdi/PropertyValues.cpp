@@ -76,6 +76,29 @@ bool ReadString(IClassProperty* node, const CString& key, CString& value)
     });
 }
 
+bool Exchange(PropertyExchange& ex, const CString& key, int& value, int defaultValue)
+{
+    return ex.IsStoring() ? (WriteInt(ex.GetNode(), key, value, defaultValue), true)
+                          : ReadInt(ex.GetNode(), key, value, defaultValue);
+}
+
+bool Exchange(PropertyExchange& ex, const CString& key, BYTE& value, BYTE defaultValue)
+{
+    return ex.IsStoring() ? (WriteByte(ex.GetNode(), key, value, defaultValue), true)
+                          : ReadByte(ex.GetNode(), key, value, defaultValue);
+}
+
+bool Exchange(PropertyExchange& ex, const CString& key, DWORD& value, DWORD defaultValue)
+{
+    return ex.IsStoring() ? (WriteULong(ex.GetNode(), key, value, defaultValue), true)
+                          : ReadULong(ex.GetNode(), key, value, defaultValue);
+}
+
+bool Exchange(PropertyExchange& ex, const CString& key, CString& value)
+{
+    return ex.IsStoring() ? (WriteString(ex.GetNode(), key, value), true) : ReadString(ex.GetNode(), key, value);
+}
+
 void WriteObject(IClassProperty* node, const CString& key, IPropHandler* object)
 {
     IClassProperty* child = node->AddChild(key);

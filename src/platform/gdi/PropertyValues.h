@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
@@ -27,6 +28,15 @@ bool ReadInt(IClassProperty* node, const CString& key, int& value, int defaultVa
 bool ReadByte(IClassProperty* node, const CString& key, BYTE& value, BYTE defaultValue);
 bool ReadULong(IClassProperty* node, const CString& key, DWORD& value, DWORD defaultValue);
 bool ReadString(IClassProperty* node, const CString& key, CString& value);
+
+// The same values in either direction of a property pass: one call names
+// the key, the field and the default, and writes or reads it as above. The
+// answer is the reader's, and true when writing.
+bool Exchange(PropertyExchange& ex, const CString& key, int& value, int defaultValue);
+bool Exchange(PropertyExchange& ex, const CString& key, BYTE& value, BYTE defaultValue);
+bool Exchange(PropertyExchange& ex, const CString& key, DWORD& value, DWORD defaultValue);
+// An empty string is left out and is the default.
+bool Exchange(PropertyExchange& ex, const CString& key, CString& value);
 
 // An object as a child node of that key, under its output class name.
 void WriteObject(IClassProperty* node, const CString& key, IPropHandler* object);
