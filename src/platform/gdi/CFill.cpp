@@ -17,6 +17,16 @@ void CFill::Transform(const V2DLtGeneral&)
 {
 }
 
+void CFill::GetPaint(FillPaint&, const PaintOpacity&) const
+{
+    throw CInvalidArgException(u"fill kind that cannot be painted");
+}
+
+void CFill::GetOpacity(PaintOpacity&) const
+{
+    throw CInvalidArgException(u"transparency kind that cannot be painted");
+}
+
 bool CFill::operator==(const CFill& other) const
 {
     return this == &other || (GetRuntimeClass() == other.GetRuntimeClass() && IsEqual(other));

@@ -7,6 +7,9 @@ class V2DLtGeneral;
 
 namespace VorelGDI {
 
+struct FillPaint;
+struct PaintOpacity;
+
 // How an area is painted: the abstract base of every fill and transparency
 // kind. Fills are owned by one holder, cloned when copied and compared by
 // kind and parameters. A transparency is a fill whose levels give the
@@ -16,8 +19,9 @@ class CFill : public VCObject
     DECLARE_DYNAMIC(CFill)
 
 public:
-    // The kinds, for code that dispatches on them; the archive and the
-    // property tree store the run-time class name instead.
+    // The kinds, for code that asks which one it holds; painting goes
+    // through the kinds' own GetPaint and GetOpacity, and the archive and
+    // the property tree store the run-time class name instead.
     enum class Kind
     {
         None,
@@ -43,6 +47,13 @@ public:
     // Maps the fill's geometry (gradient and bitmap controls) through the
     // transform; flat kinds have none and do not change.
     virtual void Transform(const V2DLtGeneral& transform);
+
+    // For the render context, so that a new kind paints without changes
+    // there: a fill describes what it paints at the opacity a transparency
+    // gives, and a transparency describes that opacity. The kinds that
+    // cannot be painted throw CInvalidArgException.
+    virtual void GetPaint(FillPaint& paint, const PaintOpacity& opacity) const;
+    virtual void GetOpacity(PaintOpacity& opacity) const;
 
     int GetShade() const { return m_nShade; }
     void SetShade(int shade) { m_nShade = shade; }

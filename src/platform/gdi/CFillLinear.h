@@ -19,6 +19,8 @@ public:
 
     Kind GetKind() const override { return Kind::Linear; }
     CFillLinear* Clone() const override { return new CFillLinear(*this); }
+    // A gradient over the pairs; without pairs, black at the opacity level.
+    void GetPaint(FillPaint& paint, const PaintOpacity& opacity) const override;
 };
 
 } // namespace VorelGDI

@@ -4,4 +4,8 @@ namespace VorelGDI {
 
 IMPLEMENT_SERIAL(CFillNone, CFill, 1)
 
+void CFillNone::GetPaint(FillPaint&, const PaintOpacity&) const
+{
+}
+
 } // namespace VorelGDI

@@ -18,6 +18,8 @@ public:
     Kind GetKind() const override { return Kind::None; }
     CFillNone* Clone() const override { return new CFillNone(*this); }
     bool IsNone() const override { return true; }
+    // Paints nothing.
+    void GetPaint(FillPaint& paint, const PaintOpacity& opacity) const override;
 };
 
 } // namespace VorelGDI

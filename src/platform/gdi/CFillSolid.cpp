@@ -1,6 +1,7 @@
 #include "platform/gdi/CFillSolid.h"
 
 #include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/FillPaint.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
@@ -47,6 +48,11 @@ void CFillSolid::SetColour(const CColour& colour)
 {
     if (&colour != m_pColour.get())
         m_pColour.reset(colour.Clone());
+}
+
+void CFillSolid::GetPaint(FillPaint& paint, const PaintOpacity& opacity) const
+{
+    paint.colour = PaintColourOf(*m_pColour, GetShade(), opacity.level);
 }
 
 bool CFillSolid::IsEqual(const CFill& other) const

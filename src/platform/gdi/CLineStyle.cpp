@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/gdi/CLineStyleNone.h"
+#include "platform/gdi/LinePaint.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/CArchive.h"
@@ -24,6 +25,13 @@ bool CLineStyle::operator==(const CLineStyle& other) const
 bool CLineStyle::IsEqual(const CLineStyle& other) const
 {
     return m_nWidth == other.m_nWidth;
+}
+
+void CLineStyle::GetLinePaint(LinePaint& paint) const
+{
+    paint.none = IsNone();
+    paint.width = m_nWidth > 0 ? m_nWidth : 0;
+    paint.cosmetic = m_nWidth <= 0;
 }
 
 void CLineStyle::Transform(const V2DLtGeneral& transform)

@@ -7,6 +7,8 @@ class V2DLtGeneral;
 
 namespace VorelGDI {
 
+struct LinePaint;
+
 // How a line is stroked: the abstract base of the line-style kinds. Widths
 // are document units. Line styles are owned by one holder, cloned when
 // copied and compared by kind and parameters.
@@ -20,6 +22,10 @@ public:
     virtual CLineStyle* Clone() const = 0;
     // True for the kinds that draw no line.
     virtual bool IsNone() const { return false; }
+
+    // For the render context: how the style strokes. A zero width is the
+    // device's thinnest line.
+    virtual void GetLinePaint(LinePaint& paint) const;
 
     int GetWidth() const { return m_nWidth; }
     void SetWidth(int width) { m_nWidth = width; }

@@ -7,21 +7,17 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
 
-#include "platform/gdi/CColour.h"
 #include "platform/gdi/CFill.h"
-#include "platform/gdi/CFillLinear.h"
-#include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyle.h"
 #include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/FillPaint.h"
+#include "platform/gdi/LinePaint.h"
 #include "platform/gdi/CSurfaceBrush.h"
 #include "platform/gdi/CSurfacePen.h"
 #include "platform/gdi/CTransparency.h"
-#include "platform/gdi/CTransparencyFlat.h"
-#include "platform/gdi/CTransparencyLinear.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/mfc/CException.h"
 
@@ -48,105 +44,20 @@ QTransform ToQTransform(const V2DLtBase& t)
     return QTransform(m.m11, m.m21, m.m12, m.m22, m.dx, m.dy);
 }
 
-QColor FromWord(DWORD word)
-{
-    return QColor(GetRedOf(word), GetGreenOf(word), GetBlueOf(word));
-}
-
-// What a fill paints at a transparency: a flat colour or a gradient, and a
-// transparency gradient that masks it. Nothing for the kinds that paint
-// nothing.
-struct FillPaint
-{
-    QColor colour;
-    std::optional<QBrush> gradient;
-    std::optional<QBrush> mask;
-};
-
-// Hard edges (two pairs at one position) stay hard: a stop at a position
-// already taken goes a hair after it.
-QGradientStops StopsOf(const ColourIntPairs& pairs, const std::function<QColor(const CColour&)>& colourOf)
-{
-    QGradientStops stops;
-    for (int i = 0; i < pairs.GetCount(); ++i) {
-        double at = pairs.GetPosition(i) / double(ColourIntPairs::MaxPosition);
-        if (!stops.isEmpty() && at <= stops.back().first)
-            at = std::min(1.0, stops.back().first + 1e-9);
-        stops.append({at, colourOf(pairs.GetColour(i))});
-    }
-    return stops;
-}
-
-// The linear gradient of the fill's control points over the stops; the
-// colour of the last stop when the line has no length.
-QBrush LinearBrush(const CFillGradient& fill, const QGradientStops& stops)
-{
-    if (stops.size() == 1 || fill.GetStart() == fill.GetEnd())
-        return QBrush(stops.back().second);
-    QLinearGradient gradient(QPointF(fill.GetStart().x, fill.GetStart().y),
-                             QPointF(fill.GetEnd().x, fill.GetEnd().y));
-    gradient.setStops(stops);
-    gradient.setSpread(QGradient::PadSpread);
-    return QBrush(gradient);
-}
-
+// What the fill paints at the transparency, each described by its kind.
 FillPaint PaintOf(const CFill& fill, const CFill& transparency)
 {
     if (fill.IsTransparency())
         throw CInvalidArgException(u"a transparency is no fill to paint with");
     if (!transparency.IsTransparency())
         throw CInvalidArgException(u"a fill is no transparency");
-    int level = 255;
-    const CTransparencyLinear* linearLevels = nullptr;
-    switch (transparency.GetKind()) {
-    case CFill::Kind::TransparencyNone:
-        break;
-    case CFill::Kind::TransparencyFlat:
-        level = static_cast<const CTransparencyFlat&>(transparency).GetLevel();
-        break;
-    case CFill::Kind::TransparencyLinear:
-        linearLevels = static_cast<const CTransparencyLinear*>(&transparency);
-        break;
-    default:
-        throw CInvalidArgException(u"transparency kind that cannot be painted");
-    }
-    auto colourOf = [&](const CColour& c) {
-        QColor colour = FromWord(CColour::GetTintedRGB(c.GetTintedRGB(), fill.GetShade()));
-        colour.setAlpha((c.GetAlpha() * level + 127) / 255);
-        return colour;
-    };
+    PaintOpacity opacity;
+    transparency.GetOpacity(opacity);
     FillPaint paint;
-    switch (fill.GetKind()) {
-    case CFill::Kind::None:
-        return paint;
-    case CFill::Kind::Solid:
-        paint.colour = colourOf(static_cast<const CFillSolid&>(fill).GetColour());
-        break;
-    case CFill::Kind::Linear: {
-        const auto& linear = static_cast<const CFillLinear&>(fill);
-        const ColourIntPairs& pairs = linear.GetColourIntPairs();
-        if (pairs.IsEmpty()) {
-            paint.colour = QColor(0, 0, 0, level);
-            break;
-        }
-        const QGradientStops stops = StopsOf(pairs, colourOf);
-        int alpha = 0;
-        for (const QGradientStop& stop : stops)
-            alpha = std::max(alpha, stop.second.alpha());
-        paint.colour = stops.back().second;
-        paint.colour.setAlpha(alpha);
-        paint.gradient = LinearBrush(linear, stops);
-        break;
-    }
-    default:
-        throw CInvalidArgException(u"fill kind that cannot be painted");
-    }
-    if (linearLevels && !linearLevels->GetColourIntPairs().IsEmpty()) {
-        const QGradientStops levels = StopsOf(linearLevels->GetColourIntPairs(), [](const CColour& c) {
-            return QColor(0, 0, 0, GetGreyLevelOf(c.GetTintedRGB()));
-        });
-        paint.mask = LinearBrush(*linearLevels, levels);
-    }
+    fill.GetPaint(paint, opacity);
+    // What paints nothing needs no mask.
+    if (paint.colour.isValid() && opacity.mask)
+        paint.mask = std::move(opacity.mask);
     return paint;
 }
 
@@ -363,13 +274,15 @@ void CRenderContextStack::PushPen(const CFill& fill, const CFill& transparency, 
 {
     Paint pen;
     FillPaint paint = PaintOf(fill, transparency);
-    pen.none = !paint.colour.isValid() || style.IsNone();
     pen.colour = paint.colour;
     pen.gradient = std::move(paint.gradient);
     pen.mask = std::move(paint.mask);
-    pen.width = std::max(0, style.GetWidth());
-    // A zero width is the device's thinnest line.
-    pen.cosmetic = style.GetWidth() <= 0;
+    LinePaint line;
+    style.GetLinePaint(line);
+    pen.none = !paint.colour.isValid() || line.none;
+    pen.width = line.width;
+    pen.cosmetic = line.cosmetic;
+    pen.style = line.style;
     m_penStack.push_back(std::move(pen));
 }
 
@@ -379,7 +292,7 @@ void CRenderContextStack::PushPen(const CSurfacePen& surfacePen)
                                               Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen};
     Paint pen;
     pen.none = surfacePen.GetStyle() == CSurfacePen::Null;
-    pen.colour = FromWord(surfacePen.GetColour());
+    pen.colour = PaintColourOfWord(surfacePen.GetColour());
     pen.width = surfacePen.GetWidth();
     pen.cosmetic = true;
     pen.style = styles[surfacePen.GetStyle()];
@@ -414,7 +327,7 @@ void CRenderContextStack::PushBrush(const CSurfaceBrush& surfaceBrush)
     Paint brush;
     brush.none = surfaceBrush.IsHollow();
     if (!brush.none)
-        brush.colour = FromWord(surfaceBrush.GetColour());
+        brush.colour = PaintColourOfWord(surfaceBrush.GetColour());
     m_brushStack.push_back(brush);
 }
 

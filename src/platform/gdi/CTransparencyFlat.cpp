@@ -1,6 +1,7 @@
 #include "platform/gdi/CTransparencyFlat.h"
 
 #include "platform/gdi/CMonoColour.h"
+#include "platform/gdi/FillPaint.h"
 
 namespace VorelGDI {
 
@@ -8,6 +9,11 @@ IMPLEMENT_SERIAL(CTransparencyFlat, CFillSolid, 1)
 
 CTransparencyFlat::CTransparencyFlat(BYTE level) : CFillSolid(CMonoColour(level))
 {
+}
+
+void CTransparencyFlat::GetOpacity(PaintOpacity& opacity) const
+{
+    opacity.level = GetLevel();
 }
 
 BYTE CTransparencyFlat::GetLevel() const

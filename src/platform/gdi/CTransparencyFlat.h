@@ -20,6 +20,8 @@ public:
     Kind GetKind() const override { return Kind::TransparencyFlat; }
     CTransparencyFlat* Clone() const override { return new CTransparencyFlat(*this); }
     bool IsTransparency() const override { return true; }
+    // The level scales the alpha of what is painted.
+    void GetOpacity(PaintOpacity& opacity) const override;
 
     // The grey level of the tinted colour (its luminance when the colour is
     // not a grey).

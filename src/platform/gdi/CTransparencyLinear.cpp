@@ -1,6 +1,7 @@
 #include "platform/gdi/CTransparencyLinear.h"
 
 #include "platform/gdi/CMonoColour.h"
+#include "platform/gdi/FillPaint.h"
 
 namespace VorelGDI {
 
@@ -12,6 +13,15 @@ CTransparencyLinear::CTransparencyLinear()
     pairs.Add(0, CMonoColour(255));
     pairs.Add(ColourIntPairs::MaxPosition, CMonoColour(0));
     SetColourIntPairs(pairs);
+}
+
+void CTransparencyLinear::GetOpacity(PaintOpacity& opacity) const
+{
+    if (GetColourIntPairs().IsEmpty())
+        return;
+    const QGradientStops levels = PaintStopsOf(
+        GetColourIntPairs(), [](const CColour& c) { return QColor(0, 0, 0, GetGreyLevelOf(c.GetTintedRGB())); });
+    opacity.mask = LinearPaintBrush(*this, levels);
 }
 
 } // namespace VorelGDI

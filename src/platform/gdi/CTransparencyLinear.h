@@ -20,6 +20,8 @@ public:
     Kind GetKind() const override { return Kind::TransparencyLinear; }
     CTransparencyLinear* Clone() const override { return new CTransparencyLinear(*this); }
     bool IsTransparency() const override { return true; }
+    // A mask of the grey levels along the line; none without pairs.
+    void GetOpacity(PaintOpacity& opacity) const override;
 };
 
 } // namespace VorelGDI

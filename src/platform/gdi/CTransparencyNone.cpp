@@ -4,4 +4,8 @@ namespace VorelGDI {
 
 IMPLEMENT_SERIAL(CTransparencyNone, CFillNone, 1)
 
+void CTransparencyNone::GetOpacity(PaintOpacity&) const
+{
+}
+
 } // namespace VorelGDI

@@ -17,6 +17,8 @@ public:
     Kind GetKind() const override { return Kind::TransparencyNone; }
     CTransparencyNone* Clone() const override { return new CTransparencyNone(*this); }
     bool IsTransparency() const override { return true; }
+    // Leaves the opacity as it is.
+    void GetOpacity(PaintOpacity& opacity) const override;
 };
 
 } // namespace VorelGDI
