@@ -76,21 +76,25 @@ void CColour::Serialize(CArchive& ar)
 
 bool CColour::GetProperties(IClassProperty* node)
 {
-    Props::WriteString(node, u"Name", m_strName);
-    Props::WriteInt(node, u"Tint", m_nTint, 0);
-    Props::WriteByte(node, u"Alpha", m_nAlpha, 255);
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool CColour::SetProperties(IClassProperty* node)
 {
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool CColour::ExchangeProperties(PropertyExchange& ex)
+{
     CString name = m_strName;
     int tint = m_nTint;
     BYTE alpha = m_nAlpha;
-    if (!Props::ReadString(node, u"Name", name) || !Props::ReadInt(node, u"Tint", tint, 0) ||
-        !Props::ReadByte(node, u"Alpha", alpha, 255))
+    if (!Props::Exchange(ex, u"Name", name) || !Props::Exchange(ex, u"Tint", tint, 0) ||
+        !Props::Exchange(ex, u"Alpha", alpha, 255))
         return false;
-    if (tint < MinTint || tint > MaxTint)
+    if (ex.IsLoading() && (tint < MinTint || tint > MaxTint))
         return false;
     m_strName = name;
     m_nTint = short(tint);

@@ -4,6 +4,7 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
+class PropertyExchange;
 class QColor;
 
 namespace VorelGDI {
@@ -70,8 +71,9 @@ public:
     bool operator!=(const CColour& other) const { return !(*this == other); }
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // Both run ExchangeProperties.
+    bool GetProperties(IClassProperty* node) final;
+    bool SetProperties(IClassProperty* node) final;
 
     // Writes the colour with its class name so that ReadInline recreates it
     // without the archive's object map: a colour belongs to one owner, and a
@@ -86,6 +88,9 @@ protected:
     CColour(const CColour&) = default;
     CColour& operator=(const CColour&) = default;
 
+    // "Name", "Tint" and "Alpha" in either direction; kinds add their own
+    // keys through Props::ExchangeLevel.
+    virtual bool ExchangeProperties(PropertyExchange& ex);
     // Called only with a colour of the same run-time class; kinds compare
     // their own values and call the base.
     virtual bool IsEqual(const CColour& other) const;

@@ -70,14 +70,22 @@ void CFill::Serialize(CArchive& ar)
 
 bool CFill::GetProperties(IClassProperty* node)
 {
-    Props::WriteInt(node, u"Shade", m_nShade, 0);
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool CFill::SetProperties(IClassProperty* node)
 {
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool CFill::ExchangeProperties(PropertyExchange& ex)
+{
     int shade = m_nShade;
-    if (!Props::ReadInt(node, u"Shade", shade, 0) || shade < MinShade || shade > MaxShade)
+    if (!Props::Exchange(ex, u"Shade", shade, 0))
+        return false;
+    if (ex.IsLoading() && (shade < MinShade || shade > MaxShade))
         return false;
     m_nShade = shade;
     return true;

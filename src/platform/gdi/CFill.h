@@ -3,6 +3,7 @@
 #include "platform/common/VCObject.h"
 #include "platform/mfc/Types.h"
 
+class PropertyExchange;
 class V2DLtGeneral;
 
 namespace VorelGDI {
@@ -69,14 +70,18 @@ public:
     static CFill* CreateByClassName(const char* className);
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // Both run ExchangeProperties.
+    bool GetProperties(IClassProperty* node) final;
+    bool SetProperties(IClassProperty* node) final;
 
 protected:
     CFill() = default;
     CFill(const CFill&) = default;
     CFill& operator=(const CFill&) = default;
 
+    // "Shade" in either direction; kinds add their own keys through
+    // Props::ExchangeLevel.
+    virtual bool ExchangeProperties(PropertyExchange& ex);
     // Called only with a fill of the same run-time class; kinds compare
     // their own parameters and call the base.
     virtual bool IsEqual(const CFill& other) const;

@@ -1,6 +1,7 @@
 #include "platform/gdi/CFillGradient.h"
 
 #include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/PropertyValues.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
@@ -15,21 +16,6 @@ namespace {
 
 constexpr BYTE kGradientPartVersion = 1;
 constexpr int kDefaultLength = 72000;
-
-bool ReadPoint(IClassProperty* node, const char16_t* key, CPoint& point, const CPoint& defaultPoint)
-{
-    CVariant stored;
-    if (!node->GetValue(CString(key), stored)) {
-        if (node->FillsDefaults())
-            point = defaultPoint;
-        return true;
-    }
-    POINT read{};
-    if (!stored.ToPoint(read))
-        return false;
-    point = read;
-    return true;
-}
 
 } // namespace
 
@@ -78,30 +64,25 @@ void CFillGradient::Serialize(CArchive& ar)
     m_Pairs = std::move(pairs);
 }
 
-bool CFillGradient::GetProperties(IClassProperty* node)
-{
-    CFill::GetProperties(node);
-    if (m_Start != CPoint(0, 0) || node->WritesAllValues())
-        node->SetValue(CString(u"Start"), CVariant(static_cast<const POINT&>(m_Start)));
-    if (m_End != CPoint(kDefaultLength, 0) || node->WritesAllValues())
-        node->SetValue(CString(u"End"), CVariant(static_cast<const POINT&>(m_End)));
-    m_Pairs.WriteProperties(node, CString(u"Pair"));
-    return true;
-}
-
-bool CFillGradient::SetProperties(IClassProperty* node)
+bool CFillGradient::ExchangeProperties(PropertyExchange& ex)
 {
     CPoint start = m_Start;
     CPoint end = m_End;
-    ColourIntPairs pairs = m_Pairs;
-    if (!ReadPoint(node, u"Start", start, CPoint(0, 0)) ||
-        !ReadPoint(node, u"End", end, CPoint(kDefaultLength, 0)))
-        return false;
-    if (!pairs.ReadProperties(node, CString(u"Pair")) || !CFill::SetProperties(node))
+    // The pairs are replaced by what is read, so storing needs no copy.
+    ColourIntPairs read;
+    ColourIntPairs& pairs = ex.IsStoring() ? m_Pairs : read;
+    if (!Props::ExchangeLevel(
+            ex, [&] { return CFill::ExchangeProperties(ex); },
+            [&] {
+                return Props::Exchange(ex, u"Start", start, CPoint(0, 0)) &&
+                       Props::Exchange(ex, u"End", end, CPoint(kDefaultLength, 0)) &&
+                       Props::Exchange(ex, u"Pair", pairs);
+            }))
         return false;
     m_Start = start;
     m_End = end;
-    m_Pairs = std::move(pairs);
+    if (ex.IsLoading())
+        m_Pairs = std::move(read);
     return true;
 }
 

@@ -30,11 +30,10 @@ public:
 
     // After the fill's base part: schema 1, the two control points, the pairs.
     void Serialize(CArchive& ar) override;
-    // "Start", "End" and one "Pair" child per stop.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
 
 protected:
+    // "Start", "End" and one "Pair" child per stop.
+    bool ExchangeProperties(PropertyExchange& ex) override;
     CFillGradient();
     CFillGradient(const CFillGradient&) = default;
     CFillGradient& operator=(const CFillGradient&) = default;

@@ -75,29 +75,18 @@ void CFillSolid::Serialize(CArchive& ar)
     m_pColour.reset(CColour::ReadInline(ar));
 }
 
-bool CFillSolid::GetProperties(IClassProperty* node)
+bool CFillSolid::ExchangeProperties(PropertyExchange& ex)
 {
-    CFill::GetProperties(node);
-    Props::WriteObject(node, u"Colour", m_pColour.get());
-    return true;
-}
-
-bool CFillSolid::SetProperties(IClassProperty* node)
-{
-    bool found = false;
-    IPropHandler* handler = Props::ReadObject(node, u"Colour", RUNTIME_CLASS(CColour), found);
-    std::unique_ptr<CColour> colour(dynamic_cast<CColour*>(handler));
-    if (handler && !colour)
-        node->FindChild(u"Colour")->DiscardObject(handler);
-    // A colour child that holds no colour is a fault; a missing one is not.
-    if (found && !colour)
-        return false;
-    if (!CFill::SetProperties(node))
+    std::unique_ptr<CColour> colour;
+    if (!Props::ExchangeLevel(
+            ex, [&] { return CFill::ExchangeProperties(ex); },
+            [&] {
+                return Props::ExchangeObject(ex, u"Colour", m_pColour.get(), colour,
+                                             [] { return new CRGBColour(); });
+            }))
         return false;
     if (colour)
         m_pColour = std::move(colour);
-    else if (node->FillsDefaults())
-        m_pColour.reset(new CRGBColour());
     return true;
 }
 

@@ -34,10 +34,11 @@ public:
     void SetColour(const CColour& colour);
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
 
 protected:
+    // "Colour" as a child; a missing one is opaque black when the pass
+    // fills defaults.
+    bool ExchangeProperties(PropertyExchange& ex) override;
     bool IsEqual(const CFill& other) const override;
 
 private:

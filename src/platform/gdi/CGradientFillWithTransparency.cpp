@@ -2,6 +2,7 @@
 
 #include "platform/gdi/CMonoColour.h"
 #include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -64,19 +65,27 @@ void CGradientFillWithTransparency::Serialize(CArchive& ar)
 
 bool CGradientFillWithTransparency::GetProperties(IClassProperty* node)
 {
-    m_Colours.WriteProperties(node, CString(u"ColourPair"));
-    m_Transparencies.WriteProperties(node, CString(u"TransparencyPair"));
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool CGradientFillWithTransparency::SetProperties(IClassProperty* node)
 {
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool CGradientFillWithTransparency::ExchangeProperties(PropertyExchange& ex)
+{
+    // Both lists are replaced by what is read, so storing needs no copies.
     ColourIntPairs colours, transparencies;
-    if (!colours.ReadProperties(node, CString(u"ColourPair")) ||
-        !transparencies.ReadProperties(node, CString(u"TransparencyPair")))
+    if (!Props::Exchange(ex, u"ColourPair", ex.IsStoring() ? m_Colours : colours) ||
+        !Props::Exchange(ex, u"TransparencyPair", ex.IsStoring() ? m_Transparencies : transparencies))
         return false;
-    m_Colours = std::move(colours);
-    m_Transparencies = std::move(transparencies);
+    if (ex.IsLoading()) {
+        m_Colours = std::move(colours);
+        m_Transparencies = std::move(transparencies);
+    }
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/gdi/ColourIntPairs.h"
 #include "platform/kernel/CGradient.h"
 
+class PropertyExchange;
+
 namespace VorelGDI {
 
 // A gradient given by two lists of pairs: colours, and grey levels for the
@@ -37,6 +39,8 @@ protected:
     bool IsEqual(const Kernel::CGradient& other) const override;
 
 private:
+    bool ExchangeProperties(PropertyExchange& ex);
+
     ColourIntPairs m_Colours;
     ColourIntPairs m_Transparencies;
 };

@@ -100,32 +100,33 @@ void CGradientFillWithTransparencyMixed::Serialize(CArchive& ar)
 
 bool CGradientFillWithTransparencyMixed::GetProperties(IClassProperty* node)
 {
-    Props::WriteInt(node, CString(u"GradientType"), m_nType, ColourSide);
-    m_Pairs.WriteProperties(node, CString(u"Pair"));
-    Props::WriteObject(node, CString(u"Gradient"), m_pGradient.get());
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool CGradientFillWithTransparencyMixed::SetProperties(IClassProperty* node)
 {
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool CGradientFillWithTransparencyMixed::ExchangeProperties(PropertyExchange& ex)
+{
     int type = m_nType;
-    if (!Props::ReadInt(node, CString(u"GradientType"), type, ColourSide) ||
-        (type != ColourSide && type != TransparencySide))
+    ColourIntPairs read;
+    std::unique_ptr<Kernel::CGradient> gradient;
+    if (!Props::Exchange(ex, u"GradientType", type, ColourSide) ||
+        (ex.IsLoading() && type != ColourSide && type != TransparencySide) ||
+        !Props::Exchange(ex, u"Pair", ex.IsStoring() ? m_Pairs : read) ||
+        !Props::ExchangeObject(ex, u"Gradient", m_pGradient.get(), gradient,
+                               [] { return new Kernel::CGradientSolid(); }))
         return false;
-    ColourIntPairs pairs;
-    if (!pairs.ReadProperties(node, CString(u"Pair")))
-        return false;
-    bool found = false;
-    std::unique_ptr<Kernel::CGradient> gradient =
-        Props::ReadOwnedObject<Kernel::CGradient>(node, u"Gradient", found);
-    if (found && !gradient)
-        return false;
-    m_nType = type;
-    m_Pairs = std::move(pairs);
-    if (gradient)
-        m_pGradient = std::move(gradient);
-    else if (node->FillsDefaults())
-        m_pGradient.reset(new Kernel::CGradientSolid());
+    if (ex.IsLoading()) {
+        m_nType = type;
+        m_Pairs = std::move(read);
+        if (gradient)
+            m_pGradient = std::move(gradient);
+    }
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/gdi/ColourIntPairs.h"
 #include "platform/kernel/CGradient.h"
 
+class PropertyExchange;
+
 namespace VorelGDI {
 
 // A gradient whose one side is a list of pairs and whose other side comes
@@ -53,6 +55,8 @@ protected:
     bool IsEqual(const Kernel::CGradient& other) const override;
 
 private:
+    bool ExchangeProperties(PropertyExchange& ex);
+
     std::unique_ptr<Kernel::CGradient> m_pGradient;
     ColourIntPairs m_Pairs;
     int m_nType = ColourSide;

@@ -81,14 +81,22 @@ void CLineStyle::Serialize(CArchive& ar)
 
 bool CLineStyle::GetProperties(IClassProperty* node)
 {
-    Props::WriteInt(node, u"Width", m_nWidth, GetDefaultWidth());
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool CLineStyle::SetProperties(IClassProperty* node)
 {
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool CLineStyle::ExchangeProperties(PropertyExchange& ex)
+{
     int width = m_nWidth;
-    if (!Props::ReadInt(node, u"Width", width, GetDefaultWidth()) || width < 0)
+    if (!Props::Exchange(ex, u"Width", width, GetDefaultWidth()))
+        return false;
+    if (ex.IsLoading() && width < 0)
         return false;
     m_nWidth = width;
     return true;

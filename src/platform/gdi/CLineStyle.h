@@ -3,6 +3,7 @@
 #include "platform/common/VCObject.h"
 #include "platform/mfc/Types.h"
 
+class PropertyExchange;
 class V2DLtGeneral;
 
 namespace VorelGDI {
@@ -47,8 +48,9 @@ public:
     static CLineStyle* CreateByClassName(const char* className);
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // Both run ExchangeProperties.
+    bool GetProperties(IClassProperty* node) final;
+    bool SetProperties(IClassProperty* node) final;
 
 protected:
     explicit CLineStyle(int width) : m_nWidth(width) {}
@@ -57,6 +59,9 @@ protected:
 
     // The width a new style of the kind has; the property form leaves it out.
     virtual int GetDefaultWidth() const = 0;
+    // "Width" in either direction; kinds add their own keys through
+    // Props::ExchangeLevel.
+    virtual bool ExchangeProperties(PropertyExchange& ex);
     // Called only with a style of the same run-time class; kinds compare
     // their own parameters and call the base.
     virtual bool IsEqual(const CLineStyle& other) const;

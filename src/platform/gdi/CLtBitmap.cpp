@@ -129,30 +129,41 @@ void CLtBitmap::Serialize(CArchive& ar)
 
 bool CLtBitmap::GetProperties(IClassProperty* node)
 {
-    Props::WriteInt(node, u"Width", GetWidth(), 0);
-    Props::WriteInt(node, u"Height", GetHeight(), 0);
-    Props::WriteInt(node, u"BitsPerPixel", GetBitsPerPixel(), 0);
-    if (m_bTransparent || node->WritesAllValues())
-        node->SetValue(u"Transparent", CVariant(m_bTransparent));
-    Props::WriteInt(node, u"XResolution", m_nXResolution, DefaultResolution);
-    Props::WriteInt(node, u"YResolution", m_nYResolution, DefaultResolution);
-    Props::WriteString(node, u"Data", CString(QString::fromLatin1(EncodePng(m_image).toBase64())));
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool CLtBitmap::SetProperties(IClassProperty* node)
 {
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool CLtBitmap::ExchangeProperties(PropertyExchange& ex)
+{
+    // The node describes a whole bitmap: reading starts from the stored
+    // form's defaults, not from this bitmap.
     Stored stored;
-    int transparent = 0;
     CString data;
-    if (!Props::ReadInt(node, u"Width", stored.width, 0) || !Props::ReadInt(node, u"Height", stored.height, 0) ||
-        !Props::ReadInt(node, u"BitsPerPixel", stored.bitsPerPixel, 0) ||
-        !Props::ReadInt(node, u"Transparent", transparent, 0) || (transparent != 0 && transparent != 1) ||
-        !Props::ReadInt(node, u"XResolution", stored.xResolution, DefaultResolution) ||
-        !Props::ReadInt(node, u"YResolution", stored.yResolution, DefaultResolution) ||
-        !Props::ReadString(node, u"Data", data))
+    if (ex.IsStoring()) {
+        stored.width = GetWidth();
+        stored.height = GetHeight();
+        stored.bitsPerPixel = GetBitsPerPixel();
+        stored.transparent = m_bTransparent;
+        stored.xResolution = m_nXResolution;
+        stored.yResolution = m_nYResolution;
+        data = CString(QString::fromLatin1(EncodePng(m_image).toBase64()));
+    }
+    if (!Props::Exchange(ex, u"Width", stored.width, 0) ||
+        !Props::Exchange(ex, u"Height", stored.height, 0) ||
+        !Props::Exchange(ex, u"BitsPerPixel", stored.bitsPerPixel, 0) ||
+        !Props::Exchange(ex, u"Transparent", stored.transparent, false) ||
+        !Props::Exchange(ex, u"XResolution", stored.xResolution, int(DefaultResolution)) ||
+        !Props::Exchange(ex, u"YResolution", stored.yResolution, int(DefaultResolution)) ||
+        !Props::Exchange(ex, u"Data", data))
         return false;
-    stored.transparent = transparent != 0;
+    if (ex.IsStoring())
+        return true;
     const auto decoded =
         QByteArray::fromBase64Encoding(data.ToQString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)

@@ -9,6 +9,8 @@
 
 class CArchive;
 
+class PropertyExchange;
+
 namespace VorelGDI {
 
 // A 32-bit bitmap with alpha held in a QImage (premultiplied ARGB), with a
@@ -86,6 +88,7 @@ private:
     struct Stored;
     static bool Decode(const Stored& stored, QImage& image);
     void Apply(const Stored& stored, QImage&& image);
+    bool ExchangeProperties(PropertyExchange& ex);
 
     QImage m_image;
     int m_nColourOrder = 1;

@@ -38,18 +38,21 @@ void CMargins::Serialize(CArchive& ar)
 
 bool CMargins::GetProperties(IClassProperty* node)
 {
-    Props::WriteInt(node, u"Left", left, 0);
-    Props::WriteInt(node, u"Top", top, 0);
-    Props::WriteInt(node, u"Right", right, 0);
-    Props::WriteInt(node, u"Bottom", bottom, 0);
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool CMargins::SetProperties(IClassProperty* node)
 {
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool CMargins::ExchangeProperties(PropertyExchange& ex)
+{
     int l = left, t = top, r = right, b = bottom;
-    if (!Props::ReadInt(node, u"Left", l, 0) || !Props::ReadInt(node, u"Top", t, 0) ||
-        !Props::ReadInt(node, u"Right", r, 0) || !Props::ReadInt(node, u"Bottom", b, 0))
+    if (!Props::Exchange(ex, u"Left", l, 0) || !Props::Exchange(ex, u"Top", t, 0) ||
+        !Props::Exchange(ex, u"Right", r, 0) || !Props::Exchange(ex, u"Bottom", b, 0))
         return false;
     left = l;
     top = t;

@@ -2,6 +2,8 @@
 
 #include "platform/common/VCObject.h"
 
+class PropertyExchange;
+
 namespace VorelGDI {
 
 // Distances inside the four edges of a box, in document units.
@@ -31,6 +33,10 @@ public:
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
 
+private:
+    bool ExchangeProperties(PropertyExchange& ex);
+
+public:
     int left = 0;
     int top = 0;
     int right = 0;

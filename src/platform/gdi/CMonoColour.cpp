@@ -33,19 +33,12 @@ void CMonoColour::Serialize(CArchive& ar)
     m_nLevel = level;
 }
 
-bool CMonoColour::GetProperties(IClassProperty* node)
-{
-    CColour::GetProperties(node);
-    Props::WriteByte(node, u"Level", m_nLevel, 0);
-    return true;
-}
-
-bool CMonoColour::SetProperties(IClassProperty* node)
+bool CMonoColour::ExchangeProperties(PropertyExchange& ex)
 {
     BYTE level = m_nLevel;
-    if (!Props::ReadByte(node, u"Level", level, 0))
-        return false;
-    if (!CColour::SetProperties(node))
+    if (!Props::ExchangeLevel(
+            ex, [&] { return CColour::ExchangeProperties(ex); },
+            [&] { return Props::Exchange(ex, u"Level", level, BYTE(0)); }))
         return false;
     m_nLevel = level;
     return true;

@@ -22,10 +22,9 @@ public:
     void SetLevel(BYTE level) { m_nLevel = level; }
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
 
 protected:
+    bool ExchangeProperties(PropertyExchange& ex) override;
     bool IsEqual(const CColour& other) const override;
 
 private:

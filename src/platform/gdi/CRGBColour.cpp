@@ -35,19 +35,12 @@ void CRGBColour::Serialize(CArchive& ar)
     m_rgb = word;
 }
 
-bool CRGBColour::GetProperties(IClassProperty* node)
-{
-    CColour::GetProperties(node);
-    Props::WriteULong(node, u"RGB", m_rgb, 0);
-    return true;
-}
-
-bool CRGBColour::SetProperties(IClassProperty* node)
+bool CRGBColour::ExchangeProperties(PropertyExchange& ex)
 {
     DWORD word = m_rgb;
-    if (!Props::ReadULong(node, u"RGB", word, 0) || word > 0xFFFFFF)
-        return false;
-    if (!CColour::SetProperties(node))
+    if (!Props::ExchangeLevel(
+            ex, [&] { return CColour::ExchangeProperties(ex); },
+            [&] { return Props::Exchange(ex, u"RGB", word, DWORD(0)) && word <= 0xFFFFFF; }))
         return false;
     m_rgb = word;
     return true;

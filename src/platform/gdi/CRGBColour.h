@@ -32,10 +32,9 @@ public:
     BYTE GetBlue() const { return GetBlueOf(m_rgb); }
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
 
 protected:
+    bool ExchangeProperties(PropertyExchange& ex) override;
     bool IsEqual(const CColour& other) const override;
 
 private:

@@ -1,5 +1,9 @@
 #include "platform/gdi/PropertyValues.h"
 
+#include <cmath>
+
+#include "platform/gdi/ColourIntPairs.h"
+
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/IPropHandler.h"
@@ -50,6 +54,24 @@ void WriteString(IClassProperty* node, const CString& key, const CString& value)
         node->SetValue(key, CVariant(value));
 }
 
+void WriteBool(IClassProperty* node, const CString& key, bool value, bool defaultValue)
+{
+    if (value != defaultValue || node->WritesAllValues())
+        node->SetValue(key, CVariant(value));
+}
+
+void WriteDouble(IClassProperty* node, const CString& key, double value, double defaultValue)
+{
+    if (value != defaultValue || node->WritesAllValues())
+        node->SetValue(key, CVariant(value));
+}
+
+void WritePoint(IClassProperty* node, const CString& key, const CPoint& value, const CPoint& defaultValue)
+{
+    if (value != defaultValue || node->WritesAllValues())
+        node->SetValue(key, CVariant(static_cast<const POINT&>(value)));
+}
+
 bool ReadInt(IClassProperty* node, const CString& key, int& value, int defaultValue)
 {
     return ReadValue(node, key, value, defaultValue,
@@ -76,6 +98,29 @@ bool ReadString(IClassProperty* node, const CString& key, CString& value)
     });
 }
 
+bool ReadBool(IClassProperty* node, const CString& key, bool& value, bool defaultValue)
+{
+    return ReadValue(node, key, value, defaultValue,
+                     [](const CVariant& v, bool& out) { return v.ToBool(out); });
+}
+
+bool ReadDouble(IClassProperty* node, const CString& key, double& value, double defaultValue)
+{
+    return ReadValue(node, key, value, defaultValue,
+                     [](const CVariant& v, double& out) { return v.ToDouble(out) && std::isfinite(out); });
+}
+
+bool ReadPoint(IClassProperty* node, const CString& key, CPoint& value, const CPoint& defaultValue)
+{
+    return ReadValue(node, key, value, defaultValue, [](const CVariant& v, CPoint& out) {
+        POINT read{};
+        if (!v.ToPoint(read))
+            return false;
+        out = read;
+        return true;
+    });
+}
+
 bool Exchange(PropertyExchange& ex, const CString& key, int& value, int defaultValue)
 {
     return ex.IsStoring() ? (WriteInt(ex.GetNode(), key, value, defaultValue), true)
@@ -96,7 +141,35 @@ bool Exchange(PropertyExchange& ex, const CString& key, DWORD& value, DWORD defa
 
 bool Exchange(PropertyExchange& ex, const CString& key, CString& value)
 {
-    return ex.IsStoring() ? (WriteString(ex.GetNode(), key, value), true) : ReadString(ex.GetNode(), key, value);
+    return ex.IsStoring() ? (WriteString(ex.GetNode(), key, value), true)
+                          : ReadString(ex.GetNode(), key, value);
+}
+
+bool Exchange(PropertyExchange& ex, const CString& key, bool& value, bool defaultValue)
+{
+    return ex.IsStoring() ? (WriteBool(ex.GetNode(), key, value, defaultValue), true)
+                          : ReadBool(ex.GetNode(), key, value, defaultValue);
+}
+
+bool Exchange(PropertyExchange& ex, const CString& key, double& value, double defaultValue)
+{
+    return ex.IsStoring() ? (WriteDouble(ex.GetNode(), key, value, defaultValue), true)
+                          : ReadDouble(ex.GetNode(), key, value, defaultValue);
+}
+
+bool Exchange(PropertyExchange& ex, const CString& key, CPoint& value, const CPoint& defaultValue)
+{
+    return ex.IsStoring() ? (WritePoint(ex.GetNode(), key, value, defaultValue), true)
+                          : ReadPoint(ex.GetNode(), key, value, defaultValue);
+}
+
+bool Exchange(PropertyExchange& ex, const CString& key, ColourIntPairs& pairs)
+{
+    if (ex.IsStoring()) {
+        pairs.WriteProperties(ex.GetNode(), key);
+        return true;
+    }
+    return pairs.ReadProperties(ex.GetNode(), key);
 }
 
 void WriteObject(IClassProperty* node, const CString& key, IPropHandler* object)

@@ -5,12 +5,17 @@
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CObject.h"
+#include "platform/mfc/CPoint.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
 class IClassProperty;
 class IPropHandler;
 struct CRuntimeClass;
+
+namespace VorelGDI {
+class ColourIntPairs;
+}
 
 // Typed reads and writes of the property tree for the graphics values.
 // Writers leave out a value equal to its default unless the pass writes all
@@ -23,11 +28,19 @@ void WriteInt(IClassProperty* node, const CString& key, int value, int defaultVa
 void WriteByte(IClassProperty* node, const CString& key, BYTE value, BYTE defaultValue);
 void WriteULong(IClassProperty* node, const CString& key, DWORD value, DWORD defaultValue);
 void WriteString(IClassProperty* node, const CString& key, const CString& value);
+void WriteBool(IClassProperty* node, const CString& key, bool value, bool defaultValue);
+void WriteDouble(IClassProperty* node, const CString& key, double value, double defaultValue);
+void WritePoint(IClassProperty* node, const CString& key, const CPoint& value, const CPoint& defaultValue);
 
 bool ReadInt(IClassProperty* node, const CString& key, int& value, int defaultValue);
 bool ReadByte(IClassProperty* node, const CString& key, BYTE& value, BYTE defaultValue);
 bool ReadULong(IClassProperty* node, const CString& key, DWORD& value, DWORD defaultValue);
 bool ReadString(IClassProperty* node, const CString& key, CString& value);
+// Only the numbers 0 and 1 (and stored flags) are flags.
+bool ReadBool(IClassProperty* node, const CString& key, bool& value, bool defaultValue);
+// Only finite numbers.
+bool ReadDouble(IClassProperty* node, const CString& key, double& value, double defaultValue);
+bool ReadPoint(IClassProperty* node, const CString& key, CPoint& value, const CPoint& defaultValue);
 
 // The same values in either direction of a property pass: one call names
 // the key, the field and the default, and writes or reads it as above. The
@@ -35,8 +48,31 @@ bool ReadString(IClassProperty* node, const CString& key, CString& value);
 bool Exchange(PropertyExchange& ex, const CString& key, int& value, int defaultValue);
 bool Exchange(PropertyExchange& ex, const CString& key, BYTE& value, BYTE defaultValue);
 bool Exchange(PropertyExchange& ex, const CString& key, DWORD& value, DWORD defaultValue);
+bool Exchange(PropertyExchange& ex, const CString& key, bool& value, bool defaultValue);
+bool Exchange(PropertyExchange& ex, const CString& key, double& value, double defaultValue);
+bool Exchange(PropertyExchange& ex, const CString& key, CPoint& value, const CPoint& defaultValue);
 // An empty string is left out and is the default.
 bool Exchange(PropertyExchange& ex, const CString& key, CString& value);
+// The pairs as one child of that key per pair. Reading replaces the pairs
+// with the node's (none when there are no such children) and refuses
+// positions out of order or children without a colour.
+bool Exchange(PropertyExchange& ex, const CString& key, ColourIntPairs& pairs);
+
+// One level of a class hierarchy in either direction, for a class whose
+// exchange calls its base's. Storing writes the base's keys, then the
+// level's own: the stored order. Loading reads the level's own keys first
+// (into locals, which own also checks), then the base's, so the caller
+// keeps its locals only when the whole node was accepted and a refused node
+// changes nothing. The answer is the base's when storing.
+template <typename Base, typename Own> bool ExchangeLevel(PropertyExchange& ex, Base base, Own own)
+{
+    if (ex.IsStoring()) {
+        const bool stored = base();
+        own();
+        return stored;
+    }
+    return own() && base();
+}
 
 // An object as a child node of that key, under its output class name.
 void WriteObject(IClassProperty* node, const CString& key, IPropHandler* object);
@@ -56,6 +92,29 @@ std::unique_ptr<T> ReadOwnedObject(IClassProperty* node, const CString& key, boo
     if (handler && !object)
         node->FindChild(key)->DiscardObject(handler);
     return object;
+}
+
+// An owned object as the child of that key. Storing puts stored there
+// (nothing for null);
+// loading gives the child's object in loaded when it is a T, refuses a
+// child that holds none (or another class), and for a missing child gives
+// makeDefault() when the pass fills defaults, else leaves loaded null.
+template <typename T, typename MakeDefault>
+bool ExchangeObject(PropertyExchange& ex, const CString& key, T* stored, std::unique_ptr<T>& loaded,
+                    MakeDefault makeDefault)
+{
+    if (ex.IsStoring()) {
+        if (stored)
+            WriteObject(ex.GetNode(), key, stored);
+        return true;
+    }
+    bool found = false;
+    loaded = ReadOwnedObject<T>(ex.GetNode(), key, found);
+    if (found)
+        return loaded != nullptr;
+    if (ex.GetNode()->FillsDefaults())
+        loaded.reset(makeDefault());
+    return true;
 }
 
 } // namespace VorelGDI::Props

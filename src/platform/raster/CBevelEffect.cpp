@@ -211,37 +211,20 @@ void CBevelEffect::SerializeFields(CArchive& ar)
     VCFF::SerializeAsWord(ar, m_nStyle);
 }
 
-void CBevelEffect::WriteFields(IClassProperty* node) const
+bool CBevelEffect::ExchangeFields(PropertyExchange& ex)
 {
-    using namespace VorelGDI::Props;
-    WriteInt(node, u"HighlightBlend", m_nHighlightBlend, CEffectBlend::Screen);
-    WriteULong(node, u"HighlightColour", m_dwHighlightColour, 0xFFFFFF);
-    WriteByte(node, u"HighlightOpacity", m_nHighlightOpacity, 191);
-    WriteInt(node, u"ShadowBlend", m_nShadowBlend, CEffectBlend::Multiply);
-    WriteULong(node, u"ShadowColour", m_dwShadowColour, 0);
-    WriteByte(node, u"ShadowOpacity", m_nShadowOpacity, 191);
-    WriteDouble(node, u"Blur", m_dBlur, kDefaultLength);
-    WriteDouble(node, u"Depth", m_dDepth, kDefaultLength);
-    WriteDouble(node, u"Soften", m_dSoften, 0);
-    WriteDouble(node, u"Angle", m_dAngle, kDefaultAngle);
-    WriteDouble(node, u"Elevation", m_dElevation, kDefaultElevation);
-    WriteInt(node, u"Style", m_nStyle, InnerBevel);
-}
-
-bool CBevelEffect::ReadFields(IClassProperty* node)
-{
-    using namespace VorelGDI::Props;
-    return ReadInt(node, u"HighlightBlend", m_nHighlightBlend, CEffectBlend::Screen) &&
-           ReadULong(node, u"HighlightColour", m_dwHighlightColour, 0xFFFFFF) &&
-           ReadByte(node, u"HighlightOpacity", m_nHighlightOpacity, 191) &&
-           ReadInt(node, u"ShadowBlend", m_nShadowBlend, CEffectBlend::Multiply) &&
-           ReadULong(node, u"ShadowColour", m_dwShadowColour, 0) &&
-           ReadByte(node, u"ShadowOpacity", m_nShadowOpacity, 191) &&
-           ReadDouble(node, u"Blur", m_dBlur, kDefaultLength) &&
-           ReadDouble(node, u"Depth", m_dDepth, kDefaultLength) &&
-           ReadDouble(node, u"Soften", m_dSoften, 0) && ReadDouble(node, u"Angle", m_dAngle, kDefaultAngle) &&
-           ReadDouble(node, u"Elevation", m_dElevation, kDefaultElevation) &&
-           ReadInt(node, u"Style", m_nStyle, InnerBevel);
+    return VorelGDI::Props::Exchange(ex, u"HighlightBlend", m_nHighlightBlend, CEffectBlend::Screen) &&
+           VorelGDI::Props::Exchange(ex, u"HighlightColour", m_dwHighlightColour, 0xFFFFFF) &&
+           VorelGDI::Props::Exchange(ex, u"HighlightOpacity", m_nHighlightOpacity, 191) &&
+           VorelGDI::Props::Exchange(ex, u"ShadowBlend", m_nShadowBlend, CEffectBlend::Multiply) &&
+           VorelGDI::Props::Exchange(ex, u"ShadowColour", m_dwShadowColour, 0) &&
+           VorelGDI::Props::Exchange(ex, u"ShadowOpacity", m_nShadowOpacity, 191) &&
+           VorelGDI::Props::Exchange(ex, u"Blur", m_dBlur, kDefaultLength) &&
+           VorelGDI::Props::Exchange(ex, u"Depth", m_dDepth, kDefaultLength) &&
+           VorelGDI::Props::Exchange(ex, u"Soften", m_dSoften, 0) &&
+           VorelGDI::Props::Exchange(ex, u"Angle", m_dAngle, kDefaultAngle) &&
+           VorelGDI::Props::Exchange(ex, u"Elevation", m_dElevation, kDefaultElevation) &&
+           VorelGDI::Props::Exchange(ex, u"Style", m_nStyle, InnerBevel);
 }
 
 bool CBevelEffect::IsValid() const

@@ -28,18 +28,11 @@ void CBlendedEffect::SerializeFields(CArchive& ar)
     VCFF::Serialize(ar, m_dwColour);
 }
 
-void CBlendedEffect::WriteFields(IClassProperty* node) const
+bool CBlendedEffect::ExchangeFields(PropertyExchange& ex)
 {
-    VorelGDI::Props::WriteInt(node, u"BlendMode", m_nBlendMode, DefaultBlendMode());
-    VorelGDI::Props::WriteByte(node, u"Opacity", m_nOpacity, DefaultOpacity());
-    VorelGDI::Props::WriteULong(node, u"Colour", m_dwColour, DefaultColour());
-}
-
-bool CBlendedEffect::ReadFields(IClassProperty* node)
-{
-    return VorelGDI::Props::ReadInt(node, u"BlendMode", m_nBlendMode, DefaultBlendMode()) &&
-           VorelGDI::Props::ReadByte(node, u"Opacity", m_nOpacity, DefaultOpacity()) &&
-           VorelGDI::Props::ReadULong(node, u"Colour", m_dwColour, DefaultColour());
+    return VorelGDI::Props::Exchange(ex, u"BlendMode", m_nBlendMode, DefaultBlendMode()) &&
+           VorelGDI::Props::Exchange(ex, u"Opacity", m_nOpacity, DefaultOpacity()) &&
+           VorelGDI::Props::Exchange(ex, u"Colour", m_dwColour, DefaultColour());
 }
 
 bool CBlendedEffect::IsValid() const

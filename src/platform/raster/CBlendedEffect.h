@@ -28,8 +28,7 @@ protected:
     CBlendedEffect& operator=(const CBlendedEffect&) = default;
 
     void SerializeFields(CArchive& ar) override;
-    void WriteFields(IClassProperty* node) const override;
-    bool ReadFields(IClassProperty* node) override;
+    bool ExchangeFields(PropertyExchange& ex) override;
     bool IsValid() const override;
 
     // The defaults a fresh effect of the class has, for the property form.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/common/VCFF.h"
+#include "platform/gdi/PropertyValues.h"
 #include "platform/raster/CAlphaBlur.h"
 #include "platform/raster/CAlphaMask.h"
 
@@ -42,18 +43,11 @@ void CBlurredAlphaEffect::SerializeFields(CArchive& ar)
     VCFF::Serialize(ar, m_dRadius);
 }
 
-void CBlurredAlphaEffect::WriteFields(IClassProperty* node) const
+bool CBlurredAlphaEffect::ExchangeFields(PropertyExchange& ex)
 {
-    CBlendedEffect::WriteFields(node);
-    WriteDouble(node, u"Intensity", m_dIntensity, DefaultIntensity());
-    WriteDouble(node, u"Radius", m_dRadius, DefaultRadius());
-}
-
-bool CBlurredAlphaEffect::ReadFields(IClassProperty* node)
-{
-    return CBlendedEffect::ReadFields(node) &&
-           ReadDouble(node, u"Intensity", m_dIntensity, DefaultIntensity()) &&
-           ReadDouble(node, u"Radius", m_dRadius, DefaultRadius());
+    return CBlendedEffect::ExchangeFields(ex) &&
+           VorelGDI::Props::Exchange(ex, u"Intensity", m_dIntensity, DefaultIntensity()) &&
+           VorelGDI::Props::Exchange(ex, u"Radius", m_dRadius, DefaultRadius());
 }
 
 bool CBlurredAlphaEffect::IsValid() const

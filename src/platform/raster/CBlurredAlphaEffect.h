@@ -33,8 +33,7 @@ protected:
     CBlurredAlphaEffect& operator=(const CBlurredAlphaEffect&) = default;
 
     void SerializeFields(CArchive& ar) override;
-    void WriteFields(IClassProperty* node) const override;
-    bool ReadFields(IClassProperty* node) override;
+    bool ExchangeFields(PropertyExchange& ex) override;
     bool IsValid() const override;
     virtual double DefaultIntensity() const { return 1.0; }
     virtual double DefaultRadius() const { return 8.0; }

@@ -1,5 +1,6 @@
 #include "platform/raster/CColourFillEffect.h"
 
+#include "platform/gdi/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/raster/CAlphaMask.h"
 #include "platform/raster/CEffectBlend.h"
@@ -33,13 +34,7 @@ void CColourFillEffect::SerializeFields(CArchive& ar)
         m_Gradient.Set(nullptr);
 }
 
-void CColourFillEffect::WriteFields(IClassProperty* node) const
+bool CColourFillEffect::ExchangeFields(PropertyExchange& ex)
 {
-    CBlendedEffect::WriteFields(node);
-    m_Gradient.WriteProperties(node);
-}
-
-bool CColourFillEffect::ReadFields(IClassProperty* node)
-{
-    return CBlendedEffect::ReadFields(node) && m_Gradient.ReadProperties(node);
+    return CBlendedEffect::ExchangeFields(ex) && m_Gradient.ExchangeProperties(ex);
 }

@@ -28,8 +28,7 @@ protected:
     int GetStoredSchema() const override { return m_Gradient.IsSet() ? 2 : 1; }
     int GetNewestSchema() const override { return 2; }
     void SerializeFields(CArchive& ar) override;
-    void WriteFields(IClassProperty* node) const override;
-    bool ReadFields(IClassProperty* node) override;
+    bool ExchangeFields(PropertyExchange& ex) override;
 
 private:
     CEffectGradient m_Gradient;

@@ -63,22 +63,14 @@ void CEffectGradient::Serialize(CArchive& ar)
     m_pGradient.reset(Kernel::CGradient::ReadInline(ar));
 }
 
-void CEffectGradient::WriteProperties(IClassProperty* node) const
+bool CEffectGradient::ExchangeProperties(PropertyExchange& ex)
 {
-    if (m_pGradient)
-        VorelGDI::Props::WriteObject(node, CString(u"Gradient"), m_pGradient.get());
-}
-
-bool CEffectGradient::ReadProperties(IClassProperty* node)
-{
-    bool found = false;
-    std::unique_ptr<Kernel::CGradient> gradient =
-        VorelGDI::Props::ReadOwnedObject<Kernel::CGradient>(node, u"Gradient", found);
-    if (found && !gradient)
+    std::unique_ptr<Kernel::CGradient> gradient;
+    if (!VorelGDI::Props::ExchangeObject(ex, u"Gradient", m_pGradient.get(), gradient,
+                                         []() -> Kernel::CGradient* { return nullptr; }))
         return false;
-    if (gradient)
+    // A missing child gives no gradient when the pass fills defaults.
+    if (ex.IsLoading() && (gradient || ex.GetNode()->FillsDefaults()))
         m_pGradient = std::move(gradient);
-    else if (node->FillsDefaults())
-        m_pGradient.reset();
     return true;
 }

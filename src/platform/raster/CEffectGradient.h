@@ -8,6 +8,7 @@
 
 class CArchive;
 class IClassProperty;
+class PropertyExchange;
 
 namespace Kernel {
 class CGradient;
@@ -39,11 +40,10 @@ public:
 
     // The gradient inline (its class name, then its parts).
     void Serialize(CArchive& ar);
-    // A "Gradient" child holding the gradient object, only when there is one.
-    void WriteProperties(IClassProperty* node) const;
-    // False when the "Gradient" child holds no gradient; a missing child
-    // removes the gradient when the pass fills defaults.
-    bool ReadProperties(IClassProperty* node);
+    // A "Gradient" child holding the gradient object, only when there is
+    // one. Reading answers false when the child holds no gradient; a missing
+    // child removes the gradient when the pass fills defaults.
+    bool ExchangeProperties(PropertyExchange& ex);
 
 private:
     std::unique_ptr<Kernel::CGradient> m_pGradient;

@@ -56,14 +56,8 @@ void CFeatherEffect::SerializeFields(CArchive& ar)
     VCFF::Serialize(ar, m_dBlur);
 }
 
-void CFeatherEffect::WriteFields(IClassProperty* node) const
+bool CFeatherEffect::ExchangeFields(PropertyExchange& ex)
 {
-    VorelGDI::Props::WriteByte(node, u"Opacity", m_nOpacity, 255);
-    WriteDouble(node, u"Blur", m_dBlur, 5.0);
-}
-
-bool CFeatherEffect::ReadFields(IClassProperty* node)
-{
-    return VorelGDI::Props::ReadByte(node, u"Opacity", m_nOpacity, 255) &&
-           ReadDouble(node, u"Blur", m_dBlur, 5.0);
+    return VorelGDI::Props::Exchange(ex, u"Opacity", m_nOpacity, 255) &&
+           VorelGDI::Props::Exchange(ex, u"Blur", m_dBlur, 5.0);
 }

@@ -26,8 +26,7 @@ public:
 
 protected:
     void SerializeFields(CArchive& ar) override;
-    void WriteFields(IClassProperty* node) const override;
-    bool ReadFields(IClassProperty* node) override;
+    bool ExchangeFields(PropertyExchange& ex) override;
     bool IsValid() const override { return IsLength(m_dBlur); }
 
 private:

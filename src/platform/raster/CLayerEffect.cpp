@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/common/VCFF.h"
+#include "platform/gdi/PropertyValues.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
@@ -51,8 +52,9 @@ bool CLayerEffect::GetProperties(IClassProperty* node)
 {
     if (!node)
         return false;
-    WriteBool(node, u"Enabled", m_bEnabled, true);
-    WriteFields(node);
+    PropertyExchange ex(node, PropertyExchange::Store);
+    VorelGDI::Props::Exchange(ex, u"Enabled", m_bEnabled, true);
+    ExchangeFields(ex);
     return true;
 }
 
@@ -60,11 +62,8 @@ bool CLayerEffect::SetProperties(IClassProperty* node)
 {
     if (!node)
         return false;
-    bool enabled = m_bEnabled;
-    if (!ReadBool(node, u"Enabled", enabled, true))
-        return false;
-    m_bEnabled = enabled;
-    return ReadFields(node) && IsValid();
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return VorelGDI::Props::Exchange(ex, u"Enabled", m_bEnabled, true) && ExchangeFields(ex) && IsValid();
 }
 
 double CLayerEffect::ToPixels(double length, double scale)
@@ -73,48 +72,6 @@ double CLayerEffect::ToPixels(double length, double scale)
     if (!std::isfinite(v))
         return 0;
     return std::clamp(v, -c_dMaxPixels, c_dMaxPixels);
-}
-
-void CLayerEffect::WriteDouble(IClassProperty* node, const char16_t* key, double value, double def)
-{
-    if (value != def || node->WritesAllValues())
-        node->SetValue(CString(key), CVariant(value));
-}
-
-bool CLayerEffect::ReadDouble(IClassProperty* node, const char16_t* key, double& value, double def)
-{
-    CVariant v;
-    if (!node->GetValue(CString(key), v)) {
-        if (node->FillsDefaults())
-            value = def;
-        return true;
-    }
-    double d;
-    if (!v.ToDouble(d) || !std::isfinite(d))
-        return false;
-    value = d;
-    return true;
-}
-
-void CLayerEffect::WriteBool(IClassProperty* node, const char16_t* key, bool value, bool def)
-{
-    if (value != def || node->WritesAllValues())
-        node->SetValue(CString(key), CVariant(value));
-}
-
-bool CLayerEffect::ReadBool(IClassProperty* node, const char16_t* key, bool& value, bool def)
-{
-    CVariant v;
-    if (!node->GetValue(CString(key), v)) {
-        if (node->FillsDefaults())
-            value = def;
-        return true;
-    }
-    bool b;
-    if (!v.ToBool(b))
-        return false;
-    value = b;
-    return true;
 }
 
 bool CLayerEffect::IsFiniteValue(double value)

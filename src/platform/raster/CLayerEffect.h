@@ -11,6 +11,7 @@ class CArchive;
 class CEffectInput;
 class CLayerEffects;
 class IClassProperty;
+class PropertyExchange;
 class QImage;
 class V2DLtScale;
 
@@ -91,19 +92,12 @@ protected:
 
     // The class's own fields after the base's.
     virtual void SerializeFields(CArchive& ar) = 0;
-    virtual void WriteFields(IClassProperty* node) const = 0;
-    virtual bool ReadFields(IClassProperty* node) = 0;
+    // The same fields in either direction of a property pass, after the
+    // base's; a refused value answers false.
+    virtual bool ExchangeFields(PropertyExchange& ex) = 0;
     // Whether every field holds a value the effect can use.
     virtual bool IsValid() const { return true; }
 
-    // Property values the graphics helpers do not cover. Writers leave out a
-    // default value unless the pass writes all; readers answer false for a
-    // value of another kind and give the default for a missing key when the
-    // pass fills defaults.
-    static void WriteDouble(IClassProperty* node, const char16_t* key, double value, double def);
-    static bool ReadDouble(IClassProperty* node, const char16_t* key, double& value, double def);
-    static void WriteBool(IClassProperty* node, const char16_t* key, bool value, bool def);
-    static bool ReadBool(IClassProperty* node, const char16_t* key, bool& value, bool def);
     static bool IsLength(double value) { return value >= 0 && value <= 1e7; }
     static bool IsFiniteValue(double value);
     static double ScaleFactor(const V2DLtScale& scale);

@@ -409,27 +409,35 @@ bool CLayerEffects::GetProperties(IClassProperty* node)
 {
     if (!node)
         return false;
-    if (!m_bScaleWithObject || node->WritesAllValues())
-        node->SetValue(CString(u"ScaleWithObject"), CVariant(m_bScaleWithObject));
-    for (int slot = 0; slot < CLayerEffect::SlotCount; ++slot)
-        if (m_slots[slot])
-            VorelGDI::Props::WriteObject(node, CString(GetSlotKey(slot)), m_slots[slot].get());
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool CLayerEffects::SetProperties(IClassProperty* node)
 {
     if (!node)
         return false;
-    bool scaleWithObject = true;
-    CVariant value;
-    if (node->GetValue(CString(u"ScaleWithObject"), value) && !value.ToBool(scaleWithObject))
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool CLayerEffects::ExchangeProperties(PropertyExchange& ex)
+{
+    // The node describes the whole set: what it leaves out is the default.
+    bool scaleWithObject = ex.IsStoring() ? m_bScaleWithObject : true;
+    if (!VorelGDI::Props::Exchange(ex, u"ScaleWithObject", scaleWithObject, true))
         return false;
+    IClassProperty* node = ex.GetNode();
     Slots places;
     for (int slot = 0; slot < CLayerEffect::SlotCount; ++slot) {
         const char16_t* key = GetSlotKey(slot);
         if (!key)
             continue;
+        if (ex.IsStoring()) {
+            if (m_slots[slot])
+                VorelGDI::Props::WriteObject(node, CString(key), m_slots[slot].get());
+            continue;
+        }
         bool found = false;
         IPropHandler* handler = VorelGDI::Props::ReadObject(node, CString(key), GetSlotClass(slot), found);
         if (!found)
@@ -443,6 +451,8 @@ bool CLayerEffects::SetProperties(IClassProperty* node)
         }
         places[slot].reset(effect);
     }
+    if (ex.IsStoring())
+        return true;
     m_slots = std::move(places);
     m_bScaleWithObject = scaleWithObject;
     Clean();

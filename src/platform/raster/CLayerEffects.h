@@ -18,6 +18,7 @@ class CLtBitmap;
 class CArchive;
 class CEffectInput;
 class IClassProperty;
+class PropertyExchange;
 class V2DLtScale;
 
 // A set of layer effects: up to one effect in each of the eleven places,
@@ -118,6 +119,7 @@ public:
 private:
     using Slots = std::array<std::unique_ptr<CLayerEffect>, CLayerEffect::SlotCount>;
     static Slots CopySlots(const Slots& places);
+    bool ExchangeProperties(PropertyExchange& ex);
     const CLayerEffect* Enabled(int slot) const;
     // The object with its effects over the visible area, and that area.
     QImage Compose(QRect& area);

@@ -82,19 +82,11 @@ void COutlineEffect::SerializeFields(CArchive& ar)
         m_Gradient.Set(nullptr);
 }
 
-void COutlineEffect::WriteFields(IClassProperty* node) const
+bool COutlineEffect::ExchangeFields(PropertyExchange& ex)
 {
-    CBlendedEffect::WriteFields(node);
-    WriteDouble(node, u"Width", m_dWidth, 3.0);
-    VorelGDI::Props::WriteInt(node, u"Alignment", m_nAlignment, Outer);
-    m_Gradient.WriteProperties(node);
-}
-
-bool COutlineEffect::ReadFields(IClassProperty* node)
-{
-    return CBlendedEffect::ReadFields(node) && ReadDouble(node, u"Width", m_dWidth, 3.0) &&
-           VorelGDI::Props::ReadInt(node, u"Alignment", m_nAlignment, Outer) &&
-           m_Gradient.ReadProperties(node);
+    return CBlendedEffect::ExchangeFields(ex) && VorelGDI::Props::Exchange(ex, u"Width", m_dWidth, 3.0) &&
+           VorelGDI::Props::Exchange(ex, u"Alignment", m_nAlignment, Outer) &&
+           m_Gradient.ExchangeProperties(ex);
 }
 
 bool COutlineEffect::IsValid() const

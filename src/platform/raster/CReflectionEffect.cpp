@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/common/VCFF.h"
+#include "platform/gdi/PropertyValues.h"
 #include "platform/raster/CAlphaBlur.h"
 #include "platform/raster/CAlphaMask.h"
 #include "platform/raster/CEffectBlend.h"
@@ -153,22 +154,14 @@ void CReflectionEffect::SerializeFields(CArchive& ar)
     VCFF::Serialize(ar, m_dBlur);
 }
 
-void CReflectionEffect::WriteFields(IClassProperty* node) const
+bool CReflectionEffect::ExchangeFields(PropertyExchange& ex)
 {
-    WriteDouble(node, u"Angle", m_dAngle, kDefaultAngle);
-    WriteDouble(node, u"Distance", m_dDistance, 0);
-    WriteDouble(node, u"Height", m_dHeight, 0.8);
-    WriteDouble(node, u"Opacity", m_dOpacity, 0.5);
-    WriteDouble(node, u"Offset", m_dOffset, 0);
-    WriteDouble(node, u"Blur", m_dBlur, 0);
-}
-
-bool CReflectionEffect::ReadFields(IClassProperty* node)
-{
-    return ReadDouble(node, u"Angle", m_dAngle, kDefaultAngle) &&
-           ReadDouble(node, u"Distance", m_dDistance, 0) && ReadDouble(node, u"Height", m_dHeight, 0.8) &&
-           ReadDouble(node, u"Opacity", m_dOpacity, 0.5) && ReadDouble(node, u"Offset", m_dOffset, 0) &&
-           ReadDouble(node, u"Blur", m_dBlur, 0);
+    return VorelGDI::Props::Exchange(ex, u"Angle", m_dAngle, kDefaultAngle) &&
+           VorelGDI::Props::Exchange(ex, u"Distance", m_dDistance, 0) &&
+           VorelGDI::Props::Exchange(ex, u"Height", m_dHeight, 0.8) &&
+           VorelGDI::Props::Exchange(ex, u"Opacity", m_dOpacity, 0.5) &&
+           VorelGDI::Props::Exchange(ex, u"Offset", m_dOffset, 0) &&
+           VorelGDI::Props::Exchange(ex, u"Blur", m_dBlur, 0);
 }
 
 bool CReflectionEffect::IsValid() const

@@ -210,25 +210,16 @@ void CShadowEffect::SerializeFields(CArchive& ar)
     m_nLock = lock;
 }
 
-void CShadowEffect::WriteFields(IClassProperty* node) const
+bool CShadowEffect::ExchangeFields(PropertyExchange& ex)
 {
-    CBlurredAlphaEffect::WriteFields(node);
-    WriteDouble(node, u"Angle", m_dAngle, kDefaultAngle);
-    WriteDouble(node, u"Distance", m_dDistance, kDefaultDistance);
-    WriteDouble(node, u"ShearX", m_dShearX, 0);
-    WriteDouble(node, u"ShearY", m_dShearY, 0);
-    WriteDouble(node, u"ScaleX", m_dScaleX, 1);
-    WriteDouble(node, u"ScaleY", m_dScaleY, 1);
-    VorelGDI::Props::WriteInt(node, u"Lock", m_nLock, -1);
-}
-
-bool CShadowEffect::ReadFields(IClassProperty* node)
-{
-    return CBlurredAlphaEffect::ReadFields(node) && ReadDouble(node, u"Angle", m_dAngle, kDefaultAngle) &&
-           ReadDouble(node, u"Distance", m_dDistance, kDefaultDistance) &&
-           ReadDouble(node, u"ShearX", m_dShearX, 0) && ReadDouble(node, u"ShearY", m_dShearY, 0) &&
-           ReadDouble(node, u"ScaleX", m_dScaleX, 1) && ReadDouble(node, u"ScaleY", m_dScaleY, 1) &&
-           VorelGDI::Props::ReadInt(node, u"Lock", m_nLock, -1);
+    return CBlurredAlphaEffect::ExchangeFields(ex) &&
+           VorelGDI::Props::Exchange(ex, u"Angle", m_dAngle, kDefaultAngle) &&
+           VorelGDI::Props::Exchange(ex, u"Distance", m_dDistance, kDefaultDistance) &&
+           VorelGDI::Props::Exchange(ex, u"ShearX", m_dShearX, 0) &&
+           VorelGDI::Props::Exchange(ex, u"ShearY", m_dShearY, 0) &&
+           VorelGDI::Props::Exchange(ex, u"ScaleX", m_dScaleX, 1) &&
+           VorelGDI::Props::Exchange(ex, u"ScaleY", m_dScaleY, 1) &&
+           VorelGDI::Props::Exchange(ex, u"Lock", m_nLock, -1);
 }
 
 bool CShadowEffect::IsValid() const

@@ -49,8 +49,7 @@ protected:
     CShadowEffect& operator=(const CShadowEffect&) = default;
 
     void SerializeFields(CArchive& ar) override;
-    void WriteFields(IClassProperty* node) const override;
-    bool ReadFields(IClassProperty* node) override;
+    bool ExchangeFields(PropertyExchange& ex) override;
     bool IsValid() const override;
     BYTE DefaultOpacity() const override { return 102; }
 
