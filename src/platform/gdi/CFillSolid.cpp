@@ -28,26 +28,9 @@ CFillSolid::CFillSolid(const CColour& colour) : m_pColour(colour.Clone())
 {
 }
 
-CFillSolid::CFillSolid(const CFillSolid& other) : CFill(other), m_pColour(other.m_pColour->Clone())
-{
-}
-
-CFillSolid& CFillSolid::operator=(const CFillSolid& other)
-{
-    if (this != &other) {
-        std::unique_ptr<CColour> colour(other.m_pColour->Clone());
-        CFill::operator=(other);
-        m_pColour = std::move(colour);
-    }
-    return *this;
-}
-
-CFillSolid::~CFillSolid() = default;
-
 void CFillSolid::SetColour(const CColour& colour)
 {
-    if (&colour != m_pColour.get())
-        m_pColour.reset(colour.Clone());
+    m_pColour.CopyFrom(&colour);
 }
 
 void CFillSolid::GetPaint(FillPaint& paint, const PaintOpacity& opacity) const
@@ -86,7 +69,7 @@ bool CFillSolid::ExchangeProperties(PropertyExchange& ex)
             }))
         return false;
     if (colour)
-        m_pColour = std::move(colour);
+        m_pColour.reset(colour.release());
     return true;
 }
 

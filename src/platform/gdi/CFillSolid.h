@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/gdi/CColour.h"
 #include "platform/gdi/CFill.h"
+#include "platform/kernel/ClonePtr.h"
 #include "platform/mfc/CString.h"
 
 namespace VorelGDI {
@@ -21,9 +20,9 @@ public:
     explicit CFillSolid(DWORD word, const CString& name = CString(), BYTE value = 255);
     // A copy of the colour.
     explicit CFillSolid(const CColour& colour);
-    CFillSolid(const CFillSolid& other);
-    CFillSolid& operator=(const CFillSolid& other);
-    ~CFillSolid() override;
+    CFillSolid(const CFillSolid&) = default;
+    CFillSolid& operator=(const CFillSolid&) = default;
+    ~CFillSolid() override = default;
 
     Kind GetKind() const override { return Kind::Solid; }
     CFillSolid* Clone() const override { return new CFillSolid(*this); }
@@ -42,7 +41,7 @@ protected:
     bool IsEqual(const CFill& other) const override;
 
 private:
-    std::unique_ptr<CColour> m_pColour;
+    Kernel::ClonePtr<CColour> m_pColour;
 };
 
 } // namespace VorelGDI

@@ -31,27 +31,6 @@ CGradientFillWithTransparencyMixed::CGradientFillWithTransparencyMixed(Kernel::C
         throw CInvalidArgException(u"gradient type other than 0 or 1");
 }
 
-CGradientFillWithTransparencyMixed::CGradientFillWithTransparencyMixed(
-    const CGradientFillWithTransparencyMixed& other)
-    : Kernel::CGradient(other), m_pGradient(other.m_pGradient->Clone()), m_Pairs(other.m_Pairs),
-      m_nType(other.m_nType)
-{
-}
-
-CGradientFillWithTransparencyMixed&
-CGradientFillWithTransparencyMixed::operator=(const CGradientFillWithTransparencyMixed& other)
-{
-    if (this != &other) {
-        std::unique_ptr<Kernel::CGradient> gradient(other.m_pGradient->Clone());
-        m_Pairs = other.m_Pairs;
-        m_nType = other.m_nType;
-        m_pGradient = std::move(gradient);
-    }
-    return *this;
-}
-
-CGradientFillWithTransparencyMixed::~CGradientFillWithTransparencyMixed() = default;
-
 DWORD CGradientFillWithTransparencyMixed::GetRGBValue(double t) const
 {
     if (m_nType == ColourSide)
@@ -95,7 +74,7 @@ void CGradientFillWithTransparencyMixed::Serialize(CArchive& ar)
         throw CArchiveException(CArchiveException::genericException);
     m_nType = int(type);
     m_Pairs = std::move(pairs);
-    m_pGradient = std::move(gradient);
+    m_pGradient.reset(gradient.release());
 }
 
 bool CGradientFillWithTransparencyMixed::GetProperties(IClassProperty* node)
@@ -125,7 +104,7 @@ bool CGradientFillWithTransparencyMixed::ExchangeProperties(PropertyExchange& ex
         m_nType = type;
         m_Pairs = std::move(read);
         if (gradient)
-            m_pGradient = std::move(gradient);
+            m_pGradient.reset(gradient.release());
     }
     return true;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/gdi/ColourIntPairs.h"
 #include "platform/kernel/CGradient.h"
+#include "platform/kernel/ClonePtr.h"
 
 class PropertyExchange;
 
@@ -29,9 +28,9 @@ public:
     // Takes ownership of the gradient (null: an empty solid gradient).
     // Throws CInvalidArgException for a type other than 0 or 1.
     CGradientFillWithTransparencyMixed(Kernel::CGradient* gradient, const ColourIntPairs& pairs, int type);
-    CGradientFillWithTransparencyMixed(const CGradientFillWithTransparencyMixed& other);
-    CGradientFillWithTransparencyMixed& operator=(const CGradientFillWithTransparencyMixed& other);
-    ~CGradientFillWithTransparencyMixed() override;
+    CGradientFillWithTransparencyMixed(const CGradientFillWithTransparencyMixed&) = default;
+    CGradientFillWithTransparencyMixed& operator=(const CGradientFillWithTransparencyMixed&) = default;
+    ~CGradientFillWithTransparencyMixed() override = default;
 
     CGradientFillWithTransparencyMixed* Clone() const override
     {
@@ -57,7 +56,7 @@ protected:
 private:
     bool ExchangeProperties(PropertyExchange& ex);
 
-    std::unique_ptr<Kernel::CGradient> m_pGradient;
+    Kernel::ClonePtr<Kernel::CGradient> m_pGradient;
     ColourIntPairs m_Pairs;
     int m_nType = ColourSide;
 };

@@ -18,12 +18,7 @@ ColourIntPairs::ColourIntPairs(ColourIntPairs&&) noexcept = default;
 ColourIntPairs& ColourIntPairs::operator=(ColourIntPairs&&) noexcept = default;
 ColourIntPairs::~ColourIntPairs() = default;
 
-ColourIntPairs::ColourIntPairs(const ColourIntPairs& other)
-{
-    m_Pairs.reserve(other.m_Pairs.size());
-    for (const auto& [position, colour] : other.m_Pairs)
-        m_Pairs.emplace_back(position, std::unique_ptr<CColour>(colour->Clone()));
-}
+ColourIntPairs::ColourIntPairs(const ColourIntPairs& other) = default;
 
 ColourIntPairs& ColourIntPairs::operator=(const ColourIntPairs& other)
 {
@@ -40,7 +35,7 @@ void ColourIntPairs::Add(int position, const CColour& colour)
         throw CInvalidArgException(u"colour pair position outside 0..10000");
     const auto at = std::upper_bound(m_Pairs.begin(), m_Pairs.end(), position,
                                      [](int p, const auto& pair) { return p < pair.first; });
-    m_Pairs.emplace(at, position, std::unique_ptr<CColour>(colour.Clone()));
+    m_Pairs.emplace(at, position, Kernel::ClonePtr<CColour>(colour.Clone()));
 }
 
 namespace {
@@ -130,7 +125,7 @@ void ColourIntPairs::Serialize(CArchive& ar)
         if (position < last || position > MaxPosition)
             throw CArchiveException(CArchiveException::genericException);
         last = int(position);
-        read.m_Pairs.emplace_back(last, std::unique_ptr<CColour>(CColour::ReadInline(ar)));
+        read.m_Pairs.emplace_back(last, Kernel::ClonePtr<CColour>(CColour::ReadInline(ar)));
     }
     m_Pairs = std::move(read.m_Pairs);
 }
@@ -161,7 +156,7 @@ bool ColourIntPairs::ReadProperties(IClassProperty* node, const CString& key)
         if (!colour)
             return false;
         last = position;
-        read.m_Pairs.emplace_back(position, std::move(colour));
+        read.m_Pairs.emplace_back(position, Kernel::ClonePtr<CColour>(colour.release()));
     }
     m_Pairs = std::move(read.m_Pairs);
     return true;

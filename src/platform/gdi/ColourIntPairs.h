@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/gdi/CColour.h"
+#include "platform/kernel/ClonePtr.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
@@ -68,7 +69,7 @@ private:
     auto ValueAt(double position, Value value, Blend blend,
                  decltype(value(std::declval<const CColour&>())) empty) const;
 
-    std::vector<std::pair<int, std::unique_ptr<CColour>>> m_Pairs;
+    std::vector<std::pair<int, Kernel::ClonePtr<CColour>>> m_Pairs;
 };
 
 } // namespace VorelGDI

@@ -10,25 +10,13 @@
 #include "platform/mfc/CException.h"
 
 CEffectGradient::CEffectGradient() = default;
-
-CEffectGradient::CEffectGradient(const CEffectGradient& other)
-    : m_pGradient(other.m_pGradient ? other.m_pGradient->Clone() : nullptr)
-{
-}
-
-CEffectGradient& CEffectGradient::operator=(const CEffectGradient& other)
-{
-    if (this != &other)
-        Set(other.m_pGradient.get());
-    return *this;
-}
-
+CEffectGradient::CEffectGradient(const CEffectGradient&) = default;
+CEffectGradient& CEffectGradient::operator=(const CEffectGradient&) = default;
 CEffectGradient::~CEffectGradient() = default;
 
 void CEffectGradient::Set(const Kernel::CGradient* gradient)
 {
-    if (gradient != m_pGradient.get())
-        m_pGradient.reset(gradient ? gradient->Clone() : nullptr);
+    m_pGradient.CopyFrom(gradient);
 }
 
 bool CEffectGradient::operator==(const CEffectGradient& other) const
@@ -71,6 +59,6 @@ bool CEffectGradient::ExchangeProperties(PropertyExchange& ex)
         return false;
     // A missing child gives no gradient when the pass fills defaults.
     if (ex.IsLoading() && (gradient || ex.GetNode()->FillsDefaults()))
-        m_pGradient = std::move(gradient);
+        m_pGradient.reset(gradient.release());
     return true;
 }

@@ -4,6 +4,8 @@
 #include <QRgb>
 
 #include <memory>
+
+#include "platform/kernel/ClonePtr.h"
 #include <vector>
 
 class CArchive;
@@ -46,5 +48,5 @@ public:
     bool ExchangeProperties(PropertyExchange& ex);
 
 private:
-    std::unique_ptr<Kernel::CGradient> m_pGradient;
+    Kernel::ClonePtr<Kernel::CGradient> m_pGradient;
 };

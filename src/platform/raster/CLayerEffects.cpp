@@ -42,7 +42,7 @@ QRect ToQRect(const CRect& r)
 CLayerEffects::CLayerEffects() = default;
 
 CLayerEffects::CLayerEffects(const CLayerEffects& other)
-    : VCObject(other), m_slots(CopySlots(other.m_slots)), m_dScale(other.m_dScale),
+    : VCObject(other), m_slots(other.m_slots), m_dScale(other.m_dScale),
       m_bScaleWithObject(other.m_bScaleWithObject), m_dRotation(other.m_dRotation),
       m_bDrawNoObject(other.m_bDrawNoObject)
 {
@@ -51,7 +51,8 @@ CLayerEffects::CLayerEffects(const CLayerEffects& other)
 CLayerEffects& CLayerEffects::operator=(const CLayerEffects& other)
 {
     if (this != &other) {
-        m_slots = CopySlots(other.m_slots);
+        // A whole copy first, so a failed clone changes nothing.
+        m_slots = Slots(other.m_slots);
         m_dScale = other.m_dScale;
         m_bScaleWithObject = other.m_bScaleWithObject;
         m_dRotation = other.m_dRotation;
@@ -62,15 +63,6 @@ CLayerEffects& CLayerEffects::operator=(const CLayerEffects& other)
 }
 
 CLayerEffects::~CLayerEffects() = default;
-
-CLayerEffects::Slots CLayerEffects::CopySlots(const Slots& places)
-{
-    Slots copy;
-    for (std::size_t i = 0; i < places.size(); ++i)
-        if (places[i])
-            copy[i].reset(places[i]->Clone());
-    return copy;
-}
 
 bool CLayerEffects::operator==(const CLayerEffects& other) const
 {
@@ -117,7 +109,7 @@ void CLayerEffects::SetEffects(const CLayerEffects& other)
 {
     if (this == &other)
         return;
-    m_slots = CopySlots(other.m_slots);
+    m_slots = Slots(other.m_slots);
     m_bScaleWithObject = other.m_bScaleWithObject;
     Clean();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/ClonePtr.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
 #include "platform/raster/CLayerEffect.h"
@@ -117,8 +118,7 @@ public:
     static const CRuntimeClass* GetSlotClass(int slot);
 
 private:
-    using Slots = std::array<std::unique_ptr<CLayerEffect>, CLayerEffect::SlotCount>;
-    static Slots CopySlots(const Slots& places);
+    using Slots = std::array<Kernel::ClonePtr<CLayerEffect>, CLayerEffect::SlotCount>;
     bool ExchangeProperties(PropertyExchange& ex);
     const CLayerEffect* Enabled(int slot) const;
     // The object with its effects over the visible area, and that area.
