@@ -22,7 +22,8 @@ QColor PaintColourOf(const CColour& colour, int shade, int level)
     return painted;
 }
 
-QGradientStops PaintStopsOf(const ColourIntPairs& pairs, const std::function<QColor(const CColour&)>& colourOf)
+QGradientStops PaintStopsOf(const ColourIntPairs& pairs,
+                            const std::function<QColor(const CColour&)>& colourOf)
 {
     QGradientStops stops;
     for (int i = 0; i < pairs.GetCount(); ++i) {

@@ -46,7 +46,8 @@ QColor PaintColourOfWord(DWORD word);
 QColor PaintColourOf(const CColour& colour, int shade, int level);
 // The pairs as gradient stops. Hard edges (two pairs at one position) stay
 // hard: a stop at a position already taken goes a hair after it.
-QGradientStops PaintStopsOf(const ColourIntPairs& pairs, const std::function<QColor(const CColour&)>& colourOf);
+QGradientStops PaintStopsOf(const ColourIntPairs& pairs,
+                            const std::function<QColor(const CColour&)>& colourOf);
 // The linear gradient of the fill's control points over the stops; the
 // colour of the last stop when the line has no length.
 QBrush LinearPaintBrush(const CFillGradient& fill, const QGradientStops& stops);
