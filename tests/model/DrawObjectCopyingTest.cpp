@@ -28,6 +28,7 @@
 #include "platform/mfc/CDocument.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
+#include "support/TestShape.h"
 
 using namespace NeighbourTest;
 
@@ -445,24 +446,14 @@ TEST(FrameContentFitTest, AligningMovesTheContentAndLeavesTheFrame)
     }
 }
 
-// A shape whose box is its size, whatever it is scaled by.
-class SizedKind : public DrawObject
-{
-public:
-    void RecalcBoundingBoxes() override
-    {
-        const VCRect box(0, 0, GetSize().cx, GetSize().cy);
-        SetBounds(box, box, box);
-    }
-};
-
 TEST(FrameContentFitTest, TransferPlacementFitsAFramesContent)
 {
     DrawObject source;
     source.SetBounds(VCRect(0, 0, 72000, 72000), VCRect(0, 0, 72000, 72000), VCRect(0, 0, 72000, 72000));
     std::unique_ptr<DrawObject> target = Frame();
-    // The frame's box is that of the shape it holds: 72000 by 36000.
-    auto* holder = new SizedKind;
+    // The frame's box is that of the shape it holds: 72000 by 36000,
+    // whatever the shape is scaled by.
+    auto* holder = new TestShape;
     holder->SetSize(CSize(72000, 36000));
     target->AppendChild(holder);
     target->SetNoScale(false);

@@ -8,27 +8,9 @@
 #include "model/connect/Port.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "support/TestShape.h"
 
 namespace {
-
-// A kind with geometry of its own: fixed boxes.
-class BoxObject : public DrawObject
-{
-    DECLARE_DYNAMIC(BoxObject)
-
-public:
-    BoxObject(const VCRect& box, const VCRect& visible) : m_box(box), m_visible(visible) {}
-    void RecalcBoundingBoxes() override
-    {
-        m_rcBBox = m_rcPathBBox = m_rcBaseBBox = m_box;
-        m_rcVisibleBBox = m_visible;
-        m_bBoundsValid = true;
-    }
-
-    VCRect m_box;
-    VCRect m_visible;
-};
-IMPLEMENT_DYNAMIC(BoxObject, DrawObject)
 
 // A kind with the standard four ports.
 class PortedObject : public DrawObject
@@ -48,8 +30,8 @@ IMPLEMENT_DYNAMIC(PortedObject, DrawObject)
 TEST(DrawObjectTest, BoxesAreTheUnionOfTheChildrenMappedByTheirTransforms)
 {
     DrawObject parent;
-    auto* left = new BoxObject(VCRect(0, 0, 100, 50), VCRect(-10, -10, 110, 60));
-    auto* right = new BoxObject(VCRect(0, 0, 40, 40), VCRect(0, 0, 40, 40));
+    auto* left = new TestShape(VCRect(0, 0, 100, 50), VCRect(-10, -10, 110, 60));
+    auto* right = new TestShape(VCRect(0, 0, 40, 40), VCRect(0, 0, 40, 40));
     parent.AppendChild(left);
     parent.AppendChild(right);
     parent.AppendChild(new Tree);
@@ -94,7 +76,7 @@ TEST(DrawObjectTest, AnObjectWithoutChildrenHasEmptyBoxes)
 TEST(DrawObjectTest, RecomputedBoxesGiveTheStandardPorts)
 {
     PortedObject parent;
-    parent.AppendChild(new BoxObject(VCRect(0, 0, 100, 40), VCRect(0, 0, 100, 40)));
+    parent.AppendChild(new TestShape(VCRect(0, 0, 100, 40), VCRect(0, 0, 100, 40)));
     parent.AddUserPort(new Port(&parent, CPoint(7, 7)));
     parent.GetBBox();
     // Rebuilding again replaces the default ports and keeps the user's.
