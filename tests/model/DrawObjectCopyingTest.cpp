@@ -198,20 +198,12 @@ TEST(DrawObjectPassTest, ArchivesStepTheDocumentsProgressAndRecordNames)
     DrawObject object;
     object.SetObjectID(u"obj_7");
     object.AppendChild(new DrawObject);
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store, &document);
-        ar.WriteObject(&object);
-        ar.Close();
-    }
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(&object); }, &document);
     // One step for each drawable stored.
     EXPECT_EQ(document.m_steps, 2);
     EXPECT_EQ(document.m_names.GetCounterCount(), 0);
 
-    CMemFile in(file.Detach());
-    CArchive ar(&in, CArchive::load, &document);
-    std::unique_ptr<CObject> read(ar.ReadObject(RUNTIME_CLASS(DrawObject)));
-    ar.Close();
+    const std::unique_ptr<DrawObject> read = ArchiveReadObject<DrawObject>(bytes, &document);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(document.m_steps, 4);
     ASSERT_NE(document.m_names.FindCounter(u"obj_"), nullptr);

@@ -42,7 +42,6 @@ public:
 };
 IMPLEMENT_DYNAMIC(HookRecorder, DrawObject)
 
-
 class TestStory : public Story::IPlaceHolderStory
 {
 public:

@@ -27,7 +27,6 @@ V2DLtGeneral Rotation(double hundredths)
     return V2DLtGeneral(V2DLtRotate(hundredths * 3.14159265358979323846 / 18000.0));
 }
 
-
 const VorelGDI::CFillSolid* AsSolid(const VorelGDI::CFill* fill)
 {
     return dynamic_cast<const VorelGDI::CFillSolid*>(fill);

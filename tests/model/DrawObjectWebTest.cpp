@@ -30,7 +30,6 @@ public:
 };
 IMPLEMENT_DYNAMIC(Frame, DrawObject)
 
-
 class ECommMergeForm : public DrawObject
 {
     DECLARE_DYNAMIC(ECommMergeForm)
