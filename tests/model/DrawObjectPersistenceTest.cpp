@@ -84,14 +84,7 @@ std::string Xml(DrawObject* object)
 
 std::unique_ptr<DrawObject> ReadBack(DrawObject* object)
 {
-    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(object); });
-    std::unique_ptr<DrawObject> read;
-    EXPECT_EQ(ArchiveLoad(bytes,
-                          [&](CArchive& ar) {
-                              read.reset(static_cast<DrawObject*>(ar.ReadObject(RUNTIME_CLASS(DrawObject))));
-                          }),
-              0);
-    return read;
+    return ArchiveObjectRoundTrip<DrawObject>(*object);
 }
 
 CShadowEffect Shadow(bool enabled)

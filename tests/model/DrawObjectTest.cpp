@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/DrawObject.h"
 #include "model/DrawObjectTestKinds.h"
 #include "model/Tree.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCPropertyXml.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CMargins.h"
@@ -27,6 +31,14 @@ V2DLtGeneral Rotation(double hundredths)
     return V2DLtGeneral(V2DLtRotate(hundredths * 3.14159265358979323846 / 18000.0));
 }
 
+// The object's property form as text.
+std::string Form(DrawObject& object, bool writesAll)
+{
+    VCClassPropertySession pass(nullptr, writesAll, false);
+    EXPECT_TRUE(object.GetProperties(pass.GetRoot()));
+    return VCPropertyXml::Write(*pass.GetRoot()).toStdString();
+}
+
 const VorelGDI::CFillSolid* AsSolid(const VorelGDI::CFill* fill)
 {
     return dynamic_cast<const VorelGDI::CFillSolid*>(fill);
@@ -41,16 +53,77 @@ TEST(DrawObjectTest, AFreshObjectHasTheDefaults)
 {
     DrawObject object;
 
-    EXPECT_EQ(object.GetLabel(), CString(u"Unnamed"));
-    EXPECT_TRUE(object.GetAnchorName().IsEmpty());
-    EXPECT_TRUE(object.GetObjectID().IsEmpty());
+    // The stored defaults, as written: every key the form carries, with
+    // the value a fresh object has (writing computes the boxes, so on an
+    // object of its own).
+    DrawObject written;
+    const std::string all = Form(written, true);
+    const char* const lines[] = {
+        R"(<value key="DPI" type="int">96</value>)",
+        R"(<value key="Transform" type="matrix">1 0 0 1 0 0</value>)",
+        R"(<value key="Scale" type="scale">1 1</value>)",
+        R"(<value key="IsCustomWrapOutline" type="bool">false</value>)",
+        R"(<value key="IsCropToWrap" type="bool">false</value>)",
+        R"(<value key="ClipFeather" type="int">0</value>)",
+        R"(<value key="Label" type="string">Unnamed</value>)",
+        R"(<value key="Locked" type="bool">false</value>)",
+        R"(<value key="AnchorName" type="string"/>)",
+        R"(<value key="IsMergeField" type="bool">false</value>)",
+        R"(<value key="IsFrameObject" type="bool">false</value>)",
+        R"(<value key="NoScale" type="bool">false</value>)",
+        R"(<value key="StretchToFit" type="bool">false</value>)",
+        R"(<value key="ScaleToFitMin" type="bool">false</value>)",
+        R"(<value key="ScaleToFitMax" type="bool">true</value>)",
+        R"(<value key="FrameAlignment" type="long">4</value>)",
+        R"(<value key="OutlineApply" type="long">15</value>)",
+        R"(<value key="IsAttachedToBottom" type="bool">false</value>)",
+        R"(<value key="PossStickiness" type="byte">0</value>)",
+        R"(<value key="Stickiness" type="byte">0</value>)",
+        R"(<value key="ObjectID" type="string"/>)",
+        R"(<node key="LineStyle" class="CLineStyleSolid">
+  <value key="Width" type="int">750</value>
+ </node>)",
+        R"(<node key="WrapOutline">
+  <value key="WrapStyle" type="string">None</value>
+  <value key="WrapToSide" type="string">Both</value>
+  <value key="Borders" type="rect">5000 5000 5000 5000</value>
+ </node>)",
+        R"(<node key="Hyperlink"/>)",
+        R"(<node key="WebExportInfo"/>)",
+        R"(<node key="Border"/>)",
+        R"(<node key="FrontDecoration"/>)",
+        R"(<node key="BackDecoration"/>)",
+        R"(<node key="AnchorInfo"/>)",
+        R"(<node key="HiddenObject"/>)",
+    };
+    for (const char* line : lines)
+        EXPECT_NE(all.find(line), std::string::npos) << line;
+
+    // The reader's defaults are the same ones: an object read from an empty
+    // form, whatever values it held before, writes the fresh object's form
+    // ...
+    DrawObject reread;
+    reread.SetLabel(u"Logo");
+    reread.SetStickiness(3);
+    reread.SetTransform(Rotation(9000));
+    reread.SetNoScale(true);
+    reread.SetFrameAlignment(1);
+    reread.SetObjectID(u"id7");
+    VCClassPropertySession empty(nullptr, false, true);
+    ASSERT_TRUE(reread.SetProperties(empty.GetRoot()));
+    EXPECT_EQ(Form(reread, true), all);
+    // ... and so the sparse form leaves out every value.
+    EXPECT_EQ(Form(written, false), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                    "<properties version=\"1\">\n"
+                                    " <node key=\"LineStyle\" class=\"CLineStyleSolid\"/>\n"
+                                    " <node key=\"WrapOutline\"/>\n"
+                                    "</properties>\n");
+
+    // What is not stored.
     EXPECT_EQ(object.GetTypeName(), CString(u"Object"));
     EXPECT_EQ(object.GetClassLabel(), CString(u"Unknown Object"));
     EXPECT_EQ(object.GetExportPrefixId(), 3235u);
 
-    ASSERT_NE(object.GetLineStyle(), nullptr);
-    EXPECT_TRUE(dynamic_cast<const CLineStyleSolid*>(object.GetLineStyle()));
-    EXPECT_EQ(object.GetLineStyle()->GetWidth(), 750);
     ASSERT_NE(object.GetSavedLineStyle(), nullptr);
     EXPECT_EQ(object.GetSavedLineStyle()->GetWidth(), 750);
     EXPECT_FALSE(object.GetSavedLineStyle()->IsNone());
@@ -65,37 +138,17 @@ TEST(DrawObjectTest, AFreshObjectHasTheDefaults)
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(*saved, CFillSolid(0, CString(), 255));
 
-    EXPECT_EQ(object.GetBorder(), nullptr);
-    EXPECT_EQ(object.GetFrontDecoration(), nullptr);
-    EXPECT_EQ(object.GetBackDecoration(), nullptr);
-    EXPECT_EQ(object.GetHyperlink(), nullptr);
-    EXPECT_EQ(object.GetAnchorInfo(), nullptr);
-    EXPECT_EQ(object.GetWebExportInfo(false), nullptr);
     EXPECT_EQ(object.GetWebFormObjectInfo(false), nullptr);
-    EXPECT_EQ(object.GetHiddenObject(), nullptr);
     EXPECT_EQ(object.GetObjectStyle(), nullptr);
 
     EXPECT_EQ(Placements(object), (std::vector<int>{6830, 6831, 6832, 6833, 6834, 6835, 6836, 6837, 9806,
                                                     6838, 6851, 9791, 5872}));
     EXPECT_FALSE(object.HasAnnotationCode());
 
-    EXPECT_FALSE(object.GetNoScale());
-    EXPECT_FALSE(object.GetStretchToFit());
-    EXPECT_FALSE(object.GetScaleToFitMin());
-    EXPECT_TRUE(object.GetScaleToFitMax());
-    EXPECT_EQ(object.GetFrameAlignment(), 4);
-    EXPECT_EQ(object.GetOutlineApply(), 15);
-    EXPECT_EQ(object.GetPossStickiness(), 0);
-    EXPECT_EQ(object.GetStickiness(), 0);
-    EXPECT_FALSE(object.IsLocked());
     EXPECT_FALSE(object.AreBoundsValid());
     EXPECT_FALSE(object.IsPreviewUpToDate());
     EXPECT_EQ(object.GetPreviewNotBefore(), 0u);
     EXPECT_FALSE(object.HasClipArea());
-    EXPECT_TRUE(object.GetTransform().IsIdentity());
-    EXPECT_TRUE(object.GetScale().IsIdentity());
-    EXPECT_TRUE(object.GetWrapOutline().IsNoWrap());
-    EXPECT_EQ(object.GetWrapOutline().GetBorders(), CRect(5000, 5000, 5000, 5000));
 
     EXPECT_EQ(object.GetDefaultSize(), CSize(144000, 144000));
     EXPECT_EQ(object.GetNaturalSize(), CSize(144000, 144000));
@@ -104,7 +157,6 @@ TEST(DrawObjectTest, AFreshObjectHasTheDefaults)
     EXPECT_EQ(object.GetContentObject(), &object);
     EXPECT_FALSE(object.HasLayerEffectsObject());
     EXPECT_FALSE(object.HasEnabledEffects());
-    EXPECT_EQ(object.GetResolution(), 96);
     // The line is on but the pen is off: nothing visible yet.
     EXPECT_FALSE(object.HasVisibleAttributes());
     CSize extent(7, 7);
