@@ -5,6 +5,7 @@
 
 #include "CommandTestSupport.h"
 #include "commands/CmdTransaction.h"
+#include "commands/DocumentCmd.h"
 #include "commands/DornelCmdStack.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -12,6 +13,19 @@
 #include "platform/mfc/CException.h"
 
 namespace {
+
+// A document command that counts on a value of the test's.
+class CountCmd : public DocumentCmd
+{
+public:
+    explicit CountCmd(int& value) : m_value(value) {}
+    void Do() override { ++m_value; }
+    void Undo() override { --m_value; }
+    void Redo() override { ++m_value; }
+
+private:
+    int& m_value;
+};
 
 class CmdTransactionTest : public ::testing::Test
 {
@@ -65,8 +79,28 @@ protected:
 
 TEST_F(CmdTransactionTest, TheDocumentsStackRunsSelectionAndDocumentCommands)
 {
-    EXPECT_NE(dynamic_cast<DornelCmdStack*>(doc->GetCmdStack()), nullptr);
-    EXPECT_EQ(Stack().GetStackSize(), 99u);
+    auto* stack = dynamic_cast<DornelCmdStack*>(doc->GetCmdStack());
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(stack->GetStackSize(), 99u);
+
+    // Each kind is done as it is added, and the step undoes and redoes both.
+    int value = 0;
+    stack->Open(CString(u"Both"));
+    stack->AddAndDoSelectionCmd(&both, Move(10, false));
+    stack->AddAndDoDocumentCmd(Kernel::CPtr<DocumentCmd>(new CountCmd(value)));
+    EXPECT_EQ(a.GetTransform().GetDx(), 10);
+    EXPECT_EQ(value, 1);
+    stack->Close();
+    ASSERT_EQ(stack->UndoSize(), 1);
+    EXPECT_EQ(stack->GetUndoStepSize(0), 2);
+
+    ASSERT_TRUE(stack->Undo());
+    EXPECT_TRUE(a.GetTransform().IsIdentity());
+    EXPECT_TRUE(b.GetTransform().IsIdentity());
+    EXPECT_EQ(value, 0);
+    ASSERT_TRUE(stack->Redo());
+    EXPECT_EQ(b.GetTransform().GetDx(), 10);
+    EXPECT_EQ(value, 1);
 }
 
 TEST_F(CmdTransactionTest, TenNudgesOfOneSelectionAreOneStep)

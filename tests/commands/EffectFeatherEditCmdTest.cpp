@@ -21,10 +21,10 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
-#include "platform/mfc/CMemFile.h"
 #include "platform/raster/CFeatherEffect.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/CShadowEffect.h"
+#include "support/RoundTrip.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
 #include "support/document/FixtureBox.h"
@@ -130,13 +130,7 @@ TEST(FeatherParamsTest, ArchivesFieldByFieldAndKeepsItselfOnAShortArchive)
 {
     FeatherParams settings = Feather(false, 0.25, 7.5);
     settings.SetForceRegenerate(true);
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        settings.Serialize(ar);
-        ar.Close();
-    }
-    const QByteArray bytes = file.Detach();
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { settings.Serialize(ar); });
     ASSERT_EQ(bytes.size(), 18);
     double opacity = 0;
     double blur = 0;
@@ -147,32 +141,18 @@ TEST(FeatherParamsTest, ArchivesFieldByFieldAndKeepsItselfOnAShortArchive)
     EXPECT_DOUBLE_EQ(blur, 7.5);
     EXPECT_EQ(bytes[17], 1);
 
-    CMemFile readFile(bytes);
-    CArchive in(&readFile, CArchive::load);
     FeatherParams read;
-    read.Serialize(in);
-    in.Close();
+    EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0);
     EXPECT_TRUE(read == settings);
 
     // Through the class registry, as a stored record travels.
-    CMemFile objectFile;
-    {
-        CArchive ar(&objectFile, CArchive::store);
-        ar.WriteObject(&settings);
-        ar.Close();
-    }
-    CMemFile objectRead(objectFile.Detach());
-    CArchive objectIn(&objectRead, CArchive::load);
-    std::unique_ptr<FeatherParams> object(
-        static_cast<FeatherParams*>(objectIn.ReadObject(RUNTIME_CLASS(FeatherParams))));
-    objectIn.Close();
+    const std::unique_ptr<FeatherParams> object = ArchiveObjectRoundTrip<FeatherParams>(settings);
     ASSERT_TRUE(object);
     EXPECT_TRUE(*object == settings);
 
-    CMemFile shortFile(bytes.left(10));
-    CArchive shortIn(&shortFile, CArchive::load);
     FeatherParams untouched = Feather(true, 0.5, 2.0);
-    EXPECT_THROW(untouched.Serialize(shortIn), CArchiveException);
+    EXPECT_EQ(ArchiveLoadCause(bytes.left(10), [&](CArchive& ar) { untouched.Serialize(ar); }),
+              CArchiveException::endOfFile);
     EXPECT_TRUE(untouched == Feather(true, 0.5, 2.0));
 }
 

@@ -15,10 +15,10 @@
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/CArchive.h"
-#include "platform/mfc/CMemFile.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/CReflectionEffect.h"
 #include "platform/raster/CShadowEffect.h"
+#include "support/RoundTrip.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
 
@@ -165,33 +165,21 @@ TEST(DropShadowParamsTest, ArchivesAndReadsOlderData)
     settings.SetColour(0xABCDEF);
     settings.SetLock(3);
     settings.SetForceRegenerate(true);
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        ar.WriteObject(&settings);
-        ar.Close();
-    }
-    CMemFile readFile(file.Detach());
-    CArchive in(&readFile, CArchive::load);
-    std::unique_ptr<DropShadowParams> read(
-        static_cast<DropShadowParams*>(in.ReadObject(RUNTIME_CLASS(DropShadowParams))));
-    in.Close();
+    const std::unique_ptr<DropShadowParams> read = ArchiveObjectRoundTrip<DropShadowParams>(settings);
     ASSERT_TRUE(read);
     EXPECT_TRUE(*read == settings);
 
     // Schema 1 ends after blur: lock and force regenerate keep their values.
-    CMemFile oldFile;
-    {
-        CArchive ar(&oldFile, CArchive::store);
+    const QByteArray old = ArchiveBytes([](CArchive& ar) {
         ar << true << 1.0 << 2.0 << 0.0 << 0.0 << 1.0 << 1.0 << DWORD(0x10) << 0.5 << 0.6 << 7.5;
-        ar.Close();
-    }
-    CMemFile oldRead(oldFile.Detach());
-    CArchive old(&oldRead, CArchive::load);
-    old.SetObjectSchema(1);
+    });
     DropShadowParams fromOld;
-    fromOld.Serialize(old);
-    old.Close();
+    EXPECT_EQ(ArchiveLoad(old,
+                          [&](CArchive& ar) {
+                              ar.SetObjectSchema(1);
+                              fromOld.Serialize(ar);
+                          }),
+              0);
     EXPECT_DOUBLE_EQ(fromOld.GetAngle(), 2.0);
     EXPECT_DOUBLE_EQ(fromOld.GetBlur(), 7.5);
     EXPECT_EQ(fromOld.GetLock(), -1);

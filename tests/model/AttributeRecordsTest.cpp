@@ -81,9 +81,9 @@ TEST(BorderTest, VisibleWhenTheBandHasAWidthAndAnEdgeShows)
 TEST(BorderTest, ArchiveRoundTripAndSchemaZeroEdgeBits)
 {
     const Border source = FilledBorder();
-    const QByteArray bytes = Store([&](CArchive& ar) { Border(source).Serialize(ar); });
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { Border(source).Serialize(ar); });
     Border target;
-    EXPECT_EQ(Load(bytes, [&](CArchive& ar) { target.Serialize(ar); }), 0);
+    EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { target.Serialize(ar); }), 0);
     EXPECT_TRUE(target.IsEqual(source));
 
     struct Case
@@ -97,7 +97,7 @@ TEST(BorderTest, ArchiveRoundTripAndSchemaZeroEdgeBits)
         {0x13, 0x13},
     };
     for (const Case& c : cases) {
-        const QByteArray old = Store([&](CArchive& ar) {
+        const QByteArray old = ArchiveBytes([&](CArchive& ar) {
             int schema = 0;
             VCFF::SerializeSchema(ar, schema);
             ar << LONG(500) << c.stored << LONG(100) << CString(u"A") << CString(u"A") << WORD(0) << false
@@ -106,7 +106,7 @@ TEST(BorderTest, ArchiveRoundTripAndSchemaZeroEdgeBits)
             ar.WriteObject(nullptr);
         });
         Border read;
-        Load(old, [&](CArchive& ar) { read.Serialize(ar); });
+        ArchiveLoad(old, [&](CArchive& ar) { read.Serialize(ar); });
         EXPECT_EQ(read.GetStyle(), c.read) << c.stored;
     }
 }
@@ -115,7 +115,7 @@ TEST(BorderTest, AStoredDesignPictureIsRefused)
 {
     // The picture is a reference to an object the archive already knows.
     Border picture;
-    const QByteArray bytes = Store([&](CArchive& ar) {
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
         ar.MapObject(&picture);
         int schema = 1;
         VCFF::SerializeSchema(ar, schema);
@@ -126,7 +126,7 @@ TEST(BorderTest, AStoredDesignPictureIsRefused)
     });
     Border target;
     try {
-        Load(bytes, [&](CArchive& ar) {
+        ArchiveLoad(bytes, [&](CArchive& ar) {
             ar.MapObject(&picture);
             target.Serialize(ar);
         });
@@ -172,7 +172,7 @@ TEST(HyperlinkTest, CopiesKeepTheKindAndTheStoredFormsAreRefused)
     other = link;
     EXPECT_TRUE(other.IsEqual(link));
 
-    EXPECT_THROW(Store([&](CArchive& ar) { link.Serialize(ar); }), CArchiveException);
+    EXPECT_THROW(ArchiveBytes([&](CArchive& ar) { link.Serialize(ar); }), CArchiveException);
     Pass pass;
     EXPECT_FALSE(link.GetProperties(pass.Root()));
     EXPECT_FALSE(link.SetProperties(pass.Root()));

@@ -13,7 +13,7 @@
 #include "platform/common/VCPropertyXml.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
-#include "platform/mfc/CMemFile.h"
+#include "support/RoundTrip.h"
 
 namespace {
 
@@ -70,21 +70,12 @@ template <typename Root> std::unique_ptr<Root> MakeDocumentTree()
 
 QByteArray Store(const CObject* object)
 {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        ar.WriteObject(object);
-        ar.Close();
-    }
-    return file.Detach();
+    return ArchiveBytes([&](CArchive& ar) { ar.WriteObject(object); });
 }
 
 template <typename T> std::unique_ptr<T> Load(const QByteArray& bytes)
 {
-    CMemFile file(bytes);
-    CArchive ar(&file, CArchive::load);
-    std::unique_ptr<T> read(static_cast<T*>(ar.ReadObject(RUNTIME_CLASS(T))));
-    ar.Close();
+    std::unique_ptr<T> read = ArchiveReadObject<T>(bytes);
     // The document reader relinks what it read.
     if (read)
         read->RelinkChildren();
@@ -93,16 +84,7 @@ template <typename T> std::unique_ptr<T> Load(const QByteArray& bytes)
 
 template <typename T> std::unique_ptr<T> ThroughXml(T* object)
 {
-    VCClassPropertySession writing;
-    writing.GetRoot()->PutObject(object->GetRuntimeClassName(), object);
-    const QByteArray xml = VCPropertyXml::Write(*writing.GetRoot());
-
-    VCClassPropertySession reading;
-    VCPropertyXml::Read(xml, *reading.GetRoot());
-    IPropHandler* taken = nullptr;
-    if (!reading.GetRoot()->TakeObject(taken, RUNTIME_CLASS(T)))
-        return nullptr;
-    return std::unique_ptr<T>(dynamic_cast<T*>(taken));
+    return PropertyRoundTrip<T>(*object, false);
 }
 
 // The subtree's property form as text.
@@ -176,13 +158,7 @@ TEST(DocumentTreeRoundTripTest, ArchiveRefusesATreeWhereADrawableIsAsked)
 {
     const std::unique_ptr<Tree> tree = MakeDocumentTree<Tree>();
     const QByteArray bytes = Store(tree.get());
-    int cause = CArchiveException::none;
-    try {
-        Load<DrawObject>(bytes);
-    } catch (const CArchiveException& e) {
-        cause = e.m_cause;
-    }
-    EXPECT_EQ(cause, CArchiveException::badClass);
+    EXPECT_EQ(ArchiveCause([&] { Load<DrawObject>(bytes); }), CArchiveException::badClass);
 }
 
 TEST(DocumentTreeRoundTripTest, PropertyTreeTextKeepsTheTreeAndItsClasses)

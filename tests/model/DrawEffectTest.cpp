@@ -18,6 +18,7 @@
 #include "platform/raster/CBevelEffect.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/CShadowEffect.h"
+#include "support/RoundTrip.h"
 
 namespace {
 
@@ -72,21 +73,12 @@ QImage WhiteImage(int width, int height)
 
 QByteArray StoreEffects(DrawEffect& part)
 {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        part.SerializeEffects(ar);
-        ar.Close();
-    }
-    return file.Detach();
+    return ArchiveBytes([&](CArchive& ar) { part.SerializeEffects(ar); });
 }
 
 void LoadEffects(DrawEffect& part, const QByteArray& bytes)
 {
-    CMemFile file(bytes);
-    CArchive ar(&file, CArchive::load);
-    part.SerializeEffects(ar);
-    ar.Close();
+    ArchiveLoad(bytes, [&](CArchive& ar) { part.SerializeEffects(ar); });
 }
 
 bool IsWhite(QRgb pixel)
@@ -178,13 +170,7 @@ TEST(DrawEffectTest, ArchiveOfANewerSchemaIsRefusedAndChangesNothing)
     FxBox read(kInch);
     read.GetEffects(true)->SetEffect(RightShadow());
     read.SetResolution(120);
-    int cause = CArchiveException::none;
-    try {
-        LoadEffects(read, bytes);
-    } catch (const CArchiveException& e) {
-        cause = e.m_cause;
-    }
-    EXPECT_EQ(cause, CArchiveException::badSchema);
+    EXPECT_EQ(ArchiveCause([&] { LoadEffects(read, bytes); }), CArchiveException::badSchema);
     EXPECT_TRUE(read.HasEnabledEffects());
     EXPECT_EQ(read.GetResolution(), 120);
 }

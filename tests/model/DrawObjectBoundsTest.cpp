@@ -15,21 +15,17 @@
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "support/TestShape.h"
 
 namespace {
 
 // A kind with a fixed box of its own that records what the base asks of it.
-class BoundsBox : public DrawObject
+class BoundsBox : public TestShape
 {
     DECLARE_DYNAMIC(BoundsBox)
 
 public:
-    explicit BoundsBox(const VCRect& box = VCRect(0, 0, 1000, 500)) : m_box(box) {}
-    void RecalcBoundingBoxes() override
-    {
-        m_rcBBox = m_rcPathBBox = m_rcBaseBBox = m_rcVisibleBBox = m_box;
-        m_bBoundsValid = true;
-    }
+    explicit BoundsBox(const VCRect& box = VCRect(0, 0, 1000, 500)) : TestShape(box) {}
     void Transform(const V2DLtGeneral& transform) override
     {
         m_transforms.push_back(transform);
@@ -43,7 +39,6 @@ public:
     }
     bool ScalesChildren() const override { return m_scalesChildren; }
 
-    VCRect m_box;
     std::vector<V2DLtGeneral> m_transforms;
     int m_decorationUpdates = 0;
     bool m_reportsUpdate = true;

@@ -28,6 +28,7 @@
 #include "platform/mfc/CDocument.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
+#include "support/TestShape.h"
 
 using namespace NeighbourTest;
 
@@ -197,20 +198,12 @@ TEST(DrawObjectPassTest, ArchivesStepTheDocumentsProgressAndRecordNames)
     DrawObject object;
     object.SetObjectID(u"obj_7");
     object.AppendChild(new DrawObject);
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store, &document);
-        ar.WriteObject(&object);
-        ar.Close();
-    }
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(&object); }, &document);
     // One step for each drawable stored.
     EXPECT_EQ(document.m_steps, 2);
     EXPECT_EQ(document.m_names.GetCounterCount(), 0);
 
-    CMemFile in(file.Detach());
-    CArchive ar(&in, CArchive::load, &document);
-    std::unique_ptr<CObject> read(ar.ReadObject(RUNTIME_CLASS(DrawObject)));
-    ar.Close();
+    const std::unique_ptr<DrawObject> read = ArchiveReadObject<DrawObject>(bytes, &document);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(document.m_steps, 4);
     ASSERT_NE(document.m_names.FindCounter(u"obj_"), nullptr);
@@ -445,24 +438,14 @@ TEST(FrameContentFitTest, AligningMovesTheContentAndLeavesTheFrame)
     }
 }
 
-// A shape whose box is its size, whatever it is scaled by.
-class SizedKind : public DrawObject
-{
-public:
-    void RecalcBoundingBoxes() override
-    {
-        const VCRect box(0, 0, GetSize().cx, GetSize().cy);
-        SetBounds(box, box, box);
-    }
-};
-
 TEST(FrameContentFitTest, TransferPlacementFitsAFramesContent)
 {
     DrawObject source;
     source.SetBounds(VCRect(0, 0, 72000, 72000), VCRect(0, 0, 72000, 72000), VCRect(0, 0, 72000, 72000));
     std::unique_ptr<DrawObject> target = Frame();
-    // The frame's box is that of the shape it holds: 72000 by 36000.
-    auto* holder = new SizedKind;
+    // The frame's box is that of the shape it holds: 72000 by 36000,
+    // whatever the shape is scaled by.
+    auto* holder = new TestShape;
     holder->SetSize(CSize(72000, 36000));
     target->AppendChild(holder);
     target->SetNoScale(false);

@@ -28,6 +28,7 @@
 #include "platform/raster/CBevelEffect.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/CShadowEffect.h"
+#include "support/TestShape.h"
 
 namespace {
 
@@ -98,19 +99,13 @@ int Darkness(const QImage& image, int x, int y)
 }
 
 // A kind with a fixed box that paints it with its brush, and draws its
-// effects the way the drawing kinds do.
-class PaintedBox : public DrawObject
+// effects the way the drawing kinds do (the base derives its visible box).
+class PaintedBox : public TestShape
 {
     DECLARE_DYNAMIC(PaintedBox)
 
 public:
-    explicit PaintedBox(const VCRect& box) : m_box(box) {}
-    void RecalcBoundingBoxes() override
-    {
-        m_rcBBox = m_rcPathBBox = m_rcBaseBBox = m_box;
-        m_rcVisibleBBox = VCRect(0, 0, 0, 0);
-        m_bBoundsValid = true;
-    }
+    explicit PaintedBox(const VCRect& box) : TestShape(box, VCRect(0, 0, 0, 0)) {}
     int Render(VorelGDI::CRenderContextStack& context) override
     {
         m_worlds.push_back(context.GetWorldTransform());
@@ -135,7 +130,6 @@ public:
         DrawObject::RenderHighlight(context);
     }
 
-    VCRect m_box;
     std::vector<V2DLtGeneral> m_worlds;
     int m_highlights = 0;
     std::function<void()> m_onRender;

@@ -84,14 +84,7 @@ std::string Xml(DrawObject* object)
 
 std::unique_ptr<DrawObject> ReadBack(DrawObject* object)
 {
-    const QByteArray bytes = Store([&](CArchive& ar) { ar.WriteObject(object); });
-    std::unique_ptr<DrawObject> read;
-    EXPECT_EQ(Load(bytes,
-                   [&](CArchive& ar) {
-                       read.reset(static_cast<DrawObject*>(ar.ReadObject(RUNTIME_CLASS(DrawObject))));
-                   }),
-              0);
-    return read;
+    return ArchiveObjectRoundTrip<DrawObject>(*object);
 }
 
 CShadowEffect Shadow(bool enabled)
@@ -174,7 +167,7 @@ std::vector<std::string> Keys(IClassProperty* node)
 // an anchor name, a label and optionally a clip shape of the schema's kind.
 QByteArray Legacy(int schema, int clipPoints, bool fillAsBorder = false, bool sharedFill = false)
 {
-    return Store([&](CArchive& ar) {
+    return ArchiveBytes([&](CArchive& ar) {
         VCFF::SerializeSchema(ar, schema);
         Tree().Serialize(ar);
         RECT box{0, 0, 7200, 3600};
@@ -276,16 +269,6 @@ QByteArray Legacy(int schema, int clipPoints, bool fillAsBorder = false, bool sh
     });
 }
 
-int CauseOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const CArchiveException& e) {
-        return e.m_cause;
-    }
-    return CArchiveException::none;
-}
-
 class DrawObjectPersistenceTest : public ::testing::Test
 {
 protected:
@@ -367,7 +350,8 @@ TEST_F(DrawObjectPersistenceTest, OlderSchemasReadFromTheirOwnFields)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.schema);
         DrawObject object;
-        EXPECT_EQ(Load(Legacy(c.schema, c.clipPoints), [&](CArchive& ar) { object.Serialize(ar); }), 0);
+        EXPECT_EQ(ArchiveLoad(Legacy(c.schema, c.clipPoints), [&](CArchive& ar) { object.Serialize(ar); }),
+                  0);
         EXPECT_EQ(object.GetClipArea().GetCount(), c.clipCurves);
         EXPECT_EQ(object.AreBoundsValid(), c.boundsValid);
         EXPECT_EQ(object.GetScaleToFitMax(), c.scaleToFitMax);
@@ -387,16 +371,19 @@ TEST_F(DrawObjectPersistenceTest, ArchiveRefusesUnknownSchemasAndUnexpectedClass
     QByteArray newer = Legacy(31, 0);
     newer[0] = 33;
     DrawObject object;
-    EXPECT_EQ(CauseOf([&] { Load(newer, [&](CArchive& ar) { object.Serialize(ar); }); }),
+    EXPECT_EQ(ArchiveCause([&] { ArchiveLoad(newer, [&](CArchive& ar) { object.Serialize(ar); }); }),
               CArchiveException::badSchema);
 
     // A fill stored where the border belongs is refused before it is made.
     DrawObject target;
-    EXPECT_EQ(CauseOf([&] { Load(Legacy(31, 0, true), [&](CArchive& ar) { target.Serialize(ar); }); }),
-              CArchiveException::badClass);
+    EXPECT_EQ(
+        ArchiveCause([&] { ArchiveLoad(Legacy(31, 0, true), [&](CArchive& ar) { target.Serialize(ar); }); }),
+        CArchiveException::badClass);
     // One fill object named twice would have two owners.
     DrawObject shared;
-    EXPECT_EQ(CauseOf([&] { Load(Legacy(31, 0, false, true), [&](CArchive& ar) { shared.Serialize(ar); }); }),
+    EXPECT_EQ(ArchiveCause([&] {
+                  ArchiveLoad(Legacy(31, 0, false, true), [&](CArchive& ar) { shared.Serialize(ar); });
+              }),
               CArchiveException::badIndex);
 }
 
@@ -432,10 +419,10 @@ TEST_F(DrawObjectPersistenceTest, DisabledEffectsWriteNothing)
     EXPECT_EQ(pass.Root()->FindChild(u"Effects"), nullptr);
 
     // In the archive the set is left out: reading it keeps the reader's set.
-    const QByteArray bytes = Store([&](CArchive& ar) { object.Serialize(ar); });
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { object.Serialize(ar); });
     DrawObject reader;
     reader.GetEffects(true)->SetEffect(Shadow(true));
-    EXPECT_EQ(Load(bytes, [&](CArchive& ar) { reader.Serialize(ar); }), 0);
+    EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { reader.Serialize(ar); }), 0);
     EXPECT_TRUE(reader.HasEnabledEffects());
 }
 

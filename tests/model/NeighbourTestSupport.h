@@ -1,6 +1,7 @@
 #pragma once
 
-// Helpers for the round-trip tests of the drawable's neighbouring records.
+// Helpers for the round-trip tests of the drawable's neighbouring records;
+// the archive helpers are the shared ones of support/RoundTrip.h.
 
 #include <QByteArray>
 
@@ -10,38 +11,14 @@
 
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
-#include "platform/mfc/CArchive.h"
-#include "platform/mfc/CMemFile.h"
 #include "platform/mfc/CString.h"
+#include "support/RoundTrip.h"
 
 namespace NeighbourTest {
 
 inline std::string Str(const CString& s)
 {
     return s.ToQString().toStdString();
-}
-
-// The bytes an archive holds after `write` stored into it.
-template <typename Write> QByteArray Store(Write&& write)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-        ar.Close();
-    }
-    return file.Detach();
-}
-
-// Loads the bytes with `read`; answers how many bytes were left unread.
-template <typename Read> qint64 Load(const QByteArray& bytes, Read&& read)
-{
-    CMemFile file(bytes);
-    CArchive ar(&file, CArchive::load);
-    read(ar);
-    const auto left = static_cast<qint64>(ar.GetRemaining());
-    ar.Close();
-    return left;
 }
 
 // A property pass: its own session and root node.

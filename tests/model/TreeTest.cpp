@@ -20,7 +20,7 @@
 #include "platform/common/VCPropertyXml.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
-#include "platform/mfc/CMemFile.h"
+#include "support/RoundTrip.h"
 
 namespace {
 
@@ -142,39 +142,11 @@ protected:
     int m_liveAtStart = 0;
 };
 
-QByteArray Store(const std::function<void(CArchive&)>& write)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-        ar.Close();
-    }
-    return file.Detach();
-}
-
-void Load(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
-{
-    CMemFile file(bytes);
-    CArchive ar(&file, CArchive::load);
-    read(ar);
-}
-
 Tree* ReadTree(const QByteArray& bytes)
 {
     Tree* tree = nullptr;
-    Load(bytes, [&](CArchive& ar) { tree = static_cast<Tree*>(ar.ReadObject(RUNTIME_CLASS(Tree))); });
+    ArchiveLoad(bytes, [&](CArchive& ar) { tree = static_cast<Tree*>(ar.ReadObject(RUNTIME_CLASS(Tree))); });
     return tree;
-}
-
-int ArchiveCause(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const CArchiveException& e) {
-        return e.m_cause;
-    }
-    return CArchiveException::none;
 }
 
 // The old archive form, written by hand: each node's body holds its schema
@@ -642,7 +614,7 @@ TEST_F(TreeTest, RepairLinksKeepsAConsistentTree)
 TEST_F(TreeTest, ArchiveRoundTripKeepsOrderAndLinks)
 {
     Forest forest("1(2(5,m6(8)),3,s4(7))");
-    const QByteArray bytes = Store([&](CArchive& ar) { ar.WriteObject(forest[1]); });
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(forest[1]); });
     std::unique_ptr<Tree> read(ReadTree(bytes));
     ASSERT_TRUE(read);
     EXPECT_EQ(Shape(read.get()), "1(2(5,6(8)),3,4(7))");
@@ -657,15 +629,15 @@ TEST_F(TreeTest, ArchiveRoundTripKeepsOrderAndLinks)
 TEST_F(TreeTest, AnEmptyNodeArchivesAsItsSchemaAndOneNullObject)
 {
     Tree empty;
-    const QByteArray bytes = Store([&](CArchive& ar) { empty.Serialize(ar); });
-    const QByteArray expected = Store([](CArchive& ar) {
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { empty.Serialize(ar); });
+    const QByteArray expected = ArchiveBytes([](CArchive& ar) {
         ar << LONG(1);
         ar.WriteObject(nullptr);
     });
     EXPECT_EQ(bytes.toHex(), expected.toHex());
 
     Tree read;
-    Load(bytes, [&](CArchive& ar) { read.Serialize(ar); });
+    ArchiveLoad(bytes, [&](CArchive& ar) { read.Serialize(ar); });
     EXPECT_EQ(read.GetFirstChild(), nullptr);
 }
 
@@ -675,8 +647,8 @@ TEST_F(TreeTest, OldAndNewArchiveFormsReadIntoTheSameTree)
     for (const char* shape : shapes) {
         SCOPED_TRACE(shape);
         Forest forest(shape);
-        const QByteArray newForm = Store([&](CArchive& ar) { ar.WriteObject(forest[1]); });
-        const QByteArray oldForm = Store([&](CArchive& ar) { WriteOldForm(ar, forest[1]); });
+        const QByteArray newForm = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(forest[1]); });
+        const QByteArray oldForm = ArchiveBytes([&](CArchive& ar) { WriteOldForm(ar, forest[1]); });
         ASSERT_NE(newForm, oldForm);
         std::unique_ptr<Tree> fromNew(ReadTree(newForm));
         std::unique_ptr<Tree> fromOld(ReadTree(oldForm));
@@ -751,7 +723,7 @@ TEST_F(TreeTest, ArchiveErrorsThrowAndLoseNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray bytes = Store(c.write);
+        const QByteArray bytes = ArchiveBytes(c.write);
         const int live = TestNode::s_live;
         EXPECT_EQ(ArchiveCause([&] { delete ReadTree(bytes); }), c.cause);
         EXPECT_EQ(TestNode::s_live, live);
@@ -764,7 +736,7 @@ TEST_F(TreeTest, TooDeepArchivesAreRefused)
     // before it), far beyond any document.
     constexpr int count = 20000;
     std::vector<Tree> nodes(count);
-    const QByteArray deep = Store([&](CArchive& ar) {
+    const QByteArray deep = ArchiveBytes([&](CArchive& ar) {
         for (Tree& node : nodes) {
             ar.WriteClass(RUNTIME_CLASS(Tree));
             ar.MapObject(&node);
@@ -773,7 +745,7 @@ TEST_F(TreeTest, TooDeepArchivesAreRefused)
         for (int i = 0; i < count; ++i)
             ar.WriteObject(nullptr);
     });
-    const QByteArray chain = Store([&](CArchive& ar) {
+    const QByteArray chain = ArchiveBytes([&](CArchive& ar) {
         for (Tree& node : nodes) {
             ar.WriteClass(RUNTIME_CLASS(Tree));
             ar.MapObject(&node);
@@ -790,7 +762,7 @@ TEST_F(TreeTest, TooDeepArchivesAreRefused)
         deepCause = ArchiveCause([&] { delete ReadTree(deep); });
         chainCause = ArchiveCause([&] { delete ReadTree(chain); });
         Forest forest("1(2(3(4(5(6(7(8(9(10(11(12)))))))))))");
-        const QByteArray ordinary = Store([&](CArchive& ar) { ar.WriteObject(forest[1]); });
+        const QByteArray ordinary = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(forest[1]); });
         std::unique_ptr<Tree> read(ReadTree(ordinary));
         nested = Shape(read.get());
     }));
@@ -918,9 +890,9 @@ TEST_F(TreeTest, AMillionSiblingsWithoutRecursion)
     EXPECT_EQ(counter.m_count, count);
 
     {
-        const QByteArray bytes = Store([&](CArchive& ar) { root.Serialize(ar); });
+        const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { root.Serialize(ar); });
         Tree read;
-        Load(bytes, [&](CArchive& ar) { read.Serialize(ar); });
+        ArchiveLoad(bytes, [&](CArchive& ar) { read.Serialize(ar); });
         Tree* readLast = read.RelinkChildren();
         read.RepairLinks();
         ASSERT_TRUE(readLast);

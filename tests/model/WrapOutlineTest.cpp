@@ -45,7 +45,7 @@ void ExpectSame(const WrapOutline& a, const WrapOutline& b)
 // copies that differ.
 QByteArray HandWritten(int schema, RECT first, RECT second)
 {
-    return Store([&](CArchive& ar) {
+    return ArchiveBytes([&](CArchive& ar) {
         VCFF::SerializeSchema(ar, schema);
         ar << DWORD(1) << DWORD(4);
         ar << first << second;
@@ -87,8 +87,8 @@ TEST(WrapOutlineTest, BothFormsRoundTrip)
     WrapOutline original = Sample();
 
     WrapOutline fromArchive;
-    const QByteArray bytes = Store([&](CArchive& ar) { original.Serialize(ar); });
-    EXPECT_EQ(Load(bytes, [&](CArchive& ar) { fromArchive.Serialize(ar); }), 0);
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { original.Serialize(ar); });
+    EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { fromArchive.Serialize(ar); }), 0);
     ExpectSame(fromArchive, original);
 
     Pass pass;
@@ -105,8 +105,8 @@ TEST(WrapOutlineTest, BothFormsRoundTrip)
 TEST(WrapOutlineTest, ArchiveReadsTheSecondBordersAndOlderOutlines)
 {
     WrapOutline outline;
-    EXPECT_EQ(Load(HandWritten(1, RECT{1, 1, 1, 1}, RECT{9, 8, 7, 6}),
-                   [&](CArchive& ar) { outline.Serialize(ar); }),
+    EXPECT_EQ(ArchiveLoad(HandWritten(1, RECT{1, 1, 1, 1}, RECT{9, 8, 7, 6}),
+                          [&](CArchive& ar) { outline.Serialize(ar); }),
               0);
     const CRect second(9, 8, 7, 6);
     EXPECT_TRUE(EqualRect(outline.GetBorders(), second));
@@ -116,7 +116,7 @@ TEST(WrapOutlineTest, ArchiveReadsTheSecondBordersAndOlderOutlines)
 
     // Schema 0 held polygons; they come back as curves.
     WrapOutline old;
-    EXPECT_EQ(Load(HandWritten(0, RECT{}, RECT{}), [&](CArchive& ar) { old.Serialize(ar); }), 0);
+    EXPECT_EQ(ArchiveLoad(HandWritten(0, RECT{}, RECT{}), [&](CArchive& ar) { old.Serialize(ar); }), 0);
     ASSERT_EQ(old.GetOutline().GetCount(), 1);
     EXPECT_EQ(old.GetOutline().GetCurve(0).GetPointCount(), 3);
 }
@@ -140,7 +140,7 @@ TEST(WrapOutlineTest, ArchiveOfAnUnknownSchemaOrShortIsRefusedAndChangesNothing)
         WrapOutline outline = Sample();
         int cause = CArchiveException::none;
         try {
-            Load(c.bytes, [&](CArchive& ar) { outline.Serialize(ar); });
+            ArchiveLoad(c.bytes, [&](CArchive& ar) { outline.Serialize(ar); });
         } catch (const CArchiveException& e) {
             cause = e.m_cause;
         }

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <functional>
+#include <memory>
 
 #include "InstantEffectsFixture.h"
 #include "platform/common/VCClassProperty.h"
@@ -13,27 +14,30 @@
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
-#include "platform/mfc/CMemFile.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/CShadowEffect.h"
 #include "styles/CConfigurableSerializableProxy.h"
 #include "styles/CInstantEffect.h"
 #include "styles/CInstantEffectsTable.h"
+#include "support/RoundTrip.h"
 #include "support/TempDir.h"
 
 using namespace InstantFixture;
 
 namespace {
 
-QByteArray Store(const std::function<void(CArchive&)>& write)
+// The preset the bytes hold, read as a new object; the whole stream must be
+// read.
+std::unique_ptr<CInstantEffect> ReadPreset(const QByteArray& bytes)
 {
-    CMemFile file;
-    {
-        CArchive out(&file, CArchive::store);
-        write(out);
-        out.Close();
-    }
-    return file.Detach();
+    std::unique_ptr<CInstantEffect> read;
+    EXPECT_EQ(ArchiveLoad(bytes,
+                          [&](CArchive& ar) {
+                              read.reset(static_cast<CInstantEffect*>(
+                                  ar.ReadNewObject(RUNTIME_CLASS(CInstantEffect))));
+                          }),
+              0);
+    return read;
 }
 
 void ExpectSamePreset(const CInstantEffect& a, const CInstantEffect& b)
@@ -62,20 +66,16 @@ void ExpectSameTable(const CInstantEffectsTable& a, const CInstantEffectsTable& 
 TEST(InstantEffectArchiveForm, RoundTripAndTheLegacyFlag)
 {
     std::unique_ptr<CInstantEffect> preset(MakePreset(u"Soft", 3000));
-    QByteArray bytes = Store([&](CArchive& ar) { ar.WriteObject(preset.get()); });
+    QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(preset.get()); });
     // The flag closes the preset's data and is always written false.
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_EQ(bytes.back(), '\0');
 
     for (const char flag : {'\0', '\1'}) {
         bytes.back() = flag;
-        CMemFile file(bytes);
-        CArchive in(&file, CArchive::load);
-        std::unique_ptr<CInstantEffect> read(
-            static_cast<CInstantEffect*>(in.ReadNewObject(RUNTIME_CLASS(CInstantEffect))));
+        std::unique_ptr<CInstantEffect> read = ReadPreset(bytes);
         ASSERT_TRUE(read);
         ExpectSamePreset(*preset, *read);
-        EXPECT_EQ(in.GetRemaining(), 0u);
     }
 }
 
@@ -83,10 +83,8 @@ TEST(InstantEffectArchiveForm, PresetWithoutEffectsOrPreview)
 {
     CInstantEffect bare;
     bare.SetName(u"Nothing");
-    const QByteArray bytes = Store([&](CArchive& ar) { ar.WriteObject(&bare); });
-    CMemFile file(bytes);
-    CArchive in(&file, CArchive::load);
-    std::unique_ptr<CInstantEffect> read(static_cast<CInstantEffect*>(in.ReadNewObject(RUNTIME_CLASS(CInstantEffect))));
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(&bare); });
+    std::unique_ptr<CInstantEffect> read = ReadPreset(bytes);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->GetName(), u"Nothing");
     ASSERT_TRUE(read->GetEffects());
@@ -96,29 +94,22 @@ TEST(InstantEffectArchiveForm, PresetWithoutEffectsOrPreview)
 
 TEST(InstantEffectArchiveForm, UnknownSchemaIsRefused)
 {
-    const QByteArray bytes = Store([](CArchive& ar) {
+    const QByteArray bytes = ArchiveBytes([](CArchive& ar) {
         ar.WriteClass(RUNTIME_CLASS(CInstantEffect));
         ar << LONG(2) << CString(u"Later");
     });
-    CMemFile file(bytes);
-    CArchive in(&file, CArchive::load);
-    try {
-        in.ReadNewObject(RUNTIME_CLASS(CInstantEffect));
-        FAIL() << "read a schema it does not know";
-    } catch (const CArchiveException& e) {
-        EXPECT_EQ(e.m_cause, CArchiveException::badSchema);
-    }
+    EXPECT_EQ(
+        ArchiveLoadCause(bytes, [](CArchive& ar) { delete ar.ReadNewObject(RUNTIME_CLASS(CInstantEffect)); }),
+        CArchiveException::badSchema);
 }
 
 TEST(InstantEffectsTableArchiveForm, RoundTripKeepsOrderAndEmptyPlaces)
 {
     auto table = MakeThreePresets();
     table->Add(nullptr);
-    const QByteArray bytes = Store([&](CArchive& ar) { table->Serialize(ar); });
-    CMemFile file(bytes);
-    CArchive in(&file, CArchive::load);
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { table->Serialize(ar); });
     CInstantEffectsTable read;
-    read.Serialize(in);
+    EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0);
     ExpectSameTable(*table, read);
     EXPECT_EQ(read.GetAt(3), nullptr);
 }
@@ -144,11 +135,9 @@ TEST(InstantEffectsTableArchiveForm, OnlyNewPresetsAreAccepted)
     };
     for (const auto& [what, write] : cases) {
         SCOPED_TRACE(what);
-        const QByteArray bytes = Store(write);
-        CMemFile file(bytes);
-        CArchive in(&file, CArchive::load);
+        const QByteArray bytes = ArchiveBytes(write);
         auto table = MakeThreePresets();
-        EXPECT_THROW(table->Serialize(in), CArchiveException);
+        EXPECT_THROW(ArchiveLoad(bytes, [&](CArchive& ar) { table->Serialize(ar); }), CArchiveException);
         // The table is left as it was.
         ExpectSameTable(*MakeThreePresets(), *table);
     }
@@ -285,8 +274,8 @@ TEST_F(InstantEffectsLoad, UnreadableFilesGiveAnEmptyTable)
         ASSERT_EQ(archive.AddFile(u"document.xml", "<properties", 11), VCCompressionArchive::kOk);
         ASSERT_TRUE(archive.CloseArchive());
     }
-    for (const char* name : {"noise.bin", "empty.bin", "fake.zip", "truncated.bin", "noroot.pkg", "otherclass.pkg",
-                             "otherclass.bin", "badxml.pkg", "missing.bin"}) {
+    for (const char* name : {"noise.bin", "empty.bin", "fake.zip", "truncated.bin", "noroot.pkg",
+                             "otherclass.pkg", "otherclass.bin", "badxml.pkg", "missing.bin"}) {
         SCOPED_TRACE(name);
         CInstantEffectsTable read;
         CConfigurableSerializableProxy proxy(&read);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
 #include <functional>
 #include <memory>
 
@@ -12,23 +14,66 @@
 #include "platform/common/VCPropertyXml.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
+
+// The bytes the writer stores.
+inline QByteArray ArchiveBytes(const std::function<void(CArchive&)>& write, CDocument* document = nullptr)
+{
+    CMemFile file;
+    {
+        CArchive out(&file, CArchive::store, document);
+        write(out);
+        out.Close();
+    }
+    return file.Detach();
+}
+
+// Reads the bytes with the reader; answers how many bytes it left unread.
+inline qint64 ArchiveLoad(const QByteArray& bytes, const std::function<void(CArchive&)>& read,
+                          CDocument* document = nullptr)
+{
+    CMemFile file(bytes);
+    CArchive in(&file, CArchive::load, document);
+    read(in);
+    return static_cast<qint64>(in.GetRemaining());
+}
+
+// The object the bytes hold through the archive's object form, asked for
+// as the class; null for the null tag.
+template <typename T>
+std::unique_ptr<T> ArchiveReadObject(const QByteArray& bytes, CDocument* document = nullptr)
+{
+    std::unique_ptr<T> read;
+    ArchiveLoad(
+        bytes, [&](CArchive& ar) { read.reset(static_cast<T*>(ar.ReadObject(RUNTIME_CLASS(T)))); }, document);
+    return read;
+}
+
+// The cause of the archive exception the action throws; none when it
+// throws none.
+inline int ArchiveCause(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const CArchiveException& e) {
+        return e.m_cause;
+    }
+    return CArchiveException::none;
+}
+
+// The same for reading the bytes with the reader.
+inline int ArchiveLoadCause(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
+{
+    return ArchiveCause([&] { ArchiveLoad(bytes, read); });
+}
 
 // Writes with the writer, then reads the same bytes with the reader; the
 // whole stream must be read.
 inline void ArchiveRoundTrip(const std::function<void(CArchive&)>& write,
                              const std::function<void(CArchive&)>& read)
 {
-    CMemFile file;
-    {
-        CArchive out(&file, CArchive::store);
-        write(out);
-        out.Close();
-    }
-    file.SeekToBegin();
-    CArchive in(&file, CArchive::load);
-    read(in);
-    EXPECT_EQ(in.GetRemaining(), 0u);
+    EXPECT_EQ(ArchiveLoad(ArchiveBytes(write), read), 0);
 }
 
 // The object through the archive's object form, read back as the class.

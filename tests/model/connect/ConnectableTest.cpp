@@ -42,7 +42,7 @@ protected:
     // inside the owner's own Serialize.
     QByteArray StoreHolder(PortHolder& holder)
     {
-        return Store([&](CArchive& ar) {
+        return ArchiveBytes([&](CArchive& ar) {
             ar.MapObject(holder.GetOwner());
             holder.Serialize(ar);
         });
@@ -50,7 +50,7 @@ protected:
 
     qint64 LoadHolder(const QByteArray& bytes, PortHolder& holder, DrawObject* mappedOwner)
     {
-        return Load(bytes, [&](CArchive& ar) {
+        return ArchiveLoad(bytes, [&](CArchive& ar) {
             ar.MapObject(mappedOwner);
             holder.Serialize(ar);
         });
@@ -171,7 +171,7 @@ TEST_F(ConnectableTest, OlderSchemasReadTheirPortsAndDropStoredLinks)
     const Case cases[] = {{1, 1, 0}, {2, 1, 0}, {3, 2, 1}, {4, 2, 1}, {5, 2, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.schema);
-        const QByteArray bytes = Store([&](CArchive& ar) {
+        const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
             ar.MapObject(&m_owner);
             int schema = c.schema;
             VCFF::SerializeSchema(ar, schema);
@@ -191,7 +191,7 @@ TEST_F(ConnectableTest, OlderSchemasReadTheirPortsAndDropStoredLinks)
         AddDefaultPorts(target, {CPoint(77, 77)});
         target.AddLink(new Link(&m_owner, 0, &m_otherOwner, 0, CPoint(0, 0)));
         LONG after = 0;
-        Load(bytes, [&](CArchive& ar) {
+        ArchiveLoad(bytes, [&](CArchive& ar) {
             ar.MapObject(&m_owner);
             target.Serialize(ar);
             ar >> after;
@@ -206,7 +206,7 @@ TEST_F(ConnectableTest, OlderSchemasReadTheirPortsAndDropStoredLinks)
 
 TEST_F(ConnectableTest, ANewerSchemaIsRefused)
 {
-    const QByteArray bytes = Store([](CArchive& ar) {
+    const QByteArray bytes = ArchiveBytes([](CArchive& ar) {
         int schema = 6;
         VCFF::SerializeSchema(ar, schema);
     });
@@ -221,7 +221,7 @@ TEST_F(ConnectableTest, ANewerSchemaIsRefused)
 
 TEST_F(ConnectableTest, AnImpossiblePortCountIsRefusedBeforeReading)
 {
-    const QByteArray bytes = Store([](CArchive& ar) {
+    const QByteArray bytes = ArchiveBytes([](CArchive& ar) {
         int schema = 5;
         VCFF::SerializeSchema(ar, schema);
         ar.WriteCount(1000000);

@@ -50,13 +50,13 @@ TEST(NameValueListTest, RemoveValueTakesOnlyTheFirstOfDuplicates)
     NameValueList source;
     source.SetValue(u"a", u"1");
     source.SetValue(u"b", u"2");
-    const QByteArray bytes = Store([&](CArchive& ar) {
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
         source.Serialize(ar);
         source.Serialize(ar);
     });
     // Loading appends, so loading twice gives duplicates.
     NameValueList list;
-    Load(bytes, [&](CArchive& ar) {
+    ArchiveLoad(bytes, [&](CArchive& ar) {
         list.Serialize(ar);
         list.Serialize(ar);
     });
@@ -77,12 +77,12 @@ TEST(NameValueListTest, EqualityIgnoresOrderButNotLength)
     b.SetValue(u"x", u"1");
     EXPECT_TRUE(a.IsEqual(b));
     NameValueList longer(b);
-    Load(Store([&](CArchive& ar) {
-             NameValueList one;
-             one.SetValue(u"x", u"1");
-             one.Serialize(ar);
-         }),
-         [&](CArchive& ar) { longer.Serialize(ar); });
+    ArchiveLoad(ArchiveBytes([&](CArchive& ar) {
+                    NameValueList one;
+                    one.SetValue(u"x", u"1");
+                    one.Serialize(ar);
+                }),
+                [&](CArchive& ar) { longer.Serialize(ar); });
     EXPECT_FALSE(a.IsEqual(longer));
     EXPECT_FALSE(longer.IsEqual(a));
     b.SetValue(u"x", u"one");
@@ -115,9 +115,10 @@ TEST(NameValueListTest, PropertyFormKeepsEmptyPairsAndOrder)
 TEST(NameValueListTest, ACountTheArchiveCannotHoldIsRefused)
 {
     for (LONG count : {LONG(-1), LONG(1000)}) {
-        const QByteArray bytes = Store([&](CArchive& ar) { ar << count; });
+        const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar << count; });
         NameValueList list;
-        EXPECT_THROW(Load(bytes, [&](CArchive& ar) { list.Serialize(ar); }), CArchiveException) << count;
+        EXPECT_THROW(ArchiveLoad(bytes, [&](CArchive& ar) { list.Serialize(ar); }), CArchiveException)
+            << count;
         EXPECT_EQ(list.GetCount(), 0);
     }
 }
@@ -138,7 +139,7 @@ WebFormObjectInfo FilledInfo()
 TEST(WebFormObjectInfoTest, SchemaTwoArchiveHasItsFixedLayout)
 {
     WebFormObjectInfo source = FilledInfo();
-    const QByteArray bytes = Store([&](CArchive& ar) { source.Serialize(ar); });
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { source.Serialize(ar); });
     // Schema, two bools, two words, three longs.
     ASSERT_EQ(bytes.size(), 4 + 1 + 1 + 2 + 2 + 4 + 4 + 4);
     LONG schema = 0;
@@ -149,8 +150,9 @@ TEST(WebFormObjectInfoTest, SchemaTwoArchiveHasItsFixedLayout)
     LONG item = 0;
     LONG option = 0;
     LONG radio = 0;
-    Load(bytes,
-         [&](CArchive& ar) { ar >> schema >> label >> button >> action >> type >> item >> option >> radio; });
+    ArchiveLoad(bytes, [&](CArchive& ar) {
+        ar >> schema >> label >> button >> action >> type >> item >> option >> radio;
+    });
     EXPECT_EQ(schema, 2);
     EXPECT_TRUE(label && button);
     EXPECT_EQ(action, 2);
@@ -160,20 +162,20 @@ TEST(WebFormObjectInfoTest, SchemaTwoArchiveHasItsFixedLayout)
     EXPECT_EQ(radio, 65536);
 
     WebFormObjectInfo target;
-    EXPECT_EQ(Load(bytes, [&](CArchive& ar) { target.Serialize(ar); }), 0);
+    EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { target.Serialize(ar); }), 0);
     EXPECT_EQ(target, source);
 }
 
 TEST(WebFormObjectInfoTest, ASchemaOneRecordHasNoItemIndex)
 {
-    const QByteArray bytes = Store([](CArchive& ar) {
+    const QByteArray bytes = ArchiveBytes([](CArchive& ar) {
         int schema = 1;
         VCFF::SerializeSchema(ar, schema);
         ar << false << true << WORD(1) << WORD(5) << LONG(3) << LONG(4);
     });
     WebFormObjectInfo target;
     target.SetItemIndex(99);
-    EXPECT_EQ(Load(bytes, [&](CArchive& ar) { target.Serialize(ar); }), 0);
+    EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { target.Serialize(ar); }), 0);
     EXPECT_EQ(target.GetItemIndex(), 99);
     EXPECT_EQ(target.GetOption(), 3);
     EXPECT_EQ(target.GetRadioIndex(), 4);

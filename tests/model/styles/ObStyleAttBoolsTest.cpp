@@ -28,7 +28,7 @@ std::vector<int> List(const ObStyleAttBools& set)
 // A stored set of the given schema: schema, count, ids.
 QByteArray Record(int schema, std::initializer_list<int> ids)
 {
-    return Store([&](CArchive& ar) {
+    return ArchiveBytes([&](CArchive& ar) {
         ar << static_cast<LONG>(schema) << static_cast<LONG>(ids.size());
         for (int id : ids)
             ar << static_cast<LONG>(id);
@@ -94,29 +94,29 @@ TEST(ObStyleAttBoolsTest, RangesAndTheWholeSetOfIds)
 TEST(ObStyleAttBoolsTest, ArchiveRoundTripAndTheSchemaOneLightingIds)
 {
     ObStyleAttBools source = Ids({3, 1, 750, 3});
-    const QByteArray bytes = Store([&](CArchive& ar) { source.Serialize(ar); });
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { source.Serialize(ar); });
     EXPECT_EQ(bytes, Record(2, {3, 1, 750, 3}));
 
     ObStyleAttBools loaded = Ids({9});
-    EXPECT_EQ(Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), 0);
+    EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), 0);
     EXPECT_EQ(List(loaded), (std::vector<int>{3, 1, 750, 3}));
 
     ObStyleAttBools old;
-    Load(Record(1, {750, 782}), [&](CArchive& ar) { old.Serialize(ar); });
+    ArchiveLoad(Record(1, {750, 782}), [&](CArchive& ar) { old.Serialize(ar); });
     EXPECT_EQ(List(old), (std::vector<int>{750, 782, 782, 783}));
     ObStyleAttBools oldWithout;
-    Load(Record(1, {751}), [&](CArchive& ar) { oldWithout.Serialize(ar); });
+    ArchiveLoad(Record(1, {751}), [&](CArchive& ar) { oldWithout.Serialize(ar); });
     EXPECT_EQ(List(oldWithout), (std::vector<int>{751}));
 }
 
 TEST(ObStyleAttBoolsTest, DamagedRecordsThrow)
 {
     ObStyleAttBools set;
-    EXPECT_THROW(Load(Record(3, {1}), [&](CArchive& ar) { set.Serialize(ar); }), CArchiveException);
+    EXPECT_THROW(ArchiveLoad(Record(3, {1}), [&](CArchive& ar) { set.Serialize(ar); }), CArchiveException);
     const QByteArray cut = Record(2, {1, 2}).left(12);
-    EXPECT_THROW(Load(cut, [&](CArchive& ar) { set.Serialize(ar); }), CArchiveException);
-    const QByteArray negative = Store([](CArchive& ar) { ar << LONG(2) << LONG(-1); });
-    EXPECT_THROW(Load(negative, [&](CArchive& ar) { set.Serialize(ar); }), CArchiveException);
+    EXPECT_THROW(ArchiveLoad(cut, [&](CArchive& ar) { set.Serialize(ar); }), CArchiveException);
+    const QByteArray negative = ArchiveBytes([](CArchive& ar) { ar << LONG(2) << LONG(-1); });
+    EXPECT_THROW(ArchiveLoad(negative, [&](CArchive& ar) { set.Serialize(ar); }), CArchiveException);
 }
 
 TEST(ObStyleAttBoolsTest, PropertiesRoundTripAndTheOlderItemList)

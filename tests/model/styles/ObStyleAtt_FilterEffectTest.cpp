@@ -157,9 +157,10 @@ TEST(ObStyleAtt_FilterEffectTest, ArchiveRoundTripAndTheSchemaOneLightingCompone
     CLayerEffects effects = ShadowAndGlow(true);
     ObStyleAtt_FilterEffect attribute(&effects);
     attribute.SetReferenceRect(CRect(5, 6, 205, 106));
-    const QByteArray bytes = Store([&](CArchive& ar) { ar.WriteObject(&attribute); });
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(&attribute); });
     std::unique_ptr<CObject> read;
-    EXPECT_EQ(Load(bytes, [&](CArchive& ar) { read.reset(ar.ReadObject(RUNTIME_CLASS(ObStyleAtt))); }), 0);
+    EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { read.reset(ar.ReadObject(RUNTIME_CLASS(ObStyleAtt))); }),
+              0);
     auto* loaded = dynamic_cast<ObStyleAtt_FilterEffect*>(read.get());
     ASSERT_NE(loaded, nullptr);
     EXPECT_TRUE(loaded->IsEqual(&attribute));
@@ -168,7 +169,7 @@ TEST(ObStyleAtt_FilterEffectTest, ArchiveRoundTripAndTheSchemaOneLightingCompone
     // Schema 1 with the components 575 and 576: 782 and 783 go in after 575.
     ObStyleAtt_FilterEffect old(nullptr);
     old.SetReferenceRect(CRect());
-    const QByteArray oldBytes = Store([&](CArchive& ar) {
+    const QByteArray oldBytes = ArchiveBytes([&](CArchive& ar) {
         ar.WriteClass(RUNTIME_CLASS(ObStyleAtt_FilterEffect));
         ar.MapObject(&old);
         ar << LONG(1);                          // schema 1
@@ -182,7 +183,9 @@ TEST(ObStyleAtt_FilterEffectTest, ArchiveRoundTripAndTheSchemaOneLightingCompone
         ar.WriteObject(&first);
         ar.WriteObject(&second);
     });
-    EXPECT_EQ(Load(oldBytes, [&](CArchive& ar) { read.reset(ar.ReadObject(RUNTIME_CLASS(ObStyleAtt))); }), 0);
+    EXPECT_EQ(
+        ArchiveLoad(oldBytes, [&](CArchive& ar) { read.reset(ar.ReadObject(RUNTIME_CLASS(ObStyleAtt))); }),
+        0);
     loaded = dynamic_cast<ObStyleAtt_FilterEffect*>(read.get());
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(ComponentIds(*loaded), (std::vector<int>{575, 782, 783, 576}));
@@ -196,20 +199,16 @@ TEST(ObStyleAtt_FilterEffectTest, AComponentsParentMustBeAnOwnerReadBefore)
 {
     ObStyleAtt_Object stranger(400);
     ObStyleAtt_FilterEffectComponent crafted(&stranger, 575);
-    // The cause of the archive exception reading the bytes throws, or -1.
+    // The cause of the archive exception reading the bytes throws.
     auto causeOf = [](const QByteArray& bytes) {
-        try {
-            Load(bytes, [&](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(ObStyleAtt)); });
-        } catch (const CArchiveException& e) {
-            return e.m_cause;
-        }
-        return -1;
+        return ArchiveLoadCause(bytes, [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(ObStyleAtt)); });
     };
-    EXPECT_EQ(causeOf(Store([&](CArchive& ar) { ar.WriteObject(&crafted); })), CArchiveException::badIndex);
+    EXPECT_EQ(causeOf(ArchiveBytes([&](CArchive& ar) { ar.WriteObject(&crafted); })),
+              CArchiveException::badIndex);
 
     // Inside a filter effect: the second component names a new parent.
     ObStyleAtt_FilterEffect owner(nullptr);
-    const QByteArray nested = Store([&](CArchive& ar) {
+    const QByteArray nested = ArchiveBytes([&](CArchive& ar) {
         ar.WriteClass(RUNTIME_CLASS(ObStyleAtt_FilterEffect));
         ar.MapObject(&owner);
         ar << LONG(2) << LONG(1) << LONG(1) << DWORD(400);
@@ -224,9 +223,10 @@ TEST(ObStyleAtt_FilterEffectTest, AComponentsParentMustBeAnOwnerReadBefore)
     EXPECT_EQ(causeOf(nested), CArchiveException::badIndex);
 
     ObStyleAtt_FilterEffectComponent orphan(nullptr, 576);
-    const QByteArray alone = Store([&](CArchive& ar) { ar.WriteObject(&orphan); });
+    const QByteArray alone = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(&orphan); });
     std::unique_ptr<CObject> read;
-    EXPECT_EQ(Load(alone, [&](CArchive& ar) { read.reset(ar.ReadObject(RUNTIME_CLASS(ObStyleAtt))); }), 0);
+    EXPECT_EQ(ArchiveLoad(alone, [&](CArchive& ar) { read.reset(ar.ReadObject(RUNTIME_CLASS(ObStyleAtt))); }),
+              0);
     auto* component = dynamic_cast<ObStyleAtt_FilterEffectComponent*>(read.get());
     ASSERT_NE(component, nullptr);
     EXPECT_EQ(component->GetParent(), nullptr);

@@ -213,21 +213,11 @@ TEST(ObStyleSheetTest, DocumentArchiveKeepsEditedOrUsedStylesAndUsefulHiddenIds)
     sheet.HideCategory(round->GetId());
 
     CDocument document;
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store, &document);
-        sheet.Serialize(ar);
-        ar.Close();
-    }
-    const QByteArray bytes = file.Detach();
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { sheet.Serialize(ar); }, &document);
     ObStyleSheet loaded;
-    {
-        CMemFile in(bytes);
-        CArchive ar(&in, CArchive::load, &document);
-        loaded.Serialize(ar);
-        EXPECT_EQ(ar.GetRemaining(), 0u);
-        ar.Close();
-    }
+    EXPECT_EQ(ArchiveLoad(
+                  bytes, [&](CArchive& ar) { loaded.Serialize(ar); }, &document),
+              0);
     ObStyleCategory* loadedShapes = loaded.FindCategory(shapes->GetId());
     ASSERT_NE(loadedShapes, nullptr);
     EXPECT_EQ(Str(loadedShapes->GetName()), "Shapes");
@@ -246,7 +236,8 @@ TEST(ObStyleSheetTest, DocumentArchiveKeepsEditedOrUsedStylesAndUsefulHiddenIds)
 
     // Without a document the categories carry no styles.
     ObStyleSheet application(true);
-    Load(Store([&](CArchive& ar) { sheet.Serialize(ar); }), [&](CArchive& ar) { application.Serialize(ar); });
+    ArchiveLoad(ArchiveBytes([&](CArchive& ar) { sheet.Serialize(ar); }),
+                [&](CArchive& ar) { application.Serialize(ar); });
     ASSERT_NE(application.FindCategory(shapes->GetId()), nullptr);
     EXPECT_EQ(application.FindCategory(shapes->GetId())->GetStyleCount(), 0);
     EXPECT_FALSE(application.FindCategory(shapes->GetId())->IsLoaded());
@@ -323,14 +314,14 @@ TEST(ObStyleSheetTest, TreesDeeperThanSixtyFourLevelsAreRefused)
     };
     auto fits = build(63);
     ObStyleSheet loaded;
-    EXPECT_EQ(
-        Load(Store([&](CArchive& ar) { fits->Serialize(ar); }), [&](CArchive& ar) { loaded.Serialize(ar); }),
-        0);
+    EXPECT_EQ(ArchiveLoad(ArchiveBytes([&](CArchive& ar) { fits->Serialize(ar); }),
+                          [&](CArchive& ar) { loaded.Serialize(ar); }),
+              0);
     EXPECT_EQ(loaded.GetCategoryCount(), 1);
 
     auto deep = build(70);
-    const QByteArray bytes = Store([&](CArchive& ar) { deep->Serialize(ar); });
-    EXPECT_THROW(Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException);
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { deep->Serialize(ar); });
+    EXPECT_THROW(ArchiveLoad(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException);
 
     Pass pass;
     ASSERT_TRUE(deep->GetProperties(pass.Root()));

@@ -239,11 +239,11 @@ TEST(ObStyleTest, ArchiveRoundTripKeepsEveryStoredField)
     source.AddAttribute(Att(400));
     source.GetDefinedIds().Add(1);
     source.GetDefinedIds().Add(952);
-    const QByteArray bytes = Store([&](CArchive& ar) { source.Serialize(ar); });
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { source.Serialize(ar); });
 
     ObStyle loaded;
     loaded.AddAttribute(Att(7));
-    EXPECT_EQ(Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), 0);
+    EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), 0);
     EXPECT_EQ(loaded.GetId(), source.GetId());
     EXPECT_EQ(Str(loaded.GetLabel()), "Card");
     EXPECT_EQ(loaded.GetPreviewStyle(), 1u);
@@ -259,17 +259,17 @@ TEST(ObStyleTest, SchemaThreeWithALightImpliesItsOtherSettings)
 {
     ObStyle source;
     source.GetDefinedIds().Add(952);
-    QByteArray bytes = Store([&](CArchive& ar) { source.Serialize(ar); });
+    QByteArray bytes = ArchiveBytes([&](CArchive& ar) { source.Serialize(ar); });
     // Schema 3: the same record without the preview style.
-    QByteArray old = Store([](CArchive& ar) { ar << LONG(3); });
+    QByteArray old = ArchiveBytes([](CArchive& ar) { ar << LONG(3); });
     old += bytes.mid(8);
     ObStyle loaded;
-    EXPECT_EQ(Load(old, [&](CArchive& ar) { loaded.Serialize(ar); }), 0);
+    EXPECT_EQ(ArchiveLoad(old, [&](CArchive& ar) { loaded.Serialize(ar); }), 0);
     for (int id : {952, 1007, 1008, 1009})
         EXPECT_TRUE(loaded.Defines(id)) << id;
 
-    QByteArray tooOld = Store([](CArchive& ar) { ar << LONG(2); });
-    EXPECT_THROW(Load(tooOld, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException);
+    QByteArray tooOld = ArchiveBytes([](CArchive& ar) { ar << LONG(2); });
+    EXPECT_THROW(ArchiveLoad(tooOld, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException);
 }
 
 TEST(ObStyleTest, PropertiesKeepEveryStoredField)
@@ -332,18 +332,18 @@ TEST(ObStyleTest, StoredPreviewsAreReadFromBothForms)
 
     // Schema 6 carries the cache after the preview style; nothing writes it.
     ObStyle plain;
-    const QByteArray five = Store([&](CArchive& ar) { plain.Serialize(ar); });
-    QByteArray six = Store([&](CArchive& ar) {
+    const QByteArray five = ArchiveBytes([&](CArchive& ar) { plain.Serialize(ar); });
+    QByteArray six = ArchiveBytes([&](CArchive& ar) {
         ar << LONG(6) << DWORD(0) << DWORD(1) << LONG(36);
         ar.WriteObject(bitmap.get());
     });
     six += five.mid(8);
     ObStyle loaded;
-    EXPECT_EQ(Load(six, [&](CArchive& ar) { loaded.Serialize(ar); }), 0);
+    EXPECT_EQ(ArchiveLoad(six, [&](CArchive& ar) { loaded.Serialize(ar); }), 0);
     ASSERT_NE(loaded.FindPreview(36), nullptr);
     EXPECT_EQ(loaded.FindPreview(36)->GetHeight(), 2);
     EXPECT_EQ(loaded.GetId(), plain.GetId());
-    EXPECT_EQ(five.left(4), Store([](CArchive& ar) { ar << LONG(5); }));
+    EXPECT_EQ(five.left(4), ArchiveBytes([](CArchive& ar) { ar << LONG(5); }));
 }
 
 TEST(ObStyleTest, AStoredPreviewKeyThatRepeatsIsRefused)
@@ -355,8 +355,8 @@ TEST(ObStyleTest, AStoredPreviewKeyThatRepeatsIsRefused)
     Kernel::CPtr<VorelGDI::CLtBitmap> first(new VorelGDI::CLtBitmap(image));
     Kernel::CPtr<VorelGDI::CLtBitmap> second(new VorelGDI::CLtBitmap(image));
     ObStyle plain;
-    const QByteArray five = Store([&](CArchive& ar) { plain.Serialize(ar); });
-    QByteArray six = Store([&](CArchive& ar) {
+    const QByteArray five = ArchiveBytes([&](CArchive& ar) { plain.Serialize(ar); });
+    QByteArray six = ArchiveBytes([&](CArchive& ar) {
         ar << LONG(6) << DWORD(0) << DWORD(3);
         ar << LONG(36);
         ar.WriteObject(first.get());
@@ -367,7 +367,7 @@ TEST(ObStyleTest, AStoredPreviewKeyThatRepeatsIsRefused)
     });
     six += five.mid(8);
     ObStyle loaded;
-    EXPECT_THROW(Load(six, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException);
+    EXPECT_THROW(ArchiveLoad(six, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException);
 }
 
 TEST(ObStyleTest, InkBoundsCoverThePixelsDarkerThanNearWhite)

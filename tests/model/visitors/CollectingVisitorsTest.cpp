@@ -2,7 +2,13 @@
 
 #include "model/Page.h"
 #include "model/visitors/DrawObjectListVisitor.h"
+#include "model/visitors/FindObject.h"
 #include "model/visitors/InfoVisitor.h"
+#include "model/visitors/InfoVisitor3D.h"
+#include "model/visitors/OnPageVisitor.h"
+#include "model/visitors/SelectAllLayersVisitor.h"
+#include "model/visitors/SelectAllVisitor.h"
+#include "model/visitors/SubSelectAllVisitor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #include "VisitTestDocument.h"
 
 #include "model/Selection.h"
-#include "model/visitors/HitTestVisitor.h"
+#include "model/visitors/HitTestPointVisitor.h"
+#include "model/visitors/HitTestRectVisitor.h"
 
 #include <gtest/gtest.h>
 

@@ -73,11 +73,11 @@ TEST(HTMLAnnotationListOwnerTest, ArchiveWritesOnlyItemsWithCodeAndReadingKeepsU
     *source.FindAnnotation(6838) = u"class=\"x\"";
     source.AddAnnotation(7777);
     *source.FindAnnotation(7777) = u"<!-- extra -->";
-    const QByteArray bytes = Store([&](CArchive& ar) { source.SerializeAnnotations(ar); });
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { source.SerializeAnnotations(ar); });
 
     CodeOwner target;
     *target.FindAnnotation(6830) = u"kept";
-    EXPECT_EQ(Load(bytes, [&](CArchive& ar) { target.SerializeAnnotations(ar); }), 0);
+    EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { target.SerializeAnnotations(ar); }), 0);
     EXPECT_EQ(Str(*target.FindAnnotation(6838)), "class=\"x\"");
     ASSERT_NE(target.FindAnnotation(7777), nullptr);
     EXPECT_EQ(Str(*target.FindAnnotation(7777)), "<!-- extra -->");
@@ -89,11 +89,11 @@ TEST(HTMLAnnotationListOwnerTest, ArchiveWritesOnlyItemsWithCodeAndReadingKeepsU
 TEST(HTMLAnnotationListOwnerTest, AnOwnerWithoutCodeWritesSchemaAndTwoZeroCounts)
 {
     CodeOwner owner;
-    const QByteArray bytes = Store([&](CArchive& ar) { owner.SerializeAnnotations(ar); });
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { owner.SerializeAnnotations(ar); });
     LONG schema = -1;
     LONG count = -1;
     LONG resources = -1;
-    EXPECT_EQ(Load(bytes, [&](CArchive& ar) { ar >> schema >> count >> resources; }), 0);
+    EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { ar >> schema >> count >> resources; }), 0);
     EXPECT_EQ(schema, 3);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(resources, 0);
@@ -118,14 +118,14 @@ TEST(HTMLAnnotationListOwnerTest, ArchivesItCannotHoldAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QByteArray bytes = Store([&](CArchive& ar) {
+        const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
             int schema = c.schema;
             VCFF::SerializeSchema(ar, schema);
             ar << c.count << c.resources;
         });
         CodeOwner target;
         try {
-            Load(bytes, [&](CArchive& ar) { target.SerializeAnnotations(ar); });
+            ArchiveLoad(bytes, [&](CArchive& ar) { target.SerializeAnnotations(ar); });
             ADD_FAILURE() << "read without complaint";
         } catch (const CArchiveException& e) {
             EXPECT_EQ(e.m_cause, c.cause);

@@ -125,9 +125,9 @@ TEST(WebExportInfoTest, ArchiveRoundTripKeepsEveryArchivedField)
 {
     WebExportInfo source;
     Fill(source);
-    const QByteArray bytes = Store([&](CArchive& ar) { source.Serialize(ar); });
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { source.Serialize(ar); });
     WebExportInfo target;
-    EXPECT_EQ(Load(bytes, [&](CArchive& ar) { target.Serialize(ar); }), 0);
+    EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { target.Serialize(ar); }), 0);
     ExpectSameFields(target, source, false);
     // Not part of the archive form: a record read keeps their defaults.
     EXPECT_EQ(target.GetExportTransparentPNG(), WebExportInfo::TriSiteDefault);
@@ -150,9 +150,9 @@ TEST(WebExportInfoTest, OldJpegScaleReadsAsTheNearestPercentage)
     for (int percent = 0; percent <= 100; ++percent) {
         WebExportInfo source;
         source.SetOwnJpegCompression(percent);
-        const QByteArray bytes = Store([&](CArchive& ar) { source.Serialize(ar); });
+        const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { source.Serialize(ar); });
         WebExportInfo target;
-        Load(bytes, [&](CArchive& ar) { target.Serialize(ar); });
+        ArchiveLoad(bytes, [&](CArchive& ar) { target.Serialize(ar); });
         ASSERT_EQ(target.GetOwnJpegCompression(), percent);
     }
 }
@@ -160,7 +160,7 @@ TEST(WebExportInfoTest, OldJpegScaleReadsAsTheNearestPercentage)
 TEST(WebExportInfoTest, ASchemaSevenArchiveDerivesTheAltTextChoice)
 {
     for (const char16_t* alt : {u"", u"A barn"}) {
-        const QByteArray bytes = Store([&](CArchive& ar) {
+        const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
             int schema = 7;
             VCFF::SerializeSchema(ar, schema);
             ar << DWORD(1) << true << DWORD(0);  // error action, error free, picture type
@@ -172,7 +172,7 @@ TEST(WebExportInfoTest, ASchemaSevenArchiveDerivesTheAltTextChoice)
             ar << false << LONG(128) << LONG(0) << LONG(0) << true;
         });
         WebExportInfo target;
-        EXPECT_EQ(Load(bytes, [&](CArchive& ar) { target.Serialize(ar); }), 0);
+        EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { target.Serialize(ar); }), 0);
         EXPECT_EQ(target.GetUseDefaultAltText(), CString(alt).IsEmpty());
         EXPECT_EQ(target.GetWebPictureOption(), WebExportInfo::PictureUserName);
         EXPECT_EQ(target.GetOwnJpegCompression(), 50);

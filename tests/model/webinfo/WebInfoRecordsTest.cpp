@@ -50,7 +50,7 @@ TEST(AnchorInfoTest, PropertiesRoundTripAndTheArchiveCarriesNothing)
     EXPECT_EQ(empty.Root()->GetValueCount(), 0);
 
     // The drawable's own archive form carries the anchor's values.
-    const QByteArray bytes = Store([&](CArchive& ar) { AnchorInfo(source).Serialize(ar); });
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { AnchorInfo(source).Serialize(ar); });
     EXPECT_TRUE(bytes.isEmpty());
 }
 
@@ -61,9 +61,9 @@ TEST(WebOutputFileTest, SavedPathsAreKeptInWebFormWhateverTheSource)
     source.SetName(u"Theme.mp3");
     EXPECT_EQ(Str(source.GetSavedPath()), "media/sound/");
 
-    const QByteArray bytes = Store([&](CArchive& ar) { source.Serialize(ar); });
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { source.Serialize(ar); });
     WebOutputFile fromArchive;
-    EXPECT_EQ(Load(bytes, [&](CArchive& ar) { fromArchive.Serialize(ar); }), 0);
+    EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { fromArchive.Serialize(ar); }), 0);
     EXPECT_TRUE(fromArchive.IsEqual(source));
 
     Pass pass;
@@ -94,13 +94,13 @@ TEST(WebOutputFileTest, ANameEqualToTheDefaultIsNotStored)
 
 TEST(WebOutputFileTest, ANewerFolderSchemaIsRefused)
 {
-    const QByteArray bytes = Store([](CArchive& ar) {
+    const QByteArray bytes = ArchiveBytes([](CArchive& ar) {
         int schema = 1;
         VCFF::SerializeSchema(ar, schema);
         ar << CString(u"a/") << CString(u"b");
     });
     WebOutputFile file;
-    EXPECT_THROW(Load(bytes, [&](CArchive& ar) { file.Serialize(ar); }), CArchiveException);
+    EXPECT_THROW(ArchiveLoad(bytes, [&](CArchive& ar) { file.Serialize(ar); }), CArchiveException);
 }
 
 TEST(HtmlIdAllocatorTest, RecordedNamesKeepTheirCounterAhead)

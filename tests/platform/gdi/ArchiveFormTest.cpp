@@ -14,46 +14,9 @@
 #include "platform/gdi/CTransparencyNone.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
-#include "platform/mfc/CMemFile.h"
 #include "support/RoundTrip.h"
 
 using namespace VorelGDI;
-
-namespace {
-
-
-// An archive over bytes written by the given writer, for reading.
-class CraftedArchive
-{
-public:
-    explicit CraftedArchive(const std::function<void(CArchive&)>& write)
-    {
-        {
-            CArchive out(&m_file, CArchive::store);
-            write(out);
-            out.Close();
-        }
-        m_file.SeekToBegin();
-        m_in = std::make_unique<CArchive>(&m_file, CArchive::load);
-    }
-    CArchive& In() { return *m_in; }
-
-private:
-    CMemFile m_file;
-    std::unique_ptr<CArchive> m_in;
-};
-
-int CauseOf(const std::function<void()>& read)
-{
-    try {
-        read();
-    } catch (const CArchiveException& e) {
-        return e.m_cause;
-    }
-    return CArchiveException::none;
-}
-
-} // namespace
 
 TEST(ArchiveForm, FillsComeBackAsTheirOwnClassWithTheirParameters)
 {
@@ -98,17 +61,9 @@ TEST(ArchiveForm, TwoFillsNeverShareAColour)
     // colour to two fills through a back reference.
     const CFillSolid a(DWORD(0x0000FF));
     const CFillSolid b(DWORD(0x0000FF));
-    CMemFile file;
-    {
-        CArchive out(&file, CArchive::store);
-        out << &a << &b;
-        out.Close();
-    }
-    file.SeekToBegin();
-    CArchive in(&file, CArchive::load);
     CFill* first = nullptr;
     CFill* second = nullptr;
-    in >> first >> second;
+    ArchiveRoundTrip([&](CArchive& ar) { ar << &a << &b; }, [&](CArchive& ar) { ar >> first >> second; });
     std::unique_ptr<CFill> own1(first), own2(second);
     ASSERT_NE(first, second);
     EXPECT_NE(&static_cast<CFillSolid*>(first)->GetColour(), &static_cast<CFillSolid*>(second)->GetColour());
@@ -160,23 +115,16 @@ TEST(ArchiveForm, BadStoredValuesAreRefused)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        CraftedArchive crafted(row.write);
-        EXPECT_EQ(CauseOf([&] { row.read(crafted.In()); }), row.cause);
+        EXPECT_EQ(ArchiveLoadCause(ArchiveBytes(row.write), row.read), row.cause);
     }
 }
 
 TEST(ArchiveForm, FillPointerReadRefusesALineStyle)
 {
     const CLineStyleSolid style;
-    CMemFile file;
-    {
-        CArchive out(&file, CArchive::store);
-        out << &style;
-        out.Close();
-    }
-    file.SeekToBegin();
-    CArchive in(&file, CArchive::load);
     CFill* fill = nullptr;
-    EXPECT_EQ(CauseOf([&] { in >> fill; }), CArchiveException::badClass);
+    EXPECT_EQ(ArchiveLoadCause(ArchiveBytes([&](CArchive& ar) { ar << &style; }),
+                               [&](CArchive& ar) { ar >> fill; }),
+              CArchiveException::badClass);
     EXPECT_EQ(fill, nullptr);
 }

@@ -12,7 +12,7 @@
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
-#include "platform/mfc/CMemFile.h"
+#include "support/RoundTrip.h"
 
 using namespace VorelGDI;
 
@@ -29,7 +29,8 @@ Kernel::CPtr<CLtBitmap> MakeBitmap(int width, int height)
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x)
-            line[x] = qPremultiply(qRgba(random() & 0xFF, random() & 0xFF, random() & 0xFF, (x + y * width) & 0xFF));
+            line[x] = qPremultiply(
+                qRgba(random() & 0xFF, random() & 0xFF, random() & 0xFF, (x + y * width) & 0xFF));
     }
     bitmap->SetTransparent(true);
     bitmap->SetResolution(150, 72);
@@ -62,16 +63,12 @@ QByteArray Png(const QSize& size)
 // The archive form written by hand: class record, then the fields.
 QByteArray Crafted(LONG width, LONG height, LONG depth, LONG xDpi, const QByteArray& png, DWORD declared)
 {
-    CMemFile file;
-    {
-        CArchive out(&file, CArchive::store);
+    return ArchiveBytes([&](CArchive& out) {
         out.WriteClass(RUNTIME_CLASS(CLtBitmap));
         out << width << height << depth << true << xDpi << LONG(96) << declared;
         if (!png.isEmpty())
             out.Write(png.constData(), static_cast<UINT>(png.size()));
-        out.Close();
-    }
-    return file.Detach();
+    });
 }
 
 } // namespace
@@ -79,38 +76,26 @@ QByteArray Crafted(LONG width, LONG height, LONG depth, LONG xDpi, const QByteAr
 TEST(BitmapArchiveForm, RoundTripKeepsEveryPixelAndSetting)
 {
     for (const auto& bitmap : {MakeBitmap(37, 11), Kernel::CPtr<CLtBitmap>(new CLtBitmap)}) {
-        CMemFile file;
-        {
-            CArchive out(&file, CArchive::store);
-            out.WriteObject(bitmap.get());
-            out.Close();
-        }
-        file.SeekToBegin();
-        CArchive in(&file, CArchive::load);
         Kernel::CPtr<CLtBitmap> read;
-        in >> read;
+        ArchiveRoundTrip([&](CArchive& ar) { ar.WriteObject(bitmap.get()); },
+                         [&](CArchive& ar) { ar >> read; });
         ASSERT_TRUE(read);
         EXPECT_EQ(read->GetRefCount(), 1);
         ExpectSame(*bitmap, *read);
-        EXPECT_EQ(in.GetRemaining(), 0u);
     }
 }
 
 TEST(BitmapArchiveForm, NullAndSharedBitmaps)
 {
     const auto shared = MakeBitmap(4, 4);
-    CMemFile file;
-    {
-        CArchive out(&file, CArchive::store);
-        out.WriteObject(shared.get());
-        out.WriteObject(nullptr);
-        out.WriteObject(shared.get());
-        out.Close();
-    }
-    file.SeekToBegin();
-    CArchive in(&file, CArchive::load);
     Kernel::CPtr<CLtBitmap> first, none(new CLtBitmap), second;
-    in >> first >> none >> second;
+    ArchiveRoundTrip(
+        [&](CArchive& ar) {
+            ar.WriteObject(shared.get());
+            ar.WriteObject(nullptr);
+            ar.WriteObject(shared.get());
+        },
+        [&](CArchive& ar) { ar >> first >> none >> second; });
     EXPECT_FALSE(none);
     ASSERT_TRUE(first);
     EXPECT_EQ(first.get(), second.get());
@@ -142,15 +127,15 @@ TEST(BitmapArchiveForm, RefusesDamagedOrAbsurdData)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CMemFile file(Crafted(c.width, c.height, c.depth, c.xDpi, c.png, c.declared));
-        CArchive in(&file, CArchive::load);
+        const QByteArray bytes = Crafted(c.width, c.height, c.depth, c.xDpi, c.png, c.declared);
         Kernel::CPtr<CLtBitmap> read;
+        const auto readBitmap = [&](CArchive& ar) { ar >> read; };
         if (std::string(c.what) == "good") {
-            in >> read;
+            ArchiveLoad(bytes, readBitmap);
             ASSERT_TRUE(read);
             EXPECT_EQ(read->GetPixel(2, 1), qRgba(255, 0, 0, 255));
         } else {
-            EXPECT_THROW(in >> read, CArchiveException);
+            EXPECT_THROW(ArchiveLoad(bytes, readBitmap), CArchiveException);
             EXPECT_FALSE(read);
         }
     }

@@ -129,9 +129,12 @@ TEST(FillValue, KindsAnswerNoneAndTransparency)
     EXPECT_FALSE(CFill::GetNull().IsTransparency());
     EXPECT_TRUE(CTransparency::GetNull().IsNone());
     EXPECT_TRUE(CTransparency::GetNull().IsTransparency());
-    // The null objects are shared: every call answers the same one.
-    EXPECT_EQ(&CFill::GetNull(), &CFill::GetNull());
-    EXPECT_EQ(&CLineStyle::GetNull(), &CLineStyle::GetNull());
+    // The shared null objects are the none kinds, and a fill's null is not
+    // a transparency's.
+    EXPECT_EQ(CFill::GetNull().GetRuntimeClass(), RUNTIME_CLASS(CFillNone));
+    EXPECT_EQ(CTransparency::GetNull().GetRuntimeClass(), RUNTIME_CLASS(CTransparencyNone));
+    EXPECT_EQ(CLineStyle::GetNull().GetRuntimeClass(), RUNTIME_CLASS(CLineStyleNone));
+    EXPECT_NE(&CFill::GetNull(), &CTransparency::GetNull());
 }
 
 TEST(FillValue, DefaultSavedPenFillIsOpaqueBlackWithoutName)

@@ -22,7 +22,6 @@
 #include "platform/kernel/CGradientSolid.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
-#include "platform/mfc/CMemFile.h"
 #include "support/ColourPairs.h"
 #include "support/RoundTrip.h"
 
@@ -31,7 +30,6 @@ using namespace VorelGDI;
 namespace {
 
 constexpr int Px = 750;
-
 
 bool Near(int a, int b, int tolerance)
 {
@@ -133,35 +131,20 @@ TEST(GradientFills, PairGradientsAnswerEachSideFromTheirOwnSource)
 
 TEST(GradientFills, ArchiveRefusesPairsOutOfOrder)
 {
-    CMemFile file;
-    {
-        CArchive out(&file, CArchive::store);
-        ColourIntPairs pairs = Pairs({{0, 0}, {9000, 0xFFFFFF}});
-        pairs.Serialize(out);
-        out.Close();
-    }
+    ColourIntPairs pairs = Pairs({{0, 0}, {9000, 0xFFFFFF}});
     ColourIntPairs good;
-    {
-        file.SeekToBegin();
-        CArchive in(&file, CArchive::load);
-        good.Serialize(in);
-    }
+    ArchiveRoundTrip([&](CArchive& ar) { pairs.Serialize(ar); }, [&](CArchive& ar) { good.Serialize(ar); });
     EXPECT_EQ(good.GetCount(), 2);
     // Positions 5000 then 4000: refused, and the list is left as it was.
-    CMemFile bad;
-    {
-        CArchive out(&bad, CArchive::store);
-        out.WriteCount(2);
-        out << LONG(5000);
-        CColour::WriteInline(out, CRGBColour(0));
-        out << LONG(4000);
-        CColour::WriteInline(out, CRGBColour(0));
-        out.Close();
-    }
-    bad.SeekToBegin();
-    CArchive in(&bad, CArchive::load);
+    const QByteArray bad = ArchiveBytes([](CArchive& ar) {
+        ar.WriteCount(2);
+        ar << LONG(5000);
+        CColour::WriteInline(ar, CRGBColour(0));
+        ar << LONG(4000);
+        CColour::WriteInline(ar, CRGBColour(0));
+    });
     ColourIntPairs read = good;
-    EXPECT_THROW(read.Serialize(in), CArchiveException);
+    EXPECT_THROW(ArchiveLoad(bad, [&](CArchive& ar) { read.Serialize(ar); }), CArchiveException);
     EXPECT_TRUE(read == good);
 }
 
@@ -169,34 +152,25 @@ TEST(GradientFills, ArchiveRefusesGradientsNestedWithoutEnd)
 {
     // Each mixed gradient holds the next one: a short file could nest them
     // deep enough to exhaust the stack.
-    const CString mixed = CString::FromUtf8(RUNTIME_CLASS(CGradientFillWithTransparencyMixed)->m_lpszClassName);
-    CMemFile file;
-    {
-        CArchive out(&file, CArchive::store);
+    const CString mixed =
+        CString::FromUtf8(RUNTIME_CLASS(CGradientFillWithTransparencyMixed)->m_lpszClassName);
+    const QByteArray deep = ArchiveBytes([&](CArchive& ar) {
         for (int i = 0; i < 200000; ++i) {
-            out << mixed << BYTE(1) << LONG(CGradientFillWithTransparencyMixed::ColourSide);
-            out.WriteCount(0);
+            ar << mixed << BYTE(1) << LONG(CGradientFillWithTransparencyMixed::ColourSide);
+            ar.WriteCount(0);
         }
-        out << CString();
-        out.Close();
-    }
-    file.SeekToBegin();
-    CArchive in(&file, CArchive::load);
-    EXPECT_THROW(delete Kernel::CGradient::ReadInline(in), CArchiveException);
+        ar << CString();
+    });
+    EXPECT_THROW(ArchiveLoad(deep, [](CArchive& ar) { delete Kernel::CGradient::ReadInline(ar); }),
+                 CArchiveException);
 
     // The nesting the program itself writes reads back.
     CGradientFillWithTransparencyMixed outer(
         new CGradientFillWithTransparencyMixed(new Kernel::CGradientSolid, Levels({{0, 255}}), 1),
         Pairs({{0, 0x000000}}), 0);
-    CMemFile shallow;
-    {
-        CArchive out(&shallow, CArchive::store);
-        Kernel::CGradient::WriteInline(out, &outer);
-        out.Close();
-    }
-    shallow.SeekToBegin();
-    CArchive back(&shallow, CArchive::load);
-    std::unique_ptr<Kernel::CGradient> read(Kernel::CGradient::ReadInline(back));
+    std::unique_ptr<Kernel::CGradient> read;
+    ArchiveRoundTrip([&](CArchive& ar) { Kernel::CGradient::WriteInline(ar, &outer); },
+                     [&](CArchive& ar) { read.reset(Kernel::CGradient::ReadInline(ar)); });
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(*read == outer);
 }
@@ -262,7 +236,8 @@ TEST(GradientFills, AFadedShapeFarLargerThanTheTargetIsStillPainted)
     rc.Rectangle(CRect(-40000 * Px, -40000 * Px, 40000 * Px, 40000 * Px));
     rc.PopBrush();
     EXPECT_GT(qAlpha(rc.GetBitmap()->GetPixel(0, 5)), 247);
-    EXPECT_TRUE(Near(qAlpha(rc.GetBitmap()->GetPixel(50, 5)), 128, 4)) << qAlpha(rc.GetBitmap()->GetPixel(50, 5));
+    EXPECT_TRUE(Near(qAlpha(rc.GetBitmap()->GetPixel(50, 5)), 128, 4))
+        << qAlpha(rc.GetBitmap()->GetPixel(50, 5));
     EXPECT_EQ(qRed(rc.GetBitmap()->GetPixel(50, 5)), 255);
 }
 

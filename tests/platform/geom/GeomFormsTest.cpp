@@ -20,43 +20,23 @@
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
-#include "platform/mfc/CMemFile.h"
+#include "support/RoundTrip.h"
 
 namespace {
+// The value's archive form.
 template <typename T> QByteArray Store(T value)
 {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    value.Serialize(ar);
-    ar.Close();
-    return file.GetBuffer();
+    return ArchiveBytes([&](CArchive& ar) { value.Serialize(ar); });
 }
 
 template <typename T> void Load(const QByteArray& bytes, T& value)
 {
-    CMemFile file(bytes);
-    CArchive ar(&file, CArchive::load);
-    value.Serialize(ar);
-}
-
-// Bytes written by hand, for archives the classes would never write.
-QByteArray Raw(const std::function<void(CArchive&)>& write)
-{
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    write(ar);
-    ar.Close();
-    return file.GetBuffer();
+    ArchiveLoad(bytes, [&](CArchive& ar) { value.Serialize(ar); });
 }
 
 template <typename T> int LoadCause(const QByteArray& bytes, T& value)
 {
-    try {
-        Load(bytes, value);
-    } catch (const CArchiveException& e) {
-        return e.m_cause;
-    }
-    return CArchiveException::none;
+    return ArchiveLoadCause(bytes, [&](CArchive& ar) { value.Serialize(ar); });
 }
 
 V2DCurve Pie()
@@ -141,7 +121,7 @@ TEST(GeomArchive, CurvesPolygonsAndOutlinesRoundTrip)
 
 TEST(GeomArchive, HostileCountsFailWithoutChangingTheObject)
 {
-    const QByteArray curveBytes = Raw([](CArchive& ar) {
+    const QByteArray curveBytes = ArchiveBytes([](CArchive& ar) {
         ar << WORD(1) << true;
         ar.WriteCount(1000000000);
         ar << LONG(1) << LONG(2) << WORD(V2DCurve::Node);
@@ -151,7 +131,7 @@ TEST(GeomArchive, HostileCountsFailWithoutChangingTheObject)
     EXPECT_EQ(LoadCause(curveBytes, curve), CArchiveException::badIndex);
     EXPECT_EQ(curve, curveBefore);
 
-    const QByteArray curvesBytes = Raw([](CArchive& ar) {
+    const QByteArray curvesBytes = ArchiveBytes([](CArchive& ar) {
         ar << WORD(1);
         ar.WriteCount(0xFFFFFFFFull);
     });
@@ -160,7 +140,7 @@ TEST(GeomArchive, HostileCountsFailWithoutChangingTheObject)
     EXPECT_EQ(curves, SampleCurves());
 
     // The count of one polygon deep inside an outline.
-    const QByteArray outlineBytes = Raw([](CArchive& ar) {
+    const QByteArray outlineBytes = ArchiveBytes([](CArchive& ar) {
         ar << WORD(1);
         ar.WriteCount(1);
         ar << true << WORD(1);
@@ -182,19 +162,19 @@ TEST(GeomArchive, MalformedContentFailsWithoutChangingTheObject)
         int cause;
     };
     const Case cases[] = {
-        {"unknown version", Raw([](CArchive& ar) {
+        {"unknown version", ArchiveBytes([](CArchive& ar) {
              ar << WORD(2) << false;
              ar.WriteCount(0);
          }),
          CArchiveException::badSchema},
-        {"control without its node", Raw([](CArchive& ar) {
+        {"control without its node", ArchiveBytes([](CArchive& ar) {
              ar << WORD(1) << false;
              ar.WriteCount(2);
              ar << LONG(0) << LONG(0) << WORD(V2DCurve::Node) << LONG(5) << LONG(5)
                 << WORD(V2DCurve::SingleControl);
          }),
          CArchiveException::genericException},
-        {"unknown point kind", Raw([](CArchive& ar) {
+        {"unknown point kind", ArchiveBytes([](CArchive& ar) {
              ar << WORD(1) << false;
              ar.WriteCount(2);
              ar << LONG(0) << LONG(0) << WORD(V2DCurve::Node) << LONG(5) << LONG(5) << WORD(0x50);
@@ -210,7 +190,7 @@ TEST(GeomArchive, MalformedContentFailsWithoutChangingTheObject)
         EXPECT_EQ(curve, Rect(CRect(1, 2, 3, 4))) << c.name;
     }
 
-    const QByteArray notFinite = Raw([](CArchive& ar) {
+    const QByteArray notFinite = ArchiveBytes([](CArchive& ar) {
         ar << 1.0 << 0.0 << 0.0 << std::numeric_limits<double>::quiet_NaN() << 0.0 << 0.0;
     });
     V2DLtGeneral general(V2DLtScale(3));
@@ -219,7 +199,8 @@ TEST(GeomArchive, MalformedContentFailsWithoutChangingTheObject)
 
     V2DLtScale scale(2);
     EXPECT_EQ(
-        LoadCause(Raw([](CArchive& ar) { ar << 1.0 << std::numeric_limits<double>::infinity(); }), scale),
+        LoadCause(ArchiveBytes([](CArchive& ar) { ar << 1.0 << std::numeric_limits<double>::infinity(); }),
+                  scale),
         CArchiveException::genericException);
     EXPECT_EQ(scale, V2DLtScale(2));
 }

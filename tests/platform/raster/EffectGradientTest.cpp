@@ -11,11 +11,11 @@
 #include "platform/kernel/CGradientSolid.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
-#include "platform/mfc/CMemFile.h"
 #include "platform/raster/CColourFillEffect.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/COutlineEffect.h"
 #include "platform/raster/CShadowEffect.h"
+#include "support/RoundTrip.h"
 
 using namespace RasterTest;
 
@@ -33,23 +33,13 @@ Kernel::CGradientSolid RedToBlue()
     return g;
 }
 
-void Store(CMemFile& file, CLayerEffects& set)
-{
-    CArchive out(&file, CArchive::store);
-    set.Serialize(out);
-    out.Close();
-    file.SeekToBegin();
-}
-
 CLayerEffects ArchiveCopy(CLayerEffects& set, ULONGLONG* size = nullptr)
 {
-    CMemFile file;
-    Store(file, set);
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { set.Serialize(ar); });
     if (size)
-        *size = file.GetLength();
-    CArchive in(&file, CArchive::load);
+        *size = static_cast<ULONGLONG>(bytes.size());
     CLayerEffects read;
-    read.Serialize(in);
+    ArchiveLoad(bytes, [&](CArchive& ar) { read.Serialize(ar); });
     return read;
 }
 
@@ -142,17 +132,12 @@ TEST(EffectGradient, GradientsRoundTripAndOnlyTheyNeedTheNewSchema)
     }
 
     // Another effect kind refuses schema 2.
-    CMemFile file;
-    {
-        CArchive out(&file, CArchive::store);
-        out << LONG(1) << true;
-        out.WriteCount(1);
-        out.WriteClass(RUNTIME_CLASS(CShadowEffect));
-        out << LONG(2);
-        out.Close();
-    }
-    file.SeekToBegin();
-    CArchive in(&file, CArchive::load);
+    const QByteArray bytes = ArchiveBytes([](CArchive& ar) {
+        ar << LONG(1) << true;
+        ar.WriteCount(1);
+        ar.WriteClass(RUNTIME_CLASS(CShadowEffect));
+        ar << LONG(2);
+    });
     CLayerEffects refused;
-    EXPECT_THROW(refused.Serialize(in), CArchiveException);
+    EXPECT_THROW(ArchiveLoad(bytes, [&](CArchive& ar) { refused.Serialize(ar); }), CArchiveException);
 }

@@ -12,7 +12,6 @@
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
-#include "platform/mfc/CMemFile.h"
 #include "platform/raster/CAlphaBlur.h"
 #include "platform/raster/CBevelEffect.h"
 #include "platform/raster/CColourFillEffect.h"
@@ -23,6 +22,7 @@
 #include "platform/raster/COutlineEffect.h"
 #include "platform/raster/CReflectionEffect.h"
 #include "platform/raster/CShadowEffect.h"
+#include "support/RoundTrip.h"
 
 using namespace RasterTest;
 using std::numbers::pi;
@@ -126,29 +126,6 @@ std::unique_ptr<CLayerEffect> Kind(int slot)
     default:
         return nullptr;
     }
-}
-
-void Store(CMemFile& file, CLayerEffects& set)
-{
-    CArchive out(&file, CArchive::store);
-    set.Serialize(out);
-    out.Close();
-    file.SeekToBegin();
-}
-
-void Load(CMemFile& file, CLayerEffects& set)
-{
-    CArchive in(&file, CArchive::load);
-    set.Serialize(in);
-    EXPECT_EQ(in.GetRemaining(), 0u);
-}
-
-void Crafted(CMemFile& file, const std::function<void(CArchive&)>& write)
-{
-    CArchive out(&file, CArchive::store);
-    write(out);
-    out.Close();
-    file.SeekToBegin();
 }
 
 } // namespace
@@ -274,11 +251,9 @@ TEST(LayerEffects, VisibleAreaTable)
 TEST(LayerEffects, ArchiveRoundTripOfAFullSet)
 {
     CLayerEffects set = FullSet();
-    CMemFile file;
-    Store(file, set);
     CLayerEffects read;
     read.SetEffect(CShadowEffect()); // replaced, not merged
-    Load(file, read);
+    ArchiveRoundTrip([&](CArchive& ar) { set.Serialize(ar); }, [&](CArchive& ar) { read.Serialize(ar); });
     EXPECT_TRUE(read == set);
     EXPECT_FALSE(read.IsScaleWithObject());
     for (int slot = 0; slot < CLayerEffect::SlotCount; ++slot)
@@ -357,11 +332,9 @@ TEST(LayerEffects, ArchiveRefusesBadDataAndKeepsTheSet)
     };
     (void)inner;
     for (const Case& c : cases) {
-        CMemFile file;
-        Crafted(file, c.write);
+        const QByteArray bytes = ArchiveBytes(c.write);
         CLayerEffects set = FullSet();
-        CArchive in(&file, CArchive::load);
-        EXPECT_THROW(set.Serialize(in), CException) << c.what;
+        EXPECT_THROW(ArchiveLoad(bytes, [&](CArchive& ar) { set.Serialize(ar); }), CException) << c.what;
         EXPECT_TRUE(set == FullSet()) << c.what;
     }
 }

@@ -1,5 +1,6 @@
 #include "support/document/FixtureBox.h"
 
+// TestShape has no run-time class of its own.
 IMPLEMENT_SERIAL(FixtureBox, DrawObject, 1)
 
 FixtureBox::FixtureBox() : FixtureBox(72000, 36000)
@@ -11,23 +12,13 @@ FixtureBox::FixtureBox(int width, int height)
     m_Size = CSize(width, height);
 }
 
-FixtureBox::FixtureBox(const FixtureBox& other) : DrawObject(other)
+FixtureBox::FixtureBox(const FixtureBox& other) : TestShape(other)
 {
 }
 
 DrawObject* FixtureBox::Clone() const
 {
     return new FixtureBox(*this);
-}
-
-void FixtureBox::RecalcBoundingBoxes()
-{
-    DrawObject::RecalcBoundingBoxes();
-    const VCRect own(0, 0, m_Size.cx, m_Size.cy);
-    m_rcBBox.Union(own);
-    m_rcPathBBox.Union(own);
-    m_rcBaseBBox.Union(own);
-    m_rcVisibleBBox.Union(own);
 }
 
 void FixtureBox::ApplyTransform(const V2DLtGeneral& transform, int)
