@@ -1,5 +1,7 @@
 #include "platform/story/CAtt.h"
 
+#include <cmath>
+
 #include "platform/common/VCFF.h"
 #include "platform/mfc/CArchive.h"
 
@@ -37,6 +39,16 @@ bool CAtt::GetProperties(IClassProperty*)
 bool CAtt::SetProperties(IClassProperty*)
 {
     return true;
+}
+
+int ScaleLength(int value, double factor)
+{
+    const double scaled = std::round(value * factor);
+    if (scaled >= 2147483647.0)
+        return 2147483647;
+    if (scaled <= -2147483648.0)
+        return -2147483647 - 1;
+    return int(scaled);
 }
 
 bool AttEquals(const CAtt* a, const CAtt* b)

@@ -15,6 +15,9 @@ inline size_t HashCombine(size_t seed, size_t value)
     return seed ^ (value + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2));
 }
 
+// A length scaled by factor, rounded and held inside the int range.
+int ScaleLength(int value, double factor);
+
 // An object-valued text attribute. Attributes are shared by reference once
 // handed to an attribute set and never change after that: changes are made
 // on the copy BaseGetMutable gives. Sets are shared by equality, so equality

@@ -52,6 +52,21 @@ bool AttFamilyFromName(const CString& name, AttFamily& out)
     return false;
 }
 
+void WriteAttKey(IClassProperty* node, CAttKey key)
+{
+    node->SetValue(CString(u"Family"), CVariant(GetAttFamilyName(key.family)));
+    node->SetValue(CString(u"Id"), CVariant(key.id));
+}
+
+bool ReadAttKey(IClassProperty* node, AttFamily& family, int& id)
+{
+    CVariant v;
+    CString name;
+    if (!node->GetValue(CString(u"Family"), v) || !v.ToString(name) || !AttFamilyFromName(name, family))
+        return false;
+    return node->GetValue(CString(u"Id"), v) && v.ToInt(id);
+}
+
 CAttValue::CAttValue(double v) : m_value(v)
 {
     if (std::isnan(v))

@@ -88,6 +88,10 @@ struct CAttKey
 // false for a name that is none.
 CString GetAttFamilyName(AttFamily family);
 bool AttFamilyFromName(const CString& name, AttFamily& out);
+// The property form of a key: its family name and number on the node. The
+// reader leaves the number unchecked; false when either is missing.
+void WriteAttKey(IClassProperty* node, CAttKey key);
+bool ReadAttKey(IClassProperty* node, AttFamily& family, int& id);
 
 // The value of one attribute: an integer, a float, a flag, a string or an
 // attribute object (possibly none).

@@ -342,8 +342,7 @@ void CAttsDeltaBase::WriteProperties(IClassProperty* node) const
     for (const Entry& e : m_entries) {
         const CAttKey key = e.Key();
         IClassProperty* child = node->AddChild(CString(u"Change"));
-        child->SetValue(CString(u"Family"), CVariant(GetAttFamilyName(key.family)));
-        child->SetValue(CString(u"Id"), CVariant(key.id));
+        WriteAttKey(child, key);
         child->SetValue(CString(u"Op"), CVariant(CString(kOpNames[int(e.op)])));
         if (e.op != Op::Clear)
             e.value.WriteProperty(child, CString(u"Value"));
@@ -357,14 +356,12 @@ bool CAttsDeltaBase::ReadProperties(IClassProperty* node)
     QVector<IClassProperty*> children;
     node->GetChildren(CString(u"Change"), children);
     for (IClassProperty* child : children) {
-        CVariant v;
-        CString name;
         AttFamily family;
         int id = 0;
-        if (!child->GetValue(CString(u"Family"), v) || !v.ToString(name) || !AttFamilyFromName(name, family))
+        if (!ReadAttKey(child, family, id))
             return false;
-        if (!child->GetValue(CString(u"Id"), v) || !v.ToInt(id))
-            return false;
+        CVariant v;
+        CString name;
         if (!child->GetValue(CString(u"Op"), v) || !v.ToString(name))
             return false;
         int op = -1;

@@ -2,7 +2,6 @@
 
 #include <QVector>
 #include <algorithm>
-#include <cmath>
 #include <set>
 #include <stdexcept>
 
@@ -123,20 +122,6 @@ size_t CAttsValues::GetHash() const
     return h;
 }
 
-namespace {
-
-int ScaleLength(int value, double factor)
-{
-    const double scaled = std::round(value * factor);
-    if (scaled >= 2147483647.0)
-        return 2147483647;
-    if (scaled <= -2147483648.0)
-        return -2147483647 - 1;
-    return int(scaled);
-}
-
-} // namespace
-
 CAttsValues CAttsValues::MakeScaled(double sx, double sy) const
 {
     // Which integers are lengths, and in which direction they run.
@@ -208,8 +193,7 @@ void CAttsValues::WriteProperties(IClassProperty* node) const
     for (const auto& [packed, value] : m_entries) {
         const CAttKey key = CAttKey::FromPacked(packed);
         IClassProperty* child = node->AddChild(CString(u"Att"));
-        child->SetValue(CString(u"Family"), CVariant(GetAttFamilyName(key.family)));
-        child->SetValue(CString(u"Id"), CVariant(key.id));
+        WriteAttKey(child, key);
         value.WriteProperty(child, CString(u"Value"));
     }
 }
@@ -221,13 +205,9 @@ bool CAttsValues::ReadProperties(IClassProperty* node)
     QVector<IClassProperty*> children;
     node->GetChildren(CString(u"Att"), children);
     for (IClassProperty* child : children) {
-        CVariant v;
-        CString name;
         AttFamily family;
         int id = 0;
-        if (!child->GetValue(CString(u"Family"), v) || !v.ToString(name) || !AttFamilyFromName(name, family))
-            return false;
-        if (!child->GetValue(CString(u"Id"), v) || !v.ToInt(id))
+        if (!ReadAttKey(child, family, id))
             return false;
         const CAttKey key(family, id);
         CAttValue value;

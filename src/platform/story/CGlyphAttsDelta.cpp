@@ -14,29 +14,4 @@ const CHyperLinkAtt* CGlyphAttsDelta::GetHyperLinkAtt() const
     return dynamic_cast<const CHyperLinkAtt*>(value.GetAtt());
 }
 
-Kernel::CPtr<const CGlyphAttsDelta> CGlyphAttsDelta::GetImmutable() const
-{
-    if (IsImmutable())
-        return Kernel::CPtr<const CGlyphAttsDelta>(this);
-    auto* copy = new CGlyphAttsDelta(*this);
-    copy->MakeImmutable();
-    return Kernel::CPtr<const CGlyphAttsDelta>(copy);
-}
-
-void CGlyphAttsDelta::Serialize(CArchive& ar)
-{
-    CAttsDeltaBase::Serialize(ar);
-}
-
-bool CGlyphAttsDelta::GetProperties(IClassProperty* node)
-{
-    WriteProperties(node);
-    return true;
-}
-
-bool CGlyphAttsDelta::SetProperties(IClassProperty* node)
-{
-    return ReadProperties(node);
-}
-
 } // namespace Story

@@ -1,6 +1,5 @@
 #include "platform/story/CLineAtt.h"
 
-#include <cmath>
 
 #include "platform/common/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
@@ -12,20 +11,6 @@
 namespace Story {
 
 IMPLEMENT_SERIAL(CLineAtt, CAtt, 0)
-
-namespace {
-
-int Scale(int value, double factor)
-{
-    const double scaled = std::round(value * factor);
-    if (scaled >= 2147483647.0)
-        return 2147483647;
-    if (scaled <= -2147483648.0)
-        return -2147483647 - 1;
-    return int(scaled);
-}
-
-} // namespace
 
 int CLineAtt::GetRuleHeight() const
 {
@@ -59,8 +44,8 @@ bool CLineAtt::IsScalable(double, double sy) const
 Kernel::CPtr<CAtt> CLineAtt::MakeScaled(double, double sy) const
 {
     auto* scaled = new CLineAtt(*this);
-    scaled->m_nWidth = Scale(m_nWidth, sy);
-    scaled->m_nGap = Scale(m_nGap, sy);
+    scaled->m_nWidth = ScaleLength(m_nWidth, sy);
+    scaled->m_nGap = ScaleLength(m_nGap, sy);
     return Kernel::CPtr<CAtt>(scaled);
 }
 

@@ -35,29 +35,4 @@ const CTabStopsDelta* CParaAttsDelta::GetTabStopsDelta() const
     return nullptr;
 }
 
-Kernel::CPtr<const CParaAttsDelta> CParaAttsDelta::GetImmutable() const
-{
-    if (IsImmutable())
-        return Kernel::CPtr<const CParaAttsDelta>(this);
-    auto* copy = new CParaAttsDelta(*this);
-    copy->MakeImmutable();
-    return Kernel::CPtr<const CParaAttsDelta>(copy);
-}
-
-void CParaAttsDelta::Serialize(CArchive& ar)
-{
-    CAttsDeltaBase::Serialize(ar);
-}
-
-bool CParaAttsDelta::GetProperties(IClassProperty* node)
-{
-    WriteProperties(node);
-    return true;
-}
-
-bool CParaAttsDelta::SetProperties(IClassProperty* node)
-{
-    return ReadProperties(node);
-}
-
 } // namespace Story
