@@ -1,5 +1,7 @@
 #include "platform/story/CChangeRecord.h"
 
+#include <utility>
+
 #include "platform/story/CChangeSession.h"
 #include "platform/story/CParagraph.h"
 #include "platform/story/CStory.h"
@@ -214,16 +216,26 @@ void CChangeRecord::Custom(std::function<void()> undo, std::function<void()> red
     m_steps.push_back(std::make_unique<CustomStep>(std::move(undo), std::move(redo)));
 }
 
-void CChangeRecord::Undo()
+CChangeRecord::CRecording::CRecording(CChangeRecord& record, CChangeSession* session)
+    : m_record(record), m_pOuter(std::exchange(record.m_pSession, session))
 {
-    for (auto it = m_steps.rbegin(); it != m_steps.rend(); ++it)
-        (*it)->Undo(m_pSession);
 }
 
-void CChangeRecord::Redo()
+CChangeRecord::CRecording::~CRecording()
+{
+    m_record.m_pSession = m_pOuter;
+}
+
+void CChangeRecord::Undo(CChangeSession* session)
+{
+    for (auto it = m_steps.rbegin(); it != m_steps.rend(); ++it)
+        (*it)->Undo(session);
+}
+
+void CChangeRecord::Redo(CChangeSession* session)
 {
     for (auto& step : m_steps)
-        step->Redo(m_pSession);
+        step->Redo(session);
 }
 
 void CChangeRecord::Append(CChangeRecord&& later)

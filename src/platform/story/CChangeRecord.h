@@ -24,8 +24,21 @@ public:
     CChangeRecord(CChangeRecord&&) noexcept;
     CChangeRecord& operator=(CChangeRecord&&) noexcept;
 
-    // Where the edits are reported while made, undone or redone (may be null).
-    void SetSession(CChangeSession* session) { m_pSession = session; }
+    // While it stands, the edits made are reported to the session (which
+    // may be null); the record forgets the session when it goes, also when
+    // the change throws.
+    class CRecording
+    {
+    public:
+        CRecording(CChangeRecord& record, CChangeSession* session);
+        ~CRecording();
+        CRecording(const CRecording&) = delete;
+        CRecording& operator=(const CRecording&) = delete;
+
+    private:
+        CChangeRecord& m_record;
+        CChangeSession* m_pOuter;
+    };
 
     // Edits, made at once. Errors are the story's and record nothing.
     void Insert(CStory* story, int offset, std::vector<CLogGlyphState> states);
@@ -36,8 +49,9 @@ public:
     // Any other change already made, with what takes it back and redoes it.
     void Custom(std::function<void()> undo, std::function<void()> redo);
 
-    void Undo();
-    void Redo();
+    // The steps undone or redone are reported to the session (may be null).
+    void Undo(CChangeSession* session);
+    void Redo(CChangeSession* session);
     // Takes the later record's steps after this one's.
     void Append(CChangeRecord&& later);
     bool IsEmpty() const { return m_steps.empty(); }
@@ -48,7 +62,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<Step>> m_steps;
-    CChangeSession* m_pSession = nullptr;
+    CChangeSession* m_pSession = nullptr; // only while a CRecording stands
 };
 
 } // namespace Story

@@ -74,16 +74,14 @@ void CCmdRecorded::Apply(CSelection* selection)
     std::unique_ptr<CChangeSession> session =
         selection ? std::make_unique<CChangeSession>(selection, GetChangeType())
                   : std::make_unique<CChangeSession>(m_pRoot, GetChangeType());
-    m_record.SetSession(session.get());
     try {
+        CChangeRecord::CRecording recording(m_record, session.get());
         Change(selection);
     } catch (...) {
         // What was made stays recorded, so that abandoning takes it back.
-        m_record.SetSession(nullptr);
         m_bApplied = true;
         throw;
     }
-    m_record.SetSession(nullptr);
     m_pNewSelection =
         selection && selection->HasPosition() ? std::make_shared<CSelection>(*selection, false) : nullptr;
     m_bApplied = true;
@@ -108,9 +106,7 @@ void CCmdRecorded::PutSelection(const std::shared_ptr<CSelection>& snapshot) con
 void CCmdRecorded::Unapply()
 {
     CChangeSession session(m_pRoot, GetChangeType());
-    m_record.SetSession(&session);
-    m_record.Undo();
-    m_record.SetSession(nullptr);
+    m_record.Undo(&session);
     if (GetOldSelection())
         PutSelection(std::make_shared<CSelection>(*GetOldSelection(), false));
     session.Complete();
@@ -123,9 +119,7 @@ void CCmdRecorded::Reapply()
         return;
     }
     CChangeSession session(m_pRoot, GetChangeType());
-    m_record.SetSession(&session);
-    m_record.Redo();
-    m_record.SetSession(nullptr);
+    m_record.Redo(&session);
     if (m_pNewSelection)
         PutSelection(m_pNewSelection);
     session.Complete();

@@ -8,6 +8,7 @@
 
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/CException.h"
+#include "platform/story/CChangeRecord.h"
 #include "platform/story/CChangeSession.h"
 #include "platform/story/CCmdAtts.h"
 #include "platform/story/CCmdText.h"
@@ -776,6 +777,41 @@ TEST_F(TextCmds, AChangeSessionReportsStoriesInTheRootsOrder)
     }
     EXPECT_EQ(told,
               (std::vector<CStory*>{stories[0].get(), stories[2].get(), stories[3].get(), stories[4].get()}));
+    root.GetEventRouter()->RemoveListeners(this);
+}
+
+// A step that throws on undo must not leave the record holding the session
+// that the failed undo reported to: later edits go nowhere, and the record
+// still redoes and undoes what it holds.
+TEST_F(TextCmds, AnUndoThatThrowsLeavesTheRecordUsable)
+{
+    SetText(u"ab");
+    CChangeRecord record;
+    bool refuse = true;
+    record.Custom([&] { if (refuse) throw std::runtime_error("refused"); }, [] {});
+    record.Insert(story.get(), 1, CStory::MakeStates(CString(u"x"), AttsAt(0)));
+    int told = 0;
+    root.GetEventRouter()->AddListener<const CChangeStoryEvent>(EventType::ChangeStory, this,
+                                                                [&](const CChangeStoryEvent*) { ++told; });
+    {
+        CChangeSession session(&root, ChangeType::Content);
+        EXPECT_THROW(record.Undo(&session), std::runtime_error);
+    }
+    EXPECT_EQ(Text(), "ab") << "the insertion, undone before the refusal";
+    EXPECT_EQ(told, 1);
+    refuse = false;
+    record.Redo(nullptr);
+    EXPECT_EQ(Text(), "axb");
+    record.Insert(story.get(), 0, CStory::MakeStates(CString(u"y"), AttsAt(0)));
+    EXPECT_EQ(told, 1) << "an edit outside a recording reports to no session";
+    {
+        CChangeSession session(&root, ChangeType::Content);
+        CChangeRecord::CRecording recording(record, &session);
+        record.Delete(story.get(), 0, 1);
+    }
+    EXPECT_EQ(told, 2);
+    record.Undo(nullptr);
+    EXPECT_EQ(Text(), "ab");
     root.GetEventRouter()->RemoveListeners(this);
 }
 
