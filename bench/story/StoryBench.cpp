@@ -3,8 +3,8 @@
 #include <QString>
 
 #include "platform/common/VCCmdStack.h"
-#include "platform/story/CCmdAtts.h"
-#include "platform/story/CCmdText.h"
+#include "platform/story/CCmdApplyGlyphDelta.h"
+#include "platform/story/CCmdInsertText.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CSelection.h"
 #include "platform/story/CStory.h"
