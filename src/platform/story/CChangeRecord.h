@@ -6,6 +6,8 @@
 
 #include "platform/story/CLogGlyphState.h"
 #include "platform/story/CUndoGlyph.h"
+#include "platform/story/CUndoGlyphAtts.h"
+#include "platform/story/CUndoParaAtts.h"
 
 namespace Story {
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/story/CChangeStoryEvent.h"
 #include "platform/story/CEventRouter.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CSelection.h"

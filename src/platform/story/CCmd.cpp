@@ -6,7 +6,6 @@
 namespace Story {
 
 IMPLEMENT_DYNAMIC(CCmd, VCCmd)
-IMPLEMENT_DYNAMIC(CCmdWithSelection, CCmd)
 
 CCmd::~CCmd() = default;
 
@@ -33,34 +32,6 @@ CCmd* CCmd::BaseClone() const
 }
 
 void CCmd::Do(CSelection*)
-{
-}
-
-CCmdWithSelection::~CCmdWithSelection() = default;
-
-void CCmdWithSelection::Do(CSelection* selection)
-{
-    Apply(selection);
-}
-
-void CCmdWithSelection::Undo()
-{
-    Unapply();
-}
-
-void CCmdWithSelection::Redo()
-{
-    Reapply();
-}
-
-void CCmdWithSelection::Reapply()
-{
-    // Held here: Apply may put a new old selection in its place.
-    const std::shared_ptr<CSelection> old = m_pOldSelection;
-    Apply(old.get());
-}
-
-void CCmdWithSelection::MergeAtts(CParagraph&, int, int)
 {
 }
 

@@ -8,6 +8,7 @@
 #include "platform/story/CGlyphNote.h"
 #include "platform/story/CParagraph.h"
 #include "platform/story/CRoot.h"
+#include "platform/story/CSelecter.h"
 #include "platform/story/CSelection.h"
 #include "platform/story/CStory.h"
 

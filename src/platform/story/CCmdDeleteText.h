@@ -3,6 +3,7 @@
 #include "platform/kernel/CPtr.h"
 #include "platform/story/CCmd.h"
 #include "platform/story/CCmdRecorded.h"
+#include "platform/story/CSelecter.h"
 
 namespace Story {
 

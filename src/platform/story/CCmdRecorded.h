@@ -7,6 +7,7 @@
 #include "platform/mfc/CString.h"
 #include "platform/story/CChangeRecord.h"
 #include "platform/story/CCmd.h"
+#include "platform/story/CCmdWithSelection.h"
 
 namespace Story {
 

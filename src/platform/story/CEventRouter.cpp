@@ -1,4 +1,8 @@
+#include "platform/story/CChangeStoryEvent.h"
+#include "platform/story/CDrawEvent.h"
 #include "platform/story/CEventRouter.h"
+#include "platform/story/CShowCaretEvent.h"
+#include "platform/story/CUncomposeEvent.h"
 
 namespace Story {
 

@@ -502,45 +502,4 @@ bool CSelection::operator==(const CSelection& other) const
     return true;
 }
 
-CLogPos CSelecterWordLeft::Select(const CLogPos& from) const
-{
-    CStory* story = from.GetStory();
-    if (!from.HasPosition())
-        return from;
-    int offset = story->ToOffset(from);
-    // White space, then the word (or one other glyph, a paragraph end included).
-    while (offset > 0 && story->GetState(offset - 1).IsWhiteSpace() &&
-           !story->GetState(offset - 1).GetGlyph()->IsEop())
-        --offset;
-    if (offset > 0) {
-        const CLogPos pos = story->ToLogPos(offset - 1);
-        // The word the glyph belongs to; GetWordAt also answers the word
-        // just before a glyph that is no part of one.
-        const CLogRange word = CSelection::GetWordAt(pos);
-        const bool inWord = !word.IsEmpty() && word.GetFrom() <= pos && pos < word.GetTo();
-        offset = inWord ? story->ToOffset(word.GetFrom()) : offset - 1;
-    }
-    return story->ToLogPos(offset);
-}
-
-CLogPos CSelecterWordRight::Select(const CLogPos& from) const
-{
-    CStory* story = from.GetStory();
-    if (!from.HasPosition())
-        return from;
-    const int end = story->size() - 1;
-    int offset = story->ToOffset(from);
-    if (offset < end) {
-        const CLogRange word = CSelection::GetWordAt(from);
-        if (!word.IsEmpty() && word.GetFrom() <= from && from < word.GetTo())
-            offset = story->ToOffset(word.GetTo());
-        else
-            offset += 1;
-    }
-    while (offset < end && story->GetState(offset).IsWhiteSpace() &&
-           !story->GetState(offset).GetGlyph()->IsEop())
-        ++offset;
-    return story->ToLogPos(offset);
-}
-
 } // namespace Story

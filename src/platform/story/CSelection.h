@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "platform/kernel/CPtr.h"
@@ -140,28 +139,6 @@ private:
     std::vector<Range> m_ranges;
     int m_nCurrent = 0;
     bool m_bBuilding = false;
-};
-
-// Finds the other end of a range that a command acts on, from a position.
-class CSelecter : public Kernel::CRefCount
-{
-public:
-    virtual ~CSelecter() = default;
-    virtual CLogPos Select(const CLogPos& from) const = 0;
-};
-
-// Back to the start of the word before (white space before it included).
-class CSelecterWordLeft : public CSelecter
-{
-public:
-    CLogPos Select(const CLogPos& from) const override;
-};
-
-// On past the end of the word after, and the white space that follows it.
-class CSelecterWordRight : public CSelecter
-{
-public:
-    CLogPos Select(const CLogPos& from) const override;
 };
 
 } // namespace Story

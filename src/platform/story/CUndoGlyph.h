@@ -1,13 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "platform/kernel/CPtr.h"
 #include "platform/story/CLogGlyphState.h"
 #include "platform/story/CLogPos.h"
-#include "platform/story/CParaAtts.h"
 
 namespace Story {
 
@@ -35,52 +32,6 @@ private:
     Kernel::CPtr<const CGlyphAtts> m_atts;
     Kernel::CPtr<CStory> m_story;
     int m_nOffset = 0;
-};
-
-// The glyph attribute sets of a stretch of one story, as runs, to put back.
-class CUndoGlyphAtts
-{
-public:
-    CUndoGlyphAtts() = default;
-    // The states of the range (the end excluded).
-    void StoreRange(const CLogRange& range);
-    // States [from, to) by offset; throws std::out_of_range outside the story.
-    void StoreRange(CStory* story, int from, int to);
-    // Gives the stored states their sets again; the text must be as long as
-    // it was (std::out_of_range otherwise).
-    void RestoreRange() const;
-
-    bool IsEmpty() const { return m_runs.empty(); }
-    CStory* GetStory() const { return m_story.get(); }
-    int GetOffset() const { return m_nOffset; }
-    int GetCount() const;
-    size_t GetRunCount() const { return m_runs.size(); }
-
-private:
-    Kernel::CPtr<CStory> m_story;
-    int m_nOffset = 0;
-    std::vector<std::pair<int, Kernel::CPtr<const CGlyphAtts>>> m_runs;
-};
-
-// The paragraph attribute sets of the paragraphs a range touches.
-class CUndoParaAtts
-{
-public:
-    CUndoParaAtts() = default;
-    void StoreRange(const CLogRange& range);
-    // Paragraphs [first, last], by index.
-    void StoreRange(CStory* story, int first, int last);
-    void RestoreRange() const;
-
-    bool IsEmpty() const { return m_atts.empty(); }
-    CStory* GetStory() const { return m_story.get(); }
-    int GetFirst() const { return m_nFirst; }
-    int GetCount() const { return int(m_atts.size()); }
-
-private:
-    Kernel::CPtr<CStory> m_story;
-    int m_nFirst = 0;
-    std::vector<Kernel::CPtr<const CParaAtts>> m_atts;
 };
 
 } // namespace Story

@@ -6,6 +6,8 @@
 #include "platform/story/CParaAttsRange.h"
 #include "platform/story/CParagraph.h"
 #include "platform/story/CRoot.h"
+#include "platform/story/CSelecterWordLeft.h"
+#include "platform/story/CSelecterWordRight.h"
 #include "platform/story/CSelection.h"
 #include "platform/story/CStory.h"
 #include "platform/story/Delta.h"
