@@ -34,8 +34,8 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/CShadowEffect.h"
-#include "platform/story/CGlyphPlaceHolder.h"
-#include "platform/story/CMailMergeProvider.h"
+#include "platform/story/glyphs/CGlyphPlaceHolder.h"
+#include "platform/story/glyphs/CMailMergeProvider.h"
 
 namespace {
 

@@ -1,7 +1,0 @@
-#include "platform/story/CParaAttsFlat.h"
-
-namespace Story {
-
-IMPLEMENT_SERIAL(CParaAttsFlat, VCObject, 0)
-
-} // namespace Story
