@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/common/VCFF.h"
+#include "platform/kernel/CVariant.h"
 #include "platform/mfc/CArchive.h"
 
 namespace Story {
@@ -49,6 +50,22 @@ int ScaleLength(int value, double factor)
     if (scaled <= -2147483648.0)
         return -2147483647 - 1;
     return int(scaled);
+}
+
+bool Exchange(PropertyExchange& ex, const CString& key, bool& value, bool defaultValue)
+{
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        if (value != defaultValue || node->WritesAllValues())
+            node->SetValue(key, CVariant(value));
+        return true;
+    }
+    CVariant v;
+    if (node->GetValue(key, v))
+        return v.ToBool(value);
+    if (node->FillsDefaults())
+        value = defaultValue;
+    return true;
 }
 
 bool AttEquals(const CAtt* a, const CAtt* b)

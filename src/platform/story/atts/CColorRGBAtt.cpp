@@ -38,7 +38,8 @@ bool CColorRGBAtt::GetProperties(IClassProperty* node)
 {
     if (!CAtt::GetProperties(node))
         return false;
-    VorelGDI::Props::WriteULong(node, CString(u"RGB"), m_rgb, 0);
+    PropertyExchange ex(node, PropertyExchange::Store);
+    ExchangeProperties(ex);
     return true;
 }
 
@@ -46,11 +47,17 @@ bool CColorRGBAtt::SetProperties(IClassProperty* node)
 {
     if (!CAtt::SetProperties(node))
         return false;
-    DWORD rgb = m_rgb;
-    if (!VorelGDI::Props::ReadULong(node, CString(u"RGB"), rgb, 0) || rgb > 0xFFFFFF)
+    CColorRGBAtt read(*this);
+    PropertyExchange ex(node, PropertyExchange::Load);
+    if (!read.ExchangeProperties(ex))
         return false;
-    m_rgb = rgb;
+    m_rgb = read.m_rgb;
     return true;
+}
+
+bool CColorRGBAtt::ExchangeProperties(PropertyExchange& ex)
+{
+    return VorelGDI::Props::Exchange(ex, CString(u"RGB"), m_rgb, 0) && (ex.IsStoring() || m_rgb <= 0xFFFFFF);
 }
 
 } // namespace Story

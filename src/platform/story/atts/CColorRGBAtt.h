@@ -26,6 +26,9 @@ protected:
     bool IsEqual(const CAtt& other) const override;
 
 private:
+    // The properties, one list for both directions; a load refuses what the
+    // setters would.
+    bool ExchangeProperties(PropertyExchange& ex);
     DWORD m_rgb = 0;
 };
 

@@ -78,49 +78,37 @@ void CHyperLinkAtt::Serialize(CArchive& ar)
 
 bool CHyperLinkAtt::GetProperties(IClassProperty* node)
 {
-    using namespace VorelGDI::Props;
     if (!CAtt::GetProperties(node))
         return false;
-    const bool all = node->WritesAllValues();
-    WriteInt(node, CString(u"Type"), m_nType, GlyphHyperLink::None);
-    if (all || !m_strLink.IsEmpty())
-        WriteString(node, CString(u"Link"), m_strLink);
-    if (all || !m_strTarget.IsEmpty())
-        WriteString(node, CString(u"Target"), m_strTarget);
-    WriteInt(node, CString(u"AnchorPage"), m_anchor.page, -1);
-    if (all || !m_anchor.name.IsEmpty())
-        WriteString(node, CString(u"AnchorName"), m_anchor.name);
-    if (all || !m_bUnderlined)
-        node->SetValue(CString(u"Underlined"), CVariant(m_bUnderlined));
-    if (all || !m_bLinkColour)
-        node->SetValue(CString(u"LinkColour"), CVariant(m_bLinkColour));
-    if (all || !m_strVWRName.IsEmpty())
-        WriteString(node, CString(u"VWRName"), m_strVWRName);
-    WriteULong(node, CString(u"VWRHash"), m_nVWRHash, 0);
+    PropertyExchange ex(node, PropertyExchange::Store);
+    ExchangeProperties(ex);
     return true;
 }
 
 bool CHyperLinkAtt::SetProperties(IClassProperty* node)
 {
-    using namespace VorelGDI::Props;
     if (!CAtt::SetProperties(node))
         return false;
+    // A missing key gives the default whether or not the pass fills them.
     CHyperLinkAtt read;
-    CVariant v;
-    if (!ReadInt(node, CString(u"Type"), read.m_nType, GlyphHyperLink::None) || !IsLinkType(read.m_nType) ||
-        !ReadString(node, CString(u"Link"), read.m_strLink) ||
-        !ReadString(node, CString(u"Target"), read.m_strTarget) ||
-        !ReadInt(node, CString(u"AnchorPage"), read.m_anchor.page, -1) ||
-        !ReadString(node, CString(u"AnchorName"), read.m_anchor.name) ||
-        !ReadString(node, CString(u"VWRName"), read.m_strVWRName) ||
-        !ReadULong(node, CString(u"VWRHash"), read.m_nVWRHash, 0))
-        return false;
-    if (node->GetValue(CString(u"Underlined"), v) && !v.ToBool(read.m_bUnderlined))
-        return false;
-    if (node->GetValue(CString(u"LinkColour"), v) && !v.ToBool(read.m_bLinkColour))
+    PropertyExchange ex(node, PropertyExchange::Load);
+    if (!read.ExchangeProperties(ex))
         return false;
     *this = read;
     return true;
+}
+
+bool CHyperLinkAtt::ExchangeProperties(PropertyExchange& ex)
+{
+    using VorelGDI::Props::Exchange;
+    using Story::Exchange;
+    return Exchange(ex, CString(u"Type"), m_nType, GlyphHyperLink::None) && (ex.IsStoring() || IsLinkType(m_nType)) &&
+           Exchange(ex, CString(u"Link"), m_strLink) && Exchange(ex, CString(u"Target"), m_strTarget) &&
+           Exchange(ex, CString(u"AnchorPage"), m_anchor.page, -1) &&
+           Exchange(ex, CString(u"AnchorName"), m_anchor.name) &&
+           Exchange(ex, CString(u"Underlined"), m_bUnderlined, true) &&
+           Exchange(ex, CString(u"LinkColour"), m_bLinkColour, true) &&
+           Exchange(ex, CString(u"VWRName"), m_strVWRName) && Exchange(ex, CString(u"VWRHash"), m_nVWRHash, 0);
 }
 
 } // namespace Story

@@ -58,6 +58,9 @@ protected:
     bool IsEqual(const CAtt& other) const override;
 
 private:
+    // The properties, one list for both directions; a load refuses what the
+    // setters would.
+    bool ExchangeProperties(PropertyExchange& ex);
     int m_nType = GlyphHyperLink::None;
     CString m_strLink;
     CString m_strTarget;

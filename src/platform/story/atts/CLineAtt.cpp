@@ -72,36 +72,32 @@ void CLineAtt::Serialize(CArchive& ar)
 
 bool CLineAtt::GetProperties(IClassProperty* node)
 {
-    using namespace VorelGDI::Props;
     if (!CAtt::GetProperties(node))
         return false;
-    WriteInt(node, CString(u"Width"), m_nWidth, 0);
-    WriteULong(node, CString(u"RGB"), m_rgb, 0);
-    WriteInt(node, CString(u"Gap"), m_nGap, 0);
-    if (!m_bEnabled || node->WritesAllValues())
-        node->SetValue(CString(u"Enabled"), CVariant(m_bEnabled));
+    PropertyExchange ex(node, PropertyExchange::Store);
+    ExchangeProperties(ex);
     return true;
 }
 
 bool CLineAtt::SetProperties(IClassProperty* node)
 {
-    using namespace VorelGDI::Props;
     if (!CAtt::SetProperties(node))
         return false;
     CLineAtt read(*this);
-    CVariant v;
-    if (!ReadInt(node, CString(u"Width"), read.m_nWidth, 0) ||
-        !ReadULong(node, CString(u"RGB"), read.m_rgb, 0) || read.m_rgb > 0xFFFFFF ||
-        !ReadInt(node, CString(u"Gap"), read.m_nGap, 0))
+    PropertyExchange ex(node, PropertyExchange::Load);
+    if (!read.ExchangeProperties(ex))
         return false;
-    if (node->GetValue(CString(u"Enabled"), v)) {
-        if (!v.ToBool(read.m_bEnabled))
-            return false;
-    } else if (node->FillsDefaults()) {
-        read.m_bEnabled = true;
-    }
     *this = read;
     return true;
+}
+
+bool CLineAtt::ExchangeProperties(PropertyExchange& ex)
+{
+    using VorelGDI::Props::Exchange;
+    using Story::Exchange;
+    return Exchange(ex, CString(u"Width"), m_nWidth, 0) && Exchange(ex, CString(u"RGB"), m_rgb, 0) &&
+           (ex.IsStoring() || m_rgb <= 0xFFFFFF) && Exchange(ex, CString(u"Gap"), m_nGap, 0) &&
+           Exchange(ex, CString(u"Enabled"), m_bEnabled, true);
 }
 
 } // namespace Story

@@ -44,6 +44,9 @@ protected:
     bool IsEqual(const CAtt& other) const override;
 
 private:
+    // The properties, one list for both directions; a load refuses what the
+    // setters would.
+    bool ExchangeProperties(PropertyExchange& ex);
     int m_nWidth = 0;
     DWORD m_rgb = 0;
     int m_nGap = 0;
