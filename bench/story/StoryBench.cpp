@@ -3,12 +3,12 @@
 #include <QString>
 
 #include "platform/common/VCCmdStack.h"
-#include "platform/story/CCmdAtts.h"
-#include "platform/story/CCmdText.h"
-#include "platform/story/CRoot.h"
-#include "platform/story/CSelection.h"
-#include "platform/story/CStory.h"
-#include "platform/story/Delta.h"
+#include "platform/story/atts/Delta.h"
+#include "platform/story/cmds/CCmdApplyGlyphDelta.h"
+#include "platform/story/cmds/CCmdInsertText.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
 
 namespace {
 

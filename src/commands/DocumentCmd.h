@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/story/CCmd.h"
+#include "platform/story/cmds/CCmd.h"
 
 // Base of the commands that change the document as a whole (pages, layers,
 // site tree, resources ...). The subclass keeps the document it was given.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/mfc/Types.h"
-#include "platform/story/CCmd.h"
+#include "platform/story/cmds/CCmd.h"
 
 class DrawObject;
 class Selection;

@@ -37,8 +37,8 @@
 #include "platform/gdi/DocResource.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/geom/V2DPolyCurveD.h"
-#include "platform/story/CGlyphPlaceHolder.h"
-#include "platform/story/CMailMergeProvider.h"
+#include "platform/story/glyphs/CGlyphPlaceHolder.h"
+#include "platform/story/glyphs/CMailMergeProvider.h"
 
 IMPLEMENT_SERIAL(DrawObject, Tree, VERSIONABLE_SCHEMA | 10)
 

@@ -10,7 +10,7 @@
 #include "model/DrawObjectTestKinds.h"
 #include "model/Tree.h"
 #include "model/commands/Connection.h"
-#include "platform/story/CGlyphPlaceHolder.h"
+#include "platform/story/glyphs/CGlyphPlaceHolder.h"
 
 using namespace DrawObjectKinds;
 

@@ -12,7 +12,7 @@
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/EPSResource.h"
-#include "platform/story/CMailMergeProvider.h"
+#include "platform/story/glyphs/CMailMergeProvider.h"
 
 using namespace DrawObjectKinds;
 

@@ -13,7 +13,7 @@
 #include "model/Tree.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "platform/story/CGlyphPlaceHolder.h"
+#include "platform/story/glyphs/CGlyphPlaceHolder.h"
 
 using namespace DrawObjectKinds;
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/mfc/CObject.h"
-#include "platform/story/CFieldExpander.h"
-#include "platform/story/CStory.h"
+#include "platform/story/glyphs/CFieldExpander.h"
+#include "platform/story/text/CStory.h"
 
 namespace Story {
 

@@ -4,18 +4,18 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/story/CColorRGBAtt.h"
-#include "platform/story/CGlyphAtts.h"
-#include "platform/story/CGlyphAttsDelta.h"
-#include "platform/story/CGlyphAttsFlat.h"
-#include "platform/story/CHyperLinkAtt.h"
-#include "platform/story/CListAtts.h"
-#include "platform/story/CParaAtts.h"
-#include "platform/story/CParaAttsDelta.h"
-#include "platform/story/CParaAttsFlat.h"
-#include "platform/story/CTabStops.h"
-#include "platform/story/CTabStopsDelta.h"
-#include "platform/story/Delta.h"
+#include "platform/story/atts/CColorRGBAtt.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CGlyphAttsFlat.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/atts/CListAtts.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/atts/CParaAttsDelta.h"
+#include "platform/story/atts/CParaAttsFlat.h"
+#include "platform/story/atts/CTabStops.h"
+#include "platform/story/atts/CTabStopsDelta.h"
+#include "platform/story/atts/Delta.h"
 
 using namespace Story;
 using Kernel::CPtr;

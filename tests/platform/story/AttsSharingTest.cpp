@@ -3,16 +3,16 @@
 #include <thread>
 #include <vector>
 
-#include "platform/story/CColorRGBAtt.h"
-#include "platform/story/CGlyphAtts.h"
-#include "platform/story/CGlyphAttsDelta.h"
-#include "platform/story/CGlyphAttsFlat.h"
-#include "platform/story/CGlyphAttsRange.h"
-#include "platform/story/CParaAtts.h"
-#include "platform/story/CParaAttsDelta.h"
-#include "platform/story/CParaAttsFlat.h"
-#include "platform/story/CParaAttsRange.h"
-#include "platform/story/Delta.h"
+#include "platform/story/atts/CColorRGBAtt.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CGlyphAttsFlat.h"
+#include "platform/story/atts/CGlyphAttsRange.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/atts/CParaAttsDelta.h"
+#include "platform/story/atts/CParaAttsFlat.h"
+#include "platform/story/atts/CParaAttsRange.h"
+#include "platform/story/atts/Delta.h"
 
 using namespace Story;
 using Kernel::CPtr;

@@ -5,10 +5,14 @@
 
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CMemFile.h"
-#include "platform/story/CEventRouter.h"
-#include "platform/story/CRoot.h"
-#include "platform/story/CSelection.h"
-#include "platform/story/CStory.h"
+#include "platform/story/events/CChangeStoryEvent.h"
+#include "platform/story/events/CDrawEvent.h"
+#include "platform/story/events/CEventRouter.h"
+#include "platform/story/events/CShowCaretEvent.h"
+#include "platform/story/events/CUncomposeEvent.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
 
 using namespace Story;
 using Kernel::CPtr;

@@ -4,16 +4,16 @@
 #include <algorithm>
 
 #include "platform/story/CClassRegistry.h"
-#include "platform/story/CFieldExpander.h"
-#include "platform/story/CGlyphAttsDelta.h"
-#include "platform/story/CGlyphFactory.h"
-#include "platform/story/CGlyphField.h"
-#include "platform/story/CGlyphMerge.h"
-#include "platform/story/CGlyphString.h"
-#include "platform/story/CMailMergeProvider.h"
-#include "platform/story/CRoot.h"
-#include "platform/story/CStory.h"
-#include "platform/story/CVGlyphToCString.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/glyphs/CFieldExpander.h"
+#include "platform/story/glyphs/CGlyphFactory.h"
+#include "platform/story/glyphs/CGlyphField.h"
+#include "platform/story/glyphs/CGlyphMerge.h"
+#include "platform/story/glyphs/CGlyphString.h"
+#include "platform/story/glyphs/CMailMergeProvider.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+#include "platform/story/visitors/CVGlyphToCString.h"
 
 using namespace Story;
 using Kernel::CPtr;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/VCFontMap.h"
-#include "platform/story/CRoot.h"
+#include "platform/story/text/CRoot.h"
 
 namespace {
 

@@ -2,13 +2,15 @@
 
 #include <memory>
 
-#include "platform/story/CGlyphAttsRange.h"
-#include "platform/story/CParaAttsRange.h"
-#include "platform/story/CParagraph.h"
-#include "platform/story/CRoot.h"
-#include "platform/story/CSelection.h"
-#include "platform/story/CStory.h"
-#include "platform/story/Delta.h"
+#include "platform/story/atts/CGlyphAttsRange.h"
+#include "platform/story/atts/CParaAttsRange.h"
+#include "platform/story/atts/Delta.h"
+#include "platform/story/selection/CSelecterWordLeft.h"
+#include "platform/story/selection/CSelecterWordRight.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
 
 using namespace Story;
 using Kernel::CPtr;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/story/CGlyphPlaceHolder.h"
-#include "platform/story/CMailMergeProvider.h"
+#include "platform/story/glyphs/CGlyphPlaceHolder.h"
+#include "platform/story/glyphs/CMailMergeProvider.h"
 
 using namespace Story;
 

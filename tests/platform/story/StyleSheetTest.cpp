@@ -12,10 +12,10 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
-#include "platform/story/CRoot.h"
-#include "platform/story/CStory.h"
-#include "platform/story/CStyleSheet.h"
-#include "platform/story/RecommendedTextStyles.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/style/RecommendedTextStyles.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
 
 using namespace Story;
 using Kernel::CPtr;

@@ -8,20 +8,43 @@
 
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/CException.h"
-#include "platform/story/CChangeSession.h"
-#include "platform/story/CCmdAtts.h"
-#include "platform/story/CCmdText.h"
-#include "platform/story/CEventRouter.h"
-#include "platform/story/CGlyphAnchor.h"
-#include "platform/story/CGlyphFactory.h"
-#include "platform/story/CGlyphNote.h"
-#include "platform/story/CParagraph.h"
-#include "platform/story/CRoot.h"
-#include "platform/story/CSelection.h"
-#include "platform/story/CStory.h"
-#include "platform/story/CStyleSheet.h"
-#include "platform/story/CUndoGlyph.h"
-#include "platform/story/Delta.h"
+#include "platform/story/atts/Delta.h"
+#include "platform/story/cmds/CChangeRecord.h"
+#include "platform/story/cmds/CChangeSession.h"
+#include "platform/story/cmds/CCmdApplyGlyphDelta.h"
+#include "platform/story/cmds/CCmdApplyParaDelta.h"
+#include "platform/story/cmds/CCmdChangeCase.h"
+#include "platform/story/cmds/CCmdCharCode.h"
+#include "platform/story/cmds/CCmdDeleteStyle.h"
+#include "platform/story/cmds/CCmdDeleteText.h"
+#include "platform/story/cmds/CCmdInsertGlyphs.h"
+#include "platform/story/cmds/CCmdInsertText.h"
+#include "platform/story/cmds/CCmdModifyGlyphNote.h"
+#include "platform/story/cmds/CCmdModifyStyle.h"
+#include "platform/story/cmds/CCmdMoveText.h"
+#include "platform/story/cmds/CCmdNoteAtts.h"
+#include "platform/story/cmds/CCmdReplaceStyle.h"
+#include "platform/story/cmds/CCmdReplaceText.h"
+#include "platform/story/cmds/CCmdSelectAll.h"
+#include "platform/story/cmds/CCmdSetStyle.h"
+#include "platform/story/cmds/CCmdSyncStyleSheet.h"
+#include "platform/story/cmds/CCmdToggleGlyph.h"
+#include "platform/story/cmds/CUndoGlyph.h"
+#include "platform/story/cmds/CUndoGlyphAtts.h"
+#include "platform/story/cmds/CUndoParaAtts.h"
+#include "platform/story/events/CChangeStoryEvent.h"
+#include "platform/story/events/CEventRouter.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
+#include "platform/story/glyphs/CGlyphFactory.h"
+#include "platform/story/glyphs/CGlyphNote.h"
+#include "platform/story/selection/CSelecter.h"
+#include "platform/story/selection/CSelecterWordLeft.h"
+#include "platform/story/selection/CSelecterWordRight.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
 #include "support/story/StoryDump.h"
 
 using namespace Story;
@@ -776,6 +799,41 @@ TEST_F(TextCmds, AChangeSessionReportsStoriesInTheRootsOrder)
     }
     EXPECT_EQ(told,
               (std::vector<CStory*>{stories[0].get(), stories[2].get(), stories[3].get(), stories[4].get()}));
+    root.GetEventRouter()->RemoveListeners(this);
+}
+
+// A step that throws on undo must not leave the record holding the session
+// that the failed undo reported to: later edits go nowhere, and the record
+// still redoes and undoes what it holds.
+TEST_F(TextCmds, AnUndoThatThrowsLeavesTheRecordUsable)
+{
+    SetText(u"ab");
+    CChangeRecord record;
+    bool refuse = true;
+    record.Custom([&] { if (refuse) throw std::runtime_error("refused"); }, [] {});
+    record.Insert(story.get(), 1, CStory::MakeStates(CString(u"x"), AttsAt(0)));
+    int told = 0;
+    root.GetEventRouter()->AddListener<const CChangeStoryEvent>(EventType::ChangeStory, this,
+                                                                [&](const CChangeStoryEvent*) { ++told; });
+    {
+        CChangeSession session(&root, ChangeType::Content);
+        EXPECT_THROW(record.Undo(&session), std::runtime_error);
+    }
+    EXPECT_EQ(Text(), "ab") << "the insertion, undone before the refusal";
+    EXPECT_EQ(told, 1);
+    refuse = false;
+    record.Redo(nullptr);
+    EXPECT_EQ(Text(), "axb");
+    record.Insert(story.get(), 0, CStory::MakeStates(CString(u"y"), AttsAt(0)));
+    EXPECT_EQ(told, 1) << "an edit outside a recording reports to no session";
+    {
+        CChangeSession session(&root, ChangeType::Content);
+        CChangeRecord::CRecording recording(record, &session);
+        record.Delete(story.get(), 0, 1);
+    }
+    EXPECT_EQ(told, 2);
+    record.Undo(nullptr);
+    EXPECT_EQ(Text(), "ab");
     root.GetEventRouter()->RemoveListeners(this);
 }
 

@@ -2,14 +2,14 @@
 
 #include <sstream>
 
-#include "platform/story/CAtt.h"
-#include "platform/story/CAttsValues.h"
-#include "platform/story/CGlyph.h"
-#include "platform/story/CParagraph.h"
-#include "platform/story/CRoot.h"
-#include "platform/story/CStory.h"
-#include "platform/story/CStyle.h"
-#include "platform/story/CStyleSheet.h"
+#include "platform/story/atts/CAtt.h"
+#include "platform/story/atts/CAttsValues.h"
+#include "platform/story/glyphs/CGlyph.h"
+#include "platform/story/style/CStyle.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
 
 namespace StoryDump {
 

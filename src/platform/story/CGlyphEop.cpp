@@ -1,7 +1,0 @@
-#include "platform/story/CGlyphEop.h"
-
-namespace Story {
-
-IMPLEMENT_SERIAL(CGlyphEop, CGlyph, 0)
-
-} // namespace Story

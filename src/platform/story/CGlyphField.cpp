@@ -1,7 +1,0 @@
-#include "platform/story/CGlyphField.h"
-
-namespace Story {
-
-IMPLEMENT_DYNAMIC(CGlyphField, CGlyphMutable)
-
-} // namespace Story

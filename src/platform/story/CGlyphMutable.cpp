@@ -1,7 +1,0 @@
-#include "platform/story/CGlyphMutable.h"
-
-namespace Story {
-
-IMPLEMENT_DYNAMIC(CGlyphMutable, CGlyph)
-
-} // namespace Story

@@ -1,7 +1,0 @@
-#include "platform/story/CGlyphTab.h"
-
-namespace Story {
-
-IMPLEMENT_SERIAL(CGlyphTab, CGlyph, 0)
-
-} // namespace Story

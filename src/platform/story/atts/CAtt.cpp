@@ -1,0 +1,85 @@
+#include "platform/story/atts/CAtt.h"
+
+#include <cmath>
+
+#include "platform/common/VCFF.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/mfc/CArchive.h"
+
+namespace Story {
+
+IMPLEMENT_DYNAMIC(CAtt, VCObject)
+
+bool CAtt::operator==(const CAtt& other) const
+{
+    if (this == &other)
+        return true;
+    return GetRuntimeClass() == other.GetRuntimeClass() && IsEqual(other);
+}
+
+bool CAtt::IsScalable(double, double) const
+{
+    return false;
+}
+
+Kernel::CPtr<CAtt> CAtt::MakeScaled(double, double) const
+{
+    return Kernel::CPtr<CAtt>(Clone());
+}
+
+void CAtt::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, 0);
+}
+
+bool CAtt::GetProperties(IClassProperty*)
+{
+    return true;
+}
+
+bool CAtt::SetProperties(IClassProperty*)
+{
+    return true;
+}
+
+int ScaleLength(int value, double factor)
+{
+    const double scaled = std::round(value * factor);
+    if (scaled >= 2147483647.0)
+        return 2147483647;
+    if (scaled <= -2147483648.0)
+        return -2147483647 - 1;
+    return int(scaled);
+}
+
+bool Exchange(PropertyExchange& ex, const CString& key, bool& value, bool defaultValue)
+{
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        if (value != defaultValue || node->WritesAllValues())
+            node->SetValue(key, CVariant(value));
+        return true;
+    }
+    CVariant v;
+    if (node->GetValue(key, v))
+        return v.ToBool(value);
+    if (node->FillsDefaults())
+        value = defaultValue;
+    return true;
+}
+
+bool AttEquals(const CAtt* a, const CAtt* b)
+{
+    if (a == b)
+        return true;
+    if (!a || !b)
+        return false;
+    return *a == *b;
+}
+
+size_t AttHash(const CAtt* a)
+{
+    return a ? a->GetHash() : 0;
+}
+
+} // namespace Story

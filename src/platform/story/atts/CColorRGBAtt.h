@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/story/atts/CColorAtt.h"
+
+namespace Story {
+
+// The engine's plain text colour: one colour word.
+class CColorRGBAtt : public CColorAtt
+{
+    DECLARE_SERIAL(CColorRGBAtt)
+public:
+    CColorRGBAtt() = default;
+    explicit CColorRGBAtt(DWORD rgb) : m_rgb(rgb & 0xFFFFFF) {}
+    CColorRGBAtt(const CColorRGBAtt&) = default;
+
+    DWORD GetRGB() const override { return m_rgb; }
+    DWORD SetRGB(DWORD rgb) override;
+
+    size_t GetHash() const override;
+    CColorRGBAtt* Clone() const override { return new CColorRGBAtt(*this); }
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+protected:
+    bool IsEqual(const CAtt& other) const override;
+
+private:
+    // The properties, one list for both directions; a load refuses what the
+    // setters would.
+    bool ExchangeProperties(PropertyExchange& ex);
+    DWORD m_rgb = 0;
+};
+
+} // namespace Story

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/story/atts/CAtt.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+
+namespace Story {
+
+// The character attributes of a paragraph's drop cap (paragraph attribute
+// 1); its mode, lines and gap are paragraph integers 12 to 14.
+class CDropCapAtts : public CAtt
+{
+    DECLARE_SERIAL(CDropCapAtts)
+public:
+    CDropCapAtts() = default;
+    explicit CDropCapAtts(const CGlyphAttsDelta* delta) { SetGlyphAttsDelta(delta); }
+    CDropCapAtts(const CDropCapAtts&) = default;
+    CDropCapAtts& operator=(const CDropCapAtts&) = default;
+
+    // Null when the drop cap keeps the text's own attributes.
+    const CGlyphAttsDelta* GetGlyphAttsDelta() const { return m_delta.get(); }
+    // An empty delta is held as none.
+    void SetGlyphAttsDelta(const CGlyphAttsDelta* delta);
+
+    size_t GetHash() const override;
+    CDropCapAtts* Clone() const override { return new CDropCapAtts(*this); }
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+protected:
+    bool IsEqual(const CAtt& other) const override;
+
+private:
+    Kernel::CPtr<const CGlyphAttsDelta> m_delta;
+};
+
+} // namespace Story

@@ -1,0 +1,7 @@
+#include "platform/story/atts/CGlyphAttsFlat.h"
+
+namespace Story {
+
+IMPLEMENT_SERIAL(CGlyphAttsFlat, VCObject, 0)
+
+} // namespace Story

@@ -1,0 +1,57 @@
+#include "platform/story/cmds/CCmdModifyGlyphNote.h"
+
+#include "platform/story/atts/CGlyphAttsRange.h"
+#include "platform/story/atts/CParaAttsRange.h"
+#include "platform/story/cmds/CChangeSession.h"
+#include "platform/story/cmds/SelectedRuns.h"
+#include "platform/story/glyphs/CGlyphNote.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+
+namespace Story {
+
+IMPLEMENT_DYNAMIC(CCmdModifyGlyphNote, CCmdRecorded)
+
+void CCmdModifyGlyphNote::Change(CSelection* selection)
+{
+    if (!selection || !selection->HasPosition() || (!m_bType && !m_bMark))
+        return;
+    const CLogRange range = selection->GetRange(selection->GetCurrentRangeIndex());
+    CStory* story = range.GetFrom().GetStory();
+    const int from = story->ToOffset(range.GetFrom()), to = story->ToOffset(range.GetTo());
+    const CGlyphNote* found = nullptr;
+    Kernel::CPtr<const CGlyph> held;
+    std::vector<int> candidates;
+    if (to - from == 1)
+        candidates = {from};
+    else if (from == to)
+        candidates = {from, from - 1};
+    for (int o : candidates) {
+        if (o < 0)
+            continue;
+        held = story->GetState(o).GetGlyphPtr();
+        if ((found = dynamic_cast<const CGlyphNote*>(held.get())))
+            break;
+    }
+    if (!found)
+        return;
+    auto* note = const_cast<CGlyphNote*>(found);
+    const int oldType = note->GetType(), newType = m_bType ? m_nType : oldType;
+    const CString oldMark = note->GetCustomMark(), newMark = m_bMark ? m_strMark : oldMark;
+    note->SetType(newType);
+    note->SetCustomMark(newMark);
+    Record().Custom(
+        [held, note, oldType, oldMark] {
+            note->SetType(oldType);
+            note->SetCustomMark(oldMark);
+        },
+        [held, note, newType, newMark] {
+            note->SetType(newType);
+            note->SetCustomMark(newMark);
+        });
+}
+
+} // namespace Story

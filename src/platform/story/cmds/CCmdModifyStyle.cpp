@@ -1,0 +1,28 @@
+#include "platform/story/cmds/CCmdModifyStyle.h"
+
+#include "platform/story/atts/CGlyphAttsRange.h"
+#include "platform/story/atts/CParaAttsRange.h"
+#include "platform/story/cmds/CChangeSession.h"
+#include "platform/story/cmds/SelectedRuns.h"
+#include "platform/story/glyphs/CGlyphNote.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+
+namespace Story {
+
+IMPLEMENT_DYNAMIC(CCmdModifyStyle, CCmdStyleSheetChange)
+
+CCmdModifyStyle::CCmdModifyStyle(const CString& name, const CStyle& style, CRoot* root)
+    : CCmdStyleSheetChange(root), m_strName(name), m_style(style.Clone())
+{
+}
+
+void CCmdModifyStyle::ChangeSheet(CStyleSheet& sheet, CSelection*)
+{
+    sheet.Modify(m_strName, *m_style);
+}
+
+} // namespace Story

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/kernel/CPtr.h"
+#include "platform/story/cmds/CCmdStyleSheetChange.h"
+#include "platform/story/style/CStyle.h"
+
+namespace Story {
+
+class CStyleSheet;
+
+// Gives a style new contents (and maybe a new name); text using it follows,
+// local changes kept.
+class CCmdModifyStyle : public CCmdStyleSheetChange
+{
+    DECLARE_DYNAMIC(CCmdModifyStyle)
+
+public:
+    CCmdModifyStyle(const CString& name, const CStyle& style, CRoot* root = nullptr);
+
+protected:
+    void ChangeSheet(CStyleSheet& sheet, CSelection* selection) override;
+
+private:
+    CString m_strName;
+    Kernel::CPtr<CStyle> m_style;
+};
+
+} // namespace Story

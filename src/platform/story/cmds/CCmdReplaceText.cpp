@@ -1,0 +1,31 @@
+#include "platform/story/cmds/CCmdReplaceText.h"
+
+#include "platform/story/cmds/CChangeSession.h"
+#include "platform/story/glyphs/CGlyphChar.h"
+#include "platform/story/glyphs/CGlyphFactory.h"
+#include "platform/story/glyphs/CGlyphNote.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+
+namespace Story {
+
+IMPLEMENT_DYNAMIC(CCmdReplaceText, CCmdRecorded)
+
+CCmdReplaceText::CCmdReplaceText(const CString& text, bool selectNew)
+    : m_strText(text), m_glyphs(MakeGlyphs(text)), m_bSelectNew(selectNew)
+{
+}
+
+void CCmdReplaceText::Change(CSelection* selection)
+{
+    ReplaceRanges(selection, m_glyphs, true, m_bSelectNew);
+}
+
+CCmd* CCmdReplaceText::BaseClone() const
+{
+    return new CCmdReplaceText(m_strText, m_bSelectNew);
+}
+
+} // namespace Story

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/story/glyphs/CGlyphMutable.h"
+
+namespace Story {
+
+// A named place in text that hyperlinks can point at.
+class CGlyphAnchor : public CGlyphMutable
+{
+    DECLARE_SERIAL(CGlyphAnchor)
+public:
+    CGlyphAnchor() = default;
+    CGlyphAnchor(const CString& name, int id) : m_strName(name), m_nID(id) {}
+    CGlyphAnchor(const CGlyphAnchor&) = default;
+
+    const CString& GetAnchorName() const { return m_strName; }
+    void SetAnchorName(const CString& name) { m_strName = name; }
+    int GetAnchorID() const { return m_nID; }
+    void SetAnchorID(int id) { m_nID = id; }
+
+    CString GetDescription() const override { return m_strName; }
+    size_t GetHash() const override;
+    Kernel::CPtr<CGlyph> BaseClone() const override { return Kernel::CPtr<CGlyph>(new CGlyphAnchor(*this)); }
+
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+protected:
+    bool IsEqual(const CGlyph& other) const override;
+
+private:
+    CString m_strName;
+    int m_nID = 0;
+};
+
+} // namespace Story

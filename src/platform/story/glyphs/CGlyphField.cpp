@@ -1,0 +1,7 @@
+#include "platform/story/glyphs/CGlyphField.h"
+
+namespace Story {
+
+IMPLEMENT_DYNAMIC(CGlyphField, CGlyphMutable)
+
+} // namespace Story

@@ -1,0 +1,7 @@
+#include "platform/story/glyphs/CGlyphMutable.h"
+
+namespace Story {
+
+IMPLEMENT_DYNAMIC(CGlyphMutable, CGlyph)
+
+} // namespace Story

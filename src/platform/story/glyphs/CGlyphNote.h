@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/story/glyphs/CGlyphMutable.h"
+
+namespace Story {
+
+class CStory;
+
+// A footnote or endnote reference: its kind, an optional custom mark in
+// place of the number, and the story that holds the note's text.
+class CGlyphNote : public CGlyphMutable
+{
+    DECLARE_SERIAL(CGlyphNote)
+public:
+    CGlyphNote();
+    // Throws std::out_of_range for a type other than 0 and 1.
+    explicit CGlyphNote(int type, const CString& customMark = CString());
+    // The copy has its own copy of the body.
+    CGlyphNote(const CGlyphNote& other);
+    ~CGlyphNote() override;
+
+    int GetType() const { return m_nType; }
+    void SetType(int type);
+    const CString& GetCustomMark() const { return m_strCustomMark; }
+    void SetCustomMark(const CString& mark) { m_strCustomMark = mark; }
+    // The note's own story; never null. It names this glyph as its owner.
+    CStory* GetBody() const { return m_body.get(); }
+
+    CString GetDescription() const override { return m_strCustomMark; }
+    size_t GetHash() const override;
+    Kernel::CPtr<CGlyph> BaseClone() const override { return Kernel::CPtr<CGlyph>(new CGlyphNote(*this)); }
+
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+protected:
+    bool IsEqual(const CGlyph& other) const override;
+
+private:
+    void SetBody(Kernel::CPtr<CStory> body);
+
+    int m_nType = 0;
+    CString m_strCustomMark;
+    Kernel::CPtr<CStory> m_body;
+};
+
+} // namespace Story

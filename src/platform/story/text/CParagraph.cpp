@@ -1,0 +1,80 @@
+#include "platform/story/text/CParagraph.h"
+
+#include <QString>
+#include <stdexcept>
+
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/text/CStory.h"
+
+namespace Story {
+
+void CParagraph::SetAtts(Kernel::CPtr<const CParaAtts> atts)
+{
+    if (!atts)
+        throw std::invalid_argument("paragraph attributes missing");
+    m_atts = std::move(atts);
+}
+
+CString CParagraph::GetStyleName() const
+{
+    return m_atts->Get(ParaString::StyleName);
+}
+
+void CParagraph::CheckRange(int first, int last) const
+{
+    if (first < 0 || last < first || last > size())
+        throw std::out_of_range("glyph range out of range");
+}
+
+void CParagraph::SetGlyphAtts(int first, int last, const Kernel::CPtr<const CGlyphAtts>& atts)
+{
+    CheckRange(first, last);
+    if (!atts)
+        throw std::invalid_argument("glyph attributes missing");
+    for (int i = first; i < last; ++i)
+        m_states[size_t(i)].SetAtts(atts);
+}
+
+void CParagraph::ApplyGlyphDelta(int first, int last, const CGlyphAttsDelta& delta)
+{
+    CheckRange(first, last);
+    // One lookup per run: states of a run share their set.
+    const CGlyphAtts* previousIn = nullptr;
+    Kernel::CPtr<const CGlyphAtts> previousOut;
+    for (int i = first; i < last; ++i) {
+        CLogGlyphState& state = m_states[size_t(i)];
+        if (state.GetAtts() != previousIn) {
+            previousIn = state.GetAtts();
+            previousOut = previousIn->ApplyToCopy(delta);
+        }
+        state.SetAtts(previousOut);
+    }
+}
+
+int CParagraph::GetRunEnd(int first) const
+{
+    CheckRange(first, size());
+    if (first == size())
+        return first;
+    const CGlyphAtts* atts = m_states[size_t(first)].GetAtts();
+    int i = first + 1;
+    while (i < size() && m_states[size_t(i)].GetAtts() == atts)
+        ++i;
+    return i;
+}
+
+CString CParagraph::GetText() const
+{
+    QString text;
+    for (const CLogGlyphState& state : m_states)
+        if (!state.GetGlyph()->IsEop())
+            text += state.GetGlyph()->GetText().ToQString();
+    return CString(text);
+}
+
+int CParagraph::GetIndex() const
+{
+    return m_pStory ? m_pStory->GetParagraphIndex(this) : -1;
+}
+
+} // namespace Story
