@@ -52,21 +52,6 @@ int ScaleLength(int value, double factor)
     return int(scaled);
 }
 
-bool Exchange(PropertyExchange& ex, const CString& key, bool& value, bool defaultValue)
-{
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        if (value != defaultValue || node->WritesAllValues())
-            node->SetValue(key, CVariant(value));
-        return true;
-    }
-    CVariant v;
-    if (node->GetValue(key, v))
-        return v.ToBool(value);
-    if (node->FillsDefaults())
-        value = defaultValue;
-    return true;
-}
 
 bool AttEquals(const CAtt* a, const CAtt* b)
 {

@@ -5,7 +5,6 @@
 #include "platform/common/VCObject.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CRefCount.h"
-#include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CString.h"
 
 namespace Story {
@@ -19,12 +18,6 @@ inline size_t HashCombine(size_t seed, size_t value)
 
 // A length scaled by factor, rounded and held inside the int range.
 int ScaleLength(int value, double factor);
-
-// A flag in either direction of a property pass, as the graphics values'
-// Exchange does for numbers: left out when it equals the default unless the
-// pass writes all values; a missing key gives the default when the pass
-// fills defaults. False when the key holds no flag.
-bool Exchange(PropertyExchange& ex, const CString& key, bool& value, bool defaultValue);
 
 // An object-valued text attribute. Attributes are shared by reference once
 // handed to an attribute set and never change after that: changes are made

@@ -101,7 +101,6 @@ bool CHyperLinkAtt::SetProperties(IClassProperty* node)
 bool CHyperLinkAtt::ExchangeProperties(PropertyExchange& ex)
 {
     using VorelGDI::Props::Exchange;
-    using Story::Exchange;
     return Exchange(ex, CString(u"Type"), m_nType, GlyphHyperLink::None) && (ex.IsStoring() || IsLinkType(m_nType)) &&
            Exchange(ex, CString(u"Link"), m_strLink) && Exchange(ex, CString(u"Target"), m_strTarget) &&
            Exchange(ex, CString(u"AnchorPage"), m_anchor.page, -1) &&

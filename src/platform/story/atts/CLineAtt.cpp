@@ -94,7 +94,6 @@ bool CLineAtt::SetProperties(IClassProperty* node)
 bool CLineAtt::ExchangeProperties(PropertyExchange& ex)
 {
     using VorelGDI::Props::Exchange;
-    using Story::Exchange;
     return Exchange(ex, CString(u"Width"), m_nWidth, 0) && Exchange(ex, CString(u"RGB"), m_rgb, 0) &&
            (ex.IsStoring() || m_rgb <= 0xFFFFFF) && Exchange(ex, CString(u"Gap"), m_nGap, 0) &&
            Exchange(ex, CString(u"Enabled"), m_bEnabled, true);
