@@ -7,6 +7,8 @@
 #include "platform/kernel/CRefCount.h"
 #include "platform/mfc/CString.h"
 
+class PropertyExchange;
+
 namespace Story {
 
 // Mixes a value into a running hash; used by every attribute so that hashes
