@@ -1,120 +1,55 @@
 #pragma once
 
-#include <memory>
-
-#include "platform/kernel/IClassProperty.h"
-#include "platform/kernel/PropertyExchange.h"
-#include "platform/mfc/CObject.h"
-#include "platform/mfc/CPoint.h"
-#include "platform/mfc/CString.h"
-#include "platform/mfc/Types.h"
-
-class IClassProperty;
-class IPropHandler;
-struct CRuntimeClass;
+#include "platform/kernel/PropertyValues.h"
 
 namespace VorelGDI {
 class ColourIntPairs;
 }
 
-// Typed reads and writes of the property tree for the graphics values.
-// Writers leave out a value equal to its default unless the pass writes all
-// values. Readers answer false when the key holds something that is not such
-// a value (the output is then untouched); a missing key gives the default
-// when the pass fills defaults, else leaves the output as it is.
+// Typed reads and writes of the property tree for the graphics values. The
+// plain values' writers, readers and exchanges live in Kernel::Props (see
+// there for what writers leave out and what readers refuse) and are named
+// here too, so that one call style serves every value of this layer and the
+// layers above:
+//   Exchange(ex, key, field, default)   int, BYTE, DWORD, bool, double, CPoint
+//   Exchange(ex, key, string)           a CString, empty is the default
+//   Exchange(ex, key, pairs)            ColourIntPairs, below
+//   ExchangeLevel(ex, base, own)        a class level over its base's
+//   ExchangeObject(ex, key, stored, loaded, makeDefault)  an owned child object
+//   ExchangeRequired(ex, key, field)    a value every node holds
+//   ExchangeText(ex, key, field, hasContent, format, parse)  a list as text
+//   ExchangeItems(ex, key, list, item)  a list as one child per element
+// Each answers the reader's answer (false for a refused value, which leaves
+// the field untouched), and true when writing.
 namespace VorelGDI::Props {
 
-void WriteInt(IClassProperty* node, const CString& key, int value, int defaultValue);
-void WriteByte(IClassProperty* node, const CString& key, BYTE value, BYTE defaultValue);
-void WriteULong(IClassProperty* node, const CString& key, DWORD value, DWORD defaultValue);
-void WriteString(IClassProperty* node, const CString& key, const CString& value);
-void WriteBool(IClassProperty* node, const CString& key, bool value, bool defaultValue);
-void WriteDouble(IClassProperty* node, const CString& key, double value, double defaultValue);
-void WritePoint(IClassProperty* node, const CString& key, const CPoint& value, const CPoint& defaultValue);
+using Kernel::Props::Exchange;
+using Kernel::Props::ExchangeLevel;
+using Kernel::Props::ExchangeItems;
+using Kernel::Props::ExchangeObject;
+using Kernel::Props::ExchangeRequired;
+using Kernel::Props::ExchangeText;
+using Kernel::Props::ReadBool;
+using Kernel::Props::ReadByte;
+using Kernel::Props::ReadDouble;
+using Kernel::Props::ReadInt;
+using Kernel::Props::ReadObject;
+using Kernel::Props::ReadOwnedObject;
+using Kernel::Props::ReadPoint;
+using Kernel::Props::ReadString;
+using Kernel::Props::ReadULong;
+using Kernel::Props::WriteBool;
+using Kernel::Props::WriteByte;
+using Kernel::Props::WriteDouble;
+using Kernel::Props::WriteInt;
+using Kernel::Props::WriteObject;
+using Kernel::Props::WritePoint;
+using Kernel::Props::WriteString;
+using Kernel::Props::WriteULong;
 
-bool ReadInt(IClassProperty* node, const CString& key, int& value, int defaultValue);
-bool ReadByte(IClassProperty* node, const CString& key, BYTE& value, BYTE defaultValue);
-bool ReadULong(IClassProperty* node, const CString& key, DWORD& value, DWORD defaultValue);
-bool ReadString(IClassProperty* node, const CString& key, CString& value);
-// Only the numbers 0 and 1 (and stored flags) are flags.
-bool ReadBool(IClassProperty* node, const CString& key, bool& value, bool defaultValue);
-// Only finite numbers.
-bool ReadDouble(IClassProperty* node, const CString& key, double& value, double defaultValue);
-bool ReadPoint(IClassProperty* node, const CString& key, CPoint& value, const CPoint& defaultValue);
-
-// The same values in either direction of a property pass: one call names
-// the key, the field and the default, and writes or reads it as above. The
-// answer is the reader's, and true when writing.
-bool Exchange(PropertyExchange& ex, const CString& key, int& value, int defaultValue);
-bool Exchange(PropertyExchange& ex, const CString& key, BYTE& value, BYTE defaultValue);
-bool Exchange(PropertyExchange& ex, const CString& key, DWORD& value, DWORD defaultValue);
-bool Exchange(PropertyExchange& ex, const CString& key, bool& value, bool defaultValue);
-bool Exchange(PropertyExchange& ex, const CString& key, double& value, double defaultValue);
-bool Exchange(PropertyExchange& ex, const CString& key, CPoint& value, const CPoint& defaultValue);
-// An empty string is left out and is the default.
-bool Exchange(PropertyExchange& ex, const CString& key, CString& value);
 // The pairs as one child of that key per pair. Reading replaces the pairs
 // with the node's (none when there are no such children) and refuses
 // positions out of order or children without a colour.
 bool Exchange(PropertyExchange& ex, const CString& key, ColourIntPairs& pairs);
-
-// One level of a class hierarchy in either direction, for a class whose
-// exchange calls its base's. Storing writes the base's keys, then the
-// level's own: the stored order. Loading reads the level's own keys first
-// (into locals, which own also checks), then the base's, so the caller
-// keeps its locals only when the whole node was accepted and a refused node
-// changes nothing. The answer is the base's when storing.
-template <typename Base, typename Own> bool ExchangeLevel(PropertyExchange& ex, Base base, Own own)
-{
-    if (ex.IsStoring()) {
-        const bool stored = base();
-        own();
-        return stored;
-    }
-    return own() && base();
-}
-
-// An object as a child node of that key, under its output class name.
-void WriteObject(IClassProperty* node, const CString& key, IPropHandler* object);
-// The object held by the child of that key when it is of the expected class
-// (caller owns it); null when the child is missing. found tells whether the
-// child exists: a child that holds no object of that class gives null with
-// found set.
-IPropHandler* ReadObject(IClassProperty* node, const CString& key, const CRuntimeClass* expected,
-                         bool& found);
-// The same as an owned object of class T: an object the child holds that
-// is not a T is discarded, and null comes back with found set.
-template <typename T>
-std::unique_ptr<T> ReadOwnedObject(IClassProperty* node, const CString& key, bool& found)
-{
-    IPropHandler* handler = ReadObject(node, key, RUNTIME_CLASS(T), found);
-    std::unique_ptr<T> object(dynamic_cast<T*>(handler));
-    if (handler && !object)
-        node->FindChild(key)->DiscardObject(handler);
-    return object;
-}
-
-// An owned object as the child of that key. Storing puts stored there
-// (nothing for null);
-// loading gives the child's object in loaded when it is a T, refuses a
-// child that holds none (or another class), and for a missing child gives
-// makeDefault() when the pass fills defaults, else leaves loaded null.
-template <typename T, typename MakeDefault>
-bool ExchangeObject(PropertyExchange& ex, const CString& key, T* stored, std::unique_ptr<T>& loaded,
-                    MakeDefault makeDefault)
-{
-    if (ex.IsStoring()) {
-        if (stored)
-            WriteObject(ex.GetNode(), key, stored);
-        return true;
-    }
-    bool found = false;
-    loaded = ReadOwnedObject<T>(ex.GetNode(), key, found);
-    if (found)
-        return loaded != nullptr;
-    if (ex.GetNode()->FillsDefaults())
-        loaded.reset(makeDefault());
-    return true;
-}
 
 } // namespace VorelGDI::Props

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -117,5 +118,22 @@ bool ParseNumbers(const CString& text, long long minValue, long long maxValue, s
     }
     out = std::move(numbers);
     return true;
+}
+
+bool ExchangePoints(PropertyExchange& ex, const CString& key, std::vector<CPoint>& points, bool hasContent)
+{
+    return Kernel::Props::ExchangeText(
+        ex, key, points, hasContent,
+        [](const std::vector<CPoint>& p) { return FormatPoints(p.data(), static_cast<int>(p.size())); },
+        [](const CString& text, std::vector<CPoint>& out) { return ParsePoints(text, out); });
+}
+
+bool ExchangeNumbers(PropertyExchange& ex, const CString& key, std::vector<int>& numbers, bool hasContent,
+                     long long minValue, long long maxValue)
+{
+    return Kernel::Props::ExchangeText(ex, key, numbers, hasContent, &FormatNumbers,
+                                       [minValue, maxValue](const CString& text, std::vector<int>& out) {
+                                           return ParseNumbers(text, minValue, maxValue, out);
+                                       });
 }
 } // namespace GeomFormat

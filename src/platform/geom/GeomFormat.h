@@ -8,6 +8,7 @@
 #include "platform/mfc/CString.h"
 
 class CArchive;
+class PropertyExchange;
 
 namespace GeomFormat {
 // The version word that leads the archive form of curves, poly-curves,
@@ -28,4 +29,12 @@ bool ParsePoints(const CString& text, std::vector<CPoint>& out);
 CString FormatNumbers(const std::vector<int>& numbers);
 // False for anything that is not whole numbers in [minValue, maxValue].
 bool ParseNumbers(const CString& text, long long minValue, long long maxValue, std::vector<int>& out);
+
+// The points or numbers as one text value in either direction of a property
+// pass: written when the owner holds content (or the pass writes all),
+// refused when the stored text is not that form; a missing key leaves the
+// list as it is.
+bool ExchangePoints(PropertyExchange& ex, const CString& key, std::vector<CPoint>& points, bool hasContent);
+bool ExchangeNumbers(PropertyExchange& ex, const CString& key, std::vector<int>& numbers, bool hasContent,
+                     long long minValue, long long maxValue);
 } // namespace GeomFormat

@@ -9,8 +9,7 @@
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DLtBase.h"
 #include "platform/geom/VCAngle.h"
-#include "platform/kernel/CVariant.h"
-#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -424,37 +423,35 @@ bool V2DCurve::GetProperties(IClassProperty* node)
 
 bool V2DCurve::GetProperties(IClassProperty* node) const
 {
-    const bool all = node->WritesAllValues();
-    if (m_closed || all) {
-        node->SetValue(u"IsClosed", CVariant(m_closed));
-    }
-    if (!m_points.empty() || all) {
-        node->SetValue(u"Points", CVariant(GeomFormat::FormatPoints(m_points.data(), GetPointCount())));
-        node->SetValue(u"Types",
-                       CVariant(GeomFormat::FormatNumbers(std::vector<int>(m_types.begin(), m_types.end()))));
-    }
-    return true;
+    // Storing only reads the fields.
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return const_cast<V2DCurve*>(this)->ExchangeProperties(ex);
 }
 
 bool V2DCurve::SetProperties(IClassProperty* node)
 {
-    bool closed = false;
-    CVariant value;
-    if (node->GetValue(u"IsClosed", value) && !value.ToBool(closed)) {
-        return false;
-    }
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool V2DCurve::ExchangeProperties(PropertyExchange& ex)
+{
+    // The node holds the whole curve: reading starts from an empty one.
+    bool closed = ex.IsStoring() && m_closed;
     std::vector<CPoint> points;
     std::vector<int> numbers;
-    CString text;
-    if (node->GetValue(u"Points", value)) {
-        if (!value.ToString(text) || !GeomFormat::ParsePoints(text, points)) {
-            return false;
-        }
+    if (ex.IsStoring()) {
+        points = m_points;
+        numbers.assign(m_types.begin(), m_types.end());
     }
-    if (node->GetValue(u"Types", value)) {
-        if (!value.ToString(text) || !GeomFormat::ParseNumbers(text, 0, 0xFFFF, numbers)) {
-            return false;
-        }
+    const bool hasContent = !points.empty();
+    if (!Kernel::Props::Exchange(ex, u"IsClosed", closed, false) ||
+        !GeomFormat::ExchangePoints(ex, u"Points", points, hasContent) ||
+        !GeomFormat::ExchangeNumbers(ex, u"Types", numbers, hasContent, 0, 0xFFFF)) {
+        return false;
+    }
+    if (ex.IsStoring()) {
+        return true;
     }
     if (numbers.size() != points.size()) {
         return false;

@@ -7,6 +7,7 @@
 #include "platform/mfc/CRect.h"
 
 class CArchive;
+class PropertyExchange;
 class V2DArrayPoint;
 class V2DLtBase;
 class VCAngle;
@@ -116,6 +117,8 @@ public:
     // Replaces the whole curve; false, and the curve unchanged, for a node
     // whose values are malformed.
     bool SetProperties(IClassProperty* node) override;
+    // Both directions of that form in one list, for owners that hold curves.
+    bool ExchangeProperties(PropertyExchange& ex);
     const char* GetRuntimeClassName() const override { return "V2DCurve"; }
     const char* GetOutputRuntimeClassName() const override { return nullptr; }
 

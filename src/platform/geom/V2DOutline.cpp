@@ -4,11 +4,8 @@
 #include <cstddef>
 #include <limits>
 
-#include <QVector>
-
 #include "platform/geom/GeomFormat.h"
-#include "platform/kernel/CVariant.h"
-#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 
 V2DOutline::V2DOutline(int capacity)
@@ -74,44 +71,31 @@ bool V2DOutline::GetProperties(IClassProperty* node)
 
 bool V2DOutline::GetProperties(IClassProperty* node) const
 {
-    const bool all = node->WritesAllValues();
-    for (const Entry& entry : m_entries) {
-        IClassProperty* item = node->AddChild(u"_item");
-        if (entry.closed || all) {
-            item->SetValue(u"IsClosed", CVariant(entry.closed));
-        }
-        if (!entry.polygons.IsEmpty() || all) {
-            item->SetValue(u"Counts", CVariant(GeomFormat::FormatNumbers(entry.polygons.GetCounts())));
-            const std::vector<CPoint>& points = entry.polygons.GetPoints();
-            item->SetValue(u"Points", CVariant(GeomFormat::FormatPoints(points.data(),
-                                                                        static_cast<int>(points.size()))));
-        }
-    }
-    return true;
+    // Storing only reads the sets.
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return const_cast<V2DOutline*>(this)->ExchangeProperties(ex);
 }
 
 bool V2DOutline::SetProperties(IClassProperty* node)
 {
-    QVector<IClassProperty*> items;
-    node->GetChildren(u"_item", items);
-    std::vector<Entry> entries;
-    for (IClassProperty* item : items) {
-        Entry entry;
-        CVariant value;
-        CString text;
-        if (item->GetValue(u"IsClosed", value) && !value.ToBool(entry.closed)) {
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool V2DOutline::ExchangeProperties(PropertyExchange& ex)
+{
+    return Kernel::Props::ExchangeItems(ex, u"_item", m_entries, [](PropertyExchange& item, Entry& entry) {
+        // Reading fills a new, empty set.
+        std::vector<int> counts = entry.polygons.GetCounts();
+        std::vector<CPoint> points = entry.polygons.GetPoints();
+        const bool hasContent = !entry.polygons.IsEmpty();
+        if (!Kernel::Props::Exchange(item, u"IsClosed", entry.closed, false) ||
+            !GeomFormat::ExchangeNumbers(item, u"Counts", counts, hasContent, 0, std::numeric_limits<int>::max()) ||
+            !GeomFormat::ExchangePoints(item, u"Points", points, hasContent)) {
             return false;
         }
-        std::vector<int> counts;
-        std::vector<CPoint> points;
-        if (item->GetValue(u"Counts", value) &&
-            (!value.ToString(text) ||
-             !GeomFormat::ParseNumbers(text, 0, std::numeric_limits<int>::max(), counts))) {
-            return false;
-        }
-        if (item->GetValue(u"Points", value) &&
-            (!value.ToString(text) || !GeomFormat::ParsePoints(text, points))) {
-            return false;
+        if (item.IsStoring()) {
+            return true;
         }
         long long total = 0;
         for (const int c : counts) {
@@ -125,8 +109,6 @@ bool V2DOutline::SetProperties(IClassProperty* node)
             entry.polygons.AddPolygon(next, c);
             next += c;
         }
-        entries.push_back(std::move(entry));
-    }
-    m_entries = std::move(entries);
-    return true;
+        return true;
+    });
 }

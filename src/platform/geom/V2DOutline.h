@@ -8,6 +8,8 @@
 
 // An ordered list of polygon sets, each with a closed flag: a shape's outline
 // flattened for hit testing and wrapping.
+class PropertyExchange;
+
 class V2DOutline : public IPropHandler
 {
 public:
@@ -51,6 +53,9 @@ public:
     const char* GetOutputRuntimeClassName() const override { return nullptr; }
 
 private:
+    // Both directions of the property form.
+    bool ExchangeProperties(PropertyExchange& ex);
+
     struct Entry
     {
         V2DPolyPolygon polygons;

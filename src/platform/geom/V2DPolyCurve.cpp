@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 
-#include <QVector>
-
 #include "platform/geom/GeomFormat.h"
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DLtBase.h"
 #include "platform/geom/V2DPolyPolygon.h"
-#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 
 void V2DPolyCurve::AddCurves(const V2DPolyCurve& other)
@@ -116,24 +114,21 @@ bool V2DPolyCurve::GetProperties(IClassProperty* node)
 
 bool V2DPolyCurve::GetProperties(IClassProperty* node) const
 {
-    for (const V2DCurve& curve : m_curves) {
-        if (!curve.GetProperties(node->AddChild(u"_item"))) {
-            return false;
-        }
-    }
-    return true;
+    // Storing only reads the curves.
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return const_cast<V2DPolyCurve*>(this)->ExchangeProperties(ex);
 }
 
 bool V2DPolyCurve::SetProperties(IClassProperty* node)
 {
-    QVector<IClassProperty*> items;
-    node->GetChildren(u"_item", items);
-    std::vector<V2DCurve> curves(static_cast<std::size_t>(items.size()));
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (!curves[static_cast<std::size_t>(i)].SetProperties(items[i])) {
-            return false;
-        }
-    }
-    m_curves = std::move(curves);
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool V2DPolyCurve::ExchangeProperties(PropertyExchange& ex)
+{
+    return Kernel::Props::ExchangeItems(ex, u"_item", m_curves,
+                                        [](PropertyExchange& item, V2DCurve& curve) {
+                                            return curve.ExchangeProperties(item);
+                                        });
 }

@@ -60,5 +60,8 @@ public:
     const char* GetOutputRuntimeClassName() const override { return nullptr; }
 
 private:
+    // Both directions of the property form.
+    bool ExchangeProperties(PropertyExchange& ex);
+
     std::vector<V2DCurve> m_curves;
 };

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/kernel/CVariant.h"
-#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CString.h"
@@ -55,29 +54,11 @@ template <typename Stop, typename Value> std::vector<Stop> ReadStops(CArchive& a
     return stops;
 }
 
-bool ReadDouble(IClassProperty* node, const char16_t* key, double& out)
+// The stop's location and midpoint; the midpoint defaults to the middle.
+template <typename Stop> bool ExchangePlace(PropertyExchange& ex, Stop& stop)
 {
-    CVariant v;
-    return node->GetValue(CString(key), v) && v.ToDouble(out);
-}
-
-// The stop's location and midpoint from its node; the midpoint defaults to
-// the middle.
-template <typename Stop> bool ReadPlace(IClassProperty* node, Stop& stop)
-{
-    if (!ReadDouble(node, u"Location", stop.location))
-        return false;
-    CVariant v;
-    if (node->GetValue(CString(u"Midpoint"), v) && !v.ToDouble(stop.midpoint))
-        return false;
-    return true;
-}
-
-void WritePlace(IClassProperty* node, double location, double midpoint)
-{
-    node->SetValue(CString(u"Location"), CVariant(location));
-    if (midpoint != 0.5 || node->WritesAllValues())
-        node->SetValue(CString(u"Midpoint"), CVariant(midpoint));
+    return Props::ExchangeRequired(ex, u"Location", stop.location) &&
+           Props::Exchange(ex, u"Midpoint", stop.midpoint, 0.5);
 }
 
 } // namespace
@@ -209,57 +190,37 @@ void CGradientSolid::Serialize(CArchive& ar)
 
 bool CGradientSolid::GetProperties(IClassProperty* node)
 {
-    if (m_nPercentage != MaxPercentage || node->WritesAllValues())
-        node->SetValue(CString(u"Percentage"), CVariant(m_nPercentage));
-    for (const ColourStop& stop : m_ColourStops) {
-        IClassProperty* child = node->AddChild(CString(u"ColourStop"));
-        WritePlace(child, stop.location, stop.midpoint);
-        child->SetValue(CString(u"Colour"), CVariant::FromULong(stop.rgb));
-    }
-    for (const AlphaStop& stop : m_AlphaStops) {
-        IClassProperty* child = node->AddChild(CString(u"AlphaStop"));
-        WritePlace(child, stop.location, stop.midpoint);
-        child->SetValue(CString(u"Alpha"), CVariant(stop.alpha));
-    }
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool CGradientSolid::SetProperties(IClassProperty* node)
 {
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool CGradientSolid::ExchangeProperties(PropertyExchange& ex)
+{
     int percentage = m_nPercentage;
-    CVariant v;
-    if (node->GetValue(CString(u"Percentage"), v)) {
-        if (!v.ToInt(percentage))
-            return false;
-    } else if (node->FillsDefaults()) {
-        percentage = MaxPercentage;
-    }
+    // The stops are the gradient's content: the node's stops replace them.
+    std::vector<ColourStop> colours = m_ColourStops;
+    std::vector<AlphaStop> alphas = m_AlphaStops;
+    if (!Props::Exchange(ex, u"Percentage", percentage, MaxPercentage))
+        return false;
     if (percentage < 0 || percentage > MaxPercentage)
         return false;
-    // The stops are the gradient's content: the node's stops replace them.
-    QVector<IClassProperty*> children;
-    node->GetChildren(CString(u"ColourStop"), children);
-    std::vector<ColourStop> colours;
-    for (IClassProperty* child : children) {
-        ColourStop stop;
-        ULONG rgb = 0;
-        CVariant value;
-        if (!ReadPlace(child, stop) || !child->GetValue(CString(u"Colour"), value) || !value.ToULong(rgb))
-            return false;
-        stop.rgb = DWORD(rgb) & 0xFFFFFF;
-        colours.push_back(stop);
-    }
-    children.clear();
-    node->GetChildren(CString(u"AlphaStop"), children);
-    std::vector<AlphaStop> alphas;
-    for (IClassProperty* child : children) {
-        AlphaStop stop;
-        CVariant value;
-        if (!ReadPlace(child, stop) || !child->GetValue(CString(u"Alpha"), value) ||
-            !value.ToByte(stop.alpha))
-            return false;
-        alphas.push_back(stop);
-    }
+    if (!Props::ExchangeItems(ex, u"ColourStop", colours, [](PropertyExchange& child, ColourStop& stop) {
+            if (!ExchangePlace(child, stop) || !Props::ExchangeRequired(child, u"Colour", stop.rgb))
+                return false;
+            stop.rgb &= 0xFFFFFF;
+            return true;
+        }))
+        return false;
+    if (!Props::ExchangeItems(ex, u"AlphaStop", alphas, [](PropertyExchange& child, AlphaStop& stop) {
+            return ExchangePlace(child, stop) && Props::ExchangeRequired(child, u"Alpha", stop.alpha);
+        }))
+        return false;
     if (!InOrder(colours) || !InOrder(alphas))
         return false;
     m_nPercentage = percentage;

@@ -5,6 +5,8 @@
 
 #include "platform/kernel/CGradient.h"
 
+class PropertyExchange;
+
 namespace Kernel {
 
 // A gradient of colour stops and alpha stops, each at a location from 0 to
@@ -65,6 +67,8 @@ public:
     // "Percentage" and one child per stop ("ColourStop", "AlphaStop").
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
+    // Both directions of that form in one list.
+    bool ExchangeProperties(PropertyExchange& ex);
 
     // The weight of the next stop at u (0..1) of the way between two stops,
     // for a midpoint and a percentage setting.

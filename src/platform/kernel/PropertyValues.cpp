@@ -1,0 +1,230 @@
+#include "platform/kernel/PropertyValues.h"
+
+#include <cmath>
+
+#include "platform/kernel/CVariant.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/IPropHandler.h"
+
+namespace Kernel::Props {
+
+namespace {
+
+template <typename T, typename Convert>
+bool ReadValue(IClassProperty* node, const CString& key, T& value, const T& defaultValue, Convert convert)
+{
+    CVariant stored;
+    if (!node->GetValue(key, stored)) {
+        if (node->FillsDefaults())
+            value = defaultValue;
+        return true;
+    }
+    T read{};
+    if (!convert(stored, read))
+        return false;
+    value = read;
+    return true;
+}
+
+// A value written whatever its value and refused when missing.
+template <typename T, typename Make, typename Convert>
+bool ExchangeAlways(PropertyExchange& ex, const CString& key, T& value, Make make, Convert convert)
+{
+    if (ex.IsStoring()) {
+        ex.GetNode()->SetValue(key, make(value));
+        return true;
+    }
+    CVariant stored;
+    T read{};
+    if (!ex.GetNode()->GetValue(key, stored) || !convert(stored, read))
+        return false;
+    value = read;
+    return true;
+}
+
+} // namespace
+
+void WriteInt(IClassProperty* node, const CString& key, int value, int defaultValue)
+{
+    if (value != defaultValue || node->WritesAllValues())
+        node->SetValue(key, CVariant(value));
+}
+
+void WriteByte(IClassProperty* node, const CString& key, BYTE value, BYTE defaultValue)
+{
+    if (value != defaultValue || node->WritesAllValues())
+        node->SetValue(key, CVariant(value));
+}
+
+void WriteULong(IClassProperty* node, const CString& key, DWORD value, DWORD defaultValue)
+{
+    if (value != defaultValue || node->WritesAllValues())
+        node->SetValue(key, CVariant::FromULong(value));
+}
+
+void WriteString(IClassProperty* node, const CString& key, const CString& value)
+{
+    if (!value.IsEmpty() || node->WritesAllValues())
+        node->SetValue(key, CVariant(value));
+}
+
+void WriteBool(IClassProperty* node, const CString& key, bool value, bool defaultValue)
+{
+    if (value != defaultValue || node->WritesAllValues())
+        node->SetValue(key, CVariant(value));
+}
+
+void WriteDouble(IClassProperty* node, const CString& key, double value, double defaultValue)
+{
+    if (value != defaultValue || node->WritesAllValues())
+        node->SetValue(key, CVariant(value));
+}
+
+void WritePoint(IClassProperty* node, const CString& key, const CPoint& value, const CPoint& defaultValue)
+{
+    if (value != defaultValue || node->WritesAllValues())
+        node->SetValue(key, CVariant(static_cast<const POINT&>(value)));
+}
+
+bool ReadInt(IClassProperty* node, const CString& key, int& value, int defaultValue)
+{
+    return ReadValue(node, key, value, defaultValue,
+                     [](const CVariant& v, int& out) { return v.ToInt(out); });
+}
+
+bool ReadByte(IClassProperty* node, const CString& key, BYTE& value, BYTE defaultValue)
+{
+    return ReadValue(node, key, value, defaultValue,
+                     [](const CVariant& v, BYTE& out) { return v.ToByte(out); });
+}
+
+bool ReadULong(IClassProperty* node, const CString& key, DWORD& value, DWORD defaultValue)
+{
+    return ReadValue(node, key, value, defaultValue,
+                     [](const CVariant& v, DWORD& out) { return v.ToULong(out); });
+}
+
+bool ReadString(IClassProperty* node, const CString& key, CString& value)
+{
+    // Only a stored string: a number is not a name.
+    return ReadValue(node, key, value, CString(), [](const CVariant& v, CString& out) {
+        return v.GetType() == CVariant::Type::String && v.ToString(out);
+    });
+}
+
+bool ReadBool(IClassProperty* node, const CString& key, bool& value, bool defaultValue)
+{
+    return ReadValue(node, key, value, defaultValue,
+                     [](const CVariant& v, bool& out) { return v.ToBool(out); });
+}
+
+bool ReadDouble(IClassProperty* node, const CString& key, double& value, double defaultValue)
+{
+    return ReadValue(node, key, value, defaultValue,
+                     [](const CVariant& v, double& out) { return v.ToDouble(out) && std::isfinite(out); });
+}
+
+bool ReadPoint(IClassProperty* node, const CString& key, CPoint& value, const CPoint& defaultValue)
+{
+    return ReadValue(node, key, value, defaultValue, [](const CVariant& v, CPoint& out) {
+        POINT read{};
+        if (!v.ToPoint(read))
+            return false;
+        out = read;
+        return true;
+    });
+}
+
+bool Exchange(PropertyExchange& ex, const CString& key, int& value, int defaultValue)
+{
+    return ex.IsStoring() ? (WriteInt(ex.GetNode(), key, value, defaultValue), true)
+                          : ReadInt(ex.GetNode(), key, value, defaultValue);
+}
+
+bool Exchange(PropertyExchange& ex, const CString& key, BYTE& value, BYTE defaultValue)
+{
+    return ex.IsStoring() ? (WriteByte(ex.GetNode(), key, value, defaultValue), true)
+                          : ReadByte(ex.GetNode(), key, value, defaultValue);
+}
+
+bool Exchange(PropertyExchange& ex, const CString& key, DWORD& value, DWORD defaultValue)
+{
+    return ex.IsStoring() ? (WriteULong(ex.GetNode(), key, value, defaultValue), true)
+                          : ReadULong(ex.GetNode(), key, value, defaultValue);
+}
+
+bool Exchange(PropertyExchange& ex, const CString& key, CString& value)
+{
+    return ex.IsStoring() ? (WriteString(ex.GetNode(), key, value), true)
+                          : ReadString(ex.GetNode(), key, value);
+}
+
+bool Exchange(PropertyExchange& ex, const CString& key, bool& value, bool defaultValue)
+{
+    return ex.IsStoring() ? (WriteBool(ex.GetNode(), key, value, defaultValue), true)
+                          : ReadBool(ex.GetNode(), key, value, defaultValue);
+}
+
+bool Exchange(PropertyExchange& ex, const CString& key, double& value, double defaultValue)
+{
+    return ex.IsStoring() ? (WriteDouble(ex.GetNode(), key, value, defaultValue), true)
+                          : ReadDouble(ex.GetNode(), key, value, defaultValue);
+}
+
+bool Exchange(PropertyExchange& ex, const CString& key, CPoint& value, const CPoint& defaultValue)
+{
+    return ex.IsStoring() ? (WritePoint(ex.GetNode(), key, value, defaultValue), true)
+                          : ReadPoint(ex.GetNode(), key, value, defaultValue);
+}
+
+bool ExchangeRequired(PropertyExchange& ex, const CString& key, DWORD& value)
+{
+    return ExchangeAlways(ex, key, value, &CVariant::FromULong,
+                          [](const CVariant& v, DWORD& out) { return v.ToULong(out); });
+}
+
+bool ExchangeRequired(PropertyExchange& ex, const CString& key, BYTE& value)
+{
+    return ExchangeAlways(ex, key, value, [](BYTE b) { return CVariant(b); },
+                          [](const CVariant& v, BYTE& out) { return v.ToByte(out); });
+}
+
+bool ExchangeRequired(PropertyExchange& ex, const CString& key, double& value)
+{
+    return ExchangeAlways(ex, key, value, [](double d) { return CVariant(d); },
+                          [](const CVariant& v, double& out) { return v.ToDouble(out); });
+}
+
+void WriteText(IClassProperty* node, const CString& key, const CString& text, bool hasContent)
+{
+    if (hasContent || node->WritesAllValues())
+        node->SetValue(key, CVariant(text));
+}
+
+bool ReadText(IClassProperty* node, const CString& key, CString& text, bool& found)
+{
+    CVariant stored;
+    found = node->GetValue(key, stored);
+    return !found || stored.ToString(text);
+}
+
+void WriteObject(IClassProperty* node, const CString& key, IPropHandler* object)
+{
+    IClassProperty* child = node->AddChild(key);
+    if (const char* className = object->GetOutputRuntimeClassName())
+        child->PutObject(className, object);
+}
+
+IPropHandler* ReadObject(IClassProperty* node, const CString& key, const CRuntimeClass* expected, bool& found)
+{
+    IClassProperty* child = node->FindChild(key);
+    found = child != nullptr;
+    if (!child)
+        return nullptr;
+    IPropHandler* object = nullptr;
+    if (!child->TakeObject(object, expected))
+        return nullptr;
+    return object;
+}
+
+} // namespace Kernel::Props
