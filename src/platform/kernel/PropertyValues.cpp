@@ -26,6 +26,25 @@ bool ReadValue(IClassProperty* node, const CString& key, T& value, const T& defa
     return true;
 }
 
+// Writes make()'s value unless it equals the default and the pass leaves
+// defaults out.
+template <typename Make> void WriteValue(IClassProperty* node, const CString& key, bool differs, Make make)
+{
+    if (differs || node->WritesAllValues())
+        node->SetValue(key, make());
+}
+
+// One value in either direction through its writer and reader.
+template <typename T, typename D, typename Write, typename Read>
+bool ExchangeValue(PropertyExchange& ex, const CString& key, T& value, const D& defaultValue, Write write,
+                   Read read)
+{
+    if (!ex.IsStoring())
+        return read(ex.GetNode(), key, value, defaultValue);
+    write(ex.GetNode(), key, value, defaultValue);
+    return true;
+}
+
 // A value written whatever its value and refused when missing.
 template <typename T, typename Make, typename Convert>
 bool ExchangeAlways(PropertyExchange& ex, const CString& key, T& value, Make make, Convert convert)
@@ -46,44 +65,37 @@ bool ExchangeAlways(PropertyExchange& ex, const CString& key, T& value, Make mak
 
 void WriteInt(IClassProperty* node, const CString& key, int value, int defaultValue)
 {
-    if (value != defaultValue || node->WritesAllValues())
-        node->SetValue(key, CVariant(value));
+    WriteValue(node, key, value != defaultValue, [&] { return CVariant(value); });
 }
 
 void WriteByte(IClassProperty* node, const CString& key, BYTE value, BYTE defaultValue)
 {
-    if (value != defaultValue || node->WritesAllValues())
-        node->SetValue(key, CVariant(value));
+    WriteValue(node, key, value != defaultValue, [&] { return CVariant(value); });
 }
 
 void WriteULong(IClassProperty* node, const CString& key, DWORD value, DWORD defaultValue)
 {
-    if (value != defaultValue || node->WritesAllValues())
-        node->SetValue(key, CVariant::FromULong(value));
+    WriteValue(node, key, value != defaultValue, [&] { return CVariant::FromULong(value); });
 }
 
 void WriteString(IClassProperty* node, const CString& key, const CString& value)
 {
-    if (!value.IsEmpty() || node->WritesAllValues())
-        node->SetValue(key, CVariant(value));
+    WriteValue(node, key, !value.IsEmpty(), [&] { return CVariant(value); });
 }
 
 void WriteBool(IClassProperty* node, const CString& key, bool value, bool defaultValue)
 {
-    if (value != defaultValue || node->WritesAllValues())
-        node->SetValue(key, CVariant(value));
+    WriteValue(node, key, value != defaultValue, [&] { return CVariant(value); });
 }
 
 void WriteDouble(IClassProperty* node, const CString& key, double value, double defaultValue)
 {
-    if (value != defaultValue || node->WritesAllValues())
-        node->SetValue(key, CVariant(value));
+    WriteValue(node, key, value != defaultValue, [&] { return CVariant(value); });
 }
 
 void WritePoint(IClassProperty* node, const CString& key, const CPoint& value, const CPoint& defaultValue)
 {
-    if (value != defaultValue || node->WritesAllValues())
-        node->SetValue(key, CVariant(static_cast<const POINT&>(value)));
+    WriteValue(node, key, value != defaultValue, [&] { return CVariant(static_cast<const POINT&>(value)); });
 }
 
 bool ReadInt(IClassProperty* node, const CString& key, int& value, int defaultValue)
@@ -137,20 +149,17 @@ bool ReadPoint(IClassProperty* node, const CString& key, CPoint& value, const CP
 
 bool Exchange(PropertyExchange& ex, const CString& key, int& value, int defaultValue)
 {
-    return ex.IsStoring() ? (WriteInt(ex.GetNode(), key, value, defaultValue), true)
-                          : ReadInt(ex.GetNode(), key, value, defaultValue);
+    return ExchangeValue(ex, key, value, defaultValue, &WriteInt, &ReadInt);
 }
 
 bool Exchange(PropertyExchange& ex, const CString& key, BYTE& value, BYTE defaultValue)
 {
-    return ex.IsStoring() ? (WriteByte(ex.GetNode(), key, value, defaultValue), true)
-                          : ReadByte(ex.GetNode(), key, value, defaultValue);
+    return ExchangeValue(ex, key, value, defaultValue, &WriteByte, &ReadByte);
 }
 
 bool Exchange(PropertyExchange& ex, const CString& key, DWORD& value, DWORD defaultValue)
 {
-    return ex.IsStoring() ? (WriteULong(ex.GetNode(), key, value, defaultValue), true)
-                          : ReadULong(ex.GetNode(), key, value, defaultValue);
+    return ExchangeValue(ex, key, value, defaultValue, &WriteULong, &ReadULong);
 }
 
 bool Exchange(PropertyExchange& ex, const CString& key, CString& value)
@@ -161,20 +170,17 @@ bool Exchange(PropertyExchange& ex, const CString& key, CString& value)
 
 bool Exchange(PropertyExchange& ex, const CString& key, bool& value, bool defaultValue)
 {
-    return ex.IsStoring() ? (WriteBool(ex.GetNode(), key, value, defaultValue), true)
-                          : ReadBool(ex.GetNode(), key, value, defaultValue);
+    return ExchangeValue(ex, key, value, defaultValue, &WriteBool, &ReadBool);
 }
 
 bool Exchange(PropertyExchange& ex, const CString& key, double& value, double defaultValue)
 {
-    return ex.IsStoring() ? (WriteDouble(ex.GetNode(), key, value, defaultValue), true)
-                          : ReadDouble(ex.GetNode(), key, value, defaultValue);
+    return ExchangeValue(ex, key, value, defaultValue, &WriteDouble, &ReadDouble);
 }
 
 bool Exchange(PropertyExchange& ex, const CString& key, CPoint& value, const CPoint& defaultValue)
 {
-    return ex.IsStoring() ? (WritePoint(ex.GetNode(), key, value, defaultValue), true)
-                          : ReadPoint(ex.GetNode(), key, value, defaultValue);
+    return ExchangeValue(ex, key, value, defaultValue, &WritePoint, &ReadPoint);
 }
 
 bool ExchangeRequired(PropertyExchange& ex, const CString& key, DWORD& value)
@@ -197,8 +203,7 @@ bool ExchangeRequired(PropertyExchange& ex, const CString& key, double& value)
 
 void WriteText(IClassProperty* node, const CString& key, const CString& text, bool hasContent)
 {
-    if (hasContent || node->WritesAllValues())
-        node->SetValue(key, CVariant(text));
+    WriteValue(node, key, hasContent, [&] { return CVariant(text); });
 }
 
 bool ReadText(IClassProperty* node, const CString& key, CString& text, bool& found)
