@@ -48,7 +48,7 @@ template <typename T> bool PropertyEqual(IPropHandler& a, IPropHandler& b)
 // A row for class T: make builds the base object, change moves one value.
 template <typename T, typename Make, typename Change>
 PropertyRow MakePropertyRowFrom(const char* name, const char16_t* key, Make make, Change change,
-                            bool readsWhole = false)
+                                bool readsWhole = false)
 {
     return {name,
             key,
@@ -72,7 +72,8 @@ PropertyRow MakePropertyRow(const char* name, const char16_t* key, Change change
 // The object's properties written in a pass with that flag.
 struct PropertyWritten
 {
-    explicit PropertyWritten(IPropHandler& object, bool writesAll = false) : session(nullptr, writesAll, false)
+    explicit PropertyWritten(IPropHandler& object, bool writesAll = false)
+        : session(nullptr, writesAll, false)
     {
         object.GetProperties(session.GetRoot());
     }

@@ -24,8 +24,8 @@ class ColourIntPairs;
 namespace VorelGDI::Props {
 
 using Kernel::Props::Exchange;
-using Kernel::Props::ExchangeLevel;
 using Kernel::Props::ExchangeItems;
+using Kernel::Props::ExchangeLevel;
 using Kernel::Props::ExchangeObject;
 using Kernel::Props::ExchangeRequired;
 using Kernel::Props::ExchangeText;

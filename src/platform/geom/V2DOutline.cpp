@@ -90,7 +90,8 @@ bool V2DOutline::ExchangeProperties(PropertyExchange& ex)
         std::vector<CPoint> points = entry.polygons.GetPoints();
         const bool hasContent = !entry.polygons.IsEmpty();
         if (!Kernel::Props::Exchange(item, u"IsClosed", entry.closed, false) ||
-            !GeomFormat::ExchangeNumbers(item, u"Counts", counts, hasContent, 0, std::numeric_limits<int>::max()) ||
+            !GeomFormat::ExchangeNumbers(item, u"Counts", counts, hasContent, 0,
+                                         std::numeric_limits<int>::max()) ||
             !GeomFormat::ExchangePoints(item, u"Points", points, hasContent)) {
             return false;
         }

@@ -127,8 +127,7 @@ bool V2DPolyCurve::SetProperties(IClassProperty* node)
 
 bool V2DPolyCurve::ExchangeProperties(PropertyExchange& ex)
 {
-    return Kernel::Props::ExchangeItems(ex, u"_item", m_curves,
-                                        [](PropertyExchange& item, V2DCurve& curve) {
-                                            return curve.ExchangeProperties(item);
-                                        });
+    return Kernel::Props::ExchangeItems(ex, u"_item", m_curves, [](PropertyExchange& item, V2DCurve& curve) {
+        return curve.ExchangeProperties(item);
+    });
 }

@@ -191,14 +191,16 @@ bool ExchangeRequired(PropertyExchange& ex, const CString& key, DWORD& value)
 
 bool ExchangeRequired(PropertyExchange& ex, const CString& key, BYTE& value)
 {
-    return ExchangeAlways(ex, key, value, [](BYTE b) { return CVariant(b); },
-                          [](const CVariant& v, BYTE& out) { return v.ToByte(out); });
+    return ExchangeAlways(
+        ex, key, value, [](BYTE b) { return CVariant(b); },
+        [](const CVariant& v, BYTE& out) { return v.ToByte(out); });
 }
 
 bool ExchangeRequired(PropertyExchange& ex, const CString& key, double& value)
 {
-    return ExchangeAlways(ex, key, value, [](double d) { return CVariant(d); },
-                          [](const CVariant& v, double& out) { return v.ToDouble(out); });
+    return ExchangeAlways(
+        ex, key, value, [](double d) { return CVariant(d); },
+        [](const CVariant& v, double& out) { return v.ToDouble(out); });
 }
 
 void WriteText(IClassProperty* node, const CString& key, const CString& text, bool hasContent)

@@ -73,10 +73,9 @@ std::vector<PropertyRow> MakeRows()
         MakePropertyRowFrom<V2DOutline>(
             "outline points", u"_item/Points", oneSet,
             [replaceSet, polygons](V2DOutline& o) { replaceSet(o, polygons, true); }, true),
-        MakePropertyRowFrom<Kernel::CGradient>("gradient percentage", u"Percentage", oneStop,
-                                           [](Kernel::CGradient& g) {
-                                               dynamic_cast<CGradientSolid&>(g).SetPercentage(35);
-                                           }),
+        MakePropertyRowFrom<Kernel::CGradient>(
+            "gradient percentage", u"Percentage", oneStop,
+            [](Kernel::CGradient& g) { dynamic_cast<CGradientSolid&>(g).SetPercentage(35); }),
         MakePropertyRowFrom<Kernel::CGradient>(
             "colour stop midpoint", u"ColourStop/Midpoint", oneStop,
             [](Kernel::CGradient& g) {
