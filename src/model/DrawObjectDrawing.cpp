@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/Border.h"
+#include "model/DrawObjectInternal.h"
 #include "model/ModelClock.h"
 #include "model/ModelServices.h"
 #include "model/forms/WebFormObjectInfo.h"
@@ -24,6 +25,8 @@
 #include "platform/gdi/CTransparencyNone.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtTranslate.h"
+
+using DrawObjectInternal::ForEachChildDrawObject;
 
 namespace {
 
@@ -47,16 +50,6 @@ constexpr BYTE kHighlightTransparency = 75;
 constexpr LONG kMarkerFontHeight = -12000;
 constexpr LONG kMarkerInset = 250;
 constexpr int kMarkerPenWidth = 500;
-
-template <typename F> void ForEachChild(Tree* node, F&& f)
-{
-    for (Tree* child = node->GetFirstChild(); child;) {
-        Tree* next = child->GetNextSibling();
-        if (child->IsKindOf(RUNTIME_CLASS(DrawObject)))
-            f(static_cast<DrawObject*>(child));
-        child = next;
-    }
-}
 
 LONG RoundUnit(double value)
 {
@@ -164,7 +157,7 @@ void DrawObject::ApplyTransform(const V2DLtGeneral& transform, int flags)
         parent->InvalidateBounds(InvalidateDelay);
     if (ScalesChildren() && !scale.IsIdentity()) {
         const V2DLtGeneral childScale(scale);
-        ForEachChild(this, [&](DrawObject* child) { child->ApplyTransform(childScale, flags); });
+        ForEachChildDrawObject(this, [&](DrawObject* child) { child->ApplyTransform(childScale, flags); });
     }
 }
 
@@ -470,6 +463,11 @@ void DrawObject::RenderFormMarker(VorelGDI::CRenderContextStack& context)
 
 bool DrawObject::DrawFeedbackOutline(VorelGDI::CRenderContextStack& context)
 {
-    ForEachChild(this, [&context](DrawObject* child) { child->DrawFeedbackOutline(context); });
+    ForEachChildDrawObject(this, [&context](DrawObject* child) { child->DrawFeedbackOutline(context); });
     return false;
+}
+
+int DrawObject::RenderContent(VorelGDI::CRenderContextStack&)
+{
+    return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "model/Border.h"
 #include "model/DrawObject.h"
+#include "model/DrawObjectInternal.h"
 #include "model/FrameContentFit.h"
 #include "model/Hyperlink.h"
 #include "model/PropertyFunctions.h"
@@ -43,6 +44,8 @@
 #include "platform/mfc/CException.h"
 #include "platform/raster/CLayerEffects.h"
 
+using DrawObjectInternal::AsDrawObject;
+
 namespace {
 
 constexpr int kDrawObjectSchema = 32;
@@ -53,11 +56,6 @@ const CString& UnnamedLabel()
 {
     static const CString text = LoadResString(kUnnamedLabelId);
     return text;
-}
-
-const DrawObject* AsDrawObject(const Tree* node)
-{
-    return node && node->IsKindOf(RUNTIME_CLASS(DrawObject)) ? static_cast<const DrawObject*>(node) : nullptr;
 }
 
 bool IsNoneOrNull(const VorelGDI::CFill* fill)
