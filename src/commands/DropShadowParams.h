@@ -3,6 +3,8 @@
 #include "platform/common/VCObject.h"
 #include "platform/mfc/Types.h"
 
+class PropertyExchange;
+
 class CArchive;
 class CShadowEffect;
 class DrawObject;
@@ -73,6 +75,8 @@ public:
     void SetForceRegenerate(bool force) { m_bForceRegenerate = force; }
 
 private:
+    // Each named property once, for writing and reading alike.
+    bool ExchangeProperties(PropertyExchange& ex);
     bool m_bOn = true;
     double m_dDistance = 0;
     double m_dAngle = 0;

@@ -2,6 +2,8 @@
 
 #include "platform/common/VCObject.h"
 
+class PropertyExchange;
+
 class CArchive;
 class CFeatherEffect;
 class DrawObject;
@@ -56,6 +58,8 @@ public:
     void SetForceRegenerate(bool force) { m_bForceRegenerate = force; }
 
 private:
+    // Each named property once, for writing and reading alike.
+    bool ExchangeProperties(PropertyExchange& ex);
     bool m_bOn = true;
     double m_dOpacity = 1.0;
     double m_dBlur = 5.0;

@@ -2,6 +2,8 @@
 
 #include "platform/common/VCObject.h"
 
+class PropertyExchange;
+
 class CArchive;
 class CReflectionEffect;
 class DrawObject;
@@ -45,6 +47,8 @@ public:
     void SetForceRegenerate(bool force) { m_bForceRegenerate = force; }
 
 private:
+    // Each named property once, for writing and reading alike.
+    bool ExchangeProperties(PropertyExchange& ex);
     bool m_bOn = true;
     double m_dOpacity = 0.5;
     double m_dHeight = 0.8;

@@ -5,6 +5,8 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
+class PropertyExchange;
+
 class IClassProperty;
 
 // The settings shared by the layers of one name across spreads: layers hold
@@ -53,4 +55,8 @@ public:
     bool m_IsPrimaryLayer = true;
     DWORD m_Colour = DefaultColour;
     bool m_MasterpageVisible = true;
+
+private:
+    // Each named property once, for writing and reading alike.
+    bool ExchangeProperties(PropertyExchange& ex);
 };

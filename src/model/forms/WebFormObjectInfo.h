@@ -2,6 +2,8 @@
 
 #include "platform/kernel/IPropHandler.h"
 
+class PropertyExchange;
+
 class CArchive;
 
 // What a drawable that is not a form control contributes to a web form: it
@@ -78,6 +80,8 @@ public:
     void SetRadioIndex(int index) { m_nRadioIndex = index; }
 
 private:
+    // Each named property once, for writing and reading alike.
+    bool ExchangeProperties(PropertyExchange& ex);
     bool m_bLabelNextWebFormItem = false;
     bool m_bImageButton = false;
     int m_nImageButtonAction = ActionNormal;

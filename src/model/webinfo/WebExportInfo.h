@@ -3,6 +3,8 @@
 #include "platform/common/VCObject.h"
 #include "platform/mfc/CString.h"
 
+class PropertyExchange;
+
 class WebOutputFile;
 
 // The user's per-object choices for publishing an object as a web page
@@ -128,6 +130,8 @@ public:
     static int ConvertOldJpegCompression(long long value);
 
 private:
+    // Each named property once, for writing and reading alike.
+    bool ExchangeProperties(PropertyExchange& ex);
     int m_nErrorAction = Ignore;
     bool m_bErrorFree = true;
     int m_nWebPicType = PicAuto;
