@@ -26,6 +26,7 @@ class IDornelView;
 class MergeObject;
 class ObjectPosition;
 class ObStyle;
+class PropertyExchange;
 class ResourceManager;
 class V2DPolyCurveD;
 class V2DPolyPolyCurve;
@@ -475,6 +476,9 @@ public:
     const DrawObject* GetParentDrawObject() const;
 
 private:
+    // The drawable's own named properties, each once for both directions.
+    bool ExchangeProperties(PropertyExchange& ex);
+    bool ExchangeRotationCentre(PropertyExchange& ex);
     void AddDefaultAnnotations();
     void DeleteHiddenChain();
     void WalkHook(void (DrawObject::*hook)());

@@ -58,11 +58,6 @@ const CString& UnnamedLabel()
     return text;
 }
 
-bool IsNoneOrNull(const VorelGDI::CFill* fill)
-{
-    return !fill || fill->IsNone();
-}
-
 // Reads an archive object of the expected family for a field that owns it;
 // the class is checked before anything is made, and a back reference, which
 // would give one object two owners, is refused.
@@ -119,18 +114,63 @@ void WriteValueDefault(IClassProperty* node, const char16_t* key, const CVariant
         node->SetValue(CString(key), value);
 }
 
-// The fill of the key: a new object of the family replaces the field; a
-// null stored object gives the none kind; anything unreadable keeps it.
-template <typename T, typename None> void ReadAttribute(IClassProperty* node, const char16_t* key, T*& field)
+// The object of the key, written unless it is none (or null) and not
+// asked for. Read: a new object of the family replaces the field; a null
+// stored object gives the none kind; anything unreadable keeps it.
+template <typename T, typename None>
+void ExchangeAttribute(PropertyExchange& ex, const char16_t* key, T*& field, bool writeNone = false)
 {
+    if (ex.IsStoring()) {
+        if ((field && !field->IsNone()) || writeNone)
+            WriteObjectProperty(ex.GetNode(), key, field);
+        return;
+    }
     T* value = field;
-    if (ReadObjectProperty(node, key, value)) {
+    if (ReadObjectProperty(ex.GetNode(), key, value)) {
         field = value;
         return;
     }
     // No object at all and no old one: the field holds the none kind.
     if (!value)
         field = new None;
+}
+
+// The transform, left out when it is the identity. A stored value that
+// does not read refuses the whole read.
+bool ExchangeTransform(PropertyExchange& ex, V2DLtGeneral& transform)
+{
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        WriteValueDefault(node, u"Transform", transform.ToVariant(), transform.IsIdentity());
+        return true;
+    }
+    CVariant value;
+    if (node->GetValue(CString(u"Transform"), value))
+        return transform.FromVariant(value);
+    if (node->FillsDefaults())
+        transform.SetToIdentity();
+    return true;
+}
+
+// The size, left out when it is empty; as the transform.
+bool ExchangeSize(PropertyExchange& ex, CSize& size)
+{
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        WriteValueDefault(node, u"Size", CVariant(static_cast<const SIZE&>(size)),
+                          size.cx == 0 && size.cy == 0);
+        return true;
+    }
+    CVariant value;
+    if (node->GetValue(CString(u"Size"), value)) {
+        SIZE stored{};
+        if (!value.ToSize(stored))
+            return false;
+        size = stored;
+    } else if (node->FillsDefaults()) {
+        size = CSize(0, 0);
+    }
+    return true;
 }
 
 // A copy made through the property form of the document's pass; null when
@@ -406,74 +446,8 @@ bool DrawObject::GetProperties(IClassProperty* node)
     WriteAnnotationProperties(node);
     WriteUserPorts(node);
 
-    if (!m_bBoundsValid)
-        GetBBox();
-    const RECT empty{0, 0, 0, 0};
-    WriteRectProperty(node, u"BBox", m_rcBBox, empty);
-    WriteRectProperty(node, u"PathBBox", m_rcPathBBox, m_rcBBox);
-    WriteRectProperty(node, u"BaseBBox", m_rcBaseBBox, m_rcBBox);
-    WriteRectProperty(node, u"VisibleBBox", m_rcVisibleBBox, m_rcBaseBBox);
-    WriteValueDefault(node, u"Transform", m_Transform.ToVariant(), m_Transform.IsIdentity());
-    WriteScaleProperty(node, u"Scale", m_Scale);
-    WriteValueDefault(node, u"Size", CVariant(static_cast<const SIZE&>(m_Size)),
-                      m_Size.cx == 0 && m_Size.cy == 0);
-
-    if (!IsNoneOrNull(m_pBrushFill) || (m_pBrushFill && m_pBrushFill->GetShade() != 0))
-        WriteObjectProperty(node, u"BrushFill", m_pBrushFill);
-    if (!IsNoneOrNull(m_pBrushTransparency))
-        WriteObjectProperty(node, u"BrushTransparency", m_pBrushTransparency);
-    if (!IsNoneOrNull(m_pPenFill))
-        WriteObjectProperty(node, u"PenFill", m_pPenFill);
-    if (!IsNoneOrNull(m_pPenTransparency))
-        WriteObjectProperty(node, u"PenTransparency", m_pPenTransparency);
-    if (m_pLineStyle && !m_pLineStyle->IsNone())
-        WriteObjectProperty(node, u"LineStyle", m_pLineStyle);
-
-    WriteEmbeddedProperties(node, &m_WrapOutline, u"WrapOutline");
-    WriteBoolProperty(node, u"IsCustomWrapOutline", m_bCustomWrapOutline, false);
-    WriteBoolProperty(node, u"IsCropToWrap", m_bCropToWrap, false);
-    WriteObjectProperty(node, u"Hyperlink", m_pHyperlink);
-    if (m_ClipArea.GetCount() > 0)
-        WriteEmbeddedProperties(node, &m_ClipArea, u"ClipArea");
-    WriteIntPropertyDefault(node, u"ClipFeather", m_nClipFeather, 0);
-    WriteObjectProperty(node, u"WebExportInfo", m_pWebExportInfo);
-    WriteStringPropertyDefault(node, u"Label", m_strLabel, UnnamedLabel());
-    WriteObjectProperty(node, u"Border", m_pBorder);
-    WriteObjectProperty(node, u"FrontDecoration", m_pFrontDecoration);
-    WriteObjectProperty(node, u"BackDecoration", m_pBackDecoration);
-    WriteBoolProperty(node, u"Locked", m_bLocked, false);
-    WriteStringProperty(node, u"AnchorName", m_strAnchorName);
-    WriteObjectProperty(node, u"AnchorInfo", m_pAnchorInfo);
-    if (m_pObjectStyle) {
-        VCCryptoID id = m_pObjectStyle->GetId();
-        WriteEmbeddedProperties(node, &id, u"ObStyleId");
-    }
-    WriteObjectProperty(node, u"HiddenObject", m_pHiddenObject);
-    WriteBoolProperty(node, u"IsMergeField", m_bIsMergeField, false);
-    WriteBoolProperty(node, u"IsFrameObject", m_bIsFrameObject, false);
-    WriteBoolProperty(node, u"NoScale", m_bNoScale, false);
-    WriteBoolProperty(node, u"StretchToFit", m_bStretchToFit, false);
-    WriteBoolProperty(node, u"ScaleToFitMin", m_bScaleToFitMin, false);
-    WriteBoolProperty(node, u"ScaleToFitMax", m_bScaleToFitMax, true);
-    WriteLongPropertyDefault(node, u"FrameAlignment", m_nFrameAlignment, 4);
-    WriteLongPropertyDefault(node, u"OutlineApply", m_nOutlineApply, 15);
-    WriteBoolProperty(node, u"IsAttachedToBottom", m_bAttachedToBottom, false);
-    WriteBytePropertyDefault(node, u"PossStickiness", m_nPossStickiness, 0);
-    WriteBytePropertyDefault(node, u"Stickiness", m_nStickiness, 0);
-    WriteStringProperty(node, u"MergeField", m_strMergeField);
-    if (m_bHasRotationCentre) {
-        const CPoint centre = m_rcPathBBox.Normalized().CenterPoint();
-        if (m_ptRotationCentre != centre)
-            node->SetValue(CString(u"RotationCentre"),
-                           CVariant(static_cast<const POINT&>(m_ptRotationCentre)));
-    }
-    if (m_pWebFormObjectInfo)
-        WriteEmbeddedProperties(node, m_pWebFormObjectInfo, u"WebFormObjectInfo");
-    WriteStringProperty(node, u"ObjectID", m_strObjectID);
-    WriteLongPropertyDefault(node, u"WriteIdObject", m_nWriteIdObject, 0);
-    WriteLongPropertyDefault(node, u"WriteIdColumn", m_nWriteIdColumn, 0);
-    WriteLongPropertyDefault(node, u"WriteIdRow", m_nWriteIdRow, 0);
-    WriteLongPropertyDefault(node, u"WriteIdCell", m_nWriteIdCell, 0);
+    PropertyExchange ex(node, PropertyExchange::Store);
+    ExchangeProperties(ex);
 
     if (session)
         session->StepProgress();
@@ -490,123 +464,9 @@ bool DrawObject::SetProperties(IClassProperty* node)
         return false;
     ReadUserPorts(node);
 
-    m_bBoundsValid = true;
-    RECT box = m_rcBBox;
-    ReadRectProperty(node, u"BBox", box, RECT{0, 0, 0, 0});
-    RECT pathBox = box;
-    ReadRectValue(node, u"PathBBox", pathBox);
-    RECT baseBox = box;
-    ReadRectValue(node, u"BaseBBox", baseBox);
-    RECT visibleBox = baseBox;
-    ReadRectValue(node, u"VisibleBBox", visibleBox);
-    m_rcBBox = box;
-    m_rcPathBBox = pathBox;
-    m_rcBaseBBox = baseBox;
-    m_rcVisibleBBox = visibleBox;
-
-    CVariant value;
-    if (node->GetValue(CString(u"Transform"), value)) {
-        if (!m_Transform.FromVariant(value))
-            return false;
-    } else if (node->FillsDefaults()) {
-        m_Transform.SetToIdentity();
-    }
-    ReadScaleProperty(node, u"Scale", m_Scale);
-    if (node->GetValue(CString(u"Size"), value)) {
-        SIZE size{};
-        if (!value.ToSize(size))
-            return false;
-        m_Size = size;
-    } else if (node->FillsDefaults()) {
-        m_Size = CSize(0, 0);
-    }
-
-    ReadAttribute<VorelGDI::CFill, VorelGDI::CFillNone>(node, u"BrushFill", m_pBrushFill);
-    ReadAttribute<VorelGDI::CFill, VorelGDI::CTransparencyNone>(node, u"BrushTransparency",
-                                                                m_pBrushTransparency);
-    ReadAttribute<VorelGDI::CFill, VorelGDI::CFillNone>(node, u"PenFill", m_pPenFill);
-    ReadAttribute<VorelGDI::CFill, VorelGDI::CTransparencyNone>(node, u"PenTransparency", m_pPenTransparency);
-    ReadAttribute<VorelGDI::CLineStyle, VorelGDI::CLineStyleNone>(node, u"LineStyle", m_pLineStyle);
-
-    if (IClassProperty* wrap = node->FindChild(u"WrapOutline")) {
-        if (!m_WrapOutline.SetProperties(wrap))
-            return false;
-    } else {
-        m_WrapOutline.ResetWrapOutline();
-    }
-    ReadBoolProperty(node, u"IsCustomWrapOutline", m_bCustomWrapOutline, false);
-    ReadBoolProperty(node, u"IsCropToWrap", m_bCropToWrap, false);
-    ReadObjectProperty(node, u"Hyperlink", m_pHyperlink);
-    if (IClassProperty* clip = node->FindChild(u"ClipArea")) {
-        if (!m_ClipArea.SetProperties(clip))
-            return false;
-    } else {
-        m_ClipArea.DeleteAll();
-    }
-    ReadIntProperty(node, u"ClipFeather", m_nClipFeather, 0);
-    ReadObjectProperty(node, u"WebExportInfo", m_pWebExportInfo);
-    ReadStringPropertyDefault(node, u"Label", m_strLabel, UnnamedLabel());
-    ReadObjectProperty(node, u"Border", m_pBorder);
-    ReadObjectProperty(node, u"FrontDecoration", m_pFrontDecoration);
-    ReadObjectProperty(node, u"BackDecoration", m_pBackDecoration);
-    ReadBoolProperty(node, u"Locked", m_bLocked, false);
-    ReadStringProperty(node, u"AnchorName", m_strAnchorName);
-    ReadObjectProperty(node, u"AnchorInfo", m_pAnchorInfo);
-    if (!m_pAnchorInfo) {
-        // The keys of documents written before the anchor record existed.
-        bool include = false;
-        CString title;
-        ReadBoolProperty(node, u"IncludeAnchorInNav", include, false);
-        ReadStringProperty(node, u"AnchorTitle", title);
-        if (include)
-            m_pAnchorInfo = new AnchorInfo(true, title, false, false, CString());
-    }
-    if (IClassProperty* styleNode = node->FindChild(u"ObStyleId")) {
-        VCCryptoID id;
-        if (!id.SetProperties(styleNode))
-            return false;
-        auto* style = new ObStyle;
-        style->SetId(id);
-        SetObjectStyle(style);
-    }
-    // Read apart so that the old chain goes as a whole.
-    DrawObject* hidden = nullptr;
-    if (ReadObjectProperty(node, u"HiddenObject", hidden))
-        SetHiddenObject(hidden);
-    ReadBoolProperty(node, u"IsMergeField", m_bIsMergeField, false);
-    ReadBoolProperty(node, u"IsFrameObject", m_bIsFrameObject, false);
-    ReadBoolProperty(node, u"NoScale", m_bNoScale, false);
-    ReadBoolProperty(node, u"StretchToFit", m_bStretchToFit, false);
-    ReadBoolProperty(node, u"ScaleToFitMin", m_bScaleToFitMin, false);
-    ReadBoolProperty(node, u"ScaleToFitMax", m_bScaleToFitMax, true);
-    LONG number = m_nFrameAlignment;
-    ReadLongPropertyDefault(node, u"FrameAlignment", number, 4);
-    m_nFrameAlignment = number;
-    number = m_nOutlineApply;
-    ReadLongPropertyDefault(node, u"OutlineApply", number, 15);
-    m_nOutlineApply = number;
-    ReadBoolProperty(node, u"IsAttachedToBottom", m_bAttachedToBottom, false);
-    ReadBytePropertyDefault(node, u"PossStickiness", m_nPossStickiness, 0);
-    ReadBytePropertyDefault(node, u"Stickiness", m_nStickiness, 0);
-    ReadStringProperty(node, u"MergeField", m_strMergeField);
-    if (node->GetValue(CString(u"RotationCentre"), value)) {
-        POINT centre{};
-        if (!value.ToPoint(centre))
-            return false;
-        m_ptRotationCentre = centre;
-        m_bHasRotationCentre = true;
-    } else {
-        m_bHasRotationCentre = false;
-    }
-    if (IClassProperty* form = node->FindChild(u"WebFormObjectInfo")) {
-        if (!GetWebFormObjectInfo(true)->SetProperties(form))
-            return false;
-    }
-    ReadStringProperty(node, u"ObjectID", m_strObjectID);
-    ReadLongPropertyDefault(node, u"WriteIdObject", m_nWriteIdObject, 0);
-    ReadLongPropertyDefault(node, u"WriteIdColumn", m_nWriteIdColumn, 0);
-    ReadLongPropertyDefault(node, u"WriteIdRow", m_nWriteIdRow, 0);
-    ReadLongPropertyDefault(node, u"WriteIdCell", m_nWriteIdCell, 0);
+    PropertyExchange ex(node, PropertyExchange::Load);
+    if (!ExchangeProperties(ex))
+        return false;
 
     VorelGDI::LoseShadeFill(m_pBrushFill);
     VCTranslate::Translate(m_strLabel, VCTranslate::ObjectLabel);
@@ -624,6 +484,156 @@ bool DrawObject::SetProperties(IClassProperty* node)
     if (VCClassPropertySession* session = node->GetSession()) {
         RecordExportName(session->GetDocument(), this);
         session->StepProgress();
+    }
+    return true;
+}
+
+bool DrawObject::ExchangeProperties(PropertyExchange& ex)
+{
+    IClassProperty* node = ex.GetNode();
+    const bool storing = ex.IsStoring();
+
+    // Each box left out equals the one it defaults to.
+    if (storing && !m_bBoundsValid)
+        GetBBox();
+    RECT box = m_rcBBox;
+    Exchange(ex, u"BBox", box, RECT{0, 0, 0, 0});
+    RECT pathBox = storing ? RECT(m_rcPathBBox) : box;
+    Exchange(ex, u"PathBBox", pathBox, box);
+    RECT baseBox = storing ? RECT(m_rcBaseBBox) : box;
+    Exchange(ex, u"BaseBBox", baseBox, box);
+    RECT visibleBox = storing ? RECT(m_rcVisibleBBox) : baseBox;
+    Exchange(ex, u"VisibleBBox", visibleBox, baseBox);
+    if (!storing) {
+        m_rcBBox = box;
+        m_rcPathBBox = pathBox;
+        m_rcBaseBBox = baseBox;
+        m_rcVisibleBBox = visibleBox;
+        m_bBoundsValid = true;
+    }
+
+    if (!ExchangeTransform(ex, m_Transform))
+        return false;
+    Exchange(ex, u"Scale", m_Scale);
+    if (!ExchangeSize(ex, m_Size))
+        return false;
+
+    // A brush fill of the none kind is still written when it carries a shade.
+    ExchangeAttribute<VorelGDI::CFill, VorelGDI::CFillNone>(ex, u"BrushFill", m_pBrushFill,
+                                                            m_pBrushFill && m_pBrushFill->GetShade() != 0);
+    ExchangeAttribute<VorelGDI::CFill, VorelGDI::CTransparencyNone>(ex, u"BrushTransparency",
+                                                                    m_pBrushTransparency);
+    ExchangeAttribute<VorelGDI::CFill, VorelGDI::CFillNone>(ex, u"PenFill", m_pPenFill);
+    ExchangeAttribute<VorelGDI::CFill, VorelGDI::CTransparencyNone>(ex, u"PenTransparency",
+                                                                    m_pPenTransparency);
+    ExchangeAttribute<VorelGDI::CLineStyle, VorelGDI::CLineStyleNone>(ex, u"LineStyle", m_pLineStyle);
+
+    if (storing) {
+        WriteEmbeddedProperties(node, &m_WrapOutline, u"WrapOutline");
+    } else if (IClassProperty* wrap = node->FindChild(u"WrapOutline")) {
+        if (!m_WrapOutline.SetProperties(wrap))
+            return false;
+    } else {
+        m_WrapOutline.ResetWrapOutline();
+    }
+    Exchange(ex, u"IsCustomWrapOutline", m_bCustomWrapOutline, false);
+    Exchange(ex, u"IsCropToWrap", m_bCropToWrap, false);
+    ExchangeObject(ex, u"Hyperlink", m_pHyperlink);
+    if (storing) {
+        if (m_ClipArea.GetCount() > 0)
+            WriteEmbeddedProperties(node, &m_ClipArea, u"ClipArea");
+    } else if (IClassProperty* clip = node->FindChild(u"ClipArea")) {
+        if (!m_ClipArea.SetProperties(clip))
+            return false;
+    } else {
+        m_ClipArea.DeleteAll();
+    }
+    Exchange(ex, u"ClipFeather", m_nClipFeather, 0);
+    ExchangeObject(ex, u"WebExportInfo", m_pWebExportInfo);
+    Exchange(ex, u"Label", m_strLabel, UnnamedLabel());
+    ExchangeObject(ex, u"Border", m_pBorder);
+    ExchangeObject(ex, u"FrontDecoration", m_pFrontDecoration);
+    ExchangeObject(ex, u"BackDecoration", m_pBackDecoration);
+    Exchange(ex, u"Locked", m_bLocked, false);
+    Exchange(ex, u"AnchorName", m_strAnchorName);
+    ExchangeObject(ex, u"AnchorInfo", m_pAnchorInfo);
+    if (!storing && !m_pAnchorInfo) {
+        // The keys of documents written before the anchor record existed.
+        bool include = false;
+        CString title;
+        ReadBoolProperty(node, u"IncludeAnchorInNav", include, false);
+        ReadStringProperty(node, u"AnchorTitle", title);
+        if (include)
+            m_pAnchorInfo = new AnchorInfo(true, title, false, false, CString());
+    }
+    if (storing) {
+        if (m_pObjectStyle) {
+            VCCryptoID id = m_pObjectStyle->GetId();
+            WriteEmbeddedProperties(node, &id, u"ObStyleId");
+        }
+    } else if (IClassProperty* styleNode = node->FindChild(u"ObStyleId")) {
+        VCCryptoID id;
+        if (!id.SetProperties(styleNode))
+            return false;
+        auto* style = new ObStyle;
+        style->SetId(id);
+        SetObjectStyle(style);
+    }
+    // Read apart so that the old chain goes as a whole.
+    DrawObject* hidden = storing ? m_pHiddenObject : nullptr;
+    if (ExchangeObject(ex, u"HiddenObject", hidden) && !storing)
+        SetHiddenObject(hidden);
+    Exchange(ex, u"IsMergeField", m_bIsMergeField, false);
+    Exchange(ex, u"IsFrameObject", m_bIsFrameObject, false);
+    Exchange(ex, u"NoScale", m_bNoScale, false);
+    Exchange(ex, u"StretchToFit", m_bStretchToFit, false);
+    Exchange(ex, u"ScaleToFitMin", m_bScaleToFitMin, false);
+    Exchange(ex, u"ScaleToFitMax", m_bScaleToFitMax, true);
+    ExchangeLong(ex, u"FrameAlignment", m_nFrameAlignment, 4);
+    ExchangeLong(ex, u"OutlineApply", m_nOutlineApply, 15);
+    Exchange(ex, u"IsAttachedToBottom", m_bAttachedToBottom, false);
+    Exchange(ex, u"PossStickiness", m_nPossStickiness, BYTE(0));
+    Exchange(ex, u"Stickiness", m_nStickiness, BYTE(0));
+    Exchange(ex, u"MergeField", m_strMergeField);
+    if (!ExchangeRotationCentre(ex))
+        return false;
+    if (storing) {
+        if (m_pWebFormObjectInfo)
+            WriteEmbeddedProperties(node, m_pWebFormObjectInfo, u"WebFormObjectInfo");
+    } else if (IClassProperty* form = node->FindChild(u"WebFormObjectInfo")) {
+        if (!GetWebFormObjectInfo(true)->SetProperties(form))
+            return false;
+    }
+    Exchange(ex, u"ObjectID", m_strObjectID);
+    ExchangeLong(ex, u"WriteIdObject", m_nWriteIdObject, 0);
+    ExchangeLong(ex, u"WriteIdColumn", m_nWriteIdColumn, 0);
+    ExchangeLong(ex, u"WriteIdRow", m_nWriteIdRow, 0);
+    ExchangeLong(ex, u"WriteIdCell", m_nWriteIdCell, 0);
+    return true;
+}
+
+bool DrawObject::ExchangeRotationCentre(PropertyExchange& ex)
+{
+    // Left out when it is where the centre would be without it.
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        if (m_bHasRotationCentre) {
+            const CPoint centre = m_rcPathBBox.Normalized().CenterPoint();
+            if (m_ptRotationCentre != centre)
+                node->SetValue(CString(u"RotationCentre"),
+                               CVariant(static_cast<const POINT&>(m_ptRotationCentre)));
+        }
+        return true;
+    }
+    CVariant value;
+    if (node->GetValue(CString(u"RotationCentre"), value)) {
+        POINT centre{};
+        if (!value.ToPoint(centre))
+            return false;
+        m_ptRotationCentre = centre;
+        m_bHasRotationCentre = true;
+    } else {
+        m_bHasRotationCentre = false;
     }
     return true;
 }
