@@ -13,6 +13,8 @@
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 
+class PropertyExchange;
+
 class DornelDoc;
 class ObStyleAtt;
 
@@ -123,6 +125,9 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
 private:
+    // The identity and the plain settings, each once for both directions;
+    // the lists that follow them differ by direction.
+    bool ExchangeProperties(PropertyExchange& ex);
     void DeleteAttributes();
 
     QVector<ObStyleAtt*> m_Attributes;
