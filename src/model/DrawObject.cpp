@@ -9,19 +9,19 @@
 #include <utility>
 #include <vector>
 
+#include "model/Border.h"
 #include "model/DrawObjectInternal.h"
+#include "model/Hyperlink.h"
 #include "model/IDornelDoc.h"
 #include "model/IFilterManager.h"
 #include "model/ModelServices.h"
 #include "model/commands/Connection.h"
+#include "model/forms/WebFormObjectInfo.h"
 #include "model/settings/ObjectPosition.h"
 #include "model/styles/ObStyle.h"
 #include "model/visitors/VisitorObject.h"
 #include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/WebExportInfo.h"
-#include "model/forms/WebFormObjectInfo.h"
-#include "model/Border.h"
-#include "model/Hyperlink.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/CFillNone.h"
@@ -88,26 +88,15 @@ BYTE QuarterTurn(BYTE set)
 DrawObject::DrawObject()
 {
     m_strLabel = UnnamedLabel();
-    m_pBrushFill = new VorelGDI::CFillNone;
-    m_pBrushTransparency = new VorelGDI::CTransparencyNone;
-    m_pPenFill = new VorelGDI::CFillNone;
-    m_pSavedPenFill = new VorelGDI::CFillSolid(0, CString(), 255);
-    m_pPenTransparency = new VorelGDI::CTransparencyNone;
-    m_pExtraFill = new VorelGDI::CFillNone;
-    m_pExtraTransparency = new VorelGDI::CTransparencyNone;
-    m_pLineStyle = new VorelGDI::CLineStyleSolid(kDefaultLineWidth);
-    m_pSavedLineStyle = new VorelGDI::CLineStyleSolid(kDefaultLineWidth);
     AddDefaultAnnotations();
-    m_pLineStyle->SetWidth(kDefaultLineWidth);
+    m_Attributes.m_pLineStyle->SetWidth(kDefaultLineWidth);
 }
 
 DrawObject::DrawObject(const DrawObject& other)
     : Tree(other), DrawEffect(), HTMLAnnotationListOwner(), Connectable()
 {
-    // Every owned pointer starts null and CopyFrom fills them; the extra
-    // fill and transparency are not copied, so they take their defaults.
-    m_pExtraFill = new VorelGDI::CFillNone;
-    m_pExtraTransparency = new VorelGDI::CTransparencyNone;
+    // CopyFrom takes every attribute but the extra fill and transparency,
+    // which keep those of a new object.
     AddDefaultAnnotations();
     DrawObject::CopyFrom(&other);
 }
@@ -116,18 +105,6 @@ DrawObject::~DrawObject()
 {
     delete m_pWebExportInfo;
     delete m_pAnchorInfo;
-    delete m_pBrushFill;
-    delete m_pBrushTransparency;
-    delete m_pPenFill;
-    delete m_pSavedPenFill;
-    delete m_pPenTransparency;
-    delete m_pExtraFill;
-    delete m_pExtraTransparency;
-    delete m_pLineStyle;
-    delete m_pSavedLineStyle;
-    delete m_pBorder;
-    delete m_pFrontDecoration;
-    delete m_pBackDecoration;
     delete m_pHyperlink;
     DeleteHiddenChain();
     delete m_pWebFormObjectInfo;
@@ -584,6 +561,49 @@ const CRuntimeClass* DrawObject::GetEditToolClass() const
 ObjectPosition* DrawObject::CreatePosition(int mode)
 {
     return new ObjectPosition(this, mode != 0);
+}
+
+void DrawObject::RecordPosition(ObjectPosition& position)
+{
+    position.m_Transform = m_Transform;
+    CopyLinksTo(position.m_Links);
+    position.m_nPossStickiness = m_nPossStickiness;
+    position.m_nStickiness = m_nStickiness;
+    if (!position.m_bFull)
+        return;
+    position.m_Size = m_Size;
+    position.m_rcBBox = GetBBox();
+    position.m_rcBaseBBox = GetBaseBBox();
+    position.m_rcVisibleBBox = GetVisibleBBox();
+    position.m_Scale = m_Scale;
+    position.m_bHasRotationCentre = m_bHasRotationCentre;
+    if (m_bHasRotationCentre)
+        position.m_ptRotationCentre = GetRotationCentre();
+    position.m_Attributes.CopyFrom(m_Attributes, &DrawObject::Duplicate);
+    position.m_ClipArea = m_ClipArea;
+    position.m_nClipFeather = m_nClipFeather;
+}
+
+void DrawObject::RestorePosition(const ObjectPosition& position, bool refresh)
+{
+    SetTransform(position.m_Transform);
+    if (position.m_bFull) {
+        RestoreAttributes(position.m_Attributes);
+        if (position.m_bHasRotationCentre)
+            SetRotationCentre(position.m_ptRotationCentre);
+        else
+            ClearRotationCentre();
+        SetClipArea(position.m_ClipArea, IsClipFromWrap());
+        SetClipFeather(position.m_nClipFeather);
+        SetScale(position.m_Scale);
+        SetSize(position.m_Size);
+        SetBounds(position.m_rcBBox, position.m_rcBaseBBox, position.m_rcVisibleBBox);
+        if (refresh)
+            Transform(V2DLtGeneral(V2DLtScale(1, 1)));
+    }
+    SetLinks(position.m_Links);
+    SetPossStickiness(position.m_nPossStickiness);
+    SetStickiness(position.m_nStickiness);
 }
 
 bool DrawObject::IsLocked() const

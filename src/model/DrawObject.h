@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "model/DrawAttributes.h"
 #include "model/DrawEffect.h"
 #include "model/Tree.h"
 #include "model/WrapOutline.h"
@@ -247,6 +249,11 @@ public:
     void RenderFormMarker(VorelGDI::CRenderContextStack& context);
     // A new snapshot of the object's placement, owned by the caller.
     virtual ObjectPosition* CreatePosition(int mode);
+    // What a snapshot needs to put the object back, and putting it back
+    // (the place in the tree is the snapshot's own). Kinds with state of
+    // their own extend both.
+    virtual void RecordPosition(ObjectPosition& position);
+    virtual void RestorePosition(const ObjectPosition& position, bool refresh);
     // The tool that edits the object; null until the tools exist.
     virtual const CRuntimeClass* GetEditToolClass() const;
     // Replaces the curves by one rectangle: the normalised base box.
@@ -347,21 +354,21 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
     // Plain accessors.
-    VorelGDI::CFill* GetBrushFill() { return m_pBrushFill; }
-    const VorelGDI::CFill* GetBrushFill() const { return m_pBrushFill; }
-    const VorelGDI::CFill* GetBrushTransparency() const { return m_pBrushTransparency; }
-    const VorelGDI::CFill* GetPenFill() const { return m_pPenFill; }
-    const VorelGDI::CFill* GetSavedPenFill() const { return m_pSavedPenFill; }
-    const VorelGDI::CFill* GetPenTransparency() const { return m_pPenTransparency; }
-    const VorelGDI::CFill* GetExtraFill() const { return m_pExtraFill; }
-    const VorelGDI::CFill* GetExtraTransparency() const { return m_pExtraTransparency; }
-    const VorelGDI::CLineStyle* GetLineStyle() const { return m_pLineStyle; }
-    const VorelGDI::CLineStyle* GetSavedLineStyle() const { return m_pSavedLineStyle; }
+    VorelGDI::CFill* GetBrushFill() { return m_Attributes.m_pBrushFill.get(); }
+    const VorelGDI::CFill* GetBrushFill() const { return m_Attributes.m_pBrushFill.get(); }
+    const VorelGDI::CFill* GetBrushTransparency() const { return m_Attributes.m_pBrushTransparency.get(); }
+    const VorelGDI::CFill* GetPenFill() const { return m_Attributes.m_pPenFill.get(); }
+    const VorelGDI::CFill* GetSavedPenFill() const { return m_Attributes.m_pSavedPenFill.get(); }
+    const VorelGDI::CFill* GetPenTransparency() const { return m_Attributes.m_pPenTransparency.get(); }
+    const VorelGDI::CFill* GetExtraFill() const { return m_Attributes.m_pExtraFill.get(); }
+    const VorelGDI::CFill* GetExtraTransparency() const { return m_Attributes.m_pExtraTransparency.get(); }
+    const VorelGDI::CLineStyle* GetLineStyle() const { return m_Attributes.m_pLineStyle.get(); }
+    const VorelGDI::CLineStyle* GetSavedLineStyle() const { return m_Attributes.m_pSavedLineStyle.get(); }
     const V2DPolyCurve& GetClipArea() const { return m_ClipArea; }
     int GetClipFeather() const { return m_nClipFeather; }
-    Border* GetBorder() const { return m_pBorder; }
-    DrawObject* GetFrontDecoration() const { return m_pFrontDecoration; }
-    DrawObject* GetBackDecoration() const { return m_pBackDecoration; }
+    Border* GetBorder() const { return m_Attributes.m_pBorder.get(); }
+    DrawObject* GetFrontDecoration() const { return m_Attributes.m_pFrontDecoration.get(); }
+    DrawObject* GetBackDecoration() const { return m_Attributes.m_pBackDecoration.get(); }
     const CString& GetLabel() const { return m_strLabel; }
     void SetLabel(const CString& label) { m_strLabel = label; }
     const V2DLtGeneral& GetTransform() const { return m_Transform; }
@@ -482,9 +489,12 @@ private:
     void AddDefaultAnnotations();
     void DeleteHiddenChain();
     void WalkHook(void (DrawObject::*hook)());
-    void ReplaceFill(VorelGDI::CFill*& field, const VorelGDI::CFill* fill, bool transparency);
-    void SetDecoration(DrawObject*& field, const DrawObject* decoration);
+    void ReplaceFill(Kernel::ClonePtr<VorelGDI::CFill>& field, const VorelGDI::CFill* fill,
+                     bool transparency);
+    void SetDecoration(std::unique_ptr<DrawObject>& field, const DrawObject* decoration);
     void SetFitFlag(bool DrawObject::*flag, bool on);
+    // Puts back recorded attributes through the setters, as undo does.
+    void RestoreAttributes(const DrawAttributes& recorded);
     BYTE MapStickiness(BYTE set) const;
     void RelinkWalk();
     void InvalidatePreviewOnEffects();
@@ -535,19 +545,8 @@ protected:
     WrapOutline m_WrapOutline;
     bool m_bCustomWrapOutline = false;
     bool m_bCropToWrap = false;
-    // Attributes.
-    VorelGDI::CFill* m_pBrushFill = nullptr;
-    VorelGDI::CFill* m_pBrushTransparency = nullptr;
-    VorelGDI::CFill* m_pPenFill = nullptr;
-    VorelGDI::CFill* m_pSavedPenFill = nullptr;
-    VorelGDI::CFill* m_pPenTransparency = nullptr;
-    VorelGDI::CFill* m_pExtraFill = nullptr;
-    VorelGDI::CFill* m_pExtraTransparency = nullptr;
-    VorelGDI::CLineStyle* m_pLineStyle = nullptr;
-    VorelGDI::CLineStyle* m_pSavedLineStyle = nullptr;
-    Border* m_pBorder = nullptr;
-    DrawObject* m_pFrontDecoration = nullptr;
-    DrawObject* m_pBackDecoration = nullptr;
+    // Fills, line, border and decorations.
+    DrawAttributes m_Attributes;
     // Web export.
     CString m_strLabel;
     Hyperlink* m_pHyperlink = nullptr;

@@ -2,6 +2,7 @@
 
 #include "model/DrawObject.h"
 
+#include <memory>
 #include <utility>
 
 #include "model/Border.h"
@@ -42,33 +43,34 @@ bool IsVisible(const VorelGDI::CLineStyle* lineStyle)
 
 const VorelGDI::CFill* DrawObject::GetVisibleBrushTransparency() const
 {
-    return IsVisible(m_pBrushTransparency) ? m_pBrushTransparency : nullptr;
+    return IsVisible(m_Attributes.m_pBrushTransparency.get()) ? m_Attributes.m_pBrushTransparency.get()
+                                                              : nullptr;
 }
 
 const VorelGDI::CFill& DrawObject::GetEffectiveLineFill() const
 {
-    if (!IsVisible(m_pLineStyle) || !m_pPenFill)
+    if (!IsVisible(m_Attributes.m_pLineStyle.get()) || !m_Attributes.m_pPenFill)
         return VorelGDI::CFill::GetNull();
-    return *m_pPenFill;
+    return *m_Attributes.m_pPenFill;
 }
 
 const VorelGDI::CLineStyle& DrawObject::GetEffectiveLineStyle() const
 {
-    if (!IsVisible(m_pPenFill) || !m_pLineStyle)
+    if (!IsVisible(m_Attributes.m_pPenFill.get()) || !m_Attributes.m_pLineStyle)
         return VorelGDI::CLineStyle::GetNull();
-    return *m_pLineStyle;
+    return *m_Attributes.m_pLineStyle;
 }
 
 bool DrawObject::HasVisibleAttributes() const
 {
-    if (IsVisible(m_pBrushFill))
+    if (IsVisible(m_Attributes.m_pBrushFill.get()))
         return true;
     const VorelGDI::CLineStyle& line = GetEffectiveLineStyle();
     if (!GetEffectiveLineFill().IsNone() && !line.IsNone() && line.GetWidth() > 0)
         return true;
-    if (m_pBorder && m_pBorder->IsVisible())
+    if (m_Attributes.m_pBorder && m_Attributes.m_pBorder->IsVisible())
         return true;
-    return m_pFrontDecoration || m_pBackDecoration;
+    return m_Attributes.m_pFrontDecoration || m_Attributes.m_pBackDecoration;
 }
 
 bool DrawObject::GetPenExtent(CSize& extent) const
@@ -92,27 +94,23 @@ void DrawObject::SetPenFill(const VorelGDI::CFill* fill)
     const VorelGDI::CFillNone none;
     if (!fill)
         fill = &none;
-    if (m_pPenFill && *m_pPenFill == *fill)
+    if (m_Attributes.m_pPenFill && *m_Attributes.m_pPenFill == *fill)
         return;
     // Cloned before anything is released: the value may be our saved one.
     VorelGDI::CFill* newFill = fill->Clone();
-    if (IsVisible(m_pPenFill)) {
-        delete m_pSavedPenFill;
-        m_pSavedPenFill = m_pPenFill;
-    } else {
-        delete m_pPenFill;
-    }
-    m_pPenFill = newFill;
+    if (IsVisible(m_Attributes.m_pPenFill.get()))
+        m_Attributes.m_pSavedPenFill = std::move(m_Attributes.m_pPenFill);
+    m_Attributes.m_pPenFill.reset(newFill);
     InvalidateBounds(InvalidateDelay);
     InvalidatePreviewOnEffects();
 
-    const bool penOn = IsVisible(m_pPenFill);
-    if (penOn != IsVisible(m_pLineStyle)) {
+    const bool penOn = IsVisible(m_Attributes.m_pPenFill.get());
+    if (penOn != IsVisible(m_Attributes.m_pLineStyle.get())) {
         if (!penOn) {
             const VorelGDI::CLineStyleNone noLine;
             SetLineStyle(&noLine);
-        } else if (m_pSavedLineStyle) {
-            SetLineStyle(m_pSavedLineStyle);
+        } else if (m_Attributes.m_pSavedLineStyle) {
+            SetLineStyle(m_Attributes.m_pSavedLineStyle.get());
         } else {
             const VorelGDI::CLineStyleSolid line(kDefaultLineWidth);
             SetLineStyle(&line);
@@ -125,26 +123,22 @@ void DrawObject::SetLineStyle(const VorelGDI::CLineStyle* lineStyle)
     const VorelGDI::CLineStyleNone none;
     if (!lineStyle)
         lineStyle = &none;
-    if (m_pLineStyle && *m_pLineStyle == *lineStyle)
+    if (m_Attributes.m_pLineStyle && *m_Attributes.m_pLineStyle == *lineStyle)
         return;
     VorelGDI::CLineStyle* newStyle = lineStyle->Clone();
-    if (IsVisible(m_pLineStyle)) {
-        delete m_pSavedLineStyle;
-        m_pSavedLineStyle = m_pLineStyle;
-    } else {
-        delete m_pLineStyle;
-    }
-    m_pLineStyle = newStyle;
+    if (IsVisible(m_Attributes.m_pLineStyle.get()))
+        m_Attributes.m_pSavedLineStyle = std::move(m_Attributes.m_pLineStyle);
+    m_Attributes.m_pLineStyle.reset(newStyle);
     InvalidateBounds(InvalidateDelay);
     InvalidatePreviewOnEffects();
 
-    const bool lineOn = IsVisible(m_pLineStyle);
-    if (lineOn != IsVisible(m_pPenFill)) {
+    const bool lineOn = IsVisible(m_Attributes.m_pLineStyle.get());
+    if (lineOn != IsVisible(m_Attributes.m_pPenFill.get())) {
         if (!lineOn) {
             const VorelGDI::CFillNone noFill;
             SetPenFill(&noFill);
-        } else if (m_pSavedPenFill) {
-            SetPenFill(m_pSavedPenFill);
+        } else if (m_Attributes.m_pSavedPenFill) {
+            SetPenFill(m_Attributes.m_pSavedPenFill.get());
         } else {
             const VorelGDI::CFillSolid black(0, CString(), 255);
             SetPenFill(&black);
@@ -157,89 +151,93 @@ void DrawObject::RestorePenAndLine(const VorelGDI::CFill* penFill, const VorelGD
                                    const VorelGDI::CLineStyle* savedLineStyle)
 {
     const VorelGDI::CLineStyleNone none;
+    // Cloned before anything is released: the values may be our own.
     VorelGDI::CFill* newPen = CloneFill(penFill, false);
-    VorelGDI::CFill* newSavedPen = savedPenFill ? savedPenFill->Clone() : nullptr;
+    VorelGDI::CFill* newSavedPen = Kernel::ClonePtr<VorelGDI::CFill>::CloneOf(savedPenFill);
     VorelGDI::CLineStyle* newLine = (lineStyle ? lineStyle : &none)->Clone();
-    VorelGDI::CLineStyle* newSavedLine = savedLineStyle ? savedLineStyle->Clone() : nullptr;
-    delete m_pPenFill;
-    delete m_pSavedPenFill;
-    delete m_pLineStyle;
-    delete m_pSavedLineStyle;
-    m_pPenFill = newPen;
-    m_pSavedPenFill = newSavedPen;
-    m_pLineStyle = newLine;
-    m_pSavedLineStyle = newSavedLine;
+    VorelGDI::CLineStyle* newSavedLine = Kernel::ClonePtr<VorelGDI::CLineStyle>::CloneOf(savedLineStyle);
+    m_Attributes.m_pPenFill.reset(newPen);
+    m_Attributes.m_pSavedPenFill.reset(newSavedPen);
+    m_Attributes.m_pLineStyle.reset(newLine);
+    m_Attributes.m_pSavedLineStyle.reset(newSavedLine);
     InvalidateBounds(InvalidateDelay);
     InvalidatePreviewOnEffects();
 }
 
-void DrawObject::ReplaceFill(VorelGDI::CFill*& field, const VorelGDI::CFill* fill, bool transparency)
+void DrawObject::RestoreAttributes(const DrawAttributes& recorded)
 {
-    VorelGDI::CFill* newFill = CloneFill(fill, transparency);
-    delete field;
-    field = newFill;
+    RestorePenAndLine(recorded.m_pPenFill.get(), recorded.m_pSavedPenFill.get(), recorded.m_pLineStyle.get(),
+                      recorded.m_pSavedLineStyle.get());
+    SetPenTransparency(recorded.m_pPenTransparency.get());
+    SetBrushFill(recorded.m_pBrushFill.get());
+    SetBrushTransparency(recorded.m_pBrushTransparency.get());
+    SetBorder(recorded.m_pBorder.get());
+    SetFrontDecoration(recorded.m_pFrontDecoration.get());
+    SetBackDecoration(recorded.m_pBackDecoration.get());
+}
+
+void DrawObject::ReplaceFill(Kernel::ClonePtr<VorelGDI::CFill>& field, const VorelGDI::CFill* fill,
+                             bool transparency)
+{
+    field.reset(CloneFill(fill, transparency));
 }
 
 void DrawObject::SetPenTransparency(const VorelGDI::CFill* transparency)
 {
-    ReplaceFill(m_pPenTransparency, transparency, true);
+    ReplaceFill(m_Attributes.m_pPenTransparency, transparency, true);
 }
 
 void DrawObject::SetBrushFill(const VorelGDI::CFill* fill)
 {
-    ReplaceFill(m_pBrushFill, fill, false);
+    ReplaceFill(m_Attributes.m_pBrushFill, fill, false);
 }
 
 void DrawObject::SetBrushTransparency(const VorelGDI::CFill* transparency)
 {
-    ReplaceFill(m_pBrushTransparency, transparency, true);
+    ReplaceFill(m_Attributes.m_pBrushTransparency, transparency, true);
 }
 
 void DrawObject::SetExtraFill(const VorelGDI::CFill* fill)
 {
-    ReplaceFill(m_pExtraFill, fill, false);
+    ReplaceFill(m_Attributes.m_pExtraFill, fill, false);
 }
 
 void DrawObject::SetExtraTransparency(const VorelGDI::CFill* transparency)
 {
-    ReplaceFill(m_pExtraTransparency, transparency, true);
+    ReplaceFill(m_Attributes.m_pExtraTransparency, transparency, true);
 }
 
 void DrawObject::SetBorder(const Border* border)
 {
-    if (border && m_pBorder && m_pBorder->IsEqual(*border))
+    if (border && m_Attributes.m_pBorder && m_Attributes.m_pBorder->IsEqual(*border))
         return;
-    Border* newBorder = border ? border->Clone() : nullptr;
-    delete m_pBorder;
-    m_pBorder = newBorder;
+    m_Attributes.m_pBorder.CopyFrom(border);
     InvalidateBounds(InvalidateDelay);
 }
 
-void DrawObject::SetDecoration(DrawObject*& field, const DrawObject* decoration)
+void DrawObject::SetDecoration(std::unique_ptr<DrawObject>& field, const DrawObject* decoration)
 {
-    if (decoration == field)
+    if (decoration == field.get())
         return;
     // Duplicated first: the given object may live inside the old one.
-    DrawObject* copy = Duplicate(decoration);
-    delete field;
-    field = copy;
+    field.reset(Duplicate(decoration));
     InvalidateBounds(InvalidateDelay);
 }
 
 void DrawObject::SetFrontDecoration(const DrawObject* decoration)
 {
-    SetDecoration(m_pFrontDecoration, decoration);
+    SetDecoration(m_Attributes.m_pFrontDecoration, decoration);
 }
 
 void DrawObject::SetBackDecoration(const DrawObject* decoration)
 {
-    SetDecoration(m_pBackDecoration, decoration);
+    SetDecoration(m_Attributes.m_pBackDecoration, decoration);
 }
 
 void DrawObject::DetachDecorations(DrawObject*& front, DrawObject*& back)
 {
-    front = std::exchange(m_pFrontDecoration, nullptr);
-    back = std::exchange(m_pBackDecoration, nullptr);
+    front = m_Attributes.m_pFrontDecoration.release();
+    back = m_Attributes.m_pBackDecoration.release();
     const V2DLtGeneral world = GetWorldTransform();
     if (front)
         front->ApplyTransform(world, 0);
@@ -255,17 +253,17 @@ void DrawObject::AttachDecorations(DrawObject* front, DrawObject* back)
         front->ApplyTransform(inverse, 0);
     if (back)
         back->ApplyTransform(inverse, 0);
-    if (front != m_pFrontDecoration)
-        delete std::exchange(m_pFrontDecoration, front);
-    if (back != m_pBackDecoration)
-        delete std::exchange(m_pBackDecoration, back);
+    if (front != m_Attributes.m_pFrontDecoration.get())
+        m_Attributes.m_pFrontDecoration.reset(front);
+    if (back != m_Attributes.m_pBackDecoration.get())
+        m_Attributes.m_pBackDecoration.reset(back);
     InvalidateBounds(InvalidateDelay);
 }
 
 void DrawObject::ExtractDecorationCopies(DrawObject*& front, DrawObject*& back)
 {
-    front = Duplicate(m_pFrontDecoration);
-    back = Duplicate(m_pBackDecoration);
+    front = Duplicate(m_Attributes.m_pFrontDecoration.get());
+    back = Duplicate(m_Attributes.m_pBackDecoration.get());
     SetBackDecoration(nullptr);
     SetFrontDecoration(nullptr);
     const V2DLtGeneral world = GetWorldTransform();
@@ -277,6 +275,8 @@ void DrawObject::ExtractDecorationCopies(DrawObject*& front, DrawObject*& back)
 
 void DrawObject::RestoreDecorations(DrawObject* front, DrawObject* back)
 {
+    const std::unique_ptr<DrawObject> ownedFront(front);
+    const std::unique_ptr<DrawObject> ownedBack(back);
     const V2DLtGeneral inverse = GetWorldTransform().GetInverse();
     if (front)
         front->ApplyTransform(inverse, 0);
@@ -284,8 +284,6 @@ void DrawObject::RestoreDecorations(DrawObject* front, DrawObject* back)
         back->ApplyTransform(inverse, 0);
     SetFrontDecoration(front);
     SetBackDecoration(back);
-    delete front;
-    delete back;
 }
 
 void DrawObject::ConvertBorderToDecoration()

@@ -153,10 +153,10 @@ void DrawObject::InvalidatePreview(int delay)
     m_bPreviewUpToDate = false;
     m_nPreviewNotBefore = ModelClock::Now() + static_cast<std::uint64_t>(std::max(delay, 0));
     InvalidateEffects(false);
-    if (m_pBackDecoration)
-        m_pBackDecoration->InvalidatePreview(delay);
-    if (m_pFrontDecoration)
-        m_pFrontDecoration->InvalidatePreview(delay);
+    if (m_Attributes.m_pBackDecoration)
+        m_Attributes.m_pBackDecoration->InvalidatePreview(delay);
+    if (m_Attributes.m_pFrontDecoration)
+        m_Attributes.m_pFrontDecoration->InvalidatePreview(delay);
     if (DrawObject* parent = GetParentDrawObject())
         parent->InvalidatePreview(delay);
 }
@@ -223,7 +223,7 @@ void DrawObject::RecalcWrapOutline()
     outline.DeleteAll();
     if (m_WrapOutline.IsNoWrap())
         return;
-    if (m_pFrontDecoration || m_pBackDecoration) {
+    if (m_Attributes.m_pFrontDecoration || m_Attributes.m_pBackDecoration) {
         outline.AddCurve(RectCurve(GetBBox(true)));
         return;
     }

@@ -120,9 +120,9 @@ DrawObject* DrawObject::UpdatePreview(int resolution, bool force)
 bool DrawObject::UpdateDecorationPreviews(int resolution, bool force)
 {
     bool updated = false;
-    if (m_pBackDecoration && m_pBackDecoration->UpdatePreview(resolution, force))
+    if (m_Attributes.m_pBackDecoration && m_Attributes.m_pBackDecoration->UpdatePreview(resolution, force))
         updated = true;
-    if (m_pFrontDecoration && m_pFrontDecoration->UpdatePreview(resolution, force))
+    if (m_Attributes.m_pFrontDecoration && m_Attributes.m_pFrontDecoration->UpdatePreview(resolution, force))
         updated = true;
     return updated;
 }
@@ -179,18 +179,7 @@ void DrawObject::Transform(const V2DLtGeneral& transform)
 
 void DrawObject::TransformAttributes(const V2DLtGeneral& transform)
 {
-    for (VorelGDI::CFill* fill : {m_pPenFill, m_pPenTransparency, m_pBrushFill, m_pBrushTransparency}) {
-        if (fill)
-            fill->Transform(transform);
-    }
-    if (m_pLineStyle)
-        m_pLineStyle->Transform(transform);
-    if (m_pBorder)
-        m_pBorder->ScaleWidth(transform);
-    if (m_pFrontDecoration)
-        m_pFrontDecoration->ApplyTransform(transform, 0);
-    if (m_pBackDecoration)
-        m_pBackDecoration->ApplyTransform(transform, 0);
+    m_Attributes.Transform(transform);
 }
 
 void DrawObject::OffsetContent(LONG x, LONG y)
@@ -205,10 +194,10 @@ void DrawObject::OffsetContent(LONG x, LONG y)
     m_WrapOutline.TransformOutline(back);
     if (m_bHasRotationCentre)
         SetRotationCentre(CPoint(m_ptRotationCentre.x - x, m_ptRotationCentre.y - y));
-    if (m_pBackDecoration)
-        m_pBackDecoration->ApplyTransform(back, 0);
-    if (m_pFrontDecoration)
-        m_pFrontDecoration->ApplyTransform(back, 0);
+    if (m_Attributes.m_pBackDecoration)
+        m_Attributes.m_pBackDecoration->ApplyTransform(back, 0);
+    if (m_Attributes.m_pFrontDecoration)
+        m_Attributes.m_pFrontDecoration->ApplyTransform(back, 0);
     InvalidateBounds(InvalidateDelay);
 }
 

@@ -66,10 +66,10 @@ template <typename T> std::unique_ptr<T> ReadTyped(CArchive& ar)
     return std::unique_ptr<T>(static_cast<T*>(ar.ReadNewObject(RUNTIME_CLASS(T))));
 }
 
-void SerializeFill(CArchive& ar, VorelGDI::CFill*& field, bool transparency)
+void SerializeFill(CArchive& ar, Kernel::ClonePtr<VorelGDI::CFill>& field, bool transparency)
 {
     if (ar.IsStoring()) {
-        ar.WriteObject(field);
+        ar.WriteObject(field.get());
         return;
     }
     std::unique_ptr<VorelGDI::CFill> fill = ReadTyped<VorelGDI::CFill>(ar);
@@ -77,19 +77,19 @@ void SerializeFill(CArchive& ar, VorelGDI::CFill*& field, bool transparency)
     if (!fill)
         fill.reset(transparency ? static_cast<VorelGDI::CFill*>(new VorelGDI::CTransparencyNone)
                                 : new VorelGDI::CFillNone);
-    delete std::exchange(field, fill.release());
+    field.reset(fill.release());
 }
 
-void SerializeLineStyle(CArchive& ar, VorelGDI::CLineStyle*& field)
+void SerializeLineStyle(CArchive& ar, Kernel::ClonePtr<VorelGDI::CLineStyle>& field)
 {
     if (ar.IsStoring()) {
-        ar.WriteObject(field);
+        ar.WriteObject(field.get());
         return;
     }
     std::unique_ptr<VorelGDI::CLineStyle> style = ReadTyped<VorelGDI::CLineStyle>(ar);
     if (!style)
         style.reset(new VorelGDI::CLineStyleNone);
-    delete std::exchange(field, style.release());
+    field.reset(style.release());
 }
 
 template <typename T> void SerializeOwned(CArchive& ar, T*& field)
@@ -100,6 +100,22 @@ template <typename T> void SerializeOwned(CArchive& ar, T*& field)
     }
     std::unique_ptr<T> read = ReadTyped<T>(ar);
     delete std::exchange(field, read.release());
+}
+
+template <typename T> void SerializeOwned(CArchive& ar, Kernel::ClonePtr<T>& field)
+{
+    if (ar.IsStoring())
+        ar.WriteObject(field.get());
+    else
+        field.reset(ReadTyped<T>(ar).release());
+}
+
+// A brush fill of a kind that carries a shade loses it, as every reader does.
+void LoseShade(Kernel::ClonePtr<VorelGDI::CFill>& fill)
+{
+    VorelGDI::CFill* held = fill.release();
+    VorelGDI::LoseShadeFill(held);
+    fill.reset(held);
 }
 
 void SerializeFlag(CArchive& ar, bool& value)
@@ -118,21 +134,18 @@ void WriteValueDefault(IClassProperty* node, const char16_t* key, const CVariant
 // asked for. Read: a new object of the family replaces the field; a null
 // stored object gives the none kind; anything unreadable keeps it.
 template <typename T, typename None>
-void ExchangeAttribute(PropertyExchange& ex, const char16_t* key, T*& field, bool writeNone = false)
+void ExchangeAttribute(PropertyExchange& ex, const char16_t* key, Kernel::ClonePtr<T>& field,
+                       bool writeNone = false)
 {
     if (ex.IsStoring()) {
         if ((field && !field->IsNone()) || writeNone)
-            WriteObjectProperty(ex.GetNode(), key, field);
+            WriteObjectProperty(ex.GetNode(), key, field.get());
         return;
     }
-    T* value = field;
-    if (ReadObjectProperty(ex.GetNode(), key, value)) {
-        field = value;
-        return;
-    }
+    T* value = field.release();
+    ReadObjectProperty(ex.GetNode(), key, value);
     // No object at all and no old one: the field holds the none kind.
-    if (!value)
-        field = new None;
+    field.reset(value ? value : new None);
 }
 
 // The transform, left out when it is the identity. A stored value that
@@ -278,12 +291,12 @@ void DrawObject::Serialize(CArchive& ar)
     m_Scale.Serialize(ar);
     VCFF::Serialize(ar, static_cast<SIZE&>(m_Size));
 
-    SerializeFill(ar, m_pBrushFill, false);
-    VorelGDI::LoseShadeFill(m_pBrushFill);
-    SerializeFill(ar, m_pBrushTransparency, true);
-    SerializeFill(ar, m_pPenFill, false);
-    SerializeFill(ar, m_pPenTransparency, true);
-    SerializeLineStyle(ar, m_pLineStyle);
+    SerializeFill(ar, m_Attributes.m_pBrushFill, false);
+    LoseShade(m_Attributes.m_pBrushFill);
+    SerializeFill(ar, m_Attributes.m_pBrushTransparency, true);
+    SerializeFill(ar, m_Attributes.m_pPenFill, false);
+    SerializeFill(ar, m_Attributes.m_pPenTransparency, true);
+    SerializeLineStyle(ar, m_Attributes.m_pLineStyle);
 
     m_WrapOutline.Serialize(ar);
     SerializeFlag(ar, m_bCustomWrapOutline);
@@ -319,7 +332,7 @@ void DrawObject::Serialize(CArchive& ar)
     if (schema >= 7)
         SerializeEffects(ar);
     if (schema >= 8)
-        SerializeOwned(ar, m_pBorder);
+        SerializeOwned(ar, m_Attributes.m_pBorder);
     if (!storing && schema >= 9 && schema <= 12) {
         CString obsolete;
         VCFF::Serialize(ar, obsolete);
@@ -468,7 +481,7 @@ bool DrawObject::SetProperties(IClassProperty* node)
     if (!ExchangeProperties(ex))
         return false;
 
-    VorelGDI::LoseShadeFill(m_pBrushFill);
+    LoseShade(m_Attributes.m_pBrushFill);
     VCTranslate::Translate(m_strLabel, VCTranslate::ObjectLabel);
     VCTranslate::Translate(m_strAnchorName, kTranslateAnchorName);
     if (m_pHiddenObject)
@@ -519,14 +532,16 @@ bool DrawObject::ExchangeProperties(PropertyExchange& ex)
         return false;
 
     // A brush fill of the none kind is still written when it carries a shade.
-    ExchangeAttribute<VorelGDI::CFill, VorelGDI::CFillNone>(ex, u"BrushFill", m_pBrushFill,
-                                                            m_pBrushFill && m_pBrushFill->GetShade() != 0);
+    ExchangeAttribute<VorelGDI::CFill, VorelGDI::CFillNone>(ex, u"BrushFill", m_Attributes.m_pBrushFill,
+                                                            m_Attributes.m_pBrushFill &&
+                                                                m_Attributes.m_pBrushFill->GetShade() != 0);
     ExchangeAttribute<VorelGDI::CFill, VorelGDI::CTransparencyNone>(ex, u"BrushTransparency",
-                                                                    m_pBrushTransparency);
-    ExchangeAttribute<VorelGDI::CFill, VorelGDI::CFillNone>(ex, u"PenFill", m_pPenFill);
+                                                                    m_Attributes.m_pBrushTransparency);
+    ExchangeAttribute<VorelGDI::CFill, VorelGDI::CFillNone>(ex, u"PenFill", m_Attributes.m_pPenFill);
     ExchangeAttribute<VorelGDI::CFill, VorelGDI::CTransparencyNone>(ex, u"PenTransparency",
-                                                                    m_pPenTransparency);
-    ExchangeAttribute<VorelGDI::CLineStyle, VorelGDI::CLineStyleNone>(ex, u"LineStyle", m_pLineStyle);
+                                                                    m_Attributes.m_pPenTransparency);
+    ExchangeAttribute<VorelGDI::CLineStyle, VorelGDI::CLineStyleNone>(ex, u"LineStyle",
+                                                                      m_Attributes.m_pLineStyle);
 
     if (storing) {
         WriteEmbeddedProperties(node, &m_WrapOutline, u"WrapOutline");
@@ -551,9 +566,9 @@ bool DrawObject::ExchangeProperties(PropertyExchange& ex)
     Exchange(ex, u"ClipFeather", m_nClipFeather, 0);
     ExchangeObject(ex, u"WebExportInfo", m_pWebExportInfo);
     Exchange(ex, u"Label", m_strLabel, UnnamedLabel());
-    ExchangeObject(ex, u"Border", m_pBorder);
-    ExchangeObject(ex, u"FrontDecoration", m_pFrontDecoration);
-    ExchangeObject(ex, u"BackDecoration", m_pBackDecoration);
+    ExchangeObject(ex, u"Border", m_Attributes.m_pBorder);
+    ExchangeObject(ex, u"FrontDecoration", m_Attributes.m_pFrontDecoration);
+    ExchangeObject(ex, u"BackDecoration", m_Attributes.m_pBackDecoration);
     Exchange(ex, u"Locked", m_bLocked, false);
     Exchange(ex, u"AnchorName", m_strAnchorName);
     ExchangeObject(ex, u"AnchorInfo", m_pAnchorInfo);
@@ -733,27 +748,13 @@ void DrawObject::CopyFrom(const DrawObject* other)
     delete std::exchange(m_pWebExportInfo,
                          other->m_pWebExportInfo ? other->m_pWebExportInfo->Clone() : nullptr);
 
-    auto copyFill = [](VorelGDI::CFill*& field, const VorelGDI::CFill* from) {
-        delete std::exchange(field, from ? from->Clone() : nullptr);
-    };
-    copyFill(m_pBrushFill, other->m_pBrushFill);
-    copyFill(m_pBrushTransparency, other->m_pBrushTransparency);
-    copyFill(m_pPenFill, other->m_pPenFill);
-    copyFill(m_pSavedPenFill, other->m_pSavedPenFill);
-    copyFill(m_pPenTransparency, other->m_pPenTransparency);
-    delete std::exchange(m_pLineStyle, other->m_pLineStyle ? other->m_pLineStyle->Clone() : nullptr);
-    delete std::exchange(m_pSavedLineStyle,
-                         other->m_pSavedLineStyle ? other->m_pSavedLineStyle->Clone() : nullptr);
-
-    delete std::exchange(m_pBorder, other->m_pBorder ? other->m_pBorder->Clone() : nullptr);
-
     // Decorations go through the document's property form. An object of no
     // document yet, or a decoration the form cannot carry, copies them by
     // class: none is lost, and a copy constructor never throws halfway.
     IDornelDoc* document = GetDocument();
     if (!document)
         document = const_cast<IDornelDoc*>(other->GetDocument());
-    const auto copyDecoration = [document](const DrawObject* decoration) -> DrawObject* {
+    m_Attributes.CopyFrom(other->m_Attributes, [document](const DrawObject* decoration) -> DrawObject* {
         if (!decoration)
             return nullptr;
         if (document) {
@@ -761,9 +762,7 @@ void DrawObject::CopyFrom(const DrawObject* other)
                 return copy;
         }
         return Duplicate(decoration);
-    };
-    delete std::exchange(m_pFrontDecoration, copyDecoration(other->m_pFrontDecoration));
-    delete std::exchange(m_pBackDecoration, copyDecoration(other->m_pBackDecoration));
+    });
 
     delete std::exchange(m_pHyperlink, other->m_pHyperlink ? other->m_pHyperlink->Clone() : nullptr);
 
@@ -830,23 +829,21 @@ DrawObject* DrawObject::TransferPlacement(DrawObject* n)
     std::unique_ptr<VorelGDI::CLineStyle> keptLine;
     // Taking the line off and back on files the current line and pen as the
     // saved ones; both objects get their own saved ones back afterwards.
-    std::unique_ptr<VorelGDI::CLineStyle> savedLines[2];
-    std::unique_ptr<VorelGDI::CFill> savedPens[2];
+    Kernel::ClonePtr<VorelGDI::CLineStyle> savedLines[2];
+    Kernel::ClonePtr<VorelGDI::CFill> savedPens[2];
     DrawObject* const lined[2] = {this, n};
     if (!GetEffectiveLineStyle().IsNone()) {
-        keptLine.reset(m_pLineStyle->Clone());
+        keptLine.reset(m_Attributes.m_pLineStyle->Clone());
         for (int i = 0; i < 2; ++i) {
-            if (lined[i]->m_pSavedLineStyle)
-                savedLines[i].reset(lined[i]->m_pSavedLineStyle->Clone());
-            if (lined[i]->m_pSavedPenFill)
-                savedPens[i].reset(lined[i]->m_pSavedPenFill->Clone());
+            savedLines[i] = lined[i]->m_Attributes.m_pSavedLineStyle;
+            savedPens[i] = lined[i]->m_Attributes.m_pSavedPenFill;
         }
         SetLineStyle(nullptr);
         n->SetLineStyle(nullptr);
     }
     std::unique_ptr<Border> keptBorder;
-    if (m_pBorder) {
-        keptBorder.reset(m_pBorder->Clone());
+    if (m_Attributes.m_pBorder) {
+        keptBorder.reset(m_Attributes.m_pBorder->Clone());
         SetBorder(nullptr);
         n->SetBorder(nullptr);
     }
@@ -919,8 +916,8 @@ DrawObject* DrawObject::TransferPlacement(DrawObject* n)
         n->SetLineStyle(keptLine.get());
         n->InvalidateBounds(InvalidateDelay);
         for (int i = 0; i < 2; ++i) {
-            delete std::exchange(lined[i]->m_pSavedLineStyle, savedLines[i].release());
-            delete std::exchange(lined[i]->m_pSavedPenFill, savedPens[i].release());
+            lined[i]->m_Attributes.m_pSavedLineStyle = std::move(savedLines[i]);
+            lined[i]->m_Attributes.m_pSavedPenFill = std::move(savedPens[i]);
         }
     }
     if (keptBorder) {

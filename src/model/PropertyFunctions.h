@@ -228,3 +228,19 @@ bool ExchangeObject(PropertyExchange& ex, const char16_t* key, T*& object, int f
     }
     return ReadObjectProperty(ex.GetNode(), key, object);
 }
+
+// The same for an owning holder (Kernel::ClonePtr, std::unique_ptr).
+template <typename P>
+requires requires(P& p)
+{
+    p.get();
+    p.release();
+    p.reset();
+}
+bool ExchangeObject(PropertyExchange& ex, const char16_t* key, P& owner, int flags = 0)
+{
+    auto* object = owner.release();
+    const bool answer = ExchangeObject(ex, key, object, flags);
+    owner.reset(object);
+    return answer;
+}
