@@ -34,16 +34,13 @@ double EffectRotation(const DrawObject* owner)
 
 DrawEffect::DrawEffect() = default;
 
-DrawEffect::~DrawEffect()
-{
-    delete m_pEffects;
-}
+DrawEffect::~DrawEffect() = default;
 
 CLayerEffects* DrawEffect::GetEffects(bool create)
 {
     if (!m_pEffects && create)
-        m_pEffects = new CLayerEffects;
-    return m_pEffects;
+        m_pEffects = std::make_unique<CLayerEffects>();
+    return m_pEffects.get();
 }
 
 void DrawEffect::ReleaseEffects()
@@ -51,8 +48,7 @@ void DrawEffect::ReleaseEffects()
     VCCriticalSectionLocker lock(m_EffectLock);
     InvalidateEffects(true);
     m_bDrawObjectOver = false;
-    delete m_pEffects;
-    m_pEffects = nullptr;
+    m_pEffects.reset();
 }
 
 int DrawEffect::PixelExtent(int extent, int resolution)
@@ -295,7 +291,7 @@ bool DrawEffect::GetEffectProperties(IClassProperty* node)
 {
     WriteIntPropertyDefault(node, u"DPI", m_nResolution, kBaseResolution);
     if (HasEnabledEffects())
-        WriteEmbeddedProperties(node, m_pEffects, u"Effects");
+        WriteEmbeddedProperties(node, m_pEffects.get(), u"Effects");
     return true;
 }
 

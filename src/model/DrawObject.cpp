@@ -103,11 +103,7 @@ DrawObject::DrawObject(const DrawObject& other)
 
 DrawObject::~DrawObject()
 {
-    delete m_pWebExportInfo;
-    delete m_pAnchorInfo;
-    delete m_pHyperlink;
     DeleteHiddenChain();
-    delete m_pWebFormObjectInfo;
 }
 
 void DrawObject::AddDefaultAnnotations()
@@ -403,7 +399,7 @@ const VorelGDI::CMargins& DrawObject::GetMargins() const
 
 Hyperlink* DrawObject::GetHyperlink() const
 {
-    return m_pHyperlink;
+    return m_pHyperlink.get();
 }
 
 CObject* DrawObject::GetAttachedData(int) const
@@ -448,7 +444,9 @@ CString DrawObject::GetTypeName() const
 
 void DrawObject::SetHyperlink(Hyperlink* hyperlink)
 {
-    m_pHyperlink = hyperlink;
+    // The old one is the caller's to dispose of.
+    (void)m_pHyperlink.release();
+    m_pHyperlink.reset(hyperlink);
 }
 
 void DrawObject::SetAttachedData(int, CObject*)

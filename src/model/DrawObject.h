@@ -535,7 +535,7 @@ protected:
     // Clip.
     V2DPolyCurve m_ClipArea;
     int m_nClipFeather = 0;
-    WebExportInfo* m_pWebExportInfo = nullptr;
+    Kernel::ClonePtr<WebExportInfo> m_pWebExportInfo;
     bool m_bLocked = false;
     Kernel::CPtr<ObStyle> m_pObjectStyle;
     // Placement.
@@ -549,9 +549,9 @@ protected:
     DrawAttributes m_Attributes;
     // Web export.
     CString m_strLabel;
-    Hyperlink* m_pHyperlink = nullptr;
+    Kernel::ClonePtr<Hyperlink> m_pHyperlink;
     CString m_strAnchorName;
-    AnchorInfo* m_pAnchorInfo = nullptr;
+    std::unique_ptr<AnchorInfo> m_pAnchorInfo;
     // Data merge and frame fitting.
     CString m_strMergeField;
     bool m_bIsMergeField = false;
@@ -571,7 +571,7 @@ protected:
     bool m_bHasRotationCentre = false;
     RECT m_rcFormMarker{0, 0, 0, 0};
     int m_nFormNumber = 0;
-    WebFormObjectInfo* m_pWebFormObjectInfo = nullptr;
+    std::unique_ptr<WebFormObjectInfo> m_pWebFormObjectInfo;
     Story::CGlyphPlaceHolder* m_pInlineAnchor = nullptr;
     bool m_bAttachedToBottom = false;
     int m_nBottomOffset = 0;

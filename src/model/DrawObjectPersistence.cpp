@@ -92,16 +92,6 @@ void SerializeLineStyle(CArchive& ar, Kernel::ClonePtr<VorelGDI::CLineStyle>& fi
     field.reset(style.release());
 }
 
-template <typename T> void SerializeOwned(CArchive& ar, T*& field)
-{
-    if (ar.IsStoring()) {
-        ar.WriteObject(field);
-        return;
-    }
-    std::unique_ptr<T> read = ReadTyped<T>(ar);
-    delete std::exchange(field, read.release());
-}
-
 template <typename T> void SerializeOwned(CArchive& ar, Kernel::ClonePtr<T>& field)
 {
     if (ar.IsStoring())
@@ -579,7 +569,7 @@ bool DrawObject::ExchangeProperties(PropertyExchange& ex)
         ReadBoolProperty(node, u"IncludeAnchorInNav", include, false);
         ReadStringProperty(node, u"AnchorTitle", title);
         if (include)
-            m_pAnchorInfo = new AnchorInfo(true, title, false, false, CString());
+            m_pAnchorInfo = std::make_unique<AnchorInfo>(true, title, false, false, CString());
     }
     if (storing) {
         if (m_pObjectStyle) {
@@ -614,7 +604,7 @@ bool DrawObject::ExchangeProperties(PropertyExchange& ex)
         return false;
     if (storing) {
         if (m_pWebFormObjectInfo)
-            WriteEmbeddedProperties(node, m_pWebFormObjectInfo, u"WebFormObjectInfo");
+            WriteEmbeddedProperties(node, m_pWebFormObjectInfo.get(), u"WebFormObjectInfo");
     } else if (IClassProperty* form = node->FindChild(u"WebFormObjectInfo")) {
         if (!GetWebFormObjectInfo(true)->SetProperties(form))
             return false;
@@ -743,10 +733,8 @@ void DrawObject::CopyFrom(const DrawObject* other)
     m_bDropHighlight = other->m_bDropHighlight;
     m_strAnchorName = other->m_strAnchorName;
 
-    delete std::exchange(m_pAnchorInfo,
-                         other->m_pAnchorInfo ? new AnchorInfo(*other->m_pAnchorInfo) : nullptr);
-    delete std::exchange(m_pWebExportInfo,
-                         other->m_pWebExportInfo ? other->m_pWebExportInfo->Clone() : nullptr);
+    m_pAnchorInfo.reset(other->m_pAnchorInfo ? new AnchorInfo(*other->m_pAnchorInfo) : nullptr);
+    m_pWebExportInfo = other->m_pWebExportInfo;
 
     // Decorations go through the document's property form. An object of no
     // document yet, or a decoration the form cannot carry, copies them by
@@ -764,7 +752,7 @@ void DrawObject::CopyFrom(const DrawObject* other)
         return Duplicate(decoration);
     });
 
-    delete std::exchange(m_pHyperlink, other->m_pHyperlink ? other->m_pHyperlink->Clone() : nullptr);
+    m_pHyperlink = other->m_pHyperlink;
 
     DeleteHiddenChain();
     DrawObject* last = nullptr;
@@ -779,7 +767,7 @@ void DrawObject::CopyFrom(const DrawObject* other)
         last = copy;
     }
 
-    delete std::exchange(m_pWebFormObjectInfo, nullptr);
+    m_pWebFormObjectInfo.reset();
     if (other->m_pWebFormObjectInfo)
         *GetWebFormObjectInfo(true) = *other->m_pWebFormObjectInfo;
 

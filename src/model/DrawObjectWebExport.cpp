@@ -2,6 +2,7 @@
 
 #include "model/DrawObject.h"
 
+#include <memory>
 #include <utility>
 
 #include "model/Hyperlink.h"
@@ -26,20 +27,17 @@ constexpr int kLinkECommerce = Hyperlink::ECommerce;
 WebExportInfo* DrawObject::GetWebExportInfo(bool create)
 {
     if (!m_pWebExportInfo && create)
-        m_pWebExportInfo = new WebExportInfo;
-    return m_pWebExportInfo;
+        m_pWebExportInfo.reset(new WebExportInfo);
+    return m_pWebExportInfo.get();
 }
 
 WebExportInfo* DrawObject::SetWebExportInfo(WebExportInfo* info, bool deleteOld)
 {
-    if (info == m_pWebExportInfo)
+    if (info == m_pWebExportInfo.get())
         return nullptr;
-    WebExportInfo* old = std::exchange(m_pWebExportInfo, info);
-    if (deleteOld) {
-        delete old;
-        return nullptr;
-    }
-    return old;
+    std::unique_ptr<WebExportInfo> old(m_pWebExportInfo.release());
+    m_pWebExportInfo.reset(info);
+    return deleteOld ? nullptr : old.release();
 }
 
 const CString& DrawObject::GetAnchorName() const
@@ -59,33 +57,30 @@ void DrawObject::ClearAnchorName()
 
 AnchorInfo* DrawObject::GetAnchorInfo() const
 {
-    return m_pAnchorInfo;
+    return m_pAnchorInfo.get();
 }
 
 AnchorInfo* DrawObject::GetAnchorInfo(bool create)
 {
     if (!m_pAnchorInfo && create)
-        m_pAnchorInfo = new AnchorInfo;
-    return m_pAnchorInfo;
+        m_pAnchorInfo = std::make_unique<AnchorInfo>();
+    return m_pAnchorInfo.get();
 }
 
 AnchorInfo* DrawObject::SetAnchorInfo(AnchorInfo* info, bool deleteOld)
 {
-    if (info == m_pAnchorInfo)
+    if (info == m_pAnchorInfo.get())
         return nullptr;
-    AnchorInfo* old = std::exchange(m_pAnchorInfo, info);
-    if (deleteOld) {
-        delete old;
-        return nullptr;
-    }
-    return old;
+    std::unique_ptr<AnchorInfo> old(m_pAnchorInfo.release());
+    m_pAnchorInfo.reset(info);
+    return deleteOld ? nullptr : old.release();
 }
 
 WebFormObjectInfo* DrawObject::GetWebFormObjectInfo(bool create)
 {
     if (!m_pWebFormObjectInfo && create)
-        m_pWebFormObjectInfo = new WebFormObjectInfo;
-    return m_pWebFormObjectInfo;
+        m_pWebFormObjectInfo = std::make_unique<WebFormObjectInfo>();
+    return m_pWebFormObjectInfo.get();
 }
 
 bool DrawObject::IsFormImageSubmit() const
@@ -100,7 +95,7 @@ void DrawObject::CopyWebFormSettingsFrom(const DrawObject* other, bool copyLabel
     WebFormObjectInfo* info = GetWebFormObjectInfo(true);
     if (!other || other == this)
         return;
-    const WebFormObjectInfo* otherInfo = other->m_pWebFormObjectInfo;
+    const WebFormObjectInfo* otherInfo = other->m_pWebFormObjectInfo.get();
     if (copyLabel) {
         info->SetLabelNextWebFormItem(otherInfo && otherInfo->GetLabelNextWebFormItem());
         const CString* otherCode = other->FindAnnotation(kFormLabelAnnotation);

@@ -66,10 +66,7 @@ WebExportInfo::WebExportInfo(const WebExportInfo& other)
     *this = other;
 }
 
-WebExportInfo::~WebExportInfo()
-{
-    delete m_pUserOutputFile;
-}
+WebExportInfo::~WebExportInfo() = default;
 
 WebExportInfo* WebExportInfo::Clone() const
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/common/VCObject.h"
 #include "platform/mfc/CString.h"
 
@@ -140,7 +142,7 @@ private:
     int m_nTreeOutputType = TreeDefault;
     CString m_strTitleText;
     int m_nWebPictureOption = PictureDefault;
-    WebOutputFile* m_pUserOutputFile;
+    std::unique_ptr<WebOutputFile> m_pUserOutputFile;
     bool m_bOverrideJpegCompression = false;
     int m_nJpegCompression = kDefaultJpegCompression;
     int m_nPictureResampleOption = ResampleDefault;
