@@ -76,7 +76,7 @@ int DrawEffect::RenderEffects(VorelGDI::CRenderContextStack& context)
     const Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = m_pEffectBitmap;
     if (!m_bBitmapValid || !bitmap) {
         if (owner)
-            owner->RenderContent(context);
+            owner->RenderAttributedContent(context);
         return 2;
     }
 
@@ -93,7 +93,7 @@ int DrawEffect::RenderEffects(VorelGDI::CRenderContextStack& context)
     context.SetAllowFastBitmapBlend(oldFastBlend);
 
     if (m_bDrawObjectOver && owner)
-        owner->RenderContent(context);
+        owner->RenderAttributedContent(context);
     return 2;
 }
 
@@ -184,7 +184,7 @@ Kernel::CPtr<VorelGDI::CLtBitmap> DrawEffect::RenderObjectBitmap()
     context.SetDrawMode(VorelGDI::CRenderContext::DrawModeImage);
     context.SetRCFlag(kObjectPictureFlag, true);
     context.SetViewTransform(V2DLtGeneral(CRect(0, 0, width, height), box));
-    GetOwner()->RenderContent(context);
+    GetOwner()->RenderAttributedContent(context);
     context.SetBitmapAlpha();
     return context.DetachBitmap();
 }

@@ -238,7 +238,16 @@ public:
     // their outlines.
     virtual void GetOutlineCurves(V2DPolyCurve& curves);
     virtual int Render(VorelGDI::CRenderContextStack& context);
+    // Draws the kind's own content with whatever brush and pen are current.
     virtual int RenderContent(VorelGDI::CRenderContextStack& context);
+    // The object's brush (its brush fill at the brush transparency) and pen
+    // (the effective line fill at the pen transparency, with the effective
+    // line style) made current, and put away again. Kinds draw with them
+    // rather than pushing their own.
+    void PushAttributes(VorelGDI::CRenderContextStack& context) const;
+    void PopAttributes(VorelGDI::CRenderContextStack& context) const;
+    // RenderContent between the two.
+    int RenderAttributedContent(VorelGDI::CRenderContextStack& context);
     virtual void RenderFrameGuide(VorelGDI::CRenderContextStack& context);
     virtual bool DrawFeedbackOutline(VorelGDI::CRenderContextStack& context);
     virtual void RenderHighlight(VorelGDI::CRenderContextStack& context);

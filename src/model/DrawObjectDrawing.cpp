@@ -331,6 +331,32 @@ int DrawObject::Render(VorelGDI::CRenderContextStack& context)
     return aborted ? 1 : 0;
 }
 
+void DrawObject::PushAttributes(VorelGDI::CRenderContextStack& context) const
+{
+    static const VorelGDI::CTransparencyNone noTransparency;
+    const VorelGDI::CFill* brush = m_Attributes.m_pBrushFill.get();
+    const VorelGDI::CFill* brushTransparency = m_Attributes.m_pBrushTransparency.get();
+    const VorelGDI::CFill* penTransparency = m_Attributes.m_pPenTransparency.get();
+    context.PushBrush(brush ? *brush : VorelGDI::CFill::GetNull(),
+                      brushTransparency ? *brushTransparency : noTransparency);
+    context.PushPen(GetEffectiveLineFill(), penTransparency ? *penTransparency : noTransparency,
+                    GetEffectiveLineStyle());
+}
+
+void DrawObject::PopAttributes(VorelGDI::CRenderContextStack& context) const
+{
+    context.PopPen();
+    context.PopBrush();
+}
+
+int DrawObject::RenderAttributedContent(VorelGDI::CRenderContextStack& context)
+{
+    PushAttributes(context);
+    const int result = RenderContent(context);
+    PopAttributes(context);
+    return result;
+}
+
 void DrawObject::RenderHighlight(VorelGDI::CRenderContextStack& context)
 {
     if (context.GetDrawMode() != VorelGDI::CRenderContext::DrawModeScreen)

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -326,6 +327,12 @@ std::vector<ExchangeCase> Cases()
          u"IsAttachedToBottom", u"PossStickiness", u"Stickiness",    u"MergeField",          u"ObjectID",
          u"WriteIdObject",      u"WriteIdColumn",  u"WriteIdRow",    u"WriteIdCell"}));
     return cases;
+}
+
+// Names the case in failure messages.
+void PrintTo(const ExchangeCase& c, std::ostream* out)
+{
+    *out << c.name;
 }
 
 class PropertyExchangeRoundTripTest : public ::testing::TestWithParam<ExchangeCase>
