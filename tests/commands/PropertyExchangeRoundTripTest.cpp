@@ -20,6 +20,7 @@
 #include "model/WrapOutline.h"
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleAtt.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/WebExportInfo.h"
@@ -290,6 +291,7 @@ std::vector<ExchangeCase> Cases()
                                       o.SetPreviewStyle(4);
                                   },
                                   {u"Label", u"Edited", u"Temp", u"PreviewStyle"}));
+    cases.push_back(Case<ObStyleAtt>("ObStyleAtt", [](ObStyleAtt& o) { o.SetKindId(5); }, {u"AttBool"}));
     cases.push_back(Case<ObStyleCategory>("ObStyleCategory",
                                           [](ObStyleCategory& o) {
                                               o.SetName(CString(u"Mine"));
