@@ -494,7 +494,6 @@ public:
 private:
     // The drawable's own named properties, each once for both directions.
     bool ExchangeProperties(PropertyExchange& ex);
-    bool ExchangeRotationCentre(PropertyExchange& ex);
     void AddDefaultAnnotations();
     void DeleteHiddenChain();
     void WalkHook(void (DrawObject::*hook)());

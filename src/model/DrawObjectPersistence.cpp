@@ -113,13 +113,6 @@ void SerializeFlag(CArchive& ar, bool& value)
     VCFF::SerializeAsBool(ar, value);
 }
 
-// Writes the value unless it equals its default or the pass writes all.
-void WriteValueDefault(IClassProperty* node, const char16_t* key, const CVariant& value, bool isDefault)
-{
-    if (!isDefault || node->WritesAllValues())
-        node->SetValue(CString(key), value);
-}
-
 // The object of the key, written unless it is none (or null) and not
 // asked for. Read: a new object of the family replaces the field; a null
 // stored object gives the none kind; anything unreadable keeps it.
@@ -138,41 +131,23 @@ void ExchangeAttribute(PropertyExchange& ex, const char16_t* key, Kernel::CloneP
     field.reset(value ? value : new None);
 }
 
-// The transform, left out when it is the identity. A stored value that
-// does not read refuses the whole read.
-bool ExchangeTransform(PropertyExchange& ex, V2DLtGeneral& transform)
+// A value stored as one variant, written when `write` says so. Read back
+// through `fromVariant`, whose false refuses the whole read; a missing key
+// runs `missing`.
+template <typename ToVariant, typename FromVariant, typename Missing>
+bool ExchangeVariant(PropertyExchange& ex, const char16_t* key, bool write, ToVariant&& toVariant,
+                     FromVariant&& fromVariant, Missing&& missing)
 {
     IClassProperty* node = ex.GetNode();
     if (ex.IsStoring()) {
-        WriteValueDefault(node, u"Transform", transform.ToVariant(), transform.IsIdentity());
+        if (write)
+            node->SetValue(CString(key), toVariant());
         return true;
     }
     CVariant value;
-    if (node->GetValue(CString(u"Transform"), value))
-        return transform.FromVariant(value);
-    if (node->FillsDefaults())
-        transform.SetToIdentity();
-    return true;
-}
-
-// The size, left out when it is empty; as the transform.
-bool ExchangeSize(PropertyExchange& ex, CSize& size)
-{
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        WriteValueDefault(node, u"Size", CVariant(static_cast<const SIZE&>(size)),
-                          size.cx == 0 && size.cy == 0);
-        return true;
-    }
-    CVariant value;
-    if (node->GetValue(CString(u"Size"), value)) {
-        SIZE stored{};
-        if (!value.ToSize(stored))
-            return false;
-        size = stored;
-    } else if (node->FillsDefaults()) {
-        size = CSize(0, 0);
-    }
+    if (node->GetValue(CString(key), value))
+        return fromVariant(value);
+    missing();
     return true;
 }
 
@@ -515,10 +490,32 @@ bool DrawObject::ExchangeProperties(PropertyExchange& ex)
         m_bBoundsValid = true;
     }
 
-    if (!ExchangeTransform(ex, m_Transform))
+    // The transform and the size are left out at the identity and at zero.
+    const bool fills = node->FillsDefaults();
+    const bool all = node->WritesAllValues();
+    if (!ExchangeVariant(
+            ex, u"Transform", all || !m_Transform.IsIdentity(), [this] { return m_Transform.ToVariant(); },
+            [this](const CVariant& value) { return m_Transform.FromVariant(value); },
+            [this, fills] {
+                if (fills)
+                    m_Transform.SetToIdentity();
+            }))
         return false;
     Exchange(ex, u"Scale", m_Scale);
-    if (!ExchangeSize(ex, m_Size))
+    if (!ExchangeVariant(
+            ex, u"Size", all || m_Size.cx != 0 || m_Size.cy != 0,
+            [this] { return CVariant(static_cast<const SIZE&>(m_Size)); },
+            [this](const CVariant& value) {
+                SIZE size{};
+                if (!value.ToSize(size))
+                    return false;
+                m_Size = size;
+                return true;
+            },
+            [this, fills] {
+                if (fills)
+                    m_Size = CSize(0, 0);
+            }))
         return false;
 
     // A brush fill of the none kind is still written when it carries a shade.
@@ -600,7 +597,22 @@ bool DrawObject::ExchangeProperties(PropertyExchange& ex)
     Exchange(ex, u"PossStickiness", m_nPossStickiness, BYTE(0));
     Exchange(ex, u"Stickiness", m_nStickiness, BYTE(0));
     Exchange(ex, u"MergeField", m_strMergeField);
-    if (!ExchangeRotationCentre(ex))
+    // Left out when it is where the centre would be without it, whatever
+    // the pass asks; a missing one means there is none.
+    const bool ownCentre =
+        m_bHasRotationCentre && m_ptRotationCentre != m_rcPathBBox.Normalized().CenterPoint();
+    if (!ExchangeVariant(
+            ex, u"RotationCentre", ownCentre,
+            [this] { return CVariant(static_cast<const POINT&>(m_ptRotationCentre)); },
+            [this](const CVariant& value) {
+                POINT centre{};
+                if (!value.ToPoint(centre))
+                    return false;
+                m_ptRotationCentre = centre;
+                m_bHasRotationCentre = true;
+                return true;
+            },
+            [this] { m_bHasRotationCentre = false; }))
         return false;
     if (storing) {
         if (m_pWebFormObjectInfo)
@@ -614,32 +626,6 @@ bool DrawObject::ExchangeProperties(PropertyExchange& ex)
     ExchangeLong(ex, u"WriteIdColumn", m_nWriteIdColumn, 0);
     ExchangeLong(ex, u"WriteIdRow", m_nWriteIdRow, 0);
     ExchangeLong(ex, u"WriteIdCell", m_nWriteIdCell, 0);
-    return true;
-}
-
-bool DrawObject::ExchangeRotationCentre(PropertyExchange& ex)
-{
-    // Left out when it is where the centre would be without it.
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        if (m_bHasRotationCentre) {
-            const CPoint centre = m_rcPathBBox.Normalized().CenterPoint();
-            if (m_ptRotationCentre != centre)
-                node->SetValue(CString(u"RotationCentre"),
-                               CVariant(static_cast<const POINT&>(m_ptRotationCentre)));
-        }
-        return true;
-    }
-    CVariant value;
-    if (node->GetValue(CString(u"RotationCentre"), value)) {
-        POINT centre{};
-        if (!value.ToPoint(centre))
-            return false;
-        m_ptRotationCentre = centre;
-        m_bHasRotationCentre = true;
-    } else {
-        m_bHasRotationCentre = false;
-    }
     return true;
 }
 

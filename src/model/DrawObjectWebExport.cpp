@@ -3,6 +3,7 @@
 #include "model/DrawObject.h"
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "model/Hyperlink.h"
@@ -20,6 +21,18 @@ constexpr int kGroupAsGraphic = WebExportInfo::TreeSingleGraphic;
 constexpr int kFormStandaloneButton = WebFormObjectInfo::ECommStandaloneButton;
 constexpr int kLinkECommerce = Hyperlink::ECommerce;
 
+// Puts the new record in the holder; the old one is deleted, or handed
+// back when the caller keeps it. The same record gives null.
+template <typename Holder>
+auto Replace(Holder& holder, decltype(holder.get()) record, bool deleteOld) -> decltype(holder.get())
+{
+    if (record == holder.get())
+        return nullptr;
+    std::unique_ptr<std::remove_pointer_t<decltype(record)>> old(holder.release());
+    holder.reset(record);
+    return deleteOld ? nullptr : old.release();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- web export
@@ -33,11 +46,7 @@ WebExportInfo* DrawObject::GetWebExportInfo(bool create)
 
 WebExportInfo* DrawObject::SetWebExportInfo(WebExportInfo* info, bool deleteOld)
 {
-    if (info == m_pWebExportInfo.get())
-        return nullptr;
-    std::unique_ptr<WebExportInfo> old(m_pWebExportInfo.release());
-    m_pWebExportInfo.reset(info);
-    return deleteOld ? nullptr : old.release();
+    return Replace(m_pWebExportInfo, info, deleteOld);
 }
 
 const CString& DrawObject::GetAnchorName() const
@@ -69,11 +78,7 @@ AnchorInfo* DrawObject::GetAnchorInfo(bool create)
 
 AnchorInfo* DrawObject::SetAnchorInfo(AnchorInfo* info, bool deleteOld)
 {
-    if (info == m_pAnchorInfo.get())
-        return nullptr;
-    std::unique_ptr<AnchorInfo> old(m_pAnchorInfo.release());
-    m_pAnchorInfo.reset(info);
-    return deleteOld ? nullptr : old.release();
+    return Replace(m_pAnchorInfo, info, deleteOld);
 }
 
 WebFormObjectInfo* DrawObject::GetWebFormObjectInfo(bool create)
