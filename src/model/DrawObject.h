@@ -501,6 +501,7 @@ private:
                      bool transparency);
     void SetDecoration(std::unique_ptr<DrawObject>& field, const DrawObject* decoration);
     void SetFitFlag(bool DrawObject::*flag, bool on);
+    void ReapplyFitFlags();
     // Puts back recorded attributes through the setters, as undo does.
     void RestoreAttributes(const DrawAttributes& recorded);
     BYTE MapStickiness(BYTE set) const;

@@ -396,18 +396,25 @@ void DrawObject::Serialize(CArchive& ar)
     }
 
     if (!storing) {
-        const bool max = m_bScaleToFitMax;
-        const bool min = m_bScaleToFitMin;
-        const bool stretch = m_bStretchToFit;
-        const bool noScale = m_bNoScale;
-        SetScaleToFitMax(max);
-        SetScaleToFitMin(min);
-        SetStretchToFit(stretch);
-        SetNoScale(noScale);
+        ReapplyFitFlags();
         RecordExportName(AsPassDocument(ar.m_pDocument), this);
     }
     if (IDocument* document = AsPassDocument(ar.m_pDocument))
         document->StepProgress();
+}
+
+void DrawObject::ReapplyFitFlags()
+{
+    // Read flags may break the rule that only one is set: the last set in
+    // this order wins.
+    const bool max = m_bScaleToFitMax;
+    const bool min = m_bScaleToFitMin;
+    const bool stretch = m_bStretchToFit;
+    const bool noScale = m_bNoScale;
+    SetScaleToFitMax(max);
+    SetScaleToFitMin(min);
+    SetStretchToFit(stretch);
+    SetNoScale(noScale);
 }
 
 // ---------------------------------------------------------------- property form
@@ -451,14 +458,7 @@ bool DrawObject::SetProperties(IClassProperty* node)
     VCTranslate::Translate(m_strAnchorName, kTranslateAnchorName);
     if (m_pHiddenObject)
         m_pHiddenObject->RelinkChildren();
-    const bool max = m_bScaleToFitMax;
-    const bool min = m_bScaleToFitMin;
-    const bool stretch = m_bStretchToFit;
-    const bool noScale = m_bNoScale;
-    SetScaleToFitMax(max);
-    SetScaleToFitMin(min);
-    SetStretchToFit(stretch);
-    SetNoScale(noScale);
+    ReapplyFitFlags();
     if (VCClassPropertySession* session = node->GetSession()) {
         RecordExportName(session->GetDocument(), this);
         session->StepProgress();
