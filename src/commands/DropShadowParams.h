@@ -3,11 +3,10 @@
 #include "platform/common/VCObject.h"
 #include "platform/mfc/Types.h"
 
-class PropertyExchange;
-
 class CArchive;
 class CShadowEffect;
 class DrawObject;
+class PropertyExchange;
 
 // The drop-shadow settings in the units of the user interface, as the
 // shadow tool and the effect properties dialog edit them: converted to and
@@ -77,6 +76,7 @@ public:
 private:
     // Each named property once, for writing and reading alike.
     bool ExchangeProperties(PropertyExchange& ex);
+
     bool m_bOn = true;
     double m_dDistance = 0;
     double m_dAngle = 0;

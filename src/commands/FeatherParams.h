@@ -2,11 +2,10 @@
 
 #include "platform/common/VCObject.h"
 
-class PropertyExchange;
-
 class CArchive;
 class CFeatherEffect;
 class DrawObject;
+class PropertyExchange;
 
 // The feather of an object's edges as the effects dialog edits it: on or
 // off, an opacity from 0 to 1 and a blur radius. The object keeps it as the
@@ -60,6 +59,7 @@ public:
 private:
     // Each named property once, for writing and reading alike.
     bool ExchangeProperties(PropertyExchange& ex);
+
     bool m_bOn = true;
     double m_dOpacity = 1.0;
     double m_dBlur = 5.0;

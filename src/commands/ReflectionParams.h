@@ -2,11 +2,10 @@
 
 #include "platform/common/VCObject.h"
 
-class PropertyExchange;
-
 class CArchive;
 class CReflectionEffect;
 class DrawObject;
+class PropertyExchange;
 
 // The reflection settings as the effect properties dialog edits them.
 class ReflectionParams : public VCObject
@@ -49,6 +48,7 @@ public:
 private:
     // Each named property once, for writing and reading alike.
     bool ExchangeProperties(PropertyExchange& ex);
+
     bool m_bOn = true;
     double m_dOpacity = 0.5;
     double m_dHeight = 0.8;

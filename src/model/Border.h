@@ -4,7 +4,6 @@
 #include "platform/mfc/CString.h"
 
 class PropertyExchange;
-
 class V2DLtGeneral;
 
 // A picture border: a band of a given width around a drawable's box, drawn
@@ -75,6 +74,7 @@ public:
 private:
     // Each named property once, for writing and reading alike.
     bool ExchangeProperties(PropertyExchange& ex);
+
     int m_nWidth = kDefaultWidth;
     DWORD m_dwStyle = 0;
     int m_nDesignWidth = 100;

@@ -5,9 +5,8 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
-class PropertyExchange;
-
 class IClassProperty;
+class PropertyExchange;
 
 // The settings shared by the layers of one name across spreads: layers hold
 // it through a counted pointer.

@@ -5,7 +5,6 @@
 #include "platform/mfc/CRect.h"
 
 class PropertyExchange;
-
 class V2DLtBase;
 class VCAttributesMgr;
 
@@ -83,6 +82,7 @@ public:
 private:
     // Each named property once, for writing and reading alike.
     bool ExchangeProperties(PropertyExchange& ex);
+
     V2DPolyCurve m_Outline;
     LONG m_nWrapStyle = 0;
     LONG m_nWrapToSide = 0;

@@ -2,9 +2,8 @@
 
 #include "platform/kernel/IPropHandler.h"
 
-class PropertyExchange;
-
 class CArchive;
+class PropertyExchange;
 
 // What a drawable that is not a form control contributes to a web form: it
 // labels the next control, acts as a button, or plays a role in a generated
@@ -82,6 +81,7 @@ public:
 private:
     // Each named property once, for writing and reading alike.
     bool ExchangeProperties(PropertyExchange& ex);
+
     bool m_bLabelNextWebFormItem = false;
     bool m_bImageButton = false;
     int m_nImageButtonAction = ActionNormal;

@@ -13,10 +13,9 @@
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 
-class PropertyExchange;
-
 class DornelDoc;
 class ObStyleAtt;
+class PropertyExchange;
 
 namespace VorelGDI {
 class CBitmapRC;

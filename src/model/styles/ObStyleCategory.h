@@ -58,6 +58,7 @@ public:
 private:
     // The identity and the plain settings, each once for both directions.
     bool ExchangeProperties(PropertyExchange& ex);
+
     int m_nOrder = -1;
     VCCryptoID m_Id;
     CString m_strName;

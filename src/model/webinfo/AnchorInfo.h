@@ -42,6 +42,7 @@ public:
 private:
     // Each named property once, for writing and reading alike.
     bool ExchangeProperties(PropertyExchange& ex);
+
     bool m_bIncludeAnchorInNav = false;
     CString m_strAnchorTitle;
     bool m_bSeparatorBefore = false;

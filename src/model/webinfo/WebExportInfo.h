@@ -6,7 +6,6 @@
 #include "platform/mfc/CString.h"
 
 class PropertyExchange;
-
 class WebOutputFile;
 
 // The user's per-object choices for publishing an object as a web page
@@ -134,6 +133,7 @@ public:
 private:
     // Each named property once, for writing and reading alike.
     bool ExchangeProperties(PropertyExchange& ex);
+
     int m_nErrorAction = Ignore;
     bool m_bErrorFree = true;
     int m_nWebPicType = PicAuto;

@@ -32,5 +32,6 @@ public:
 private:
     // Each named property once, for writing and reading alike.
     bool ExchangeProperties(PropertyExchange& ex);
+
     CString m_strName;
 };
