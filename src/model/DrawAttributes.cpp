@@ -20,8 +20,7 @@ DrawAttributes::DrawAttributes()
 
 DrawAttributes::~DrawAttributes() = default;
 
-void DrawAttributes::CopyFrom(const DrawAttributes& other,
-                              const std::function<DrawObject*(const DrawObject*)>& copyDecoration)
+void DrawAttributes::CopyFrom(const DrawAttributes& other, IDornelDoc* document)
 {
     if (&other == this)
         return;
@@ -33,8 +32,8 @@ void DrawAttributes::CopyFrom(const DrawAttributes& other,
     m_pLineStyle = other.m_pLineStyle;
     m_pSavedLineStyle = other.m_pSavedLineStyle;
     m_pBorder = other.m_pBorder;
-    m_pFrontDecoration.reset(copyDecoration(other.m_pFrontDecoration.get()));
-    m_pBackDecoration.reset(copyDecoration(other.m_pBackDecoration.get()));
+    m_pFrontDecoration.reset(DrawObject::CopyDecoration(document, other.m_pFrontDecoration.get()));
+    m_pBackDecoration.reset(DrawObject::CopyDecoration(document, other.m_pBackDecoration.get()));
 }
 
 void DrawAttributes::Transform(const V2DLtGeneral& transform)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "platform/kernel/ClonePtr.h"
 
 class Border;
 class DrawObject;
+class IDornelDoc;
 class V2DLtGeneral;
 
 namespace VorelGDI {
@@ -35,10 +35,9 @@ public:
     ~DrawAttributes();
 
     // Takes every attribute but the extra ones from the other; the
-    // decorations are copied by the given function (the drawable copies
-    // them through its document's property form).
-    void CopyFrom(const DrawAttributes& other,
-                  const std::function<DrawObject*(const DrawObject*)>& copyDecoration);
+    // decorations are copied as DrawObject::CopyDecoration copies them
+    // (by class without a document).
+    void CopyFrom(const DrawAttributes& other, IDornelDoc* document);
     // The visible attributes follow the transform: fills, transparencies,
     // the line, the border's width and the decorations. The kept pen and
     // line stay as they were set.

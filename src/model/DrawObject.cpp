@@ -577,7 +577,7 @@ void DrawObject::RecordPosition(ObjectPosition& position)
     position.m_bHasRotationCentre = m_bHasRotationCentre;
     if (m_bHasRotationCentre)
         position.m_ptRotationCentre = GetRotationCentre();
-    position.m_Attributes.CopyFrom(m_Attributes, &DrawObject::Duplicate);
+    position.m_Attributes.CopyFrom(m_Attributes, nullptr);
     position.m_ClipArea = m_ClipArea;
     position.m_nClipFeather = m_nClipFeather;
 }

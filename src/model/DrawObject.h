@@ -471,6 +471,10 @@ public:
     // (the object's own when null); null for a null object or without a
     // document. A copy that reads back nothing throws CInvalidArgException.
     static DrawObject* DuplicateThroughDocument(IDornelDoc* document, const DrawObject* object);
+    // A copy of a decoration through the document's property form, or by
+    // class (Duplicate) without a document or when the form cannot carry
+    // it; null for null.
+    static DrawObject* CopyDecoration(IDornelDoc* document, const DrawObject* decoration);
     // The picture object for a document resource, made by the picture kind
     // that shows that kind of resource; null for a null resource, a
     // resource no picture kind shows, or a kind not registered.

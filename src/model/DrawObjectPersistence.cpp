@@ -677,6 +677,20 @@ DrawObject* DrawObject::DuplicateThroughDocument(IDornelDoc* document, const Dra
     return copy;
 }
 
+DrawObject* DrawObject::CopyDecoration(IDornelDoc* document, const DrawObject* decoration)
+{
+    // An object of no document yet, or a decoration the form cannot carry,
+    // is copied by class: none is lost, and a copy constructor never throws
+    // halfway.
+    if (!decoration)
+        return nullptr;
+    if (document) {
+        if (DrawObject* copy = CopyThroughProperties(document, decoration))
+            return copy;
+    }
+    return Duplicate(decoration);
+}
+
 void DrawObject::CopyFrom(const DrawObject* other)
 {
     if (!other || other == this)
@@ -722,21 +736,12 @@ void DrawObject::CopyFrom(const DrawObject* other)
     m_pAnchorInfo.reset(other->m_pAnchorInfo ? new AnchorInfo(*other->m_pAnchorInfo) : nullptr);
     m_pWebExportInfo = other->m_pWebExportInfo;
 
-    // Decorations go through the document's property form. An object of no
-    // document yet, or a decoration the form cannot carry, copies them by
-    // class: none is lost, and a copy constructor never throws halfway.
+    // Decorations go through the document's property form, this object's
+    // or the other's.
     IDornelDoc* document = GetDocument();
     if (!document)
         document = const_cast<IDornelDoc*>(other->GetDocument());
-    m_Attributes.CopyFrom(other->m_Attributes, [document](const DrawObject* decoration) -> DrawObject* {
-        if (!decoration)
-            return nullptr;
-        if (document) {
-            if (DrawObject* copy = CopyThroughProperties(document, decoration))
-                return copy;
-        }
-        return Duplicate(decoration);
-    });
+    m_Attributes.CopyFrom(other->m_Attributes, document);
 
     m_pHyperlink = other->m_pHyperlink;
 
