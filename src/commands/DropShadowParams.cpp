@@ -165,38 +165,31 @@ void DropShadowParams::Serialize(CArchive& ar)
 
 bool DropShadowParams::GetProperties(IClassProperty* node)
 {
-    const DropShadowParams def;
-    WriteBoolProperty(node, u"On", m_bOn, def.m_bOn);
-    WriteDoublePropertyDefault(node, u"Distance", m_dDistance, def.m_dDistance);
-    WriteDoublePropertyDefault(node, u"Angle", m_dAngle, def.m_dAngle);
-    WriteDoublePropertyDefault(node, u"ShearX", m_dShearX, def.m_dShearX);
-    WriteDoublePropertyDefault(node, u"ShearY", m_dShearY, def.m_dShearY);
-    WriteDoublePropertyDefault(node, u"ScaleX", m_dScaleX, def.m_dScaleX);
-    WriteDoublePropertyDefault(node, u"ScaleY", m_dScaleY, def.m_dScaleY);
-    WriteDwordPropertyDefault(node, u"Colour", m_dwColour, def.m_dwColour);
-    WriteDoublePropertyDefault(node, u"Intensity", m_dIntensity, def.m_dIntensity);
-    WriteDoublePropertyDefault(node, u"Opacity", m_dOpacity, def.m_dOpacity);
-    WriteDoublePropertyDefault(node, u"Blur", m_dBlur, def.m_dBlur);
-    WriteLongPropertyDefault(node, u"Lock", m_nLock, def.m_nLock);
-    WriteBoolProperty(node, u"ForceRegenerate", m_bForceRegenerate, def.m_bForceRegenerate);
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool DropShadowParams::SetProperties(IClassProperty* node)
 {
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool DropShadowParams::ExchangeProperties(PropertyExchange& ex)
+{
     const DropShadowParams def;
-    ReadBoolProperty(node, u"On", m_bOn, def.m_bOn);
-    ReadDoublePropertyDefault(node, u"Distance", m_dDistance, def.m_dDistance);
-    ReadDoublePropertyDefault(node, u"Angle", m_dAngle, def.m_dAngle);
-    ReadDoublePropertyDefault(node, u"ShearX", m_dShearX, def.m_dShearX);
-    ReadDoublePropertyDefault(node, u"ShearY", m_dShearY, def.m_dShearY);
-    ReadDoublePropertyDefault(node, u"ScaleX", m_dScaleX, def.m_dScaleX);
-    ReadDoublePropertyDefault(node, u"ScaleY", m_dScaleY, def.m_dScaleY);
-    ReadDwordPropertyDefault(node, u"Colour", m_dwColour, def.m_dwColour);
-    ReadDoublePropertyDefault(node, u"Intensity", m_dIntensity, def.m_dIntensity);
-    ReadDoublePropertyDefault(node, u"Opacity", m_dOpacity, def.m_dOpacity);
-    ReadDoublePropertyDefault(node, u"Blur", m_dBlur, def.m_dBlur);
-    ReadLongPropertyDefault(node, u"Lock", m_nLock, def.m_nLock);
-    ReadBoolProperty(node, u"ForceRegenerate", m_bForceRegenerate, def.m_bForceRegenerate);
+    Exchange(ex, u"On", m_bOn, def.m_bOn);
+    Exchange(ex, u"Distance", m_dDistance, def.m_dDistance);
+    Exchange(ex, u"Angle", m_dAngle, def.m_dAngle);
+    Exchange(ex, u"ShearX", m_dShearX, def.m_dShearX);
+    Exchange(ex, u"ShearY", m_dShearY, def.m_dShearY);
+    Exchange(ex, u"ScaleX", m_dScaleX, def.m_dScaleX);
+    Exchange(ex, u"ScaleY", m_dScaleY, def.m_dScaleY);
+    Exchange(ex, u"Colour", m_dwColour, def.m_dwColour);
+    Exchange(ex, u"Intensity", m_dIntensity, def.m_dIntensity);
+    Exchange(ex, u"Opacity", m_dOpacity, def.m_dOpacity);
+    Exchange(ex, u"Blur", m_dBlur, def.m_dBlur);
+    ExchangeLong(ex, u"Lock", m_nLock, def.m_nLock);
+    Exchange(ex, u"ForceRegenerate", m_bForceRegenerate, def.m_bForceRegenerate);
     return true;
 }

@@ -6,6 +6,7 @@
 class CArchive;
 class CShadowEffect;
 class DrawObject;
+class PropertyExchange;
 
 // The drop-shadow settings in the units of the user interface, as the
 // shadow tool and the effect properties dialog edit them: converted to and
@@ -73,6 +74,9 @@ public:
     void SetForceRegenerate(bool force) { m_bForceRegenerate = force; }
 
 private:
+    // Each named property once, for writing and reading alike.
+    bool ExchangeProperties(PropertyExchange& ex);
+
     bool m_bOn = true;
     double m_dDistance = 0;
     double m_dAngle = 0;

@@ -127,19 +127,23 @@ void FeatherParams::Serialize(CArchive& ar)
 
 bool FeatherParams::GetProperties(IClassProperty* node)
 {
-    node->SetValue(u"On", CVariant(m_bOn));
-    node->SetValue(u"Opacity", CVariant(m_dOpacity));
-    node->SetValue(u"Blur", CVariant(m_dBlur));
-    node->SetValue(u"ForceRegenerate", CVariant(m_bForceRegenerate));
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool FeatherParams::SetProperties(IClassProperty* node)
 {
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool FeatherParams::ExchangeProperties(PropertyExchange& ex)
+{
+    // Every value is written, defaults too.
     const FeatherParams def;
-    ReadBoolProperty(node, u"On", m_bOn, def.m_bOn);
-    ReadDoublePropertyDefault(node, u"Opacity", m_dOpacity, def.m_dOpacity);
-    ReadDoublePropertyDefault(node, u"Blur", m_dBlur, def.m_dBlur);
-    ReadBoolProperty(node, u"ForceRegenerate", m_bForceRegenerate, def.m_bForceRegenerate);
+    ExchangeAlways(ex, u"On", m_bOn, def.m_bOn);
+    ExchangeAlways(ex, u"Opacity", m_dOpacity, def.m_dOpacity);
+    ExchangeAlways(ex, u"Blur", m_dBlur, def.m_dBlur);
+    ExchangeAlways(ex, u"ForceRegenerate", m_bForceRegenerate, def.m_bForceRegenerate);
     return true;
 }

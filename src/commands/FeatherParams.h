@@ -5,6 +5,7 @@
 class CArchive;
 class CFeatherEffect;
 class DrawObject;
+class PropertyExchange;
 
 // The feather of an object's edges as the effects dialog edits it: on or
 // off, an opacity from 0 to 1 and a blur radius. The object keeps it as the
@@ -56,6 +57,9 @@ public:
     void SetForceRegenerate(bool force) { m_bForceRegenerate = force; }
 
 private:
+    // Each named property once, for writing and reading alike.
+    bool ExchangeProperties(PropertyExchange& ex);
+
     bool m_bOn = true;
     double m_dOpacity = 1.0;
     double m_dBlur = 5.0;

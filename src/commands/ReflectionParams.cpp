@@ -113,19 +113,23 @@ void ReflectionParams::Serialize(CArchive& ar)
 
 bool ReflectionParams::GetProperties(IClassProperty* node)
 {
-    node->SetValue(u"On", CVariant(m_bOn));
-    node->SetValue(u"Opacity", CVariant(m_dOpacity));
-    node->SetValue(u"Height", CVariant(m_dHeight));
-    node->SetValue(u"ForceRegenerate", CVariant(m_bForceRegenerate));
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool ReflectionParams::SetProperties(IClassProperty* node)
 {
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool ReflectionParams::ExchangeProperties(PropertyExchange& ex)
+{
+    // Every value is written, defaults too.
     const ReflectionParams def;
-    ReadBoolProperty(node, u"On", m_bOn, def.m_bOn);
-    ReadDoublePropertyDefault(node, u"Opacity", m_dOpacity, def.m_dOpacity);
-    ReadDoublePropertyDefault(node, u"Height", m_dHeight, def.m_dHeight);
-    ReadBoolProperty(node, u"ForceRegenerate", m_bForceRegenerate, def.m_bForceRegenerate);
+    ExchangeAlways(ex, u"On", m_bOn, def.m_bOn);
+    ExchangeAlways(ex, u"Opacity", m_dOpacity, def.m_dOpacity);
+    ExchangeAlways(ex, u"Height", m_dHeight, def.m_dHeight);
+    ExchangeAlways(ex, u"ForceRegenerate", m_bForceRegenerate, def.m_bForceRegenerate);
     return true;
 }

@@ -5,6 +5,7 @@
 class CArchive;
 class CReflectionEffect;
 class DrawObject;
+class PropertyExchange;
 
 // The reflection settings as the effect properties dialog edits them.
 class ReflectionParams : public VCObject
@@ -45,6 +46,9 @@ public:
     void SetForceRegenerate(bool force) { m_bForceRegenerate = force; }
 
 private:
+    // Each named property once, for writing and reading alike.
+    bool ExchangeProperties(PropertyExchange& ex);
+
     bool m_bOn = true;
     double m_dOpacity = 0.5;
     double m_dHeight = 0.8;

@@ -136,34 +136,35 @@ void Border::Serialize(CArchive& ar)
 
 bool Border::GetProperties(IClassProperty* node)
 {
-    WriteIntProperty(node, u"width", m_nWidth);
-    WriteIntPropertyDefault(node, u"style", static_cast<int>(m_dwStyle), 0);
-    WriteIntPropertyDefault(node, u"designWidth", m_nDesignWidth, 100);
-    WriteStringProperty(node, u"cornerName", m_strCornerName);
-    WriteStringPropertyDefault(node, u"sideName", m_strSideName, m_strCornerName);
-    WriteLongPropertyDefault(node, u"align", static_cast<LONG>(m_nAlign), 0);
-    WriteBoolProperty(node, u"scalable", m_bScalable, false);
-    WriteBoolProperty(node, u"drawnBeforeFill", m_bDrawnBeforeFill, false);
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool Border::SetProperties(IClassProperty* node)
 {
-    ReadIntProperty(node, u"width", m_nWidth, 0);
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool Border::ExchangeProperties(PropertyExchange& ex)
+{
+    ExchangeAlways(ex, u"width", m_nWidth, 0);
     int style = static_cast<int>(m_dwStyle);
-    ReadIntProperty(node, u"style", style, 0);
+    Exchange(ex, u"style", style, 0);
     m_dwStyle = static_cast<DWORD>(style);
-    ReadIntProperty(node, u"designWidth", m_nDesignWidth, 100);
-    ReadStringProperty(node, u"cornerName", m_strCornerName);
-    // Written only when it differs from the corner name.
-    if (!ReadStringValue(node, u"sideName", m_strSideName))
+    Exchange(ex, u"designWidth", m_nDesignWidth, 100);
+    Exchange(ex, u"cornerName", m_strCornerName);
+    // Written only when it differs from the corner name, which a missing
+    // one reads as whatever the pass asks.
+    if (ex.IsStoring())
+        WriteStringPropertyDefault(ex.GetNode(), u"sideName", m_strSideName, m_strCornerName);
+    else if (!ReadStringValue(ex.GetNode(), u"sideName", m_strSideName))
         m_strSideName = m_strCornerName;
-    LONG align = m_nAlign;
-    ReadLongPropertyDefault(node, u"align", align, 0);
-    m_nAlign = align;
-    ReadBoolProperty(node, u"scalable", m_bScalable, false);
-    ReadBoolProperty(node, u"drawnBeforeFill", m_bDrawnBeforeFill, false);
+    ExchangeLong(ex, u"align", m_nAlign, 0);
+    Exchange(ex, u"scalable", m_bScalable, false);
+    Exchange(ex, u"drawnBeforeFill", m_bDrawnBeforeFill, false);
     // Design pictures cannot be held here; a border that has them is
     // refused rather than read back without them.
-    return !HoldsPicture(node, kCornerPictureKey) && !HoldsPicture(node, kSidePictureKey);
+    return ex.IsStoring() ||
+           (!HoldsPicture(ex.GetNode(), kCornerPictureKey) && !HoldsPicture(ex.GetNode(), kSidePictureKey));
 }

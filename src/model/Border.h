@@ -3,6 +3,7 @@
 #include "platform/common/VCObject.h"
 #include "platform/mfc/CString.h"
 
+class PropertyExchange;
 class V2DLtGeneral;
 
 // A picture border: a band of a given width around a drawable's box, drawn
@@ -71,6 +72,9 @@ public:
     void SetAlign(int align) { m_nAlign = align; }
 
 private:
+    // Each named property once, for writing and reading alike.
+    bool ExchangeProperties(PropertyExchange& ex);
+
     int m_nWidth = kDefaultWidth;
     DWORD m_dwStyle = 0;
     int m_nDesignWidth = 100;

@@ -34,16 +34,13 @@ double EffectRotation(const DrawObject* owner)
 
 DrawEffect::DrawEffect() = default;
 
-DrawEffect::~DrawEffect()
-{
-    delete m_pEffects;
-}
+DrawEffect::~DrawEffect() = default;
 
 CLayerEffects* DrawEffect::GetEffects(bool create)
 {
     if (!m_pEffects && create)
-        m_pEffects = new CLayerEffects;
-    return m_pEffects;
+        m_pEffects = std::make_unique<CLayerEffects>();
+    return m_pEffects.get();
 }
 
 void DrawEffect::ReleaseEffects()
@@ -51,8 +48,7 @@ void DrawEffect::ReleaseEffects()
     VCCriticalSectionLocker lock(m_EffectLock);
     InvalidateEffects(true);
     m_bDrawObjectOver = false;
-    delete m_pEffects;
-    m_pEffects = nullptr;
+    m_pEffects.reset();
 }
 
 int DrawEffect::PixelExtent(int extent, int resolution)
@@ -80,7 +76,7 @@ int DrawEffect::RenderEffects(VorelGDI::CRenderContextStack& context)
     const Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = m_pEffectBitmap;
     if (!m_bBitmapValid || !bitmap) {
         if (owner)
-            owner->RenderContent(context);
+            owner->RenderAttributedContent(context);
         return 2;
     }
 
@@ -97,7 +93,7 @@ int DrawEffect::RenderEffects(VorelGDI::CRenderContextStack& context)
     context.SetAllowFastBitmapBlend(oldFastBlend);
 
     if (m_bDrawObjectOver && owner)
-        owner->RenderContent(context);
+        owner->RenderAttributedContent(context);
     return 2;
 }
 
@@ -188,7 +184,7 @@ Kernel::CPtr<VorelGDI::CLtBitmap> DrawEffect::RenderObjectBitmap()
     context.SetDrawMode(VorelGDI::CRenderContext::DrawModeImage);
     context.SetRCFlag(kObjectPictureFlag, true);
     context.SetViewTransform(V2DLtGeneral(CRect(0, 0, width, height), box));
-    GetOwner()->RenderContent(context);
+    GetOwner()->RenderAttributedContent(context);
     context.SetBitmapAlpha();
     return context.DetachBitmap();
 }
@@ -295,7 +291,7 @@ bool DrawEffect::GetEffectProperties(IClassProperty* node)
 {
     WriteIntPropertyDefault(node, u"DPI", m_nResolution, kBaseResolution);
     if (HasEnabledEffects())
-        WriteEmbeddedProperties(node, m_pEffects, u"Effects");
+        WriteEmbeddedProperties(node, m_pEffects.get(), u"Effects");
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/common/VCCriticalSection.h"
 #include "platform/common/VCRect.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -34,7 +36,7 @@ public:
 
     // The effects set; with create an empty one is made when there is none.
     CLayerEffects* GetEffects(bool create);
-    const CLayerEffects* GetEffects() const { return m_pEffects; }
+    const CLayerEffects* GetEffects() const { return m_pEffects.get(); }
     // Deletes the effects set, so the part holds none again, and drops the
     // cached rendering.
     void ReleaseEffects();
@@ -119,7 +121,7 @@ private:
     int m_nResolution = 96;
     int m_nPendingResolution = 0;
     // Owned.
-    CLayerEffects* m_pEffects = nullptr;
+    std::unique_ptr<CLayerEffects> m_pEffects;
     bool m_bBitmapValid = false;
     bool m_bDrawObjectOver = false;
     bool m_bKeepInput = false;

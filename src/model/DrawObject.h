@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "model/DrawAttributes.h"
 #include "model/DrawEffect.h"
 #include "model/Tree.h"
 #include "model/WrapOutline.h"
@@ -26,6 +28,7 @@ class IDornelView;
 class MergeObject;
 class ObjectPosition;
 class ObStyle;
+class PropertyExchange;
 class ResourceManager;
 class V2DPolyCurveD;
 class V2DPolyPolyCurve;
@@ -235,7 +238,16 @@ public:
     // their outlines.
     virtual void GetOutlineCurves(V2DPolyCurve& curves);
     virtual int Render(VorelGDI::CRenderContextStack& context);
+    // Draws the kind's own content with whatever brush and pen are current.
     virtual int RenderContent(VorelGDI::CRenderContextStack& context);
+    // The object's brush (its brush fill at the brush transparency) and pen
+    // (the effective line fill at the pen transparency, with the effective
+    // line style) made current, and put away again. Kinds draw with them
+    // rather than pushing their own.
+    void PushAttributes(VorelGDI::CRenderContextStack& context) const;
+    void PopAttributes(VorelGDI::CRenderContextStack& context) const;
+    // RenderContent between the two.
+    int RenderAttributedContent(VorelGDI::CRenderContextStack& context);
     virtual void RenderFrameGuide(VorelGDI::CRenderContextStack& context);
     virtual bool DrawFeedbackOutline(VorelGDI::CRenderContextStack& context);
     virtual void RenderHighlight(VorelGDI::CRenderContextStack& context);
@@ -246,6 +258,11 @@ public:
     void RenderFormMarker(VorelGDI::CRenderContextStack& context);
     // A new snapshot of the object's placement, owned by the caller.
     virtual ObjectPosition* CreatePosition(int mode);
+    // What a snapshot needs to put the object back, and putting it back
+    // (the place in the tree is the snapshot's own). Kinds with state of
+    // their own extend both.
+    virtual void RecordPosition(ObjectPosition& position);
+    virtual void RestorePosition(const ObjectPosition& position, bool refresh);
     // The tool that edits the object; null until the tools exist.
     virtual const CRuntimeClass* GetEditToolClass() const;
     // Replaces the curves by one rectangle: the normalised base box.
@@ -346,21 +363,21 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
     // Plain accessors.
-    VorelGDI::CFill* GetBrushFill() { return m_pBrushFill; }
-    const VorelGDI::CFill* GetBrushFill() const { return m_pBrushFill; }
-    const VorelGDI::CFill* GetBrushTransparency() const { return m_pBrushTransparency; }
-    const VorelGDI::CFill* GetPenFill() const { return m_pPenFill; }
-    const VorelGDI::CFill* GetSavedPenFill() const { return m_pSavedPenFill; }
-    const VorelGDI::CFill* GetPenTransparency() const { return m_pPenTransparency; }
-    const VorelGDI::CFill* GetExtraFill() const { return m_pExtraFill; }
-    const VorelGDI::CFill* GetExtraTransparency() const { return m_pExtraTransparency; }
-    const VorelGDI::CLineStyle* GetLineStyle() const { return m_pLineStyle; }
-    const VorelGDI::CLineStyle* GetSavedLineStyle() const { return m_pSavedLineStyle; }
+    VorelGDI::CFill* GetBrushFill() { return m_Attributes.m_pBrushFill.get(); }
+    const VorelGDI::CFill* GetBrushFill() const { return m_Attributes.m_pBrushFill.get(); }
+    const VorelGDI::CFill* GetBrushTransparency() const { return m_Attributes.m_pBrushTransparency.get(); }
+    const VorelGDI::CFill* GetPenFill() const { return m_Attributes.m_pPenFill.get(); }
+    const VorelGDI::CFill* GetSavedPenFill() const { return m_Attributes.m_pSavedPenFill.get(); }
+    const VorelGDI::CFill* GetPenTransparency() const { return m_Attributes.m_pPenTransparency.get(); }
+    const VorelGDI::CFill* GetExtraFill() const { return m_Attributes.m_pExtraFill.get(); }
+    const VorelGDI::CFill* GetExtraTransparency() const { return m_Attributes.m_pExtraTransparency.get(); }
+    const VorelGDI::CLineStyle* GetLineStyle() const { return m_Attributes.m_pLineStyle.get(); }
+    const VorelGDI::CLineStyle* GetSavedLineStyle() const { return m_Attributes.m_pSavedLineStyle.get(); }
     const V2DPolyCurve& GetClipArea() const { return m_ClipArea; }
     int GetClipFeather() const { return m_nClipFeather; }
-    Border* GetBorder() const { return m_pBorder; }
-    DrawObject* GetFrontDecoration() const { return m_pFrontDecoration; }
-    DrawObject* GetBackDecoration() const { return m_pBackDecoration; }
+    Border* GetBorder() const { return m_Attributes.m_pBorder.get(); }
+    DrawObject* GetFrontDecoration() const { return m_Attributes.m_pFrontDecoration.get(); }
+    DrawObject* GetBackDecoration() const { return m_Attributes.m_pBackDecoration.get(); }
     const CString& GetLabel() const { return m_strLabel; }
     void SetLabel(const CString& label) { m_strLabel = label; }
     const V2DLtGeneral& GetTransform() const { return m_Transform; }
@@ -454,6 +471,10 @@ public:
     // (the object's own when null); null for a null object or without a
     // document. A copy that reads back nothing throws CInvalidArgException.
     static DrawObject* DuplicateThroughDocument(IDornelDoc* document, const DrawObject* object);
+    // A copy of a decoration through the document's property form, or by
+    // class (Duplicate) without a document or when the form cannot carry
+    // it; null for null.
+    static DrawObject* CopyDecoration(IDornelDoc* document, const DrawObject* decoration);
     // The picture object for a document resource, made by the picture kind
     // that shows that kind of resource; null for a null resource, a
     // resource no picture kind shows, or a kind not registered.
@@ -475,12 +496,18 @@ public:
     const DrawObject* GetParentDrawObject() const;
 
 private:
+    // The drawable's own named properties, each once for both directions.
+    bool ExchangeProperties(PropertyExchange& ex);
     void AddDefaultAnnotations();
     void DeleteHiddenChain();
     void WalkHook(void (DrawObject::*hook)());
-    void ReplaceFill(VorelGDI::CFill*& field, const VorelGDI::CFill* fill, bool transparency);
-    void SetDecoration(DrawObject*& field, const DrawObject* decoration);
+    void ReplaceFill(Kernel::ClonePtr<VorelGDI::CFill>& field, const VorelGDI::CFill* fill,
+                     bool transparency);
+    void SetDecoration(std::unique_ptr<DrawObject>& field, const DrawObject* decoration);
     void SetFitFlag(bool DrawObject::*flag, bool on);
+    void ReapplyFitFlags();
+    // Puts back recorded attributes through the setters, as undo does.
+    void RestoreAttributes(const DrawAttributes& recorded);
     BYTE MapStickiness(BYTE set) const;
     void RelinkWalk();
     void InvalidatePreviewOnEffects();
@@ -521,7 +548,7 @@ protected:
     // Clip.
     V2DPolyCurve m_ClipArea;
     int m_nClipFeather = 0;
-    WebExportInfo* m_pWebExportInfo = nullptr;
+    Kernel::ClonePtr<WebExportInfo> m_pWebExportInfo;
     bool m_bLocked = false;
     Kernel::CPtr<ObStyle> m_pObjectStyle;
     // Placement.
@@ -531,24 +558,13 @@ protected:
     WrapOutline m_WrapOutline;
     bool m_bCustomWrapOutline = false;
     bool m_bCropToWrap = false;
-    // Attributes.
-    VorelGDI::CFill* m_pBrushFill = nullptr;
-    VorelGDI::CFill* m_pBrushTransparency = nullptr;
-    VorelGDI::CFill* m_pPenFill = nullptr;
-    VorelGDI::CFill* m_pSavedPenFill = nullptr;
-    VorelGDI::CFill* m_pPenTransparency = nullptr;
-    VorelGDI::CFill* m_pExtraFill = nullptr;
-    VorelGDI::CFill* m_pExtraTransparency = nullptr;
-    VorelGDI::CLineStyle* m_pLineStyle = nullptr;
-    VorelGDI::CLineStyle* m_pSavedLineStyle = nullptr;
-    Border* m_pBorder = nullptr;
-    DrawObject* m_pFrontDecoration = nullptr;
-    DrawObject* m_pBackDecoration = nullptr;
+    // Fills, line, border and decorations.
+    DrawAttributes m_Attributes;
     // Web export.
     CString m_strLabel;
-    Hyperlink* m_pHyperlink = nullptr;
+    Kernel::ClonePtr<Hyperlink> m_pHyperlink;
     CString m_strAnchorName;
-    AnchorInfo* m_pAnchorInfo = nullptr;
+    std::unique_ptr<AnchorInfo> m_pAnchorInfo;
     // Data merge and frame fitting.
     CString m_strMergeField;
     bool m_bIsMergeField = false;
@@ -568,7 +584,7 @@ protected:
     bool m_bHasRotationCentre = false;
     RECT m_rcFormMarker{0, 0, 0, 0};
     int m_nFormNumber = 0;
-    WebFormObjectInfo* m_pWebFormObjectInfo = nullptr;
+    std::unique_ptr<WebFormObjectInfo> m_pWebFormObjectInfo;
     Story::CGlyphPlaceHolder* m_pInlineAnchor = nullptr;
     bool m_bAttachedToBottom = false;
     int m_nBottomOffset = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/Border.h"
+#include "model/DrawObjectInternal.h"
 #include "model/ModelClock.h"
 #include "model/ModelServices.h"
 #include "model/forms/WebFormObjectInfo.h"
@@ -24,6 +25,8 @@
 #include "platform/gdi/CTransparencyNone.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtTranslate.h"
+
+using DrawObjectInternal::ForEachChildDrawObject;
 
 namespace {
 
@@ -47,16 +50,6 @@ constexpr BYTE kHighlightTransparency = 75;
 constexpr LONG kMarkerFontHeight = -12000;
 constexpr LONG kMarkerInset = 250;
 constexpr int kMarkerPenWidth = 500;
-
-template <typename F> void ForEachChild(Tree* node, F&& f)
-{
-    for (Tree* child = node->GetFirstChild(); child;) {
-        Tree* next = child->GetNextSibling();
-        if (child->IsKindOf(RUNTIME_CLASS(DrawObject)))
-            f(static_cast<DrawObject*>(child));
-        child = next;
-    }
-}
 
 LONG RoundUnit(double value)
 {
@@ -127,9 +120,9 @@ DrawObject* DrawObject::UpdatePreview(int resolution, bool force)
 bool DrawObject::UpdateDecorationPreviews(int resolution, bool force)
 {
     bool updated = false;
-    if (m_pBackDecoration && m_pBackDecoration->UpdatePreview(resolution, force))
+    if (m_Attributes.m_pBackDecoration && m_Attributes.m_pBackDecoration->UpdatePreview(resolution, force))
         updated = true;
-    if (m_pFrontDecoration && m_pFrontDecoration->UpdatePreview(resolution, force))
+    if (m_Attributes.m_pFrontDecoration && m_Attributes.m_pFrontDecoration->UpdatePreview(resolution, force))
         updated = true;
     return updated;
 }
@@ -164,7 +157,7 @@ void DrawObject::ApplyTransform(const V2DLtGeneral& transform, int flags)
         parent->InvalidateBounds(InvalidateDelay);
     if (ScalesChildren() && !scale.IsIdentity()) {
         const V2DLtGeneral childScale(scale);
-        ForEachChild(this, [&](DrawObject* child) { child->ApplyTransform(childScale, flags); });
+        ForEachChildDrawObject(this, [&](DrawObject* child) { child->ApplyTransform(childScale, flags); });
     }
 }
 
@@ -186,18 +179,7 @@ void DrawObject::Transform(const V2DLtGeneral& transform)
 
 void DrawObject::TransformAttributes(const V2DLtGeneral& transform)
 {
-    for (VorelGDI::CFill* fill : {m_pPenFill, m_pPenTransparency, m_pBrushFill, m_pBrushTransparency}) {
-        if (fill)
-            fill->Transform(transform);
-    }
-    if (m_pLineStyle)
-        m_pLineStyle->Transform(transform);
-    if (m_pBorder)
-        m_pBorder->ScaleWidth(transform);
-    if (m_pFrontDecoration)
-        m_pFrontDecoration->ApplyTransform(transform, 0);
-    if (m_pBackDecoration)
-        m_pBackDecoration->ApplyTransform(transform, 0);
+    m_Attributes.Transform(transform);
 }
 
 void DrawObject::OffsetContent(LONG x, LONG y)
@@ -212,10 +194,10 @@ void DrawObject::OffsetContent(LONG x, LONG y)
     m_WrapOutline.TransformOutline(back);
     if (m_bHasRotationCentre)
         SetRotationCentre(CPoint(m_ptRotationCentre.x - x, m_ptRotationCentre.y - y));
-    if (m_pBackDecoration)
-        m_pBackDecoration->ApplyTransform(back, 0);
-    if (m_pFrontDecoration)
-        m_pFrontDecoration->ApplyTransform(back, 0);
+    if (m_Attributes.m_pBackDecoration)
+        m_Attributes.m_pBackDecoration->ApplyTransform(back, 0);
+    if (m_Attributes.m_pFrontDecoration)
+        m_Attributes.m_pFrontDecoration->ApplyTransform(back, 0);
     InvalidateBounds(InvalidateDelay);
 }
 
@@ -349,6 +331,32 @@ int DrawObject::Render(VorelGDI::CRenderContextStack& context)
     return aborted ? 1 : 0;
 }
 
+void DrawObject::PushAttributes(VorelGDI::CRenderContextStack& context) const
+{
+    static const VorelGDI::CTransparencyNone noTransparency;
+    const VorelGDI::CFill* brush = m_Attributes.m_pBrushFill.get();
+    const VorelGDI::CFill* brushTransparency = m_Attributes.m_pBrushTransparency.get();
+    const VorelGDI::CFill* penTransparency = m_Attributes.m_pPenTransparency.get();
+    context.PushBrush(brush ? *brush : VorelGDI::CFill::GetNull(),
+                      brushTransparency ? *brushTransparency : noTransparency);
+    context.PushPen(GetEffectiveLineFill(), penTransparency ? *penTransparency : noTransparency,
+                    GetEffectiveLineStyle());
+}
+
+void DrawObject::PopAttributes(VorelGDI::CRenderContextStack& context) const
+{
+    context.PopPen();
+    context.PopBrush();
+}
+
+int DrawObject::RenderAttributedContent(VorelGDI::CRenderContextStack& context)
+{
+    PushAttributes(context);
+    const int result = RenderContent(context);
+    PopAttributes(context);
+    return result;
+}
+
 void DrawObject::RenderHighlight(VorelGDI::CRenderContextStack& context)
 {
     if (context.GetDrawMode() != VorelGDI::CRenderContext::DrawModeScreen)
@@ -470,6 +478,11 @@ void DrawObject::RenderFormMarker(VorelGDI::CRenderContextStack& context)
 
 bool DrawObject::DrawFeedbackOutline(VorelGDI::CRenderContextStack& context)
 {
-    ForEachChild(this, [&context](DrawObject* child) { child->DrawFeedbackOutline(context); });
+    ForEachChildDrawObject(this, [&context](DrawObject* child) { child->DrawFeedbackOutline(context); });
     return false;
+}
+
+int DrawObject::RenderContent(VorelGDI::CRenderContextStack&)
+{
+    return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "model/Border.h"
 #include "model/DrawObject.h"
+#include "model/DrawObjectInternal.h"
 #include "model/FrameContentFit.h"
 #include "model/Hyperlink.h"
 #include "model/PropertyFunctions.h"
@@ -43,6 +44,8 @@
 #include "platform/mfc/CException.h"
 #include "platform/raster/CLayerEffects.h"
 
+using DrawObjectInternal::AsDrawObject;
+
 namespace {
 
 constexpr int kDrawObjectSchema = 32;
@@ -55,16 +58,6 @@ const CString& UnnamedLabel()
     return text;
 }
 
-const DrawObject* AsDrawObject(const Tree* node)
-{
-    return node && node->IsKindOf(RUNTIME_CLASS(DrawObject)) ? static_cast<const DrawObject*>(node) : nullptr;
-}
-
-bool IsNoneOrNull(const VorelGDI::CFill* fill)
-{
-    return !fill || fill->IsNone();
-}
-
 // Reads an archive object of the expected family for a field that owns it;
 // the class is checked before anything is made, and a back reference, which
 // would give one object two owners, is refused.
@@ -73,10 +66,10 @@ template <typename T> std::unique_ptr<T> ReadTyped(CArchive& ar)
     return std::unique_ptr<T>(static_cast<T*>(ar.ReadNewObject(RUNTIME_CLASS(T))));
 }
 
-void SerializeFill(CArchive& ar, VorelGDI::CFill*& field, bool transparency)
+void SerializeFill(CArchive& ar, Kernel::ClonePtr<VorelGDI::CFill>& field, bool transparency)
 {
     if (ar.IsStoring()) {
-        ar.WriteObject(field);
+        ar.WriteObject(field.get());
         return;
     }
     std::unique_ptr<VorelGDI::CFill> fill = ReadTyped<VorelGDI::CFill>(ar);
@@ -84,29 +77,35 @@ void SerializeFill(CArchive& ar, VorelGDI::CFill*& field, bool transparency)
     if (!fill)
         fill.reset(transparency ? static_cast<VorelGDI::CFill*>(new VorelGDI::CTransparencyNone)
                                 : new VorelGDI::CFillNone);
-    delete std::exchange(field, fill.release());
+    field.reset(fill.release());
 }
 
-void SerializeLineStyle(CArchive& ar, VorelGDI::CLineStyle*& field)
+void SerializeLineStyle(CArchive& ar, Kernel::ClonePtr<VorelGDI::CLineStyle>& field)
 {
     if (ar.IsStoring()) {
-        ar.WriteObject(field);
+        ar.WriteObject(field.get());
         return;
     }
     std::unique_ptr<VorelGDI::CLineStyle> style = ReadTyped<VorelGDI::CLineStyle>(ar);
     if (!style)
         style.reset(new VorelGDI::CLineStyleNone);
-    delete std::exchange(field, style.release());
+    field.reset(style.release());
 }
 
-template <typename T> void SerializeOwned(CArchive& ar, T*& field)
+template <typename T> void SerializeOwned(CArchive& ar, Kernel::ClonePtr<T>& field)
 {
-    if (ar.IsStoring()) {
-        ar.WriteObject(field);
-        return;
-    }
-    std::unique_ptr<T> read = ReadTyped<T>(ar);
-    delete std::exchange(field, read.release());
+    if (ar.IsStoring())
+        ar.WriteObject(field.get());
+    else
+        field.reset(ReadTyped<T>(ar).release());
+}
+
+// A brush fill of a kind that carries a shade loses it, as every reader does.
+void LoseShade(Kernel::ClonePtr<VorelGDI::CFill>& fill)
+{
+    VorelGDI::CFill* held = fill.release();
+    VorelGDI::LoseShadeFill(held);
+    fill.reset(held);
 }
 
 void SerializeFlag(CArchive& ar, bool& value)
@@ -114,25 +113,42 @@ void SerializeFlag(CArchive& ar, bool& value)
     VCFF::SerializeAsBool(ar, value);
 }
 
-// Writes the value unless it equals its default or the pass writes all.
-void WriteValueDefault(IClassProperty* node, const char16_t* key, const CVariant& value, bool isDefault)
+// The object of the key, written unless it is none (or null) and not
+// asked for. Read: a new object of the family replaces the field; a null
+// stored object gives the none kind; anything unreadable keeps it.
+template <typename T, typename None>
+void ExchangeAttribute(PropertyExchange& ex, const char16_t* key, Kernel::ClonePtr<T>& field,
+                       bool writeNone = false)
 {
-    if (!isDefault || node->WritesAllValues())
-        node->SetValue(CString(key), value);
-}
-
-// The fill of the key: a new object of the family replaces the field; a
-// null stored object gives the none kind; anything unreadable keeps it.
-template <typename T, typename None> void ReadAttribute(IClassProperty* node, const char16_t* key, T*& field)
-{
-    T* value = field;
-    if (ReadObjectProperty(node, key, value)) {
-        field = value;
+    if (ex.IsStoring()) {
+        if ((field && !field->IsNone()) || writeNone)
+            WriteObjectProperty(ex.GetNode(), key, field.get());
         return;
     }
+    T* value = field.release();
+    ReadObjectProperty(ex.GetNode(), key, value);
     // No object at all and no old one: the field holds the none kind.
-    if (!value)
-        field = new None;
+    field.reset(value ? value : new None);
+}
+
+// A value stored as one variant, written when `write` says so. Read back
+// through `fromVariant`, whose false refuses the whole read; a missing key
+// runs `missing`.
+template <typename ToVariant, typename FromVariant, typename Missing>
+bool ExchangeVariant(PropertyExchange& ex, const char16_t* key, bool write, ToVariant&& toVariant,
+                     FromVariant&& fromVariant, Missing&& missing)
+{
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        if (write)
+            node->SetValue(CString(key), toVariant());
+        return true;
+    }
+    CVariant value;
+    if (node->GetValue(CString(key), value))
+        return fromVariant(value);
+    missing();
+    return true;
 }
 
 // A copy made through the property form of the document's pass; null when
@@ -240,12 +256,12 @@ void DrawObject::Serialize(CArchive& ar)
     m_Scale.Serialize(ar);
     VCFF::Serialize(ar, static_cast<SIZE&>(m_Size));
 
-    SerializeFill(ar, m_pBrushFill, false);
-    VorelGDI::LoseShadeFill(m_pBrushFill);
-    SerializeFill(ar, m_pBrushTransparency, true);
-    SerializeFill(ar, m_pPenFill, false);
-    SerializeFill(ar, m_pPenTransparency, true);
-    SerializeLineStyle(ar, m_pLineStyle);
+    SerializeFill(ar, m_Attributes.m_pBrushFill, false);
+    LoseShade(m_Attributes.m_pBrushFill);
+    SerializeFill(ar, m_Attributes.m_pBrushTransparency, true);
+    SerializeFill(ar, m_Attributes.m_pPenFill, false);
+    SerializeFill(ar, m_Attributes.m_pPenTransparency, true);
+    SerializeLineStyle(ar, m_Attributes.m_pLineStyle);
 
     m_WrapOutline.Serialize(ar);
     SerializeFlag(ar, m_bCustomWrapOutline);
@@ -281,7 +297,7 @@ void DrawObject::Serialize(CArchive& ar)
     if (schema >= 7)
         SerializeEffects(ar);
     if (schema >= 8)
-        SerializeOwned(ar, m_pBorder);
+        SerializeOwned(ar, m_Attributes.m_pBorder);
     if (!storing && schema >= 9 && schema <= 12) {
         CString obsolete;
         VCFF::Serialize(ar, obsolete);
@@ -380,18 +396,25 @@ void DrawObject::Serialize(CArchive& ar)
     }
 
     if (!storing) {
-        const bool max = m_bScaleToFitMax;
-        const bool min = m_bScaleToFitMin;
-        const bool stretch = m_bStretchToFit;
-        const bool noScale = m_bNoScale;
-        SetScaleToFitMax(max);
-        SetScaleToFitMin(min);
-        SetStretchToFit(stretch);
-        SetNoScale(noScale);
+        ReapplyFitFlags();
         RecordExportName(AsPassDocument(ar.m_pDocument), this);
     }
     if (IDocument* document = AsPassDocument(ar.m_pDocument))
         document->StepProgress();
+}
+
+void DrawObject::ReapplyFitFlags()
+{
+    // Read flags may break the rule that only one is set: the last set in
+    // this order wins.
+    const bool max = m_bScaleToFitMax;
+    const bool min = m_bScaleToFitMin;
+    const bool stretch = m_bStretchToFit;
+    const bool noScale = m_bNoScale;
+    SetScaleToFitMax(max);
+    SetScaleToFitMin(min);
+    SetStretchToFit(stretch);
+    SetNoScale(noScale);
 }
 
 // ---------------------------------------------------------------- property form
@@ -408,74 +431,8 @@ bool DrawObject::GetProperties(IClassProperty* node)
     WriteAnnotationProperties(node);
     WriteUserPorts(node);
 
-    if (!m_bBoundsValid)
-        GetBBox();
-    const RECT empty{0, 0, 0, 0};
-    WriteRectProperty(node, u"BBox", m_rcBBox, empty);
-    WriteRectProperty(node, u"PathBBox", m_rcPathBBox, m_rcBBox);
-    WriteRectProperty(node, u"BaseBBox", m_rcBaseBBox, m_rcBBox);
-    WriteRectProperty(node, u"VisibleBBox", m_rcVisibleBBox, m_rcBaseBBox);
-    WriteValueDefault(node, u"Transform", m_Transform.ToVariant(), m_Transform.IsIdentity());
-    WriteScaleProperty(node, u"Scale", m_Scale);
-    WriteValueDefault(node, u"Size", CVariant(static_cast<const SIZE&>(m_Size)),
-                      m_Size.cx == 0 && m_Size.cy == 0);
-
-    if (!IsNoneOrNull(m_pBrushFill) || (m_pBrushFill && m_pBrushFill->GetShade() != 0))
-        WriteObjectProperty(node, u"BrushFill", m_pBrushFill);
-    if (!IsNoneOrNull(m_pBrushTransparency))
-        WriteObjectProperty(node, u"BrushTransparency", m_pBrushTransparency);
-    if (!IsNoneOrNull(m_pPenFill))
-        WriteObjectProperty(node, u"PenFill", m_pPenFill);
-    if (!IsNoneOrNull(m_pPenTransparency))
-        WriteObjectProperty(node, u"PenTransparency", m_pPenTransparency);
-    if (m_pLineStyle && !m_pLineStyle->IsNone())
-        WriteObjectProperty(node, u"LineStyle", m_pLineStyle);
-
-    WriteEmbeddedProperties(node, &m_WrapOutline, u"WrapOutline");
-    WriteBoolProperty(node, u"IsCustomWrapOutline", m_bCustomWrapOutline, false);
-    WriteBoolProperty(node, u"IsCropToWrap", m_bCropToWrap, false);
-    WriteObjectProperty(node, u"Hyperlink", m_pHyperlink);
-    if (m_ClipArea.GetCount() > 0)
-        WriteEmbeddedProperties(node, &m_ClipArea, u"ClipArea");
-    WriteIntPropertyDefault(node, u"ClipFeather", m_nClipFeather, 0);
-    WriteObjectProperty(node, u"WebExportInfo", m_pWebExportInfo);
-    WriteStringPropertyDefault(node, u"Label", m_strLabel, UnnamedLabel());
-    WriteObjectProperty(node, u"Border", m_pBorder);
-    WriteObjectProperty(node, u"FrontDecoration", m_pFrontDecoration);
-    WriteObjectProperty(node, u"BackDecoration", m_pBackDecoration);
-    WriteBoolProperty(node, u"Locked", m_bLocked, false);
-    WriteStringProperty(node, u"AnchorName", m_strAnchorName);
-    WriteObjectProperty(node, u"AnchorInfo", m_pAnchorInfo);
-    if (m_pObjectStyle) {
-        VCCryptoID id = m_pObjectStyle->GetId();
-        WriteEmbeddedProperties(node, &id, u"ObStyleId");
-    }
-    WriteObjectProperty(node, u"HiddenObject", m_pHiddenObject);
-    WriteBoolProperty(node, u"IsMergeField", m_bIsMergeField, false);
-    WriteBoolProperty(node, u"IsFrameObject", m_bIsFrameObject, false);
-    WriteBoolProperty(node, u"NoScale", m_bNoScale, false);
-    WriteBoolProperty(node, u"StretchToFit", m_bStretchToFit, false);
-    WriteBoolProperty(node, u"ScaleToFitMin", m_bScaleToFitMin, false);
-    WriteBoolProperty(node, u"ScaleToFitMax", m_bScaleToFitMax, true);
-    WriteLongPropertyDefault(node, u"FrameAlignment", m_nFrameAlignment, 4);
-    WriteLongPropertyDefault(node, u"OutlineApply", m_nOutlineApply, 15);
-    WriteBoolProperty(node, u"IsAttachedToBottom", m_bAttachedToBottom, false);
-    WriteBytePropertyDefault(node, u"PossStickiness", m_nPossStickiness, 0);
-    WriteBytePropertyDefault(node, u"Stickiness", m_nStickiness, 0);
-    WriteStringProperty(node, u"MergeField", m_strMergeField);
-    if (m_bHasRotationCentre) {
-        const CPoint centre = m_rcPathBBox.Normalized().CenterPoint();
-        if (m_ptRotationCentre != centre)
-            node->SetValue(CString(u"RotationCentre"),
-                           CVariant(static_cast<const POINT&>(m_ptRotationCentre)));
-    }
-    if (m_pWebFormObjectInfo)
-        WriteEmbeddedProperties(node, m_pWebFormObjectInfo, u"WebFormObjectInfo");
-    WriteStringProperty(node, u"ObjectID", m_strObjectID);
-    WriteLongPropertyDefault(node, u"WriteIdObject", m_nWriteIdObject, 0);
-    WriteLongPropertyDefault(node, u"WriteIdColumn", m_nWriteIdColumn, 0);
-    WriteLongPropertyDefault(node, u"WriteIdRow", m_nWriteIdRow, 0);
-    WriteLongPropertyDefault(node, u"WriteIdCell", m_nWriteIdCell, 0);
+    PropertyExchange ex(node, PropertyExchange::Store);
+    ExchangeProperties(ex);
 
     if (session)
         session->StepProgress();
@@ -492,78 +449,131 @@ bool DrawObject::SetProperties(IClassProperty* node)
         return false;
     ReadUserPorts(node);
 
-    m_bBoundsValid = true;
+    PropertyExchange ex(node, PropertyExchange::Load);
+    if (!ExchangeProperties(ex))
+        return false;
+
+    LoseShade(m_Attributes.m_pBrushFill);
+    VCTranslate::Translate(m_strLabel, VCTranslate::ObjectLabel);
+    VCTranslate::Translate(m_strAnchorName, kTranslateAnchorName);
+    if (m_pHiddenObject)
+        m_pHiddenObject->RelinkChildren();
+    ReapplyFitFlags();
+    if (VCClassPropertySession* session = node->GetSession()) {
+        RecordExportName(session->GetDocument(), this);
+        session->StepProgress();
+    }
+    return true;
+}
+
+bool DrawObject::ExchangeProperties(PropertyExchange& ex)
+{
+    IClassProperty* node = ex.GetNode();
+    const bool storing = ex.IsStoring();
+
+    // Each box left out equals the one it defaults to.
+    if (storing && !m_bBoundsValid)
+        GetBBox();
     RECT box = m_rcBBox;
-    ReadRectProperty(node, u"BBox", box, RECT{0, 0, 0, 0});
-    RECT pathBox = box;
-    ReadRectValue(node, u"PathBBox", pathBox);
-    RECT baseBox = box;
-    ReadRectValue(node, u"BaseBBox", baseBox);
-    RECT visibleBox = baseBox;
-    ReadRectValue(node, u"VisibleBBox", visibleBox);
-    m_rcBBox = box;
-    m_rcPathBBox = pathBox;
-    m_rcBaseBBox = baseBox;
-    m_rcVisibleBBox = visibleBox;
-
-    CVariant value;
-    if (node->GetValue(CString(u"Transform"), value)) {
-        if (!m_Transform.FromVariant(value))
-            return false;
-    } else if (node->FillsDefaults()) {
-        m_Transform.SetToIdentity();
-    }
-    ReadScaleProperty(node, u"Scale", m_Scale);
-    if (node->GetValue(CString(u"Size"), value)) {
-        SIZE size{};
-        if (!value.ToSize(size))
-            return false;
-        m_Size = size;
-    } else if (node->FillsDefaults()) {
-        m_Size = CSize(0, 0);
+    Exchange(ex, u"BBox", box, RECT{0, 0, 0, 0});
+    RECT pathBox = storing ? RECT(m_rcPathBBox) : box;
+    Exchange(ex, u"PathBBox", pathBox, box);
+    RECT baseBox = storing ? RECT(m_rcBaseBBox) : box;
+    Exchange(ex, u"BaseBBox", baseBox, box);
+    RECT visibleBox = storing ? RECT(m_rcVisibleBBox) : baseBox;
+    Exchange(ex, u"VisibleBBox", visibleBox, baseBox);
+    if (!storing) {
+        m_rcBBox = box;
+        m_rcPathBBox = pathBox;
+        m_rcBaseBBox = baseBox;
+        m_rcVisibleBBox = visibleBox;
+        m_bBoundsValid = true;
     }
 
-    ReadAttribute<VorelGDI::CFill, VorelGDI::CFillNone>(node, u"BrushFill", m_pBrushFill);
-    ReadAttribute<VorelGDI::CFill, VorelGDI::CTransparencyNone>(node, u"BrushTransparency",
-                                                                m_pBrushTransparency);
-    ReadAttribute<VorelGDI::CFill, VorelGDI::CFillNone>(node, u"PenFill", m_pPenFill);
-    ReadAttribute<VorelGDI::CFill, VorelGDI::CTransparencyNone>(node, u"PenTransparency", m_pPenTransparency);
-    ReadAttribute<VorelGDI::CLineStyle, VorelGDI::CLineStyleNone>(node, u"LineStyle", m_pLineStyle);
+    // The transform and the size are left out at the identity and at zero.
+    const bool fills = node->FillsDefaults();
+    const bool all = node->WritesAllValues();
+    if (!ExchangeVariant(
+            ex, u"Transform", all || !m_Transform.IsIdentity(), [this] { return m_Transform.ToVariant(); },
+            [this](const CVariant& value) { return m_Transform.FromVariant(value); },
+            [this, fills] {
+                if (fills)
+                    m_Transform.SetToIdentity();
+            }))
+        return false;
+    Exchange(ex, u"Scale", m_Scale);
+    if (!ExchangeVariant(
+            ex, u"Size", all || m_Size.cx != 0 || m_Size.cy != 0,
+            [this] { return CVariant(static_cast<const SIZE&>(m_Size)); },
+            [this](const CVariant& value) {
+                SIZE size{};
+                if (!value.ToSize(size))
+                    return false;
+                m_Size = size;
+                return true;
+            },
+            [this, fills] {
+                if (fills)
+                    m_Size = CSize(0, 0);
+            }))
+        return false;
 
-    if (IClassProperty* wrap = node->FindChild(u"WrapOutline")) {
+    // A brush fill of the none kind is still written when it carries a shade.
+    ExchangeAttribute<VorelGDI::CFill, VorelGDI::CFillNone>(ex, u"BrushFill", m_Attributes.m_pBrushFill,
+                                                            m_Attributes.m_pBrushFill &&
+                                                                m_Attributes.m_pBrushFill->GetShade() != 0);
+    ExchangeAttribute<VorelGDI::CFill, VorelGDI::CTransparencyNone>(ex, u"BrushTransparency",
+                                                                    m_Attributes.m_pBrushTransparency);
+    ExchangeAttribute<VorelGDI::CFill, VorelGDI::CFillNone>(ex, u"PenFill", m_Attributes.m_pPenFill);
+    ExchangeAttribute<VorelGDI::CFill, VorelGDI::CTransparencyNone>(ex, u"PenTransparency",
+                                                                    m_Attributes.m_pPenTransparency);
+    ExchangeAttribute<VorelGDI::CLineStyle, VorelGDI::CLineStyleNone>(ex, u"LineStyle",
+                                                                      m_Attributes.m_pLineStyle);
+
+    if (storing) {
+        WriteEmbeddedProperties(node, &m_WrapOutline, u"WrapOutline");
+    } else if (IClassProperty* wrap = node->FindChild(u"WrapOutline")) {
         if (!m_WrapOutline.SetProperties(wrap))
             return false;
     } else {
         m_WrapOutline.ResetWrapOutline();
     }
-    ReadBoolProperty(node, u"IsCustomWrapOutline", m_bCustomWrapOutline, false);
-    ReadBoolProperty(node, u"IsCropToWrap", m_bCropToWrap, false);
-    ReadObjectProperty(node, u"Hyperlink", m_pHyperlink);
-    if (IClassProperty* clip = node->FindChild(u"ClipArea")) {
+    Exchange(ex, u"IsCustomWrapOutline", m_bCustomWrapOutline, false);
+    Exchange(ex, u"IsCropToWrap", m_bCropToWrap, false);
+    ExchangeObject(ex, u"Hyperlink", m_pHyperlink);
+    if (storing) {
+        if (m_ClipArea.GetCount() > 0)
+            WriteEmbeddedProperties(node, &m_ClipArea, u"ClipArea");
+    } else if (IClassProperty* clip = node->FindChild(u"ClipArea")) {
         if (!m_ClipArea.SetProperties(clip))
             return false;
     } else {
         m_ClipArea.DeleteAll();
     }
-    ReadIntProperty(node, u"ClipFeather", m_nClipFeather, 0);
-    ReadObjectProperty(node, u"WebExportInfo", m_pWebExportInfo);
-    ReadStringPropertyDefault(node, u"Label", m_strLabel, UnnamedLabel());
-    ReadObjectProperty(node, u"Border", m_pBorder);
-    ReadObjectProperty(node, u"FrontDecoration", m_pFrontDecoration);
-    ReadObjectProperty(node, u"BackDecoration", m_pBackDecoration);
-    ReadBoolProperty(node, u"Locked", m_bLocked, false);
-    ReadStringProperty(node, u"AnchorName", m_strAnchorName);
-    ReadObjectProperty(node, u"AnchorInfo", m_pAnchorInfo);
-    if (!m_pAnchorInfo) {
+    Exchange(ex, u"ClipFeather", m_nClipFeather, 0);
+    ExchangeObject(ex, u"WebExportInfo", m_pWebExportInfo);
+    Exchange(ex, u"Label", m_strLabel, UnnamedLabel());
+    ExchangeObject(ex, u"Border", m_Attributes.m_pBorder);
+    ExchangeObject(ex, u"FrontDecoration", m_Attributes.m_pFrontDecoration);
+    ExchangeObject(ex, u"BackDecoration", m_Attributes.m_pBackDecoration);
+    Exchange(ex, u"Locked", m_bLocked, false);
+    Exchange(ex, u"AnchorName", m_strAnchorName);
+    ExchangeObject(ex, u"AnchorInfo", m_pAnchorInfo);
+    if (!storing && !m_pAnchorInfo) {
         // The keys of documents written before the anchor record existed.
         bool include = false;
         CString title;
         ReadBoolProperty(node, u"IncludeAnchorInNav", include, false);
         ReadStringProperty(node, u"AnchorTitle", title);
         if (include)
-            m_pAnchorInfo = new AnchorInfo(true, title, false, false, CString());
+            m_pAnchorInfo = std::make_unique<AnchorInfo>(true, title, false, false, CString());
     }
-    if (IClassProperty* styleNode = node->FindChild(u"ObStyleId")) {
+    if (storing) {
+        if (m_pObjectStyle) {
+            VCCryptoID id = m_pObjectStyle->GetId();
+            WriteEmbeddedProperties(node, &id, u"ObStyleId");
+        }
+    } else if (IClassProperty* styleNode = node->FindChild(u"ObStyleId")) {
         VCCryptoID id;
         if (!id.SetProperties(styleNode))
             return false;
@@ -572,61 +582,50 @@ bool DrawObject::SetProperties(IClassProperty* node)
         SetObjectStyle(style);
     }
     // Read apart so that the old chain goes as a whole.
-    DrawObject* hidden = nullptr;
-    if (ReadObjectProperty(node, u"HiddenObject", hidden))
+    DrawObject* hidden = storing ? m_pHiddenObject : nullptr;
+    if (ExchangeObject(ex, u"HiddenObject", hidden) && !storing)
         SetHiddenObject(hidden);
-    ReadBoolProperty(node, u"IsMergeField", m_bIsMergeField, false);
-    ReadBoolProperty(node, u"IsFrameObject", m_bIsFrameObject, false);
-    ReadBoolProperty(node, u"NoScale", m_bNoScale, false);
-    ReadBoolProperty(node, u"StretchToFit", m_bStretchToFit, false);
-    ReadBoolProperty(node, u"ScaleToFitMin", m_bScaleToFitMin, false);
-    ReadBoolProperty(node, u"ScaleToFitMax", m_bScaleToFitMax, true);
-    LONG number = m_nFrameAlignment;
-    ReadLongPropertyDefault(node, u"FrameAlignment", number, 4);
-    m_nFrameAlignment = number;
-    number = m_nOutlineApply;
-    ReadLongPropertyDefault(node, u"OutlineApply", number, 15);
-    m_nOutlineApply = number;
-    ReadBoolProperty(node, u"IsAttachedToBottom", m_bAttachedToBottom, false);
-    ReadBytePropertyDefault(node, u"PossStickiness", m_nPossStickiness, 0);
-    ReadBytePropertyDefault(node, u"Stickiness", m_nStickiness, 0);
-    ReadStringProperty(node, u"MergeField", m_strMergeField);
-    if (node->GetValue(CString(u"RotationCentre"), value)) {
-        POINT centre{};
-        if (!value.ToPoint(centre))
-            return false;
-        m_ptRotationCentre = centre;
-        m_bHasRotationCentre = true;
-    } else {
-        m_bHasRotationCentre = false;
-    }
-    if (IClassProperty* form = node->FindChild(u"WebFormObjectInfo")) {
+    Exchange(ex, u"IsMergeField", m_bIsMergeField, false);
+    Exchange(ex, u"IsFrameObject", m_bIsFrameObject, false);
+    Exchange(ex, u"NoScale", m_bNoScale, false);
+    Exchange(ex, u"StretchToFit", m_bStretchToFit, false);
+    Exchange(ex, u"ScaleToFitMin", m_bScaleToFitMin, false);
+    Exchange(ex, u"ScaleToFitMax", m_bScaleToFitMax, true);
+    ExchangeLong(ex, u"FrameAlignment", m_nFrameAlignment, 4);
+    ExchangeLong(ex, u"OutlineApply", m_nOutlineApply, 15);
+    Exchange(ex, u"IsAttachedToBottom", m_bAttachedToBottom, false);
+    Exchange(ex, u"PossStickiness", m_nPossStickiness, BYTE(0));
+    Exchange(ex, u"Stickiness", m_nStickiness, BYTE(0));
+    Exchange(ex, u"MergeField", m_strMergeField);
+    // Left out when it is where the centre would be without it, whatever
+    // the pass asks; a missing one means there is none.
+    const bool ownCentre =
+        m_bHasRotationCentre && m_ptRotationCentre != m_rcPathBBox.Normalized().CenterPoint();
+    if (!ExchangeVariant(
+            ex, u"RotationCentre", ownCentre,
+            [this] { return CVariant(static_cast<const POINT&>(m_ptRotationCentre)); },
+            [this](const CVariant& value) {
+                POINT centre{};
+                if (!value.ToPoint(centre))
+                    return false;
+                m_ptRotationCentre = centre;
+                m_bHasRotationCentre = true;
+                return true;
+            },
+            [this] { m_bHasRotationCentre = false; }))
+        return false;
+    if (storing) {
+        if (m_pWebFormObjectInfo)
+            WriteEmbeddedProperties(node, m_pWebFormObjectInfo.get(), u"WebFormObjectInfo");
+    } else if (IClassProperty* form = node->FindChild(u"WebFormObjectInfo")) {
         if (!GetWebFormObjectInfo(true)->SetProperties(form))
             return false;
     }
-    ReadStringProperty(node, u"ObjectID", m_strObjectID);
-    ReadLongPropertyDefault(node, u"WriteIdObject", m_nWriteIdObject, 0);
-    ReadLongPropertyDefault(node, u"WriteIdColumn", m_nWriteIdColumn, 0);
-    ReadLongPropertyDefault(node, u"WriteIdRow", m_nWriteIdRow, 0);
-    ReadLongPropertyDefault(node, u"WriteIdCell", m_nWriteIdCell, 0);
-
-    VorelGDI::LoseShadeFill(m_pBrushFill);
-    VCTranslate::Translate(m_strLabel, VCTranslate::ObjectLabel);
-    VCTranslate::Translate(m_strAnchorName, kTranslateAnchorName);
-    if (m_pHiddenObject)
-        m_pHiddenObject->RelinkChildren();
-    const bool max = m_bScaleToFitMax;
-    const bool min = m_bScaleToFitMin;
-    const bool stretch = m_bStretchToFit;
-    const bool noScale = m_bNoScale;
-    SetScaleToFitMax(max);
-    SetScaleToFitMin(min);
-    SetStretchToFit(stretch);
-    SetNoScale(noScale);
-    if (VCClassPropertySession* session = node->GetSession()) {
-        RecordExportName(session->GetDocument(), this);
-        session->StepProgress();
-    }
+    Exchange(ex, u"ObjectID", m_strObjectID);
+    ExchangeLong(ex, u"WriteIdObject", m_nWriteIdObject, 0);
+    ExchangeLong(ex, u"WriteIdColumn", m_nWriteIdColumn, 0);
+    ExchangeLong(ex, u"WriteIdRow", m_nWriteIdRow, 0);
+    ExchangeLong(ex, u"WriteIdCell", m_nWriteIdCell, 0);
     return true;
 }
 
@@ -678,6 +677,20 @@ DrawObject* DrawObject::DuplicateThroughDocument(IDornelDoc* document, const Dra
     return copy;
 }
 
+DrawObject* DrawObject::CopyDecoration(IDornelDoc* document, const DrawObject* decoration)
+{
+    // An object of no document yet, or a decoration the form cannot carry,
+    // is copied by class: none is lost, and a copy constructor never throws
+    // halfway.
+    if (!decoration)
+        return nullptr;
+    if (document) {
+        if (DrawObject* copy = CopyThroughProperties(document, decoration))
+            return copy;
+    }
+    return Duplicate(decoration);
+}
+
 void DrawObject::CopyFrom(const DrawObject* other)
 {
     if (!other || other == this)
@@ -720,44 +733,17 @@ void DrawObject::CopyFrom(const DrawObject* other)
     m_bDropHighlight = other->m_bDropHighlight;
     m_strAnchorName = other->m_strAnchorName;
 
-    delete std::exchange(m_pAnchorInfo,
-                         other->m_pAnchorInfo ? new AnchorInfo(*other->m_pAnchorInfo) : nullptr);
-    delete std::exchange(m_pWebExportInfo,
-                         other->m_pWebExportInfo ? other->m_pWebExportInfo->Clone() : nullptr);
+    m_pAnchorInfo.reset(other->m_pAnchorInfo ? new AnchorInfo(*other->m_pAnchorInfo) : nullptr);
+    m_pWebExportInfo = other->m_pWebExportInfo;
 
-    auto copyFill = [](VorelGDI::CFill*& field, const VorelGDI::CFill* from) {
-        delete std::exchange(field, from ? from->Clone() : nullptr);
-    };
-    copyFill(m_pBrushFill, other->m_pBrushFill);
-    copyFill(m_pBrushTransparency, other->m_pBrushTransparency);
-    copyFill(m_pPenFill, other->m_pPenFill);
-    copyFill(m_pSavedPenFill, other->m_pSavedPenFill);
-    copyFill(m_pPenTransparency, other->m_pPenTransparency);
-    delete std::exchange(m_pLineStyle, other->m_pLineStyle ? other->m_pLineStyle->Clone() : nullptr);
-    delete std::exchange(m_pSavedLineStyle,
-                         other->m_pSavedLineStyle ? other->m_pSavedLineStyle->Clone() : nullptr);
-
-    delete std::exchange(m_pBorder, other->m_pBorder ? other->m_pBorder->Clone() : nullptr);
-
-    // Decorations go through the document's property form. An object of no
-    // document yet, or a decoration the form cannot carry, copies them by
-    // class: none is lost, and a copy constructor never throws halfway.
+    // Decorations go through the document's property form, this object's
+    // or the other's.
     IDornelDoc* document = GetDocument();
     if (!document)
         document = const_cast<IDornelDoc*>(other->GetDocument());
-    const auto copyDecoration = [document](const DrawObject* decoration) -> DrawObject* {
-        if (!decoration)
-            return nullptr;
-        if (document) {
-            if (DrawObject* copy = CopyThroughProperties(document, decoration))
-                return copy;
-        }
-        return Duplicate(decoration);
-    };
-    delete std::exchange(m_pFrontDecoration, copyDecoration(other->m_pFrontDecoration));
-    delete std::exchange(m_pBackDecoration, copyDecoration(other->m_pBackDecoration));
+    m_Attributes.CopyFrom(other->m_Attributes, document);
 
-    delete std::exchange(m_pHyperlink, other->m_pHyperlink ? other->m_pHyperlink->Clone() : nullptr);
+    m_pHyperlink = other->m_pHyperlink;
 
     DeleteHiddenChain();
     DrawObject* last = nullptr;
@@ -772,7 +758,7 @@ void DrawObject::CopyFrom(const DrawObject* other)
         last = copy;
     }
 
-    delete std::exchange(m_pWebFormObjectInfo, nullptr);
+    m_pWebFormObjectInfo.reset();
     if (other->m_pWebFormObjectInfo)
         *GetWebFormObjectInfo(true) = *other->m_pWebFormObjectInfo;
 
@@ -822,23 +808,21 @@ DrawObject* DrawObject::TransferPlacement(DrawObject* n)
     std::unique_ptr<VorelGDI::CLineStyle> keptLine;
     // Taking the line off and back on files the current line and pen as the
     // saved ones; both objects get their own saved ones back afterwards.
-    std::unique_ptr<VorelGDI::CLineStyle> savedLines[2];
-    std::unique_ptr<VorelGDI::CFill> savedPens[2];
+    Kernel::ClonePtr<VorelGDI::CLineStyle> savedLines[2];
+    Kernel::ClonePtr<VorelGDI::CFill> savedPens[2];
     DrawObject* const lined[2] = {this, n};
     if (!GetEffectiveLineStyle().IsNone()) {
-        keptLine.reset(m_pLineStyle->Clone());
+        keptLine.reset(m_Attributes.m_pLineStyle->Clone());
         for (int i = 0; i < 2; ++i) {
-            if (lined[i]->m_pSavedLineStyle)
-                savedLines[i].reset(lined[i]->m_pSavedLineStyle->Clone());
-            if (lined[i]->m_pSavedPenFill)
-                savedPens[i].reset(lined[i]->m_pSavedPenFill->Clone());
+            savedLines[i] = lined[i]->m_Attributes.m_pSavedLineStyle;
+            savedPens[i] = lined[i]->m_Attributes.m_pSavedPenFill;
         }
         SetLineStyle(nullptr);
         n->SetLineStyle(nullptr);
     }
     std::unique_ptr<Border> keptBorder;
-    if (m_pBorder) {
-        keptBorder.reset(m_pBorder->Clone());
+    if (m_Attributes.m_pBorder) {
+        keptBorder.reset(m_Attributes.m_pBorder->Clone());
         SetBorder(nullptr);
         n->SetBorder(nullptr);
     }
@@ -911,8 +895,8 @@ DrawObject* DrawObject::TransferPlacement(DrawObject* n)
         n->SetLineStyle(keptLine.get());
         n->InvalidateBounds(InvalidateDelay);
         for (int i = 0; i < 2; ++i) {
-            delete std::exchange(lined[i]->m_pSavedLineStyle, savedLines[i].release());
-            delete std::exchange(lined[i]->m_pSavedPenFill, savedPens[i].release());
+            lined[i]->m_Attributes.m_pSavedLineStyle = std::move(savedLines[i]);
+            lined[i]->m_Attributes.m_pSavedPenFill = std::move(savedPens[i]);
         }
     }
     if (keptBorder) {

@@ -68,24 +68,24 @@ bool LayerInfo::CanEdit(bool ignoreVisibility) const
 
 bool LayerInfo::GetProperties(IClassProperty* node)
 {
-    WriteStringProperty(node, u"Name", m_Name);
-    WriteBoolProperty(node, u"Visible", m_Visible, true);
-    WriteBoolProperty(node, u"Printable", m_Printable, true);
-    WriteBoolProperty(node, u"Locked", m_Locked, false);
-    WriteBoolProperty(node, u"IsPrimaryLayer", m_IsPrimaryLayer, true);
-    WriteDwordPropertyDefault(node, u"Colour", m_Colour, DefaultColour);
-    WriteBoolProperty(node, u"MasterpageVisible", m_MasterpageVisible, true);
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool LayerInfo::SetProperties(IClassProperty* node)
 {
-    ReadStringProperty(node, u"Name", m_Name);
-    ReadBoolProperty(node, u"Visible", m_Visible, true);
-    ReadBoolProperty(node, u"Printable", m_Printable, true);
-    ReadBoolProperty(node, u"Locked", m_Locked, false);
-    ReadBoolProperty(node, u"IsPrimaryLayer", m_IsPrimaryLayer, true);
-    ReadDwordPropertyDefault(node, u"Colour", m_Colour, DefaultColour);
-    ReadBoolProperty(node, u"MasterpageVisible", m_MasterpageVisible, true);
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool LayerInfo::ExchangeProperties(PropertyExchange& ex)
+{
+    Exchange(ex, u"Name", m_Name);
+    Exchange(ex, u"Visible", m_Visible, true);
+    Exchange(ex, u"Printable", m_Printable, true);
+    Exchange(ex, u"Locked", m_Locked, false);
+    Exchange(ex, u"IsPrimaryLayer", m_IsPrimaryLayer, true);
+    Exchange(ex, u"Colour", m_Colour, DefaultColour);
+    Exchange(ex, u"MasterpageVisible", m_MasterpageVisible, true);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "platform/mfc/Types.h"
 
 class IClassProperty;
+class PropertyExchange;
 
 // The settings shared by the layers of one name across spreads: layers hold
 // it through a counted pointer.
@@ -53,4 +54,8 @@ public:
     bool m_IsPrimaryLayer = true;
     DWORD m_Colour = DefaultColour;
     bool m_MasterpageVisible = true;
+
+private:
+    // Each named property once, for writing and reading alike.
+    bool ExchangeProperties(PropertyExchange& ex);
 };

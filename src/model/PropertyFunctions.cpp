@@ -271,3 +271,131 @@ bool ReadDoublePropertyDefault(IClassProperty* node, const char16_t* key, double
 {
     return ReadValueDefault(node, key, value, def, kToFiniteDouble);
 }
+
+namespace {
+
+// Writes with `write` or reads with `read`, whichever the pass asks.
+template <typename Write, typename Read> bool Either(PropertyExchange& ex, Write&& write, Read&& read)
+{
+    if (ex.IsStoring()) {
+        write(ex.GetNode());
+        return true;
+    }
+    return read(ex.GetNode());
+}
+
+} // namespace
+
+bool Exchange(PropertyExchange& ex, const char16_t* key, bool& value, bool def)
+{
+    return Either(
+        ex, [&](IClassProperty* node) { WriteBoolProperty(node, key, value, def); },
+        [&](IClassProperty* node) { return ReadBoolProperty(node, key, value, def); });
+}
+
+bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, int def)
+{
+    return Either(
+        ex, [&](IClassProperty* node) { WriteIntPropertyDefault(node, key, value, def); },
+        [&](IClassProperty* node) { return ReadIntProperty(node, key, value, def); });
+}
+
+bool Exchange(PropertyExchange& ex, const char16_t* key, DWORD& value, DWORD def)
+{
+    return Either(
+        ex, [&](IClassProperty* node) { WriteDwordPropertyDefault(node, key, value, def); },
+        [&](IClassProperty* node) { return ReadDwordPropertyDefault(node, key, value, def); });
+}
+
+bool Exchange(PropertyExchange& ex, const char16_t* key, BYTE& value, BYTE def)
+{
+    return Either(
+        ex, [&](IClassProperty* node) { WriteBytePropertyDefault(node, key, value, def); },
+        [&](IClassProperty* node) { return ReadBytePropertyDefault(node, key, value, def); });
+}
+
+bool Exchange(PropertyExchange& ex, const char16_t* key, double& value, double def)
+{
+    return Either(
+        ex, [&](IClassProperty* node) { WriteDoublePropertyDefault(node, key, value, def); },
+        [&](IClassProperty* node) { return ReadDoublePropertyDefault(node, key, value, def); });
+}
+
+bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value)
+{
+    return Either(
+        ex, [&](IClassProperty* node) { WriteStringProperty(node, key, value); },
+        [&](IClassProperty* node) { return ReadStringProperty(node, key, value); });
+}
+
+bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString& def)
+{
+    return Either(
+        ex, [&](IClassProperty* node) { WriteStringPropertyDefault(node, key, value, def); },
+        [&](IClassProperty* node) { return ReadStringPropertyDefault(node, key, value, def); });
+}
+
+bool Exchange(PropertyExchange& ex, const char16_t* key, RECT& value, const RECT& def)
+{
+    return Either(
+        ex, [&](IClassProperty* node) { WriteRectProperty(node, key, value, def); },
+        [&](IClassProperty* node) { return ReadRectProperty(node, key, value, def); });
+}
+
+bool Exchange(PropertyExchange& ex, const char16_t* key, V2DLtScale& value)
+{
+    return Either(
+        ex, [&](IClassProperty* node) { WriteScaleProperty(node, key, value); },
+        [&](IClassProperty* node) { return ReadScaleProperty(node, key, value); });
+}
+
+bool ExchangeLong(PropertyExchange& ex, const char16_t* key, LONG& value, LONG def)
+{
+    return Either(
+        ex, [&](IClassProperty* node) { WriteLongPropertyDefault(node, key, value, def); },
+        [&](IClassProperty* node) { return ReadLongPropertyDefault(node, key, value, def); });
+}
+
+bool ExchangeAlways(PropertyExchange& ex, const char16_t* key, bool& value, bool def)
+{
+    return Either(
+        ex, [&](IClassProperty* node) { node->SetValue(key, CVariant(value)); },
+        [&](IClassProperty* node) { return ReadBoolProperty(node, key, value, def); });
+}
+
+bool ExchangeAlways(PropertyExchange& ex, const char16_t* key, int& value, int def)
+{
+    return Either(
+        ex, [&](IClassProperty* node) { WriteIntProperty(node, key, value); },
+        [&](IClassProperty* node) { return ReadIntProperty(node, key, value, def); });
+}
+
+bool ExchangeAlways(PropertyExchange& ex, const char16_t* key, double& value, double def)
+{
+    return Either(
+        ex, [&](IClassProperty* node) { node->SetValue(key, CVariant(value)); },
+        [&](IClassProperty* node) { return ReadDoublePropertyDefault(node, key, value, def); });
+}
+
+bool ExchangeEnum(PropertyExchange& ex, const char16_t* key, int& value, int def,
+                  std::span<const Kernel::EnumName> names)
+{
+    return Either(
+        ex, [&](IClassProperty* node) { CP_PutEnum(node, key, value, def, names); },
+        [&](IClassProperty* node) { return CP_GetEnum(node, key, value, def, names); });
+}
+
+bool ExchangeEnumOrDefault(PropertyExchange& ex, const char16_t* key, int& value, int def,
+                           std::span<const Kernel::EnumName> names)
+{
+    const bool found = ExchangeEnum(ex, key, value, def, names);
+    if (!found && ex.IsLoading())
+        value = def;
+    return found;
+}
+
+bool ExchangeEmbedded(PropertyExchange& ex, const char16_t* key, IPropHandler* object)
+{
+    return ex.IsStoring() ? WriteEmbeddedProperties(ex.GetNode(), object, key)
+                          : ReadEmbeddedProperties(ex.GetNode(), object, key);
+}

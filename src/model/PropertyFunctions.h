@@ -6,6 +6,7 @@
 #include "platform/kernel/EnumName.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/IPropHandler.h"
+#include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
@@ -160,4 +161,86 @@ template <typename T> bool ReadObjectProperty(IClassProperty* node, const char16
     }
     object = old;
     return old != nullptr;
+}
+
+// The same values in either direction of a property pass: one call names
+// the key, the field and the default, and writes it with the writer above
+// or reads it with the reader that has a default. The answer is the
+// reader's, and true when writing.
+bool Exchange(PropertyExchange& ex, const char16_t* key, bool& value, bool def);
+bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, int def);
+bool Exchange(PropertyExchange& ex, const char16_t* key, DWORD& value, DWORD def);
+bool Exchange(PropertyExchange& ex, const char16_t* key, BYTE& value, BYTE def);
+bool Exchange(PropertyExchange& ex, const char16_t* key, double& value, double def);
+// An empty string is left out and is the default.
+bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value);
+bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString& def);
+bool Exchange(PropertyExchange& ex, const char16_t* key, RECT& value, const RECT& def);
+// The identity scale is the default.
+bool Exchange(PropertyExchange& ex, const char16_t* key, V2DLtScale& value);
+// Stored as a long rather than an int (LONG and int are one type here, so
+// the stored type needs its own name).
+bool ExchangeLong(PropertyExchange& ex, const char16_t* key, LONG& value, LONG def);
+// Written even when equal to the default; reading still fills the default.
+bool ExchangeAlways(PropertyExchange& ex, const char16_t* key, bool& value, bool def);
+bool ExchangeAlways(PropertyExchange& ex, const char16_t* key, int& value, int def);
+bool ExchangeAlways(PropertyExchange& ex, const char16_t* key, double& value, double def);
+// By name through a name table, as CP_PutEnum and CP_GetEnum.
+bool ExchangeEnum(PropertyExchange& ex, const char16_t* key, int& value, int def,
+                  std::span<const Kernel::EnumName> names);
+// The same, but a missing key reads as the default whether or not the pass
+// fills defaults (options whose stored absence means the default).
+bool ExchangeEnumOrDefault(PropertyExchange& ex, const char16_t* key, int& value, int def,
+                           std::span<const Kernel::EnumName> names);
+// The object's own properties in a child of the key (the node itself for a
+// null key), as WriteEmbeddedProperties and ReadEmbeddedProperties.
+bool ExchangeEmbedded(PropertyExchange& ex, const char16_t* key, IPropHandler* object);
+
+// Enumerations stored as numbers.
+template <typename E>
+requires std::is_enum_v<E>
+bool ExchangeLong(PropertyExchange& ex, const char16_t* key, E& value, E def)
+{
+    LONG number = static_cast<LONG>(value);
+    const bool found = ExchangeLong(ex, key, number, static_cast<LONG>(def));
+    value = static_cast<E>(number);
+    return found;
+}
+
+// Enumerations stored by the name table of the enumeration.
+template <typename E>
+requires std::is_enum_v<E>
+bool ExchangeEnum(PropertyExchange& ex, const char16_t* key, E& value, E def)
+{
+    int number = static_cast<int>(value);
+    const bool found = ExchangeEnum(ex, key, number, static_cast<int>(def), Kernel::EnumTraits<E>::c_names);
+    value = static_cast<E>(number);
+    return found;
+}
+
+// An owned object, as WriteObjectProperty and ReadObjectProperty.
+template <typename T>
+bool ExchangeObject(PropertyExchange& ex, const char16_t* key, T*& object, int flags = 0)
+{
+    if (ex.IsStoring()) {
+        WriteObjectProperty(ex.GetNode(), key, object, flags);
+        return true;
+    }
+    return ReadObjectProperty(ex.GetNode(), key, object);
+}
+
+// The same for an owning holder (Kernel::ClonePtr, std::unique_ptr).
+template <typename P>
+requires requires(P& p)
+{
+    p.get();
+    p.release();
+    p.reset();
+}
+bool ExchangeObject(PropertyExchange& ex, const char16_t* key, P& owner, int flags = 0)
+{
+    auto* object = owner.release();
+    const bool answer = ExchangeObject(ex, key, object, flags);
+    owner.reset(object);
+    return answer;
 }

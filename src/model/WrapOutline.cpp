@@ -166,29 +166,35 @@ void WrapOutline::Serialize(CArchive& ar)
 
 bool WrapOutline::GetProperties(IClassProperty* node)
 {
-    CP_PutEnum(node, u"WrapStyle", m_nWrapStyle, 0, StyleNames());
-    CP_PutEnum(node, u"WrapToSide", m_nWrapToSide, 0, SideNames());
-    WriteRectProperty(node, u"Borders", m_rcBorders, kDefaultBorders);
-    if (m_Outline.GetCount() > 0)
-        WriteEmbeddedProperties(node, &m_Outline, u"Outline");
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool WrapOutline::SetProperties(IClassProperty* node)
 {
-    // Missing values read as the defaults whatever the pass asks: the
-    // outline is replaced as a whole.
-    int style = 0;
-    int side = 0;
-    CP_GetEnum(node, u"WrapStyle", style, 0, StyleNames());
-    CP_GetEnum(node, u"WrapToSide", side, 0, SideNames());
-    RECT borders = kDefaultBorders;
-    ReadRectValue(node, u"Borders", borders);
-    V2DPolyCurve outline;
-    if (IClassProperty* child = node->FindChild(u"Outline")) {
-        if (!outline.SetProperties(child))
-            return false;
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool WrapOutline::ExchangeProperties(PropertyExchange& ex)
+{
+    // Read into the defaults whatever the pass asks: the outline is
+    // replaced as a whole, and not at all when its curves do not read.
+    const bool storing = ex.IsStoring();
+    int style = storing ? m_nWrapStyle : 0;
+    int side = storing ? m_nWrapToSide : 0;
+    RECT borders = storing ? RECT(m_rcBorders) : RECT(kDefaultBorders);
+    ExchangeEnum(ex, u"WrapStyle", style, 0, StyleNames());
+    ExchangeEnum(ex, u"WrapToSide", side, 0, SideNames());
+    Exchange(ex, u"Borders", borders, kDefaultBorders);
+    if (storing) {
+        if (m_Outline.GetCount() > 0)
+            ExchangeEmbedded(ex, u"Outline", &m_Outline);
+        return true;
     }
+    V2DPolyCurve outline;
+    if (ex.GetNode()->FindChild(u"Outline") && !ExchangeEmbedded(ex, u"Outline", &outline))
+        return false;
     m_nWrapStyle = style;
     m_nWrapToSide = side;
     m_rcBorders = borders;

@@ -4,6 +4,7 @@
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/mfc/CRect.h"
 
+class PropertyExchange;
 class V2DLtBase;
 class VCAttributesMgr;
 
@@ -79,6 +80,9 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
 private:
+    // Each named property once, for writing and reading alike.
+    bool ExchangeProperties(PropertyExchange& ex);
+
     V2DPolyCurve m_Outline;
     LONG m_nWrapStyle = 0;
     LONG m_nWrapToSide = 0;

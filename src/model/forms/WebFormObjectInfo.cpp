@@ -63,27 +63,24 @@ void WebFormObjectInfo::Serialize(CArchive& ar)
 
 bool WebFormObjectInfo::GetProperties(IClassProperty* node)
 {
-    WriteBoolProperty(node, u"LabelNextWebFormItem", m_bLabelNextWebFormItem, false);
-    WriteBoolProperty(node, u"ImageButton", m_bImageButton, false);
-    CP_PutEnum(node, u"ImageButtonAction", m_nImageButtonAction, 0, kImageButtonActionNames);
-    CP_PutEnum(node, u"ECommType", m_nECommType, 0, kECommTypeNames);
-    WriteIntPropertyDefault(node, u"ItemIndex", m_nItemIndex, 0);
-    WriteIntPropertyDefault(node, u"Option", m_nOption, 0);
-    WriteIntPropertyDefault(node, u"RadioIndex", m_nRadioIndex, 0);
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool WebFormObjectInfo::SetProperties(IClassProperty* node)
 {
-    ReadBoolProperty(node, u"LabelNextWebFormItem", m_bLabelNextWebFormItem, false);
-    ReadBoolProperty(node, u"ImageButton", m_bImageButton, false);
-    // A missing or unknown name reads as 0.
-    if (!CP_GetEnum(node, u"ImageButtonAction", m_nImageButtonAction, 0, kImageButtonActionNames))
-        m_nImageButtonAction = 0;
-    if (!CP_GetEnum(node, u"ECommType", m_nECommType, 0, kECommTypeNames))
-        m_nECommType = 0;
-    ReadIntProperty(node, u"ItemIndex", m_nItemIndex, 0);
-    ReadIntProperty(node, u"Option", m_nOption, 0);
-    ReadIntProperty(node, u"RadioIndex", m_nRadioIndex, 0);
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool WebFormObjectInfo::ExchangeProperties(PropertyExchange& ex)
+{
+    Exchange(ex, u"LabelNextWebFormItem", m_bLabelNextWebFormItem, false);
+    Exchange(ex, u"ImageButton", m_bImageButton, false);
+    ExchangeEnumOrDefault(ex, u"ImageButtonAction", m_nImageButtonAction, 0, kImageButtonActionNames);
+    ExchangeEnumOrDefault(ex, u"ECommType", m_nECommType, 0, kECommTypeNames);
+    Exchange(ex, u"ItemIndex", m_nItemIndex, 0);
+    Exchange(ex, u"Option", m_nOption, 0);
+    Exchange(ex, u"RadioIndex", m_nRadioIndex, 0);
     return true;
 }

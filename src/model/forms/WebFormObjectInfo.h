@@ -3,6 +3,7 @@
 #include "platform/kernel/IPropHandler.h"
 
 class CArchive;
+class PropertyExchange;
 
 // What a drawable that is not a form control contributes to a web form: it
 // labels the next control, acts as a button, or plays a role in a generated
@@ -78,6 +79,9 @@ public:
     void SetRadioIndex(int index) { m_nRadioIndex = index; }
 
 private:
+    // Each named property once, for writing and reading alike.
+    bool ExchangeProperties(PropertyExchange& ex);
+
     bool m_bLabelNextWebFormItem = false;
     bool m_bImageButton = false;
     int m_nImageButtonAction = ActionNormal;

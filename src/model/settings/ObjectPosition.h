@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DrawAttributes.h"
 #include "model/Tree.h"
 #include "model/connect/Connectable.h"
 #include "platform/common/VCRect.h"
@@ -7,18 +8,15 @@
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DPolyCurve.h"
 
-class Border;
 class DrawObject;
-
-namespace VorelGDI {
-class CFill;
-class CLineStyle;
-} // namespace VorelGDI
 
 // A snapshot of one drawable's placement, so that a command can put the
 // object back exactly as it was. Its children in the tree are the
 // snapshots of the object's children, in their order. The object is not
-// owned; whoever keeps the snapshot keeps the object alive.
+// owned; whoever keeps the snapshot keeps the object alive. The object
+// records and restores its own state (DrawObject::RecordPosition and
+// RestorePosition, which each kind extends); the snapshot keeps the place
+// in the tree.
 //
 // Always recorded: the local transform, the place in the tree, the
 // connector links and the stickiness. A full snapshot also records the
@@ -47,6 +45,9 @@ public:
     const V2DLtGeneral& GetTransform() const { return m_Transform; }
 
 private:
+    // The object fills in and reads back its own state.
+    friend class DrawObject;
+
     DrawObject* m_pObject;
     V2DLtGeneral m_Transform;
     bool m_bFull;
@@ -57,16 +58,8 @@ private:
     V2DLtScale m_Scale;
     CPoint m_ptRotationCentre;
     bool m_bHasRotationCentre = false;
-    VorelGDI::CFill* m_pPenFill = nullptr;
-    VorelGDI::CFill* m_pSavedPenFill = nullptr;
-    VorelGDI::CFill* m_pPenTransparency = nullptr;
-    VorelGDI::CFill* m_pBrushFill = nullptr;
-    VorelGDI::CFill* m_pBrushTransparency = nullptr;
-    VorelGDI::CLineStyle* m_pLineStyle = nullptr;
-    VorelGDI::CLineStyle* m_pSavedLineStyle = nullptr;
-    Border* m_pBorder = nullptr;
-    DrawObject* m_pFrontDecoration = nullptr;
-    DrawObject* m_pBackDecoration = nullptr;
+    // Fills, line, border and decorations, as the object copies them.
+    DrawAttributes m_Attributes;
     V2DPolyCurve m_ClipArea;
     int m_nClipFeather = 0;
     // Where the object stood: parent and previous sibling (not owned).

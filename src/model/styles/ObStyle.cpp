@@ -354,13 +354,21 @@ void ObStyle::Serialize(CArchive& ar)
     VCTranslate::Translate(m_strLabel, kStyleNameTranslation);
 }
 
+bool ObStyle::ExchangeProperties(PropertyExchange& ex)
+{
+    const bool ok =
+        ex.IsStoring() ? (m_Id.GetProperties(ex.GetNode()), true) : m_Id.SetProperties(ex.GetNode());
+    Exchange(ex, kLabelKey, m_strLabel);
+    Exchange(ex, kEditedKey, m_bEdited, false);
+    Exchange(ex, kTempKey, m_bTemporary, false);
+    Exchange(ex, kPreviewStyleKey, m_nPreviewStyle, 0);
+    return ok;
+}
+
 bool ObStyle::GetProperties(IClassProperty* node)
 {
-    m_Id.GetProperties(node);
-    WriteStringProperty(node, kLabelKey, m_strLabel);
-    WriteBoolProperty(node, kEditedKey, m_bEdited, false);
-    WriteBoolProperty(node, kTempKey, m_bTemporary, false);
-    WriteDwordPropertyDefault(node, kPreviewStyleKey, m_nPreviewStyle, 0);
+    PropertyExchange ex(node, PropertyExchange::Store);
+    ExchangeProperties(ex);
     WriteEmbeddedProperties(node, &m_DefinedIds, kDefinedIdsKey);
     if (!m_Attributes.isEmpty()) {
         IClassProperty* list = node->AddChild(kAttributesKey);
@@ -387,11 +395,8 @@ bool ObStyle::GetProperties(IClassProperty* node)
 
 bool ObStyle::SetProperties(IClassProperty* node)
 {
-    bool ok = m_Id.SetProperties(node);
-    ReadStringProperty(node, kLabelKey, m_strLabel);
-    ReadBoolProperty(node, kEditedKey, m_bEdited, false);
-    ReadBoolProperty(node, kTempKey, m_bTemporary, false);
-    ReadDwordPropertyDefault(node, kPreviewStyleKey, m_nPreviewStyle, 0);
+    PropertyExchange ex(node, PropertyExchange::Load);
+    bool ok = ExchangeProperties(ex);
     if (IClassProperty* ids = node->FindChild(kDefinedIdsKey))
         ok = m_DefinedIds.SetProperties(ids) && ok;
     if (IClassProperty* list = node->FindChild(kAttributesKey)) {

@@ -15,6 +15,7 @@
 
 class DornelDoc;
 class ObStyleAtt;
+class PropertyExchange;
 
 namespace VorelGDI {
 class CBitmapRC;
@@ -123,6 +124,9 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
 private:
+    // The identity and the plain settings, each once for both directions;
+    // the lists that follow them differ by direction.
+    bool ExchangeProperties(PropertyExchange& ex);
     void DeleteAttributes();
 
     QVector<ObStyleAtt*> m_Attributes;

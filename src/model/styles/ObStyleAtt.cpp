@@ -99,16 +99,27 @@ void ObStyleAtt::Serialize(CArchive& ar)
     VCFF::SerializeAsDWord(ar, m_nKindId);
 }
 
+namespace {
+
+// The one property of the attribute, for both directions.
+void ExchangeKind(PropertyExchange& ex, int& kindId)
+{
+    Exchange(ex, kKindKey, kindId, 0);
+}
+
+} // namespace
+
 bool ObStyleAtt::GetProperties(IClassProperty* node)
 {
-    if (m_nKindId != 0 || node->WritesAllValues())
-        WriteIntProperty(node, kKindKey, m_nKindId);
+    PropertyExchange ex(node, PropertyExchange::Store);
+    ExchangeKind(ex, m_nKindId);
     return true;
 }
 
 bool ObStyleAtt::SetProperties(IClassProperty* node)
 {
-    ReadIntProperty(node, kKindKey, m_nKindId, 0);
+    PropertyExchange ex(node, PropertyExchange::Load);
+    ExchangeKind(ex, m_nKindId);
     return true;
 }
 

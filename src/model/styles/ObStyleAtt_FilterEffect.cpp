@@ -1008,11 +1008,20 @@ void ObStyleAtt_FilterEffect::Serialize(CArchive& ar)
     }
 }
 
+bool ObStyleAtt_FilterEffect::ExchangeProperties(PropertyExchange& ex)
+{
+    RECT rect = m_rcReference;
+    Exchange(ex, kReferenceKey, rect, CRect());
+    m_rcReference = rect;
+    ExchangeObject(ex, kEffectsKey, m_pEffects);
+    return true;
+}
+
 bool ObStyleAtt_FilterEffect::GetProperties(IClassProperty* node)
 {
     ObStyleAtt_Object::GetProperties(node);
-    WriteRectProperty(node, kReferenceKey, m_rcReference, CRect());
-    WriteObjectProperty(node, kEffectsKey, m_pEffects.get());
+    PropertyExchange ex(node, PropertyExchange::Store);
+    ExchangeProperties(ex);
     IClassProperty* list = node->AddChild(kComponentsKey);
     for (const auto& component : m_Components)
         WriteObjectProperty(list, kItemKey, component.get(), kWriteObjectAlways);
@@ -1022,12 +1031,8 @@ bool ObStyleAtt_FilterEffect::GetProperties(IClassProperty* node)
 bool ObStyleAtt_FilterEffect::SetProperties(IClassProperty* node)
 {
     bool ok = ObStyleAtt_Object::SetProperties(node);
-    RECT rect = m_rcReference;
-    ReadRectProperty(node, kReferenceKey, rect, CRect());
-    m_rcReference = rect;
-    CLayerEffects* effects = m_pEffects.release();
-    ReadObjectProperty(node, kEffectsKey, effects);
-    m_pEffects.reset(effects);
+    PropertyExchange ex(node, PropertyExchange::Load);
+    ExchangeProperties(ex);
     if (IClassProperty* list = node->FindChild(kComponentsKey)) {
         DeleteComponents();
         QVector<IClassProperty*> items;

@@ -9,6 +9,7 @@
 class CLayerEffects;
 class DrawObject;
 class ObStyleAtt_FilterEffect;
+class PropertyExchange;
 
 // One property of a filter-effect attribute's layer effects, named by its
 // component id (400 to 829).
@@ -108,6 +109,9 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
 private:
+    // The rectangle and the effects, each once for both directions; the
+    // components that follow differ by direction.
+    bool ExchangeProperties(PropertyExchange& ex);
     void DeleteComponents();
     void AdoptComponents();
 

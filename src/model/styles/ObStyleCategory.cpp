@@ -144,15 +144,28 @@ void ObStyleCategory::Serialize(CArchive& ar)
     m_bLoaded = true;
 }
 
+bool ObStyleCategory::ExchangeProperties(PropertyExchange& ex)
+{
+    const bool ok =
+        ex.IsStoring() ? (m_Id.GetProperties(ex.GetNode()), true) : m_Id.SetProperties(ex.GetNode());
+    // The name is written translated; reading translates it once the
+    // whole category is read.
+    CString name = m_strName;
+    if (ex.IsStoring())
+        VCTranslate::Translate(name, kNameTranslation);
+    Exchange(ex, kNameKey, name);
+    if (ex.IsLoading())
+        m_strName = name;
+    Exchange(ex, kEditedKey, m_bEdited, false);
+    Exchange(ex, kOrderKey, m_nOrder, -1);
+    return ok;
+}
+
 bool ObStyleCategory::GetProperties(IClassProperty* node)
 {
     ObStyleCategoryParent::GetProperties(node);
-    m_Id.GetProperties(node);
-    CString name = m_strName;
-    VCTranslate::Translate(name, kNameTranslation);
-    WriteStringProperty(node, kNameKey, name);
-    WriteBoolProperty(node, kEditedKey, m_bEdited, false);
-    WriteIntPropertyDefault(node, kOrderKey, m_nOrder, -1);
+    PropertyExchange ex(node, PropertyExchange::Store);
+    ExchangeProperties(ex);
     if (BelongsToDocument(node)) {
         for (const ObStylePtr& style : m_Styles) {
             if (WorthWriting(*style))
@@ -167,10 +180,8 @@ bool ObStyleCategory::SetProperties(IClassProperty* node)
     // A sub-category that does not read is dropped on its own; it does not
     // take this category with it.
     ObStyleCategoryParent::SetProperties(node);
-    const bool ok = m_Id.SetProperties(node);
-    ReadStringProperty(node, kNameKey, m_strName);
-    ReadBoolProperty(node, kEditedKey, m_bEdited, false);
-    ReadIntProperty(node, kOrderKey, m_nOrder, -1);
+    PropertyExchange ex(node, PropertyExchange::Load);
+    const bool ok = ExchangeProperties(ex);
     if (BelongsToDocument(node)) {
         QVector<IClassProperty*> items;
         node->GetChildren(kStyleKey, items);

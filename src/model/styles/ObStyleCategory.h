@@ -7,6 +7,8 @@
 #include "platform/kernel/CRefCount.h"
 #include "platform/mfc/CString.h"
 
+class PropertyExchange;
+
 // A named category of object styles, with sub-categories; shared through
 // Kernel::CPtr. Known in the document and application sheets by its id.
 class ObStyleCategory : public ObStyleCategoryParent, public Kernel::CRefCount
@@ -54,6 +56,9 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
 private:
+    // The identity and the plain settings, each once for both directions.
+    bool ExchangeProperties(PropertyExchange& ex);
+
     int m_nOrder = -1;
     VCCryptoID m_Id;
     CString m_strName;

@@ -145,7 +145,7 @@ void EffectPreviewWnd::Draw()
     rc->SetIsForCurrentScreen(true);
     WorldTransformScope scope(*rc, m_pTarget->GetWorldTransform());
     if (RenderEffects(*rc) != 2)
-        m_pTarget->RenderContent(*rc);
+        m_pTarget->RenderAttributedContent(*rc);
 }
 
 void EffectPreviewWnd::GetDragOffset(double& dx, double& dy) const

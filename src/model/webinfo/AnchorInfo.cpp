@@ -52,20 +52,22 @@ AnchorInfo& AnchorInfo::operator=(const AnchorInfo& other)
 
 bool AnchorInfo::GetProperties(IClassProperty* node)
 {
-    WriteBoolProperty(node, kIncludeKey, m_bIncludeAnchorInNav, false);
-    WriteStringProperty(node, kTitleKey, m_strAnchorTitle);
-    WriteBoolProperty(node, kSeparatorBeforeKey, m_bSeparatorBefore, false);
-    WriteBoolProperty(node, kSeparatorAfterKey, m_bSeparatorAfter, false);
-    WriteStringProperty(node, kDescriptionKey, m_strNavDescription);
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool AnchorInfo::SetProperties(IClassProperty* node)
 {
-    ReadBoolProperty(node, kIncludeKey, m_bIncludeAnchorInNav, false);
-    ReadStringProperty(node, kTitleKey, m_strAnchorTitle);
-    ReadBoolProperty(node, kSeparatorBeforeKey, m_bSeparatorBefore, false);
-    ReadBoolProperty(node, kSeparatorAfterKey, m_bSeparatorAfter, false);
-    ReadStringProperty(node, kDescriptionKey, m_strNavDescription);
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool AnchorInfo::ExchangeProperties(PropertyExchange& ex)
+{
+    Exchange(ex, kIncludeKey, m_bIncludeAnchorInNav, false);
+    Exchange(ex, kTitleKey, m_strAnchorTitle);
+    Exchange(ex, kSeparatorBeforeKey, m_bSeparatorBefore, false);
+    Exchange(ex, kSeparatorAfterKey, m_bSeparatorAfter, false);
+    Exchange(ex, kDescriptionKey, m_strNavDescription);
     return true;
 }

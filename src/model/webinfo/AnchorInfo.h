@@ -3,6 +3,8 @@
 #include "platform/common/VCObject.h"
 #include "platform/mfc/CString.h"
 
+class PropertyExchange;
+
 // The settings of an anchor (a named target inside a page) that the
 // navigation writers use when anchors are listed in navigation bars.
 class AnchorInfo : public VCObject
@@ -38,6 +40,9 @@ public:
     void SetNavDescription(const CString& description) { m_strNavDescription = description; }
 
 private:
+    // Each named property once, for writing and reading alike.
+    bool ExchangeProperties(PropertyExchange& ex);
+
     bool m_bIncludeAnchorInNav = false;
     CString m_strAnchorTitle;
     bool m_bSeparatorBefore = false;

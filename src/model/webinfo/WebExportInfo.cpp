@@ -28,14 +28,6 @@ constexpr Kernel::EnumName kTextExportOptionNames[] = {{0, u"Optimise"}, {1, u"P
 // The stored names of the three-valued options are not their meanings.
 constexpr Kernel::EnumName kTriStateNames[] = {{0, u"DocDefault"}, {1, u"False"}, {2, u"True"}};
 
-// An enumeration key whose name is missing or unknown stores the default.
-void ReadEnum(IClassProperty* node, const char16_t* key, int& value, int def,
-              std::span<const Kernel::EnumName> names)
-{
-    if (!CP_GetEnum(node, key, value, def, names))
-        value = def;
-}
-
 // Nearest integer, the even one at exact halves.
 long long RoundHalfEven(double x)
 {
@@ -74,10 +66,7 @@ WebExportInfo::WebExportInfo(const WebExportInfo& other)
     *this = other;
 }
 
-WebExportInfo::~WebExportInfo()
-{
-    delete m_pUserOutputFile;
-}
+WebExportInfo::~WebExportInfo() = default;
 
 WebExportInfo* WebExportInfo::Clone() const
 {
@@ -224,66 +213,61 @@ void WebExportInfo::Serialize(CArchive& ar)
 
 bool WebExportInfo::GetProperties(IClassProperty* node)
 {
-    WriteBoolProperty(node, u"ErrorFree", m_bErrorFree, true);
-    WriteBoolProperty(node, u"UseDefaultAltText", m_bUseDefaultAltText, true);
-    WriteStringProperty(node, u"AltText", m_strAltText);
-    WriteStringProperty(node, u"TitleText", m_strTitleText);
-    CP_PutEnum(node, u"WebPictureOption", m_nWebPictureOption, PictureDefault, kWebPictureOptionNames);
-    WriteBoolProperty(node, u"OverrideJpegCompression", m_bOverrideJpegCompression, false);
-    WriteIntPropertyDefault(node, u"Jpeg100Compression", m_nJpegCompression, kPropertyJpegDefault);
-    CP_PutEnum(node, u"PictureResampleOption", m_nPictureResampleOption, ResampleDefault,
-               kResampleOptionNames);
-    CP_PutEnum(node, u"TextExportOption", m_nTextExportOption, TextOptimise, kTextExportOptionNames);
-    WriteBoolProperty(node, u"ExcludeFromOptimisation", m_bExcludeFromOptimisation, false);
-    WriteDwordPropertyDefault(node, u"WebErrorAction", m_dwWebErrorAction, 0);
-    CP_PutEnum(node, u"WebPicType", m_nWebPicType, PicAuto, kWebPicTypeNames);
-    CP_PutEnum(node, u"ErrorAction", m_nErrorAction, Ignore, kErrorActionNames);
-    CP_PutEnum(node, u"TreeOutputType", m_nTreeOutputType, TreeDefault, kTreeOutputTypeNames);
-    WriteObjectProperty(node, u"WebOutputFile", m_pUserOutputFile, kWriteObjectAlways);
-    CP_PutEnum(node, u"ExportTransparentPNG", m_nExportTransparentPNG, TriSiteDefault, kTriStateNames);
-    CP_PutEnum(node, u"UseTransparentPNGHack", m_nUseTransparentPNGHack, TriSiteDefault, kTriStateNames);
-    WriteBoolProperty(node, u"OverrideResampler", m_bOverrideResampler, false);
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool WebExportInfo::SetProperties(IClassProperty* node)
 {
-    ReadBoolProperty(node, u"ErrorFree", m_bErrorFree, true);
-    ReadBoolProperty(node, u"UseDefaultAltText", m_bUseDefaultAltText, true);
-    ReadStringProperty(node, u"AltText", m_strAltText);
-    ReadStringProperty(node, u"TitleText", m_strTitleText);
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
 
-    // An option missing or unknown falls back on the older flag.
-    CString optionName;
-    constexpr int kUnknown = -1;
-    const int option = ReadStringValue(node, u"WebPictureOption", optionName)
-                           ? Kernel::GetEnumFromName(kWebPictureOptionNames, optionName, kUnknown)
-                           : kUnknown;
-    if (option != kUnknown) {
-        m_nWebPictureOption = option;
+bool WebExportInfo::ExchangeProperties(PropertyExchange& ex)
+{
+    IClassProperty* node = ex.GetNode();
+    Exchange(ex, u"ErrorFree", m_bErrorFree, true);
+    Exchange(ex, u"UseDefaultAltText", m_bUseDefaultAltText, true);
+    Exchange(ex, u"AltText", m_strAltText);
+    Exchange(ex, u"TitleText", m_strTitleText);
+    if (ex.IsStoring()) {
+        CP_PutEnum(node, u"WebPictureOption", m_nWebPictureOption, PictureDefault, kWebPictureOptionNames);
     } else {
-        bool userOutputFile = false;
-        ReadBoolValue(node, u"UserOutputFile", userOutputFile);
-        m_nWebPictureOption = userOutputFile ? PictureUserName : PictureDefault;
+        // An option missing or unknown falls back on the older flag.
+        CString optionName;
+        constexpr int kUnknown = -1;
+        const int option = ReadStringValue(node, u"WebPictureOption", optionName)
+                               ? Kernel::GetEnumFromName(kWebPictureOptionNames, optionName, kUnknown)
+                               : kUnknown;
+        if (option != kUnknown) {
+            m_nWebPictureOption = option;
+        } else {
+            bool userOutputFile = false;
+            ReadBoolValue(node, u"UserOutputFile", userOutputFile);
+            m_nWebPictureOption = userOutputFile ? PictureUserName : PictureDefault;
+        }
     }
-
-    ReadBoolProperty(node, u"OverrideJpegCompression", m_bOverrideJpegCompression, false);
+    Exchange(ex, u"OverrideJpegCompression", m_bOverrideJpegCompression, false);
+    // Older documents store the compression on the other scale.
     int oldCompression = 255;
-    if (CP_GetInt(node, u"JpegCompression", oldCompression))
+    if (ex.IsLoading() && CP_GetInt(node, u"JpegCompression", oldCompression))
         m_nJpegCompression = ConvertOldJpegCompression(oldCompression);
     else
-        ReadIntProperty(node, u"Jpeg100Compression", m_nJpegCompression, kPropertyJpegDefault);
-
-    ReadEnum(node, u"PictureResampleOption", m_nPictureResampleOption, ResampleDefault, kResampleOptionNames);
-    ReadEnum(node, u"TextExportOption", m_nTextExportOption, TextOptimise, kTextExportOptionNames);
-    ReadBoolProperty(node, u"ExcludeFromOptimisation", m_bExcludeFromOptimisation, false);
-    ReadDwordPropertyDefault(node, u"WebErrorAction", m_dwWebErrorAction, 0);
-    ReadEnum(node, u"WebPicType", m_nWebPicType, PicAuto, kWebPicTypeNames);
-    ReadEnum(node, u"ErrorAction", m_nErrorAction, Ignore, kErrorActionNames);
-    ReadEnum(node, u"TreeOutputType", m_nTreeOutputType, TreeDefault, kTreeOutputTypeNames);
-    ReadObjectProperty(node, u"WebOutputFile", m_pUserOutputFile);
-    ReadEnum(node, u"ExportTransparentPNG", m_nExportTransparentPNG, TriSiteDefault, kTriStateNames);
-    ReadEnum(node, u"UseTransparentPNGHack", m_nUseTransparentPNGHack, TriSiteDefault, kTriStateNames);
-    ReadBoolProperty(node, u"OverrideResampler", m_bOverrideResampler, false);
+        Exchange(ex, u"Jpeg100Compression", m_nJpegCompression, kPropertyJpegDefault);
+    // An enumeration key whose name is missing or unknown reads as the default.
+    ExchangeEnumOrDefault(ex, u"PictureResampleOption", m_nPictureResampleOption, ResampleDefault,
+                          kResampleOptionNames);
+    ExchangeEnumOrDefault(ex, u"TextExportOption", m_nTextExportOption, TextOptimise, kTextExportOptionNames);
+    Exchange(ex, u"ExcludeFromOptimisation", m_bExcludeFromOptimisation, false);
+    Exchange(ex, u"WebErrorAction", m_dwWebErrorAction, 0);
+    ExchangeEnumOrDefault(ex, u"WebPicType", m_nWebPicType, PicAuto, kWebPicTypeNames);
+    ExchangeEnumOrDefault(ex, u"ErrorAction", m_nErrorAction, Ignore, kErrorActionNames);
+    ExchangeEnumOrDefault(ex, u"TreeOutputType", m_nTreeOutputType, TreeDefault, kTreeOutputTypeNames);
+    ExchangeObject(ex, u"WebOutputFile", m_pUserOutputFile, kWriteObjectAlways);
+    ExchangeEnumOrDefault(ex, u"ExportTransparentPNG", m_nExportTransparentPNG, TriSiteDefault,
+                          kTriStateNames);
+    ExchangeEnumOrDefault(ex, u"UseTransparentPNGHack", m_nUseTransparentPNGHack, TriSiteDefault,
+                          kTriStateNames);
+    Exchange(ex, u"OverrideResampler", m_bOverrideResampler, false);
     return true;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/common/VCObject.h"
 #include "platform/mfc/CString.h"
 
+class PropertyExchange;
 class WebOutputFile;
 
 // The user's per-object choices for publishing an object as a web page
@@ -128,6 +131,9 @@ public:
     static int ConvertOldJpegCompression(long long value);
 
 private:
+    // Each named property once, for writing and reading alike.
+    bool ExchangeProperties(PropertyExchange& ex);
+
     int m_nErrorAction = Ignore;
     bool m_bErrorFree = true;
     int m_nWebPicType = PicAuto;
@@ -136,7 +142,7 @@ private:
     int m_nTreeOutputType = TreeDefault;
     CString m_strTitleText;
     int m_nWebPictureOption = PictureDefault;
-    WebOutputFile* m_pUserOutputFile;
+    std::unique_ptr<WebOutputFile> m_pUserOutputFile;
     bool m_bOverrideJpegCompression = false;
     int m_nJpegCompression = kDefaultJpegCompression;
     int m_nPictureResampleOption = ResampleDefault;

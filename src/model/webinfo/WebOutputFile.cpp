@@ -48,14 +48,19 @@ void WebOutputFile::SetFileName(const CString& defaultName, const CString& name)
 
 bool WebOutputFile::GetProperties(IClassProperty* node)
 {
-    WebSiteDirectoryConnection::GetProperties(node);
-    WriteStringProperty(node, kNameKey, m_strName);
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool WebOutputFile::SetProperties(IClassProperty* node)
 {
-    WebSiteDirectoryConnection::SetProperties(node);
-    ReadStringProperty(node, kNameKey, m_strName);
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool WebOutputFile::ExchangeProperties(PropertyExchange& ex)
+{
+    WebSiteDirectoryConnection::ExchangeProperties(ex);
+    Exchange(ex, kNameKey, m_strName);
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "model/webinfo/WebSiteDirectoryConnection.h"
 
+class PropertyExchange;
+
 // Where one published file goes: a site folder and an explicit file name.
 // An empty name means the name is made from a default.
 class WebOutputFile : public WebSiteDirectoryConnection
@@ -28,5 +30,8 @@ public:
     void SetFileName(const CString& defaultName, const CString& name);
 
 private:
+    // Each named property once, for writing and reading alike.
+    bool ExchangeProperties(PropertyExchange& ex);
+
     CString m_strName;
 };

@@ -54,14 +54,22 @@ bool WebSiteDirectoryConnection::IsEqual(const WebSiteDirectoryConnection& other
 
 bool WebSiteDirectoryConnection::GetProperties(IClassProperty* node)
 {
-    WriteStringProperty(node, kSavedPathKey, m_strSavedPath);
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool WebSiteDirectoryConnection::SetProperties(IClassProperty* node)
 {
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool WebSiteDirectoryConnection::ExchangeProperties(PropertyExchange& ex)
+{
+    // Read through SetSavedPath, which puts the path in the web form.
     CString path = m_strSavedPath;
-    ReadStringProperty(node, kSavedPathKey, path);
-    SetSavedPath(path);
+    Exchange(ex, kSavedPathKey, path);
+    if (ex.IsLoading())
+        SetSavedPath(path);
     return true;
 }

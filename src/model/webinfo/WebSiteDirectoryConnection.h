@@ -3,6 +3,8 @@
 #include "platform/common/VCObject.h"
 #include "platform/mfc/CString.h"
 
+class PropertyExchange;
+
 // The link from a model object to a folder of the published site, kept as
 // the folder's web path relative to the site root: forward slashes, each
 // folder name followed by '/', empty for the root.
@@ -31,6 +33,10 @@ public:
 
     // '\' turned into '/', and a trailing '/' added to a non-empty path.
     static CString NormalisePath(const CString& path);
+
+protected:
+    // Each named property once, for writing and reading alike.
+    bool ExchangeProperties(PropertyExchange& ex);
 
 private:
     CString m_strSavedPath;
