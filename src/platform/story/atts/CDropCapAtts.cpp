@@ -1,5 +1,7 @@
 #include "platform/story/atts/CDropCapAtts.h"
 
+#include "platform/story/PropertyObjects.h"
+
 #include "platform/common/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
@@ -47,29 +49,30 @@ bool CDropCapAtts::GetProperties(IClassProperty* node)
 {
     if (!CAtt::GetProperties(node))
         return false;
-    if (m_delta) {
-        CGlyphAttsDelta copy(*m_delta);
-        VorelGDI::Props::WriteObject(node, CString(u"Atts"), &copy);
-    }
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool CDropCapAtts::SetProperties(IClassProperty* node)
 {
     if (!CAtt::SetProperties(node))
         return false;
-    bool found = false;
-    IPropHandler* handler =
-        VorelGDI::Props::ReadObject(node, CString(u"Atts"), RUNTIME_CLASS(CGlyphAttsDelta), found);
-    if (!found) {
-        m_delta = nullptr;
-        return true;
-    }
-    auto* delta = dynamic_cast<CGlyphAttsDelta*>(handler);
-    if (!delta)
+    // A missing key gives the default whether or not the pass fills them.
+    CDropCapAtts read;
+    PropertyExchange ex(node, PropertyExchange::Load);
+    if (!read.ExchangeProperties(ex))
         return false;
-    SetGlyphAttsDelta(delta);
-    delete delta;
+    *this = read;
+    return true;
+}
+
+bool CDropCapAtts::ExchangeProperties(PropertyExchange& ex)
+{
+    std::unique_ptr<CGlyphAttsDelta> delta;
+    if (!ExchangeDelta(ex, CString(u"Atts"), m_delta.get(), delta))
+        return false;
+    if (ex.IsLoading())
+        SetGlyphAttsDelta(delta.get());
     return true;
 }
 

@@ -31,6 +31,7 @@ protected:
     bool IsEqual(const CAtt& other) const override;
 
 private:
+    bool ExchangeProperties(PropertyExchange& ex);
     Kernel::CPtr<const CGlyphAttsDelta> m_delta;
 };
 

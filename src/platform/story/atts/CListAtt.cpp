@@ -1,5 +1,7 @@
 #include "platform/story/atts/CListAtt.h"
 
+#include "platform/story/PropertyObjects.h"
+
 #include <QVector>
 
 #include "platform/common/VCFF.h"
@@ -128,69 +130,74 @@ void CListAtt::Serialize(CArchive& ar)
 
 bool CListAtt::GetProperties(IClassProperty* node)
 {
-    using namespace VorelGDI::Props;
     if (!CAtt::GetProperties(node))
         return false;
-    WriteInt(node, CString(u"Type"), m_nType, ParaList::None);
-    for (const MarkerPart& part : m_marker) {
-        IClassProperty* child = node->AddChild(CString(u"Marker"));
-        if (part.level >= 0)
-            WriteInt(child, CString(u"Level"), part.level, -1);
-        else
-            WriteString(child, CString(u"Text"), part.text);
-    }
-    WriteInt(node, CString(u"NumberFormat"), m_nNumberFormat, NumberFormat::Decimal);
-    WriteInt(node, CString(u"Start"), m_nStart, 1);
-    WriteInt(node, CString(u"Align"), m_nAlign, Align::Left);
-    WriteInt(node, CString(u"LeftIndent"), m_nLeftIndent, 0);
-    WriteInt(node, CString(u"FirstIndent"), m_nFirstIndent, 0);
-    WriteInt(node, CString(u"TabPosition"), m_nTabPosition, 0);
-    WriteInt(node, CString(u"NumberGap"), m_nNumberGap, 0);
-    if (m_glyphDelta && !m_glyphDelta->IsEmpty()) {
-        CGlyphAttsDelta copy(*m_glyphDelta);
-        WriteObject(node, CString(u"MarkerAtts"), &copy);
-    }
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool CListAtt::SetProperties(IClassProperty* node)
 {
-    using namespace VorelGDI::Props;
     if (!CAtt::SetProperties(node))
         return false;
+    // A missing key gives the default whether or not the pass fills them.
     CListAtt read;
-    if (!ReadInt(node, CString(u"Type"), read.m_nType, ParaList::None) ||
-        !ReadInt(node, CString(u"NumberFormat"), read.m_nNumberFormat, NumberFormat::Decimal) ||
-        !ReadInt(node, CString(u"Start"), read.m_nStart, 1) ||
-        !ReadInt(node, CString(u"Align"), read.m_nAlign, Align::Left) ||
-        !ReadInt(node, CString(u"LeftIndent"), read.m_nLeftIndent, 0) ||
-        !ReadInt(node, CString(u"FirstIndent"), read.m_nFirstIndent, 0) ||
-        !ReadInt(node, CString(u"TabPosition"), read.m_nTabPosition, 0) ||
-        !ReadInt(node, CString(u"NumberGap"), read.m_nNumberGap, 0))
+    PropertyExchange ex(node, PropertyExchange::Load);
+    if (!read.ExchangeProperties(ex))
         return false;
-    QVector<IClassProperty*> children;
-    node->GetChildren(CString(u"Marker"), children);
-    if (children.size() > kMaxMarkerParts)
-        return false;
-    for (IClassProperty* child : children) {
-        MarkerPart part;
-        if (!ReadInt(child, CString(u"Level"), part.level, -1) ||
-            !ReadString(child, CString(u"Text"), part.text))
-            return false;
-        read.m_marker.push_back(part);
-    }
-    if (!read.IsValid())
-        return false;
-    bool found = false;
-    IPropHandler* handler = ReadObject(node, CString(u"MarkerAtts"), RUNTIME_CLASS(CGlyphAttsDelta), found);
-    if (found) {
-        auto* delta = dynamic_cast<CGlyphAttsDelta*>(handler);
-        if (!delta)
-            return false;
-        read.SetGlyphAttsDelta(delta);
-        delete delta;
-    }
     *this = read;
+    return true;
+}
+
+// The marker parts are a list of "Marker" children between the type and the
+// number format; a part is a level or a text.
+bool CListAtt::ExchangeProperties(PropertyExchange& ex)
+{
+    using VorelGDI::Props::Exchange;
+    IClassProperty* node = ex.GetNode();
+    if (!Exchange(ex, CString(u"Type"), m_nType, ParaList::None))
+        return false;
+    if (ex.IsStoring()) {
+        for (const MarkerPart& part : m_marker) {
+            PropertyExchange child = ex.Child(node->AddChild(CString(u"Marker")));
+            MarkerPart written = part;
+            if (part.level >= 0)
+                Exchange(child, CString(u"Level"), written.level, -1);
+            else
+                Exchange(child, CString(u"Text"), written.text);
+        }
+    }
+    if (!Exchange(ex, CString(u"NumberFormat"), m_nNumberFormat, NumberFormat::Decimal) ||
+        !Exchange(ex, CString(u"Start"), m_nStart, 1) ||
+        !Exchange(ex, CString(u"Align"), m_nAlign, Align::Left) ||
+        !Exchange(ex, CString(u"LeftIndent"), m_nLeftIndent, 0) ||
+        !Exchange(ex, CString(u"FirstIndent"), m_nFirstIndent, 0) ||
+        !Exchange(ex, CString(u"TabPosition"), m_nTabPosition, 0) ||
+        !Exchange(ex, CString(u"NumberGap"), m_nNumberGap, 0))
+        return false;
+    if (ex.IsLoading()) {
+        QVector<IClassProperty*> children;
+        node->GetChildren(CString(u"Marker"), children);
+        if (children.size() > kMaxMarkerParts)
+            return false;
+        for (IClassProperty* childNode : children) {
+            PropertyExchange child = ex.Child(childNode);
+            MarkerPart part;
+            if (!Exchange(child, CString(u"Level"), part.level, -1) ||
+                !Exchange(child, CString(u"Text"), part.text))
+                return false;
+            m_marker.push_back(part);
+        }
+        if (!IsValid())
+            return false;
+    }
+    // An empty delta is held as none and written as none.
+    std::unique_ptr<CGlyphAttsDelta> delta;
+    const CGlyphAttsDelta* written = m_glyphDelta && !m_glyphDelta->IsEmpty() ? m_glyphDelta.get() : nullptr;
+    if (!ExchangeDelta(ex, CString(u"MarkerAtts"), written, delta))
+        return false;
+    if (delta)
+        SetGlyphAttsDelta(delta.get());
     return true;
 }
 

@@ -70,6 +70,7 @@ protected:
     bool IsEqual(const CAtt& other) const override;
 
 private:
+    bool ExchangeProperties(PropertyExchange& ex);
     int m_nType = ParaList::None;
     std::vector<MarkerPart> m_marker;
     int m_nNumberFormat = NumberFormat::Decimal;

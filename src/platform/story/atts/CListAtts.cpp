@@ -148,13 +148,11 @@ bool CListAtts::SetProperties(IClassProperty* node)
             index >= CListAtt::kMaxLevels || read.GetAt(index))
             return false;
         bool found = false;
-        IPropHandler* handler =
-            VorelGDI::Props::ReadObject(child, CString(u"List"), RUNTIME_CLASS(CListAtt), found);
-        auto* list = dynamic_cast<CListAtt*>(handler);
+        const std::unique_ptr<CListAtt> list =
+            VorelGDI::Props::ReadOwnedObject<CListAtt>(child, CString(u"List"), found);
         if (!list)
             return false;
-        read.SetAt(index, list);
-        delete list;
+        read.SetAt(index, list.get());
     }
     *this = read;
     return true;

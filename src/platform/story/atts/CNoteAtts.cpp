@@ -86,40 +86,39 @@ void CNoteAtts::Serialize(CArchive& ar)
 
 bool CNoteAtts::GetProperties(IClassProperty* node)
 {
-    using namespace VorelGDI::Props;
     if (!CAtt::GetProperties(node))
         return false;
-    WriteInt(node, CString(u"Type"), m_nType, Note::Footnote);
-    if (m_initialLine)
-        WriteObject(node, CString(u"InitialLine"), const_cast<CLineAtt*>(m_initialLine.get()));
-    WriteInt(node, CString(u"NumberFormat"), m_nNumberFormat, NumberFormat::Decimal);
-    WriteInt(node, CString(u"Start"), m_nStart, 1);
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool CNoteAtts::SetProperties(IClassProperty* node)
 {
-    using namespace VorelGDI::Props;
     if (!CAtt::SetProperties(node))
         return false;
-    int type = m_nType, format = m_nNumberFormat, start = m_nStart;
-    if (!ReadInt(node, CString(u"Type"), type, Note::Footnote) || !IsNoteType(type) ||
-        !ReadInt(node, CString(u"NumberFormat"), format, NumberFormat::Decimal) || !IsFormat(format) ||
-        !ReadInt(node, CString(u"Start"), start, 1))
+    CNoteAtts read(*this);
+    PropertyExchange ex(node, PropertyExchange::Load);
+    if (!read.ExchangeProperties(ex))
         return false;
-    bool found = false;
-    IPropHandler* handler = ReadObject(node, CString(u"InitialLine"), RUNTIME_CLASS(CLineAtt), found);
-    Kernel::CPtr<const CLineAtt> line;
-    if (found) {
-        auto* read = dynamic_cast<CLineAtt*>(handler);
-        if (!read)
-            return false;
-        line = Kernel::CPtr<const CLineAtt>(read);
-    }
-    m_nType = type;
-    m_initialLine = line;
-    m_nNumberFormat = format;
-    m_nStart = start;
+    *this = read;
+    return true;
+}
+
+// A missing type, format or start keeps the value when the pass does not
+// fill defaults; a missing rule is always none.
+bool CNoteAtts::ExchangeProperties(PropertyExchange& ex)
+{
+    using namespace VorelGDI::Props;
+    std::unique_ptr<CLineAtt> line;
+    if (!Exchange(ex, CString(u"Type"), m_nType, Note::Footnote) ||
+        (ex.IsLoading() && !IsNoteType(m_nType)) ||
+        !ExchangeObject(ex, CString(u"InitialLine"), const_cast<CLineAtt*>(m_initialLine.get()), line,
+                        [] { return nullptr; }) ||
+        !Exchange(ex, CString(u"NumberFormat"), m_nNumberFormat, NumberFormat::Decimal) ||
+        (ex.IsLoading() && !IsFormat(m_nNumberFormat)) || !Exchange(ex, CString(u"Start"), m_nStart, 1))
+        return false;
+    if (ex.IsLoading())
+        m_initialLine = Kernel::CPtr<const CLineAtt>(line.release());
     return true;
 }
 

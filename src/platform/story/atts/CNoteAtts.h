@@ -38,6 +38,7 @@ protected:
     bool IsEqual(const CAtt& other) const override;
 
 private:
+    bool ExchangeProperties(PropertyExchange& ex);
     int m_nType = Note::Footnote;
     Kernel::CPtr<const CLineAtt> m_initialLine;
     int m_nNumberFormat = NumberFormat::Decimal;

@@ -153,23 +153,38 @@ bool CTabStopsDelta::GetProperties(IClassProperty* node)
 {
     if (!CAtt::GetProperties(node))
         return false;
-    if (m_bRemoveAll || node->WritesAllValues())
-        node->SetValue(CString(u"RemoveAll"), CVariant(m_bRemoveAll));
-    for (int p : m_removed)
-        node->AddChild(CString(u"Remove"))->SetValue(CString(u"Position"), CVariant(p));
-    for (const CTabStop& s : m_added)
-        s.WriteProperties(node->AddChild(CString(u"Tab")));
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool CTabStopsDelta::SetProperties(IClassProperty* node)
 {
     if (!CAtt::SetProperties(node))
         return false;
+    // A missing key gives the default whether or not the pass fills them.
     CTabStopsDelta read;
-    CVariant v;
-    if (node->GetValue(CString(u"RemoveAll"), v) && !v.ToBool(read.m_bRemoveAll))
+    PropertyExchange ex(node, PropertyExchange::Load);
+    if (!read.ExchangeProperties(ex))
         return false;
+    *this = read;
+    return true;
+}
+
+// The flag, then a "Remove" child per removed position and a "Tab" child per
+// added stop.
+bool CTabStopsDelta::ExchangeProperties(PropertyExchange& ex)
+{
+    IClassProperty* node = ex.GetNode();
+    if (!VorelGDI::Props::Exchange(ex, CString(u"RemoveAll"), m_bRemoveAll, false))
+        return false;
+    if (ex.IsStoring()) {
+        for (int p : m_removed)
+            node->AddChild(CString(u"Remove"))->SetValue(CString(u"Position"), CVariant(p));
+        for (const CTabStop& s : m_added)
+            s.WriteProperties(node->AddChild(CString(u"Tab")));
+        return true;
+    }
+    CVariant v;
     QVector<IClassProperty*> children;
     node->GetChildren(CString(u"Remove"), children);
     if (children.size() > CTabStops::kMaxStops)
@@ -178,7 +193,7 @@ bool CTabStopsDelta::SetProperties(IClassProperty* node)
         int p = 0;
         if (!child->GetValue(CString(u"Position"), v) || !v.ToInt(p))
             return false;
-        read.Remove(p);
+        Remove(p);
     }
     children.clear();
     node->GetChildren(CString(u"Tab"), children);
@@ -188,9 +203,8 @@ bool CTabStopsDelta::SetProperties(IClassProperty* node)
         CTabStop s;
         if (!s.ReadProperties(child))
             return false;
-        read.Add(s);
+        Add(s);
     }
-    *this = read;
     return true;
 }
 

@@ -45,6 +45,7 @@ protected:
     bool IsEqual(const CAtt& other) const override;
 
 private:
+    bool ExchangeProperties(PropertyExchange& ex);
     bool m_bRemoveAll = false;
     std::vector<int> m_removed;    // sorted, unique
     std::vector<CTabStop> m_added; // sorted by position, unique

@@ -114,7 +114,8 @@ void CChangeSession::Complete()
                                                           : std::make_pair(1, stretch.sequence),
                                  &stretch);
         }
-        std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(ordered.begin(), ordered.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
     }
     for (const auto& [rank, stretch] : ordered) {
         CStory* story = stretch->story.get();

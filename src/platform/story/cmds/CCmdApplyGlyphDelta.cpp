@@ -1,38 +1,15 @@
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 
 #include "platform/story/atts/CGlyphAttsRange.h"
-#include "platform/story/atts/CParaAttsRange.h"
-#include "platform/story/cmds/CChangeSession.h"
 #include "platform/story/cmds/SelectedRuns.h"
-#include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/story/text/CParagraph.h"
-#include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 
 namespace Story {
 
 IMPLEMENT_DYNAMIC(CCmdApplyGlyphDelta, CCmdRecorded)
-
-CCmdApplyGlyphDelta::CCmdApplyGlyphDelta(const CGlyphAttsDelta* delta)
-    : m_delta(delta ? delta->GetImmutable() : nullptr)
-{
-}
-
-CCmdApplyGlyphDelta::CCmdApplyGlyphDelta(const CCmdApplyGlyphDelta& other) : m_delta(other.m_delta)
-{
-}
-
-CCmd* CCmdApplyGlyphDelta::BaseClone() const
-{
-    return new CCmdApplyGlyphDelta(*this);
-}
-
-int CCmdApplyGlyphDelta::GetChangeType() const
-{
-    return ChangeType::GlyphAtts;
-}
 
 void CCmdApplyGlyphDelta::Change(CSelection* selection)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/kernel/CPtr.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
-#include "platform/story/cmds/CCmdRecorded.h"
+#include "platform/story/cmds/CChangeSession.h"
+#include "platform/story/cmds/CCmdApplyDeltaOf.h"
 
 namespace Story {
 
@@ -11,25 +11,19 @@ namespace Story {
 // each run through the style sheet: the new style under the run's local
 // changes, or the style alone for a null delta. An empty selection in an
 // empty paragraph changes its end, which new text there takes.
-class CCmdApplyGlyphDelta : public CCmdRecorded
+class CCmdApplyGlyphDelta
+    : public CCmdApplyDeltaOf<CCmdApplyGlyphDelta, CGlyphAttsDelta, ChangeType::GlyphAtts>
 {
     DECLARE_DYNAMIC(CCmdApplyGlyphDelta)
 
 public:
-    explicit CCmdApplyGlyphDelta(const CGlyphAttsDelta* delta);
-    CCmdApplyGlyphDelta(const CCmdApplyGlyphDelta& other);
+    explicit CCmdApplyGlyphDelta(const CGlyphAttsDelta* delta) : CCmdApplyDeltaOf(delta) {}
+    CCmdApplyGlyphDelta(const CCmdApplyGlyphDelta& other) = default;
 
-    const CGlyphAttsDelta* GetDelta() const { return m_delta.get(); }
-    bool CanClone() const override { return true; }
-    CCmd* BaseClone() const override;
     void MergeAtts(CParagraph& paragraph, int first, int last) override;
 
 protected:
     void Change(CSelection* selection) override;
-    int GetChangeType() const override;
-
-private:
-    Kernel::CPtr<const CGlyphAttsDelta> m_delta;
 };
 
 } // namespace Story

@@ -2,37 +2,15 @@
 
 #include "platform/story/atts/CGlyphAttsRange.h"
 #include "platform/story/atts/CParaAttsRange.h"
-#include "platform/story/cmds/CChangeSession.h"
 #include "platform/story/cmds/SelectedRuns.h"
-#include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/story/text/CParagraph.h"
-#include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 
 namespace Story {
 
 IMPLEMENT_DYNAMIC(CCmdApplyParaDelta, CCmdRecorded)
-
-CCmdApplyParaDelta::CCmdApplyParaDelta(const CParaAttsDelta* delta)
-    : m_delta(delta ? delta->GetImmutable() : nullptr)
-{
-}
-
-CCmdApplyParaDelta::CCmdApplyParaDelta(const CCmdApplyParaDelta& other) : m_delta(other.m_delta)
-{
-}
-
-CCmd* CCmdApplyParaDelta::BaseClone() const
-{
-    return new CCmdApplyParaDelta(*this);
-}
-
-int CCmdApplyParaDelta::GetChangeType() const
-{
-    return ChangeType::ParaAtts;
-}
 
 void CCmdApplyParaDelta::Change(CSelection* selection)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/kernel/CPtr.h"
 #include "platform/story/atts/CParaAttsDelta.h"
-#include "platform/story/cmds/CCmdRecorded.h"
+#include "platform/story/cmds/CChangeSession.h"
+#include "platform/story/cmds/CCmdApplyDeltaOf.h"
 
 namespace Story {
 
@@ -10,26 +10,19 @@ namespace Story {
 // touches. A delta that sets the paragraph style name resolves the
 // paragraph and its runs through the new style under their local changes;
 // a null delta sets the paragraph back to its style alone.
-class CCmdApplyParaDelta : public CCmdRecorded
+class CCmdApplyParaDelta : public CCmdApplyDeltaOf<CCmdApplyParaDelta, CParaAttsDelta, ChangeType::ParaAtts>
 {
     DECLARE_DYNAMIC(CCmdApplyParaDelta)
 
 public:
-    explicit CCmdApplyParaDelta(const CParaAttsDelta* delta);
-    CCmdApplyParaDelta(const CCmdApplyParaDelta& other);
+    explicit CCmdApplyParaDelta(const CParaAttsDelta* delta) : CCmdApplyDeltaOf(delta) {}
+    CCmdApplyParaDelta(const CCmdApplyParaDelta& other) = default;
 
-    const CParaAttsDelta* GetDelta() const { return m_delta.get(); }
-    bool CanClone() const override { return true; }
-    CCmd* BaseClone() const override;
     // Called once per paragraph with all its glyph states.
     void MergeAtts(CParagraph& paragraph, int first, int last) override;
 
 protected:
     void Change(CSelection* selection) override;
-    int GetChangeType() const override;
-
-private:
-    Kernel::CPtr<const CParaAttsDelta> m_delta;
 };
 
 } // namespace Story

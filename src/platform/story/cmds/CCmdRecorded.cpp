@@ -5,9 +5,6 @@
 #include <stdexcept>
 
 #include "platform/story/cmds/CChangeSession.h"
-#include "platform/story/glyphs/CGlyphChar.h"
-#include "platform/story/glyphs/CGlyphFactory.h"
-#include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CRoot.h"

@@ -1,12 +1,6 @@
 #include "platform/story/cmds/CCmdReplaceText.h"
 
-#include "platform/story/cmds/CChangeSession.h"
-#include "platform/story/glyphs/CGlyphChar.h"
-#include "platform/story/glyphs/CGlyphFactory.h"
-#include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/selection/CSelection.h"
-#include "platform/story/text/CParagraph.h"
-#include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 
 namespace Story {

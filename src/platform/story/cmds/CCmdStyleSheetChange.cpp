@@ -2,14 +2,9 @@
 
 #include <stdexcept>
 
-#include "platform/story/atts/CGlyphAttsRange.h"
-#include "platform/story/atts/CParaAttsRange.h"
 #include "platform/story/cmds/CChangeSession.h"
-#include "platform/story/cmds/SelectedRuns.h"
-#include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/style/CStyleSheet.h"
-#include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 

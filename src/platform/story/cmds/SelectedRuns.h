@@ -70,5 +70,4 @@ template <typename Resolve> void ResolveRuns(CParagraph& paragraph, int first, i
     }
 }
 
-
 } // namespace Story

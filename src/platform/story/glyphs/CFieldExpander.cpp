@@ -1,6 +1,7 @@
 #include "platform/story/glyphs/CFieldExpander.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -118,7 +119,8 @@ void CFieldExpander::ExpandMerge(const CGlyphMerge& merge)
     AddGenerated(provider->GetFieldValue(merge.GetFieldName()));
 }
 
-void CFieldExpander::BaseAdd(const Kernel::CPtr<const CGlyph>& glyph, const Kernel::CPtr<const CGlyphAtts>& atts)
+void CFieldExpander::BaseAdd(const Kernel::CPtr<const CGlyph>& glyph,
+                             const Kernel::CPtr<const CGlyphAtts>& atts)
 {
     if (glyph && m_bInField && (glyph->IsEop() || glyph->IsMutable()))
         throw std::invalid_argument("a field's result holds only characters, tabs and breaks");
@@ -163,13 +165,12 @@ void CGlyphField::ExpandTempString(CFieldExpander& expander, const CString& text
 
 Kernel::CPtr<CFieldExpander> CGlyphFactory::NewFieldExpander()
 {
-    CObject* object = CClassRegistry::Create("Story::CFieldExpander");
-    auto* expander = dynamic_cast<CFieldExpander*>(object);
-    if (!expander) {
-        delete object;
-        return Kernel::CPtr<CFieldExpander>(new CFieldExpander);
+    std::unique_ptr<CObject> object(CClassRegistry::Create("Story::CFieldExpander"));
+    if (auto* expander = dynamic_cast<CFieldExpander*>(object.get())) {
+        object.release();
+        return Kernel::CPtr<CFieldExpander>(expander);
     }
-    return Kernel::CPtr<CFieldExpander>(expander);
+    return Kernel::CPtr<CFieldExpander>(new CFieldExpander);
 }
 
 namespace FieldDateTime {
@@ -177,9 +178,9 @@ namespace FieldDateTime {
 CString GetPicture(int code)
 {
     static const char16_t* const times[] = {u"HH:mm:ss", u"HH:mm", u"h:mm tt", u"h:mm:ss tt"};
-    static const char16_t* const dates[] = {u"d/M/yy",       u"dd MMMM yyyy", u"M/d/yy", u"dddd, MMMM d, yyyy",
-                                            u"d MMMM, yyyy", u"MMMM d, yyyy", u"d-MMM-yy", u"MMMM, yy",
-                                            u"MMM yy"};
+    static const char16_t* const dates[] = {
+        u"d/M/yy",   u"dd MMMM yyyy", u"M/d/yy", u"dddd, MMMM d, yyyy", u"d MMMM, yyyy", u"MMMM d, yyyy",
+        u"d-MMM-yy", u"MMMM, yy",     u"MMM yy"};
     if (code >= FirstTime && code < UserTime)
         return CString(times[code]);
     if (code >= FirstDate && code < UserDate)
@@ -219,17 +220,21 @@ CString FormatPicture(const CString& pictureText, const QDateTime& time, const Q
             ++n;
         switch (c.unicode()) {
         case u'd':
-            out += n == 1 ? QString::number(date.day())
-                 : n == 2 ? number(date.day(), 2)
-                 : locale.dayName(date.dayOfWeek(), n == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+            out += n == 1   ? QString::number(date.day())
+                   : n == 2 ? number(date.day(), 2)
+                            : locale.dayName(date.dayOfWeek(),
+                                             n == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
             break;
         case u'M':
             out += n == 1 ? QString::number(date.month())
-                 : n == 2 ? number(date.month(), 2)
-                 : locale.monthName(date.month(), n == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+                   : n == 2
+                       ? number(date.month(), 2)
+                       : locale.monthName(date.month(), n == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
             break;
         case u'y':
-            out += n == 1 ? QString::number(date.year() % 100) : n == 2 ? number(date.year() % 100, 2) : QString::number(date.year());
+            out += n == 1   ? QString::number(date.year() % 100)
+                   : n == 2 ? number(date.year() % 100, 2)
+                            : QString::number(date.year());
             break;
         case u'h':
             out += n == 1 ? QString::number(hour12) : number(hour12, 2);
@@ -305,4 +310,3 @@ CString Format(int code, const QDateTime& time, const QLocale& locale)
 } // namespace FieldDateTime
 
 } // namespace Story
-

@@ -1,5 +1,7 @@
 #include "platform/story/glyphs/CGlyph.h"
 
+#include "platform/kernel/PropertyExchange.h"
+
 namespace Story {
 
 IMPLEMENT_DYNAMIC(CGlyph, VCObject)
@@ -13,12 +15,19 @@ void CGlyph::Serialize(CArchive&)
 {
 }
 
-bool CGlyph::GetProperties(IClassProperty*)
+bool CGlyph::GetProperties(IClassProperty* node)
 {
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
-bool CGlyph::SetProperties(IClassProperty*)
+bool CGlyph::SetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool CGlyph::ExchangeProperties(PropertyExchange&)
 {
     return true;
 }

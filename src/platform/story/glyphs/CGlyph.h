@@ -7,6 +7,8 @@
 #include "platform/kernel/CRefCount.h"
 #include "platform/mfc/CString.h"
 
+class PropertyExchange;
+
 namespace Story {
 
 class CGlyphPlaceHolder;
@@ -58,10 +60,14 @@ public:
     virtual Kernel::CPtr<CGlyph> BaseClone() const = 0;
 
     void Serialize(CArchive& ar) override;
+    // Both run ExchangeProperties, so a kind lists its keys once.
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
 
 protected:
+    // The kind's properties in either direction. Loading goes through
+    // locals and changes the glyph only when the whole node was accepted.
+    virtual bool ExchangeProperties(PropertyExchange& ex);
     CGlyph() = default;
     CGlyph(const CGlyph& other) : VCObject(other), Kernel::CRefCount() {}
     CGlyph& operator=(const CGlyph& other)

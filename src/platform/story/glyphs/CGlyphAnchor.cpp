@@ -37,19 +37,12 @@ void CGlyphAnchor::Serialize(CArchive& ar)
     m_nID = id;
 }
 
-bool CGlyphAnchor::GetProperties(IClassProperty* node)
+bool CGlyphAnchor::ExchangeProperties(PropertyExchange& ex)
 {
-    VorelGDI::Props::WriteString(node, CString(u"Name"), m_strName);
-    VorelGDI::Props::WriteInt(node, CString(u"ID"), m_nID, 0);
-    return true;
-}
-
-bool CGlyphAnchor::SetProperties(IClassProperty* node)
-{
+    using VorelGDI::Props::Exchange;
     CString name = m_strName;
     int id = m_nID;
-    if (!VorelGDI::Props::ReadString(node, CString(u"Name"), name) ||
-        !VorelGDI::Props::ReadInt(node, CString(u"ID"), id, 0))
+    if (!Exchange(ex, CString(u"Name"), name) || !Exchange(ex, CString(u"ID"), id, 0))
         return false;
     m_strName = name;
     m_nID = id;

@@ -44,16 +44,11 @@ void CGlyphBreak::Serialize(CArchive& ar)
     m_nType = type;
 }
 
-bool CGlyphBreak::GetProperties(IClassProperty* node)
-{
-    VorelGDI::Props::WriteInt(node, CString(u"Type"), m_nType, Break::Line);
-    return true;
-}
-
-bool CGlyphBreak::SetProperties(IClassProperty* node)
+bool CGlyphBreak::ExchangeProperties(PropertyExchange& ex)
 {
     int type = m_nType;
-    if (!VorelGDI::Props::ReadInt(node, CString(u"Type"), type, Break::Line) || !IsBreakType(type))
+    if (!VorelGDI::Props::Exchange(ex, CString(u"Type"), type, Break::Line) ||
+        (ex.IsLoading() && !IsBreakType(type)))
         return false;
     m_nType = type;
     return true;

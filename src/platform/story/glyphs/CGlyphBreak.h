@@ -26,10 +26,9 @@ public:
     }
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
 
 protected:
+    bool ExchangeProperties(PropertyExchange& ex) override;
     bool IsEqual(const CGlyph& other) const override
     {
         return m_nType == static_cast<const CGlyphBreak&>(other).m_nType;

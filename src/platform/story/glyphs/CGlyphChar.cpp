@@ -50,16 +50,14 @@ void CGlyphChar::Serialize(CArchive& ar)
     m_c = c;
 }
 
-bool CGlyphChar::GetProperties(IClassProperty* node)
+bool CGlyphChar::ExchangeProperties(PropertyExchange& ex)
 {
-    VorelGDI::Props::WriteULong(node, CString(u"Code"), DWORD(m_c), 0xFFFFFFFFu);
-    return true;
-}
-
-bool CGlyphChar::SetProperties(IClassProperty* node)
-{
-    DWORD c = 0;
-    if (!VorelGDI::Props::ReadULong(node, CString(u"Code"), c, 0) || !IsValidTextChar(c))
+    // The default is no character: the code is always written, and a node
+    // without one is refused whether or not the pass fills defaults.
+    const DWORD noChar = 0xFFFFFFFFu;
+    DWORD c = ex.IsStoring() ? DWORD(m_c) : noChar;
+    if (!VorelGDI::Props::Exchange(ex, CString(u"Code"), c, noChar) ||
+        (ex.IsLoading() && !IsValidTextChar(c)))
         return false;
     m_c = c;
     return true;

@@ -25,10 +25,9 @@ public:
 
     // The code point only; readers take the shared glyph from the factory.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
 
 protected:
+    bool ExchangeProperties(PropertyExchange& ex) override;
     bool IsEqual(const CGlyph& other) const override
     {
         return m_c == static_cast<const CGlyphChar&>(other).m_c;

@@ -42,25 +42,15 @@ void CGlyphIndex::Serialize(CArchive& ar)
     m_bItalic = read.m_bItalic;
 }
 
-bool CGlyphIndex::GetProperties(IClassProperty* node)
+// The flags are stored as the numbers 0 and 1.
+bool CGlyphIndex::ExchangeProperties(PropertyExchange& ex)
 {
-    using namespace VorelGDI::Props;
-    WriteString(node, CString(u"Main"), m_strMain);
-    WriteString(node, CString(u"Sub"), m_strSub);
-    WriteString(node, CString(u"Reference"), m_strReference);
-    WriteInt(node, CString(u"Bold"), m_bBold, 0);
-    WriteInt(node, CString(u"Italic"), m_bItalic, 0);
-    return true;
-}
-
-bool CGlyphIndex::SetProperties(IClassProperty* node)
-{
-    using namespace VorelGDI::Props;
+    using VorelGDI::Props::Exchange;
     CString mainEntry = m_strMain, subEntry = m_strSub, reference = m_strReference;
     int bold = m_bBold, italic = m_bItalic;
-    if (!ReadString(node, CString(u"Main"), mainEntry) || !ReadString(node, CString(u"Sub"), subEntry) ||
-        !ReadString(node, CString(u"Reference"), reference) || !ReadInt(node, CString(u"Bold"), bold, 0) ||
-        !ReadInt(node, CString(u"Italic"), italic, 0) || (bold != 0 && bold != 1) ||
+    if (!Exchange(ex, CString(u"Main"), mainEntry) || !Exchange(ex, CString(u"Sub"), subEntry) ||
+        !Exchange(ex, CString(u"Reference"), reference) || !Exchange(ex, CString(u"Bold"), bold, 0) ||
+        !Exchange(ex, CString(u"Italic"), italic, 0) || (bold != 0 && bold != 1) ||
         (italic != 0 && italic != 1))
         return false;
     m_strMain = mainEntry;

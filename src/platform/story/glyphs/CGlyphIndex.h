@@ -30,10 +30,9 @@ public:
     Kernel::CPtr<CGlyph> BaseClone() const override { return Kernel::CPtr<CGlyph>(new CGlyphIndex(*this)); }
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
 
 protected:
+    bool ExchangeProperties(PropertyExchange& ex) override;
     bool IsEqual(const CGlyph& other) const override;
 
 private:

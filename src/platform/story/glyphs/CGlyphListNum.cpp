@@ -57,19 +57,13 @@ void CGlyphListNum::Serialize(CArchive& ar)
     m_strMarker = marker;
 }
 
-bool CGlyphListNum::GetProperties(IClassProperty* node)
+bool CGlyphListNum::ExchangeProperties(PropertyExchange& ex)
 {
-    VorelGDI::Props::WriteInt(node, CString(u"Level"), m_nLevel, 0);
-    VorelGDI::Props::WriteString(node, CString(u"Marker"), m_strMarker);
-    return true;
-}
-
-bool CGlyphListNum::SetProperties(IClassProperty* node)
-{
+    using VorelGDI::Props::Exchange;
     int level = m_nLevel;
     CString marker = m_strMarker;
-    if (!VorelGDI::Props::ReadInt(node, CString(u"Level"), level, 0) || !IsLevel(level) ||
-        !VorelGDI::Props::ReadString(node, CString(u"Marker"), marker))
+    if (!Exchange(ex, CString(u"Level"), level, 0) || (ex.IsLoading() && !IsLevel(level)) ||
+        !Exchange(ex, CString(u"Marker"), marker))
         return false;
     m_nLevel = level;
     m_strMarker = marker;

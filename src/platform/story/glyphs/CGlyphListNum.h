@@ -24,12 +24,11 @@ public:
     Kernel::CPtr<CGlyph> BaseClone() const override { return Kernel::CPtr<CGlyph>(new CGlyphListNum(*this)); }
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
 
     static constexpr int MaxLevel = 8;
 
 protected:
+    bool ExchangeProperties(PropertyExchange& ex) override;
     bool IsEqual(const CGlyph& other) const override;
 
 private:

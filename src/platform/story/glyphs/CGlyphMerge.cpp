@@ -41,18 +41,11 @@ void CGlyphMerge::Serialize(CArchive& ar)
     m_strFormat = format;
 }
 
-bool CGlyphMerge::GetProperties(IClassProperty* node)
+bool CGlyphMerge::ExchangeProperties(PropertyExchange& ex)
 {
-    VorelGDI::Props::WriteString(node, CString(u"Field"), m_strField);
-    VorelGDI::Props::WriteString(node, CString(u"Format"), m_strFormat);
-    return true;
-}
-
-bool CGlyphMerge::SetProperties(IClassProperty* node)
-{
+    using VorelGDI::Props::Exchange;
     CString field = m_strField, format = m_strFormat;
-    if (!VorelGDI::Props::ReadString(node, CString(u"Field"), field) ||
-        !VorelGDI::Props::ReadString(node, CString(u"Format"), format))
+    if (!Exchange(ex, CString(u"Field"), field) || !Exchange(ex, CString(u"Format"), format))
         return false;
     m_strField = field;
     m_strFormat = format;

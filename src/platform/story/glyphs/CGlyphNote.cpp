@@ -99,38 +99,22 @@ void CGlyphNote::Serialize(CArchive& ar)
     SetBody(body);
 }
 
-bool CGlyphNote::GetProperties(IClassProperty* node)
-{
-    using namespace VorelGDI::Props;
-    WriteInt(node, CString(u"Type"), m_nType, Note::Footnote);
-    WriteString(node, CString(u"Mark"), m_strCustomMark);
-    WriteObject(node, CString(u"Body"), m_body.get());
-    return true;
-}
-
-bool CGlyphNote::SetProperties(IClassProperty* node)
+bool CGlyphNote::ExchangeProperties(PropertyExchange& ex)
 {
     using namespace VorelGDI::Props;
     int type = m_nType;
     CString mark = m_strCustomMark;
-    if (!ReadInt(node, CString(u"Type"), type, Note::Footnote) || !IsNoteType(type) ||
-        !ReadString(node, CString(u"Mark"), mark))
+    std::unique_ptr<CStory> body;
+    // A missing body keeps the note's own, whether or not the pass fills
+    // defaults.
+    if (!Exchange(ex, CString(u"Type"), type, Note::Footnote) || (ex.IsLoading() && !IsNoteType(type)) ||
+        !Exchange(ex, CString(u"Mark"), mark) ||
+        !ExchangeObject(ex, CString(u"Body"), m_body.get(), body, [] { return nullptr; }))
         return false;
-    bool found = false;
-    IPropHandler* handler = ReadObject(node, CString(u"Body"), RUNTIME_CLASS(CStory), found);
-    Kernel::CPtr<CStory> body;
-    if (found) {
-        auto* read = dynamic_cast<CStory*>(handler);
-        if (!read) {
-            delete handler;
-            return false;
-        }
-        body = Kernel::CPtr<CStory>(read);
-    }
     m_nType = type;
     m_strCustomMark = mark;
     if (body)
-        SetBody(body);
+        SetBody(Kernel::CPtr<CStory>(body.release()));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
+#include "platform/story/PropertyObjects.h"
 
 namespace Story {
 
@@ -86,61 +87,46 @@ void CStyle::Serialize(CArchive& ar)
 
 bool CStyle::GetProperties(IClassProperty* node)
 {
-    using namespace VorelGDI::Props;
-    const bool all = node->WritesAllValues();
-    WriteString(node, CString(u"Name"), m_strName);
-    if (all || !m_strBasedOn.IsEmpty())
-        WriteString(node, CString(u"BasedOn"), m_strBasedOn);
-    if (all || !m_strNext.IsEmpty())
-        WriteString(node, CString(u"Next"), m_strNext);
-    node->SetValue(CString(u"IsPara"), CVariant(m_bPara));
-    if (all || !m_glyph.IsEmpty()) {
-        CGlyphAttsDelta copy(m_glyph);
-        WriteObject(node, CString(u"GlyphAtts"), &copy);
-    }
-    if (all || !m_para.IsEmpty()) {
-        CParaAttsDelta copy(m_para);
-        WriteObject(node, CString(u"ParaAtts"), &copy);
-    }
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
 }
 
 bool CStyle::SetProperties(IClassProperty* node)
 {
-    using namespace VorelGDI::Props;
+    // A missing key gives the default whether or not the pass fills them.
     CStyle read;
-    CVariant v;
-    if (!ReadString(node, CString(u"Name"), read.m_strName) || read.m_strName.IsEmpty() ||
-        !ReadString(node, CString(u"BasedOn"), read.m_strBasedOn) ||
-        !ReadString(node, CString(u"Next"), read.m_strNext))
-        return false;
-    if (!node->GetValue(CString(u"IsPara"), v) || !v.ToBool(read.m_bPara))
-        return false;
-    bool found = false;
-    IPropHandler* handler = ReadObject(node, CString(u"GlyphAtts"), RUNTIME_CLASS(CGlyphAttsDelta), found);
-    if (found) {
-        auto* delta = dynamic_cast<CGlyphAttsDelta*>(handler);
-        if (!delta) {
-            delete handler;
-            return false;
-        }
-        read.m_glyph.Merge(*delta);
-        delete delta;
-    }
-    handler = ReadObject(node, CString(u"ParaAtts"), RUNTIME_CLASS(CParaAttsDelta), found);
-    if (found) {
-        auto* delta = dynamic_cast<CParaAttsDelta*>(handler);
-        if (!delta) {
-            delete handler;
-            return false;
-        }
-        read.m_para.Merge(*delta);
-        delete delta;
-    }
-    if (!read.m_bPara && !read.m_para.IsEmpty())
+    PropertyExchange ex(node, PropertyExchange::Load);
+    if (!read.ExchangeProperties(ex))
         return false;
     *this = read;
     return true;
+}
+
+// The name is required; the kind is always written and must be there. The
+// two deltas are written when set (or when the pass writes all values).
+bool CStyle::ExchangeProperties(PropertyExchange& ex)
+{
+    using VorelGDI::Props::Exchange;
+    IClassProperty* node = ex.GetNode();
+    if (!Exchange(ex, CString(u"Name"), m_strName) || (ex.IsLoading() && m_strName.IsEmpty()) ||
+        !Exchange(ex, CString(u"BasedOn"), m_strBasedOn) || !Exchange(ex, CString(u"Next"), m_strNext))
+        return false;
+    CVariant v;
+    if (ex.IsStoring())
+        node->SetValue(CString(u"IsPara"), CVariant(m_bPara));
+    else if (!node->GetValue(CString(u"IsPara"), v) || !v.ToBool(m_bPara))
+        return false;
+    const bool all = ex.IsStoring() && node->WritesAllValues();
+    std::unique_ptr<CGlyphAttsDelta> glyph;
+    std::unique_ptr<CParaAttsDelta> para;
+    if (!ExchangeDelta(ex, CString(u"GlyphAtts"), all || !m_glyph.IsEmpty() ? &m_glyph : nullptr, glyph) ||
+        !ExchangeDelta(ex, CString(u"ParaAtts"), all || !m_para.IsEmpty() ? &m_para : nullptr, para))
+        return false;
+    if (glyph)
+        m_glyph.Merge(*glyph);
+    if (para)
+        m_para.Merge(*para);
+    return ex.IsStoring() || m_bPara || m_para.IsEmpty();
 }
 
 } // namespace Story

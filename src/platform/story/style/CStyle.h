@@ -6,6 +6,8 @@
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CParaAttsDelta.h"
 
+class PropertyExchange;
+
 namespace Story {
 
 // A named text style: what it changes on the style it is based on. A
@@ -49,6 +51,7 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
 private:
+    bool ExchangeProperties(PropertyExchange& ex);
     CString m_strName;
     CString m_strBasedOn;
     CString m_strNext;

@@ -11,6 +11,7 @@
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
+#include "platform/story/PropertyObjects.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
@@ -397,21 +398,40 @@ namespace {
 
 const char16_t* const NoteKeys[2] = {u"FootnoteAtts", u"EndnoteAtts"};
 
+// The sheet's own keys in either direction: the default style names, and
+// each kind of note's settings when they differ from a fresh kind's (a
+// missing one reads as a fresh kind's, and one of the other kind is
+// refused).
+bool ExchangeSheetKeys(PropertyExchange& ex, CString& defaultPara, CString& defaultChar,
+                       Kernel::CPtr<const CNoteAtts> (&notes)[2])
+{
+    using namespace VorelGDI::Props;
+    if (!Exchange(ex, CString(u"DefaultParaStyle"), defaultPara) ||
+        !Exchange(ex, CString(u"DefaultCharStyle"), defaultChar))
+        return false;
+    const bool all = ex.IsStoring() && ex.GetNode()->WritesAllValues();
+    for (int kind = 0; kind < 2; ++kind) {
+        std::unique_ptr<CNoteAtts> stored, loaded;
+        if (ex.IsStoring() && (all || !(*notes[kind] == CNoteAtts(kind))))
+            stored.reset(notes[kind]->Clone());
+        if (!ExchangeObject(ex, CString(NoteKeys[kind]), stored.get(), loaded, [] { return nullptr; }))
+            return false;
+        if (ex.IsLoading()) {
+            if (loaded && loaded->GetType() != kind)
+                return false;
+            notes[kind] = loaded ? Kernel::CPtr<const CNoteAtts>(loaded.release())
+                                 : Kernel::CPtr<const CNoteAtts>(new CNoteAtts(kind));
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool CStyleSheet::GetProperties(IClassProperty* node)
 {
-    using namespace VorelGDI::Props;
-    const bool all = node->WritesAllValues();
-    if (all || !m_strDefaultPara.IsEmpty())
-        WriteString(node, CString(u"DefaultParaStyle"), m_strDefaultPara);
-    if (all || !m_strDefaultChar.IsEmpty())
-        WriteString(node, CString(u"DefaultCharStyle"), m_strDefaultChar);
-    for (int kind = 0; kind < 2; ++kind)
-        if (all || !(*m_notes[kind] == CNoteAtts(kind))) {
-            Kernel::CPtr<CNoteAtts> copy(m_notes[kind]->Clone());
-            WriteObject(node, CString(NoteKeys[kind]), copy.get());
-        }
+    PropertyExchange ex(node, PropertyExchange::Store);
+    ExchangeSheetKeys(ex, m_strDefaultPara, m_strDefaultChar, m_notes);
     for (const Kernel::CPtr<CStyle>& style : m_styles)
         node->AddChild(CString(u"Style"))->PutObject(style->GetOutputRuntimeClassName(), style.get());
     return true;
@@ -419,36 +439,19 @@ bool CStyleSheet::GetProperties(IClassProperty* node)
 
 bool CStyleSheet::SetProperties(IClassProperty* node)
 {
-    using namespace VorelGDI::Props;
     CString defaultPara, defaultChar;
-    if (!ReadString(node, CString(u"DefaultParaStyle"), defaultPara) ||
-        !ReadString(node, CString(u"DefaultCharStyle"), defaultChar))
-        return false;
     Kernel::CPtr<const CNoteAtts> notes[2];
-    for (int kind = 0; kind < 2; ++kind) {
-        bool found = false;
-        IPropHandler* handler = ReadObject(node, CString(NoteKeys[kind]), RUNTIME_CLASS(CNoteAtts), found);
-        auto* read = dynamic_cast<CNoteAtts*>(handler);
-        if (found && (!read || read->GetType() != kind)) {
-            delete handler;
-            return false;
-        }
-        notes[kind] =
-            read ? Kernel::CPtr<const CNoteAtts>(read) : Kernel::CPtr<const CNoteAtts>(new CNoteAtts(kind));
-    }
+    PropertyExchange ex(node, PropertyExchange::Load);
+    if (!ExchangeSheetKeys(ex, defaultPara, defaultChar, notes))
+        return false;
     QVector<IClassProperty*> children;
     node->GetChildren(CString(u"Style"), children);
     Styles styles;
     for (IClassProperty* child : children) {
-        IPropHandler* handler = nullptr;
-        if (!child->TakeObject(handler, RUNTIME_CLASS(CStyle)))
+        std::unique_ptr<CStyle> style = TakeOwnedObject<CStyle>(child);
+        if (!style)
             return false;
-        auto* style = dynamic_cast<CStyle*>(handler);
-        if (!style) {
-            delete handler;
-            return false;
-        }
-        styles.emplace_back(style);
+        styles.emplace_back(style.release());
     }
     try {
         Check(styles);

@@ -11,6 +11,7 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/story/CClassRegistry.h"
+#include "platform/story/PropertyObjects.h"
 #include "platform/story/atts/CAttValue.h"
 #include "platform/story/events/CEventRouter.h"
 #include "platform/story/selection/CSelection.h"
@@ -68,7 +69,8 @@ bool CRoot::Remove(int index)
 
 void CRoot::SetEventRouter(CEventRouter* router)
 {
-    m_eventRouter = router ? Kernel::CPtr<CEventRouter>(router) : Kernel::CPtr<CEventRouter>(new CEventRouter);
+    m_eventRouter =
+        router ? Kernel::CPtr<CEventRouter>(router) : Kernel::CPtr<CEventRouter>(new CEventRouter);
 }
 
 void CRoot::SetFontMap(VCFontMap* map)
@@ -191,7 +193,8 @@ void CRoot::Serialize(CArchive& ar)
 // Properties: the child "StyleSheet", then a "Story" child per permanent story.
 bool CRoot::GetProperties(IClassProperty* node)
 {
-    node->AddChild(CString(u"StyleSheet"))->PutObject(m_styleSheet->GetOutputRuntimeClassName(), m_styleSheet.get());
+    node->AddChild(CString(u"StyleSheet"))
+        ->PutObject(m_styleSheet->GetOutputRuntimeClassName(), m_styleSheet.get());
     for (CStory* story : GetPermanentStories())
         node->AddChild(CString(u"Story"))->PutObject(story->GetOutputRuntimeClassName(), story);
     return true;
@@ -208,15 +211,10 @@ bool CRoot::SetProperties(IClassProperty* node)
     node->GetChildren(CString(u"Story"), children);
     std::vector<Kernel::CPtr<CStory>> stories;
     for (IClassProperty* child : children) {
-        IPropHandler* handler = nullptr;
-        if (!child->TakeObject(handler, RUNTIME_CLASS(CStory)))
+        std::unique_ptr<CStory> story = TakeOwnedObject<CStory>(child);
+        if (!story)
             return false;
-        auto* story = dynamic_cast<CStory*>(handler);
-        if (!story) {
-            delete handler;
-            return false;
-        }
-        stories.emplace_back(story);
+        stories.emplace_back(story.release());
     }
     try {
         Replace(std::move(stories));

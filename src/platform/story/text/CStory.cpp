@@ -11,6 +11,7 @@
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
+#include "platform/story/PropertyObjects.h"
 #include "platform/story/atts/CAttValue.h"
 #include "platform/story/glyphs/CGlyphBreak.h"
 #include "platform/story/glyphs/CGlyphChar.h"
@@ -512,6 +513,19 @@ void CStory::Serialize(CArchive& ar)
     m_bSpellCheck = (flags & 2) != 0;
 }
 
+namespace {
+
+// The story's flags in either direction. The name stays apart: it reads
+// from any value that converts to text.
+bool ExchangeFlags(PropertyExchange& ex, bool& temporary, bool& spellCheck)
+{
+    using VorelGDI::Props::Exchange;
+    return Exchange(ex, CString(u"Temporary"), temporary, false) &&
+           Exchange(ex, CString(u"SpellCheck"), spellCheck, true);
+}
+
+} // namespace
+
 // Properties: "Name", "Temporary", "SpellCheck", and a "Paragraph" child per
 // paragraph with its set under "Atts" and a "Run" child per run. A run
 // holds its set under "Atts" and its text under "Text"; each glyph that is
@@ -521,10 +535,8 @@ bool CStory::GetProperties(IClassProperty* node)
 {
     if (!m_strName.IsEmpty() || node->WritesAllValues())
         node->SetValue(CString(u"Name"), CVariant(m_strName));
-    if (m_bTemporary || node->WritesAllValues())
-        node->SetValue(CString(u"Temporary"), CVariant(m_bTemporary));
-    if (!m_bSpellCheck || node->WritesAllValues())
-        node->SetValue(CString(u"SpellCheck"), CVariant(m_bSpellCheck));
+    PropertyExchange ex(node, PropertyExchange::Store);
+    ExchangeFlags(ex, m_bTemporary, m_bSpellCheck);
     for (const auto& paragraph : m_paragraphs) {
         IClassProperty* paraNode = node->AddChild(CString(u"Paragraph"));
         CParaAtts::WriteProperties(paraNode->AddChild(CString(u"Atts")), *paragraph->GetAtts());
@@ -571,22 +583,14 @@ bool ReadText(IClassProperty* node, const CString& key, CString& out)
     return value.ToString(out);
 }
 
-bool ReadFlag(IClassProperty* node, const CString& key, bool& out)
-{
-    CVariant value;
-    if (!node->GetValue(key, value))
-        return true;
-    return value.ToBool(out);
-}
-
 } // namespace
 
 bool CStory::SetProperties(IClassProperty* node)
 {
     CString name;
     bool temporary = false, spellCheck = true;
-    if (!ReadText(node, CString(u"Name"), name) || !ReadFlag(node, CString(u"Temporary"), temporary) ||
-        !ReadFlag(node, CString(u"SpellCheck"), spellCheck))
+    PropertyExchange ex(node, PropertyExchange::Load);
+    if (!ReadText(node, CString(u"Name"), name) || !ExchangeFlags(ex, temporary, spellCheck))
         return false;
     CGlyphFactory& factory = CGlyphFactory::GetInstance();
     Paragraphs paragraphs;
@@ -618,15 +622,10 @@ bool CStory::SetProperties(IClassProperty* node)
                 if (s[i] == ObjectSlot) {
                     if (nextObject >= glyphNodes.size())
                         return false;
-                    IPropHandler* handler = nullptr;
-                    if (!glyphNodes[nextObject++]->TakeObject(handler, RUNTIME_CLASS(CGlyph)))
+                    std::unique_ptr<CGlyph> read = TakeOwnedObject<CGlyph>(glyphNodes[nextObject++]);
+                    if (!read)
                         return false;
-                    auto* read = dynamic_cast<CGlyph*>(handler);
-                    if (!read) {
-                        delete handler;
-                        return false;
-                    }
-                    const Kernel::CPtr<const CGlyph> held(read);
+                    const Kernel::CPtr<const CGlyph> held(read.release());
                     try {
                         glyph = factory.GetShared(*held);
                     } catch (const std::logic_error&) {
