@@ -118,7 +118,8 @@ public:
         RecordDirect(&m_layer, V2DLtGeneral(kView, 0, 0, kView, 0, 0));
     }
 
-    void Draw(QImage& image)
+    // Out of line, so that a profile can count one redraw on its own.
+    [[gnu::noinline]] void Draw(QImage& image)
     {
         image.fill(Qt::white);
         VorelGDI::CRenderContextStack context(image, 96);
@@ -126,7 +127,7 @@ public:
     }
 
     // The same content straight through one QPainter: what Qt itself costs.
-    void DrawDirect(QImage& image) const
+    [[gnu::noinline]] void DrawDirect(QImage& image) const
     {
         image.fill(Qt::white);
         QPainter painter(&image);
