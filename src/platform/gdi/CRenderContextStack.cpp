@@ -192,6 +192,7 @@ void CRenderContextStack::SetViewTransform(const V2DLtGeneral& view)
     if (!IsFinite(view))
         throw CInvalidArgException(u"view transform with entries that are not finite");
     m_view = view;
+    m_bDeviceValid = false;
 }
 
 void CRenderContextStack::SetViewResolution(int dpi)
@@ -200,6 +201,7 @@ void CRenderContextStack::SetViewResolution(int dpi)
         throw CInvalidArgException(u"view resolution below 1 dpi");
     const double s = double(dpi) / UnitsPerInch;
     m_view = V2DLtGeneral(s, 0, 0, s, 0, 0);
+    m_bDeviceValid = false;
 }
 
 void CRenderContextStack::PushWorldTransform(const V2DLtBase& transform)
@@ -207,6 +209,7 @@ void CRenderContextStack::PushWorldTransform(const V2DLtBase& transform)
     if (!IsFinite(transform))
         throw CInvalidArgException(u"world transform with entries that are not finite");
     m_worldStack.push_back(transform + m_worldStack.back());
+    m_bDeviceValid = false;
 }
 
 void CRenderContextStack::PopWorldTransform()
@@ -214,6 +217,7 @@ void CRenderContextStack::PopWorldTransform()
     if (m_worldStack.size() < 2)
         ThrowUnbalanced(u"world transform");
     m_worldStack.pop_back();
+    m_bDeviceValid = false;
 }
 
 V2DLtGeneral CRenderContextStack::GetDeviceTransform() const
@@ -221,9 +225,13 @@ V2DLtGeneral CRenderContextStack::GetDeviceTransform() const
     return m_bMapMode ? m_worldStack.back() + m_view : m_worldStack.back();
 }
 
-QTransform CRenderContextStack::GetQDeviceTransform() const
+const QTransform& CRenderContextStack::GetQDeviceTransform() const
 {
-    return ToQTransform(GetDeviceTransform());
+    if (!m_bDeviceValid) {
+        m_device = ToQTransform(GetDeviceTransform());
+        m_bDeviceValid = true;
+    }
+    return m_device;
 }
 
 CPoint CRenderContextStack::LPtoDP(const POINT& point) const
@@ -738,7 +746,7 @@ void CRenderContextStack::Rectangle(const RECT& rect)
     CRect r(rect);
     r.NormalizeRect();
     const QRectF box(r.left, r.top, r.Width(), r.Height());
-    const QTransform t = GetQDeviceTransform();
+    const QTransform& t = GetQDeviceTransform();
     if (t.type() <= QTransform::TxScale) {
         PaintShape(RectShape{box}, t, &m_brushStack.back(), &m_penStack.back());
         return;

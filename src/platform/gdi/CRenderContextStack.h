@@ -80,7 +80,11 @@ public:
     // True (the default): logical units are document units under the view
     // transform. False: logical units are device pixels.
     bool GetMapMode() const { return m_bMapMode; }
-    void SetMapMode(bool documentUnits) { m_bMapMode = documentUnits; }
+    void SetMapMode(bool documentUnits)
+    {
+        m_bMapMode = documentUnits;
+        m_bDeviceValid = false;
+    }
     // The map of document units onto device pixels; throws
     // CInvalidArgException for entries that are not finite.
     const V2DLtGeneral& GetViewTransform() const { return m_view; }
@@ -231,7 +235,7 @@ private:
 
     void PushClipPath(const QPainterPath& logical, int feather);
 
-    QTransform GetQDeviceTransform() const;
+    const QTransform& GetQDeviceTransform() const;
     QRectF GetDeviceRect() const;
     static void ThrowUnbalanced(const char16_t* what);
     // Paints the logical path with one brush colour or one pen through the
@@ -259,6 +263,10 @@ private:
     std::vector<ClipState> m_clipStack;
     std::vector<LOGFONT> m_fontStack;
     unsigned m_nLastClipSerial = 0;
+    // GetDeviceTransform as the painter takes it, made when first asked for
+    // after the transforms change.
+    mutable QTransform m_device;
+    mutable bool m_bDeviceValid = false;
     SurfacePenCache m_surfacePen;
 
     // A cache of drawing state, so EndPainting may clear it from const
