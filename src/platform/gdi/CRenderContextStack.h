@@ -251,6 +251,7 @@ private:
     // The painter kept on the target, begun if need be, with the render
     // hints, clip and device transform of the current state.
     QPainter& GetTargetPainter(const QTransform& device);
+    // The pen with its stroke made, once, when it is pushed.
     static Paint PenPaintOf(Paint pen);
     FontMetrics GetFontMetrics() const;
 

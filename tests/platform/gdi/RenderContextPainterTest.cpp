@@ -272,6 +272,21 @@ CLtBitmap& Checker()
     return bitmap;
 }
 
+// A rectangle turned about its top-left corner, drawn with a setting
+// changed for it alone.
+Step TurnedWith(void (*setting)(CRenderContextStack&, bool), double angle, CRect box, DWORD colour)
+{
+    return [=](CRenderContextStack& rc) {
+        setting(rc, true);
+        rc.PushWorldTransform(Then(V2DLtRotate(angle), V2DLtTranslate(box.left, box.top)));
+        rc.PushBrush(CFillSolid(colour));
+        rc.Rectangle(CRect(0, 0, box.Width(), box.Height()));
+        rc.PopBrush();
+        rc.PopWorldTransform();
+        setting(rc, false);
+    };
+}
+
 const std::vector<Step>& Steps()
 {
     static const std::vector<Step> steps = {
@@ -290,15 +305,8 @@ const std::vector<Step>& Steps()
             rc.PopBrush();
         },
         // Draft quality for one shape only.
-        [](CRenderContextStack& rc) {
-            rc.SetDrawQuality(0);
-            rc.PushWorldTransform(Then(V2DLtRotate(0.4), V2DLtTranslate(40 * Px, 5 * Px)));
-            rc.PushBrush(CFillSolid(0x00A000));
-            rc.Rectangle(CRect(0, 0, 20 * Px, 12 * Px));
-            rc.PopBrush();
-            rc.PopWorldTransform();
-            rc.SetDrawQuality(1);
-        },
+        TurnedWith([](CRenderContextStack& rc, bool on) { rc.SetDrawQuality(on ? 0 : 1); }, 0.4,
+                   CRect(40 * Px, 5 * Px, 60 * Px, 17 * Px), 0x00A000),
         // A transform, then the same rectangle without it.
         [](CRenderContextStack& rc) {
             rc.PushWorldTransform(V2DLtScale(2.25));
@@ -339,15 +347,8 @@ const std::vector<Step>& Steps()
             rc.PopClipArea();
         },
         // Intensity gamma for one shape only.
-        [](CRenderContextStack& rc) {
-            rc.SetIntensityGamma(0.8);
-            rc.PushWorldTransform(Then(V2DLtRotate(-0.2), V2DLtTranslate(52 * Px, 2 * Px)));
-            rc.PushBrush(CFillSolid(0x800000));
-            rc.Rectangle(CRect(0, 0, 16 * Px, 9 * Px));
-            rc.PopBrush();
-            rc.PopWorldTransform();
-            rc.SetIntensityGamma(0);
-        },
+        TurnedWith([](CRenderContextStack& rc, bool on) { rc.SetIntensityGamma(on ? 0.8 : 0); }, -0.2,
+                   CRect(52 * Px, 2 * Px, 68 * Px, 11 * Px), 0x800000),
         [](CRenderContextStack& rc) {
             rc.PushPen(CSurfacePen(CSurfacePen::Dash, 1, 0xC0C0C0));
             rc.PushBrush(CSurfaceBrush());
