@@ -14,7 +14,11 @@ CBitmapRC::CBitmapRC(int colourOrder, int width, int height, int bitsPerPixel, b
     MakeBitmap(colourOrder, width, height, bitsPerPixel, transparentBackground, dpi);
 }
 
-CBitmapRC::~CBitmapRC() = default;
+CBitmapRC::~CBitmapRC()
+{
+    // The painter must end before the bitmap it paints goes.
+    EndPainting();
+}
 
 void CBitmapRC::MakeBitmap(int colourOrder, int width, int height, int bitsPerPixel,
                            bool transparentBackground, int dpi)

@@ -20,8 +20,13 @@ public:
               int dpi = CLtBitmap::DefaultResolution);
     ~CBitmapRC() override;
 
-    // The bitmap drawn into; null when there is none.
-    CLtBitmap* GetBitmap() const { return m_pBitmap.get(); }
+    // The bitmap drawn into; null when there is none. Ends the painter on
+    // it, so the caller may change or replace its pixels.
+    CLtBitmap* GetBitmap() const
+    {
+        EndPainting();
+        return m_pBitmap.get();
+    }
     // Hands the bitmap over; the context has no target afterwards.
     Kernel::CPtr<CLtBitmap> DetachBitmap();
 

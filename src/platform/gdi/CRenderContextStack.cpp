@@ -152,10 +152,19 @@ CRenderContextStack::CRenderContextStack(int dpi)
     m_fontStack.push_back(GetDefaultGuiFont());
 }
 
-CRenderContextStack::~CRenderContextStack() = default;
+CRenderContextStack::~CRenderContextStack()
+{
+    EndPainting();
+}
+
+void CRenderContextStack::EndPainting() const
+{
+    m_pPainter.reset();
+}
 
 void CRenderContextStack::AttachTarget(QImage* target)
 {
+    EndPainting();
     m_pTarget = target;
     // The bottom clip level is the whole device.
     m_clipStack.front().bounds = GetDeviceRect();
@@ -183,6 +192,7 @@ void CRenderContextStack::SetViewTransform(const V2DLtGeneral& view)
     if (!IsFinite(view))
         throw CInvalidArgException(u"view transform with entries that are not finite");
     m_view = view;
+    m_bDeviceValid = false;
 }
 
 void CRenderContextStack::SetViewResolution(int dpi)
@@ -191,6 +201,7 @@ void CRenderContextStack::SetViewResolution(int dpi)
         throw CInvalidArgException(u"view resolution below 1 dpi");
     const double s = double(dpi) / UnitsPerInch;
     m_view = V2DLtGeneral(s, 0, 0, s, 0, 0);
+    m_bDeviceValid = false;
 }
 
 void CRenderContextStack::PushWorldTransform(const V2DLtBase& transform)
@@ -198,6 +209,7 @@ void CRenderContextStack::PushWorldTransform(const V2DLtBase& transform)
     if (!IsFinite(transform))
         throw CInvalidArgException(u"world transform with entries that are not finite");
     m_worldStack.push_back(transform + m_worldStack.back());
+    m_bDeviceValid = false;
 }
 
 void CRenderContextStack::PopWorldTransform()
@@ -205,6 +217,7 @@ void CRenderContextStack::PopWorldTransform()
     if (m_worldStack.size() < 2)
         ThrowUnbalanced(u"world transform");
     m_worldStack.pop_back();
+    m_bDeviceValid = false;
 }
 
 V2DLtGeneral CRenderContextStack::GetDeviceTransform() const
@@ -212,9 +225,13 @@ V2DLtGeneral CRenderContextStack::GetDeviceTransform() const
     return m_bMapMode ? m_worldStack.back() + m_view : m_worldStack.back();
 }
 
-QTransform CRenderContextStack::GetQDeviceTransform() const
+const QTransform& CRenderContextStack::GetQDeviceTransform() const
 {
-    return ToQTransform(GetDeviceTransform());
+    if (!m_bDeviceValid) {
+        m_device = ToQTransform(GetDeviceTransform());
+        m_bDeviceValid = true;
+    }
+    return m_device;
 }
 
 CPoint CRenderContextStack::LPtoDP(const POINT& point) const
@@ -283,20 +300,44 @@ void CRenderContextStack::PushPen(const CFill& fill, const CFill& transparency, 
     pen.width = line.width;
     pen.cosmetic = line.cosmetic;
     pen.style = line.style;
-    m_penStack.push_back(std::move(pen));
+    m_penStack.push_back(PenPaintOf(std::move(pen)));
+}
+
+CRenderContextStack::Paint CRenderContextStack::PenPaintOf(Paint pen)
+{
+    if (pen.none)
+        return pen;
+    QPen& qpen = pen.qpen;
+    qpen = QPen(pen.colour);
+    if (pen.gradient)
+        qpen.setBrush(*pen.gradient);
+    qpen.setStyle(pen.style);
+    qpen.setCosmetic(pen.cosmetic);
+    qpen.setWidthF(pen.width);
+    qpen.setCapStyle(Qt::FlatCap);
+    qpen.setJoinStyle(Qt::MiterJoin);
+    return pen;
 }
 
 void CRenderContextStack::PushPen(const CSurfacePen& surfacePen)
 {
     static constexpr Qt::PenStyle styles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
                                               Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen};
-    Paint pen;
-    pen.none = surfacePen.GetStyle() == CSurfacePen::Null;
-    pen.colour = PaintColourOfWord(surfacePen.GetColour());
-    pen.width = surfacePen.GetWidth();
-    pen.cosmetic = true;
-    pen.style = styles[surfacePen.GetStyle()];
-    m_penStack.push_back(std::move(pen));
+    SurfacePenCache& cache = m_surfacePen;
+    if (cache.style != surfacePen.GetStyle() || cache.width != surfacePen.GetWidth() ||
+        cache.colour != surfacePen.GetColour()) {
+        Paint pen;
+        pen.none = surfacePen.GetStyle() == CSurfacePen::Null;
+        pen.colour = PaintColourOfWord(surfacePen.GetColour());
+        pen.width = surfacePen.GetWidth();
+        pen.cosmetic = true;
+        pen.style = styles[surfacePen.GetStyle()];
+        cache.paint = PenPaintOf(std::move(pen));
+        cache.style = surfacePen.GetStyle();
+        cache.width = surfacePen.GetWidth();
+        cache.colour = surfacePen.GetColour();
+    }
+    m_penStack.push_back(cache.paint);
 }
 
 void CRenderContextStack::PopPen()
@@ -390,6 +431,7 @@ void CRenderContextStack::PushClipPath(const QPainterPath& logical, int feather)
     if (radius <= 0 || !m_pTarget) {
         state.bounds &= device.boundingRect();
         state.paths.push_back(device);
+        state.serial = ++m_nLastClipSerial;
         m_clipStack.push_back(std::move(state));
         return;
     }
@@ -469,6 +511,42 @@ void CRenderContextStack::SetUpPainter(QPainter& painter, const QPointF& offset)
     painter.setTransform(GetQDeviceTransform() * QTransform::fromTranslate(offset.x(), offset.y()));
 }
 
+QPainter& CRenderContextStack::GetTargetPainter(const QTransform& device)
+{
+    if (!m_pPainter) {
+        m_pPainter = std::make_unique<QPainter>(m_pTarget);
+        m_painterTransform = QTransform();
+        m_nPainterClip = 0;
+    }
+    QPainter& painter = *m_pPainter;
+    const bool quality = GetDrawQuality() > 0;
+    const QPainter::RenderHints current = painter.renderHints();
+    QPainter::RenderHints hints = current;
+    hints.setFlag(QPainter::Antialiasing, quality);
+    hints.setFlag(QPainter::TextAntialiasing, quality);
+    hints.setFlag(QPainter::SmoothPixmapTransform, GetBitmapSmoothing() != 0);
+    if (hints != current) {
+        painter.setRenderHints(current & ~hints, false);
+        painter.setRenderHints(hints & ~current, true);
+    }
+    const ClipState& clip = m_clipStack.back();
+    if (clip.serial != m_nPainterClip) {
+        // Clip paths are in device pixels.
+        painter.resetTransform();
+        m_painterTransform = QTransform();
+        if (clip.paths.empty())
+            painter.setClipping(false);
+        for (std::size_t i = 0; i < clip.paths.size(); ++i)
+            painter.setClipPath(clip.paths[i], i == 0 ? Qt::ReplaceClip : Qt::IntersectClip);
+        m_nPainterClip = clip.serial;
+    }
+    if (device != m_painterTransform) {
+        painter.setTransform(device);
+        m_painterTransform = device;
+    }
+    return painter;
+}
+
 void CRenderContextStack::Composite(const QRectF& deviceBounds, QColor colour, bool gamma,
                                     const std::function<void(QPainter&)>& draw)
 {
@@ -481,9 +559,7 @@ void CRenderContextStack::Composite(const QRectF& deviceBounds, QColor colour, b
     const double g = GetIntensityGamma();
     const bool applyGamma = gamma && g != 0.0 && GetDrawQuality() > 0;
     if (!clip.mask && !applyGamma) {
-        QPainter painter(m_pTarget);
-        SetUpPainter(painter, QPointF());
-        draw(painter);
+        draw(GetTargetPainter(GetQDeviceTransform()));
         return;
     }
     const QRect area = visible.toAlignedRect() & m_pTarget->rect();
@@ -525,7 +601,10 @@ void CRenderContextStack::Composite(const QRectF& deviceBounds, QColor colour, b
             px[x] = p;
         }
     }
-    QPainter painter(m_pTarget);
+    QPainter& painter = GetTargetPainter(QTransform());
+    // The layer holds the clipped drawing already.
+    painter.setClipping(false);
+    m_nPainterClip = 0;
     painter.drawImage(area.topLeft(), layer);
 }
 
@@ -569,47 +648,80 @@ void DrawMasked(QPainter& painter, const QPainterPath& area, const QBrush& mask,
 
 } // namespace
 
+namespace {
+
+// A path as the painter draws it.
+struct PathShape
+{
+    const QPainterPath& path;
+
+    QRectF DeviceBounds(const QTransform& t) const { return t.map(path).boundingRect(); }
+    QRectF LogicalBounds() const { return path.boundingRect(); }
+    const QPainterPath& Area() const { return path; }
+    void Draw(QPainter& painter) const { painter.drawPath(path); }
+};
+
+// A rectangle under a transform that keeps it upright: the painter's
+// rectangle calls fill and stroke it on their fast paths, with the pixels
+// of the path form.
+struct RectShape
+{
+    QRectF rect;
+
+    QRectF DeviceBounds(const QTransform& t) const { return t.mapRect(rect); }
+    QRectF LogicalBounds() const { return rect; }
+    QPainterPath Area() const
+    {
+        QPainterPath path;
+        path.addRect(rect);
+        return path;
+    }
+    void Draw(QPainter& painter) const { painter.drawRect(rect); }
+};
+
+} // namespace
+
 void CRenderContextStack::PaintPath(const QPainterPath& path, const Paint* brush, const Paint* pen)
 {
-    const QTransform t = GetQDeviceTransform();
+    PaintShape(PathShape{path}, GetQDeviceTransform(), brush, pen);
+}
+
+template <class Shape>
+void CRenderContextStack::PaintShape(const Shape& shape, const QTransform& t, const Paint* brush,
+                                     const Paint* pen)
+{
     if (!m_pTarget || !t.isInvertible())
         return;
-    const QRectF bounds = t.map(path).boundingRect();
+    const QRectF bounds = shape.DeviceBounds(t);
     // The drawing closures capture little, so that std::function keeps
     // them without allocating; only masked paint takes the bigger one.
     if (brush && !brush->none) {
-        const auto fillPath = [brush, &path](QPainter& p) {
+        const auto fill = [brush, &shape](QPainter& p) {
             p.setPen(Qt::NoPen);
             if (brush->gradient)
                 p.setBrush(*brush->gradient);
             else
                 p.setBrush(brush->colour);
-            p.drawPath(path);
+            shape.Draw(p);
         };
         const QRectF reach = bounds.adjusted(-1, -1, 1, 1);
         if (!brush->mask)
-            Composite(reach, brush->colour, true, fillPath);
+            Composite(reach, brush->colour, true, fill);
         else
-            Composite(reach, brush->colour, true,
-                      [&](QPainter& painter) { DrawMasked(painter, path, *brush->mask, fillPath); });
+            Composite(reach, brush->colour, true, [&](QPainter& painter) {
+                DrawMasked(painter, shape.Area(), *brush->mask, fill);
+            });
     }
     if (pen && !pen->none) {
-        QPen qpen(pen->colour);
-        if (pen->gradient)
-            qpen.setBrush(*pen->gradient);
-        qpen.setStyle(pen->style);
-        qpen.setCosmetic(pen->cosmetic);
-        qpen.setWidthF(pen->width);
-        qpen.setCapStyle(Qt::FlatCap);
-        qpen.setJoinStyle(Qt::MiterJoin);
+        const QPen& qpen = pen->qpen;
         const double scale = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
         const double device = pen->cosmetic ? std::max(1.0, pen->width) : pen->width * scale;
         // Miters reach at most the miter limit (2) times the half width.
         const double grow = device * qpen.miterLimit() + 1;
-        const auto stroke = [&qpen, &path](QPainter& p) {
+        const auto stroke = [&qpen, &shape](QPainter& p) {
             p.setPen(qpen);
             p.setBrush(Qt::NoBrush);
-            p.drawPath(path);
+            shape.Draw(p);
         };
         const QRectF reach = bounds.adjusted(-grow, -grow, grow, grow);
         if (!pen->mask) {
@@ -617,11 +729,14 @@ void CRenderContextStack::PaintPath(const QPainterPath& path, const Paint* brush
         } else {
             // The mask covers the stroke's reach in logical units.
             QPainterPath area;
-            area.addRect(
-                path.boundingRect().adjusted(-grow / scale, -grow / scale, grow / scale, grow / scale));
-            const QPainterPath& masked = pen->cosmetic ? path : area;
-            Composite(reach, pen->colour, true,
-                      [&](QPainter& painter) { DrawMasked(painter, masked, *pen->mask, stroke); });
+            area.addRect(shape.LogicalBounds().adjusted(-grow / scale, -grow / scale, grow / scale,
+                                                        grow / scale));
+            Composite(reach, pen->colour, true, [&](QPainter& painter) {
+                if (pen->cosmetic)
+                    DrawMasked(painter, shape.Area(), *pen->mask, stroke);
+                else
+                    DrawMasked(painter, area, *pen->mask, stroke);
+            });
         }
     }
 }
@@ -630,9 +745,15 @@ void CRenderContextStack::Rectangle(const RECT& rect)
 {
     CRect r(rect);
     r.NormalizeRect();
+    const QRectF box(r.left, r.top, r.Width(), r.Height());
+    const QTransform& t = GetQDeviceTransform();
+    if (t.type() <= QTransform::TxScale) {
+        PaintShape(RectShape{box}, t, &m_brushStack.back(), &m_penStack.back());
+        return;
+    }
     QPainterPath path;
-    path.addRect(QRectF(r.left, r.top, r.Width(), r.Height()));
-    PaintPath(path, &m_brushStack.back(), &m_penStack.back());
+    path.addRect(box);
+    PaintShape(PathShape{path}, t, &m_brushStack.back(), &m_penStack.back());
 }
 
 void CRenderContextStack::Polyline(const POINT* points, int count)
@@ -772,8 +893,12 @@ void CRenderContextStack::DrawBitmap(const CLtBitmap& bitmap, const RECT& rect)
                              QTransform::fromTranslate(rect.left, rect.top);
     const QRectF bounds = (place * t).mapRect(QRectF(0, 0, image.width(), image.height()));
     Composite(bounds.adjusted(-1, -1, 1, 1), QColor(), false, [&](QPainter& painter) {
-        painter.setTransform(place * painter.transform());
+        // The painter may be the one kept on the target: leave its transform
+        // as it was.
+        const QTransform device = painter.transform();
+        painter.setTransform(place * device);
         painter.drawImage(QPointF(0, 0), image);
+        painter.setTransform(device);
     });
 }
 

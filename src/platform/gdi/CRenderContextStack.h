@@ -8,6 +8,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QPainterPath>
+#include <QPen>
 #include <QRectF>
 #include <QTransform>
 
@@ -38,6 +39,9 @@ class CSurfacePen;
 // ones already pushed, as a child's transform applies inside its parent's).
 // Pens, brushes, clip areas and fonts are stacks; every push has its pop.
 // A pop without its push throws CInvalidArgException.
+// The context keeps one painter on its image from the first drawing until
+// it is destroyed, its target changes or EndPainting is called, and hands
+// that painter only the state that changed since the last drawing.
 class CRenderContextStack : public CRenderContext
 {
 public:
@@ -69,11 +73,18 @@ public:
     bool IsValid() const { return m_pTarget != nullptr; }
     // The image size in pixels.
     CSize GetDeviceSize() const;
+    // Ends the painter kept on the image, so that another painter may draw
+    // into it or it may be replaced; the next drawing begins a new one.
+    void EndPainting() const;
 
     // True (the default): logical units are document units under the view
     // transform. False: logical units are device pixels.
     bool GetMapMode() const { return m_bMapMode; }
-    void SetMapMode(bool documentUnits) { m_bMapMode = documentUnits; }
+    void SetMapMode(bool documentUnits)
+    {
+        m_bMapMode = documentUnits;
+        m_bDeviceValid = false;
+    }
     // The map of document units onto device pixels; throws
     // CInvalidArgException for entries that are not finite.
     const V2DLtGeneral& GetViewTransform() const { return m_view; }
@@ -196,9 +207,23 @@ private:
         double width = 0;
         bool cosmetic = false;
         Qt::PenStyle style = Qt::SolidLine;
+        // For pens, the stroke made once when pushed.
+        QPen qpen;
+    };
+    // The surface pen pushed last, kept prepared for the next push of the
+    // same pen (frame guides push one dashed pen for every frame).
+    struct SurfacePenCache
+    {
+        int style = -1;
+        int width = 0;
+        DWORD colour = 0;
+        Paint paint;
     };
     struct ClipState
     {
+        // Names the paths for the painter: 0 for none, otherwise a number
+        // no other set of paths of this context has had.
+        unsigned serial = 0;
         // Device coordinates; the area is the intersection of all paths
         // and the mask.
         std::vector<QPainterPath> paths;
@@ -210,16 +235,24 @@ private:
 
     void PushClipPath(const QPainterPath& logical, int feather);
 
-    QTransform GetQDeviceTransform() const;
+    const QTransform& GetQDeviceTransform() const;
     QRectF GetDeviceRect() const;
     static void ThrowUnbalanced(const char16_t* what);
     // Paints the logical path with one brush colour or one pen through the
     // clip stack. With a mask or an intensity gamma the path is painted into
     // a layer first.
     void PaintPath(const QPainterPath& path, const Paint* brush, const Paint* pen);
+    // PaintPath for a path or a rectangle (see the source).
+    template <class Shape>
+    void PaintShape(const Shape& shape, const QTransform& t, const Paint* brush, const Paint* pen);
     void Composite(const QRectF& deviceBounds, QColor colour, bool gamma,
                    const std::function<void(QPainter&)>& draw);
     void SetUpPainter(QPainter& painter, const QPointF& offset) const;
+    // The painter kept on the target, begun if need be, with the render
+    // hints, clip and device transform of the current state.
+    QPainter& GetTargetPainter(const QTransform& device);
+    // The pen with its stroke made, once, when it is pushed.
+    static Paint PenPaintOf(Paint pen);
     FontMetrics GetFontMetrics() const;
 
     QImage* m_pTarget = nullptr;
@@ -230,6 +263,18 @@ private:
     std::vector<Paint> m_brushStack;
     std::vector<ClipState> m_clipStack;
     std::vector<LOGFONT> m_fontStack;
+    unsigned m_nLastClipSerial = 0;
+    // GetDeviceTransform as the painter takes it, made when first asked for
+    // after the transforms change.
+    mutable QTransform m_device;
+    mutable bool m_bDeviceValid = false;
+    SurfacePenCache m_surfacePen;
+
+    // A cache of drawing state, so EndPainting may clear it from const
+    // members.
+    mutable std::unique_ptr<QPainter> m_pPainter;
+    mutable QTransform m_painterTransform;
+    mutable unsigned m_nPainterClip = 0;
 };
 
 } // namespace VorelGDI
