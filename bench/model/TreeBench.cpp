@@ -2,8 +2,12 @@
 
 #include <QByteArray>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "model/DrawObject.h"
+#include "model/Layer.h"
 #include "model/Tree.h"
 #include "model/visitors/Visitor.h"
 #include "platform/common/VCClassProperty.h"
@@ -105,5 +109,35 @@ void BM_PropertiesWriteAndReadTree(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kNodes);
 }
 BENCHMARK(BM_PropertiesWriteAndReadTree)->Unit(benchmark::kMillisecond);
+
+// Drawables appended one by one to one layer, as the tools and the readers
+// that build a child list by appending do. Only the appends are timed; a
+// linear cost shows as a flat time per append across the sizes.
+void BM_AppendDrawablesToLayer(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto layer = std::make_unique<Layer>();
+        std::vector<DrawObject*> drawables(count);
+        for (DrawObject*& drawable : drawables)
+            drawable = new DrawObject;
+        state.ResumeTiming();
+        for (DrawObject* drawable : drawables)
+            layer->AppendChild(drawable);
+        benchmark::DoNotOptimize(layer->GetFirstChild());
+        state.PauseTiming();
+        layer.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_AppendDrawablesToLayer)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
