@@ -1026,6 +1026,21 @@ TEST_F(TreeTest, EveryOperationKeepsTheLastChild)
              return std::unique_ptr<Tree>();
          },
          "1(2,3(5,6,5,6))"},
+        {"old archive form gives a child next siblings", "1(2);9",
+         [](Forest& f) {
+             const QByteArray body = ArchiveBytes([&](CArchive& ar) {
+                 ar << LONG(0);
+                 ar.WriteObject(nullptr);
+                 WriteOldForm(ar, f[9]);
+                 ar << f[2]->m_id;
+             });
+             ArchiveLoad(body, [&](CArchive& ar) { f[2]->Serialize(ar); });
+             // The siblings read name no parent until the reader relinks.
+             EXPECT_EQ(TailFaults(f[1], Tail::MayBeUnknown), "");
+             f[1]->RelinkChildren();
+             return std::unique_ptr<Tree>();
+         },
+         "1(2,9);9"},
         {"repair after crafted breaks", "1(2(5,6),3(7),4)",
          [](Forest& f) {
              // 2 loses its children and 1 everything after 2; each cut-off
@@ -1045,6 +1060,14 @@ TEST_F(TreeTest, EveryOperationKeepsTheLastChild)
              return std::unique_ptr<Tree>();
          },
          "1(2,3);4(5)"},
+        {"repair keeps no last child that names another parent", "1(2,3)",
+         [](Forest& f) {
+             TestNode::SetParentLink(f[3], nullptr);
+             f[1]->RepairLinks();
+             f[3]->Unlink(); // would leave 1 holding it
+             return std::unique_ptr<Tree>();
+         },
+         "1(2);3", Tail::MayBeUnknown},
         {"property form, then an append", kOrderForest,
          [](Forest& f) {
              VCClassPropertySession session;
