@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -115,22 +114,22 @@ BENCHMARK(BM_PropertiesWriteAndReadTree)->Unit(benchmark::kMillisecond);
 // linear cost shows as a flat time per append across the sizes.
 void BM_AppendDrawablesToLayer(benchmark::State& state)
 {
-    const auto count = static_cast<std::size_t>(state.range(0));
+    // Made once and taken off the layer again after each round, so that
+    // making and freeing drawables stays out of the rounds.
+    Layer layer;
+    std::vector<std::unique_ptr<DrawObject>> drawables(static_cast<std::size_t>(state.range(0)));
+    for (std::unique_ptr<DrawObject>& drawable : drawables)
+        drawable = std::make_unique<DrawObject>();
     for (auto _ : state) {
+        for (const std::unique_ptr<DrawObject>& drawable : drawables)
+            layer.AppendChild(drawable.get());
+        benchmark::DoNotOptimize(layer.GetFirstChild());
         state.PauseTiming();
-        auto layer = std::make_unique<Layer>();
-        std::vector<DrawObject*> drawables(count);
-        for (DrawObject*& drawable : drawables)
-            drawable = new DrawObject;
-        state.ResumeTiming();
-        for (DrawObject* drawable : drawables)
-            layer->AppendChild(drawable);
-        benchmark::DoNotOptimize(layer->GetFirstChild());
-        state.PauseTiming();
-        layer.reset();
+        for (const std::unique_ptr<DrawObject>& drawable : drawables)
+            drawable->Unlink();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_AppendDrawablesToLayer)
