@@ -931,7 +931,7 @@ struct TailCase
 {
     const char* name;
     const char* forest;
-    TailOp op; // may hand back a tree it read, which is checked too
+    TailOp op;            // may hand back a tree it read, which is checked too
     const char* expected; // the forest, then " + " and what the operation read
     Tail mode = Tail::Exact;
 };
@@ -953,8 +953,10 @@ TEST_F(TreeTest, EveryOperationKeepsTheLastChild)
          "1(4,2,3(5,6));7,8;9"},
         {"insert before the first takes the last child", kOrderForest, Placing(&Tree::InsertBefore, 2, 4),
          "1(4,2,3(5,6));7,8;9"},
-        {"insert after the last child", kOrderForest, Placing(&Tree::InsertAfter, 4, 9), "1(2,3(5,6),4,9);7,8"},
-        {"insert after a middle child", kOrderForest, Placing(&Tree::InsertAfter, 2, 9), "1(2,9,3(5,6),4);7,8"},
+        {"insert after the last child", kOrderForest, Placing(&Tree::InsertAfter, 4, 9),
+         "1(2,3(5,6),4,9);7,8"},
+        {"insert after a middle child", kOrderForest, Placing(&Tree::InsertAfter, 2, 9),
+         "1(2,9,3(5,6),4);7,8"},
         {"insert after moves the last child down", kOrderForest, Placing(&Tree::InsertAfter, 6, 4),
          "1(2,3(5,6,4));7,8;9"},
         {"append sibling under a parent", kOrderForest, Placing(&Tree::AppendSibling, 5, 4),
@@ -1008,9 +1010,11 @@ TEST_F(TreeTest, EveryOperationKeepsTheLastChild)
              return std::unique_ptr<Tree>();
          },
          "1(2,3(5));7,8;9"},
-        {"new archive form", kOrderForest, [](Forest& f) { return std::unique_ptr<Tree>(ReadTree(NewForm(f[1]))); },
+        {"new archive form", kOrderForest,
+         [](Forest& f) { return std::unique_ptr<Tree>(ReadTree(NewForm(f[1]))); },
          "1(2,3(5,6),4);7,8;9 + 1(2,3(5,6),4)"},
-        {"old archive form", kOrderForest, [](Forest& f) { return std::unique_ptr<Tree>(ReadTree(OldForm(f[1]))); },
+        {"old archive form", kOrderForest,
+         [](Forest& f) { return std::unique_ptr<Tree>(ReadTree(OldForm(f[1]))); },
          "1(2,3(5,6),4);7,8;9 + 1(2,3(5,6),4)"},
         {"new archive form read into a node with children", "1(2,3(5,6))",
          [](Forest& f) {
