@@ -3,7 +3,10 @@
 #include <QByteArray>
 
 #include <memory>
+#include <vector>
 
+#include "model/DrawObject.h"
+#include "model/Layer.h"
 #include "model/Tree.h"
 #include "model/visitors/Visitor.h"
 #include "platform/common/VCClassProperty.h"
@@ -105,5 +108,35 @@ void BM_PropertiesWriteAndReadTree(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kNodes);
 }
 BENCHMARK(BM_PropertiesWriteAndReadTree)->Unit(benchmark::kMillisecond);
+
+// Drawables appended one by one to one layer, as the tools and the readers
+// that build a child list by appending do. Only the appends are timed; a
+// linear cost shows as a flat time per append across the sizes.
+void BM_AppendDrawablesToLayer(benchmark::State& state)
+{
+    // Made once and taken off the layer again after each round, so that
+    // making and freeing drawables stays out of the rounds.
+    Layer layer;
+    std::vector<std::unique_ptr<DrawObject>> drawables(static_cast<std::size_t>(state.range(0)));
+    for (std::unique_ptr<DrawObject>& drawable : drawables)
+        drawable = std::make_unique<DrawObject>();
+    for (auto _ : state) {
+        for (const std::unique_ptr<DrawObject>& drawable : drawables)
+            layer.AppendChild(drawable.get());
+        benchmark::DoNotOptimize(layer.GetFirstChild());
+        state.PauseTiming();
+        for (const std::unique_ptr<DrawObject>& drawable : drawables)
+            drawable->Unlink();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_AppendDrawablesToLayer)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

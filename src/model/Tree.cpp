@@ -192,8 +192,12 @@ void Tree::Unlink()
 
 void Tree::UnlinkNode()
 {
-    if (m_pParent && m_pParent->m_pFirstChild == this)
-        m_pParent->m_pFirstChild = m_pNextSibling;
+    if (m_pParent) {
+        if (m_pParent->m_pFirstChild == this)
+            m_pParent->m_pFirstChild = m_pNextSibling;
+        if (m_pParent->m_pLastChild == this)
+            m_pParent->SetLastChild(m_pPrevSibling);
+    }
     if (m_pPrevSibling)
         m_pPrevSibling->m_pNextSibling = m_pNextSibling;
     if (m_pNextSibling)
@@ -218,14 +222,7 @@ void Tree::AppendChild(Tree* node)
     if (!CanPlace(node))
         return;
     node->Unlink();
-    node->m_pParent = this;
-    if (m_pFirstChild) {
-        Tree* last = m_pFirstChild->GetLastSibling();
-        last->m_pNextSibling = node;
-        node->m_pPrevSibling = last;
-    } else {
-        m_pFirstChild = node;
-    }
+    AppendChain(node);
 }
 
 void Tree::InsertFirstChild(Tree* node)
@@ -237,6 +234,8 @@ void Tree::InsertFirstChild(Tree* node)
     node->m_pNextSibling = m_pFirstChild;
     if (m_pFirstChild)
         m_pFirstChild->m_pPrevSibling = node;
+    else
+        m_pLastChild = node;
     m_pFirstChild = node;
 }
 
@@ -262,6 +261,8 @@ void Tree::AppendSibling(Tree* node)
     node->m_pParent = m_pParent;
     node->m_pPrevSibling = last;
     last->m_pNextSibling = node;
+    if (m_pParent)
+        m_pParent->m_pLastChild = node;
 }
 
 void Tree::InsertBefore(Tree* node)
@@ -289,6 +290,8 @@ void Tree::InsertAfter(Tree* node)
     node->m_pParent = m_pParent;
     if (m_pNextSibling)
         m_pNextSibling->m_pPrevSibling = node;
+    if (m_pParent && m_pParent->m_pLastChild == this)
+        m_pParent->m_pLastChild = node;
     m_pNextSibling = node;
 }
 
@@ -305,21 +308,33 @@ void Tree::AppendChildList(Tree* node)
             return;
     }
 
-    if (node->m_pParent && node->m_pParent->m_pFirstChild == node) {
-        node->m_pParent->m_pFirstChild = nullptr;
-    } else if (node->m_pPrevSibling) {
-        node->m_pPrevSibling->m_pNextSibling = nullptr;
+    // The old parent keeps what stood before the chain.
+    Tree* oldParent = node->m_pParent;
+    if (oldParent && oldParent->m_pFirstChild == node) {
+        oldParent->m_pFirstChild = nullptr;
+        oldParent->m_pLastChild = nullptr;
+    } else if (Tree* previous = node->m_pPrevSibling) {
+        previous->m_pNextSibling = nullptr;
         node->m_pPrevSibling = nullptr;
+        if (oldParent)
+            oldParent->SetLastChild(previous);
     }
-    if (m_pFirstChild) {
-        Tree* last = m_pFirstChild->GetLastSibling();
-        last->m_pNextSibling = node;
-        node->m_pPrevSibling = last;
-    } else {
-        m_pFirstChild = node;
-    }
-    for (Tree* n = node; n; n = n->m_pNextSibling)
+    AppendChain(node);
+}
+
+// Puts a chain of siblings that stands nowhere else after the last child.
+void Tree::AppendChain(Tree* first)
+{
+    Tree* last = GetLastChild();
+    if (last)
+        last->m_pNextSibling = first;
+    else
+        m_pFirstChild = first;
+    first->m_pPrevSibling = last;
+    for (Tree* n = first; n; n = n->m_pNextSibling) {
         n->m_pParent = this;
+        m_pLastChild = n;
+    }
 }
 
 Tree* Tree::RelinkChildren()
@@ -331,6 +346,7 @@ Tree* Tree::RelinkChildren()
         child->RelinkChildren();
         previous = child;
     }
+    m_pLastChild = previous;
     return previous;
 }
 
@@ -369,11 +385,47 @@ const Tree* Tree::GetFirstSibling() const
 
 Tree* Tree::GetLastSibling()
 {
+    // Through the parent's own, which learns its last child on the way.
+    if (m_pParent)
+        return m_pParent->GetLastChild();
     return const_cast<Tree*>(std::as_const(*this).GetLastSibling());
+}
+
+Tree* Tree::GetLastChild()
+{
+    if (!m_pLastChild && m_pFirstChild) {
+        Tree* last = FindLastChild();
+        SetLastChild(last);
+        return last;
+    }
+    return m_pLastChild;
+}
+
+const Tree* Tree::GetLastChild() const
+{
+    return m_pLastChild ? m_pLastChild : FindLastChild();
+}
+
+Tree* Tree::FindLastChild() const
+{
+    Tree* node = m_pFirstChild;
+    while (node && node->m_pNextSibling)
+        node = node->m_pNextSibling;
+    return node;
+}
+
+// Kept only for a node that names this one as its parent, so that the node
+// clears the link when it goes; anything else leaves it to be found again.
+void Tree::SetLastChild(Tree* node)
+{
+    m_pLastChild = node && node->m_pParent == this ? node : nullptr;
 }
 
 const Tree* Tree::GetLastSibling() const
 {
+    // The const form only reads: readers on several threads write nothing.
+    if (m_pParent)
+        return std::as_const(*m_pParent).GetLastChild();
     const Tree* node = this;
     while (node->m_pNextSibling)
         node = node->m_pNextSibling;
@@ -452,15 +504,26 @@ void Tree::DisconnectAndDelete()
 
 void Tree::RepairLinks()
 {
-    // Children recursively, the following siblings in a loop.
+    Tree* last = RepairChain();
+    // The chain may have lost the node the parent held as its last child.
+    if (m_pParent)
+        m_pParent->SetLastChild(m_pParent->m_pFirstChild == this ? last : nullptr);
+}
+
+// Children recursively, the following siblings in a loop; returns the last
+// node of the chain.
+Tree* Tree::RepairChain()
+{
+    Tree* last = this;
     for (Tree* node = this; node; node = node->m_pNextSibling) {
         if (node->m_pFirstChild && node->m_pFirstChild->m_pParent != node)
             node->m_pFirstChild = nullptr;
-        if (node->m_pFirstChild)
-            node->m_pFirstChild->RepairLinks();
+        node->SetLastChild(node->m_pFirstChild ? node->m_pFirstChild->RepairChain() : nullptr);
         if (node->m_pNextSibling && node->m_pNextSibling->m_pPrevSibling != node)
             node->m_pNextSibling = nullptr;
+        last = node;
     }
+    return last;
 }
 
 void Tree::Serialize(CArchive& ar)
@@ -505,39 +568,25 @@ Tree* CheckedChild(CObject* object, const Tree* reader)
 
 void Tree::ReadChildrenSchema1(CArchive& ar)
 {
-    Tree* last = m_pFirstChild ? m_pFirstChild->GetLastSibling() : nullptr;
-    while (Tree* child = CheckedChild(ar.ReadObject(RUNTIME_CLASS(Tree)), this)) {
-        // Attached at once, so that an error further on frees what was read.
-        // A child in the old form may have brought siblings with it.
-        if (last)
-            last->m_pNextSibling = child;
-        else
-            m_pFirstChild = child;
-        child->m_pPrevSibling = last;
-        for (Tree* n = child; n; n = n->m_pNextSibling) {
-            n->m_pParent = this;
-            last = n;
-        }
-    }
+    // Attached at once, so that an error further on frees what was read.
+    // A child in the old form may have brought siblings with it.
+    while (Tree* child = CheckedChild(ar.ReadObject(RUNTIME_CLASS(Tree)), this))
+        AppendChain(child);
 }
 
 void Tree::ReadChildrenSchema0(CArchive& ar)
 {
     // The first child's body brought its following siblings with it.
-    if (Tree* first = CheckedChild(ar.ReadObject(RUNTIME_CLASS(Tree)), this)) {
-        Tree* last = m_pFirstChild ? m_pFirstChild->GetLastSibling() : nullptr;
-        if (last)
-            last->m_pNextSibling = first;
-        else
-            m_pFirstChild = first;
-        first->m_pPrevSibling = last;
-        for (Tree* n = first; n; n = n->m_pNextSibling)
-            n->m_pParent = this;
-    }
+    if (Tree* first = CheckedChild(ar.ReadObject(RUNTIME_CLASS(Tree)), this))
+        AppendChain(first);
     // Then this node's own next sibling, which brings the rest of the chain.
     if (Tree* next = CheckedChild(ar.ReadObject(RUNTIME_CLASS(Tree)), this)) {
         m_pNextSibling = next;
         next->m_pPrevSibling = this;
+        // Those siblings do not name a parent: a parent this node has finds
+        // its last child again.
+        if (m_pParent)
+            m_pParent->m_pLastChild = nullptr;
     }
 }
 

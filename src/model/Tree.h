@@ -10,7 +10,9 @@ class VisitorObject;
 
 // A node of an ordered tree: parent, first child and the two neighbouring
 // siblings. Everything else (ordering, search, traversal, persistence of
-// the child list, detaching for undo) is built on those four links.
+// the child list, detaching for undo) is built on those four links. Each
+// node also keeps its last child, so that appending does not walk the
+// siblings; that link is never stored.
 //
 // A node owns its children. A detached chain of siblings without a parent
 // is owned by its first node: deleting that node deletes the whole chain.
@@ -66,6 +68,8 @@ public:
     const Tree* GetPreviousSibling() const { return m_pPrevSibling; }
     Tree* GetNextSibling() { return m_pNextSibling; }
     const Tree* GetNextSibling() const { return m_pNextSibling; }
+    Tree* GetLastChild();
+    const Tree* GetLastChild() const;
 
     // True when the node is this node's parent or any further ancestor.
     bool HasAncestor(const Tree* node) const;
@@ -73,7 +77,8 @@ public:
     // following previous-sibling links (possibly this node).
     Tree* GetFirstSibling();
     const Tree* GetFirstSibling() const;
-    // The last node reached by following next-sibling links (possibly this node).
+    // The parent's last child; without a parent, the last node reached by
+    // following next-sibling links (possibly this node).
     Tree* GetLastSibling();
     const Tree* GetLastSibling() const;
 
@@ -113,8 +118,16 @@ protected:
     Tree* m_pFirstChild = nullptr;
     Tree* m_pPrevSibling = nullptr;
     Tree* m_pNextSibling = nullptr;
+    // The last child, or null when it is not known yet: a reader that links
+    // the children itself leaves it so, and the first use finds it. Only ever
+    // a node whose parent link names this node.
+    Tree* m_pLastChild = nullptr;
 
 private:
+    Tree* FindLastChild() const;
+    void SetLastChild(Tree* node);
+    void AppendChain(Tree* first);
+    Tree* RepairChain();
     void UnlinkNode();
     bool CanPlace(const Tree* node) const;
     void ReadChildrenSchema1(CArchive& ar);

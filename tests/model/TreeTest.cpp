@@ -842,6 +842,264 @@ TEST_F(TreeTest, PropertyReadingReplacesTheChildren)
 }
 
 // ---------------------------------------------------------------------------
+// Last-child links
+
+// Reads the last-child link as it stands, without finding it.
+struct TailProbe : Tree
+{
+    static const Tree* Stored(const Tree* node) { return node->*(&TailProbe::m_pLastChild); }
+};
+
+enum class Tail
+{
+    Exact,
+    // After a reader that links the children itself: the link may be null
+    // (found on first use) but never names a wrong node.
+    MayBeUnknown
+};
+
+std::string TailLabel(const Tree* node)
+{
+    const auto* test = dynamic_cast<const TestNode*>(node);
+    return test ? std::to_string(test->m_id) : "T";
+}
+
+// Empty when every node of the chain from root, and below it, knows its
+// last child; else the first node that does not.
+std::string TailFaults(const Tree* root, Tail mode)
+{
+    for (const Tree* node = root; node; node = node->GetNextSibling()) {
+        const Tree* last = nullptr;
+        for (const Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling())
+            last = child;
+        const Tree* stored = TailProbe::Stored(node);
+        if (stored != last && (mode == Tail::Exact || stored))
+            return "stored last child of " + TailLabel(node);
+        if (node->GetLastChild() != last)
+            return "last child of " + TailLabel(node);
+        if (last && node->GetFirstChild()->GetLastSibling() != last)
+            return "last sibling below " + TailLabel(node);
+        if (node->GetFirstChild()) {
+            std::string inner = TailFaults(node->GetFirstChild(), mode);
+            if (!inner.empty())
+                return inner;
+        }
+    }
+    return {};
+}
+
+using TailOp = std::function<std::unique_ptr<Tree>(Forest&)>;
+
+TailOp Placing(PlaceOp op, int receiver, int node)
+{
+    return [=](Forest& f) {
+        (f[receiver]->*op)(f[node]);
+        return std::unique_ptr<Tree>();
+    };
+}
+
+TailOp Unlinking(int node)
+{
+    return [=](Forest& f) {
+        f[node]->Unlink();
+        return std::unique_ptr<Tree>();
+    };
+}
+
+QByteArray NewForm(const Tree* node)
+{
+    return ArchiveBytes([&](CArchive& ar) { ar.WriteObject(node); });
+}
+
+QByteArray OldForm(const Tree* node)
+{
+    return ArchiveBytes([&](CArchive& ar) { WriteOldForm(ar, node); });
+}
+
+// A test node's own body in the old form: its children, no next sibling.
+QByteArray OldFormBody(const TestNode* node)
+{
+    return ArchiveBytes([&](CArchive& ar) {
+        ar << LONG(0);
+        WriteOldForm(ar, node->GetFirstChild());
+        ar.WriteObject(nullptr);
+        ar << node->m_id;
+    });
+}
+
+struct TailCase
+{
+    const char* name;
+    const char* forest;
+    TailOp op;            // may hand back a tree it read, which is checked too
+    const char* expected; // the forest, then " + " and what the operation read
+    Tail mode = Tail::Exact;
+};
+
+TEST_F(TreeTest, EveryOperationKeepsTheLastChild)
+{
+    const TailCase cases[] = {
+        {"append to a parent", kOrderForest, Placing(&Tree::AppendChild, 1, 9), "1(2,3(5,6),4,9);7,8"},
+        {"append to a leaf", kOrderForest, Placing(&Tree::AppendChild, 2, 9), "1(2(9),3(5,6),4);7,8"},
+        {"append takes another parent's last child", kOrderForest, Placing(&Tree::AppendChild, 9, 4),
+         "1(2,3(5,6));7,8;9(4)"},
+        {"append takes the last child of the receiver's sibling", kOrderForest,
+         Placing(&Tree::AppendChild, 2, 6), "1(2(6),3(5),4);7,8;9"},
+        {"insert first into a leaf takes a first child", kOrderForest, Placing(&Tree::InsertFirstChild, 9, 2),
+         "1(3(5,6),4);7,8;9(2)"},
+        {"insert first into a leaf takes a last child", kOrderForest, Placing(&Tree::InsertFirstChild, 2, 4),
+         "1(2(4),3(5,6));7,8;9"},
+        {"insert first sibling takes the last child", kOrderForest, Placing(&Tree::InsertFirstSibling, 2, 4),
+         "1(4,2,3(5,6));7,8;9"},
+        {"insert before the first takes the last child", kOrderForest, Placing(&Tree::InsertBefore, 2, 4),
+         "1(4,2,3(5,6));7,8;9"},
+        {"insert after the last child", kOrderForest, Placing(&Tree::InsertAfter, 4, 9),
+         "1(2,3(5,6),4,9);7,8"},
+        {"insert after a middle child", kOrderForest, Placing(&Tree::InsertAfter, 2, 9),
+         "1(2,9,3(5,6),4);7,8"},
+        {"insert after moves the last child down", kOrderForest, Placing(&Tree::InsertAfter, 6, 4),
+         "1(2,3(5,6,4));7,8;9"},
+        {"append sibling under a parent", kOrderForest, Placing(&Tree::AppendSibling, 5, 4),
+         "1(2,3(5,6,4));7,8;9"},
+        {"append sibling to a parentless chain", kOrderForest, Placing(&Tree::AppendSibling, 7, 6),
+         "1(2,3(5),4);7,8,6;9"},
+        {"unlink of a first child", kOrderForest, Unlinking(2), "1(3(5,6),4);2;7,8;9"},
+        {"unlink of a middle child", kOrderForest, Unlinking(3), "1(2,4);3(5,6);7,8;9"},
+        {"unlink of a last child", kOrderForest, Unlinking(4), "1(2,3(5,6));4;7,8;9"},
+        {"unlink of an only child", "1(2(3))", Unlinking(3), "1(2);3"},
+        {"child list from a middle child", kOrderForest, Placing(&Tree::AppendChildList, 9, 3),
+         "1(2);7,8;9(3(5,6),4)"},
+        {"child list from a first child", kOrderForest, Placing(&Tree::AppendChildList, 9, 2),
+         "1;7,8;9(2,3(5,6),4)"},
+        {"child list of a parentless chain", kOrderForest, Placing(&Tree::AppendChildList, 3, 7),
+         "1(2,3(5,6,7,8),4);9"},
+        {"child list of the receiver's next siblings", kOrderForest, Placing(&Tree::AppendChildList, 2, 3),
+         "1(2(3(5,6),4));7,8;9"},
+        {"relink after a next link was added", kOrderForest,
+         [](Forest& f) {
+             TestNode::SetNextLink(f[4], f[9]);
+             f[1]->RelinkChildren();
+             return std::unique_ptr<Tree>();
+         },
+         "1(2,3(5,6),4,9);7,8"},
+        {"disconnect, and the record deletes the node", kOrderForest,
+         [](Forest& f) {
+             delete f[3]->Disconnect(); // with 5 and 6
+             for (int id : {3, 5, 6})
+                 f.Forget(id);
+             f[4]->DisconnectAndDelete();
+             f.Forget(4);
+             return std::unique_ptr<Tree>();
+         },
+         "1(2);7,8;9"},
+        {"disconnect and reconnect of each child", kOrderForest,
+         [](Forest& f) {
+             for (int id : {4, 2, 3, 6, 5}) {
+                 std::unique_ptr<TreeConnection> connection(f[id]->Disconnect());
+                 connection->Reconnect();
+             }
+             return std::unique_ptr<Tree>();
+         },
+         "1(2,3(5,6),4);7,8;9"},
+        {"delete of a last child", kOrderForest,
+         [](Forest& f) {
+             delete f[6];
+             f.Forget(6);
+             delete f[4];
+             f.Forget(4);
+             return std::unique_ptr<Tree>();
+         },
+         "1(2,3(5));7,8;9"},
+        {"new archive form", kOrderForest,
+         [](Forest& f) { return std::unique_ptr<Tree>(ReadTree(NewForm(f[1]))); },
+         "1(2,3(5,6),4);7,8;9 + 1(2,3(5,6),4)"},
+        {"old archive form", kOrderForest,
+         [](Forest& f) { return std::unique_ptr<Tree>(ReadTree(OldForm(f[1]))); },
+         "1(2,3(5,6),4);7,8;9 + 1(2,3(5,6),4)"},
+        {"new archive form read into a node with children", "1(2,3(5,6))",
+         [](Forest& f) {
+             const QByteArray body = ArchiveBytes([&](CArchive& ar) { f[3]->Serialize(ar); });
+             ArchiveLoad(body, [&](CArchive& ar) { f[3]->Serialize(ar); });
+             return std::unique_ptr<Tree>();
+         },
+         "1(2,3(5,6,5,6))"},
+        {"old archive form read into a node with children", "1(2,3(5,6))",
+         [](Forest& f) {
+             const QByteArray body = OldFormBody(f[3]);
+             ArchiveLoad(body, [&](CArchive& ar) { f[3]->Serialize(ar); });
+             return std::unique_ptr<Tree>();
+         },
+         "1(2,3(5,6,5,6))"},
+        {"old archive form gives a child next siblings", "1(2);9",
+         [](Forest& f) {
+             const QByteArray body = ArchiveBytes([&](CArchive& ar) {
+                 ar << LONG(0);
+                 ar.WriteObject(nullptr);
+                 WriteOldForm(ar, f[9]);
+                 ar << f[2]->m_id;
+             });
+             ArchiveLoad(body, [&](CArchive& ar) { f[2]->Serialize(ar); });
+             // The siblings read name no parent until the reader relinks.
+             EXPECT_EQ(TailFaults(f[1], Tail::MayBeUnknown), "");
+             f[1]->RelinkChildren();
+             return std::unique_ptr<Tree>();
+         },
+         "1(2,9);9"},
+        {"repair after crafted breaks", "1(2(5,6),3(7),4)",
+         [](Forest& f) {
+             // 2 loses its children and 1 everything after 2; each cut-off
+             // chain is left parentless for the forest to free.
+             for (int id : {5, 6, 3, 4})
+                 TestNode::SetParentLink(f[id], nullptr);
+             TestNode::SetPreviousLink(f[3], nullptr);
+             f[1]->RepairLinks();
+             return std::unique_ptr<Tree>();
+         },
+         "1(2);3(7),4;5,6"},
+        {"repair from a first child", "1(2,3,4(5))",
+         [](Forest& f) {
+             TestNode::SetParentLink(f[4], nullptr);
+             TestNode::SetPreviousLink(f[4], nullptr);
+             f[2]->RepairLinks();
+             return std::unique_ptr<Tree>();
+         },
+         "1(2,3);4(5)"},
+        {"repair keeps no last child that names another parent", "1(2,3)",
+         [](Forest& f) {
+             TestNode::SetParentLink(f[3], nullptr);
+             f[1]->RepairLinks();
+             f[3]->Unlink(); // would leave 1 holding it
+             return std::unique_ptr<Tree>();
+         },
+         "1(2);3", Tail::MayBeUnknown},
+        {"property form, then an append", kOrderForest,
+         [](Forest& f) {
+             VCClassPropertySession session;
+             f[1]->GetProperties(session.GetRoot());
+             auto read = std::make_unique<TestNode>(20);
+             read->AppendChild(new TestNode(21));
+             read->SetProperties(session.GetRoot());
+             read->GetFirstChild()->GetNextSibling()->AppendChild(new TestNode(22));
+             read->AppendChild(new TestNode(23));
+             return std::unique_ptr<Tree>(std::move(read));
+         },
+         "1(2,3(5,6),4);7,8;9 + 1(2,3(5,6,22),4,23)", Tail::MayBeUnknown},
+    };
+    for (const TailCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Forest forest(c.forest);
+        std::unique_ptr<Tree> read = c.op(forest);
+        EXPECT_EQ(forest.Describe() + (read ? " + " + Shape(read.get()) : ""), c.expected);
+        for (Tree* root : forest.Roots())
+            EXPECT_EQ(TailFaults(root, c.mode), "") << "in " << forest.Describe();
+        if (read) {
+            EXPECT_EQ(TailFaults(read.get(), c.mode), "");
+            EXPECT_EQ(LinkFaults(read.get()), "");
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Long sibling chains
 
 Tree* BuildParentlessChain(int count)
