@@ -626,5 +626,6 @@ bool Tree::SetProperties(IClassProperty* node)
             m_pFirstChild = child;
         last = child;
     }
+    SetLastChild(last);
     return true;
 }

@@ -1079,11 +1079,12 @@ TEST_F(TreeTest, EveryOperationKeepsTheLastChild)
              auto read = std::make_unique<TestNode>(20);
              read->AppendChild(new TestNode(21));
              read->SetProperties(session.GetRoot());
+             EXPECT_EQ(TailFaults(read.get(), Tail::Exact), "");
              read->GetFirstChild()->GetNextSibling()->AppendChild(new TestNode(22));
              read->AppendChild(new TestNode(23));
              return std::unique_ptr<Tree>(std::move(read));
          },
-         "1(2,3(5,6),4);7,8;9 + 1(2,3(5,6,22),4,23)", Tail::MayBeUnknown},
+         "1(2,3(5,6),4);7,8;9 + 1(2,3(5,6,22),4,23)"},
     };
     for (const TailCase& c : cases) {
         SCOPED_TRACE(c.name);
