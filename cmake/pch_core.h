@@ -1,4 +1,4 @@
-// Shared precompiled header for code that does not use Qt Widgets.
+// Shared precompiled header for the libraries without Qt GUI.
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -14,4 +14,6 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QVector>
