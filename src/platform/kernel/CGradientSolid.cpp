@@ -5,6 +5,7 @@
 
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyValue.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CString.h"
@@ -61,23 +62,34 @@ bool ReadDouble(IClassProperty* node, const char16_t* key, double& out)
     return node->GetValue(CString(key), v) && v.ToDouble(out);
 }
 
-// The stop's location and midpoint from its node; the midpoint defaults to
-// the middle.
+// A stop's midpoint in either direction; the middle is the default.
+bool ExchangeMidpoint(PropertyExchange& ex, double& midpoint)
+{
+    return ExchangeValue(
+        ex, CString(u"Midpoint"), midpoint, 0.5, [](double v) { return CVariant(v); },
+        [](const CVariant& stored, double& v) { return stored.ToDouble(v); });
+}
+
+// The stop's location (always there) and midpoint from its node.
 template <typename Stop> bool ReadPlace(IClassProperty* node, Stop& stop)
 {
-    if (!ReadDouble(node, u"Location", stop.location))
-        return false;
-    CVariant v;
-    if (node->GetValue(CString(u"Midpoint"), v) && !v.ToDouble(stop.midpoint))
-        return false;
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ReadDouble(node, u"Location", stop.location) && ExchangeMidpoint(ex, stop.midpoint);
 }
 
 void WritePlace(IClassProperty* node, double location, double midpoint)
 {
     node->SetValue(CString(u"Location"), CVariant(location));
-    if (midpoint != 0.5 || node->WritesAllValues())
-        node->SetValue(CString(u"Midpoint"), CVariant(midpoint));
+    PropertyExchange ex(node, PropertyExchange::Store);
+    ExchangeMidpoint(ex, midpoint);
+}
+
+// The percentage in either direction; a stored value that is no number is refused.
+bool ExchangePercentage(PropertyExchange& ex, int& percentage)
+{
+    return ExchangeValue(
+        ex, CString(u"Percentage"), percentage, CGradientSolid::MaxPercentage, [](int v) { return CVariant(v); },
+        [](const CVariant& stored, int& v) { return stored.ToInt(v); });
 }
 
 } // namespace
@@ -209,8 +221,9 @@ void CGradientSolid::Serialize(CArchive& ar)
 
 bool CGradientSolid::GetProperties(IClassProperty* node)
 {
-    if (m_nPercentage != MaxPercentage || node->WritesAllValues())
-        node->SetValue(CString(u"Percentage"), CVariant(m_nPercentage));
+    PropertyExchange ex(node, PropertyExchange::Store);
+    int percentage = m_nPercentage;
+    ExchangePercentage(ex, percentage);
     for (const ColourStop& stop : m_ColourStops) {
         IClassProperty* child = node->AddChild(CString(u"ColourStop"));
         WritePlace(child, stop.location, stop.midpoint);
@@ -226,14 +239,10 @@ bool CGradientSolid::GetProperties(IClassProperty* node)
 
 bool CGradientSolid::SetProperties(IClassProperty* node)
 {
+    PropertyExchange ex(node, PropertyExchange::Load);
     int percentage = m_nPercentage;
-    CVariant v;
-    if (node->GetValue(CString(u"Percentage"), v)) {
-        if (!v.ToInt(percentage))
-            return false;
-    } else if (node->FillsDefaults()) {
-        percentage = MaxPercentage;
-    }
+    if (!ExchangePercentage(ex, percentage))
+        return false;
     if (percentage < 0 || percentage > MaxPercentage)
         return false;
     // The stops are the gradient's content: the node's stops replace them.
