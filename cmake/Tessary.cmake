@@ -1,23 +1,85 @@
 # Helpers that give every library, test and benchmark the same shape.
 
-# One shared precompiled header for the non-widget code; every target reuses it.
+# Shared precompiled headers, each built once and reused by every target of its
+# kind (REUSE_FROM): core for the libraries without Qt GUI, gui for those that
+# paint, test for the test executables (GoogleTest, GoogleMock and Qt GUI).
 function(tessary_precompiled_headers)
-  add_library(tessary_pch_core STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_core.cpp)
-  target_link_libraries(tessary_pch_core PUBLIC Qt6::Core)
+  add_library(tessary_pch_core STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
+  target_link_libraries(tessary_pch_core PRIVATE Qt6::Core)
   target_precompile_headers(tessary_pch_core PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_core.h)
+
+  add_library(tessary_pch_gui STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
+  target_link_libraries(tessary_pch_gui PRIVATE Qt6::Gui)
+  target_precompile_headers(tessary_pch_gui PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_gui.h)
 endfunction()
 
-function(tessary_use_pch target)
-  target_precompile_headers(${target} REUSE_FROM tessary_pch_core)
+function(tessary_test_precompiled_header)
+  add_library(tessary_pch_test STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
+  target_link_libraries(tessary_pch_test PRIVATE Qt6::Gui GTest::gtest GTest::gmock)
+  target_precompile_headers(tessary_pch_test PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_test.h)
 endfunction()
 
-# tessary_library(<name> FOLDER <dir> REGISTER <function> [DEPS <libs...>] [EXCLUDE <subdirs...>])
+# tessary_use_pch(<target> core|gui|test)
+function(tessary_use_pch target kind)
+  target_precompile_headers(${target} REUSE_FROM tessary_pch_${kind})
+endfunction()
+
+# The layer table (scripts/layer-check/layers.txt): each folder of src/ and the
+# folders it depends on directly, read once into TESSARY_LAYER_DEPS_<folder>.
+function(tessary_read_layers)
+  set(table ${CMAKE_SOURCE_DIR}/scripts/layer-check/layers.txt)
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/layer-check/layer_check.py
+            --table ${table} --list-deps
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "The layer table is wrong:\n${err}")
+  endif()
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+  string(REPLACE "\n" ";" lines "${out}")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([^=]+)=(.*)$")
+      separate_arguments(deps UNIX_COMMAND "${CMAKE_MATCH_2}")
+      set_property(GLOBAL PROPERTY TESSARY_LAYER_DEPS_${CMAKE_MATCH_1} "${deps}")
+      set_property(GLOBAL APPEND PROPERTY TESSARY_LAYER_FOLDERS ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+endfunction()
+
+# The library that holds a folder of src/: platform/mfc -> tessary_platform_mfc.
+function(tessary_library_of folder out)
+  string(REPLACE "/" "_" lib "${folder}")
+  set(${out} tessary_${lib} PARENT_SCOPE)
+endfunction()
+
+# tessary_library(<name> FOLDER <dir> REGISTER <function> [QT <components...>] [EXCLUDE <subdirs...>])
 # Every source below FOLDER belongs to the library, except ui/ sub-folders
-# (each is a library of its own) and the sub-folders listed in EXCLUDE.
-# REGISTER names the library's RegisterClasses() function; the list of them,
-# dependencies first, is kept on the target so that test mains can call them all.
+# (each is a library of its own) and the sub-folders listed in EXCLUDE. The
+# library links the libraries of the folders its line of the layer table names,
+# and the Qt components given (Core always). REGISTER names the library's
+# RegisterClasses() function; the list of them, dependencies first, is kept on
+# the target so that test mains can call them all.
 function(tessary_library name)
-  cmake_parse_arguments(ARG "" "FOLDER;REGISTER" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "FOLDER;REGISTER" "QT;EXCLUDE" ${ARGN})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/src ${ARG_FOLDER})
+  get_property(listed GLOBAL PROPERTY TESSARY_LAYER_FOLDERS)
+  if(NOT folder IN_LIST listed)
+    message(FATAL_ERROR "${name}: src/${folder} is not in scripts/layer-check/layers.txt")
+  endif()
+  tessary_library_of(${folder} expected)
+  if(NOT name STREQUAL expected)
+    message(FATAL_ERROR "${name}: the library of src/${folder} is named ${expected}")
+  endif()
+  get_property(layer_deps GLOBAL PROPERTY TESSARY_LAYER_DEPS_${folder})
+  set(deps "")
+  foreach(dep_folder IN LISTS layer_deps)
+    tessary_library_of(${dep_folder} dep)
+    if(NOT TARGET ${dep})
+      message(FATAL_ERROR "${name} depends on ${dep}, which is defined later")
+    endif()
+    list(APPEND deps ${dep})
+  endforeach()
+
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${ARG_FOLDER}/*.cpp ${ARG_FOLDER}/*.h)
   list(FILTER sources EXCLUDE REGEX "${ARG_FOLDER}/(.*/)?ui/")
@@ -26,21 +88,36 @@ function(tessary_library name)
   endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS} Qt6::Core)
-  tessary_use_pch(${name})
+  target_link_libraries(${name} PUBLIC ${deps} Qt6::Core)
 
+  # A library paints when it links Qt GUI itself or through a dependency.
+  set(gui FALSE)
+  foreach(component IN LISTS ARG_QT)
+    target_link_libraries(${name} PUBLIC Qt6::${component})
+    if(component MATCHES "^(Gui|Widgets)$")
+      set(gui TRUE)
+    endif()
+  endforeach()
   set(registers "")
-  foreach(dep IN LISTS ARG_DEPS)
-    if(TARGET ${dep})
-      get_target_property(dep_registers ${dep} TESSARY_REGISTERS)
-      if(dep_registers)
-        list(APPEND registers ${dep_registers})
-      endif()
+  foreach(dep IN LISTS deps)
+    get_target_property(dep_gui ${dep} TESSARY_GUI)
+    if(dep_gui)
+      set(gui TRUE)
+    endif()
+    get_target_property(dep_registers ${dep} TESSARY_REGISTERS)
+    if(dep_registers)
+      list(APPEND registers ${dep_registers})
     endif()
   endforeach()
   list(APPEND registers ${ARG_REGISTER})
   list(REMOVE_DUPLICATES registers)
-  set_target_properties(${name} PROPERTIES TESSARY_REGISTERS "${registers}")
+  set_target_properties(${name} PROPERTIES TESSARY_REGISTERS "${registers}" TESSARY_GUI ${gui})
+  if(gui)
+    tessary_use_pch(${name} gui)
+  else()
+    tessary_use_pch(${name} core)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY TESSARY_LIBRARIES ${name})
 endfunction()
 
 # Writes a source that declares and calls every RegisterClasses() the given
@@ -92,7 +169,7 @@ function(tessary_test name)
   tessary_register_source(${reg} ${ARG_LIBS})
   add_executable(${name} ${sources} ${reg})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${support} GTest::gtest GTest::gmock)
-  tessary_use_pch(${name})
+  tessary_use_pch(${name} test)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TESSARY_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
@@ -104,6 +181,6 @@ function(tessary_bench name)
   set(reg ${CMAKE_CURRENT_BINARY_DIR}/${name}_register.cpp)
   tessary_register_source(${reg} ${ARG_LIBS})
   add_executable(${name} ${ARG_SOURCES} ${reg} ${CMAKE_SOURCE_DIR}/bench/BenchMain.cpp)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
-  tessary_use_pch(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark Qt6::Gui)
+  tessary_use_pch(${name} gui)
 endfunction()

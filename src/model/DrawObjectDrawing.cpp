@@ -25,6 +25,7 @@
 #include "platform/gdi/CTransparencyNone.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/mfc/StringFormat.h"
 
 using DrawObjectInternal::ForEachChildDrawObject;
 

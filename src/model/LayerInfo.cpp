@@ -3,6 +3,7 @@
 #include "model/PropertyFunctions.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CException.h"
+#include "platform/mfc/StringFormat.h"
 
 IMPLEMENT_SERIAL(LayerInfo, VCObject, VERSIONABLE_SCHEMA | 3)
 

@@ -12,6 +12,7 @@
 #include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/CTransparencyLinear.h"
 #include "platform/mfc/CPoint.h"
+#include "platform/mfc/StringFormat.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "model/DrawObject.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/mfc/StringFormat.h"
 
 namespace {
 

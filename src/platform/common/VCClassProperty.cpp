@@ -1,5 +1,7 @@
 #include "platform/common/VCClassProperty.h"
 
+#include <memory>
+
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CObject.h"
@@ -117,19 +119,12 @@ bool VCClassProperty::TakeObject(IPropHandler*& out, const CRuntimeClass* expect
         return false;
     if (expected && !cls->IsDerivedFrom(expected))
         return false;
-    CObject* object = cls->CreateObject();
-    if (!object)
+    std::unique_ptr<CObject> object(cls->CreateObject());
+    IPropHandler* handler = dynamic_cast<IPropHandler*>(object.get());
+    if (!handler || !handler->SetProperties(this))
         return false;
-    IPropHandler* handler = dynamic_cast<IPropHandler*>(object);
-    if (!handler) {
-        delete object;
-        return false;
-    }
-    if (!handler->SetProperties(this)) {
-        delete handler;
-        return false;
-    }
     out = handler;
+    object.release();
     return true;
 }
 

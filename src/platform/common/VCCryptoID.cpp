@@ -5,6 +5,7 @@
 
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -98,29 +99,26 @@ void VCCryptoID::SerializeFromDWORD(CArchive& ar)
     m_low = value;
 }
 
+bool VCCryptoID::Exchange(PropertyExchange& ex)
+{
+    return Kernel::Props::ExchangeConverted(
+        ex, kIdKey, *this, VCCryptoID(), [](const VCCryptoID& id) { return CVariant(id.AsString()); },
+        [](const CVariant& stored, VCCryptoID& id) {
+            CString text;
+            return stored.GetType() == CVariant::Type::String && stored.ToString(text) && id.FromString(text);
+        });
+}
+
 bool VCCryptoID::GetProperties(IClassProperty* node)
 {
-    if (!node)
-        return false;
-    if (!IsNull() || node->WritesAllValues())
-        node->SetValue(kIdKey, CVariant(AsString()));
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return node && Exchange(ex);
 }
 
 bool VCCryptoID::SetProperties(IClassProperty* node)
 {
-    if (!node)
-        return false;
-    CVariant value;
-    if (!node->GetValue(kIdKey, value)) {
-        if (node->FillsDefaults())
-            m_high = m_low = 0;
-        return true;
-    }
-    CString text;
-    if (value.GetType() != CVariant::Type::String || !value.ToString(text))
-        return false;
-    return FromString(text);
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return node && Exchange(ex);
 }
 
 size_t qHash(const VCCryptoID& id, size_t seed) noexcept

@@ -7,6 +7,7 @@
 #include "platform/mfc/CString.h"
 
 class CArchive;
+class PropertyExchange;
 
 // A 128-bit identifier of styles and their categories. A default-made id is
 // empty (null). Generated ids are random (version-4 layout, from the
@@ -64,6 +65,9 @@ public:
     const char* GetRuntimeClassName() const override { return "VCCryptoID"; }
 
 private:
+    // The id as "Id" in either direction; the null id is the default.
+    bool Exchange(PropertyExchange& ex);
+
     std::uint64_t m_high = 0;
     std::uint64_t m_low = 0;
 };

@@ -8,9 +8,11 @@
 // reads it back, so writer and reader cannot disagree on a key or default.
 //
 // The typed Exchange functions of each layer (the model's property
-// functions, the graphics values' Props) take a PropertyExchange first and
-// call that layer's writer or reader. They answer what the reader answers
-// (true when the key was found and read) and true when writing.
+// functions, Kernel::Props for the platform layers) take a PropertyExchange
+// first and call that layer's writer or reader. They answer what that
+// layer's reader answers, and true when writing: the model's readers answer
+// true when the key was found and read; Kernel::Props answers false only
+// for a stored value that is not of the asked type.
 class PropertyExchange
 {
 public:

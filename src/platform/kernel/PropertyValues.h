@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CObject.h"
@@ -50,6 +51,35 @@ bool Exchange(PropertyExchange& ex, const CString& key, double& value, double de
 bool Exchange(PropertyExchange& ex, const CString& key, CPoint& value, const CPoint& defaultValue);
 // An empty string is left out and is the default.
 bool Exchange(PropertyExchange& ex, const CString& key, CString& value);
+
+// A value of a type without typed functions here, named once with its
+// default: written as toVariant(value) unless it
+// equals the default (always when the node writes every value); read through
+// fromVariant(stored, value), or set to the default when the key is missing
+// and the node fills defaults. Answers false only when a stored value does
+// not convert, and leaves the value as it was then.
+template <typename T, typename ToVariant, typename FromVariant>
+bool ExchangeConverted(PropertyExchange& ex, const CString& key, T& value, const T& defaultValue,
+                   ToVariant toVariant, FromVariant fromVariant)
+{
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        if (!(value == defaultValue) || node->WritesAllValues())
+            node->SetValue(key, toVariant(value));
+        return true;
+    }
+    CVariant stored;
+    if (!node->GetValue(key, stored)) {
+        if (node->FillsDefaults())
+            value = defaultValue;
+        return true;
+    }
+    T read = value;
+    if (!fromVariant(stored, read))
+        return false;
+    value = read;
+    return true;
+}
 
 // A value that every node holds: always written, and refused when missing
 // or not such a value, whatever the pass.

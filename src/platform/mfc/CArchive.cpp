@@ -192,22 +192,20 @@ const CRuntimeClass* CArchive::Impl::ResolveClass(CArchive& ar, const Tag& tag,
 }
 
 CArchive::CArchive(CFile* file, UINT mode, CDocument* document)
-    : m_pDocument(document), m_impl(new Impl), m_file(file), m_loading((mode & load) != 0)
+    : m_pDocument(document), m_impl(std::make_unique<Impl>()), m_file(file), m_loading((mode & load) != 0)
 {
     m_impl->uncaughtAtStart = std::uncaught_exceptions();
-    if (!file) {
-        delete m_impl;
+    if (!file)
         throw CArchiveException(CArchiveException::genericException);
-    }
     m_impl->fileName = file->GetFilePath();
 }
 
 CArchive::~CArchive() noexcept(false)
 {
-    std::unique_ptr<Impl> impl(m_impl);
-    if (impl->closed)
+    // m_impl goes with the archive even when closing throws.
+    if (m_impl->closed)
         return;
-    if (IsStoring() && std::uncaught_exceptions() <= impl->uncaughtAtStart)
+    if (IsStoring() && std::uncaught_exceptions() <= m_impl->uncaughtAtStart)
         Close();
     else
         Abort();
@@ -681,14 +679,14 @@ CObject* CArchive::ReadObjectImpl(const CRuntimeClass* requested, bool allowRefe
     }
     UINT schema = 0;
     const CRuntimeClass* cls = m_impl->ResolveClass(*this, tag, requested, schema);
-    CObject* object = cls->CreateObject();
+    std::unique_ptr<CObject> object(cls->CreateObject());
     if (!object)
         m_impl->Fail(CArchiveException::badClass);
     // Mapped before its own data is read, so that references to it from
     // inside resolve.
     m_impl->CheckLoadIndex();
     const std::size_t index = m_impl->loaded.size();
-    m_impl->loaded.push_back(Impl::Entry{cls, schema, object, false});
+    m_impl->loaded.push_back(Impl::Entry{cls, schema, object.get(), false});
     m_nObjectSchema = schema;
     try {
         object->Serialize(*this);
@@ -697,11 +695,10 @@ CObject* CArchive::ReadObjectImpl(const CRuntimeClass* requested, bool allowRefe
         // references to it are refused.
         m_impl->loaded[index].object = nullptr;
         m_nObjectSchema = static_cast<UINT>(-1);
-        delete object;
         throw;
     }
     m_nObjectSchema = static_cast<UINT>(-1);
-    return object;
+    return object.release();
 }
 
 UINT CArchive::GetObjectSchema()

@@ -117,7 +117,7 @@ private:
     class Impl;
     CObject* ReadObjectImpl(const CRuntimeClass* requested, bool allowReference);
 
-    Impl* m_impl;
+    std::unique_ptr<Impl> m_impl;
     CFile* m_file;
     bool m_loading;
     UINT m_nObjectSchema = static_cast<UINT>(-1);

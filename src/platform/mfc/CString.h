@@ -3,9 +3,12 @@
 #include <QString>
 
 #include <compare>
+#include <concepts>
 #include <cstddef>
+#include <type_traits>
 
-#include "platform/mfc/StringFormat.h"
+template <typename... Args>
+class FormatString;
 
 // The wide string of the platform interfaces: UTF-16 code units in a QString.
 // Literals are written u"..."; wchar_t (32-bit here) is never used.
@@ -100,29 +103,18 @@ public:
     // printf-style formatting of the platform: every directive is checked
     // against its argument, at compile time for a literal format, by
     // CFormatException for a format held in a string. Numbers never follow the
-    // user's locale.
+    // user's locale. Defined in platform/mfc/StringFormat.h, which callers
+    // include: few units format, and the checking templates are heavy.
     template <typename... Args>
-    void Format(FormatString<std::type_identity_t<Args>...> format, const Args&... args)
-    {
-        m_s = FormatChecked(format.Text(), {FormatArg(args)...});
-    }
+    void Format(FormatString<std::type_identity_t<Args>...> format, const Args&... args);
     template <typename S, typename... Args>
         requires std::same_as<S, CString>
-    void Format(const S& format, const Args&... args)
-    {
-        m_s = FormatChecked(format.GetString(), {FormatArg(args)...});
-    }
+    void Format(const S& format, const Args&... args);
     template <typename... Args>
-    void AppendFormat(FormatString<std::type_identity_t<Args>...> format, const Args&... args)
-    {
-        m_s += FormatChecked(format.Text(), {FormatArg(args)...});
-    }
+    void AppendFormat(FormatString<std::type_identity_t<Args>...> format, const Args&... args);
     template <typename S, typename... Args>
         requires std::same_as<S, CString>
-    void AppendFormat(const S& format, const Args&... args)
-    {
-        m_s += FormatChecked(format.GetString(), {FormatArg(args)...});
-    }
+    void AppendFormat(const S& format, const Args&... args);
 
 private:
     QString m_s;

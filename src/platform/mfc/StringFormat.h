@@ -1,18 +1,19 @@
 #pragma once
 
-// Checked printf-style formatting behind CString::Format. FormatString checks
-// a literal format against the argument types at compile time (a mismatch
-// does not compile); FormatChecked checks a format held in a string at run
-// time and throws CFormatException. Numbers never follow the user's locale.
+// Checked printf-style formatting: CString::Format and AppendFormat, kept out
+// of CString.h because few units format. FormatString checks a literal format
+// against the argument types at compile time (a mismatch does not compile);
+// FormatChecked checks a format held in a string at run time and throws
+// CFormatException. Numbers never follow the user's locale.
 
 #include <QString>
+
+#include "platform/mfc/CString.h"
 
 #include <concepts>
 #include <cstddef>
 #include <initializer_list>
 #include <type_traits>
-
-class CString;
 
 // One formatting argument with its type erased to what a directive can take.
 class FormatArg
@@ -324,3 +325,29 @@ public:
 private:
     const char16_t* m_text;
 };
+
+template <typename... Args>
+void CString::Format(FormatString<std::type_identity_t<Args>...> format, const Args&... args)
+{
+    m_s = FormatChecked(format.Text(), {FormatArg(args)...});
+}
+
+template <typename S, typename... Args>
+    requires std::same_as<S, CString>
+void CString::Format(const S& format, const Args&... args)
+{
+    m_s = FormatChecked(format.GetString(), {FormatArg(args)...});
+}
+
+template <typename... Args>
+void CString::AppendFormat(FormatString<std::type_identity_t<Args>...> format, const Args&... args)
+{
+    m_s += FormatChecked(format.Text(), {FormatArg(args)...});
+}
+
+template <typename S, typename... Args>
+    requires std::same_as<S, CString>
+void CString::AppendFormat(const S& format, const Args&... args)
+{
+    m_s += FormatChecked(format.GetString(), {FormatArg(args)...});
+}

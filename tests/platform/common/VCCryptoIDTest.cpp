@@ -8,6 +8,7 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
+#include "support/ArchiveBytes.h"
 
 TEST(VCCryptoID, GeneratedIdsAreUniqueAndNeverNull)
 {
@@ -48,29 +49,28 @@ TEST(VCCryptoID, TextForm)
 TEST(VCCryptoID, ArchiveForms)
 {
     const VCCryptoID id = VCCryptoID::GenerateId();
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
+    const QByteArray bytes = StoredBytes([&](CArchive& ar) {
         VCCryptoID copy = id;
         copy.Serialize(ar);
         VCCryptoID().Serialize(ar);
         ar << DWORD(42) << DWORD(0);
-        ar.Close();
-    }
-    EXPECT_EQ(file.GetLength(), 16u + 16u + 8u);
-    file.SeekToBegin();
-    CArchive ar(&file, CArchive::load);
-    VCCryptoID read;
-    read.Serialize(ar);
-    EXPECT_EQ(read, id);
-    read.Serialize(ar);
-    EXPECT_TRUE(read.IsNull());
-    VCCryptoID old = id;
-    old.SerializeFromDWORD(ar);
-    EXPECT_EQ(old, VCCryptoID(0, 42));
-    EXPECT_NE(old, id);
-    old.SerializeFromDWORD(ar);
-    EXPECT_TRUE(old.IsNull());
+    });
+    EXPECT_EQ(bytes.size(), 16 + 16 + 8);
+    EXPECT_EQ(LoadBytes(bytes,
+                        [&](CArchive& ar) {
+                            VCCryptoID read;
+                            read.Serialize(ar);
+                            EXPECT_EQ(read, id);
+                            read.Serialize(ar);
+                            EXPECT_TRUE(read.IsNull());
+                            VCCryptoID old = id;
+                            old.SerializeFromDWORD(ar);
+                            EXPECT_EQ(old, VCCryptoID(0, 42));
+                            EXPECT_NE(old, id);
+                            old.SerializeFromDWORD(ar);
+                            EXPECT_TRUE(old.IsNull());
+                        }),
+              0);
 }
 
 TEST(VCCryptoID, OldFormRefusesIdsThatDoNotFit)

@@ -3,34 +3,28 @@
 #include "platform/common/VCFF.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
-#include "platform/mfc/CMemFile.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
+#include "support/ArchiveBytes.h"
 
 namespace {
 
-void StoreSchema(CMemFile& file, LONG schema)
+QByteArray StoredSchema(LONG schema)
 {
-    CArchive ar(&file, CArchive::store);
-    ar << schema;
-    ar.Close();
-    file.SeekToBegin();
+    return StoredBytes([&](CArchive& ar) { ar << schema; });
 }
 
 } // namespace
 
 TEST(VCFF, SchemaIsFourLittleEndianBytes)
 {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
+    const QByteArray bytes = StoredBytes([](CArchive& ar) {
         EXPECT_EQ(VCFF::SerializeSchema(ar, 0, 258), 258);
         int schema = 32;
         VCFF::SerializeSchema(ar, schema);
         EXPECT_EQ(schema, 32);
-        ar.Close();
-    }
-    EXPECT_EQ(file.GetBuffer(), QByteArray("\x02\x01\x00\x00\x20\x00\x00\x00", 8));
+    });
+    EXPECT_EQ(bytes, QByteArray("\x02\x01\x00\x00\x20\x00\x00\x00", 8));
 }
 
 TEST(VCFF, LoadingAnswersTheStoredSchema)
@@ -48,27 +42,23 @@ TEST(VCFF, LoadingAnswersTheStoredSchema)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        CMemFile file;
-        StoreSchema(file, c.stored);
-        CArchive ar(&file, CArchive::load);
-        if (c.readable) {
-            EXPECT_EQ(VCFF::SerializeSchema(ar, c.oldest, c.current), c.stored);
-        } else {
-            try {
-                VCFF::SerializeSchema(ar, c.oldest, c.current);
-                ADD_FAILURE() << "no exception";
-            } catch (const CArchiveException& e) {
-                EXPECT_EQ(e.m_cause, CArchiveException::badSchema);
+        LoadBytes(StoredSchema(c.stored), [&](CArchive& ar) {
+            if (c.readable) {
+                EXPECT_EQ(VCFF::SerializeSchema(ar, c.oldest, c.current), c.stored);
+            } else {
+                try {
+                    VCFF::SerializeSchema(ar, c.oldest, c.current);
+                    ADD_FAILURE() << "no exception";
+                } catch (const CArchiveException& e) {
+                    EXPECT_EQ(e.m_cause, CArchiveException::badSchema);
+                }
             }
-        }
+        });
     }
 
     // The form by reference reads whatever was stored.
-    CMemFile file;
-    StoreSchema(file, 40);
-    CArchive ar(&file, CArchive::load);
     int schema = 32;
-    VCFF::SerializeSchema(ar, schema);
+    EXPECT_EQ(LoadBytes(StoredSchema(40), [&](CArchive& ar) { VCFF::SerializeSchema(ar, schema); }), 0);
     EXPECT_EQ(schema, 40);
 }
 
@@ -92,18 +82,13 @@ TEST(VCFF, IntFormsStoreTheirOwnWidth)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        CMemFile file;
-        {
-            CArchive ar(&file, CArchive::store);
+        const QByteArray bytes = StoredBytes([&](CArchive& ar) {
             int v = c.value;
             c.serialize(ar, v);
-            ar.Close();
-        }
-        EXPECT_EQ(file.GetBuffer(), c.bytes);
-        file.SeekToBegin();
-        CArchive ar(&file, CArchive::load);
+        });
+        EXPECT_EQ(bytes, c.bytes);
         int back = 12345;
-        c.serialize(ar, back);
+        EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { c.serialize(ar, back); }), 0);
         EXPECT_EQ(back, c.readBack);
     }
 }
@@ -116,31 +101,30 @@ TEST(VCFF, ValuesRoundTripInBothDirections)
     double d = 0.1;
     CString s = u"Unnamed \U0001F600";
     CRect r(1, -2, 3, 4);
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
+    const QByteArray bytes = StoredBytes([&](CArchive& ar) {
         VCFF::Serialize(ar, b);
         VCFF::Serialize(ar, by);
         VCFF::Serialize(ar, l);
         VCFF::Serialize(ar, d);
         VCFF::Serialize(ar, s);
         VCFF::Serialize(ar, static_cast<RECT&>(r));
-        ar.Close();
-    }
-    file.SeekToBegin();
+    });
     bool b2 = false;
     BYTE by2 = 0;
     LONG l2 = 0;
     double d2 = 0;
     CString s2;
     CRect r2;
-    CArchive ar(&file, CArchive::load);
-    VCFF::Serialize(ar, b2);
-    VCFF::Serialize(ar, by2);
-    VCFF::Serialize(ar, l2);
-    VCFF::Serialize(ar, d2);
-    VCFF::Serialize(ar, s2);
-    VCFF::Serialize(ar, static_cast<RECT&>(r2));
+    EXPECT_EQ(LoadBytes(bytes,
+                        [&](CArchive& ar) {
+                            VCFF::Serialize(ar, b2);
+                            VCFF::Serialize(ar, by2);
+                            VCFF::Serialize(ar, l2);
+                            VCFF::Serialize(ar, d2);
+                            VCFF::Serialize(ar, s2);
+                            VCFF::Serialize(ar, static_cast<RECT&>(r2));
+                        }),
+              0);
     EXPECT_EQ(b2, b);
     EXPECT_EQ(by2, by);
     EXPECT_EQ(l2, l);

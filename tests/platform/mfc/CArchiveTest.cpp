@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MfcTestSupport.h"
+#include "support/ArchiveBytes.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CDocument.h"
 #include "platform/mfc/CException.h"
@@ -163,25 +164,6 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(ArchShape::s_live, 0) << "shapes leaked or were deleted twice"; }
 
-    // Bytes written by the function.
-    template <typename F> static QByteArray Store(F write)
-    {
-        CMemFile file;
-        {
-            CArchive ar(&file, CArchive::store);
-            write(ar);
-            ar.Close();
-        }
-        return file.Detach();
-    }
-
-    template <typename F> static void Load(const QByteArray& bytes, F read)
-    {
-        CMemFile file(bytes);
-        CArchive ar(&file, CArchive::load);
-        read(ar);
-    }
-
     // The cause of the archive exception the function throws, or -1.
     template <typename F> static int CauseOf(F f)
     {
@@ -196,7 +178,7 @@ protected:
 
 TEST_F(CArchiveTest, ValuesAreLittleEndianWithFixedSizes)
 {
-    const QByteArray bytes = Store([](CArchive& ar) {
+    const QByteArray bytes = StoredBytes([](CArchive& ar) {
         ar << BYTE(0xAB) << WORD(0x1234) << LONG(-2) << DWORD(0xDEADBEEF) << true << false << 1.0f << -2.0
            << LONGLONG(-3) << ULONGLONG(0x0102030405060708ull) << 7;
     });
@@ -217,14 +199,14 @@ TEST_F(CArchiveTest, ValuesAreLittleEndianWithFixedSizes)
 TEST_F(CArchiveTest, EveryValueTypeRoundTrips)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const QByteArray bytes = Store([&](CArchive& ar) {
+    const QByteArray bytes = StoredBytes([&](CArchive& ar) {
         ar << BYTE(0) << BYTE(255) << WORD(65535) << LONG(std::numeric_limits<LONG>::min())
            << LONG(std::numeric_limits<LONG>::max()) << DWORD(0xFFFFFFFFu) << true << false
            << std::numeric_limits<float>::denorm_min() << -0.0 << nan
            << std::numeric_limits<double>::infinity() << std::numeric_limits<LONGLONG>::min()
            << std::numeric_limits<ULONGLONG>::max() << CPoint(-1, 2) << CSize(3, -4) << CRect(5, 6, -7, 8);
     });
-    Load(bytes, [&](CArchive& ar) {
+    LoadBytes(bytes, [&](CArchive& ar) {
         BYTE b0, b1;
         WORD w;
         LONG lmin, lmax;
@@ -268,8 +250,8 @@ TEST_F(CArchiveTest, StringsRoundTripAtEveryLengthForm)
     for (int length : {254, 255, 256, 0xFFFD, 0xFFFE, 0xFFFF, 70000})
         strings.push_back(CString(u'x', length));
     for (const CString& s : strings) {
-        const QByteArray bytes = Store([&](CArchive& ar) { ar << s; });
-        Load(bytes, [&](CArchive& ar) {
+        const QByteArray bytes = StoredBytes([&](CArchive& ar) { ar << s; });
+        LoadBytes(bytes, [&](CArchive& ar) {
             CString back(u"garbage");
             ar >> back;
             EXPECT_EQ(back.GetLength(), s.GetLength());
@@ -278,20 +260,20 @@ TEST_F(CArchiveTest, StringsRoundTripAtEveryLengthForm)
         });
     }
     // The stored form: the UTF-16 mark, the length, the code units.
-    EXPECT_EQ(Store([](CArchive& ar) { ar << CString(u"A\U0001F600"); }).toHex(), QByteArray("fffeff03"
+    EXPECT_EQ(StoredBytes([](CArchive& ar) { ar << CString(u"A\U0001F600"); }).toHex(), QByteArray("fffeff03"
                                                                                              "4100"
                                                                                              "3dd8"
                                                                                              "00de"));
-    EXPECT_EQ(Store([](CArchive& ar) { ar << CString(u'x', 255); }).left(6).toHex(),
+    EXPECT_EQ(StoredBytes([](CArchive& ar) { ar << CString(u'x', 255); }).left(6).toHex(),
               QByteArray("fffeffffff00"));
-    EXPECT_EQ(Store([](CArchive& ar) { ar << CString(u'x', 0xFFFE); }).left(10).toHex(),
+    EXPECT_EQ(StoredBytes([](CArchive& ar) { ar << CString(u'x', 0xFFFE); }).left(10).toHex(),
               QByteArray("fffeffffffff"
                          "feff0000"));
 }
 
 TEST_F(CArchiveTest, NarrowStringsAreReadAsWindows1252)
 {
-    Load(QByteArray::fromHex("04"
+    LoadBytes(QByteArray::fromHex("04"
                              "61"
                              "80"
                              "e9"
@@ -327,27 +309,27 @@ TEST_F(CArchiveTest, CountsUseTheEscapesAtTheirBoundaries)
                          "8967452301000000"},
     };
     for (const Case& c : cases) {
-        const QByteArray bytes = Store([&](CArchive& ar) { ar.WriteCount(c.count); });
+        const QByteArray bytes = StoredBytes([&](CArchive& ar) { ar.WriteCount(c.count); });
         EXPECT_EQ(bytes.toHex(), QByteArray(c.hex)) << c.count;
         if (c.count <= 0x10000) {
             // Read back with as many one-byte elements as the count says.
-            Load(bytes + QByteArray(static_cast<qsizetype>(c.count), 'e'),
+            LoadBytes(bytes + QByteArray(static_cast<qsizetype>(c.count), 'e'),
                  [&](CArchive& ar) { EXPECT_EQ(ar.ReadCount(1), c.count); });
         }
         // One byte short of what the count needs is refused.
         if (c.count > 0) {
             const qsizetype pad = c.count <= 0x10000 ? static_cast<qsizetype>(c.count - 1) : 0x10000;
             EXPECT_EQ(
-                CauseOf([&] { Load(bytes + QByteArray(pad, 'e'), [](CArchive& ar) { ar.ReadCount(1); }); }),
+                CauseOf([&] { LoadBytes(bytes + QByteArray(pad, 'e'), [](CArchive& ar) { ar.ReadCount(1); }); }),
                 CArchiveException::badIndex)
                 << c.count;
         }
     }
     // The element size counts: 4 elements of 4 bytes need 16 bytes.
-    const QByteArray four = Store([](CArchive& ar) { ar.WriteCount(4); });
-    EXPECT_EQ(CauseOf([&] { Load(four + QByteArray(15, 0), [](CArchive& ar) { ar.ReadCount(4); }); }),
+    const QByteArray four = StoredBytes([](CArchive& ar) { ar.WriteCount(4); });
+    EXPECT_EQ(CauseOf([&] { LoadBytes(four + QByteArray(15, 0), [](CArchive& ar) { ar.ReadCount(4); }); }),
               CArchiveException::badIndex);
-    EXPECT_EQ(CauseOf([&] { Load(four + QByteArray(16, 0), [](CArchive& ar) { ar.ReadCount(4); }); }), -1);
+    EXPECT_EQ(CauseOf([&] { LoadBytes(four + QByteArray(16, 0), [](CArchive& ar) { ar.ReadCount(4); }); }), -1);
 }
 
 TEST_F(CArchiveTest, HostileLengthsAreRefusedWithoutAllocating)
@@ -363,10 +345,10 @@ TEST_F(CArchiveTest, HostileLengthsAreRefusedWithoutAllocating)
                             "00000080"), // count 2^31
     };
     for (const QByteArray& bytes : hostile) {
-        EXPECT_EQ(CauseOf([&] { Load(bytes, [](CArchive& ar) { ar.ReadCount(8); }); }),
+        EXPECT_EQ(CauseOf([&] { LoadBytes(bytes, [](CArchive& ar) { ar.ReadCount(8); }); }),
                   CArchiveException::badIndex);
         EXPECT_EQ(CauseOf([&] {
-                      Load(bytes, [](CArchive& ar) {
+                      LoadBytes(bytes, [](CArchive& ar) {
                           CObArray array;
                           array.Serialize(ar);
                       });
@@ -396,7 +378,7 @@ TEST_F(CArchiveTest, HostileLengthsAreRefusedWithoutAllocating)
     };
     for (const QByteArray& bytes : strings)
         EXPECT_EQ(CauseOf([&] {
-                      Load(bytes, [](CArchive& ar) {
+                      LoadBytes(bytes, [](CArchive& ar) {
                           CString s;
                           ar >> s;
                       });
@@ -408,19 +390,19 @@ TEST_F(CArchiveTest, HostileLengthsAreRefusedWithoutAllocating)
 TEST_F(CArchiveTest, ReadingPastTheEndAndWrongDirections)
 {
     EXPECT_EQ(CauseOf([] {
-                  Load(QByteArray::fromHex("010203"), [](CArchive& ar) {
+                  LoadBytes(QByteArray::fromHex("010203"), [](CArchive& ar) {
                       LONG v;
                       ar >> v;
                   });
               }),
               CArchiveException::endOfFile);
     EXPECT_EQ(
-        CauseOf([] { Load(QByteArray(), [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CObject)); }); }),
+        CauseOf([] { LoadBytes(QByteArray(), [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CObject)); }); }),
         CArchiveException::endOfFile);
-    EXPECT_EQ(CauseOf([] { Load(QByteArray(4, 0), [](CArchive& ar) { ar << LONG(1); }); }),
+    EXPECT_EQ(CauseOf([] { LoadBytes(QByteArray(4, 0), [](CArchive& ar) { ar << LONG(1); }); }),
               CArchiveException::readOnly);
     EXPECT_EQ(CauseOf([] {
-                  Store([](CArchive& ar) {
+                  StoredBytes([](CArchive& ar) {
                       LONG v;
                       ar >> v;
                   });
@@ -436,9 +418,9 @@ TEST_F(CArchiveTest, SharedObjectsComeBackSharedAndNullStaysNull)
     pair.m_first->m_label = CString(u"shared \U0001F600");
     pair.m_first->m_link = pair.m_first; // a cycle through itself
     pair.m_second = pair.m_first;
-    const QByteArray bytes = Store([&](CArchive& ar) { ar.WriteObject(&pair); });
+    const QByteArray bytes = StoredBytes([&](CArchive& ar) { ar.WriteObject(&pair); });
 
-    Load(bytes, [](CArchive& ar) {
+    LoadBytes(bytes, [](CArchive& ar) {
         std::unique_ptr<CObject> object(ar.ReadObject(RUNTIME_CLASS(CObject)));
         auto* back = dynamic_cast<ArchPair*>(object.get());
         ASSERT_NE(back, nullptr);
@@ -459,7 +441,7 @@ TEST_F(CArchiveTest, AClassIsNamedOnceAndThenByIndex)
     b.m_id = 2;
     ArchCircle c;
     c.m_radius = 2.5;
-    const QByteArray bytes = Store([&](CArchive& ar) {
+    const QByteArray bytes = StoredBytes([&](CArchive& ar) {
         ar.WriteObject(&a);
         ar.WriteObject(&b);
         ar.WriteObject(&c);
@@ -475,7 +457,7 @@ TEST_F(CArchiveTest, AClassIsNamedOnceAndThenByIndex)
     EXPECT_TRUE(bytes.contains(QByteArray::fromHex("0180")));
     EXPECT_TRUE(bytes.endsWith(QByteArray::fromHex("0300")));
 
-    Load(bytes, [](CArchive& ar) {
+    LoadBytes(bytes, [](CArchive& ar) {
         std::unique_ptr<ArchShape> a(static_cast<ArchShape*>(ar.ReadObject(RUNTIME_CLASS(ArchShape))));
         std::unique_ptr<ArchShape> b(static_cast<ArchShape*>(ar.ReadObject(RUNTIME_CLASS(ArchShape))));
         std::unique_ptr<CObject> c(ar.ReadObject(RUNTIME_CLASS(ArchShape)));
@@ -498,7 +480,7 @@ TEST_F(CArchiveTest, LongIndexFormBeyond32766Entries)
         colours.back()->m_rgb = static_cast<DWORD>(i);
         array.Add(colours.back().get());
     }
-    const QByteArray bytes = Store([&](CArchive& ar) {
+    const QByteArray bytes = StoredBytes([&](CArchive& ar) {
         array.Serialize(ar);
         ar.WriteObject(colours.back().get());
         ar.WriteObject(colours.front().get());
@@ -507,7 +489,7 @@ TEST_F(CArchiveTest, LongIndexFormBeyond32766Entries)
         ArchShape late2;
         ar.WriteObject(&late2); // and its class by long index
     });
-    Load(bytes, [](CArchive& ar) {
+    LoadBytes(bytes, [](CArchive& ar) {
         CObArray back;
         back.Serialize(ar);
         ASSERT_EQ(back.GetSize(), 33000);
@@ -526,8 +508,8 @@ TEST_F(CArchiveTest, LongIndexFormBeyond32766Entries)
 TEST_F(CArchiveTest, VersionableClassTakesAnOlderSchema)
 {
     Writer<&kVersionedSchema1> old(41);
-    const QByteArray bytes = Store([&](CArchive& ar) { ar.WriteObject(&old); });
-    Load(bytes, [](CArchive& ar) {
+    const QByteArray bytes = StoredBytes([&](CArchive& ar) { ar.WriteObject(&old); });
+    LoadBytes(bytes, [](CArchive& ar) {
         std::unique_ptr<CObject> object(ar.ReadObject(RUNTIME_CLASS(ArchVersioned)));
         auto* v = dynamic_cast<ArchVersioned*>(object.get());
         ASSERT_NE(v, nullptr);
@@ -540,7 +522,7 @@ TEST_F(CArchiveTest, VersionableClassTakesAnOlderSchema)
     ArchVersioned current;
     current.m_value = 5;
     current.m_note = CString(u"note");
-    Load(Store([&](CArchive& ar) { ar.WriteObject(&current); }), [](CArchive& ar) {
+    LoadBytes(StoredBytes([&](CArchive& ar) { ar.WriteObject(&current); }), [](CArchive& ar) {
         std::unique_ptr<ArchVersioned> v(
             static_cast<ArchVersioned*>(ar.ReadObject(RUNTIME_CLASS(ArchVersioned))));
         EXPECT_EQ(v->m_schema, 3u);
@@ -553,7 +535,7 @@ TEST_F(CArchiveTest, RefusedClassesAreRefusedBeforeCreation)
     ArchColour colour;
     Writer<&kShapeSchema1> oldShape(1);
     Writer<&kUnknownClass> unknown(1);
-    const QByteArray colourBytes = Store([&](CArchive& ar) { ar.WriteObject(&colour); });
+    const QByteArray colourBytes = StoredBytes([&](CArchive& ar) { ar.WriteObject(&colour); });
     struct Case
     {
         QByteArray bytes;
@@ -564,9 +546,9 @@ TEST_F(CArchiveTest, RefusedClassesAreRefusedBeforeCreation)
     const std::vector<Case> cases = {
         {colourBytes, RUNTIME_CLASS(ArchShape), CArchiveException::badClass, "another class"},
         {colourBytes, RUNTIME_CLASS(ArchCircle), CArchiveException::badClass, "a class not derived"},
-        {Store([&](CArchive& ar) { ar.WriteObject(&oldShape); }), RUNTIME_CLASS(ArchShape),
+        {StoredBytes([&](CArchive& ar) { ar.WriteObject(&oldShape); }), RUNTIME_CLASS(ArchShape),
          CArchiveException::badSchema, "another schema of a non-versionable class"},
-        {Store([&](CArchive& ar) { ar.WriteObject(&unknown); }), RUNTIME_CLASS(CObject),
+        {StoredBytes([&](CArchive& ar) { ar.WriteObject(&unknown); }), RUNTIME_CLASS(CObject),
          CArchiveException::badClass, "an unknown class"},
         {QByteArray::fromHex("ffff"
                              "0100"
@@ -588,7 +570,7 @@ TEST_F(CArchiveTest, RefusedClassesAreRefusedBeforeCreation)
     };
     for (const Case& c : cases) {
         ArchColour::s_created = 0;
-        EXPECT_EQ(CauseOf([&] { Load(c.bytes, [&](CArchive& ar) { ar.ReadObject(c.requested); }); }), c.cause)
+        EXPECT_EQ(CauseOf([&] { LoadBytes(c.bytes, [&](CArchive& ar) { ar.ReadObject(c.requested); }); }), c.cause)
             << c.what;
         EXPECT_EQ(ArchColour::s_created, 0) << c.what;
         EXPECT_EQ(ArchShape::s_live, 0) << c.what;
@@ -598,21 +580,21 @@ TEST_F(CArchiveTest, RefusedClassesAreRefusedBeforeCreation)
 TEST_F(CArchiveTest, ABackReferenceMustBeOfTheRequestedClass)
 {
     ArchColour colour;
-    const QByteArray bytes = Store([&](CArchive& ar) {
+    const QByteArray bytes = StoredBytes([&](CArchive& ar) {
         ar.WriteObject(&colour);
         ar.WriteObject(&colour);
     });
-    Load(bytes, [](CArchive& ar) {
+    LoadBytes(bytes, [](CArchive& ar) {
         std::unique_ptr<CObject> first(ar.ReadObject(RUNTIME_CLASS(ArchColour)));
         EXPECT_EQ(CauseOf([&] { ar.ReadObject(RUNTIME_CLASS(ArchShape)); }), CArchiveException::badClass);
     });
     // A class index where an object is referenced, and the other way round.
-    Load(bytes + QByteArray::fromHex("0100"), [](CArchive& ar) {
+    LoadBytes(bytes + QByteArray::fromHex("0100"), [](CArchive& ar) {
         std::unique_ptr<CObject> first(ar.ReadObject(RUNTIME_CLASS(ArchColour)));
         EXPECT_EQ(ar.ReadObject(RUNTIME_CLASS(ArchColour)), first.get());
         EXPECT_EQ(CauseOf([&] { ar.ReadObject(RUNTIME_CLASS(CObject)); }), CArchiveException::badIndex);
     });
-    Load(bytes + QByteArray::fromHex("0280"), [](CArchive& ar) {
+    LoadBytes(bytes + QByteArray::fromHex("0280"), [](CArchive& ar) {
         std::unique_ptr<CObject> first(ar.ReadObject(RUNTIME_CLASS(ArchColour)));
         ar.ReadObject(RUNTIME_CLASS(ArchColour));
         EXPECT_EQ(CauseOf([&] { ar.ReadObject(RUNTIME_CLASS(CObject)); }), CArchiveException::badIndex);
@@ -624,43 +606,43 @@ TEST_F(CArchiveTest, ABackReferenceMustBeOfTheRequestedClass)
 TEST_F(CArchiveTest, ABackReferenceFieldRefusesNewObjectsAndClasses)
 {
     ArchShape shape;
-    const QByteArray twice = Store([&](CArchive& ar) {
+    const QByteArray twice = StoredBytes([&](CArchive& ar) {
         ar.WriteObject(&shape);
         ar.WriteObject(&shape);
     });
-    Load(twice, [](CArchive& ar) {
+    LoadBytes(twice, [](CArchive& ar) {
         std::unique_ptr<CObject> first(ar.ReadObject(RUNTIME_CLASS(ArchShape)));
         EXPECT_EQ(ar.ReadBackReference(RUNTIME_CLASS(ArchShape)), first.get());
     });
-    Load(twice, [](CArchive& ar) {
+    LoadBytes(twice, [](CArchive& ar) {
         std::unique_ptr<CObject> first(ar.ReadObject(RUNTIME_CLASS(ArchShape)));
         EXPECT_EQ(CauseOf([&] { ar.ReadBackReference(RUNTIME_CLASS(ArchCircle)); }),
                   CArchiveException::badClass);
     });
     // A new object (new class, then a known class), where a reference belongs.
     ArchShape other;
-    const QByteArray fresh = Store([&](CArchive& ar) {
+    const QByteArray fresh = StoredBytes([&](CArchive& ar) {
         ar.WriteObject(&shape);
         ar.WriteObject(&other);
     });
-    Load(fresh, [](CArchive& ar) {
+    LoadBytes(fresh, [](CArchive& ar) {
         EXPECT_EQ(CauseOf([&] { ar.ReadBackReference(RUNTIME_CLASS(ArchShape)); }),
                   CArchiveException::badIndex);
     });
-    Load(fresh, [](CArchive& ar) {
+    LoadBytes(fresh, [](CArchive& ar) {
         std::unique_ptr<CObject> first(ar.ReadObject(RUNTIME_CLASS(ArchShape)));
         EXPECT_EQ(CauseOf([&] { ar.ReadBackReference(RUNTIME_CLASS(ArchShape)); }),
                   CArchiveException::badIndex);
     });
     EXPECT_EQ(ArchShape::s_live, 2) << "a refused tag created an object";
     // The null tag, where the field may be empty and where it may not.
-    Load(QByteArray::fromHex("00000000"), [](CArchive& ar) {
+    LoadBytes(QByteArray::fromHex("00000000"), [](CArchive& ar) {
         EXPECT_EQ(ar.ReadBackReference(RUNTIME_CLASS(ArchShape)), nullptr);
         EXPECT_EQ(CauseOf([&] { ar.ReadBackReference(RUNTIME_CLASS(ArchShape), false); }),
                   CArchiveException::badIndex);
     });
     // A reference to nothing read yet.
-    Load(QByteArray::fromHex("0100"), [](CArchive& ar) {
+    LoadBytes(QByteArray::fromHex("0100"), [](CArchive& ar) {
         EXPECT_EQ(CauseOf([&] { ar.ReadBackReference(RUNTIME_CLASS(CObject)); }),
                   CArchiveException::badIndex);
     });
@@ -673,10 +655,10 @@ TEST_F(CArchiveTest, EveryTruncationFailsCleanly)
     pair.m_first->m_label = CString(u'y', 300);
     pair.m_second = new ArchShape;
     pair.m_second->m_link = pair.m_first;
-    const QByteArray bytes = Store([&](CArchive& ar) { ar.WriteObject(&pair); });
+    const QByteArray bytes = StoredBytes([&](CArchive& ar) { ar.WriteObject(&pair); });
     for (qsizetype length = 0; length < bytes.size(); ++length) {
         const int cause = CauseOf([&] {
-            Load(bytes.left(length), [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(ArchPair)); });
+            LoadBytes(bytes.left(length), [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(ArchPair)); });
         });
         EXPECT_TRUE(cause == CArchiveException::endOfFile || cause == CArchiveException::badIndex)
             << "length " << length << " cause " << cause;
@@ -688,12 +670,12 @@ TEST_F(CArchiveTest, MappedObjectsAreReferencedByIndex)
 {
     ArchColour external;
     ArchColour loadSide;
-    const QByteArray bytes = Store([&](CArchive& ar) {
+    const QByteArray bytes = StoredBytes([&](CArchive& ar) {
         ar.MapObject(&external);
         ar.WriteObject(&external);
     });
     EXPECT_EQ(bytes.toHex(), QByteArray("0100"));
-    Load(bytes, [&](CArchive& ar) {
+    LoadBytes(bytes, [&](CArchive& ar) {
         ar.MapObject(&loadSide);
         EXPECT_EQ(ar.ReadObject(RUNTIME_CLASS(ArchColour)), &loadSide);
     });
@@ -701,23 +683,23 @@ TEST_F(CArchiveTest, MappedObjectsAreReferencedByIndex)
 
 TEST_F(CArchiveTest, ClassesAloneRoundTrip)
 {
-    const QByteArray bytes = Store([](CArchive& ar) {
+    const QByteArray bytes = StoredBytes([](CArchive& ar) {
         ar.WriteClass(RUNTIME_CLASS(ArchCircle));
         ar.WriteClass(RUNTIME_CLASS(ArchCircle));
         ar.WriteObject(nullptr);
     });
-    Load(bytes, [](CArchive& ar) {
+    LoadBytes(bytes, [](CArchive& ar) {
         UINT schema = 0;
         EXPECT_EQ(ar.ReadClass(RUNTIME_CLASS(ArchShape), &schema), RUNTIME_CLASS(ArchCircle));
         EXPECT_EQ(schema, 1u);
         EXPECT_EQ(CauseOf([&] { ar.ReadClass(RUNTIME_CLASS(ArchColour)); }), CArchiveException::badClass);
     });
-    Load(bytes, [](CArchive& ar) {
+    LoadBytes(bytes, [](CArchive& ar) {
         ar.ReadClass();
         ar.ReadClass();
         EXPECT_EQ(ar.ReadClass(), nullptr);
     });
-    EXPECT_EQ(CauseOf([] { Store([](CArchive& ar) { ar.WriteClass(RUNTIME_CLASS(CDocument)); }); }),
+    EXPECT_EQ(CauseOf([] { StoredBytes([](CArchive& ar) { ar.WriteClass(RUNTIME_CLASS(CDocument)); }); }),
               CArchiveException::badClass)
         << "a class that is not serializable cannot be stored";
 }

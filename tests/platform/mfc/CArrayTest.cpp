@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MfcTestSupport.h"
+#include "support/ArchiveBytes.h"
 #include "platform/mfc/CArray.h"
 #include "platform/mfc/CMemFile.h"
 #include "platform/mfc/CObArray.h"
@@ -70,33 +71,17 @@ TEST(CArrayTest, IndicesOutsideTheArrayThrow)
     EXPECT_EQ(Values(a), (std::vector<int>{1}));
 }
 
-template <typename F> QByteArray Store(F write)
-{
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    write(ar);
-    ar.Close();
-    return file.Detach();
-}
-
-template <typename F> void Load(const QByteArray& bytes, F read)
-{
-    CMemFile file(bytes);
-    CArchive ar(&file, CArchive::load);
-    read(ar);
-}
-
 TEST(CArrayTest, ArraysSerializeTheirCountAndElements)
 {
     CArray<CPoint, CPoint> points;
     points.Add(CPoint(1, -2));
     points.Add(CPoint(3, 4));
-    const QByteArray bytes = Store([&](CArchive& ar) { points.Serialize(ar); });
+    const QByteArray bytes = StoredBytes([&](CArchive& ar) { points.Serialize(ar); });
     EXPECT_EQ(bytes.toHex(), QByteArray("0200"
                                         "01000000feffffff"
                                         "0300000004000000"));
     CArray<CPoint, CPoint> back;
-    Load(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+    LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); });
     ASSERT_EQ(back.GetSize(), 2);
     EXPECT_EQ(back[0], CPoint(1, -2));
     EXPECT_EQ(back[1], CPoint(3, 4));
@@ -106,14 +91,14 @@ TEST(CArrayTest, ArraysSerializeTheirCountAndElements)
     names.Add(CString());
     names.Add(CString(u"\U0001F600"));
     CStringArray namesBack;
-    Load(Store([&](CArchive& ar) { names.Serialize(ar); }), [&](CArchive& ar) { namesBack.Serialize(ar); });
+    LoadBytes(StoredBytes([&](CArchive& ar) { names.Serialize(ar); }), [&](CArchive& ar) { namesBack.Serialize(ar); });
     ASSERT_EQ(namesBack.GetSize(), 3);
     EXPECT_EQ(namesBack[2], CString(u"\U0001F600"));
 
     CDWordArray words;
     words.Add(0xFFFFFFFFu);
     CDWordArray wordsBack;
-    Load(Store([&](CArchive& ar) { words.Serialize(ar); }), [&](CArchive& ar) { wordsBack.Serialize(ar); });
+    LoadBytes(StoredBytes([&](CArchive& ar) { words.Serialize(ar); }), [&](CArchive& ar) { wordsBack.Serialize(ar); });
     EXPECT_EQ(wordsBack[0], 0xFFFFFFFFu);
 }
 
@@ -125,12 +110,12 @@ TEST(CArrayTest, AFailedLoadLeavesTheArrayAsItWas)
     const QByteArray truncated = QByteArray::fromHex("0300"
                                                      "fffeff01"
                                                      "4100");
-    EXPECT_THROW(Load(truncated, [&](CArchive& ar) { names.Serialize(ar); }), CArchiveException);
+    EXPECT_THROW(LoadBytes(truncated, [&](CArchive& ar) { names.Serialize(ar); }), CArchiveException);
     const QByteArray hostile = QByteArray::fromHex("ffff"
                                                    "ffffffff"
                                                    "ffffffffffffff7f");
     try {
-        Load(hostile, [&](CArchive& ar) { names.Serialize(ar); });
+        LoadBytes(hostile, [&](CArchive& ar) { names.Serialize(ar); });
         FAIL();
     } catch (const CArchiveException& e) {
         EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
@@ -140,7 +125,7 @@ TEST(CArrayTest, AFailedLoadLeavesTheArrayAsItWas)
 
     CArray<CRect, const CRect&> rects;
     try {
-        Load(QByteArray::fromHex("0200") + QByteArray(31, 0), [&](CArchive& ar) { rects.Serialize(ar); });
+        LoadBytes(QByteArray::fromHex("0200") + QByteArray(31, 0), [&](CArchive& ar) { rects.Serialize(ar); });
         FAIL();
     } catch (const CArchiveException& e) {
         EXPECT_EQ(e.m_cause, CArchiveException::badIndex) << "two rectangles need 32 bytes";
@@ -152,7 +137,7 @@ TEST(CArrayTest, PointerArraysCannotBeStored)
     CPtrArray pointers;
     int x = 0;
     pointers.Add(&x);
-    EXPECT_THROW(Store([&](CArchive& ar) { pointers.Serialize(ar); }), CArchiveException);
+    EXPECT_THROW(StoredBytes([&](CArchive& ar) { pointers.Serialize(ar); }), CArchiveException);
 }
 
 TEST(CArrayTest, ObjectArraysKeepSharedObjectsAndNulls)
@@ -165,7 +150,7 @@ TEST(CArrayTest, ObjectArraysKeepSharedObjectsAndNulls)
     objects.Add(nullptr);
     objects.Add(&shared);
     CObArray back;
-    Load(Store([&](CArchive& ar) { objects.Serialize(ar); }), [&](CArchive& ar) { back.Serialize(ar); });
+    LoadBytes(StoredBytes([&](CArchive& ar) { objects.Serialize(ar); }), [&](CArchive& ar) { back.Serialize(ar); });
     ASSERT_EQ(back.GetSize(), 3);
     std::unique_ptr<CObject> owner(back[0]);
     EXPECT_EQ(back[1], nullptr);

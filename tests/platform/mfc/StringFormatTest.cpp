@@ -17,6 +17,7 @@
 #include "MfcTestSupport.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CString.h"
+#include "platform/mfc/StringFormat.h"
 
 namespace {
 

@@ -1,0 +1,1 @@
+// Anchors a shared precompiled header.
