@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <memory>
 
 class IDocument;
@@ -39,11 +41,24 @@ public:
     // answers this session.
     VCClassProperty* GetRoot();
 
+    // Nodes plus values that a reader may build into one tree of this pass
+    // (into all the forks of one package together): a small crafted file
+    // must not exhaust memory. Far above any real document; tests lower it.
+    static constexpr qint64 kDefaultMaxItems = 2000000;
+    qint64 GetMaxItems() const { return m_maxItems; }
+    void SetMaxItems(qint64 items) { m_maxItems = items; }
+    // The cap for a tree of the session; the default for a tree without one.
+    static qint64 MaxItemsOf(const VCClassPropertySession* session)
+    {
+        return session ? session->m_maxItems : kDefaultMaxItems;
+    }
+
 private:
     IDocument* m_document;
     bool m_writesAllValues;
     bool m_fillsDefaults;
     int m_progressSteps = 0;
     const IPropHandler* m_childless = nullptr;
+    qint64 m_maxItems = kDefaultMaxItems;
     std::unique_ptr<VCClassProperty> m_root;
 };

@@ -148,6 +148,7 @@ void VCCompressionArchive::Release()
     m_file = nullptr;
     m_writable = false;
     m_dirty = false;
+    m_expanded = 0;
 }
 
 int VCCompressionArchive::Start(const QByteArray& data, bool create, bool writable)
@@ -401,12 +402,15 @@ bool VCCompressionArchive::ReadAll(const QString& name, QByteArray& out)
     if (zip_stat_index(m_zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
         !(stat.valid & ZIP_STAT_SIZE))
         return Fail(kCorrupt), false;
-    if (stat.size > static_cast<zip_uint64_t>(kMaxMemberSize))
+    if (stat.size > static_cast<zip_uint64_t>(kMaxMemberSize) ||
+        stat.size > static_cast<zip_uint64_t>(qMax<qint64>(m_maxExpanded - m_expanded, 0)))
         return Fail(kMemberTooLarge), false;
     zip_file_t* file = zip_fopen_index(m_zip, static_cast<zip_uint64_t>(index), 0);
     if (!file)
         return Fail(kCorrupt), false;
     const qsizetype expected = static_cast<qsizetype>(stat.size);
+    // Charged before reading: a damaged member costs its expansion too.
+    m_expanded += expected;
     QByteArray data(expected, Qt::Uninitialized);
     qsizetype done = 0;
     bool good = true;

@@ -43,6 +43,10 @@ public:
     static constexpr qint64 kMaxMemberSize = 256LL * 1024 * 1024;
     static constexpr qint64 kMaxArchiveSize = 1024LL * 1024 * 1024;
     static constexpr qint64 kMaxMembers = 65536;
+    // The bytes all the members read while the archive is open (one load)
+    // may expand to together: the per-member limit alone lets many members
+    // expand without bound. A member that would pass it is too large.
+    static constexpr qint64 kMaxExpandedSize = 2 * kMaxArchiveSize;
 
     // AddFile flag: store the bytes without compression (already
     // compressed data such as JPEG).
@@ -100,6 +104,11 @@ public:
     // archive order; directory entries are left out.
     QStringList GetMemberNames() const;
 
+    // The load's budget of expanded bytes (kMaxExpandedSize unless a test
+    // lowers it) and what reading has used of it since the archive opened.
+    void SetMaxExpandedSize(qint64 bytes) { m_maxExpanded = bytes; }
+    qint64 GetExpandedSize() const { return m_expanded; }
+
     // The archive's path; empty for one on a CFile.
     const CString& GetFilePath() const { return m_path; }
 
@@ -131,4 +140,6 @@ private:
     bool m_writable = false;
     bool m_dirty = false;
     int m_lastError = kOk;
+    qint64 m_maxExpanded = kMaxExpandedSize;
+    qint64 m_expanded = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/common/VCPropertyForkStore.h"
 
 #include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCompressionArchive.h"
 #include "platform/common/VCPropertyXml.h"
 #include "platform/mfc/CException.h"
@@ -20,15 +21,16 @@ bool IsValidForkName(const CString& name)
     throw CArchiveException(CArchiveException::genericException, archive.GetFilePath());
 }
 
-// Reads a fork member into a new root.
+// Reads a fork member into a new root; items is what the load may still
+// build (VCPropertyXml::Read).
 std::unique_ptr<VCClassProperty> ReadFork(VCPropertyForkStore& store, const CString& forkName,
-                                          VCCompressionArchive& archive)
+                                          VCCompressionArchive& archive, qint64& items)
 {
     QByteArray xml;
     if (!archive.Extract(VCPropertyForkStore::GetMemberName(forkName), xml))
         ThrowUnreadable(archive);
     auto root = std::make_unique<VCClassProperty>(store.GetSession());
-    VCPropertyXml::Read(xml, *root);
+    VCPropertyXml::Read(xml, *root, items);
     return root;
 }
 
@@ -111,15 +113,17 @@ int XMLLoadAllForksFromArchive(VCPropertyForkStore& store, VCCompressionArchive&
         archive.SetLastIfError(VCCompressionArchive::kNotOpen);
         ThrowUnreadable(archive);
     }
-    // Everything is read before the store changes, so a bad member loses nothing.
+    // Everything is read before the store changes, so a bad member loses
+    // nothing; the forks share one budget, or many forks would each fill it.
     std::vector<std::pair<CString, std::unique_ptr<VCClassProperty>>> read;
+    qint64 items = VCClassPropertySession::MaxItemsOf(store.GetSession());
     for (const QString& member : archive.GetMemberNames()) {
         if (!member.endsWith(kForkSuffix) || member.contains(u'/'))
             continue;
         const CString name(member.chopped(kForkSuffix.size()));
         if (!IsValidForkName(name))
             continue;
-        read.emplace_back(name, ReadFork(store, name, archive));
+        read.emplace_back(name, ReadFork(store, name, archive, items));
     }
     for (auto& [name, root] : read)
         store.PutFork(name, std::move(root));
@@ -134,6 +138,7 @@ bool GetFromXMLInArchive(VCPropertyForkStore& store, const CString& forkName, VC
             archive.SetLastIfError(VCCompressionArchive::kMemberNotFound);
         return false;
     }
-    store.PutFork(forkName, ReadFork(store, forkName, archive));
+    qint64 items = VCClassPropertySession::MaxItemsOf(store.GetSession());
+    store.PutFork(forkName, ReadFork(store, forkName, archive, items));
     return true;
 }

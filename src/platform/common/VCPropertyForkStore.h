@@ -61,7 +61,8 @@ int XMLSaveAllUsedForksToArchive(VCPropertyForkStore& store, VCCompressionArchiv
 // Reads every fork member ("<name>.xml" directly under the base path) into
 // the store. Answers the number read. Throws CArchiveException for a member
 // that cannot be extracted and VCPropertyXmlException for one that is not a
-// property tree; the store is then unchanged.
+// property tree, or when the forks together hold more nodes plus values
+// than the session's cap; the store is then unchanged.
 int XMLLoadAllForksFromArchive(VCPropertyForkStore& store, VCCompressionArchive& archive);
 // Reads one fork. False when the member is missing (recorded in the
 // archive unless quiet); throws as XMLLoadAllForksFromArchive for a member

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
 #include "platform/kernel/CVariant.h"
 
 namespace {
@@ -417,7 +418,18 @@ bool ReadClassAttribute(QXmlStreamReader& r, VCClassProperty& node)
     return true;
 }
 
-void ReadTree(QXmlStreamReader& r, VCClassProperty& root)
+// Counts one more node or value against what the load may still build.
+bool TakeItem(QXmlStreamReader& r, qint64& items)
+{
+    if (items <= 0) {
+        r.raiseError(QStringLiteral("the property tree holds too many nodes and values"));
+        return false;
+    }
+    --items;
+    return true;
+}
+
+void ReadTree(QXmlStreamReader& r, VCClassProperty& root, qint64& items)
 {
     std::vector<VCClassProperty*> stack;
     bool sawRoot = false;
@@ -446,7 +458,7 @@ void ReadTree(QXmlStreamReader& r, VCClassProperty& root)
                     break;
                 }
                 sawRoot = true;
-                if (!CheckAttributes(r, {kVersionAttribute, kClassAttribute}))
+                if (!TakeItem(r, items) || !CheckAttributes(r, {kVersionAttribute, kClassAttribute}))
                     break;
                 if (r.attributes().value(kVersionAttribute) != kVersion) {
                     r.raiseError(QStringLiteral("unknown version of the property form"));
@@ -460,7 +472,7 @@ void ReadTree(QXmlStreamReader& r, VCClassProperty& root)
                     r.raiseError(QStringLiteral("nodes nested too deeply"));
                     break;
                 }
-                if (!CheckAttributes(r, {kKeyAttribute, kClassAttribute}))
+                if (!TakeItem(r, items) || !CheckAttributes(r, {kKeyAttribute, kClassAttribute}))
                     break;
                 bool present = false;
                 QString key;
@@ -471,7 +483,7 @@ void ReadTree(QXmlStreamReader& r, VCClassProperty& root)
                     break;
                 stack.push_back(child);
             } else if (r.name() == kValueElement) {
-                if (!CheckAttributes(r, {kKeyAttribute, kTypeAttribute}))
+                if (!TakeItem(r, items) || !CheckAttributes(r, {kKeyAttribute, kTypeAttribute}))
                     break;
                 bool present = false;
                 QString key;
@@ -621,13 +633,21 @@ QByteArray VCPropertyXml::Write(const VCClassProperty& root)
 
 void VCPropertyXml::Read(const QByteArray& xml, VCClassProperty& root)
 {
+    qint64 items = VCClassPropertySession::MaxItemsOf(root.GetSession());
+    Read(xml, root, items);
+}
+
+void VCPropertyXml::Read(const QByteArray& xml, VCClassProperty& root, qint64& items)
+{
     const qsizetype bad = FindInvalidUtf8(xml);
     if (bad >= 0)
         ThrowAtOffset(xml, bad, u"the text is not valid UTF-8");
     QXmlStreamReader r(xml);
     VCClassProperty tree;
-    ReadTree(r, tree);
+    qint64 left = items;
+    ReadTree(r, tree, left);
     if (r.hasError())
         throw VCPropertyXmlException(CString(r.errorString()), r.lineNumber(), r.columnNumber() + 1);
     root.TakeContentFrom(tree);
+    items = left;
 }

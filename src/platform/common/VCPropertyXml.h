@@ -33,7 +33,13 @@ public:
     static QByteArray Write(const VCClassProperty& root);
     // Reads a whole tree into root, replacing its content (the node keeps
     // its session). Throws VCPropertyXmlException; root is then unchanged.
+    // A tree of more nodes (the root included) plus values than its
+    // session's cap (VCClassPropertySession::GetMaxItems) is refused.
     static void Read(const QByteArray& xml, VCClassProperty& root);
+    // As Read, with items the nodes plus values that the caller's load may
+    // still build (shared by the trees of one load). On success items is
+    // lowered by what the tree holds; on failure it is unchanged.
+    static void Read(const QByteArray& xml, VCClassProperty& root, qint64& items);
 
     // The escape that carries every UTF-16 text through XML 1.0: a
     // backslash becomes "\\"; each code unit XML cannot carry (U+0000 to
