@@ -8,13 +8,43 @@
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CTransparencyNone.h"
 
+namespace {
+
+using FillPtr = Kernel::CowPtr<VorelGDI::CFill>;
+using LinePtr = Kernel::CowPtr<VorelGDI::CLineStyle>;
+
+// The values every new drawable starts with, one object each for all of
+// them; nothing writes to them (writing clones first).
+const FillPtr& NoFill()
+{
+    static const FillPtr value(new VorelGDI::CFillNone);
+    return value;
+}
+
+const FillPtr& NoTransparency()
+{
+    static const FillPtr value(new VorelGDI::CTransparencyNone);
+    return value;
+}
+
+const FillPtr& BlackPen()
+{
+    static const FillPtr value(new VorelGDI::CFillSolid(0, CString(), 255));
+    return value;
+}
+
+const LinePtr& DefaultLine()
+{
+    static const LinePtr value(new VorelGDI::CLineStyleSolid(DrawObjectInternal::kDefaultLineWidth));
+    return value;
+}
+
+} // namespace
+
 DrawAttributes::DrawAttributes()
-    : m_pBrushFill(new VorelGDI::CFillNone), m_pBrushTransparency(new VorelGDI::CTransparencyNone),
-      m_pPenFill(new VorelGDI::CFillNone), m_pSavedPenFill(new VorelGDI::CFillSolid(0, CString(), 255)),
-      m_pPenTransparency(new VorelGDI::CTransparencyNone), m_pExtraFill(new VorelGDI::CFillNone),
-      m_pExtraTransparency(new VorelGDI::CTransparencyNone),
-      m_pLineStyle(new VorelGDI::CLineStyleSolid(DrawObjectInternal::kDefaultLineWidth)),
-      m_pSavedLineStyle(new VorelGDI::CLineStyleSolid(DrawObjectInternal::kDefaultLineWidth))
+    : m_pBrushFill(NoFill()), m_pBrushTransparency(NoTransparency()), m_pPenFill(NoFill()),
+      m_pSavedPenFill(BlackPen()), m_pPenTransparency(NoTransparency()), m_pExtraFill(NoFill()),
+      m_pExtraTransparency(NoTransparency()), m_pLineStyle(DefaultLine()), m_pSavedLineStyle(DefaultLine())
 {
 }
 
@@ -24,13 +54,13 @@ void DrawAttributes::CopyFrom(const DrawAttributes& other, IDornelDoc* document)
 {
     if (&other == this)
         return;
-    m_pBrushFill = other.m_pBrushFill;
-    m_pBrushTransparency = other.m_pBrushTransparency;
-    m_pPenFill = other.m_pPenFill;
-    m_pSavedPenFill = other.m_pSavedPenFill;
-    m_pPenTransparency = other.m_pPenTransparency;
-    m_pLineStyle = other.m_pLineStyle;
-    m_pSavedLineStyle = other.m_pSavedLineStyle;
+    m_pBrushFill.ShareOrCopy(other.m_pBrushFill);
+    m_pBrushTransparency.ShareOrCopy(other.m_pBrushTransparency);
+    m_pPenFill.ShareOrCopy(other.m_pPenFill);
+    m_pSavedPenFill.ShareOrCopy(other.m_pSavedPenFill);
+    m_pPenTransparency.ShareOrCopy(other.m_pPenTransparency);
+    m_pLineStyle.ShareOrCopy(other.m_pLineStyle);
+    m_pSavedLineStyle.ShareOrCopy(other.m_pSavedLineStyle);
     m_pBorder = other.m_pBorder;
     m_pFrontDecoration.reset(DrawObject::CopyDecoration(document, other.m_pFrontDecoration.get()));
     m_pBackDecoration.reset(DrawObject::CopyDecoration(document, other.m_pBackDecoration.get()));
@@ -38,13 +68,12 @@ void DrawAttributes::CopyFrom(const DrawAttributes& other, IDornelDoc* document)
 
 void DrawAttributes::Transform(const V2DLtGeneral& transform)
 {
-    for (VorelGDI::CFill* fill :
-         {m_pPenFill.get(), m_pPenTransparency.get(), m_pBrushFill.get(), m_pBrushTransparency.get()}) {
-        if (fill)
-            fill->Transform(transform);
+    for (FillPtr* fill : {&m_pPenFill, &m_pPenTransparency, &m_pBrushFill, &m_pBrushTransparency}) {
+        if (*fill)
+            fill->Write()->Transform(transform);
     }
     if (m_pLineStyle)
-        m_pLineStyle->Transform(transform);
+        m_pLineStyle.Write()->Transform(transform);
     if (m_pBorder)
         m_pBorder->ScaleWidth(transform);
     if (m_pFrontDecoration)

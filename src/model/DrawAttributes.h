@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/kernel/ClonePtr.h"
+#include "platform/kernel/CowPtr.h"
 
 class Border;
 class DrawObject;
@@ -19,6 +20,11 @@ class CLineStyle;
 // decorations. The drawable's constructor, copying, transforming and
 // placement snapshots each take it as one unit, so an attribute added here
 // reaches all of them.
+//
+// Fills, transparencies and line styles are shared until written: a new
+// drawable holds the shared defaults, and a copy shares what its source
+// shares and clones what its source owns alone. Change one only through
+// the drawable's setters or Write(), never through a shared object.
 //
 // The extra fill and extra transparency are held here but no copy,
 // transform or snapshot takes them, and neither stored form writes them:
@@ -43,15 +49,15 @@ public:
     // line stay as they were set.
     void Transform(const V2DLtGeneral& transform);
 
-    Kernel::ClonePtr<VorelGDI::CFill> m_pBrushFill;
-    Kernel::ClonePtr<VorelGDI::CFill> m_pBrushTransparency;
-    Kernel::ClonePtr<VorelGDI::CFill> m_pPenFill;
-    Kernel::ClonePtr<VorelGDI::CFill> m_pSavedPenFill;
-    Kernel::ClonePtr<VorelGDI::CFill> m_pPenTransparency;
-    Kernel::ClonePtr<VorelGDI::CFill> m_pExtraFill;
-    Kernel::ClonePtr<VorelGDI::CFill> m_pExtraTransparency;
-    Kernel::ClonePtr<VorelGDI::CLineStyle> m_pLineStyle;
-    Kernel::ClonePtr<VorelGDI::CLineStyle> m_pSavedLineStyle;
+    Kernel::CowPtr<VorelGDI::CFill> m_pBrushFill;
+    Kernel::CowPtr<VorelGDI::CFill> m_pBrushTransparency;
+    Kernel::CowPtr<VorelGDI::CFill> m_pPenFill;
+    Kernel::CowPtr<VorelGDI::CFill> m_pSavedPenFill;
+    Kernel::CowPtr<VorelGDI::CFill> m_pPenTransparency;
+    Kernel::CowPtr<VorelGDI::CFill> m_pExtraFill;
+    Kernel::CowPtr<VorelGDI::CFill> m_pExtraTransparency;
+    Kernel::CowPtr<VorelGDI::CLineStyle> m_pLineStyle;
+    Kernel::CowPtr<VorelGDI::CLineStyle> m_pSavedLineStyle;
     Kernel::ClonePtr<Border> m_pBorder;
     std::unique_ptr<DrawObject> m_pFrontDecoration;
     std::unique_ptr<DrawObject> m_pBackDecoration;

@@ -36,7 +36,6 @@
 IMPLEMENT_SERIAL(DrawObject, Tree, VERSIONABLE_SCHEMA | 10)
 
 using DrawObjectInternal::AsDrawObject;
-using DrawObjectInternal::kDefaultLineWidth;
 
 namespace {
 
@@ -89,7 +88,6 @@ DrawObject::DrawObject()
 {
     m_strLabel = UnnamedLabel();
     AddDefaultAnnotations();
-    m_Attributes.m_pLineStyle->SetWidth(kDefaultLineWidth);
 }
 
 DrawObject::DrawObject(const DrawObject& other)
@@ -108,9 +106,7 @@ DrawObject::~DrawObject()
 
 void DrawObject::AddDefaultAnnotations()
 {
-    ClearAnnotations();
-    for (int placement : kAnnotationPlacements)
-        AddAnnotation(placement);
+    SetDefaultAnnotations(kAnnotationPlacements);
 }
 
 void DrawObject::DeleteHiddenChain()

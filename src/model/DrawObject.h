@@ -363,7 +363,8 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
     // Plain accessors.
-    VorelGDI::CFill* GetBrushFill() { return m_Attributes.m_pBrushFill.get(); }
+    // Changing the fill through this pointer changes this object's alone.
+    VorelGDI::CFill* GetBrushFill();
     const VorelGDI::CFill* GetBrushFill() const { return m_Attributes.m_pBrushFill.get(); }
     const VorelGDI::CFill* GetBrushTransparency() const { return m_Attributes.m_pBrushTransparency.get(); }
     const VorelGDI::CFill* GetPenFill() const { return m_Attributes.m_pPenFill.get(); }
@@ -501,7 +502,7 @@ private:
     void AddDefaultAnnotations();
     void DeleteHiddenChain();
     void WalkHook(void (DrawObject::*hook)());
-    void ReplaceFill(Kernel::ClonePtr<VorelGDI::CFill>& field, const VorelGDI::CFill* fill,
+    void ReplaceFill(Kernel::CowPtr<VorelGDI::CFill>& field, const VorelGDI::CFill* fill,
                      bool transparency);
     void SetDecoration(std::unique_ptr<DrawObject>& field, const DrawObject* decoration);
     void SetFitFlag(bool DrawObject::*flag, bool on);

@@ -41,6 +41,11 @@ bool IsVisible(const VorelGDI::CLineStyle* lineStyle)
 
 // ---------------------------------------------------------------- attributes
 
+VorelGDI::CFill* DrawObject::GetBrushFill()
+{
+    return m_Attributes.m_pBrushFill.Write();
+}
+
 const VorelGDI::CFill* DrawObject::GetVisibleBrushTransparency() const
 {
     return IsVisible(m_Attributes.m_pBrushTransparency.get()) ? m_Attributes.m_pBrushTransparency.get()
@@ -176,7 +181,7 @@ void DrawObject::RestoreAttributes(const DrawAttributes& recorded)
     SetBackDecoration(recorded.m_pBackDecoration.get());
 }
 
-void DrawObject::ReplaceFill(Kernel::ClonePtr<VorelGDI::CFill>& field, const VorelGDI::CFill* fill,
+void DrawObject::ReplaceFill(Kernel::CowPtr<VorelGDI::CFill>& field, const VorelGDI::CFill* fill,
                              bool transparency)
 {
     field.reset(CloneFill(fill, transparency));

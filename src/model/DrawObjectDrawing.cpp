@@ -309,9 +309,20 @@ bool DrawObject::NeedsRender(VorelGDI::CRenderContextStack& context)
     return context.RectVisible(GetVisibleBBox(true));
 }
 
+namespace {
+
+// The child its parent has just tested with NeedsRender and is rendering:
+// its own Render need not ask again. Per thread, as drawing runs on
+// several.
+thread_local const DrawObject* t_pTestedChild = nullptr;
+
+} // namespace
+
 int DrawObject::Render(VorelGDI::CRenderContextStack& context)
 {
-    if (!NeedsRender(context))
+    if (t_pTestedChild == this)
+        t_pTestedChild = nullptr;
+    else if (!NeedsRender(context))
         return 0;
     bool aborted = false;
     for (Tree* node = GetFirstChild(); node; node = node->GetNextSibling()) {
@@ -319,7 +330,9 @@ int DrawObject::Render(VorelGDI::CRenderContextStack& context)
             DrawObject* child = static_cast<DrawObject*>(node);
             context.PushWorldTransform(child->GetLocalTransform());
             if (child->NeedsRender(context)) {
+                t_pTestedChild = child;
                 child->Render(context);
+                t_pTestedChild = nullptr;
                 if ((child->GetMergeArea() && !child->IsGroup()) || child->IsDropHighlight())
                     child->RenderHighlight(context);
             }

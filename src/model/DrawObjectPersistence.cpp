@@ -1,5 +1,6 @@
 // The drawable's archive and property forms, and its copying operations.
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -66,10 +67,35 @@ template <typename T> std::unique_ptr<T> ReadTyped(CArchive& ar)
     return std::unique_ptr<T>(static_cast<T*>(ar.ReadNewObject(RUNTIME_CLASS(T))));
 }
 
-void SerializeFill(CArchive& ar, Kernel::ClonePtr<VorelGDI::CFill>& field, bool transparency)
+// The archive tells objects apart by address, and a shared value (a
+// default) is held by many objects: each writes a copy of its own, kept
+// alive with the archive so that no address comes back, and the bytes are
+// those of objects that each own their values.
+template <typename T> class ArchivedCopy : public CArchiveKeeper
+{
+public:
+    explicit ArchivedCopy(T* copy) : m_pCopy(copy) {}
+    const T* Get() const { return m_pCopy.get(); }
+
+private:
+    std::unique_ptr<T> m_pCopy;
+};
+
+template <typename T> void WriteHeld(CArchive& ar, const Kernel::CowPtr<T>& field)
+{
+    if (!field.IsShared()) {
+        ar.WriteObject(field.get());
+        return;
+    }
+    auto copy = std::make_unique<ArchivedCopy<T>>(Kernel::CowPtr<T>::CloneOf(field.get()));
+    ar.WriteObject(copy->Get());
+    ar.Keep(std::move(copy));
+}
+
+void SerializeFill(CArchive& ar, Kernel::CowPtr<VorelGDI::CFill>& field, bool transparency)
 {
     if (ar.IsStoring()) {
-        ar.WriteObject(field.get());
+        WriteHeld(ar, field);
         return;
     }
     std::unique_ptr<VorelGDI::CFill> fill = ReadTyped<VorelGDI::CFill>(ar);
@@ -80,10 +106,10 @@ void SerializeFill(CArchive& ar, Kernel::ClonePtr<VorelGDI::CFill>& field, bool 
     field.reset(fill.release());
 }
 
-void SerializeLineStyle(CArchive& ar, Kernel::ClonePtr<VorelGDI::CLineStyle>& field)
+void SerializeLineStyle(CArchive& ar, Kernel::CowPtr<VorelGDI::CLineStyle>& field)
 {
     if (ar.IsStoring()) {
-        ar.WriteObject(field.get());
+        WriteHeld(ar, field);
         return;
     }
     std::unique_ptr<VorelGDI::CLineStyle> style = ReadTyped<VorelGDI::CLineStyle>(ar);
@@ -101,8 +127,11 @@ template <typename T> void SerializeOwned(CArchive& ar, Kernel::ClonePtr<T>& fie
 }
 
 // A brush fill of a kind that carries a shade loses it, as every reader does.
-void LoseShade(Kernel::ClonePtr<VorelGDI::CFill>& fill)
+void LoseShade(Kernel::CowPtr<VorelGDI::CFill>& fill)
 {
+    // A fill that keeps its value stays shared.
+    if (fill && fill->GetShade() == std::clamp(fill->GetShade(), VorelGDI::CFill::MinShade, VorelGDI::CFill::MaxShade))
+        return;
     VorelGDI::CFill* held = fill.release();
     VorelGDI::LoseShadeFill(held);
     fill.reset(held);
@@ -117,18 +146,25 @@ void SerializeFlag(CArchive& ar, bool& value)
 // asked for. Read: a new object of the family replaces the field; a null
 // stored object gives the none kind; anything unreadable keeps it.
 template <typename T, typename None>
-void ExchangeAttribute(PropertyExchange& ex, const char16_t* key, Kernel::ClonePtr<T>& field,
+void ExchangeAttribute(PropertyExchange& ex, const char16_t* key, Kernel::CowPtr<T>& field,
                        bool writeNone = false)
 {
     if (ex.IsStoring()) {
+        // Writing only reads the object, but the handler interface is not
+        // const; a shared value is safe to hand over.
         if ((field && !field->IsNone()) || writeNone)
-            WriteObjectProperty(ex.GetNode(), key, field.get());
+            WriteObjectProperty(ex.GetNode(), key, const_cast<T*>(field.get()));
         return;
     }
-    T* value = field.release();
+    // Read on its own, so that a shared old value is not cloned only to be
+    // dropped.
+    T* value = nullptr;
     ReadObjectProperty(ex.GetNode(), key, value);
-    // No object at all and no old one: the field holds the none kind.
-    field.reset(value ? value : new None);
+    if (value)
+        field.reset(value);
+    else if (!field)
+        // No object at all and no old one: the field holds the none kind.
+        field.reset(new None);
 }
 
 // A value stored as one variant, written when `write` says so. Read back
@@ -808,8 +844,8 @@ DrawObject* DrawObject::TransferPlacement(DrawObject* n)
     std::unique_ptr<VorelGDI::CLineStyle> keptLine;
     // Taking the line off and back on files the current line and pen as the
     // saved ones; both objects get their own saved ones back afterwards.
-    Kernel::ClonePtr<VorelGDI::CLineStyle> savedLines[2];
-    Kernel::ClonePtr<VorelGDI::CFill> savedPens[2];
+    Kernel::CowPtr<VorelGDI::CLineStyle> savedLines[2];
+    Kernel::CowPtr<VorelGDI::CFill> savedPens[2];
     DrawObject* const lined[2] = {this, n};
     if (!GetEffectiveLineStyle().IsNone()) {
         keptLine.reset(m_Attributes.m_pLineStyle->Clone());

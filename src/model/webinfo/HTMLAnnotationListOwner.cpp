@@ -1,5 +1,8 @@
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCFF.h"
 #include "platform/kernel/IClassProperty.h"
@@ -42,7 +45,35 @@ bool HTMLAnnotationListOwner::GetAnnotationParentId(CString& id) const
 
 void HTMLAnnotationListOwner::AddAnnotation(int placementId)
 {
+    MakeDefaultAnnotations();
     m_Annotations.AddElement(this, placementId, CString());
+}
+
+void HTMLAnnotationListOwner::SetDefaultAnnotations(std::span<const int> placements)
+{
+    m_Annotations.RemoveAll();
+    m_DefaultPlacements = placements;
+}
+
+void HTMLAnnotationListOwner::MakeDefaultAnnotations() const
+{
+    if (m_DefaultPlacements.empty())
+        return;
+    auto* self = const_cast<HTMLAnnotationListOwner*>(this);
+    for (int placement : std::exchange(m_DefaultPlacements, {}))
+        m_Annotations.AddElement(self, placement, CString());
+}
+
+void HTMLAnnotationListOwner::ClearAnnotations()
+{
+    m_Annotations.RemoveAll();
+    m_DefaultPlacements = {};
+}
+
+const HTMLAnnotationList& HTMLAnnotationListOwner::GetAnnotations() const
+{
+    MakeDefaultAnnotations();
+    return m_Annotations;
 }
 
 CString* HTMLAnnotationListOwner::FindAnnotation(int placementId)
@@ -53,28 +84,42 @@ CString* HTMLAnnotationListOwner::FindAnnotation(int placementId)
 
 const CString* HTMLAnnotationListOwner::FindAnnotation(int placementId) const
 {
-    const HTMLAnnotationElement* item = FindAnnotationElement(placementId);
+    // An offered item's text is empty; reading it makes no item.
+    if (!m_DefaultPlacements.empty()) {
+        static const CString empty;
+        return std::ranges::find(m_DefaultPlacements, placementId) != m_DefaultPlacements.end() ? &empty
+                                                                                                : nullptr;
+    }
+    const HTMLAnnotationElement* item = m_Annotations.FindEntry(this, placementId);
     return item ? &item->GetText() : nullptr;
 }
 
 HTMLAnnotationElement* HTMLAnnotationListOwner::FindAnnotationElement(int placementId)
 {
+    MakeDefaultAnnotations();
     return m_Annotations.FindEntry(this, placementId);
 }
 
 const HTMLAnnotationElement* HTMLAnnotationListOwner::FindAnnotationElement(int placementId) const
 {
+    MakeDefaultAnnotations();
     return m_Annotations.FindEntry(this, placementId);
 }
 
 void HTMLAnnotationListOwner::CopyAnnotationsFrom(const HTMLAnnotationListOwner& other)
 {
-    if (&other != this)
-        SetAnnotations(other.m_Annotations);
+    if (&other == this)
+        return;
+    if (!other.m_DefaultPlacements.empty()) {
+        SetDefaultAnnotations(other.m_DefaultPlacements);
+        return;
+    }
+    SetAnnotations(other.m_Annotations);
 }
 
 void HTMLAnnotationListOwner::SetAnnotations(const HTMLAnnotationList& list)
 {
+    m_DefaultPlacements = {};
     if (&list != &m_Annotations)
         m_Annotations.CopyFrom(list);
     m_Annotations.SetOwner(this);

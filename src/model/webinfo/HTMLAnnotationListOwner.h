@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "model/webinfo/HTMLAnnotationList.h"
 
 class CArchive;
@@ -38,9 +40,9 @@ public:
     void CopyAnnotationsFrom(const HTMLAnnotationListOwner& other);
     // The items become copies of the list's, pointed at this owner.
     void SetAnnotations(const HTMLAnnotationList& list);
-    void ClearAnnotations() { m_Annotations.RemoveAll(); }
+    void ClearAnnotations();
     bool HasAnnotationCode() const { return m_Annotations.HasCode(); }
-    const HTMLAnnotationList& GetAnnotations() const { return m_Annotations; }
+    const HTMLAnnotationList& GetAnnotations() const;
 
     // Schema 3: the items with code (placement id, text), then the list of
     // resource files the code needs, which this part keeps empty: a stored
@@ -52,9 +54,22 @@ public:
     // False when "ResourceList" holds entries, which cannot be kept.
     bool ReadAnnotationProperties(IClassProperty* node);
 
+protected:
+    // The items become one empty item for each placement, in order. They
+    // are made only when a caller needs the items themselves: most objects
+    // never get code, and reading an empty text needs no item. The table
+    // must outlive the owner (a static one).
+    void SetDefaultAnnotations(std::span<const int> placements);
+
 private:
     // Sets the text of the placement's item, or appends one.
     void SetOrAppend(int placementId, const CString& text);
+    // Makes the offered default items, if they are still only offered.
+    // Const readers that hand out items call it, as the UI thread does.
+    void MakeDefaultAnnotations() const;
 
-    HTMLAnnotationList m_Annotations;
+    // Empty while default items are only offered.
+    mutable HTMLAnnotationList m_Annotations;
+    // The placements whose empty items are offered but not made yet.
+    mutable std::span<const int> m_DefaultPlacements;
 };

@@ -3,26 +3,12 @@
 #include <memory>
 
 #include "platform/kernel/ClonePtr.h"
+#include "platform/kernel/CountedShapes.h"
 
 namespace {
 
-// Counts live objects so that a leak or a double delete shows.
-struct Shape
-{
-    static inline int s_live = 0;
-    explicit Shape(int size) : m_size(size) { ++s_live; }
-    Shape(const Shape& other) : m_size(other.m_size) { ++s_live; }
-    virtual ~Shape() { --s_live; }
-    virtual Shape* Clone() const { return new Shape(*this); }
-    int m_size;
-};
-
-struct Square : Shape
-{
-    explicit Square(int size) : Shape(size) {}
-    // Declared on the base, as most Clone()s are.
-    Shape* Clone() const override { return new Square(*this); }
-};
+using KernelTest::Shape;
+using KernelTest::Square;
 
 class ClonePtrTest : public ::testing::Test
 {
