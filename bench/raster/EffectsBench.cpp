@@ -11,6 +11,7 @@
 #include "platform/raster/CBevelEffect.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/COuterGlowEffect.h"
+#include "platform/raster/CRasterBands.h"
 #include "platform/raster/CShadowEffect.h"
 
 namespace {
@@ -64,6 +65,15 @@ void BM_BuildShadowGlowBevel(benchmark::State& state)
     BuildShadowGlowBevel(state);
 }
 BENCHMARK(BM_BuildShadowGlowBevel)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The same on the caller's thread alone.
+void BM_BuildShadowGlowBevelOneCore(benchmark::State& state)
+{
+    CRasterBands::SetThreadLimit(1);
+    BuildShadowGlowBevel(state);
+    CRasterBands::SetThreadLimit(0);
+}
+BENCHMARK(BM_BuildShadowGlowBevelOneCore)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // The memory traffic a build cannot avoid, in the same run: every buffer
 // the build above writes, at its size (the target and the canvas over the
