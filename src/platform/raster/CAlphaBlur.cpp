@@ -2,6 +2,7 @@
 
 #include "platform/raster/CAlphaMask.h"
 #include "platform/raster/CRasterBands.h"
+#include "platform/raster/RasterDispatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,7 +117,7 @@ inline void MeanLanes(const SumLanes& sum, const Divider& divide, CellLanes& mea
 // One box pass along n interleaved cells of kLanes rows. Sums are exact
 // whole numbers below 2^31, so signed lanes carry them.
 template <bool ByFloat>
-void BoxLanes(const Cell* in, Cell* out, int n, int r, const Cell* outside, const Divider& divide)
+RASTER_DISPATCH void BoxLanes(const Cell* in, Cell* out, int n, int r, const Cell* outside, const Divider& divide)
 {
     SumLanes out0, lanes, sum = {};
     LoadLanes(outside, out0);
@@ -188,7 +189,7 @@ void PassRowGroups(const CAlphaMask& mask, Cell* data, int g0, int g1, const std
 // One row of a column pass: the sums move down a row and their means go
 // to the next pass's ring as cells, or to the mask as levels after the last.
 template <bool ByFloat>
-void AdvanceRow(std::uint32_t* __restrict sums, const Cell* __restrict add, const Cell* __restrict sub, int n,
+RASTER_DISPATCH void AdvanceRow(std::uint32_t* __restrict sums, const Cell* __restrict add, const Cell* __restrict sub, int n,
                 const Divider& divide, Cell* __restrict cells, uint8_t* __restrict levels)
 {
     if (levels) {

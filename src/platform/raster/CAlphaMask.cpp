@@ -1,5 +1,7 @@
 #include "platform/raster/CAlphaMask.h"
 
+#include "platform/raster/CRasterBands.h"
+
 #include <QImage>
 
 #include <algorithm>
@@ -22,14 +24,15 @@ CAlphaMask CAlphaMask::FromImage(const QImage& image, QPoint at, int pad, bool i
                            : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int w = src.width();
     const int h = src.height();
-    for (int y = 0; y < h; ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        uint8_t* out = mask.Row(y + pad) + pad;
-        for (int x = 0; x < w; ++x) {
-            const int a = qAlpha(in[x]);
-            out[x] = static_cast<uint8_t>(inverse ? 255 - a : a);
+    const uint8_t flip = inverse ? 255 : 0;
+    CRasterBands::For(h, std::max(1, 32768 / std::max(1, w)), [&src, &mask, w, pad, flip](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            const QRgb* __restrict in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+            uint8_t* __restrict out = mask.Row(y + pad) + pad;
+            for (int x = 0; x < w; ++x)
+                out[x] = static_cast<uint8_t>(in[x] >> 24) ^ flip;
         }
-    }
+    });
     return mask;
 }
 

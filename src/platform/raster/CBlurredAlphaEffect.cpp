@@ -7,6 +7,7 @@
 #include "platform/gdi/PropertyValues.h"
 #include "platform/raster/CAlphaBlur.h"
 #include "platform/raster/CAlphaMask.h"
+#include "platform/raster/CEffectInput.h"
 
 IMPLEMENT_DYNAMIC(CBlurredAlphaEffect, CBlendedEffect)
 
@@ -60,4 +61,11 @@ void CBlurredAlphaEffect::BlurAndStrengthen(CAlphaMask& mask, double scale) cons
 {
     CAlphaBlur::Blur(mask, ToPixels(m_dRadius, scale));
     mask.Amplify(m_dIntensity);
+}
+
+CAlphaMask CBlurredAlphaEffect::StrengthenedCoverage(const CEffectInput& input, int pad) const
+{
+    CAlphaMask mask = input.BlurredCoverage(ToPixels(m_dRadius, input.Scale()), pad);
+    mask.Amplify(m_dIntensity);
+    return mask;
 }

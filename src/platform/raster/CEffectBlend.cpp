@@ -2,6 +2,7 @@
 
 #include "platform/raster/CAlphaMask.h"
 #include "platform/raster/CRasterBands.h"
+#include "platform/raster/RasterDispatch.h"
 
 #include <QImage>
 #include <QRect>
@@ -248,7 +249,7 @@ inline std::uint32_t NormalOver(std::uint32_t old, std::uint32_t as, std::uint32
 }
 
 // A flat colour through levels with Normal over the row.
-void PaintNormalRow(QRgb* __restrict out, const uint8_t* __restrict levels, int n, const int s[3], int opacity)
+RASTER_DISPATCH void PaintNormalRow(QRgb* __restrict out, const uint8_t* __restrict levels, int n, const int s[3], int opacity)
 {
     const std::uint32_t r = s[0], g = s[1], b = s[2], o = opacity;
     for (int x = 0; x < n; ++x) {
@@ -260,7 +261,7 @@ void PaintNormalRow(QRgb* __restrict out, const uint8_t* __restrict levels, int 
 }
 
 // A premultiplied row with Normal over the row, at an opacity.
-void PaintImageNormalRow(QRgb* __restrict out, const QRgb* __restrict in, int n, int opacity)
+RASTER_DISPATCH void PaintImageNormalRow(QRgb* __restrict out, const QRgb* __restrict in, int n, int opacity)
 {
     const std::uint32_t o = opacity;
     for (int x = 0; x < n; ++x) {

@@ -190,9 +190,15 @@ QRect CShadowEffect::GetVisibleArea(const QRect& object, double scale, double ro
 void CShadowEffect::RenderBehind(const CEffectInput& input, QImage& canvas, QPoint canvasOrigin) const
 {
     const int reach = CAlphaBlur::Reach(ToPixels(GetRadius(), input.Scale()));
-    CAlphaMask mask = ShapeMask(input, reach + 1);
+    CAlphaMask mask;
+    if (HasGeometry()) {
+        mask = ShapeMask(input, reach + 1);
+        BlurAndStrengthen(mask, input.Scale());
+    } else {
+        // The plain coverage, blurred like a glow of the same size would.
+        mask = StrengthenedCoverage(input, reach + 1);
+    }
     mask.SetOrigin(mask.Origin() + GetPixelOffset(input.Scale(), input.Rotation()));
-    BlurAndStrengthen(mask, input.Scale());
     CEffectBlend::PaintMask(canvas, canvasOrigin, mask, GetColour(), GetOpacity(), GetBlendMode(), false);
 }
 
