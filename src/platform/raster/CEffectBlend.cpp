@@ -286,6 +286,16 @@ RASTER_DISPATCH void PaintImageNormalRow(QRgb* __restrict out, const QRgb* __res
     }
 }
 
+// The rows of an image as taken once on the calling thread: scanLine()
+// checks for sharing and counts detaches, which bands must not do at once.
+struct PixelRows
+{
+    explicit PixelRows(QImage& image) : m_bits(image.bits()), m_stride(image.bytesPerLine()) {}
+    QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(m_bits + y * m_stride); }
+    uchar* m_bits;
+    qsizetype m_stride;
+};
+
 // Splits an area into bands of whole rows for the pool.
 template <typename Body>
 void ForRowBands(const QRect& area, const Body& body)
@@ -300,12 +310,12 @@ void ForRowBands(const QRect& area, const Body& body)
 // colour per column, and for plain Normal over the rest of the modes, so the
 // flat path carries no per-pixel test of either.
 template <bool PerColumn, bool PlainNormal>
-void PaintMaskArea(QImage& image, QPoint imageOrigin, const CAlphaMask& mask, const QRect& area, DWORD rgb,
+void PaintMaskArea(const PixelRows& image, QPoint imageOrigin, const CAlphaMask& mask, const QRect& area, DWORD rgb,
                    int opacity, int mode, bool atop, const QRgb* columns, int lastColumn, int columnsLeft)
 {
     int s[3] = {int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)};
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y - imageOrigin.y())) - imageOrigin.x();
+        QRgb* out = image.Row(y - imageOrigin.y()) - imageOrigin.x();
         const uint8_t* in = mask.Row(y - mask.Origin().y()) - mask.Origin().x();
         if constexpr (!PerColumn && PlainNormal) {
             PaintNormalRow(out + area.left(), in + area.left(), area.width(), s, opacity);
@@ -349,16 +359,17 @@ void CEffectBlend::PaintMask(QImage& image, QPoint imageOrigin, const CAlphaMask
     const QRgb* c = columns && !columns->empty() ? columns->data() : nullptr;
     const int last = c ? static_cast<int>(columns->size()) - 1 : 0;
     // Rows in bands; each pixel depends only on itself.
+    const PixelRows rows(image);
     ForRowBands(area, [&](const QRect& band) {
         if (c && plain)
-            PaintMaskArea<true, true>(image, imageOrigin, mask, band, rgb, opacity, mode, atop, c, last, columnsLeft);
+            PaintMaskArea<true, true>(rows, imageOrigin, mask, band, rgb, opacity, mode, atop, c, last, columnsLeft);
         else if (c)
-            PaintMaskArea<true, false>(image, imageOrigin, mask, band, rgb, opacity, mode, atop, c, last,
+            PaintMaskArea<true, false>(rows, imageOrigin, mask, band, rgb, opacity, mode, atop, c, last,
                                        columnsLeft);
         else if (plain)
-            PaintMaskArea<false, true>(image, imageOrigin, mask, band, rgb, opacity, mode, atop, nullptr, 0, 0);
+            PaintMaskArea<false, true>(rows, imageOrigin, mask, band, rgb, opacity, mode, atop, nullptr, 0, 0);
         else
-            PaintMaskArea<false, false>(image, imageOrigin, mask, band, rgb, opacity, mode, atop, nullptr, 0, 0);
+            PaintMaskArea<false, false>(rows, imageOrigin, mask, band, rgb, opacity, mode, atop, nullptr, 0, 0);
     });
 }
 
@@ -370,9 +381,10 @@ void CEffectBlend::PaintImage(QImage& image, QPoint imageOrigin, const QImage& s
         return;
     opacity = std::min(opacity, 255);
     const bool plain = mode == Normal || mode == Clone;
+    const PixelRows rows(image);
     ForRowBands(area, [&](const QRect& band) {
         for (int y = band.top(); y <= band.bottom(); ++y) {
-            QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y - imageOrigin.y())) - imageOrigin.x();
+            QRgb* out = rows.Row(y - imageOrigin.y()) - imageOrigin.x();
             const QRgb* in =
                 reinterpret_cast<const QRgb*>(source.constScanLine(y - sourceOrigin.y())) - sourceOrigin.x();
             if (plain) {
