@@ -7,6 +7,7 @@
 #include "platform/gdi/PropertyValues.h"
 #include "platform/raster/CAlphaBlur.h"
 #include "platform/raster/CAlphaMask.h"
+#include "platform/raster/CEffectBlend.h"
 #include "platform/raster/CEffectInput.h"
 
 IMPLEMENT_DYNAMIC(CBlurredAlphaEffect, CBlendedEffect)
@@ -63,9 +64,17 @@ void CBlurredAlphaEffect::BlurAndStrengthen(CAlphaMask& mask, double scale) cons
     mask.Amplify(m_dIntensity);
 }
 
-CAlphaMask CBlurredAlphaEffect::StrengthenedCoverage(const CEffectInput& input, int pad) const
+void CBlurredAlphaEffect::PaintCoverage(const CEffectInput& input, int pad, QImage& canvas, QPoint canvasOrigin,
+                                        QPoint offset) const
 {
-    CAlphaMask mask = input.BlurredCoverage(ToPixels(m_dRadius, input.Scale()), pad);
+    const CAlphaMask& blurred = input.BlurredCoverage(ToPixels(m_dRadius, input.Scale()), pad);
+    // Moving the canvas the other way moves the mask without copying it.
+    const QPoint at = canvasOrigin - offset;
+    if (m_dIntensity == 1.0) {
+        CEffectBlend::PaintMask(canvas, at, blurred, GetColour(), GetOpacity(), GetBlendMode(), false);
+        return;
+    }
+    CAlphaMask mask = blurred;
     mask.Amplify(m_dIntensity);
-    return mask;
+    CEffectBlend::PaintMask(canvas, at, mask, GetColour(), GetOpacity(), GetBlendMode(), false);
 }

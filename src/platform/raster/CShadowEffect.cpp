@@ -190,15 +190,15 @@ QRect CShadowEffect::GetVisibleArea(const QRect& object, double scale, double ro
 void CShadowEffect::RenderBehind(const CEffectInput& input, QImage& canvas, QPoint canvasOrigin) const
 {
     const int reach = CAlphaBlur::Reach(ToPixels(GetRadius(), input.Scale()));
-    CAlphaMask mask;
-    if (HasGeometry()) {
-        mask = ShapeMask(input, reach + 1);
-        BlurAndStrengthen(mask, input.Scale());
-    } else {
-        // The plain coverage, blurred like a glow of the same size would.
-        mask = StrengthenedCoverage(input, reach + 1);
+    const QPoint offset = GetPixelOffset(input.Scale(), input.Rotation());
+    if (!HasGeometry()) {
+        // The plain coverage, blurred as a glow of the same size blurs it.
+        PaintCoverage(input, reach + 1, canvas, canvasOrigin, offset);
+        return;
     }
-    mask.SetOrigin(mask.Origin() + GetPixelOffset(input.Scale(), input.Rotation()));
+    CAlphaMask mask = ShapeMask(input, reach + 1);
+    mask.SetOrigin(mask.Origin() + offset);
+    BlurAndStrengthen(mask, input.Scale());
     CEffectBlend::PaintMask(canvas, canvasOrigin, mask, GetColour(), GetOpacity(), GetBlendMode(), false);
 }
 
