@@ -41,9 +41,9 @@ namespace {
 // Values are carried in 8.8 fixed point between passes.
 using Cell = uint16_t;
 
-// Rows are blurred sixteen at a time, interleaved, so that the running sums
-// of one pass advance along sixteen rows in one vector step.
-constexpr int kLanes = 16;
+// Rows are blurred eight at a time, interleaved, so that the running sums
+// of one pass advance along eight rows in one vector step (one AVX2 register).
+constexpr int kLanes = 8;
 
 // The rounded mean of a box: (sum * floor(2^32 / w) + 2^31) >> 32 for a box
 // width w >= 3. For widths up to kFloatWidths this equals a float division
@@ -86,7 +86,7 @@ thread_local Scratch t_scratch;
 thread_local std::vector<Cell> t_data;
 constexpr std::size_t kKeptCells = std::size_t(1) << 23;
 
-// Sixteen lanes as one value; the compiler splits them into the machine's
+// The lanes as one value; the compiler splits them into the machine's
 // vector registers.
 typedef std::uint16_t CellLanes __attribute__((vector_size(2 * kLanes)));
 typedef std::int32_t SumLanes __attribute__((vector_size(4 * kLanes)));
@@ -119,25 +119,19 @@ inline void MeanLanes(const SumLanes& sum, const Divider& divide, CellLanes& mea
 template <bool ByFloat>
 RASTER_DISPATCH void BoxLanes(const Cell* in, Cell* out, int n, int r, const Cell* outside, const Divider& divide)
 {
-    SumLanes out0, lanes, sum = {};
-    LoadLanes(outside, out0);
+    SumLanes lanes, sum = {};
     for (int x = -r; x <= r; ++x) {
-        if (x < 0 || x >= n) {
-            sum += out0;
-        } else {
-            LoadLanes(in + std::size_t(x) * kLanes, lanes);
-            sum += lanes;
-        }
+        LoadLanes((x < 0 || x >= n) ? outside : in + std::size_t(x) * kLanes, lanes);
+        sum += lanes;
     }
     for (int x = 0; x < n; ++x) {
         CellLanes o;
         MeanLanes<ByFloat>(sum, divide, o);
         std::memcpy(out + std::size_t(x) * kLanes, &o, sizeof o);
-        SumLanes add = out0, sub = out0;
-        if (x + r + 1 < n)
-            LoadLanes(in + std::size_t(x + r + 1) * kLanes, add);
-        if (x - r >= 0)
-            LoadLanes(in + std::size_t(x - r) * kLanes, sub);
+        // Pointers rather than values are chosen, so the lanes stay in registers.
+        SumLanes add, sub;
+        LoadLanes(x + r + 1 < n ? in + std::size_t(x + r + 1) * kLanes : outside, add);
+        LoadLanes(x - r >= 0 ? in + std::size_t(x - r) * kLanes : outside, sub);
         sum = sum + add - sub;
     }
 }
