@@ -73,7 +73,12 @@ void BM_BuildShadowGlowBevelOneCore(benchmark::State& state)
     BuildShadowGlowBevel(state);
     CRasterBands::SetThreadLimit(0);
 }
-BENCHMARK(BM_BuildShadowGlowBevelOneCore)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildShadowGlowBevelOneCore)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
 
 // The memory traffic a build cannot avoid, in the same run: every buffer
 // the build above writes, at its size (the target and the canvas over the
@@ -86,16 +91,18 @@ void BM_MemoryFloor(benchmark::State& state)
     CLayerEffects set = ShadowGlowBevel();
     const CRect v = set.GetVisibleArea(CRect(0, 0, n, n));
     const std::size_t visible = std::size_t(v.Width()) * v.Height();
-    const std::size_t glow = std::size_t(n + 2 * (CAlphaBlur::Reach(8) + 1)) * (n + 2 * (CAlphaBlur::Reach(8) + 1));
-    const std::size_t bevel = std::size_t(n + 2 * (CAlphaBlur::Reach(5) + 2)) * (n + 2 * (CAlphaBlur::Reach(5) + 2));
+    const std::size_t glow =
+        std::size_t(n + 2 * (CAlphaBlur::Reach(8) + 1)) * (n + 2 * (CAlphaBlur::Reach(8) + 1));
+    const std::size_t bevel =
+        std::size_t(n + 2 * (CAlphaBlur::Reach(5) + 2)) * (n + 2 * (CAlphaBlur::Reach(5) + 2));
     const std::size_t object = std::size_t(n) * n;
     // Bytes of each buffer.
     const std::vector<std::size_t> sizes = {
-        4 * visible, 4 * visible, 4 * object,   // target, canvas, layer
-        glow,        glow,                      // shadow and glow coverage
-        bevel,       bevel,       bevel,        // height, highlight, shadow
-        2 * glow,    2 * glow,                  // glow blur (the shadow shares it)
-        2 * bevel,   2 * bevel,                 // height blur
+        4 * visible, 4 * visible, 4 * object, // target, canvas, layer
+        glow,        glow,                    // shadow and glow coverage
+        bevel,       bevel,       bevel,      // height, highlight, shadow
+        2 * glow,    2 * glow,                // glow blur (the shadow shares it)
+        2 * bevel,   2 * bevel,               // height blur
     };
     std::vector<std::vector<unsigned char>> buffers, copies;
     for (std::size_t size : sizes) {

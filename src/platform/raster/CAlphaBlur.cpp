@@ -61,8 +61,7 @@ struct Divider
           m_byFloat(width <= kFloatWidths)
     {
     }
-    template <bool ByFloat>
-    Cell Mean(std::uint32_t sum) const
+    template <bool ByFloat> Cell Mean(std::uint32_t sum) const
     {
         if constexpr (ByFloat)
             return static_cast<Cell>(static_cast<std::int32_t>(
@@ -100,8 +99,7 @@ inline void LoadLanes(const Cell* p, SumLanes& lanes)
     lanes = __builtin_convertvector(v, SumLanes);
 }
 
-template <bool ByFloat>
-inline void MeanLanes(const SumLanes& sum, const Divider& divide, CellLanes& mean)
+template <bool ByFloat> inline void MeanLanes(const SumLanes& sum, const Divider& divide, CellLanes& mean)
 {
     if constexpr (ByFloat) {
         const FloatLanes q = __builtin_convertvector(sum + divide.m_half, FloatLanes) / divide.m_width;
@@ -117,7 +115,8 @@ inline void MeanLanes(const SumLanes& sum, const Divider& divide, CellLanes& mea
 // One box pass along n interleaved cells of kLanes rows. Sums are exact
 // whole numbers below 2^31, so signed lanes carry them.
 template <bool ByFloat>
-RASTER_DISPATCH void BoxLanes(const Cell* in, Cell* out, int n, int r, const Cell* outside, const Divider& divide)
+RASTER_DISPATCH void BoxLanes(const Cell* in, Cell* out, int n, int r, const Cell* outside,
+                              const Divider& divide)
 {
     SumLanes lanes, sum = {};
     for (int x = -r; x <= r; ++x) {
@@ -183,8 +182,9 @@ void PassRowGroups(const CAlphaMask& mask, Cell* data, int g0, int g1, const std
 // One row of a column pass: the sums move down a row and their means go
 // to the next pass's ring as cells, or to the mask as levels after the last.
 template <bool ByFloat>
-RASTER_DISPATCH void AdvanceRow(std::uint32_t* __restrict sums, const Cell* __restrict add, const Cell* __restrict sub, int n,
-                const Divider& divide, Cell* __restrict cells, uint8_t* __restrict levels)
+RASTER_DISPATCH void AdvanceRow(std::uint32_t* __restrict sums, const Cell* __restrict add,
+                                const Cell* __restrict sub, int n, const Divider& divide,
+                                Cell* __restrict cells, uint8_t* __restrict levels)
 {
     if (levels) {
         for (int x = 0; x < n; ++x) {
@@ -207,7 +207,8 @@ RASTER_DISPATCH void AdvanceRow(std::uint32_t* __restrict sums, const Cell* __re
 class ColumnPasses
 {
 public:
-    ColumnPasses(const Cell* data, CAlphaMask& mask, int x0, int x1, const std::array<int, 3>& radii, Cell outside)
+    ColumnPasses(const Cell* data, CAlphaMask& mask, int x0, int x1, const std::array<int, 3>& radii,
+                 Cell outside)
         : m_data(data), m_mask(mask), m_w(mask.Width()), m_h(mask.Height()), m_x0(x0), m_n(x1 - x0),
           m_outside(std::size_t(m_n), outside)
     {
@@ -225,10 +226,7 @@ public:
         }
     }
 
-    void Run()
-    {
-        Ensure(int(m_stages.size()) - 1, m_h - 1);
-    }
+    void Run() { Ensure(int(m_stages.size()) - 1, m_h - 1); }
 
 private:
     struct Stage
@@ -319,9 +317,8 @@ void CAlphaBlur::Blur(CAlphaMask& mask, double radius)
     // over one stripe stay in cache.
     const int groups = (h + kLanes - 1) / kLanes;
     const int groupCells = std::max(1, w * kLanes);
-    CRasterBands::For(groups, std::max(1, 16384 / groupCells), [&](int g0, int g1) {
-        PassRowGroups(mask, first, g0, g1, radii, outside);
-    });
+    CRasterBands::For(groups, std::max(1, 16384 / groupCells),
+                      [&](int g0, int g1) { PassRowGroups(mask, first, g0, g1, radii, outside); });
     // Columns in bands of whole 16-cell units.
     constexpr int kUnit = 16;
     const int units = (w + kUnit - 1) / kUnit;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "platform/common/VCFF.h"
@@ -149,6 +150,13 @@ void CBevelEffect::Shade(const CEffectInput& input, CAlphaMask& highlight, CAlph
             uint8_t* hi = highlight.Row(y);
             uint8_t* lo = shadow.Row(y);
             for (int x = 0; x < w; ++x) {
+                // Flat stretches (inside and outside the edge) are skipped
+                // eight pixels at a time: their slope is zero.
+                if (x >= 1 && x + 8 < w && std::memcmp(row + x - 1, row + x, 9) == 0 &&
+                    std::memcmp(up + x, down + x, 8) == 0) {
+                    x += 7;
+                    continue;
+                }
                 const int gx = row[std::min(w - 1, x + 1)] - row[std::max(0, x - 1)];
                 const int gy = down[x] - up[x];
                 if (gx == 0 && gy == 0)

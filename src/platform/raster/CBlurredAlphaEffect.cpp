@@ -64,8 +64,8 @@ void CBlurredAlphaEffect::BlurAndStrengthen(CAlphaMask& mask, double scale) cons
     mask.Amplify(m_dIntensity);
 }
 
-void CBlurredAlphaEffect::PaintCoverage(const CEffectInput& input, int pad, QImage& canvas, QPoint canvasOrigin,
-                                        QPoint offset) const
+void CBlurredAlphaEffect::PaintCoverage(const CEffectInput& input, int pad, QImage& canvas,
+                                        QPoint canvasOrigin, QPoint offset) const
 {
     const CAlphaMask& blurred = input.BlurredCoverage(ToPixels(m_dRadius, input.Scale()), pad);
     // Moving the canvas the other way moves the mask without copying it.

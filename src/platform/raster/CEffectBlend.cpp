@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -249,7 +250,8 @@ inline std::uint32_t NormalOver(std::uint32_t old, std::uint32_t as, std::uint32
 }
 
 // A flat colour through levels with Normal over the row.
-RASTER_DISPATCH void PaintNormalRow(QRgb* __restrict out, const uint8_t* __restrict levels, int n, const int s[3], int opacity)
+RASTER_DISPATCH void PaintNormalRow(QRgb* __restrict out, const uint8_t* __restrict levels, int n,
+                                    const int s[3], int opacity)
 {
     const std::uint32_t r = s[0], g = s[1], b = s[2], o = opacity;
     for (int x = 0; x < n; ++x) {
@@ -297,8 +299,7 @@ struct PixelRows
 };
 
 // Splits an area into bands of whole rows for the pool.
-template <typename Body>
-void ForRowBands(const QRect& area, const Body& body)
+template <typename Body> void ForRowBands(const QRect& area, const Body& body)
 {
     const int minimumRows = std::max(1, 32768 / std::max(1, area.width()));
     CRasterBands::For(area.height(), minimumRows, [&](int begin, int end) {
@@ -310,8 +311,9 @@ void ForRowBands(const QRect& area, const Body& body)
 // colour per column, and for plain Normal over the rest of the modes, so the
 // flat path carries no per-pixel test of either.
 template <bool PerColumn, bool PlainNormal>
-void PaintMaskArea(const PixelRows& image, QPoint imageOrigin, const CAlphaMask& mask, const QRect& area, DWORD rgb,
-                   int opacity, int mode, bool atop, const QRgb* columns, int lastColumn, int columnsLeft)
+void PaintMaskArea(const PixelRows& image, QPoint imageOrigin, const CAlphaMask& mask, const QRect& area,
+                   DWORD rgb, int opacity, int mode, bool atop, const QRgb* columns, int lastColumn,
+                   int columnsLeft)
 {
     int s[3] = {int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)};
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -321,25 +323,37 @@ void PaintMaskArea(const PixelRows& image, QPoint imageOrigin, const CAlphaMask&
             PaintNormalRow(out + area.left(), in + area.left(), area.width(), s, opacity);
             continue;
         }
-        for (int x = area.left(); x <= area.right(); ++x) {
-            int m = in[x];
-            if (m == 0)
+        const int right = area.right() + 1;
+        for (int x = area.left(); x < right;) {
+            // Runs of clear mask are common (a bevel paints only its edge).
+            std::uint64_t eight = 1;
+            if (x + 8 <= right)
+                std::memcpy(&eight, in + x, 8);
+            if (eight == 0) {
+                x += 8;
                 continue;
-            if constexpr (PerColumn) {
-                const QRgb c = columns[size_t(std::clamp(x - columnsLeft, 0, lastColumn))];
-                s[0] = qRed(c);
-                s[1] = qGreen(c);
-                s[2] = qBlue(c);
-                m = Div255(m * qAlpha(c));
+            }
+            const int end = std::min(right, x + 8);
+            for (; x < end; ++x) {
+                int m = in[x];
                 if (m == 0)
                     continue;
-            }
-            const int as = opacity == 255 ? m : Div255(m * opacity);
-            if constexpr (PlainNormal) {
-                // The common case without unpremultiplying.
-                out[x] = NormalOver(out[x], as, s[0], s[1], s[2]);
-            } else {
-                out[x] = Composite(out[x], s, as, mode, atop);
+                if constexpr (PerColumn) {
+                    const QRgb c = columns[size_t(std::clamp(x - columnsLeft, 0, lastColumn))];
+                    s[0] = qRed(c);
+                    s[1] = qGreen(c);
+                    s[2] = qBlue(c);
+                    m = Div255(m * qAlpha(c));
+                    if (m == 0)
+                        continue;
+                }
+                const int as = opacity == 255 ? m : Div255(m * opacity);
+                if constexpr (PlainNormal) {
+                    // The common case without unpremultiplying.
+                    out[x] = NormalOver(out[x], as, s[0], s[1], s[2]);
+                } else {
+                    out[x] = Composite(out[x], s, as, mode, atop);
+                }
             }
         }
     }
@@ -362,14 +376,17 @@ void CEffectBlend::PaintMask(QImage& image, QPoint imageOrigin, const CAlphaMask
     const PixelRows rows(image);
     ForRowBands(area, [&](const QRect& band) {
         if (c && plain)
-            PaintMaskArea<true, true>(rows, imageOrigin, mask, band, rgb, opacity, mode, atop, c, last, columnsLeft);
+            PaintMaskArea<true, true>(rows, imageOrigin, mask, band, rgb, opacity, mode, atop, c, last,
+                                      columnsLeft);
         else if (c)
             PaintMaskArea<true, false>(rows, imageOrigin, mask, band, rgb, opacity, mode, atop, c, last,
                                        columnsLeft);
         else if (plain)
-            PaintMaskArea<false, true>(rows, imageOrigin, mask, band, rgb, opacity, mode, atop, nullptr, 0, 0);
+            PaintMaskArea<false, true>(rows, imageOrigin, mask, band, rgb, opacity, mode, atop, nullptr, 0,
+                                       0);
         else
-            PaintMaskArea<false, false>(rows, imageOrigin, mask, band, rgb, opacity, mode, atop, nullptr, 0, 0);
+            PaintMaskArea<false, false>(rows, imageOrigin, mask, band, rgb, opacity, mode, atop, nullptr, 0,
+                                        0);
     });
 }
 

@@ -51,7 +51,8 @@ public:
         const std::size_t bytes = std::size_t(stride) * std::size_t(size.height());
         if (m_store.size() < bytes)
             m_store.resize(bytes);
-        return QImage(m_store.data(), size.width(), size.height(), stride, QImage::Format_ARGB32_Premultiplied);
+        return QImage(m_store.data(), size.width(), size.height(), stride,
+                      QImage::Format_ARGB32_Premultiplied);
     }
     // Lets a very large store go once its build is over.
     void Trim()

@@ -60,9 +60,9 @@ struct BlurCase
 // rows and columns, heights that leave a part group of sixteen rows, and an
 // inverse map.
 const BlurCase kBlurCases[] = {
-    {13, 7, 0, 0.0},    {13, 7, 0, 1.5},  {13, 7, 0, 2.0},   {17, 33, 0, 3.7},  {40, 41, 255, 5.0},
-    {37, 29, 0, 8.0},   {37, 29, 0, 40.0}, {1, 9, 0, 4.0},   {9, 1, 255, 4.0},  {1, 1, 0, 6.0},
-    {70, 3, 0, 11.0},   {3, 70, 0, 11.0},  {31, 17, 0, 300}, {16, 16, 0, 9.0},  {129, 50, 0, 24.5},
+    {13, 7, 0, 0.0},  {13, 7, 0, 1.5},   {13, 7, 0, 2.0},  {17, 33, 0, 3.7}, {40, 41, 255, 5.0},
+    {37, 29, 0, 8.0}, {37, 29, 0, 40.0}, {1, 9, 0, 4.0},   {9, 1, 255, 4.0}, {1, 1, 0, 6.0},
+    {70, 3, 0, 11.0}, {3, 70, 0, 11.0},  {31, 17, 0, 300}, {16, 16, 0, 9.0}, {129, 50, 0, 24.5},
 };
 
 } // namespace
@@ -106,7 +106,7 @@ TEST(EffectsFastPaths, NormalPaintingMatchesThePlainScalarLoops)
     // Full, partial and tiny opacities; the mask and the source partly off
     // the target on each side.
     const Case cases[] = {
-        {255, {0, 0}, 0x4080C0}, {131, {5, 1}, 0xFF0010}, {1, {-3, -2}, 0xFFFFFF},
+        {255, {0, 0}, 0x4080C0},   {131, {5, 1}, 0xFF0010},   {1, {-3, -2}, 0xFFFFFF},
         {254, {-20, 9}, 0x000000}, {77, {30, -25}, 0x7F7F7F},
     };
     const CAlphaMask mask = Pattern(45, 33, 0);
@@ -130,10 +130,18 @@ TEST(EffectsFastPaths, NormalPaintingMatchesThePlainScalarLoops)
 
 TEST(EffectsFastPaths, BuildsOnManyThreadsMatchOneThread)
 {
-    const char* names[] = {"shadow glow bevel",   "shadow geometry multiply", "shadow and glow same radius",
-                           "inner shadow inner glow", "bevel outer soft", "bevel emboss", "bevel pillow screen",
-                           "feather outline",     "reflection fill",          "glow radius beyond the object",
-                           "one pixel wide",      "one pixel high"};
+    const char* names[] = {"shadow glow bevel",
+                           "shadow geometry multiply",
+                           "shadow and glow same radius",
+                           "inner shadow inner glow",
+                           "bevel outer soft",
+                           "bevel emboss",
+                           "bevel pillow screen",
+                           "feather outline",
+                           "reflection fill",
+                           "glow radius beyond the object",
+                           "one pixel wide",
+                           "one pixel high"};
     for (const char* name : names) {
         QImage one, many;
         {

@@ -75,7 +75,8 @@ inline QImage Backdrop(int w, int h, int seed)
         for (int x = 0; x < w; ++x) {
             const int k = (x * 7 + y * 13 + seed * 5) % 23;
             const int a = k < 6 ? 0 : k < 12 ? 255 : (k * 41 + x) % 256;
-            const int r = a * ((x * 3 + seed) % 256) / 255, g = a * ((y * 5) % 256) / 255, b = a * (k * 11 % 256) / 255;
+            const int r = a * ((x * 3 + seed) % 256) / 255, g = a * ((y * 5) % 256) / 255,
+                      b = a * (k * 11 % 256) / 255;
             row[x] = qRgba(r, g, b, a);
             if ((x + y * 3 + seed) % 31 == 0)
                 row[x] = qRgba(200, 10, 90, a / 2); // colour above alpha
@@ -92,7 +93,8 @@ inline QImage Backdrop(int w, int h, int seed)
 inline QImage Object(int w, int h)
 {
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    const double cx = w / 2.0, cy = h / 2.0, rx = std::max(0.5, w / 2.0 - 0.5), ry = std::max(0.5, h / 2.0 - 0.5);
+    const double cx = w / 2.0, cy = h / 2.0, rx = std::max(0.5, w / 2.0 - 0.5),
+                 ry = std::max(0.5, h / 2.0 - 0.5);
     for (int y = 0; y < h; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < w; ++x) {
@@ -105,7 +107,8 @@ inline QImage Object(int w, int h)
             int a = std::min(255, inside * 16);
             if (y == h / 3 || y == h / 3 + 1)
                 a = a * 90 / 255;
-            const int r = 200 - 180 * x / std::max(1, w), g = 40 + 120 * y / std::max(1, h), b = 30 + 190 * (x + y) / (w + h);
+            const int r = 200 - 180 * x / std::max(1, w), g = 40 + 120 * y / std::max(1, h),
+                      b = 30 + 190 * (x + y) / (w + h);
             row[x] = qRgba(r * a / 255, g * a / 255, b * a / 255, a);
         }
     }

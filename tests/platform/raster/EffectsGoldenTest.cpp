@@ -52,18 +52,12 @@ TEST(EffectsGolden, BlursMatchTheirRecordedValues)
     // Radius 0 and below the first box, a radius wider than the map, single
     // rows and columns, an inverse map (outside 255).
     const Case cases[] = {
-        {13, 7, 0, 0.0, 0xd3d9c581c2a15498ull},
-        {13, 7, 0, 2.0, 0x878f9f2b447e2054ull},
-        {13, 7, 0, 3.7, 0x69e0ade7849ddb31ull},
-        {13, 7, 255, 5.0, 0xa91d8cbf2ea29b4dull},
-        {37, 29, 0, 8.0, 0x8fb604738f19439dull},
-        {37, 29, 0, 40.0, 0x101febedfcba6b17ull},
-        {1, 9, 0, 4.0, 0x7334cb442c1001cfull},
-        {9, 1, 255, 4.0, 0x7bb2a3f08f2835acull},
-        {1, 1, 0, 6.0, 0xf90e7bdc2c096bc9ull},
-        {70, 3, 0, 11.0, 0x98aae68a6b3c1e9eull},
-        {3, 70, 0, 11.0, 0x1867b8d831f5ce4cull},
-        {40, 40, 0, 2.5, 0xc8c7dc4c3592484bull},
+        {13, 7, 0, 0.0, 0xd3d9c581c2a15498ull},  {13, 7, 0, 2.0, 0x878f9f2b447e2054ull},
+        {13, 7, 0, 3.7, 0x69e0ade7849ddb31ull},  {13, 7, 255, 5.0, 0xa91d8cbf2ea29b4dull},
+        {37, 29, 0, 8.0, 0x8fb604738f19439dull}, {37, 29, 0, 40.0, 0x101febedfcba6b17ull},
+        {1, 9, 0, 4.0, 0x7334cb442c1001cfull},   {9, 1, 255, 4.0, 0x7bb2a3f08f2835acull},
+        {1, 1, 0, 6.0, 0xf90e7bdc2c096bc9ull},   {70, 3, 0, 11.0, 0x98aae68a6b3c1e9eull},
+        {3, 70, 0, 11.0, 0x1867b8d831f5ce4cull}, {40, 40, 0, 2.5, 0xc8c7dc4c3592484bull},
     };
     for (const Case& c : cases) {
         CAlphaMask mask = Pattern(c.width, c.height, c.outside);
@@ -91,13 +85,15 @@ TEST(EffectsGolden, PaintingMatchesItsRecordedPixels)
          0xc2b8f70dbb8e36c7ull},
         {"mask normal atop", [&](QImage& t) { B::PaintMask(t, QPoint(0, 0), mask, 0x102030, 200, 0, true); },
          0x6b35931d2f10887dull},
-        {"mask screen atop", [&](QImage& t) { B::PaintMask(t, QPoint(0, 0), mask, 0xFFFFFF, 191, B::Screen, true); },
+        {"mask screen atop",
+         [&](QImage& t) { B::PaintMask(t, QPoint(0, 0), mask, 0xFFFFFF, 191, B::Screen, true); },
          0x5b51f16b8af4a9d5ull},
         {"image normal", [&](QImage& t) { B::PaintImage(t, QPoint(2, -4), source, QPoint(0, 0), 255, 0); },
          0x9b4f583c474e3063ull},
         {"image normal half", [&](QImage& t) { B::PaintImage(t, QPoint(0, 0), source, QPoint(1, 1), 77, 0); },
          0x9252efced80f9963ull},
-        {"image multiply", [&](QImage& t) { B::PaintImage(t, QPoint(0, 0), source, QPoint(0, 0), 255, B::Multiply); },
+        {"image multiply",
+         [&](QImage& t) { B::PaintImage(t, QPoint(0, 0), source, QPoint(0, 0), 255, B::Multiply); },
          0xd43f4e2f4b7d3ed4ull},
     };
     for (const Case& c : cases) {

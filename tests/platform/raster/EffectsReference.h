@@ -81,8 +81,8 @@ inline void PassRows(std::vector<Cell>& data, int w, int h, const std::array<int
 }
 
 // One column pass: running sums of all columns, moved down a row at a time.
-inline void PassColumns(const std::vector<Cell>& in, std::vector<Cell>& out, std::vector<std::uint32_t>& sums, int w,
-                 int h, int r, Cell outside)
+inline void PassColumns(const std::vector<Cell>& in, std::vector<Cell>& out, std::vector<std::uint32_t>& sums,
+                        int w, int h, int r, Cell outside)
 {
     const Divider divide(2 * r + 1);
     auto rowAt = [&](int y) -> const Cell* {
@@ -216,8 +216,8 @@ inline void PaintImageNormal(QImage& image, QPoint imageOrigin, const QImage& so
             }
             const QRgb d = out[x];
             const int keep = 255 - a;
-            out[x] = Store(r + Div255(qRed(d) * keep), g + Div255(qGreen(d) * keep), b + Div255(qBlue(d) * keep),
-                           a + Div255(qAlpha(d) * keep));
+            out[x] = Store(r + Div255(qRed(d) * keep), g + Div255(qGreen(d) * keep),
+                           b + Div255(qBlue(d) * keep), a + Div255(qAlpha(d) * keep));
         }
     }
 }
