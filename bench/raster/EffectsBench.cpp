@@ -80,6 +80,15 @@ BENCHMARK(BM_BuildShadowGlowBevelOneCore)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond);
 
+// The 1,000 x 1,000 build on a given number of threads.
+void BM_BuildShadowGlowBevelThreads(benchmark::State& state)
+{
+    CRasterBands::SetThreadLimit(int(state.range(1)));
+    BuildShadowGlowBevel(state);
+    CRasterBands::SetThreadLimit(0);
+}
+BENCHMARK(BM_BuildShadowGlowBevelThreads)->Args({1000, 2})->Args({1000, 4})->Args({1000, 8})->Args({1000, 12})->Unit(benchmark::kMillisecond);
+
 // The memory traffic a build cannot avoid, in the same run: every buffer
 // the build above writes, at its size (the target and the canvas over the
 // visible area, the object's layer, the shadow's and the glow's padded
