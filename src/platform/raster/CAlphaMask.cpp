@@ -1,6 +1,7 @@
 #include "platform/raster/CAlphaMask.h"
 
 #include "platform/raster/CRasterBands.h"
+#include "platform/raster/RasterDispatch.h"
 
 #include <QImage>
 
@@ -14,6 +15,17 @@ CAlphaMask::CAlphaMask(const QRect& area, uint8_t fill)
 {
 }
 
+namespace {
+
+// The alpha bytes of a row of premultiplied pixels, flipped by 255 or not.
+RASTER_DISPATCH void AlphaRow(const QRgb* __restrict in, uint8_t* __restrict out, int n, uint8_t flip)
+{
+    for (int x = 0; x < n; ++x)
+        out[x] = static_cast<uint8_t>(in[x] >> 24) ^ flip;
+}
+
+} // namespace
+
 CAlphaMask CAlphaMask::FromImage(const QImage& image, QPoint at, int pad, bool inverse)
 {
     pad = std::max(0, pad);
@@ -26,12 +38,8 @@ CAlphaMask CAlphaMask::FromImage(const QImage& image, QPoint at, int pad, bool i
     const int h = src.height();
     const uint8_t flip = inverse ? 255 : 0;
     CRasterBands::For(h, std::max(1, 32768 / std::max(1, w)), [&src, &mask, w, pad, flip](int y0, int y1) {
-        for (int y = y0; y < y1; ++y) {
-            const QRgb* __restrict in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-            uint8_t* __restrict out = mask.Row(y + pad) + pad;
-            for (int x = 0; x < w; ++x)
-                out[x] = static_cast<uint8_t>(in[x] >> 24) ^ flip;
-        }
+        for (int y = y0; y < y1; ++y)
+            AlphaRow(reinterpret_cast<const QRgb*>(src.constScanLine(y)), mask.Row(y + pad) + pad, w, flip);
     });
     return mask;
 }

@@ -57,7 +57,7 @@ struct BlurCase
 
 // Radius 0 and radii below the first box, radii whose boxes reach past the
 // map, boxes wider than the vector division covers (radius 300), single
-// rows and columns, heights that leave a part group of sixteen rows, and an
+// rows and columns, heights that leave a part group of rows, and an
 // inverse map.
 const BlurCase kBlurCases[] = {
     {13, 7, 0, 0.0},  {13, 7, 0, 1.5},   {13, 7, 0, 2.0},  {17, 33, 0, 3.7}, {40, 41, 255, 5.0},
