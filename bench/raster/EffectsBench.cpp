@@ -87,7 +87,12 @@ void BM_BuildShadowGlowBevelThreads(benchmark::State& state)
     BuildShadowGlowBevel(state);
     CRasterBands::SetThreadLimit(0);
 }
-BENCHMARK(BM_BuildShadowGlowBevelThreads)->Args({1000, 2})->Args({1000, 4})->Args({1000, 8})->Args({1000, 12})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildShadowGlowBevelThreads)
+    ->Args({1000, 2})
+    ->Args({1000, 4})
+    ->Args({1000, 8})
+    ->Args({1000, 12})
+    ->Unit(benchmark::kMillisecond);
 
 // The memory traffic a build cannot avoid, in the same run: every buffer
 // the build above writes, at its size (the target and the canvas over the

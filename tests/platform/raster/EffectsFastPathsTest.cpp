@@ -130,19 +130,7 @@ TEST(EffectsFastPaths, NormalPaintingMatchesThePlainScalarLoops)
 
 TEST(EffectsFastPaths, BuildsOnManyThreadsMatchOneThread)
 {
-    const char* names[] = {"shadow glow bevel",
-                           "shadow geometry multiply",
-                           "shadow and glow same radius",
-                           "inner shadow inner glow",
-                           "bevel outer soft",
-                           "bevel emboss",
-                           "bevel pillow screen",
-                           "feather outline",
-                           "reflection fill",
-                           "glow radius beyond the object",
-                           "one pixel wide",
-                           "one pixel high"};
-    for (const char* name : names) {
+    for (const char* name : kNamedSets) {
         QImage one, many;
         {
             ManyBands bands(1);

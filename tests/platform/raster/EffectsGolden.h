@@ -115,6 +115,20 @@ inline QImage Object(int w, int h)
     return image;
 }
 
+// The names of the effect sets below.
+inline const char* const kNamedSets[] = {"shadow glow bevel",
+                                         "shadow geometry multiply",
+                                         "shadow and glow same radius",
+                                         "inner shadow inner glow",
+                                         "bevel outer soft",
+                                         "bevel emboss",
+                                         "bevel pillow screen",
+                                         "feather outline",
+                                         "reflection fill",
+                                         "glow radius beyond the object",
+                                         "one pixel wide",
+                                         "one pixel high"};
+
 // The effect sets of the golden table, by name.
 inline CLayerEffects NamedSet(const std::string& name)
 {
