@@ -88,7 +88,8 @@ constexpr std::size_t kKeptCells = std::size_t(1) << 23;
 // The lanes as one value; the compiler splits them into the machine's
 // vector registers.
 typedef std::uint16_t CellLanes __attribute__((vector_size(2 * kLanes)));
-typedef std::int32_t SumLanes __attribute__((vector_size(4 * kLanes)));
+typedef std::uint32_t SumLanes __attribute__((vector_size(4 * kLanes)));
+typedef std::int32_t IntLanes __attribute__((vector_size(4 * kLanes)));
 typedef float FloatLanes __attribute__((vector_size(4 * kLanes)));
 typedef std::uint64_t WideLanes __attribute__((vector_size(8 * kLanes)));
 
@@ -102,18 +103,18 @@ inline void LoadLanes(const Cell* p, SumLanes& lanes)
 template <bool ByFloat> inline void MeanLanes(const SumLanes& sum, const Divider& divide, CellLanes& mean)
 {
     if constexpr (ByFloat) {
-        const FloatLanes q = __builtin_convertvector(sum + divide.m_half, FloatLanes) / divide.m_width;
-        mean = __builtin_convertvector(__builtin_convertvector(q, SumLanes), CellLanes);
+        // Below 2^24 here, so signed lanes convert them exactly (and cheaply).
+        const IntLanes n = (IntLanes)(sum + std::uint32_t(divide.m_half));
+        const FloatLanes q = __builtin_convertvector(n, FloatLanes) / divide.m_width;
+        mean = __builtin_convertvector(__builtin_convertvector(q, IntLanes), CellLanes);
     } else {
-        typedef std::uint32_t USumLanes __attribute__((vector_size(4 * kLanes)));
-        const WideLanes wide = __builtin_convertvector((USumLanes)sum, WideLanes);
+        const WideLanes wide = __builtin_convertvector(sum, WideLanes);
         mean = __builtin_convertvector((wide * std::uint64_t(divide.m_inv) + (std::uint64_t(1) << 31)) >> 32,
                                        CellLanes);
     }
 }
 
-// One box pass along n interleaved cells of kLanes rows. Sums are exact
-// whole numbers below 2^31, so signed lanes carry them.
+// One box pass along n interleaved cells of kLanes rows.
 template <bool ByFloat>
 RASTER_DISPATCH void BoxLanes(const Cell* in, Cell* out, int n, int r, const Cell* outside,
                               const Divider& divide)
