@@ -317,15 +317,14 @@ void CAlphaBlur::Blur(CAlphaMask& mask, double radius)
     // Rows in groups, then columns in stripes narrow enough that the passes
     // over one stripe stay in cache.
     const int groups = (h + kLanes - 1) / kLanes;
-    const int groupCells = std::max(1, w * kLanes);
-    CRasterBands::For(groups, std::max(1, 16384 / groupCells),
+    CRasterBands::For(groups, CRasterBands::RowsPerBand(w) / kLanes + 1,
                       [&](int g0, int g1) { PassRowGroups(mask, first, g0, g1, radii, outside); });
     // Columns in bands of whole 64-cell units, at least four units wide: the
     // bands write their rows of the mask side by side, and narrow ones would
     // keep handing cache lines back and forth.
     constexpr int kUnit = 64;
     const int units = (w + kUnit - 1) / kUnit;
-    CRasterBands::For(units, std::max(4, 4096 / std::max(1, h * kUnit)), [&](int u0, int u1) {
+    CRasterBands::For(units, std::max(4, CRasterBands::RowsPerBand(h) / kUnit + 1), [&](int u0, int u1) {
         ColumnPasses(first, mask, u0 * kUnit, std::min(w, u1 * kUnit), radii, outside).Run();
     });
     Release(data);

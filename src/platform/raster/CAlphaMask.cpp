@@ -37,7 +37,7 @@ CAlphaMask CAlphaMask::FromImage(const QImage& image, QPoint at, int pad, bool i
     const int w = src.width();
     const int h = src.height();
     const uint8_t flip = inverse ? 255 : 0;
-    CRasterBands::For(h, std::max(1, 32768 / std::max(1, w)), [&src, &mask, w, pad, flip](int y0, int y1) {
+    CRasterBands::For(h, CRasterBands::RowsPerBand(w), [&src, &mask, w, pad, flip](int y0, int y1) {
         for (int y = y0; y < y1; ++y)
             AlphaRow(reinterpret_cast<const QRgb*>(src.constScanLine(y)), mask.Row(y + pad) + pad, w, flip);
     });

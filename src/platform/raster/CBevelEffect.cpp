@@ -142,7 +142,7 @@ void CBevelEffect::Shade(const CEffectInput& input, CAlphaMask& highlight, CAlph
     shadow = CAlphaMask(height.Area(), 0);
     const int w = height.Width(), h = height.Height();
     // Rows in bands: each pixel reads only the height around it.
-    CRasterBands::For(h, std::max(1, 16384 / std::max(1, w)), [&](int y0, int y1) {
+    CRasterBands::For(h, CRasterBands::RowsPerBand(w), [&](int y0, int y1) {
         for (int y = y0; y < y1; ++y) {
             const uint8_t* up = height.Row(std::max(0, y - 1));
             const uint8_t* row = height.Row(y);

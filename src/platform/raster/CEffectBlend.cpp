@@ -301,7 +301,7 @@ struct PixelRows
 // Splits an area into bands of whole rows for the pool.
 template <typename Body> void ForRowBands(const QRect& area, const Body& body)
 {
-    const int minimumRows = std::max(1, 32768 / std::max(1, area.width()));
+    const int minimumRows = CRasterBands::RowsPerBand(area.width());
     CRasterBands::For(area.height(), minimumRows, [&](int begin, int end) {
         body(QRect(area.left(), area.top() + begin, area.width(), end - begin));
     });

@@ -166,7 +166,10 @@ void CRasterBands::SetThreadLimit(int threads)
 int CRasterBands::ThreadLimit()
 {
     const int limit = g_limit.load(std::memory_order_relaxed);
-    return limit > 0 ? std::min(limit, Cores()) : Cores();
+    // The work is bound by memory traffic: past a few threads more of them
+    // add only the wait for the last to wake and finish.
+    constexpr int kDefaultThreads = 8;
+    return std::min(limit > 0 ? limit : kDefaultThreads, Cores());
 }
 
 void CRasterBands::SetMinimumBand(int items)

@@ -15,8 +15,14 @@ public:
     // first exception a band throws is thrown again here.
     static void For(int count, int minimum, const std::function<void(int, int)>& body);
 
-    // Threads a split may use, the caller's included; 1 keeps every build on
-    // its caller, 0 allows all cores again.
+    // Pixels below which a band is not worth handing to another thread.
+    static constexpr int c_nBandPixels = 65536;
+    // The fewest rows of the given width that make a band.
+    static int RowsPerBand(int width) { return c_nBandPixels / (width > 0 ? width : 1) + 1; }
+
+    // Threads a split may use, the caller's included, never more than the
+    // cores the process may run on; 1 keeps every build on its caller, 0
+    // gives back the default (eight, or fewer cores).
     static void SetThreadLimit(int threads);
     static int ThreadLimit();
     // Overrides the callers' smallest band (0 gives it back to them), so that
