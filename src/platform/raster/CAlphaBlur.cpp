@@ -79,6 +79,7 @@ struct Divider
 struct Scratch
 {
     std::vector<Cell> m_tileA, m_tileB, m_outside;
+    std::vector<uint8_t> m_clear;
 };
 
 thread_local Scratch t_scratch;
@@ -136,6 +137,68 @@ RASTER_DISPATCH void BoxLanes(const Cell* in, Cell* out, int n, int r, const Cel
     }
 }
 
+// Eight by eight cells turned over, rows to columns (its own inverse), by
+// unpacking pairs of 16, 32 and 64 bits as vector shuffles do.
+inline void Transpose8(CellLanes v[8])
+{
+    typedef std::int16_t Index __attribute__((vector_size(16)));
+    const Index lo16 = {0, 8, 1, 9, 2, 10, 3, 11}, hi16 = {4, 12, 5, 13, 6, 14, 7, 15};
+    const Index lo32 = {0, 1, 8, 9, 2, 3, 10, 11}, hi32 = {4, 5, 12, 13, 6, 7, 14, 15};
+    const Index lo64 = {0, 1, 2, 3, 8, 9, 10, 11}, hi64 = {4, 5, 6, 7, 12, 13, 14, 15};
+    CellLanes t[8], u[8];
+    for (int i = 0; i < 4; ++i) {
+        t[2 * i] = __builtin_shuffle(v[2 * i], v[2 * i + 1], lo16);
+        t[2 * i + 1] = __builtin_shuffle(v[2 * i], v[2 * i + 1], hi16);
+    }
+    for (int i = 0; i < 2; ++i) {
+        u[4 * i] = __builtin_shuffle(t[4 * i], t[4 * i + 2], lo32);
+        u[4 * i + 1] = __builtin_shuffle(t[4 * i], t[4 * i + 2], hi32);
+        u[4 * i + 2] = __builtin_shuffle(t[4 * i + 1], t[4 * i + 3], lo32);
+        u[4 * i + 3] = __builtin_shuffle(t[4 * i + 1], t[4 * i + 3], hi32);
+    }
+    for (int i = 0; i < 4; ++i) {
+        v[2 * i] = __builtin_shuffle(u[i], u[i + 4], lo64);
+        v[2 * i + 1] = __builtin_shuffle(u[i], u[i + 4], hi64);
+    }
+}
+
+// The levels of kLanes rows, in fixed point, interleaved into a tile.
+RASTER_DISPATCH void LoadTile(const uint8_t* const rows[kLanes], int w, Cell* tile)
+{
+    static_assert(kLanes == 8, "the tile is turned over in blocks of eight");
+    typedef std::uint8_t ByteLanes __attribute__((vector_size(kLanes)));
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        CellLanes v[8];
+        for (int l = 0; l < 8; ++l) {
+            ByteLanes bytes;
+            std::memcpy(&bytes, rows[l] + x, sizeof bytes);
+            v[l] = __builtin_convertvector(bytes, CellLanes) << 8;
+        }
+        Transpose8(v);
+        std::memcpy(tile + std::size_t(x) * kLanes, v, sizeof v);
+    }
+    for (; x < w; ++x)
+        for (int l = 0; l < kLanes; ++l)
+            tile[std::size_t(x) * kLanes + l] = static_cast<Cell>(rows[l][x] << 8);
+}
+
+// The first `lanes` rows of a tile back out into rows of cells.
+RASTER_DISPATCH void StoreTile(const Cell* tile, int w, Cell* const rows[kLanes], int lanes)
+{
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        CellLanes v[8];
+        std::memcpy(v, tile + std::size_t(x) * kLanes, sizeof v);
+        Transpose8(v);
+        for (int l = 0; l < lanes; ++l)
+            std::memcpy(rows[l] + x, &v[l], sizeof v[l]);
+    }
+    for (; x < w; ++x)
+        for (int l = 0; l < lanes; ++l)
+            rows[l][x] = tile[std::size_t(x) * kLanes + l];
+}
+
 // The row passes of groups [g0, g1) of kLanes rows: the mask's values in
 // fixed point, blurred along the rows, into data.
 void PassRowGroups(const CAlphaMask& mask, Cell* data, int g0, int g1, const std::array<int, 3>& radii,
@@ -147,21 +210,17 @@ void PassRowGroups(const CAlphaMask& mask, Cell* data, int g0, int g1, const std
     s.m_tileA.resize(std::size_t(w) * kLanes);
     s.m_tileB.resize(std::size_t(w) * kLanes);
     s.m_outside.assign(kLanes, outside);
+    s.m_clear.assign(std::size_t(w), 0);
     for (int g = g0; g < g1; ++g) {
         const int y0 = g * kLanes;
         const int lanes = std::min(kLanes, h - y0);
         Cell* a = s.m_tileA.data();
         Cell* b = s.m_tileB.data();
-        for (int l = 0; l < kLanes; ++l) {
-            if (l < lanes) {
-                const uint8_t* row = mask.Row(y0 + l);
-                for (int x = 0; x < w; ++x)
-                    a[std::size_t(x) * kLanes + l] = static_cast<Cell>(row[x] << 8);
-            } else {
-                for (int x = 0; x < w; ++x)
-                    a[std::size_t(x) * kLanes + l] = 0;
-            }
-        }
+        // Rows past the mask's last read as clear; their results are dropped.
+        const uint8_t* in[kLanes];
+        for (int l = 0; l < kLanes; ++l)
+            in[l] = l < lanes ? mask.Row(y0 + l) : s.m_clear.data();
+        LoadTile(in, w, a);
         for (int r : radii) {
             if (r <= 0)
                 continue;
@@ -172,11 +231,10 @@ void PassRowGroups(const CAlphaMask& mask, Cell* data, int g0, int g1, const std
                 BoxLanes<false>(a, b, w, r, s.m_outside.data(), divide);
             std::swap(a, b);
         }
-        for (int l = 0; l < lanes; ++l) {
-            Cell* row = data + std::size_t(y0 + l) * w;
-            for (int x = 0; x < w; ++x)
-                row[x] = a[std::size_t(x) * kLanes + l];
-        }
+        Cell* out[kLanes];
+        for (int l = 0; l < kLanes; ++l)
+            out[l] = data + std::size_t(y0 + std::min(l, lanes - 1)) * w;
+        StoreTile(a, w, out, lanes);
     }
 }
 
