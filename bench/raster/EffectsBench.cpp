@@ -3,24 +3,30 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "platform/raster/CAlphaBlur.h"
 #include "platform/raster/CBevelEffect.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/COuterGlowEffect.h"
+#include "platform/raster/CRasterBands.h"
 #include "platform/raster/CShadowEffect.h"
 
 namespace {
 
-// A 1,000 x 1,000 pixel object: a filled ellipse, so that every edge
-// direction and plenty of antialiased pixels occur.
-QImage Object()
+// An n x n pixel object: a filled ellipse, so that every edge direction and
+// plenty of antialiased pixels occur.
+QImage Object(int n)
 {
-    QImage image(1000, 1000, QImage::Format_ARGB32_Premultiplied);
+    QImage image(n, n, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(40, 110, 200));
-    painter.drawEllipse(QRectF(0.5, 0.5, 999, 999));
+    painter.drawEllipse(QRectF(0.5, 0.5, n - 1, n - 1));
     return image;
 }
 
@@ -35,9 +41,9 @@ CLayerEffects ShadowGlowBevel()
 
 // One build as the drawable does it: visible area, a fresh bitmap, the
 // pipeline from Open to Close, with the input prepared anew every time.
-void BM_BuildShadowGlowBevel(benchmark::State& state)
+void BuildShadowGlowBevel(benchmark::State& state)
 {
-    const QImage object = Object();
+    const QImage object = Object(int(state.range(0)));
     CLayerEffects set = ShadowGlowBevel();
     for (auto _ : state) {
         set.Clean();
@@ -53,6 +59,82 @@ void BM_BuildShadowGlowBevel(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * object.width() * object.height());
 }
-BENCHMARK(BM_BuildShadowGlowBevel)->Unit(benchmark::kMillisecond);
+
+void BM_BuildShadowGlowBevel(benchmark::State& state)
+{
+    BuildShadowGlowBevel(state);
+}
+BENCHMARK(BM_BuildShadowGlowBevel)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The same on the caller's thread alone.
+void BM_BuildShadowGlowBevelOneCore(benchmark::State& state)
+{
+    CRasterBands::SetThreadLimit(1);
+    BuildShadowGlowBevel(state);
+    CRasterBands::SetThreadLimit(0);
+}
+BENCHMARK(BM_BuildShadowGlowBevelOneCore)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
+
+// The 1,000 x 1,000 build on a given number of threads.
+void BM_BuildShadowGlowBevelThreads(benchmark::State& state)
+{
+    CRasterBands::SetThreadLimit(int(state.range(1)));
+    BuildShadowGlowBevel(state);
+    CRasterBands::SetThreadLimit(0);
+}
+BENCHMARK(BM_BuildShadowGlowBevelThreads)
+    ->Args({1000, 2})
+    ->Args({1000, 4})
+    ->Args({1000, 8})
+    ->Args({1000, 12})
+    ->Unit(benchmark::kMillisecond);
+
+// The memory traffic a build cannot avoid, in the same run: every buffer
+// the build above writes, at its size (the target and the canvas over the
+// visible area, the object's layer, the shadow's and the glow's padded
+// coverage, the bevel's height, highlight and shadow maps, and the two 16-bit
+// working maps of each blur), filled once and copied once.
+void BM_MemoryFloor(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    CLayerEffects set = ShadowGlowBevel();
+    const CRect v = set.GetVisibleArea(CRect(0, 0, n, n));
+    const std::size_t visible = std::size_t(v.Width()) * v.Height();
+    const std::size_t glow =
+        std::size_t(n + 2 * (CAlphaBlur::Reach(8) + 1)) * (n + 2 * (CAlphaBlur::Reach(8) + 1));
+    const std::size_t bevel =
+        std::size_t(n + 2 * (CAlphaBlur::Reach(5) + 2)) * (n + 2 * (CAlphaBlur::Reach(5) + 2));
+    const std::size_t object = std::size_t(n) * n;
+    // Bytes of each buffer.
+    const std::vector<std::size_t> sizes = {
+        4 * visible, 4 * visible, 4 * object, // target, canvas, layer
+        glow,        glow,                    // shadow and glow coverage
+        bevel,       bevel,       bevel,      // height, highlight, shadow
+        2 * glow,    2 * glow,                // glow blur (the shadow shares it)
+        2 * bevel,   2 * bevel,               // height blur
+    };
+    std::vector<std::vector<unsigned char>> buffers, copies;
+    for (std::size_t size : sizes) {
+        buffers.emplace_back(size, 1);
+        copies.emplace_back(size, 2);
+    }
+    int level = 0;
+    for (auto _ : state) {
+        level = (level + 1) & 0xFF;
+        for (std::size_t i = 0; i < buffers.size(); ++i) {
+            std::memset(buffers[i].data(), level, buffers[i].size());
+            std::memcpy(copies[i].data(), buffers[i].data(), buffers[i].size());
+            benchmark::DoNotOptimize(copies[i].data());
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n * n);
+}
+BENCHMARK(BM_MemoryFloor)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace

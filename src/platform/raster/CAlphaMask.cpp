@@ -1,5 +1,8 @@
 #include "platform/raster/CAlphaMask.h"
 
+#include "platform/raster/CRasterBands.h"
+#include "platform/raster/RasterDispatch.h"
+
 #include <QImage>
 
 #include <algorithm>
@@ -12,6 +15,17 @@ CAlphaMask::CAlphaMask(const QRect& area, uint8_t fill)
 {
 }
 
+namespace {
+
+// The alpha bytes of a row of premultiplied pixels, flipped by 255 or not.
+RASTER_DISPATCH void AlphaRow(const QRgb* __restrict in, uint8_t* __restrict out, int n, uint8_t flip)
+{
+    for (int x = 0; x < n; ++x)
+        out[x] = static_cast<uint8_t>(in[x] >> 24) ^ flip;
+}
+
+} // namespace
+
 CAlphaMask CAlphaMask::FromImage(const QImage& image, QPoint at, int pad, bool inverse)
 {
     pad = std::max(0, pad);
@@ -22,14 +36,11 @@ CAlphaMask CAlphaMask::FromImage(const QImage& image, QPoint at, int pad, bool i
                            : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int w = src.width();
     const int h = src.height();
-    for (int y = 0; y < h; ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        uint8_t* out = mask.Row(y + pad) + pad;
-        for (int x = 0; x < w; ++x) {
-            const int a = qAlpha(in[x]);
-            out[x] = static_cast<uint8_t>(inverse ? 255 - a : a);
-        }
-    }
+    const uint8_t flip = inverse ? 255 : 0;
+    CRasterBands::For(h, CRasterBands::RowsPerBand(w), [&src, &mask, w, pad, flip](int y0, int y1) {
+        for (int y = y0; y < y1; ++y)
+            AlphaRow(reinterpret_cast<const QRgb*>(src.constScanLine(y)), mask.Row(y + pad) + pad, w, flip);
+    });
     return mask;
 }
 

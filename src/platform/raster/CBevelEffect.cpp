@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "platform/common/VCFF.h"
@@ -10,6 +11,7 @@
 #include "platform/raster/CAlphaMask.h"
 #include "platform/raster/CEffectBlend.h"
 #include "platform/raster/CEffectInput.h"
+#include "platform/raster/CRasterBands.h"
 
 IMPLEMENT_SERIAL(CBevelEffect, CLayerEffect, 1)
 
@@ -123,8 +125,8 @@ void CBevelEffect::Shade(const CEffectInput& input, CAlphaMask& highlight, CAlph
 {
     const double scale = input.Scale();
     const double blur = ToPixels(m_dBlur, scale);
-    CAlphaMask height = CAlphaMask::FromImage(input.Object(), input.Origin(), Pad(scale), false);
-    CAlphaBlur::Blur(height, blur);
+    // Shared with the other stage of an emboss and any effect blurring alike.
+    const CAlphaMask& height = input.BlurredCoverage(blur, Pad(scale));
 
     const double a = m_dAngle - input.Rotation();
     const double ce = std::cos(m_dElevation);
@@ -139,26 +141,36 @@ void CBevelEffect::Shade(const CEffectInput& input, CAlphaMask& highlight, CAlph
     highlight = CAlphaMask(height.Area(), 0);
     shadow = CAlphaMask(height.Area(), 0);
     const int w = height.Width(), h = height.Height();
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* up = height.Row(std::max(0, y - 1));
-        const uint8_t* row = height.Row(y);
-        const uint8_t* down = height.Row(std::min(h - 1, y + 1));
-        uint8_t* hi = highlight.Row(y);
-        uint8_t* lo = shadow.Row(y);
-        for (int x = 0; x < w; ++x) {
-            const int gx = row[std::min(w - 1, x + 1)] - row[std::max(0, x - 1)];
-            const int gy = down[x] - up[x];
-            if (gx == 0 && gy == 0)
-                continue;
-            const double nx = -gx * 0.5 * k, ny = -gy * 0.5 * k;
-            const double shade = (nx * lx + ny * ly + lz) / std::sqrt(nx * nx + ny * ny + 1.0);
-            const double d = shade - flat;
-            if (d > 0)
-                hi[x] = static_cast<uint8_t>(std::lround(std::min(1.0, d / upRange) * 255));
-            else
-                lo[x] = static_cast<uint8_t>(std::lround(std::min(1.0, -d / downRange * 2.0) * 255));
+    // Rows in bands: each pixel reads only the height around it.
+    CRasterBands::For(h, CRasterBands::RowsPerBand(w), [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            const uint8_t* up = height.Row(std::max(0, y - 1));
+            const uint8_t* row = height.Row(y);
+            const uint8_t* down = height.Row(std::min(h - 1, y + 1));
+            uint8_t* hi = highlight.Row(y);
+            uint8_t* lo = shadow.Row(y);
+            for (int x = 0; x < w; ++x) {
+                // Flat stretches (inside and outside the edge) are skipped
+                // eight pixels at a time: their slope is zero.
+                if (x >= 1 && x + 8 < w && std::memcmp(row + x - 1, row + x, 9) == 0 &&
+                    std::memcmp(up + x, down + x, 8) == 0) {
+                    x += 7;
+                    continue;
+                }
+                const int gx = row[std::min(w - 1, x + 1)] - row[std::max(0, x - 1)];
+                const int gy = down[x] - up[x];
+                if (gx == 0 && gy == 0)
+                    continue;
+                const double nx = -gx * 0.5 * k, ny = -gy * 0.5 * k;
+                const double shade = (nx * lx + ny * ly + lz) / std::sqrt(nx * nx + ny * ny + 1.0);
+                const double d = shade - flat;
+                if (d > 0)
+                    hi[x] = static_cast<uint8_t>(std::lround(std::min(1.0, d / upRange) * 255));
+                else
+                    lo[x] = static_cast<uint8_t>(std::lround(std::min(1.0, -d / downRange * 2.0) * 255));
+            }
         }
-    }
+    });
     if (m_dSoften > 0) {
         CAlphaBlur::Blur(highlight, blur * m_dSoften);
         CAlphaBlur::Blur(shadow, blur * m_dSoften);

@@ -7,6 +7,8 @@
 #include "platform/gdi/PropertyValues.h"
 #include "platform/raster/CAlphaBlur.h"
 #include "platform/raster/CAlphaMask.h"
+#include "platform/raster/CEffectBlend.h"
+#include "platform/raster/CEffectInput.h"
 
 IMPLEMENT_DYNAMIC(CBlurredAlphaEffect, CBlendedEffect)
 
@@ -60,4 +62,19 @@ void CBlurredAlphaEffect::BlurAndStrengthen(CAlphaMask& mask, double scale) cons
 {
     CAlphaBlur::Blur(mask, ToPixels(m_dRadius, scale));
     mask.Amplify(m_dIntensity);
+}
+
+void CBlurredAlphaEffect::PaintCoverage(const CEffectInput& input, int pad, QImage& canvas,
+                                        QPoint canvasOrigin, QPoint offset) const
+{
+    const CAlphaMask& blurred = input.BlurredCoverage(ToPixels(m_dRadius, input.Scale()), pad);
+    // Moving the canvas the other way moves the mask without copying it.
+    const QPoint at = canvasOrigin - offset;
+    if (m_dIntensity == 1.0) {
+        CEffectBlend::PaintMask(canvas, at, blurred, GetColour(), GetOpacity(), GetBlendMode(), false);
+        return;
+    }
+    CAlphaMask mask = blurred;
+    mask.Amplify(m_dIntensity);
+    CEffectBlend::PaintMask(canvas, at, mask, GetColour(), GetOpacity(), GetBlendMode(), false);
 }

@@ -40,6 +40,11 @@ protected:
 
     // Blurs the mask by the radius at the scale, then applies the intensity.
     void BlurAndStrengthen(CAlphaMask& mask, double scale) const;
+    // Paints the object's coverage padded by pad, blurred by the radius at
+    // the input's scale (a blur shared with the other effects of the build
+    // that blur the same coverage alike) and strengthened, moved by offset.
+    void PaintCoverage(const CEffectInput& input, int pad, QImage& canvas, QPoint canvasOrigin,
+                       QPoint offset) const;
 
 private:
     double m_dIntensity;

@@ -1,16 +1,25 @@
 #include "platform/raster/CEffectBlend.h"
 
 #include "platform/raster/CAlphaMask.h"
+#include "platform/raster/CRasterBands.h"
+#include "platform/raster/RasterDispatch.h"
 
 #include <QImage>
 #include <QRect>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
 inline int Div255(int v)
+{
+    return (v + 128 + ((v + 128) >> 8)) >> 8;
+}
+
+inline std::uint32_t Div255u(std::uint32_t v)
 {
     return (v + 128 + ((v + 128) >> 8)) >> 8;
 }
@@ -223,43 +232,128 @@ int CEffectBlend::BlendChannel(int mode, int b, int s)
 
 namespace {
 
+// The plain cases as loops without branches, which the compiler turns into
+// vector steps. Each gives the same pixel as the branching form: a clear
+// backdrop (or a fully covering paint) composites like a zero backdrop.
+
+// Colour r, g, b at coverage as (1 to 255) over a premultiplied pixel.
+inline std::uint32_t NormalOver(std::uint32_t old, std::uint32_t as, std::uint32_t r, std::uint32_t g,
+                                std::uint32_t b)
+{
+    const std::uint32_t d = ((old >> 24) == 0 || as == 255) ? 0u : old;
+    const std::uint32_t keep = 255 - as;
+    const std::uint32_t a = std::min(255u, as + Div255u((d >> 24) * keep));
+    const std::uint32_t nr = std::min(a, Div255u(as * r + ((d >> 16) & 0xFF) * keep));
+    const std::uint32_t ng = std::min(a, Div255u(as * g + ((d >> 8) & 0xFF) * keep));
+    const std::uint32_t nb = std::min(a, Div255u(as * b + (d & 0xFF) * keep));
+    return (a << 24) | (nr << 16) | (ng << 8) | nb;
+}
+
+// A flat colour through levels with Normal over the row.
+RASTER_DISPATCH void PaintNormalRow(QRgb* __restrict out, const uint8_t* __restrict levels, int n,
+                                    const int s[3], int opacity)
+{
+    const std::uint32_t r = s[0], g = s[1], b = s[2], o = opacity;
+    for (int x = 0; x < n; ++x) {
+        const std::uint32_t m = levels[x];
+        const std::uint32_t old = out[x];
+        const std::uint32_t painted = NormalOver(old, Div255u(m * o), r, g, b);
+        out[x] = m == 0 ? old : painted;
+    }
+}
+
+// A premultiplied row with Normal over the row, at an opacity.
+RASTER_DISPATCH void PaintImageNormalRow(QRgb* __restrict out, const QRgb* __restrict in, int n, int opacity)
+{
+    const std::uint32_t o = opacity;
+    for (int x = 0; x < n; ++x) {
+        const std::uint32_t src = in[x];
+        std::uint32_t pr = (src >> 16) & 0xFF, pg = (src >> 8) & 0xFF, pb = src & 0xFF, pa = src >> 24;
+        if (o != 255) {
+            pr = Div255u(pr * o);
+            pg = Div255u(pg * o);
+            pb = Div255u(pb * o);
+            pa = Div255u(pa * o);
+        }
+        const std::uint32_t old = out[x];
+        const std::uint32_t keep = 255 - pa;
+        const std::uint32_t a = std::min(255u, pa + Div255u((old >> 24) * keep));
+        const std::uint32_t nr = std::min(a, pr + Div255u(((old >> 16) & 0xFF) * keep));
+        const std::uint32_t ng = std::min(a, pg + Div255u(((old >> 8) & 0xFF) * keep));
+        const std::uint32_t nb = std::min(a, pb + Div255u((old & 0xFF) * keep));
+        const std::uint32_t blended = (a << 24) | (nr << 16) | (ng << 8) | nb;
+        const std::uint32_t copied = (pa << 24) | (pr << 16) | (pg << 8) | pb;
+        const std::uint32_t painted = (pa == 255 || (old >> 24) == 0) ? copied : blended;
+        out[x] = (src >> 24) == 0 ? old : painted;
+    }
+}
+
+// The rows of an image as taken once on the calling thread: scanLine()
+// checks for sharing and counts detaches, which bands must not do at once.
+struct PixelRows
+{
+    explicit PixelRows(QImage& image) : m_bits(image.bits()), m_stride(image.bytesPerLine()) {}
+    QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(m_bits + y * m_stride); }
+    uchar* m_bits;
+    qsizetype m_stride;
+};
+
+// Splits an area into bands of whole rows for the pool.
+template <typename Body> void ForRowBands(const QRect& area, const Body& body)
+{
+    const int minimumRows = CRasterBands::RowsPerBand(area.width());
+    CRasterBands::For(area.height(), minimumRows, [&](int begin, int end) {
+        body(QRect(area.left(), area.top() + begin, area.width(), end - begin));
+    });
+}
+
 // The loop of PaintMask, instantiated apart for a flat colour and for a
 // colour per column, and for plain Normal over the rest of the modes, so the
 // flat path carries no per-pixel test of either.
 template <bool PerColumn, bool PlainNormal>
-void PaintMaskArea(QImage& image, QPoint imageOrigin, const CAlphaMask& mask, const QRect& area, DWORD rgb,
-                   int opacity, int mode, bool atop, const QRgb* columns, int lastColumn, int columnsLeft)
+void PaintMaskArea(const PixelRows& image, QPoint imageOrigin, const CAlphaMask& mask, const QRect& area,
+                   DWORD rgb, int opacity, int mode, bool atop, const QRgb* columns, int lastColumn,
+                   int columnsLeft)
 {
     int s[3] = {int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)};
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y - imageOrigin.y())) - imageOrigin.x();
+        QRgb* out = image.Row(y - imageOrigin.y()) - imageOrigin.x();
         const uint8_t* in = mask.Row(y - mask.Origin().y()) - mask.Origin().x();
-        for (int x = area.left(); x <= area.right(); ++x) {
-            int m = in[x];
-            if (m == 0)
+        if constexpr (!PerColumn && PlainNormal) {
+            PaintNormalRow(out + area.left(), in + area.left(), area.width(), s, opacity);
+            continue;
+        }
+        const int right = area.right() + 1;
+        for (int x = area.left(); x < right;) {
+            // Runs of clear mask are common (a bevel paints only its edge).
+            std::uint64_t eight = 1;
+            if (x + 8 <= right)
+                std::memcpy(&eight, in + x, 8);
+            if (eight == 0) {
+                x += 8;
                 continue;
-            if constexpr (PerColumn) {
-                const QRgb c = columns[size_t(std::clamp(x - columnsLeft, 0, lastColumn))];
-                s[0] = qRed(c);
-                s[1] = qGreen(c);
-                s[2] = qBlue(c);
-                m = Div255(m * qAlpha(c));
+            }
+            const int end = std::min(right, x + 8);
+            for (; x < end; ++x) {
+                int m = in[x];
                 if (m == 0)
                     continue;
-            }
-            const int as = opacity == 255 ? m : Div255(m * opacity);
-            if constexpr (PlainNormal) {
-                // The common case without unpremultiplying.
-                if (qAlpha(out[x]) == 0 || as == 255) {
-                    out[x] = qRgba(Div255(as * s[0]), Div255(as * s[1]), Div255(as * s[2]), as);
-                    continue;
+                if constexpr (PerColumn) {
+                    const QRgb c = columns[size_t(std::clamp(x - columnsLeft, 0, lastColumn))];
+                    s[0] = qRed(c);
+                    s[1] = qGreen(c);
+                    s[2] = qBlue(c);
+                    m = Div255(m * qAlpha(c));
+                    if (m == 0)
+                        continue;
                 }
-                const Pixel d = Load(out[x]);
-                const int keep = 255 - as;
-                out[x] = Store(Div255(as * s[0] + d.r * keep), Div255(as * s[1] + d.g * keep),
-                               Div255(as * s[2] + d.b * keep), as + Div255(d.a * keep));
-            } else {
-                out[x] = Composite(out[x], s, as, mode, atop);
+                const int as = opacity == 255 ? m : Div255(m * opacity);
+                if constexpr (PlainNormal) {
+                    // The common case without unpremultiplying.
+                    out[x] = NormalOver(out[x], as, s[0], s[1], s[2]);
+                } else {
+                    out[x] = Composite(out[x], s, as, mode, atop);
+                }
             }
         }
     }
@@ -276,20 +370,24 @@ void CEffectBlend::PaintMask(QImage& image, QPoint imageOrigin, const CAlphaMask
         return;
     opacity = std::min(opacity, 255);
     const bool plain = mode == Normal && !atop;
-    if (columns && !columns->empty()) {
-        const QRgb* c = columns->data();
-        const int last = static_cast<int>(columns->size()) - 1;
-        if (plain)
-            PaintMaskArea<true, true>(image, imageOrigin, mask, area, rgb, opacity, mode, atop, c, last,
+    const QRgb* c = columns && !columns->empty() ? columns->data() : nullptr;
+    const int last = c ? static_cast<int>(columns->size()) - 1 : 0;
+    // Rows in bands; each pixel depends only on itself.
+    const PixelRows rows(image);
+    ForRowBands(area, [&](const QRect& band) {
+        if (c && plain)
+            PaintMaskArea<true, true>(rows, imageOrigin, mask, band, rgb, opacity, mode, atop, c, last,
                                       columnsLeft);
-        else
-            PaintMaskArea<true, false>(image, imageOrigin, mask, area, rgb, opacity, mode, atop, c, last,
+        else if (c)
+            PaintMaskArea<true, false>(rows, imageOrigin, mask, band, rgb, opacity, mode, atop, c, last,
                                        columnsLeft);
-    } else if (plain) {
-        PaintMaskArea<false, true>(image, imageOrigin, mask, area, rgb, opacity, mode, atop, nullptr, 0, 0);
-    } else {
-        PaintMaskArea<false, false>(image, imageOrigin, mask, area, rgb, opacity, mode, atop, nullptr, 0, 0);
-    }
+        else if (plain)
+            PaintMaskArea<false, true>(rows, imageOrigin, mask, band, rgb, opacity, mode, atop, nullptr, 0,
+                                       0);
+        else
+            PaintMaskArea<false, false>(rows, imageOrigin, mask, band, rgb, opacity, mode, atop, nullptr, 0,
+                                        0);
+    });
 }
 
 void CEffectBlend::PaintImage(QImage& image, QPoint imageOrigin, const QImage& source, QPoint sourceOrigin,
@@ -299,32 +397,28 @@ void CEffectBlend::PaintImage(QImage& image, QPoint imageOrigin, const QImage& s
     if (area.isEmpty() || opacity <= 0)
         return;
     opacity = std::min(opacity, 255);
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y - imageOrigin.y())) - imageOrigin.x();
-        const QRgb* in =
-            reinterpret_cast<const QRgb*>(source.constScanLine(y - sourceOrigin.y())) - sourceOrigin.x();
-        for (int x = area.left(); x <= area.right(); ++x) {
-            Pixel p = Load(in[x]);
-            if (p.a == 0)
+    const bool plain = mode == Normal || mode == Clone;
+    const PixelRows rows(image);
+    ForRowBands(area, [&](const QRect& band) {
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            QRgb* out = rows.Row(y - imageOrigin.y()) - imageOrigin.x();
+            const QRgb* in =
+                reinterpret_cast<const QRgb*>(source.constScanLine(y - sourceOrigin.y())) - sourceOrigin.x();
+            if (plain) {
+                PaintImageNormalRow(out + area.left(), in + area.left(), area.width(), opacity);
                 continue;
-            if (opacity != 255)
-                p = {Div255(p.r * opacity), Div255(p.g * opacity), Div255(p.b * opacity),
-                     Div255(p.a * opacity)};
-            if (mode == Normal || mode == Clone) {
-                // Opaque source or empty backdrop: the source as it is.
-                if (p.a == 255 || qAlpha(out[x]) == 0) {
-                    out[x] = qRgba(p.r, p.g, p.b, p.a);
+            }
+            for (int x = area.left(); x <= area.right(); ++x) {
+                Pixel p = Load(in[x]);
+                if (p.a == 0)
                     continue;
-                }
-                const Pixel d = Load(out[x]);
-                const int keep = 255 - p.a;
-                out[x] = Store(p.r + Div255(d.r * keep), p.g + Div255(d.g * keep), p.b + Div255(d.b * keep),
-                               p.a + Div255(d.a * keep));
-            } else {
+                if (opacity != 255)
+                    p = {Div255(p.r * opacity), Div255(p.g * opacity), Div255(p.b * opacity),
+                         Div255(p.a * opacity)};
                 const int s[3] = {std::min(255, p.r * 255 / p.a), std::min(255, p.g * 255 / p.a),
                                   std::min(255, p.b * 255 / p.a)};
                 out[x] = Composite(out[x], s, p.a, mode, false);
             }
         }
-    }
+    });
 }

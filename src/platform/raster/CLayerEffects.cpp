@@ -1,7 +1,9 @@
 #include "platform/raster/CLayerEffects.h"
 
 #include <cmath>
+#include <cstring>
 #include <new>
+#include <vector>
 
 #include "platform/common/VCFF.h"
 #include "platform/gdi/CLtBitmap.h"
@@ -36,6 +38,36 @@ QRect ToQRect(const CRect& r)
 {
     return QRect(r.left, r.top, r.Width(), r.Height());
 }
+
+// A bitmap a build works in, kept by each thread from one build to the next
+// so that large ones are not mapped and faulted in afresh every time.
+class ScratchImage
+{
+public:
+    // A bitmap over the kept store; valid until the next Take on this thread.
+    QImage Take(QSize size)
+    {
+        const qsizetype stride = qsizetype(size.width()) * 4;
+        const std::size_t bytes = std::size_t(stride) * std::size_t(size.height());
+        if (m_store.size() < bytes)
+            m_store.resize(bytes);
+        return QImage(m_store.data(), size.width(), size.height(), stride,
+                      QImage::Format_ARGB32_Premultiplied);
+    }
+    // Lets a very large store go once its build is over.
+    void Trim()
+    {
+        if (m_store.size() > kKeptBytes)
+            std::vector<uchar>().swap(m_store);
+    }
+
+private:
+    static constexpr std::size_t kKeptBytes = std::size_t(64) << 20;
+    std::vector<uchar> m_store;
+};
+
+thread_local ScratchImage t_canvas;
+thread_local ScratchImage t_layer;
 
 } // namespace
 
@@ -222,7 +254,7 @@ QImage CLayerEffects::Compose(QRect& area)
         return QImage();
     area = ToQRect(GetVisibleArea(
         CRect(object.left(), object.top(), object.left() + object.width(), object.top() + object.height())));
-    QImage canvas(area.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage canvas = t_canvas.Take(area.size());
     if (canvas.isNull())
         throw std::bad_alloc();
     canvas.fill(Qt::transparent);
@@ -232,7 +264,10 @@ QImage CLayerEffects::Compose(QRect& area)
         if (const CLayerEffect* effect = Enabled(slot))
             effect->RenderBehind(input, canvas, origin);
     if (IsObjectDrawn()) {
-        QImage layer = input.Object().copy();
+        QImage layer = t_layer.Take(input.Object().size());
+        const QImage& object = input.Object();
+        for (int y = 0; y < object.height(); ++y)
+            std::memcpy(layer.scanLine(y), object.constScanLine(y), std::size_t(object.width()) * 4);
         for (int slot : kOnObject)
             if (const CLayerEffect* effect = Enabled(slot))
                 effect->RenderOnObject(input, layer, input.Origin());
@@ -254,6 +289,8 @@ void CLayerEffects::Draw(QImage& target, CPoint translation, int opacity, int bl
     if (!canvas.isNull())
         CEffectBlend::PaintImage(target, QPoint(translation.x, translation.y), canvas, area.topLeft(),
                                  opacity, blendMode);
+    t_canvas.Trim();
+    t_layer.Trim();
 }
 
 void CLayerEffects::Draw(VorelGDI::CLtBitmap& target, CPoint translation, int opacity, int blendMode)
@@ -276,6 +313,8 @@ void CLayerEffects::Draw(VorelGDI::CLtBitmap& target, CPoint translation, int op
     }
     if (!canvas.isNull())
         CEffectBlend::PaintImage(image, at, canvas, area.topLeft(), opacity, blendMode);
+    t_canvas.Trim();
+    t_layer.Trim();
 }
 
 void CLayerEffects::Open(const VorelGDI::CLtBitmap& bitmap, const CRect* rect, CPoint point)

@@ -18,7 +18,5 @@ QRect COuterGlowEffect::GetVisibleArea(const QRect& object, double scale, double
 void COuterGlowEffect::RenderBehind(const CEffectInput& input, QImage& canvas, QPoint canvasOrigin) const
 {
     const int reach = CAlphaBlur::Reach(ToPixels(GetRadius(), input.Scale()));
-    CAlphaMask mask = CAlphaMask::FromImage(input.Object(), input.Origin(), reach + 1, false);
-    BlurAndStrengthen(mask, input.Scale());
-    CEffectBlend::PaintMask(canvas, canvasOrigin, mask, GetColour(), GetOpacity(), GetBlendMode(), false);
+    PaintCoverage(input, reach + 1, canvas, canvasOrigin, QPoint(0, 0));
 }

@@ -190,8 +190,14 @@ QRect CShadowEffect::GetVisibleArea(const QRect& object, double scale, double ro
 void CShadowEffect::RenderBehind(const CEffectInput& input, QImage& canvas, QPoint canvasOrigin) const
 {
     const int reach = CAlphaBlur::Reach(ToPixels(GetRadius(), input.Scale()));
+    const QPoint offset = GetPixelOffset(input.Scale(), input.Rotation());
+    if (!HasGeometry()) {
+        // The plain coverage, blurred as a glow of the same size blurs it.
+        PaintCoverage(input, reach + 1, canvas, canvasOrigin, offset);
+        return;
+    }
     CAlphaMask mask = ShapeMask(input, reach + 1);
-    mask.SetOrigin(mask.Origin() + GetPixelOffset(input.Scale(), input.Rotation()));
+    mask.SetOrigin(mask.Origin() + offset);
     BlurAndStrengthen(mask, input.Scale());
     CEffectBlend::PaintMask(canvas, canvasOrigin, mask, GetColour(), GetOpacity(), GetBlendMode(), false);
 }
