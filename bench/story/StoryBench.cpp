@@ -33,7 +33,9 @@ struct Text
         root.Append(story);
         FillStory(*story, words);
     }
-    void Run(Story::CCmd* command)
+    // Out of line, so that callgrind can count what one command costs
+    // (--toggle-collect='*Text::Run*').
+    [[gnu::noinline]] void Run(Story::CCmd* command)
     {
         stack.Open(CString());
         stack.AddDo(&selection, Kernel::CPtr<VCCmd>(command));
