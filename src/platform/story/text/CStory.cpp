@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVector>
+#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 #include <unordered_set>
@@ -198,26 +199,33 @@ void CStory::Insert(int offset, const std::vector<CLogGlyphState>& states)
         return;
 
     CParagraph& first = *m_paragraphs[size_t(para)];
-    // Moved, not copied: copies would touch every reference count of the tail.
-    std::vector<CLogGlyphState> tail(std::make_move_iterator(first.m_states.begin() + glyph),
-                                     std::make_move_iterator(first.m_states.end()));
-    first.m_states.resize(size_t(glyph));
-    // Paragraphs split off take the paragraph's attributes.
-    Paragraphs added;
-    CParagraph* current = &first;
-    for (const CLogGlyphState& state : states) {
-        current->m_states.push_back(state);
-        if (state.GetGlyph()->IsEop()) {
-            added.push_back(std::make_unique<CParagraph>(this, first.m_atts));
-            current = added.back().get();
+    const auto isEop = [](const CLogGlyphState& state) { return state.GetGlyph()->IsEop(); };
+    if (std::none_of(states.begin(), states.end(), isEop)) {
+        // Typing: the paragraph only grows.
+        first.m_states.insert(first.m_states.begin() + glyph, states.begin(), states.end());
+        UpdateStarts(para, 1, 1);
+    } else {
+        // Moved, not copied: copies would touch every reference count of the tail.
+        std::vector<CLogGlyphState> tail(std::make_move_iterator(first.m_states.begin() + glyph),
+                                         std::make_move_iterator(first.m_states.end()));
+        first.m_states.resize(size_t(glyph));
+        // Paragraphs split off take the paragraph's attributes.
+        Paragraphs added;
+        CParagraph* current = &first;
+        for (const CLogGlyphState& state : states) {
+            current->m_states.push_back(state);
+            if (isEop(state)) {
+                added.push_back(std::make_unique<CParagraph>(this, first.m_atts));
+                current = added.back().get();
+            }
         }
+        current->m_states.insert(current->m_states.end(), std::make_move_iterator(tail.begin()),
+                                 std::make_move_iterator(tail.end()));
+        const int count = 1 + int(added.size());
+        m_paragraphs.insert(m_paragraphs.begin() + para + 1, std::make_move_iterator(added.begin()),
+                            std::make_move_iterator(added.end()));
+        UpdateStarts(para, 1, count);
     }
-    current->m_states.insert(current->m_states.end(), std::make_move_iterator(tail.begin()),
-                             std::make_move_iterator(tail.end()));
-    const int count = 1 + int(added.size());
-    m_paragraphs.insert(m_paragraphs.begin() + para + 1, std::make_move_iterator(added.begin()),
-                        std::make_move_iterator(added.end()));
-    UpdateStarts(para, 1, count);
 
     for (const CLogGlyphState& state : states)
         Own(state);
