@@ -12,15 +12,15 @@
 
 namespace {
 
-// 10,000 words in paragraphs of a hundred.
-void FillStory(Story::CStory& story)
+// The given number of words in paragraphs of a hundred.
+void FillStory(Story::CStory& story, int words)
 {
-    static const char* const words[] = {"lorem", "ipsum",       "dolor",      "sit",
+    static const char* const lorem[] = {"lorem", "ipsum",       "dolor",      "sit",
                                         "amet",  "consectetur", "adipiscing", "elit"};
     QString text;
-    for (int i = 0; i < 10000; ++i) {
-        text += QString::fromLatin1(words[i % 8]);
-        text += (i % 100 == 99 && i != 9999) ? u'\n' : u' ';
+    for (int i = 0; i < words; ++i) {
+        text += QString::fromLatin1(lorem[i % 8]);
+        text += (i % 100 == 99 && i != words - 1) ? u'\n' : u' ';
     }
     story.SetText(CString(text));
 }
@@ -28,12 +28,14 @@ void FillStory(Story::CStory& story)
 // A root with the story, a selection and an undo stack.
 struct Text
 {
-    Text() : story(new Story::CStory), stack(10), selection(&root)
+    explicit Text(int words = 10000) : story(new Story::CStory), stack(10), selection(&root)
     {
         root.Append(story);
-        FillStory(*story);
+        FillStory(*story, words);
     }
-    void Run(Story::CCmd* command)
+    // Out of line, so that callgrind can count what one command costs
+    // (--toggle-collect='*Text::Run*').
+    [[gnu::noinline]] void Run(Story::CCmd* command)
     {
         stack.Open(CString());
         stack.AddDo(&selection, Kernel::CPtr<VCCmd>(command));
@@ -67,10 +69,11 @@ BENCHMARK(BM_BoldOver10000Words)->Unit(benchmark::kMillisecond);
 // One typed character in the middle of the story: the command, its undo
 // record and the model change (no layout). Characters typed one after the
 // other merge into one undo step, as they do for the user; every 64 the
-// step is undone, untimed, so that the text stays the same size.
+// step is undone, untimed, so that the text stays the same size. The
+// argument is the story's length in words: the cost should hardly grow.
 void BM_TypeOneCharacter(benchmark::State& state)
 {
-    Text text;
+    Text text(int(state.range(0)));
     const int middle = text.story->size() / 2;
     text.selection.SetCaret(text.story->ToLogPos(middle));
     int typed = 0;
@@ -85,6 +88,6 @@ void BM_TypeOneCharacter(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_TypeOneCharacter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeOneCharacter)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

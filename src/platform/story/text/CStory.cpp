@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVector>
+#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 #include <unordered_set>
@@ -47,6 +48,7 @@ CStory::CStory()
     auto last = std::make_unique<CParagraph>(this, CParaAtts::GetDefault());
     last->m_states.emplace_back(CGlyphFactory::GetInstance().GetEop(), CGlyphAtts::GetDefault());
     m_paragraphs.push_back(std::move(last));
+    ResetStarts();
 }
 
 CStory::~CStory()
@@ -75,10 +77,7 @@ int CStory::GetParagraphIndex(const CParagraph* paragraph) const
 
 int CStory::size() const
 {
-    int n = 0;
-    for (const auto& paragraph : m_paragraphs)
-        n += paragraph->size();
-    return n;
+    return m_starts.GetSize();
 }
 
 CLogPos CStory::GetLast()
@@ -93,18 +92,33 @@ CLogRange CStory::GetAll()
 
 void CStory::Locate(int offset, int& para, int& glyph) const
 {
-    if (offset < 0)
+    if (offset < 0 || offset >= m_starts.GetSize())
         throw std::out_of_range("offset outside the story");
-    for (size_t i = 0; i < m_paragraphs.size(); ++i) {
-        const int n = m_paragraphs[i]->size();
-        if (offset < n) {
-            para = int(i);
-            glyph = offset;
-            return;
-        }
-        offset -= n;
+    para = m_starts.Find(offset);
+    glyph = offset - m_starts.GetStart(para);
+}
+
+void CStory::UpdateStarts(int first, int removed, int count)
+{
+    if (count == 1) {
+        // Typing: no allocation.
+        const int length = m_paragraphs[size_t(first)]->size();
+        m_starts.Splice(first, removed, std::span<const int>(&length, 1));
+        return;
     }
-    throw std::out_of_range("offset outside the story");
+    std::vector<int> lengths(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        lengths[size_t(i)] = m_paragraphs[size_t(first + i)]->size();
+    m_starts.Splice(first, removed, lengths);
+}
+
+void CStory::ResetStarts()
+{
+    std::vector<int> lengths;
+    lengths.reserve(m_paragraphs.size());
+    for (const auto& paragraph : m_paragraphs)
+        lengths.push_back(paragraph->size());
+    m_starts.Reset(lengths);
 }
 
 CLogPos CStory::ToLogPos(int offset)
@@ -118,10 +132,7 @@ int CStory::ToOffset(const CLogPos& pos) const
 {
     if (pos.GetStory() != this || !pos.HasPosition())
         throw std::out_of_range("position outside the story");
-    int offset = pos.GetIGlyph();
-    for (int i = 0; i < pos.GetIPara(); ++i)
-        offset += m_paragraphs[size_t(i)]->size();
-    return offset;
+    return m_starts.GetStart(pos.GetIPara()) + pos.GetIGlyph();
 }
 
 const CLogGlyphState& CStory::GetState(int offset)
@@ -188,24 +199,33 @@ void CStory::Insert(int offset, const std::vector<CLogGlyphState>& states)
         return;
 
     CParagraph& first = *m_paragraphs[size_t(para)];
-    // Moved, not copied: copies would touch every reference count of the tail.
-    std::vector<CLogGlyphState> tail(std::make_move_iterator(first.m_states.begin() + glyph),
-                                     std::make_move_iterator(first.m_states.end()));
-    first.m_states.resize(size_t(glyph));
-    // Paragraphs split off take the paragraph's attributes.
-    Paragraphs added;
-    CParagraph* current = &first;
-    for (const CLogGlyphState& state : states) {
-        current->m_states.push_back(state);
-        if (state.GetGlyph()->IsEop()) {
-            added.push_back(std::make_unique<CParagraph>(this, first.m_atts));
-            current = added.back().get();
+    const auto isEop = [](const CLogGlyphState& state) { return state.GetGlyph()->IsEop(); };
+    if (std::none_of(states.begin(), states.end(), isEop)) {
+        // Typing: the paragraph only grows.
+        first.m_states.insert(first.m_states.begin() + glyph, states.begin(), states.end());
+        UpdateStarts(para, 1, 1);
+    } else {
+        // Moved, not copied: copies would touch every reference count of the tail.
+        std::vector<CLogGlyphState> tail(std::make_move_iterator(first.m_states.begin() + glyph),
+                                         std::make_move_iterator(first.m_states.end()));
+        first.m_states.resize(size_t(glyph));
+        // Paragraphs split off take the paragraph's attributes.
+        Paragraphs added;
+        CParagraph* current = &first;
+        for (const CLogGlyphState& state : states) {
+            current->m_states.push_back(state);
+            if (isEop(state)) {
+                added.push_back(std::make_unique<CParagraph>(this, first.m_atts));
+                current = added.back().get();
+            }
         }
+        current->m_states.insert(current->m_states.end(), std::make_move_iterator(tail.begin()),
+                                 std::make_move_iterator(tail.end()));
+        const int count = 1 + int(added.size());
+        m_paragraphs.insert(m_paragraphs.begin() + para + 1, std::make_move_iterator(added.begin()),
+                            std::make_move_iterator(added.end()));
+        UpdateStarts(para, 1, count);
     }
-    current->m_states.insert(current->m_states.end(), std::make_move_iterator(tail.begin()),
-                             std::make_move_iterator(tail.end()));
-    m_paragraphs.insert(m_paragraphs.begin() + para + 1, std::make_move_iterator(added.begin()),
-                        std::make_move_iterator(added.end()));
 
     for (const CLogGlyphState& state : states)
         Own(state);
@@ -245,6 +265,7 @@ std::vector<CLogGlyphState> CStory::Delete(int offset, int count)
                               std::make_move_iterator(last.m_states.end()));
         m_paragraphs.erase(m_paragraphs.begin() + p1 + 1, m_paragraphs.begin() + p2 + 1);
     }
+    UpdateStarts(p1, p2 - p1 + 1, 1);
 
     for (const CLogGlyphState& state : removed)
         Disown(state);
@@ -399,6 +420,7 @@ void CStory::ReplaceContent(Paragraphs paragraphs)
         for (const CLogGlyphState& state : paragraph->m_states)
             Disown(state);
     m_paragraphs = std::move(paragraphs);
+    ResetStarts();
     for (const auto& paragraph : m_paragraphs)
         for (const CLogGlyphState& state : paragraph->m_states)
             Own(state);

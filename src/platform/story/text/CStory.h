@@ -9,6 +9,7 @@
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/text/CLogPos.h"
 #include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CParagraphStarts.h"
 
 namespace Story {
 
@@ -111,8 +112,13 @@ private:
     void Disown(const CLogGlyphState& state);
     // Takes over paragraphs read from a file, ends checked.
     void ReplaceContent(Paragraphs paragraphs);
+    // Paragraphs [first, first + removed) were replaced by count paragraphs.
+    void UpdateStarts(int first, int removed, int count);
+    void ResetStarts();
 
     Paragraphs m_paragraphs;
+    // Kept with every change of a paragraph's length or of the list.
+    CParagraphStarts m_starts;
     std::set<CAnchorPos*> m_anchors;
     CRoot* m_pRoot = nullptr;
     CGlyphNote* m_pOwnerNote = nullptr;
