@@ -39,6 +39,11 @@ public:
     // Deletes every spread and empties the array.
     void DeleteAll();
 
+protected:
+    const CRuntimeClass* GetElementClass() const override;
+    // A load frees the spreads it replaced.
+    void ReleaseReplaced(std::vector<CObject*>& replaced) override;
+
 private:
     IDornelDoc* m_pDocument = nullptr;
     bool m_bUnnumbered = false;

@@ -1,5 +1,7 @@
 #include "platform/mfc/CObArray.h"
 
+#include <memory>
+
 IMPLEMENT_SERIAL(CObArray, CObject, 0)
 
 void CObArray::Serialize(CArchive& ar)
@@ -12,9 +14,17 @@ void CObArray::Serialize(CArchive& ar)
     }
     // Each object takes at least its two-byte tag.
     const ULONGLONG count = ar.ReadCount(2);
-    std::vector<CObject*> loaded;
+    // Held until every element is read, so that an error frees them. Each is
+    // a new object: a reference back to one read earlier (an element listed
+    // twice, or one already in the array) is refused.
+    std::vector<std::unique_ptr<CObject>> loaded;
     loaded.reserve(static_cast<std::size_t>(count));
     for (ULONGLONG i = 0; i < count; ++i)
-        loaded.push_back(ar.ReadObject(RUNTIME_CLASS(CObject)));
-    m_data.swap(loaded);
+        loaded.emplace_back(ar.ReadNewObject(GetElementClass()));
+    std::vector<CObject*> replaced;
+    replaced.swap(m_data);
+    m_data.reserve(loaded.size());
+    for (auto& object : loaded)
+        m_data.push_back(object.release());
+    ReleaseReplaced(replaced);
 }
