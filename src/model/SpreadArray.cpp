@@ -72,17 +72,11 @@ void SpreadArray::DeleteAll()
     // Emptied first, so a spread's destructor never sees itself listed.
     std::vector<CObject*> spreads;
     spreads.swap(m_data);
-    ReleaseReplaced(spreads);
+    for (CObject* spread : spreads)
+        delete spread;
 }
 
 const CRuntimeClass* SpreadArray::GetElementClass() const
 {
     return RUNTIME_CLASS(Spread);
-}
-
-void SpreadArray::ReleaseReplaced(std::vector<CObject*>& replaced)
-{
-    for (CObject* spread : replaced)
-        delete spread;
-    replaced.clear();
 }

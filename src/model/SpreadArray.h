@@ -40,9 +40,8 @@ public:
     void DeleteAll();
 
 protected:
+    bool OwnsElements() const override { return true; }
     const CRuntimeClass* GetElementClass() const override;
-    // A load frees the spreads it replaced.
-    void ReleaseReplaced(std::vector<CObject*>& replaced) override;
 
 private:
     IDornelDoc* m_pDocument = nullptr;

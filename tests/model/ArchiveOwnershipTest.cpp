@@ -131,7 +131,7 @@ TEST_F(ArchiveOwnershipTest, NestingOfNodesAndHiddenObjectsIsLimited)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ReadDrawObjectCause(c.bytes()), c.cause);
     }
-    SaveRegression("tree-archive", "nodes-nested-300000.bin", NodeChain(300000));
+    SaveRegression("drawable-archive", "nodes-nested-past-limit.bin", NodeChain(Tree::kMaxArchiveDepth + 1));
 }
 
 // Fields that only point at objects owned elsewhere, or hold nothing

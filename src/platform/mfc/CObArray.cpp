@@ -14,17 +14,26 @@ void CObArray::Serialize(CArchive& ar)
     }
     // Each object takes at least its two-byte tag.
     const ULONGLONG count = ar.ReadCount(2);
-    // Held until every element is read, so that an error frees them. Each is
-    // a new object: a reference back to one read earlier (an element listed
-    // twice, or one already in the array) is refused.
-    std::vector<std::unique_ptr<CObject>> loaded;
+    const bool owning = OwnsElements();
+    const CRuntimeClass* elementClass = GetElementClass();
+    std::vector<CObject*> loaded;
     loaded.reserve(static_cast<std::size_t>(count));
-    for (ULONGLONG i = 0; i < count; ++i)
-        loaded.emplace_back(ar.ReadNewObject(GetElementClass()));
-    std::vector<CObject*> replaced;
-    replaced.swap(m_data);
-    m_data.reserve(loaded.size());
-    for (auto& object : loaded)
-        m_data.push_back(object.release());
-    ReleaseReplaced(replaced);
+    // What an owning array read is held here until every element is in, so
+    // that an error frees it.
+    std::vector<std::unique_ptr<CObject>> held;
+    for (ULONGLONG i = 0; i < count; ++i) {
+        // An owned element must be new: one listed twice, or already in the
+        // array, would be deleted twice.
+        CObject* object = owning ? ar.ReadNewObject(elementClass) : ar.ReadObject(elementClass);
+        if (owning)
+            held.emplace_back(object);
+        loaded.push_back(object);
+    }
+    for (auto& object : held)
+        object.release();
+    m_data.swap(loaded);
+    if (owning) {
+        for (CObject* replaced : loaded)
+            delete replaced;
+    }
 }

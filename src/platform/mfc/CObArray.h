@@ -1,10 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/mfc/CArray.h"
 
-// An array of object pointers; it does not own the objects.
+// An array of object pointers; it does not own the objects unless a derived
+// array says so.
 class CObArray : public CArray<CObject*, CObject*>
 {
     DECLARE_SERIAL(CObArray)
@@ -12,15 +11,14 @@ class CObArray : public CArray<CObject*, CObject*>
 public:
     CObArray() = default;
 
-    // The count, then each object with CArchive::WriteObject. Loading
-    // replaces the content with new objects of the element class, which the
-    // caller (or an owning array) then owns; a reference back to an object
-    // read earlier, such as an element listed twice, is refused. When loading
-    // fails, the content stays and what was read is freed.
+    // The count, then each object with CArchive::WriteObject (so objects met
+    // twice are stored once). Loading replaces the content; when it fails
+    // the content stays. An owning array takes only new objects, frees what
+    // it read when a later element fails and frees the elements it replaced.
     void Serialize(CArchive& ar) override;
 
 protected:
+    virtual bool OwnsElements() const { return false; }
+    // Elements of another class are refused before they are made.
     virtual const CRuntimeClass* GetElementClass() const { return RUNTIME_CLASS(CObject); }
-    // The elements a load replaced; an array that owns its elements frees them.
-    virtual void ReleaseReplaced(std::vector<CObject*>& replaced) { replaced.clear(); }
 };

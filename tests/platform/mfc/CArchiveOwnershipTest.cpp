@@ -80,19 +80,13 @@ class OwnNodeArray : public CObArray
 public:
     ~OwnNodeArray() override
     {
-        std::vector<CObject*> all(m_data.begin(), m_data.end());
-        m_data.clear();
-        ReleaseReplaced(all);
+        for (CObject* object : m_data)
+            delete object;
     }
 
 protected:
+    bool OwnsElements() const override { return true; }
     const CRuntimeClass* GetElementClass() const override { return RUNTIME_CLASS(OwnNode); }
-    void ReleaseReplaced(std::vector<CObject*>& replaced) override
-    {
-        for (CObject* object : replaced)
-            delete object;
-        replaced.clear();
-    }
 };
 
 QByteArray Store(const std::function<void(CArchive&)>& write)
