@@ -12,6 +12,7 @@
 #include "model/connect/Connectable.h"
 #include "model/connect/Link.h"
 #include "model/connect/Port.h"
+#include "model/connect/PortHolder.h"
 #include "platform/common/VCFF.h"
 #include "platform/mfc/CException.h"
 #include "support/RegressionFiles.h"
@@ -31,18 +32,6 @@ public:
 };
 int CountedObject::s_created = 0;
 IMPLEMENT_SERIAL(CountedObject, CObject, 1)
-
-// The connection part of a given drawable, apart from the drawable.
-class PortHolder : public Connectable
-{
-public:
-    explicit PortHolder(DrawObject* owner) : m_owner(owner) {}
-    const DrawObject* GetOwner() const override { return m_owner; }
-    DrawObject* GetOwner() override { return m_owner; }
-
-private:
-    DrawObject* m_owner;
-};
 
 // A chain of `count` nodes written by hand, each the only child of the one
 // before: the shape no writer could store past its stack.
