@@ -20,10 +20,11 @@ constexpr const char16_t* kCornerPictureKey = u"CornerMf";
 constexpr const char16_t* kSidePictureKey = u"SideMf";
 
 // A stored picture is an object this border cannot hold; refuse it rather
-// than read the border back without it.
+// than read the border back without it. Only its tag is read: nothing is
+// made for a picture that would be thrown away.
 void ReadNoPicture(CArchive& ar)
 {
-    if (ar.ReadObject(RUNTIME_CLASS(CObject)))
+    if (ar.ReadClass())
         throw CArchiveException(CArchiveException::badClass);
 }
 

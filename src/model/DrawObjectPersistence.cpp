@@ -361,7 +361,12 @@ void DrawObject::Serialize(CArchive& ar)
         if (storing) {
             ar.WriteObject(m_pHiddenObject);
         } else {
-            std::unique_ptr<DrawObject> hidden = ReadTyped<DrawObject>(ar);
+            std::unique_ptr<DrawObject> hidden;
+            {
+                // Hidden objects nest as children do.
+                const CArchiveNesting level(ar, RUNTIME_CLASS(Tree), kMaxArchiveDepth);
+                hidden = ReadTyped<DrawObject>(ar);
+            }
             SetHiddenObject(hidden.release());
             if (m_pHiddenObject)
                 m_pHiddenObject->RelinkChildren();

@@ -75,3 +75,8 @@ void SpreadArray::DeleteAll()
     for (CObject* spread : spreads)
         delete spread;
 }
+
+const CRuntimeClass* SpreadArray::GetElementClass() const
+{
+    return RUNTIME_CLASS(Spread);
+}

@@ -39,6 +39,10 @@ public:
     // Deletes every spread and empties the array.
     void DeleteAll();
 
+protected:
+    bool OwnsElements() const override { return true; }
+    const CRuntimeClass* GetElementClass() const override;
+
 private:
     IDornelDoc* m_pDocument = nullptr;
     bool m_bUnnumbered = false;

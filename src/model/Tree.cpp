@@ -568,19 +568,25 @@ Tree* CheckedChild(CObject* object, const Tree* reader)
 
 void Tree::ReadChildrenSchema1(CArchive& ar)
 {
+    const CArchiveNesting level(ar, RUNTIME_CLASS(Tree), kMaxArchiveDepth);
     // Attached at once, so that an error further on frees what was read.
     // A child in the old form may have brought siblings with it.
-    while (Tree* child = CheckedChild(ar.ReadObject(RUNTIME_CLASS(Tree)), this))
+    while (Tree* child = CheckedChild(ar.ReadNewObject(RUNTIME_CLASS(Tree)), this))
         AppendChain(child);
 }
 
 void Tree::ReadChildrenSchema0(CArchive& ar)
 {
     // The first child's body brought its following siblings with it.
-    if (Tree* first = CheckedChild(ar.ReadObject(RUNTIME_CLASS(Tree)), this))
+    Tree* first = nullptr;
+    {
+        const CArchiveNesting level(ar, RUNTIME_CLASS(Tree), kMaxArchiveDepth);
+        first = CheckedChild(ar.ReadNewObject(RUNTIME_CLASS(Tree)), this);
+    }
+    if (first)
         AppendChain(first);
     // Then this node's own next sibling, which brings the rest of the chain.
-    if (Tree* next = CheckedChild(ar.ReadObject(RUNTIME_CLASS(Tree)), this)) {
+    if (Tree* next = CheckedChild(ar.ReadNewObject(RUNTIME_CLASS(Tree)), this)) {
         m_pNextSibling = next;
         next->m_pPrevSibling = this;
         // Those siblings do not name a parent: a parent this node has finds

@@ -21,6 +21,11 @@ class Tree : public VCObject
     DECLARE_SERIAL(Tree)
 
 public:
+    // Archives nesting nodes deeper than this (hidden objects count as a
+    // level) are refused: the property form holds one node a level within
+    // its limit of 512, with room left for what each drawable nests inside.
+    static constexpr int kMaxArchiveDepth = 256;
+
     Tree();
     // A copy starts detached: no parent, children or siblings.
     Tree(const Tree& other);

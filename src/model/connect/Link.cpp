@@ -28,8 +28,10 @@ void Link::Serialize(CArchive& ar)
         m_nPort = port;
         m_nOtherPort = otherPort;
     }
-    m_pObject = static_cast<DrawObject*>(ar.ReadObject(RUNTIME_CLASS(DrawObject)));
-    m_pOtherObject = static_cast<DrawObject*>(ar.ReadObject(RUNTIME_CLASS(DrawObject)));
+    // The linked objects belong to the tree; a new object here would belong
+    // to no one.
+    m_pObject = static_cast<DrawObject*>(ar.ReadBackReference(RUNTIME_CLASS(DrawObject)));
+    m_pOtherObject = static_cast<DrawObject*>(ar.ReadBackReference(RUNTIME_CLASS(DrawObject)));
     LONG reserved = 0;
     ar >> m_ptPoint >> reserved;
 }

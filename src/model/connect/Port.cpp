@@ -16,7 +16,8 @@ void Port::Serialize(CArchive& ar)
         ar.WriteObject(m_pOwner);
         ar << m_ptPosition;
     } else {
-        m_pOwner = static_cast<DrawObject*>(ar.ReadObject(RUNTIME_CLASS(DrawObject)));
+        // The owner links back to the drawable being read; it is not owned here.
+        m_pOwner = static_cast<DrawObject*>(ar.ReadBackReference(RUNTIME_CLASS(DrawObject)));
         ar >> m_ptPosition;
     }
 }

@@ -60,6 +60,8 @@ public:
         UINT schema = 0;
         CObject* object = nullptr;
         bool isClass = false;
+        // The object's own Serialize is still running.
+        bool reading = false;
     };
 
     std::unique_ptr<unsigned char[]> buffer{new unsigned char[BufferSize]};
@@ -78,6 +80,8 @@ public:
 
     // Loading: the classes and objects in the order they were read.
     std::vector<Entry> loaded{Entry{}};
+    // Loading: the levels each reader's own nesting has entered.
+    QHash<const void*, int> nesting;
     // Freed after everything else here (declared last), with the archive.
     std::vector<std::unique_ptr<CArchiveKeeper>> keepers;
 
@@ -111,8 +115,9 @@ public:
 
     Tag ReadTag(CArchive& ar) const;
     // The object an object tag refers back to, checked against the map and
-    // the requested class.
-    CObject* Referenced(const Tag& tag, const CRuntimeClass* requested) const;
+    // the requested class. One whose read is still running is refused unless
+    // the field only links back to it (an owner).
+    CObject* Referenced(const Tag& tag, const CRuntimeClass* requested, bool allowReading) const;
     const CRuntimeClass* ResolveClass(CArchive& ar, const Tag& tag, const CRuntimeClass* requested,
                                       UINT& schema);
 };
@@ -147,9 +152,10 @@ CArchive::Impl::Tag CArchive::Impl::ReadTag(CArchive& ar) const
     return tag;
 }
 
-CObject* CArchive::Impl::Referenced(const Tag& tag, const CRuntimeClass* requested) const
+CObject* CArchive::Impl::Referenced(const Tag& tag, const CRuntimeClass* requested, bool allowReading) const
 {
-    if (tag.index >= loaded.size() || loaded[tag.index].isClass || !loaded[tag.index].object)
+    if (tag.index >= loaded.size() || loaded[tag.index].isClass || !loaded[tag.index].object ||
+        (loaded[tag.index].reading && !allowReading))
         Fail(CArchiveException::badIndex);
     CObject* object = loaded[tag.index].object;
     if (requested && !object->IsKindOf(requested))
@@ -664,7 +670,7 @@ CObject* CArchive::ReadBackReference(const CRuntimeClass* requested, bool allowN
         return nullptr;
     if (tag.kind != Impl::Tag::Object)
         m_impl->Fail(CArchiveException::badIndex);
-    return m_impl->Referenced(tag, requested);
+    return m_impl->Referenced(tag, requested, true);
 }
 
 CObject* CArchive::ReadObjectImpl(const CRuntimeClass* requested, bool allowReference)
@@ -675,7 +681,9 @@ CObject* CArchive::ReadObjectImpl(const CRuntimeClass* requested, bool allowRefe
     if (tag.kind == Impl::Tag::Object) {
         if (!allowReference)
             m_impl->Fail(CArchiveException::badIndex);
-        return m_impl->Referenced(tag, requested);
+        // An object still being read would come to own itself, or be owned
+        // twice when its read fails.
+        return m_impl->Referenced(tag, requested, false);
     }
     UINT schema = 0;
     const CRuntimeClass* cls = m_impl->ResolveClass(*this, tag, requested, schema);
@@ -686,19 +694,36 @@ CObject* CArchive::ReadObjectImpl(const CRuntimeClass* requested, bool allowRefe
     // inside resolve.
     m_impl->CheckLoadIndex();
     const std::size_t index = m_impl->loaded.size();
-    m_impl->loaded.push_back(Impl::Entry{cls, schema, object.get(), false});
+    m_impl->loaded.push_back(Impl::Entry{cls, schema, object.get(), false, true});
     m_nObjectSchema = schema;
     try {
         object->Serialize(*this);
     } catch (...) {
         // A half-read object is of no use to anyone: it goes, and later
-        // references to it are refused.
+        // references to it are refused. While it was read only owner links
+        // (ReadBackReference) could reach it, and those do not own it, so
+        // nothing else deletes it.
         m_impl->loaded[index].object = nullptr;
+        m_impl->loaded[index].reading = false;
         m_nObjectSchema = static_cast<UINT>(-1);
         throw;
     }
+    m_impl->loaded[index].reading = false;
     m_nObjectSchema = static_cast<UINT>(-1);
     return object.release();
+}
+
+CArchiveNesting::CArchiveNesting(CArchive& ar, const void* kind, int limit) : m_archive(ar), m_kind(kind)
+{
+    int& level = ar.m_impl->nesting[kind];
+    if (level >= limit)
+        ar.m_impl->Fail(CArchiveException::badIndex);
+    ++level;
+}
+
+CArchiveNesting::~CArchiveNesting()
+{
+    --m_archive.m_impl->nesting[m_kind];
 }
 
 UINT CArchive::GetObjectSchema()

@@ -89,14 +89,18 @@ public:
     // as the null tag. ReadObject refuses a stored class that is not
     // requested (or derived from it) before creating anything.
     void WriteObject(const CObject* object);
+    // ReadObject also takes a reference back to an object read earlier (a
+    // shared one), but not to one whose own read is still running (badIndex):
+    // that object would come to hold itself.
     CObject* ReadObject(const CRuntimeClass* requested);
     // As ReadObject, for a field that owns what it reads: a reference back to
     // an object read earlier is refused (badIndex), as it would give one
     // object two owners.
     CObject* ReadNewObject(const CRuntimeClass* requested);
-    // For a field that only points at an object read earlier (an owner): a
-    // new object or a class tag is refused (badIndex) before anything is
-    // created, and so is the null tag unless allowNull.
+    // For a field that only points at an object read earlier (an owner, which
+    // may still be being read): a new object or a class tag is refused
+    // (badIndex) before anything is created, and so is the null tag unless
+    // allowNull.
     CObject* ReadBackReference(const CRuntimeClass* requested, bool allowNull = true);
     void WriteClass(const CRuntimeClass* cls);
     // Null for the null tag; the same checks as ReadObject.
@@ -114,6 +118,7 @@ public:
     void SetObjectSchema(UINT schema) { m_nObjectSchema = schema; }
 
 private:
+    friend class CArchiveNesting;
     class Impl;
     CObject* ReadObjectImpl(const CRuntimeClass* requested, bool allowReference);
 
@@ -121,6 +126,24 @@ private:
     CFile* m_file;
     bool m_loading;
     UINT m_nObjectSchema = static_cast<UINT>(-1);
+};
+
+// One level of a reader's own recursion (a tree's children, a note's body)
+// for as long as it lives. Each kind (any address the reader names it by)
+// counts in its archive; entering a level past `limit` is refused with
+// badIndex, so that what is accepted can also be stored, copied and written
+// in the property form without running out of stack.
+class CArchiveNesting
+{
+public:
+    CArchiveNesting(CArchive& ar, const void* kind, int limit);
+    ~CArchiveNesting();
+    CArchiveNesting(const CArchiveNesting&) = delete;
+    CArchiveNesting& operator=(const CArchiveNesting&) = delete;
+
+private:
+    CArchive& m_archive;
+    const void* m_kind;
 };
 
 template <typename T>

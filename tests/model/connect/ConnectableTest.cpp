@@ -7,6 +7,7 @@
 #include "model/connect/Connectable.h"
 #include "model/connect/Link.h"
 #include "model/connect/Port.h"
+#include "model/connect/PortHolder.h"
 #include "platform/common/VCFF.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/CException.h"
@@ -14,18 +15,6 @@
 using namespace NeighbourTest;
 
 namespace {
-
-// The connection part of a given drawable, apart from the drawable.
-class PortHolder : public Connectable
-{
-public:
-    explicit PortHolder(DrawObject* owner) : m_owner(owner) {}
-    const DrawObject* GetOwner() const override { return m_owner; }
-    DrawObject* GetOwner() override { return m_owner; }
-
-private:
-    DrawObject* m_owner;
-};
 
 class ConnectableTest : public ::testing::Test
 {

@@ -13,6 +13,12 @@
 #include "platform/mfc/CException.h"
 #include "platform/story/atts/CAtt.h"
 #include "platform/story/atts/CColorRGBAtt.h"
+#include "platform/story/atts/CDropCapAtts.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/atts/CLineAtt.h"
+#include "platform/story/atts/CListAtts.h"
+#include "platform/story/atts/CTabStops.h"
+#include "platform/story/atts/CTabStopsDelta.h"
 
 namespace Story {
 
@@ -191,7 +197,43 @@ CAttValue CAttValue::GetDefault(CAttKey key)
     return 0;
 }
 
-void CAttValue::Serialize(CArchive& ar, Kind expected)
+const CRuntimeClass* CAttValue::ClassOf(CAttKey key)
+{
+    if (key.family == AttFamily::GlyphAtt) {
+        switch (key.id) {
+        case GlyphAtt::HyperLink:
+            return RUNTIME_CLASS(CHyperLinkAtt);
+        case GlyphAtt::Colour:
+        case GlyphAtt::Highlight:
+        case GlyphAtt::LineColour:
+            return RUNTIME_CLASS(CColorAtt);
+        default:
+            break;
+        }
+    } else if (key.family == AttFamily::ParaAtt) {
+        switch (key.id) {
+        case ParaAtt::List:
+            return RUNTIME_CLASS(CListAtts);
+        case ParaAtt::DropCap:
+            return RUNTIME_CLASS(CDropCapAtts);
+        case ParaAtt::TabStops:
+            return RUNTIME_CLASS(CTabStops);
+        case ParaAtt::RuleAbove:
+        case ParaAtt::RuleBelow:
+            return RUNTIME_CLASS(CLineAtt);
+        default:
+            break;
+        }
+    }
+    return RUNTIME_CLASS(CAtt);
+}
+
+const CRuntimeClass* CAttValue::EditClassOf(CAttKey key)
+{
+    return key == CAttKey(ParaAtt::TabStops) ? RUNTIME_CLASS(CTabStopsDelta) : nullptr;
+}
+
+void CAttValue::Serialize(CArchive& ar, Kind expected, const CRuntimeClass* attClass)
 {
     if (ar.IsStoring()) {
         ar << BYTE(GetKind());
@@ -246,7 +288,9 @@ void CAttValue::Serialize(CArchive& ar, Kind expected)
         break;
     }
     case Kind::Att: {
-        CObject* object = ar.ReadObject(RUNTIME_CLASS(CAtt));
+        // Shared: an attribute read earlier may come back, but not one still
+        // being read (the archive refuses that), which would hold itself.
+        CObject* object = ar.ReadObject(attClass ? attClass : RUNTIME_CLASS(CAtt));
         m_value = Kernel::CPtr<const CAtt>(static_cast<CAtt*>(object));
         // A set read here may be dropped for an equal shared one, taking
         // this object with it; later back references in the archive still

@@ -135,10 +135,18 @@ public:
     // The value an attribute holds when nothing sets it.
     static CAttValue GetDefault(CAttKey key);
 
+    // The class an attribute object of the key must be of (CAtt where the
+    // number does not fix one), and of an edit applied to it (null where
+    // the attribute takes no edits).
+    static const CRuntimeClass* ClassOf(CAttKey key);
+    static const CRuntimeClass* EditClassOf(CAttKey key);
+
     // Archive form: the kind as a BYTE, then the value (LONG, double, bool,
     // string, or the attribute as an archive object). Reading refuses a
-    // kind other than `expected` with CArchiveException::badIndex.
-    void Serialize(CArchive& ar, Kind expected);
+    // kind other than `expected` with CArchiveException::badIndex, and an
+    // attribute object not of attClass (CAtt when null) with badClass before
+    // it is made.
+    void Serialize(CArchive& ar, Kind expected, const CRuntimeClass* attClass = nullptr);
     // Property form: the value under key, or the attribute object as a
     // child of that name.
     void WriteProperty(IClassProperty* node, const CString& key) const;

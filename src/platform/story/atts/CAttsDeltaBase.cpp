@@ -58,8 +58,9 @@ void CAttsDeltaBase::CheckEntry(const Entry& entry) const
             throw std::invalid_argument("a view entry must be a flag on glyph int 10 or 11");
         break;
     case Op::Edit:
-        if (CAttValue::KindOf(key.family) != CAttValue::Kind::Att || !AsEdit(entry.value))
-            throw std::invalid_argument("an edit entry must hold an attribute edit");
+        if (!CAttValue::EditClassOf(key) || !AsEdit(entry.value) ||
+            !entry.value.GetAtt()->IsKindOf(CAttValue::EditClassOf(key)))
+            throw std::invalid_argument("an edit entry must hold an edit of its attribute");
         break;
     default:
         throw std::invalid_argument("unknown attribute delta operation");
@@ -320,11 +321,16 @@ void CAttsDeltaBase::Serialize(CArchive& ar)
         } catch (const std::exception&) {
             throw CArchiveException(CArchiveException::badIndex);
         }
-        Entry e{CAttKey(static_cast<AttFamily>(family), id).Packed(), static_cast<Op>(op), CAttValue()};
-        if (e.op == Op::View)
+        const CAttKey key(static_cast<AttFamily>(family), id);
+        Entry e{key.Packed(), static_cast<Op>(op), CAttValue()};
+        if (e.op == Op::View) {
             e.value.Serialize(ar, CAttValue::Kind::Bool);
-        else if (e.op != Op::Clear)
-            e.value.Serialize(ar, CAttValue::KindOf(static_cast<AttFamily>(family)));
+        } else if (e.op == Op::Edit) {
+            const CRuntimeClass* edit = CAttValue::EditClassOf(key);
+            e.value.Serialize(ar, CAttValue::KindOf(key.family), edit ? edit : RUNTIME_CLASS(CAttEdit));
+        } else if (e.op != Op::Clear) {
+            e.value.Serialize(ar, CAttValue::KindOf(key.family), CAttValue::ClassOf(key));
+        }
         try {
             CheckEntry(e);
         } catch (const std::exception&) {

@@ -37,6 +37,9 @@ void CAttsValues::CheckValue(CAttKey key, const CAttValue& value) const
     CheckKey(key);
     if (value.GetKind() != CAttValue::KindOf(key.family))
         throw std::invalid_argument("text attribute value of the wrong kind");
+    const CAtt* att = value.GetAtt();
+    if (att && !att->IsKindOf(CAttValue::ClassOf(key)))
+        throw std::invalid_argument("text attribute object of the wrong class");
 }
 
 CAttKey CAttsValues::ViewOf(CAttKey stored)
@@ -180,7 +183,7 @@ void CAttsValues::Serialize(CArchive& ar)
             throw CArchiveException(CArchiveException::badIndex);
         }
         CAttValue value;
-        value.Serialize(ar, CAttValue::KindOf(key.family));
+        value.Serialize(ar, CAttValue::KindOf(key.family), CAttValue::ClassOf(key));
         if ((!entries.empty() && entries.back().first >= key.Packed()) || value == CAttValue::GetDefault(key))
             throw CArchiveException(CArchiveException::badIndex);
         entries.emplace_back(key.Packed(), value);

@@ -89,10 +89,14 @@ void CGlyphNote::Serialize(CArchive& ar)
     BYTE type = 0;
     CString mark;
     ar >> type >> mark;
-    Kernel::CPtr<CStory> body(static_cast<CStory*>(ar.ReadObject(RUNTIME_CLASS(CStory))));
-    // A body already owned (a back reference) would be two notes' text.
-    if (!IsNoteType(type) || !body || (body->m_pOwnerNote && body->m_pOwnerNote != this) ||
-        body->GetRefCount() != 1)
+    // The body is the note's own new story: a back reference would be two
+    // notes' text, or the story that holds this note.
+    Kernel::CPtr<CStory> body;
+    {
+        const CArchiveNesting level(ar, RUNTIME_CLASS(CGlyphNote), kMaxArchiveDepth);
+        body = static_cast<CStory*>(ar.ReadNewObject(RUNTIME_CLASS(CStory)));
+    }
+    if (!IsNoteType(type) || !body)
         throw CArchiveException(CArchiveException::badIndex);
     m_nType = type;
     m_strCustomMark = mark;

@@ -12,6 +12,12 @@ class CGlyphNote : public CGlyphMutable
 {
     DECLARE_SERIAL(CGlyphNote)
 public:
+    // Notes nested in note bodies deeper than this are refused when read:
+    // far beyond any real text, and shallow enough that storing, copying and
+    // the property form (four nodes a level) of what is read stay well
+    // inside their stack and nesting limits.
+    static constexpr int kMaxArchiveDepth = 32;
+
     CGlyphNote();
     // Throws std::out_of_range for a type other than 0 and 1.
     explicit CGlyphNote(int type, const CString& customMark = CString());

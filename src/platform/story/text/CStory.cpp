@@ -509,7 +509,7 @@ void CStory::Serialize(CArchive& ar)
                     }
                     case TagObject:
                         glyph = Kernel::CPtr<const CGlyph>(
-                            static_cast<CGlyph*>(ar.ReadObject(RUNTIME_CLASS(CGlyphMutable))));
+                            static_cast<CGlyph*>(ar.ReadNewObject(RUNTIME_CLASS(CGlyphMutable))));
                         break;
                     default:
                         throw CArchiveException(CArchiveException::badIndex);

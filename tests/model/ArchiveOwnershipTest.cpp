@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "model/Border.h"
+#include "model/DrawObject.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "model/Tree.h"
+#include "model/connect/Connectable.h"
+#include "model/connect/Link.h"
+#include "model/connect/Port.h"
+#include "model/connect/PortHolder.h"
+#include "platform/common/VCFF.h"
+#include "platform/mfc/CException.h"
+#include "support/RegressionFiles.h"
+#include "support/RoundTrip.h"
+
+namespace {
+
+// Counts what an archive creates of it, to see that a refused field made nothing.
+class CountedObject : public CObject
+{
+    DECLARE_SERIAL(CountedObject)
+
+public:
+    CountedObject() { ++s_created; }
+    void Serialize(CArchive&) override {}
+    static int s_created;
+};
+int CountedObject::s_created = 0;
+IMPLEMENT_SERIAL(CountedObject, CObject, 1)
+
+// A chain of `count` nodes written by hand, each the only child of the one
+// before: the shape no writer could store past its stack.
+QByteArray NodeChain(int count)
+{
+    std::vector<Tree> nodes(static_cast<std::size_t>(count));
+    return ArchiveBytes([&](CArchive& ar) {
+        for (Tree& node : nodes) {
+            ar.WriteClass(RUNTIME_CLASS(Tree));
+            ar.MapObject(&node);
+            ar << LONG(1);
+        }
+        for (int i = 0; i < count; ++i)
+            ar.WriteObject(nullptr);
+    });
+}
+
+// A drawable holding a chain of `count` hidden objects, each inside the one before.
+QByteArray HiddenChain(int count)
+{
+    auto outer = std::make_unique<DrawObject>();
+    DrawObject* holder = outer.get();
+    for (int i = 0; i < count; ++i) {
+        auto* hidden = new DrawObject;
+        holder->SetHiddenObject(hidden);
+        holder = hidden;
+    }
+    return ArchiveBytes([&](CArchive& ar) { ar.WriteObject(outer.get()); });
+}
+
+int ReadDrawObjectCause(const QByteArray& bytes)
+{
+    return ArchiveLoadCause(bytes, [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(Tree)); });
+}
+
+class ArchiveOwnershipTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CRuntimeClass::Register(RUNTIME_CLASS(CountedObject));
+        CountedObject::s_created = 0;
+    }
+};
+
+} // namespace
+
+// A drawable's hidden object is read after the drawable's own tree part; as
+// a child it may not name the drawable that holds it, which is still being
+// read.
+TEST_F(ArchiveOwnershipTest, AHiddenObjectCannotListItsHolderAsAChild)
+{
+    auto* outer = new DrawObject;
+    auto* hidden = new DrawObject;
+    outer->SetHiddenObject(hidden);
+    // The cycle exists only while the bytes are written.
+    hidden->AppendChild(outer);
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(outer); });
+    outer->Unlink();
+    delete outer;
+    SaveRegression("drawable-archive", "hidden-object-owns-holder.bin", bytes);
+    EXPECT_EQ(ReadDrawObjectCause(bytes), CArchiveException::badIndex);
+}
+
+// Children and hidden objects nest on one count, refused past the limit
+// however deep the file goes; what the limit allows still reads.
+TEST_F(ArchiveOwnershipTest, NestingOfNodesAndHiddenObjectsIsLimited)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<QByteArray()> bytes;
+        int cause;
+    };
+    const Case cases[] = {
+        {"children at the limit", [] { return NodeChain(Tree::kMaxArchiveDepth); }, CArchiveException::none},
+        {"children past the limit", [] { return NodeChain(Tree::kMaxArchiveDepth + 1); },
+         CArchiveException::badIndex},
+        {"300,000 levels of children", [] { return NodeChain(300000); }, CArchiveException::badIndex},
+        {"hidden objects at the limit", [] { return HiddenChain(Tree::kMaxArchiveDepth - 1); },
+         CArchiveException::none},
+        {"hidden objects past the limit", [] { return HiddenChain(Tree::kMaxArchiveDepth); },
+         CArchiveException::badIndex},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReadDrawObjectCause(c.bytes()), c.cause);
+    }
+    SaveRegression("drawable-archive", "nodes-nested-past-limit.bin", NodeChain(Tree::kMaxArchiveDepth + 1));
+}
+
+// Fields that only point at objects owned elsewhere, or hold nothing
+// readable, refuse a new object before it is made.
+TEST_F(ArchiveOwnershipTest, ReferenceOnlyFieldsMakeNothing)
+{
+    DrawObject owner;
+    CountedObject picture;
+    const auto borderWithPicture = [&](CArchive& ar) {
+        ar.WriteClass(RUNTIME_CLASS(Border));
+        ar << LONG(1) << LONG(750) << DWORD(0) << LONG(750) << CString(u"Line") << CString(u"Line");
+        ar << WORD(0) << true << false;
+        ar.WriteObject(&picture);
+        ar.WriteObject(nullptr);
+    };
+    const auto portOwnedByNewObject = [&](CArchive& ar) {
+        ar.MapObject(&owner);
+        ar << LONG(5);
+        ar.WriteCount(1);
+        ar << LONG(1);
+        ar.WriteObject(&picture);
+        ar << CPoint(0, 0);
+        ar.WriteCount(0);
+    };
+    const auto droppedLinkTo = [&](int schema) {
+        return [&, schema](CArchive& ar) {
+            ar.MapObject(&owner);
+            ar << LONG(schema);
+            if (schema == 1)
+                ar.WriteCount(0);
+            ar.WriteCount(1);
+            ar << LONG(3) << LONG(0) << LONG(0);
+            ar.WriteObject(&owner);
+            ar.WriteObject(&picture);
+            ar << CPoint(0, 0) << LONG(0);
+        };
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void(CArchive&)> write;
+        std::function<void(CArchive&)> read;
+        int cause;
+    };
+    PortHolder holder(&owner);
+    const auto readHolder = [&](CArchive& ar) {
+        ar.MapObject(&owner);
+        holder.Serialize(ar);
+    };
+    const Case cases[] = {
+        {"a border's picture", borderWithPicture,
+         [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(Border)); }, CArchiveException::badClass},
+        {"a port's owner", portOwnedByNewObject, readHolder, CArchiveException::badIndex},
+        {"a dropped link of schema 1", droppedLinkTo(1), readHolder, CArchiveException::badIndex},
+        {"a dropped link of schema 4", droppedLinkTo(4), readHolder, CArchiveException::badIndex},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CountedObject::s_created = 0;
+        const QByteArray bytes = ArchiveBytes(c.write);
+        EXPECT_EQ(ArchiveLoadCause(bytes, c.read), c.cause);
+        EXPECT_EQ(CountedObject::s_created, 0);
+    }
+    SaveRegression("object-archive", "border-picture-made.bin", ArchiveBytes(borderWithPicture));
+}
+
+// The spread list owns its spreads: loading frees those it replaces, and a
+// spread listed twice (which emptying the list would delete twice) is refused.
+TEST_F(ArchiveOwnershipTest, TheSpreadListOwnsWhatItLoads)
+{
+    Spread first, second;
+    const QByteArray twice = ArchiveBytes([&](CArchive& ar) {
+        ar.WriteClass(RUNTIME_CLASS(SpreadArray));
+        ar.WriteCount(2);
+        ar.WriteObject(&first);
+        ar.WriteObject(&first);
+    });
+    SaveRegression("object-archive", "spread-listed-twice.bin", twice);
+    EXPECT_EQ(ArchiveLoadCause(twice, [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(SpreadArray)); }),
+              CArchiveException::badIndex);
+
+    DrawObject notASpread;
+    const QByteArray other = ArchiveBytes([&](CArchive& ar) {
+        ar.WriteClass(RUNTIME_CLASS(SpreadArray));
+        ar.WriteCount(1);
+        ar.WriteObject(&notASpread);
+    });
+    EXPECT_EQ(ArchiveLoadCause(other, [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(SpreadArray)); }),
+              CArchiveException::badClass);
+
+    // Replacing: the old spreads are freed (the leak check sees the rest).
+    SpreadArray spreads(nullptr, false);
+    spreads.Add(new Spread);
+    const QByteArray list = ArchiveBytes([&](CArchive& ar) {
+        ar.WriteCount(2);
+        ar.WriteObject(&first);
+        ar.WriteObject(&second);
+    });
+    ArchiveLoad(list, [&](CArchive& ar) { spreads.Serialize(ar); });
+    EXPECT_EQ(spreads.GetSize(), 2);
+    EXPECT_NE(spreads.GetAt(0), nullptr);
+}
