@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include <utility>
+
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCPropertyXml.h"
@@ -41,11 +43,27 @@ Input::Input(const uint8_t* data, size_t size)
     bytes = QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
 }
 
+namespace {
+std::string g_refusal;
+}
+
+void NoteRefusal(const char* reason)
+{
+    if (g_refusal.empty())
+        g_refusal = reason && *reason ? reason : "refused";
+}
+
+std::string TakeRefusal()
+{
+    return std::exchange(g_refusal, std::string());
+}
+
 bool Accepted(const std::function<void()>& read)
 {
     try {
         read();
-    } catch (const CException&) {
+    } catch (const CException& e) {
+        NoteRefusal(e.what());
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class CArchive;
 class CDocument;
@@ -35,6 +36,11 @@ struct Input
 // exceptions (CException and those derived from it) and is the right
 // answer: it answers false. Anything else escapes and fails the run.
 bool Accepted(const std::function<void()>& read);
+// Records a refusal a reader answers without throwing (a status code).
+void NoteRefusal(const char* reason);
+// The reason of the first refusal since the last call (empty for none),
+// and forgets it: the replay of the seeds checks that each was accepted.
+std::string TakeRefusal();
 
 // The bytes read through a loading archive.
 void ReadArchive(const QByteArray& bytes, const std::function<void(CArchive&)>& read,

@@ -1,7 +1,8 @@
 // Runs a fuzz target once over every file below the folders (or files)
 // given, in name order, as libFuzzer would replay them. Files whose name
 // starts with "README" describe a folder and are skipped. A folder given
-// with a leading "+" must hold at least one input (the seed corpus).
+// with a leading "+" is a seed corpus: it must hold at least one input, and
+// each must be accepted, since the project's own writers made it.
 
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace fs = std::filesystem;
@@ -19,6 +22,7 @@ namespace fs = std::filesystem;
 int main(int argc, char** argv)
 {
     int replayed = 0;
+    int refused = 0;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         const bool required = !arg.empty() && arg[0] == '+';
@@ -44,10 +48,16 @@ int main(int argc, char** argv)
             std::ifstream in(input, std::ios::binary);
             const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             std::fprintf(stderr, "replaying %s (%zu bytes)\n", input.c_str(), bytes.size());
+            Fuzz::TakeRefusal();
             LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+            const std::string refusal = Fuzz::TakeRefusal();
+            if (required && !refusal.empty()) {
+                std::fprintf(stderr, "seed %s was refused: %s\n", input.c_str(), refusal.c_str());
+                ++refused;
+            }
             ++replayed;
         }
     }
     std::fprintf(stderr, "replayed %d inputs\n", replayed);
-    return 0;
+    return refused == 0 ? 0 : 1;
 }

@@ -62,8 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         IPropHandler* handler = nullptr;
         Fuzz::Accepted([&] {
             Fuzz::ReadProperties(input.bytes, [&](VCClassProperty& root) {
-                if (!root.TakeObject(handler, Requested(kind - 3)))
+                if (!root.TakeObject(handler, Requested(kind - 3))) {
                     handler = nullptr;
+                    Fuzz::NoteRefusal("no object taken");
+                }
             });
         });
         object = dynamic_cast<CObject*>(handler);

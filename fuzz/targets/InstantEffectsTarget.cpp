@@ -43,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Fuzz::Accepted([&] {
         PenvaleEffectsImporter(CString(InputPath()), target.get(), &document.GetObjectStyleSheet(), &document);
     });
+    // The importer keeps quiet about what it could not read.
+    if (target->GetCategoryCount() != 1 || target->GetCategory(0)->GetStyleCount() == 0)
+        Fuzz::NoteRefusal("no preset imported");
     // Undo and redo the import: the styles it made go and come back.
     if (document.GetCmdStack()->Undo())
         document.GetCmdStack()->Redo();

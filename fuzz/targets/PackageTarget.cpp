@@ -14,12 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Fuzz::Start();
     CMemFile file(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     VCCompressionArchive archive;
-    if (archive.OpenArchive(&file) != VCCompressionArchive::kOk)
+    const int status = archive.OpenArchive(&file);
+    if (status != VCCompressionArchive::kOk) {
+        Fuzz::NoteRefusal(VCCompressionArchive::GetErrorText(status).ToUtf8().constData());
         return 0;
+    }
     // Every member once, as a picture or resource reader would ask for it.
     for (const QString& name : archive.GetMemberNames()) {
         QByteArray bytes;
-        archive.Extract(CString(name), bytes);
+        if (!archive.Extract(CString(name), bytes))
+            Fuzz::NoteRefusal("a member cannot be extracted");
     }
     VCClassPropertySession session;
     VCPropertyForkStore store(&session);

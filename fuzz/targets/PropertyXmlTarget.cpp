@@ -24,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 Fuzz::StoreArchive(object);
                 Fuzz::StoreProperties(*object);
             }
+        } else if (!taken) {
+            Fuzz::NoteRefusal("no drawable taken");
         }
         Fuzz::Release(handler);
     } else {
@@ -34,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }) && read) {
             Fuzz::StoreArchive([&](CArchive& ar) { root.Serialize(ar); });
             Fuzz::StoreProperties([&](VCClassProperty& node) { root.GetProperties(&node); });
+        } else if (!read) {
+            Fuzz::NoteRefusal("the story root was not read");
         }
     }
     return 0;

@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                      &services);
             }) && read) {
             Fuzz::StoreProperties([&](VCClassProperty& root) { sheet.GetProperties(&root); }, &services);
+        } else if (!read) {
+            Fuzz::NoteRefusal("the style sheet was not read");
         }
     }
     return 0;
