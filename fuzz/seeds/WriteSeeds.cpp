@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "FuzzSupport.h"
+#include "InstantEffectsFixture.h"
 #include "model/DrawObject.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
@@ -39,10 +40,6 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CDocument.h"
 #include "platform/mfc/CMemFile.h"
-#include "platform/raster/CColourFillEffect.h"
-#include "platform/raster/CLayerEffects.h"
-#include "platform/raster/COuterGlowEffect.h"
-#include "platform/raster/CShadowEffect.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
 #include "platform/story/glyphs/CGlyphNote.h"
@@ -201,41 +198,14 @@ void StorySeeds()
     Seed("story_archive", "story", ArchiveObject(root.GetStory(0)), 1);
 }
 
-CInstantEffect* Preset(const CString& name, double distance)
-{
-    auto* preset = new CInstantEffect;
-    preset->SetName(name);
-    auto* effects = new CLayerEffects;
-    CShadowEffect shadow;
-    shadow.SetAngleAndDistance(1.0, distance);
-    shadow.SetRadius(distance / 2);
-    effects->SetEffect(shadow);
-    COuterGlowEffect glow;
-    glow.SetRadius(distance / 4);
-    effects->SetEffect(glow);
-    effects->SetEffect(CColourFillEffect());
-    preset->SetEffects(effects);
-    CPtr<VorelGDI::CLtBitmap> preview(new VorelGDI::CLtBitmap);
-    preview->Create(6, 4, 32, 1, 0);
-    preview->GetImage().fill(QColor(10, 200, 30, 128));
-    preview->SetTransparent(true);
-    preset->SetPreview(preview.get());
-    return preset;
-}
-
 void InstantEffectsSeeds()
 {
-    CInstantEffectsTable table;
-    table.Add(Preset(u"Soft shadow", 2000));
-    table.Add(Preset(u"Glow", 16000));
-    CConfigurableSerializableProxy proxy(&table);
-    Seed("instant_effects", "presets.pkg", Package([&](VCPropertyForkStore& store) {
-             store.GetFork(u"document")->PutObject(proxy.GetOutputRuntimeClassName(), &proxy);
-         }));
-    Seed("instant_effects", "presets.old", Archive([&](CArchive& ar) {
-             ar.WriteClass(proxy.GetRuntimeClass());
-             proxy.Serialize(ar);
-         }));
+    // The presets and both file forms as the importer's tests write them.
+    const auto table = InstantFixture::MakeThreePresets();
+    CConfigurableSerializableProxy proxy(table.get());
+    g_out.mkpath("instant_effects");
+    InstantFixture::WritePackage(g_out.filePath("instant_effects/presets.pkg"), proxy);
+    InstantFixture::WriteLegacy(g_out.filePath("instant_effects/presets.old"), proxy);
 }
 
 class NoServices : public IDocument
@@ -297,10 +267,12 @@ void GdiSeeds()
                                                   Levels({{0, 255}, {6000, 20}}));
     VorelGDI::CGradientFillWithTransparencyMixed mixed(stops, Levels({{0, 0}, {10000, 255}}), 1);
     const std::pair<const char*, Kernel::CGradient*> gradients[] = {{"pairs", &pairs}, {"mixed", &mixed}};
-    for (const auto& [name, gradient] : gradients) {
+    for (const auto& [name, each] : gradients) {
+        // Named, as lambdas cannot capture a structured binding under clang 14.
+        const Kernel::CGradient* gradient = each;
         Seed("gdi_fills", (QByteArray(name) + "-gradient").constData(),
              Archive([&](CArchive& ar) { Kernel::CGradient::WriteInline(ar, gradient); }), 2);
-        Seed("gdi_fills", (QByteArray(name) + "-gradient.xml").constData(), PropertiesObject(*gradient), 5);
+        Seed("gdi_fills", (QByteArray(name) + "-gradient.xml").constData(), PropertiesObject(*each), 5);
     }
 }
 
