@@ -4,6 +4,8 @@
 # Each target keeps its corpus in <build>/corpus/<target> (started from the
 # written seeds and the checked-in regression files), its crashing inputs in
 # <build>/artifacts/<target>/ and its log in <build>/logs/<target>.log.
+# FUZZ_FLAGS adds libFuzzer options, such as "-fork=1 -ignore_crashes=1"
+# to keep going after a finding.
 set -uo pipefail
 
 build=${1:?build folder}
@@ -11,11 +13,12 @@ seconds=${2:-60}
 jobs=${3:-$(nproc)}
 shift 3 || true
 root=$(cd "$(dirname "$0")/.." && pwd)
+FUZZ_FLAGS=${FUZZ_FLAGS:-}
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for exe in "$build"/fuzz/fuzz_*; do
-    [ -x "$exe" ] && targets+=("$(basename "$exe" | sed 's/^fuzz_//')")
+    [ -f "$exe" ] && [ -x "$exe" ] && targets+=("$(basename "$exe" | sed 's/^fuzz_//')")
   done
 fi
 [ ${#targets[@]} -gt 0 ] || { echo "no fuzz targets in $build/fuzz" >&2; exit 1; }
@@ -34,7 +37,7 @@ run_one() {
   [ -d "$root/fuzz/regressions/$name" ] && extra+=("$root/fuzz/regressions/$name")
   # A hostile input may ask for much memory or time: both are findings.
   "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2560 \
-    -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus" "${extra[@]}" \
+    -print_final_stats=1 -artifact_prefix="$artifacts" $FUZZ_FLAGS "$corpus" "${extra[@]}" \
     >"$build/logs/$name.log" 2>&1
   echo $? >"$build/logs/$name.rc"
 }
