@@ -64,6 +64,8 @@ for i in "${!names[@]}"; do
   fi
   log="$build/logs/${names[$i]}.log"
   runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | awk '{print $2}')
+  # Fork mode prints no final stats: the last progress line counts.
+  [ -n "$runs" ] || runs=$(grep -Eo '^#[0-9]+' "$log" | tail -1 | tr -d '#')
   cov=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' "$log" | tail -1)
   printf '%-16s %-6s runs: %-10s %s\n' "${names[$i]}" "$status" "${runs:-?}" "$cov"
   if [ "$status" = FAILED ]; then
