@@ -20,6 +20,18 @@ if(TESSARY_SANITIZE)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 
+# The fuzz build: clang, with every library instrumented for libFuzzer's
+# coverage and checked by the address and undefined-behaviour sanitizers.
+# Only the fuzz programs link the fuzzer runtime (fuzz/CMakeLists.txt).
+if(TESSARY_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TESSARY_FUZZ needs clang (CMAKE_CXX_COMPILER=clang++)")
+  endif()
+  set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g")
+  add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()
+
 # ThreadSanitizer instead of the address and undefined-behaviour checks, for
 # a separate build folder that runs the threaded tests (see bench/README.md).
 option(TESSARY_TSAN "Build with ThreadSanitizer" OFF)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the program and the tests need.
+# Installs every Debian package the build, the program and the tests need,
+# or, given package names, those instead (install-fuzz-deps.sh).
 # Idempotent: asks dpkg-query first and only calls apt-get for what is missing.
 set -euo pipefail
 
@@ -10,6 +11,9 @@ packages=(
   libboost-dev libmd-dev libzip-dev
   fonts-dejavu-core
 )
+if [ $# -gt 0 ]; then
+  packages=("$@")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,139 @@
+#include "FuzzSupport.h"
+
+#include <QGuiApplication>
+
+#include <utility>
+
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCPropertyXml.h"
+#include "platform/kernel/CPtr.h"
+#include "platform/kernel/CRefCount.h"
+#include "platform/kernel/IPropHandler.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+#include "platform/mfc/CMemFile.h"
+
+void TessaryRegisterAllClasses();
+
+namespace Fuzz {
+
+void Start()
+{
+    static const bool started = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "tessary-fuzz";
+        static char* argv[] = {name, nullptr};
+        // Lives as long as the process: the fuzzer never returns to main.
+        new QGuiApplication(argc, argv);
+        TessaryRegisterAllClasses();
+        return true;
+    }();
+    (void)started;
+}
+
+Input::Input(const uint8_t* data, size_t size)
+{
+    Start();
+    if (size == 0)
+        return;
+    selector = data[0];
+    bytes = QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+}
+
+namespace {
+std::string g_refusal;
+}
+
+void NoteRefusal(const char* reason)
+{
+    if (g_refusal.empty())
+        g_refusal = reason && *reason ? reason : "refused";
+}
+
+std::string TakeRefusal()
+{
+    return std::exchange(g_refusal, std::string());
+}
+
+bool Accepted(const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const CException& e) {
+        NoteRefusal(e.what());
+        return false;
+    }
+    return true;
+}
+
+void ReadArchive(const QByteArray& bytes, const std::function<void(CArchive&)>& read, CDocument* document)
+{
+    CMemFile file(bytes);
+    CArchive in(&file, CArchive::load, document);
+    read(in);
+}
+
+void ReadProperties(const QByteArray& xml, const std::function<void(VCClassProperty&)>& read, IDocument* document)
+{
+    VCClassPropertySession session(document, false, false);
+    VCPropertyXml::Read(xml, *session.GetRoot());
+    read(*session.GetRoot());
+}
+
+void StoreArchive(const std::function<void(CArchive&)>& write, CDocument* document)
+{
+    CMemFile file;
+    CArchive out(&file, CArchive::store, document);
+    write(out);
+    out.Close();
+}
+
+void StoreArchive(const CObject* object, CDocument* document)
+{
+    StoreArchive([&](CArchive& ar) { ar.WriteObject(object); }, document);
+}
+
+void StoreProperties(const std::function<void(VCClassProperty&)>& write, IDocument* document)
+{
+    VCClassPropertySession session(document, false, false);
+    write(*session.GetRoot());
+    const QByteArray xml = VCPropertyXml::Write(*session.GetRoot());
+    (void)xml;
+}
+
+void StoreProperties(IPropHandler& object, IDocument* document)
+{
+    StoreProperties([&](VCClassProperty& root) { root.PutObject(object.GetOutputRuntimeClassName(), &object); },
+                    document);
+}
+
+namespace {
+
+template <typename T> void ReleaseAny(T* object)
+{
+    if (!object)
+        return;
+    if (auto* shared = dynamic_cast<Kernel::CRefCount*>(object)) {
+        // The last reference deletes it; others (if any) keep it.
+        Kernel::CPtr<Kernel::CRefCount> last(shared);
+        return;
+    }
+    delete object;
+}
+
+} // namespace
+
+void Release(CObject* object)
+{
+    ReleaseAny(object);
+}
+
+void Release(IPropHandler* object)
+{
+    ReleaseAny(object);
+}
+
+} // namespace Fuzz

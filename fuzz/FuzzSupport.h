@@ -1,0 +1,64 @@
+#pragma once
+
+// What every fuzz target shares: start-up, running a reader over the bytes
+// of one input, and storing what was read in both forms.
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class CArchive;
+class CDocument;
+class CObject;
+class IDocument;
+class IPropHandler;
+class VCClassProperty;
+
+namespace Fuzz {
+
+// Once per process: an offscreen GUI application (bitmaps and fills need
+// Qt GUI) and every class registered by name, as in the program.
+void Start();
+
+// The input's first byte picks which form or class the target reads (it
+// mutates like any other byte); the rest is what that reader gets.
+struct Input
+{
+    Input(const uint8_t* data, size_t size);
+    uint8_t selector = 0;
+    QByteArray bytes;
+};
+
+// Runs the reader. A refusal of bad input is any of the project's
+// exceptions (CException and those derived from it) and is the right
+// answer: it answers false. Anything else escapes and fails the run.
+bool Accepted(const std::function<void()>& read);
+// Records a refusal a reader answers without throwing (a status code).
+void NoteRefusal(const char* reason);
+// The reason of the first refusal since the last call (empty for none),
+// and forgets it: the replay of the seeds checks that each was accepted.
+std::string TakeRefusal();
+
+// The bytes read through a loading archive.
+void ReadArchive(const QByteArray& bytes, const std::function<void(CArchive&)>& read,
+                 CDocument* document = nullptr);
+// The bytes read as property XML into a fresh session's root.
+void ReadProperties(const QByteArray& xml, const std::function<void(VCClassProperty&)>& read,
+                    IDocument* document = nullptr);
+
+// What a reader accepted must also store: the document that opened must
+// save. Both write into memory and throw away the result.
+void StoreArchive(const CObject* object, CDocument* document = nullptr);
+void StoreArchive(const std::function<void(CArchive&)>& write, CDocument* document = nullptr);
+void StoreProperties(IPropHandler& object, IDocument* document = nullptr);
+void StoreProperties(const std::function<void(VCClassProperty&)>& write, IDocument* document = nullptr);
+
+// Frees an object a reader handed over: through its references when it is
+// shared (Kernel::CRefCount), deleted otherwise.
+void Release(CObject* object);
+void Release(IPropHandler* object);
+
+} // namespace Fuzz

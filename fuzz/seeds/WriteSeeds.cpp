@@ -1,0 +1,301 @@
+// Writes a few small valid inputs for every fuzz target with the
+// project's own writers: seeds/<target>/<name> below the folder given.
+// Targets that read several forms take a selector byte first (see
+// FuzzSupport.h); the seeds start with the one their form needs.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "FuzzSupport.h"
+#include "InstantEffectsFixture.h"
+#include "model/DrawObject.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "model/Tree.h"
+#include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleAtt.h"
+#include "model/styles/ObStyleCategory.h"
+#include "model/styles/ObStyleSheet.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/VCCryptoID.h"
+#include "platform/common/VCPropertyForkStore.h"
+#include "platform/common/VCPropertyXml.h"
+#include "platform/gdi/CFillLinear.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CGradientFillWithTransparency.h"
+#include "platform/gdi/CGradientFillWithTransparencyMixed.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/CTransparencyLinear.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/kernel/CGradientSolid.h"
+#include "platform/kernel/IDocument.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CDocument.h"
+#include "platform/mfc/CMemFile.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
+#include "platform/story/glyphs/CGlyphNote.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+#include "styles/CConfigurableSerializableProxy.h"
+#include "styles/CInstantEffect.h"
+#include "styles/CInstantEffectsTable.h"
+#include "support/ColourPairs.h"
+
+using Kernel::CPtr;
+
+namespace {
+
+QDir g_out;
+bool g_failed = false;
+
+void Seed(const char* target, const char* name, const QByteArray& bytes, int selector = -1)
+{
+    g_out.mkpath(target);
+    QFile file(g_out.filePath(QString::fromUtf8(target) + '/' + name));
+    QByteArray content = bytes;
+    if (selector >= 0)
+        content.prepend(static_cast<char>(selector));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size()) {
+        std::fprintf(stderr, "cannot write %s/%s\n", target, name);
+        g_failed = true;
+    }
+}
+
+QByteArray Archive(const std::function<void(CArchive&)>& write, CDocument* document = nullptr)
+{
+    CMemFile file;
+    {
+        CArchive out(&file, CArchive::store, document);
+        write(out);
+        out.Close();
+    }
+    return file.Detach();
+}
+
+QByteArray ArchiveObject(const CObject* object)
+{
+    return Archive([&](CArchive& ar) { ar.WriteObject(object); });
+}
+
+QByteArray Properties(const std::function<void(VCClassProperty&)>& write, IDocument* document = nullptr)
+{
+    VCClassPropertySession session(document, false, false);
+    write(*session.GetRoot());
+    return VCPropertyXml::Write(*session.GetRoot());
+}
+
+QByteArray PropertiesObject(IPropHandler& object)
+{
+    return Properties([&](VCClassProperty& root) { root.PutObject(object.GetOutputRuntimeClassName(), &object); });
+}
+
+// A package holding each fork's tree.
+QByteArray Package(const std::function<void(VCPropertyForkStore&)>& fill)
+{
+    CMemFile file;
+    VCCompressionArchive archive;
+    archive.NewArchive(&file);
+    VCClassPropertySession session;
+    VCPropertyForkStore store(&session);
+    fill(store);
+    XMLSaveAllUsedForksToArchive(store, archive);
+    if (!archive.CloseArchive())
+        g_failed = true;
+    return file.Detach();
+}
+
+// A page with a group of two, a plain node, and decorated drawables.
+std::unique_ptr<DrawObject> DocumentTree()
+{
+    auto root = std::make_unique<DrawObject>();
+    auto* page = new DrawObject;
+    root->AppendChild(page);
+    page->AppendChild(new Tree);
+    auto* group = new DrawObject;
+    page->AppendChild(group);
+    for (int n = 1; n <= 2; ++n) {
+        auto* object = new DrawObject;
+        object->SetLabel(CString(QStringLiteral("object %1").arg(n)));
+        object->SetTransform(V2DLtGeneral(V2DLtTranslate(100 * n, -50 * n)));
+        object->SetBounds(VCRect(0, 0, 1000 * n, 500), VCRect(0, 0, 1000 * n, 500), VCRect(0, 0, 1000 * n, 500));
+        const VorelGDI::CFillSolid fill(static_cast<DWORD>(0x102030 * n));
+        object->SetBrushFill(&fill);
+        object->SetObjectID(CString(QStringLiteral("id%1").arg(n)));
+        group->AppendChild(object);
+    }
+    root->AppendChild(new DrawObject);
+    return root;
+}
+
+// Two stories: text with an anchor and a note whose body has text.
+void FillRoot(Story::CRoot& root)
+{
+    const CPtr<Story::CStory> first = root.NewStory();
+    first->SetName(CString(u"Main"));
+    first->SetText(CString(u"Hello\nworld"));
+    const auto put = [&](Story::CGlyph* glyph) {
+        first->Insert(first->size() - 1,
+                      {Story::CLogGlyphState(CPtr<const Story::CGlyph>(glyph), Story::CGlyphAtts::GetDefault())});
+    };
+    put(new Story::CGlyphAnchor(CString(u"top"), 7));
+    auto* note = new Story::CGlyphNote(1, CString(u"*"));
+    note->GetBody()->SetText(CString(u"The note"));
+    put(note);
+    root.NewStory()->SetText(CString(u"second"));
+}
+
+void TreeSeeds()
+{
+    const auto tree = DocumentTree();
+    Seed("tree_archive", "drawables", ArchiveObject(tree.get()), 0);
+    Tree plain;
+    plain.AppendChild(new Tree);
+    plain.AppendChild(new DrawObject);
+    Seed("tree_archive", "plain", ArchiveObject(&plain), 0);
+    Spread spread;
+    Seed("tree_archive", "spread", ArchiveObject(&spread), 0);
+    SpreadArray spreads(nullptr, false);
+    spreads.Add(new Spread);
+    spreads.Add(new Spread);
+    Seed("tree_archive", "spreads", ArchiveObject(&spreads), 1);
+}
+
+void PropertySeeds()
+{
+    const auto tree = DocumentTree();
+    Seed("property_xml", "drawables.xml", PropertiesObject(*tree), 0);
+    Story::CRoot root;
+    FillRoot(root);
+    Seed("property_xml", "stories.xml", PropertiesObject(root), 1);
+}
+
+void PackageSeeds()
+{
+    const auto tree = DocumentTree();
+    Story::CRoot root;
+    FillRoot(root);
+    Seed("package", "forks.zip", Package([&](VCPropertyForkStore& store) {
+             store.GetFork(u"document")->PutObject(tree->GetOutputRuntimeClassName(), tree.get());
+             store.GetFork(u"story1")->PutObject(root.GetOutputRuntimeClassName(), &root);
+         }));
+    Seed("package", "empty-fork.zip", Package([](VCPropertyForkStore& store) { store.GetFork(u"summary"); }));
+}
+
+void StorySeeds()
+{
+    Story::CRoot root;
+    FillRoot(root);
+    Seed("story_archive", "root", Archive([&](CArchive& ar) { root.Serialize(ar); }), 0);
+    Seed("story_archive", "story", ArchiveObject(root.GetStory(0)), 1);
+}
+
+void InstantEffectsSeeds()
+{
+    // The presets and both file forms as the importer's tests write them.
+    const auto table = InstantFixture::MakeThreePresets();
+    CConfigurableSerializableProxy proxy(table.get());
+    g_out.mkpath("instant_effects");
+    InstantFixture::WritePackage(g_out.filePath("instant_effects/presets.pkg"), proxy);
+    InstantFixture::WriteLegacy(g_out.filePath("instant_effects/presets.old"), proxy);
+}
+
+class NoServices : public IDocument
+{
+public:
+    void* QueryService(int) override { return nullptr; }
+};
+
+void StyleSheetSeeds()
+{
+    ObStyleSheet sheet;
+    ObStyleCategoryPtr shapes(new ObStyleCategory(u"Shapes", VCCryptoID::GenerateId(), true));
+    sheet.AddCategory(shapes.get());
+    shapes->SetEdited(true);
+    ObStyleCategoryPtr round(new ObStyleCategory(u"Round", VCCryptoID::GenerateId(), true));
+    shapes->AddCategory(round.get());
+    for (int kind : {1, 2}) {
+        ObStylePtr style(new ObStyle);
+        style->SetLabel(kind == 1 ? u"Edited" : u"Used");
+        style->AddAttribute(new ObStyleAtt(kind));
+        style->GetDefinedIds().Add(kind);
+        style->SetEdited(kind == 1);
+        style->SetUsed(kind == 2);
+        (kind == 1 ? shapes : round)->AddStyle(style.get());
+    }
+    sheet.HideStyle(VCCryptoID::GenerateId());
+    sheet.HideCategory(round->GetId());
+    CDocument document;
+    Seed("style_sheet", "sheet", Archive([&](CArchive& ar) { sheet.Serialize(ar); }, &document), 0);
+    NoServices services;
+    Seed("style_sheet", "sheet.xml", Properties([&](VCClassProperty& root) { sheet.GetProperties(&root); }, &services),
+         1);
+}
+
+void GdiSeeds()
+{
+    CPtr<VorelGDI::CLtBitmap> bitmap(new VorelGDI::CLtBitmap);
+    bitmap->Create(5, 3, 32, 1, 0);
+    bitmap->GetImage().fill(QColor(200, 20, 30, 100));
+    bitmap->SetTransparent(true);
+    bitmap->SetResolution(150, 72);
+    Seed("gdi_fills", "bitmap", ArchiveObject(bitmap.get()), 0);
+    Seed("gdi_fills", "bitmap.xml", PropertiesObject(*bitmap), 3);
+
+    VorelGDI::CFillLinear linear(Pairs({{0, 0x102030}, {2000, 0x0000FF}, {10000, 0xFFFFFF}}));
+    linear.SetControlPoints(CPoint(100, -200), CPoint(30000, 4000));
+    VorelGDI::CFillSolid solid(0x336699);
+    VorelGDI::CTransparencyLinear fade(Levels({{0, 10}, {10000, 200}}));
+    const std::pair<const char*, VorelGDI::CFill*> fills[] = {{"linear", &linear}, {"solid", &solid}, {"fade", &fade}};
+    for (const auto& [name, fill] : fills) {
+        Seed("gdi_fills", name, ArchiveObject(fill), 1);
+        Seed("gdi_fills", (QByteArray(name) + ".xml").constData(), PropertiesObject(*fill), 4);
+    }
+
+    auto* stops = new Kernel::CGradientSolid();
+    stops->AddColourStop(0.3, 0x00FF00, 0.4);
+    stops->AddAlphaStop(0.0, 90);
+    VorelGDI::CGradientFillWithTransparency pairs(Pairs({{0, 0xFF0000}, {10000, 0x00FF00}}),
+                                                  Levels({{0, 255}, {6000, 20}}));
+    VorelGDI::CGradientFillWithTransparencyMixed mixed(stops, Levels({{0, 0}, {10000, 255}}), 1);
+    const std::pair<const char*, Kernel::CGradient*> gradients[] = {{"pairs", &pairs}, {"mixed", &mixed}};
+    for (const auto& [name, each] : gradients) {
+        // Named, as lambdas cannot capture a structured binding under clang 14.
+        const Kernel::CGradient* gradient = each;
+        Seed("gdi_fills", (QByteArray(name) + "-gradient").constData(),
+             Archive([&](CArchive& ar) { Kernel::CGradient::WriteInline(ar, gradient); }), 2);
+        Seed("gdi_fills", (QByteArray(name) + "-gradient.xml").constData(), PropertiesObject(*each), 5);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    Fuzz::Start();
+    g_out = QDir(QString::fromLocal8Bit(argv[1]));
+    if (!g_out.mkpath(".")) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+    TreeSeeds();
+    PropertySeeds();
+    PackageSeeds();
+    StorySeeds();
+    InstantEffectsSeeds();
+    StyleSheetSeeds();
+    GdiSeeds();
+    return g_failed ? 1 : 0;
+}

@@ -1,0 +1,79 @@
+// Bitmaps, fills and gradients of the graphics layer. The selector picks
+// the class and the form: 0 bitmap, 1 fill, 2 gradient in the archive
+// form; 3, 4, 5 the same in the property form.
+
+#include "FuzzSupport.h"
+
+#include <memory>
+
+#include "platform/common/VCClassProperty.h"
+#include "platform/gdi/CFill.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "platform/kernel/CGradient.h"
+#include "platform/kernel/IPropHandler.h"
+#include "platform/mfc/CArchive.h"
+
+namespace {
+
+const CRuntimeClass* Requested(int kind)
+{
+    switch (kind) {
+    case 0:
+        return RUNTIME_CLASS(VorelGDI::CLtBitmap);
+    case 1:
+        return RUNTIME_CLASS(VorelGDI::CFill);
+    default:
+        return RUNTIME_CLASS(Kernel::CGradient);
+    }
+}
+
+// What was read, used as the program uses it: copied, compared, stored.
+void Use(CObject* object)
+{
+    if (auto* fill = dynamic_cast<VorelGDI::CFill*>(object)) {
+        std::unique_ptr<VorelGDI::CFill> copy(fill->Clone());
+        (void)(*copy == *fill);
+    } else if (auto* gradient = dynamic_cast<Kernel::CGradient*>(object)) {
+        std::unique_ptr<Kernel::CGradient> copy(gradient->Clone());
+        (void)(*copy == *gradient);
+        Fuzz::StoreArchive([&](CArchive& ar) { Kernel::CGradient::WriteInline(ar, gradient); });
+    }
+    Fuzz::StoreArchive(object);
+    if (auto* handler = dynamic_cast<IPropHandler*>(object))
+        Fuzz::StoreProperties(*handler);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const Fuzz::Input input(data, size);
+    const int kind = input.selector % 6;
+    CObject* object = nullptr;
+    if (kind == 2) {
+        Fuzz::Accepted([&] {
+            Fuzz::ReadArchive(input.bytes, [&](CArchive& ar) { object = Kernel::CGradient::ReadInline(ar); });
+        });
+    } else if (kind < 3) {
+        Fuzz::Accepted([&] {
+            Fuzz::ReadArchive(input.bytes, [&](CArchive& ar) { object = ar.ReadObject(Requested(kind)); });
+        });
+    } else {
+        IPropHandler* handler = nullptr;
+        Fuzz::Accepted([&] {
+            Fuzz::ReadProperties(input.bytes, [&](VCClassProperty& root) {
+                if (!root.TakeObject(handler, Requested(kind - 3))) {
+                    handler = nullptr;
+                    Fuzz::NoteRefusal("no object taken");
+                }
+            });
+        });
+        object = dynamic_cast<CObject*>(handler);
+        if (handler && !object)
+            Fuzz::Release(handler);
+    }
+    if (object)
+        Use(object);
+    Fuzz::Release(object);
+    return 0;
+}

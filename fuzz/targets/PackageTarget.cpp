@@ -1,0 +1,41 @@
+// A zip package with its property forks, read as a document's package is.
+
+#include "FuzzSupport.h"
+
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/VCPropertyForkStore.h"
+#include "platform/common/VCPropertyXml.h"
+#include "platform/mfc/CMemFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Fuzz::Start();
+    CMemFile file(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    VCCompressionArchive archive;
+    const int status = archive.OpenArchive(&file);
+    if (status != VCCompressionArchive::kOk) {
+        Fuzz::NoteRefusal(VCCompressionArchive::GetErrorText(status).ToUtf8().constData());
+        return 0;
+    }
+    // Every member once, as a picture or resource reader would ask for it.
+    for (const QString& name : archive.GetMemberNames()) {
+        QByteArray bytes;
+        if (!archive.Extract(CString(name), bytes))
+            Fuzz::NoteRefusal("a member cannot be extracted");
+    }
+    VCClassPropertySession session;
+    VCPropertyForkStore store(&session);
+    if (Fuzz::Accepted([&] { XMLLoadAllForksFromArchive(store, archive); })) {
+        for (int i = 0; i < store.GetForkCount(); ++i) {
+            const VCClassProperty* fork = store.FindFork(store.GetForkName(i));
+            if (fork)
+                (void)VCPropertyXml::Write(*fork);
+        }
+    }
+    VCPropertyForkStore one(&session);
+    Fuzz::Accepted([&] { GetFromXMLInArchive(one, CString(u"document"), archive, true); });
+    archive.CloseArchive(true);
+    return 0;
+}

@@ -1,0 +1,44 @@
+// Property XML applied to what the document keeps in it: a drawable tree
+// made by class name (selector even), or the story root, read into the
+// document's own root (odd).
+
+#include "FuzzSupport.h"
+
+#include "model/DrawObject.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/kernel/IPropHandler.h"
+#include "platform/story/text/CRoot.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const Fuzz::Input input(data, size);
+    if (input.selector % 2 == 0) {
+        IPropHandler* handler = nullptr;
+        bool taken = false;
+        if (Fuzz::Accepted([&] {
+                Fuzz::ReadProperties(input.bytes,
+                                     [&](VCClassProperty& root) { taken = root.TakeObject(handler, RUNTIME_CLASS(DrawObject)); });
+            }) && taken && handler) {
+            auto* object = dynamic_cast<DrawObject*>(handler);
+            if (object) {
+                Fuzz::StoreArchive(object);
+                Fuzz::StoreProperties(*object);
+            }
+        } else if (!taken) {
+            Fuzz::NoteRefusal("no drawable taken");
+        }
+        Fuzz::Release(handler);
+    } else {
+        Story::CRoot root;
+        bool read = false;
+        if (Fuzz::Accepted([&] {
+                Fuzz::ReadProperties(input.bytes, [&](VCClassProperty& node) { read = root.SetProperties(&node); });
+            }) && read) {
+            Fuzz::StoreArchive([&](CArchive& ar) { root.Serialize(ar); });
+            Fuzz::StoreProperties([&](VCClassProperty& node) { root.GetProperties(&node); });
+        } else if (!read) {
+            Fuzz::NoteRefusal("the story root was not read");
+        }
+    }
+    return 0;
+}
