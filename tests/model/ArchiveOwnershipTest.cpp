@@ -92,7 +92,8 @@ TEST_F(ArchiveOwnershipTest, AHiddenObjectCannotListItsHolderAsAChild)
     const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(outer); });
     outer->Unlink();
     delete outer;
-    SaveRegression("drawable-archive", "hidden-object-owns-holder.bin", bytes);
+    // The tree target reads a Tree for an even selector.
+    SaveRegression("tree_archive", "hidden-object-owns-holder.bin", bytes, 0);
     EXPECT_EQ(ReadDrawObjectCause(bytes), CArchiveException::badIndex);
 }
 
@@ -120,7 +121,7 @@ TEST_F(ArchiveOwnershipTest, NestingOfNodesAndHiddenObjectsIsLimited)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ReadDrawObjectCause(c.bytes()), c.cause);
     }
-    SaveRegression("drawable-archive", "nodes-nested-past-limit.bin", NodeChain(Tree::kMaxArchiveDepth + 1));
+    SaveRegression("tree_archive", "nodes-nested-past-limit.bin", NodeChain(Tree::kMaxArchiveDepth + 1), 0);
 }
 
 // Fields that only point at objects owned elsewhere, or hold nothing
@@ -184,7 +185,6 @@ TEST_F(ArchiveOwnershipTest, ReferenceOnlyFieldsMakeNothing)
         EXPECT_EQ(ArchiveLoadCause(bytes, c.read), c.cause);
         EXPECT_EQ(CountedObject::s_created, 0);
     }
-    SaveRegression("object-archive", "border-picture-made.bin", ArchiveBytes(borderWithPicture));
 }
 
 // The spread list owns its spreads: loading frees those it replaces, and a
@@ -198,7 +198,8 @@ TEST_F(ArchiveOwnershipTest, TheSpreadListOwnsWhatItLoads)
         ar.WriteObject(&first);
         ar.WriteObject(&first);
     });
-    SaveRegression("object-archive", "spread-listed-twice.bin", twice);
+    // A spread array for an odd selector.
+    SaveRegression("tree_archive", "spread-listed-twice.bin", twice, 1);
     EXPECT_EQ(ArchiveLoadCause(twice, [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(SpreadArray)); }),
               CArchiveException::badIndex);
 

@@ -14,6 +14,7 @@
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
+#include "support/RegressionFiles.h"
 
 namespace {
 
@@ -267,18 +268,11 @@ TEST(PackageBudget, MembersTogetherOverTheExpandedCapAreRefused)
     EXPECT_EQ(bytes, fork);
 }
 
-// The fault's package at full size, for the fuzz regressions: set
-// TESSARY_WRITE_REGRESSIONS to the fuzz/regressions folder to write it.
+// The fault's package at full size, for the fuzz regressions (written when
+// TESSARY_FUZZ_REGRESSIONS names the folder).
 TEST(PackageBudget, FullSizeManyEmptyNodesPackageStaysSmall)
 {
     const QByteArray package = MakePackage({{u"document.xml"_qs, ManyEmptyNodes(4000000)}});
     EXPECT_LT(package.size(), 1024 * 1024);
-    const QByteArray folder = qgetenv("TESSARY_WRITE_REGRESSIONS");
-    if (folder.isEmpty())
-        return;
-    const QDir dir(QString::fromLocal8Bit(folder));
-    ASSERT_TRUE(dir.mkpath(u"package"_qs));
-    QFile out(dir.filePath(u"package/many-empty-nodes.zip"_qs));
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    ASSERT_EQ(out.write(package), package.size());
+    SaveRegression("package", "many-empty-nodes.zip", package);
 }

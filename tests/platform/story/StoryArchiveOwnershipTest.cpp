@@ -163,7 +163,8 @@ TEST(StoryArchiveOwnership, CraftedStoriesAreRefused)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const QByteArray bytes = ArchiveBytes(c.write);
-        SaveRegression("story-archive", c.file, bytes);
+        // The story target reads one story by class for an odd selector.
+        SaveRegression("story_archive", c.file, bytes, 1);
         EXPECT_EQ(ReadStoryCause(bytes), c.cause);
     }
 }
@@ -186,8 +187,8 @@ TEST(StoryArchiveOwnership, NotesNestOnlySoDeep)
         SCOPED_TRACE(c.depth);
         EXPECT_EQ(ReadStoryCause(NestedNotes(c.depth)), c.cause);
     }
-    SaveRegression("story-archive", "notes-nested-10000.bin", NestedNotes(10000));
-    SaveRegression("story-archive", "notes-nested-3000.bin", NestedNotes(3000));
+    SaveRegression("story_archive", "notes-nested-10000.bin", NestedNotes(10000), 1);
+    SaveRegression("story_archive", "notes-nested-3000.bin", NestedNotes(3000), 1);
 
     // The deepest accepted story stores and reads back as it was.
     Kernel::CPtr<CStory> deepest;
