@@ -141,25 +141,34 @@ RASTER_DISPATCH void BoxLanes(const Cell* in, Cell* out, int n, int r, const Cel
 // unpacking pairs of 16, 32 and 64 bits as vector shuffles do.
 inline void Transpose8(CellLanes v[8])
 {
-    typedef std::int16_t Index __attribute__((vector_size(16)));
-    const Index lo16 = {0, 8, 1, 9, 2, 10, 3, 11}, hi16 = {4, 12, 5, 13, 6, 14, 7, 15};
-    const Index lo32 = {0, 1, 8, 9, 2, 3, 10, 11}, hi32 = {4, 5, 12, 13, 6, 7, 14, 15};
-    const Index lo64 = {0, 1, 2, 3, 8, 9, 10, 11}, hi64 = {4, 5, 6, 7, 12, 13, 14, 15};
+    // __builtin_shufflevector: both g++ (12 and later) and clang take it.
+#define TESSARY_LO16(a, b) __builtin_shufflevector(a, b, 0, 8, 1, 9, 2, 10, 3, 11)
+#define TESSARY_HI16(a, b) __builtin_shufflevector(a, b, 4, 12, 5, 13, 6, 14, 7, 15)
+#define TESSARY_LO32(a, b) __builtin_shufflevector(a, b, 0, 1, 8, 9, 2, 3, 10, 11)
+#define TESSARY_HI32(a, b) __builtin_shufflevector(a, b, 4, 5, 12, 13, 6, 7, 14, 15)
+#define TESSARY_LO64(a, b) __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11)
+#define TESSARY_HI64(a, b) __builtin_shufflevector(a, b, 4, 5, 6, 7, 12, 13, 14, 15)
     CellLanes t[8], u[8];
     for (int i = 0; i < 4; ++i) {
-        t[2 * i] = __builtin_shuffle(v[2 * i], v[2 * i + 1], lo16);
-        t[2 * i + 1] = __builtin_shuffle(v[2 * i], v[2 * i + 1], hi16);
+        t[2 * i] = TESSARY_LO16(v[2 * i], v[2 * i + 1]);
+        t[2 * i + 1] = TESSARY_HI16(v[2 * i], v[2 * i + 1]);
     }
     for (int i = 0; i < 2; ++i) {
-        u[4 * i] = __builtin_shuffle(t[4 * i], t[4 * i + 2], lo32);
-        u[4 * i + 1] = __builtin_shuffle(t[4 * i], t[4 * i + 2], hi32);
-        u[4 * i + 2] = __builtin_shuffle(t[4 * i + 1], t[4 * i + 3], lo32);
-        u[4 * i + 3] = __builtin_shuffle(t[4 * i + 1], t[4 * i + 3], hi32);
+        u[4 * i] = TESSARY_LO32(t[4 * i], t[4 * i + 2]);
+        u[4 * i + 1] = TESSARY_HI32(t[4 * i], t[4 * i + 2]);
+        u[4 * i + 2] = TESSARY_LO32(t[4 * i + 1], t[4 * i + 3]);
+        u[4 * i + 3] = TESSARY_HI32(t[4 * i + 1], t[4 * i + 3]);
     }
     for (int i = 0; i < 4; ++i) {
-        v[2 * i] = __builtin_shuffle(u[i], u[i + 4], lo64);
-        v[2 * i + 1] = __builtin_shuffle(u[i], u[i + 4], hi64);
+        v[2 * i] = TESSARY_LO64(u[i], u[i + 4]);
+        v[2 * i + 1] = TESSARY_HI64(u[i], u[i + 4]);
     }
+#undef TESSARY_LO16
+#undef TESSARY_HI16
+#undef TESSARY_LO32
+#undef TESSARY_HI32
+#undef TESSARY_LO64
+#undef TESSARY_HI64
 }
 
 // The levels of kLanes rows, in fixed point, interleaved into a tile.
