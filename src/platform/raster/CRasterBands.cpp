@@ -150,15 +150,16 @@ void CRasterBands::For(int count, int minimum, const std::function<void(int, int
     const int override = g_minimum.load(std::memory_order_relaxed);
     minimum = std::max(1, override > 0 ? override : minimum);
     const int threads = ThreadLimit();
-    // Every band has at least the minimum to do, or waking a thread for it
-    // costs more than it saves; a few bands a thread, so that uneven bands
-    // still share out well.
-    const int bands = std::min(count / minimum, threads * 4);
-    if (threads <= 1 || bands <= 1) {
+    // Each thread woken has at least the minimum to do, or waking it costs
+    // more than it saves. Bands are a quarter of that, a few a thread, so
+    // that uneven bands (or a helper the system holds back) still share out.
+    const int used = std::min(threads, count / minimum);
+    if (used <= 1) {
         body(0, count);
         return;
     }
-    if (!ThePool().TryRun(bands, count, std::min(threads, bands) - 1, body))
+    const int bands = std::min({count, used * 4, static_cast<int>(std::int64_t(count) * 4 / minimum)});
+    if (!ThePool().TryRun(bands, count, used - 1, body))
         body(0, count);
 }
 
