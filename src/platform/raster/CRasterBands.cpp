@@ -64,10 +64,9 @@ public:
             m_error = nullptr;
             ++m_generation;
         }
-        // Only the helpers the split can use: waking the rest would cost
-        // the caller their trips through the mutex.
-        for (int i = 0; i < helpers; ++i)
-            m_wake.notify_one();
+        // Every helper, though fewer may join: the first to get a core take
+        // the bands, so one the system holds back delays no one.
+        m_wake.notify_all();
         RunBands(body, bands, count);
         std::unique_lock lock(m_mutex);
         m_done.wait(lock, [this] { return m_active == 0; });
@@ -150,16 +149,15 @@ void CRasterBands::For(int count, int minimum, const std::function<void(int, int
     const int override = g_minimum.load(std::memory_order_relaxed);
     minimum = std::max(1, override > 0 ? override : minimum);
     const int threads = ThreadLimit();
-    // Each thread woken has at least the minimum to do, or waking it costs
-    // more than it saves. Bands are a quarter of that, a few a thread, so
-    // that uneven bands (or a helper the system holds back) still share out.
-    const int used = std::min(threads, count / minimum);
-    if (used <= 1) {
+    // Every band has at least the minimum to do, or waking a thread for it
+    // costs more than it saves; a few bands a thread, so that uneven bands
+    // still share out well.
+    const int bands = std::min(count / minimum, threads * 4);
+    if (threads <= 1 || bands <= 1) {
         body(0, count);
         return;
     }
-    const int bands = std::min({count, used * 4, static_cast<int>(std::int64_t(count) * 4 / minimum)});
-    if (!ThePool().TryRun(bands, count, used - 1, body))
+    if (!ThePool().TryRun(bands, count, std::min(threads, bands) - 1, body))
         body(0, count);
 }
 

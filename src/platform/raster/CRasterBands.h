@@ -10,18 +10,19 @@
 class CRasterBands
 {
 public:
-    // Calls body(begin, end) over bands covering [0, count), and returns when
-    // all are done. A split wakes a thread only for each minimum items past
-    // the caller's own (so one band when count is below twice that), and
-    // cuts bands of at least a quarter of the minimum. The first exception
-    // a band throws is thrown again here.
+    // Calls body(begin, end) over bands covering [0, count), each of at least
+    // minimum items (so one band when count is below twice that), and returns
+    // when all are done. The first exception a band throws is thrown again
+    // here.
     static void For(int count, int minimum, const std::function<void(int, int)>& body);
 
-    // Pixels below which work is not worth handing to another thread:
+    // Pixels below which a band is not worth handing to another thread:
     // waking one costs some 50 us here, as long as a paint loop takes over
-    // about 65,000 pixels, and a split of one paint or blur first pays from
-    // about two such bands (bench_raster's BM_SplitPaint and BM_SplitBlur).
-    static constexpr int c_nBandPixels = 131072;
+    // about 65,000 pixels, so a split first pays from about two such bands
+    // (bench_raster's BM_SplitPaint and BM_SplitBlur). Smaller bands would
+    // share out better under load, but the blur's column bands must stay
+    // wide.
+    static constexpr int c_nBandPixels = 65536;
     // The fewest rows of the given width that make a band.
     static int RowsPerBand(int width) { return c_nBandPixels / (width > 0 ? width : 1) + 1; }
 

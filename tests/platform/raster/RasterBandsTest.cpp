@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <set>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -28,23 +26,16 @@ public:
     ~ThreadLimit() { CRasterBands::SetThreadLimit(0); }
 };
 
-struct Split
-{
-    std::vector<std::pair<int, int>> bands; // in order
-    std::set<std::thread::id> threads;
-};
-
-Split SplitOf(int count, int minimum)
+std::vector<std::pair<int, int>> BandsOf(int count, int minimum)
 {
     std::mutex mutex;
-    Split split;
+    std::vector<std::pair<int, int>> bands;
     CRasterBands::For(count, minimum, [&](int begin, int end) {
         std::lock_guard lock(mutex);
-        split.bands.emplace_back(begin, end);
-        split.threads.insert(std::this_thread::get_id());
+        bands.emplace_back(begin, end);
     });
-    std::sort(split.bands.begin(), split.bands.end());
-    return split;
+    std::sort(bands.begin(), bands.end());
+    return bands;
 }
 
 bool SameMask(const CAlphaMask& a, const CAlphaMask& b)
@@ -59,7 +50,7 @@ bool SameMask(const CAlphaMask& a, const CAlphaMask& b)
 
 } // namespace
 
-TEST(RasterBands, WakesAThreadOnlyForEachMinimum)
+TEST(RasterBands, SplitsOnlyWhenEveryBandHasTheMinimum)
 {
     const ThreadLimit limit(8);
     const int threads = CRasterBands::ThreadLimit();
@@ -67,26 +58,19 @@ TEST(RasterBands, WakesAThreadOnlyForEachMinimum)
     {
         int count, minimum;
     };
-    // Just below and at two threads' worth, an uneven count, more work than
-    // the pool's threads, a minimum larger than the count, and minimums too
-    // small to quarter.
-    const Case cases[] = {{199, 100}, {200, 100}, {201, 100}, {599, 100}, {100000, 7},
-                          {1, 1},     {5, 64},    {9, 3},     {40, 1}};
+    // Just below and at two bands' worth, an uneven count, more bands than
+    // the pool takes, and a minimum larger than the count.
+    const Case cases[] = {{199, 100}, {200, 100}, {201, 100}, {599, 100}, {1000, 7}, {1, 1}, {5, 64}};
     for (const Case& c : cases) {
-        const Split split = SplitOf(c.count, c.minimum);
-        const int used = std::clamp(std::min(threads, c.count / c.minimum), 1, threads);
-        EXPECT_LE(int(split.threads.size()), used) << c.count << " by " << c.minimum;
-        if (used == 1) {
-            ASSERT_EQ(split.bands.size(), 1u) << c.count << " by " << c.minimum;
-        } else {
-            EXPECT_GT(split.bands.size(), 1u) << c.count << " by " << c.minimum;
-            EXPECT_LE(int(split.bands.size()), 4 * used) << c.count << " by " << c.minimum;
-        }
+        const auto bands = BandsOf(c.count, c.minimum);
+        const int expected = threads <= 1 ? 1 : std::clamp(c.count / c.minimum, 1, threads * 4);
+        ASSERT_EQ(int(bands.size()), expected) << c.count << " by " << c.minimum;
         int next = 0;
-        for (const auto& [begin, end] : split.bands) {
+        for (const auto& [begin, end] : bands) {
             EXPECT_EQ(begin, next) << c.count << " by " << c.minimum;
-            EXPECT_GE(end - begin, std::max(1, std::min(c.count, c.minimum / 4)))
-                << c.count << " by " << c.minimum;
+            if (expected > 1) {
+                EXPECT_GE(end - begin, c.minimum) << c.count << " by " << c.minimum;
+            }
             next = end;
         }
         EXPECT_EQ(next, c.count);
