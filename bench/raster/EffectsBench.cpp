@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/raster/CAlphaBlur.h"
+#include "platform/raster/CAlphaMask.h"
+#include "platform/raster/CEffectBlend.h"
 #include "platform/raster/CBevelEffect.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/COuterGlowEffect.h"
@@ -93,6 +95,55 @@ BENCHMARK(BM_BuildShadowGlowBevelThreads)
     ->Args({1000, 8})
     ->Args({1000, 12})
     ->Unit(benchmark::kMillisecond);
+
+// Where a split starts to pay: one paint through a mask and one blur of an
+// n x n map, on one thread and on the default pool (range(1) threads, 0 the
+// default). The size at which both times meet is the break-even that
+// CRasterBands::c_nBandPixels follows.
+void BM_SplitPaint(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    CRasterBands::SetThreadLimit(int(state.range(1)));
+    CAlphaMask mask(QRect(0, 0, n, n), 0);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            mask.Row(y)[x] = static_cast<uint8_t>((x * 7 + y * 3) & 0xFF);
+    QImage image(n, n, QImage::Format_ARGB32_Premultiplied);
+    image.fill(qRgba(20, 40, 60, 128));
+    for (auto _ : state) {
+        CEffectBlend::PaintMask(image, QPoint(0, 0), mask, 0x204080, 200, CEffectBlend::Normal, false);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    CRasterBands::SetThreadLimit(0);
+    state.SetItemsProcessed(state.iterations() * n * n);
+}
+
+void BM_SplitBlur(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    CRasterBands::SetThreadLimit(int(state.range(1)));
+    CAlphaMask mask(QRect(0, 0, n, n), 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int y = 0; y < n; ++y)
+            std::memset(mask.Row(y), y < n / 2 ? 255 : 0, std::size_t(n));
+        state.ResumeTiming();
+        CAlphaBlur::Blur(mask, 8);
+        benchmark::DoNotOptimize(mask.Row(0));
+    }
+    CRasterBands::SetThreadLimit(0);
+    state.SetItemsProcessed(state.iterations() * n * n);
+}
+
+void SplitSizes(benchmark::internal::Benchmark* b)
+{
+    for (int n : {128, 192, 256, 320, 384, 512, 768})
+        for (int threads : {1, 0})
+            b->Args({n, threads});
+    b->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_SplitPaint)->Apply(SplitSizes);
+BENCHMARK(BM_SplitBlur)->Apply(SplitSizes);
 
 // The memory traffic a build cannot avoid, in the same run: every buffer
 // the build above writes, at its size (the target and the canvas over the

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -45,7 +46,7 @@ public:
     }
 
     // False when another split holds the pool.
-    bool TryRun(int bands, int bandSize, int count, int helpers, const std::function<void(int, int)>& body)
+    bool TryRun(int bands, int count, int helpers, const std::function<void(int, int)>& body)
     {
         std::unique_lock busy(m_busy, std::try_to_lock);
         if (!busy.owns_lock())
@@ -56,7 +57,6 @@ public:
                 m_threads.emplace_back([this] { Work(); });
             m_body = &body;
             m_bands = bands;
-            m_bandSize = bandSize;
             m_count = count;
             m_helpers = helpers;
             m_joined = 0;
@@ -64,8 +64,10 @@ public:
             m_error = nullptr;
             ++m_generation;
         }
+        // Every helper, though fewer may join: the first to get a core take
+        // the bands, so one the system holds back delays no one.
         m_wake.notify_all();
-        RunBands(body, bands, bandSize, count);
+        RunBands(body, bands, count);
         std::unique_lock lock(m_mutex);
         m_done.wait(lock, [this] { return m_active == 0; });
         m_body = nullptr;
@@ -75,12 +77,14 @@ public:
     }
 
 private:
-    void RunBands(const std::function<void(int, int)>& body, int bands, int bandSize, int count)
+    // Band b covers [b * count / bands, (b + 1) * count / bands): the sizes
+    // differ by one item at most, so none falls below the caller's minimum.
+    void RunBands(const std::function<void(int, int)>& body, int bands, int count)
     {
         for (int band = m_next.fetch_add(1); band < bands; band = m_next.fetch_add(1)) {
-            const int begin = band * bandSize;
+            const auto edge = [&](int b) { return static_cast<int>(std::int64_t(b) * count / bands); };
             try {
-                body(begin, std::min(count, begin + bandSize));
+                body(edge(band), edge(band + 1));
             } catch (...) {
                 std::lock_guard lock(m_mutex);
                 if (!m_error)
@@ -104,9 +108,9 @@ private:
             ++m_joined;
             ++m_active;
             const auto* body = m_body;
-            const int bands = m_bands, bandSize = m_bandSize, count = m_count;
+            const int bands = m_bands, count = m_count;
             lock.unlock();
-            RunBands(*body, bands, bandSize, count);
+            RunBands(*body, bands, count);
             lock.lock();
             if (--m_active == 0)
                 m_done.notify_all();
@@ -120,7 +124,6 @@ private:
     std::vector<std::thread> m_threads;
     const std::function<void(int, int)>* m_body = nullptr;
     int m_bands = 0;
-    int m_bandSize = 0;
     int m_count = 0;
     int m_helpers = 0;
     int m_joined = 0;
@@ -146,15 +149,15 @@ void CRasterBands::For(int count, int minimum, const std::function<void(int, int
     const int override = g_minimum.load(std::memory_order_relaxed);
     minimum = std::max(1, override > 0 ? override : minimum);
     const int threads = ThreadLimit();
-    // A few bands a thread, so that uneven bands still share out well.
-    const int bands = std::min((count + minimum - 1) / minimum, threads * 4);
+    // Every band has at least the minimum to do, or waking a thread for it
+    // costs more than it saves; a few bands a thread, so that uneven bands
+    // still share out well.
+    const int bands = std::min(count / minimum, threads * 4);
     if (threads <= 1 || bands <= 1) {
         body(0, count);
         return;
     }
-    const int bandSize = (count + bands - 1) / bands;
-    const int used = (count + bandSize - 1) / bandSize;
-    if (!ThePool().TryRun(used, bandSize, count, std::min(threads, used) - 1, body))
+    if (!ThePool().TryRun(bands, count, std::min(threads, bands) - 1, body))
         body(0, count);
 }
 

@@ -11,11 +11,17 @@ class CRasterBands
 {
 public:
     // Calls body(begin, end) over bands covering [0, count), each of at least
-    // minimum items (but for the last), and returns when all are done. The
-    // first exception a band throws is thrown again here.
+    // minimum items (so one band when count is below twice that), and returns
+    // when all are done. The first exception a band throws is thrown again
+    // here.
     static void For(int count, int minimum, const std::function<void(int, int)>& body);
 
-    // Pixels below which a band is not worth handing to another thread.
+    // Pixels below which a band is not worth handing to another thread:
+    // waking one costs some 50 us here, as long as a paint loop takes over
+    // about 65,000 pixels, so a split first pays from about two such bands
+    // (bench_raster's BM_SplitPaint and BM_SplitBlur). Smaller bands would
+    // share out better under load, but the blur's column bands must stay
+    // wide.
     static constexpr int c_nBandPixels = 65536;
     // The fewest rows of the given width that make a band.
     static int RowsPerBand(int width) { return c_nBandPixels / (width > 0 ? width : 1) + 1; }
