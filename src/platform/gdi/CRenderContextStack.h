@@ -245,14 +245,19 @@ private:
     // PaintPath for a path or a rectangle (see the source).
     template <class Shape>
     void PaintShape(const Shape& shape, const QTransform& t, const Paint* brush, const Paint* pen);
-    void Composite(const QRectF& deviceBounds, QColor colour, bool gamma,
-                   const std::function<void(QPainter&)>& draw);
+    // Runs the drawing on the target's painter, or through CompositeLayer
+    // when the clip has a mask or the intensity gamma applies. A template,
+    // so the common direct drawing is called without a std::function.
+    template <class Draw>
+    void Composite(const QRectF& deviceBounds, QColor colour, bool gamma, const Draw& draw);
+    void CompositeLayer(const QRectF& visible, QColor colour, bool applyGamma,
+                        const std::function<void(QPainter&)>& draw);
     void SetUpPainter(QPainter& painter, const QPointF& offset) const;
     // The painter kept on the target, begun if need be, with the render
     // hints, clip and device transform of the current state.
     QPainter& GetTargetPainter(const QTransform& device);
-    // The pen with its stroke made, once, when it is pushed.
-    static Paint PenPaintOf(Paint pen);
+    // Makes the pen's stroke, once, when it is pushed.
+    static void MakeStroke(Paint& pen);
     FontMetrics GetFontMetrics() const;
 
     QImage* m_pTarget = nullptr;
