@@ -168,6 +168,16 @@ void CRenderContextStack::AttachTarget(QImage* target)
     m_pTarget = target;
     // The bottom clip level is the whole device.
     m_clipStack.front().bounds = GetDeviceRect();
+    m_bVisibleClipValid = false;
+}
+
+const QRectF& CRenderContextStack::GetVisibleClipBounds() const
+{
+    if (!m_bVisibleClipValid) {
+        m_visibleClip = m_clipStack.back().bounds & GetDeviceRect();
+        m_bVisibleClipValid = true;
+    }
+    return m_visibleClip;
 }
 
 CSize CRenderContextStack::GetDeviceSize() const
@@ -308,8 +318,7 @@ void CRenderContextStack::MakeStroke(Paint& pen)
 {
     if (pen.none)
         return;
-    QPen& qpen = pen.qpen;
-    qpen = QPen(pen.colour);
+    QPen& qpen = pen.qpen.emplace(pen.colour);
     if (pen.gradient)
         qpen.setBrush(*pen.gradient);
     qpen.setStyle(pen.style);
@@ -434,6 +443,7 @@ void CRenderContextStack::PushClipPath(const QPainterPath& logical, int feather)
         state.paths.push_back(device);
         state.serial = ++m_nLastClipSerial;
         m_clipStack.push_back(std::move(state));
+        m_bVisibleClipValid = false;
         return;
     }
     // Coverage on an image padded by the radius, so the blur sees the area
@@ -464,6 +474,7 @@ void CRenderContextStack::PushClipPath(const QPainterPath& logical, int feather)
     state.mask = std::move(mask);
     state.bounds &= device.boundingRect().adjusted(-radius, -radius, radius, radius);
     m_clipStack.push_back(std::move(state));
+    m_bVisibleClipValid = false;
 }
 
 void CRenderContextStack::PopClipArea()
@@ -471,6 +482,7 @@ void CRenderContextStack::PopClipArea()
     if (m_clipStack.size() < 2)
         ThrowUnbalanced(u"clip area");
     m_clipStack.pop_back();
+    m_bVisibleClipValid = false;
 }
 
 bool CRenderContextStack::RectVisible(const RECT& rect) const
@@ -481,7 +493,7 @@ bool CRenderContextStack::RectVisible(const RECT& rect) const
     r.NormalizeRect();
     const QRectF device = GetQDeviceTransform().mapRect(QRectF(r.left, r.top, r.Width(), r.Height()));
     const ClipState& clip = m_clipStack.back();
-    if (!device.intersects(clip.bounds & GetDeviceRect()))
+    if (!device.intersects(GetVisibleClipBounds()))
         return false;
     for (const QPainterPath& path : clip.paths)
         if (!path.intersects(device))
@@ -491,7 +503,7 @@ bool CRenderContextStack::RectVisible(const RECT& rect) const
 
 CRect CRenderContextStack::GetDeviceClipBox() const
 {
-    const QRectF box = m_clipStack.back().bounds & GetDeviceRect();
+    const QRectF box = GetVisibleClipBounds();
     if (box.isEmpty())
         return CRect();
     const QRect aligned = box.toAlignedRect();
@@ -554,7 +566,7 @@ void CRenderContextStack::Composite(const QRectF& deviceBounds, QColor colour, b
     if (!m_pTarget)
         return;
     const ClipState& clip = m_clipStack.back();
-    const QRectF visible = deviceBounds & clip.bounds & GetDeviceRect();
+    const QRectF visible = deviceBounds & GetVisibleClipBounds();
     if (visible.isEmpty())
         return;
     const bool applyGamma = gamma && GetIntensityGamma() != 0.0 && GetDrawQuality() > 0;
@@ -745,7 +757,7 @@ void CRenderContextStack::PaintShape(const Shape& shape, const QTransform& t, co
             });
     }
     if (pen && !pen->none) {
-        const QPen& qpen = pen->qpen;
+        const QPen& qpen = *pen->qpen;
         const double scale = StrokeScale(t);
         const double device = pen->cosmetic ? std::max(1.0, pen->width) : pen->width * scale;
         // Miters reach at most the miter limit (2) times the half width.

@@ -207,8 +207,9 @@ private:
         double width = 0;
         bool cosmetic = false;
         Qt::PenStyle style = Qt::SolidLine;
-        // For pens, the stroke made once when pushed.
-        QPen qpen;
+        // For pens that draw, the stroke made once when pushed (optional:
+        // brushes and empty pens then cost no pen to make, copy and free).
+        std::optional<QPen> qpen;
     };
     // The surface pen pushed last, kept prepared for the next push of the
     // same pen (frame guides push one dashed pen for every frame).
@@ -237,6 +238,9 @@ private:
 
     const QTransform& GetQDeviceTransform() const;
     QRectF GetDeviceRect() const;
+    // The current clip's bounds within the device, made when first asked
+    // for after the clip or the target changes.
+    const QRectF& GetVisibleClipBounds() const;
     static void ThrowUnbalanced(const char16_t* what);
     // Paints the logical path with one brush colour or one pen through the
     // clip stack. With a mask or an intensity gamma the path is painted into
@@ -273,6 +277,8 @@ private:
     // after the transforms change.
     mutable QTransform m_device;
     mutable bool m_bDeviceValid = false;
+    mutable QRectF m_visibleClip;
+    mutable bool m_bVisibleClipValid = false;
     SurfacePenCache m_surfacePen;
 
     // A cache of drawing state, so EndPainting may clear it from const
