@@ -530,10 +530,12 @@ QPainter& CRenderContextStack::GetTargetPainter(const QTransform& device)
         m_pPainter = std::make_unique<QPainter>(m_pTarget);
         m_painterTransform = QTransform();
         m_nPainterClip = 0;
+        m_nPainterHints = m_pPainter->renderHints().toInt();
     }
     QPainter& painter = *m_pPainter;
     const bool quality = GetDrawQuality() > 0;
-    const QPainter::RenderHints current = painter.renderHints();
+    // Only this function changes the kept painter's hints.
+    const auto current = QPainter::RenderHints::fromInt(m_nPainterHints);
     QPainter::RenderHints hints = current;
     hints.setFlag(QPainter::Antialiasing, quality);
     hints.setFlag(QPainter::TextAntialiasing, quality);
@@ -541,6 +543,7 @@ QPainter& CRenderContextStack::GetTargetPainter(const QTransform& device)
     if (hints != current) {
         painter.setRenderHints(current & ~hints, false);
         painter.setRenderHints(hints & ~current, true);
+        m_nPainterHints = hints.toInt();
     }
     const ClipState& clip = m_clipStack.back();
     if (clip.serial != m_nPainterClip) {

@@ -285,6 +285,8 @@ private:
     // members.
     mutable std::unique_ptr<QPainter> m_pPainter;
     mutable QTransform m_painterTransform;
+    // The kept painter's render hints (QPainter::RenderHints as bits).
+    mutable int m_nPainterHints = 0;
     mutable unsigned m_nPainterClip = 0;
 };
 
