@@ -392,11 +392,14 @@ void DrawObject::RenderEditorMarker(VorelGDI::CRenderContextStack& context)
 
 void DrawObject::RenderFrameGuide(VorelGDI::CRenderContextStack& context)
 {
+    // Only frames on screen need the setting, so other objects skip the lookup.
+    if (!IsFrameObject() || context.GetDrawMode() != VorelGDI::CRenderContext::DrawModeScreen)
+        return;
+    static const CString framesVisibleName(u"Frames Visible");
     bool framesVisible = true;
     if (VCAttributesMgr* attributes = ModelServices::GetAppAttributes())
-        attributes->Get(CString(u"Frames Visible"), framesVisible);
-    if (!framesVisible || !IsFrameObject() ||
-        context.GetDrawMode() != VorelGDI::CRenderContext::DrawModeScreen)
+        attributes->Get(framesVisibleName, framesVisible);
+    if (!framesVisible)
         return;
     context.PushPen(VorelGDI::CSurfacePen(VorelGDI::CSurfacePen::Dash, 1, kFrameGuideColour));
     context.PushBrush(VorelGDI::CSurfaceBrush());

@@ -168,6 +168,16 @@ void CRenderContextStack::AttachTarget(QImage* target)
     m_pTarget = target;
     // The bottom clip level is the whole device.
     m_clipStack.front().bounds = GetDeviceRect();
+    m_bVisibleClipValid = false;
+}
+
+const QRectF& CRenderContextStack::GetVisibleClipBounds() const
+{
+    if (!m_bVisibleClipValid) {
+        m_visibleClip = m_clipStack.back().bounds & GetDeviceRect();
+        m_bVisibleClipValid = true;
+    }
+    return m_visibleClip;
 }
 
 CSize CRenderContextStack::GetDeviceSize() const
@@ -289,26 +299,26 @@ CRect CRenderContextStack::DPtoLP(const RECT& rect) const
 
 void CRenderContextStack::PushPen(const CFill& fill, const CFill& transparency, const CLineStyle& style)
 {
-    Paint pen;
     FillPaint paint = PaintOf(fill, transparency);
+    LinePaint line;
+    style.GetLinePaint(line);
+    Paint pen;
     pen.colour = paint.colour;
     pen.gradient = std::move(paint.gradient);
     pen.mask = std::move(paint.mask);
-    LinePaint line;
-    style.GetLinePaint(line);
     pen.none = !paint.colour.isValid() || line.none;
     pen.width = line.width;
     pen.cosmetic = line.cosmetic;
     pen.style = line.style;
-    m_penStack.push_back(PenPaintOf(std::move(pen)));
+    MakeStroke(pen);
+    m_penStack.push_back(std::move(pen));
 }
 
-CRenderContextStack::Paint CRenderContextStack::PenPaintOf(Paint pen)
+void CRenderContextStack::MakeStroke(Paint& pen)
 {
     if (pen.none)
-        return pen;
-    QPen& qpen = pen.qpen;
-    qpen = QPen(pen.colour);
+        return;
+    QPen& qpen = pen.qpen.emplace(pen.colour);
     if (pen.gradient)
         qpen.setBrush(*pen.gradient);
     qpen.setStyle(pen.style);
@@ -316,7 +326,6 @@ CRenderContextStack::Paint CRenderContextStack::PenPaintOf(Paint pen)
     qpen.setWidthF(pen.width);
     qpen.setCapStyle(Qt::FlatCap);
     qpen.setJoinStyle(Qt::MiterJoin);
-    return pen;
 }
 
 void CRenderContextStack::PushPen(const CSurfacePen& surfacePen)
@@ -332,7 +341,8 @@ void CRenderContextStack::PushPen(const CSurfacePen& surfacePen)
         pen.width = surfacePen.GetWidth();
         pen.cosmetic = true;
         pen.style = styles[surfacePen.GetStyle()];
-        cache.paint = PenPaintOf(std::move(pen));
+        MakeStroke(pen);
+        cache.paint = std::move(pen);
         cache.style = surfacePen.GetStyle();
         cache.width = surfacePen.GetWidth();
         cache.colour = surfacePen.GetColour();
@@ -433,6 +443,7 @@ void CRenderContextStack::PushClipPath(const QPainterPath& logical, int feather)
         state.paths.push_back(device);
         state.serial = ++m_nLastClipSerial;
         m_clipStack.push_back(std::move(state));
+        m_bVisibleClipValid = false;
         return;
     }
     // Coverage on an image padded by the radius, so the blur sees the area
@@ -463,6 +474,7 @@ void CRenderContextStack::PushClipPath(const QPainterPath& logical, int feather)
     state.mask = std::move(mask);
     state.bounds &= device.boundingRect().adjusted(-radius, -radius, radius, radius);
     m_clipStack.push_back(std::move(state));
+    m_bVisibleClipValid = false;
 }
 
 void CRenderContextStack::PopClipArea()
@@ -470,6 +482,7 @@ void CRenderContextStack::PopClipArea()
     if (m_clipStack.size() < 2)
         ThrowUnbalanced(u"clip area");
     m_clipStack.pop_back();
+    m_bVisibleClipValid = false;
 }
 
 bool CRenderContextStack::RectVisible(const RECT& rect) const
@@ -480,7 +493,7 @@ bool CRenderContextStack::RectVisible(const RECT& rect) const
     r.NormalizeRect();
     const QRectF device = GetQDeviceTransform().mapRect(QRectF(r.left, r.top, r.Width(), r.Height()));
     const ClipState& clip = m_clipStack.back();
-    if (!device.intersects(clip.bounds & GetDeviceRect()))
+    if (!device.intersects(GetVisibleClipBounds()))
         return false;
     for (const QPainterPath& path : clip.paths)
         if (!path.intersects(device))
@@ -490,7 +503,7 @@ bool CRenderContextStack::RectVisible(const RECT& rect) const
 
 CRect CRenderContextStack::GetDeviceClipBox() const
 {
-    const QRectF box = m_clipStack.back().bounds & GetDeviceRect();
+    const QRectF box = GetVisibleClipBounds();
     if (box.isEmpty())
         return CRect();
     const QRect aligned = box.toAlignedRect();
@@ -517,10 +530,12 @@ QPainter& CRenderContextStack::GetTargetPainter(const QTransform& device)
         m_pPainter = std::make_unique<QPainter>(m_pTarget);
         m_painterTransform = QTransform();
         m_nPainterClip = 0;
+        m_nPainterHints = m_pPainter->renderHints().toInt();
     }
     QPainter& painter = *m_pPainter;
     const bool quality = GetDrawQuality() > 0;
-    const QPainter::RenderHints current = painter.renderHints();
+    // Only this function changes the kept painter's hints.
+    const auto current = QPainter::RenderHints::fromInt(m_nPainterHints);
     QPainter::RenderHints hints = current;
     hints.setFlag(QPainter::Antialiasing, quality);
     hints.setFlag(QPainter::TextAntialiasing, quality);
@@ -528,6 +543,7 @@ QPainter& CRenderContextStack::GetTargetPainter(const QTransform& device)
     if (hints != current) {
         painter.setRenderHints(current & ~hints, false);
         painter.setRenderHints(hints & ~current, true);
+        m_nPainterHints = hints.toInt();
     }
     const ClipState& clip = m_clipStack.back();
     if (clip.serial != m_nPainterClip) {
@@ -547,21 +563,28 @@ QPainter& CRenderContextStack::GetTargetPainter(const QTransform& device)
     return painter;
 }
 
-void CRenderContextStack::Composite(const QRectF& deviceBounds, QColor colour, bool gamma,
-                                    const std::function<void(QPainter&)>& draw)
+template <class Draw>
+void CRenderContextStack::Composite(const QRectF& deviceBounds, QColor colour, bool gamma, const Draw& draw)
 {
     if (!m_pTarget)
         return;
     const ClipState& clip = m_clipStack.back();
-    const QRectF visible = deviceBounds & clip.bounds & GetDeviceRect();
+    const QRectF visible = deviceBounds & GetVisibleClipBounds();
     if (visible.isEmpty())
         return;
-    const double g = GetIntensityGamma();
-    const bool applyGamma = gamma && g != 0.0 && GetDrawQuality() > 0;
+    const bool applyGamma = gamma && GetIntensityGamma() != 0.0 && GetDrawQuality() > 0;
     if (!clip.mask && !applyGamma) {
         draw(GetTargetPainter(GetQDeviceTransform()));
         return;
     }
+    CompositeLayer(visible, colour, applyGamma, draw);
+}
+
+void CRenderContextStack::CompositeLayer(const QRectF& visible, QColor colour, bool applyGamma,
+                                         const std::function<void(QPainter&)>& draw)
+{
+    const ClipState& clip = m_clipStack.back();
+    const double g = GetIntensityGamma();
     const QRect area = visible.toAlignedRect() & m_pTarget->rect();
     if (area.isEmpty())
         return;
@@ -650,6 +673,16 @@ void DrawMasked(QPainter& painter, const QPainterPath& area, const QBrush& mask,
 
 namespace {
 
+// The most the transform stretches a line's width: the longer of the
+// mapped unit axes. Without turn or shear these are the diagonal entries,
+// which is what hypot gives for them too.
+double StrokeScale(const QTransform& t)
+{
+    if (t.m12() == 0 && t.m21() == 0)
+        return std::max(std::abs(t.m11()), std::abs(t.m22()));
+    return std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+}
+
 // A path as the painter draws it.
 struct PathShape
 {
@@ -679,6 +712,20 @@ struct RectShape
     void Draw(QPainter& painter) const { painter.drawRect(rect); }
 };
 
+// A rectangle under a turn or shear, drawn in the path form; its device
+// bounds come from its mapped corners, without mapping the whole path.
+struct TurnedRectShape
+{
+    QRectF rect;
+    QPainterPath path;
+
+    explicit TurnedRectShape(const QRectF& r) : rect(r) { path.addRect(r); }
+    QRectF DeviceBounds(const QTransform& t) const { return t.mapRect(rect); }
+    QRectF LogicalBounds() const { return path.boundingRect(); }
+    const QPainterPath& Area() const { return path; }
+    void Draw(QPainter& painter) const { painter.drawPath(path); }
+};
+
 } // namespace
 
 void CRenderContextStack::PaintPath(const QPainterPath& path, const Paint* brush, const Paint* pen)
@@ -693,8 +740,8 @@ void CRenderContextStack::PaintShape(const Shape& shape, const QTransform& t, co
     if (!m_pTarget || !t.isInvertible())
         return;
     const QRectF bounds = shape.DeviceBounds(t);
-    // The drawing closures capture little, so that std::function keeps
-    // them without allocating; only masked paint takes the bigger one.
+    // The closures reach std::function only on the layer path of
+    // Composite, which allocates its layer anyway.
     if (brush && !brush->none) {
         const auto fill = [brush, &shape](QPainter& p) {
             p.setPen(Qt::NoPen);
@@ -713,8 +760,8 @@ void CRenderContextStack::PaintShape(const Shape& shape, const QTransform& t, co
             });
     }
     if (pen && !pen->none) {
-        const QPen& qpen = pen->qpen;
-        const double scale = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+        const QPen& qpen = *pen->qpen;
+        const double scale = StrokeScale(t);
         const double device = pen->cosmetic ? std::max(1.0, pen->width) : pen->width * scale;
         // Miters reach at most the miter limit (2) times the half width.
         const double grow = device * qpen.miterLimit() + 1;
@@ -751,9 +798,7 @@ void CRenderContextStack::Rectangle(const RECT& rect)
         PaintShape(RectShape{box}, t, &m_brushStack.back(), &m_penStack.back());
         return;
     }
-    QPainterPath path;
-    path.addRect(box);
-    PaintShape(PathShape{path}, t, &m_brushStack.back(), &m_penStack.back());
+    PaintShape(TurnedRectShape(box), t, &m_brushStack.back(), &m_penStack.back());
 }
 
 void CRenderContextStack::Polyline(const POINT* points, int count)

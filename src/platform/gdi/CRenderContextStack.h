@@ -207,8 +207,9 @@ private:
         double width = 0;
         bool cosmetic = false;
         Qt::PenStyle style = Qt::SolidLine;
-        // For pens, the stroke made once when pushed.
-        QPen qpen;
+        // For pens that draw, the stroke made once when pushed (optional:
+        // brushes and empty pens then cost no pen to make, copy and free).
+        std::optional<QPen> qpen;
     };
     // The surface pen pushed last, kept prepared for the next push of the
     // same pen (frame guides push one dashed pen for every frame).
@@ -237,6 +238,9 @@ private:
 
     const QTransform& GetQDeviceTransform() const;
     QRectF GetDeviceRect() const;
+    // The current clip's bounds within the device, made when first asked
+    // for after the clip or the target changes.
+    const QRectF& GetVisibleClipBounds() const;
     static void ThrowUnbalanced(const char16_t* what);
     // Paints the logical path with one brush colour or one pen through the
     // clip stack. With a mask or an intensity gamma the path is painted into
@@ -245,14 +249,19 @@ private:
     // PaintPath for a path or a rectangle (see the source).
     template <class Shape>
     void PaintShape(const Shape& shape, const QTransform& t, const Paint* brush, const Paint* pen);
-    void Composite(const QRectF& deviceBounds, QColor colour, bool gamma,
-                   const std::function<void(QPainter&)>& draw);
+    // Runs the drawing on the target's painter, or through CompositeLayer
+    // when the clip has a mask or the intensity gamma applies. A template,
+    // so the common direct drawing is called without a std::function.
+    template <class Draw>
+    void Composite(const QRectF& deviceBounds, QColor colour, bool gamma, const Draw& draw);
+    void CompositeLayer(const QRectF& visible, QColor colour, bool applyGamma,
+                        const std::function<void(QPainter&)>& draw);
     void SetUpPainter(QPainter& painter, const QPointF& offset) const;
     // The painter kept on the target, begun if need be, with the render
     // hints, clip and device transform of the current state.
     QPainter& GetTargetPainter(const QTransform& device);
-    // The pen with its stroke made, once, when it is pushed.
-    static Paint PenPaintOf(Paint pen);
+    // Makes the pen's stroke, once, when it is pushed.
+    static void MakeStroke(Paint& pen);
     FontMetrics GetFontMetrics() const;
 
     QImage* m_pTarget = nullptr;
@@ -268,12 +277,16 @@ private:
     // after the transforms change.
     mutable QTransform m_device;
     mutable bool m_bDeviceValid = false;
+    mutable QRectF m_visibleClip;
+    mutable bool m_bVisibleClipValid = false;
     SurfacePenCache m_surfacePen;
 
     // A cache of drawing state, so EndPainting may clear it from const
     // members.
     mutable std::unique_ptr<QPainter> m_pPainter;
     mutable QTransform m_painterTransform;
+    // The kept painter's render hints (QPainter::RenderHints as bits).
+    mutable int m_nPainterHints = 0;
     mutable unsigned m_nPainterClip = 0;
 };
 
