@@ -79,6 +79,7 @@ void ReadArchive(const QByteArray& bytes, const std::function<void(CArchive&)>& 
 void ReadProperties(const QByteArray& xml, const std::function<void(VCClassProperty&)>& read, IDocument* document)
 {
     VCClassPropertySession session(document, false, false);
+    session.SetMaxItems(kMaxItems);
     VCPropertyXml::Read(xml, *session.GetRoot());
     read(*session.GetRoot());
 }

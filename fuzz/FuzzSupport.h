@@ -4,6 +4,7 @@
 // of one input, and storing what was read in both forms.
 
 #include <QByteArray>
+#include <QtGlobal>
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,14 @@ void NoteRefusal(const char* reason);
 // The reason of the first refusal since the last call (empty for none),
 // and forgets it: the replay of the seeds checks that each was accepted.
 std::string TakeRefusal();
+
+// The caps a fuzz input gets: far above every seed, far below the
+// program's own (VCClassPropertySession::kDefaultMaxItems, 2 GiB expanded).
+// Under the fuzzer's instrumentation a refusal at the program's caps takes
+// tens of seconds, which the fuzzer counts as a timeout and which spends its
+// time on one path; the unit tests check the program's caps at full size.
+constexpr qint64 kMaxItems = 200000;
+constexpr qint64 kMaxExpandedBytes = 64 * 1024 * 1024;
 
 // The bytes read through a loading archive.
 void ReadArchive(const QByteArray& bytes, const std::function<void(CArchive&)>& read,

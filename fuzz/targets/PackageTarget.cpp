@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CMemFile file(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     VCCompressionArchive archive;
     const int status = archive.OpenArchive(&file);
+    archive.SetMaxExpandedSize(Fuzz::kMaxExpandedBytes);
     if (status != VCCompressionArchive::kOk) {
         Fuzz::NoteRefusal(VCCompressionArchive::GetErrorText(status).ToUtf8().constData());
         return 0;
@@ -26,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Fuzz::NoteRefusal("a member cannot be extracted");
     }
     VCClassPropertySession session;
+    session.SetMaxItems(Fuzz::kMaxItems);
     VCPropertyForkStore store(&session);
     if (Fuzz::Accepted([&] { XMLLoadAllForksFromArchive(store, archive); })) {
         for (int i = 0; i < store.GetForkCount(); ++i) {

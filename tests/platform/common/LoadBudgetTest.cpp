@@ -268,11 +268,23 @@ TEST(PackageBudget, MembersTogetherOverTheExpandedCapAreRefused)
     EXPECT_EQ(bytes, fork);
 }
 
-// The fault's package at full size, for the fuzz regressions (written when
-// TESSARY_FUZZ_REGRESSIONS names the folder).
-TEST(PackageBudget, FullSizeManyEmptyNodesPackageStaysSmall)
+// The fault's package at full size: small on disk, refused at the
+// program's caps with the store unchanged; also the fuzz regression
+// (written when TESSARY_FUZZ_REGRESSIONS names the folder).
+TEST(PackageBudget, FullSizeManyEmptyNodesPackageStaysSmallAndIsRefused)
 {
     const QByteArray package = MakePackage({{u"document.xml"_qs, ManyEmptyNodes(4000000)}});
     EXPECT_LT(package.size(), 1024 * 1024);
     SaveRegression("package", "many-empty-nodes.zip", package);
+
+    // At the program's own caps (the fuzz replay reads it under lower ones).
+    VCClassPropertySession session;
+    ASSERT_EQ(session.GetMaxItems(), VCClassPropertySession::kDefaultMaxItems);
+    VCPropertyForkStore store(&session);
+    FillHeldStore(store);
+    CMemFile file(package);
+    Archive archive;
+    ASSERT_EQ(archive.OpenArchive(&file), Archive::kOk);
+    EXPECT_THROW(XMLLoadAllForksFromArchive(store, archive), VCPropertyXmlException);
+    ExpectHeldStore(store);
 }
