@@ -349,8 +349,9 @@ TEST_P(PropertyExchangeRoundTripTest, DefaultsAreLeftOutUnlessAllAreWritten)
     const Written all(*object, true);
     for (const char16_t* key : c.keys) {
         SCOPED_TRACE(Text(key));
-        if (!Contains(c.readerDefaultDiffers, key))
+        if (!Contains(c.readerDefaultDiffers, key)) {
             EXPECT_EQ(some.Has(key), Contains(c.alwaysWritten, key));
+        }
         EXPECT_TRUE(all.Has(key));
     }
 }

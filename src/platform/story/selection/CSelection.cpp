@@ -15,12 +15,6 @@ IMPLEMENT_DYNAMIC(CSelection, CObject)
 
 namespace {
 
-const CGlyph* GlyphAt(const CLogPos& pos)
-{
-    CParagraph* paragraph = pos.GetParagraph();
-    return paragraph ? (*paragraph)[pos.GetIGlyph()].GetGlyph() : nullptr;
-}
-
 bool IsApostrophe(char32_t c)
 {
     return c == U'\'' || c == U'\u2019';
