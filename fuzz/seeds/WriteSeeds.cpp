@@ -22,6 +22,7 @@
 #include "model/styles/ObStyleAtt.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
+#include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCompressionArchive.h"
@@ -276,6 +277,18 @@ void GdiSeeds()
     }
 }
 
+void RegistrySeeds()
+{
+    VCRegistry empty(0);
+    Seed("registry_file", "empty.txt", empty.WriteText());
+    VCRegistry registry(0);
+    registry.Set(u"Settings", u"EnableSpreadsheet", 1);
+    registry.Set(u"Directories", u"BorderImagesDir", CString(u"/usr/share/tessary/borders"));
+    registry.Set(u"Misc", u"LineStyleTable", QByteArray("\0\x01\xff", 3));
+    registry.Set(u"Settings\\Restart data", u"", CString(u"line\nbreak"));
+    Seed("registry_file", "values.txt", registry.WriteText());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -297,5 +310,6 @@ int main(int argc, char** argv)
     InstantEffectsSeeds();
     StyleSheetSeeds();
     GdiSeeds();
+    RegistrySeeds();
     return g_failed ? 1 : 0;
 }
