@@ -110,6 +110,7 @@ bool VCRegistry::Open(const QString& path)
     m_strPath = path;
     m_strError.clear();
     m_sections.clear();
+    m_bUnsavable = false;
     QFile file(path);
     if (!file.exists())
         return true;
@@ -119,13 +120,33 @@ bool VCRegistry::Open(const QString& path)
     }
     if (file.size() > kMaxFileSize) {
         m_strError = QStringLiteral("%1 is too large for a registry").arg(path);
+        file.close();
+        SetAsideUnreadable();
         return false;
     }
     if (!ReadText(file.readAll())) {
         m_strError = QStringLiteral("%1 is not a registry: %2").arg(path, m_strError);
+        file.close();
+        SetAsideUnreadable();
         return false;
     }
     return true;
+}
+
+void VCRegistry::SetAsideUnreadable()
+{
+    // The next change would write the nearly empty registry over the file:
+    // it is kept beside it instead, and when that fails nothing is saved.
+    if (IsReadOnly())
+        return;
+    const QString aside = m_strPath + QStringLiteral(".broken");
+    QFile::remove(aside);
+    if (QFile::rename(m_strPath, aside)) {
+        m_strError += QStringLiteral("; kept as %1").arg(aside);
+        return;
+    }
+    m_bUnsavable = true;
+    m_strError += QStringLiteral("; it could not be set aside, so changes are not saved");
 }
 
 QByteArray VCRegistry::WriteText() const
@@ -393,6 +414,8 @@ bool VCRegistry::Save()
     // A registry bound to no file lives in memory only.
     if (m_strPath.isEmpty())
         return true;
+    if (m_bUnsavable)
+        return false;
     QDir().mkpath(QFileInfo(m_strPath).absolutePath());
     return AtomicReplace::Write(m_strPath, WriteText(), &m_strError);
 }

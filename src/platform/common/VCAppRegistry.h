@@ -76,10 +76,13 @@ private:
     const Value* Find(const CString& key, const CString& name) const;
     bool Store(const CString& key, Value value);
     bool Save();
+    void SetAsideUnreadable();
 
     int m_nType;
     QString m_strPath;
     QString m_strError;
+    // An unreadable file could not be set aside: saving would overwrite it.
+    bool m_bUnsavable = false;
     std::vector<Section> m_sections;
 };
 

@@ -184,6 +184,13 @@ TEST(VCRegistry, CorruptOrTruncatedFilesGiveAnEmptyRegistryAndAnError)
         EXPECT_FALSE(read.Open(stored.path));
         EXPECT_FALSE(read.GetError().isEmpty());
         EXPECT_TRUE(read.GetKeyList(u"").empty());
+        // The unreadable file is kept beside the new one, not written over.
+        EXPECT_EQ(ReadAll(stored.path + QStringLiteral(".broken")), c.bytes);
+        EXPECT_TRUE(read.Set(u"Misc", u"After", u"new"));
+        EXPECT_EQ(ReadAll(stored.path + QStringLiteral(".broken")), c.bytes);
+        VCRegistry again(0);
+        EXPECT_TRUE(again.Open(stored.path));
+        EXPECT_EQ(again.GetString(u"Misc", u"After", u""), CString(u"new"));
     }
 }
 
