@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
