@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libmd-dev libzip-dev
   fonts-dejavu-core
+  python3
 )
 if [ $# -gt 0 ]; then
   packages=("$@")
