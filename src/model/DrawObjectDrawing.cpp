@@ -330,9 +330,15 @@ int DrawObject::Render(VorelGDI::CRenderContextStack& context)
             DrawObject* child = static_cast<DrawObject*>(node);
             context.PushWorldTransform(child->GetLocalTransform());
             if (child->NeedsRender(context)) {
-                t_pTestedChild = child;
-                child->Render(context);
-                t_pTestedChild = nullptr;
+                {
+                    // Cleared on the way out, also when the child's render throws.
+                    struct TestedChild
+                    {
+                        explicit TestedChild(const DrawObject* c) { t_pTestedChild = c; }
+                        ~TestedChild() { t_pTestedChild = nullptr; }
+                    } tested(child);
+                    child->Render(context);
+                }
                 if ((child->GetMergeArea() && !child->IsGroup()) || child->IsDropHighlight())
                     child->RenderHighlight(context);
             }
