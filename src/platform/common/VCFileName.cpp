@@ -1,6 +1,12 @@
 #include "platform/common/VCFileName.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QUuid>
 
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -43,4 +49,95 @@ bool VCFileName::LoadLegacy(const CString& path, CObject* object)
     } catch (const CException&) {
         return false;
     }
+}
+
+namespace {
+
+qsizetype LastSeparator(const QString& path)
+{
+    return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+}
+
+bool IsSeparator(QChar c)
+{
+    return c == QLatin1Char('/') || c == QLatin1Char('\\');
+}
+
+} // namespace
+
+CString VCFileName::GetFileTitle(const CString& path)
+{
+    const QString& text = path.ToQString();
+    return CString(text.mid(LastSeparator(text) + 1));
+}
+
+CString VCFileName::GetExtension(const CString& path)
+{
+    const QString title = GetFileTitle(path).ToQString();
+    const qsizetype dot = title.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? CString() : CString(title.mid(dot + 1));
+}
+
+CString VCFileName::GetFolder(const CString& path)
+{
+    const QString& text = path.ToQString();
+    return CString(text.left(LastSeparator(text) + 1));
+}
+
+CString VCFileName::BuildFileName(const CString& folder, const CString& name)
+{
+    QString left = folder.ToQString();
+    QString right = name.ToQString();
+    if (left.isEmpty())
+        return CString(right);
+    while (!right.isEmpty() && IsSeparator(right.front()))
+        right.remove(0, 1);
+    if (!IsSeparator(left.back()))
+        left += QLatin1Char('/');
+    return CString(left + right);
+}
+
+bool VCFileName::Exists(const CString& path)
+{
+    return !path.IsEmpty() && QFileInfo::exists(path.ToQString());
+}
+
+bool VCFileName::IsSameFile(const CString& first, const CString& second)
+{
+    if (!Exists(first) || !Exists(second))
+        return false;
+    const QFileInfo a(first.ToQString());
+    const QFileInfo b(second.ToQString());
+    return a.canonicalFilePath() == b.canonicalFilePath();
+}
+
+bool VCFileName::GetModificationTime(const CString& path, qint64& time)
+{
+    if (path.IsEmpty())
+        return false;
+    const QFileInfo info(path.ToQString());
+    if (!info.exists())
+        return false;
+    const QDateTime modified = info.lastModified();
+    if (!modified.isValid())
+        return false;
+    time = modified.toMSecsSinceEpoch();
+    return true;
+}
+
+CString VCFileName::ToUNC(const CString& path)
+{
+    if (path.IsEmpty())
+        return path;
+    const QFileInfo info(path.ToQString());
+    const QString canonical = info.canonicalFilePath();
+    return CString(canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical);
+}
+
+CString VCFileName::MakeTempFileName(const CString& extension)
+{
+    QString name = QDir::tempPath() + QLatin1String("/tessary-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (!extension.IsEmpty())
+        name += QLatin1Char('.') + extension.ToQString();
+    return CString(name);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include "platform/mfc/CString.h"
 
 class CObject;
@@ -14,6 +16,32 @@ public:
     const CString& GetFullPath() const { return m_path; }
     operator const CString&() const { return m_path; }
     bool IsEmpty() const { return m_path.IsEmpty(); }
+
+    // Parts of a path. Both '/' and '\\' separate folders, since names
+    // stored by documents may carry either.
+    // The name without its folder ("a/b.png" -> "b.png").
+    static CString GetFileTitle(const CString& path);
+    // The extension without its dot, empty when there is none.
+    static CString GetExtension(const CString& path);
+    // The folder with its trailing separator, empty for a bare name.
+    static CString GetFolder(const CString& path);
+    // The folder and the name joined by exactly one separator.
+    static CString BuildFileName(const CString& folder, const CString& name);
+
+    static bool Exists(const CString& path);
+    // Whether both paths name the same file on disk (after links and
+    // relative parts are resolved); false when either does not exist.
+    static bool IsSameFile(const CString& first, const CString& second);
+    // The file's last modification in milliseconds since 1970 (UTC); false
+    // when the file does not exist or its time cannot be read.
+    static bool GetModificationTime(const CString& path, qint64& time);
+    // The canonical absolute form of a path (links resolved), or the
+    // absolute cleaned path when the file does not exist.
+    static CString ToUNC(const CString& path);
+    // A new, not yet existing file name in the temporary folder, with the
+    // given extension (without dot; none when empty). The caller creates
+    // and deletes the file.
+    static CString MakeTempFileName(const CString& extension = CString());
 
     // True when the file starts with a zip signature (a local file header,
     // or the end record of an empty package), whatever its extension says.

@@ -16,6 +16,7 @@
 #include "platform/gdi/CTransparencyFlat.h"
 #include "platform/gdi/CTransparencyLinear.h"
 #include "platform/gdi/CTransparencyNone.h"
+#include "platform/gdi/CGDIMetafile.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/EPSResource.h"
 #include "platform/gdi/EnhMetafileResource.h"
@@ -54,6 +55,8 @@ void RegisterPlatformGdiClasses()
         RUNTIME_CLASS(EnhMetafileResource),
         RUNTIME_CLASS(SMetaFileResource),
         RUNTIME_CLASS(EPSResource),
+        RUNTIME_CLASS(CGDIMetafile),
+        RUNTIME_CLASS(CMetafile),
     };
     for (const CRuntimeClass* cls : classes)
         CRuntimeClass::Register(cls);

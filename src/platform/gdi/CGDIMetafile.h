@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QImage>
+
+#include "platform/common/VCObject.h"
+#include "platform/kernel/CPtr.h"
+#include "platform/mfc/CString.h"
+#include "platform/mfc/CRect.h"
+
+class CArchive;
+class QPainter;
+class QRectF;
+
+namespace VorelGDI {
+
+// A picture that is played into a rectangle: the corner and side pieces of
+// border designs, and the content of metafile resources. Until the vector
+// readers exist it holds a raster picture read from a file, drawn
+// stretched onto the rectangle it is played into.
+//
+// Stored forms (archive and property) are described in docs/formats.md
+// "Metafiles".
+class CGDIMetafile : public VCObject
+{
+    DECLARE_SERIAL(CGDIMetafile)
+
+public:
+    CGDIMetafile() = default;
+    CGDIMetafile(const CGDIMetafile& other) = default;
+    CGDIMetafile& operator=(const CGDIMetafile& other) = default;
+    ~CGDIMetafile() override = default;
+
+    // A new picture of the same run-time class holding the same content.
+    virtual CGDIMetafile* Clone() const;
+    // Something would be drawn.
+    virtual bool HasContent() const;
+    // The picture's own extent (its frame) and how many of its units make
+    // an inch.
+    virtual RECT GetFrame() const;
+    virtual int GetUnitsPerInch() const;
+    // Draws the picture stretched onto the rectangle (device units of the
+    // painter; reversed edges mirror it).
+    virtual void Play(QPainter& painter, const QRectF& rect) const;
+
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+protected:
+    QImage m_picture;
+};
+
+// A metafile read from a file on disk.
+class CMetafile : public CGDIMetafile
+{
+    DECLARE_SERIAL(CMetafile)
+
+public:
+    // Reads the file; a file that is missing or unreadable leaves the
+    // picture empty (HasContent false) and answers false.
+    bool FromDisk(const CString& path);
+    CGDIMetafile* Clone() const override;
+};
+
+// Reads a metafile written with CArchive::WriteObject (null for the null
+// tag); the caller owns what is read.
+CArchive& operator>>(CArchive& ar, CGDIMetafile*& metafile);
+
+} // namespace VorelGDI
