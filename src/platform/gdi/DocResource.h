@@ -133,15 +133,24 @@ public:
     virtual bool LoadResourceFromBuffer(const void* buffer, qint64 size, const tagImportInfo* info);
     virtual bool LoadEmbedded(const tagImportInfo* info);
 
+    // Reading refuses (CArchiveException, the resource unchanged) a byte
+    // length longer than what the archive still holds; the content read is
+    // not loaded until asked for.
     void Serialize(CArchive& ar) override;
+    // Reading refuses base64 that does not decode, and leaves the resource
+    // unchanged then.
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
 
 protected:
     void SetLoaded(bool loaded) { m_bLoaded = loaded; }
+    // The base's properties, for the kinds' own exchanges to build on.
+    bool ExchangeProperties(PropertyExchange& ex);
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
+    struct Stored;
+    Stored ToStored() const;
+    void Apply(Stored&& stored);
 
     CString m_strFileName;
     bool m_bEmbedded = true;
