@@ -439,6 +439,40 @@ bool DocResource::ExchangeProperties(PropertyExchange& ex)
     return true;
 }
 
+void DocResource::SerializeWithBounds(CArchive& ar, CRect& bounds)
+{
+    if (ar.IsStoring()) {
+        ar << bounds;
+        DocResource::Serialize(ar);
+        return;
+    }
+    CRect read;
+    ar >> read;
+    DocResource::Serialize(ar);
+    bounds = read;
+}
+
+bool DocResource::ExchangeWithBounds(PropertyExchange& ex, CRect& bounds)
+{
+    CRect exchanged = ex.IsStoring() ? bounds : CRect();
+    const auto toVariant = [](const CRect& value) { return CVariant(static_cast<const RECT&>(value)); };
+    const auto fromVariant = [](const CVariant& stored, CRect& value) {
+        RECT read{};
+        if (!stored.ToRect(read))
+            return false;
+        value = read;
+        return true;
+    };
+    if (!Kernel::Props::ExchangeLevel(
+            ex, [&] { return DocResource::ExchangeProperties(ex); },
+            [&] {
+                return Kernel::Props::ExchangeConverted(ex, u"BBox", exchanged, CRect(), toVariant, fromVariant);
+            }))
+        return false;
+    bounds = exchanged;
+    return true;
+}
+
 CArchive& operator>>(CArchive& ar, Kernel::CPtr<DocResource>& resource)
 {
     resource = static_cast<DocResource*>(ar.ReadObject(RUNTIME_CLASS(DocResource)));

@@ -7,6 +7,7 @@
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/kernel/RefRawData.h"
+#include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 
 class CArchive;
@@ -146,6 +147,12 @@ protected:
     void SetLoaded(bool loaded) { m_bLoaded = loaded; }
     // The base's properties, for the kinds' own exchanges to build on.
     bool ExchangeProperties(PropertyExchange& ex);
+    // For kinds whose own stored state is their bounds: the bounds, then the
+    // base's part, in the archive ("BBox", empty by default, and the base's
+    // properties in the property form). Reading takes the bounds only when
+    // everything was read.
+    void SerializeWithBounds(CArchive& ar, CRect& bounds);
+    bool ExchangeWithBounds(PropertyExchange& ex, CRect& bounds);
 
 private:
     struct Stored;
