@@ -215,6 +215,8 @@ bool DocResource::Create(const void* buffer, qint64 size, const tagImportInfo* i
 {
     if (!buffer || size <= 0)
         return false;
+    // What was decoded from the old content must not outlive it.
+    FreeResource();
     m_bEmbedded = true;
     m_nTimeStamp = 0;
     m_data = new Kernel::RefRawData(QByteArray(static_cast<const char*>(buffer), static_cast<qsizetype>(size)));
@@ -233,6 +235,7 @@ bool DocResource::EmbedFile(const CString& fileName, const tagImportInfo* info)
         return false;
     qint64 time = 0;
     VCFileName::GetModificationTime(fileName, time);
+    FreeResource();
     m_strFileName = fileName;
     m_bEmbedded = true;
     m_nTimeStamp = time;
@@ -246,6 +249,7 @@ bool DocResource::LinkFile(const CString& fileName, const tagImportInfo* info)
     qint64 time = 0;
     if (!VCFileName::GetModificationTime(fileName, time))
         return false;
+    FreeResource();
     m_strFileName = fileName;
     m_bEmbedded = false;
     m_nTimeStamp = time;
