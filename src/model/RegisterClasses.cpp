@@ -2,6 +2,7 @@
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
 #include "model/Border.h"
+#include "model/ColourScheme.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
@@ -14,6 +15,8 @@
 #include "model/Tree.h"
 #include "model/WrapOutline.h"
 #include "model/forms/NameValueList.h"
+#include "model/settings/WebBackgroundImageInfo.h"
+#include "model/settings/WebBackgroundInfo.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/RegisterStyleClasses.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
@@ -47,4 +50,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ThemeGraphicMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(SpreadArray));
     CRuntimeClass::Register(RUNTIME_CLASS(DrawObjectArray));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundImageInfo));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundInfo));
+    CRuntimeClass::Register(RUNTIME_CLASS(ColourScheme));
 }
