@@ -11,7 +11,10 @@
 #include "model/PropertyFunctions.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCClassPropertySession.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/gdi/IResManager.h"
+#include "platform/kernel/IDocument.h"
 
 IMPLEMENT_SERIAL(WebBackgroundImageInfo, VCObject, 0)
 
@@ -282,5 +285,18 @@ bool ReadResourceProperty(IClassProperty* node, const char16_t* key, Kernel::CPt
     if (!ReadObjectProperty(node, key, read) || !read)
         return false;
     resource = read;
+    // A document being read shares one resource among its equal users.
+    VCClassPropertySession* session = node->GetSession();
+    IDocument* document = session ? session->GetDocument() : nullptr;
+    auto* registry = document ? static_cast<VorelGDI::IResManager*>(document->QueryService(IDocument::ResourceRegistry))
+                              : nullptr;
+    if (!registry)
+        return true;
+    if (IPropHandler* equal = registry->FindEqualResource(read)) {
+        if (auto* shared = dynamic_cast<VorelGDI::DocResource*>(equal))
+            resource = shared;
+    } else {
+        registry->AddResource(read);
+    }
     return true;
 }

@@ -129,6 +129,8 @@ private:
 
 // A document resource as a named property: written as an object under the
 // key; reading drops the reference first, then takes the resource object
-// stored under the key. False when the key is missing or holds no resource.
+// stored under the key. A pass whose document keeps a resource registry
+// takes the registry's equal resource instead, or registers the one read.
+// False when the key is missing or holds no resource.
 void WriteResourceProperty(IClassProperty* node, const char16_t* key, VorelGDI::DocResource* resource);
 bool ReadResourceProperty(IClassProperty* node, const char16_t* key, Kernel::CPtr<VorelGDI::DocResource>& resource);

@@ -14,9 +14,11 @@
 #include "model/ModelServices.h"
 #include "model/NeighbourTestSupport.h"
 #include "model/settings/WebBackgroundImageInfo.h"
+#include "model/resources/ResourceManager.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/gdi/BitmapResource.h"
+#include "platform/kernel/IDocument.h"
 #include "support/PropertyTable.h"
 #include "support/TempDir.h"
 
@@ -99,6 +101,30 @@ WebBackgroundInfo ChangedBackground()
     info.SetColour(0x336699);
     info.SetOnPageColour(0xDDEEFF);
     return info;
+}
+
+// A document being read, with its resource register.
+class ReadingDocument : public IDocument
+{
+public:
+    void* QueryService(int number) override
+    {
+        return number == ResourceRegistry ? static_cast<VorelGDI::IResManager*>(&m_resources) : nullptr;
+    }
+    ResourceManager m_resources{nullptr};
+};
+
+// The record written to XML and read back in a pass of the document.
+std::unique_ptr<WebBackgroundInfo> ReadInDocument(WebBackgroundInfo& info, IDocument& document)
+{
+    VCClassPropertySession write;
+    write.GetRoot()->PutObject("WebBackgroundInfo", &info);
+    VCClassPropertySession read(&document);
+    VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *read.GetRoot());
+    IPropHandler* handler = nullptr;
+    if (!read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(WebBackgroundInfo)))
+        return nullptr;
+    return std::unique_ptr<WebBackgroundInfo>(dynamic_cast<WebBackgroundInfo*>(handler));
 }
 
 } // namespace
@@ -371,6 +397,7 @@ TEST(WebBackgroundInfoTest, PictureIsWrittenAndReadAsAResourceObject)
     ASSERT_TRUE(read.GetImage());
     EXPECT_NE(read.GetImage().get(), before.get());
     EXPECT_TRUE(read.GetImage()->IsKindOf(RUNTIME_CLASS(VorelGDI::BitmapResource)));
+    EXPECT_TRUE(*read.GetImage() == *info.GetImage());
 
     // Data without a picture leaves none.
     PropertyWritten none(*std::make_unique<WebBackgroundInfo>());
@@ -404,4 +431,38 @@ TEST(WebBackgroundInfoTest, EmbeddedPictureWithoutBytesIsReportedAndWritten)
         PropertyWritten written(held);
         EXPECT_TRUE(LogCapture::Messages().empty()) << embed;
     }
+}
+
+TEST(WebBackgroundInfoTest, ReadingDocumentSharesEqualPictures)
+{
+    InstalledFilters filters;
+    TempDir dir;
+    WebBackgroundInfo info;
+    ASSERT_TRUE(info.SetImageFile(CString(WritePicture(dir, QStringLiteral("shared.png"))), nullptr));
+
+    // Without a document the picture read is a resource of its own.
+    const auto plain = PropertyRoundTrip<WebBackgroundInfo>(info, false);
+    ASSERT_TRUE(plain && plain->GetImage());
+    EXPECT_TRUE(*plain->GetImage() == *info.GetImage());
+    EXPECT_NE(plain->GetImage().get(), info.GetImage().get());
+
+    ReadingDocument document;
+    const auto first = ReadInDocument(info, document);
+    ASSERT_TRUE(first && first->GetImage());
+    EXPECT_EQ(document.m_resources.GetCount(), 1);
+    EXPECT_TRUE(document.m_resources.Contains(first->GetImage().get()));
+
+    // A second user of an equal picture gets the registered one.
+    const auto second = ReadInDocument(info, document);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->GetImage().get(), first->GetImage().get());
+    EXPECT_EQ(document.m_resources.GetCount(), 1);
+
+    // A different picture joins the register.
+    WebBackgroundInfo other;
+    ASSERT_TRUE(other.SetImageFile(CString(WritePicture(dir, QStringLiteral("other.png"))), nullptr));
+    const auto third = ReadInDocument(other, document);
+    ASSERT_TRUE(third && third->GetImage());
+    EXPECT_NE(third->GetImage().get(), first->GetImage().get());
+    EXPECT_EQ(document.m_resources.GetCount(), 2);
 }
