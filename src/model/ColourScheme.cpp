@@ -24,8 +24,9 @@ constexpr UINT kOldColourCount = 8;
 constexpr ULONGLONG kSmallestColourBytes = 2;
 
 constexpr const char16_t* kColourNames[ColourScheme::kColourCount] = {
-    u"Main",       u"Accent1",    u"Accent2",           u"Accent3",          u"Accent4",       u"Hyperlink",
-    u"FollowedHyperlink", u"Background", u"HoverColour", u"RolloverHyperlink", u"PageBackground",
+    u"Main",        u"Accent1",           u"Accent2",           u"Accent3",
+    u"Accent4",     u"Hyperlink",         u"FollowedHyperlink", u"Background",
+    u"HoverColour", u"RolloverHyperlink", u"PageBackground",
 };
 
 constexpr const char16_t* kItemKey = u"_item";
@@ -144,7 +145,8 @@ bool ColourScheme::IsEqual(const ColourScheme& other) const
     }
     return m_strName == other.m_strName &&
            m_pPictureBackground->EqualImageSettings(*other.m_pPictureBackground) &&
-           m_dwWebFlags == other.m_dwWebFlags && m_bTransparentPageBackground == other.m_bTransparentPageBackground &&
+           m_dwWebFlags == other.m_dwWebFlags &&
+           m_bTransparentPageBackground == other.m_bTransparentPageBackground &&
            m_bTransparentBackground == other.m_bTransparentBackground;
 }
 
@@ -195,7 +197,8 @@ void ColourScheme::ReadArchivedColours(CArchive& ar, UINT count)
     for (UINT index = 0; index < count; ++index) {
         m_pColours[index].reset();
         // Each colour is this scheme's own: a back reference is refused.
-        m_pColours[index].reset(static_cast<VorelGDI::CColour*>(ar.ReadNewObject(RUNTIME_CLASS(VorelGDI::CColour))));
+        m_pColours[index].reset(
+            static_cast<VorelGDI::CColour*>(ar.ReadNewObject(RUNTIME_CLASS(VorelGDI::CColour))));
     }
 }
 

@@ -153,8 +153,8 @@ TEST(ColourSchemeTest, CopyPartsFollowsTheMask)
         bool name, mainColours, otherColours;
     };
     const Case cases[] = {
-        {1, true, true, false},  {2, false, true, false}, {3, true, true, true},
-        {4, false, false, false}, {7, true, true, true},  {6, false, true, false},
+        {1, true, true, false},   {2, false, true, false}, {3, true, true, true},
+        {4, false, false, false}, {7, true, true, true},   {6, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parts);
@@ -176,7 +176,8 @@ TEST(ColourSchemeTest, CopyPartsFollowsTheMask)
             EXPECT_TRUE(SameColourAt(*target, copied ? *source : *original, i)) << i;
         }
         const ColourScheme& pictureFrom = c.otherColours ? *source : *original;
-        EXPECT_TRUE(target->GetPictureBackgroundInfo().EqualImageSettings(pictureFrom.GetPictureBackgroundInfo()));
+        EXPECT_TRUE(
+            target->GetPictureBackgroundInfo().EqualImageSettings(pictureFrom.GetPictureBackgroundInfo()));
         EXPECT_EQ(target->GetTransparentBackground(), pictureFrom.GetTransparentBackground());
         EXPECT_EQ(target->GetTransparentPageBackground(), pictureFrom.GetTransparentPageBackground());
         EXPECT_EQ(target->GetWebFlags(), 0x4u);
@@ -213,11 +214,13 @@ TEST(ColourSchemeTest, EqualityComparesEveryPart)
     };
     const Case cases[] = {
         {"name case", [](ColourScheme& s) { s.SetName(u"harbour"); }},
-        {"a colour", [](ColourScheme& s) {
+        {"a colour",
+         [](ColourScheme& s) {
              const CRGBColour c(0x010101);
              s.SetColour(9, &c);
          }},
-        {"a colour of another kind", [](ColourScheme& s) {
+        {"a colour of another kind",
+         [](ColourScheme& s) {
              const VorelGDI::CMonoColour c(BYTE(0x20));
              s.SetColour(0, &c);
          }},
@@ -309,9 +312,7 @@ TEST(ColourSchemeTest, ArchiveRoundTrips)
 
     // Schema 7, then the count 11.
     const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { schemes[1]->Serialize(ar); });
-    const QByteArray start = ArchiveBytes([](CArchive& ar) {
-        ar << LONG(7) << CString() << DWORD(11);
-    });
+    const QByteArray start = ArchiveBytes([](CArchive& ar) { ar << LONG(7) << CString() << DWORD(11); });
     EXPECT_TRUE(bytes.startsWith(start));
 }
 

@@ -103,7 +103,8 @@ bool SameImage(const VorelGDI::DocResource* a, const VorelGDI::DocResource* b)
 
 bool SameLength(const VCUnit& a, const VCUnit& b)
 {
-    return a.GetValue() == b.GetValue() && a.GetUnitType() == b.GetUnitType() && a.GetFactor() == b.GetFactor();
+    return a.GetValue() == b.GetValue() && a.GetUnitType() == b.GetUnitType() &&
+           a.GetFactor() == b.GetFactor();
 }
 
 // The property exchange of the value of a length; its unit stays.
@@ -155,9 +156,9 @@ void WebBackgroundImageInfo::CopyImageSettings(const WebBackgroundImageInfo& oth
 bool WebBackgroundImageInfo::EqualImageSettings(const WebBackgroundImageInfo& other) const
 {
     return m_pExportInfo->IsEqual(*other.m_pExportInfo) && SameImage(m_pImage.get(), other.m_pImage.get()) &&
-           m_bEmbed == other.m_bEmbed && m_nRepeat == other.m_nRepeat && m_nAttachment == other.m_nAttachment &&
-           m_nPosition == other.m_nPosition && SameLength(m_PositionX, other.m_PositionX) &&
-           SameLength(m_PositionY, other.m_PositionY);
+           m_bEmbed == other.m_bEmbed && m_nRepeat == other.m_nRepeat &&
+           m_nAttachment == other.m_nAttachment && m_nPosition == other.m_nPosition &&
+           SameLength(m_PositionX, other.m_PositionX) && SameLength(m_PositionY, other.m_PositionY);
 }
 
 bool WebBackgroundImageInfo::DiffersFrom(const WebBackgroundImageInfo& other) const
@@ -278,7 +279,8 @@ void WriteResourceProperty(IClassProperty* node, const char16_t* key, VorelGDI::
     WriteObjectProperty(node, key, resource);
 }
 
-bool ReadResourceProperty(IClassProperty* node, const char16_t* key, Kernel::CPtr<VorelGDI::DocResource>& resource)
+bool ReadResourceProperty(IClassProperty* node, const char16_t* key,
+                          Kernel::CPtr<VorelGDI::DocResource>& resource)
 {
     resource = nullptr;
     VorelGDI::DocResource* read = nullptr;
@@ -288,8 +290,9 @@ bool ReadResourceProperty(IClassProperty* node, const char16_t* key, Kernel::CPt
     // A document being read shares one resource among its equal users.
     VCClassPropertySession* session = node->GetSession();
     IDocument* document = session ? session->GetDocument() : nullptr;
-    auto* registry = document ? static_cast<VorelGDI::IResManager*>(document->QueryService(IDocument::ResourceRegistry))
-                              : nullptr;
+    auto* registry =
+        document ? static_cast<VorelGDI::IResManager*>(document->QueryService(IDocument::ResourceRegistry))
+                 : nullptr;
     if (!registry)
         return true;
     if (IPropHandler* equal = registry->FindEqualResource(read)) {

@@ -133,4 +133,5 @@ private:
 // takes the registry's equal resource instead, or registers the one read.
 // False when the key is missing or holds no resource.
 void WriteResourceProperty(IClassProperty* node, const char16_t* key, VorelGDI::DocResource* resource);
-bool ReadResourceProperty(IClassProperty* node, const char16_t* key, Kernel::CPtr<VorelGDI::DocResource>& resource);
+bool ReadResourceProperty(IClassProperty* node, const char16_t* key,
+                          Kernel::CPtr<VorelGDI::DocResource>& resource);

@@ -27,9 +27,9 @@ void WebBackgroundInfo::CopyFrom(const WebBackgroundInfo& other)
 
 bool WebBackgroundInfo::IsEqual(const WebBackgroundInfo& other) const
 {
-    return EqualImageSettings(other) && m_bInUse == other.m_bInUse && m_bUsePageColour == other.m_bUsePageColour &&
-           m_bUseColour == other.m_bUseColour && m_Colour == other.m_Colour &&
-           m_OnPageColour == other.m_OnPageColour;
+    return EqualImageSettings(other) && m_bInUse == other.m_bInUse &&
+           m_bUsePageColour == other.m_bUsePageColour && m_bUseColour == other.m_bUseColour &&
+           m_Colour == other.m_Colour && m_OnPageColour == other.m_OnPageColour;
 }
 
 bool WebBackgroundInfo::DiffersFrom(const WebBackgroundInfo& other) const

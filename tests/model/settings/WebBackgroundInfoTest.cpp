@@ -13,8 +13,8 @@
 #include "model/IFilterManager.h"
 #include "model/ModelServices.h"
 #include "model/NeighbourTestSupport.h"
-#include "model/settings/WebBackgroundImageInfo.h"
 #include "model/resources/ResourceManager.h"
+#include "model/settings/WebBackgroundImageInfo.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/gdi/BitmapResource.h"
@@ -30,7 +30,8 @@ namespace {
 class FileFilters : public IFilterManager
 {
 public:
-    Kernel::CPtr<VorelGDI::DocResource> ImportResource(const CString& path, ResourceManager*, bool embed) override
+    Kernel::CPtr<VorelGDI::DocResource> ImportResource(const CString& path, ResourceManager*,
+                                                       bool embed) override
     {
         Kernel::CPtr<VorelGDI::DocResource> resource(new VorelGDI::BitmapResource);
         if (!resource->Create(path, embed, nullptr))
@@ -139,13 +140,16 @@ TEST(WebBackgroundInfoTest, CssDeclarationsOfEverySetting)
         const char* positionCss;
     };
     const Case cases[] = {
-        {0, 0, 0, "background-repeat:no-repeat;", "background-attachment:scroll;", "background-position:top left;"},
-        {1, 1, 1, "background-repeat:repeat-x;", "background-attachment:fixed;", "background-position:top center;"},
+        {0, 0, 0, "background-repeat:no-repeat;", "background-attachment:scroll;",
+         "background-position:top left;"},
+        {1, 1, 1, "background-repeat:repeat-x;", "background-attachment:fixed;",
+         "background-position:top center;"},
         {2, 2, 2, "background-repeat:repeat-y;", "", "background-position:top right;"},
         {3, -1, 3, "background-repeat:repeat;", "", "background-position:center left;"},
         {4, 0, 4, "", "background-attachment:scroll;", "background-position:center center;"},
         {-1, 0, 5, "", "background-attachment:scroll;", "background-position:center right;"},
-        {0, 0, 6, "background-repeat:no-repeat;", "background-attachment:scroll;", "background-position:bottom left;"},
+        {0, 0, 6, "background-repeat:no-repeat;", "background-attachment:scroll;",
+         "background-position:bottom left;"},
         {0, 0, 7, "background-repeat:no-repeat;", "background-attachment:scroll;",
          "background-position:bottom center;"},
         {0, 0, 8, "background-repeat:no-repeat;", "background-attachment:scroll;",
@@ -175,7 +179,8 @@ TEST(WebBackgroundInfoTest, CustomPositionIsInWholePixelsTowardZero)
     const Case cases[] = {
         {VCUnit(10.6, VCUnit::Pixels), VCUnit(-3.2, VCUnit::Pixels), "background-position:10px -3px;"},
         // Offsets are kept in document units: 750 to the pixel.
-        {VCUnit(7499, VCUnit::DocumentUnits), VCUnit(-1500, VCUnit::DocumentUnits), "background-position:9px -2px;"},
+        {VCUnit(7499, VCUnit::DocumentUnits), VCUnit(-1500, VCUnit::DocumentUnits),
+         "background-position:9px -2px;"},
         {VCUnit(1, VCUnit::Inches), VCUnit(0, VCUnit::DocumentUnits), "background-position:96px 0px;"},
     };
     for (const Case& c : cases) {
@@ -291,33 +296,31 @@ TEST(WebBackgroundInfoTest, SetImageFileImportsOnlyAnExistingFile)
 
 TEST(WebBackgroundInfoTest, NamedPropertiesKeepDefaultsOut)
 {
-    const auto change = [](auto set) {
-        return [set](WebBackgroundInfo& info) { set(info); };
-    };
+    const auto change = [](auto set) { return [set](WebBackgroundInfo& info) { set(info); }; };
     std::vector<PropertyRow> rows = {
         // Enumerations read back their default whenever the key is missing.
-        MakePropertyRow<WebBackgroundInfo>(
-            "repeat", u"Repeat", change([](WebBackgroundInfo& i) { i.SetRepeat(0); }), true),
-        MakePropertyRow<WebBackgroundInfo>(
-            "attachment", u"Attachment", change([](WebBackgroundInfo& i) { i.SetAttachment(1); }), true),
-        MakePropertyRow<WebBackgroundInfo>(
-            "position", u"Position", change([](WebBackgroundInfo& i) { i.SetPosition(9); }), true),
+        MakePropertyRow<WebBackgroundInfo>("repeat", u"Repeat",
+                                           change([](WebBackgroundInfo& i) { i.SetRepeat(0); }), true),
+        MakePropertyRow<WebBackgroundInfo>("attachment", u"Attachment",
+                                           change([](WebBackgroundInfo& i) { i.SetAttachment(1); }), true),
+        MakePropertyRow<WebBackgroundInfo>("position", u"Position",
+                                           change([](WebBackgroundInfo& i) { i.SetPosition(9); }), true),
         MakePropertyRow<WebBackgroundInfo>("embed", u"Embed",
                                            change([](WebBackgroundInfo& i) { i.SetEmbed(false); })),
-        MakePropertyRow<WebBackgroundInfo>(
-            "position x", u"PositionX",
-            change([](WebBackgroundInfo& i) { i.SetPositionX(VCUnit(2250, VCUnit::DocumentUnits)); })),
-        MakePropertyRow<WebBackgroundInfo>(
-            "position y", u"PositionY",
-            change([](WebBackgroundInfo& i) { i.SetPositionY(VCUnit(-750.5, VCUnit::DocumentUnits)); })),
+        MakePropertyRow<WebBackgroundInfo>("position x", u"PositionX", change([](WebBackgroundInfo& i) {
+                                               i.SetPositionX(VCUnit(2250, VCUnit::DocumentUnits));
+                                           })),
+        MakePropertyRow<WebBackgroundInfo>("position y", u"PositionY", change([](WebBackgroundInfo& i) {
+                                               i.SetPositionY(VCUnit(-750.5, VCUnit::DocumentUnits));
+                                           })),
         MakePropertyRow<WebBackgroundInfo>("in use", u"InUse",
                                            change([](WebBackgroundInfo& i) { i.SetInUse(true); })),
         MakePropertyRow<WebBackgroundInfo>("use page colour", u"UsePageColour",
                                            change([](WebBackgroundInfo& i) { i.SetUsePageColour(true); })),
         MakePropertyRow<WebBackgroundInfo>("use colour", u"UseColour",
                                            change([](WebBackgroundInfo& i) { i.SetUseColour(false); })),
-        MakePropertyRow<WebBackgroundInfo>("colour", u"Colour",
-                                           change([](WebBackgroundInfo& i) { i.SetColour(0xFF000000u | 0x102030); })),
+        MakePropertyRow<WebBackgroundInfo>(
+            "colour", u"Colour", change([](WebBackgroundInfo& i) { i.SetColour(0xFF000000u | 0x102030); })),
         MakePropertyRow<WebBackgroundInfo>("on-page colour", u"OnPageColour",
                                            change([](WebBackgroundInfo& i) { i.SetOnPageColour(0x405060); })),
     };
