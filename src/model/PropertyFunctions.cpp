@@ -377,6 +377,13 @@ bool ExchangeAlways(PropertyExchange& ex, const char16_t* key, double& value, do
         [&](IClassProperty* node) { return ReadDoublePropertyDefault(node, key, value, def); });
 }
 
+bool ExchangeAlways(PropertyExchange& ex, const char16_t* key, BYTE& value, BYTE def)
+{
+    return Either(
+        ex, [&](IClassProperty* node) { node->SetValue(key, CVariant(value)); },
+        [&](IClassProperty* node) { return ReadBytePropertyDefault(node, key, value, def); });
+}
+
 bool ExchangeEnum(PropertyExchange& ex, const char16_t* key, int& value, int def,
                   std::span<const Kernel::EnumName> names)
 {

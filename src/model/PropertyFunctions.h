@@ -185,6 +185,7 @@ bool ExchangeLong(PropertyExchange& ex, const char16_t* key, LONG& value, LONG d
 bool ExchangeAlways(PropertyExchange& ex, const char16_t* key, bool& value, bool def);
 bool ExchangeAlways(PropertyExchange& ex, const char16_t* key, int& value, int def);
 bool ExchangeAlways(PropertyExchange& ex, const char16_t* key, double& value, double def);
+bool ExchangeAlways(PropertyExchange& ex, const char16_t* key, BYTE& value, BYTE def);
 // By name through a name table, as CP_PutEnum and CP_GetEnum.
 bool ExchangeEnum(PropertyExchange& ex, const char16_t* key, int& value, int def,
                   std::span<const Kernel::EnumName> names);

@@ -2,6 +2,7 @@
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
 #include "model/Border.h"
+#include "model/ColourScheme.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
@@ -21,6 +22,8 @@
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/SoundResource.h"
 #include "model/resources/VideoResource.h"
+#include "model/settings/WebBackgroundImageInfo.h"
+#include "model/settings/WebBackgroundInfo.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/RegisterStyleClasses.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
@@ -61,4 +64,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(VideoResource));
     CRuntimeClass::Register(RUNTIME_CLASS(PdfResource));
     CRuntimeClass::Register(RUNTIME_CLASS(ResourceOutputPair));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundImageInfo));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundInfo));
+    CRuntimeClass::Register(RUNTIME_CLASS(ColourScheme));
 }

@@ -4,7 +4,9 @@
 class IDocument
 {
 public:
-    enum Service { ExportNameRegistry = 4 };
+    // ResourceRegistry answers the document's VorelGDI::IResManager (that
+    // interface's own address, so a reader may cast the answer back to it).
+    enum Service { ExportNameRegistry = 4, ResourceRegistry = 5 };
 
     virtual ~IDocument() = default;
     // The document's service of that number, or null when it has none.

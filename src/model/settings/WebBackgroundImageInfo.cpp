@@ -1,0 +1,305 @@
+#include "model/settings/WebBackgroundImageInfo.h"
+
+#include <QFileInfo>
+#include <QtGlobal>
+
+#include <cmath>
+#include <iterator>
+
+#include "model/IFilterManager.h"
+#include "model/ModelServices.h"
+#include "model/PropertyFunctions.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/gdi/IResManager.h"
+#include "platform/kernel/IDocument.h"
+
+IMPLEMENT_SERIAL(WebBackgroundImageInfo, VCObject, 0)
+
+namespace {
+
+constexpr Kernel::EnumName kRepeatNames[] = {
+    {WebBackgroundImageInfo::RepeatNone, u"None"},
+    {WebBackgroundImageInfo::RepeatX, u"X"},
+    {WebBackgroundImageInfo::RepeatY, u"Y"},
+    {WebBackgroundImageInfo::RepeatXY, u"XY"},
+};
+
+constexpr Kernel::EnumName kAttachmentNames[] = {
+    {WebBackgroundImageInfo::AttachmentScroll, u"Scroll"},
+    {WebBackgroundImageInfo::AttachmentFixed, u"Fixed"},
+};
+
+constexpr Kernel::EnumName kPositionNames[] = {
+    {WebBackgroundImageInfo::TopLeft, u"TopLeft"},
+    {WebBackgroundImageInfo::TopCentre, u"TopCentre"},
+    {WebBackgroundImageInfo::TopRight, u"TopRight"},
+    {WebBackgroundImageInfo::CentreLeft, u"CentreLeft"},
+    {WebBackgroundImageInfo::CentreCentre, u"CentreCentre"},
+    {WebBackgroundImageInfo::CentreRight, u"CentreRight"},
+    {WebBackgroundImageInfo::BottomLeft, u"BottomLeft"},
+    {WebBackgroundImageInfo::BottomCentre, u"BottomCentre"},
+    {WebBackgroundImageInfo::BottomRight, u"BottomRight"},
+    {WebBackgroundImageInfo::Custom, u"Custom"},
+};
+
+constexpr const char16_t* kRepeatCss[] = {
+    u"background-repeat:no-repeat;",
+    u"background-repeat:repeat-x;",
+    u"background-repeat:repeat-y;",
+    u"background-repeat:repeat;",
+};
+
+constexpr const char16_t* kAttachmentCss[] = {
+    u"background-attachment:scroll;",
+    u"background-attachment:fixed;",
+};
+
+// The nine fixed positions; the custom one is built from the offsets.
+constexpr const char16_t* kPositionCss[] = {
+    u"background-position:top left;",      u"background-position:top center;",
+    u"background-position:top right;",     u"background-position:center left;",
+    u"background-position:center center;", u"background-position:center right;",
+    u"background-position:bottom left;",   u"background-position:bottom center;",
+    u"background-position:bottom right;",
+};
+
+constexpr UINT kRepeatNameIds[] = {6769, 6832, 6979, 6998};
+constexpr UINT kAttachmentNameIds[] = {6999, 7000};
+constexpr UINT kPositionNameIds[] = {7001, 7002, 7003, 7004, 7005, 7006, 7007, 7008, 7009, 7010};
+
+template <typename T, size_t N> bool InRange(int value, const T (&)[N])
+{
+    return value >= 0 && static_cast<size_t>(value) < N;
+}
+
+template <size_t N> CString TextAt(int value, const char16_t* const (&texts)[N])
+{
+    return InRange(value, texts) ? CString(texts[value]) : CString();
+}
+
+template <size_t N> CString NameAt(int value, const UINT (&ids)[N])
+{
+    return InRange(value, ids) ? LoadResString(ids[value]) : CString();
+}
+
+// A whole number of pixels for the style sheet, truncated toward zero.
+int WholePixels(const VCUnit& length)
+{
+    const double pixels = length.GetValue(VCUnit::Pixels);
+    if (!std::isfinite(pixels))
+        return 0;
+    return static_cast<int>(qBound(-2147483647.0, std::trunc(pixels), 2147483647.0));
+}
+
+bool SameImage(const VorelGDI::DocResource* a, const VorelGDI::DocResource* b)
+{
+    if (!a || !b)
+        return a == b;
+    return *a == *b;
+}
+
+bool SameLength(const VCUnit& a, const VCUnit& b)
+{
+    return a.GetValue() == b.GetValue() && a.GetUnitType() == b.GetUnitType() &&
+           a.GetFactor() == b.GetFactor();
+}
+
+// The property exchange of the value of a length; its unit stays.
+void ExchangeLengthValue(PropertyExchange& ex, const char16_t* key, VCUnit& length)
+{
+    double value = length.GetValue();
+    Exchange(ex, key, value, 0.0);
+    length.SetValue(value);
+}
+
+} // namespace
+
+WebBackgroundImageInfo::WebBackgroundImageInfo() : m_pExportInfo(std::make_unique<WebExportInfo>())
+{
+}
+
+WebBackgroundImageInfo::WebBackgroundImageInfo(const WebBackgroundImageInfo& other)
+    : VCObject(), m_pExportInfo(std::make_unique<WebExportInfo>())
+{
+    CopyImageSettings(other);
+}
+
+WebBackgroundImageInfo& WebBackgroundImageInfo::operator=(const WebBackgroundImageInfo& other)
+{
+    CopyImageSettings(other);
+    return *this;
+}
+
+WebBackgroundImageInfo::~WebBackgroundImageInfo() = default;
+
+void WebBackgroundImageInfo::Serialize(CArchive&)
+{
+}
+
+void WebBackgroundImageInfo::CopyImageSettings(const WebBackgroundImageInfo& other)
+{
+    if (this == &other)
+        return;
+    m_bEmbed = other.m_bEmbed;
+    m_nRepeat = other.m_nRepeat;
+    m_nAttachment = other.m_nAttachment;
+    m_nPosition = other.m_nPosition;
+    *m_pExportInfo = *other.m_pExportInfo;
+    m_pImage = other.m_pImage;
+    m_PositionX = other.m_PositionX;
+    m_PositionY = other.m_PositionY;
+}
+
+bool WebBackgroundImageInfo::EqualImageSettings(const WebBackgroundImageInfo& other) const
+{
+    return m_pExportInfo->IsEqual(*other.m_pExportInfo) && SameImage(m_pImage.get(), other.m_pImage.get()) &&
+           m_bEmbed == other.m_bEmbed && m_nRepeat == other.m_nRepeat &&
+           m_nAttachment == other.m_nAttachment && m_nPosition == other.m_nPosition &&
+           SameLength(m_PositionX, other.m_PositionX) && SameLength(m_PositionY, other.m_PositionY);
+}
+
+bool WebBackgroundImageInfo::DiffersFrom(const WebBackgroundImageInfo& other) const
+{
+    return !EqualImageSettings(other);
+}
+
+CString WebBackgroundImageInfo::GetRepeatCss() const
+{
+    return TextAt(m_nRepeat, kRepeatCss);
+}
+
+CString WebBackgroundImageInfo::GetAttachmentCss() const
+{
+    return TextAt(m_nAttachment, kAttachmentCss);
+}
+
+CString WebBackgroundImageInfo::GetPositionCss() const
+{
+    if (m_nPosition == Custom) {
+        return CString(QStringLiteral("background-position:%1px %2px;")
+                           .arg(WholePixels(m_PositionX))
+                           .arg(WholePixels(m_PositionY)));
+    }
+    return TextAt(m_nPosition, kPositionCss);
+}
+
+CString WebBackgroundImageInfo::GetRepeatName(int repeat)
+{
+    return NameAt(repeat, kRepeatNameIds);
+}
+
+CString WebBackgroundImageInfo::GetAttachmentName(int attachment)
+{
+    return NameAt(attachment, kAttachmentNameIds);
+}
+
+CString WebBackgroundImageInfo::GetPositionName(int position)
+{
+    return NameAt(position, kPositionNameIds);
+}
+
+bool WebBackgroundImageInfo::SetImageFile(const CString& path, ResourceManager* resources)
+{
+    IFilterManager* filters = ModelServices::GetFilterManager();
+    if (path.IsEmpty() || !filters || !QFileInfo(path.ToQString()).isFile())
+        return false;
+    Kernel::CPtr<VorelGDI::DocResource> image = filters->ImportResource(path, resources, m_bEmbed);
+    if (!image)
+        return false;
+    m_pImage = std::move(image);
+    return true;
+}
+
+Kernel::CPtr<VorelGDI::DocResource> WebBackgroundImageInfo::GetImage() const
+{
+    return m_pImage;
+}
+
+void WebBackgroundImageInfo::SetImage(Kernel::CPtr<VorelGDI::DocResource> image)
+{
+    m_pImage = std::move(image);
+}
+
+void WebBackgroundImageInfo::ClearImage()
+{
+    m_pImage = nullptr;
+}
+
+void WebBackgroundImageInfo::SetExportInfo(WebExportInfo* exportInfo)
+{
+    if (exportInfo)
+        m_pExportInfo.reset(exportInfo);
+}
+
+bool WebBackgroundImageInfo::GetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeImageProperties(ex);
+}
+
+bool WebBackgroundImageInfo::SetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeImageProperties(ex);
+}
+
+void WebBackgroundImageInfo::LoadImageForWriting()
+{
+    if (!m_pImage || !m_pImage->IsEmbedded() || m_pImage->HasOriginal())
+        return;
+    // The record is written all the same, without the picture's bytes.
+    if (!m_pImage->LoadResource(nullptr))
+        qWarning("%s(%d): Verify failed", "WebBackgroundImageInfo", 125);
+}
+
+bool WebBackgroundImageInfo::ExchangeImageProperties(PropertyExchange& ex)
+{
+    if (ex.IsStoring())
+        LoadImageForWriting();
+    ExchangeEnumOrDefault(ex, u"Repeat", m_nRepeat, RepeatXY, kRepeatNames);
+    ExchangeEnumOrDefault(ex, u"Attachment", m_nAttachment, AttachmentScroll, kAttachmentNames);
+    ExchangeEnumOrDefault(ex, u"Position", m_nPosition, TopCentre, kPositionNames);
+    Exchange(ex, u"Embed", m_bEmbed, true);
+    if (ex.IsStoring())
+        WriteResourceProperty(ex.GetNode(), u"Image", m_pImage.get());
+    else
+        ReadResourceProperty(ex.GetNode(), u"Image", m_pImage);
+    ExchangeLengthValue(ex, u"PositionX", m_PositionX);
+    ExchangeLengthValue(ex, u"PositionY", m_PositionY);
+    // A missing record keeps the current settings, so there always are some.
+    ExchangeObject(ex, u"ExportInfo", m_pExportInfo);
+    return true;
+}
+
+void WriteResourceProperty(IClassProperty* node, const char16_t* key, VorelGDI::DocResource* resource)
+{
+    WriteObjectProperty(node, key, resource);
+}
+
+bool ReadResourceProperty(IClassProperty* node, const char16_t* key,
+                          Kernel::CPtr<VorelGDI::DocResource>& resource)
+{
+    resource = nullptr;
+    VorelGDI::DocResource* read = nullptr;
+    if (!ReadObjectProperty(node, key, read) || !read)
+        return false;
+    resource = read;
+    // A document being read shares one resource among its equal users.
+    VCClassPropertySession* session = node->GetSession();
+    IDocument* document = session ? session->GetDocument() : nullptr;
+    auto* registry =
+        document ? static_cast<VorelGDI::IResManager*>(document->QueryService(IDocument::ResourceRegistry))
+                 : nullptr;
+    if (!registry)
+        return true;
+    if (IPropHandler* equal = registry->FindEqualResource(read)) {
+        if (auto* shared = dynamic_cast<VorelGDI::DocResource*>(equal))
+            resource = shared;
+    } else {
+        registry->AddResource(read);
+    }
+    return true;
+}
