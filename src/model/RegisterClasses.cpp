@@ -11,9 +11,11 @@
 #include "model/PasteboardSpread.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
+#include "model/SpreadRect.h"
 #include "model/Tree.h"
 #include "model/WrapOutline.h"
 #include "model/forms/NameValueList.h"
+#include "model/settings/Layout.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/RegisterStyleClasses.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
@@ -40,11 +42,13 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebOutputFile));
     CRuntimeClass::Register(RUNTIME_CLASS(LayerInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(Layer));
+    CRuntimeClass::Register(RUNTIME_CLASS(Layout));
     CRuntimeClass::Register(RUNTIME_CLASS(Page));
     CRuntimeClass::Register(RUNTIME_CLASS(Spread));
     CRuntimeClass::Register(RUNTIME_CLASS(PasteboardSpread));
     CRuntimeClass::Register(RUNTIME_CLASS(LogoSpread));
     CRuntimeClass::Register(RUNTIME_CLASS(ThemeGraphicMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(SpreadArray));
+    CRuntimeClass::Register(RUNTIME_CLASS(SpreadRect));
     CRuntimeClass::Register(RUNTIME_CLASS(DrawObjectArray));
 }
