@@ -684,14 +684,18 @@ void Spread::Serialize(CArchive& ar)
         VCFF::Serialize(ar, m_strArchived);
     if (schema >= 7 || storing)
         VCFF::Serialize(ar, m_bIncludeByDefault);
-    if (!storing) {
-        // Every layer keeps one master entry per page, whatever was stored.
-        for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer)) {
-            while (layer->GetMasterSpreadCount() < GetPageCount())
-                layer->InsertMasterSlot(-1);
-            while (layer->GetMasterSpreadCount() > GetPageCount())
-                layer->RemoveMasterSlot(layer->GetMasterSpreadCount() - 1);
-        }
+    if (!storing)
+        MatchMasterEntriesToPages();
+}
+
+void Spread::MatchMasterEntriesToPages()
+{
+    // Every layer keeps one master entry per page, whatever was stored.
+    for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer)) {
+        while (layer->GetMasterSpreadCount() < GetPageCount())
+            layer->InsertMasterSlot(-1);
+        while (layer->GetMasterSpreadCount() > GetPageCount())
+            layer->RemoveMasterSlot(layer->GetMasterSpreadCount() - 1);
     }
 }
 
@@ -730,11 +734,6 @@ bool Spread::SetProperties(IClassProperty* node)
     ReadStringProperty(node, u"MasterSpreadName", m_strMasterSpreadName);
     if (m_Pages.empty())
         m_Pages.push_back(new Page);
-    for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer)) {
-        while (layer->GetMasterSpreadCount() < GetPageCount())
-            layer->InsertMasterSlot(-1);
-        while (layer->GetMasterSpreadCount() > GetPageCount())
-            layer->RemoveMasterSlot(layer->GetMasterSpreadCount() - 1);
-    }
+    MatchMasterEntriesToPages();
     return true;
 }

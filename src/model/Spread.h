@@ -171,6 +171,7 @@ private:
     void ReadLayersOfSingleLayerForm(CArchive& ar);
     void SerializePages(CArchive& ar);
     void DeletePages();
+    void MatchMasterEntriesToPages();
 
     IDornelDoc* m_pDocument = nullptr;
     std::vector<Page*> m_Pages;

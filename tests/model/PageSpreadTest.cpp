@@ -75,6 +75,13 @@ Layer* AddLayer(Spread& spread, const char16_t* name, bool visible = true, bool 
     return layer;
 }
 
+// Two pages of 100000 units square, side by side.
+void AddSideBySidePages(Spread& spread)
+{
+    spread.InsertPage(new Page(CRect(0, 0, 100000, 100000)), nullptr, -1);
+    spread.InsertPage(new Page(CRect(100000, 0, 200000, 100000)), nullptr, -1);
+}
+
 int ChildCount(const Tree* node)
 {
     int count = 0;
@@ -258,8 +265,7 @@ TEST(SpreadTest, PageLookupPrefersTheLargestOverlapThenTheNearestCentre)
     ListDocument document;
     auto* spread = new Spread;
     document.m_Spreads.Add(spread);
-    spread->InsertPage(new Page(CRect(0, 0, 100000, 100000)), nullptr, -1);
-    spread->InsertPage(new Page(CRect(100000, 0, 200000, 100000)), nullptr, -1);
+    AddSideBySidePages(*spread);
     struct Case
     {
         const char* name;
@@ -280,8 +286,7 @@ TEST(SpreadTest, PageLookupPrefersTheLargestOverlapThenTheNearestCentre)
     // A master spread answers only when forced.
     auto* master = new Spread;
     document.m_Masters.Add(master);
-    master->InsertPage(new Page(CRect(0, 0, 100000, 100000)), nullptr, -1);
-    master->InsertPage(new Page(CRect(100000, 0, 200000, 100000)), nullptr, -1);
+    AddSideBySidePages(*master);
     EXPECT_EQ(master->GetPageIndexAt(cases[0].rect, false), -1);
     EXPECT_EQ(master->GetPageIndexAt(cases[0].rect, true), 1);
 }
