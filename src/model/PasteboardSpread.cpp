@@ -1,3 +1,3 @@
 #include "model/PasteboardSpread.h"
 
-IMPLEMENT_SERIAL(PasteboardSpread, Spread, VERSIONABLE_SCHEMA | 7)
+IMPLEMENT_SERIAL(PasteboardSpread, Spread, VERSIONABLE_SCHEMA | 9)

@@ -12,6 +12,7 @@
 #include "model/PasteboardSpread.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
+#include "model/SpreadRect.h"
 #include "model/Tree.h"
 #include "model/WrapOutline.h"
 #include "model/forms/NameValueList.h"
@@ -24,6 +25,7 @@
 #include "model/resources/VideoResource.h"
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/settings/WebBackgroundInfo.h"
+#include "model/settings/Layout.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/RegisterStyleClasses.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
@@ -50,12 +52,14 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebOutputFile));
     CRuntimeClass::Register(RUNTIME_CLASS(LayerInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(Layer));
+    CRuntimeClass::Register(RUNTIME_CLASS(Layout));
     CRuntimeClass::Register(RUNTIME_CLASS(Page));
     CRuntimeClass::Register(RUNTIME_CLASS(Spread));
     CRuntimeClass::Register(RUNTIME_CLASS(PasteboardSpread));
     CRuntimeClass::Register(RUNTIME_CLASS(LogoSpread));
     CRuntimeClass::Register(RUNTIME_CLASS(ThemeGraphicMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(SpreadArray));
+    CRuntimeClass::Register(RUNTIME_CLASS(SpreadRect));
     CRuntimeClass::Register(RUNTIME_CLASS(DrawObjectArray));
     CRuntimeClass::Register(RUNTIME_CLASS(FileResource));
     CRuntimeClass::Register(RUNTIME_CLASS(AnimatedGIFResource));

@@ -1,29 +1,129 @@
 #include "model/Spread.h"
 
 #include "model/IDornelDoc.h"
+#include "model/IPageNumberFields.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Page.h"
+#include "model/PropertyFunctions.h"
+#include "model/Selection.h"
+#include "model/visitors/SelectAllVisitor.h"
+#include "platform/common/VCFF.h"
+#include "platform/common/VCRect.h"
+#include "platform/geom/V2DLtScale.h"
+#include "platform/gdi/CRenderContext.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
+#include "platform/mfc/StringFormat.h"
 
 #include <cmath>
 
-IMPLEMENT_SERIAL(Spread, DrawObject, VERSIONABLE_SCHEMA | 7)
+IMPLEMENT_SERIAL(Spread, DrawObject, VERSIONABLE_SCHEMA | 9)
 
-Spread::Spread()
+namespace {
+
+// 9 stores every layer whole; 8 and before kept one layer level.
+constexpr int kSpreadSchema = 9;
+constexpr int kFirstWholeLayersSchema = 9;
+constexpr LONG kHintSpreadChanging = 64;
+
+// The HTML insertion points of a page, in the order the owner lists them.
+constexpr int kAnnotationIds[] = {6809, 6810, 6811, 6812, 6813, 6814, 6815, 6816, 6817, 6818,
+                                  6819, 6820, 6821, 6822, 6823, 6824, 6825, 6826, 6827, 6828,
+                                  6854, 6855, 6829, 9793, 9795, 9792};
+
+double CentreDistance(const CRect& a, const CRect& b)
 {
-    AppendChild(new Layer(0));
+    const double dx = (a.left + a.right) / 2.0 - (b.left + b.right) / 2.0;
+    const double dy = (a.top + a.bottom) / 2.0 - (b.top + b.bottom) / 2.0;
+    return std::hypot(dx, dy);
 }
 
-Spread::Spread(IDornelDoc* document, int number) : m_pDocument(document), m_nSpreadNumber(number)
+void CheckFits(CArchive& ar, ULONGLONG count, ULONGLONG elementSize)
 {
-    AppendChild(new Layer(0));
+    if (elementSize && count > ar.GetRemaining() / elementSize)
+        throw CArchiveException(CArchiveException::badIndex);
+}
+
+// One guide list in its archive form, kept as positions with their flags.
+struct StoredGuide
+{
+    LONG position = 0;
+    bool visible = true;
+};
+
+std::vector<StoredGuide> ReadGuideList(CArchive& ar)
+{
+    int schema = 0;
+    VCFF::SerializeSchema(ar, schema);
+    bool vertical = false;
+    VCFF::SerializeAsBool(ar, vertical);
+    int count = 0;
+    VCFF::SerializeAsDWord(ar, count);
+    constexpr ULONGLONG kStoredGuideSize = 4 + 1;
+    if (count < 0)
+        throw CArchiveException(CArchiveException::badIndex);
+    CheckFits(ar, static_cast<ULONGLONG>(count), kStoredGuideSize);
+    std::vector<StoredGuide> guides(static_cast<std::size_t>(count));
+    for (StoredGuide& guide : guides) {
+        VCFF::SerializeAsDWord(ar, guide.position);
+        VCFF::SerializeAsBool(ar, guide.visible);
+    }
+    return guides;
+}
+
+// The protection settings older files kept with each spread; read past.
+void SkipSecurityAttributes(CArchive& ar)
+{
+    int schema = 0;
+    VCFF::SerializeSchema(ar, schema);
+    CString hash;
+    CString name;
+    CString key;
+    bool isProtected = false;
+    VCFF::Serialize(ar, hash);
+    VCFF::Serialize(ar, name);
+    VCFF::Serialize(ar, key);
+    VCFF::Serialize(ar, isProtected);
+}
+
+void CollectPageNumberOwners(Tree* node, std::vector<IPageNumberFields*>& owners)
+{
+    for (Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
+        if (auto* owner = dynamic_cast<IPageNumberFields*>(child))
+            owners.push_back(owner);
+        CollectPageNumberOwners(child, owners);
+    }
+}
+
+} // namespace
+
+Spread::Spread() : m_Identity(QUuid::createUuid())
+{
+    Tree::AppendChild(new Layer(0));
+    ResetAnnotations();
+}
+
+Spread::Spread(IDornelDoc* document, int number)
+    : m_pDocument(document), m_nSpreadNumber(number), m_Identity(QUuid::createUuid())
+{
+    Tree::AppendChild(new Layer(0));
+    ResetAnnotations();
 }
 
 Spread::~Spread()
 {
+    if (m_pDocument)
+        m_pDocument->UpdateAllViews(nullptr, kHintSpreadChanging, this);
+    DeletePages();
+}
+
+void Spread::DeletePages()
+{
     for (Page* page : m_Pages)
         delete page;
+    m_Pages.clear();
 }
 
 bool Spread::HitTest(const CPoint&, int, int)
@@ -41,6 +141,28 @@ bool Spread::IsEmpty() const
     return true;
 }
 
+void Spread::AppendChild(Tree* node)
+{
+    if (!node)
+        return;
+    Layer* last = dynamic_cast<Layer*>(node) ? nullptr : GetLastLayer();
+    if (last)
+        last->AppendChild(node);
+    else
+        Tree::AppendChild(node);
+}
+
+void Spread::InsertFirstChild(Tree* node)
+{
+    if (!node)
+        return;
+    Layer* last = dynamic_cast<Layer*>(node) ? nullptr : GetLastLayer();
+    if (last)
+        last->InsertFirstChild(node);
+    else
+        Tree::InsertFirstChild(node);
+}
+
 int Spread::GetSpreadNumber() const
 {
     return m_nSpreadNumber;
@@ -56,6 +178,18 @@ bool Spread::IsMasterSpread() const
             return true;
     }
     return false;
+}
+
+int Spread::GetEffectiveSpreadNumber() const
+{
+    return m_MasterContext.active ? m_MasterContext.pageSpreadNumber : GetSpreadNumber();
+}
+
+void Spread::ResetAnnotations()
+{
+    ClearAnnotations();
+    for (const int id : kAnnotationIds)
+        AddAnnotation(id);
 }
 
 Layer* Spread::GetNextLayer(Layer* after)
@@ -100,10 +234,88 @@ Layer* Spread::FindLayerByName(const CString& name)
     return nullptr;
 }
 
+void Spread::GetLayerInfos(std::vector<LayerInfo*>& infos)
+{
+    infos.clear();
+    for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer))
+        infos.push_back(layer->GetInfo());
+}
+
 void Spread::AddObject(DrawObject* object, bool noTextWrap)
 {
     if (Layer* layer = GetLastLayer())
         layer->AddObject(object, noTextWrap);
+}
+
+void Spread::MergeLayers(const std::vector<LayerInfo*>& infos, unsigned long dropMask,
+                         std::vector<std::pair<LayerInfo*, LayerInfo*>>& map, Selection* selection)
+{
+    std::vector<LayerInfo*> incoming = infos;
+    map.clear();
+    std::vector<LayerInfo*> own;
+    GetLayerInfos(own);
+
+    // The position where matching stopped: the size when all matched.
+    auto match = [&]() -> std::size_t {
+        std::size_t searchFrom = 0;
+        for (std::size_t i = 0; i < incoming.size(); ++i) {
+            const LayerInfo* wanted = incoming[i];
+            std::size_t j = searchFrom;
+            while (j < own.size() &&
+                   (own[j]->m_Visible != wanted->m_Visible || own[j]->m_Printable != wanted->m_Printable))
+                ++j;
+            if (j == own.size())
+                return i;
+            map.emplace_back(incoming[i], own[j]);
+            searchFrom = j + 1;
+        }
+        return incoming.size();
+    };
+
+    std::size_t stop = 0;
+    if (!own.empty()) {
+        stop = match();
+        if (stop == incoming.size())
+            return;
+        map.clear();
+        std::vector<LayerInfo*> kept;
+        constexpr std::size_t kMaskBits = sizeof(dropMask) * 8;
+        for (std::size_t i = 0; i < incoming.size(); ++i) {
+            const bool dropped = i < kMaskBits && (dropMask >> i) & 1UL;
+            if (!dropped)
+                kept.push_back(incoming[i]);
+        }
+        incoming.swap(kept);
+        stop = match();
+        if (stop == incoming.size())
+            return;
+    }
+
+    for (std::size_t i = stop; i < incoming.size(); ++i) {
+        auto* layer = new Layer(*incoming[i], GetPageCount());
+        map.emplace_back(incoming[i], layer->GetInfo());
+        if (selection)
+            selection->AddObject(layer);
+        const CString name = layer->GetInfo()->m_Name;
+        if (FindLayerByName(name)) {
+            CString candidate;
+            for (int n = 2;; ++n) {
+                candidate.Format(u"%s (%d)", name, n);
+                if (!FindLayerByName(candidate))
+                    break;
+            }
+            layer->GetInfo()->SetName(candidate);
+        }
+        Tree::AppendChild(layer);
+    }
+}
+
+void Spread::Clear()
+{
+    if (m_pDocument)
+        m_pDocument->UpdateAllViews(nullptr, kHintSpreadChanging, this);
+    while (Tree* child = GetFirstChild())
+        static_cast<Tree*>(child)->DisconnectAndDelete();
 }
 
 Page* Spread::GetPage(int index) const
@@ -111,6 +323,54 @@ Page* Spread::GetPage(int index) const
     if (index < 0 || index >= GetPageCount())
         AfxThrowInvalidArgException();
     return m_Pages[static_cast<std::size_t>(index)];
+}
+
+CRect Spread::GetPageRect(int index) const
+{
+    return GetPage(index)->GetRect();
+}
+
+CRect Spread::GetPageRectChecked(int index) const
+{
+    if (index < 0 || index >= GetPageCount())
+        return CRect();
+    return m_Pages[static_cast<std::size_t>(index)]->GetRect();
+}
+
+CRect Spread::GetMarginRect(int index) const
+{
+    if (index < 0 || index >= GetPageCount())
+        return CRect();
+    return m_Pages[static_cast<std::size_t>(index)]->GetMarginRect();
+}
+
+CSize Spread::GetFirstPageSize() const
+{
+    return GetPage(0)->GetRect().Size();
+}
+
+CRect Spread::GetPagesBounds() const
+{
+    CRect bounds;
+    for (const Page* page : m_Pages)
+        UnionRect(bounds, bounds, page->GetRect());
+    return bounds;
+}
+
+CRect Spread::GetPagesRect() const
+{
+    VCRect bounds;
+    for (const Page* page : m_Pages)
+        bounds.Union(page->GetRect());
+    return bounds;
+}
+
+CRect Spread::GetMarginsRect() const
+{
+    CRect bounds;
+    for (const Page* page : m_Pages)
+        UnionRect(bounds, bounds, page->GetMarginRect());
+    return bounds;
 }
 
 void Spread::InsertPage(Page* page, Spread* master, int index)
@@ -141,19 +401,25 @@ Page* Spread::RemovePage(int index)
     return page;
 }
 
-namespace {
-
-double CentreDistance(const CRect& a, const CRect& b)
+void Spread::ScalePages(int width, int height)
 {
-    const double dx = (a.left + a.right) / 2.0 - (b.left + b.right) / 2.0;
-    const double dy = (a.top + a.bottom) / 2.0 - (b.top + b.bottom) / 2.0;
-    return std::hypot(dx, dy);
+    for (Page* page : m_Pages) {
+        CRect rect = page->GetRect();
+        const LONG w = rect.Width();
+        const LONG h = rect.Height();
+        if (w == 0 || h == 0)
+            continue;
+        if (std::abs(w - width) <= 1 && std::abs(h - height) <= 1)
+            continue;
+        V2DLtScale(static_cast<double>(width) / w, static_cast<double>(height) / h).ApplyTo(rect);
+        page->SetRect(rect);
+    }
 }
-
-} // namespace
 
 int Spread::GetPageIndexAt(const CRect& rect, bool force)
 {
+    if (m_MasterContext.active)
+        return m_MasterContext.pageIndex;
     if (!force && IsMasterSpread())
         return -1;
     const int count = GetPageCount();
@@ -197,7 +463,7 @@ int Spread::GetPageIndexOfObject(DrawObject* object, bool force)
 Page* Spread::GetPageOfObject(DrawObject* object)
 {
     const int index = GetPageIndexOfObject(object, true);
-    return index < 0 ? nullptr : m_Pages[static_cast<std::size_t>(index)];
+    return index < 0 || index >= GetPageCount() ? nullptr : m_Pages[static_cast<std::size_t>(index)];
 }
 
 Spread* Spread::GetMaster()
@@ -217,4 +483,257 @@ bool Spread::UsesMaster(const Spread* master)
             return true;
     }
     return false;
+}
+
+bool Spread::LayerUsesMaster(const Spread* master)
+{
+    if (!master || !master->IsMasterSpread())
+        return false;
+    for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer)) {
+        for (int i = 0; i < layer->GetMasterSpreadCount(); ++i) {
+            if (layer->GetMasterSpread(static_cast<unsigned>(i)) == master)
+                return true;
+        }
+    }
+    return false;
+}
+
+void Spread::SetMasterContext(int pageSpreadNumber, int pageIndex, bool active)
+{
+    m_MasterContext.pageSpreadNumber = pageSpreadNumber;
+    m_MasterContext.pageIndex = pageIndex;
+    m_MasterContext.active = active;
+}
+
+void Spread::ApplyPageHeightToMaster(Spread* pageSpread)
+{
+    int difference = 0;
+    if (pageSpread && pageSpread->GetPageCount() > 0 && GetPageCount() > 0)
+        difference = pageSpread->GetPageRect(0).Height() - GetPageRect(0).Height();
+    Layer* first = GetNextLayer();
+    if (!first)
+        return;
+    for (Tree* child = first->GetFirstChild(); child; child = child->GetNextSibling()) {
+        if (auto* object = dynamic_cast<DrawObject*>(child))
+            object->SetBottomOffset(difference);
+    }
+}
+
+void Spread::RefreshPageNumberFields(CObject*)
+{
+    std::vector<IPageNumberFields*> owners;
+    CollectPageNumberOwners(this, owners);
+    for (IPageNumberFields* owner : owners) {
+        if (owner->CountPageNumberFields() > 0)
+            owner->RecomposeForPageNumbers();
+    }
+}
+
+void Spread::DrawPages(VorelGDI::CRenderContextStack& context, int bleed)
+{
+    const CRect all = GetPagesBounds();
+    auto outside = [&](LONG x, LONG y) { return !PtInRect(all, CPoint(x, y)); };
+    for (Page* page : m_Pages) {
+        CRect rect = page->GetRect();
+        const CPoint centre = rect.CenterPoint();
+        CRect grown = rect;
+        if (outside(rect.left - bleed, centre.y))
+            grown.left -= bleed;
+        if (outside(rect.right + bleed, centre.y))
+            grown.right += bleed;
+        if (outside(centre.x, rect.top - bleed))
+            grown.top -= bleed;
+        if (outside(centre.x, rect.bottom + bleed))
+            grown.bottom += bleed;
+        page->DrawPaper(context, grown);
+    }
+}
+
+void Spread::DrawPapers(VorelGDI::CRenderContextStack& context)
+{
+    for (Page* page : m_Pages)
+        page->DrawPaper(context);
+}
+
+void Spread::DrawMargins(VorelGDI::CRenderContextStack& context)
+{
+    for (Page* page : m_Pages)
+        page->DrawMargins(context);
+}
+
+void Spread::RenderWithMasters(VorelGDI::CRenderContextStack& context)
+{
+    const int mode = context.GetDrawMode();
+    for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer)) {
+        const LayerInfo* info = layer->GetInfo();
+        const bool drawn = mode == VorelGDI::CRenderContext::DrawModeHTMLPicture ||
+                           (info->m_Visible && (info->m_Printable || mode == VorelGDI::CRenderContext::DrawModeScreen));
+        if (!drawn)
+            continue;
+        for (int i = 0; i < GetPageCount(); ++i)
+            Page::DrawMaster(context, layer->GetMasterSpread(static_cast<unsigned>(i)), GetSpreadNumber(), -1);
+        layer->Render(context);
+    }
+}
+
+void Spread::SelectAll(Selection& selection)
+{
+    selection.Clear();
+    SelectAllVisitor visitor(m_pDocument, false, false);
+    WalkVisitor(&visitor, true);
+    selection = visitor.Objects;
+}
+
+void Spread::SerializePages(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteCount(m_Pages.size());
+        for (const Page* page : m_Pages)
+            ar.WriteObject(page);
+        return;
+    }
+    // Each page takes at least its two-byte tag.
+    const ULONGLONG count = ar.ReadCount(2);
+    std::vector<std::unique_ptr<Page>> read;
+    for (ULONGLONG i = 0; i < count; ++i) {
+        auto* page = static_cast<Page*>(ar.ReadNewObject(RUNTIME_CLASS(Page)));
+        // A null entry would leave a hole every page lookup falls into.
+        if (page)
+            read.emplace_back(page);
+    }
+    DeletePages();
+    for (auto& page : read)
+        m_Pages.push_back(page.release());
+}
+
+void Spread::ReadLayersOfSingleLayerForm(CArchive& ar)
+{
+    // Both lists are read to get past them; layers keep no guides yet.
+    [[maybe_unused]] const std::vector<StoredGuide> horizontal = ReadGuideList(ar);
+    [[maybe_unused]] const std::vector<StoredGuide> vertical = ReadGuideList(ar);
+    auto* layer = new Layer(0);
+    while (Tree* child = GetFirstChild()) {
+        child->Unlink();
+        layer->Tree::AppendChild(child);
+    }
+    Tree::AppendChild(layer);
+    for (Page* page : m_Pages) {
+        layer->InsertMasterSlot(-1);
+        layer->SetMasterSpread(static_cast<unsigned>(layer->GetMasterSpreadCount() - 1), page->GetMasterSpread());
+    }
+}
+
+void Spread::Serialize(CArchive& ar)
+{
+    int schema = kSpreadSchema;
+    VCFF::SerializeSchema(ar, schema);
+    const bool storing = ar.IsStoring();
+    if (!storing) {
+        if (schema < 0 || schema > kSpreadSchema)
+            throw CArchiveException(CArchiveException::badSchema);
+        Clear();
+    }
+    DrawObject::Serialize(ar);
+    if (!storing)
+        RelinkChildren();
+    SerializePages(ar);
+    if (!storing && schema < kFirstWholeLayersSchema)
+        ReadLayersOfSingleLayerForm(ar);
+
+    if (!storing && schema == 0) {
+        // The page name and file name of the oldest files; the page's web
+        // settings now carry them.
+        CString pageName;
+        CString fileName;
+        VCFF::Serialize(ar, pageName);
+        VCFF::Serialize(ar, fileName);
+    }
+    if (schema >= 3 || storing) {
+        if (storing) {
+            ar.WriteObject(m_pPageProperties.get());
+        } else {
+            m_pPageProperties.reset();
+            m_pPageProperties.reset(ar.ReadNewObject(RUNTIME_CLASS(CObject)));
+        }
+    } else if (schema >= 1) {
+        // The web settings in their own form, which this build cannot read.
+        throw CArchiveException(CArchiveException::badClass);
+    }
+    if (schema >= 2 || storing) {
+        if (storing) {
+            DWORD count = static_cast<DWORD>(m_PageHints.size());
+            VCFF::Serialize(ar, count);
+            for (const auto& hint : m_PageHints)
+                ar.WriteObject(hint.get());
+        } else {
+            DWORD count = 0;
+            VCFF::Serialize(ar, count);
+            CheckFits(ar, count, 2);
+            m_PageHints.clear();
+            for (DWORD i = 0; i < count; ++i) {
+                if (CObject* hint = ar.ReadNewObject(RUNTIME_CLASS(CObject)))
+                    m_PageHints.emplace_back(hint);
+            }
+        }
+    }
+    if (!storing && m_Pages.empty())
+        InsertPage(new Page, nullptr, -1);
+    if (!storing && schema >= 5 && schema <= 7)
+        SkipSecurityAttributes(ar);
+    if (schema >= 6 || storing)
+        VCFF::Serialize(ar, m_strArchived);
+    if (schema >= 7 || storing)
+        VCFF::Serialize(ar, m_bIncludeByDefault);
+    if (!storing)
+        MatchMasterEntriesToPages();
+}
+
+void Spread::MatchMasterEntriesToPages()
+{
+    // Every layer keeps one master entry per page, whatever was stored.
+    for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer)) {
+        while (layer->GetMasterSpreadCount() < GetPageCount())
+            layer->InsertMasterSlot(-1);
+        while (layer->GetMasterSpreadCount() > GetPageCount())
+            layer->RemoveMasterSlot(layer->GetMasterSpreadCount() - 1);
+    }
+}
+
+bool Spread::GetProperties(IClassProperty* node)
+{
+    if (!DrawObject::GetProperties(node))
+        return false;
+    IClassProperty* pages = node->AddChild(u"Pages");
+    for (Page* page : m_Pages)
+        WriteObjectProperty(pages, u"_item", page, kWriteObjectAlways);
+    WriteBoolProperty(node, u"IncludeByDefault", m_bIncludeByDefault, true);
+    WriteStringProperty(node, u"MasterSpreadName", m_strMasterSpreadName);
+    return true;
+}
+
+bool Spread::SetProperties(IClassProperty* node)
+{
+    Clear();
+    if (!DrawObject::SetProperties(node))
+        return false;
+    DeletePages();
+    if (IClassProperty* pages = node->FindChild(u"Pages")) {
+        QVector<IClassProperty*> items;
+        pages->GetChildren(u"_item", items);
+        for (IClassProperty* item : items) {
+            IPropHandler* handler = nullptr;
+            if (!item->TakeObject(handler, RUNTIME_CLASS(Page)) || !handler)
+                continue;
+            if (auto* page = dynamic_cast<Page*>(handler))
+                m_Pages.push_back(page);
+            else
+                item->DiscardObject(handler);
+        }
+    }
+    ReadBoolProperty(node, u"IncludeByDefault", m_bIncludeByDefault, true);
+    ReadStringProperty(node, u"MasterSpreadName", m_strMasterSpreadName);
+    if (m_Pages.empty())
+        m_Pages.push_back(new Page);
+    MatchMasterEntriesToPages();
+    return true;
 }

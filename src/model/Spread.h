@@ -1,13 +1,18 @@
 #pragma once
 
 #include "model/DrawObject.h"
+#include "platform/mfc/CString.h"
 
+#include <QUuid>
+
+#include <memory>
 #include <vector>
 
 class IDornelDoc;
 class Layer;
 class LayerInfo;
 class Page;
+class Selection;
 
 // The unit a document is made of: one or more pages side by side, with the
 // objects on them held in layers (the spread's children). Master pages are
@@ -17,6 +22,15 @@ class Spread : public DrawObject
     DECLARE_SERIAL(Spread)
 
 public:
+    // Where a master spread is being drawn: for which page of which page
+    // spread, while active.
+    struct MasterContext
+    {
+        int pageIndex = -1;
+        int pageSpreadNumber = -1;
+        bool active = false;
+    };
+
     // No document, number -1; one default layer.
     Spread();
     Spread(IDornelDoc* document, int number);
@@ -25,12 +39,20 @@ public:
     // Ask-the-parent lookups end here.
     DrawObject* GetSpread() override { return this; }
     const DrawObject* GetSpread() const override { return this; }
+    DrawObject* GetLayer() override { return nullptr; }
+    const DrawObject* GetLayer() const override { return nullptr; }
     IDornelDoc* GetDocument() override { return m_pDocument; }
     const IDornelDoc* GetDocument() const override { return m_pDocument; }
     // A spread is never hit itself; its objects are.
     bool HitTest(const CPoint& point, int tolerance, int flags) override;
     // True when every layer is empty.
     bool IsEmpty() const override;
+    // A layer becomes the last (first) child; any other object goes into
+    // the last layer, at its end (its start).
+    void AppendChild(Tree* node) override;
+    void InsertFirstChild(Tree* node) override;
+    // Spreads are not cloned as objects.
+    DrawObject* Clone() const override { return nullptr; }
 
     // Set by the spread array that holds the spread.
     void SetDocument(IDornelDoc* document) { m_pDocument = document; }
@@ -40,6 +62,14 @@ public:
     void SetSpreadNumber(int number) { m_nSpreadNumber = number; }
     // True when the document's master list holds this spread.
     virtual bool IsMasterSpread() const;
+    // While drawn as a page's master, that page's spread number; else the
+    // own number. Page-number fields on masters show it.
+    int GetEffectiveSpreadNumber() const;
+    // Made at construction; neither stored nor a property.
+    const QUuid& GetIdentity() const { return m_Identity; }
+
+    // Empties the HTML code items and adds one per insertion point.
+    void ResetAnnotations();
 
     // Layers: the children of the spread, bottom first.
     // The child after `after` (the first child for null) when it is a layer.
@@ -49,21 +79,48 @@ public:
     // The first layer whose settings compare equal; null for null.
     Layer* FindLayer(const LayerInfo* info);
     Layer* FindLayerByName(const CString& name);
+    // The layers' settings in layer order.
+    void GetLayerInfos(std::vector<LayerInfo*>& infos);
     // Layer::AddObject on the last layer.
     void AddObject(DrawObject* object, bool noTextWrap);
+    // Matches the incoming layer settings to the spread's layers by their
+    // Visible and Printable values, and appends a new layer for each that
+    // finds none (renamed "%s (%d)" when its name is taken). The map tells
+    // which of the spread's settings each incoming one went to; the new
+    // layers are added to the selection when one is given. Positions whose
+    // bit is set in dropMask are left out of a second attempt.
+    void MergeLayers(const std::vector<LayerInfo*>& infos, unsigned long dropMask,
+                     std::vector<std::pair<LayerInfo*, LayerInfo*>>& map, Selection* selection);
+    // Broadcasts hint 64 (with a document) and deletes every child.
+    void Clear();
 
     // Pages, left to right. GetPage throws CInvalidArgException out of range.
     int GetPageCount() const { return static_cast<int>(m_Pages.size()); }
     Page* GetPage(int index) const;
+    CRect GetPageRect(int index) const;
+    // The empty rectangle out of range.
+    CRect GetPageRectChecked(int index) const;
+    CRect GetMarginRect(int index) const;
+    // Page 0's size; CInvalidArgException without pages.
+    CSize GetFirstPageSize() const;
+    // Unions of the page rectangles (UnionRect; VCRect union from empty)
+    // and of their margin rectangles.
+    CRect GetPagesBounds() const;
+    CRect GetPagesRect() const;
+    CRect GetMarginsRect() const;
     // Takes the page (-1 appends) and gives every layer a master entry for
     // it; with a master, the first layer's entry is set to it.
     void InsertPage(Page* page, Spread* master, int index);
     // Hands the page back to the caller and drops the layers' entries for it.
     Page* RemovePage(int index);
+    // Scales every page that differs from the size by more than one unit
+    // in either direction, about the spread's origin.
+    void ScalePages(int width, int height);
 
-    // The page under a rectangle: the one it overlaps most, else the one
-    // whose centre is nearest (page 0 on a tie); -1 without pages, and for a
-    // master spread unless forced.
+    // The page under a rectangle: the context's page while drawn as a
+    // master; else the one it overlaps most, else the one whose centre is
+    // nearest (page 0 on a tie); -1 without pages, and for a master spread
+    // unless forced.
     int GetPageIndexAt(const CRect& rect, bool force);
     // By the object's world bounding box.
     int GetPageIndexOfObject(DrawObject* object, bool force);
@@ -74,9 +131,58 @@ public:
     Spread* GetMaster();
     // Whether the master is the first master of one of the layers.
     bool UsesMaster(const Spread* master);
+    // Whether any layer names the master for any page.
+    bool LayerUsesMaster(const Spread* master);
+    void SetMasterContext(int pageSpreadNumber, int pageIndex, bool active);
+    const MasterContext& GetMasterContext() const { return m_MasterContext; }
+    // Moves the objects of the first layer by the difference of page 0's
+    // height between the page spread and this master, so that objects
+    // kept at the bottom of the master follow the page's bottom.
+    void ApplyPageHeightToMaster(Spread* pageSpread);
+    // Recomposes the stories whose text shows page numbers.
+    void RefreshPageNumberFields(CObject* hint);
+
+    // Drawing in the editing view, in document units: the papers (grown by
+    // bleed on the sides that face away from the other pages), the papers
+    // alone, the margins, and the masters under each page with the layers.
+    void DrawPages(VorelGDI::CRenderContextStack& context, int bleed);
+    void DrawPapers(VorelGDI::CRenderContextStack& context);
+    void DrawMargins(VorelGDI::CRenderContextStack& context);
+    void RenderWithMasters(VorelGDI::CRenderContextStack& context);
+
+    // Empties the selection and fills it with the objects of the current
+    // layers.
+    void SelectAll(Selection& selection);
+
+    bool GetIncludeByDefault() const { return m_bIncludeByDefault; }
+    void SetIncludeByDefault(bool include) { m_bIncludeByDefault = include; }
+    CString GetMasterSpreadName() const { return m_strMasterSpreadName; }
+    void SetMasterSpreadName(const CString& name) { m_strMasterSpreadName = name; }
+
+    void Serialize(CArchive& ar) override;
+    // The drawable's properties, then "Pages", "IncludeByDefault" and
+    // "MasterSpreadName".
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
 
 private:
+    // The form before every layer was stored whole: its first layer's
+    // objects stand among the other layers, its guides follow the pages.
+    void ReadLayersOfSingleLayerForm(CArchive& ar);
+    void SerializePages(CArchive& ar);
+    void DeletePages();
+    void MatchMasterEntriesToPages();
+
     IDornelDoc* m_pDocument = nullptr;
     std::vector<Page*> m_Pages;
     int m_nSpreadNumber = -1;
+    MasterContext m_MasterContext;
+    // The page's web settings and page hints, kept as read until their
+    // classes take them over.
+    std::unique_ptr<CObject> m_pPageProperties;
+    std::vector<std::unique_ptr<CObject>> m_PageHints;
+    CString m_strArchived;
+    bool m_bIncludeByDefault = true;
+    QUuid m_Identity;
+    CString m_strMasterSpreadName;
 };

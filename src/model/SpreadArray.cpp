@@ -1,6 +1,10 @@
 #include "model/SpreadArray.h"
 
 #include "model/Spread.h"
+#include "model/PropertyFunctions.h"
+#include "platform/common/VCFF.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
 
 IMPLEMENT_SERIAL(SpreadArray, CObArray, 0)
 
@@ -74,6 +78,83 @@ void SpreadArray::DeleteAll()
     spreads.swap(m_data);
     for (CObject* spread : spreads)
         delete spread;
+}
+
+namespace {
+
+// Parents before children.
+template <typename Hook> void WalkDrawObjects(Tree* node, Hook hook)
+{
+    if (auto* object = dynamic_cast<DrawObject*>(node))
+        hook(*object);
+    for (Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling())
+        WalkDrawObjects(child, hook);
+}
+
+constexpr int kSpreadArraySchema = 0;
+
+} // namespace
+
+void SpreadArray::PrepareSubtrees()
+{
+    for (INT_PTR i = 0; i < GetSize(); ++i) {
+        if (Spread* spread = GetAt(i))
+            WalkDrawObjects(spread, [](DrawObject& object) { object.OnPrepareSubtree(); });
+    }
+}
+
+void SpreadArray::FinishSubtrees()
+{
+    for (INT_PTR i = 0; i < GetSize(); ++i) {
+        if (Spread* spread = GetAt(i))
+            WalkDrawObjects(spread, [](DrawObject& object) { object.OnFinishSubtree(); });
+    }
+}
+
+void SpreadArray::PurgeSubtrees()
+{
+    for (INT_PTR i = 0; i < GetSize(); ++i) {
+        if (Spread* spread = GetAt(i))
+            spread->RemoveEmptyChildren();
+    }
+}
+
+void SpreadArray::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, kSpreadArraySchema, kSpreadArraySchema);
+    if (ar.IsLoading())
+        DeleteAll();
+    CObArray::Serialize(ar);
+    if (ar.IsLoading())
+        Renumber(0);
+}
+
+bool SpreadArray::GetProperties(IClassProperty* node)
+{
+    for (INT_PTR i = 0; i < GetSize(); ++i)
+        WriteObjectProperty(node, u"_item", GetAt(i), kWriteObjectAlways);
+    return true;
+}
+
+bool SpreadArray::SetProperties(IClassProperty* node)
+{
+    DeleteAll();
+    QVector<IClassProperty*> items;
+    node->GetChildren(u"_item", items);
+    SetSize(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        IPropHandler* handler = nullptr;
+        if (!items[i]->TakeObject(handler, RUNTIME_CLASS(Spread)) || !handler)
+            continue;
+        auto* spread = dynamic_cast<Spread*>(handler);
+        if (!spread) {
+            items[i]->DiscardObject(handler);
+            continue;
+        }
+        m_data[static_cast<std::size_t>(i)] = spread;
+    }
+    Renumber(0);
+    return true;
 }
 
 const CRuntimeClass* SpreadArray::GetElementClass() const

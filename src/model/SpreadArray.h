@@ -2,6 +2,7 @@
 
 #include "platform/mfc/CObArray.h"
 
+class IClassProperty;
 class IDornelDoc;
 class Spread;
 
@@ -38,6 +39,19 @@ public:
     void Renumber(INT_PTR from = 0);
     // Deletes every spread and empties the array.
     void DeleteAll();
+
+    // Whole-subtree walks over every spread in order: the preparing and the
+    // finishing hooks (parents before children), and the removal of empty
+    // children.
+    void PrepareSubtrees();
+    void FinishSubtrees();
+    void PurgeSubtrees();
+
+    // Schema 0, then the array form; reading replaces and renumbers.
+    void Serialize(CArchive& ar) override;
+    // One "_item" per entry (empty for a null entry), in the node itself.
+    bool GetProperties(IClassProperty* node);
+    bool SetProperties(IClassProperty* node);
 
 protected:
     bool OwnsElements() const override { return true; }

@@ -187,6 +187,17 @@ TEST_F(ArchiveOwnershipTest, ReferenceOnlyFieldsMakeNothing)
     }
 }
 
+namespace {
+
+// The spread list's own schema number, which its form starts with.
+void WriteSpreadArraySchema(CArchive& ar)
+{
+    int schema = 0;
+    VCFF::SerializeSchema(ar, schema);
+}
+
+} // namespace
+
 // The spread list owns its spreads: loading frees those it replaces, and a
 // spread listed twice (which emptying the list would delete twice) is refused.
 TEST_F(ArchiveOwnershipTest, TheSpreadListOwnsWhatItLoads)
@@ -194,6 +205,7 @@ TEST_F(ArchiveOwnershipTest, TheSpreadListOwnsWhatItLoads)
     Spread first, second;
     const QByteArray twice = ArchiveBytes([&](CArchive& ar) {
         ar.WriteClass(RUNTIME_CLASS(SpreadArray));
+        WriteSpreadArraySchema(ar);
         ar.WriteCount(2);
         ar.WriteObject(&first);
         ar.WriteObject(&first);
@@ -206,6 +218,7 @@ TEST_F(ArchiveOwnershipTest, TheSpreadListOwnsWhatItLoads)
     DrawObject notASpread;
     const QByteArray other = ArchiveBytes([&](CArchive& ar) {
         ar.WriteClass(RUNTIME_CLASS(SpreadArray));
+        WriteSpreadArraySchema(ar);
         ar.WriteCount(1);
         ar.WriteObject(&notASpread);
     });
@@ -216,6 +229,7 @@ TEST_F(ArchiveOwnershipTest, TheSpreadListOwnsWhatItLoads)
     SpreadArray spreads(nullptr, false);
     spreads.Add(new Spread);
     const QByteArray list = ArchiveBytes([&](CArchive& ar) {
+        WriteSpreadArraySchema(ar);
         ar.WriteCount(2);
         ar.WriteObject(&first);
         ar.WriteObject(&second);

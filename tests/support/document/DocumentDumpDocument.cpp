@@ -5,6 +5,7 @@
 #include "model/LayerInfo.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/settings/Layout.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
 #include "support/document/DocumentDump.h"
@@ -22,7 +23,7 @@ int TreeWriter::SharedId(const void* record) const
     return id;
 }
 
-void TreeWriter::AddKindFields(const Tree& node, Fields& f, int) const
+void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
 {
     if (const auto* spread = dynamic_cast<const Spread*>(&node)) {
         f.emplace_back("spreadNumber", Number(static_cast<long long>(spread->GetSpreadNumber())));
@@ -35,6 +36,15 @@ void TreeWriter::AddKindFields(const Tree& node, Fields& f, int) const
                      PathOf(page->GetMasterSpread()) + "]; ";
         }
         f.emplace_back("pages", pages.empty() ? "<none>" : pages);
+        std::string layouts;
+        for (int i = 0; i < spread->GetPageCount(); ++i) {
+            Layout* layout = spread->GetPage(i)->GetLayout();
+            layouts += "\n" + Indent(indent + 1) + "page " + std::to_string(i) + " " +
+                       HandlerBlock("Layout", layout, indent + 2);
+        }
+        f.emplace_back("pageLayouts", layouts.empty() ? "<none>" : layouts);
+        f.emplace_back("includeByDefault", Bool(spread->GetIncludeByDefault()));
+        f.emplace_back("masterSpreadName", Quote(spread->GetMasterSpreadName()));
     }
     if (const auto* layer = dynamic_cast<const Layer*>(&node)) {
         const LayerInfo* info = layer->GetInfo();

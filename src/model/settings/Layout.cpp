@@ -1,0 +1,177 @@
+#include "model/settings/Layout.h"
+
+#include "model/PropertyFunctions.h"
+#include "platform/common/VCFF.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+
+IMPLEMENT_SERIAL(Layout, VCObject, VERSIONABLE_SCHEMA | 0)
+
+namespace {
+
+constexpr int kLayoutSchema = 0;
+// Two flags and three longs: what each stored grid guide takes at least.
+constexpr UINT kStoredGuideSize = 2 + 3 * 4;
+
+} // namespace
+
+void CGridGuides::Serialize(CArchive& ar)
+{
+    VCFF::Serialize(ar, m_Visible);
+    VCFF::Serialize(ar, m_Column);
+    VCFF::Serialize(ar, m_XCoordinate);
+    VCFF::Serialize(ar, m_YCoordinate);
+    VCFF::Serialize(ar, m_Gap);
+}
+
+bool CGridGuides::ExchangeProperties(PropertyExchange& ex)
+{
+    Exchange(ex, u"Visible", m_Visible, true);
+    Exchange(ex, u"Column", m_Column, true);
+    Exchange(ex, u"XCoordinate", m_XCoordinate, 0);
+    Exchange(ex, u"YCoordinate", m_YCoordinate, 0);
+    Exchange(ex, u"Gap", m_Gap, 0);
+    return true;
+}
+
+void CGridGuides::Draw(VorelGDI::CRenderContextStack& context, const CRect& page) const
+{
+    auto line = [&](LONG offset) {
+        POINT points[2];
+        if (m_Column) {
+            const LONG x = page.left + offset;
+            points[0] = {x, page.top};
+            points[1] = {x, page.bottom};
+        } else {
+            const LONG y = page.top + offset;
+            points[0] = {page.left, y};
+            points[1] = {page.right, y};
+        }
+        context.Polyline(points, 2);
+    };
+    const LONG at = m_Column ? m_XCoordinate : m_YCoordinate;
+    line(at);
+    if (m_Gap != 0)
+        line(at + m_Gap);
+}
+
+Layout::Layout(const Layout& other) : VCObject()
+{
+    *this = other;
+}
+
+Layout& Layout::operator=(const Layout& other)
+{
+    if (this == &other)
+        return *this;
+    m_Margins = other.m_Margins;
+    m_Columns = other.m_Columns;
+    m_Rows = other.m_Rows;
+    m_ColGap = other.m_ColGap;
+    m_RowGap = other.m_RowGap;
+    m_Mirror = other.m_Mirror;
+    m_Bleed = other.m_Bleed;
+    m_CentreGuides = other.m_CentreGuides;
+    m_GridGuides = other.m_GridGuides;
+    return *this;
+}
+
+bool Layout::operator==(const Layout& other) const
+{
+    return EqualRect(m_Margins, other.m_Margins) && m_Columns == other.m_Columns && m_Rows == other.m_Rows &&
+           m_ColGap == other.m_ColGap && m_RowGap == other.m_RowGap && m_Mirror == other.m_Mirror &&
+           m_Bleed == other.m_Bleed && m_CentreGuides == other.m_CentreGuides &&
+           m_GridGuides == other.m_GridGuides;
+}
+
+bool Layout::HasMargins() const
+{
+    return m_Margins.left != 0 || m_Margins.top != 0 || m_Margins.right != 0 || m_Margins.bottom != 0;
+}
+
+CGridGuides* Layout::GetGridGuide(int index)
+{
+    return index >= 0 && index < GetGridGuideCount() ? &m_GridGuides[static_cast<std::size_t>(index)] : nullptr;
+}
+
+const CGridGuides* Layout::GetGridGuide(int index) const
+{
+    return const_cast<Layout*>(this)->GetGridGuide(index);
+}
+
+void Layout::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, kLayoutSchema);
+    VCFF::Serialize(ar, static_cast<RECT&>(m_Margins));
+    VCFF::Serialize(ar, m_Columns);
+    VCFF::Serialize(ar, m_Rows);
+    VCFF::Serialize(ar, m_ColGap);
+    VCFF::Serialize(ar, m_RowGap);
+    VCFF::Serialize(ar, m_Mirror);
+    VCFF::Serialize(ar, m_Bleed);
+    VCFF::Serialize(ar, m_CentreGuides);
+    if (ar.IsStoring()) {
+        ar.WriteCount(m_GridGuides.size());
+        for (CGridGuides& guide : m_GridGuides)
+            guide.Serialize(ar);
+        return;
+    }
+    // ReadCount refuses a count the rest of the input cannot hold.
+    const ULONGLONG count = ar.ReadCount(kStoredGuideSize);
+    CGridGuidesArray guides(static_cast<std::size_t>(count));
+    for (CGridGuides& guide : guides)
+        guide.Serialize(ar);
+    m_GridGuides.swap(guides);
+}
+
+bool Layout::GetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
+}
+
+bool Layout::SetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool Layout::ExchangeProperties(PropertyExchange& ex)
+{
+    static constexpr RECT noMargins{0, 0, 0, 0};
+    Exchange(ex, u"Margins", m_Margins, noMargins);
+    Exchange(ex, u"Columns", m_Columns, 1);
+    Exchange(ex, u"Rows", m_Rows, 1);
+    Exchange(ex, u"ColGap", m_ColGap, 0);
+    Exchange(ex, u"RowGap", m_RowGap, 0);
+    Exchange(ex, u"Mirror", m_Mirror, false);
+    Exchange(ex, u"Bleed", m_Bleed, 0);
+    Exchange(ex, u"CentreGuides", m_CentreGuides, false);
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        if (m_GridGuides.empty() && !node->WritesAllValues())
+            return true;
+        IClassProperty* list = node->AddChild(u"GridGuides");
+        for (CGridGuides& guide : m_GridGuides) {
+            PropertyExchange item = ex.Child(list->AddChild(u"_item"));
+            guide.ExchangeProperties(item);
+        }
+        return true;
+    }
+    IClassProperty* list = node->FindChild(u"GridGuides");
+    if (!list) {
+        if (node->FillsDefaults())
+            m_GridGuides.clear();
+        return true;
+    }
+    QVector<IClassProperty*> items;
+    list->GetChildren(u"_item", items);
+    CGridGuidesArray guides(static_cast<std::size_t>(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        PropertyExchange item = ex.Child(items[i]);
+        guides[static_cast<std::size_t>(i)].ExchangeProperties(item);
+    }
+    m_GridGuides.swap(guides);
+    return true;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/common/VCObject.h"
+#include "platform/mfc/CRect.h"
+#include "platform/mfc/Types.h"
+
+class CArchive;
+class IClassProperty;
+class PropertyExchange;
+
+namespace VorelGDI {
+class CRenderContextStack;
+}
+
+// One grid guide of a page layout: a column guide (a vertical line at
+// XCoordinate from the page's left edge) or a row guide (a horizontal line
+// at YCoordinate from its top), with a second line Gap further on when the
+// gap is not zero.
+class CGridGuides
+{
+public:
+    bool m_Visible = true;
+    bool m_Column = true;
+    LONG m_XCoordinate = 0;
+    LONG m_YCoordinate = 0;
+    LONG m_Gap = 0;
+
+    bool operator==(const CGridGuides&) const = default;
+
+    void Serialize(CArchive& ar);
+    bool ExchangeProperties(PropertyExchange& ex);
+    // Draws the guide's lines across the page rectangle in the current pen.
+    void Draw(VorelGDI::CRenderContextStack& context, const CRect& page) const;
+};
+
+using CGridGuidesArray = std::vector<CGridGuides>;
+
+// A page's layout: margins, columns and rows with their gaps, bleed, the
+// mirror and centre-guide switches and the grid guides.
+class Layout : public VCObject
+{
+    DECLARE_SERIAL(Layout)
+
+public:
+    Layout() = default;
+    Layout(const Layout& other);
+    Layout& operator=(const Layout& other);
+    ~Layout() override = default;
+
+    bool operator==(const Layout& other) const;
+    bool operator!=(const Layout& other) const { return !(*this == other); }
+
+    // Left, top, right and bottom margins.
+    const CRect& GetMargins() const { return m_Margins; }
+    void SetMargins(const CRect& margins) { m_Margins = margins; }
+    bool HasMargins() const;
+
+    int GetGridGuideCount() const { return static_cast<int>(m_GridGuides.size()); }
+    // Null out of range.
+    CGridGuides* GetGridGuide(int index);
+    const CGridGuides* GetGridGuide(int index) const;
+    void AddGridGuide(const CGridGuides& guide) { m_GridGuides.push_back(guide); }
+    void RemoveAllGridGuides() { m_GridGuides.clear(); }
+
+    void Serialize(CArchive& ar) override;
+    // "Margins", "Columns", "Rows", "ColGap", "RowGap", "Mirror", "Bleed",
+    // "CentreGuides" and "GridGuides" (one "_item" per guide).
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+    CRect m_Margins{0, 0, 0, 0};
+    LONG m_Columns = 1;
+    LONG m_Rows = 1;
+    LONG m_ColGap = 0;
+    LONG m_RowGap = 0;
+    bool m_Mirror = false;
+    LONG m_Bleed = 0;
+    bool m_CentreGuides = false;
+    CGridGuidesArray m_GridGuides;
+
+private:
+    bool ExchangeProperties(PropertyExchange& ex);
+};
