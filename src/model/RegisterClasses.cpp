@@ -3,6 +3,8 @@
 // explicit call that main and every test's main make.
 #include "model/Border.h"
 #include "model/DrawObject.h"
+#include "model/GuidePosition.h"
+#include "model/Guides.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
@@ -11,6 +13,7 @@
 #include "model/PasteboardSpread.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
+#include "model/SpreadRect.h"
 #include "model/Tree.h"
 #include "model/WrapOutline.h"
 #include "model/forms/NameValueList.h"
@@ -39,6 +42,8 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectoryConnection));
     CRuntimeClass::Register(RUNTIME_CLASS(WebOutputFile));
     CRuntimeClass::Register(RUNTIME_CLASS(LayerInfo));
+    CRuntimeClass::Register(RUNTIME_CLASS(Guides));
+    CRuntimeClass::Register(RUNTIME_CLASS(GuidePosition));
     CRuntimeClass::Register(RUNTIME_CLASS(Layer));
     CRuntimeClass::Register(RUNTIME_CLASS(Page));
     CRuntimeClass::Register(RUNTIME_CLASS(Spread));
@@ -46,5 +51,6 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(LogoSpread));
     CRuntimeClass::Register(RUNTIME_CLASS(ThemeGraphicMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(SpreadArray));
+    CRuntimeClass::Register(RUNTIME_CLASS(SpreadRect));
     CRuntimeClass::Register(RUNTIME_CLASS(DrawObjectArray));
 }
