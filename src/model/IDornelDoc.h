@@ -3,6 +3,7 @@
 #include "platform/mfc/Types.h"
 
 class CObject;
+class CString;
 class CView;
 class DrawObject;
 class Spread;
@@ -40,6 +41,9 @@ public:
     virtual ThemeGraphicMgr* GetThemeGraphicMgr();
     // The document mode; Select All treats mode 2 apart.
     virtual int GetDocumentMode() { return 0; }
+    // The site author of the document's summary information; left as it
+    // is when the document records none.
+    virtual void GetSiteAuthor(CString& author) { (void)author; }
 };
 
 inline Spread* IDornelDoc::GetSpread(int)

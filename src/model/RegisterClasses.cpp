@@ -2,6 +2,7 @@
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
 #include "model/Border.h"
+#include "model/CPageHint.h"
 #include "model/DrawObject.h"
 #include "model/GuidePosition.h"
 #include "model/Guides.h"
@@ -43,6 +44,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebOutputFile));
     CRuntimeClass::Register(RUNTIME_CLASS(LayerInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(Guides));
+    CRuntimeClass::Register(RUNTIME_CLASS(CPageHint));
     CRuntimeClass::Register(RUNTIME_CLASS(GuidePosition));
     CRuntimeClass::Register(RUNTIME_CLASS(Layer));
     CRuntimeClass::Register(RUNTIME_CLASS(Page));
