@@ -363,9 +363,12 @@ bool Layer::GetProperties(IClassProperty* node)
     WriteEmbeddedProperties(node, &m_VerticalGuides, u"VerticalGuides");
     if (!m_MasterSpreads.empty() || node->WritesAllValues()) {
         IClassProperty* list = node->AddChild(u"MasterSpreads");
-        for (Spread* master : m_MasterSpreads) {
+        for (std::size_t i = 0; i < m_MasterSpreads.size(); ++i) {
             IClassProperty* item = list->AddChild(u"_item");
-            const int index = MasterIndexOf(GetDocument(), master);
+            int index = MasterIndexOf(GetDocument(), m_MasterSpreads[i]);
+            // A master read but not yet resolved keeps its index.
+            if (index < 0 && i < m_PendingMasterIndexes.size())
+                index = m_PendingMasterIndexes[i];
             if (index >= 0)
                 WriteIntProperty(item, kMasterIndexKey, index);
         }
