@@ -14,6 +14,8 @@
 #include "model/Hyperlink.h"
 #include "model/IDornelDoc.h"
 #include "model/IFilterManager.h"
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
 #include "model/ModelServices.h"
 #include "model/commands/Connection.h"
 #include "model/forms/WebFormObjectInfo.h"
@@ -299,8 +301,8 @@ DrawObject* DrawObject::GetParentGroup() const
 
 DWORD DrawObject::GetLayerColour() const
 {
-    // The colour is the layer's setting, asked once layers exist.
-    return 0;
+    const auto* layer = dynamic_cast<const Layer*>(GetLayer());
+    return layer ? layer->GetInfo()->m_Colour : 0;
 }
 
 // ---------------------------------------------------------------- fixed answers

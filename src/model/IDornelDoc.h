@@ -3,6 +3,7 @@
 #include "platform/mfc/Types.h"
 
 class CObject;
+class CString;
 class CView;
 class DrawObject;
 class ResourceManager;
@@ -43,6 +44,9 @@ public:
     virtual int GetDocumentMode() { return 0; }
     // The register of the document's resources, or null when it keeps none.
     virtual ResourceManager* GetResourceManager() { return nullptr; }
+    // The site author of the document's summary information; left as it
+    // is when the document records none.
+    virtual void GetSiteAuthor(CString& author) { (void)author; }
 };
 
 inline Spread* IDornelDoc::GetSpread(int)

@@ -1,23 +1,75 @@
 #include "model/Layer.h"
 
+#include "model/IDornelDoc.h"
 #include "model/LayerInfo.h"
 #include "model/Page.h"
+#include "model/PropertyFunctions.h"
 #include "model/Spread.h"
 #include "model/visitors/VisitorObject.h"
+#include "platform/common/VCFF.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
 
 IMPLEMENT_SERIAL(Layer, DrawObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+constexpr int kSchema = 1;
+// The smallest stored master entry: a null object tag.
+constexpr ULONGLONG kStoredMasterSize = 2;
+constexpr const char16_t* kMasterIndexKey = u"MasterIndex";
+// The layer effects answer this when they drew the layer themselves.
+constexpr int kEffectsDrewAll = 2;
+
+Spread* SpreadOf(const Layer* layer)
+{
+    return dynamic_cast<Spread*>(const_cast<Layer*>(layer)->GetSpread());
+}
+
+int MasterIndexOf(IDornelDoc* document, const Spread* master)
+{
+    if (!document || !master)
+        return -1;
+    const int count = document->GetMasterSpreadCount();
+    for (int i = 0; i < count; ++i) {
+        if (document->GetMasterSpread(i) == master)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
 
 Layer::Layer(int pageCount)
     : m_pInfo(new LayerInfo), m_MasterSpreads(static_cast<std::size_t>(std::max(pageCount, 0)))
 {
+    InitGuides();
 }
 
 Layer::Layer(const LayerInfo& info, int pageCount)
     : m_pInfo(new LayerInfo(info)), m_MasterSpreads(static_cast<std::size_t>(std::max(pageCount, 0)))
 {
+    InitGuides();
+}
+
+Layer::Layer(const Layer& other) : DrawObject(other)
+{
+    InitGuides();
+    CopyLayerPart(other);
 }
 
 Layer::~Layer() = default;
+
+void Layer::InitGuides()
+{
+    m_HorizontalGuides.SetDirection(false);
+    m_HorizontalGuides.SetOwner(this);
+    m_VerticalGuides.SetDirection(true);
+    m_VerticalGuides.SetOwner(this);
+}
 
 int Layer::Accept(VisitorObject* visitor)
 {
@@ -52,6 +104,134 @@ void Layer::SetInfo(LayerInfo* info)
         m_pInfo = info;
 }
 
+// ---------------------------------------------------------------- copying
+
+void Layer::CopyFrom(const DrawObject* other)
+{
+    const auto* source = dynamic_cast<const Layer*>(other);
+    if (!other || other == this)
+        return;
+    DrawObject::CopyFrom(other);
+    if (source)
+        CopyLayerPart(*source);
+}
+
+void Layer::CopyLayerPart(const Layer& source)
+{
+    // Never the source's settings object: renaming the copy leaves it alone.
+    m_pInfo = new LayerInfo(*source.m_pInfo);
+    for (const int vertical : {0, 1}) {
+        Guides& guides = GetGuides(vertical);
+        const Guides& from = source.GetGuides(vertical);
+        guides.RemoveAll();
+        for (int i = 0; i < from.GetCount(); ++i) {
+            int position = 0;
+            from.GetPosition(i, position);
+            guides.AddGuide(position);
+            // A hidden guide stays hidden in the copy.
+            if (!from.IsVisibleAt(i))
+                guides.SetVisible(position, false);
+        }
+    }
+    m_MasterSpreads = source.m_MasterSpreads;
+    m_PendingMasterIndexes = source.m_PendingMasterIndexes;
+}
+
+DrawObject* Layer::Clone() const
+{
+    return new Layer(*this);
+}
+
+// ---------------------------------------------------------------- drawing
+
+bool Layer::IsDrawnInMode(const LayerInfo& info, int drawMode)
+{
+    switch (drawMode) {
+    case 0:
+    case 2:
+    case 5:
+        return info.m_Visible;
+    case 1:
+    case 3:
+    case 4:
+        return info.m_Printable;
+    case 6:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int Layer::Render(VorelGDI::CRenderContextStack& context)
+{
+    if (!IsDrawnInMode(*m_pInfo, context.GetDrawMode()))
+        return 0;
+    if (RenderEffects(context) == kEffectsDrewAll)
+        return 0;
+    return DrawObject::Render(context);
+}
+
+void Layer::RenderHighlight(VorelGDI::CRenderContextStack&)
+{
+}
+
+void Layer::DrawGuides(VorelGDI::CRenderContextStack& context, const CRect& rect)
+{
+    m_HorizontalGuides.Draw(context, rect);
+    m_VerticalGuides.Draw(context, rect);
+}
+
+void Layer::SetGuideMargin(int margin)
+{
+    m_VerticalGuides.SetInvalidationMargin(margin);
+    m_HorizontalGuides.SetInvalidationMargin(margin);
+}
+
+void Layer::RemoveAllGuides()
+{
+    m_VerticalGuides.RemoveAll();
+    m_HorizontalGuides.RemoveAll();
+}
+
+void Layer::InvalidateAllGuides()
+{
+    m_HorizontalGuides.InvalidateAll();
+    m_VerticalGuides.InvalidateAll();
+}
+
+bool Layer::GetGuidesOnPage(int pageIndex, bool vertical, int& count, int& firstIndex) const
+{
+    const Spread* spread = SpreadOf(this);
+    if (!spread || pageIndex < 0 || pageIndex >= spread->GetPageCount())
+        return false;
+    const Guides& guides = GetGuides(vertical);
+    firstIndex = 0;
+    if (spread->GetPageCount() == 1) {
+        count = guides.GetCount();
+        return count > 0;
+    }
+    // Guides are kept in the order they were added, not by position, so
+    // every guide is looked at: the run starts at the first one on the page.
+    const CRect& page = spread->GetPage(pageIndex)->GetRect();
+    const int low = vertical ? page.left : page.top;
+    const int high = vertical ? page.right : page.bottom;
+    count = 0;
+    bool found = false;
+    for (int i = 0; i < guides.GetCount(); ++i) {
+        int position = 0;
+        guides.GetPosition(i, position);
+        if (position < low || position > high)
+            continue;
+        if (!found)
+            firstIndex = i;
+        found = true;
+        ++count;
+    }
+    return count > 0;
+}
+
+// ---------------------------------------------------------------- masters
+
 Spread* Layer::GetMasterSpread(unsigned index) const
 {
     return index < m_MasterSpreads.size() ? m_MasterSpreads[index] : nullptr;
@@ -82,6 +262,37 @@ void Layer::RemoveMasterSlot(int index)
         m_MasterSpreads.erase(m_MasterSpreads.begin() + index);
 }
 
+void Layer::ResolveMasterSpreads(IDornelDoc* document)
+{
+    if (m_PendingMasterIndexes.empty())
+        return;
+    m_MasterSpreads.assign(m_PendingMasterIndexes.size(), nullptr);
+    for (std::size_t i = 0; i < m_PendingMasterIndexes.size(); ++i) {
+        const int index = m_PendingMasterIndexes[i];
+        if (document && index >= 0 && index < document->GetMasterSpreadCount())
+            m_MasterSpreads[i] = document->GetMasterSpread(index);
+    }
+    m_PendingMasterIndexes.clear();
+}
+
+void Layer::ApplyMasterHeights(Spread* pageSpread)
+{
+    for (Spread* master : m_MasterSpreads) {
+        if (!master)
+            continue;
+        int difference = 0;
+        if (pageSpread && pageSpread->GetPageCount() > 0 && master->GetPageCount() > 0)
+            difference = pageSpread->GetPage(0)->GetRect().Height() - master->GetPage(0)->GetRect().Height();
+        Layer* first = master->GetNextLayer();
+        if (!first)
+            continue;
+        for (Tree* node = first->GetFirstChild(); node; node = node->GetNextSibling()) {
+            if (auto* object = dynamic_cast<DrawObject*>(node))
+                object->SetBottomOffset(difference);
+        }
+    }
+}
+
 void Layer::AddObject(DrawObject* object, bool noTextWrap)
 {
     if (!object)
@@ -90,4 +301,107 @@ void Layer::AddObject(DrawObject* object, bool noTextWrap)
     // The spread's text wrap is recomputed once spreads compute it.
     (void)noTextWrap;
     object->InvalidateBounds(InvalidateDelay);
+}
+
+void RecordLayerMaster(std::vector<LayerMasterRecord>& records, Layer* layer, int pageIndex)
+{
+    if (!layer)
+        return;
+    LayerMasterRecord record;
+    record.m_pInfo = layer->GetInfo();
+    if (pageIndex >= 0)
+        record.m_nMasterIndex =
+            MasterIndexOf(layer->GetDocument(), layer->GetMasterSpread(static_cast<unsigned>(pageIndex)));
+    records.push_back(record);
+}
+
+// ---------------------------------------------------------------- stored forms
+
+void Layer::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, kSchema);
+    DrawObject::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar.WriteObject(m_pInfo.get());
+        m_HorizontalGuides.Serialize(ar);
+        m_VerticalGuides.Serialize(ar);
+        ar << static_cast<LONG>(m_MasterSpreads.size());
+        for (Spread* master : m_MasterSpreads)
+            ar.WriteObject(master);
+        return;
+    }
+    // Shared settings come back as one shared object.
+    auto* info = static_cast<LayerInfo*>(ar.ReadObject(RUNTIME_CLASS(LayerInfo)));
+    if (!info)
+        throw CArchiveException(CArchiveException::badClass);
+    m_pInfo = info;
+    m_HorizontalGuides.RemoveAll();
+    m_VerticalGuides.RemoveAll();
+    m_HorizontalGuides.Serialize(ar);
+    m_VerticalGuides.Serialize(ar);
+    m_HorizontalGuides.SetDirection(false);
+    m_VerticalGuides.SetDirection(true);
+    LONG count = 0;
+    ar >> count;
+    if (count < 0 || static_cast<ULONGLONG>(count) > ar.GetRemaining() / kStoredMasterSize)
+        throw CArchiveException(CArchiveException::badIndex);
+    // Masters belong to the document's list: only references back to
+    // spreads read before are taken, never a new spread the layer would
+    // have to own.
+    std::vector<Spread*> masters;
+    masters.reserve(static_cast<std::size_t>(count));
+    for (LONG i = 0; i < count; ++i)
+        masters.push_back(static_cast<Spread*>(ar.ReadBackReference(RUNTIME_CLASS(Spread))));
+    m_MasterSpreads = std::move(masters);
+    m_PendingMasterIndexes.clear();
+}
+
+bool Layer::GetProperties(IClassProperty* node)
+{
+    WriteEmbeddedProperties(node, m_pInfo.get(), u"Info");
+    WriteEmbeddedProperties(node, &m_HorizontalGuides, u"HorizontalGuides");
+    WriteEmbeddedProperties(node, &m_VerticalGuides, u"VerticalGuides");
+    if (!m_MasterSpreads.empty() || node->WritesAllValues()) {
+        IClassProperty* list = node->AddChild(u"MasterSpreads");
+        for (std::size_t i = 0; i < m_MasterSpreads.size(); ++i) {
+            IClassProperty* item = list->AddChild(u"_item");
+            int index = MasterIndexOf(GetDocument(), m_MasterSpreads[i]);
+            // A master read but not yet resolved keeps its index.
+            if (index < 0 && i < m_PendingMasterIndexes.size())
+                index = m_PendingMasterIndexes[i];
+            if (index >= 0)
+                WriteIntProperty(item, kMasterIndexKey, index);
+        }
+    }
+    return DrawObject::GetProperties(node);
+}
+
+bool Layer::SetProperties(IClassProperty* node)
+{
+    if (!DrawObject::SetProperties(node))
+        return false;
+    ReadEmbeddedProperties(node, m_pInfo.get(), u"Info");
+    ReadEmbeddedProperties(node, &m_HorizontalGuides, u"HorizontalGuides");
+    ReadEmbeddedProperties(node, &m_VerticalGuides, u"VerticalGuides");
+    m_HorizontalGuides.SetDirection(false);
+    m_VerticalGuides.SetDirection(true);
+    bool read = true;
+    if (IClassProperty* list = node->FindChild(u"MasterSpreads")) {
+        QVector<IClassProperty*> items;
+        list->GetChildren(u"_item", items);
+        m_MasterSpreads.assign(static_cast<std::size_t>(items.size()), nullptr);
+        m_PendingMasterIndexes.assign(static_cast<std::size_t>(items.size()), -1);
+        for (int i = 0; i < items.size(); ++i) {
+            CVariant stored;
+            if (!items[i]->GetValue(kMasterIndexKey, stored))
+                continue;
+            int index = -1;
+            if (!CP_GetInt(items[i], kMasterIndexKey, index) || index < 0)
+                read = false;
+            else
+                m_PendingMasterIndexes[static_cast<std::size_t>(i)] = index;
+        }
+    }
+    RecalcPortBounds();
+    return read;
 }

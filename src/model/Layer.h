@@ -1,12 +1,21 @@
 #pragma once
 
 #include "model/DrawObject.h"
+#include "model/Guides.h"
 #include "platform/kernel/CPtr.h"
 
 #include <vector>
 
 class LayerInfo;
 class Spread;
+
+// While pages are taken apart and rebuilt: a layer's settings and the index
+// in the document's master list of the master it names for one page, or -1.
+struct LayerMasterRecord
+{
+    Kernel::CPtr<LayerInfo> m_pInfo;
+    int m_nMasterIndex = -1;
+};
 
 // A layer of a spread: its children are the layer's objects. It carries the
 // shared layer settings and, per page of its spread, the master spread shown
@@ -20,7 +29,23 @@ public:
     explicit Layer(int pageCount = 0);
     // As above with a new LayerInfo copied from info.
     Layer(const LayerInfo& info, int pageCount);
+    // Copies the drawable part; the copy has its own settings object.
+    Layer(const Layer& other);
     ~Layer() override;
+
+    void Serialize(CArchive& ar) override;
+    // "Info", "HorizontalGuides", "VerticalGuides", "MasterSpreads", then
+    // the drawable's properties.
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+    void CopyFrom(const DrawObject* other) override;
+    DrawObject* Clone() const override;
+    // Drawn by the draw mode: on screen and in images when visible, when
+    // printing when printable, always for the HTML export's pictures.
+    int Render(VorelGDI::CRenderContextStack& context) override;
+    void RenderHighlight(VorelGDI::CRenderContextStack& context) override;
+    // Whether a layer with these settings is drawn in the draw mode.
+    static bool IsDrawnInMode(const LayerInfo& info, int drawMode);
 
     // The layer visit of the visitor; a null visitor gives 2.
     int Accept(VisitorObject* visitor) override;
@@ -47,10 +72,62 @@ public:
     // Erases an entry; an index out of range does nothing.
     void RemoveMasterSlot(int index);
 
+    // The masters a property pass read, by their index in the document's
+    // master list: the property form names masters, it does not copy them.
+    // Entries whose master the document lacks become null.
+    void ResolveMasterSpreads(IDornelDoc* document);
+    // For each master entry, the master spread keeps its first layer's
+    // objects at the page spread's page height.
+    void ApplyMasterHeights(Spread* pageSpread);
+
     // Appends the object as the last child and invalidates its bounds.
     void AddObject(DrawObject* object, bool noTextWrap);
 
+    // Guides; a non-zero direction flag selects the vertical list.
+    Guides& GetGuides(int vertical) { return vertical ? m_VerticalGuides : m_HorizontalGuides; }
+    const Guides& GetGuides(int vertical) const { return vertical ? m_VerticalGuides : m_HorizontalGuides; }
+    int GetGuideCount(int vertical) const { return GetGuides(vertical).GetCount(); }
+    bool GetGuide(int vertical, int index, int& position) const
+    {
+        return GetGuides(vertical).GetPosition(index, position);
+    }
+    bool FindGuide(int vertical, int position, int& index) const
+    {
+        return GetGuides(vertical).FindGuide(position, index);
+    }
+    bool AddGuide(int vertical, int position) { return GetGuides(vertical).AddGuide(position); }
+    bool RemoveGuideAtPosition(int vertical, int position)
+    {
+        return GetGuides(vertical).RemoveGuideAtPosition(position);
+    }
+    bool RemoveGuide(int vertical, int index) { return GetGuides(vertical).RemoveGuide(index); }
+    bool MoveGuide(int vertical, int index, int position) { return GetGuides(vertical).MoveGuide(index, position); }
+    bool SetGuideVisible(int vertical, int position, bool visible)
+    {
+        return GetGuides(vertical).SetVisible(position, visible);
+    }
+    bool IsGuideVisible(int vertical, int position) const { return GetGuides(vertical).IsVisible(position); }
+    void DrawGuides(VorelGDI::CRenderContextStack& context, const CRect& rect);
+    void SetGuideMargin(int margin);
+    void RemoveAllGuides();
+    void InvalidateAllGuides();
+    // The guides of one direction on one page of the spread: how many, and
+    // the index of the first of them. False when there are none, or the
+    // layer is on no spread or the page does not exist.
+    bool GetGuidesOnPage(int pageIndex, bool vertical, int& count, int& firstIndex) const;
+
 private:
+    void InitGuides();
+    // The settings, guides and masters of the source.
+    void CopyLayerPart(const Layer& source);
+
     Kernel::CPtr<LayerInfo> m_pInfo;
+    Guides m_HorizontalGuides;
+    Guides m_VerticalGuides;
     std::vector<Spread*> m_MasterSpreads;
+    // Master-list indexes read from the property form, until resolved.
+    std::vector<int> m_PendingMasterIndexes;
 };
+
+// Appends the layer's settings and its master for the page to the records.
+void RecordLayerMaster(std::vector<LayerMasterRecord>& records, Layer* layer, int pageIndex);

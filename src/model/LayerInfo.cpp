@@ -2,6 +2,9 @@
 
 #include "model/PropertyFunctions.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFF.h"
+#include "platform/common/VCTranslate.h"
+#include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/StringFormat.h"
 
@@ -10,6 +13,7 @@ IMPLEMENT_SERIAL(LayerInfo, VCObject, VERSIONABLE_SCHEMA | 3)
 namespace {
 
 constexpr UINT IdsLayerName = 5545;
+constexpr int kSchema = 3;
 
 CString DefaultLayerName()
 {
@@ -65,6 +69,22 @@ bool LayerInfo::CanEdit(bool ignoreVisibility) const
     if (ignoreVisibility)
         return !m_Locked;
     return m_Visible && !m_Locked;
+}
+
+void LayerInfo::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    // The reference count is no stored state: holders count again on
+    // loading.
+    VCFF::Serialize(ar, m_Name);
+    VCFF::Serialize(ar, m_Visible);
+    VCFF::Serialize(ar, m_Printable);
+    VCFF::Serialize(ar, m_Locked);
+    if (schema >= 2)
+        VCFF::Serialize(ar, m_Colour);
+    if (schema >= 3)
+        VCFF::Serialize(ar, m_MasterpageVisible);
+    VCTranslate::Translate(m_Name, VCTranslate::LayerName);
 }
 
 bool LayerInfo::GetProperties(IClassProperty* node)

@@ -5,6 +5,7 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
+class CArchive;
 class IClassProperty;
 class PropertyExchange;
 
@@ -40,6 +41,10 @@ public:
     // With ignoreVisibility, true when not locked; without it, true when
     // visible and not locked.
     bool CanEdit(bool ignoreVisibility) const;
+
+    // Schema 3; Colour from schema 2, MasterpageVisible from schema 3.
+    // IsPrimaryLayer is not archived.
+    void Serialize(CArchive& ar) override;
 
     // "Name", "Visible", "Printable", "Locked", "IsPrimaryLayer", "Colour",
     // "MasterpageVisible"; values equal to the defaults are left out.

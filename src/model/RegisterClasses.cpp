@@ -3,7 +3,10 @@
 // explicit call that main and every test's main make.
 #include "model/Border.h"
 #include "model/ColourScheme.h"
+#include "model/CPageHint.h"
 #include "model/DrawObject.h"
+#include "model/GuidePosition.h"
+#include "model/Guides.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
@@ -51,6 +54,9 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectoryConnection));
     CRuntimeClass::Register(RUNTIME_CLASS(WebOutputFile));
     CRuntimeClass::Register(RUNTIME_CLASS(LayerInfo));
+    CRuntimeClass::Register(RUNTIME_CLASS(Guides));
+    CRuntimeClass::Register(RUNTIME_CLASS(CPageHint));
+    CRuntimeClass::Register(RUNTIME_CLASS(GuidePosition));
     CRuntimeClass::Register(RUNTIME_CLASS(Layer));
     CRuntimeClass::Register(RUNTIME_CLASS(Layout));
     CRuntimeClass::Register(RUNTIME_CLASS(Page));

@@ -1,0 +1,504 @@
+#include "model/CPageHint.h"
+
+#include "model/IDornelDoc.h"
+#include "model/PropertyFunctions.h"
+#include "model/Spread.h"
+#include "model/SpreadRect.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFF.h"
+#include "platform/common/VCTranslate.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/kernel/EnumName.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyValues.h"
+#include "platform/mfc/CArchive.h"
+
+#include <algorithm>
+#include <array>
+
+IMPLEMENT_SERIAL(CPageHint, VCObject, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+
+constexpr int kSchema = 1;
+constexpr UINT IdsTypeName = 4370;
+constexpr UINT IdsFontFace = 1237;
+constexpr int kTitleMarginX = 4;
+constexpr int kTitleMarginY = 2;
+constexpr int kHitMargin = 2;
+
+struct IconEntry
+{
+    const char16_t* name;
+    UINT displayName;
+    int resource;
+};
+
+constexpr std::array<IconEntry, 9> kIcons = {{
+    {u"LayBuddy", 4363, 15147},
+    {u"Lightning", 4364, 15148},
+    {u"PostIt", 4369, 15151},
+    {u"Comment", 4357, 15141},
+    {u"Help", 4360, 15142},
+    {u"InsertText", 4361, 15145},
+    {u"Key", 4362, 15146},
+    {u"NewParagraph", 4366, 15149},
+    {u"Paragraph", 4368, 15150},
+}};
+
+constexpr Kernel::EnumName kIconNames[] = {
+    {0, u"LayBuddy"}, {1, u"Lightning"},    {2, u"PostIt"},    {3, u"Comment"}, {4, u"Help"},
+    {5, u"InsertText"}, {6, u"Key"}, {7, u"NewParagraph"}, {8, u"Paragraph"},
+};
+
+// "Acive" is how the state has always been named; it is never written.
+constexpr Kernel::EnumName kWindowStateNames[] = {{0, u"Closed"}, {1, u"Inactive"}, {2, u"Acive"}};
+
+const IconEntry* FindIcon(int icon)
+{
+    return icon >= 0 && icon < static_cast<int>(kIcons.size()) ? &kIcons[static_cast<std::size_t>(icon)] : nullptr;
+}
+
+// Schema 0 numbered the first icons differently.
+int MapOldIcon(int icon)
+{
+    switch (icon) {
+    case 1:
+        return 2;
+    case 2:
+        return 3;
+    case 3:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// The active state is never stored: a stored hint comes back inactive.
+int StoredState(int state)
+{
+    return state == PageHintActive ? PageHintInactive : state;
+}
+
+} // namespace
+
+LOGFONT CPageHint::CreateHintFont(int kind)
+{
+    // Pixel heights: the hint's window is measured in screen pixels.
+    LOGFONT font;
+    font.lfHeight = (kind == 2 ? -11 : -12) * 750;
+    font.lfWeight = kind == 0 ? FW_BOLD : FW_NORMAL;
+    font.lfCharSet = ANSI_CHARSET;
+    font.lfFaceName = LoadResString(IdsFontFace);
+    if (font.lfFaceName.IsEmpty())
+        font.lfFaceName = CString(u"Arial");
+    return font;
+}
+
+void GetIconDisplayName(CString& text, int icon)
+{
+    const IconEntry* entry = FindIcon(icon);
+    text = entry ? LoadResString(entry->displayName) : CString();
+}
+
+CString GetIconEnumName(int icon)
+{
+    const IconEntry* entry = FindIcon(icon);
+    return entry ? CString(entry->name) : CString();
+}
+
+CString GetPageHintIconResource(int icon)
+{
+    const IconEntry* entry = FindIcon(icon);
+    return entry ? CString(QStringLiteral(":/pagehints/%1.png").arg(entry->resource)) : CString();
+}
+
+CPageHint::CPageHint()
+{
+    ResetDefaults();
+}
+
+CPageHint::CPageHint(Spread* spread)
+{
+    ResetDefaults();
+    m_pSpread = spread;
+    if (spread) {
+        if (IDornelDoc* document = spread->GetDocument())
+            document->GetSiteAuthor(m_strAuthorName);
+    }
+}
+
+CPageHint::~CPageHint()
+{
+    ReleaseEditWindow();
+}
+
+void CPageHint::ResetDefaults()
+{
+    m_nIcon = PageHintIconNone;
+    m_WindowSize = CSize(DefaultWindowSide, DefaultWindowSide);
+    m_pSpread = nullptr;
+    ReleaseEditWindow();
+    m_nWindowState = PageHintInactive;
+    m_nTitleHeight = 0;
+    m_ModifiedTime = COleDateTime::GetCurrentTime();
+    m_strAuthorName = CString();
+}
+
+CString CPageHint::GetTypeName() const
+{
+    return LoadResString(IdsTypeName);
+}
+
+void CPageHint::SetWindowSize(const CSize& size)
+{
+    m_WindowSize = CSize(std::max<LONG>(size.cx, MinimumWindowSide), std::max<LONG>(size.cy, MinimumWindowSide));
+}
+
+void CPageHint::SetIcon(int icon)
+{
+    // The picture is looked up by number when drawn.
+    if (icon != m_nIcon && icon != PageHintIconNone)
+        m_nIcon = icon;
+}
+
+void CPageHint::ReleaseEditWindow()
+{
+    if (m_pEditWindow)
+        m_pEditWindow->SetHint(nullptr);
+    m_pEditWindow = nullptr;
+}
+
+void CPageHint::TakeEditWindowText()
+{
+    if (!m_pEditWindow)
+        return;
+    TakeTypedText(m_pEditWindow->GetWindowText());
+}
+
+void CPageHint::TakeTypedText(const CString& text)
+{
+    if (text == m_strContents)
+        return;
+    m_strContents = text;
+    m_ModifiedTime = COleDateTime::GetCurrentTime();
+}
+
+bool CPageHint::SetWindowState(int state)
+{
+    if (state == m_nWindowState)
+        return false;
+    TakeEditWindowText();
+    ReleaseEditWindow();
+    m_nWindowState = state;
+    return true;
+}
+
+bool CPageHint::ToggleOpen()
+{
+    return SetWindowState(m_nWindowState == PageHintClosed ? PageHintInactive : PageHintClosed);
+}
+
+bool CPageHint::SetOpen(bool active)
+{
+    if (active)
+        return SetWindowState(PageHintActive);
+    if (m_nWindowState == PageHintActive)
+        return SetWindowState(PageHintInactive);
+    return false;
+}
+
+void CPageHint::ConstrainWindowRect(CPoint& location, CSize& size) const
+{
+    if (size.cx < MinimumWindowSide) {
+        size.cx = MinimumWindowSide;
+        location.x = m_WindowLocation.x;
+    }
+    if (size.cy < MinimumWindowSide) {
+        size.cy = MinimumWindowSide;
+        location.y = m_WindowLocation.y;
+    }
+}
+
+void CPageHint::GetModifiedTimeText(CString& text) const
+{
+    text = m_ModifiedTime.Format(COleDateTime::VAR_DATEVALUEONLY) + CString(u" ") + m_ModifiedTime.FormatTime();
+}
+
+void CPageHint::CopyFrom(const CPageHint& source, bool takeEditWindow)
+{
+    if (&source == this)
+        return;
+    m_strContents = source.m_strContents;
+    SetIcon(source.m_nIcon);
+    m_Location = source.m_Location;
+    m_DrawnLocation = source.m_DrawnLocation;
+    m_WindowLocation = source.m_WindowLocation;
+    m_WindowSize = source.m_WindowSize;
+    m_TitleRect = source.m_TitleRect;
+    m_BodyRect = source.m_BodyRect;
+    m_nTitleHeight = source.m_nTitleHeight;
+    m_nWindowState = source.m_nWindowState;
+    m_ModifiedTime = source.m_ModifiedTime;
+    m_strAuthorName = source.m_strAuthorName;
+    if (takeEditWindow)
+        m_pEditWindow = source.m_pEditWindow;
+}
+
+CPageHint* CPageHint::Clone(bool moveEditWindow)
+{
+    auto* clone = new CPageHint(m_pSpread);
+    clone->CopyFrom(*this, false);
+    if (moveEditWindow && m_pEditWindow) {
+        clone->m_pEditWindow = m_pEditWindow;
+        m_pEditWindow = nullptr;
+        clone->m_pEditWindow->SetHint(clone);
+    }
+    return clone;
+}
+
+CRect CPageHint::GetWindowRect(const VorelGDI::CRenderContextStack& context) const
+{
+    const CSize size = context.DPtoLP(SIZE(m_WindowSize));
+    return CRect(m_WindowLocation.x, m_WindowLocation.y, m_WindowLocation.x + size.cx,
+                 m_WindowLocation.y + size.cy);
+}
+
+void CPageHint::Layout(VorelGDI::CRenderContextStack* context, IPageHintView* view)
+{
+    if (!context)
+        return;
+    CRect window = GetWindowRect(*context);
+    if (m_nTitleHeight == 0) {
+        // Measured once with the title font: one line of text with its
+        // margins.
+        context->PushFont(CreateHintFont(0));
+        const CSize extent = context->LPtoDP(SIZE(context->GetTextExtent(CString(u"My"))));
+        context->PopFont();
+        m_nTitleHeight = std::abs(extent.cy) + 2 * kTitleMarginY;
+    }
+    const int titleHeight = std::abs(context->DPtoLP(SIZE{0, m_nTitleHeight}).cy);
+
+    bool bounded = false;
+    CRect bounds;
+    if (view) {
+        if (view->GetTileMode() == 2 && m_pSpread) {
+            bounds = SpreadRect::GetPagesRect(*m_pSpread);
+            bounded = true;
+        }
+    } else {
+        const CRect clip = context->GetDeviceClipBox();
+        const CSize device = context->GetDeviceSize();
+        if (!clip.IsRectEmpty() && clip != CRect(0, 0, device.cx, device.cy)) {
+            bounds = context->DPtoLP(RECT(clip));
+            bounded = true;
+        }
+    }
+
+    CRect inside;
+    if (!bounded || (inside.IntersectRect(window, bounds) && inside == window)) {
+        m_TitleRect = window;
+        m_BodyRect = window;
+        m_TitleRect.bottom = window.top + titleHeight;
+        m_BodyRect.top = m_TitleRect.bottom;
+    } else {
+        const CSize minimum = context->DPtoLP(SIZE{1, 1});
+        CRect cut;
+        cut.IntersectRect(window, bounds);
+        m_TitleRect = cut;
+        m_BodyRect = cut;
+        const int split = cut.top + std::max<int>(titleHeight, std::abs(minimum.cy));
+        m_TitleRect.bottom = split;
+        m_BodyRect.top = split;
+        if (m_BodyRect.Height() < std::abs(minimum.cy))
+            m_BodyRect.bottom = split + std::abs(minimum.cy);
+        if (m_TitleRect.Width() < std::abs(minimum.cx)) {
+            m_TitleRect.right = m_TitleRect.left + std::abs(minimum.cx);
+            m_BodyRect.right = m_TitleRect.right;
+        }
+    }
+    if (m_pEditWindow) {
+        CRect device = context->LPtoDP(RECT(m_BodyRect));
+        device.DeflateRect(1, 1);
+        m_pEditWindow->MoveWindow(device);
+    }
+}
+
+int CPageHint::HitTest(const CPoint& point, IPageHintView* view, int* part) const
+{
+    if (part)
+        *part = 0;
+    const CSize m = view ? view->ClientToPaper(CSize(kHitMargin, kHitMargin)) : CSize(kHitMargin * 750, kHitMargin * 750);
+    int hit = 0;
+    if (m_nWindowState == PageHintInactive || m_nWindowState == PageHintActive) {
+        CRect title = m_TitleRect;
+        title.InflateRect(m.cx, m.cy);
+        CRect body = m_BodyRect;
+        body.InflateRect(m.cx, m.cy);
+        if (title.PtInRect(point))
+            hit = 2;
+        else if (body.PtInRect(point))
+            hit = 3;
+    }
+    if (hit == 0) {
+        const CSize icon = view ? view->ClientToPaper(CSize(IconSide, IconSide)) : CSize(IconSide * 750, IconSide * 750);
+        if (CRect(m_Location.x, m_Location.y, m_Location.x + icon.cx, m_Location.y + icon.cy).PtInRect(point))
+            return 1;
+        return 0;
+    }
+    if (!part)
+        return hit;
+    const int h = m_TitleRect.Height();
+    if (hit == 2) {
+        const bool left = point.x < m_TitleRect.left + m.cx;
+        const bool right = point.x >= m_TitleRect.right - m.cx;
+        const bool top = point.y < m_TitleRect.top + m.cy;
+        if (left || (top && point.x < m_TitleRect.left + h))
+            *part = 7;
+        else if (right || (top && point.x >= m_TitleRect.right - h))
+            *part = 9;
+        else if (top)
+            *part = 8;
+    } else {
+        const bool left = point.x < m_BodyRect.left + m.cx;
+        const bool right = point.x >= m_BodyRect.right - m.cx;
+        const bool bottom = point.y >= m_BodyRect.bottom - m.cy;
+        const bool lowZone = point.y >= m_BodyRect.bottom - h;
+        if ((left && lowZone) || (bottom && point.x < m_BodyRect.left + h))
+            *part = 1;
+        else if ((right && lowZone) || (bottom && point.x >= m_BodyRect.right - h))
+            *part = 3;
+        else if (left)
+            *part = 4;
+        else if (bottom)
+            *part = 2;
+        else if (right)
+            *part = 6;
+    }
+    return hit;
+}
+
+CRect CPageHint::GetIconInvalidRect(const CSize& pixel) const
+{
+    const CRect drawn(m_DrawnLocation.x, m_DrawnLocation.y, m_DrawnLocation.x + IconSide * pixel.cx,
+                      m_DrawnLocation.y + IconSide * pixel.cy);
+    const CRect now(m_Location.x, m_Location.y, m_Location.x + IconSide * pixel.cx,
+                    m_Location.y + IconSide * pixel.cy);
+    CRect both;
+    both.UnionRect(drawn, now);
+    return both;
+}
+
+void CPageHint::InvalidateIcon(IPageHintView* view)
+{
+    const CSize pixel = view ? view->ClientToPaper(CSize(1, 1)) : CSize(750, 750);
+    SpreadRect::Redraw(m_pSpread, GetIconInvalidRect(pixel));
+}
+
+void CPageHint::InvalidateWindow(IPageHintView* view, VorelGDI::CRenderContextStack* context)
+{
+    if (!m_pSpread)
+        return;
+    const CSize pixel = view ? view->ClientToPaper(CSize(2, 2)) : CSize(1500, 1500);
+    CRect window(m_TitleRect.left, m_TitleRect.top, m_TitleRect.right, m_BodyRect.bottom);
+    CRect moved = window;
+    moved.OffsetRect(m_WindowLocation.x - window.left, m_WindowLocation.y - window.top);
+    CRect area;
+    area.UnionRect(window, moved);
+    area.InflateRect(pixel.cx, pixel.cy);
+    SpreadRect::Redraw(m_pSpread, area);
+    if (m_nWindowState == PageHintActive && !m_pEditWindow && view && context) {
+        CRect device = context->LPtoDP(RECT(m_BodyRect));
+        device.DeflateRect(1, 1);
+        m_pEditWindow = view->CreateEditControl(this, device);
+    }
+    Layout(context, view);
+}
+
+void CPageHint::Serialize(CArchive& ar)
+{
+    int schema = kSchema;
+    VCFF::SerializeSchema(ar, schema);
+    if (!ar.IsStoring() && (schema < 0 || schema > kSchema))
+        throw CArchiveException(CArchiveException::badSchema);
+    VCFF::Serialize(ar, m_strContents);
+    VCFF::Serialize(ar, static_cast<POINT&>(m_Location));
+    POINT ignored{0, 0};
+    if (!ar.IsStoring() && schema == 0)
+        VCFF::Serialize(ar, ignored);
+    POINT reserved{0, 0};
+    VCFF::Serialize(ar, reserved);
+    m_DrawnLocation = m_Location;
+
+    int icon = m_nIcon;
+    VCFF::SerializeAsDWord(ar, icon);
+    if (!ar.IsStoring()) {
+        SetIcon(schema == 0 ? MapOldIcon(icon) : icon);
+    }
+    if (schema == 0) {
+        int flag = 0;
+        VCFF::SerializeAsBool(ar, flag);
+        m_nWindowState = PageHintClosed;
+        m_WindowLocation = m_Location;
+        m_WindowSize = CSize(DefaultWindowSide, DefaultWindowSide);
+    } else {
+        VCFF::Serialize(ar, static_cast<POINT&>(m_WindowLocation));
+        VCFF::Serialize(ar, static_cast<SIZE&>(m_WindowSize));
+        int state = StoredState(m_nWindowState);
+        VCFF::SerializeAsWord(ar, state);
+        if (!ar.IsStoring())
+            m_nWindowState = StoredState(state);
+        VCFF::Serialize(ar, m_strAuthorName);
+        VCTranslate::Translate(m_strAuthorName, VCTranslate::PageHintText);
+        if (ar.IsStoring())
+            ar << m_ModifiedTime;
+        else
+            ar >> m_ModifiedTime;
+    }
+    VCTranslate::Translate(m_strContents, VCTranslate::PageHintText);
+}
+
+bool CPageHint::GetProperties(IClassProperty* node)
+{
+    WriteStringProperty(node, u"Contents", m_strContents);
+    node->SetValue(u"Location", CVariant(POINT(m_Location)));
+    if (m_nIcon != PageHintIconNone || node->WritesAllValues())
+        node->SetValue(u"Icon", CVariant(GetIconEnumName(m_nIcon)));
+    node->SetValue(u"WindowLocation", CVariant(POINT(m_WindowLocation)));
+    if (m_WindowSize != CSize(DefaultWindowSide, DefaultWindowSide) || node->WritesAllValues())
+        node->SetValue(u"WindowSize", CVariant(SIZE(m_WindowSize)));
+    CP_PutEnum(node, u"WindowState", StoredState(m_nWindowState), PageHintInactive, kWindowStateNames);
+    WriteStringProperty(node, u"AuthorName", m_strAuthorName);
+    // An OLE date: days since 30 December 1899, the fraction the time.
+    node->SetValue(u"ModifiedTime", CVariant(m_ModifiedTime.m_dt));
+    return true;
+}
+
+bool CPageHint::SetProperties(IClassProperty* node)
+{
+    ReadStringProperty(node, u"Contents", m_strContents);
+    const bool defaults = node->FillsDefaults();
+    Kernel::Props::ReadPoint(node, u"Location", m_Location, CPoint(0, 0));
+    int icon = PageHintIconNone;
+    CP_GetEnum(node, u"Icon", icon, PageHintIconNone, kIconNames);
+    Kernel::Props::ReadPoint(node, u"WindowLocation", m_WindowLocation, CPoint(0, 0));
+    // As stored, without the minimum.
+    CVariant size;
+    SIZE stored{DefaultWindowSide, DefaultWindowSide};
+    if (node->GetValue(u"WindowSize", size) ? size.ToSize(stored) : defaults)
+        m_WindowSize = stored;
+    int state = PageHintInactive;
+    CP_GetEnum(node, u"WindowState", state, PageHintInactive, kWindowStateNames);
+    ReadStringProperty(node, u"AuthorName", m_strAuthorName);
+    CVariant time;
+    double date = 0.0;
+    if (node->GetValue(u"ModifiedTime", time) ? time.ToDouble(date) : defaults)
+        m_ModifiedTime = COleDateTime(date);
+    m_DrawnLocation = m_Location;
+    SetIcon(icon);
+    m_nWindowState = StoredState(state);
+    VCTranslate::Translate(m_strAuthorName, VCTranslate::PageHintText);
+    VCTranslate::Translate(m_strContents, VCTranslate::PageHintText);
+    return true;
+}
