@@ -196,26 +196,28 @@ bool Border::Init(const CString& designName, int width)
 
 bool Border::SetCornerName(const CString& name)
 {
-    m_pCornerPicture.reset();
-    m_strCornerName = name;
-    Design design;
-    if (!ReadDesign(name, design))
-        return false;
-    m_nDesignWidth = design.designWidth;
-    m_dwStyle = (m_dwStyle & ~CornerStyleMask) | (static_cast<DWORD>(design.style) & CornerStyleMask);
-    m_pCornerPicture = LoadPicture(design.cornerFile);
-    return true;
+    return TakeDesign(name, true);
 }
 
 bool Border::SetSideName(const CString& name)
 {
-    m_pSidePicture.reset();
-    m_strSideName = name;
+    return TakeDesign(name, false);
+}
+
+bool Border::TakeDesign(const CString& name, bool corner)
+{
+    std::unique_ptr<VorelGDI::CGDIMetafile>& picture = corner ? m_pCornerPicture : m_pSidePicture;
+    picture.reset();
+    (corner ? m_strCornerName : m_strSideName) = name;
     Design design;
     if (!ReadDesign(name, design))
         return false;
-    m_dwStyle = (m_dwStyle & ~SideStyleMask) | (static_cast<DWORD>(design.style) & SideStyleMask);
-    m_pSidePicture = LoadPicture(design.sideFile);
+    // Only the corner takes the design width.
+    if (corner)
+        m_nDesignWidth = design.designWidth;
+    const DWORD mask = corner ? CornerStyleMask : SideStyleMask;
+    m_dwStyle = (m_dwStyle & ~mask) | (static_cast<DWORD>(design.style) & mask);
+    picture = LoadPicture(corner ? design.cornerFile : design.sideFile);
     return true;
 }
 

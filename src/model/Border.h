@@ -117,6 +117,8 @@ private:
     struct Run;
     // Each named property once, for writing and reading alike.
     bool ExchangeProperties(PropertyExchange& ex);
+    // SetCornerName or SetSideName.
+    bool TakeDesign(const CString& name, bool corner);
     // How far the band reaches beyond the box.
     LONG GetBandOffset() const;
     void RenderRun(VorelGDI::CRenderContextStack& rc, const Run& run) const;
