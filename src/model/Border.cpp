@@ -112,8 +112,8 @@ bool HasContent(const std::unique_ptr<VorelGDI::CGDIMetafile>& picture)
 
 LONG ToLong(long long value)
 {
-    return static_cast<LONG>(std::clamp<long long>(value, std::numeric_limits<LONG>::min(),
-                                                    std::numeric_limits<LONG>::max()));
+    return static_cast<LONG>(
+        std::clamp<long long>(value, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
 }
 
 // The context's picture mode is 1 while a border draws, and what it was
@@ -137,8 +137,8 @@ private:
 // Plays one piece into the box under a translation, a rotation and a scale,
 // the scale applying first. The design angles turn a piece anticlockwise on
 // the page, the rotations of the geometry library clockwise.
-void PlayPiece(VorelGDI::CRenderContextStack& rc, const VorelGDI::CGDIMetafile& picture, long long x, long long y,
-               int angle, int scaleX, int scaleY, const RECT& box)
+void PlayPiece(VorelGDI::CRenderContextStack& rc, const VorelGDI::CGDIMetafile& picture, long long x,
+               long long y, int angle, int scaleX, int scaleY, const RECT& box)
 {
     rc.PushWorldTransform(V2DLtTranslate(double(x), double(y)));
     rc.PushWorldTransform(V2DLtRotate(VCAngle(-angle)));
@@ -558,7 +558,8 @@ bool Border::ExchangeProperties(PropertyExchange& ex)
     // A node without a picture keeps the picture the border had. None is
     // written even by a pass that writes every value, so that borders
     // without pictures keep the form they had before pictures were stored.
-    for (auto [key, picture] : {std::pair{u"CornerMf", &m_pCornerPicture}, std::pair{u"SideMf", &m_pSidePicture}}) {
+    for (auto [key, picture] :
+         {std::pair{u"CornerMf", &m_pCornerPicture}, std::pair{u"SideMf", &m_pSidePicture}}) {
         if (!ex.IsStoring() || *picture)
             ExchangeObject(ex, key, *picture);
     }

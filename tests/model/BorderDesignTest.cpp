@@ -52,20 +52,27 @@ public:
         EXPECT_TRUE(registry.Open(m_strRegistry));
         EXPECT_TRUE(registry.Set(u"Directories", u"BorderImagesDir", CString(u"pieces")));
         const std::pair<const char16_t*, const char16_t*> designs[] = {
-            {u"Tiles", u"none.png, halves.png, 100, 0"},   {u"Quad", u"quad.png, none.png, 100, 0"},
-            {u"Green", u"green.png, none.png, 100, 0"},    {u"Rows", u"none.png,rows.png,100,0"},
-            {u"Both", u"green.png, halves.png, 100, 0"},   {u"Masks", u"quad.png, halves.png, 80, 511"},
+            {u"Tiles", u"none.png, halves.png, 100, 0"}, {u"Quad", u"quad.png, none.png, 100, 0"},
+            {u"Green", u"green.png, none.png, 100, 0"},  {u"Rows", u"none.png,rows.png,100,0"},
+            {u"Both", u"green.png, halves.png, 100, 0"}, {u"Masks", u"quad.png, halves.png, 80, 511"},
             {u"Plain", u"quad.png, halves.png, 100, 0"},
         };
         for (const auto& [name, value] : designs)
             EXPECT_TRUE(registry.Set(u"Borders", name, CString(value)));
         Use(m_strRegistry);
     }
-    ~Designs() { VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile()); }
+    ~Designs()
+    {
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(),
+                                            VCAppRegistry::DefaultInstallFile());
+    }
 
     // Points the installation registry at the file (the user's at a file
     // of the test's own).
-    void Use(const QString& registry) { VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")), registry); }
+    void Use(const QString& registry)
+    {
+        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")), registry);
+    }
     void UseNone() { Use(m_dir.File(QStringLiteral("missing.txt"))); }
 
 private:
@@ -214,17 +221,38 @@ TEST(BorderRenderTest, PiecesAreTurnedOrMirroredIntoTheirCornersAndSides)
     // The box is (10, 10, 70, 70) with a band of 10 inside; quad.png is red
     // and green above blue and yellow, rows.png red above blue.
     const Case cases[] = {
-        {"corners as drawn", u"Quad", 0,
+        {"corners as drawn",
+         u"Quad",
+         0,
          {{12, 12, kRed}, {67, 12, kGreen}, {62, 12, kRed}, {67, 67, kYellow}, {12, 67, kBlue}}},
-        {"corners mirrored", u"Quad", Border::CornerMirror,
+        {"corners mirrored",
+         u"Quad",
+         Border::CornerMirror,
          {{12, 12, kRed}, {67, 12, kRed}, {62, 12, kGreen}, {67, 67, kRed}, {12, 67, kRed}, {12, 62, kBlue}}},
-        {"corners turned", u"Quad", Border::CornerRotate,
-         {{12, 12, kRed}, {67, 12, kRed}, {67, 17, kGreen}, {67, 67, kRed}, {12, 67, kRed}, {12, 62, kGreen}}},
-        {"mirroring wins over turning", u"Quad", Border::CornerMirror | Border::CornerRotate,
+        {"corners turned",
+         u"Quad",
+         Border::CornerRotate,
+         {{12, 12, kRed},
+          {67, 12, kRed},
+          {67, 17, kGreen},
+          {67, 67, kRed},
+          {12, 67, kRed},
+          {12, 62, kGreen}}},
+        {"mirroring wins over turning",
+         u"Quad",
+         Border::CornerMirror | Border::CornerRotate,
          {{67, 12, kRed}, {62, 12, kGreen}}},
-        {"sides turned, outer edge outward", u"Rows", Border::SideRotate | Border::SimpleTiling,
-         {{40, 10, kRed}, {40, 19, kBlue}, {69, 40, kRed}, {60, 40, kBlue}, {40, 69, kRed}, {40, 60, kBlue},
-          {10, 40, kRed}, {19, 40, kBlue}}},
+        {"sides turned, outer edge outward",
+         u"Rows",
+         Border::SideRotate | Border::SimpleTiling,
+         {{40, 10, kRed},
+          {40, 19, kBlue},
+          {69, 40, kRed},
+          {60, 40, kBlue},
+          {40, 69, kRed},
+          {40, 60, kBlue},
+          {10, 40, kRed},
+          {19, 40, kBlue}}},
     };
     for (const Case& c : cases) {
         const QImage image = Draw(Make(c.design, 10, c.style), RECT{10, 10, 70, 70}, 80, 80);

@@ -64,8 +64,9 @@ void CGDIMetafile::Play(QPainter& painter, const QRectF& rect) const
     // Placed by a transform rather than a target rectangle, so that a
     // rectangle with reversed edges mirrors the picture.
     const QTransform before = painter.transform();
-    const QTransform place = QTransform::fromScale(rect.width() / m_picture.width(), rect.height() / m_picture.height()) *
-                             QTransform::fromTranslate(rect.left(), rect.top());
+    const QTransform place =
+        QTransform::fromScale(rect.width() / m_picture.width(), rect.height() / m_picture.height()) *
+        QTransform::fromTranslate(rect.left(), rect.top());
     painter.setTransform(place * before);
     painter.drawImage(QPointF(0, 0), m_picture);
     painter.setTransform(before);

@@ -4,8 +4,8 @@
 
 #include "platform/common/VCObject.h"
 #include "platform/kernel/CPtr.h"
-#include "platform/mfc/CString.h"
 #include "platform/mfc/CRect.h"
+#include "platform/mfc/CString.h"
 
 class CArchive;
 class QPainter;

@@ -28,7 +28,8 @@ void CRenderContextStack::PlayMetaFile(const CGDIMetafile& metafile, const RECT&
     if (!device.isInvertible())
         return;
     const QRectF logical(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom));
-    const QRectF visible = device.mapRect(logical.normalized()).adjusted(-1, -1, 1, 1) & GetVisibleClipBounds();
+    const QRectF visible =
+        device.mapRect(logical.normalized()).adjusted(-1, -1, 1, 1) & GetVisibleClipBounds();
     if (visible.isEmpty())
         return;
     const auto play = [&](QPainter& painter) { metafile.Play(painter, logical); };

@@ -7,7 +7,8 @@
 
 namespace {
 
-std::vector<std::string> Items(const char16_t* text, const char16_t* separators = VCParseStringList::DefaultSeparators)
+std::vector<std::string> Items(const char16_t* text,
+                               const char16_t* separators = VCParseStringList::DefaultSeparators)
 {
     VCParseStringList list(text, separators);
     std::vector<std::string> items;
@@ -48,8 +49,8 @@ TEST(VCParseStringList, NumbersThatDoNotParseAreUsedUpAndLeaveTheValue)
     {
         bool parses;
         LONG value;
-    } expected[] = {{true, 42}, {true, -7}, {true, 3}, {false, 0}, {false, 0}, {false, 0}, {false, 0},
-                    {true, 2147483647}};
+    } expected[] = {{true, 42}, {true, -7}, {true, 3},  {false, 0},
+                    {false, 0}, {false, 0}, {false, 0}, {true, 2147483647}};
     for (const auto& e : expected) {
         LONG value = 0;
         EXPECT_EQ(list.GetNextLong(value), e.parses);

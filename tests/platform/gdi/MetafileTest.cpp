@@ -69,7 +69,8 @@ TEST(MetafileTest, PicturesComeFromFilesThatHoldOne)
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("not a picture");
     text.close();
-    for (const QString& bad : {dir.File(QStringLiteral("missing.png")), text.fileName(), dir.Path(), QString()}) {
+    for (const QString& bad :
+         {dir.File(QStringLiteral("missing.png")), text.fileName(), dir.Path(), QString()}) {
         CMetafile metafile;
         ASSERT_TRUE(metafile.FromDisk(CString(path)));
         EXPECT_FALSE(metafile.FromDisk(CString(bad))) << bad.toStdString();
@@ -159,10 +160,12 @@ TEST(MetafileTest, StoredFormsKeepThePictureAndRefuseDamage)
     for (const QByteArray& damaged : {longer, cut}) {
         CMetafile target;
         ASSERT_TRUE(target.FromDisk(CString(dir.File(QStringLiteral("piece.png")))));
-        EXPECT_NE(ArchiveLoadCause(damaged, [&](CArchive& ar) { target.Serialize(ar); }), CArchiveException::none);
+        EXPECT_NE(ArchiveLoadCause(damaged, [&](CArchive& ar) { target.Serialize(ar); }),
+                  CArchiveException::none);
         EXPECT_TRUE(EqualRect(target.GetFrame(), RECT{0, 0, 2, 1}));
     }
-    EXPECT_EQ(ArchiveLoadCause(longer, [&](CArchive& ar) { CMetafile().Serialize(ar); }), CArchiveException::badIndex);
+    EXPECT_EQ(ArchiveLoadCause(longer, [&](CArchive& ar) { CMetafile().Serialize(ar); }),
+              CArchiveException::badIndex);
 
     // An object of another class is no picture.
     const CLtBitmap other;
