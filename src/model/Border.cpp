@@ -1,9 +1,26 @@
 #include "model/Border.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
+#include <mutex>
+#include <utility>
+
 #include "model/PropertyFunctions.h"
+#include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCFF.h"
+#include "platform/common/VCFileName.h"
+#include "platform/common/VCParseStringList.h"
 #include "platform/common/VCTranslate.h"
+#include "platform/gdi/CGDIMetafile.h"
 #include "platform/gdi/CLineStyle.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/geom/V2DLtRotate.h"
+#include "platform/geom/V2DLtScale.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/geom/VCAngle.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -13,43 +30,195 @@ IMPLEMENT_SERIAL(Border, VCObject, VERSIONABLE_SCHEMA | 10)
 namespace {
 
 constexpr int kSchema = 1;
+constexpr int kInstallationRegistry = 2;
+constexpr int kDefaultDesignWidth = 100;
 // Schema 0 hid two opposite edges with one bit.
 constexpr DWORD kOldLeftRightHidden = 0x20;
 constexpr DWORD kOldTopBottomHidden = 0x40;
-constexpr const char16_t* kCornerPictureKey = u"CornerMf";
-constexpr const char16_t* kSidePictureKey = u"SideMf";
 
-// A stored picture is an object this border cannot hold; refuse it rather
-// than read the border back without it. Only its tag is read: nothing is
-// made for a picture that would be thrown away.
-void ReadNoPicture(CArchive& ar)
+// One design of the installation's registry: "Borders", key the design's
+// name, value "corner file, side file, design width, style".
+struct Design
 {
-    if (ar.ReadClass())
-        throw CArchiveException(CArchiveException::badClass);
+    CString cornerFile;
+    CString sideFile;
+    LONG designWidth = kDefaultDesignWidth;
+    LONG style = 0;
+};
+
+bool ReadDesign(const CString& name, Design& design)
+{
+    if (name.IsEmpty())
+        return false;
+    const VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(kInstallationRegistry);
+    const CString entry = registry ? registry->GetString(u"Borders", name) : CString();
+    if (entry.IsEmpty())
+        return false;
+    // Values left out or out of form keep the defaults.
+    VCParseStringList list(entry);
+    list.GetNextString(design.cornerFile);
+    list.GetNextString(design.sideFile);
+    list.GetNextLong(design.designWidth);
+    list.GetNextLong(design.style);
+    return true;
 }
 
-bool HoldsPicture(IClassProperty* node, const char16_t* key)
+// The border-images folder, read from the installation's registry once and
+// kept; a relative value is taken from the registry file's own folder, so
+// the same file serves an installation and the build tree. It is read again
+// only when the registry comes from another file (tests point it elsewhere).
+CString GetBorderImagesFolder()
 {
-    IClassProperty* child = node->FindChild(key);
-    if (!child)
-        return false;
-    QVector<CString> values;
-    QVector<CString> children;
-    child->GetValueNames(values);
-    child->GetChildNames(children);
-    return !values.isEmpty() || !children.isEmpty();
+    static std::mutex lock;
+    static QString readFrom;
+    static CString folder;
+    const std::lock_guard<std::mutex> guard(lock);
+    const VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(kInstallationRegistry);
+    if (!registry)
+        return CString();
+    if (!folder.IsEmpty() && readFrom == registry->GetPath())
+        return folder;
+    const QString value = registry->GetString(u"Directories", u"BorderImagesDir").ToQString();
+    readFrom = registry->GetPath();
+    if (value.isEmpty())
+        folder = CString();
+    else if (QDir::isAbsolutePath(value))
+        folder = CString(QDir::cleanPath(value));
+    else
+        folder = CString(QDir::cleanPath(QFileInfo(registry->GetPath()).absoluteDir().filePath(value)));
+    return folder;
+}
+
+// A picture file that cannot be read, or no known folder, gives a picture
+// without content.
+std::unique_ptr<VorelGDI::CGDIMetafile> LoadPicture(const CString& file)
+{
+    auto picture = std::make_unique<VorelGDI::CMetafile>();
+    const CString folder = GetBorderImagesFolder();
+    if (!folder.IsEmpty() && !file.IsEmpty())
+        picture->FromDisk(VCFileName::BuildFileName(folder, file));
+    return picture;
+}
+
+std::unique_ptr<VorelGDI::CGDIMetafile> ClonePicture(const std::unique_ptr<VorelGDI::CGDIMetafile>& picture)
+{
+    return std::unique_ptr<VorelGDI::CGDIMetafile>(picture ? picture->Clone() : nullptr);
+}
+
+bool HasContent(const std::unique_ptr<VorelGDI::CGDIMetafile>& picture)
+{
+    return picture && picture->HasContent();
+}
+
+LONG ToLong(long long value)
+{
+    return static_cast<LONG>(
+        std::clamp<long long>(value, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
+}
+
+// The context's picture mode is 1 while a border draws, and what it was
+// afterwards.
+class PicModeScope
+{
+public:
+    explicit PicModeScope(VorelGDI::CRenderContextStack& rc) : m_rc(rc), m_nOld(rc.GetPicMode())
+    {
+        m_rc.SetPicMode(1);
+    }
+    ~PicModeScope() { m_rc.SetPicMode(m_nOld); }
+    PicModeScope(const PicModeScope&) = delete;
+    PicModeScope& operator=(const PicModeScope&) = delete;
+
+private:
+    VorelGDI::CRenderContextStack& m_rc;
+    int m_nOld;
+};
+
+// Plays one piece into the box under a translation, a rotation and a scale,
+// the scale applying first. The design angles turn a piece anticlockwise on
+// the page, the rotations of the geometry library clockwise.
+void PlayPiece(VorelGDI::CRenderContextStack& rc, const VorelGDI::CGDIMetafile& picture, long long x,
+               long long y, int angle, int scaleX, int scaleY, const RECT& box)
+{
+    rc.PushWorldTransform(V2DLtTranslate(double(x), double(y)));
+    rc.PushWorldTransform(V2DLtRotate(VCAngle(-angle)));
+    rc.PushWorldTransform(V2DLtScale(scaleX, scaleY));
+    rc.PlayMetaFile(picture, box);
+    rc.PopWorldTransform();
+    rc.PopWorldTransform();
+    rc.PopWorldTransform();
 }
 
 } // namespace
 
-Border::Border(const CString& designName, int width)
-    : m_nWidth(width), m_strCornerName(designName), m_strSideName(designName)
+// One side's run of pieces: the run rectangle, the start point of the first
+// piece, the direction and how the side turns and mirrors its pieces.
+struct Border::Run
 {
+    long long left, top, right, bottom;
+    long long x, y;
+    bool horizontal;
+    int angle;
+    int mirrorX, mirrorY;
+};
+
+Border::Border()
+{
+    Init(CString(), kDefaultWidth);
+}
+
+Border::Border(const CString& designName, int width)
+{
+    Init(designName, width);
 }
 
 Border::Border(const Border& other) : VCObject(other)
 {
     *this = other;
+}
+
+Border::~Border() = default;
+
+bool Border::Init(const CString& designName, int width)
+{
+    m_nWidth = width;
+    m_dwStyle = 0;
+    m_nDesignWidth = kDefaultDesignWidth;
+    m_nAlign = 0;
+    m_bScalable = false;
+    m_bDrawnBeforeFill = false;
+    m_pCornerPicture.reset();
+    m_pSidePicture.reset();
+    GetBorderImagesFolder();
+    SetCornerName(designName);
+    return SetSideName(designName);
+}
+
+bool Border::SetCornerName(const CString& name)
+{
+    return TakeDesign(name, true);
+}
+
+bool Border::SetSideName(const CString& name)
+{
+    return TakeDesign(name, false);
+}
+
+bool Border::TakeDesign(const CString& name, bool corner)
+{
+    std::unique_ptr<VorelGDI::CGDIMetafile>& picture = corner ? m_pCornerPicture : m_pSidePicture;
+    picture.reset();
+    (corner ? m_strCornerName : m_strSideName) = name;
+    Design design;
+    if (!ReadDesign(name, design))
+        return false;
+    // Only the corner takes the design width.
+    if (corner)
+        m_nDesignWidth = design.designWidth;
+    const DWORD mask = corner ? CornerStyleMask : SideStyleMask;
+    m_dwStyle = (m_dwStyle & ~mask) | (static_cast<DWORD>(design.style) & mask);
+    picture = LoadPicture(corner ? design.cornerFile : design.sideFile);
+    return true;
 }
 
 Border& Border::operator=(const Border& other)
@@ -63,6 +232,8 @@ Border& Border::operator=(const Border& other)
         m_bScalable = other.m_bScalable;
         m_bDrawnBeforeFill = other.m_bDrawnBeforeFill;
         m_nAlign = other.m_nAlign;
+        m_pCornerPicture = ClonePicture(other.m_pCornerPicture);
+        m_pSidePicture = ClonePicture(other.m_pSidePicture);
     }
     return *this;
 }
@@ -95,6 +266,218 @@ bool Border::IsVisible() const
     return m_nWidth > 0 && (m_dwStyle & AllEdgesHidden) != AllEdgesHidden;
 }
 
+bool Border::HasPieces() const
+{
+    return HasContent(m_pSidePicture) || HasContent(m_pCornerPicture);
+}
+
+LONG Border::GetBandOffset() const
+{
+    switch (m_nAlign) {
+    case 1:
+        return m_nWidth / 2;
+    case 2:
+        return 0;
+    default:
+        return m_nWidth;
+    }
+}
+
+void Border::GetBounds(RECT& rect, bool outward) const
+{
+    const long long b = outward ? GetBandOffset() : -static_cast<long long>(GetBandOffset());
+    // An edge moves away from the opposite one whichever way round they are.
+    const auto move = [&](LONG& low, LONG& high, DWORD lowHidden, DWORD highHidden) {
+        const long long d = low <= high ? b : -b;
+        const long long newLow = (m_dwStyle & lowHidden) ? low : low - d;
+        const long long newHigh = (m_dwStyle & highHidden) ? high : high + d;
+        low = ToLong(newLow);
+        high = ToLong(newHigh);
+    };
+    move(rect.left, rect.right, LeftHidden, RightHidden);
+    move(rect.top, rect.bottom, TopHidden, BottomHidden);
+}
+
+// The corners are squares of the width in the corners of the working
+// rectangle; each visible side between them is a run of side pieces. Simple
+// tiling stretches the pieces that fit to share the rest of the run; design
+// tiling places pieces of the width with equal gaps around them. Either
+// spreads the last units of the remainder one to a piece over the final
+// pieces.
+void Border::Render(VorelGDI::CRenderContextStack& rc, const RECT& rect) const
+{
+    const long long w = m_nWidth;
+    if (w <= 0)
+        return;
+    // Hidden edges move outward by the band's reach, so that the runs of
+    // the sides beside them reach as far as a drawn corner would.
+    const long long b = GetBandOffset();
+    long long L = rect.left - ((m_dwStyle & LeftHidden) ? b : 0);
+    long long T = rect.top - ((m_dwStyle & TopHidden) ? b : 0);
+    long long R = rect.right + ((m_dwStyle & RightHidden) ? b : 0);
+    long long B = rect.bottom + ((m_dwStyle & BottomHidden) ? b : 0);
+    if (L > R)
+        std::swap(L, R);
+    if (T > B)
+        std::swap(T, B);
+
+    const PicModeScope picMode(rc);
+    const bool left = !(m_dwStyle & LeftHidden);
+    const bool top = !(m_dwStyle & TopHidden);
+    const bool right = !(m_dwStyle & RightHidden);
+    const bool bottom = !(m_dwStyle & BottomHidden);
+    const bool topLeft = left && top;
+    const bool topRight = top && right;
+    const bool bottomRight = right && bottom;
+    const bool bottomLeft = bottom && left;
+
+    if (HasContent(m_pSidePicture)) {
+        struct Side
+        {
+            bool visible;
+            Run run;
+            bool startCorner;
+            bool farCorner;
+        };
+        const Side sides[] = {
+            {top, {L, T, R, B, L + w, T, true, 0, 1, 1}, topLeft, topRight},
+            {right, {L, T, R, B, R - w, T + w, false, 27000, -1, 1}, topRight, bottomRight},
+            {bottom, {L, T, R, B, L + w, B - w, true, 18000, -1, -1}, bottomLeft, bottomRight},
+            {left, {L, T, R, B, L, T + w, false, 9000, 1, -1}, topLeft, bottomLeft},
+        };
+        // Centred and inside bands reach past a missing corner by their own
+        // share of the width.
+        const long long reach = m_nAlign == 1 ? w / 2 : m_nAlign == 2 ? w : 0;
+        for (const Side& side : sides) {
+            if (!side.visible)
+                continue;
+            Run run = side.run;
+            if (!side.startCorner) {
+                (run.horizontal ? run.x : run.y) -= reach;
+                (run.horizontal ? run.left : run.top) -= reach;
+            }
+            if (!side.farCorner)
+                (run.horizontal ? run.right : run.bottom) += reach;
+            RenderRun(rc, run);
+        }
+    }
+
+    if (HasContent(m_pCornerPicture)) {
+        struct Corner
+        {
+            bool drawn;
+            long long x, y;
+            int angle;
+            int mirrorX, mirrorY;
+        };
+        const Corner corners[] = {
+            {topLeft, L, T, 0, 1, 1},
+            {topRight, R - w, T, 27000, -1, 1},
+            {bottomRight, R - w, B - w, 18000, -1, -1},
+            {bottomLeft, L, B - w, 9000, 1, -1},
+        };
+        const RECT box{0, 0, ToLong(w), ToLong(w)};
+        for (const Corner& corner : corners) {
+            if (!corner.drawn)
+                continue;
+            long long x = corner.x;
+            long long y = corner.y;
+            int scaleX = 1;
+            int scaleY = 1;
+            int angle = 0;
+            if (m_dwStyle & CornerMirror) {
+                scaleX = corner.mirrorX;
+                scaleY = corner.mirrorY;
+            } else if (m_dwStyle & CornerRotate) {
+                angle = corner.angle;
+            }
+            if (m_dwStyle & (CornerMirror | CornerRotate)) {
+                if (corner.mirrorX == -1)
+                    x += w;
+                if (corner.mirrorY == -1)
+                    y += w;
+            }
+            PlayPiece(rc, *m_pCornerPicture, x, y, angle, scaleX, scaleY, box);
+        }
+    }
+}
+
+void Border::RenderRun(VorelGDI::CRenderContextStack& rc, const Run& run) const
+{
+    const long long w = m_nWidth;
+    const long long length = run.horizontal ? run.right - run.left : run.bottom - run.top;
+    const long long D = (kDefaultDesignWidth - static_cast<long long>(m_nDesignWidth)) * w;
+    const long long Lr = length - 2 * w;
+    long long x = run.x;
+    long long y = run.y;
+    const auto advance = [&](long long by) { (run.horizontal ? x : y) += by; };
+
+    long long n = 0;
+    long long p = 0;
+    long long step = 0;
+    long long r = 0;
+    if (m_dwStyle & SimpleTiling) {
+        // No room between the corners: nothing to stretch (a negative
+        // length would mirror the piece).
+        if (Lr <= 0)
+            return;
+        n = Lr / w;
+        const long long q = Lr % w;
+        if (n > 0) {
+            p = q / n + w;
+        } else {
+            p = q;
+            n = 1;
+        }
+        step = p;
+        r = q % n;
+    } else {
+        n = ((Lr + D / 200) / w - 1) / 2;
+        if (n < 1)
+            return;
+        const long long q = D / 200 + Lr - (2 * n + 1) * w;
+        p = w;
+        step = q / (n + 1) + 2 * w;
+        advance(q / (n + 1) + w - D / 400);
+        r = q % n;
+    }
+
+    const bool rotated = (m_dwStyle & SideRotate) != 0;
+    const int angle = rotated ? run.angle : 0;
+    if (m_dwStyle & (SideMirror | SideRotate)) {
+        if (run.horizontal) {
+            if (run.mirrorY == -1) {
+                y += w;
+                x += p;
+            }
+        } else {
+            if (run.mirrorX == -1)
+                x += w;
+            if (run.mirrorY == -1)
+                y += p;
+        }
+    }
+    // The piece's length lies along its own x when it is turned with the
+    // side or the side is horizontal.
+    const bool lengthAlongX = rotated || run.horizontal;
+    RECT box{0, 0, ToLong(lengthAlongX ? p : w), ToLong(lengthAlongX ? w : p)};
+    const bool mirrored = (m_dwStyle & SideMirror) != 0;
+    const int scaleX = mirrored ? run.mirrorX : 1;
+    const int scaleY = mirrored ? run.mirrorY : 1;
+
+    const auto play = [&](long long count) {
+        for (long long i = 0; i < count; ++i) {
+            PlayPiece(rc, *m_pSidePicture, x, y, angle, scaleX, scaleY, box);
+            advance(step);
+        }
+    };
+    play(n - r);
+    ++step;
+    if (m_dwStyle & SimpleTiling)
+        ++(lengthAlongX ? box.right : box.bottom);
+    play(r);
+}
+
 void Border::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
@@ -102,8 +485,8 @@ void Border::Serialize(CArchive& ar)
         ar << static_cast<LONG>(m_nWidth) << m_dwStyle << static_cast<LONG>(m_nDesignWidth);
         ar << m_strCornerName << m_strSideName;
         ar << static_cast<WORD>(m_nAlign) << m_bScalable << m_bDrawnBeforeFill;
-        ar.WriteObject(nullptr);
-        ar.WriteObject(nullptr);
+        ar.WriteObject(m_pCornerPicture.get());
+        ar.WriteObject(m_pSidePicture.get());
     } else {
         LONG width = 0;
         DWORD style = 0;
@@ -114,8 +497,14 @@ void Border::Serialize(CArchive& ar)
         bool scalable = false;
         bool drawnBeforeFill = false;
         ar >> width >> style >> designWidth >> cornerName >> sideName >> align >> scalable >> drawnBeforeFill;
-        ReadNoPicture(ar);
-        ReadNoPicture(ar);
+        // Read whole before anything changes, so that a damaged picture
+        // leaves the border as it was.
+        VorelGDI::CGDIMetafile* read = nullptr;
+        ar >> read;
+        std::unique_ptr<VorelGDI::CGDIMetafile> cornerPicture(read);
+        read = nullptr;
+        ar >> read;
+        std::unique_ptr<VorelGDI::CGDIMetafile> sidePicture(read);
         if (schema == 0) {
             if (style & kOldLeftRightHidden)
                 style |= LeftHidden | RightHidden;
@@ -130,6 +519,8 @@ void Border::Serialize(CArchive& ar)
         m_nAlign = align;
         m_bScalable = scalable;
         m_bDrawnBeforeFill = drawnBeforeFill;
+        m_pCornerPicture = std::move(cornerPicture);
+        m_pSidePicture = std::move(sidePicture);
     }
     VCTranslate::Translate(m_strCornerName, VCTranslate::BorderDesignName);
     VCTranslate::Translate(m_strSideName, VCTranslate::BorderDesignName);
@@ -153,10 +544,10 @@ bool Border::ExchangeProperties(PropertyExchange& ex)
     int style = static_cast<int>(m_dwStyle);
     Exchange(ex, u"style", style, 0);
     m_dwStyle = static_cast<DWORD>(style);
-    Exchange(ex, u"designWidth", m_nDesignWidth, 100);
+    Exchange(ex, u"designWidth", m_nDesignWidth, kDefaultDesignWidth);
     Exchange(ex, u"cornerName", m_strCornerName);
-    // Written only when it differs from the corner name, which a missing
-    // one reads as whatever the pass asks.
+    // Written only when it differs from the corner name, so a missing one
+    // is the corner name whatever the pass asks.
     if (ex.IsStoring())
         WriteStringPropertyDefault(ex.GetNode(), u"sideName", m_strSideName, m_strCornerName);
     else if (!ReadStringValue(ex.GetNode(), u"sideName", m_strSideName))
@@ -164,8 +555,13 @@ bool Border::ExchangeProperties(PropertyExchange& ex)
     ExchangeLong(ex, u"align", m_nAlign, 0);
     Exchange(ex, u"scalable", m_bScalable, false);
     Exchange(ex, u"drawnBeforeFill", m_bDrawnBeforeFill, false);
-    // Design pictures cannot be held here; a border that has them is
-    // refused rather than read back without them.
-    return ex.IsStoring() ||
-           (!HoldsPicture(ex.GetNode(), kCornerPictureKey) && !HoldsPicture(ex.GetNode(), kSidePictureKey));
+    // A node without a picture keeps the picture the border had. None is
+    // written even by a pass that writes every value, so that borders
+    // without pictures keep the form they had before pictures were stored.
+    for (auto [key, picture] :
+         {std::pair{u"CornerMf", &m_pCornerPicture}, std::pair{u"SideMf", &m_pSidePicture}}) {
+        if (!ex.IsStoring() || *picture)
+            ExchangeObject(ex, key, *picture);
+    }
+    return true;
 }

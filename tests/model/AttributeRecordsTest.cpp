@@ -111,28 +111,43 @@ TEST(BorderTest, ArchiveRoundTripAndSchemaZeroEdgeBits)
     }
 }
 
-TEST(BorderTest, AStoredDesignPictureIsRefused)
+TEST(BorderTest, AStoredPictureThatIsNoPictureOfItsOwnIsRefusedAndChangesNothing)
 {
-    // The picture is a reference to an object the archive already knows.
-    Border picture;
-    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
-        ar.MapObject(&picture);
-        int schema = 1;
-        VCFF::SerializeSchema(ar, schema);
-        ar << LONG(500) << DWORD(0) << LONG(100) << CString(u"A") << CString(u"A") << WORD(0) << false
-           << false;
-        ar.WriteObject(&picture);
-        ar.WriteObject(nullptr);
-    });
-    Border target;
-    try {
-        ArchiveLoad(bytes, [&](CArchive& ar) {
-            ar.MapObject(&picture);
-            target.Serialize(ar);
-        });
-        FAIL() << "a picture was dropped without complaint";
-    } catch (const CArchiveException& e) {
-        EXPECT_EQ(e.m_cause, CArchiveException::badClass);
+    struct Case
+    {
+        const char* what;
+        bool asReference;
+        int cause;
+    };
+    const Case cases[] = {
+        {"an object of another class", false, CArchiveException::badClass},
+        {"a reference to an object read before", true, CArchiveException::badIndex},
+    };
+    for (const Case& c : cases) {
+        Border other;
+        const auto write = [&](CArchive& ar) {
+            if (c.asReference)
+                ar.MapObject(&other);
+            int schema = 1;
+            VCFF::SerializeSchema(ar, schema);
+            ar << LONG(500) << DWORD(0) << LONG(100) << CString(u"A") << CString(u"A") << WORD(0) << false
+               << false;
+            ar.WriteObject(&other);
+            ar.WriteObject(nullptr);
+        };
+        const QByteArray bytes = ArchiveBytes(write);
+        Border target = FilledBorder();
+        try {
+            ArchiveLoad(bytes, [&](CArchive& ar) {
+                if (c.asReference)
+                    ar.MapObject(&other);
+                target.Serialize(ar);
+            });
+            ADD_FAILURE() << c.what << " was taken for a picture";
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.m_cause, c.cause) << c.what;
+        }
+        EXPECT_TRUE(target.IsEqual(FilledBorder())) << c.what;
     }
 }
 
@@ -154,9 +169,6 @@ TEST(BorderTest, PropertiesWriteTheSideNameOnlyWhenItDiffers)
     Border target;
     ASSERT_TRUE(target.SetProperties(filled.Root()));
     EXPECT_TRUE(target.IsEqual(source));
-
-    filled.Root()->AddChild(u"CornerMf")->SetValue(u"x", CVariant(1));
-    EXPECT_FALSE(Border().SetProperties(filled.Root()));
 }
 
 TEST(HyperlinkTest, CopiesKeepTheKindAndTheStoredFormsAreRefused)

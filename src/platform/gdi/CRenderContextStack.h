@@ -26,6 +26,7 @@ namespace VorelGDI {
 
 class CBitmap;
 class CFill;
+class CGDIMetafile;
 class CLineStyle;
 class CLtBitmap;
 class CSurfaceBrush;
@@ -184,6 +185,23 @@ public:
     // The same for a bitmap held by its base; throws CInvalidArgException
     // for a kind this context cannot draw.
     void DrawBitmap(const CBitmap& bitmap, const RECT& rect);
+
+    // ---- Metafiles (CRenderContextStackMetafiles.cpp) ----
+    // How pictures are played, 0 to 3, kept for the metafile player (the
+    // raster pictures held so far play alike in every mode). Throws
+    // CInvalidArgException for another mode.
+    int GetPicMode() const { return m_nPicMode; }
+    void SetPicMode(int mode);
+    // Plays the picture stretched onto the rectangle (logical units; the
+    // picture's top-left goes to the rectangle's left-top corner, so reversed
+    // edges mirror it). A picture without content draws nothing. The name
+    // labels the picture for outputs that keep names; an image has no use
+    // for it.
+    void PlayMetaFile(const CGDIMetafile& metafile, const RECT& rect, const CString& name = CString());
+
+private:
+    int m_nPicMode = 0;
+    // ---- End of metafiles ----
 
 protected:
     // For contexts that make their own image: no target until AttachTarget.
