@@ -7,6 +7,7 @@
 #include "model/PasteboardSpread.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
+#include "model/resources/ResourceManager.h"
 #include "model/styles/ObStyleSheet.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCmdStack.h"
@@ -38,7 +39,8 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings)
     : m_pAttributes(std::make_unique<VCAttributesMgr>()),
       m_pSpreads(std::make_unique<SpreadArray>(this, false)),
       m_pMasterSpreads(std::make_unique<SpreadArray>(this, false)),
-      m_pSpecialSpreads(std::make_unique<SpreadArray>(this, true))
+      m_pSpecialSpreads(std::make_unique<SpreadArray>(this, true)),
+      m_pResources(std::make_unique<ResourceManager>(this))
 {
     m_pAttributes->Register(kUndoLevels, kDefaultUndoLevels);
     int levels = kDefaultUndoLevels;
@@ -62,6 +64,8 @@ DornelDoc::~DornelDoc()
     m_pSpecialSpreads.reset();
     m_pSpreads.reset();
     m_pMasterSpreads.reset();
+    // Last: the objects above let go of their resources first.
+    m_pResources.reset();
 }
 
 void DornelDoc::UpdateAllViews(CView* sender, LONG hint, CObject* hintObject)

@@ -10,6 +10,7 @@
 
 class IDornelDocListener;
 class ObStyleSheet;
+class ResourceManager;
 class SpreadArray;
 class VCAttributesMgr;
 class VCCmdStack;
@@ -78,6 +79,7 @@ public:
 
     // The document's own object styles and categories.
     ObStyleSheet& GetObjectStyleSheet();
+    ResourceManager* GetResourceManager() override { return m_pResources.get(); }
 
     // Modified when the stack's edit version is not the one saved, or when
     // marked so.
@@ -93,6 +95,7 @@ private:
     std::unique_ptr<SpreadArray> m_pMasterSpreads;
     std::unique_ptr<SpreadArray> m_pSpecialSpreads;
     std::unique_ptr<ObStyleSheet> m_pObjectStyleSheet;
+    std::unique_ptr<ResourceManager> m_pResources;
     std::vector<IDornelDocListener*> m_Listeners;
     std::recursive_mutex m_Lock;
     long m_lSavedVersion = 0;

@@ -5,6 +5,7 @@
 class CObject;
 class CView;
 class DrawObject;
+class ResourceManager;
 class Spread;
 class ThemeGraphicMgr;
 
@@ -40,6 +41,8 @@ public:
     virtual ThemeGraphicMgr* GetThemeGraphicMgr();
     // The document mode; Select All treats mode 2 apart.
     virtual int GetDocumentMode() { return 0; }
+    // The register of the document's resources, or null when it keeps none.
+    virtual ResourceManager* GetResourceManager() { return nullptr; }
 };
 
 inline Spread* IDornelDoc::GetSpread(int)
