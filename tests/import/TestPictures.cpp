@@ -144,6 +144,9 @@ QByteArray EncodeTga(const QImage& source)
             out += char(qRed(colour));
         }
     }
+    // The version 2 footer, without which Qt does not take the file.
+    out += QByteArray(8, '\0');
+    out += QByteArray("TRUEVISION-XFILE.", 18);
     return out;
 }
 

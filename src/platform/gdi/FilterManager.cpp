@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -69,6 +70,12 @@ public:
         return device;
     }
 
+    // The filter the file's extension names; none for bytes.
+    const ImportFilter* GetExtensionFilter(const FilterManager& manager) const
+    {
+        return m_inMemory ? nullptr : manager.ImportFilterFromExtension(CString(QFileInfo(m_path).suffix()));
+    }
+
 private:
     QString m_path;
     QByteArray m_bytes;
@@ -101,12 +108,58 @@ bool HoldsWholeBmp(QIODevice& device)
     return width > 0 && rowBytes > 0 && device.size() - device.pos() >= needed;
 }
 
-QImage Read(QIODevice& device, const QByteArray& format)
+// The GIF reader gives the rows it got of a cut-off first picture, so the
+// file must hold that picture's data up to its end mark.
+bool HoldsWholeGif(QIODevice& device)
+{
+    const QByteArray data = device.peek(device.size() - device.pos());
+    const qsizetype size = data.size();
+    const auto at = [&](qsizetype index) { return index < size ? quint8(data[index]) : -1; };
+    const auto tableSize = [](int packed) { return (packed & 0x80) ? 3 * (2 << (packed & 7)) : 0; };
+    // Sub-blocks up to their empty end block; answers the index after it,
+    // or -1 when the data ends first.
+    const auto skipBlocks = [&](qsizetype index) -> qsizetype {
+        for (;;) {
+            const int length = at(index);
+            if (length < 0)
+                return -1;
+            index += 1 + length;
+            if (length == 0)
+                return index;
+        }
+    };
+    if (at(12) < 0)
+        return false;
+    qsizetype index = 13 + tableSize(at(10));
+    for (;;) {
+        const int introducer = at(index);
+        if (introducer == 0x21) {
+            index = skipBlocks(index + 2);
+            if (index < 0)
+                return false;
+        } else if (introducer == 0x2C) {
+            const int packed = at(index + 9);
+            if (packed < 0)
+                return false;
+            // The descriptor, the local colour table, the code size byte.
+            index += 10 + tableSize(packed) + 1;
+            return skipBlocks(index) >= 0;
+        } else {
+            return false;
+        }
+    }
+}
+
+// The picture, and in format the name of the reader that took it. With a
+// format given only that reader is asked.
+QImage Read(QIODevice& device, QByteArray& format)
 {
     QImageReader reader(&device, format);
     reader.setDecideFormatFromContent(format.isEmpty());
+    reader.setAutoDetectImageFormat(format.isEmpty());
     reader.setAutoTransform(false);
-    if (reader.format() == "bmp" && !HoldsWholeBmp(device))
+    const QByteArray taken = reader.format();
+    if ((taken == "bmp" && !HoldsWholeBmp(device)) || (taken == "gif" && !HoldsWholeGif(device)))
         return QImage();
     // Readers that know their size tell it from the header: an oversized
     // picture is refused before a pixel is allocated.
@@ -116,20 +169,24 @@ QImage Read(QIODevice& device, const QByteArray& format)
     QImage image;
     if (!reader.read(&image) || !WithinLimits(image.size()))
         return QImage();
+    format = taken;
     return image;
 }
 
-Kernel::CPtr<CLtBitmap> MakeBitmap(const QImage& image, const tagImportInfo* info)
+Kernel::CPtr<CLtBitmap> MakeBitmap(const QImage& image, const ImportFilter* format, const tagImportInfo* info)
 {
-    // The 24-bit wish drops the alpha: the picture becomes opaque.
-    const bool opaque = info && info->nBitsPerPixel == 24;
-    Kernel::CPtr<CLtBitmap> bitmap(new CLtBitmap(opaque ? image.convertToFormat(QImage::Format_RGB32) : image));
+    Kernel::CPtr<CLtBitmap> bitmap(new CLtBitmap(image));
     if (!bitmap->IsValid())
+        return nullptr;
+    // The 24-bit wish drops the alpha: the picture becomes opaque.
+    if (info && info->nBitsPerPixel == 24 && !bitmap->SetColourDepth(24, false))
         return nullptr;
     const int xDpi = qRound(image.dotsPerMeterX() * 0.0254);
     const int yDpi = qRound(image.dotsPerMeterY() * 0.0254);
     bitmap->SetResolution(xDpi >= 1 ? xDpi : CLtBitmap::DefaultResolution,
                           yDpi >= 1 ? yDpi : CLtBitmap::DefaultResolution);
+    if (format)
+        bitmap->SetContainerFormat(format->GetContainerFormat());
     return bitmap;
 }
 
@@ -163,6 +220,11 @@ ImportFilter::ImportFilter(const char* name, const char* guid, const char* label
     : m_strName(QString::fromLatin1(name)), m_strGuid(QString::fromLatin1(guid)),
       m_strLabel(QString::fromLatin1(label)), m_extensions(std::move(extensions))
 {
+}
+
+QUuid ImportFilter::GetContainerFormat() const
+{
+    return QUuid::fromString(m_strGuid.ToQString());
 }
 
 CString ImportFilter::GetPatterns() const
@@ -214,6 +276,11 @@ const ImportFilter* FilterManager::ImportFilterFromGuid(const CString& guid) con
     return nullptr;
 }
 
+const ImportFilter* FilterManager::ImportFilterFromGuid(const QUuid& guid) const
+{
+    return guid.isNull() ? nullptr : ImportFilterFromGuid(CString(guid.toString(QUuid::WithBraces)));
+}
+
 const ImportFilter* FilterManager::ImportFilterFromExtension(const CString& extension) const
 {
     const QString ext = NormalisedExtension(extension);
@@ -255,47 +322,68 @@ CString FilterManager::GetImportFilter(const CString& extension) const
 
 namespace {
 
-Kernel::CPtr<CLtBitmap> LoadFrom(const PictureSource& source, const std::vector<ImportFilter>& filters,
+Kernel::CPtr<CLtBitmap> LoadFrom(const PictureSource& source, const FilterManager& manager,
                                  const ImportFilter* filter, const tagImportInfo* info)
 {
-    const auto attempt = [&](const QByteArray& format) -> Kernel::CPtr<CLtBitmap> {
+    const auto attempt = [&](QByteArray format) -> Kernel::CPtr<CLtBitmap> {
         std::unique_ptr<QIODevice> device = source.Open();
         if (!device)
             return nullptr;
         const QImage image = Read(*device, format);
-        return image.isNull() ? nullptr : MakeBitmap(image, info);
+        return image.isNull() ? nullptr : MakeBitmap(image, manager.ImportFilterFromName(CString(QString::fromLatin1(format))), info);
     };
     if (filter)
         return attempt(filter->GetName().ToQString().toLatin1());
-    // Generic loading: the content decides, then every reader is tried.
+    // Generic loading: the filter of the file's extension, then the content
+    // decides (some readers guess loosely), then every reader is tried.
+    if (const ImportFilter* named = source.GetExtensionFilter(manager)) {
+        if (Kernel::CPtr<CLtBitmap> bitmap = attempt(named->GetName().ToQString().toLatin1()))
+            return bitmap;
+    }
     if (Kernel::CPtr<CLtBitmap> bitmap = attempt(QByteArray()))
         return bitmap;
-    for (const ImportFilter& each : filters) {
+    for (const ImportFilter& each : manager.GetImportFilters()) {
         if (Kernel::CPtr<CLtBitmap> bitmap = attempt(each.GetName().ToQString().toLatin1()))
             return bitmap;
     }
     return nullptr;
 }
 
+// A reader that takes the data and whose header states no size over the
+// bitmap limits.
+bool Takes(QImageReader& reader)
+{
+    if (!reader.canRead())
+        return false;
+    const QSize size = reader.size();
+    return !size.isValid() || WithinLimits(size);
+}
+
 const ImportFilter* FindReader(const PictureSource& source, const FilterManager& manager)
 {
+    const auto takes = [&](const ImportFilter& filter) {
+        std::unique_ptr<QIODevice> device = source.Open();
+        if (!device)
+            return false;
+        QImageReader reader(device.get(), filter.GetName().ToQString().toLatin1());
+        reader.setDecideFormatFromContent(false);
+        reader.setAutoDetectImageFormat(false);
+        return Takes(reader);
+    };
+    if (const ImportFilter* named = source.GetExtensionFilter(manager); named && takes(*named))
+        return named;
     std::unique_ptr<QIODevice> device = source.Open();
     if (!device)
         return nullptr;
     {
         QImageReader reader(device.get());
-        if (reader.canRead()) {
+        if (Takes(reader)) {
             if (const ImportFilter* filter = manager.ImportFilterFromName(CString(QString::fromLatin1(reader.format()))))
                 return filter;
         }
     }
     for (const ImportFilter& filter : manager.GetImportFilters()) {
-        device = source.Open();
-        if (!device)
-            return nullptr;
-        QImageReader reader(device.get(), filter.GetName().ToQString().toLatin1());
-        reader.setDecideFormatFromContent(false);
-        if (reader.canRead())
+        if (takes(filter))
             return &filter;
     }
     return nullptr;
@@ -308,7 +396,7 @@ Kernel::CPtr<CLtBitmap> FilterManager::LoadBitmap(const CString& path, const Imp
 {
     if (path.IsEmpty())
         return nullptr;
-    return LoadFrom(PictureSource(path), m_filters, filter, info);
+    return LoadFrom(PictureSource(path), *this, filter, info);
 }
 
 Kernel::CPtr<CLtBitmap> FilterManager::LoadBitmapFromMemory(const QByteArray& bytes, const ImportFilter* filter,
@@ -316,7 +404,7 @@ Kernel::CPtr<CLtBitmap> FilterManager::LoadBitmapFromMemory(const QByteArray& by
 {
     if (bytes.isEmpty())
         return nullptr;
-    return LoadFrom(PictureSource(bytes), m_filters, filter, info);
+    return LoadFrom(PictureSource(bytes), *this, filter, info);
 }
 
 const ImportFilter* FilterManager::FindReadingFilter(const CString& path) const
@@ -338,9 +426,9 @@ bool FilterManager::ExportBitmap(const CBitmap& bitmap, const CString& type, QBy
 }
 
 bool FilterManager::AddImageProperty(IClassProperty* node, const CString& name, const CBitmap& bitmap,
-                                     const CString& containerGuid, int bitsPerPixel) const
+                                     const QUuid& containerFormat, int bitsPerPixel) const
 {
-    const ImportFilter* container = ImportFilterFromGuid(containerGuid);
+    const ImportFilter* container = ImportFilterFromGuid(containerFormat);
     const auto* pixels = dynamic_cast<const CLtBitmap*>(&bitmap);
     if (!node || !container || !pixels || !pixels->IsValid() || (bitsPerPixel != 24 && bitsPerPixel != 32))
         return false;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <QUuid>
 
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     // "{1B7CFAF4-713F-473C-BBCD-6137425FAEAF}"; empty for a format that
     // has none.
     const CString& GetGuid() const { return m_strGuid; }
+    // The same as a bitmap's container format (null for none).
+    QUuid GetContainerFormat() const;
     const CString& GetLabel() const { return m_strLabel; }
     // Lower case, without dot, the usual one first.
     const QStringList& GetExtensions() const { return m_extensions; }
@@ -54,8 +57,6 @@ private:
 class FilterManager
 {
 public:
-    static constexpr const char* PngContainerGuid = "{1B7CFAF4-713F-473C-BBCD-6137425FAEAF}";
-
     static FilterManager* m_pInstance;
     static FilterManager* GetInstance() { return m_pInstance; }
 
@@ -70,6 +71,7 @@ public:
     // Null when no available filter matches; names and extensions ignore
     // case, a leading dot of an extension too.
     const ImportFilter* ImportFilterFromGuid(const CString& guid) const;
+    const ImportFilter* ImportFilterFromGuid(const QUuid& guid) const;
     const ImportFilter* ImportFilterFromExtension(const CString& extension) const;
     const ImportFilter* ImportFilterFromName(const CString& name) const;
 
@@ -81,7 +83,9 @@ public:
 
     // Decodes a picture with that filter, or, without one, with whichever
     // reader takes it (the content decides, then every reader is tried).
-    // With an import wish of 24 bits per pixel the picture loses its alpha.
+    // The bitmap has 32 bits per pixel, or with an import wish of 24 bits
+    // per pixel it is 24 bits deep without alpha; its container format is
+    // the format it was read from.
     // Null for a file that cannot be read, damaged data, or a picture over
     // the bitmap limits.
     Kernel::CPtr<CLtBitmap> LoadBitmap(const CString& path, const ImportFilter* filter = nullptr,
@@ -89,7 +93,8 @@ public:
     Kernel::CPtr<CLtBitmap> LoadBitmapFromMemory(const QByteArray& bytes, const ImportFilter* filter = nullptr,
                                                  const tagImportInfo* info = nullptr) const;
     // The filter that reads the file or the bytes (by content, then by
-    // trying each), null for none; nothing is decoded past the header.
+    // trying each), null for none or for a header stating a size over the
+    // bitmap limits; nothing is decoded past the header.
     const ImportFilter* FindReadingFilter(const CString& path) const;
     const ImportFilter* FindReadingFilterFromMemory(const QByteArray& bytes) const;
 
@@ -101,7 +106,7 @@ public:
     // container format at that depth (24 drops the alpha, 32 keeps it).
     // False, and nothing written, for a container without a writer.
     bool AddImageProperty(IClassProperty* node, const CString& name, const CBitmap& bitmap,
-                          const CString& containerGuid, int bitsPerPixel) const;
+                          const QUuid& containerFormat, int bitsPerPixel) const;
     // The bitmap kept under that name; null when there is none or it does
     // not decode.
     Kernel::CPtr<CLtBitmap> GetImageProperty(IClassProperty* node, const CString& name) const;
