@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 
 #include <cstdio>
 #include <functional>
@@ -14,6 +15,7 @@
 
 #include "FuzzSupport.h"
 #include "InstantEffectsFixture.h"
+#include "TestPictures.h"
 #include "model/DrawObject.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
@@ -35,6 +37,7 @@
 #include "platform/gdi/CGradientFillWithTransparencyMixed.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CTransparencyLinear.h"
+#include "platform/gdi/FilterManager.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/kernel/CGradientSolid.h"
 #include "platform/kernel/IDocument.h"
@@ -289,6 +292,30 @@ void RegistrySeeds()
     Seed("registry_file", "values.txt", registry.WriteText());
 }
 
+void PictureSeeds()
+{
+    VorelGDI::FilterManager manager;
+    const QImage image = TestPictures::Quadrants(12, 8);
+    QByteArray png;
+    if (!manager.ExportBitmap(VorelGDI::CLtBitmap(image), CString(u"png"), png))
+        g_failed = true;
+    // Selector 0: generic loading; 0x80 adds the 24-bit wish.
+    Seed("picture", "export.png", png, 0);
+    Seed("picture", "export-24.png", png, 0x80);
+    Seed("picture", "quadrants.gif", TestPictures::EncodeGif(image), 0);
+    Seed("picture", "quadrants.tga", TestPictures::EncodeTga(image), 0);
+    for (const char* format : {"jpeg", "bmp", "tiff", "webp", "ico"}) {
+        if (QImageWriter::supportedImageFormats().contains(format))
+            Seed("picture", (std::string("quadrants.") + format).c_str(), TestPictures::Encode(image, format), 0);
+    }
+    // One read with its own filter alone.
+    const auto& filters = manager.GetImportFilters();
+    for (size_t i = 0; i < filters.size(); ++i) {
+        if (filters[i].GetName() == CString(u"png"))
+            Seed("picture", "export-by-filter.png", png, int(i + 1));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -311,5 +338,6 @@ int main(int argc, char** argv)
     StyleSheetSeeds();
     GdiSeeds();
     RegistrySeeds();
+    PictureSeeds();
     return g_failed ? 1 : 0;
 }
