@@ -2,17 +2,89 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/common/AtomicReplace.h"
+#include "platform/common/VCFF.h"
 #include "platform/common/VCFileName.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CGDIResourceManager.h"
+#include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/CVariant.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
 
 namespace VorelGDI {
 
 IMPLEMENT_SERIAL(DocResource, VCObject, 1)
 
+// The stored state of a resource, read whole before any of it is taken.
+struct DocResource::Stored
+{
+    CString fileName;
+    bool embedded = true;
+    qint64 timeStamp = 0;
+    CString importFilter;
+    CString dataExtension;
+    Kernel::CPtr<Kernel::RefRawData> data;
+};
+
 namespace {
+
+constexpr int kSchema = 0;
+// A byte length of 4 GiB or more follows this 32-bit mark as a 64-bit value.
+constexpr DWORD kLongLength = 0xFFFFFFFF;
+// The archive moves at most a UINT of bytes at once.
+constexpr qsizetype kChunk = qsizetype(1) << 30;
+
+void WriteBytes(CArchive& ar, const QByteArray& bytes)
+{
+    const auto length = static_cast<ULONGLONG>(bytes.size());
+    if (length < kLongLength)
+        ar << DWORD(length);
+    else
+        ar << kLongLength << length;
+    for (qsizetype done = 0; done < bytes.size(); done += kChunk)
+        ar.Write(bytes.constData() + done, static_cast<UINT>(std::min(kChunk, bytes.size() - done)));
+}
+
+QByteArray ReadBytes(CArchive& ar)
+{
+    DWORD shortLength = 0;
+    ar >> shortLength;
+    ULONGLONG length = shortLength;
+    if (shortLength == kLongLength)
+        ar >> length;
+    // A damaged length must never allocate more than the file still holds.
+    if (length > ar.GetRemaining() || length > ULONGLONG(std::numeric_limits<qsizetype>::max()))
+        throw CArchiveException(CArchiveException::badIndex);
+    QByteArray bytes;
+    bytes.resize(static_cast<qsizetype>(length));
+    for (qsizetype done = 0; done < bytes.size(); done += kChunk)
+        ar.Read(bytes.data() + done, static_cast<UINT>(std::min(kChunk, bytes.size() - done)));
+    return bytes;
+}
+
+// Times in milliseconds outgrow the 32-bit numbers of the property tree, so
+// they are stored as decimal text.
+CVariant TimeToVariant(qint64 time)
+{
+    return CVariant(CString(QString::number(time)));
+}
+
+bool TimeFromVariant(const CVariant& stored, qint64& time)
+{
+    CString text;
+    if (!stored.ToString(text))
+        return false;
+    bool ok = false;
+    const qint64 read = text.ToQString().toLongLong(&ok);
+    if (!ok)
+        return false;
+    time = read;
+    return true;
+}
 
 // The bytes of a file, or none when it cannot be read.
 bool ReadFileBytes(const CString& path, QByteArray& bytes)
@@ -143,6 +215,8 @@ bool DocResource::Create(const void* buffer, qint64 size, const tagImportInfo* i
 {
     if (!buffer || size <= 0)
         return false;
+    // What was decoded from the old content must not outlive it.
+    FreeResource();
     m_bEmbedded = true;
     m_nTimeStamp = 0;
     m_data = new Kernel::RefRawData(QByteArray(static_cast<const char*>(buffer), static_cast<qsizetype>(size)));
@@ -161,6 +235,7 @@ bool DocResource::EmbedFile(const CString& fileName, const tagImportInfo* info)
         return false;
     qint64 time = 0;
     VCFileName::GetModificationTime(fileName, time);
+    FreeResource();
     m_strFileName = fileName;
     m_bEmbedded = true;
     m_nTimeStamp = time;
@@ -174,6 +249,7 @@ bool DocResource::LinkFile(const CString& fileName, const tagImportInfo* info)
     qint64 time = 0;
     if (!VCFileName::GetModificationTime(fileName, time))
         return false;
+    FreeResource();
     m_strFileName = fileName;
     m_bEmbedded = false;
     m_nTimeStamp = time;
@@ -255,10 +331,11 @@ bool DocResource::operator==(const DocResource& other) const
 
 bool DocResource::CopyResourceTo(const CString& path)
 {
-    if (HasOriginal())
-        return AtomicReplace::Write(path.ToQString(), m_data->GetBytes());
+    // A linked file's bytes held from an earlier read may be older than the file.
     QByteArray bytes;
-    return !m_bEmbedded && ReadFileBytes(m_strFileName, bytes) && AtomicReplace::Write(path.ToQString(), bytes);
+    if (!m_bEmbedded && ReadFileBytes(m_strFileName, bytes))
+        return AtomicReplace::Write(path.ToQString(), bytes);
+    return HasOriginal() && AtomicReplace::Write(path.ToQString(), m_data->GetBytes());
 }
 
 bool DocResource::LoadResource(const tagImportInfo* info)
@@ -287,24 +364,133 @@ bool DocResource::LoadEmbedded(const tagImportInfo* info)
     return LoadResourceFromBuffer(m_data->GetData(), m_data->GetSize(), info);
 }
 
-void DocResource::Serialize(CArchive& ar)
+DocResource::Stored DocResource::ToStored() const
 {
-    VCObject::Serialize(ar);
+    return Stored{m_strFileName, m_bEmbedded, m_nTimeStamp, m_strImportFilter, m_strDataExtension, m_data};
 }
 
-bool DocResource::GetProperties(IClassProperty*)
+void DocResource::Apply(Stored&& stored)
 {
+    m_strFileName = stored.fileName;
+    m_bEmbedded = stored.embedded;
+    m_nTimeStamp = stored.timeStamp;
+    m_strImportFilter = stored.importFilter;
+    m_strDataExtension = stored.dataExtension;
+    m_data = std::move(stored.data);
+    // What was decoded belongs to the old content; the new one loads when asked for.
+    FreeResource();
+}
+
+void DocResource::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, kSchema, kSchema);
+    if (ar.IsStoring()) {
+        ar << m_strFileName << m_bEmbedded << LONGLONG(m_nTimeStamp) << m_strImportFilter << m_strDataExtension;
+        if (m_bEmbedded)
+            WriteBytes(ar, m_data ? m_data->GetBytes() : QByteArray());
+        return;
+    }
+    Stored stored;
+    LONGLONG time = 0;
+    ar >> stored.fileName >> stored.embedded >> time >> stored.importFilter >> stored.dataExtension;
+    stored.timeStamp = time;
+    if (stored.embedded) {
+        QByteArray bytes = ReadBytes(ar);
+        if (!bytes.isEmpty())
+            stored.data = new Kernel::RefRawData(std::move(bytes));
+    }
+    Apply(std::move(stored));
+}
+
+bool DocResource::GetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
+}
+
+bool DocResource::SetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool DocResource::ExchangeProperties(PropertyExchange& ex)
+{
+    // The node describes a whole resource: reading starts from the defaults.
+    Stored stored = ex.IsStoring() ? ToStored() : Stored();
+    CString data;
+    if (ex.IsStoring() && stored.embedded && stored.data)
+        data = CString(QString::fromLatin1(stored.data->GetBytes().toBase64()));
+    if (!Props::Exchange(ex, u"FileName", stored.fileName) ||
+        !Props::Exchange(ex, u"Embedded", stored.embedded, true) ||
+        !Kernel::Props::ExchangeConverted(ex, u"TimeStamp", stored.timeStamp, qint64(0), TimeToVariant,
+                                          TimeFromVariant) ||
+        !Props::Exchange(ex, u"ImportFilter", stored.importFilter) ||
+        !Props::Exchange(ex, u"DataExtension", stored.dataExtension) || !Props::Exchange(ex, u"Data", data))
+        return false;
+    if (ex.IsStoring())
+        return true;
+    // A linked resource reads its file; bytes stored with it are not its own.
+    if (stored.embedded && !data.IsEmpty()) {
+        auto decoded =
+            QByteArray::fromBase64Encoding(data.ToQString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            return false;
+        if (!decoded.decoded.isEmpty())
+            stored.data = new Kernel::RefRawData(std::move(decoded.decoded));
+    }
+    Apply(std::move(stored));
     return true;
 }
 
-bool DocResource::SetProperties(IClassProperty*)
+void DocResource::SerializeWithBounds(CArchive& ar, CRect& bounds)
 {
+    if (ar.IsStoring()) {
+        ar << bounds;
+        DocResource::Serialize(ar);
+        return;
+    }
+    CRect read;
+    ar >> read;
+    DocResource::Serialize(ar);
+    bounds = read;
+}
+
+bool DocResource::ExchangeWithBounds(PropertyExchange& ex, CRect& bounds)
+{
+    CRect exchanged = ex.IsStoring() ? bounds : CRect();
+    const auto toVariant = [](const CRect& value) { return CVariant(static_cast<const RECT&>(value)); };
+    const auto fromVariant = [](const CVariant& stored, CRect& value) {
+        RECT read{};
+        if (!stored.ToRect(read))
+            return false;
+        value = read;
+        return true;
+    };
+    if (!Kernel::Props::ExchangeLevel(
+            ex, [&] { return DocResource::ExchangeProperties(ex); },
+            [&] {
+                return Kernel::Props::ExchangeConverted(ex, u"BBox", exchanged, CRect(), toVariant, fromVariant);
+            }))
+        return false;
+    bounds = exchanged;
     return true;
 }
 
 CArchive& operator>>(CArchive& ar, Kernel::CPtr<DocResource>& resource)
 {
     resource = static_cast<DocResource*>(ar.ReadObject(RUNTIME_CLASS(DocResource)));
+    // The reader may drop what it read for an equal resource it already has;
+    // later back references in the archive still point at this one.
+    if (resource) {
+        struct Keeper : CArchiveKeeper
+        {
+            Kernel::CPtr<DocResource> resource;
+        };
+        auto keeper = std::make_unique<Keeper>();
+        keeper->resource = resource;
+        ar.Keep(std::move(keeper));
+    }
     return ar;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/kernel/RefRawData.h"
+#include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 
 class CArchive;
@@ -133,15 +134,30 @@ public:
     virtual bool LoadResourceFromBuffer(const void* buffer, qint64 size, const tagImportInfo* info);
     virtual bool LoadEmbedded(const tagImportInfo* info);
 
+    // Reading refuses (CArchiveException, the resource unchanged) a byte
+    // length longer than what the archive still holds; the content read is
+    // not loaded until asked for.
     void Serialize(CArchive& ar) override;
+    // Reading refuses base64 that does not decode, and leaves the resource
+    // unchanged then.
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
 
 protected:
     void SetLoaded(bool loaded) { m_bLoaded = loaded; }
+    // The base's properties, for the kinds' own exchanges to build on.
+    bool ExchangeProperties(PropertyExchange& ex);
+    // For kinds whose own stored state is their bounds: the bounds, then the
+    // base's part, in the archive ("BBox", empty by default, and the base's
+    // properties in the property form). Reading takes the bounds only when
+    // everything was read.
+    void SerializeWithBounds(CArchive& ar, CRect& bounds);
+    bool ExchangeWithBounds(PropertyExchange& ex, CRect& bounds);
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
+    struct Stored;
+    Stored ToStored() const;
+    void Apply(Stored&& stored);
 
     CString m_strFileName;
     bool m_bEmbedded = true;

@@ -38,8 +38,10 @@ TEST(ResourceClasses, KindOfChains)
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(row.resource->IsKindOf(bases[i]), row.kindOf[i]) << bases[i]->m_lpszClassName;
     }
-    // Known by name for type tests, never created from a name.
+    // Known by name, and made by name when a document is read.
     const CRuntimeClass* byName = CRuntimeClass::FromName("EnhMetafileResource");
     ASSERT_EQ(byName, RUNTIME_CLASS(EnhMetafileResource));
-    EXPECT_EQ(byName->CreateObject(), nullptr);
+    const Kernel::CPtr<DocResource> made(static_cast<DocResource*>(byName->CreateObject()));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->GetRuntimeClass(), RUNTIME_CLASS(EnhMetafileResource));
 }
