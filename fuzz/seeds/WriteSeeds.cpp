@@ -3,6 +3,7 @@
 // Targets that read several forms take a selector byte first (see
 // FuzzSupport.h); the seeds start with the one their form needs.
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,9 @@
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CTransparencyLinear.h"
 #include "platform/gdi/FilterManager.h"
+#include "platform/gdi/EPSResource.h"
+#include "platform/gdi/EnhMetafileResource.h"
+#include "platform/gdi/SMetaFileResource.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/kernel/CGradientSolid.h"
 #include "platform/kernel/IDocument.h"
@@ -280,6 +284,55 @@ void GdiSeeds()
     }
 }
 
+// One resource of each kind, embedded and linked, and a resource stored
+// twice (the second time as a back reference).
+void ResourceSeeds()
+{
+    QByteArray tiff;
+    {
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QBuffer buffer(&tiff);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "TIFF");
+    }
+    const QByteArray postScript("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 50\n%%EndComments\n");
+    QByteArray binary("\xC5\xD0\xD3\xC6", 4);
+    for (quint32 value : {30u, quint32(postScript.size()), 0u, 0u, 30u + quint32(postScript.size()),
+                          quint32(tiff.size())})
+        for (int shift = 0; shift < 32; shift += 8)
+            binary.append(static_cast<char>((value >> shift) & 0xFF));
+    binary.append("\xFF\xFF", 2);
+    binary += postScript + tiff;
+
+    CPtr<VorelGDI::EPSResource> eps(new VorelGDI::EPSResource);
+    eps->Create(binary.constData(), binary.size(), nullptr);
+    eps->SetFileName(CString(u"art.eps"));
+    CPtr<VorelGDI::SMetaFileResource> own(new VorelGDI::SMetaFileResource);
+    own->Create("metafile", 8, nullptr);
+    own->SetBBox(CRect(0, 0, 72000, 36000));
+    CPtr<VorelGDI::EnhMetafileResource> linked(new VorelGDI::EnhMetafileResource);
+    linked->SetFileName(CString(u"/missing/drawing.emf"));
+    linked->SetEmbedding(false);
+    linked->SetTimeStamp(1700000000000);
+    CPtr<VorelGDI::DocResource> file(new VorelGDI::DocResource);
+    file->Create("plain bytes", 11, nullptr);
+    file->SetFileName(CString(u"notes.txt"));
+    const std::pair<const char*, VorelGDI::DocResource*> resources[] = {
+        {"eps", eps.get()}, {"own-metafile", own.get()}, {"linked-metafile", linked.get()}, {"file", file.get()}};
+    for (const auto& [name, resource] : resources) {
+        Seed("doc_resource", name, ArchiveObject(resource), 0);
+        Seed("doc_resource", (QByteArray(name) + ".xml").constData(), PropertiesObject(*resource), 1);
+    }
+    Seed("doc_resource", "shared",
+         Archive([&](CArchive& ar) {
+             ar.WriteObject(eps.get());
+             ar.WriteObject(nullptr);
+             ar.WriteObject(eps.get());
+         }),
+         0);
+}
+
 void RegistrySeeds()
 {
     VCRegistry empty(0);
@@ -337,6 +390,7 @@ int main(int argc, char** argv)
     InstantEffectsSeeds();
     StyleSheetSeeds();
     GdiSeeds();
+    ResourceSeeds();
     RegistrySeeds();
     PictureSeeds();
     return g_failed ? 1 : 0;

@@ -359,8 +359,8 @@ bool IsValidOriginal(const CSize& size, const CSize& res)
 
 void BitmapResource::Serialize(CArchive& ar)
 {
-    DocResource::Serialize(ar);
     VCFF::SerializeSchema(ar, kSchema, kSchema);
+    DocResource::Serialize(ar);
     if (ar.IsStoring()) {
         ar << LONG(m_originalSize.cx) << LONG(m_originalSize.cy) << LONG(m_originalRes.cx)
            << LONG(m_originalRes.cy);

@@ -65,8 +65,9 @@ public:
     bool LoadResourceFromBuffer(const void* buffer, qint64 size, const tagImportInfo* info) override;
     void FreeResource() override;
 
-    // The base's part, then the original size and resolution, and the
-    // bitmap itself when there are neither bytes nor a link to decode.
+    // The schema, the base's part, then the original size and resolution,
+    // and the bitmap itself when there are neither bytes nor a link to
+    // decode.
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;

@@ -59,6 +59,21 @@ bool MetafileContent::LoadFromBytes(const QByteArray& bytes, const CString& exte
     return loaded;
 }
 
+bool MetafileContent::LoadFromBuffer(const void* buffer, qint64 size, const CString& extension)
+{
+    const QByteArray bytes =
+        buffer && size > 0 ? QByteArray::fromRawData(static_cast<const char*>(buffer), static_cast<qsizetype>(size))
+                           : QByteArray();
+    return LoadFromBytes(bytes, extension);
+}
+
+CGDIMetafile* MetafileContent::GetLoaded(DocResource& owner)
+{
+    if (!m_metafile && !m_bTried)
+        owner.LoadResource(nullptr);
+    return m_metafile.get();
+}
+
 bool MetafileContent::LoadFromFile(const CString& path)
 {
     m_bTried = true;

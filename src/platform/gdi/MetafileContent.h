@@ -27,6 +27,7 @@ public:
     // when it is embedded, else its linked file.
     bool LoadFrom(const DocResource& resource);
     bool LoadFromBytes(const QByteArray& bytes, const CString& extension);
+    bool LoadFromBuffer(const void* buffer, qint64 size, const CString& extension);
     bool LoadFromFile(const CString& path);
     // Whether a load was tried since the last Free, so that a picture that
     // cannot be decoded is not tried again at every draw.
@@ -39,6 +40,9 @@ public:
 
     // Null when nothing is held.
     CGDIMetafile* Get() const { return m_metafile.get(); }
+    // Delayed loading: the owner loads its content first when that has not
+    // been tried since it last changed.
+    CGDIMetafile* GetLoaded(DocResource& owner);
     // The metafile's frame in document units (1/72,000 inch); empty when
     // nothing is held.
     CRect GetBounds() const;

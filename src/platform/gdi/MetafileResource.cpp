@@ -43,9 +43,7 @@ DocResource* MetafileResource::Clone() const
 
 CGDIMetafile* MetafileResource::GetMetafile()
 {
-    if (!m_content.Get() && !m_content.WasTried())
-        LoadResource(nullptr);
-    return m_content.Get();
+    return m_content.GetLoaded(*this);
 }
 
 CRect MetafileResource::GetBBox()
@@ -68,10 +66,7 @@ void MetafileResource::FreeResource()
 
 bool MetafileResource::LoadResourceFromBuffer(const void* buffer, qint64 size, const tagImportInfo*)
 {
-    const QByteArray bytes =
-        buffer && size > 0 ? QByteArray::fromRawData(static_cast<const char*>(buffer), static_cast<qsizetype>(size))
-                           : QByteArray();
-    SetLoaded(m_content.LoadFromBytes(bytes, GetPreferredFileExtension()));
+    SetLoaded(m_content.LoadFromBuffer(buffer, size, GetPreferredFileExtension()));
     return IsLoaded();
 }
 

@@ -46,9 +46,7 @@ DocResource* SMetaFileResource::Clone() const
 
 CGDIMetafile* SMetaFileResource::GetMetafile()
 {
-    if (!m_content.Get() && !m_content.WasTried())
-        LoadResource(nullptr);
-    return m_content.Get();
+    return m_content.GetLoaded(*this);
 }
 
 bool SMetaFileResource::TakeLoaded(bool loaded)
@@ -72,10 +70,7 @@ void SMetaFileResource::FreeResource()
 
 bool SMetaFileResource::LoadResourceFromBuffer(const void* buffer, qint64 size, const tagImportInfo*)
 {
-    const QByteArray bytes =
-        buffer && size > 0 ? QByteArray::fromRawData(static_cast<const char*>(buffer), static_cast<qsizetype>(size))
-                           : QByteArray();
-    return TakeLoaded(m_content.LoadFromBytes(bytes, GetPreferredFileExtension()));
+    return TakeLoaded(m_content.LoadFromBuffer(buffer, size, GetPreferredFileExtension()));
 }
 
 bool SMetaFileResource::operator==(const DocResource& other) const
