@@ -14,6 +14,13 @@
 #include "model/Tree.h"
 #include "model/WrapOutline.h"
 #include "model/forms/NameValueList.h"
+#include "model/resources/AnimatedGIFResource.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/JavaClassResource.h"
+#include "model/resources/PdfResource.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/resources/SoundResource.h"
+#include "model/resources/VideoResource.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/RegisterStyleClasses.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
@@ -47,4 +54,11 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ThemeGraphicMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(SpreadArray));
     CRuntimeClass::Register(RUNTIME_CLASS(DrawObjectArray));
+    CRuntimeClass::Register(RUNTIME_CLASS(FileResource));
+    CRuntimeClass::Register(RUNTIME_CLASS(AnimatedGIFResource));
+    CRuntimeClass::Register(RUNTIME_CLASS(JavaClassResource));
+    CRuntimeClass::Register(RUNTIME_CLASS(SoundResource));
+    CRuntimeClass::Register(RUNTIME_CLASS(VideoResource));
+    CRuntimeClass::Register(RUNTIME_CLASS(PdfResource));
+    CRuntimeClass::Register(RUNTIME_CLASS(ResourceOutputPair));
 }

@@ -1,6 +1,7 @@
 #include "model/webinfo/WebOutputFile.h"
 
 #include "model/PropertyFunctions.h"
+#include "platform/common/VCFileName.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebOutputFile, WebSiteDirectoryConnection, VERSIONABLE_SCHEMA | 10)
@@ -44,6 +45,27 @@ void WebOutputFile::SetFileName(const CString& defaultName, const CString& name)
         m_strName.Empty();
     else
         m_strName = name;
+}
+
+size_t WebOutputFile::GetHash() const
+{
+    return qHash(GetSavedPath()) * 31 + qHash(m_strName);
+}
+
+CString MakeResourceFileName(const CString& fileName)
+{
+    const QString title = VCFileName::GetFileTitle(fileName).ToQString().toLower();
+    QString name;
+    name.reserve(title.size());
+    for (const QChar c : title) {
+        const bool safe = (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_'
+                          || c == u'.';
+        name += safe ? c : QChar(u'_');
+    }
+    // Names of dots alone would step out of the folder.
+    if (name.count(u'.') == name.size())
+        return CString();
+    return CString(name);
 }
 
 bool WebOutputFile::GetProperties(IClassProperty* node)

@@ -28,6 +28,8 @@ public:
     void SetName(const CString& name) { m_strName = name; }
     // A name equal to the default one is not stored.
     void SetFileName(const CString& defaultName, const CString& name);
+    // Of the folder path and the name, as equality compares them.
+    size_t GetHash() const;
 
 private:
     // Each named property once, for writing and reading alike.
@@ -35,3 +37,9 @@ private:
 
     CString m_strName;
 };
+
+// The web file name a resource is published under when its output file
+// names none: the title of its file, reduced to one safe name component
+// (letters, digits, '-', '_' and '.'; others become '_'), lower case; empty
+// for a title that leaves nothing usable.
+CString MakeResourceFileName(const CString& fileName);

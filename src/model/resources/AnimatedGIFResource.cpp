@@ -1,0 +1,231 @@
+#include "model/resources/AnimatedGIFResource.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+#include "model/PropertyFunctions.h"
+#include "platform/common/VCFF.h"
+#include "platform/common/VCFileName.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "platform/mfc/CArchive.h"
+
+IMPLEMENT_SERIAL(AnimatedGIFResource, FileResource, 1)
+
+namespace {
+
+// The first frame, or a null image. Sizes beyond what a bitmap may hold are
+// refused before anything is decoded.
+QImage DecodeFirstFrame(QImageReader& reader)
+{
+    const QSize size = reader.size();
+    if (size.isValid()
+        && (size.width() > VorelGDI::CLtBitmap::MaxSide || size.height() > VorelGDI::CLtBitmap::MaxSide
+            || static_cast<long long>(size.width()) * size.height() > VorelGDI::CLtBitmap::MaxPixels))
+        return QImage();
+    QImage image;
+    if (!reader.read(&image))
+        return QImage();
+    return image;
+}
+
+QByteArray FormatOf(const CString& filter)
+{
+    return filter.ToQString().toLower().toUtf8();
+}
+
+} // namespace
+
+AnimatedGIFResource::AnimatedGIFResource(const AnimatedGIFResource& other)
+    : FileResource(other)
+    , m_pBitmap(other.m_pBitmap)
+    , m_nWidth(other.m_nWidth)
+    , m_nHeight(other.m_nHeight)
+{
+}
+
+VorelGDI::DocResource& AnimatedGIFResource::operator=(const VorelGDI::DocResource& other)
+{
+    if (this == &other)
+        return *this;
+    FileResource::operator=(other);
+    const auto* gif = dynamic_cast<const AnimatedGIFResource*>(&other);
+    m_pBitmap = gif ? gif->m_pBitmap : nullptr;
+    m_nWidth = gif ? gif->m_nWidth : 0;
+    m_nHeight = gif ? gif->m_nHeight : 0;
+    return *this;
+}
+
+FileResource& AnimatedGIFResource::operator=(const FileResource& other)
+{
+    AnimatedGIFResource::operator=(static_cast<const VorelGDI::DocResource&>(other));
+    return *this;
+}
+
+AnimatedGIFResource& AnimatedGIFResource::operator=(const AnimatedGIFResource& other)
+{
+    AnimatedGIFResource::operator=(static_cast<const VorelGDI::DocResource&>(other));
+    return *this;
+}
+
+bool AnimatedGIFResource::Create(const CString& fileName, bool embed, const VorelGDI::tagImportInfo* info)
+{
+    // Bytes that were read but do not decode are still the file.
+    if (!FileResource::Create(fileName, embed, info) && !(embed && HasOriginal()))
+        return false;
+    ReadFrameSize();
+    return true;
+}
+
+bool AnimatedGIFResource::LoadEmbedded(const VorelGDI::tagImportInfo*)
+{
+    if (!HasOriginal())
+        return false;
+    QByteArray bytes = GetResourceData()->GetBytes();
+    QImage image;
+    for (const QByteArray& format : {FormatOf(GetImportFilter()), QByteArray()}) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, format);
+        image = DecodeFirstFrame(reader);
+        if (!image.isNull() || format.isEmpty())
+            break;
+    }
+    if (image.isNull()) {
+        FreeResource();
+        return false;
+    }
+    m_pBitmap = new VorelGDI::CLtBitmap(image);
+    SetLoaded(true);
+    return true;
+}
+
+void AnimatedGIFResource::FreeResource()
+{
+    FileResource::FreeResource();
+    m_pBitmap = nullptr;
+}
+
+bool AnimatedGIFResource::WithFile(const std::function<bool(const QString& path)>& action) const
+{
+    if (!IsEmbedded())
+        return VCFileName::Exists(GetFileName()) && action(GetFileName().ToQString());
+    if (!HasOriginal())
+        return false;
+    const QString path = VCFileName::MakeTempFileName(VCFileName::GetExtension(GetFileName())).ToQString();
+    bool done = false;
+    {
+        QFile copy(path);
+        if (copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+            && copy.write(GetResourceData()->GetBytes()) == GetResourceData()->GetSize() && copy.flush()) {
+            copy.close();
+            done = action(path);
+        }
+    }
+    QFile::remove(path);
+    return done;
+}
+
+bool AnimatedGIFResource::DecodeFile(const QString& path)
+{
+    // The filter follows the file's extension and stays with the resource.
+    const QByteArray format = VCFileName::GetExtension(GetFileName()).ToQString().toLower().toUtf8();
+    if (QImageReader::supportedImageFormats().contains(format))
+        SetImportFilter(CString(QString::fromUtf8(format)));
+    QImageReader reader(path, FormatOf(GetImportFilter()));
+    reader.setDecideFormatFromContent(true);
+    const QImage image = DecodeFirstFrame(reader);
+    if (image.isNull())
+        return false;
+    m_pBitmap = new VorelGDI::CLtBitmap(image);
+    SetLoaded(true);
+    return true;
+}
+
+bool AnimatedGIFResource::ReloadBitmap()
+{
+    return WithFile([this](const QString& path) { return DecodeFile(path); });
+}
+
+bool AnimatedGIFResource::ReadFrameSize()
+{
+    const bool read = WithFile([this](const QString& path) {
+        QImageReader reader(path);
+        const QSize size = reader.size();
+        if (!size.isValid() || size.isEmpty())
+            return false;
+        SetSize(size.width(), size.height());
+        return true;
+    });
+    if (!read)
+        SetSize(1, 1);
+    return read;
+}
+
+Kernel::CPtr<VorelGDI::CBitmap> AnimatedGIFResource::GetBitmap(int)
+{
+    return m_pBitmap;
+}
+
+void AnimatedGIFResource::SetSize(int width, int height)
+{
+    m_nWidth = std::max(width, 0);
+    m_nHeight = std::max(height, 0);
+}
+
+void AnimatedGIFResource::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    FileResource::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar.WriteObject(dynamic_cast<const VorelGDI::CLtBitmap*>(m_pBitmap.get()));
+        ar << static_cast<LONG>(m_nWidth) << static_cast<LONG>(m_nHeight);
+        return;
+    }
+    if (schema < 2) {
+        if (!m_pBitmap)
+            ReloadBitmap();
+        ReadFrameSize();
+        return;
+    }
+    Kernel::CPtr<VorelGDI::CLtBitmap> bitmap;
+    ar >> bitmap;
+    LONG width = 0;
+    LONG height = 0;
+    ar >> width >> height;
+    m_pBitmap = bitmap;
+    SetSize(width, height);
+}
+
+bool AnimatedGIFResource::GetProperties(IClassProperty* node)
+{
+    if (!FileResource::GetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
+}
+
+bool AnimatedGIFResource::SetProperties(IClassProperty* node)
+{
+    if (!FileResource::SetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool AnimatedGIFResource::ExchangeProperties(PropertyExchange& ex)
+{
+    if (ex.IsStoring()) {
+        WriteObjectProperty(ex.GetNode(), u"Bitmap", dynamic_cast<VorelGDI::CLtBitmap*>(m_pBitmap.get()));
+    } else {
+        VorelGDI::CLtBitmap* bitmap = nullptr;
+        if (ReadObjectProperty(ex.GetNode(), u"Bitmap", bitmap) && bitmap)
+            m_pBitmap = bitmap;
+    }
+    int width = m_nWidth;
+    int height = m_nHeight;
+    Exchange(ex, u"Width", width, 0);
+    Exchange(ex, u"Height", height, 0);
+    SetSize(width, height);
+    return true;
+}
