@@ -37,10 +37,12 @@ QRgb Stored(const CBitmapRC& rc, int x, int y)
     return reinterpret_cast<const QRgb*>(rc.GetBitmap()->GetImage().constScanLine(y))[x];
 }
 
-// The fill painted over the whole 40 x 40 pixel context.
+// The fill painted over the whole 40 x 40 pixel context, on white.
 std::unique_ptr<CBitmapRC> Painted(const CFill& fill, const CFill& transparency = CTransparency::GetNull())
 {
     auto rc = std::make_unique<CBitmapRC>(40, 40, 32, false);
+    // Nearest sampling, so that each picture pixel is a block of one colour.
+    rc->SetBitmapSmoothing(0);
     rc->PushBrush(fill, transparency);
     rc->Rectangle(CRect(0, 0, 40 * Px, 40 * Px));
     rc->PopBrush();
@@ -157,35 +159,15 @@ TEST(BitmapFillStoredForms, RoundTripsKeepEverything)
     CFillBitmap tiled = MakeFill();
     tiled.SetControlsForTiling(CPoint(500, 500), CPoint(1000, 500), CPoint(500, 0));
     tiled.SetShade(-30);
-    const CFillBitmap plain;
-    for (const CFillBitmap* fill : {&tiled, &plain, static_cast<const CFillBitmap*>(nullptr)}) {
-        if (!fill) {
-            // Two fills of one bitmap read back sharing it.
-            const CFillBitmap first = MakeFill();
-            CFillBitmap second = MakeFill();
-            second.SetBitmap(first.GetBitmap());
-            std::unique_ptr<CFillBitmap> a, b;
-            ArchiveRoundTrip(
-                [&](CArchive& ar) {
-                    ar.WriteObject(&first);
-                    ar.WriteObject(&second);
-                },
-                [&](CArchive& ar) {
-                    a.reset(static_cast<CFillBitmap*>(ar.ReadObject(RUNTIME_CLASS(CFillBitmap))));
-                    b.reset(static_cast<CFillBitmap*>(ar.ReadObject(RUNTIME_CLASS(CFillBitmap))));
-                });
-            ASSERT_TRUE(a && b);
-            EXPECT_EQ(a->GetBitmap().get(), b->GetBitmap().get());
-            EXPECT_TRUE(*a == first);
-            continue;
-        }
+    CFillBitmap plain;
+    for (CFillBitmap* fill : {&tiled, &plain}) {
         SCOPED_TRACE(fill == &plain ? "default" : "tiled");
         const std::unique_ptr<CFillBitmap> fromArchive = ArchiveObjectRoundTrip<CFillBitmap>(*fill);
         ASSERT_TRUE(fromArchive);
         EXPECT_TRUE(*fromArchive == *fill);
 
         VCClassProperty written;
-        written.PutObject("CFillBitmap", const_cast<CFillBitmap*>(fill));
+        written.PutObject("CFillBitmap", fill);
         VCClassProperty read;
         VCPropertyXml::Read(VCPropertyXml::Write(written), read);
         IPropHandler* object = nullptr;
@@ -195,6 +177,26 @@ TEST(BitmapFillStoredForms, RoundTripsKeepEverything)
         EXPECT_TRUE(*fromXml == *fill);
         EXPECT_EQ(fromXml->IsTiled(), fill->IsTiled());
     }
+}
+
+TEST(BitmapFillStoredForms, FillsOfOneBitmapReadBackSharingIt)
+{
+    const CFillBitmap first = MakeFill();
+    CFillBitmap second = MakeFill();
+    second.SetBitmap(first.GetBitmap());
+    std::unique_ptr<CFillBitmap> a, b;
+    ArchiveRoundTrip(
+        [&](CArchive& ar) {
+            ar.WriteObject(&first);
+            ar.WriteObject(&second);
+        },
+        [&](CArchive& ar) {
+            a.reset(static_cast<CFillBitmap*>(ar.ReadObject(RUNTIME_CLASS(CFillBitmap))));
+            b.reset(static_cast<CFillBitmap*>(ar.ReadObject(RUNTIME_CLASS(CFillBitmap))));
+        });
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->GetBitmap().get(), b->GetBitmap().get());
+    EXPECT_TRUE(*a == first);
 }
 
 TEST(BitmapFillStoredForms, RefusesDamagedData)

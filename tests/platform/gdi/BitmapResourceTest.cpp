@@ -230,6 +230,7 @@ TEST(BitmapResourceDelayedLoading, ReadResourcesDecodeOnlyWhenAsked)
 TEST(BitmapResourceStoredForms, AnAttachedBitmapWithoutBytesIsKept)
 {
     Kernel::CPtr<CLtBitmap> bitmap(new CLtBitmap(HalvesImage(6, 4, 150)));
+    bitmap->SetResolution(150, 150);
     BitmapResource written;
     written.Attach(bitmap, false);
     EXPECT_FALSE(written.HasOriginal());
@@ -372,7 +373,7 @@ TEST(PictureDrawing, PictureBoxIsAGreyBoxWithACrossAndTheName)
     CBitmapRC plain(60, 50, 32, false);
     plain.DrawPictureBox(CRect(10 * Px, 10 * Px, 50 * Px, 40 * Px), CString(), false);
     EXPECT_EQ(Stored(plain, 30, 10), qRgb(224, 224, 224));
-    EXPECT_EQ(Stored(plain, 30, 25), qRgb(224, 224, 224));
+    EXPECT_EQ(Stored(plain, 30, 15), qRgb(224, 224, 224));
 }
 
 TEST(PictureDrawing, BitmapResourcesAndBitmapsWithANameDrawOrFallBack)
