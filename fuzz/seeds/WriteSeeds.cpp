@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 
 #include <cstdio>
 #include <functional>
@@ -15,6 +16,7 @@
 
 #include "FuzzSupport.h"
 #include "InstantEffectsFixture.h"
+#include "TestPictures.h"
 #include "model/DrawObject.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
@@ -36,6 +38,7 @@
 #include "platform/gdi/CGradientFillWithTransparencyMixed.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CTransparencyLinear.h"
+#include "platform/gdi/FilterManager.h"
 #include "platform/gdi/EPSResource.h"
 #include "platform/gdi/EnhMetafileResource.h"
 #include "platform/gdi/SMetaFileResource.h"
@@ -342,6 +345,30 @@ void RegistrySeeds()
     Seed("registry_file", "values.txt", registry.WriteText());
 }
 
+void PictureSeeds()
+{
+    VorelGDI::FilterManager manager;
+    const QImage image = TestPictures::Quadrants(12, 8);
+    QByteArray png;
+    if (!manager.ExportBitmap(VorelGDI::CLtBitmap(image), CString(u"png"), png))
+        g_failed = true;
+    // Selector 0: generic loading; 0x80 adds the 24-bit wish.
+    Seed("picture", "export.png", png, 0);
+    Seed("picture", "export-24.png", png, 0x80);
+    Seed("picture", "quadrants.gif", TestPictures::EncodeGif(image), 0);
+    Seed("picture", "quadrants.tga", TestPictures::EncodeTga(image), 0);
+    for (const char* format : {"jpeg", "bmp", "tiff", "webp", "ico"}) {
+        if (QImageWriter::supportedImageFormats().contains(format))
+            Seed("picture", (std::string("quadrants.") + format).c_str(), TestPictures::Encode(image, format), 0);
+    }
+    // One read with its own filter alone.
+    const auto& filters = manager.GetImportFilters();
+    for (size_t i = 0; i < filters.size(); ++i) {
+        if (filters[i].GetName() == CString(u"png"))
+            Seed("picture", "export-by-filter.png", png, int(i + 1));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -365,5 +392,6 @@ int main(int argc, char** argv)
     GdiSeeds();
     ResourceSeeds();
     RegistrySeeds();
+    PictureSeeds();
     return g_failed ? 1 : 0;
 }

@@ -1,13 +1,126 @@
 #include "platform/gdi/BitmapResource.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 
+#include <algorithm>
+#include <limits>
+
+#include "platform/common/VCFF.h"
 #include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
 
 namespace VorelGDI {
 
 IMPLEMENT_SERIAL(BitmapResource, DocResource, 1)
+
+namespace {
+
+constexpr int kSchema = 0;
+// Resolutions beyond any device are damage, not pictures.
+constexpr int kMaxResolution = 1000000;
+
+int DpiOf(int dotsPerMeter)
+{
+    const int dpi = int(dotsPerMeter * 0.0254 + 0.5);
+    return dpi >= 1 && dpi <= kMaxResolution ? dpi : CLtBitmap::DefaultResolution;
+}
+
+// The depth the file's header states, for the formats whose readers widen
+// what they decode; 0 when the header says nothing.
+int HeaderDepth(QIODevice& device)
+{
+    const QByteArray head = device.peek(32);
+    const auto byteAt = [&](int i) { return i < head.size() ? int(uchar(head[i])) : -1; };
+    if (head.startsWith("\x89PNG\r\n\x1a\n") && head.size() >= 26) {
+        const int bits = byteAt(24);
+        switch (byteAt(25)) {
+        case 0: // grey
+        case 3: // palette
+            return bits == 1 ? 1 : bits <= 4 ? 4 : 8;
+        case 2:
+            return 24;
+        default:
+            return 32;
+        }
+    }
+    if (head.startsWith("BM") && head.size() >= 30) {
+        const int bits = byteAt(28) | (byteAt(29) << 8);
+        return bits == 1 ? 1 : bits <= 4 ? 4 : bits <= 8 ? 8 : bits <= 16 ? 16 : bits <= 24 ? 24 : 32;
+    }
+    return 0;
+}
+
+int FormatDepth(const QImage& image)
+{
+    switch (image.format()) {
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+        return 1;
+    case QImage::Format_Indexed8:
+    case QImage::Format_Grayscale8:
+        return 8;
+    case QImage::Format_RGB16:
+    case QImage::Format_RGB555:
+    case QImage::Format_RGB444:
+        return 16;
+    default:
+        return image.hasAlphaChannel() ? 32 : 24;
+    }
+}
+
+} // namespace
+
+struct BitmapResource::Decoded
+{
+    QImage image;
+    int bitsPerPixel = 32;
+    CSize originalSize;
+    CSize originalRes;
+};
+
+namespace {
+
+// Decodes a picture at 1/2^level of its size. The size the header states is
+// checked against the bitmap limits before anything is decoded.
+bool DecodePicture(QIODevice& device, int level, QImage& image, int& bitsPerPixel, CSize& size, CSize& res)
+{
+    const int headerDepth = HeaderDepth(device);
+    QImageReader reader(&device);
+    const QSize full = reader.size();
+    if (!full.isValid() || full.width() > CLtBitmap::MaxSide || full.height() > CLtBitmap::MaxSide ||
+        static_cast<long long>(full.width()) * full.height() > CLtBitmap::MaxPixels)
+        return false;
+    if (level > 0)
+        reader.setScaledSize(QSize(std::max(1, full.width() >> level), std::max(1, full.height() >> level)));
+    QImage decoded;
+    if (!reader.read(&decoded) || decoded.isNull())
+        return false;
+    // A picture with alpha is held whole; the others keep the depth of
+    // their file.
+    bitsPerPixel = decoded.hasAlphaChannel() ? 32 : headerDepth ? headerDepth : FormatDepth(decoded);
+    size = CSize(full.width(), full.height());
+    res = CSize(DpiOf(decoded.dotsPerMeterX()), DpiOf(decoded.dotsPerMeterY()));
+    image = std::move(decoded);
+    return true;
+}
+
+Kernel::CPtr<CBitmap> MakeBitmap(const QImage& image, int bitsPerPixel, const CSize& res)
+{
+    Kernel::CPtr<CLtBitmap> bitmap(new CLtBitmap(image, bitsPerPixel));
+    if (!bitmap->IsValid())
+        return nullptr;
+    bitmap->SetResolution(res.cx, res.cy);
+    return bitmap;
+}
+
+} // namespace
 
 BitmapResource::BitmapResource(CGDIResourceManager* manager)
     : DocResource(manager)
@@ -19,6 +132,7 @@ BitmapResource::BitmapResource(const BitmapResource& other)
     , m_originalSize(other.m_originalSize)
     , m_originalRes(other.m_originalRes)
     , m_bitmap(other.m_bitmap)
+    , m_bDelayLoad(other.m_bDelayLoad)
 {
 }
 
@@ -31,6 +145,8 @@ BitmapResource& BitmapResource::operator=(const DocResource& other)
         m_originalSize = bitmap->m_originalSize;
         m_originalRes = bitmap->m_originalRes;
         m_bitmap = bitmap->m_bitmap;
+        m_bDelayLoad = bitmap->m_bDelayLoad;
+        m_displayBitmap = nullptr;
     }
     return *this;
 }
@@ -40,53 +156,272 @@ DocResource* BitmapResource::Clone() const
     return new BitmapResource(*this);
 }
 
+bool BitmapResource::operator==(const DocResource& other) const
+{
+    if (!DocResource::operator==(other))
+        return false;
+    if (this == &other || HasSource())
+        return true;
+    const Kernel::CPtr<CLtBitmap> mine = GetStoredBitmap();
+    const Kernel::CPtr<CLtBitmap> theirs = static_cast<const BitmapResource&>(other).GetStoredBitmap();
+    return mine && theirs ? *mine == *theirs : !mine && !theirs;
+}
+
+bool BitmapResource::HasSource() const
+{
+    return HasOriginal() || (!IsEmbedded() && !GetFileName().IsEmpty());
+}
+
+bool BitmapResource::DecodeSource(int level, Decoded& decoded) const
+{
+    if (HasOriginal()) {
+        QByteArray bytes = GetResourceData()->GetBytes();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return DecodePicture(buffer, level, decoded.image, decoded.bitsPerPixel, decoded.originalSize,
+                             decoded.originalRes);
+    }
+    if (IsEmbedded())
+        return false;
+    QFile file(GetFileName().ToQString());
+    return file.open(QIODevice::ReadOnly) &&
+           DecodePicture(file, level, decoded.image, decoded.bitsPerPixel, decoded.originalSize,
+                         decoded.originalRes);
+}
+
+bool BitmapResource::TakeDecoded(const Decoded& decoded, const tagImportInfo* info)
+{
+    Kernel::CPtr<CBitmap> bitmap = MakeBitmap(decoded.image, decoded.bitsPerPixel, decoded.originalRes);
+    if (!bitmap)
+        return false;
+    // Raster pictures have their own pixels: only a depth applies.
+    if (info && CLtBitmap::IsKnownDepth(info->nBitsPerPixel))
+        bitmap->SetColourDepth(info->nBitsPerPixel, true);
+    m_bitmap = std::move(bitmap);
+    m_displayBitmap = nullptr;
+    m_originalSize = decoded.originalSize;
+    m_originalRes = decoded.originalRes;
+    m_bDelayLoad = false;
+    SetLoaded(true);
+    return true;
+}
+
 Kernel::CPtr<CBitmap> BitmapResource::GetBitmap(bool load)
 {
-    if (!m_bitmap && load && HasOriginal()) {
-        QImage image;
-        if (image.loadFromData(GetResourceData()->GetBytes()))
-            m_bitmap = new CLtBitmap(image);
-    }
+    if (!m_bitmap && load && HasSource())
+        LoadResource(nullptr);
     return m_bitmap;
 }
 
 Kernel::CPtr<CBitmap> BitmapResource::GetDisplayBitmap()
 {
-    return GetBitmap(true);
+    if (m_nSubSamplingIndex == 0)
+        return GetBitmap(true);
+    if (m_displayBitmap)
+        return m_displayBitmap;
+    Decoded decoded;
+    if (HasSource() && DecodeSource(m_nSubSamplingIndex, decoded)) {
+        m_displayBitmap = MakeBitmap(decoded.image, decoded.bitsPerPixel, decoded.originalRes);
+    } else if (const auto* full = dynamic_cast<const CLtBitmap*>(GetBitmap(true).get())) {
+        // Nothing to decode from: the held bitmap, reduced.
+        Kernel::CPtr<CLtBitmap> reduced(new CLtBitmap(*full));
+        if (reduced->Resize(std::max(1, full->GetWidth() >> m_nSubSamplingIndex),
+                            std::max(1, full->GetHeight() >> m_nSubSamplingIndex), CLtBitmap::ResampleSmooth))
+            m_displayBitmap = reduced;
+    }
+    return m_displayBitmap ? m_displayBitmap : GetBitmap(true);
 }
 
 void BitmapResource::Attach(Kernel::CPtr<CBitmap> bitmap, bool embed)
 {
     m_bitmap = std::move(bitmap);
+    m_displayBitmap = nullptr;
+    m_bDelayLoad = false;
     SetLoaded(m_bitmap != nullptr);
-    if (const auto* pixels = dynamic_cast<const CLtBitmap*>(m_bitmap.get())) {
+    const auto* pixels = dynamic_cast<const CLtBitmap*>(m_bitmap.get());
+    if (pixels) {
         m_originalSize = CSize(pixels->GetWidth(), pixels->GetHeight());
         m_originalRes = CSize(pixels->GetXResolution(), pixels->GetYResolution());
-        if (embed) {
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            pixels->GetImage().save(&buffer, "PNG");
-            SetEmbedding(true);
-            SetResourceData(new Kernel::RefRawData(std::move(png)), CString(u"png"));
-        }
+    } else {
+        m_originalSize = m_originalRes = CSize();
+    }
+    // Bytes held before no longer describe the picture.
+    SetResourceData(nullptr);
+    if (embed && pixels && pixels->IsValid()) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        pixels->GetImage().save(&buffer, "PNG");
+        SetEmbedding(true);
+        SetResourceData(new Kernel::RefRawData(std::move(png)), CString(u"png"));
     }
 }
 
-bool BitmapResource::Load(int, const CString&, const CString&)
+bool BitmapResource::Load(int resourceNumber, const CString& resourceType, const CString& fileName)
 {
-    return false;
+    const QString type = resourceType.ToQString().toLower();
+    // The type names the extension; nothing else may reach the path.
+    if (resourceNumber <= 0 || type.isEmpty() ||
+        !std::all_of(type.begin(), type.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+        return false;
+    QFile file(QStringLiteral(":/pictures/%1.%2").arg(resourceNumber).arg(type));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (!Create(bytes.constData(), bytes.size(), nullptr))
+        return false;
+    SetFileName(fileName);
+    SetResourceData(GetResourceData(), CString(type));
+    return true;
 }
 
-bool BitmapResource::DelayLoad(const tagImportInfo*)
+bool BitmapResource::DelayLoad(const tagImportInfo* info)
 {
     m_bDelayLoad = false;
-    return GetBitmap(true) != nullptr;
+    return m_bitmap || LoadResource(info);
 }
 
-void BitmapResource::SetSubSamplingIndex(int level, bool, bool, bool)
+void BitmapResource::SetSubSamplingIndex(int level, bool locked, bool loadNow, bool)
 {
+    // Nothing listens at this layer; the document queues its own updates.
+    level = std::clamp(level, 0, MaxSubSamplingIndex);
+    if (level != m_nSubSamplingIndex)
+        m_displayBitmap = nullptr;
     m_nSubSamplingIndex = level;
+    m_bSubSampleLocked = locked;
+    if (loadNow)
+        GetDisplayBitmap();
+}
+
+bool BitmapResource::LoadResource(const tagImportInfo* info)
+{
+    if (IsEmbedded())
+        return LoadEmbedded(info);
+    Decoded decoded;
+    if (!DecodeSource(0, decoded) || !TakeDecoded(decoded, info)) {
+        SetLoaded(false);
+        return false;
+    }
+    return true;
+}
+
+bool BitmapResource::LoadResourceFromBuffer(const void* buffer, qint64 size, const tagImportInfo* info)
+{
+    if (!buffer || size <= 0 || size > std::numeric_limits<int>::max())
+        return false;
+    QByteArray bytes = QByteArray::fromRawData(static_cast<const char*>(buffer), qsizetype(size));
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    Decoded decoded;
+    if (!DecodePicture(device, 0, decoded.image, decoded.bitsPerPixel, decoded.originalSize, decoded.originalRes) ||
+        !TakeDecoded(decoded, info)) {
+        SetLoaded(false);
+        return false;
+    }
+    return true;
+}
+
+void BitmapResource::FreeResource()
+{
+    // A bitmap with nothing to decode it from again stays.
+    if (HasSource()) {
+        m_bitmap = nullptr;
+        m_displayBitmap = nullptr;
+    }
+    DocResource::FreeResource();
+}
+
+Kernel::CPtr<CLtBitmap> BitmapResource::GetStoredBitmap() const
+{
+    if (HasSource())
+        return nullptr;
+    return Kernel::CPtr<CLtBitmap>(dynamic_cast<CLtBitmap*>(m_bitmap.get()));
+}
+
+void BitmapResource::SetStoredBitmap(Kernel::CPtr<CLtBitmap> bitmap)
+{
+    m_bitmap = std::move(bitmap);
+    m_displayBitmap = nullptr;
+    // What has a source decodes only when asked.
+    m_bDelayLoad = HasSource();
+    SetLoaded(m_bitmap != nullptr);
+}
+
+namespace {
+
+bool IsValidOriginal(const CSize& size, const CSize& res)
+{
+    return size.cx >= 0 && size.cy >= 0 && size.cx <= CLtBitmap::MaxSide && size.cy <= CLtBitmap::MaxSide &&
+           res.cx >= 0 && res.cy >= 0 && res.cx <= kMaxResolution && res.cy <= kMaxResolution;
+}
+
+} // namespace
+
+void BitmapResource::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, kSchema, kSchema);
+    DocResource::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << LONG(m_originalSize.cx) << LONG(m_originalSize.cy) << LONG(m_originalRes.cx)
+           << LONG(m_originalRes.cy);
+        ar.WriteObject(GetStoredBitmap().get());
+        return;
+    }
+    LONG width = 0, height = 0, xRes = 0, yRes = 0;
+    ar >> width >> height >> xRes >> yRes;
+    const CSize size(width, height), res(xRes, yRes);
+    if (!IsValidOriginal(size, res))
+        throw CArchiveException(CArchiveException::genericException);
+    Kernel::CPtr<CLtBitmap> bitmap;
+    ar >> bitmap;
+    m_originalSize = size;
+    m_originalRes = res;
+    SetStoredBitmap(std::move(bitmap));
+}
+
+bool BitmapResource::GetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
+}
+
+bool BitmapResource::SetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool BitmapResource::ExchangeProperties(PropertyExchange& ex)
+{
+    IClassProperty* node = ex.GetNode();
+    CSize size = m_originalSize, res = m_originalRes;
+    Kernel::CPtr<CLtBitmap> bitmap;
+    const auto own = [&] {
+        if (!Props::Exchange(ex, u"OriginalWidth", size.cx, 0) ||
+            !Props::Exchange(ex, u"OriginalHeight", size.cy, 0) ||
+            !Props::Exchange(ex, u"OriginalXResolution", res.cx, 0) ||
+            !Props::Exchange(ex, u"OriginalYResolution", res.cy, 0))
+            return false;
+        if (ex.IsStoring()) {
+            if (const Kernel::CPtr<CLtBitmap> stored = GetStoredBitmap())
+                Props::WriteObject(node, u"Bitmap", stored.get());
+            return true;
+        }
+        bool found = false;
+        IPropHandler* read = Props::ReadObject(node, u"Bitmap", RUNTIME_CLASS(CLtBitmap), found);
+        // The reader hands over only objects of the asked class.
+        bitmap = dynamic_cast<CLtBitmap*>(read);
+        return (!found || bitmap) && IsValidOriginal(size, res);
+    };
+    const auto base = [&] { return ex.IsStoring() ? DocResource::GetProperties(node) : DocResource::SetProperties(node); };
+    if (!Props::ExchangeLevel(ex, base, own))
+        return false;
+    if (ex.IsLoading()) {
+        m_originalSize = size;
+        m_originalRes = res;
+        SetStoredBitmap(std::move(bitmap));
+    }
+    return true;
 }
 
 } // namespace VorelGDI

@@ -9,7 +9,11 @@ class CLtBitmap;
 
 // A raster picture: the file (embedded or linked) and the bitmap decoded
 // from it on demand (delayed loading), with the size and resolution the
-// picture had when it was imported.
+// picture had when it was imported. Pictures are decoded with Qt's image
+// readers; the program's own pictures are Qt resources under
+// ":/pictures/", named by resource number and type ("15204.gif").
+//
+// Stored forms: docs/formats.md "Bitmap resources".
 class BitmapResource : public DocResource
 {
     DECLARE_SERIAL(BitmapResource)
@@ -22,6 +26,9 @@ public:
 
     BitmapResource& operator=(const DocResource& other) override;
     DocResource* Clone() const override;
+    // The base comparison; a resource that holds neither bytes nor a link
+    // compares its bitmap too.
+    bool operator==(const DocResource& other) const override;
 
     // Pixel size and dots per inch of the picture as imported.
     CSize GetOriginalSize() const { return m_originalSize; }
@@ -47,13 +54,43 @@ public:
     // The sub-sampling level drawn on screen (0 the full picture).
     void SetSubSamplingIndex(int level, bool locked, bool loadNow, bool notify);
     int GetSubSamplingIndex() const { return m_nSubSamplingIndex; }
+    bool IsSubSampleLevelLocked() const { return m_bSubSampleLocked; }
+    // The deepest level: each level halves the sides, down to one pixel.
+    static constexpr int MaxSubSamplingIndex = 15;
+
+    // Decoding from the held bytes or the linked file (a depth given in
+    // the import information reduces the bitmap to it); FreeResource drops
+    // the decoded bitmaps.
+    bool LoadResource(const tagImportInfo* info) override;
+    bool LoadResourceFromBuffer(const void* buffer, qint64 size, const tagImportInfo* info) override;
+    void FreeResource() override;
+
+    // The schema, the base's part, then the original size and resolution,
+    // and the bitmap itself when there are neither bytes nor a link to
+    // decode.
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
 
 private:
+    struct Decoded;
+    // Decodes the held bytes, else the linked file, at the level.
+    bool DecodeSource(int level, Decoded& decoded) const;
+    bool HasSource() const;
+    bool TakeDecoded(const Decoded& decoded, const tagImportInfo* info);
+    // The bitmap kept only in the stored forms (see Serialize).
+    Kernel::CPtr<CLtBitmap> GetStoredBitmap() const;
+    void SetStoredBitmap(Kernel::CPtr<CLtBitmap> bitmap);
+    bool ExchangeProperties(PropertyExchange& ex);
+
     CSize m_originalSize;
     CSize m_originalRes;
     Kernel::CPtr<CBitmap> m_bitmap;
+    // The bitmap of the chosen sub-sampling level, made when first drawn.
+    Kernel::CPtr<CBitmap> m_displayBitmap;
     bool m_bDelayLoad = false;
     int m_nSubSamplingIndex = 0;
+    bool m_bSubSampleLocked = false;
 };
 
 } // namespace VorelGDI

@@ -30,7 +30,8 @@ public:
         TransparencyNone,
         TransparencyFlat,
         Linear,
-        TransparencyLinear
+        TransparencyLinear,
+        Bitmap
     };
 
     // Shades are signed percentages that darken (negative) or lighten

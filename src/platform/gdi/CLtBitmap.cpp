@@ -4,7 +4,9 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/CVariant.h"
@@ -14,7 +16,12 @@
 
 namespace VorelGDI {
 
-IMPLEMENT_SERIAL(CLtBitmap, VCObject, 1)
+// Schema 2 added the container format.
+IMPLEMENT_SERIAL(CLtBitmap, VCObject, VERSIONABLE_SCHEMA | 2)
+
+namespace {
+constexpr UINT kCurrentSchema = 2;
+}
 
 // The stored description of a bitmap, checked before any pixels are made.
 struct CLtBitmap::Stored
@@ -25,21 +32,45 @@ struct CLtBitmap::Stored
     bool transparent = false;
     int xResolution = DefaultResolution;
     int yResolution = DefaultResolution;
+    CString containerFormat;
     QByteArray png;
 
+    // The format of the text: null for empty text, none for text that is
+    // no identifier.
+    static std::optional<QUuid> ContainerFormatOf(const CString& text);
     bool IsEmpty() const { return width == 0 && height == 0; }
-    // An empty bitmap has no depth; any other has 32 bits per pixel and a
-    // size within the limits. Both have a resolution of at least 1 dpi.
+    // An empty bitmap has no depth; any other has a known depth and a size
+    // within the limits. Both have a resolution of at least 1 dpi and a
+    // container format that is empty or an identifier.
     bool HasValidHeader() const
     {
-        if (xResolution < 1 || yResolution < 1)
+        if (xResolution < 1 || yResolution < 1 || !ContainerFormatOf(containerFormat))
             return false;
         if (IsEmpty())
             return bitsPerPixel == 0;
-        return bitsPerPixel == 32 && width > 0 && height > 0 && width <= MaxSide && height <= MaxSide &&
+        return IsKnownDepth(bitsPerPixel) && width > 0 && height > 0 && width <= MaxSide && height <= MaxSide &&
                static_cast<long long>(width) * height <= MaxPixels;
     }
 };
+
+namespace {
+
+CString TextOf(const QUuid& format)
+{
+    return format.isNull() ? CString() : CString(format.toString(QUuid::WithBraces));
+}
+
+} // namespace
+
+std::optional<QUuid> CLtBitmap::Stored::ContainerFormatOf(const CString& text)
+{
+    if (text.IsEmpty())
+        return QUuid();
+    const QUuid format = QUuid::fromString(text.ToQString());
+    if (format.isNull())
+        return std::nullopt;
+    return format;
+}
 
 namespace {
 
@@ -89,10 +120,18 @@ void CLtBitmap::Apply(const Stored& stored, QImage&& image)
     m_bTransparent = stored.transparent;
     m_nXResolution = stored.xResolution;
     m_nYResolution = stored.yResolution;
+    m_nBitsPerPixel = stored.IsEmpty() ? 32 : stored.bitsPerPixel;
+    m_containerFormat = *Stored::ContainerFormatOf(stored.containerFormat);
 }
 
 void CLtBitmap::Serialize(CArchive& ar)
 {
+    // Called directly rather than through ReadObject: the current form.
+    UINT schema = ar.IsLoading() ? ar.GetObjectSchema() : kCurrentSchema;
+    if (schema == static_cast<UINT>(-1))
+        schema = kCurrentSchema;
+    if (schema < 1 || schema > kCurrentSchema)
+        throw CArchiveException(CArchiveException::badSchema);
     if (ar.IsStoring()) {
         const QByteArray png = EncodePng(m_image);
         if (png.size() > std::numeric_limits<LONG>::max())
@@ -101,6 +140,7 @@ void CLtBitmap::Serialize(CArchive& ar)
            << LONG(m_nXResolution) << LONG(m_nYResolution) << DWORD(png.size());
         if (!png.isEmpty())
             ar.Write(png.constData(), static_cast<UINT>(png.size()));
+        ar << TextOf(m_containerFormat);
         return;
     }
     Stored stored;
@@ -121,6 +161,8 @@ void CLtBitmap::Serialize(CArchive& ar)
     stored.png.resize(static_cast<qsizetype>(size));
     if (size)
         ar.Read(stored.png.data(), size);
+    if (schema >= 2)
+        ar >> stored.containerFormat;
     QImage image;
     if (!Decode(stored, image))
         throw CArchiveException(CArchiveException::genericException);
@@ -152,6 +194,7 @@ bool CLtBitmap::ExchangeProperties(PropertyExchange& ex)
         stored.transparent = m_bTransparent;
         stored.xResolution = m_nXResolution;
         stored.yResolution = m_nYResolution;
+        stored.containerFormat = TextOf(m_containerFormat);
         data = CString(QString::fromLatin1(EncodePng(m_image).toBase64()));
     }
     if (!Props::Exchange(ex, u"Width", stored.width, 0) ||
@@ -160,6 +203,7 @@ bool CLtBitmap::ExchangeProperties(PropertyExchange& ex)
         !Props::Exchange(ex, u"Transparent", stored.transparent, false) ||
         !Props::Exchange(ex, u"XResolution", stored.xResolution, int(DefaultResolution)) ||
         !Props::Exchange(ex, u"YResolution", stored.yResolution, int(DefaultResolution)) ||
+        !Props::Exchange(ex, u"ContainerFormat", stored.containerFormat) ||
         !Props::Exchange(ex, u"Data", data))
         return false;
     if (ex.IsStoring())
@@ -182,6 +226,29 @@ CLtBitmap::CLtBitmap(const QImage& image)
 {
 }
 
+CLtBitmap::CLtBitmap(const QImage& image, int bitsPerPixel)
+    : CLtBitmap(image)
+{
+    m_nBitsPerPixel = IsKnownDepth(bitsPerPixel) ? bitsPerPixel : 32;
+    if (m_nBitsPerPixel < 32)
+        m_bTransparent = false;
+}
+
+bool CLtBitmap::IsKnownDepth(int bitsPerPixel)
+{
+    switch (bitsPerPixel) {
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool CLtBitmap::Create(int width, int height, int bitsPerPixel, int colourOrder, int origin)
 {
     if (bitsPerPixel != 32 || width <= 0 || height <= 0 || width > MaxSide || height > MaxSide ||
@@ -192,6 +259,7 @@ bool CLtBitmap::Create(int width, int height, int bitsPerPixel, int colourOrder,
         return false;
     image.fill(Qt::transparent);
     m_image = std::move(image);
+    m_nBitsPerPixel = 32;
     m_nColourOrder = colourOrder;
     m_nOrigin = origin;
     return true;
@@ -227,6 +295,127 @@ QRgb CLtBitmap::GetPixel(int x, int y) const
     if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
         throw CInvalidArgException(u"pixel outside the bitmap");
     return qUnpremultiply(reinterpret_cast<const QRgb*>(m_image.constScanLine(y))[x]);
+}
+
+namespace {
+
+// The sixteen colours of the standard 4-bit palette.
+QVector<QRgb> StandardPalette16()
+{
+    QVector<QRgb> table;
+    for (int i = 0; i < 16; ++i) {
+        const int level = (i & 8) ? 255 : 128;
+        if (i == 7)
+            table.append(qRgb(192, 192, 192));
+        else if (i == 8)
+            table.append(qRgb(128, 128, 128));
+        else
+            table.append(qRgb((i & 1) ? level : 0, (i & 2) ? level : 0, (i & 4) ? level : 0));
+    }
+    return table;
+}
+
+QVector<QRgb> ColourCube216()
+{
+    QVector<QRgb> table;
+    for (int r = 0; r < 6; ++r)
+        for (int g = 0; g < 6; ++g)
+            for (int b = 0; b < 6; ++b)
+                table.append(qRgb(r * 51, g * 51, b * 51));
+    return table;
+}
+
+// The distinct colours of an opaque image when there are at most limit of
+// them; empty otherwise.
+QVector<QRgb> OwnColours(const QImage& opaque, int limit)
+{
+    QVector<QRgb> colours;
+    for (int y = 0; y < opaque.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
+        for (int x = 0; x < opaque.width(); ++x) {
+            if (colours.contains(line[x]))
+                continue;
+            if (colours.size() == limit)
+                return {};
+            colours.append(line[x]);
+        }
+    }
+    return colours;
+}
+
+} // namespace
+
+QImage CLtBitmap::Reduced(const QImage& image, int bitsPerPixel, bool palette, const QImage* coloursOf)
+{
+    if (bitsPerPixel == 32)
+        return image;
+    // Each pixel keeps its own colour, opaque.
+    const QImage opaque = image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32);
+    QImage reduced;
+    if (bitsPerPixel == 24) {
+        reduced = opaque;
+    } else if (bitsPerPixel == 16) {
+        reduced = opaque.convertToFormat(QImage::Format_RGB555);
+    } else {
+        const int limit = 1 << bitsPerPixel;
+        QVector<QRgb> table;
+        if (palette)
+            table = OwnColours(coloursOf ? coloursOf->convertToFormat(QImage::Format_RGB32) : opaque,
+                               std::min(limit, 256));
+        if (table.isEmpty()) {
+            if (bitsPerPixel == 1)
+                table = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
+            else if (bitsPerPixel == 4)
+                table = StandardPalette16();
+            else
+                table = ColourCube216();
+        }
+        // Each pixel takes the nearest colour of the table.
+        reduced = opaque.convertToFormat(bitsPerPixel == 1 ? QImage::Format_Mono : QImage::Format_Indexed8,
+                                         table, Qt::ThresholdDither);
+    }
+    QImage result = reduced.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    result.setDotsPerMeterX(image.dotsPerMeterX());
+    result.setDotsPerMeterY(image.dotsPerMeterY());
+    return result;
+}
+
+bool CLtBitmap::SetColourDepth(int bitsPerPixel, bool palette)
+{
+    if (!IsValid() || !IsKnownDepth(bitsPerPixel))
+        return false;
+    QImage reduced = Reduced(m_image, bitsPerPixel, palette);
+    if (reduced.isNull())
+        return false;
+    m_image = std::move(reduced);
+    m_nBitsPerPixel = bitsPerPixel;
+    if (bitsPerPixel < 32)
+        m_bTransparent = false;
+    return true;
+}
+
+bool CLtBitmap::Resize(int width, int height, int resampling)
+{
+    if (!IsValid() || width <= 0 || height <= 0 || width > MaxSide || height > MaxSide ||
+        static_cast<long long>(width) * height > MaxPixels)
+        return false;
+    QImage resized = m_image.scaled(width, height, Qt::IgnoreAspectRatio,
+                                    resampling == ResampleNearest ? Qt::FastTransformation
+                                                                  : Qt::SmoothTransformation);
+    // Smoothing makes colours that a small depth cannot hold: they go back
+    // to the nearest of the colours the bitmap had.
+    if (m_nBitsPerPixel < 24 && resampling != ResampleNearest)
+        resized = Reduced(resized, m_nBitsPerPixel, true, &m_image);
+    if (resized.isNull())
+        return false;
+    m_image = resized.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return true;
+}
+
+bool CLtBitmap::IsEqual(const CBitmap& other) const
+{
+    const auto* bitmap = dynamic_cast<const CLtBitmap*>(&other);
+    return bitmap && GetBitsPerPixel() == bitmap->GetBitsPerPixel() && m_image == bitmap->m_image;
 }
 
 CArchive& operator>>(CArchive& ar, Kernel::CPtr<CLtBitmap>& bitmap)

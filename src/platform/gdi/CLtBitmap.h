@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QUuid>
 
 #include "platform/common/VCObject.h"
 #include "platform/gdi/CBitmap.h"
@@ -13,12 +14,14 @@ class PropertyExchange;
 
 namespace VorelGDI {
 
-// A 32-bit bitmap with alpha held in a QImage (premultiplied ARGB), with a
-// resolution in dots per inch. A bitmap that is not transparent draws as
-// opaque whatever its alpha says.
+// A bitmap held in a QImage (premultiplied ARGB), with a resolution in dots
+// per inch and a colour depth that it stands for: a bitmap of fewer than 32
+// bits per pixel holds only colours of that depth (the pixels are reduced
+// when the depth is set) and no alpha. A bitmap that is not transparent
+// draws as opaque whatever its alpha says.
 //
-// Stored forms (archive and property) carry the size, the depth, the flags
-// and the pixels as PNG; see docs/formats.md "Bitmaps".
+// Stored forms (archive and property) carry the size, the depth, the flags,
+// the container format and the pixels as PNG; see docs/formats.md "Bitmaps".
 class CLtBitmap : public CBitmap, public VCObject
 {
     DECLARE_SERIAL(CLtBitmap)
@@ -29,26 +32,55 @@ public:
     static constexpr int MaxSide = 32768;
     static constexpr long long MaxPixels = 1LL << 28;
     static constexpr int DefaultResolution = 96;
+    // The container format of pictures written as PNG.
+    static constexpr QUuid PngContainerFormat{0x1B7CFAF4, 0x713F, 0x473C, 0xBB, 0xCD,
+                                              0x61, 0x37, 0x42, 0x5F, 0xAE, 0xAF};
+    // Resampling options of Resize.
+    enum : int
+    {
+        ResampleNearest = 0,
+        ResampleSmooth = 2
+    };
+    // Whether a depth is one a bitmap can stand for.
+    static bool IsKnownDepth(int bitsPerPixel);
 
     // An empty bitmap (no pixels) until Create.
     CLtBitmap() = default;
     // Takes a copy of the image converted to premultiplied ARGB; transparent
     // when the image has an alpha channel.
     explicit CLtBitmap(const QImage& image);
+    // The same for pixels decoded from a file of that depth (a known one,
+    // else 32); the pixels are taken as they are.
+    CLtBitmap(const QImage& image, int bitsPerPixel);
     CLtBitmap(const CLtBitmap& other) = default;
     CLtBitmap& operator=(const CLtBitmap& other) = default;
 
-    // New pixels of that size, all zero (transparent black). Only 32 bits per
-    // pixel are held; the colour order and origin (0 = top row first) are
-    // kept for callers that hand the bits on. False, and the bitmap
-    // unchanged, for another depth or a size that is not positive or too
-    // large.
+    // New pixels of that size, all zero (transparent black), at 32 bits per
+    // pixel; the colour order and origin (0 = top row first) are kept for
+    // callers that hand the bits on. False, and the bitmap unchanged, for
+    // another depth or a size that is not positive or too large.
     bool Create(int width, int height, int bitsPerPixel, int colourOrder, int origin);
     bool IsValid() const { return !m_image.isNull(); }
 
     int GetWidth() const override { return m_image.width(); }
     int GetHeight() const override { return m_image.height(); }
-    int GetBitsPerPixel() const override { return IsValid() ? 32 : 0; }
+    int GetBitsPerPixel() const override { return IsValid() ? m_nBitsPerPixel : 0; }
+    // 1 and 4 bits take black and white and the sixteen standard colours, 8
+    // bits the 216 colours of the 6 x 6 x 6 cube (or with palette the
+    // picture's own colours, at most that many), 16 bits five bits per
+    // primary; below 32 bits the alpha is dropped (each pixel keeps its
+    // colour, opaque) and the bitmap is no longer transparent.
+    bool SetColourDepth(int bitsPerPixel, bool palette) override;
+    // New pixels of that size, resampled (ResampleNearest, or any other
+    // option smooth); a depth below 24 is kept by reducing the result
+    // again. False, and the bitmap unchanged, for a size that Create
+    // refuses or a bitmap without pixels.
+    bool Resize(int width, int height, int resampling);
+
+    // The file format the bitmap is written as when exported (null for the
+    // exporter's choice).
+    const QUuid& GetContainerFormat() const { return m_containerFormat; }
+    void SetContainerFormat(const QUuid& format) { m_containerFormat = format; }
     int GetColourOrder() const { return m_nColourOrder; }
     int GetOrigin() const { return m_nOrigin; }
 
@@ -75,17 +107,25 @@ public:
     QImage& GetImage() { return m_image; }
 
     // Reading refuses (CArchiveException::genericException, bitmap
-    // unchanged) a size over the limits, another depth, a resolution below
-    // 1, and PNG data that does not decode to exactly the stored size.
+    // unchanged) a size over the limits, an unknown depth, a resolution
+    // below 1, a container format that is no identifier, and PNG data that
+    // does not decode to exactly the stored size.
     void Serialize(CArchive& ar) override;
     // "Width", "Height", "BitsPerPixel", "Transparent", "XResolution",
-    // "YResolution" and "Data" (the PNG bytes in base64). Reading refuses
+    // "YResolution", "ContainerFormat" and "Data" (the PNG bytes in base64). Reading refuses
     // what the archive form refuses and leaves the bitmap unchanged then.
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
 
+protected:
+    bool IsEqual(const CBitmap& other) const override;
+
 private:
     struct Stored;
+    // The pixels as that depth holds them (see SetColourDepth); with
+    // coloursOf, the palette is made of that image's colours.
+    static QImage Reduced(const QImage& image, int bitsPerPixel, bool palette,
+                          const QImage* coloursOf = nullptr);
     static bool Decode(const Stored& stored, QImage& image);
     void Apply(const Stored& stored, QImage&& image);
     bool ExchangeProperties(PropertyExchange& ex);
@@ -96,6 +136,8 @@ private:
     bool m_bTransparent = false;
     int m_nXResolution = DefaultResolution;
     int m_nYResolution = DefaultResolution;
+    int m_nBitsPerPixel = 32;
+    QUuid m_containerFormat;
 };
 
 // Reads a bitmap written with CArchive::WriteObject (null for the null

@@ -11,6 +11,7 @@
 #include <QPen>
 
 #include "platform/gdi/CFill.h"
+#include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyle.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/FillPaint.h"
@@ -366,6 +367,7 @@ void CRenderContextStack::PushBrush(const CFill& fill, const CFill& transparency
     brush.mask = std::move(paint.mask);
     brush.none = !brush.colour.isValid();
     m_brushStack.push_back(std::move(brush));
+    RememberBrush(&fill, &transparency);
 }
 
 void CRenderContextStack::PushBrush(const CFill& fill)
@@ -380,6 +382,8 @@ void CRenderContextStack::PushBrush(const CSurfaceBrush& surfaceBrush)
     if (!brush.none)
         brush.colour = PaintColourOfWord(surfaceBrush.GetColour());
     m_brushStack.push_back(brush);
+    const CFillSolid solid(surfaceBrush.GetColour());
+    RememberBrush(surfaceBrush.IsHollow() ? nullptr : &solid, nullptr);
 }
 
 void CRenderContextStack::PopBrush()
@@ -387,6 +391,7 @@ void CRenderContextStack::PopBrush()
     if (m_brushStack.size() < 2)
         ThrowUnbalanced(u"brush");
     m_brushStack.pop_back();
+    ForgetBrush();
 }
 
 // ---------------------------------------------------------------- clipping

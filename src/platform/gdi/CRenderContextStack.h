@@ -24,6 +24,7 @@ class V2DPolyCurve;
 
 namespace VorelGDI {
 
+class BitmapResource;
 class CBitmap;
 class CFill;
 class CGDIMetafile;
@@ -186,6 +187,28 @@ public:
     // for a kind this context cannot draw.
     void DrawBitmap(const CBitmap& bitmap, const RECT& rect);
 
+    // ---- pictures and placeholders (CRenderContextStackPictures.cpp)
+    // A placeholder for a picture that is missing: a light grey box with a
+    // cross from corner to corner and the name centred on it (clipped to the
+    // box); framed adds a darker outline. An empty rectangle draws nothing.
+    void DrawPictureBox(const RECT& rect, const CString& name, bool framed);
+    // The resource's display bitmap stretched onto the rectangle, or the
+    // framed picture box with the resource's file name when it has none.
+    void DrawBitmapResource(BitmapResource& resource, const RECT& rect);
+    // The bitmap stretched onto the rectangle; a bitmap that cannot be drawn
+    // (no pixels, or a kind this context cannot draw) draws the framed
+    // picture box with the name instead.
+    void DrawBitmap(const CBitmap& bitmap, const RECT& rect, const CString& name);
+    // Whether pictures are asked for their smallest previews (set by the
+    // owner of a context that draws many small pictures).
+    bool ShouldUseMicroPreview() const { return m_bUseMicroPreview; }
+    void SetUseMicroPreview(bool micro) { m_bUseMicroPreview = micro; }
+    // The fill and transparency of the brush pushed last (a surface brush
+    // as a solid fill, or no fill when hollow); the null fill and
+    // transparency before any push.
+    const CFill& GetCurrentBrushFill() const;
+    const CFill& GetCurrentBrushTransparency() const;
+
     // ---- Metafiles (CRenderContextStackMetafiles.cpp) ----
     // How pictures are played, 0 to 3, kept for the metafile player (the
     // raster pictures held so far play alike in every mode). Throws
@@ -275,6 +298,9 @@ private:
     void CompositeLayer(const QRectF& visible, QColor colour, bool applyGamma,
                         const std::function<void(QPainter&)>& draw);
     void SetUpPainter(QPainter& painter, const QPointF& offset) const;
+    // Keep the brush stack's fills (copies) for the current-brush getters.
+    void RememberBrush(const CFill* fill, const CFill* transparency);
+    void ForgetBrush();
     // The painter kept on the target, begun if need be, with the render
     // hints, clip and device transform of the current state.
     QPainter& GetTargetPainter(const QTransform& device);
@@ -298,6 +324,16 @@ private:
     mutable QRectF m_visibleClip;
     mutable bool m_bVisibleClipValid = false;
     SurfacePenCache m_surfacePen;
+
+    // ---- pictures and placeholders
+    struct BrushFills
+    {
+        std::shared_ptr<const CFill> fill;
+        std::shared_ptr<const CFill> transparency;
+    };
+    // One entry per pushed brush.
+    std::vector<BrushFills> m_brushFills;
+    bool m_bUseMicroPreview = false;
 
     // A cache of drawing state, so EndPainting may clear it from const
     // members.

@@ -2,6 +2,7 @@
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
 #include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CFillBitmap.h"
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
@@ -40,6 +41,7 @@ void RegisterPlatformGdiClasses()
         RUNTIME_CLASS(CTransparencyFlat),
         RUNTIME_CLASS(CFillGradient),
         RUNTIME_CLASS(CFillLinear),
+        RUNTIME_CLASS(CFillBitmap),
         RUNTIME_CLASS(CTransparencyLinear),
         RUNTIME_CLASS(CGradientFillWithTransparency),
         RUNTIME_CLASS(CGradientFillWithTransparencyMixed),

@@ -68,6 +68,7 @@ QByteArray Crafted(LONG width, LONG height, LONG depth, LONG xDpi, const QByteAr
         out << width << height << depth << true << xDpi << LONG(96) << declared;
         if (!png.isEmpty())
             out.Write(png.constData(), static_cast<UINT>(png.size()));
+        out << CString();
     });
 }
 
@@ -117,7 +118,7 @@ TEST(BitmapArchiveForm, RefusesDamagedOrAbsurdData)
         {"side over the limit", CLtBitmap::MaxSide + 1, 2, 32, 96, png, DWORD(png.size())},
         {"too many pixels", 30000, 30000, 32, 96, png, DWORD(png.size())},
         {"negative size", -3, 2, 32, 96, png, DWORD(png.size())},
-        {"another depth", 3, 2, 24, 96, png, DWORD(png.size())},
+        {"a depth no bitmap stands for", 3, 2, 12, 96, png, DWORD(png.size())},
         {"resolution zero", 3, 2, 32, 0, png, DWORD(png.size())},
         {"size differs from the picture", 4, 2, 32, 96, png, DWORD(png.size())},
         {"no data", 3, 2, 32, 96, QByteArray(), 0},
@@ -162,7 +163,8 @@ TEST(BitmapPropertyForm, RefusedValuesLeaveTheBitmapUnchanged)
     const std::function<void(VCClassProperty&)> damage[] = {
         [](VCClassProperty& n) { n.SetValue(u"Width", CVariant(CLtBitmap::MaxSide + 1)); },
         [](VCClassProperty& n) { n.SetValue(u"Width", CVariant(4)); },
-        [](VCClassProperty& n) { n.SetValue(u"BitsPerPixel", CVariant(8)); },
+        [](VCClassProperty& n) { n.SetValue(u"BitsPerPixel", CVariant(12)); },
+        [](VCClassProperty& n) { n.SetValue(u"ContainerFormat", CVariant(u"{not a GUID}")); },
         [](VCClassProperty& n) { n.SetValue(u"Transparent", CVariant(2)); },
         [](VCClassProperty& n) { n.SetValue(u"XResolution", CVariant(0)); },
         [](VCClassProperty& n) { n.SetValue(u"Data", CVariant(u"not*base64!")); },

@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""Writes the program's placeholder pictures (sound, video and Flash objects)
+into this folder: small drawings of our own, as GIF or PNG by resource number.
+Run it again after changing a drawing; the pictures are kept in git."""
+import struct
+import zlib
+
+WHITE, BLACK, GREY, DARK, BLUE, GREEN, RED, LIGHT = range(8)
+PALETTE = [(255, 255, 255), (0, 0, 0), (192, 192, 192), (96, 96, 96),
+           (40, 90, 200), (40, 160, 70), (200, 50, 40), (232, 232, 232)]
+
+
+class Canvas:
+    def __init__(self, w, h, background=WHITE):
+        self.w, self.h = w, h
+        self.px = [[background] * w for _ in range(h)]
+
+    def rect(self, x0, y0, x1, y1, c):
+        for y in range(max(0, y0), min(self.h, y1)):
+            for x in range(max(0, x0), min(self.w, x1)):
+                self.px[y][x] = c
+
+    def frame(self, x0, y0, x1, y1, c):
+        self.rect(x0, y0, x1, y0 + 1, c)
+        self.rect(x0, y1 - 1, x1, y1, c)
+        self.rect(x0, y0, x0 + 1, y1, c)
+        self.rect(x1 - 1, y0, x1, y1, c)
+
+    def disc(self, cx, cy, r, c):
+        for y in range(self.h):
+            for x in range(self.w):
+                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                    self.px[y][x] = c
+
+    def ring(self, cx, cy, r, c):
+        for y in range(self.h):
+            for x in range(self.w):
+                d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+                if r - 0.8 <= d <= r + 0.8:
+                    self.px[y][x] = c
+
+    def triangle(self, x0, y0, size, c):
+        # pointing right, like a play button
+        for i in range(size):
+            half = i // 2
+            for y in range(y0 + size // 2 - (size - i) // 2, y0 + size // 2 + (size - i) // 2 + 1):
+                if 0 <= y < self.h and 0 <= x0 + i < self.w:
+                    self.px[y][x0 + i] = c
+
+
+def gif(canvas):
+    out = bytearray(b"GIF89a")
+    out += struct.pack("<HHBBB", canvas.w, canvas.h, 0xF2, 0, 0)  # 8-entry table
+    for r, g, b in PALETTE:
+        out += bytes((r, g, b))
+    out += b"," + struct.pack("<HHHHB", 0, 0, canvas.w, canvas.h, 0)
+    # LZW with 3-bit colours at code size 8 and a clear code before the table
+    # would grow past 9 bits: plain, and any reader takes it.
+    min_size, clear, end = 8, 256, 257
+    codes = []
+    pixels = [c for row in canvas.px for c in row]
+    for i, c in enumerate(pixels):
+        if i % 250 == 0:
+            codes.append(clear)
+        codes.append(c)
+    codes.append(end)
+    bits, nbits, data = 0, 0, bytearray()
+    for code in codes:
+        bits |= code << nbits
+        nbits += 9
+        while nbits >= 8:
+            data.append(bits & 0xFF)
+            bits >>= 8
+            nbits -= 8
+    if nbits:
+        data.append(bits & 0xFF)
+    out.append(min_size)
+    for i in range(0, len(data), 255):
+        chunk = data[i:i + 255]
+        out.append(len(chunk))
+        out += chunk
+    out += b"\x00;"
+    return bytes(out)
+
+
+def png(canvas):
+    raw = b"".join(b"\x00" + bytes(c for p in row for c in PALETTE[p]) for row in canvas.px)
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", canvas.w, canvas.h, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def speaker(style):
+    c = Canvas(32, 32, LIGHT if style == 2 else WHITE)
+    c.rect(6, 12, 12, 20, DARK)
+    for i in range(8):
+        c.rect(12 + i, 12 - i, 13 + i, 20 + i, DARK)
+    if style >= 1:
+        c.ring(18, 16, 8, BLUE)
+    if style == 2:
+        c.ring(18, 16, 12, BLUE)
+        c.frame(0, 0, 32, 32, GREY)
+    return c
+
+
+def film(style):
+    c = Canvas(32, 32, WHITE)
+    c.rect(4, 6, 28, 26, DARK if style != 1 else BLUE)
+    for x in range(6, 27, 5):
+        c.rect(x, 8, x + 2, 10, WHITE)
+        c.rect(x, 22, x + 2, 24, WHITE)
+    c.rect(8, 12, 24, 20, GREY if style == 0 else LIGHT)
+    if style == 2:
+        c.triangle(13, 12, 8, RED)
+    return c
+
+
+def player(colour):
+    c = Canvas(160, 24, LIGHT)
+    c.frame(0, 0, 160, 24, DARK)
+    c.triangle(6, 4, 16, colour)
+    c.rect(28, 10, 150, 14, GREY)
+    c.rect(28, 10, 60, 14, colour)
+    return c
+
+
+def globe(with_speaker):
+    c = Canvas(32, 32, WHITE)
+    c.disc(16, 16, 12, BLUE)
+    c.rect(4, 15, 28, 17, WHITE)
+    c.rect(15, 4, 17, 28, WHITE)
+    c.ring(16, 16, 12, DARK)
+    if with_speaker:
+        c.rect(2, 22, 8, 30, BLACK)
+    return c
+
+
+def flash():
+    c = Canvas(32, 32, WHITE)
+    c.frame(0, 0, 32, 32, DARK)
+    c.triangle(9, 8, 16, RED)
+    return c
+
+
+PICTURES = {
+    "15476.gif": gif(flash()),
+    "15204.gif": gif(film(0)),
+    "15205.gif": gif(film(1)),
+    "15206.gif": gif(film(2)),
+    "15455.png": png(player(GREEN)),
+    "15456.png": png(globe(False)),
+    "15201.gif": gif(speaker(0)),
+    "15202.gif": gif(speaker(1)),
+    "15203.gif": gif(speaker(2)),
+    "15411.png": png(player(BLUE)),
+    "15412.png": png(globe(True)),
+}
+
+if __name__ == "__main__":
+    for name, data in PICTURES.items():
+        with open(name, "wb") as f:
+            f.write(data)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/IFilterManager.h"
+#include "platform/gdi/FilterManager.h"
+
+struct CRuntimeClass;
+
+// The program's picture-filter manager: the graphics library's filters, and
+// the import of picture files and picture data as document resources of
+// the kind that holds them (bitmaps, EPS, metafiles).
+class DNFilterManager : public VorelGDI::FilterManager, public IFilterManager
+{
+public:
+    DNFilterManager() = default;
+    ~DNFilterManager() override = default;
+
+    // The store's resource of the same path, embedding and kind when it has
+    // one (an embedded one only while the file is unchanged); otherwise a
+    // new resource made from the file and added to the store. Null for a
+    // file no filter imports or that cannot be read.
+    Kernel::CPtr<VorelGDI::DocResource> ImportResource(const CString& path, ResourceManager* resources,
+                                                       bool embed) override;
+    // A new embedded resource of the data, or the store's equal one. Null
+    // for data no filter imports.
+    Kernel::CPtr<VorelGDI::DocResource> ImportResourceFromMemory(const QByteArray& data,
+                                                                 ResourceManager* resources) override;
+
+    // The kind of resource the file or the data makes, null for none: a
+    // picture an import filter reads (that filter in filter) makes a
+    // BitmapResource; EPS makes an EPSResource, WMF a MetafileResource and
+    // EMF an EnhMetafileResource, known by their content.
+    const CRuntimeClass* GetResourceClass(const CString& path, const VorelGDI::ImportFilter*& filter) const;
+    const CRuntimeClass* GetResourceClassFromMemory(const QByteArray& data,
+                                                    const VorelGDI::ImportFilter*& filter) const;
+};
+
+// The program's single filter manager; null while the application has made
+// none.
+DNFilterManager* GetFilterManager();

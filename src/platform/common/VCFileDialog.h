@@ -1,0 +1,100 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
+
+// Option flags of the file dialogs, with their Windows values (callers pass
+// and store them as numbers).
+enum : DWORD
+{
+    OFN_OVERWRITEPROMPT = 0x2,
+    OFN_HIDEREADONLY = 0x4,
+    OFN_ALLOWMULTISELECT = 0x200,
+    OFN_PATHMUSTEXIST = 0x800,
+    OFN_FILEMUSTEXIST = 0x1000,
+    OFN_EXPLORER = 0x80000,
+};
+
+// The open and save dialog: what it asks (mode, default extension, proposed
+// file name, filters, flags, title, first folder) and what the user chose.
+// It holds no window: DoModal hands it to the runner that is installed, the
+// platform's dialog in the program, a script in tests, so that code below
+// the windows can ask for a file and nothing waits in a test. With no runner
+// installed DoModal answers IDCANCEL.
+class VCFileDialog
+{
+public:
+    // One filter: the text shown and its patterns ("*.png;*.jpg").
+    struct Filter
+    {
+        CString description;
+        CString patterns;
+    };
+
+    // Shows the dialog and answers IDOK (with the results set) or IDCANCEL.
+    class IRunner
+    {
+    public:
+        virtual ~IRunner() = default;
+        virtual int Run(VCFileDialog& dialog) = 0;
+    };
+
+    // The filter text is the form "description|patterns|...|" ending with
+    // an empty description ("||"); see AddFormattedFilterString.
+    explicit VCFileDialog(bool open, const CString& defaultExtension = CString(), const CString& fileName = CString(),
+                          DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const CString& filter = CString());
+    VCFileDialog(const VCFileDialog&) = default;
+    VCFileDialog& operator=(const VCFileDialog&) = default;
+    virtual ~VCFileDialog() = default;
+
+    bool IsOpenDialog() const { return m_bOpen; }
+    // Without its dot; appended to a typed name that has no extension.
+    const CString& GetDefaultExtension() const { return m_strDefaultExtension; }
+    // The name proposed at first (may carry a folder).
+    const CString& GetFileName() const { return m_strFileName; }
+    DWORD GetFlags() const { return m_nFlags; }
+    bool HasFlag(DWORD flag) const { return (m_nFlags & flag) == flag; }
+
+    const CString& GetTitle() const { return m_strTitle; }
+    void SetTitle(const CString& title) { m_strTitle = title; }
+    const CString& GetInitialDir() const { return m_strInitialDir; }
+    void SetInitialDir(const CString& folder) { m_strInitialDir = folder; }
+
+    // Adds the pairs of a filter text; reading stops at the first empty
+    // description, and a description without patterns is dropped.
+    void AddFormattedFilterString(const CString& filter);
+    void AddFilter(const CString& description, const CString& patterns);
+    const std::vector<Filter>& GetFilters() const { return m_filters; }
+    // The filter selected at first and, after OK, the one the user used;
+    // counted from 0.
+    int GetSelectedFilterIndex() const { return m_nSelectedFilter; }
+    void SetSelectedFilter(int index) { m_nSelectedFilter = index; }
+
+    virtual int DoModal();
+
+    // The chosen path (the first one when several were chosen); empty
+    // before OK.
+    CString GetPathName() const;
+    // Every chosen path, in the order chosen.
+    const std::vector<CString>& GetResults() const { return m_results; }
+    // Runners set what was chosen.
+    void SetResults(std::vector<CString> paths) { m_results = std::move(paths); }
+
+    // Installs the runner every dialog uses and answers the one it replaces
+    // (null for none); the caller keeps ownership.
+    static IRunner* SetRunner(IRunner* runner);
+    static IRunner* GetRunner();
+
+private:
+    bool m_bOpen;
+    CString m_strDefaultExtension;
+    CString m_strFileName;
+    DWORD m_nFlags;
+    CString m_strTitle;
+    CString m_strInitialDir;
+    std::vector<Filter> m_filters;
+    int m_nSelectedFilter = 0;
+    std::vector<CString> m_results;
+};

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+#include <QUuid>
+
+#include <vector>
+
+#include "platform/kernel/CPtr.h"
+#include "platform/mfc/CString.h"
+
+class IClassProperty;
+
+namespace VorelGDI {
+
+class CBitmap;
+class CLtBitmap;
+struct tagImportInfo;
+
+// One picture format the filter manager reads: its name (what a resource
+// keeps as its import filter and what the image reader is told), the
+// container-format id that stored bitmaps name it by, its extensions and
+// the label shown in file dialogs.
+class ImportFilter
+{
+public:
+    ImportFilter(const char* name, const char* guid, const char* label, QStringList extensions);
+
+    const CString& GetName() const { return m_strName; }
+    // "{1B7CFAF4-713F-473C-BBCD-6137425FAEAF}"; empty for a format that
+    // has none.
+    const CString& GetGuid() const { return m_strGuid; }
+    // The same as a bitmap's container format (null for none).
+    QUuid GetContainerFormat() const;
+    const CString& GetLabel() const { return m_strLabel; }
+    // Lower case, without dot, the usual one first.
+    const QStringList& GetExtensions() const { return m_extensions; }
+    // "*.jpg;*.jpeg"
+    CString GetPatterns() const;
+
+private:
+    CString m_strName;
+    CString m_strGuid;
+    CString m_strLabel;
+    QStringList m_extensions;
+};
+
+// The program's picture filters on the Qt image readers: which formats are
+// read, by extension, by container id and by name; file-dialog filter
+// texts; decoding files and bytes into bitmaps; PNG (and other) export;
+// bitmaps kept as image properties of a property node. Every input is
+// outside input: damaged, truncated or oversized pictures are refused
+// (null, false), never decoded past the bitmap limits.
+//
+// The application makes one (the subclass of the import layer); it is
+// m_pInstance while it lives.
+class FilterManager
+{
+public:
+    static FilterManager* m_pInstance;
+    static FilterManager* GetInstance() { return m_pInstance; }
+
+    FilterManager();
+    FilterManager(const FilterManager&) = delete;
+    FilterManager& operator=(const FilterManager&) = delete;
+    virtual ~FilterManager();
+
+    // The formats an image reader is installed for here (TIFF, WebP and
+    // TGA come with the image-format plugins).
+    const std::vector<ImportFilter>& GetImportFilters() const { return m_filters; }
+    // Null when no available filter matches; names and extensions ignore
+    // case, a leading dot of an extension too.
+    const ImportFilter* ImportFilterFromGuid(const CString& guid) const;
+    const ImportFilter* ImportFilterFromGuid(const QUuid& guid) const;
+    const ImportFilter* ImportFilterFromExtension(const CString& extension) const;
+    const ImportFilter* ImportFilterFromName(const CString& name) const;
+
+    // The file-dialog filter text for a file of that extension: its own
+    // filter first ("PNG files", every extension of the format), then all
+    // pictures when it is a picture, then all files. An empty extension
+    // gives all pictures and all files.
+    CString GetImportFilter(const CString& extension) const;
+
+    // Decodes a picture with that filter, or, without one, with whichever
+    // reader takes it (the content decides, then every reader is tried).
+    // The bitmap has 32 bits per pixel, or with an import wish of 24 bits
+    // per pixel it is 24 bits deep without alpha; its container format is
+    // the format it was read from.
+    // Null for a file that cannot be read, damaged data, or a picture over
+    // the bitmap limits.
+    Kernel::CPtr<CLtBitmap> LoadBitmap(const CString& path, const ImportFilter* filter = nullptr,
+                                       const tagImportInfo* info = nullptr) const;
+    Kernel::CPtr<CLtBitmap> LoadBitmapFromMemory(const QByteArray& bytes, const ImportFilter* filter = nullptr,
+                                                 const tagImportInfo* info = nullptr) const;
+    // The filter that reads the file or the bytes (by content, then by
+    // trying each), null for none or for a header stating a size over the
+    // bitmap limits; nothing is decoded past the header.
+    const ImportFilter* FindReadingFilter(const CString& path) const;
+    const ImportFilter* FindReadingFilterFromMemory(const QByteArray& bytes) const;
+
+    // Encodes the bitmap as a file of that type ("png", "jpg", "bmp"...);
+    // false for another kind of bitmap or a type no writer takes.
+    bool ExportBitmap(const CBitmap& bitmap, const CString& type, QByteArray& out) const;
+
+    // Keeps the bitmap in the node's child of that name, encoded in the
+    // container format at that depth (24 drops the alpha, 32 keeps it).
+    // False, and nothing written, for a container without a writer.
+    bool AddImageProperty(IClassProperty* node, const CString& name, const CBitmap& bitmap,
+                          const QUuid& containerFormat, int bitsPerPixel) const;
+    // The bitmap kept under that name; null when there is none or it does
+    // not decode.
+    Kernel::CPtr<CLtBitmap> GetImageProperty(IClassProperty* node, const CString& name) const;
+
+private:
+    std::vector<ImportFilter> m_filters;
+};
+
+} // namespace VorelGDI

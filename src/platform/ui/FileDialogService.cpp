@@ -1,0 +1,123 @@
+#include "platform/ui/FileDialogService.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+#include "platform/mfc/DialogResults.h"
+
+QStringList FileDialogService::NameFilters(const VCFileDialog& dialog)
+{
+    static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    QStringList filters;
+    for (const VCFileDialog::Filter& filter : dialog.GetFilters()) {
+        QStringList patterns = filter.patterns.ToQString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) {
+            pattern = pattern.trimmed();
+            // "*.*" means every file, also those without a dot.
+            if (pattern == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+        }
+        // Qt reads the patterns from the parentheses at the end of the text,
+        // so the text's own list is replaced by the real one.
+        QString description = filter.description.ToQString();
+        description.remove(trailingPatterns);
+        filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters;
+}
+
+void FileDialogService::Configure(QFileDialog& window, const VCFileDialog& dialog)
+{
+    window.setAcceptMode(dialog.IsOpenDialog() ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    if (!dialog.IsOpenDialog())
+        window.setFileMode(QFileDialog::AnyFile);
+    else if (dialog.HasFlag(OFN_ALLOWMULTISELECT))
+        window.setFileMode(QFileDialog::ExistingFiles);
+    else if (dialog.HasFlag(OFN_FILEMUSTEXIST))
+        window.setFileMode(QFileDialog::ExistingFile);
+    else
+        window.setFileMode(QFileDialog::AnyFile);
+    window.setOption(QFileDialog::DontConfirmOverwrite, !dialog.HasFlag(OFN_OVERWRITEPROMPT));
+    window.setDefaultSuffix(dialog.GetDefaultExtension().ToQString());
+    if (!dialog.GetTitle().IsEmpty())
+        window.setWindowTitle(dialog.GetTitle().ToQString());
+
+    const QStringList filters = NameFilters(dialog);
+    if (!filters.isEmpty()) {
+        window.setNameFilters(filters);
+        const int selected = dialog.GetSelectedFilterIndex();
+        if (selected >= 0 && selected < filters.size())
+            window.selectNameFilter(filters[selected]);
+    }
+    if (!dialog.GetInitialDir().IsEmpty())
+        window.setDirectory(dialog.GetInitialDir().ToQString());
+    if (!dialog.GetFileName().IsEmpty())
+        window.selectFile(dialog.GetFileName().ToQString());
+}
+
+int FileDialogService::Run(VCFileDialog& dialog)
+{
+    QFileDialog window(QApplication::activeWindow());
+    Configure(window, dialog);
+    if (window.exec() != QDialog::Accepted)
+        return IDCANCEL;
+    std::vector<CString> paths;
+    for (const QString& path : window.selectedFiles())
+        paths.emplace_back(path);
+    const int selected = static_cast<int>(window.nameFilters().indexOf(window.selectedNameFilter()));
+    if (selected >= 0)
+        dialog.SetSelectedFilter(selected);
+    dialog.SetResults(std::move(paths));
+    return IDOK;
+}
+
+ScriptedFileDialogs::ScriptedFileDialogs() : m_pPrevious(VCFileDialog::SetRunner(this))
+{
+}
+
+ScriptedFileDialogs::~ScriptedFileDialogs()
+{
+    VCFileDialog::SetRunner(m_pPrevious);
+}
+
+void ScriptedFileDialogs::AnswerPath(const CString& path, int selectedFilter)
+{
+    m_answers.push_back({true, {path}, selectedFilter});
+}
+
+void ScriptedFileDialogs::AnswerPaths(const std::vector<CString>& paths)
+{
+    m_answers.push_back({true, paths, -1});
+}
+
+void ScriptedFileDialogs::AnswerCancel()
+{
+    m_answers.push_back({false, {}, -1});
+}
+
+int ScriptedFileDialogs::Run(VCFileDialog& dialog)
+{
+    m_asked.push_back(dialog);
+    if (m_answers.empty())
+        throw std::logic_error("no scripted answer for a file dialog");
+    Answer answer = std::move(m_answers.front());
+    m_answers.pop_front();
+    if (!answer.ok)
+        return IDCANCEL;
+    if (answer.paths.size() > 1 && !(dialog.IsOpenDialog() && dialog.HasFlag(OFN_ALLOWMULTISELECT)))
+        throw std::logic_error("several scripted paths for a dialog that takes one");
+    if (dialog.IsOpenDialog() && dialog.HasFlag(OFN_FILEMUSTEXIST)) {
+        for (const CString& path : answer.paths) {
+            if (!QFileInfo(path.ToQString()).isFile())
+                throw std::logic_error("scripted file does not exist: " + path.ToQString().toStdString());
+        }
+    }
+    if (answer.selectedFilter >= 0)
+        dialog.SetSelectedFilter(answer.selectedFilter);
+    dialog.SetResults(std::move(answer.paths));
+    return IDOK;
+}

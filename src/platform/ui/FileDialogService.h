@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+#include "platform/common/VCFileDialog.h"
+
+class QFileDialog;
+
+// The program's file dialogs: runs each VCFileDialog as a QFileDialog. The
+// application installs one at start-up (VCFileDialog::SetRunner).
+class FileDialogService : public VCFileDialog::IRunner
+{
+public:
+    int Run(VCFileDialog& dialog) override;
+
+    // Sets the window up from what the dialog asks: mode, file mode from
+    // the flags, overwrite question, default suffix, filters and the one
+    // selected, title, first folder and proposed name.
+    static void Configure(QFileDialog& window, const VCFileDialog& dialog);
+    // The filters in Qt's form "description (*.png *.jpg)".
+    static QStringList NameFilters(const VCFileDialog& dialog);
+};
+
+// While one lives (in tests) every file dialog takes the next queued answer
+// instead of showing a window, and what each dialog asked is recorded.
+// Scripts nest: the newest one answers.
+class ScriptedFileDialogs : public VCFileDialog::IRunner
+{
+public:
+    ScriptedFileDialogs();
+    ~ScriptedFileDialogs() override;
+    ScriptedFileDialogs(const ScriptedFileDialogs&) = delete;
+    ScriptedFileDialogs& operator=(const ScriptedFileDialogs&) = delete;
+
+    // Queues the choice of a path (or several, for a multiple selection).
+    // A dialog that requires an existing file refuses a path that does not
+    // exist as its window would: the run throws std::logic_error.
+    void AnswerPath(const CString& path, int selectedFilter = -1);
+    void AnswerPaths(const std::vector<CString>& paths);
+    void AnswerCancel();
+
+    // Copies of the dialogs run so far, as they were when they opened.
+    const std::vector<VCFileDialog>& GetAsked() const { return m_asked; }
+    int GetRemaining() const { return static_cast<int>(m_answers.size()); }
+
+    // Throws std::logic_error when no answer is queued.
+    int Run(VCFileDialog& dialog) override;
+
+private:
+    struct Answer
+    {
+        bool ok;
+        std::vector<CString> paths;
+        int selectedFilter;
+    };
+    std::deque<Answer> m_answers;
+    std::vector<VCFileDialog> m_asked;
+    VCFileDialog::IRunner* m_pPrevious;
+};

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileDialog>
+
+#include <stdexcept>
+
+#include "platform/mfc/DialogResults.h"
+#include "platform/ui/FileDialogService.h"
+#include "support/TempDir.h"
+
+namespace {
+
+const CString kPictureFilter(u"PNG files (*.png)|*.png|All Pictures|*.png;*.jpg;*.jpeg|All Files (*.*)|*.*||");
+
+CString MakeFile(const TempDir& dir, const QString& name)
+{
+    QFile file(dir.File(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    return CString(dir.File(name));
+}
+
+} // namespace
+
+TEST(FileDialog, ScriptedAnswersAreChosenAndWhatWasAskedIsRecorded)
+{
+    TempDir dir;
+    const CString picture = MakeFile(dir, QStringLiteral("found.png"));
+    ScriptedFileDialogs script;
+    script.AnswerPath(picture, 1);
+    script.AnswerCancel();
+
+    VCFileDialog open(true, CString(u".png"), CString(u"missing.png"), OFN_FILEMUSTEXIST, kPictureFilter);
+    open.SetTitle(CString(u"Select file name"));
+    open.SetInitialDir(CString(dir.Path() + '/'));
+    ASSERT_EQ(open.DoModal(), IDOK);
+    EXPECT_EQ(open.GetPathName(), picture);
+    EXPECT_EQ(open.GetSelectedFilterIndex(), 1);
+
+    VCFileDialog second(true);
+    EXPECT_EQ(second.DoModal(), IDCANCEL);
+    EXPECT_TRUE(second.GetPathName().IsEmpty());
+    EXPECT_EQ(script.GetRemaining(), 0);
+
+    ASSERT_EQ(script.GetAsked().size(), 2u);
+    const VCFileDialog& asked = script.GetAsked()[0];
+    EXPECT_TRUE(asked.IsOpenDialog());
+    EXPECT_EQ(asked.GetDefaultExtension(), CString(u"png"));
+    EXPECT_EQ(asked.GetFileName(), CString(u"missing.png"));
+    EXPECT_EQ(asked.GetFlags(), DWORD(4096));
+    EXPECT_EQ(asked.GetTitle(), CString(u"Select file name"));
+    EXPECT_EQ(asked.GetInitialDir(), CString(dir.Path() + '/'));
+    ASSERT_EQ(asked.GetFilters().size(), 3u);
+    EXPECT_EQ(asked.GetFilters()[1].description, CString(u"All Pictures"));
+    EXPECT_EQ(asked.GetFilters()[1].patterns, CString(u"*.png;*.jpg;*.jpeg"));
+    // The copy shows the dialog as it opened, before the answer.
+    EXPECT_TRUE(asked.GetResults().empty());
+}
+
+TEST(FileDialog, ScriptsRefuseWhatTheWindowWouldRefuse)
+{
+    TempDir dir;
+    const CString absent(dir.File(QStringLiteral("absent.png")));
+    ScriptedFileDialogs script;
+
+    // An open dialog that requires an existing file never closes on a
+    // missing one; a save dialog takes a new name.
+    script.AnswerPath(absent);
+    VCFileDialog mustExist(true, CString(), CString(), OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
+    EXPECT_THROW(mustExist.DoModal(), std::logic_error);
+    script.AnswerPath(absent);
+    VCFileDialog save(false);
+    EXPECT_EQ(save.DoModal(), IDOK);
+    EXPECT_EQ(save.GetPathName(), absent);
+
+    // One path only, unless the dialog takes several.
+    const CString a = MakeFile(dir, QStringLiteral("a.png"));
+    const CString b = MakeFile(dir, QStringLiteral("b.png"));
+    script.AnswerPaths({a, b});
+    VCFileDialog single(true);
+    EXPECT_THROW(single.DoModal(), std::logic_error);
+    script.AnswerPaths({a, b});
+    VCFileDialog multiple(true, CString(), CString(), OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST);
+    ASSERT_EQ(multiple.DoModal(), IDOK);
+    EXPECT_EQ(multiple.GetResults(), (std::vector<CString>{a, b}));
+    EXPECT_EQ(multiple.GetPathName(), a);
+
+    // Nothing queued is a fault of the test, not a hang.
+    VCFileDialog unanswered(true);
+    EXPECT_THROW(unanswered.DoModal(), std::logic_error);
+}
+
+TEST(FileDialog, NestedScriptsAnswerInTurnAndNoRunnerCancels)
+{
+    ASSERT_EQ(VCFileDialog::GetRunner(), nullptr);
+    VCFileDialog dialog(false);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    {
+        ScriptedFileDialogs outer;
+        outer.AnswerPath(CString(u"/tmp/outer.txt"));
+        {
+            ScriptedFileDialogs inner;
+            inner.AnswerPath(CString(u"/tmp/inner.txt"));
+            ASSERT_EQ(dialog.DoModal(), IDOK);
+            EXPECT_EQ(dialog.GetPathName(), CString(u"/tmp/inner.txt"));
+        }
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.GetPathName(), CString(u"/tmp/outer.txt"));
+    }
+    EXPECT_EQ(VCFileDialog::GetRunner(), nullptr);
+}
+
+TEST(FileDialog, FilterTextsBecomeQtFilters)
+{
+    struct Case
+    {
+        const char16_t* text;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {u"PNG files (*.png)|*.png||", {"PNG files (*.png)"}},
+        // The description's own list is replaced by the real patterns.
+        {u"Pictures (*.png)|*.png;*.gif||", {"Pictures (*.png *.gif)"}},
+        {u"All Pictures|*.png; *.jpg|All Files (*.*)|*.*||", {"All Pictures (*.png *.jpg)", "All Files (*)"}},
+        // Reading stops at the empty description; a lone text is dropped.
+        {u"Text|*.txt||Later|*.later||", {"Text (*.txt)"}},
+        {u"Dangling", {}},
+        {u"", {}},
+    };
+    for (const Case& c : cases) {
+        VCFileDialog dialog(true, CString(), CString(), 0, CString(c.text));
+        EXPECT_EQ(FileDialogService::NameFilters(dialog), c.expected) << QString::fromUtf16(c.text).toStdString();
+    }
+}
+
+TEST(FileDialog, TheWindowIsSetUpFromTheDialog)
+{
+    TempDir dir;
+    struct Case
+    {
+        bool open;
+        DWORD flags;
+        QFileDialog::FileMode mode;
+        bool confirmOverwrite;
+    };
+    const Case cases[] = {
+        {true, OFN_FILEMUSTEXIST, QFileDialog::ExistingFile, false},
+        {true, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST, QFileDialog::ExistingFiles, false},
+        {true, OFN_HIDEREADONLY, QFileDialog::AnyFile, false},
+        {false, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, QFileDialog::AnyFile, true},
+        {false, OFN_HIDEREADONLY, QFileDialog::AnyFile, false},
+    };
+    for (const Case& c : cases) {
+        VCFileDialog dialog(c.open, CString(u"png"), CString(u"picture.png"), c.flags, kPictureFilter);
+        dialog.SetTitle(CString(u"Select file name"));
+        dialog.SetInitialDir(CString(dir.Path()));
+        dialog.SetSelectedFilter(2);
+        QFileDialog window;
+        window.setOption(QFileDialog::DontUseNativeDialog);
+        FileDialogService::Configure(window, dialog);
+        EXPECT_EQ(window.acceptMode(), c.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        EXPECT_EQ(window.fileMode(), c.mode);
+        EXPECT_EQ(!window.testOption(QFileDialog::DontConfirmOverwrite), c.confirmOverwrite);
+        EXPECT_EQ(window.defaultSuffix(), QStringLiteral("png"));
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Select file name"));
+        EXPECT_EQ(window.directory().absolutePath(), QDir(dir.Path()).absolutePath());
+        EXPECT_EQ(window.nameFilters().size(), 3);
+        EXPECT_EQ(window.selectedNameFilter(), QStringLiteral("All Files (*)"));
+    }
+}
