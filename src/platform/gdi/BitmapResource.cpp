@@ -94,8 +94,7 @@ bool DecodePicture(QIODevice& device, int level, QImage& image, int& bitsPerPixe
     const int headerDepth = HeaderDepth(device);
     QImageReader reader(&device);
     const QSize full = reader.size();
-    if (!full.isValid() || full.width() > CLtBitmap::MaxSide || full.height() > CLtBitmap::MaxSide ||
-        static_cast<long long>(full.width()) * full.height() > CLtBitmap::MaxPixels)
+    if (!CLtBitmap::IsAllowedSize(full.width(), full.height()))
         return false;
     if (level > 0)
         reader.setScaledSize(QSize(std::max(1, full.width() >> level), std::max(1, full.height() >> level)));

@@ -48,8 +48,7 @@ struct CLtBitmap::Stored
             return false;
         if (IsEmpty())
             return bitsPerPixel == 0;
-        return IsKnownDepth(bitsPerPixel) && width > 0 && height > 0 && width <= MaxSide && height <= MaxSide &&
-               static_cast<long long>(width) * height <= MaxPixels;
+        return IsKnownDepth(bitsPerPixel) && IsAllowedSize(width, height);
     }
 };
 
@@ -249,10 +248,15 @@ bool CLtBitmap::IsKnownDepth(int bitsPerPixel)
     }
 }
 
+bool CLtBitmap::IsAllowedSize(int width, int height)
+{
+    return width > 0 && height > 0 && width <= MaxSide && height <= MaxSide &&
+           static_cast<long long>(width) * height <= MaxPixels;
+}
+
 bool CLtBitmap::Create(int width, int height, int bitsPerPixel, int colourOrder, int origin)
 {
-    if (bitsPerPixel != 32 || width <= 0 || height <= 0 || width > MaxSide || height > MaxSide ||
-        static_cast<long long>(width) * height > MaxPixels)
+    if (bitsPerPixel != 32 || !IsAllowedSize(width, height))
         return false;
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
@@ -396,8 +400,7 @@ bool CLtBitmap::SetColourDepth(int bitsPerPixel, bool palette)
 
 bool CLtBitmap::Resize(int width, int height, int resampling)
 {
-    if (!IsValid() || width <= 0 || height <= 0 || width > MaxSide || height > MaxSide ||
-        static_cast<long long>(width) * height > MaxPixels)
+    if (!IsValid() || !IsAllowedSize(width, height))
         return false;
     QImage resized = m_image.scaled(width, height, Qt::IgnoreAspectRatio,
                                     resampling == ResampleNearest ? Qt::FastTransformation

@@ -43,6 +43,8 @@ public:
     };
     // Whether a depth is one a bitmap can stand for.
     static bool IsKnownDepth(int bitsPerPixel);
+    // Whether pixels of that size may be made: positive and within the limits.
+    static bool IsAllowedSize(int width, int height);
 
     // An empty bitmap (no pixels) until Create.
     CLtBitmap() = default;
