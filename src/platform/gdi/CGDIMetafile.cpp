@@ -92,12 +92,18 @@ void CGDIMetafile::TakePicture(const CLtBitmap& bitmap)
 
 void CGDIMetafile::Serialize(CArchive& ar)
 {
+    // The picture's own form number goes first, so that the bitmap form
+    // can grow without the metafile's schema following it.
     if (ar.IsStoring()) {
-        ToBitmap().Serialize(ar);
+        const UINT schema = CLtBitmap::GetCurrentFormSchema();
+        ar << DWORD(schema);
+        ToBitmap().SerializeForm(ar, schema);
         return;
     }
+    DWORD schema = 0;
+    ar >> schema;
     CLtBitmap read;
-    read.Serialize(ar);
+    read.SerializeForm(ar, schema);
     TakePicture(read);
 }
 

@@ -129,6 +129,18 @@ void CLtBitmap::Serialize(CArchive& ar)
     UINT schema = ar.IsLoading() ? ar.GetObjectSchema() : kCurrentSchema;
     if (schema == static_cast<UINT>(-1))
         schema = kCurrentSchema;
+    SerializeForm(ar, schema);
+}
+
+UINT CLtBitmap::GetCurrentFormSchema()
+{
+    return kCurrentSchema;
+}
+
+void CLtBitmap::SerializeForm(CArchive& ar, UINT schema)
+{
+    if (ar.IsStoring())
+        schema = kCurrentSchema;
     if (schema < 1 || schema > kCurrentSchema)
         throw CArchiveException(CArchiveException::badSchema);
     if (ar.IsStoring()) {

@@ -113,6 +113,11 @@ public:
     // below 1, a container format that is no identifier, and PNG data that
     // does not decode to exactly the stored size.
     void Serialize(CArchive& ar) override;
+    // The same form for a holder that stores the bitmap inside its own
+    // data: it keeps the form's schema itself (storing always writes the
+    // current one).
+    static UINT GetCurrentFormSchema();
+    void SerializeForm(CArchive& ar, UINT schema);
     // "Width", "Height", "BitsPerPixel", "Transparent", "XResolution",
     // "YResolution", "ContainerFormat" and "Data" (the PNG bytes in base64). Reading refuses
     // what the archive form refuses and leaves the bitmap unchanged then.

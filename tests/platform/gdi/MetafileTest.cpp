@@ -149,11 +149,11 @@ TEST(MetafileTest, StoredFormsKeepThePictureAndRefuseDamage)
         }
     }
 
-    // The PNG length follows the size, depth, flag and resolutions (21
-    // bytes): a length past the end is refused before anything is
-    // allocated, and the picture kept.
+    // The PNG length follows the form's schema, the size, depth, flag and
+    // resolutions (25 bytes): a length past the end is refused before
+    // anything is allocated, and the picture kept.
     const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { source->Serialize(ar); });
-    constexpr qsizetype lengthAt = 21;
+    constexpr qsizetype lengthAt = 25;
     QByteArray longer = bytes;
     longer[lengthAt + 3] = char(0x7F);
     QByteArray cut = bytes.left(bytes.size() - 1);
