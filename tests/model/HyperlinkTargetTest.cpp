@@ -71,12 +71,12 @@ TEST(HyperlinkTargetTest, StoredFormsReadBackAndDefaultsStayOut)
     for (const char16_t* key : {u"TargetType", u"TargetName", u"ActiveFramePage", u"ActiveFrame"})
         EXPECT_FALSE(HasValue(pass.Root(), key));
 
-    const HyperlinkTarget target(HyperlinkTarget::IFrame, u"box", 7, u"inner");
+    HyperlinkTarget target(HyperlinkTarget::IFrame, u"box", 7, u"inner");
     Pass written;
     target.GetProperties(written.Root());
     EXPECT_EQ(Str(StringValue(written.Root(), u"TargetType")), "IFrame");
     for (bool writesAll : {false, true}) {
-        auto read = PropertyRoundTrip<HyperlinkTarget>(const_cast<HyperlinkTarget&>(target), writesAll);
+        auto read = PropertyRoundTrip<HyperlinkTarget>(target, writesAll);
         ASSERT_TRUE(read);
         EXPECT_EQ(read->GetTargetType(), 5);
         EXPECT_EQ(Str(read->GetTargetName()), "box");
@@ -85,7 +85,7 @@ TEST(HyperlinkTargetTest, StoredFormsReadBackAndDefaultsStayOut)
     }
 
     HyperlinkTarget archived;
-    ArchiveRoundTrip([&](CArchive& ar) { const_cast<HyperlinkTarget&>(target).Serialize(ar); },
+    ArchiveRoundTrip([&](CArchive& ar) { target.Serialize(ar); },
                      [&](CArchive& ar) { archived.Serialize(ar); });
     EXPECT_EQ(archived.GetTargetType(), 5);
     EXPECT_EQ(Str(archived.GetActiveFrame()), "inner");

@@ -363,8 +363,11 @@ TEST(HyperlinkTest, EveryKindReadsBackFromBothStoredForms)
 
         std::unique_ptr<Hyperlink> archived = ArchiveObjectRoundTrip<Hyperlink>(link);
         ASSERT_TRUE(archived);
-        ExpectSameFields(*archived, link);
-        EXPECT_EQ(archived->m_iVwrType, Hyperlink::VwrNormal) << "not archived";
+        // The hosted-item mode is not part of the archive form.
+        Hyperlink expected(link);
+        expected.m_iVwrType = Hyperlink::VwrNormal;
+        ExpectSameFields(*archived, expected);
+        EXPECT_EQ(archived->m_iVwrType, Hyperlink::VwrNormal);
 
         for (bool writesAll : {false, true}) {
             std::unique_ptr<Hyperlink> read = PropertyRoundTrip<Hyperlink>(link, writesAll);

@@ -44,15 +44,11 @@ TEST(ECommActionInfoTest, EqualityLooksAtTheFieldsOfTheRecordsProvider)
     };
     const Case cases[] = {
         {"mals domain", ECommActionInfo::Mals, [](ECommActionInfo& a) { a.m_strMalsAlternateDomain = u"x"; }, false},
-        {"mals domain, flag clear", ECommActionInfo::Mals,
-         [](ECommActionInfo& a) {
-             a.m_bMalsUseAlternateStoreId = false;
-         },
-         false},
+        {"mals flag", ECommActionInfo::Mals, [](ECommActionInfo& a) { a.m_bMalsUseAlternateStoreId = true; }, false},
         {"roman store of paypal", ECommActionInfo::PayPal, [](ECommActionInfo& a) { a.m_nRomanAlternateStoreId = 9; },
          true},
         {"roman store", ECommActionInfo::Roman, [](ECommActionInfo& a) { a.m_nRomanAlternateStoreId = 9; }, false},
-        {"paypal flag", ECommActionInfo::PayPal, [](ECommActionInfo& a) { a.m_bPaypalUseDefaultEmail = false; }, false},
+        {"paypal flag", ECommActionInfo::PayPal, [](ECommActionInfo& a) { a.m_bPaypalUseDefaultEmail = true; }, false},
         {"description", ECommActionInfo::NotSpecified, [](ECommActionInfo& a) { a.m_strDescription = u"d"; }, false},
         {"options dropped", ECommActionInfo::NotSpecified, [](ECommActionInfo& a) { a.SetAdvancedOptions(nullptr); },
          false},
