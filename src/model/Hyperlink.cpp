@@ -221,20 +221,17 @@ void Hyperlink::SetType(int type)
 
 void Hyperlink::SetURL(const CString& url)
 {
-    SetType(InternetPage);
-    m_strLinkText = url;
+    SetKindText(InternetPage, url);
 }
 
 void Hyperlink::SetEmail(const CString& address)
 {
-    SetType(Email);
-    m_strLinkText = address;
+    SetKindText(Email, address);
 }
 
 void Hyperlink::SetAnchor(const CString& anchor)
 {
-    SetType(Anchor);
-    m_strLinkText = anchor;
+    SetKindText(Anchor, anchor);
 }
 
 void Hyperlink::SetAnchor(int pageIndex, const CString& name)
@@ -246,14 +243,18 @@ void Hyperlink::SetAnchor(int pageIndex, const CString& name)
 
 void Hyperlink::SetSmartObject(const CString& text)
 {
-    SetType(SmartObject);
-    m_strLinkText = text;
+    SetKindText(SmartObject, text);
 }
 
 void Hyperlink::SetRSSFeed(const CString& reference)
 {
-    SetType(RssFeed);
-    m_strLinkText = reference;
+    SetKindText(RssFeed, reference);
+}
+
+void Hyperlink::SetKindText(int type, const CString& text)
+{
+    SetType(type);
+    m_strLinkText = text;
 }
 
 void Hyperlink::SetSitePage(int pageIndex)
@@ -277,8 +278,7 @@ void Hyperlink::SetFile(VorelGDI::DocResource* resource, const CString& folderPa
 
 void Hyperlink::SetImage(const CString& text)
 {
-    SetType(Image);
-    m_strLinkText = text;
+    SetKindText(Image, text);
 }
 
 void Hyperlink::SetECommAction(const NameValueList* values, const ECommActionInfo* action)
@@ -313,16 +313,14 @@ void Hyperlink::SetUserData(int field)
 
 void Hyperlink::SetDatabaseField(const CString& field, bool embedFiles, const CString& folderPath)
 {
-    SetType(DatabaseField);
-    m_strLinkText = field;
+    SetKindText(DatabaseField, field);
     m_bDbFileEmbed = embedFiles;
     SetOutputFolderPath(folderPath);
 }
 
 void Hyperlink::SetVwrFeed(const CString& text)
 {
-    SetType(HostedFeed);
-    m_strLinkText = text;
+    SetKindText(HostedFeed, text);
     m_iVwrType = VwrChildren;
 }
 

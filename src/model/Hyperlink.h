@@ -167,6 +167,7 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
 private:
+    void SetKindText(int type, const CString& text);
     void SerializeStore(CArchive& ar);
     void SerializeLoad(CArchive& ar, int schema);
     bool ExchangeProperties(PropertyExchange& ex);
