@@ -17,7 +17,13 @@
 #include "FuzzSupport.h"
 #include "InstantEffectsFixture.h"
 #include "TestPictures.h"
+#include "model/Bookmark.h"
+#include "model/BookmarkManager.h"
 #include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/forms/NameValueList.h"
+#include "model/links/ECommActionInfo.h"
+#include "model/webinfo/WebPopupInfo.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/Tree.h"
@@ -39,6 +45,7 @@
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CTransparencyLinear.h"
 #include "platform/gdi/FilterManager.h"
+#include "platform/gdi/DocResource.h"
 #include "platform/gdi/EPSResource.h"
 #include "platform/gdi/EnhMetafileResource.h"
 #include "platform/gdi/SMetaFileResource.h"
@@ -371,6 +378,48 @@ void PictureSeeds()
 
 } // namespace
 
+void LinkSeeds()
+{
+    const CPtr<VorelGDI::DocResource> file(new VorelGDI::DocResource);
+    file->SetFileName(u"/data/report.pdf");
+    file->SetEmbedding(false);
+    NameValueList values;
+    values.SetValue(u"item_name", u"cup");
+    ECommActionInfo action;
+    action.m_strScriptUrl = u"https://cart.example/s";
+    action.SetAdvancedOptions(&values);
+    WebPopupInfo popup;
+    popup.m_nWidth = 400;
+    popup.m_nValidFlags = WebPopupInfo::WidthValid;
+    const std::pair<const char*, std::function<void(Hyperlink&)>> kinds[] = {
+        {"url", [](Hyperlink& l) { l.SetURL(u"http://example.com"); }},
+        {"file", [&](Hyperlink& l) { l.SetFile(file.get(), u"files"); }},
+        {"anchor", [](Hyperlink& l) { l.SetAnchor(1, u"top"); }},
+        {"ecommerce", [&](Hyperlink& l) { l.SetECommAction(&values, &action); }},
+        {"nav", [](Hyperlink& l) { l.SetNavElement(Hyperlink::NavRight); }},
+        {"database-field", [](Hyperlink& l) { l.SetDatabaseField(u"Photo", false, u"db"); }},
+        {"hosted-feed", [](Hyperlink& l) { l.SetVwrFeed(u"feed"); }},
+    };
+    for (const auto& [name, set] : kinds) {
+        Hyperlink link;
+        set(link);
+        link.m_Target = HyperlinkTarget(HyperlinkTarget::IFrame, u"box", 2, u"inner");
+        link.m_strTitle = u"Title";
+        link.m_cAccessKey = u'k';
+        link.SetPopup(Hyperlink::PopupFixed, &popup);
+        Seed("hyperlink", name, ArchiveObject(&link), 0);
+        Seed("hyperlink", (QByteArray(name) + ".xml").constData(), PropertiesObject(link), 1);
+    }
+    BookmarkManager manager;
+    auto* intro = new Bookmark(u"Intro");
+    manager.InsertBookmark(intro, nullptr, false);
+    manager.InsertBookmark(new Bookmark(u"Detail"), intro, true);
+    intro->GetLink().SetSitePage(1);
+    manager.GetAutoBookmarkStyles()[u"Heading 1"] = 1;
+    Seed("hyperlink", "bookmarks", ArchiveObject(&manager), 2);
+    Seed("hyperlink", "bookmarks.xml", PropertiesObject(manager), 3);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -393,5 +442,6 @@ int main(int argc, char** argv)
     ResourceSeeds();
     RegistrySeeds();
     PictureSeeds();
+    LinkSeeds();
     return g_failed ? 1 : 0;
 }

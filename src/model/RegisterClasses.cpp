@@ -1,6 +1,8 @@
 // Adds this library's run-time classes to the by-name registry. Static
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
+#include "model/Bookmark.h"
+#include "model/BookmarkManager.h"
 #include "model/Border.h"
 #include "model/ColourScheme.h"
 #include "model/CPageHint.h"
@@ -8,6 +10,7 @@
 #include "model/GuidePosition.h"
 #include "model/Guides.h"
 #include "model/Hyperlink.h"
+#include "model/HyperlinkTarget.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/LogoSpread.h"
@@ -29,6 +32,7 @@
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/settings/Layout.h"
+#include "model/links/ECommActionInfo.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/RegisterStyleClasses.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
@@ -36,6 +40,7 @@
 #include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPopupInfo.h"
 #include "model/webinfo/WebSiteDirectoryConnection.h"
 #include "platform/mfc/CObject.h"
 
@@ -46,6 +51,11 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WrapOutline));
     CRuntimeClass::Register(RUNTIME_CLASS(Border));
     CRuntimeClass::Register(RUNTIME_CLASS(Hyperlink));
+    CRuntimeClass::Register(RUNTIME_CLASS(HyperlinkTarget));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebPopupInfo));
+    CRuntimeClass::Register(RUNTIME_CLASS(ECommActionInfo));
+    CRuntimeClass::Register(RUNTIME_CLASS(Bookmark));
+    CRuntimeClass::Register(RUNTIME_CLASS(BookmarkManager));
     CRuntimeClass::Register(RUNTIME_CLASS(NameValueList));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyle));
     RegisterObjectStyleClasses();

@@ -171,11 +171,11 @@ TEST(BorderTest, PropertiesWriteTheSideNameOnlyWhenItDiffers)
     EXPECT_TRUE(target.IsEqual(source));
 }
 
-TEST(HyperlinkTest, CopiesKeepTheKindAndTheStoredFormsAreRefused)
+TEST(HyperlinkTest, CopiesKeepTheKindAndBothStoredFormsReadBack)
 {
     Hyperlink link;
     EXPECT_EQ(link.GetType(), Hyperlink::NoLink);
-    link.SetType(Hyperlink::ECommerce);
+    link.SetECommAction(nullptr, nullptr);
     std::unique_ptr<Hyperlink> clone(link.Clone());
     EXPECT_EQ(clone->GetType(), 8);
     EXPECT_TRUE(clone->IsEqual(link));
@@ -184,10 +184,14 @@ TEST(HyperlinkTest, CopiesKeepTheKindAndTheStoredFormsAreRefused)
     other = link;
     EXPECT_TRUE(other.IsEqual(link));
 
-    EXPECT_THROW(ArchiveBytes([&](CArchive& ar) { link.Serialize(ar); }), CArchiveException);
+    Hyperlink archived;
+    ArchiveRoundTrip([&](CArchive& ar) { link.Serialize(ar); }, [&](CArchive& ar) { archived.Serialize(ar); });
+    EXPECT_TRUE(archived.IsEqual(link));
     Pass pass;
-    EXPECT_FALSE(link.GetProperties(pass.Root()));
-    EXPECT_FALSE(link.SetProperties(pass.Root()));
+    EXPECT_TRUE(link.GetProperties(pass.Root()));
+    Hyperlink read;
+    EXPECT_TRUE(read.SetProperties(pass.Root()));
+    EXPECT_TRUE(read.IsEqual(link));
 }
 
 } // namespace

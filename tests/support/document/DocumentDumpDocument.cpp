@@ -1,6 +1,8 @@
 #include <string>
 
 #include "document/DornelDoc.h"
+#include "model/Bookmark.h"
+#include "model/BookmarkManager.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Page.h"
@@ -25,6 +27,17 @@ int TreeWriter::SharedId(const void* record) const
 
 void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
 {
+    if (const auto* bookmark = dynamic_cast<const Bookmark*>(&node)) {
+        f.emplace_back("bookmarkName", Quote(bookmark->GetName()));
+        auto& link = const_cast<Hyperlink&>(bookmark->GetLink());
+        f.emplace_back("bookmarkLink", HandlerBlock("Hyperlink", &link, indent + 1));
+    }
+    if (const auto* manager = dynamic_cast<const BookmarkManager*>(&node)) {
+        std::string styles;
+        for (const auto& [style, level] : manager->GetAutoBookmarkStyles())
+            styles += Quote(style) + " " + std::to_string(level) + "; ";
+        f.emplace_back("autoBookmarkStyles", styles.empty() ? "<none>" : styles);
+    }
     if (const auto* spread = dynamic_cast<const Spread*>(&node)) {
         f.emplace_back("spreadNumber", Number(static_cast<long long>(spread->GetSpreadNumber())));
         f.emplace_back("isMaster", Bool(spread->IsMasterSpread()));

@@ -1,0 +1,14 @@
+#include "model/links/RSSFeed.h"
+
+CString GetRSSFeedLinkHash(const CString& reference)
+{
+    const int separator = reference.Find(u'_');
+    return separator < 0 ? reference : reference.Left(separator);
+}
+
+const RSSChannel* RSSFeed::GetChannel(int index) const
+{
+    if (index < 0 || index >= GetChannelCount())
+        return nullptr;
+    return &m_channels[static_cast<size_t>(index)];
+}

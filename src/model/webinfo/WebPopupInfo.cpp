@@ -1,0 +1,92 @@
+#include "model/webinfo/WebPopupInfo.h"
+
+#include "model/PropertyFunctions.h"
+#include "platform/common/VCFF.h"
+#include "platform/mfc/CArchive.h"
+
+IMPLEMENT_SERIAL(WebPopupInfo, VCObject, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+
+constexpr int kSchema = 2;
+
+// Older schemas kept one more value after Left and after Top.
+void SkipOldValue(CArchive& ar, int schema)
+{
+    if (ar.IsLoading() && schema < 2) {
+        LONG dropped = 0;
+        ar >> dropped;
+    }
+}
+
+} // namespace
+
+WebPopupInfo::WebPopupInfo(const WebPopupInfo& other) : VCObject(other)
+{
+    *this = other;
+}
+
+WebPopupInfo& WebPopupInfo::operator=(const WebPopupInfo& other)
+{
+    m_nWidth = other.m_nWidth;
+    m_nHeight = other.m_nHeight;
+    m_nLeft = other.m_nLeft;
+    m_nTop = other.m_nTop;
+    m_nValidFlags = other.m_nValidFlags;
+    m_nChromeFlags = other.m_nChromeFlags;
+    return *this;
+}
+
+bool WebPopupInfo::IsEqual(const WebPopupInfo& other) const
+{
+    if (m_nValidFlags != other.m_nValidFlags || m_nChromeFlags != other.m_nChromeFlags)
+        return false;
+    const auto agrees = [&](int bit, int mine, int theirs) { return !(m_nValidFlags & bit) || mine == theirs; };
+    return agrees(WidthValid, m_nWidth, other.m_nWidth) && agrees(HeightValid, m_nHeight, other.m_nHeight) &&
+           agrees(LeftValid, m_nLeft, other.m_nLeft) && agrees(TopValid, m_nTop, other.m_nTop);
+}
+
+void WebPopupInfo::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    LONG values[6] = {m_nWidth, m_nHeight, m_nLeft, m_nTop, m_nValidFlags, m_nChromeFlags};
+    VCFF::Serialize(ar, values[0]);
+    VCFF::Serialize(ar, values[1]);
+    VCFF::Serialize(ar, values[2]);
+    SkipOldValue(ar, schema);
+    VCFF::Serialize(ar, values[3]);
+    SkipOldValue(ar, schema);
+    VCFF::Serialize(ar, values[4]);
+    VCFF::Serialize(ar, values[5]);
+    if (ar.IsLoading()) {
+        m_nWidth = values[0];
+        m_nHeight = values[1];
+        m_nLeft = values[2];
+        m_nTop = values[3];
+        m_nValidFlags = values[4];
+        m_nChromeFlags = values[5];
+    }
+}
+
+bool WebPopupInfo::GetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
+}
+
+bool WebPopupInfo::SetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeProperties(ex);
+}
+
+bool WebPopupInfo::ExchangeProperties(PropertyExchange& ex)
+{
+    Exchange(ex, u"Width", m_nWidth, 0);
+    Exchange(ex, u"Height", m_nHeight, 0);
+    Exchange(ex, u"Left", m_nLeft, 0);
+    Exchange(ex, u"Top", m_nTop, 0);
+    Exchange(ex, u"ValidFlags", m_nValidFlags, 0);
+    Exchange(ex, u"ChromeFlags", m_nChromeFlags, 0);
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/common/VCObject.h"
+
+class PropertyExchange;
+
+// Size, position and browser chrome of the window a link opens as a pop-up.
+class WebPopupInfo : public VCObject
+{
+    DECLARE_SERIAL(WebPopupInfo)
+
+public:
+    // Bits of ValidFlags: which of the four values are set.
+    enum ValidBits
+    {
+        WidthValid = 0x1,
+        HeightValid = 0x2,
+        LeftValid = 0x4,
+        TopValid = 0x10
+    };
+
+    WebPopupInfo() = default;
+    WebPopupInfo(const WebPopupInfo& other);
+    WebPopupInfo& operator=(const WebPopupInfo& other);
+    ~WebPopupInfo() override = default;
+
+    // Flags must agree; each value counts only where its valid bit is set.
+    virtual bool IsEqual(const WebPopupInfo& other) const;
+
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    int m_nLeft = 0;
+    int m_nTop = 0;
+    int m_nValidFlags = 0;
+    int m_nChromeFlags = 0;
+
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+private:
+    bool ExchangeProperties(PropertyExchange& ex);
+};
