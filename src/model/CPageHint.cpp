@@ -50,6 +50,11 @@ constexpr int kScrollArrowWidth = 16;
 constexpr BYTE kInactiveOpacity = 192;
 // Font heights are given at 750 units a pixel.
 constexpr int kUnitsPerPixel = 750;
+// What a stored hint may hold: positions within about 190 metres of the
+// spread's origin and window sides of at most 16384 pixels, so that the
+// rectangles made from them never overflow.
+constexpr LONG kMaxCoordinate = 1 << 29;
+constexpr LONG kMaxWindowSide = 1 << 14;
 
 // The classic desktop caption colours. The model draws headless and off the
 // UI thread, where no desktop theme can be asked, and the same hint must look
@@ -112,6 +117,18 @@ int MapOldIcon(int icon)
     default:
         return 0;
     }
+}
+
+CPoint BoundedPoint(const POINT& point)
+{
+    return CPoint(std::clamp(point.x, -kMaxCoordinate, kMaxCoordinate),
+                  std::clamp(point.y, -kMaxCoordinate, kMaxCoordinate));
+}
+
+CSize BoundedSize(const SIZE& size)
+{
+    return CSize(std::clamp(size.cx, -kMaxWindowSide, kMaxWindowSide),
+                 std::clamp(size.cy, -kMaxWindowSide, kMaxWindowSide));
 }
 
 // The active state is never stored: a stored hint comes back inactive.
@@ -734,6 +751,16 @@ void CPageHint::Serialize(CArchive& ar)
             ar >> m_ModifiedTime;
     }
     VCTranslate::Translate(m_strContents, VCTranslate::PageHintText);
+    if (!ar.IsStoring())
+        BoundStoredGeometry();
+}
+
+void CPageHint::BoundStoredGeometry()
+{
+    m_Location = BoundedPoint(m_Location);
+    m_DrawnLocation = m_Location;
+    m_WindowLocation = BoundedPoint(m_WindowLocation);
+    m_WindowSize = BoundedSize(m_WindowSize);
 }
 
 bool CPageHint::GetProperties(IClassProperty* node)
@@ -777,5 +804,6 @@ bool CPageHint::SetProperties(IClassProperty* node)
     m_nWindowState = StoredState(state);
     VCTranslate::Translate(m_strAuthorName, VCTranslate::PageHintText);
     VCTranslate::Translate(m_strContents, VCTranslate::PageHintText);
+    BoundStoredGeometry();
     return true;
 }

@@ -176,6 +176,9 @@ public:
 
 private:
     void ResetDefaults();
+    // Positions and sizes read from a file brought within the limits that
+    // keep the hint's rectangles from overflowing.
+    void BoundStoredGeometry();
     // The title's author, date and time, fitted to its width.
     void DrawTitleText(VorelGDI::CRenderContextStack& context, COLORREF colour) const;
     void DrawBodyText(VorelGDI::CRenderContextStack& context) const;
