@@ -14,6 +14,7 @@
 class CArchive;
 class CDocument;
 class CObject;
+struct CRuntimeClass;
 class IDocument;
 class IPropHandler;
 class VCClassProperty;
@@ -57,6 +58,11 @@ void ReadArchive(const QByteArray& bytes, const std::function<void(CArchive&)>& 
 // The bytes read as property XML into a fresh session's root.
 void ReadProperties(const QByteArray& xml, const std::function<void(VCClassProperty&)>& read,
                     IDocument* document = nullptr);
+
+// An object of the class (or derived from it) read by CArchive::ReadObject
+// from the archive bytes, or by TakeObject from the property XML; null
+// when the reader refused it. The caller frees it with Release.
+CObject* ReadObjectOfClass(const QByteArray& bytes, const CRuntimeClass* requested, bool properties);
 
 // What a reader accepted must also store: the document that opened must
 // save. Both write into memory and throw away the result.

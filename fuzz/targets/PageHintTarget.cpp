@@ -11,7 +11,6 @@
 #include "model/CPageHint.h"
 #include "model/Guides.h"
 #include "model/Layer.h"
-#include "platform/common/VCClassProperty.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CArchive.h"
@@ -56,25 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const Fuzz::Input input(data, size);
     const int kind = input.selector % 6;
-    CObject* object = nullptr;
-    if (kind < 3) {
-        Fuzz::Accepted([&] {
-            Fuzz::ReadArchive(input.bytes, [&](CArchive& ar) { object = ar.ReadObject(Requested(kind)); });
-        });
-    } else {
-        IPropHandler* handler = nullptr;
-        Fuzz::Accepted([&] {
-            Fuzz::ReadProperties(input.bytes, [&](VCClassProperty& root) {
-                if (!root.TakeObject(handler, Requested(kind - 3))) {
-                    handler = nullptr;
-                    Fuzz::NoteRefusal("no object taken");
-                }
-            });
-        });
-        object = dynamic_cast<CObject*>(handler);
-        if (handler && !object)
-            Fuzz::Release(handler);
-    }
+    CObject* object = Fuzz::ReadObjectOfClass(input.bytes, Requested(kind % 3), kind >= 3);
     if (object)
         Use(object);
     Fuzz::Release(object);
