@@ -84,6 +84,13 @@ void ReadProperties(const QByteArray& xml, const std::function<void(VCClassPrope
     read(*session.GetRoot());
 }
 
+void StoreBothForms(CObject* object)
+{
+    StoreArchive(object);
+    if (auto* handler = dynamic_cast<IPropHandler*>(object))
+        StoreProperties(*handler);
+}
+
 CObject* ReadObjectOfClass(const QByteArray& bytes, const CRuntimeClass* requested, bool properties)
 {
     CObject* object = nullptr;

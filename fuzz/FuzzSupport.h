@@ -70,6 +70,8 @@ void StoreArchive(const CObject* object, CDocument* document = nullptr);
 void StoreArchive(const std::function<void(CArchive&)>& write, CDocument* document = nullptr);
 void StoreProperties(IPropHandler& object, IDocument* document = nullptr);
 void StoreProperties(const std::function<void(VCClassProperty&)>& write, IDocument* document = nullptr);
+// The archive form, and the property form when the object has one.
+void StoreBothForms(CObject* object);
 
 // Frees an object a reader handed over: through its references when it is
 // shared (Kernel::CRefCount), deleted otherwise.

@@ -38,9 +38,7 @@ void Use(CObject* object)
         (void)(*copy == *gradient);
         Fuzz::StoreArchive([&](CArchive& ar) { Kernel::CGradient::WriteInline(ar, gradient); });
     }
-    Fuzz::StoreArchive(object);
-    if (auto* handler = dynamic_cast<IPropHandler*>(object))
-        Fuzz::StoreProperties(*handler);
+    Fuzz::StoreBothForms(object);
 }
 
 } // namespace

@@ -44,9 +44,7 @@ void Use(CObject* object)
     } else if (auto* layer = dynamic_cast<Layer*>(object)) {
         std::unique_ptr<DrawObject> copy(layer->Clone());
     }
-    Fuzz::StoreArchive(object);
-    if (auto* handler = dynamic_cast<IPropHandler*>(object))
-        Fuzz::StoreProperties(*handler);
+    Fuzz::StoreBothForms(object);
 }
 
 } // namespace
