@@ -84,6 +84,35 @@ void ReadProperties(const QByteArray& xml, const std::function<void(VCClassPrope
     read(*session.GetRoot());
 }
 
+void StoreBothForms(CObject* object)
+{
+    StoreArchive(object);
+    if (auto* handler = dynamic_cast<IPropHandler*>(object))
+        StoreProperties(*handler);
+}
+
+CObject* ReadObjectOfClass(const QByteArray& bytes, const CRuntimeClass* requested, bool properties)
+{
+    CObject* object = nullptr;
+    if (!properties) {
+        Accepted([&] { ReadArchive(bytes, [&](CArchive& ar) { object = ar.ReadObject(requested); }); });
+        return object;
+    }
+    IPropHandler* handler = nullptr;
+    Accepted([&] {
+        ReadProperties(bytes, [&](VCClassProperty& root) {
+            if (!root.TakeObject(handler, requested)) {
+                handler = nullptr;
+                NoteRefusal("no object taken");
+            }
+        });
+    });
+    object = dynamic_cast<CObject*>(handler);
+    if (handler && !object)
+        Release(handler);
+    return object;
+}
+
 void StoreArchive(const std::function<void(CArchive&)>& write, CDocument* document)
 {
     CMemFile file;

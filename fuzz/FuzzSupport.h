@@ -14,6 +14,7 @@
 class CArchive;
 class CDocument;
 class CObject;
+struct CRuntimeClass;
 class IDocument;
 class IPropHandler;
 class VCClassProperty;
@@ -58,12 +59,19 @@ void ReadArchive(const QByteArray& bytes, const std::function<void(CArchive&)>& 
 void ReadProperties(const QByteArray& xml, const std::function<void(VCClassProperty&)>& read,
                     IDocument* document = nullptr);
 
+// An object of the class (or derived from it) read by CArchive::ReadObject
+// from the archive bytes, or by TakeObject from the property XML; null
+// when the reader refused it. The caller frees it with Release.
+CObject* ReadObjectOfClass(const QByteArray& bytes, const CRuntimeClass* requested, bool properties);
+
 // What a reader accepted must also store: the document that opened must
 // save. Both write into memory and throw away the result.
 void StoreArchive(const CObject* object, CDocument* document = nullptr);
 void StoreArchive(const std::function<void(CArchive&)>& write, CDocument* document = nullptr);
 void StoreProperties(IPropHandler& object, IDocument* document = nullptr);
 void StoreProperties(const std::function<void(VCClassProperty&)>& write, IDocument* document = nullptr);
+// The archive form, and the property form when the object has one.
+void StoreBothForms(CObject* object);
 
 // Frees an object a reader handed over: through its references when it is
 // shared (Kernel::CRefCount), deleted otherwise.

@@ -24,6 +24,11 @@
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/webinfo/WebPopupInfo.h"
+#include "model/CPageHint.h"
+#include "model/DrawObject.h"
+#include "model/Guides.h"
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/Tree.h"
@@ -376,6 +381,46 @@ void PictureSeeds()
     }
 }
 
+// A hint with every field set, guides of both kinds and a layer with its
+// settings and guides.
+void PageHintSeeds()
+{
+    CPageHint hint;
+    hint.SetContents(u"Check the prices\nbefore Friday");
+    hint.SetAuthorName(u"Ann");
+    hint.SetLocation(CPoint(7200, 14400));
+    hint.SetWindowLocation(CPoint(30000, 40000));
+    hint.SetWindowSize(CSize(200, 120));
+    hint.SetIcon(Key);
+    hint.ToggleOpen();
+    Seed("page_hint", "hint", ArchiveObject(&hint), 0);
+    Seed("page_hint", "hint.xml", PropertiesObject(hint), 3);
+    // Open, so that the target lays it out and draws its window.
+    hint.ToggleOpen();
+    Seed("page_hint", "hint-open", ArchiveObject(&hint), 0);
+    Seed("page_hint", "hint-open.xml", PropertiesObject(hint), 3);
+
+    Guides guides;
+    guides.SetDirection(true);
+    guides.AddGuide(36000);
+    guides.AddGuide(72000);
+    guides.SetVisible(72000, false);
+    Seed("page_hint", "guides", ArchiveObject(&guides), 1);
+    Seed("page_hint", "guides.xml", PropertiesObject(guides), 4);
+
+    Layer layer;
+    CPtr<LayerInfo> info(new LayerInfo);
+    info->SetName(u"Notes");
+    info->SetPrintable(false);
+    info->SetColour(0x3366CC);
+    layer.SetInfo(info.get());
+    layer.AddGuide(0, 18000);
+    layer.AddGuide(1, 54000);
+    layer.SetGuideVisible(1, 54000, false);
+    Seed("page_hint", "layer", ArchiveObject(&layer), 2);
+    Seed("page_hint", "layer.xml", PropertiesObject(layer), 5);
+}
+
 } // namespace
 
 void LinkSeeds()
@@ -443,5 +488,6 @@ int main(int argc, char** argv)
     RegistrySeeds();
     PictureSeeds();
     LinkSeeds();
+    PageHintSeeds();
     return g_failed ? 1 : 0;
 }

@@ -38,9 +38,7 @@ void Use(CObject* object)
         (void)(*copy == *gradient);
         Fuzz::StoreArchive([&](CArchive& ar) { Kernel::CGradient::WriteInline(ar, gradient); });
     }
-    Fuzz::StoreArchive(object);
-    if (auto* handler = dynamic_cast<IPropHandler*>(object))
-        Fuzz::StoreProperties(*handler);
+    Fuzz::StoreBothForms(object);
 }
 
 } // namespace
@@ -54,23 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Fuzz::Accepted([&] {
             Fuzz::ReadArchive(input.bytes, [&](CArchive& ar) { object = Kernel::CGradient::ReadInline(ar); });
         });
-    } else if (kind < 3) {
-        Fuzz::Accepted([&] {
-            Fuzz::ReadArchive(input.bytes, [&](CArchive& ar) { object = ar.ReadObject(Requested(kind)); });
-        });
     } else {
-        IPropHandler* handler = nullptr;
-        Fuzz::Accepted([&] {
-            Fuzz::ReadProperties(input.bytes, [&](VCClassProperty& root) {
-                if (!root.TakeObject(handler, Requested(kind - 3))) {
-                    handler = nullptr;
-                    Fuzz::NoteRefusal("no object taken");
-                }
-            });
-        });
-        object = dynamic_cast<CObject*>(handler);
-        if (handler && !object)
-            Fuzz::Release(handler);
+        object = Fuzz::ReadObjectOfClass(input.bytes, Requested(kind % 3), kind >= 3);
     }
     if (object)
         Use(object);

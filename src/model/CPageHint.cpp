@@ -7,7 +7,19 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCTranslate.h"
+#include "platform/gdi/CBrushSession.h"
+#include "platform/gdi/CColour.h"
+#include "platform/gdi/CFillLinear.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/CPenSession.h"
+#include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/CTransparencyFlat.h"
+#include "platform/gdi/CTransparencyNone.h"
+#include "platform/gdi/ColourIntPairs.h"
+#include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/EnumName.h"
 #include "platform/kernel/IClassProperty.h"
@@ -16,6 +28,10 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <vector>
+
+#include <QImage>
 
 IMPLEMENT_SERIAL(CPageHint, VCObject, VERSIONABLE_SCHEMA | 10)
 
@@ -27,6 +43,34 @@ constexpr UINT IdsFontFace = 1237;
 constexpr int kTitleMarginX = 4;
 constexpr int kTitleMarginY = 2;
 constexpr int kHitMargin = 2;
+// The width of a scroll bar's arrow: the edit control's scroll bar covers
+// that much of the body's right side, so drawn text keeps clear of it.
+constexpr int kScrollArrowWidth = 16;
+// Inactive windows are drawn see-through.
+constexpr BYTE kInactiveOpacity = 192;
+// Font heights are given at 750 units a pixel.
+constexpr int kUnitsPerPixel = 750;
+// What a stored hint may hold: positions within about 190 metres of the
+// spread's origin and window sides of at most 16384 pixels, so that the
+// rectangles made from them never overflow.
+constexpr LONG kMaxCoordinate = 1 << 29;
+constexpr LONG kMaxWindowSide = 1 << 14;
+
+// The classic desktop caption colours. The model draws headless and off the
+// UI thread, where no desktop theme can be asked, and the same hint must look
+// the same in every export.
+struct CaptionColours
+{
+    COLORREF text;
+    COLORREF caption;
+    COLORREF gradient;
+    COLORREF frame;
+};
+constexpr CaptionColours kActiveColours{VorelGDI::MakeColourWord(255, 255, 255), VorelGDI::MakeColourWord(10, 36, 106),
+                                        VorelGDI::MakeColourWord(166, 202, 240), VorelGDI::MakeColourWord(212, 208, 200)};
+constexpr CaptionColours kInactiveColours{VorelGDI::MakeColourWord(212, 208, 200), VorelGDI::MakeColourWord(128, 128, 128),
+                                          VorelGDI::MakeColourWord(192, 192, 192), VorelGDI::MakeColourWord(212, 208, 200)};
+constexpr bool kGradientCaptions = true;
 
 struct IconEntry
 {
@@ -75,10 +119,128 @@ int MapOldIcon(int icon)
     }
 }
 
+CPoint BoundedPoint(const POINT& point)
+{
+    return CPoint(std::clamp(point.x, -kMaxCoordinate, kMaxCoordinate),
+                  std::clamp(point.y, -kMaxCoordinate, kMaxCoordinate));
+}
+
+CSize BoundedSize(const SIZE& size)
+{
+    return CSize(std::clamp(size.cx, -kMaxWindowSide, kMaxWindowSide),
+                 std::clamp(size.cy, -kMaxWindowSide, kMaxWindowSide));
+}
+
 // The active state is never stored: a stored hint comes back inactive.
 int StoredState(int state)
 {
     return state == PageHintActive ? PageHintInactive : state;
+}
+
+// The hint's window is measured in screen pixels, so its fonts are too,
+// whatever the zoom.
+LOGFONT PixelFont(const VorelGDI::CRenderContextStack& context, int kind)
+{
+    LOGFONT font = CPageHint::CreateHintFont(kind);
+    const LONG height = std::abs(context.DPtoLP(SIZE{0, font.lfHeight / kUnitsPerPixel}).cy);
+    if (height > 0)
+        font.lfHeight = -height;
+    return font;
+}
+
+class FontSession
+{
+public:
+    FontSession(VorelGDI::CRenderContextStack& context, const LOGFONT& font) : m_context(context)
+    {
+        context.PushFont(font);
+    }
+    FontSession(const FontSession&) = delete;
+    FontSession& operator=(const FontSession&) = delete;
+    ~FontSession() { m_context.PopFont(); }
+
+private:
+    VorelGDI::CRenderContextStack& m_context;
+};
+
+class ClipSession
+{
+public:
+    ClipSession(VorelGDI::CRenderContextStack& context, const CRect& rect) : m_context(context)
+    {
+        context.PushClipArea(RECT(rect));
+    }
+    ClipSession(const ClipSession&) = delete;
+    ClipSession& operator=(const ClipSession&) = delete;
+    ~ClipSession() { m_context.PopClipArea(); }
+
+private:
+    VorelGDI::CRenderContextStack& m_context;
+};
+
+// Places the spread's coordinates under the view's for the session.
+class SpreadTransformSession
+{
+public:
+    SpreadTransformSession(VorelGDI::CRenderContextStack& context, IPageHintView* view, const Spread* spread)
+        : m_context(view ? &context : nullptr)
+    {
+        if (m_context)
+            m_context->PushWorldTransform(view->GetSpreadTransform(spread));
+    }
+    SpreadTransformSession(const SpreadTransformSession&) = delete;
+    SpreadTransformSession& operator=(const SpreadTransformSession&) = delete;
+    ~SpreadTransformSession()
+    {
+        if (m_context)
+            m_context->PopWorldTransform();
+    }
+
+private:
+    VorelGDI::CRenderContextStack* m_context;
+};
+
+// The rectangle (logical) in device pixels, shrunk by the margins and
+// narrowed on the right, back in logical units; empty when nothing is left.
+CRect TextArea(const VorelGDI::CRenderContextStack& context, const CRect& rect, int rightCut)
+{
+    CRect device = context.LPtoDP(RECT(rect));
+    device.right -= rightCut;
+    device.DeflateRect(kTitleMarginX, kTitleMarginY);
+    if (device.left >= device.right || device.top >= device.bottom)
+        return CRect();
+    return context.DPtoLP(RECT(device));
+}
+
+LONG TextWidth(const VorelGDI::CRenderContextStack& context, const CString& text)
+{
+    return text.IsEmpty() ? 0 : std::abs(context.GetTextExtent(text).cx);
+}
+
+// The text broken into lines at its line ends and, between words, where a
+// line would grow wider than the width. A word wider than the width keeps a
+// line of its own.
+std::vector<QString> WrapLines(const VorelGDI::CRenderContextStack& context, const QString& text, LONG width)
+{
+    std::vector<QString> lines;
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    for (const QString& paragraph : normalised.split(QLatin1Char('\n'))) {
+        QString line;
+        bool started = false;
+        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+            const QString longer = started ? line + QLatin1Char(' ') + word : word;
+            if (started && !line.isEmpty() && TextWidth(context, CString(longer)) > width) {
+                lines.push_back(line);
+                line = word;
+            } else {
+                line = longer;
+            }
+            started = true;
+        }
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 } // namespace
@@ -114,6 +276,26 @@ CString GetPageHintIconResource(int icon)
     return entry ? CString(QStringLiteral(":/pagehints/%1.png").arg(entry->resource)) : CString();
 }
 
+const VorelGDI::CLtBitmap* LoadPageHintIcon(int icon)
+{
+    // Loaded once, on first use from any thread.
+    static const auto icons = [] {
+        std::array<std::unique_ptr<VorelGDI::CLtBitmap>, kIcons.size()> loaded;
+        for (std::size_t i = 0; i < kIcons.size(); ++i) {
+            const QImage image(GetPageHintIconResource(static_cast<int>(i)).ToQString());
+            if (!image.isNull())
+                loaded[i] = std::make_unique<VorelGDI::CLtBitmap>(image);
+        }
+        return loaded;
+    }();
+    return FindIcon(icon) ? icons[static_cast<std::size_t>(icon)].get() : nullptr;
+}
+
+V2DLtGeneral IPageHintView::GetSpreadTransform(const Spread*) const
+{
+    return V2DLtGeneral();
+}
+
 CPageHint::CPageHint()
 {
     ResetDefaults();
@@ -137,6 +319,7 @@ CPageHint::~CPageHint()
 void CPageHint::ResetDefaults()
 {
     m_nIcon = PageHintIconNone;
+    m_pIconHandle = nullptr;
     m_WindowSize = CSize(DefaultWindowSide, DefaultWindowSide);
     m_pSpread = nullptr;
     ReleaseEditWindow();
@@ -159,8 +342,10 @@ void CPageHint::SetWindowSize(const CSize& size)
 void CPageHint::SetIcon(int icon)
 {
     // The picture is looked up by number when drawn.
-    if (icon != m_nIcon && icon != PageHintIconNone)
+    if (icon != m_nIcon && icon != PageHintIconNone) {
         m_nIcon = icon;
+        m_pIconHandle = LoadPageHintIcon(icon);
+    }
 }
 
 void CPageHint::ReleaseEditWindow()
@@ -273,9 +458,8 @@ void CPageHint::Layout(VorelGDI::CRenderContextStack* context, IPageHintView* vi
     if (m_nTitleHeight == 0) {
         // Measured once with the title font: one line of text with its
         // margins.
-        context->PushFont(CreateHintFont(0));
+        FontSession font(*context, PixelFont(*context, 0));
         const CSize extent = context->LPtoDP(SIZE(context->GetTextExtent(CString(u"My"))));
-        context->PopFont();
         m_nTitleHeight = std::abs(extent.cy) + 2 * kTitleMarginY;
     }
     const int titleHeight = std::abs(context->DPtoLP(SIZE{0, m_nTitleHeight}).cy);
@@ -390,13 +574,20 @@ CRect CPageHint::GetIconInvalidRect(const CSize& pixel) const
     return both;
 }
 
-void CPageHint::InvalidateIcon(IPageHintView* view)
+void CPageHint::InvalidateIcon(IPageHintView* view, VorelGDI::CRenderContextStack* context, bool redraw)
 {
     const CSize pixel = view ? view->ClientToPaper(CSize(1, 1)) : CSize(750, 750);
     SpreadRect::Redraw(m_pSpread, GetIconInvalidRect(pixel));
+    if (!redraw)
+        return;
+    VorelGDI::CRenderContextStack* target = context ? context : view ? view->GetClientContext() : nullptr;
+    if (!target)
+        return;
+    SpreadTransformSession under(*target, view, m_pSpread);
+    Draw(target, view);
 }
 
-void CPageHint::InvalidateWindow(IPageHintView* view, VorelGDI::CRenderContextStack* context)
+void CPageHint::InvalidateWindow(IPageHintView* view, VorelGDI::CRenderContextStack* context, bool redraw)
 {
     if (!m_pSpread)
         return;
@@ -408,12 +599,115 @@ void CPageHint::InvalidateWindow(IPageHintView* view, VorelGDI::CRenderContextSt
     area.UnionRect(window, moved);
     area.InflateRect(pixel.cx, pixel.cy);
     SpreadRect::Redraw(m_pSpread, area);
-    if (m_nWindowState == PageHintActive && !m_pEditWindow && view && context) {
-        CRect device = context->LPtoDP(RECT(m_BodyRect));
+    VorelGDI::CRenderContextStack* target = context ? context : view ? view->GetClientContext() : nullptr;
+    if (!target)
+        return;
+    SpreadTransformSession under(*target, view, m_pSpread);
+    if (m_nWindowState == PageHintActive && !m_pEditWindow && view) {
+        CRect device = target->LPtoDP(RECT(m_BodyRect));
         device.DeflateRect(1, 1);
         m_pEditWindow = view->CreateEditControl(this, device);
     }
+    Layout(target, view);
+    if (redraw)
+        Draw(target, view);
+}
+
+void CPageHint::Draw(VorelGDI::CRenderContextStack* context, IPageHintView* view)
+{
+    if (!context || !context->IsValid())
+        return;
+    m_DrawnLocation = m_Location;
+    if (m_pIconHandle) {
+        // On whole pixels, in the square that hit tests and redraws cover.
+        const CPoint corner = context->LPtoDP(POINT(m_Location));
+        context->DrawBitmap(*m_pIconHandle,
+                            context->DPtoLP(RECT{corner.x, corner.y, corner.x + IconSide, corner.y + IconSide}));
+    }
+    if (m_nWindowState == PageHintClosed)
+        return;
     Layout(context, view);
+
+    const bool inactive = m_nWindowState == PageHintInactive;
+    const CaptionColours& colours = inactive ? kInactiveColours : kActiveColours;
+    std::unique_ptr<VorelGDI::CFill> transparency;
+    if (inactive)
+        transparency = std::make_unique<VorelGDI::CTransparencyFlat>(kInactiveOpacity);
+    else
+        transparency = std::make_unique<VorelGDI::CTransparencyNone>();
+    std::unique_ptr<VorelGDI::CFill> titleFill;
+    if (kGradientCaptions && colours.gradient != colours.caption) {
+        VorelGDI::ColourIntPairs pairs;
+        pairs.Add(0, VorelGDI::CRGBColour(colours.caption));
+        pairs.Add(VorelGDI::ColourIntPairs::MaxPosition, VorelGDI::CRGBColour(colours.gradient));
+        auto linear = std::make_unique<VorelGDI::CFillLinear>(pairs);
+        const int middle = (m_TitleRect.top + m_TitleRect.bottom) / 2;
+        linear->SetControlPoints(POINT{m_TitleRect.left, middle}, POINT{m_TitleRect.right, middle});
+        titleFill = std::move(linear);
+    } else {
+        titleFill = std::make_unique<VorelGDI::CFillSolid>(colours.caption);
+    }
+    {
+        const VorelGDI::CLineStyleSolid line(std::abs(context->DPtoLP(SIZE{2, 0}).cx));
+        VorelGDI::CPenSession pen(*context, VorelGDI::CFillSolid(colours.frame), VorelGDI::CTransparencyNone(),
+                                  line);
+        {
+            VorelGDI::CBrushSession brush(*context, *titleFill, *transparency);
+            context->Rectangle(RECT(m_TitleRect));
+        }
+        VorelGDI::CBrushSession brush(*context, VorelGDI::CFillSolid(VorelGDI::MakeColourWord(255, 255, 255)), *transparency);
+        context->Rectangle(RECT(m_BodyRect));
+    }
+    DrawTitleText(*context, colours.text);
+    if (m_nWindowState == PageHintActive && m_pEditWindow)
+        m_pEditWindow->Invalidate();
+    else
+        DrawBodyText(*context);
+}
+
+void CPageHint::DrawTitleText(VorelGDI::CRenderContextStack& context, COLORREF colour) const
+{
+    const CRect area = TextArea(context, m_TitleRect, 0);
+    if (area.IsRectEmpty())
+        return;
+    ClipSession clip(context, area);
+    VorelGDI::CBrushSession brush(context, VorelGDI::CFillSolid(colour), VorelGDI::CTransparencyNone());
+    LONG authorWidth = 0;
+    {
+        FontSession bold(context, PixelFont(context, 0));
+        authorWidth = TextWidth(context, m_strAuthorName);
+        context.TextOutW(POINT{area.left, area.top}, m_strAuthorName);
+    }
+    FontSession regular(context, PixelFont(context, 1));
+    const CString space(u" ");
+    const CString date = m_ModifiedTime.Format(COleDateTime::VAR_DATEVALUEONLY);
+    const CString dateAndTime = date + space + m_ModifiedTime.FormatTime();
+    const LONG room = area.Width() - authorWidth - 2 * TextWidth(context, space);
+    CString shown;
+    if (TextWidth(context, dateAndTime) <= room)
+        shown = dateAndTime;
+    else if (TextWidth(context, date) <= room)
+        shown = date;
+    if (!shown.IsEmpty())
+        context.TextOutW(POINT{area.right, area.top}, shown, VorelGDI::CRenderContextStack::AlignRight);
+}
+
+void CPageHint::DrawBodyText(VorelGDI::CRenderContextStack& context) const
+{
+    const CRect area = TextArea(context, m_BodyRect, kScrollArrowWidth);
+    if (area.IsRectEmpty() || m_strContents.IsEmpty())
+        return;
+    ClipSession clip(context, area);
+    VorelGDI::CBrushSession brush(context, VorelGDI::CFillSolid(VorelGDI::MakeColourWord(0, 0, 0)), VorelGDI::CTransparencyNone());
+    FontSession font(context, PixelFont(context, 2));
+    const LONG lineHeight = std::abs(context.GetTextExtent(CString(u"My")).cy);
+    LONG y = area.top;
+    for (const QString& line : WrapLines(context, m_strContents.ToQString(), area.Width())) {
+        if (y >= area.bottom || lineHeight == 0)
+            break;
+        context.TextOutW(POINT{area.left, y}, CString(line));
+        y += lineHeight;
+    }
 }
 
 void CPageHint::Serialize(CArchive& ar)
@@ -457,6 +751,16 @@ void CPageHint::Serialize(CArchive& ar)
             ar >> m_ModifiedTime;
     }
     VCTranslate::Translate(m_strContents, VCTranslate::PageHintText);
+    if (!ar.IsStoring())
+        BoundStoredGeometry();
+}
+
+void CPageHint::BoundStoredGeometry()
+{
+    m_Location = BoundedPoint(m_Location);
+    m_DrawnLocation = m_Location;
+    m_WindowLocation = BoundedPoint(m_WindowLocation);
+    m_WindowSize = BoundedSize(m_WindowSize);
 }
 
 bool CPageHint::GetProperties(IClassProperty* node)
@@ -500,5 +804,6 @@ bool CPageHint::SetProperties(IClassProperty* node)
     m_nWindowState = StoredState(state);
     VCTranslate::Translate(m_strAuthorName, VCTranslate::PageHintText);
     VCTranslate::Translate(m_strContents, VCTranslate::PageHintText);
+    BoundStoredGeometry();
     return true;
 }

@@ -13,8 +13,10 @@ class CArchive;
 class CPageHint;
 class IClassProperty;
 class Spread;
+class V2DLtGeneral;
 
 namespace VorelGDI {
+class CLtBitmap;
 class CRenderContextStack;
 }
 
@@ -65,6 +67,12 @@ public:
     virtual CSize ClientToPaper(const CSize& pixels) const = 0;
     // A control over the rectangle (device pixels) for the hint.
     virtual CPageHintEditControl* CreateEditControl(CPageHint* hint, const CRect& rect) = 0;
+    // The map of the spread's coordinates into the view's (the identity
+    // for a view that shows one spread at its origin).
+    virtual V2DLtGeneral GetSpreadTransform(const Spread* spread) const;
+    // A render context on the view's window, for drawing at once; null
+    // when the view has none.
+    virtual VorelGDI::CRenderContextStack* GetClientContext() { return nullptr; }
 };
 
 // A sticky note on a spread: an icon at a point and, beside it, a note
@@ -107,6 +115,8 @@ public:
     int GetIcon() const { return m_nIcon; }
     // -1 is ignored: an icon once set stays.
     void SetIcon(int icon);
+    // The picture of Icon, or null for none; not owned.
+    const VorelGDI::CLtBitmap* GetIconHandle() const { return m_pIconHandle; }
     int GetWindowState() const { return m_nWindowState; }
     const CRect& GetTitleRect() const { return m_TitleRect; }
     const CRect& GetBodyRect() const { return m_BodyRect; }
@@ -142,12 +152,20 @@ public:
     // 0 nothing, 1 icon, 2 title bar, 3 body; part gets the keypad number
     // of the edge or corner for an open window.
     int HitTest(const CPoint& point, IPageHintView* view, int* part) const;
+    // The icon, and for an open window the title bar (author, date and
+    // time of the last change) and the body with the text. Nothing without
+    // a context that draws.
+    void Draw(VorelGDI::CRenderContextStack* context, IPageHintView* view);
     // The area the icon covers now and covered when last drawn.
     CRect GetIconInvalidRect(const CSize& pixel) const;
-    void InvalidateIcon(IPageHintView* view);
-    // Sends the window's old and new area for redrawing; makes the edit
-    // control of an active hint that has none.
-    void InvalidateWindow(IPageHintView* view, VorelGDI::CRenderContextStack* context);
+    // Sends the icon's old and new area for redrawing; with redraw the hint
+    // is drawn at once under the view's spread transform, on the context or
+    // the view's own.
+    void InvalidateIcon(IPageHintView* view, VorelGDI::CRenderContextStack* context = nullptr, bool redraw = false);
+    // Sends the window's old and new area for redrawing; under the view's
+    // spread transform makes the edit control of an active hint that has
+    // none, lays the window out and, with redraw, draws the hint at once.
+    void InvalidateWindow(IPageHintView* view, VorelGDI::CRenderContextStack* context, bool redraw = false);
 
     // Kind 0 the title's bold face, 1 its regular face, 2 the body's.
     static LOGFONT CreateHintFont(int kind);
@@ -158,6 +176,12 @@ public:
 
 private:
     void ResetDefaults();
+    // Positions and sizes read from a file brought within the limits that
+    // keep the hint's rectangles from overflowing.
+    void BoundStoredGeometry();
+    // The title's author, date and time, fitted to its width.
+    void DrawTitleText(VorelGDI::CRenderContextStack& context, COLORREF colour) const;
+    void DrawBodyText(VorelGDI::CRenderContextStack& context) const;
     void TakeEditWindowText();
     void ReleaseEditWindow();
 
@@ -170,6 +194,7 @@ private:
     CRect m_BodyRect;
     int m_nTitleHeight = 0;
     int m_nIcon = PageHintIconNone;
+    const VorelGDI::CLtBitmap* m_pIconHandle = nullptr;
     Spread* m_pSpread = nullptr;
     int m_nWindowState = PageHintInactive;
     CString m_strAuthorName;
@@ -184,3 +209,6 @@ CString GetIconEnumName(int icon);
 // The resource of the icon's picture (":/pagehints/<number>.png"), empty
 // for a number that is no icon.
 CString GetPageHintIconResource(int icon);
+// The icon's picture, loaded once and kept for the program's life; null for
+// a number that is no icon or a picture that cannot be read.
+const VorelGDI::CLtBitmap* LoadPageHintIcon(int icon);

@@ -8,11 +8,15 @@
 #include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
 #include "model/connect/Link.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/document/DocumentDump.h"
+#include "support/document/DocumentFixture.h"
 #include "support/document/FixtureBox.h"
 
 namespace {
@@ -125,4 +129,23 @@ TEST(DocumentDumpTest, ChangesWhenAnyCoveredFieldChanges)
         c.change(tree);
         EXPECT_TRUE(before != DocumentDump::DumpTree(*tree.root)) << "the dump missed the change";
     }
+}
+
+TEST(DocumentDumpTest, ShowsEachLayersGuidesWithTheirDirectionAndVisibility)
+{
+    DocumentFixture fixture;
+    Layer* layer = fixture.GetDocument().GetSpread(0)->GetNextLayer();
+    ASSERT_NE(layer, nullptr);
+    const std::string before = DocumentDump::DumpDocument(fixture.GetDocument());
+    EXPECT_NE(before.find("layerVerticalGuides=<none>"), std::string::npos);
+
+    ASSERT_TRUE(layer->AddGuide(1, 36000));
+    ASSERT_TRUE(layer->AddGuide(0, 72000));
+    const std::string added = DocumentDump::DumpDocument(fixture.GetDocument());
+    EXPECT_NE(added.find("layerVerticalGuides=vertical at 36000 visible; "), std::string::npos);
+    EXPECT_NE(added.find("layerHorizontalGuides=horizontal at 72000 visible; "), std::string::npos);
+
+    ASSERT_TRUE(layer->SetGuideVisible(1, 36000, false));
+    const std::string hidden = DocumentDump::DumpDocument(fixture.GetDocument());
+    EXPECT_NE(hidden.find("layerVerticalGuides=vertical at 36000 hidden; "), std::string::npos);
 }

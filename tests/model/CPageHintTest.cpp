@@ -7,6 +7,7 @@
 #include "support/RoundTrip.h"
 
 #include <QImage>
+#include <climits>
 #include <gtest/gtest.h>
 
 using namespace LayerTests;
@@ -131,6 +132,30 @@ TEST_F(PageHintFixture, StoredFormsNeverHoldTheActiveState)
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->GetWindowState(), PageHintClosed);
     EXPECT_EQ(read->GetIcon(), -1);
+}
+
+TEST_F(PageHintFixture, StoredGeometryIsBoundedSoTheWindowNeverOverflows)
+{
+    CPageHint hint;
+    hint.SetLocation(CPoint(INT_MAX, INT_MIN));
+    hint.SetWindowLocation(CPoint(INT_MAX, 5));
+    hint.SetWindowSize(CSize(INT_MAX, 100));
+    constexpr LONG kFar = 1 << 29;
+    auto check = [&](CPageHint* read) {
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->GetLocation(), CPoint(kFar, -kFar));
+        EXPECT_EQ(read->GetDrawnLocation(), read->GetLocation());
+        EXPECT_EQ(read->GetWindowLocation(), CPoint(kFar, 5));
+        EXPECT_EQ(read->GetWindowSize(), CSize(1 << 14, 100));
+        // Laid out and hit tested without overflowing.
+        QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+        VorelGDI::CRenderContextStack context(image, 96);
+        read->Layout(&context, nullptr);
+        EXPECT_GT(read->GetBodyRect().right, read->GetBodyRect().left);
+        EXPECT_EQ(read->HitTest(read->GetLocation(), nullptr, nullptr), 1);
+    };
+    check(ArchiveObjectRoundTrip<CPageHint>(hint).get());
+    check(PropertyRoundTrip<CPageHint>(hint, false).get());
 }
 
 TEST_F(PageHintFixture, OldArchivesRenumberTheirIcons)

@@ -3,6 +3,8 @@
 #include "document/DornelDoc.h"
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
+#include "model/CPageHint.h"
+#include "model/Guides.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Page.h"
@@ -14,6 +16,53 @@
 #include "support/document/DocumentDumpParts.h"
 
 namespace DocumentDump {
+
+namespace {
+
+// Each guide with the direction its own list records, so that a list
+// filed under the wrong direction shows.
+std::string GuideList(const Guides& guides)
+{
+    std::string out;
+    for (int i = 0; i < guides.GetCount(); ++i) {
+        int position = 0;
+        guides.GetPosition(i, position);
+        out += std::string(guides.IsVertical() ? "vertical" : "horizontal") + " at " +
+               Number(static_cast<long long>(position)) + (guides.IsVisibleAt(i) ? " visible" : " hidden") + "; ";
+    }
+    return out.empty() ? "<none>" : out;
+}
+
+std::string PageHintLine(const CPageHint& hint)
+{
+    return "location " + Point(hint.GetLocation()) + " window " + Point(hint.GetWindowLocation()) + " size " +
+           Number(static_cast<long long>(hint.GetWindowSize().cx)) + "x" +
+           Number(static_cast<long long>(hint.GetWindowSize().cy)) + " icon " +
+           Number(static_cast<long long>(hint.GetIcon())) + " author " + Quote(hint.GetAuthorName()) + " text " +
+           Quote(hint.GetContents()) + " state " + Number(static_cast<long long>(hint.GetWindowState())) +
+           " modified " + Number(hint.GetModifiedTime().m_dt);
+}
+
+// The spread's page hints, through the spread's list of them where the
+// spread offers one.
+template <class SpreadType>
+std::string PageHintList(const SpreadType& spread, int indent)
+{
+    std::string out;
+    if constexpr (requires(SpreadType& s) {
+                      s.GetPageHintCount();
+                      s.GetPageHint(0);
+                  }) {
+        auto& hints = const_cast<SpreadType&>(spread);
+        for (int i = 0; i < static_cast<int>(hints.GetPageHintCount()); ++i) {
+            if (const CPageHint* hint = hints.GetPageHint(i))
+                out += "\n" + Indent(indent + 1) + "hint " + std::to_string(i) + " " + PageHintLine(*hint);
+        }
+    }
+    return out.empty() ? "<none>" : out;
+}
+
+} // namespace
 
 int TreeWriter::SharedId(const void* record) const
 {
@@ -58,6 +107,7 @@ void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
         f.emplace_back("pageLayouts", layouts.empty() ? "<none>" : layouts);
         f.emplace_back("includeByDefault", Bool(spread->GetIncludeByDefault()));
         f.emplace_back("masterSpreadName", Quote(spread->GetMasterSpreadName()));
+        f.emplace_back("pageHints", PageHintList(*spread, indent));
     }
     if (const auto* layer = dynamic_cast<const Layer*>(&node)) {
         const LayerInfo* info = layer->GetInfo();
@@ -73,6 +123,8 @@ void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
         for (int i = 0; i < layer->GetMasterSpreadCount(); ++i)
             masters += "[" + PathOf(layer->GetMasterSpread(static_cast<unsigned>(i))) + "] ";
         f.emplace_back("layerMasters", masters.empty() ? "<none>" : masters);
+        f.emplace_back("layerHorizontalGuides", GuideList(layer->GetGuides(0)));
+        f.emplace_back("layerVerticalGuides", GuideList(layer->GetGuides(1)));
     }
 }
 
