@@ -27,6 +27,9 @@ mkdir -p "$build/logs"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# The fuzz programs never destroy their application, so what fontconfig keeps
+# from the first text drawing would read as a leak at exit.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")/../fuzz" && pwd)/lsan-suppressions.txt}
 
 run_one() {
   local name=$1
