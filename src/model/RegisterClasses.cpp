@@ -2,9 +2,11 @@
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
 #include "model/Border.h"
+#include "model/CFillBitmapThumbnail.h"
 #include "model/ColourScheme.h"
 #include "model/CPageHint.h"
 #include "model/DrawObject.h"
+#include "model/FillBitmap.h"
 #include "model/GuidePosition.h"
 #include "model/Guides.h"
 #include "model/Hyperlink.h"
@@ -77,4 +79,6 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundImageInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(ColourScheme));
+    CRuntimeClass::Register(RUNTIME_CLASS(FillBitmap));
+    CRuntimeClass::Register(RUNTIME_CLASS(CFillBitmapThumbnail));
 }
