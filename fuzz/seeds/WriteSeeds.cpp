@@ -17,9 +17,11 @@
 #include "FuzzSupport.h"
 #include "InstantEffectsFixture.h"
 #include "TestPictures.h"
+#include "model/CFillBitmapThumbnail.h"
 #include "model/DrawObject.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
+#include "model/ThumbnailFiles.h"
 #include "model/Tree.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt.h"
@@ -369,6 +371,36 @@ void PictureSeeds()
     }
 }
 
+// The selector's low bit reads names only.
+void FillThumbnailSeeds()
+{
+    VorelGDI::FilterManager filters;
+    const QImage picture = ThumbnailFiles::MakePicture(12, 9);
+    const QString source = g_out.filePath("fill_thumbnail-source.png");
+    picture.save(source, "PNG");
+    CFillBitmapThumbnail entry(0, false, VCFileName(CString(u"/fills")), VCFileName(CString(u"/user/fills")));
+    const QString saved = g_out.filePath("fill_thumbnail-entry.thm");
+    if (!entry.SetRelativeFileName(CString(source), CString(g_out.path() + '/')) || !entry.SaveToFile(CString(saved))) {
+        std::fprintf(stderr, "cannot write a thumbnail file\n");
+        g_failed = true;
+    }
+    QFile file(saved);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray package = file.readAll();
+    file.remove();
+    QFile::remove(source);
+    Seed("fill_thumbnail", "package", package, 0);
+    Seed("fill_thumbnail", "package-names", package, 1);
+    const QByteArray older =
+        ThumbnailFiles::OlderForm("/old/caf\xE9.png", "wood\\oak.png", ThumbnailFiles::PngBytes(picture));
+    Seed("fill_thumbnail", "older", older, 0);
+    Seed("fill_thumbnail", "older-names", older, 1);
+    Seed("fill_thumbnail", "single-object", Archive([&](CArchive& ar) {
+             ar.WriteClass(RUNTIME_CLASS(CFillBitmapThumbnail));
+             entry.Serialize(ar);
+         }), 0);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -393,5 +425,6 @@ int main(int argc, char** argv)
     ResourceSeeds();
     RegistrySeeds();
     PictureSeeds();
+    FillThumbnailSeeds();
     return g_failed ? 1 : 0;
 }
