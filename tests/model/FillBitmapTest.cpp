@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "model/FillBitmap.h"
-#include "model/IDornelDoc.h"
+#include "model/StoreDocument.h"
 #include "model/ThumbnailFiles.h"
 #include "model/resources/ResourceManager.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CLtBitmap.h"
-#include "platform/mfc/CDocument.h"
 #include "support/RoundTrip.h"
 #include "support/TempDir.h"
 
@@ -22,17 +21,6 @@ using VorelGDI::BitmapResource;
 using VorelGDI::CLtBitmap;
 
 namespace {
-
-// A document that keeps only its resource store.
-class StoreDocument : public CDocument, public IDornelDoc
-{
-public:
-    void UpdateAllViews(CView*, LONG, CObject*) override {}
-    void RepairWebDirectories(DrawObject*) override {}
-    ResourceManager* GetResourceManager() override { return &m_resources; }
-
-    ResourceManager m_resources{this};
-};
 
 CString WritePicture(const TempDir& dir, const QString& name, int width, int height)
 {
