@@ -56,7 +56,7 @@ public:
     bool SaveToFile(const CString& path);
     // Reads a thumbnail file of any of its forms; with namesOnly the
     // picture is not read. False, and the entry unchanged but for the
-    // source file, when the file cannot be read.
+    // source file and the names-only flag, when the file cannot be read.
     bool LoadFromFile(const CString& path, bool namesOnly);
 
     const Kernel::CPtr<VorelGDI::CLtBitmap>& GetThumbnail() const { return m_pThumbnail; }
