@@ -19,6 +19,7 @@
 #include "TestPictures.h"
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
+#include "model/CFillBitmapThumbnail.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/forms/NameValueList.h"
@@ -31,6 +32,7 @@
 #include "model/LayerInfo.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
+#include "model/ThumbnailFiles.h"
 #include "model/Tree.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt.h"
@@ -419,6 +421,34 @@ void PageHintSeeds()
     layer.SetGuideVisible(1, 54000, false);
     Seed("page_hint", "layer", ArchiveObject(&layer), 2);
     Seed("page_hint", "layer.xml", PropertiesObject(layer), 5);
+// The selector's low bit reads names only.
+void FillThumbnailSeeds()
+{
+    VorelGDI::FilterManager filters;
+    const QImage picture = ThumbnailFiles::MakePicture(12, 9);
+    const QString source = g_out.filePath("fill_thumbnail-source.png");
+    picture.save(source, "PNG");
+    CFillBitmapThumbnail entry(0, false, VCFileName(CString(u"/fills")), VCFileName(CString(u"/user/fills")));
+    const QString saved = g_out.filePath("fill_thumbnail-entry.thm");
+    if (!entry.SetRelativeFileName(CString(source), CString(g_out.path() + '/')) || !entry.SaveToFile(CString(saved))) {
+        std::fprintf(stderr, "cannot write a thumbnail file\n");
+        g_failed = true;
+    }
+    QFile file(saved);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray package = file.readAll();
+    file.remove();
+    QFile::remove(source);
+    Seed("fill_thumbnail", "package", package, 0);
+    Seed("fill_thumbnail", "package-names", package, 1);
+    const QByteArray older =
+        ThumbnailFiles::OlderForm("/old/caf\xE9.png", "wood\\oak.png", ThumbnailFiles::PngBytes(picture));
+    Seed("fill_thumbnail", "older", older, 0);
+    Seed("fill_thumbnail", "older-names", older, 1);
+    Seed("fill_thumbnail", "single-object", Archive([&](CArchive& ar) {
+             ar.WriteClass(RUNTIME_CLASS(CFillBitmapThumbnail));
+             entry.Serialize(ar);
+         }), 0);
 }
 
 } // namespace
@@ -489,5 +519,6 @@ int main(int argc, char** argv)
     PictureSeeds();
     LinkSeeds();
     PageHintSeeds();
+    FillThumbnailSeeds();
     return g_failed ? 1 : 0;
 }

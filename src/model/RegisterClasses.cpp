@@ -4,9 +4,11 @@
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
 #include "model/Border.h"
+#include "model/CFillBitmapThumbnail.h"
 #include "model/ColourScheme.h"
 #include "model/CPageHint.h"
 #include "model/DrawObject.h"
+#include "model/FillBitmap.h"
 #include "model/GuidePosition.h"
 #include "model/Guides.h"
 #include "model/Hyperlink.h"
@@ -87,4 +89,6 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundImageInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(ColourScheme));
+    CRuntimeClass::Register(RUNTIME_CLASS(FillBitmap));
+    CRuntimeClass::Register(RUNTIME_CLASS(CFillBitmapThumbnail));
 }

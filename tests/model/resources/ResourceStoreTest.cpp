@@ -10,7 +10,7 @@
 
 #include <deque>
 
-#include "model/IDornelDoc.h"
+#include "model/StoreDocument.h"
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/resources/FileResourceList.h"
 #include "model/resources/ResourceManager.h"
@@ -25,17 +25,6 @@
 #include "support/TempDir.h"
 
 namespace {
-
-// A document that keeps only its resource store.
-class StoreDocument : public CDocument, public IDornelDoc
-{
-public:
-    void UpdateAllViews(CView*, LONG, CObject*) override {}
-    void RepairWebDirectories(DrawObject*) override {}
-    ResourceManager* GetResourceManager() override { return &m_resources; }
-
-    ResourceManager m_resources{this};
-};
 
 // The user's answers, given in order.
 class ScriptedPrompts : public IResourcePrompts
