@@ -421,6 +421,8 @@ void PageHintSeeds()
     layer.SetGuideVisible(1, 54000, false);
     Seed("page_hint", "layer", ArchiveObject(&layer), 2);
     Seed("page_hint", "layer.xml", PropertiesObject(layer), 5);
+}
+
 // The selector's low bit reads names only.
 void FillThumbnailSeeds()
 {
