@@ -102,7 +102,13 @@ bool WebTreeHtmlPage::ExchangeProperties(PropertyExchange& ex)
     ExchangeEmbedded(ex, u"OutputFile", m_pOutputFile.get());
     Exchange(ex, u"SearchEngineFlags", m_nSearchEngineFlags, kDefaultSearchEngineFlags);
     Exchange(ex, u"SitemapFrequency", m_nSitemapFrequency, kDefaultSitemapFrequency);
-    Exchange(ex, u"SitemapPriority", m_nSitemapPriority, kStoredSitemapPriority);
+    // A new page has another priority than a stored one without the key,
+    // so a missing key always reads as the stored default: else a page
+    // stored with that priority would come back with the new page's.
+    if (ex.IsStoring())
+        WriteIntPropertyDefault(ex.GetNode(), u"SitemapPriority", m_nSitemapPriority, kStoredSitemapPriority);
+    else if (!CP_GetInt(ex.GetNode(), u"SitemapPriority", m_nSitemapPriority))
+        m_nSitemapPriority = kStoredSitemapPriority;
     ExchangeEmbedded(ex, u"Target", &m_Target);
     return true;
 }

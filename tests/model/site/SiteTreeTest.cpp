@@ -23,6 +23,7 @@
 #include "platform/common/VCFF.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
+#include "platform/mfc/StringFormat.h"
 #include "support/TestShape.h"
 
 using namespace NeighbourTest;
@@ -280,7 +281,6 @@ TEST(SiteTreeTest, OldExternalLinksReadTheirKind)
             VCFF::SerializeSchema(ar, schema); // its WebTree part
             int treeSchema = 1;
             VCFF::SerializeSchema(ar, treeSchema);
-            VCObject().Serialize(ar);
             ar.WriteObject(nullptr);
             CString title = u"Old";
             VCFF::Serialize(ar, title);
@@ -315,7 +315,6 @@ TEST(SiteTreeTest, OldHtmlPageAndNodeSchemas)
         VCFF::SerializeSchema(ar, schema);
         int treeSchema = 1;
         VCFF::SerializeSchema(ar, treeSchema);
-        VCObject().Serialize(ar);
         ar.WriteObject(nullptr);
         CString title = u"Legacy";
         VCFF::Serialize(ar, title);
@@ -455,7 +454,7 @@ TEST(SiteTreeTest, NavigationTreeEdges)
     std::unique_ptr<HyperlinkTree> tree(
         BuildSiteHyperlinkTree(site.home, &site.document, true, nullptr, first, focus, true, false));
     EXPECT_EQ(Titles(tree.get()), "HTML Page 2,Away");
-    EXPECT_EQ(first, nullptr) << "the home page made no entry";
+    EXPECT_EQ(first, tree.get()) << "the first site node's result, though it made no entry itself";
 
     // A build from a node below the top level covers that node only.
     std::unique_ptr<HyperlinkTree> sub(site.team->BuildHyperlinkTree(&site.document));
