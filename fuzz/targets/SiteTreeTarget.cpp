@@ -77,21 +77,7 @@ void FromArchive(const QByteArray& bytes)
 
 void FromProperties(const QByteArray& bytes)
 {
-    IPropHandler* handler = nullptr;
-    Fuzz::Accepted([&] {
-        Fuzz::ReadProperties(bytes, [&](VCClassProperty& root) {
-            if (!root.TakeObject(handler, RUNTIME_CLASS(WebSiteProperties))) {
-                handler = nullptr;
-                Fuzz::NoteRefusal("no object taken");
-            }
-        });
-    });
-    std::unique_ptr<WebSiteProperties> read(dynamic_cast<WebSiteProperties*>(handler));
-    if (handler && !read) {
-        Fuzz::Release(handler);
-        return;
-    }
-    if (read)
+    if (auto read = Fuzz::TakeFromProperties<WebSiteProperties>(bytes))
         Use(*read);
 }
 
