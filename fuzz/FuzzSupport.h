@@ -9,7 +9,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "platform/common/VCClassProperty.h"
+#include "platform/kernel/IPropHandler.h"
+#include "platform/mfc/CObject.h"
 
 class CArchive;
 class CDocument;
@@ -78,4 +83,26 @@ void StoreBothForms(CObject* object);
 void Release(CObject* object);
 void Release(IPropHandler* object);
 
+// The object of class T that the property XML holds at its root, or null
+// (anything else it held is released).
+template <typename T> std::unique_ptr<T> TakeFromProperties(const QByteArray& bytes);
+
 } // namespace Fuzz
+
+
+template <typename T> std::unique_ptr<T> Fuzz::TakeFromProperties(const QByteArray& bytes)
+{
+    IPropHandler* handler = nullptr;
+    Accepted([&] {
+        ReadProperties(bytes, [&](VCClassProperty& root) {
+            if (!root.TakeObject(handler, RUNTIME_CLASS(T))) {
+                handler = nullptr;
+                NoteRefusal("no object taken");
+            }
+        });
+    });
+    std::unique_ptr<T> read(dynamic_cast<T*>(handler));
+    if (handler && !read)
+        Release(handler);
+    return read;
+}

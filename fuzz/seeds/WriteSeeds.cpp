@@ -22,6 +22,11 @@
 #include "model/CFillBitmapThumbnail.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/site/WebTreeExternalLink.h"
+#include "model/site/WebTreeHtmlPage.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/webinfo/WebPopupInfo.h"
@@ -497,6 +502,37 @@ void LinkSeeds()
     Seed("hyperlink", "bookmarks.xml", PropertiesObject(manager), 3);
 }
 
+// A site with a page node, an HTML page below it and an external link; the
+// page's properties go first, as the spreads store them.
+void SiteTreeSeeds()
+{
+    WebPageProperties properties;
+    properties.SetPageName(u"Home");
+    properties.SetFileName(u"index.html");
+    WebSiteProperties site;
+    auto* home = new WebSiteDocPage;
+    home->SetPageProperties(&properties);
+    site.AddNode(home, nullptr, false, false);
+    auto* html = new WebTreeHtmlPage;
+    html->SetId(1);
+    html->SetTitle(u"Code");
+    html->SetFileName(u"code.html");
+    site.AddNode(html, home, true, true);
+    auto* external = new WebTreeExternalLink;
+    external->SetTitle(u"Away");
+    auto* link = new Hyperlink;
+    link->SetURL(u"https://away.example/");
+    external->SetHyperlink(link);
+    external->SetInNavigation(false);
+    site.AddNode(external, home, false, false);
+    Seed("site_tree", "site", Archive([&](CArchive& ar) {
+             ar.WriteObject(&properties);
+             ar.WriteObject(&site);
+         }),
+         0);
+    Seed("site_tree", "site.xml", PropertiesObject(site), 1);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -522,5 +558,6 @@ int main(int argc, char** argv)
     LinkSeeds();
     PageHintSeeds();
     FillThumbnailSeeds();
+    SiteTreeSeeds();
     return g_failed ? 1 : 0;
 }

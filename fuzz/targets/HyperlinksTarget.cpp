@@ -55,21 +55,7 @@ template <typename T> void FromArchive(const QByteArray& bytes)
 
 template <typename T> void FromProperties(const QByteArray& bytes)
 {
-    IPropHandler* handler = nullptr;
-    Fuzz::Accepted([&] {
-        Fuzz::ReadProperties(bytes, [&](VCClassProperty& root) {
-            if (!root.TakeObject(handler, RUNTIME_CLASS(T))) {
-                handler = nullptr;
-                Fuzz::NoteRefusal("no object taken");
-            }
-        });
-    });
-    std::unique_ptr<T> read(dynamic_cast<T*>(handler));
-    if (handler && !read) {
-        Fuzz::Release(handler);
-        return;
-    }
-    if (read)
+    if (auto read = Fuzz::TakeFromProperties<T>(bytes))
         Use(*read);
 }
 

@@ -8,6 +8,9 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/resources/ResourceManager.h"
+#include "model/site/SiteNavigation.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/site/WebTreeHtmlPage.h"
 #include "model/styles/ObStyleSheet.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCmdStack.h"
@@ -40,7 +43,8 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings)
       m_pSpreads(std::make_unique<SpreadArray>(this, false)),
       m_pMasterSpreads(std::make_unique<SpreadArray>(this, false)),
       m_pSpecialSpreads(std::make_unique<SpreadArray>(this, true)),
-      m_pResources(std::make_unique<ResourceManager>(this))
+      m_pResources(std::make_unique<ResourceManager>(this)),
+      m_pWebSiteProperties(std::make_unique<WebSiteProperties>())
 {
     m_pAttributes->Register(kUndoLevels, kDefaultUndoLevels);
     int levels = kDefaultUndoLevels;
@@ -61,6 +65,8 @@ DornelDoc::~DornelDoc()
 {
     // Commands may hold objects taken out of the spreads: they go first.
     m_pCmdStack.reset();
+    // Page nodes point at page properties the spreads own.
+    m_pWebSiteProperties.reset();
     m_pSpecialSpreads.reset();
     m_pSpreads.reset();
     m_pMasterSpreads.reset();
@@ -204,4 +210,36 @@ void DornelDoc::SetModifiedFlag(bool modified)
     }
     m_bMarkedModified = false;
     m_lSavedVersion = m_pCmdStack->GetEditVersion();
+}
+
+WebTree* DornelDoc::GetFirstSiteNode()
+{
+    return m_nDocumentMode == 2 ? nullptr : m_pWebSiteProperties->GetFirstNode();
+}
+
+void DornelDoc::GetHtmlPageNodes(std::vector<WebTreeHtmlPage*>& nodes)
+{
+    m_pWebSiteProperties->GetHtmlPageNodes(nodes);
+}
+
+void DornelDoc::GetExternalLinkNodes(std::vector<WebTreeExternalLink*>& nodes)
+{
+    m_pWebSiteProperties->GetExternalLinkNodes(nodes);
+}
+
+HyperlinkTree* DornelDoc::BuildSiteHyperlinkTree(bool respectNavigation, const WebTree* focusNode,
+                                                 HyperlinkTree*& firstItem, HyperlinkTree*& focusItem,
+                                                 bool withChildren, bool withAnchors)
+{
+    if (m_nDocumentMode == 2)
+        return nullptr;
+    return ::BuildSiteHyperlinkTree(GetFirstSiteNode(), this, respectNavigation, focusNode, firstItem, focusItem,
+                                    withChildren, withAnchors);
+}
+
+bool DornelDoc::FindHtmlPageItem(int number, CString& name)
+{
+    const WebTreeHtmlPage* page = FindHtmlPageNode(this, number);
+    name = page ? page->GetTitle() : CString();
+    return page != nullptr;
 }

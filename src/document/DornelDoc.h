@@ -14,6 +14,10 @@ class ResourceManager;
 class SpreadArray;
 class VCAttributesMgr;
 class VCCmdStack;
+class HyperlinkTree;
+class WebTree;
+class WebTreeExternalLink;
+class WebTreeHtmlPage;
 
 // The site document: its spreads, its undo stack with the lock that guards
 // a recorded edit, its update-hint broadcast and its modified state.
@@ -81,6 +85,22 @@ public:
     ObStyleSheet& GetObjectStyleSheet();
     ResourceManager* GetResourceManager() override { return m_pResources.get(); }
 
+    // The site tree, kept for the document's lifetime.
+    WebSiteProperties* GetWebSiteProperties() override { return m_pWebSiteProperties.get(); }
+    void GetPageFileExtension(CString& extension) override { extension = m_strPageFileExtension; }
+    void SetPageFileExtension(const CString& extension) { m_strPageFileExtension = extension; }
+    // The home page; null in document mode 2, which has no site.
+    WebTree* GetFirstSiteNode();
+    void GetHtmlPageNodes(std::vector<WebTreeHtmlPage*>& nodes);
+    void GetExternalLinkNodes(std::vector<WebTreeExternalLink*>& nodes);
+    // The navigation link tree of the whole site; null in document mode 2.
+    HyperlinkTree* BuildSiteHyperlinkTree(bool respectNavigation, const WebTree* focusNode,
+                                          HyperlinkTree*& firstItem, HyperlinkTree*& focusItem, bool withChildren,
+                                          bool withAnchors);
+    // The title of the site's HTML page of that number, as links describe
+    // it; false when the site has none.
+    bool FindHtmlPageItem(int number, CString& name);
+
     // Modified when the stack's edit version is not the one saved, or when
     // marked so.
     bool IsModified() const;
@@ -96,6 +116,8 @@ private:
     std::unique_ptr<SpreadArray> m_pSpecialSpreads;
     std::unique_ptr<ObStyleSheet> m_pObjectStyleSheet;
     std::unique_ptr<ResourceManager> m_pResources;
+    std::unique_ptr<WebSiteProperties> m_pWebSiteProperties;
+    CString m_strPageFileExtension = u"html";
     std::vector<IDornelDocListener*> m_Listeners;
     std::recursive_mutex m_Lock;
     long m_lSavedVersion = 0;

@@ -9,6 +9,8 @@ class DrawObject;
 class ResourceManager;
 class Spread;
 class ThemeGraphicMgr;
+class WebSiteDocPage;
+class WebSiteProperties;
 
 // What the model asks of the site document, which lives above it. The
 // document class implements it.
@@ -47,7 +49,21 @@ public:
     // The site author of the document's summary information; left as it
     // is when the document records none.
     virtual void GetSiteAuthor(CString& author) { (void)author; }
+
+    // The site tree, or null when the document keeps none.
+    virtual WebSiteProperties* GetWebSiteProperties() { return nullptr; }
+    // The extension of the site's page files, without the dot; left as it
+    // is when the document names none.
+    virtual void GetPageFileExtension(CString& extension) { (void)extension; }
+    // The page spread whose page properties the page node refers to, or
+    // null.
+    virtual Spread* FindSpreadForSitePage(const WebSiteDocPage* node);
 };
+
+inline Spread* IDornelDoc::FindSpreadForSitePage(const WebSiteDocPage*)
+{
+    return nullptr;
+}
 
 inline Spread* IDornelDoc::GetSpread(int)
 {

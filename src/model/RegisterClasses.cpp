@@ -31,6 +31,11 @@
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/SoundResource.h"
 #include "model/resources/VideoResource.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/site/WebTree.h"
+#include "model/site/WebTreeExternalLink.h"
+#include "model/site/WebTreeHtmlPage.h"
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/settings/Layout.h"
@@ -42,6 +47,7 @@
 #include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebPopupInfo.h"
 #include "model/webinfo/WebSiteDirectoryConnection.h"
 #include "platform/mfc/CObject.h"
@@ -65,6 +71,12 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebExportInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectoryConnection));
     CRuntimeClass::Register(RUNTIME_CLASS(WebOutputFile));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebPageProperties));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebTree));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebSiteProperties));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDocPage));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebTreeHtmlPage));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebTreeExternalLink));
     CRuntimeClass::Register(RUNTIME_CLASS(LayerInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(Guides));
     CRuntimeClass::Register(RUNTIME_CLASS(CPageHint));

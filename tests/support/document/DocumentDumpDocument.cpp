@@ -10,6 +10,12 @@
 #include "model/Page.h"
 #include "model/Spread.h"
 #include "model/settings/Layout.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/site/WebTreeExternalLink.h"
+#include "model/site/WebTreeHtmlPage.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
 #include "support/document/DocumentDump.h"
@@ -109,6 +115,35 @@ void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
         f.emplace_back("masterSpreadName", Quote(spread->GetMasterSpreadName()));
         f.emplace_back("pageHints", PageHintList(*spread, indent));
     }
+    if (const auto* site = dynamic_cast<const WebTree*>(&node)) {
+        f.emplace_back("siteTitle", Quote(site->GetTitle()));
+        f.emplace_back("inNavigation", Bool(site->IsInNavigation()));
+        f.emplace_back("publishAfterMerge", Bool(site->GetPublishAfterMerge()));
+        f.emplace_back("separators", Bool(site->GetSeparatorBefore()) + " " + Bool(site->GetSeparatorAfter()));
+        f.emplace_back("navDescription", Quote(site->GetNavDescription()));
+    }
+    if (const auto* page = dynamic_cast<const WebSiteDocPage*>(&node)) {
+        const WebPageProperties* properties = page->GetPageProperties();
+        f.emplace_back("pageProperties", properties ? "#" + std::to_string(SharedId(properties)) + " " +
+                                                          Quote(properties->GetFileName())
+                                                    : "<none>");
+    }
+    if (const auto* html = dynamic_cast<const WebTreeHtmlPage*>(&node)) {
+        f.emplace_back("htmlPageId", Number(static_cast<long long>(html->GetId())));
+        f.emplace_back("htmlPageFile",
+                       Quote(html->GetOutputFile().GetSavedPath()) + " " + Quote(html->GetFileName()));
+        f.emplace_back("sitemap", Number(static_cast<long long>(html->GetSearchEngineFlags())) + " " +
+                                      Number(static_cast<long long>(html->GetSitemapFrequency())) + " " +
+                                      Number(static_cast<long long>(html->GetSitemapPriority())));
+        auto& target = const_cast<HyperlinkTarget&>(html->GetTarget());
+        f.emplace_back("htmlPageTarget", HandlerBlock("HyperlinkTarget", &target, indent + 1));
+    }
+    if (const auto* external = dynamic_cast<const WebTreeExternalLink*>(&node)) {
+        auto* link = const_cast<WebTreeExternalLink*>(external);
+        f.emplace_back("externalLinkId", Number(static_cast<long long>(link->GetId(nullptr))));
+        f.emplace_back("externalLink",
+                       link->GetHyperlink() ? HandlerBlock("Hyperlink", link->GetHyperlink(), indent + 1) : "<none>");
+    }
     if (const auto* layer = dynamic_cast<const Layer*>(&node)) {
         const LayerInfo* info = layer->GetInfo();
         f.emplace_back("layerInfo", "#" + std::to_string(SharedId(info)));
@@ -194,6 +229,11 @@ std::string DumpDocument(DornelDoc& document)
         out += spread ? writer.Write(*spread, 1) : "  <none>\n";
     }
     out += DumpStyleSheet(document.GetObjectStyleSheet());
+    out += "site tree\n";
+    if (WebSiteProperties* site = document.GetWebSiteProperties())
+        out += writer.Write(*site->GetRoot(), 1);
+    else
+        out += "  <none>\n";
     return out;
 }
 

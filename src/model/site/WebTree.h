@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/Tree.h"
+#include "platform/mfc/CString.h"
+
+class HyperlinkTree;
+class IDornelDoc;
+class PropertyExchange;
+
+// A node of the site tree: a title and the navigation settings that the
+// navigation bars built from the tree follow. The root of the tree is a
+// plain node that is never shown; the node kinds below it stand for the
+// site's pages and links.
+//
+// Stored forms: docs/formats.md "Site tree".
+class WebTree : public Tree
+{
+    DECLARE_SERIAL(WebTree)
+
+public:
+    static constexpr int kSchema = 2;
+
+    WebTree();
+    ~WebTree() override = default;
+
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+    // A page node answers its page's name instead.
+    virtual CString GetTitle() const;
+    virtual void SetTitle(const CString& title);
+
+    bool IsInNavigation() const { return m_bIsInNavigation; }
+    void SetInNavigation(bool in) { m_bIsInNavigation = in; }
+    bool GetPublishAfterMerge() const { return m_bPublishAfterMerge; }
+    void SetPublishAfterMerge(bool publish) { m_bPublishAfterMerge = publish; }
+    bool GetSeparatorBefore() const { return m_bSeparatorBefore; }
+    void SetSeparatorBefore(bool on) { m_bSeparatorBefore = on; }
+    bool GetSeparatorAfter() const { return m_bSeparatorAfter; }
+    void SetSeparatorAfter(bool on) { m_bSeparatorAfter = on; }
+    const CString& GetNavDescription() const { return m_strNavDescription; }
+    void SetNavDescription(const CString& description) { m_strNavDescription = description; }
+
+    // Whether every ancestor (the root included, the node itself not) is in
+    // navigation.
+    bool AreAncestorsInNavigation() const;
+
+    // The navigation link tree of this node and its children, navigation
+    // flags not respected and anchors left out; the caller owns it.
+    HyperlinkTree* BuildHyperlinkTree(IDornelDoc* document);
+
+private:
+    bool ExchangeWebTreeProperties(PropertyExchange& ex);
+
+    bool m_bIsInNavigation = true;
+    CString m_strTitle;
+    bool m_bPublishAfterMerge = true;
+    bool m_bSeparatorBefore = false;
+    bool m_bSeparatorAfter = false;
+    CString m_strNavDescription;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "model/site/WebTree.h"
+
+class Hyperlink;
+class IDornelDoc;
+class PropertyExchange;
+
+// A site-tree entry that leads out of the site: a link with an ID unique
+// among the document's external links.
+class WebTreeExternalLink : public WebTree
+{
+    DECLARE_SERIAL(WebTreeExternalLink)
+
+public:
+    static constexpr int kSchema = 2;
+
+    WebTreeExternalLink() : WebTreeExternalLink(nullptr) {}
+    // With a document the ID is given at once; without one it is -1.
+    explicit WebTreeExternalLink(IDornelDoc* document);
+    ~WebTreeExternalLink() override;
+
+    Hyperlink* GetHyperlink() const { return m_pHyperlink.get(); }
+    // The node takes the link.
+    void SetHyperlink(Hyperlink* link);
+
+    // 1 + the largest ID among the document's external links, at least 1.
+    void AssignNewId(IDornelDoc* document);
+    // Gives an ID first when the node has none and a document is given.
+    int GetId(IDornelDoc* document);
+
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+private:
+    bool ExchangeProperties(PropertyExchange& ex);
+    void ReadOldLink(CArchive& ar);
+
+    std::unique_ptr<Hyperlink> m_pHyperlink;
+    int m_nId = -1;
+};
