@@ -205,3 +205,10 @@ void DornelDoc::SetModifiedFlag(bool modified)
     m_bMarkedModified = false;
     m_lSavedVersion = m_pCmdStack->GetEditVersion();
 }
+
+void* DornelDoc::QueryService(int number)
+{
+    if (number == ResourceRegistry)
+        return static_cast<VorelGDI::IResManager*>(m_pResources.get());
+    return nullptr;
+}

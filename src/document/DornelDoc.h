@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/IDornelDoc.h"
+#include "platform/kernel/IDocument.h"
 #include "platform/mfc/CDocument.h"
 #include "platform/mfc/CString.h"
 
@@ -17,7 +18,7 @@ class VCCmdStack;
 
 // The site document: its spreads, its undo stack with the lock that guards
 // a recorded edit, its update-hint broadcast and its modified state.
-class DornelDoc : public CDocument, public IDornelDoc
+class DornelDoc : public CDocument, public IDornelDoc, public IDocument
 {
     DECLARE_DYNCREATE(DornelDoc)
 
@@ -80,6 +81,9 @@ public:
     // The document's own object styles and categories.
     ObStyleSheet& GetObjectStyleSheet();
     ResourceManager* GetResourceManager() override { return m_pResources.get(); }
+    // Property passes over the document share its resources through its
+    // resource store (ResourceRegistry); it offers no other service yet.
+    void* QueryService(int number) override;
 
     // Modified when the stack's edit version is not the one saved, or when
     // marked so.
