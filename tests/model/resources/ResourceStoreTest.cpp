@@ -17,6 +17,8 @@
 #include "model/resources/SoundResource.h"
 #include "model/resources/VideoResource.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CLtBitmap.h"
 #include "platform/mfc/CDocument.h"
 #include "support/RoundTrip.h"
 #include "support/TempDir.h"
@@ -137,6 +139,51 @@ TEST(ResourceManagerTest, NothingIsAskedWithoutTheMessageService)
     CString chosen;
     EXPECT_FALSE(doc.m_resources.BrowseForFile(u"/x/y.wav", chosen));
     EXPECT_TRUE(chosen.IsEmpty());
+}
+
+TEST(ResourceManagerTest, BitmapResourcesAreFoundByTheirPixels)
+{
+    QImage image(4, 3, QImage::Format_ARGB32);
+    image.fill(qRgb(10, 200, 30));
+    StoreDocument doc;
+    Kernel::CPtr<VorelGDI::BitmapResource> held(new VorelGDI::BitmapResource);
+    held->Attach(new VorelGDI::CLtBitmap(image), true);
+    doc.m_resources.AddResource(held.get());
+
+    const VorelGDI::CLtBitmap same(image);
+    QImage changed = image;
+    changed.setPixel(1, 1, qRgb(0, 0, 0));
+    const VorelGDI::CLtBitmap other(changed);
+    const VorelGDI::CLtBitmap shallower(image, 24);
+    EXPECT_EQ(doc.m_resources.FindBitmapResource(&same), held.get());
+    EXPECT_EQ(doc.m_resources.FindBitmapResource(&other), nullptr);
+    EXPECT_EQ(doc.m_resources.FindBitmapResource(&shallower), nullptr) << "another depth";
+    EXPECT_EQ(doc.m_resources.FindBitmapResource(nullptr), nullptr);
+    // Only embedded pictures count.
+    held->SetEmbedding(false);
+    EXPECT_EQ(doc.m_resources.FindBitmapResource(&same), nullptr);
+}
+
+TEST(FileResourceTest, AnimatedGifFrameAtAColourDepth)
+{
+    QImage image(8, 8, QImage::Format_ARGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            image.setPixel(x, y, qRgb(x * 31, y * 29, 77));
+    AnimatedGIFResource gif;
+    EXPECT_FALSE(gif.GetBitmap(8));
+    Kernel::CPtr<VorelGDI::CBitmap> frame(new VorelGDI::CLtBitmap(image));
+    gif.SetBitmap(frame);
+    EXPECT_EQ(gif.GetBitmap(32), frame);
+    const Kernel::CPtr<VorelGDI::CBitmap> reduced = gif.GetBitmap(8);
+    ASSERT_TRUE(reduced);
+    EXPECT_EQ(reduced->GetBitsPerPixel(), 8);
+    // The stored frame keeps its colours for the next request.
+    EXPECT_EQ(gif.GetBitmap(), frame);
+    EXPECT_EQ(frame->GetBitsPerPixel(), 32);
+    EXPECT_EQ(gif.GetBitmap(24)->GetBitsPerPixel(), 24);
+    // A depth no bitmap takes leaves the frame as it is.
+    EXPECT_EQ(gif.GetBitmap(7), frame);
 }
 
 TEST(ResourceManagerTest, ChangedLinksAreReloaded)
