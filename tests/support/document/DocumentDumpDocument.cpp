@@ -5,9 +5,11 @@
 #include "model/LayerInfo.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/resources/ResourceManager.h"
 #include "model/settings/Layout.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
+#include "platform/gdi/DocResource.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentDumpParts.h"
 
@@ -90,6 +92,22 @@ std::string DumpStyleSheet(ObStyleSheet& sheet)
     return out;
 }
 
+// The store's resources in list order: kind, file name, embedding and the
+// size of the bytes held.
+std::string DumpResources(const ResourceManager* store)
+{
+    if (!store)
+        return "resources <none>\n";
+    std::string out = "resources " + std::to_string(store->GetCount()) + "\n";
+    for (int i = 0; i < store->GetCount(); ++i) {
+        const VorelGDI::DocResource* resource = store->GetAt(i);
+        out += Indent(1) + resource->GetRuntimeClass()->m_lpszClassName + " file " + Quote(resource->GetFileName()) +
+               " embedded " + Bool(resource->IsEmbedded()) + " size " +
+               Number(static_cast<long long>(resource->GetDataSize())) + "\n";
+    }
+    return out;
+}
+
 } // namespace
 
 std::string DumpDocument(DornelDoc& document)
@@ -129,6 +147,7 @@ std::string DumpDocument(DornelDoc& document)
         out += spread ? writer.Write(*spread, 1) : "  <none>\n";
     }
     out += DumpStyleSheet(document.GetObjectStyleSheet());
+    out += DumpResources(document.GetResourceManager());
     return out;
 }
 
