@@ -17,7 +17,17 @@
 #include "FuzzSupport.h"
 #include "InstantEffectsFixture.h"
 #include "TestPictures.h"
+#include "model/ColourScheme.h"
 #include "model/DrawObject.h"
+#include "model/resources/AnimatedGIFResource.h"
+#include "model/resources/FileResourceList.h"
+#include "model/resources/JavaClassResource.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/resources/ResourceOutputPairList.h"
+#include "model/resources/SoundResource.h"
+#include "model/resources/VideoResource.h"
+#include "model/settings/WebBackgroundInfo.h"
+#include "model/webinfo/WebOutputFile.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/Tree.h"
@@ -32,7 +42,9 @@
 #include "platform/common/VCCryptoID.h"
 #include "platform/common/VCPropertyForkStore.h"
 #include "platform/common/VCPropertyXml.h"
+#include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CFillLinear.h"
+#include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CGradientFillWithTransparency.h"
 #include "platform/gdi/CGradientFillWithTransparencyMixed.h"
@@ -333,6 +345,85 @@ void ResourceSeeds()
          0);
 }
 
+void ResourceArchiveSeeds()
+{
+    QByteArray png;
+    {
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    CPtr<FileResource> sound(new SoundResource);
+    sound->Create("RIFF-sound", 10, nullptr);
+    sound->SetFileName(CString(u"ring.wav"));
+    CPtr<FileResource> video(new VideoResource);
+    video->SetFileName(CString(u"/missing/clip.mpg"));
+    video->SetEmbedding(false);
+    video->SetTimeStamp(1700000000000);
+    CPtr<FileResource> applet(new JavaClassResource);
+    applet->Create("\xCA\xFE\xBA\xBE", 4, nullptr);
+    applet->SetFileName(CString(u"Clock.class"));
+    CPtr<AnimatedGIFResource> gif(new AnimatedGIFResource);
+    gif->Create(png.constData(), png.size(), nullptr);
+    gif->SetFileName(CString(u"spin.gif"));
+    gif->SetBitmap(new VorelGDI::CLtBitmap(QImage::fromData(png)));
+    gif->SetSize(4, 3);
+    const FileResource* kinds[] = {sound.get(), video.get(), applet.get(), gif.get()};
+
+    Seed("resource_archive", "references", Archive([&](CArchive& ar) {
+             for (const FileResource* resource : kinds)
+                 ar.WriteObject(resource);
+         }),
+         0);
+    Seed("resource_archive", "repeated", Archive([&](CArchive& ar) {
+             ar.WriteObject(sound.get());
+             ar.WriteObject(sound.get());
+             ar.WriteObject(nullptr);
+             ar.WriteObject(gif.get());
+         }),
+         0);
+    FileResourceList list;
+    for (const FileResource* resource : kinds)
+        list.Add(CPtr<FileResource>(const_cast<FileResource*>(resource)));
+    list.Add(sound);
+    Seed("resource_archive", "file-list", Archive([&](CArchive& ar) { list.Serialize(ar); }), 1);
+    ResourceOutputPairList pairs;
+    WebOutputFile output;
+    pairs.Add(new ResourceOutputPair(CPtr<VorelGDI::DocResource>(sound), &output));
+    pairs.Add(new ResourceOutputPair(CPtr<VorelGDI::DocResource>(gif), nullptr));
+    pairs.Add(new ResourceOutputPair(CPtr<VorelGDI::DocResource>(sound), nullptr));
+    Seed("resource_archive", "output-pairs", Archive([&](CArchive& ar) { pairs.Serialize(ar); }), 2);
+    // The store's own list: a count and each resource as an object.
+    Seed("resource_archive", "store-list", Archive([&](CArchive& ar) {
+             ar.WriteCount(std::size(kinds));
+             for (const FileResource* resource : kinds)
+                 ar.WriteObject(resource);
+         }),
+         3);
+
+    CPtr<VorelGDI::BitmapResource> picture(new VorelGDI::BitmapResource);
+    picture->Create(png.constData(), png.size(), nullptr);
+    picture->SetFileName(CString(u"sky.png"));
+    CPtr<ColourScheme> scheme(new ColourScheme);
+    scheme->SetName(CString(u"Harbour"));
+    for (UINT i = 0; i < 11; ++i) {
+        const VorelGDI::CRGBColour colour(0x102030u * (i + 1));
+        scheme->SetColour(i, &colour);
+    }
+    scheme->SetPictureBackground(picture.get());
+    scheme->SetTransparentPageBackground(true);
+    Seed("resource_archive", "colour-scheme", ArchiveObject(scheme.get()), 4);
+    Seed("resource_archive", "colour-scheme.xml", PropertiesObject(*scheme), 6);
+    WebBackgroundInfo background;
+    background.SetImage(CPtr<VorelGDI::DocResource>(picture));
+    background.SetRepeat(WebBackgroundImageInfo::RepeatY);
+    background.SetColour(0x336699);
+    Seed("resource_archive", "background", ArchiveObject(&background), 5);
+    Seed("resource_archive", "background.xml", PropertiesObject(background), 7);
+}
+
 void RegistrySeeds()
 {
     VCRegistry empty(0);
@@ -391,6 +482,7 @@ int main(int argc, char** argv)
     StyleSheetSeeds();
     GdiSeeds();
     ResourceSeeds();
+    ResourceArchiveSeeds();
     RegistrySeeds();
     PictureSeeds();
     return g_failed ? 1 : 0;
