@@ -118,6 +118,18 @@ QByteArray PropertiesObject(IPropHandler& object)
     return Properties([&](VCClassProperty& root) { root.PutObject(object.GetOutputRuntimeClassName(), &object); });
 }
 
+// A 4 by 3 picture of one colour in the format.
+QByteArray FilledPicture(Qt::GlobalColor colour, const char* format)
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
 // A package holding each fork's tree.
 QByteArray Package(const std::function<void(VCPropertyForkStore&)>& fill)
 {
@@ -300,14 +312,7 @@ void GdiSeeds()
 // twice (the second time as a back reference).
 void ResourceSeeds()
 {
-    QByteArray tiff;
-    {
-        QImage image(4, 3, QImage::Format_RGB32);
-        image.fill(Qt::green);
-        QBuffer buffer(&tiff);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "TIFF");
-    }
+    const QByteArray tiff = FilledPicture(Qt::green, "TIFF");
     const QByteArray postScript("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 50\n%%EndComments\n");
     QByteArray binary("\xC5\xD0\xD3\xC6", 4);
     for (quint32 value : {30u, quint32(postScript.size()), 0u, 0u, 30u + quint32(postScript.size()),
@@ -347,14 +352,7 @@ void ResourceSeeds()
 
 void ResourceArchiveSeeds()
 {
-    QByteArray png;
-    {
-        QImage image(4, 3, QImage::Format_RGB32);
-        image.fill(Qt::blue);
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-    }
+    const QByteArray png = FilledPicture(Qt::blue, "PNG");
     CPtr<FileResource> sound(new SoundResource);
     sound->Create("RIFF-sound", 10, nullptr);
     sound->SetFileName(CString(u"ring.wav"));

@@ -119,8 +119,7 @@ Kernel::CPtr<VorelGDI::CBitmap> PlayToBitmap(const VorelGDI::CGDIMetafile& metaf
     if (!rc.GetBitmap())
         return nullptr;
     rc.PlayMetaFile(metafile, CRect(0, 0, width * kUnitsPerPixel, height * kUnitsPerPixel));
-    Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = rc.DetachBitmap();
-    return Kernel::CPtr<VorelGDI::CBitmap>(bitmap.get());
+    return rc.DetachBitmap();
 }
 
 // ---------------------------------------------------------------- objects
@@ -188,13 +187,12 @@ Kernel::CPtr<VorelGDI::BitmapResource> SharedPlaceholder(const Placeholder* plac
     return shared;
 }
 
-const Placeholder* VideoPlaceholder(int displayType)
+// The pictures of the three icon styles, of inline playing and of media
+// given by an address, in that order.
+using MediaPictures = Placeholder[5];
+
+const Placeholder* ForDisplayType(const MediaPictures& pictures, int displayType)
 {
-    static const Placeholder pictures[] = {
-        {15204, IdsGifType, u"Video1.gif", 0}, {15205, IdsGifType, u"Video2.gif", 0},
-        {15206, IdsGifType, u"Video3.gif", 0}, {15455, IdsPngType, u"inline video.png", 0},
-        {15456, IdsPngType, nullptr, 5971},
-    };
     switch (displayType) {
     case MediaIcon1:
     case MediaIcon2:
@@ -210,27 +208,17 @@ const Placeholder* VideoPlaceholder(int displayType)
     }
 }
 
-const Placeholder* SoundPlaceholder(int displayType)
-{
-    static const Placeholder pictures[] = {
-        {15201, IdsGifType, nullptr, 5495}, {15202, IdsGifType, nullptr, 5496},
-        {15203, IdsGifType, nullptr, 5497}, {15411, IdsPngType, nullptr, 5498},
-        {15412, IdsPngType, nullptr, 5499},
-    };
-    switch (displayType) {
-    case MediaIcon1:
-    case MediaIcon2:
-    case MediaIcon3:
-        return &pictures[displayType];
-    case MediaInline:
-    case MediaInlineStartOnLoad:
-        return &pictures[3];
-    case MediaUrl:
-        return &pictures[4];
-    default:
-        return nullptr;
-    }
-}
+const MediaPictures kVideoPictures = {
+    {15204, IdsGifType, u"Video1.gif", 0}, {15205, IdsGifType, u"Video2.gif", 0},
+    {15206, IdsGifType, u"Video3.gif", 0}, {15455, IdsPngType, u"inline video.png", 0},
+    {15456, IdsPngType, nullptr, 5971},
+};
+
+const MediaPictures kSoundPictures = {
+    {15201, IdsGifType, nullptr, 5495}, {15202, IdsGifType, nullptr, 5496},
+    {15203, IdsGifType, nullptr, 5497}, {15411, IdsPngType, nullptr, 5498},
+    {15412, IdsPngType, nullptr, 5499},
+};
 
 constexpr Kernel::EnumName kMediaDisplayTypeNames[] = {
     {MediaIcon1, u"Icon1"},   {MediaIcon2, u"Icon2"},   {MediaIcon3, u"Icon3"},
@@ -504,12 +492,12 @@ Kernel::CPtr<VorelGDI::BitmapResource> GetSwfPlaceholderBitmap()
 
 Kernel::CPtr<VorelGDI::BitmapResource> GetVideoPlaceholderBitmap(int displayType)
 {
-    return SharedPlaceholder(VideoPlaceholder(displayType));
+    return SharedPlaceholder(ForDisplayType(kVideoPictures, displayType));
 }
 
 Kernel::CPtr<VorelGDI::BitmapResource> GetSoundPlaceholderBitmap(int displayType)
 {
-    return SharedPlaceholder(SoundPlaceholder(displayType));
+    return SharedPlaceholder(ForDisplayType(kSoundPictures, displayType));
 }
 
 // ---------------------------------------------------------------- placement
