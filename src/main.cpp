@@ -3,6 +3,7 @@
 
 #include "import/DNFilterManager.h"
 #include "model/ModelServices.h"
+#include "model/ui/ResourcePromptsService.h"
 
 void TessaryRegisterAllClasses();
 
@@ -13,7 +14,10 @@ int main(int argc, char** argv)
     TessaryRegisterAllClasses();
     DNFilterManager filters;
     ModelServices::SetFilterManager(&filters);
+    ResourcePromptsService prompts;
+    IResourcePrompts::Set(&prompts);
 
     QTextStream(stdout) << "Tessary: the document model is built; the program has no window yet.\n";
+    IResourcePrompts::Set(nullptr);
     return 0;
 }

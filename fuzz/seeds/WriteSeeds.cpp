@@ -35,6 +35,17 @@
 #include "model/Guides.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
+#include "model/ColourScheme.h"
+#include "model/DrawObject.h"
+#include "model/resources/AnimatedGIFResource.h"
+#include "model/resources/FileResourceList.h"
+#include "model/resources/JavaClassResource.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/resources/ResourceOutputPairList.h"
+#include "model/resources/SoundResource.h"
+#include "model/resources/VideoResource.h"
+#include "model/settings/WebBackgroundInfo.h"
+#include "model/webinfo/WebOutputFile.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/ThumbnailFiles.h"
@@ -50,7 +61,9 @@
 #include "platform/common/VCCryptoID.h"
 #include "platform/common/VCPropertyForkStore.h"
 #include "platform/common/VCPropertyXml.h"
+#include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CFillLinear.h"
+#include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CGradientFillWithTransparency.h"
 #include "platform/gdi/CGradientFillWithTransparencyMixed.h"
@@ -123,6 +136,18 @@ QByteArray Properties(const std::function<void(VCClassProperty&)>& write, IDocum
 QByteArray PropertiesObject(IPropHandler& object)
 {
     return Properties([&](VCClassProperty& root) { root.PutObject(object.GetOutputRuntimeClassName(), &object); });
+}
+
+// A 4 by 3 picture of one colour in the format.
+QByteArray FilledPicture(Qt::GlobalColor colour, const char* format)
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 // A package holding each fork's tree.
@@ -307,14 +332,7 @@ void GdiSeeds()
 // twice (the second time as a back reference).
 void ResourceSeeds()
 {
-    QByteArray tiff;
-    {
-        QImage image(4, 3, QImage::Format_RGB32);
-        image.fill(Qt::green);
-        QBuffer buffer(&tiff);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "TIFF");
-    }
+    const QByteArray tiff = FilledPicture(Qt::green, "TIFF");
     const QByteArray postScript("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 50\n%%EndComments\n");
     QByteArray binary("\xC5\xD0\xD3\xC6", 4);
     for (quint32 value : {30u, quint32(postScript.size()), 0u, 0u, 30u + quint32(postScript.size()),
@@ -350,6 +368,78 @@ void ResourceSeeds()
              ar.WriteObject(eps.get());
          }),
          0);
+}
+
+void ResourceArchiveSeeds()
+{
+    const QByteArray png = FilledPicture(Qt::blue, "PNG");
+    CPtr<FileResource> sound(new SoundResource);
+    sound->Create("RIFF-sound", 10, nullptr);
+    sound->SetFileName(CString(u"ring.wav"));
+    CPtr<FileResource> video(new VideoResource);
+    video->SetFileName(CString(u"/missing/clip.mpg"));
+    video->SetEmbedding(false);
+    video->SetTimeStamp(1700000000000);
+    CPtr<FileResource> applet(new JavaClassResource);
+    applet->Create("\xCA\xFE\xBA\xBE", 4, nullptr);
+    applet->SetFileName(CString(u"Clock.class"));
+    CPtr<AnimatedGIFResource> gif(new AnimatedGIFResource);
+    gif->Create(png.constData(), png.size(), nullptr);
+    gif->SetFileName(CString(u"spin.gif"));
+    gif->SetBitmap(new VorelGDI::CLtBitmap(QImage::fromData(png)));
+    gif->SetSize(4, 3);
+    const FileResource* kinds[] = {sound.get(), video.get(), applet.get(), gif.get()};
+
+    Seed("resource_archive", "references", Archive([&](CArchive& ar) {
+             for (const FileResource* resource : kinds)
+                 ar.WriteObject(resource);
+         }),
+         0);
+    Seed("resource_archive", "repeated", Archive([&](CArchive& ar) {
+             ar.WriteObject(sound.get());
+             ar.WriteObject(sound.get());
+             ar.WriteObject(nullptr);
+             ar.WriteObject(gif.get());
+         }),
+         0);
+    FileResourceList list;
+    for (const FileResource* resource : kinds)
+        list.Add(CPtr<FileResource>(const_cast<FileResource*>(resource)));
+    list.Add(sound);
+    Seed("resource_archive", "file-list", Archive([&](CArchive& ar) { list.Serialize(ar); }), 1);
+    ResourceOutputPairList pairs;
+    WebOutputFile output;
+    pairs.Add(new ResourceOutputPair(CPtr<VorelGDI::DocResource>(sound), &output));
+    pairs.Add(new ResourceOutputPair(CPtr<VorelGDI::DocResource>(gif), nullptr));
+    pairs.Add(new ResourceOutputPair(CPtr<VorelGDI::DocResource>(sound), nullptr));
+    Seed("resource_archive", "output-pairs", Archive([&](CArchive& ar) { pairs.Serialize(ar); }), 2);
+    // The store's own list: a count and each resource as an object.
+    Seed("resource_archive", "store-list", Archive([&](CArchive& ar) {
+             ar.WriteCount(std::size(kinds));
+             for (const FileResource* resource : kinds)
+                 ar.WriteObject(resource);
+         }),
+         3);
+
+    CPtr<VorelGDI::BitmapResource> picture(new VorelGDI::BitmapResource);
+    picture->Create(png.constData(), png.size(), nullptr);
+    picture->SetFileName(CString(u"sky.png"));
+    CPtr<ColourScheme> scheme(new ColourScheme);
+    scheme->SetName(CString(u"Harbour"));
+    for (UINT i = 0; i < 11; ++i) {
+        const VorelGDI::CRGBColour colour(0x102030u * (i + 1));
+        scheme->SetColour(i, &colour);
+    }
+    scheme->SetPictureBackground(picture.get());
+    scheme->SetTransparentPageBackground(true);
+    Seed("resource_archive", "colour-scheme", ArchiveObject(scheme.get()), 4);
+    Seed("resource_archive", "colour-scheme.xml", PropertiesObject(*scheme), 6);
+    WebBackgroundInfo background;
+    background.SetImage(CPtr<VorelGDI::DocResource>(picture));
+    background.SetRepeat(WebBackgroundImageInfo::RepeatY);
+    background.SetColour(0x336699);
+    Seed("resource_archive", "background", ArchiveObject(&background), 5);
+    Seed("resource_archive", "background.xml", PropertiesObject(background), 7);
 }
 
 void RegistrySeeds()
@@ -553,6 +643,7 @@ int main(int argc, char** argv)
     StyleSheetSeeds();
     GdiSeeds();
     ResourceSeeds();
+    ResourceArchiveSeeds();
     RegistrySeeds();
     PictureSeeds();
     LinkSeeds();

@@ -243,3 +243,10 @@ bool DornelDoc::FindHtmlPageItem(int number, CString& name)
     name = page ? page->GetTitle() : CString();
     return page != nullptr;
 }
+
+void* DornelDoc::QueryService(int number)
+{
+    if (number == ResourceRegistry)
+        return static_cast<VorelGDI::IResManager*>(m_pResources.get());
+    return nullptr;
+}

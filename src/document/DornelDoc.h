@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/IDornelDoc.h"
+#include "platform/kernel/IDocument.h"
 #include "platform/mfc/CDocument.h"
 #include "platform/mfc/CString.h"
 
@@ -21,7 +22,7 @@ class WebTreeHtmlPage;
 
 // The site document: its spreads, its undo stack with the lock that guards
 // a recorded edit, its update-hint broadcast and its modified state.
-class DornelDoc : public CDocument, public IDornelDoc
+class DornelDoc : public CDocument, public IDornelDoc, public IDocument
 {
     DECLARE_DYNCREATE(DornelDoc)
 
@@ -84,6 +85,9 @@ public:
     // The document's own object styles and categories.
     ObStyleSheet& GetObjectStyleSheet();
     ResourceManager* GetResourceManager() override { return m_pResources.get(); }
+    // Property passes over the document share its resources through its
+    // resource store (ResourceRegistry); it offers no other service yet.
+    void* QueryService(int number) override;
 
     // The site tree, kept for the document's lifetime.
     WebSiteProperties* GetWebSiteProperties() override { return m_pWebSiteProperties.get(); }

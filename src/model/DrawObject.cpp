@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "model/ModelServices.h"
 #include "model/commands/Connection.h"
 #include "model/forms/WebFormObjectInfo.h"
+#include "model/resources/AnimatedGIFResource.h"
+#include "model/resources/ResourcePrompts.h"
 #include "model/settings/ObjectPosition.h"
 #include "model/styles/ObStyle.h"
 #include "model/visitors/VisitorObject.h"
@@ -32,6 +35,13 @@
 #include "platform/gdi/CMargins.h"
 #include "platform/gdi/CTransparencyNone.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/EPSResource.h"
+#include "platform/gdi/EnhMetafileResource.h"
+#include "platform/gdi/FilterManager.h"
+#include "platform/gdi/MetafileResource.h"
+#include "platform/gdi/SMetaFileResource.h"
+#include "platform/mfc/DialogResults.h"
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
 
@@ -53,6 +63,8 @@ constexpr LONG kDefaultSide = 144000;
 // Embedded pictures of some data sources start with a header block that
 // names the marker and the header's own length in its second word.
 constexpr unsigned kEmbeddedHeaderMarker = 7189;
+// "The picture %s from the data source is embedded in the document."
+constexpr UINT IdsMergePictureEmbedded = 52400;
 
 const CString& UnnamedLabel()
 {
@@ -856,15 +868,24 @@ void DrawObject::ClearRotationCentre()
 
 namespace {
 
+// The object kinds are known by class name: most of them live in layers
+// above this one or come later.
 struct ResourceKind
 {
-    const CRuntimeClass* objectClass;
+    std::string objectClass;
     const CRuntimeClass* resourceClass;
 };
 
 std::vector<ResourceKind>& ResourceKinds()
 {
-    static std::vector<ResourceKind> kinds;
+    static std::vector<ResourceKind> kinds = {
+        {"BitmapObject", RUNTIME_CLASS(VorelGDI::BitmapResource)},
+        {"MetaFileObject", RUNTIME_CLASS(VorelGDI::MetafileResource)},
+        {"MetaFileObject", RUNTIME_CLASS(VorelGDI::EnhMetafileResource)},
+        {"SMetaFileObject", RUNTIME_CLASS(VorelGDI::SMetaFileResource)},
+        {"EPSObject", RUNTIME_CLASS(VorelGDI::EPSResource)},
+        {"AnimatedGIFObject", RUNTIME_CLASS(AnimatedGIFResource)},
+    };
     return kinds;
 }
 
@@ -876,10 +897,10 @@ void DrawObject::RegisterResourceKind(const CRuntimeClass* objectClass, const CR
         return;
     std::vector<ResourceKind>& kinds = ResourceKinds();
     for (const ResourceKind& kind : kinds) {
-        if (kind.objectClass == objectClass && kind.resourceClass == resourceClass)
+        if (kind.objectClass == objectClass->m_lpszClassName && kind.resourceClass == resourceClass)
             return;
     }
-    kinds.push_back({objectClass, resourceClass});
+    kinds.push_back({objectClass->m_lpszClassName, resourceClass});
 }
 
 bool DrawObject::CanAcceptResource(const VorelGDI::DocResource* resource) const
@@ -887,7 +908,7 @@ bool DrawObject::CanAcceptResource(const VorelGDI::DocResource* resource) const
     if (!resource)
         return false;
     for (const ResourceKind& kind : ResourceKinds()) {
-        if (IsKindOf(kind.objectClass) && resource->IsKindOf(kind.resourceClass))
+        if (IsKindOfNamed(this, kind.objectClass.c_str()) && resource->IsKindOf(kind.resourceClass))
             return true;
     }
     return false;
@@ -925,14 +946,30 @@ Kernel::CPtr<VorelGDI::DocResource> DrawObject::ImportMergeFieldPicture(Resource
 
     // A full path names the user's own file. A relative one is taken in the
     // data source's folder and never leads out of it.
-    if (QFileInfo(name).isAbsolute())
-        return filters->ImportResource(CString(QDir::cleanPath(name)), resources, embed);
-    const CString& sourceFile = source->GetFilename();
-    if (sourceFile.IsEmpty())
+    QString path;
+    if (QFileInfo(name).isAbsolute()) {
+        path = QDir::cleanPath(name);
+    } else {
+        const CString& sourceFile = source->GetFilename();
+        if (sourceFile.IsEmpty())
+            return nullptr;
+        const QString folder = QDir::cleanPath(QFileInfo(sourceFile.ToQString()).absolutePath());
+        path = QDir::cleanPath(folder + u'/' + name);
+        if (!path.startsWith(folder + u'/'))
+            return nullptr;
+    }
+    // The field names a picture and nothing else: a file that no picture
+    // filter reads by its content is not taken, whatever it is called.
+    const VorelGDI::FilterManager* pictures = VorelGDI::FilterManager::GetInstance();
+    if (!pictures || !QFileInfo(path).isFile() || !pictures->FindReadingFilter(CString(path)))
         return nullptr;
-    const QString folder = QDir::cleanPath(QFileInfo(sourceFile.ToQString()).absolutePath());
-    const QString path = QDir::cleanPath(folder + u'/' + name);
-    if (!path.startsWith(folder + u'/'))
-        return nullptr;
-    return filters->ImportResource(CString(path), resources, embed);
+    Kernel::CPtr<VorelGDI::DocResource> resource = filters->ImportResource(CString(path), resources, embed);
+    // A data source can name any picture on the disk; the user sees which
+    // one went into the document.
+    if (resource && resource->IsEmbedded()) {
+        CString message;
+        message.Format(LoadResString(IdsMergePictureEmbedded), CString(QFileInfo(path).absoluteFilePath()));
+        IResourcePrompts::Show(IdsMergePictureEmbedded, message, MB_OK | MB_ICONINFORMATION);
+    }
+    return resource;
 }

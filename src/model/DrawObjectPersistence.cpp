@@ -12,6 +12,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/Selection.h"
 #include "model/forms/WebFormObjectInfo.h"
+#include "model/resources/AnimatedGIFResource.h"
 #include "model/styles/ObStyle.h"
 #include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/HtmlIdAllocator.h"
@@ -199,25 +200,25 @@ DrawObject* CopyThroughProperties(IDornelDoc* document, const DrawObject* object
     return copies.GetAt(0);
 }
 
-// The GIF resource kind belongs to the web objects, above this layer.
 bool IsAnimatedGif(const VorelGDI::DocResource* resource)
 {
-    return DrawObject::IsKindOfNamed(resource, "AnimatedGIFResource");
+    return resource && resource->IsKindOf(RUNTIME_CLASS(AnimatedGIFResource));
 }
 
-// The class name of the picture kind that shows the resource, or null.
+// The class name of the picture kind that shows the resource, or null. The
+// picture kinds register themselves by name when they are linked in.
 const char* PictureKindFor(const VorelGDI::DocResource* resource)
 {
     if (resource->IsKindOf(RUNTIME_CLASS(VorelGDI::MetafileResource)))
         return "MetaFileObject";
-    if (resource->IsKindOf(RUNTIME_CLASS(VorelGDI::SMetaFileResource)))
-        return "SMetaFileObject";
     if (resource->IsKindOf(RUNTIME_CLASS(VorelGDI::BitmapResource)))
         return "BitmapObject";
     if (resource->IsKindOf(RUNTIME_CLASS(VorelGDI::EPSResource)))
         return "EPSObject";
     if (IsAnimatedGif(resource))
         return "AnimatedGIFObject";
+    if (resource->IsKindOf(RUNTIME_CLASS(VorelGDI::SMetaFileResource)))
+        return "SMetaFileObject";
     return nullptr;
 }
 
@@ -828,6 +829,8 @@ DrawObject* DrawObject::MakePictureObjectForResource(VorelGDI::DocResource* reso
     if (!picture)
         return nullptr;
     picture->CopyFrom(this);
+    if (auto* eps = dynamic_cast<VorelGDI::EPSResource*>(resource))
+        eps->CreatePreview();
     if (resource)
         picture->TakeResource(resource);
     return picture.release();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/DornelDoc.h"
 #include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
@@ -12,6 +13,9 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/connect/Link.h"
+#include "model/resources/ResourceManager.h"
+#include "model/resources/SoundResource.h"
+#include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -148,4 +152,28 @@ TEST(DocumentDumpTest, ShowsEachLayersGuidesWithTheirDirectionAndVisibility)
     ASSERT_TRUE(layer->SetGuideVisible(1, 36000, false));
     const std::string hidden = DocumentDump::DumpDocument(fixture.GetDocument());
     EXPECT_NE(hidden.find("layerVerticalGuides=vertical at 36000 hidden; "), std::string::npos);
+}
+
+TEST(DocumentDumpTest, ShowsTheResourceStoreInListOrder)
+{
+    DornelDoc document;
+    const std::string empty = DocumentDump::DumpDocument(document);
+    EXPECT_NE(empty.find("resources 0\n"), std::string::npos);
+
+    Kernel::CPtr<VorelGDI::DocResource> sound(new SoundResource);
+    sound->SetFileName(u"ring.wav");
+    sound->SetResourceData(new Kernel::RefRawData(QByteArray("12345")));
+    Kernel::CPtr<VorelGDI::DocResource> picture(new VorelGDI::BitmapResource);
+    picture->SetFileName(u"/pictures/sky.png");
+    picture->SetEmbedding(false);
+    document.GetResourceManager()->AddResource(sound.get());
+    document.GetResourceManager()->AddResource(picture.get());
+    const std::string dump = DocumentDump::DumpDocument(document);
+    const std::size_t at = dump.find("resources 2\n");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(dump.substr(at), "resources 2\n"
+                               "  SoundResource file \"ring.wav\" embedded true size 5\n"
+                               "  BitmapResource file \"/pictures/sky.png\" embedded false size 0\n");
+    // What came before the store is as it was.
+    EXPECT_EQ(dump.substr(0, at), empty.substr(0, empty.find("resources 0\n")));
 }

@@ -2,17 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include <algorithm>
 #include <vector>
 
 #include "model/DrawObject.h"
 #include "model/DrawObjectTestKinds.h"
 #include "model/IFilterManager.h"
 #include "model/ModelServices.h"
+#include "model/resources/AnimatedGIFResource.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/JavaClassResource.h"
+#include "model/resources/PdfResource.h"
+#include "model/resources/SoundResource.h"
+#include "model/resources/VideoResource.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/EPSResource.h"
+#include "platform/gdi/EnhMetafileResource.h"
+#include "platform/gdi/FilterManager.h"
+#include "platform/gdi/MetafileResource.h"
+#include "platform/gdi/SMetaFileResource.h"
+#include "platform/gdi/VOZBitmapResource.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
+#include "support/TempDir.h"
 
 using namespace DrawObjectKinds;
 
@@ -30,55 +48,98 @@ class EPSObject : public PictureObject
 };
 IMPLEMENT_DYNAMIC(EPSObject, PictureObject)
 
-// A resource kind of the web objects, not a bitmap resource.
-class AnimatedGIFResource : public VorelGDI::DocResource
+class MetaFileObject : public PictureObject
 {
-    DECLARE_DYNAMIC(AnimatedGIFResource)
+    DECLARE_DYNAMIC(MetaFileObject)
 };
-IMPLEMENT_DYNAMIC(AnimatedGIFResource, VorelGDI::DocResource)
+IMPLEMENT_DYNAMIC(MetaFileObject, PictureObject)
+
+class SMetaFileObject : public PictureObject
+{
+    DECLARE_DYNAMIC(SMetaFileObject)
+};
+IMPLEMENT_DYNAMIC(SMetaFileObject, PictureObject)
 
 } // namespace
 
 // ---------------------------------------------------------------------------
 // Resources
 
-TEST(DrawObjectTest, CanAcceptResourceFollowsTheRegisteredKinds)
+TEST(DrawObjectTest, CanAcceptResourceTakesThePictureKindsPairs)
 {
-    DrawObject::RegisterResourceKind(RUNTIME_CLASS(BitmapObject), RUNTIME_CLASS(VorelGDI::BitmapResource));
-    DrawObject::RegisterResourceKind(RUNTIME_CLASS(EPSObject), RUNTIME_CLASS(VorelGDI::EPSResource));
-    DrawObject::RegisterResourceKind(RUNTIME_CLASS(AnimatedGIFObject), RUNTIME_CLASS(AnimatedGIFResource));
+    // Registering a pair again, or half a pair, changes nothing.
     DrawObject::RegisterResourceKind(RUNTIME_CLASS(AnimatedGIFObject), RUNTIME_CLASS(AnimatedGIFResource));
     DrawObject::RegisterResourceKind(nullptr, RUNTIME_CLASS(AnimatedGIFResource));
 
     Kernel::CPtr<VorelGDI::DocResource> bitmap(new VorelGDI::BitmapResource);
+    Kernel::CPtr<VorelGDI::DocResource> voz(new VorelGDI::VOZBitmapResource);
+    Kernel::CPtr<VorelGDI::DocResource> wmf(new VorelGDI::MetafileResource);
+    Kernel::CPtr<VorelGDI::DocResource> emf(new VorelGDI::EnhMetafileResource);
+    Kernel::CPtr<VorelGDI::DocResource> own(new VorelGDI::SMetaFileResource);
     Kernel::CPtr<VorelGDI::DocResource> eps(new VorelGDI::EPSResource);
     Kernel::CPtr<VorelGDI::DocResource> gif(new AnimatedGIFResource);
+    Kernel::CPtr<VorelGDI::DocResource> pdf(new PdfResource);
+    Kernel::CPtr<VorelGDI::DocResource> file(new FileResource);
+    Kernel::CPtr<VorelGDI::DocResource> sound(new SoundResource);
+    Kernel::CPtr<VorelGDI::DocResource> video(new VideoResource);
+    Kernel::CPtr<VorelGDI::DocResource> applet(new JavaClassResource);
+    Kernel::CPtr<VorelGDI::DocResource> plainResource(new VorelGDI::DocResource);
 
     DrawObject plain;
     PictureObject picture;
     BitmapObject bitmapObject;
+    MetaFileObject metafileObject;
+    SMetaFileObject ownObject;
     EPSObject epsObject;
     AnimatedGIFObject gifObject;
-    struct Case
+    const std::vector<const DrawObject*> objects = {&plain,     &picture,   &bitmapObject, &metafileObject,
+                                                    &ownObject, &epsObject, &gifObject};
+    struct Row
     {
-        const DrawObject* object;
         const VorelGDI::DocResource* resource;
-        bool accepted;
+        // The objects above that take it; the GIF object is a bitmap object
+        // here, so it takes bitmaps too.
+        std::vector<const DrawObject*> takers;
     };
-    const Case cases[] = {
-        {&plain, bitmap.get(), false},     {&plain, gif.get(), false},
-        {&picture, bitmap.get(), false},   {&bitmapObject, bitmap.get(), true},
-        {&bitmapObject, eps.get(), false}, {&bitmapObject, gif.get(), false},
-        {&epsObject, eps.get(), true},     {&epsObject, gif.get(), false},
-        {&gifObject, gif.get(), true},     {&gifObject, bitmap.get(), true},
-        {&gifObject, nullptr, false},
+    const Row rows[] = {
+        {bitmap.get(), {&bitmapObject, &gifObject}},
+        {voz.get(), {&bitmapObject, &gifObject}},
+        {wmf.get(), {&metafileObject}},
+        {emf.get(), {&metafileObject}},
+        {own.get(), {&ownObject}},
+        {eps.get(), {&epsObject}},
+        {gif.get(), {&gifObject}},
+        {pdf.get(), {}},
+        {file.get(), {}},
+        {sound.get(), {}},
+        {video.get(), {}},
+        {applet.get(), {}},
+        {plainResource.get(), {}},
+        {nullptr, {}},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.object->CanAcceptResource(c.resource), c.accepted)
-            << c.object->GetRuntimeClass()->m_lpszClassName << " "
-            << (c.resource ? c.resource->GetRuntimeClass()->m_lpszClassName : "null");
+    for (const Row& row : rows) {
+        for (const DrawObject* object : objects) {
+            const bool taker = std::find(row.takers.begin(), row.takers.end(), object) != row.takers.end();
+            EXPECT_EQ(object->CanAcceptResource(row.resource), taker)
+                << object->GetRuntimeClass()->m_lpszClassName << " "
+                << (row.resource ? row.resource->GetRuntimeClass()->m_lpszClassName : "null");
+        }
     }
     EXPECT_FALSE(plain.TakeResource(bitmap.get()));
+}
+
+TEST(DrawObjectTest, ReplaceResourceRefusesGifsInFrames)
+{
+    Kernel::CPtr<VorelGDI::DocResource> gif(new AnimatedGIFResource);
+    Kernel::CPtr<VorelGDI::DocResource> sound(new SoundResource);
+    DrawObject frame;
+    frame.SetIsFrameObject(true);
+    EXPECT_EQ(frame.ReplaceResource(gif.get()), nullptr);
+    // No picture kind shows a sound: nothing replaces the object.
+    DrawObject plain;
+    EXPECT_EQ(plain.ReplaceResource(sound.get()), nullptr);
+    EXPECT_EQ(DrawObject::CreatePictureObjectForResource(sound.get()), nullptr);
+    EXPECT_EQ(DrawObject::CreatePictureObjectForResource(nullptr), nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -140,6 +201,26 @@ protected:
         ModelServices::SetAppAttributes(nullptr);
     }
 
+    // A real picture, or any bytes, at the path under the folder.
+    QString Write(const QString& relative, bool picture = true)
+    {
+        const QString path = dir.File(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (picture) {
+            QImage image(3, 2, QImage::Format_RGB32);
+            image.fill(Qt::green);
+            EXPECT_TRUE(image.save(path, "PNG"));
+        } else {
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("not a picture at all\n");
+        }
+        return path;
+    }
+
+    TempDir dir;
+    // The graphics library's filters tell pictures by their content.
+    VorelGDI::FilterManager pictures;
     TestFilters filters;
     VCAttributesMgr attributes;
     TestSource source;
@@ -148,28 +229,40 @@ protected:
 
 } // namespace
 
-TEST_F(MergePictureTest, FileNamesAreTakenInTheDataSourceFolder)
+TEST_F(MergePictureTest, FileNamesNameExistingPicturesInTheDataSourceFolder)
 {
+    source.SetFilename(CString(dir.File(u"merge/list.csv"_qs)));
+    const QString absolute = Write(u"pictures/a.png"_qs);
+    const QString beside = Write(u"merge/b.png"_qs);
+    const QString lower = Write(u"merge/c.png"_qs);
+    Write(u"secret.png"_qs);
+    Write(u"merge/notes.png"_qs, false);
     struct Case
     {
-        const char16_t* value;
-        const char* expected; // null: nothing imported
+        QString value;
+        QString expected; // empty: nothing imported
     };
     const Case cases[] = {
-        {u"/pictures/a.png", "/pictures/a.png"}, {u"b.png", "/data/merge/b.png"},
-        {u"sub/../c.png", "/data/merge/c.png"},  {u"../secret.png", nullptr},
-        {u"sub/../../secret.png", nullptr},      {u"", nullptr},
+        {absolute, absolute},
+        {u"b.png"_qs, beside},
+        {u"sub/../c.png"_qs, lower},
+        {u"../secret.png"_qs, {}},
+        {u"sub/../../secret.png"_qs, {}},
+        {u"missing.png"_qs, {}},
+        {u"notes.png"_qs, {}},
+        {u"."_qs, {}},
+        {{}, {}},
     };
     for (const Case& c : cases) {
         filters.m_paths.clear();
-        source.m_value = c.value;
+        source.m_value = CString(c.value);
         Kernel::CPtr<VorelGDI::DocResource> got = object.ImportMergeFieldPicture(nullptr, &source);
-        if (c.expected) {
-            ASSERT_EQ(filters.m_paths.size(), 1u) << c.expected;
-            EXPECT_EQ(filters.m_paths[0], QString::fromUtf8(c.expected));
+        if (!c.expected.isEmpty()) {
+            ASSERT_EQ(filters.m_paths.size(), 1u) << c.value.toStdString();
+            EXPECT_EQ(filters.m_paths[0], c.expected);
             EXPECT_EQ(got, filters.m_answer);
         } else {
-            EXPECT_TRUE(filters.m_paths.empty()) << filters.m_paths[0].toStdString();
+            EXPECT_TRUE(filters.m_paths.empty()) << c.value.toStdString();
             EXPECT_EQ(got, nullptr);
         }
     }
@@ -177,7 +270,7 @@ TEST_F(MergePictureTest, FileNamesAreTakenInTheDataSourceFolder)
 
 TEST_F(MergePictureTest, TheEmbedSettingDecides)
 {
-    source.m_value = u"/p/a.png";
+    source.m_value = CString(Write(u"p/a.png"_qs));
     object.ImportMergeFieldPicture(nullptr, &source);
     attributes.Set(u"Picture Import Embed", true);
     object.ImportMergeFieldPicture(nullptr, &source);
@@ -222,7 +315,7 @@ TEST_F(MergePictureTest, EmbeddedDataLosesItsHeader)
 
 TEST_F(MergePictureTest, NothingWithoutAnOpenSourceOrFilters)
 {
-    source.m_value = u"/p/a.png";
+    source.m_value = CString(Write(u"p/a.png"_qs));
     source.m_open = false;
     EXPECT_EQ(object.ImportMergeFieldPicture(nullptr, &source), nullptr);
     EXPECT_EQ(object.ImportMergeFieldPicture(nullptr, nullptr), nullptr);

@@ -162,9 +162,17 @@ bool AnimatedGIFResource::ReadFrameSize()
     return read;
 }
 
-Kernel::CPtr<VorelGDI::CBitmap> AnimatedGIFResource::GetBitmap(int)
+Kernel::CPtr<VorelGDI::CBitmap> AnimatedGIFResource::GetBitmap(int colourDepth)
 {
-    return m_pBitmap;
+    auto* frame = dynamic_cast<VorelGDI::CLtBitmap*>(m_pBitmap.get());
+    if (!frame || frame->GetBitsPerPixel() == colourDepth)
+        return m_pBitmap;
+    // The reduced frame is a copy: the stored frame keeps its colours for
+    // the next depth asked for and for the document's own copy.
+    Kernel::CPtr<VorelGDI::CLtBitmap> reduced(new VorelGDI::CLtBitmap(*frame));
+    if (!reduced->SetColourDepth(colourDepth, false))
+        return m_pBitmap;
+    return reduced;
 }
 
 void AnimatedGIFResource::SetSize(int width, int height)

@@ -40,8 +40,9 @@ public:
     // the answer false.
     bool ReadFrameSize();
 
-    // The first frame, after the colour depth was asked for (our bitmaps
-    // hold 32 bits per pixel, which serves every depth); null without one.
+    // The first frame reduced to the colour depth (without palette); the
+    // frame itself when it has that depth or the depth is none a bitmap
+    // takes. Null without a frame.
     Kernel::CPtr<VorelGDI::CBitmap> GetBitmap(int colourDepth);
     Kernel::CPtr<VorelGDI::CBitmap> GetBitmap() const { return m_pBitmap; }
     void SetBitmap(Kernel::CPtr<VorelGDI::CBitmap> bitmap) { m_pBitmap = std::move(bitmap); }

@@ -7,12 +7,14 @@
 #include "model/IDornelDoc.h"
 #include "model/resources/ResourcePrompts.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFileDialog.h"
 #include "platform/common/VCFileName.h"
 #include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/gdi/FilterManager.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CDocument.h"
+#include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
 
 using VorelGDI::DocResource;
@@ -27,25 +29,6 @@ CString ImportFilterForExtension(const CString& fileName)
     if (extension.isEmpty() || !QImageReader::supportedImageFormats().contains(extension))
         return CString();
     return CString(QString::fromUtf8(extension == "jpg" ? QByteArray("jpeg") : extension));
-}
-
-// The file-dialog filter text for files of the extension.
-CString FilterTextForExtension(const CString& extension)
-{
-    CString filter;
-    if (!extension.IsEmpty())
-        filter.Format(u"*.%s|*.%s|", extension, extension);
-    filter += CString(u"*.*|*.*||");
-    return filter;
-}
-
-bool SameBitmap(const VorelGDI::CBitmap* first, const VorelGDI::CBitmap* second)
-{
-    if (first == second)
-        return true;
-    const auto* a = dynamic_cast<const VorelGDI::CLtBitmap*>(first);
-    const auto* b = dynamic_cast<const VorelGDI::CLtBitmap*>(second);
-    return a && b && a->GetImage() == b->GetImage();
 }
 
 // Keeps a resource read from an archive alive as long as the archive: it
@@ -199,7 +182,7 @@ DocResource* ResourceManager::FindBitmapResource(const VorelGDI::CBitmap* bitmap
         if (!picture || !picture->IsLoaded() || !picture->IsEmbedded())
             continue;
         const Kernel::CPtr<VorelGDI::CBitmap> held = picture->GetBitmap(true);
-        if (held && SameBitmap(held.get(), bitmap))
+        if (held && *held == *bitmap)
             return resource;
     }
     return nullptr;
@@ -270,12 +253,21 @@ bool ResourceManager::AskToLocate(const CString& message)
     default:
         break;
     }
-    IResourcePrompts* prompts = IResourcePrompts::Get();
-    if (!prompts)
-        return false;
-    const int answer = prompts->ShowMessage(message, kLocateStyle);
-    SetPromptState(answer);
-    return answer == PromptLocate || answer == PromptLocateAll;
+    // The message box's answers stand for locate, skip and skip all; a box
+    // closed without an answer skips this file.
+    int state = PromptSkip;
+    switch (IResourcePrompts::Show(IdsCannotFindLinkedFile, message, kLocateStyle | MB_ICONQUESTION)) {
+    case IDRETRY:
+        state = PromptLocate;
+        break;
+    case IDABORT:
+        state = PromptSkipAll;
+        break;
+    default:
+        break;
+    }
+    SetPromptState(state);
+    return state == PromptLocate;
 }
 
 bool ResourceManager::BrowseForFile(const CString& missingFile, CString& chosenFile)
@@ -289,20 +281,18 @@ bool ResourceManager::BrowseForFile(const CString& missingFile, CString& chosenF
     }
     if (!AskToLocate(message))
         return false;
-    IResourcePrompts* prompts = IResourcePrompts::Get();
-    if (!prompts)
+    const CString extension = VCFileName::GetExtension(missingFile);
+    const VorelGDI::FilterManager* filters = VorelGDI::FilterManager::GetInstance();
+    VCFileDialog dialog(true, extension, VCFileName::GetFileTitle(missingFile), kFileMustExist,
+                        filters ? filters->GetImportFilter(extension) : CString());
+    dialog.SetTitle(LoadResString(IdsSelectFileName));
+    CString folder = VCFileName::GetFolder(missingFile);
+    if (!folder.IsEmpty() && !folder.ToQString().endsWith(u'/'))
+        folder += u'/';
+    dialog.SetInitialDir(folder);
+    if (dialog.DoModal() != IDOK || dialog.GetPathName().IsEmpty())
         return false;
-    IResourcePrompts::FileRequest request;
-    request.defaultExtension = VCFileName::GetExtension(missingFile);
-    request.fileTitle = VCFileName::GetFileTitle(missingFile);
-    request.initialFolder = VCFileName::GetFolder(missingFile);
-    request.filter = FilterTextForExtension(request.defaultExtension);
-    request.title = LoadResString(IdsSelectFileName);
-    request.flags = kFileMustExist;
-    CString chosen;
-    if (!prompts->ChooseFile(request, chosen) || chosen.IsEmpty())
-        return false;
-    chosenFile = chosen;
+    chosenFile = dialog.GetPathName();
     return true;
 }
 

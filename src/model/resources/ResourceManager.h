@@ -33,8 +33,9 @@ public:
     static constexpr UINT IdsSelectFileName = 2528;
     // The dialog's option: the chosen file must exist.
     static constexpr DWORD kFileMustExist = 4096;
-    // The message-box style with the answers locate, skip, locate all, skip all.
-    static constexpr int kLocateStyle = 2;
+    // The message-box type of the question: retry locates the file, ignore
+    // skips it, abort skips every further one.
+    static constexpr UINT kLocateStyle = 2;
 
     explicit ResourceManager(IDornelDoc* document);
     ~ResourceManager() override;

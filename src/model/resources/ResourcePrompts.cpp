@@ -1,5 +1,7 @@
 #include "model/resources/ResourcePrompts.h"
 
+#include "platform/mfc/DialogResults.h"
+
 namespace {
 
 IResourcePrompts* g_pPrompts = nullptr;
@@ -14,4 +16,9 @@ IResourcePrompts* IResourcePrompts::Get()
 void IResourcePrompts::Set(IResourcePrompts* prompts)
 {
     g_pPrompts = prompts;
+}
+
+int IResourcePrompts::Show(UINT stringId, const CString& text, UINT type)
+{
+    return g_pPrompts ? g_pPrompts->ShowText(stringId, text, type) : IDCANCEL;
 }

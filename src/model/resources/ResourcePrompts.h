@@ -3,33 +3,23 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
-// The questions the resource store asks the user about a missing linked
-// file. The user-interface layer above the model answers them with its
-// message box and file dialog; tests install a script. With none installed
-// nothing is asked: the file is skipped.
+// The model's road to the program's one message-box service, which lives
+// in the windows layer above it: the application installs the service's
+// adapter at start-up, tests install it over the service's script. With
+// none installed nothing is shown and every question is answered IDCANCEL.
 class IResourcePrompts
 {
 public:
-    // What the open-file dialog is told.
-    struct FileRequest
-    {
-        CString defaultExtension;
-        CString fileTitle;
-        CString filter;
-        CString title;
-        CString initialFolder;
-        DWORD flags = 0;
-    };
-
     virtual ~IResourcePrompts() = default;
 
-    // Shows the text in the user-interface library's message box of that
-    // style; style 2 answers 0 locate, 1 skip, 2 locate all, 3 skip all.
-    virtual int ShowMessage(const CString& text, int style) = 0;
-    // Runs the open-file dialog; false when the user cancels.
-    virtual bool ChooseFile(const FileRequest& request, CString& chosen) = 0;
+    // Shows the text made from the string with that number; the type is
+    // MB_OK, MB_ABORTRETRYIGNORE... with an icon flag. Answers IDOK,
+    // IDCANCEL, IDRETRY...
+    virtual int ShowText(UINT stringId, const CString& text, UINT type) = 0;
 
     static IResourcePrompts* Get();
     // Not owned; null removes it.
     static void Set(IResourcePrompts* prompts);
+    // Through the installed one, or IDCANCEL without one.
+    static int Show(UINT stringId, const CString& text, UINT type);
 };

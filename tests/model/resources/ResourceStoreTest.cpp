@@ -8,57 +8,22 @@
 #include <QFile>
 #include <QImage>
 
-#include <deque>
-
 #include "model/StoreDocument.h"
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/resources/FileResourceList.h"
 #include "model/resources/ResourceManager.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
-#include "model/resources/ResourcePrompts.h"
 #include "model/resources/SoundResource.h"
 #include "model/resources/VideoResource.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CLtBitmap.h"
 #include "platform/mfc/CDocument.h"
 #include "support/RoundTrip.h"
 #include "support/TempDir.h"
 
 namespace {
-
-// The user's answers, given in order.
-class ScriptedPrompts : public IResourcePrompts
-{
-public:
-    ScriptedPrompts() { IResourcePrompts::Set(this); }
-    ~ScriptedPrompts() override { IResourcePrompts::Set(nullptr); }
-
-    int ShowMessage(const CString& text, int style) override
-    {
-        m_messages.push_back(text);
-        EXPECT_EQ(style, ResourceManager::kLocateStyle);
-        EXPECT_FALSE(m_answers.empty()) << "unexpected question";
-        if (m_answers.empty())
-            return 1;
-        const int answer = m_answers.front();
-        m_answers.pop_front();
-        return answer;
-    }
-    bool ChooseFile(const FileRequest& request, CString& chosen) override
-    {
-        m_requests.push_back(request);
-        if (m_files.empty())
-            return false;
-        chosen = m_files.front();
-        m_files.pop_front();
-        return !chosen.IsEmpty();
-    }
-
-    std::deque<int> m_answers;
-    std::deque<CString> m_files;
-    std::vector<CString> m_messages;
-    std::vector<FileRequest> m_requests;
-};
 
 CString WriteFile(const QString& path, const QByteArray& bytes)
 {
@@ -152,47 +117,62 @@ TEST(ResourceManagerTest, ListAndNames)
     EXPECT_FALSE(store.RemoveResource(first.get()));
 }
 
-TEST(ResourceManagerTest, MissingFilesAreLocatedThroughThePrompts)
+TEST(ResourceManagerTest, NothingIsAskedWithoutTheMessageService)
 {
-    TempDir dir;
-    const CString moved = WriteFile(dir.File("moved.wav"), "sound");
     StoreDocument doc;
-    ResourceManager& store = doc.m_resources;
     Kernel::CPtr<VorelGDI::DocResource> gone(new SoundResource);
     ASSERT_TRUE(gone->Create(CString(u"/nowhere/lost.wav"), false, nullptr));
-    store.AddResource(gone.get());
-
-    ScriptedPrompts prompts;
-    prompts.m_answers = {0};
-    prompts.m_files = {moved};
-    store.LocateMissingResources(true);
-    EXPECT_EQ(gone->GetFileName(), moved);
-    ASSERT_EQ(prompts.m_requests.size(), 1u);
-    EXPECT_EQ(prompts.m_requests[0].fileTitle, CString(u"lost.wav"));
-    EXPECT_EQ(prompts.m_requests[0].defaultExtension, CString(u"wav"));
-    EXPECT_EQ(prompts.m_requests[0].flags, ResourceManager::kFileMustExist);
-    EXPECT_TRUE(prompts.m_messages[0].ToQString().contains(u"/nowhere/lost.wav"));
-
-    // Answers 2 and 3 hold for the rest of the manager's life.
-    struct Case
-    {
-        int answer;
-        bool locates;
-    };
-    for (const Case& c : {Case{2, true}, Case{3, false}}) {
-        store.ClearPromptState();
-        prompts.m_answers = {c.answer};
-        EXPECT_EQ(store.AskToLocate(u"first"), c.locates);
-        EXPECT_EQ(store.AskToLocate(u"second"), c.locates);
-        EXPECT_TRUE(prompts.m_answers.empty());
-    }
-    // Skip leaves the file missing; cancelling the dialog too.
-    store.ClearPromptState();
+    doc.m_resources.AddResource(gone.get());
+    doc.m_resources.LocateMissingResources(true);
+    EXPECT_EQ(gone->GetFileName(), CString(u"/nowhere/lost.wav"));
     CString chosen;
-    prompts.m_answers = {1, 0};
-    EXPECT_FALSE(store.BrowseForFile(u"/x/y.wav", chosen));
-    EXPECT_FALSE(store.BrowseForFile(u"/x/y.wav", chosen));
+    EXPECT_FALSE(doc.m_resources.BrowseForFile(u"/x/y.wav", chosen));
     EXPECT_TRUE(chosen.IsEmpty());
+}
+
+TEST(ResourceManagerTest, BitmapResourcesAreFoundByTheirPixels)
+{
+    QImage image(4, 3, QImage::Format_ARGB32);
+    image.fill(qRgb(10, 200, 30));
+    StoreDocument doc;
+    Kernel::CPtr<VorelGDI::BitmapResource> held(new VorelGDI::BitmapResource);
+    held->Attach(new VorelGDI::CLtBitmap(image), true);
+    doc.m_resources.AddResource(held.get());
+
+    const VorelGDI::CLtBitmap same(image);
+    QImage changed = image;
+    changed.setPixel(1, 1, qRgb(0, 0, 0));
+    const VorelGDI::CLtBitmap other(changed);
+    const VorelGDI::CLtBitmap shallower(image, 24);
+    EXPECT_EQ(doc.m_resources.FindBitmapResource(&same), held.get());
+    EXPECT_EQ(doc.m_resources.FindBitmapResource(&other), nullptr);
+    EXPECT_EQ(doc.m_resources.FindBitmapResource(&shallower), nullptr) << "another depth";
+    EXPECT_EQ(doc.m_resources.FindBitmapResource(nullptr), nullptr);
+    // Only embedded pictures count.
+    held->SetEmbedding(false);
+    EXPECT_EQ(doc.m_resources.FindBitmapResource(&same), nullptr);
+}
+
+TEST(FileResourceTest, AnimatedGifFrameAtAColourDepth)
+{
+    QImage image(8, 8, QImage::Format_ARGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            image.setPixel(x, y, qRgb(x * 31, y * 29, 77));
+    AnimatedGIFResource gif;
+    EXPECT_FALSE(gif.GetBitmap(8));
+    Kernel::CPtr<VorelGDI::CBitmap> frame(new VorelGDI::CLtBitmap(image));
+    gif.SetBitmap(frame);
+    EXPECT_EQ(gif.GetBitmap(32), frame);
+    const Kernel::CPtr<VorelGDI::CBitmap> reduced = gif.GetBitmap(8);
+    ASSERT_TRUE(reduced);
+    EXPECT_EQ(reduced->GetBitsPerPixel(), 8);
+    // The stored frame keeps its colours for the next request.
+    EXPECT_EQ(gif.GetBitmap(), frame);
+    EXPECT_EQ(frame->GetBitsPerPixel(), 32);
+    EXPECT_EQ(gif.GetBitmap(24)->GetBitsPerPixel(), 24);
+    // A depth no bitmap takes leaves the frame as it is.
+    EXPECT_EQ(gif.GetBitmap(7), frame);
 }
 
 TEST(ResourceManagerTest, ChangedLinksAreReloaded)

@@ -9,6 +9,7 @@
 #include "model/LayerInfo.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/resources/ResourceManager.h"
 #include "model/settings/Layout.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
@@ -18,6 +19,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
+#include "platform/gdi/DocResource.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentDumpParts.h"
 
@@ -190,6 +192,22 @@ std::string DumpStyleSheet(ObStyleSheet& sheet)
     return out;
 }
 
+// The store's resources in list order: kind, file name, embedding and the
+// size of the bytes held.
+std::string DumpResources(const ResourceManager* store)
+{
+    if (!store)
+        return "resources <none>\n";
+    std::string out = "resources " + std::to_string(store->GetCount()) + "\n";
+    for (int i = 0; i < store->GetCount(); ++i) {
+        const VorelGDI::DocResource* resource = store->GetAt(i);
+        out += Indent(1) + resource->GetRuntimeClass()->m_lpszClassName + " file " + Quote(resource->GetFileName()) +
+               " embedded " + Bool(resource->IsEmbedded()) + " size " +
+               Number(static_cast<long long>(resource->GetDataSize())) + "\n";
+    }
+    return out;
+}
+
 } // namespace
 
 std::string DumpDocument(DornelDoc& document)
@@ -234,6 +252,7 @@ std::string DumpDocument(DornelDoc& document)
         out += writer.Write(*site->GetRoot(), 1);
     else
         out += "  <none>\n";
+    out += DumpResources(document.GetResourceManager());
     return out;
 }
 

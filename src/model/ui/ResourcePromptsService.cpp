@@ -1,0 +1,8 @@
+#include "model/ui/ResourcePromptsService.h"
+
+#include "platform/ui/MessageBoxService.h"
+
+int ResourcePromptsService::ShowText(UINT stringId, const CString& text, UINT type)
+{
+    return MessageBoxService::ShowText(stringId, text, type);
+}
