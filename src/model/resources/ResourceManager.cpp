@@ -253,21 +253,23 @@ bool ResourceManager::AskToLocate(const CString& message)
     default:
         break;
     }
-    // The message box's answers stand for locate, skip and skip all; a box
-    // closed without an answer skips this file.
+    // A box closed without an answer skips this file.
     int state = PromptSkip;
     switch (IResourcePrompts::Show(IdsCannotFindLinkedFile, message, kLocateStyle | MB_ICONQUESTION)) {
-    case IDRETRY:
+    case IDYES:
         state = PromptLocate;
         break;
-    case IDABORT:
+    case IDYESTOALL:
+        state = PromptLocateAll;
+        break;
+    case IDNOTOALL:
         state = PromptSkipAll;
         break;
     default:
         break;
     }
     SetPromptState(state);
-    return state == PromptLocate;
+    return state == PromptLocate || state == PromptLocateAll;
 }
 
 bool ResourceManager::BrowseForFile(const CString& missingFile, CString& chosenFile)

@@ -10,6 +10,7 @@
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/CString.h"
+#include "platform/mfc/DialogResults.h"
 
 class CArchive;
 class IDornelDoc;
@@ -33,9 +34,9 @@ public:
     static constexpr UINT IdsSelectFileName = 2528;
     // The dialog's option: the chosen file must exist.
     static constexpr DWORD kFileMustExist = 4096;
-    // The message-box type of the question: retry locates the file, ignore
-    // skips it, abort skips every further one.
-    static constexpr UINT kLocateStyle = 2;
+    // The message-box type of the question: yes locates the file, no skips
+    // it, and the "to all" answers do so for every further one.
+    static constexpr UINT kLocateStyle = MB_YESNOTOALL;
 
     explicit ResourceManager(IDornelDoc* document);
     ~ResourceManager() override;

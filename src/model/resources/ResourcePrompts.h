@@ -13,8 +13,8 @@ public:
     virtual ~IResourcePrompts() = default;
 
     // Shows the text made from the string with that number; the type is
-    // MB_OK, MB_ABORTRETRYIGNORE... with an icon flag. Answers IDOK,
-    // IDCANCEL, IDRETRY...
+    // MB_OK, MB_YESNOTOALL... with an icon flag. Answers IDOK,
+    // IDCANCEL, IDYESTOALL...
     virtual int ShowText(UINT stringId, const CString& text, UINT type) = 0;
 
     static IResourcePrompts* Get();

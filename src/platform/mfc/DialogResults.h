@@ -11,6 +11,9 @@ enum : int
     IDIGNORE = 5,
     IDYES = 6,
     IDNO = 7,
+    // The two answers of MB_YESNOTOALL that Windows' own boxes lack.
+    IDYESTOALL = 14,
+    IDNOTOALL = 15,
 };
 
 enum : unsigned
@@ -21,6 +24,9 @@ enum : unsigned
     MB_YESNOCANCEL = 0x3,
     MB_YESNO = 0x4,
     MB_RETRYCANCEL = 0x5,
+    // Yes, No, Yes to All, No to All: a question asked once for each of
+    // many items, whose "to all" answers stand for the rest.
+    MB_YESNOTOALL = 0x6,
     MB_TYPEMASK = 0xF,
     MB_ICONERROR = 0x10,
     MB_ICONQUESTION = 0x20,

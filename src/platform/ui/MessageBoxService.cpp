@@ -24,6 +24,8 @@ QMessageBox::StandardButtons ButtonsOf(UINT type)
         return QMessageBox::Yes | QMessageBox::No;
     case MB_RETRYCANCEL:
         return QMessageBox::Retry | QMessageBox::Cancel;
+    case MB_YESNOTOALL:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::YesToAll | QMessageBox::NoToAll;
     default:
         return QMessageBox::Ok;
     }
@@ -44,7 +46,8 @@ QMessageBox::Icon IconOf(UINT type)
         // As the application's message box does: questions get the question
         // icon, the rest the warning icon.
         const UINT buttons = type & MB_TYPEMASK;
-        return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? QMessageBox::Question : QMessageBox::Warning;
+        return buttons == MB_YESNO || buttons == MB_YESNOCANCEL || buttons == MB_YESNOTOALL ? QMessageBox::Question
+                                                                                         : QMessageBox::Warning;
     }
 }
 
@@ -63,6 +66,10 @@ int ResultOf(int button)
         return IDYES;
     case QMessageBox::No:
         return IDNO;
+    case QMessageBox::YesToAll:
+        return IDYESTOALL;
+    case QMessageBox::NoToAll:
+        return IDNOTOALL;
     default:
         return IDCANCEL;
     }

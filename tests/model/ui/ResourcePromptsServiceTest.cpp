@@ -76,7 +76,7 @@ TEST(ResourcePromptsServiceTest, MissingFilesAreLocatedThroughTheMessageBoxAndFi
 
     ScriptedMessageBoxes boxes;
     ScriptedFileDialogs dialogs;
-    boxes.Answer(IDRETRY);
+    boxes.Answer(IDYES);
     dialogs.AnswerPath(moved);
     store.LocateMissingResources(true);
     EXPECT_EQ(gone->GetFileName(), moved);
@@ -119,10 +119,11 @@ TEST(ResourcePromptsServiceTest, AnswersHoldAsTheyShould)
         bool asksAgain;
     };
     const Case cases[] = {
-        {IDRETRY, true, true},
-        {IDIGNORE, false, true},
+        {IDYES, true, true},
+        {IDNO, false, true},
         {IDCANCEL, false, true},
-        {IDABORT, false, false},
+        {IDYESTOALL, true, false},
+        {IDNOTOALL, false, false},
     };
     for (const Case& c : cases) {
         store.ClearPromptState();
@@ -141,10 +142,10 @@ TEST(ResourcePromptsServiceTest, AnswersHoldAsTheyShould)
     ScriptedMessageBoxes boxes;
     ScriptedFileDialogs dialogs;
     CString chosen;
-    boxes.Answer(IDIGNORE);
+    boxes.Answer(IDNO);
     EXPECT_FALSE(store.BrowseForFile(u"/x/y.wav", chosen));
     EXPECT_TRUE(dialogs.GetAsked().empty());
-    boxes.Answer(IDRETRY);
+    boxes.Answer(IDYES);
     dialogs.AnswerCancel();
     EXPECT_FALSE(store.BrowseForFile(u"/x/y.wav", chosen));
     EXPECT_EQ(dialogs.GetAsked().size(), 1u);
