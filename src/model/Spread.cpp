@@ -888,21 +888,12 @@ void Spread::ApplyMasterHeights()
 
 // ---------------------------------------------------------------- page hints
 
-namespace {
-
-// Hints draw once their kind can draw itself.
-template <typename Hint> void DrawHint(Hint& hint, VorelGDI::CRenderContextStack& context)
-{
-    if constexpr (requires { hint.Draw(context, nullptr); })
-        hint.Draw(context, nullptr);
-}
-
-} // namespace
-
 void Spread::DrawPageHints(VorelGDI::CRenderContextStack& context)
 {
+    // Drawn without a view: the window is laid out in the spread's own
+    // terms, and no edit control is made.
     for (const auto& hint : m_PageHints)
-        DrawHint(*hint, context);
+        hint->Draw(&context, nullptr);
 }
 
 void Spread::NotifyPageHintsChanged()

@@ -1,4 +1,5 @@
 #include "model/CPageHint.h"
+#include "model/Spread.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -182,6 +183,22 @@ TEST_F(PageHintDrawingTest, ActiveInactiveAndClosedLooks)
         EXPECT_GT(painted, 50);
         EXPECT_EQ(image.pixel(5 + CPageHint::IconSide + 1, 10), kRed);
     }
+}
+
+// The spread draws the hints it owns, each with its icon and window.
+TEST_F(PageHintDrawingTest, ASpreadDrawsItsHints)
+{
+    QImage image = Filled(200, 140, kRed);
+    CRenderContextStack context(image, 96);
+    Spread spread;
+    std::unique_ptr<CPageHint> hint = Hint(40, 20, 150, PageHintActive);
+    hint->SetIcon(Key);
+    hint->SetLocation(CPoint(5 * kPx, 5 * kPx));
+    spread.AddPageHint(hint.release(), false);
+    spread.DrawPageHints(context);
+    context.EndPainting();
+    EXPECT_TRUE(Near(image.pixel(120, 90), qRgb(255, 255, 255))) << std::hex << image.pixel(120, 90);
+    EXPECT_NE(image.pixel(5 + CPageHint::IconSide / 2, 5 + CPageHint::IconSide / 2), kRed);
 }
 
 TEST_F(PageHintDrawingTest, IconsAreThePrograms)
