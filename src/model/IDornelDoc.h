@@ -1,14 +1,16 @@
 #pragma once
 
+#include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
 class CObject;
-class CString;
 class CView;
+class DocModel;
 class DrawObject;
 class ResourceManager;
 class Spread;
 class ThemeGraphicMgr;
+class VCAttributesMgr;
 
 // What the model asks of the site document, which lives above it. The
 // document class implements it.
@@ -47,6 +49,23 @@ public:
     // The site author of the document's summary information; left as it
     // is when the document records none.
     virtual void GetSiteAuthor(CString& author) { (void)author; }
+
+    // What the page-arrangement model asks of its document.
+
+    // The model that arranges the pages, or null.
+    virtual DocModel* GetDocModel() { return nullptr; }
+    // The number the first page shows.
+    virtual int GetPageNumberStart() { return 1; }
+    // The name the page at that document-wide index was given, or its
+    // default name; empty when there is no such page.
+    virtual CString GetPageName(int pageIndex);
+    // The document's attribute manager, or null.
+    virtual VCAttributesMgr* GetAttributesMgr() { return nullptr; }
+    // Forgets every step of the undo history.
+    virtual void ClearUndoHistory() {}
+    // Deletes every page (master) spread, telling each it leaves.
+    virtual void DeleteAllSpreads() {}
+    virtual void DeleteAllMasterSpreads() {}
 };
 
 inline Spread* IDornelDoc::GetSpread(int)
@@ -67,4 +86,9 @@ inline Spread* IDornelDoc::GetSpecialSpread(int)
 inline ThemeGraphicMgr* IDornelDoc::GetThemeGraphicMgr()
 {
     return nullptr;
+}
+
+inline CString IDornelDoc::GetPageName(int)
+{
+    return CString();
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/mfc/CRect.h"
+
+#include <vector>
+
+class Spread;
+
+// Where one spread goes on a printed sheet: the spread, the transform from
+// spread to sheet and the part of the spread shown (in spread coordinates).
+struct Placement
+{
+    Spread* m_pSpread = nullptr;
+    V2DLtGeneral m_Transform;
+    CRect m_Clip;
+};
+
+using PlacementArray = std::vector<Placement>;
+
+// The edges of a placement's clip that a bleed grows.
+enum PlacementEdge
+{
+    EdgeLeft = 1,
+    EdgeTop = 2,
+    EdgeRight = 4,
+    EdgeBottom = 8,
+    AllEdges = 15
+};
+
+inline void GrowClipEdges(CRect& clip, int edges, int bleed)
+{
+    if (edges & EdgeLeft)
+        clip.left -= bleed;
+    if (edges & EdgeTop)
+        clip.top -= bleed;
+    if (edges & EdgeRight)
+        clip.right += bleed;
+    if (edges & EdgeBottom)
+        clip.bottom += bleed;
+}
