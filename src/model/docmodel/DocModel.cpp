@@ -10,6 +10,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/Spread.h"
 #include "model/commands/ConnectionsRef.h"
+#include "model/settings/ObjectPositions.h"
 #include "model/docmodel/PagesHint.h"
 #include "model/settings/Layout.h"
 #include "model/settings/PageSize.h"

@@ -6,6 +6,7 @@
 #include "model/Layer.h"
 #include "model/PagePosition.h"
 #include "model/docmodel/Placement.h"
+#include "model/settings/ObjectPositions.h"
 #include "platform/common/VCObject.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/kernel/CPtr.h"
@@ -22,7 +23,6 @@ class LayerInfo;
 class Layout;
 class MasterPositions;
 class ObjectPosArray;
-class ObjectPositions;
 class Page;
 class PageSize;
 class PropertyExchange;

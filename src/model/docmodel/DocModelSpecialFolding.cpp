@@ -92,7 +92,7 @@ V2DLtGeneral Move(long long dx, long long dy)
 
 V2DLtGeneral TurnAndMove(long long dx, long long dy)
 {
-    V2DLtGeneral transform(V2DLtRotate(kHalfTurn));
+    V2DLtGeneral transform{V2DLtRotate(kHalfTurn)};
     transform += V2DLtTranslate(double(dx), double(dy));
     return transform;
 }
