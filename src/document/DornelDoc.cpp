@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/IDornelDocListener.h"
+#include "model/ColourScheme.h"
 #include "model/LogoSpread.h"
 #include "model/PasteboardSpread.h"
 #include "model/docmodel/DocModelFolding.h"
@@ -24,6 +25,7 @@ const char16_t* const kUndoLevels = u"Undo/Redo Levels";
 constexpr int kDefaultUndoLevels = 99;
 constexpr LONG kHintTextWrap = 17;
 constexpr int kSpecialSpreadKinds = 5;
+constexpr LONG kHintSpreadLeaving = 64;
 
 std::unique_ptr<VCCmdStack> MakePlainStack(unsigned maxSteps)
 {
@@ -126,6 +128,55 @@ Spread* DornelDoc::GetSpecialSpread(int kind)
     return spread;
 }
 
+bool DornelDoc::InsertSpread(Spread* spread, int index)
+{
+    return m_pSpreads->InsertSpread(spread, index);
+}
+
+bool DornelDoc::InsertMasterSpread(Spread* spread, int index)
+{
+    return m_pMasterSpreads->InsertSpread(spread, index);
+}
+
+void DornelDoc::DeleteSpreads(int first, int count)
+{
+    if (!m_pSpreads->HoldsRun(first, count))
+        return;
+    for (int i = first; i < first + count; ++i)
+        UpdateAllViews(nullptr, kHintSpreadLeaving, m_pSpreads->GetAt(i));
+    m_pSpreads->RemoveAt(first, count);
+}
+
+void DornelDoc::DeleteMasterSpreads(int first, int count)
+{
+    if (m_pMasterSpreads->HoldsRun(first, count))
+        m_pMasterSpreads->RemoveAt(first, count);
+}
+
+ColourScheme* DornelDoc::GetColourScheme()
+{
+    return m_pColourScheme.get();
+}
+
+void DornelDoc::SetColourScheme(ColourScheme* scheme, int state)
+{
+    m_pColourScheme = scheme;
+    m_nColourSchemeState = state;
+}
+
+bool DornelDoc::IsSiteCentred()
+{
+    bool centred = true;
+    m_pAttributes->Get(CString(u"WebSiteCentre"), centred);
+    return centred;
+}
+
+void DornelDoc::SchedulePreviewRefresh(std::uint64_t due)
+{
+    m_bPreviewRefreshPending = false;
+    m_nPreviewRefreshDue = due;
+}
+
 int DornelDoc::GetSpreadIndex(const Spread* spread, bool master) const
 {
     const SpreadArray& spreads = master ? *m_pMasterSpreads : *m_pSpreads;
@@ -214,7 +265,6 @@ void DornelDoc::SetModifiedFlag(bool modified)
 namespace {
 
 constexpr LONG kHintArrangementChanged = 1;
-constexpr LONG kHintSpreadLeaving = 64;
 
 std::unique_ptr<DocModel> MakeDocModel(int kind, int foldType)
 {

@@ -6,8 +6,10 @@
 
 #include "model/IDornelDoc.h"
 #include "platform/mfc/CDocument.h"
+#include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 
+class ColourScheme;
 class DocModel;
 class IDornelDocListener;
 class PageSize;
@@ -47,6 +49,21 @@ public:
     int GetMasterSpreadCount() override;
     Spread* GetMasterSpread(int index) override;
     Spread* GetSpecialSpread(int kind) override;
+    bool InsertSpread(Spread* spread, int index) override;
+    bool InsertMasterSpread(Spread* spread, int index) override;
+    // Hint 64 goes out for each page spread before it leaves.
+    void DeleteSpreads(int first, int count) override;
+    void DeleteMasterSpreads(int first, int count) override;
+    int GetColourSchemeState() override { return m_nColourSchemeState; }
+    ColourScheme* GetColourScheme() override;
+    // The document shares the scheme.
+    void SetColourScheme(ColourScheme* scheme, int state);
+    // The document setting "WebSiteCentre" (true when unset).
+    bool IsSiteCentred() override;
+    // Clears the pending flag and makes the refresh due at that tick.
+    void SchedulePreviewRefresh(std::uint64_t due) override;
+    bool IsPreviewRefreshPending() const { return m_bPreviewRefreshPending; }
+    std::uint64_t GetPreviewRefreshDue() const { return m_nPreviewRefreshDue; }
     // 0 for a site; other modes (such as theme-graphic editing) are set by
     // whoever opens the document in them.
     int GetDocumentMode() override { return m_nDocumentMode; }
@@ -122,5 +139,9 @@ private:
     std::vector<IDornelDocListener*> m_Listeners;
     std::recursive_mutex m_Lock;
     long m_lSavedVersion = 0;
+    int m_nColourSchemeState = 0;
+    Kernel::CPtr<ColourScheme> m_pColourScheme;
+    bool m_bPreviewRefreshPending = false;
+    std::uint64_t m_nPreviewRefreshDue = 0;
     bool m_bMarkedModified = false;
 };

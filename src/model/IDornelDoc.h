@@ -3,7 +3,10 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
+#include <cstdint>
+
 class CObject;
+class ColourScheme;
 class CView;
 class DocModel;
 class DrawObject;
@@ -36,6 +39,24 @@ public:
     // The master spreads, by index among the masters; null past the end.
     virtual int GetMasterSpreadCount() { return 0; }
     virtual Spread* GetMasterSpread(int index);
+    // Inserts a spread into the page (master) list before the index, -1
+    // appending, and renumbers the rest; the document takes the spread.
+    // False, with the spread left to the caller, when the document keeps no
+    // such list.
+    virtual bool InsertSpread(Spread* spread, int index);
+    virtual bool InsertMasterSpread(Spread* spread, int index);
+    // Takes a run of spreads out of the page (master) list without deleting
+    // them; nothing unless the run lies inside the list.
+    virtual void DeleteSpreads(int first, int count) { (void)first, (void)count; }
+    virtual void DeleteMasterSpreads(int first, int count) { (void)first, (void)count; }
+    // 1 while the site colour scheme is in force, and that scheme (null for
+    // none); pages are drawn in it then.
+    virtual int GetColourSchemeState() { return 0; }
+    virtual ColourScheme* GetColourScheme() { return nullptr; }
+    // Whether pages that follow the site are centred ("WebSiteCentre").
+    virtual bool IsSiteCentred() { return true; }
+    // The spread previews are refreshed at the given tick (ModelClock).
+    virtual void SchedulePreviewRefresh(std::uint64_t due) { (void)due; }
     // Special spread 0 to 4 (0 the pasteboard, 3 the logo spread, 1, 2 and
     // 4 plain spreads), made on the first request and kept; null for other
     // indices.
@@ -76,6 +97,16 @@ inline Spread* IDornelDoc::GetSpread(int)
 inline Spread* IDornelDoc::GetMasterSpread(int)
 {
     return nullptr;
+}
+
+inline bool IDornelDoc::InsertSpread(Spread*, int)
+{
+    return false;
+}
+
+inline bool IDornelDoc::InsertMasterSpread(Spread*, int)
+{
+    return false;
 }
 
 inline Spread* IDornelDoc::GetSpecialSpread(int)

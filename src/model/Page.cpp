@@ -1,17 +1,33 @@
 #include "model/Page.h"
 
+#include "model/ColourScheme.h"
+#include "model/IDornelDoc.h"
 #include "model/ModelServices.h"
 #include "model/PropertyFunctions.h"
 #include "model/Spread.h"
+#include "model/resources/ResourceHelpers.h"
 #include "model/settings/Layout.h"
+#include "model/settings/WebBackgroundImageInfo.h"
 #include "model/visitors/Visitor.h"
+#include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
+#include "platform/common/VCFileName.h"
+#include "platform/common/VCUnit.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CColour.h"
+#include "platform/gdi/CFillBitmap.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/gdi/CSurfaceBrush.h"
 #include "platform/gdi/CSurfacePen.h"
 #include "platform/kernel/CVariant.h"
+#include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
+
+#include <QtGlobal>
+
+#include <cmath>
 
 IMPLEMENT_SERIAL(Page, VCObject, VERSIONABLE_SCHEMA | 1)
 
@@ -23,6 +39,8 @@ constexpr DWORD kPaperColour = 0xFFFFFF;
 constexpr DWORD kMarginColour = 0xFF8000;
 constexpr DWORD kDefaultGuideColour = 255;
 constexpr LONG kShadowPixels = 3;
+constexpr int kUserRegistry = 0;
+constexpr const char16_t* kMasterIndexKey = u"MasterIndex";
 
 // Hundredths of a millimetre to document units, rounded.
 LONG FromHundredthsOfMm(LONG value)
@@ -38,6 +56,35 @@ template <typename T> T AppSetting(const char16_t* key, T value)
     if (VCAttributesMgr* attributes = ModelServices::GetAppAttributes())
         attributes->Get(CString(key), value);
     return value;
+}
+
+void FillSolid(VorelGDI::CRenderContextStack& context, const CRect& rect, DWORD colour, bool keepPen)
+{
+    if (!keepPen)
+        context.PushPen(VorelGDI::CSurfacePen(VorelGDI::CSurfacePen::Null, 0, colour));
+    context.PushBrush(VorelGDI::CSurfaceBrush(colour));
+    context.Rectangle(rect);
+    context.PopBrush();
+    if (!keepPen)
+        context.PopPen();
+}
+
+LONG PixelsToUnits(LONG pixels)
+{
+    return static_cast<LONG>(std::lround(VCUnit(pixels, VCUnit::Pixels).GetValue(VCUnit::DocumentUnits)));
+}
+
+// A linked background picture whose file has gone is looked for in the
+// folder of the site's web images, under its own name.
+void RelinkFromWebImages(VorelGDI::DocResource& picture)
+{
+    const VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(kUserRegistry);
+    const CString folder = registry ? registry->GetString(u"Directories", u"WebImagesDir") : CString();
+    if (folder.IsEmpty() || picture.GetFileName().IsEmpty())
+        return;
+    const CString candidate = VCFileName::BuildFileName(folder, VCFileName::GetFileTitle(picture.GetFileName()));
+    if (VCFileName::Exists(candidate))
+        picture.LinkFile(candidate, nullptr);
 }
 
 // Set while a master spread renders under a page, so that masters drawn
@@ -95,33 +142,106 @@ int Page::Accept(Visitor* visitor)
     return visitor->VisitPage(this) == Visitor::Stop ? 2 : 0;
 }
 
-void Page::DrawPage(VorelGDI::CRenderContextStack& context)
+void Page::DrawPage(VorelGDI::CRenderContextStack& context, const ColourScheme* scheme)
 {
-    DrawPaper(context, m_Rect);
+    DrawPaper(context, scheme, m_Rect);
     if (AppSetting(u"Guides Visible", true)) {
         DrawMargins(context);
         DrawGridGuides(context);
     }
 }
 
-void Page::DrawPaper(VorelGDI::CRenderContextStack& context, const CRect& rect)
+void Page::DrawPaper(VorelGDI::CRenderContextStack& context, const ColourScheme* scheme, const CRect& rect)
 {
     const CRect paper = rect.IsRectEmpty() ? m_Rect : rect;
     if (AppSetting(u"Pasteboard Show Shadow", true)) {
         const CSize offset = context.DPtoLP(CSize(kShadowPixels, kShadowPixels));
         CRect shadow = paper;
         shadow.OffsetRect(offset.cx, offset.cy);
-        context.PushPen(VorelGDI::CSurfacePen(VorelGDI::CSurfacePen::Solid, 0, kShadowColour));
-        context.PushBrush(VorelGDI::CSurfaceBrush(kShadowColour));
-        context.Rectangle(shadow);
+        FillSolid(context, shadow, kShadowColour, false);
+    }
+    if (scheme)
+        DrawBackgroundFill(context, *scheme, false);
+    else
+        FillSolid(context, paper, kPaperColour, false);
+}
+
+DWORD Page::GetBackgroundColour(const ColourScheme& scheme)
+{
+    const UINT index =
+        scheme.GetTransparentPageBackground() ? ColourScheme::Background : ColourScheme::PageBackground;
+    const VorelGDI::CColour* colour = scheme.GetColour(index);
+    return colour ? colour->GetRGB() : kPaperColour;
+}
+
+void Page::DrawBackgroundFill(VorelGDI::CRenderContextStack& context, const ColourScheme& scheme, bool keepPen)
+{
+    FillSolid(context, m_Rect, GetBackgroundColour(scheme), keepPen);
+    DrawBackground(context, scheme, true, m_Rect);
+}
+
+void Page::DrawBackground(VorelGDI::CRenderContextStack& context, const ColourScheme& scheme, bool fillFirst,
+                          const CRect& rect)
+{
+    const CRect area = rect.IsRectEmpty() ? m_Rect : rect;
+    if (fillFirst)
+        FillSolid(context, area, GetBackgroundColour(scheme), false);
+    VorelGDI::DocResource* picture = scheme.GetPictureBackground();
+    if (!picture || !scheme.GetTransparentPageBackground())
+        return;
+    if (!picture->ValidateLink(false))
+        RelinkFromWebImages(*picture);
+    auto* bitmapResource = dynamic_cast<VorelGDI::BitmapResource*>(picture);
+    if (!bitmapResource) {
+        qWarning("Verify failed");
+        return;
+    }
+    const CSize pixels = bitmapResource->GetOriginalSize();
+    if (bitmapResource->GetDelayLoad())
+        bitmapResource->DelayLoad();
+    else if (bitmapResource->GetSubSamplingIndex() != 0)
+        bitmapResource->SetSubSamplingIndex(0, true, false, false);
+    const Kernel::CPtr<VorelGDI::CBitmap> bitmap = bitmapResource->GetBitmap(true);
+    if (!bitmap || pixels.cx <= 0 || pixels.cy <= 0)
+        return;
+    const CSize size(PixelsToUnits(pixels.cx), PixelsToUnits(pixels.cy));
+
+    const WebBackgroundImageInfo& placing = scheme.GetPictureBackgroundInfo();
+    PicturePlacement placement;
+    placement.nType = placing.GetPosition();
+    placement.nHorizontalDistance =
+        static_cast<int>(std::lround(placing.GetPositionX().GetValue(VCUnit::DocumentUnits)));
+    placement.nVerticalDistance =
+        static_cast<int>(std::lround(placing.GetPositionY().GetValue(VCUnit::DocumentUnits)));
+    CPoint offset;
+    GetPlacementOffset(offset, size, area, placement);
+    const CPoint centre(area.left + size.cx / 2 + offset.x, area.top + size.cy / 2 + offset.y);
+    const CRect tile(centre.x - size.cx / 2, centre.y - size.cy / 2, centre.x - size.cx / 2 + size.cx,
+                     centre.y - size.cy / 2 + size.cy);
+
+    context.PushClipArea(area);
+    if (placing.GetRepeat() == WebBackgroundImageInfo::RepeatNone) {
+        context.DrawBitmap(*bitmap, tile);
+    } else {
+        CRect band = area;
+        if (placing.GetRepeat() == WebBackgroundImageInfo::RepeatX) {
+            band.top = tile.top;
+            band.bottom = tile.bottom;
+        } else if (placing.GetRepeat() == WebBackgroundImageInfo::RepeatY) {
+            band.left = tile.left;
+            band.right = tile.right;
+        }
+        VorelGDI::CFillBitmap fill;
+        fill.SetBitmap(bitmap);
+        fill.SetControlsForTiling(CPoint(tile.left, tile.bottom), CPoint(tile.right, tile.bottom),
+                                  CPoint(tile.left, tile.top));
+        context.PushPen(VorelGDI::CSurfacePen(VorelGDI::CSurfacePen::Null, 0, kPaperColour));
+        context.PushBrush(fill);
+        context.Rectangle(band);
         context.PopBrush();
         context.PopPen();
     }
-    context.PushPen(VorelGDI::CSurfacePen(VorelGDI::CSurfacePen::Null, 0, kPaperColour));
-    context.PushBrush(VorelGDI::CSurfaceBrush(kPaperColour));
-    context.Rectangle(paper);
-    context.PopBrush();
-    context.PopPen();
+    context.PopClipArea();
 }
 
 void Page::DrawMargins(VorelGDI::CRenderContextStack& context)
@@ -186,6 +306,12 @@ void Page::DrawMaster(VorelGDI::CRenderContextStack& context, Spread* master, in
     master->Render(context);
 }
 
+void Page::DrawMasterGuides(VorelGDI::CRenderContextStack& context, Spread* master, const CRect& rect)
+{
+    if (master)
+        master->DrawGuides(context, rect);
+}
+
 void Page::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kPageSchema);
@@ -209,6 +335,15 @@ bool Page::GetProperties(IClassProperty* node)
 {
     WriteEmbeddedProperties(node, m_pLayout.get(), u"Layout");
     node->SetValue(u"Rect", CVariant(static_cast<const RECT&>(m_Rect)));
+    // A master outside a master list (or one read but not yet resolved)
+    // keeps the index it had.
+    int index = m_pMasterSpread && m_pMasterSpread->IsMasterSpread() ? m_pMasterSpread->GetSpreadNumber()
+                                                                     : m_nPendingMasterIndex;
+    if (index >= 0 || node->WritesAllValues()) {
+        IClassProperty* master = node->AddChild(u"MasterSpread");
+        if (index >= 0)
+            WriteIntProperty(master, kMasterIndexKey, index);
+    }
     return true;
 }
 
@@ -217,5 +352,18 @@ bool Page::SetProperties(IClassProperty* node)
     ReadEmbeddedProperties(node, m_pLayout.get(), u"Layout");
     static constexpr RECT empty{0, 0, 0, 0};
     ReadRectProperty(node, u"Rect", m_Rect, empty);
+    if (IClassProperty* master = node->FindChild(u"MasterSpread")) {
+        int index = -1;
+        if (CP_GetInt(master, kMasterIndexKey, index) && index >= 0)
+            m_nPendingMasterIndex = index;
+    }
     return true;
+}
+
+void Page::ResolveMasterSpread(IDornelDoc* document)
+{
+    if (m_nPendingMasterIndex < 0)
+        return;
+    m_pMasterSpread = document ? document->GetMasterSpread(m_nPendingMasterIndex) : nullptr;
+    m_nPendingMasterIndex = -1;
 }

@@ -6,7 +6,9 @@
 #include "platform/mfc/CRect.h"
 
 class CArchive;
+class ColourScheme;
 class IClassProperty;
+class IDornelDoc;
 class Layout;
 class PropertyExchange;
 class Spread;
@@ -54,6 +56,9 @@ public:
     // Not owned: the document's master list holds it.
     Spread* GetMasterSpread() const { return m_pMasterSpread; }
     void SetMasterSpread(Spread* master) { m_pMasterSpread = master; }
+    // The master a property pass read, by its index in the document's
+    // master list; none when the document lacks it.
+    void ResolveMasterSpread(IDornelDoc* document);
 
     // The visitor's page visit; 2 when it asks to stop, else 0.
     int Accept(Visitor* visitor);
@@ -61,10 +66,22 @@ public:
     // Drawing in the editing view, in document units. The paper (with its
     // shadow unless "Pasteboard Show Shadow" is off), then, while "Guides
     // Visible" is on, the margins and the grid guides.
-    void DrawPage(VorelGDI::CRenderContextStack& context);
-    // The shadow and the white paper of the rectangle (the page's own for
-    // an empty one).
-    void DrawPaper(VorelGDI::CRenderContextStack& context, const CRect& rect = CRect());
+    void DrawPage(VorelGDI::CRenderContextStack& context, const ColourScheme* scheme = nullptr);
+    // The shadow and the paper of the rectangle (the page's own for an
+    // empty one): white without a scheme, else the scheme's page background.
+    void DrawPaper(VorelGDI::CRenderContextStack& context, const ColourScheme* scheme = nullptr,
+                   const CRect& rect = CRect());
+    // The page in the scheme's page colour (the surround's colour when the
+    // page is transparent), then its background picture.
+    void DrawBackgroundFill(VorelGDI::CRenderContextStack& context, const ColourScheme& scheme, bool keepPen);
+    // The scheme's background picture over the rectangle (the page's own
+    // for an empty one), placed and tiled as the scheme says, on the
+    // background colour when fillFirst is set. The picture shows only on a
+    // transparent page.
+    void DrawBackground(VorelGDI::CRenderContextStack& context, const ColourScheme& scheme, bool fillFirst,
+                        const CRect& rect = CRect());
+    // The colour the page shows under a scheme.
+    static DWORD GetBackgroundColour(const ColourScheme& scheme);
     // The centre lines when the layout asks for them and the margin
     // rectangle when a margin is set.
     void DrawMargins(VorelGDI::CRenderContextStack& context);
@@ -76,8 +93,13 @@ public:
     static void DrawMaster(VorelGDI::CRenderContextStack& context, Spread* master, int pageSpreadNumber,
                            int pageIndex);
 
+    // The ruler guides of the master's visible layers within the rectangle.
+    static void DrawMasterGuides(VorelGDI::CRenderContextStack& context, Spread* master, const CRect& rect);
+
     void Serialize(CArchive& ar) override;
-    // "Layout" (embedded) and "Rect" (always written).
+    // "Layout" (embedded), "Rect" (always written) and "MasterSpread": the
+    // master named by its index in the document's master list, as the
+    // layers name theirs, left out without a master.
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
 
@@ -85,4 +107,6 @@ private:
     CRect m_Rect;
     std::unique_ptr<Layout> m_pLayout;
     Spread* m_pMasterSpread = nullptr;
+    // Read from the property form, until resolved; -1 for none.
+    int m_nPendingMasterIndex = -1;
 };

@@ -33,6 +33,7 @@
 #include "model/resources/VideoResource.h"
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/settings/WebBackgroundInfo.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "model/settings/Layout.h"
 #include "model/settings/PageSize.h"
 #include "model/links/ECommActionInfo.h"
@@ -94,5 +95,6 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ResourceOutputPair));
     CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundImageInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundInfo));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebPageProperties));
     CRuntimeClass::Register(RUNTIME_CLASS(ColourScheme));
 }

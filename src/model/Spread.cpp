@@ -1,13 +1,18 @@
 #include "model/Spread.h"
 
+#include "model/CPageHint.h"
+#include "model/ColourScheme.h"
 #include "model/IDornelDoc.h"
 #include "model/IPageNumberFields.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
+#include "model/ModelClock.h"
 #include "model/Page.h"
 #include "model/PropertyFunctions.h"
 #include "model/Selection.h"
+#include "model/settings/WebBackgroundInfo.h"
 #include "model/visitors/SelectAllVisitor.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCRect.h"
 #include "platform/geom/V2DLtScale.h"
@@ -17,7 +22,9 @@
 #include "platform/mfc/CException.h"
 #include "platform/mfc/StringFormat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 IMPLEMENT_SERIAL(Spread, DrawObject, VERSIONABLE_SCHEMA | 9)
 
@@ -27,6 +34,11 @@ namespace {
 constexpr int kSpreadSchema = 9;
 constexpr int kFirstWholeLayersSchema = 9;
 constexpr LONG kHintSpreadChanging = 64;
+constexpr LONG kHintRedrawAll = 0;
+constexpr int kFirstPageHintSchema = 2;
+constexpr int kFirstPagePropertiesObjectSchema = 3;
+constexpr int kColourSchemeInForce = 1;
+constexpr int kDrawModeWithoutScheme = 5;
 
 // The HTML insertion points of a page, in the order the owner lists them.
 constexpr int kAnnotationIds[] = {6809, 6810, 6811, 6812, 6813, 6814, 6815, 6816, 6817, 6818,
@@ -46,31 +58,20 @@ void CheckFits(CArchive& ar, ULONGLONG count, ULONGLONG elementSize)
         throw CArchiveException(CArchiveException::badIndex);
 }
 
-// One guide list in its archive form, kept as positions with their flags.
-struct StoredGuide
+// One guide list of the one-layer form, handed to the layer by the
+// direction the list itself records.
+void ReadGuidesInto(CArchive& ar, Layer& layer)
 {
-    LONG position = 0;
-    bool visible = true;
-};
-
-std::vector<StoredGuide> ReadGuideList(CArchive& ar)
-{
-    int schema = 0;
-    VCFF::SerializeSchema(ar, schema);
-    bool vertical = false;
-    VCFF::SerializeAsBool(ar, vertical);
-    int count = 0;
-    VCFF::SerializeAsDWord(ar, count);
-    constexpr ULONGLONG kStoredGuideSize = 4 + 1;
-    if (count < 0)
-        throw CArchiveException(CArchiveException::badIndex);
-    CheckFits(ar, static_cast<ULONGLONG>(count), kStoredGuideSize);
-    std::vector<StoredGuide> guides(static_cast<std::size_t>(count));
-    for (StoredGuide& guide : guides) {
-        VCFF::SerializeAsDWord(ar, guide.position);
-        VCFF::SerializeAsBool(ar, guide.visible);
+    Guides stored;
+    stored.Serialize(ar);
+    const int vertical = stored.IsVertical() ? 1 : 0;
+    for (int i = 0; i < stored.GetCount(); ++i) {
+        int position = 0;
+        stored.GetPosition(i, position);
+        layer.AddGuide(vertical, position);
+        if (!stored.IsVisibleAt(i))
+            layer.SetGuideVisible(vertical, position, false);
     }
-    return guides;
 }
 
 // The protection settings older files kept with each spread; read past.
@@ -99,14 +100,15 @@ void CollectPageNumberOwners(Tree* node, std::vector<IPageNumberFields*>& owners
 
 } // namespace
 
-Spread::Spread() : m_Identity(QUuid::createUuid())
+Spread::Spread() : m_pPageProperties(std::make_unique<WebPageProperties>()), m_Identity(QUuid::createUuid())
 {
     Tree::AppendChild(new Layer(0));
     ResetAnnotations();
 }
 
 Spread::Spread(IDornelDoc* document, int number)
-    : m_pDocument(document), m_nSpreadNumber(number), m_Identity(QUuid::createUuid())
+    : m_pDocument(document), m_nSpreadNumber(number), m_pPageProperties(std::make_unique<WebPageProperties>()),
+      m_Identity(QUuid::createUuid())
 {
     Tree::AppendChild(new Layer(0));
     ResetAnnotations();
@@ -117,6 +119,8 @@ Spread::~Spread()
     if (m_pDocument)
         m_pDocument->UpdateAllViews(nullptr, kHintSpreadChanging, this);
     DeletePages();
+    m_PageHints.clear();
+    m_pPageProperties.reset();
 }
 
 void Spread::DeletePages()
@@ -161,6 +165,13 @@ void Spread::InsertFirstChild(Tree* node)
         last->InsertFirstChild(node);
     else
         Tree::InsertFirstChild(node);
+}
+
+void Spread::InvalidatePreview(int delay)
+{
+    DrawObject::InvalidatePreview(delay);
+    if (m_pDocument)
+        m_pDocument->SchedulePreviewRefresh(ModelClock::Now());
 }
 
 int Spread::GetSpreadNumber() const
@@ -323,6 +334,11 @@ Page* Spread::GetPage(int index) const
     if (index < 0 || index >= GetPageCount())
         AfxThrowInvalidArgException();
     return m_Pages[static_cast<std::size_t>(index)];
+}
+
+bool Spread::HoldsPage(const Page* page) const
+{
+    return page && std::find(m_Pages.begin(), m_Pages.end(), page) != m_Pages.end();
 }
 
 CRect Spread::GetPageRect(int index) const
@@ -498,6 +514,14 @@ bool Spread::LayerUsesMaster(const Spread* master)
     return false;
 }
 
+void Spread::ResolveMasterSpreads(IDornelDoc* document)
+{
+    for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer))
+        layer->ResolveMasterSpreads(document);
+    for (Page* page : m_Pages)
+        page->ResolveMasterSpread(document);
+}
+
 void Spread::SetMasterContext(int pageSpreadNumber, int pageIndex, bool active)
 {
     m_MasterContext.pageSpreadNumber = pageSpreadNumber;
@@ -529,12 +553,24 @@ void Spread::RefreshPageNumberFields(CObject*)
     }
 }
 
+WebPageProperties* Spread::GetDrawingPageProperties(int pageIndex)
+{
+    Layer* first = GetNextLayer();
+    Spread* master = first && !IsMasterSpread() ? first->GetMasterSpread(static_cast<unsigned>(pageIndex)) : nullptr;
+    return master ? master->GetPageProperties() : GetPageProperties();
+}
+
 void Spread::DrawPages(VorelGDI::CRenderContextStack& context, int bleed)
 {
+    const ColourScheme* scheme = nullptr;
+    if (m_pDocument && m_pDocument->GetColourSchemeState() == kColourSchemeInForce &&
+        context.GetDrawMode() != kDrawModeWithoutScheme)
+        scheme = m_pDocument->GetColourScheme();
     const CRect all = GetPagesBounds();
     auto outside = [&](LONG x, LONG y) { return !PtInRect(all, CPoint(x, y)); };
-    for (Page* page : m_Pages) {
-        CRect rect = page->GetRect();
+    for (int i = 0; i < GetPageCount(); ++i) {
+        Page* page = m_Pages[static_cast<std::size_t>(i)];
+        const CRect rect = page->GetRect();
         const CPoint centre = rect.CenterPoint();
         CRect grown = rect;
         if (outside(rect.left - bleed, centre.y))
@@ -545,7 +581,15 @@ void Spread::DrawPages(VorelGDI::CRenderContextStack& context, int bleed)
             grown.top -= bleed;
         if (outside(centre.x, rect.bottom + bleed))
             grown.bottom += bleed;
-        page->DrawPaper(context, grown);
+        const WebPageProperties* properties = scheme ? GetDrawingPageProperties(i) : nullptr;
+        const WebBackgroundInfo* own = properties ? properties->GetBackgroundInfo() : nullptr;
+        if (own && own->GetInUse()) {
+            const Kernel::CPtr<ColourScheme> copy(scheme->Clone());
+            copy->ApplyPageBackground(*own);
+            page->DrawPaper(context, copy.get(), grown);
+        } else {
+            page->DrawPaper(context, scheme, grown);
+        }
     }
 }
 
@@ -608,18 +652,39 @@ void Spread::SerializePages(CArchive& ar)
 
 void Spread::ReadLayersOfSingleLayerForm(CArchive& ar)
 {
-    // Both lists are read to get past them; layers keep no guides yet.
-    [[maybe_unused]] const std::vector<StoredGuide> horizontal = ReadGuideList(ar);
-    [[maybe_unused]] const std::vector<StoredGuide> vertical = ReadGuideList(ar);
     auto* layer = new Layer(0);
     while (Tree* child = GetFirstChild()) {
         child->Unlink();
         layer->Tree::AppendChild(child);
     }
     Tree::AppendChild(layer);
+    ReadGuidesInto(ar, *layer);
+    ReadGuidesInto(ar, *layer);
     for (Page* page : m_Pages) {
         layer->InsertMasterSlot(-1);
         layer->SetMasterSpread(static_cast<unsigned>(layer->GetMasterSpreadCount() - 1), page->GetMasterSpread());
+    }
+}
+
+void Spread::SerializePageHints(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        DWORD count = static_cast<DWORD>(m_PageHints.size());
+        VCFF::Serialize(ar, count);
+        for (const auto& hint : m_PageHints)
+            ar.WriteObject(hint.get());
+        return;
+    }
+    DWORD count = 0;
+    VCFF::Serialize(ar, count);
+    // Each entry takes at least its two-byte tag.
+    CheckFits(ar, count, 2);
+    m_PageHints.clear();
+    for (DWORD i = 0; i < count; ++i) {
+        if (auto* hint = static_cast<CPageHint*>(ar.ReadNewObject(RUNTIME_CLASS(CPageHint)))) {
+            hint->SetSpread(this);
+            m_PageHints.emplace_back(hint);
+        }
     }
 }
 
@@ -640,42 +705,28 @@ void Spread::Serialize(CArchive& ar)
     if (!storing && schema < kFirstWholeLayersSchema)
         ReadLayersOfSingleLayerForm(ar);
 
+    if (!storing && !m_pPageProperties)
+        m_pPageProperties = std::make_unique<WebPageProperties>();
     if (!storing && schema == 0) {
-        // The page name and file name of the oldest files; the page's web
-        // settings now carry them.
+        // The oldest files kept only the page's name and file name.
         CString pageName;
         CString fileName;
         VCFF::Serialize(ar, pageName);
         VCFF::Serialize(ar, fileName);
+        m_pPageProperties->SetPageName(pageName);
+        m_pPageProperties->SetFileName(fileName);
     }
-    if (schema >= 3 || storing) {
-        if (storing) {
-            ar.WriteObject(m_pPageProperties.get());
-        } else {
-            m_pPageProperties.reset();
-            m_pPageProperties.reset(ar.ReadNewObject(RUNTIME_CLASS(CObject)));
-        }
+    if (storing) {
+        ar.WriteObject(m_pPageProperties.get());
+    } else if (schema >= kFirstPagePropertiesObjectSchema) {
+        // A spread stored without settings gets fresh ones.
+        auto* read = static_cast<WebPageProperties*>(ar.ReadNewObject(RUNTIME_CLASS(WebPageProperties)));
+        m_pPageProperties.reset(read ? read : new WebPageProperties);
     } else if (schema >= 1) {
-        // The web settings in their own form, which this build cannot read.
-        throw CArchiveException(CArchiveException::badClass);
+        m_pPageProperties->Serialize(ar);
     }
-    if (schema >= 2 || storing) {
-        if (storing) {
-            DWORD count = static_cast<DWORD>(m_PageHints.size());
-            VCFF::Serialize(ar, count);
-            for (const auto& hint : m_PageHints)
-                ar.WriteObject(hint.get());
-        } else {
-            DWORD count = 0;
-            VCFF::Serialize(ar, count);
-            CheckFits(ar, count, 2);
-            m_PageHints.clear();
-            for (DWORD i = 0; i < count; ++i) {
-                if (CObject* hint = ar.ReadNewObject(RUNTIME_CLASS(CObject)))
-                    m_PageHints.emplace_back(hint);
-            }
-        }
-    }
+    if (storing || schema >= kFirstPageHintSchema)
+        SerializePageHints(ar);
     if (!storing && m_Pages.empty())
         InsertPage(new Page, nullptr, -1);
     if (!storing && schema >= 5 && schema <= 7)
@@ -706,8 +757,14 @@ bool Spread::GetProperties(IClassProperty* node)
     IClassProperty* pages = node->AddChild(u"Pages");
     for (Page* page : m_Pages)
         WriteObjectProperty(pages, u"_item", page, kWriteObjectAlways);
+    WriteObjectProperty(node, u"WebPageProperties", m_pPageProperties.get());
     WriteBoolProperty(node, u"IncludeByDefault", m_bIncludeByDefault, true);
     WriteStringProperty(node, u"MasterSpreadName", m_strMasterSpreadName);
+    if (!m_PageHints.empty() || node->WritesAllValues()) {
+        IClassProperty* hints = node->AddChild(u"PageHints");
+        for (const auto& hint : m_PageHints)
+            WriteObjectProperty(hints, u"_item", hint.get(), kWriteObjectAlways);
+    }
     return true;
 }
 
@@ -730,10 +787,187 @@ bool Spread::SetProperties(IClassProperty* node)
                 item->DiscardObject(handler);
         }
     }
+    WebPageProperties* properties = m_pPageProperties.release();
+    ReadObjectProperty(node, u"WebPageProperties", properties);
+    m_pPageProperties.reset(properties ? properties : new WebPageProperties);
     ReadBoolProperty(node, u"IncludeByDefault", m_bIncludeByDefault, true);
     ReadStringProperty(node, u"MasterSpreadName", m_strMasterSpreadName);
+    if (IClassProperty* hints = node->FindChild(u"PageHints")) {
+        m_PageHints.clear();
+        QVector<IClassProperty*> items;
+        hints->GetChildren(u"_item", items);
+        for (IClassProperty* item : items) {
+            CPageHint* hint = nullptr;
+            if (ReadObjectProperty(item, nullptr, hint) && hint) {
+                hint->SetSpread(this);
+                m_PageHints.emplace_back(hint);
+            }
+        }
+    }
     if (m_Pages.empty())
         m_Pages.push_back(new Page);
     MatchMasterEntriesToPages();
+    RecalcPortBounds();
     return true;
+}
+
+void Spread::SetPageProperties(const WebPageProperties* source)
+{
+    if (source)
+        m_pPageProperties = std::make_unique<WebPageProperties>(*source);
+}
+
+bool Spread::IsCentred() const
+{
+    const bool site = m_pDocument ? m_pDocument->IsSiteCentred() : true;
+    return m_pPageProperties ? m_pPageProperties->IsCentred(site) : site;
+}
+
+// ---------------------------------------------------------------- guides
+
+void Spread::DrawGuides(VorelGDI::CRenderContextStack& context, const CRect& rect)
+{
+    const CRect across = rect.IsRectEmpty() ? GetPagesRect() : rect;
+    for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer)) {
+        if (layer->GetInfo()->m_Visible)
+            layer->DrawGuides(context, across);
+    }
+}
+
+bool Spread::FindGuideAt(bool vertical, int x, int y, int tolerance, Layer*& found, int& index)
+{
+    const int wanted = vertical ? x : y;
+    const int direction = vertical ? 1 : 0;
+    for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer)) {
+        const LayerInfo* info = layer->GetInfo();
+        if (!info->m_Visible || info->m_Locked)
+            continue;
+        for (int i = 0; i < layer->GetGuideCount(direction); ++i) {
+            int position = 0;
+            layer->GetGuide(direction, i, position);
+            if (std::abs(static_cast<long long>(position) - wanted) <= tolerance) {
+                found = layer;
+                index = i;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+CRect Spread::GetGuidesExtent()
+{
+    const CPoint centre = GetPagesRect().CenterPoint();
+    CRect extent(centre, centre);
+    for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer)) {
+        for (const int direction : {0, 1}) {
+            for (int i = 0; i < layer->GetGuideCount(direction); ++i) {
+                int position = 0;
+                layer->GetGuide(direction, i, position);
+                LONG& low = direction ? extent.left : extent.top;
+                LONG& high = direction ? extent.right : extent.bottom;
+                low = std::min<LONG>(low, position);
+                high = std::max<LONG>(high, position);
+            }
+        }
+    }
+    return extent;
+}
+
+void Spread::SetGuideMargin(int margin)
+{
+    for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer))
+        layer->SetGuideMargin(margin);
+}
+
+void Spread::ApplyMasterHeights()
+{
+    for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer))
+        layer->ApplyMasterHeights(this);
+}
+
+// ---------------------------------------------------------------- page hints
+
+namespace {
+
+// Hints draw once their kind can draw itself.
+template <typename Hint> void DrawHint(Hint& hint, VorelGDI::CRenderContextStack& context)
+{
+    if constexpr (requires { hint.Draw(context, nullptr); })
+        hint.Draw(context, nullptr);
+}
+
+} // namespace
+
+void Spread::DrawPageHints(VorelGDI::CRenderContextStack& context)
+{
+    for (const auto& hint : m_PageHints)
+        DrawHint(*hint, context);
+}
+
+void Spread::NotifyPageHintsChanged()
+{
+    if (m_pDocument)
+        m_pDocument->UpdateAllViews(nullptr, kHintRedrawAll, nullptr);
+}
+
+CPageHint* Spread::GetPageHint(int index) const
+{
+    if (index < 0 || index >= GetPageHintCount())
+        throw std::out_of_range("page hint index");
+    return m_PageHints[static_cast<std::size_t>(index)].get();
+}
+
+int Spread::IndexOfPageHint(const CPageHint* hint) const
+{
+    for (int i = 0; i < GetPageHintCount(); ++i) {
+        if (m_PageHints[static_cast<std::size_t>(i)].get() == hint)
+            return i;
+    }
+    return GetPageHintCount();
+}
+
+void Spread::AddPageHint(CPageHint* hint, bool notify)
+{
+    if (!hint || IndexOfPageHint(hint) < GetPageHintCount())
+        return;
+    hint->SetSpread(this);
+    m_PageHints.emplace_back(hint);
+    if (notify)
+        NotifyPageHintsChanged();
+}
+
+void Spread::RemovePageHint(CPageHint* hint)
+{
+    const int index = IndexOfPageHint(hint);
+    if (index == GetPageHintCount())
+        return;
+    m_PageHints[static_cast<std::size_t>(index)].release();
+    m_PageHints.erase(m_PageHints.begin() + index);
+    NotifyPageHintsChanged();
+}
+
+void Spread::RemovePageHintAt(int index)
+{
+    if (index < 0 || index >= GetPageHintCount())
+        return;
+    m_PageHints.erase(m_PageHints.begin() + index);
+    NotifyPageHintsChanged();
+}
+
+void Spread::ReplacePageHint(CPageHint* old, CPageHint* replacement)
+{
+    const int index = IndexOfPageHint(old);
+    if (index == GetPageHintCount() || !replacement)
+        return;
+    m_PageHints[static_cast<std::size_t>(index)].release();
+    m_PageHints[static_cast<std::size_t>(index)].reset(replacement);
+    replacement->SetSpread(this);
+    NotifyPageHintsChanged();
+}
+
+void Spread::DeleteAllPageHints()
+{
+    m_PageHints.clear();
+    NotifyPageHintsChanged();
 }

@@ -8,11 +8,13 @@
 #include <memory>
 #include <vector>
 
+class CPageHint;
 class IDornelDoc;
 class Layer;
 class LayerInfo;
 class Page;
 class Selection;
+class WebPageProperties;
 
 // The unit a document is made of: one or more pages side by side, with the
 // objects on them held in layers (the spread's children). Master pages are
@@ -53,6 +55,8 @@ public:
     void InsertFirstChild(Tree* node) override;
     // Spreads are not cloned as objects.
     DrawObject* Clone() const override { return nullptr; }
+    // Also makes the document's preview refresh due at once.
+    void InvalidatePreview(int delay) override;
 
     // Set by the spread array that holds the spread.
     void SetDocument(IDornelDoc* document) { m_pDocument = document; }
@@ -70,6 +74,14 @@ public:
 
     // Empties the HTML code items and adds one per insertion point.
     void ResetAnnotations();
+
+    // The page's web settings; never null for a spread made here.
+    WebPageProperties* GetPageProperties() const { return m_pPageProperties.get(); }
+    // A copy of the source replaces the current settings; null changes nothing.
+    void SetPageProperties(const WebPageProperties* source);
+    // The page's centring, the document's site setting standing in for a
+    // page that follows the site.
+    bool IsCentred() const;
 
     // Layers: the children of the spread, bottom first.
     // The child after `after` (the first child for null) when it is a layer.
@@ -97,6 +109,7 @@ public:
     // Pages, left to right. GetPage throws CInvalidArgException out of range.
     int GetPageCount() const { return static_cast<int>(m_Pages.size()); }
     Page* GetPage(int index) const;
+    bool HoldsPage(const Page* page) const;
     CRect GetPageRect(int index) const;
     // The empty rectangle out of range.
     CRect GetPageRectChecked(int index) const;
@@ -133,6 +146,9 @@ public:
     bool UsesMaster(const Spread* master);
     // Whether any layer names the master for any page.
     bool LayerUsesMaster(const Spread* master);
+    // Resolves the masters the layers and pages read from the property form
+    // by their master-list index.
+    void ResolveMasterSpreads(IDornelDoc* document);
     void SetMasterContext(int pageSpreadNumber, int pageIndex, bool active);
     const MasterContext& GetMasterContext() const { return m_MasterContext; }
     // Moves the objects of the first layer by the difference of page 0's
@@ -145,10 +161,42 @@ public:
     // Drawing in the editing view, in document units: the papers (grown by
     // bleed on the sides that face away from the other pages), the papers
     // alone, the margins, and the masters under each page with the layers.
+    // With the document's colour scheme in force (and not drawing for draw
+    // mode 5) pages show the scheme, or a copy that takes the page's own
+    // background where its settings (or its first layer's master's) switch
+    // one on.
     void DrawPages(VorelGDI::CRenderContextStack& context, int bleed);
     void DrawPapers(VorelGDI::CRenderContextStack& context);
     void DrawMargins(VorelGDI::CRenderContextStack& context);
     void RenderWithMasters(VorelGDI::CRenderContextStack& context);
+    // The guides of every visible layer across the rectangle (the union of
+    // the pages for an empty one).
+    virtual void DrawGuides(VorelGDI::CRenderContextStack& context, const CRect& rect = CRect());
+    // Each page hint draws itself.
+    void DrawPageHints(VorelGDI::CRenderContextStack& context);
+
+    // Guides. The first guide within the tolerance of x (vertical guides)
+    // or y (horizontal ones) on a visible, unlocked layer, in layer order.
+    bool FindGuideAt(bool vertical, int x, int y, int tolerance, Layer*& layer, int& index);
+    // From the centre of the pages, widened to take in every guide.
+    CRect GetGuidesExtent();
+    void SetGuideMargin(int margin);
+    // Each layer keeps its masters' objects at this spread's page height.
+    void ApplyMasterHeights();
+
+    // Page hints, owned. GetPageHint throws std::out_of_range past the end;
+    // IndexOfPageHint answers the count for a hint not held. Every change
+    // but an add without notify broadcasts hint 0.
+    int GetPageHintCount() const { return static_cast<int>(m_PageHints.size()); }
+    CPageHint* GetPageHint(int index) const;
+    int IndexOfPageHint(const CPageHint* hint) const;
+    void AddPageHint(CPageHint* hint, bool notify);
+    // Hands the hint back without deleting it.
+    void RemovePageHint(CPageHint* hint);
+    void RemovePageHintAt(int index);
+    // The new hint takes the old one's place; the old one is the caller's.
+    void ReplacePageHint(CPageHint* old, CPageHint* replacement);
+    void DeleteAllPageHints();
 
     // Empties the selection and fills it with the objects of the current
     // layers.
@@ -160,8 +208,8 @@ public:
     void SetMasterSpreadName(const CString& name) { m_strMasterSpreadName = name; }
 
     void Serialize(CArchive& ar) override;
-    // The drawable's properties, then "Pages", "IncludeByDefault" and
-    // "MasterSpreadName".
+    // The drawable's properties, then "Pages", "WebPageProperties",
+    // "IncludeByDefault", "MasterSpreadName" and "PageHints".
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
 
@@ -172,15 +220,18 @@ private:
     void SerializePages(CArchive& ar);
     void DeletePages();
     void MatchMasterEntriesToPages();
+    void SerializePageHints(CArchive& ar);
+    void NotifyPageHintsChanged();
+    // The page settings that decide how page index i is drawn: those of the
+    // master the first layer names for it, else the spread's own.
+    WebPageProperties* GetDrawingPageProperties(int pageIndex);
 
     IDornelDoc* m_pDocument = nullptr;
     std::vector<Page*> m_Pages;
     int m_nSpreadNumber = -1;
     MasterContext m_MasterContext;
-    // The page's web settings and page hints, kept as read until their
-    // classes take them over.
-    std::unique_ptr<CObject> m_pPageProperties;
-    std::vector<std::unique_ptr<CObject>> m_PageHints;
+    std::unique_ptr<WebPageProperties> m_pPageProperties;
+    std::vector<std::unique_ptr<CPageHint>> m_PageHints;
     CString m_strArchived;
     bool m_bIncludeByDefault = true;
     QUuid m_Identity;

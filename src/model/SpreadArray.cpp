@@ -1,5 +1,6 @@
 #include "model/SpreadArray.h"
 
+#include "model/IDornelDoc.h"
 #include "model/Spread.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCFF.h"
@@ -48,6 +49,35 @@ void SpreadArray::RemoveAt(INT_PTR index, INT_PTR count)
 {
     CObArray::RemoveAt(index, count);
     Renumber(index);
+}
+
+void SpreadArray::ResolveMasterSpreads(IDornelDoc* document)
+{
+    if (!document)
+        return;
+    for (int i = 0; i < document->GetSpreadCount(); ++i) {
+        if (Spread* spread = document->GetSpread(i))
+            spread->ResolveMasterSpreads(document);
+    }
+    for (int i = 0; i < document->GetMasterSpreadCount(); ++i) {
+        if (Spread* spread = document->GetMasterSpread(i))
+            spread->ResolveMasterSpreads(document);
+    }
+}
+
+bool SpreadArray::InsertSpread(Spread* spread, INT_PTR index)
+{
+    if (!spread)
+        return false;
+    if (index < 0 || index > GetSize())
+        index = GetSize();
+    InsertAt(index, spread);
+    return true;
+}
+
+bool SpreadArray::HoldsRun(INT_PTR first, INT_PTR count) const
+{
+    return first >= 0 && count > 0 && count <= GetSize() - first;
 }
 
 INT_PTR SpreadArray::Find(const Spread* spread) const

@@ -32,6 +32,11 @@ public:
     void InsertAt(INT_PTR index, Spread* spread);
     void SetAtGrow(INT_PTR index, Spread* spread);
     void RemoveAt(INT_PTR index, INT_PTR count = 1);
+    // Inserts before the index, appending for -1 (or past the end); false
+    // for null, with nothing changed.
+    bool InsertSpread(Spread* spread, INT_PTR index);
+    // Whether first..first+count-1 lies inside the array.
+    bool HoldsRun(INT_PTR first, INT_PTR count) const;
     // The index of the spread, or -1.
     INT_PTR Find(const Spread* spread) const;
 
@@ -46,6 +51,10 @@ public:
     void PrepareSubtrees();
     void FinishSubtrees();
     void PurgeSubtrees();
+
+    // After a document is read from its property form: every page and
+    // master spread of the document resolves the masters it names by index.
+    static void ResolveMasterSpreads(IDornelDoc* document);
 
     // Schema 0, then the array form; reading replaces and renumbers.
     void Serialize(CArchive& ar) override;

@@ -1,3 +1,4 @@
+#include "model/CPageHint.h"
 #include "model/IDornelDoc.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
@@ -6,11 +7,14 @@
 #include "model/SpreadArray.h"
 #include "model/SpreadRect.h"
 #include "model/settings/Layout.h"
+#include "model/settings/WebBackgroundInfo.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
+#include "SpreadListDocument.h"
 #include "support/RoundTrip.h"
 #include "support/TestShape.h"
 
@@ -23,24 +27,7 @@
 
 namespace {
 
-// A document with real page and master lists, so that spreads know whether
-// they are masters.
-class ListDocument : public IDornelDoc
-{
-public:
-    ListDocument() : m_Spreads(this, false), m_Masters(this, false) {}
-    void UpdateAllViews(CView*, LONG hint, CObject*) override { m_Hints.push_back(hint); }
-    void RepairWebDirectories(DrawObject*) override {}
-    int GetSpreadCount() override { return static_cast<int>(m_Spreads.GetSize()); }
-    Spread* GetSpread(int index) override { return m_Spreads.GetAt(index); }
-    int GetMasterSpreadCount() override { return static_cast<int>(m_Masters.GetSize()); }
-    Spread* GetMasterSpread(int index) override { return m_Masters.GetAt(index); }
-
-    // Before the lists: their spreads report to it while they are deleted.
-    std::vector<LONG> m_Hints;
-    SpreadArray m_Spreads;
-    SpreadArray m_Masters;
-};
+using ListDocument = SpreadListDocument;
 
 // Notes what its spread answers about pages while it is drawn.
 class PageNumberProbe : public TestShape
@@ -381,7 +368,40 @@ std::unique_ptr<Spread> TwoLayerSpread()
     AddLayer(*spread, u"Notes")->AddObject(new TestShape(VCRect(0, 0, 300, 300)), true);
     spread->SetIncludeByDefault(false);
     spread->SetMasterSpreadName(CString(u"Main"));
+    // Settings and guides of both layers, hints and the page settings.
+    Layer* first = spread->GetNextLayer();
+    first->GetInfo()->SetName(CString(u"Base"));
+    first->GetInfo()->SetLocked(true);
+    first->AddGuide(0, 1500);
+    first->AddGuide(1, 2500);
+    first->AddGuide(1, 3500);
+    first->SetGuideVisible(1, 3500, false);
+    Layer* notes = spread->GetLastLayer();
+    notes->GetInfo()->SetVisible(false);
+    notes->AddGuide(0, 4500);
+    for (const char16_t* text : {u"first note", u"second note"}) {
+        auto* hint = new CPageHint(spread.get());
+        hint->SetContents(CString(text));
+        spread->AddPageHint(hint, false);
+    }
+    WebPageProperties* page = spread->GetPageProperties();
+    page->SetPageName(CString(u"Home"));
+    page->SetFileName(CString(u"index.html"));
+    page->SetCentre(WebPageProperties::CentreLeft);
+    page->GetBackgroundInfo()->SetInUse(true);
     return spread;
+}
+
+std::vector<std::pair<int, bool>> GuidesOf(const Layer& layer, int vertical)
+{
+    std::vector<std::pair<int, bool>> guides;
+    const Guides& list = layer.GetGuides(vertical);
+    for (int i = 0; i < list.GetCount(); ++i) {
+        int position = 0;
+        list.GetPosition(i, position);
+        guides.emplace_back(position, list.IsVisibleAt(i));
+    }
+    return guides;
 }
 
 void ExpectSameStructure(Spread& read, Spread& original, bool withMasterName)
@@ -391,7 +411,23 @@ void ExpectSameStructure(Spread& read, Spread& original, bool withMasterName)
          a = read.GetNextLayer(a), b = original.GetNextLayer(b)) {
         EXPECT_EQ(ChildCount(a), ChildCount(b));
         EXPECT_EQ(a->GetMasterSpreadCount(), read.GetPageCount());
+        EXPECT_TRUE(*a->GetInfo() == *b->GetInfo());
+        for (const int vertical : {0, 1}) {
+            EXPECT_EQ(GuidesOf(*a, vertical), GuidesOf(*b, vertical));
+            EXPECT_EQ(a->GetGuides(vertical).IsVertical(), vertical != 0);
+        }
     }
+    ASSERT_EQ(read.GetPageHintCount(), original.GetPageHintCount());
+    for (int i = 0; i < read.GetPageHintCount(); ++i) {
+        EXPECT_EQ(read.GetPageHint(i)->GetContents(), original.GetPageHint(i)->GetContents());
+        EXPECT_EQ(read.GetPageHint(i)->GetSpread(), &read);
+    }
+    const WebPageProperties* page = read.GetPageProperties();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetPageName(), original.GetPageProperties()->GetPageName());
+    EXPECT_EQ(page->GetFileName(), original.GetPageProperties()->GetFileName());
+    EXPECT_EQ(page->GetCentre(), original.GetPageProperties()->GetCentre());
+    EXPECT_EQ(page->GetBackgroundInfo()->GetInUse(), original.GetPageProperties()->GetBackgroundInfo()->GetInUse());
     ASSERT_EQ(read.GetPageCount(), original.GetPageCount());
     for (int i = 0; i < read.GetPageCount(); ++i)
         EXPECT_EQ(read.GetPageRect(i), original.GetPageRect(i));
@@ -452,21 +488,31 @@ QByteArray OneLayerForm(int schema, Spread* master)
             ar << DWORD(vertical ? 1234 : 5678);
             ar << true;
         }
-        ar.WriteObject(nullptr);
-        ar << DWORD(0);
+        if (schema >= 3) {
+            ar.WriteObject(nullptr);
+        } else {
+            WebPageProperties page;
+            page.SetPageName(CString(u"Old"));
+            page.SetCentre(WebPageProperties::CentreCentre);
+            page.Serialize(ar);
+        }
+        if (schema >= 2)
+            ar << DWORD(0);
         if (schema >= 5 && schema <= 7) {
             int securitySchema = 1;
             VCFF::SerializeSchema(ar, securitySchema);
             ar << CString(u"hash") << CString(u"name") << CString(u"key") << false;
         }
-        ar << CString(u"kept");
-        ar << false;
+        if (schema >= 6)
+            ar << CString(u"kept");
+        if (schema >= 7)
+            ar << false;
     });
 }
 
 TEST(SpreadTest, TheOneLayerFormStillReads)
 {
-    for (const int schema : {7, 8}) {
+    for (const int schema : {1, 2, 7, 8}) {
         SCOPED_TRACE(schema);
         Spread master;
         const QByteArray bytes = OneLayerForm(schema, &master);
@@ -486,7 +532,14 @@ TEST(SpreadTest, TheOneLayerFormStillReads)
         EXPECT_NE(dynamic_cast<Layer*>(only->GetFirstChild()), nullptr);
         EXPECT_EQ(ChildCount(only->GetFirstChild()), 1);
         EXPECT_EQ(read.GetPageRect(0), CRect(0, 0, 400000, 500000));
-        EXPECT_FALSE(read.GetIncludeByDefault());
+        EXPECT_EQ(read.GetIncludeByDefault(), schema < 7);
+        // Each stored guide list goes to the direction it records.
+        EXPECT_EQ(GuidesOf(*only, 1), (std::vector<std::pair<int, bool>>{{1234, true}}));
+        EXPECT_EQ(GuidesOf(*only, 0), (std::vector<std::pair<int, bool>>{{5678, true}}));
+        if (schema < 3) {
+            EXPECT_EQ(read.GetPageProperties()->GetPageName(), CString(u"Old"));
+            EXPECT_TRUE(read.IsCentred());
+        }
     }
 }
 
@@ -544,6 +597,115 @@ TEST(SpreadRectTest, OnlyAreasOfOneSpreadUnite)
     const SpreadRect apart = SpreadRect::Union(SpreadRect(&a, 0, 0, 10, 10), SpreadRect(&b, 5, 5, 20, 30));
     EXPECT_EQ(apart.m_pSpread, nullptr);
     EXPECT_TRUE(apart.m_Rect.IsRectEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Pages and layers name their masters by index in the document's master
+// list; one call after reading resolves both, against the reading
+// document's list, and an index the document lacks names no master.
+TEST(SpreadTest, NamedFormsNameMastersByTheirIndex)
+{
+    ListDocument written;
+    for (int i = 0; i < 2; ++i)
+        written.m_Masters.Add(new Spread);
+    Spread* page = new Spread;
+    page->InsertPage(new Page, nullptr, -1);
+    page->InsertPage(new Page, nullptr, -1);
+    written.m_Spreads.Add(page);
+    page->GetNextLayer()->SetMasterSpread(0, written.GetMasterSpread(1));
+    page->GetNextLayer()->SetMasterSpread(1, written.GetMasterSpread(0));
+    ASSERT_EQ(page->GetPage(0)->GetMasterSpread(), written.GetMasterSpread(1));
+
+    for (const int masterCount : {2, 1}) {
+        SCOPED_TRACE(masterCount);
+        ListDocument reading;
+        for (int i = 0; i < masterCount; ++i)
+            reading.m_Masters.Add(new Spread);
+        std::unique_ptr<Spread> read = PropertyRoundTrip<Spread>(*page, false);
+        ASSERT_NE(read, nullptr);
+        Spread* kept = read.release();
+        reading.m_Spreads.Add(kept);
+        SpreadArray::ResolveMasterSpreads(&reading);
+        EXPECT_EQ(kept->GetPage(0)->GetMasterSpread(), reading.GetMasterSpread(1));
+        EXPECT_EQ(kept->GetNextLayer()->GetMasterSpread(0), reading.GetMasterSpread(1));
+        EXPECT_EQ(kept->GetPage(1)->GetMasterSpread(), reading.GetMasterSpread(0));
+        EXPECT_EQ(kept->GetNextLayer()->GetMasterSpread(1), reading.GetMasterSpread(0));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The first guide within the tolerance wins, in layer order, on layers that
+// are visible and unlocked; the extent starts at the pages' centre.
+TEST(SpreadTest, GuidesAreFoundAndMeasuredAcrossLayers)
+{
+    Spread spread;
+    spread.InsertPage(new Page(CRect(0, 0, 100000, 80000)), nullptr, -1);
+    Layer* locked = spread.GetNextLayer();
+    locked->GetInfo()->SetLocked(true);
+    locked->AddGuide(1, 1000);
+    Layer* hidden = AddLayer(spread, u"Hidden", false);
+    hidden->AddGuide(1, 1002);
+    Layer* open = AddLayer(spread, u"Open");
+    open->AddGuide(1, 1005);
+    open->AddGuide(0, 90000);
+
+    struct Case
+    {
+        bool vertical;
+        int x;
+        int y;
+        bool found;
+    };
+    for (const Case& c : {Case{true, 1003, 0, true}, Case{true, 1010, 0, true}, Case{true, 1011, 0, false},
+                          Case{false, 1005, 0, false}, Case{false, 0, 89995, true}}) {
+        Layer* layer = nullptr;
+        int index = -1;
+        EXPECT_EQ(spread.FindGuideAt(c.vertical, c.x, c.y, 5, layer, index), c.found) << c.x << ' ' << c.y;
+        if (c.found) {
+            EXPECT_EQ(layer, open);
+            EXPECT_EQ(index, 0);
+        }
+    }
+    EXPECT_EQ(spread.GetGuidesExtent(), CRect(1000, 40000, 50000, 90000));
+
+    spread.SetGuideMargin(300);
+    for (Layer* layer = spread.GetNextLayer(); layer; layer = spread.GetNextLayer(layer))
+        EXPECT_EQ(layer->GetGuides(1).GetInvalidationMargin(), 300);
+}
+
+// The hint list: adding without notice is silent, every other change asks
+// for a redraw; removing hands the hint back, replacing keeps the place.
+TEST(SpreadTest, PageHintsAreKeptInOrder)
+{
+    ListDocument document;
+    Spread* spread = new Spread;
+    document.m_Spreads.Add(spread);
+    auto* first = new CPageHint;
+    auto* second = new CPageHint;
+    spread->AddPageHint(first, false);
+    EXPECT_TRUE(document.m_Hints.empty());
+    spread->AddPageHint(second, true);
+    EXPECT_EQ(document.m_Hints, std::vector<LONG>{0});
+    EXPECT_EQ(second->GetSpread(), spread);
+    EXPECT_EQ(spread->IndexOfPageHint(second), 1);
+    EXPECT_THROW(spread->GetPageHint(2), std::out_of_range);
+
+    std::unique_ptr<CPageHint> taken(first);
+    spread->RemovePageHint(first);
+    EXPECT_EQ(spread->IndexOfPageHint(first), spread->GetPageHintCount());
+    auto* replacement = new CPageHint;
+    std::unique_ptr<CPageHint> old(second);
+    spread->ReplacePageHint(second, replacement);
+    EXPECT_EQ(spread->GetPageHint(0), replacement);
+    spread->RemovePageHintAt(0);
+    EXPECT_EQ(spread->GetPageHintCount(), 0);
+    EXPECT_EQ(document.m_Hints.size(), 4u);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "model/settings/ObjectPosArray.h"
 #include "model/settings/ObjectPositions.h"
 #include "model/visitors/OnPageVisitor.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/geom/V2DLtRotate.h"
@@ -498,6 +499,8 @@ Kernel::CPtr<ObjectPositions> DocModelMultiple::MovePageContent(int fromPage, in
         return nullptr;
     Page* sourcePage = source->GetPage(sourceWithin);
     Page* targetPage = target->GetPage(targetWithin);
+    if (const WebPageProperties* properties = source->GetPageProperties(); properties && source != target)
+        target->SetPageProperties(properties);
     if (masterRecord)
         masterRecord->SetPage(targetPage, targetWithin);
     if (Page* first = GetPage(0, false))

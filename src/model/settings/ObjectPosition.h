@@ -43,6 +43,8 @@ public:
     DrawObject* GetObject() const { return m_pObject; }
     bool IsFull() const { return m_bFull; }
     const V2DLtGeneral& GetTransform() const { return m_Transform; }
+    // The sibling the object is put back after (null: first child).
+    Tree* GetPlacePrevious() const { return m_pPlacePrevious; }
 
 private:
     // The object fills in and reads back its own state.
