@@ -21,6 +21,8 @@
 #include "model/BookmarkManager.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
+#include "model/docmodel/DocModelFolding.h"
+#include "model/docmodel/DocModelSpecialFolding.h"
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/webinfo/WebPopupInfo.h"
@@ -420,6 +422,20 @@ void LinkSeeds()
     Seed("hyperlink", "bookmarks.xml", PropertiesObject(manager), 3);
 }
 
+void DocModelSeeds()
+{
+    DocModelMultiple facing;
+    facing.SetFacing(true);
+    facing.SetLeftStart(true);
+    DocModelFolding booklet(DocModelFolding::TopFoldBooklet, false);
+    DocModelSpecialFolding menu(DocModelSpecialFolding::TopMenuFold);
+    const std::pair<const char*, DocModel*> models[] = {{"multiple", &facing}, {"folding", &booklet}, {"special", &menu}};
+    for (const auto& [name, model] : models) {
+        Seed("doc_model", name, ArchiveObject(model), 0);
+        Seed("doc_model", (QByteArray(name) + ".xml").constData(), PropertiesObject(*model), 1);
+    }
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -443,5 +459,6 @@ int main(int argc, char** argv)
     RegistrySeeds();
     PictureSeeds();
     LinkSeeds();
+    DocModelSeeds();
     return g_failed ? 1 : 0;
 }
