@@ -21,8 +21,6 @@ constexpr UINT IdsBack = 2014;
 constexpr UINT IdsFront = 2015;
 constexpr UINT IdsInside = 2016;
 
-constexpr int kHalfTurn = 18000;
-
 constexpr Kernel::EnumName kFoldNames[] = {
     {DocModelFolding::SideFold, u"SideFold"},
     {DocModelFolding::TopFold, u"TopFold"},
@@ -38,11 +36,6 @@ bool IsKnownFold(int foldType)
 }
 
 
-void AppendHalfTurn(V2DLtGeneral& transform, LONG dx, LONG dy)
-{
-    transform += V2DLtRotate(kHalfTurn);
-    transform += V2DLtTranslate(double(dx), double(dy));
-}
 
 } // namespace
 

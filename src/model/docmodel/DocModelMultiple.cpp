@@ -36,7 +36,6 @@ constexpr UINT IdsPageOf = 4347;
 constexpr UINT IdsPageOfRange = 4348;
 
 constexpr LONG kHintTextWrap = 17;
-constexpr int kHalfTurn = 18000;
 
 std::vector<DrawObject*> ObjectsOnPage(Spread* spread, Page* page)
 {
@@ -448,8 +447,7 @@ bool DocModelMultiple::GetSheetPlacements(PlacementArray& placements, int sheet,
     }
     if (IsVertical() && sheet % 2 == 1) {
         const CSize sheetSize = GetPageDimensions();
-        placement.m_Transform += V2DLtRotate(kHalfTurn);
-        placement.m_Transform += V2DLtTranslate(double(sheetSize.cx), double(sheetSize.cy));
+        AppendHalfTurn(placement.m_Transform, sheetSize.cx, sheetSize.cy);
     }
     if (!placement.m_pSpread)
         return sheet == 0 && left == 1;

@@ -26,8 +26,6 @@ constexpr UINT IdsInside = 2016;
 constexpr UINT IdsInsideBack = 2017;
 constexpr UINT IdsInsideLeaf = 2018;
 
-constexpr int kHalfTurn = 18000;
-
 constexpr Kernel::EnumName kFoldNames[] = {
     {DocModelSpecialFolding::SideZFold, u"SideZFold"},
     {DocModelSpecialFolding::TopZFold, u"TopZFold"},
@@ -92,8 +90,8 @@ V2DLtGeneral Move(long long dx, long long dy)
 
 V2DLtGeneral TurnAndMove(long long dx, long long dy)
 {
-    V2DLtGeneral transform{V2DLtRotate(kHalfTurn)};
-    transform += V2DLtTranslate(double(dx), double(dy));
+    V2DLtGeneral transform;
+    AppendHalfTurn(transform, dx, dy);
     return transform;
 }
 

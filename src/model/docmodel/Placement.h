@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtRotate.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CRect.h"
 
 #include <vector>
@@ -38,4 +40,12 @@ inline void GrowClipEdges(CRect& clip, int edges, int bleed)
         clip.right += bleed;
     if (edges & EdgeBottom)
         clip.bottom += bleed;
+}
+
+// Follows the transform by a half turn and then a move: the panels printed
+// upside down.
+inline void AppendHalfTurn(V2DLtGeneral& transform, long long dx, long long dy)
+{
+    transform += V2DLtRotate(18000);
+    transform += V2DLtTranslate(double(dx), double(dy));
 }
