@@ -27,6 +27,8 @@
 #include "model/site/WebTreeExternalLink.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/webinfo/WebPageProperties.h"
+#include "model/docmodel/DocModelFolding.h"
+#include "model/docmodel/DocModelSpecialFolding.h"
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/webinfo/WebPopupInfo.h"
@@ -621,6 +623,18 @@ void SiteTreeSeeds()
          }),
          0);
     Seed("site_tree", "site.xml", PropertiesObject(site), 1);
+void DocModelSeeds()
+{
+    DocModelMultiple facing;
+    facing.SetFacing(true);
+    facing.SetLeftStart(true);
+    DocModelFolding booklet(DocModelFolding::TopFoldBooklet, false);
+    DocModelSpecialFolding menu(DocModelSpecialFolding::TopMenuFold);
+    const std::pair<const char*, DocModel*> models[] = {{"multiple", &facing}, {"folding", &booklet}, {"special", &menu}};
+    for (const auto& [name, model] : models) {
+        Seed("doc_model", name, ArchiveObject(model), 0);
+        Seed("doc_model", (QByteArray(name) + ".xml").constData(), PropertiesObject(*model), 1);
+    }
 }
 
 int main(int argc, char** argv)
@@ -650,5 +664,6 @@ int main(int argc, char** argv)
     PageHintSeeds();
     FillThumbnailSeeds();
     SiteTreeSeeds();
+    DocModelSeeds();
     return g_failed ? 1 : 0;
 }

@@ -6,6 +6,10 @@
 #include "model/ColourScheme.h"
 #include "model/LogoSpread.h"
 #include "model/PasteboardSpread.h"
+#include "model/docmodel/DocModelFolding.h"
+#include "model/docmodel/DocModelSingle.h"
+#include "model/docmodel/DocModelSpecialFolding.h"
+#include "model/settings/PageSize.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/resources/ResourceManager.h"
@@ -69,6 +73,7 @@ DornelDoc::~DornelDoc()
     m_pCmdStack.reset();
     // Page nodes point at page properties the spreads own.
     m_pWebSiteProperties.reset();
+    m_pDocModel.reset();
     m_pSpecialSpreads.reset();
     m_pSpreads.reset();
     m_pMasterSpreads.reset();
@@ -300,4 +305,90 @@ void* DornelDoc::QueryService(int number)
     if (number == ResourceRegistry)
         return static_cast<VorelGDI::IResManager*>(m_pResources.get());
     return nullptr;
+}
+
+namespace {
+
+constexpr LONG kHintArrangementChanged = 1;
+
+std::unique_ptr<DocModel> MakeDocModel(int kind, int foldType)
+{
+    switch (kind) {
+    case 1:
+        return std::make_unique<DocModelSingle>();
+    case 2:
+        return std::make_unique<DocModelMultiple>();
+    case 3:
+        return std::make_unique<DocModelFolding>(foldType, true);
+    case 4:
+        return std::make_unique<DocModelSpecialFolding>(foldType);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void DornelDoc::SetDocModel(std::unique_ptr<DocModel> model)
+{
+    m_pDocModel = std::move(model);
+    if (m_pDocModel)
+        m_pDocModel->SetDocument(this);
+}
+
+bool DornelDoc::ChangeDocModel(int kind, int foldType, const PageSize* pageSize, bool portrait, bool force)
+{
+    std::unique_ptr<DocModel> model = MakeDocModel(kind, foldType);
+    if (!model)
+        return false;
+    if (m_pDocModel && !force && kind == m_nDocModelKind && foldType == m_nFoldType)
+        return true;
+    CapturedPages pages;
+    CapturedPages masters;
+    if (m_pDocModel) {
+        // Pages first, while the masters they name are still there.
+        pages = m_pDocModel->CapturePageContents(false);
+        masters = m_pDocModel->CapturePageContents(true);
+    }
+    m_pDocModel.reset();
+    DeleteAllSpreads();
+    DeleteAllMasterSpreads();
+    m_nDocModelKind = kind;
+    m_nFoldType = foldType;
+    SetDocModel(std::move(model));
+    m_pDocModel->InitFromDefaults(nullptr);
+    if (pageSize && pageSize->GetWidth() != 0 && pageSize->GetHeight() != 0) {
+        m_pDocModel->SetPageSizeValues(*pageSize);
+        m_pDocModel->SetPortraitValue(portrait);
+    }
+    m_pDocModel->CreateDefaultSpreads();
+    m_pDocModel->RestorePageContents(masters, true);
+    m_pDocModel->RestorePageContents(pages, false);
+    UpdateAllViews(nullptr, kHintArrangementChanged, nullptr);
+    return true;
+}
+
+void DornelDoc::ClearUndoHistory()
+{
+    m_pCmdStack->Clear();
+}
+
+void DornelDoc::DeleteAllSpreads()
+{
+    for (INT_PTR i = 0; i < m_pSpreads->GetSize(); ++i) {
+        Spread* spread = m_pSpreads->GetAt(i);
+        if (!spread)
+            continue;
+        UpdateAllViews(nullptr, kHintSpreadLeaving, spread);
+        spread->NotifyRemovedFromDocument();
+    }
+    m_pSpreads->DeleteAll();
+}
+
+void DornelDoc::DeleteAllMasterSpreads()
+{
+    for (INT_PTR i = 0; i < m_pMasterSpreads->GetSize(); ++i)
+        if (Spread* spread = m_pMasterSpreads->GetAt(i))
+            spread->NotifyRemovedFromDocument();
+    m_pMasterSpreads->DeleteAll();
 }

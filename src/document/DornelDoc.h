@@ -11,7 +11,9 @@
 #include "platform/mfc/CString.h"
 
 class ColourScheme;
+class DocModel;
 class IDornelDocListener;
+class PageSize;
 class ObStyleSheet;
 class ResourceManager;
 class SpreadArray;
@@ -122,6 +124,23 @@ public:
     // it; false when the site has none.
     bool FindHtmlPageItem(int number, CString& name);
 
+    // The page-arrangement model; the document owns it.
+    DocModel* GetDocModel() override { return m_pDocModel.get(); }
+    // Takes the model and gives it this document.
+    void SetDocModel(std::unique_ptr<DocModel> model);
+    // Kind 1 single pages, 2 multi-page, 3 folded once (with the fold type,
+    // double sided), 4 folded in thirds or quarters. When kind or fold type
+    // differ, or when forced, the content of every page and master page is
+    // carried over onto the new model's pages. A page size with a width and
+    // a height replaces the defaults. False for an unknown kind.
+    bool ChangeDocModel(int kind, int foldType, const PageSize* pageSize, bool portrait, bool force);
+    int GetPageNumberStart() override { return m_nPageNumberStart; }
+    void SetPageNumberStart(int start) { m_nPageNumberStart = start; }
+    VCAttributesMgr* GetAttributesMgr() override { return m_pAttributes.get(); }
+    void ClearUndoHistory() override;
+    void DeleteAllSpreads() override;
+    void DeleteAllMasterSpreads() override;
+
     // Modified when the stack's edit version is not the one saved, or when
     // marked so.
     bool IsModified() const;
@@ -130,6 +149,9 @@ public:
 
 private:
     int m_nDocumentMode = 0;
+    int m_nPageNumberStart = 1;
+    int m_nDocModelKind = 0;
+    int m_nFoldType = 0;
     std::unique_ptr<VCAttributesMgr> m_pAttributes;
     std::unique_ptr<VCCmdStack> m_pCmdStack;
     std::unique_ptr<SpreadArray> m_pSpreads;
@@ -139,6 +161,7 @@ private:
     std::unique_ptr<ResourceManager> m_pResources;
     std::unique_ptr<WebSiteProperties> m_pWebSiteProperties;
     CString m_strPageFileExtension = u"html";
+    std::unique_ptr<DocModel> m_pDocModel;
     std::vector<IDornelDocListener*> m_Listeners;
     std::recursive_mutex m_Lock;
     long m_lSavedVersion = 0;

@@ -1,19 +1,21 @@
 #pragma once
 
+#include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
 #include <cstdint>
 
 class CObject;
 class ColourScheme;
-class CString;
 class CView;
+class DocModel;
 class DrawObject;
 class ResourceManager;
 class Spread;
 class ThemeGraphicMgr;
 class WebSiteDocPage;
 class WebSiteProperties;
+class VCAttributesMgr;
 
 // What the model asks of the site document, which lives above it. The
 // document class implements it.
@@ -79,6 +81,22 @@ public:
     // The page spread whose page properties the page node refers to, or
     // null.
     virtual Spread* FindSpreadForSitePage(const WebSiteDocPage* node);
+    // What the page-arrangement model asks of its document.
+
+    // The model that arranges the pages, or null.
+    virtual DocModel* GetDocModel() { return nullptr; }
+    // The number the first page shows.
+    virtual int GetPageNumberStart() { return 1; }
+    // The name the page at that document-wide index was given, or its
+    // default name; empty when there is no such page.
+    virtual CString GetPageName(int pageIndex);
+    // The document's attribute manager, or null.
+    virtual VCAttributesMgr* GetAttributesMgr() { return nullptr; }
+    // Forgets every step of the undo history.
+    virtual void ClearUndoHistory() {}
+    // Deletes every page (master) spread, telling each it leaves.
+    virtual void DeleteAllSpreads() {}
+    virtual void DeleteAllMasterSpreads() {}
 };
 
 inline Spread* IDornelDoc::FindSpreadForSitePage(const WebSiteDocPage*)
@@ -114,4 +132,9 @@ inline Spread* IDornelDoc::GetSpecialSpread(int)
 inline ThemeGraphicMgr* IDornelDoc::GetThemeGraphicMgr()
 {
     return nullptr;
+}
+
+inline CString IDornelDoc::GetPageName(int)
+{
+    return CString();
 }

@@ -23,6 +23,8 @@
 #include "model/SpreadRect.h"
 #include "model/Tree.h"
 #include "model/WrapOutline.h"
+#include "model/docmodel/DocModelFolding.h"
+#include "model/docmodel/DocModelSpecialFolding.h"
 #include "model/forms/NameValueList.h"
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/resources/FileResource.h"
@@ -40,6 +42,7 @@
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/settings/Layout.h"
+#include "model/settings/PageSize.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/RegisterStyleClasses.h"
@@ -83,6 +86,11 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(GuidePosition));
     CRuntimeClass::Register(RUNTIME_CLASS(Layer));
     CRuntimeClass::Register(RUNTIME_CLASS(Layout));
+    CRuntimeClass::Register(RUNTIME_CLASS(PageSize));
+    CRuntimeClass::Register(RUNTIME_CLASS(DocModel));
+    CRuntimeClass::Register(RUNTIME_CLASS(DocModelMultiple));
+    CRuntimeClass::Register(RUNTIME_CLASS(DocModelFolding));
+    CRuntimeClass::Register(RUNTIME_CLASS(DocModelSpecialFolding));
     CRuntimeClass::Register(RUNTIME_CLASS(Page));
     CRuntimeClass::Register(RUNTIME_CLASS(Spread));
     CRuntimeClass::Register(RUNTIME_CLASS(PasteboardSpread));

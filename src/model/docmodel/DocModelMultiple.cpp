@@ -1,0 +1,629 @@
+#include "model/docmodel/DocModelMultiple.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/DrawObject.h"
+#include "model/IDornelDoc.h"
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
+#include "model/Page.h"
+#include "model/PropertyFunctions.h"
+#include "model/Spread.h"
+#include "model/commands/ConnectionsRef.h"
+#include "model/settings/Layout.h"
+#include "model/settings/MasterPosArray.h"
+#include "model/settings/MasterPositions.h"
+#include "model/settings/ObjectPosArray.h"
+#include "model/settings/ObjectPositions.h"
+#include "model/visitors/OnPageVisitor.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFF.h"
+#include "platform/geom/V2DLtRotate.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/StringFormat.h"
+
+IMPLEMENT_SERIAL(DocModelMultiple, DocModel, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+
+constexpr int kMultipleSchema = 0;
+
+constexpr UINT IdsTwoPagesOf = 4345;
+constexpr UINT IdsTwoPagesOfRange = 4346;
+constexpr UINT IdsPageOf = 4347;
+constexpr UINT IdsPageOfRange = 4348;
+
+constexpr LONG kHintTextWrap = 17;
+
+std::vector<DrawObject*> ObjectsOnPage(Spread* spread, Page* page)
+{
+    OnPageVisitor visitor(spread, page, nullptr);
+    visitor.VisitSpread(spread);
+    std::vector<DrawObject*> objects;
+    for (int i = 0; i < visitor.Objects.GetCount(); ++i)
+        objects.push_back(visitor.Objects.GetAt(i));
+    return objects;
+}
+
+} // namespace
+
+DocModel* DocModelMultiple::Clone() const
+{
+    auto* copy = new DocModelMultiple;
+    CopyMultipleTo(*copy);
+    return copy;
+}
+
+void DocModelMultiple::CopyMultipleTo(DocModelMultiple& copy) const
+{
+    CopyBaseTo(copy);
+    copy.m_bFacing = m_bFacing;
+    copy.m_bLeftStart = m_bLeftStart;
+    copy.m_bVertical = m_bVertical;
+    copy.m_bDoubleMasterPage = m_bDoubleMasterPage;
+}
+
+CString DocModelMultiple::GetSpreadLabel(int spreadIndex) const
+{
+    if (GetDocument() && GetDocument()->GetDocumentMode() == 1)
+        return GetPageName(spreadIndex);
+    const int start = GetDocument() ? GetDocument()->GetPageNumberStart() : 1;
+    const int pages = GetDocumentLastPageIndex(false) + 1;
+    const int left = LeftStartOffset();
+    const int i = spreadIndex;
+    const bool facingCase = IsFacing() && (i > 0 || left == 1);
+    Spread* spread = GetSpread(i);
+    const bool twoPages = spread && spread->GetPageCount() > 1;
+    const int first = 2 * i + left;
+    CString label;
+    if (start == 1) {
+        if (!facingCase)
+            label.Format(LoadResString(IdsPageOf), i + 1, pages);
+        else if (!twoPages)
+            label.Format(LoadResString(IdsPageOf), first, pages);
+        else
+            label.Format(LoadResString(IdsTwoPagesOf), first, first + 1, pages);
+    } else {
+        const int lastNumber = start + pages - 1;
+        if (!facingCase)
+            label.Format(LoadResString(IdsPageOfRange), start + i, start, lastNumber);
+        else if (!twoPages)
+            label.Format(LoadResString(IdsPageOfRange), first + start - 1, start, lastNumber);
+        else
+            label.Format(LoadResString(IdsTwoPagesOfRange), first + start - 1, first + start, start, lastNumber);
+    }
+    return label;
+}
+
+int DocModelMultiple::GetSheetOfPage(int pageIndex) const
+{
+    if (pageIndex < 0 || pageIndex > GetDocumentLastPageIndex(false))
+        return -1;
+    return pageIndex + LeftStartOffset();
+}
+
+int DocModelMultiple::GetSheetCount() const
+{
+    const int last = GetDocumentLastPageIndex(false);
+    return last < 0 ? 0 : last + 1 + LeftStartOffset();
+}
+
+V2DLtTranslate DocModelMultiple::GetSpreadOffset(int spreadNumber) const
+{
+    if (spreadNumber != 0 || !IsFacing() || IsLeftStart())
+        return V2DLtTranslate();
+    const CRect right = GetPageRectInSpread(true);
+    return V2DLtTranslate(double(right.left), double(right.top));
+}
+
+bool DocModelMultiple::CanChangePageCount() const
+{
+    return true;
+}
+
+int DocModelMultiple::GetPagesPerSheet() const
+{
+    return IsFacing() ? 2 : 1;
+}
+
+bool DocModelMultiple::IsFacing() const
+{
+    return m_bFacing;
+}
+
+bool DocModelMultiple::IsLeftStart() const
+{
+    return m_bLeftStart;
+}
+
+bool DocModelMultiple::IsVertical() const
+{
+    return m_bVertical;
+}
+
+bool DocModelMultiple::IsDoubleMasterPage() const
+{
+    return IsFacing() && m_bDoubleMasterPage;
+}
+
+void DocModelMultiple::SetFacing(bool facing)
+{
+    if (facing == m_bFacing)
+        return;
+    CapturedPages pages = CapturePageContents(false);
+    m_bFacing = facing;
+    RestorePageContents(pages, false);
+}
+
+void DocModelMultiple::SetLeftStart(bool leftStart)
+{
+    if (leftStart == m_bLeftStart)
+        return;
+    if (!IsFacing()) {
+        m_bLeftStart = leftStart;
+        return;
+    }
+    CapturedPages pages = CapturePageContents(false);
+    m_bLeftStart = leftStart;
+    RestorePageContents(pages, false);
+}
+
+void DocModelMultiple::SetVertical(bool vertical)
+{
+    if (vertical == m_bVertical)
+        return;
+    if (!IsFacing()) {
+        m_bVertical = vertical;
+        return;
+    }
+    // Pages first, while their masters still have their indexes.
+    CapturedPages pages = CapturePageContents(false);
+    CapturedPages masters = CapturePageContents(true);
+    m_bVertical = vertical;
+    RestorePageContents(masters, true);
+    RestorePageContents(pages, false);
+}
+
+void DocModelMultiple::SetDoubleMasterPage(bool doubleMaster)
+{
+    if (doubleMaster == m_bDoubleMasterPage)
+        return;
+    IDornelDoc* document = GetDocument();
+    // Per page spread, per page, per layer: the master index in the new
+    // arrangement.
+    std::vector<std::vector<std::vector<int>>> remembered;
+    const bool firstPageAlone = IsFacing() && !IsLeftStart();
+    for (int s = 0; s < GetSpreadCount(); ++s) {
+        Spread* spread = GetSpread(s);
+        auto& spreadMasters = remembered.emplace_back();
+        if (!spread)
+            continue;
+        const std::vector<Layer*> layers = GetLayers(spread);
+        for (int p = 0; p < spread->GetPageCount(); ++p) {
+            auto& pageMasters = spreadMasters.emplace_back();
+            for (Layer* layer : layers) {
+                Spread* master = layer->GetMasterSpread(static_cast<unsigned>(p));
+                int index = -1;
+                for (int m = 0; master && m < GetMasterSpreadCount(); ++m)
+                    if (GetMasterSpread(m) == master)
+                        index = m;
+                if (index >= 0) {
+                    if (doubleMaster)
+                        index /= 2;
+                    else
+                        index = 2 * index + (s == 0 && p == 0 && firstPageAlone ? 1 : p);
+                }
+                pageMasters.push_back(index);
+            }
+        }
+    }
+    CapturedPages masters = CapturePageContents(true);
+    m_bDoubleMasterPage = doubleMaster;
+    RestorePageContents(masters, true);
+    for (int s = 0; s < GetSpreadCount() && s < static_cast<int>(remembered.size()); ++s) {
+        Spread* spread = GetSpread(s);
+        if (!spread)
+            continue;
+        const std::vector<Layer*> layers = GetLayers(spread);
+        for (int p = 0; p < spread->GetPageCount() && p < static_cast<int>(remembered[s].size()); ++p) {
+            const std::vector<int>& pageMasters = remembered[s][p];
+            for (std::size_t l = 0; l < layers.size() && l < pageMasters.size(); ++l)
+                layers[l]->SetMasterSpread(static_cast<unsigned>(p), GetMasterSpread(pageMasters[l]));
+            // The masters the page knew are gone; it takes its first layer's.
+            spread->GetPage(p)->SetMasterSpread(layers.empty() ? nullptr
+                                                               : layers[0]->GetMasterSpread(static_cast<unsigned>(p)));
+        }
+    }
+    (void)document;
+    Layout layout(GetLayout());
+    layout.m_Mirror = doubleMaster;
+    ApplyLayoutToAllPages(layout);
+}
+
+void DocModelMultiple::CreateDefaultSpreads()
+{
+    CreateDefaultMasters();
+    CreateDefaultPages();
+}
+
+Spread* DocModelMultiple::MakeSpreadWithPage(const CRect& rect, const Layout& layout, Spread* master)
+{
+    auto* spread = new Spread(GetDocument(), -1);
+    auto* page = new Page(rect);
+    page->SetLayout(layout);
+    spread->InsertPage(page, master, -1);
+    return spread;
+}
+
+PagePosition DocModelMultiple::InsertPage(int pageIndex, Selection* selection, Spread* master)
+{
+    IDornelDoc* document = GetDocument();
+    if (!document)
+        return PagePosition();
+    const int count = GetDocumentLastPageIndex(false) + 1;
+    const int at = pageIndex < 0 || pageIndex > count ? count : pageIndex;
+    const Layout layout = MakePageLayout(GetLayout(), count, false);
+    const int left = LeftStartOffset();
+
+    Spread* receiving = nullptr;
+    if (!IsFacing()) {
+        const int spreadIndex = std::clamp(at, 0, GetSpreadCount());
+        receiving = MakeSpreadWithPage(GetPageRectInSpread(false), layout, master);
+        if (!document->InsertSpread(receiving, spreadIndex)) {
+            delete receiving;
+            return PagePosition();
+        }
+        return PagePosition(receiving, 0, nullptr, nullptr, nullptr, nullptr, false);
+    }
+
+    if (count == 0 || (count - left + 1) % 2 == 0) {
+        receiving = MakeSpreadWithPage(GetPageRectInSpread(false), layout, master);
+        if (!document->InsertSpread(receiving, -1)) {
+            delete receiving;
+            return PagePosition();
+        }
+    } else {
+        receiving = GetSpread(GetSpreadCount() - 1);
+        auto* page = new Page(GetPageRectInSpread(true));
+        page->SetLayout(layout);
+        receiving->InsertPage(page, master, -1);
+    }
+
+    Kernel::CPtr<ObjectPosArray> moved;
+    Kernel::CPtr<MasterPosArray> masters;
+    if (at < count) {
+        moved = new ObjectPosArray;
+        masters = new MasterPosArray;
+        for (int from = count - 1; from >= at; --from) {
+            auto* record = new MasterPositions;
+            masters->Add(record);
+            if (Kernel::CPtr<ObjectPositions> positions = MovePageContent(from, from + 1, selection, record))
+                moved->Add(positions.get());
+        }
+        // The new page shows only the given master.
+        int within = -1;
+        if (Spread* spread = FindPageSpread(at, false, within)) {
+            auto* record = new MasterPositions;
+            record->SetPage(spread->GetPage(within), within);
+            const std::vector<Layer*> layers = GetLayers(spread);
+            for (Layer* layer : layers) {
+                record->AddLayer(layer);
+                layer->SetMasterSpread(static_cast<unsigned>(within), nullptr);
+            }
+            masters->Add(record);
+            if (!layers.empty())
+                layers.front()->SetMasterSpread(static_cast<unsigned>(within), master);
+        }
+    }
+    // The remainder keeps the sign of the dividend: the lone first page of a
+    // document stands for its whole spread (-1).
+    const int within = (left + count - 1) % 2;
+    return PagePosition(receiving, within, moved.get(), masters.get(), nullptr, nullptr, false);
+}
+
+PagePosition DocModelMultiple::InsertSpread(int spreadIndex, Spread* master)
+{
+    if (!IsFacing())
+        return InsertPage(spreadIndex, nullptr, master);
+    IDornelDoc* document = GetDocument();
+    if (!document)
+        return PagePosition();
+    if (!master)
+        master = GetMasterSpread(0);
+    const int left = LeftStartOffset();
+    auto* spread = MakeSpreadWithPage(GetPageRectInSpread(false), MakePageLayout(GetLayout(), left ? 2 : 1, false),
+                                      master);
+    auto* second = new Page(GetPageRectInSpread(true));
+    second->SetLayout(MakePageLayout(GetLayout(), left ? 1 : 2, false));
+    spread->InsertPage(second, master, -1);
+    if (!document->InsertSpread(spread, std::clamp(spreadIndex, 0, GetSpreadCount()))) {
+        delete spread;
+        return PagePosition();
+    }
+    return PagePosition(spread, -1, nullptr, nullptr, nullptr, nullptr, false);
+}
+
+PagePosition DocModelMultiple::DeletePage(int pageIndex, Selection* selection)
+{
+    IDornelDoc* document = GetDocument();
+    int within = -1;
+    Spread* spread = document ? FindPageSpread(pageIndex, false, within) : nullptr;
+    if (!spread)
+        return PagePosition();
+    Kernel::CPtr<ConnectionsRef> connections =
+        TakeObjectsOut(ObjectsOnPage(spread, spread->GetPage(within)));
+
+    if (!IsFacing()) {
+        const int spreadIndex = GetSpreadIndexOfPage(pageIndex, false);
+        document->DeleteSpreads(spreadIndex, 1);
+        return PagePosition(spread, 0, nullptr, nullptr, connections.get(), nullptr, false);
+    }
+
+    const int last = GetDocumentLastPageIndex(false);
+    Kernel::CPtr<ObjectPosArray> moved(new ObjectPosArray);
+    Kernel::CPtr<MasterPosArray> masters(new MasterPosArray);
+    for (int from = pageIndex + 1; from <= last; ++from) {
+        auto* record = new MasterPositions;
+        masters->Add(record);
+        if (Kernel::CPtr<ObjectPositions> positions = MovePageContent(from, from - 1, selection, record))
+            moved->Add(positions.get());
+    }
+    const int lastSpreadIndex = GetSpreadCount() - 1;
+    Spread* lastSpread = GetSpread(lastSpreadIndex);
+    Page* removed = nullptr;
+    if (lastSpread->GetPageCount() <= 1) {
+        document->DeleteSpreads(lastSpreadIndex, 1);
+    } else {
+        auto* record = new MasterPositions;
+        record->SetPage(nullptr, 1);
+        for (Layer* layer : GetLayers(lastSpread))
+            record->AddLayer(layer);
+        masters->Add(record);
+        removed = lastSpread->RemovePage(1);
+    }
+    const int removedWithin = (LeftStartOffset() + last - 1) % 2;
+    return PagePosition(lastSpread, removedWithin, moved.get(), masters.get(), connections.get(), removed, false);
+}
+
+PagePosition DocModelMultiple::DeleteSpread(int spreadIndex)
+{
+    if (!IsFacing())
+        return DeletePage(spreadIndex, nullptr);
+    Spread* spread = GetSpread(spreadIndex);
+    if (!spread)
+        return PagePosition();
+    Kernel::CPtr<ConnectionsRef> connections = TakeObjectsOut(GetSpreadObjects(spread));
+    GetDocument()->DeleteSpreads(spreadIndex, 1);
+    return PagePosition(spread, -1, nullptr, nullptr, connections.get(), nullptr, false);
+}
+
+PagePosition DocModelMultiple::InsertMasterSpread(int masterIndex, const CString& name, bool twoPages)
+{
+    IDornelDoc* document = GetDocument();
+    if (!document)
+        return PagePosition();
+    const int first = masterIndex * (IsDoubleMasterPage() ? 2 : 1);
+    auto* spread = MakeSpreadWithPage(GetPageRectInSpread(false), MakePageLayout(GetLayout(), first, true), nullptr);
+    spread->SetMasterSpreadName(name);
+    if (twoPages) {
+        auto* second = new Page(GetPageRectInSpread(true));
+        second->SetLayout(MakePageLayout(GetLayout(), first + 1, true));
+        spread->InsertPage(second, nullptr, -1);
+    }
+    if (!document->InsertMasterSpread(spread, std::clamp(masterIndex, 0, GetMasterSpreadCount()))) {
+        delete spread;
+        return PagePosition();
+    }
+    return PagePosition(spread, -1, nullptr, nullptr, nullptr, nullptr, true);
+}
+
+PagePosition DocModelMultiple::DeleteMasterSpread(int masterIndex)
+{
+    return RemoveMasterSpread(masterIndex);
+}
+
+bool DocModelMultiple::GetSheetPlacements(PlacementArray& placements, int sheet, int bleed)
+{
+    if (sheet < 0 || sheet >= GetSheetCount())
+        return false;
+    const int left = LeftStartOffset();
+    Placement placement;
+    if (IsFacing()) {
+        const int spreadIndex = (sheet + 1) / 2 - left;
+        Spread* spread = spreadIndex != -1 ? GetSpread(spreadIndex) : nullptr;
+        const int within = spread ? sheet - left - GetFirstPageIndex(spread) : -1;
+        if (spread && within >= 0 && within < spread->GetPageCount()) {
+            placement.m_pSpread = spread;
+            placement.m_Clip = spread->GetPageRect(within);
+            placement.m_Transform = MakeTranslation(-placement.m_Clip.left, -placement.m_Clip.top);
+        }
+    } else if (sheet - left >= 0) {
+        if (Spread* spread = GetSpread(sheet - left)) {
+            placement.m_pSpread = spread;
+            placement.m_Clip = spread->GetPagesRect();
+        }
+    }
+    if (IsVertical() && sheet % 2 == 1) {
+        const CSize sheetSize = GetPageDimensions();
+        AppendHalfTurn(placement.m_Transform, sheetSize.cx, sheetSize.cy);
+    }
+    if (!placement.m_pSpread)
+        return sheet == 0 && left == 1;
+    if (bleed != 0)
+        placement.m_Clip.InflateRect(bleed, bleed);
+    placements.push_back(placement);
+    return true;
+}
+
+bool DocModelMultiple::GetPagePlacements(PlacementArray& placements, int pageIndex, int bleed)
+{
+    return GetSheetPlacements(placements, pageIndex, bleed);
+}
+
+Layout DocModelMultiple::MakePageLayout(const Layout& source, int pageIndex, bool master) const
+{
+    Layout layout(source);
+    if (!IsFacing() || !source.m_Mirror)
+        return layout;
+    if (master || IsLeftStart())
+        ++pageIndex;
+    if (pageIndex % 2 == 0)
+        return layout;
+    const CRect& margins = source.m_Margins;
+    if (IsVertical()) {
+        std::swap(layout.m_Margins.top, layout.m_Margins.bottom);
+        for (CGridGuides& guide : layout.m_GridGuides)
+            if (!guide.m_Column)
+                guide.m_YCoordinate += margins.bottom - margins.top;
+    } else {
+        std::swap(layout.m_Margins.left, layout.m_Margins.right);
+        for (CGridGuides& guide : layout.m_GridGuides)
+            if (guide.m_Column)
+                guide.m_XCoordinate += margins.right - margins.left;
+    }
+    return layout;
+}
+
+Kernel::CPtr<ObjectPositions> DocModelMultiple::MovePageContent(int fromPage, int toPage, Selection* selection,
+                                                                MasterPositions* masterRecord)
+{
+    int sourceWithin = -1;
+    int targetWithin = -1;
+    Spread* source = FindPageSpread(fromPage, false, sourceWithin);
+    Spread* target = FindPageSpread(toPage, false, targetWithin);
+    if (!source || !target)
+        return nullptr;
+    Page* sourcePage = source->GetPage(sourceWithin);
+    Page* targetPage = target->GetPage(targetWithin);
+    if (const WebPageProperties* properties = source->GetPageProperties(); properties && source != target)
+        target->SetPageProperties(properties);
+    if (masterRecord)
+        masterRecord->SetPage(targetPage, targetWithin);
+    if (Page* first = GetPage(0, false))
+        targetPage->SetLayout(MakePageLayout(Layout(*first->GetLayout()), toPage, false));
+
+    const std::vector<DrawObject*> objects = ObjectsOnPage(source, sourcePage);
+    std::vector<const LayerInfo*> formerLayers;
+    for (DrawObject* object : objects) {
+        auto* layer = dynamic_cast<Layer*>(object->GetParent());
+        formerLayers.push_back(layer ? layer->GetInfo() : nullptr);
+    }
+    Kernel::CPtr<ObjectPositions> positions(new ObjectPositions);
+    positions->Capture(objects);
+
+    const CRect sourceMargins = sourcePage->GetMarginRect();
+    const CRect targetMargins = targetPage->GetMarginRect();
+
+    const std::vector<Layer*> sourceLayers = GetLayers(source);
+    std::vector<LayerInfo*> infos;
+    unsigned long dropMask = 0;
+    for (std::size_t i = 0; i < sourceLayers.size(); ++i) {
+        Layer* layer = sourceLayers[i];
+        infos.push_back(layer->GetInfo());
+        const bool heldObjects = std::find(formerLayers.begin(), formerLayers.end(), layer->GetInfo()) !=
+                                 formerLayers.end();
+        if (!layer->GetMasterSpread(static_cast<unsigned>(sourceWithin)) && layer->GetGuideCount(0) == 0 &&
+            layer->GetGuideCount(1) == 0 && !heldObjects && i < sizeof(dropMask) * 8)
+            dropMask |= 1ul << i;
+    }
+    std::vector<std::pair<LayerInfo*, LayerInfo*>> map;
+    target->MergeLayers(infos, dropMask, map, selection);
+    auto mapped = [&](const LayerInfo* from) -> Layer* {
+        for (const auto& [recorded, actual] : map)
+            if (recorded == from)
+                return FindLayerOfInfo(target, actual);
+        return nullptr;
+    };
+
+    for (Layer* layer : GetLayers(target)) {
+        if (masterRecord)
+            masterRecord->AddLayer(layer);
+        layer->SetMasterSpread(static_cast<unsigned>(targetWithin), nullptr);
+    }
+    for (Layer* sourceLayer : sourceLayers) {
+        Layer* targetLayer = mapped(sourceLayer->GetInfo());
+        if (!targetLayer)
+            continue;
+        targetLayer->SetMasterSpread(static_cast<unsigned>(targetWithin),
+                                     sourceLayer->GetMasterSpread(static_cast<unsigned>(sourceWithin)));
+        // Guides inside the source margins follow the content; a copy, as
+        // the two layers may be one.
+        for (const int vertical : {0, 1}) {
+            const LONG low = vertical ? sourceMargins.left : sourceMargins.top;
+            const LONG high = vertical ? sourceMargins.right : sourceMargins.bottom;
+            const LONG shift = vertical ? targetMargins.left - low : targetMargins.top - low;
+            std::vector<int> guides;
+            for (int g = 0; g < sourceLayer->GetGuideCount(vertical); ++g) {
+                int position = 0;
+                if (sourceLayer->GetGuide(vertical, g, position) && position >= low && position < high)
+                    guides.push_back(position);
+            }
+            for (const int position : guides)
+                targetLayer->AddGuide(vertical, position + shift);
+        }
+    }
+
+    const CSize offset(targetMargins.left - sourceMargins.left, targetMargins.top - sourceMargins.top);
+    Selection movedObjects;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        PlaceObject(objects[i], mapped(formerLayers[i]), target, offset);
+        movedObjects.AddObject(objects[i], true);
+    }
+    if (GetDocument())
+        GetDocument()->UpdateAllViews(nullptr, kHintTextWrap, &movedObjects);
+    return positions;
+}
+
+void DocModelMultiple::CreateDefaultPages()
+{
+    InsertPage(0, nullptr, GetMasterSpread(0));
+}
+
+void DocModelMultiple::CreateDefaultMasters()
+{
+    InsertMasterSpread(0, CString(), IsDoubleMasterPage());
+}
+
+CRect DocModelMultiple::GetPageRectInSpread(bool second) const
+{
+    const CSize size = GetPageDimensions();
+    if (!second)
+        return CRect(0, 0, size.cx, size.cy);
+    if (IsVertical())
+        return CRect(0, size.cy, size.cx, 2 * size.cy);
+    return CRect(size.cx, 0, 2 * size.cx, size.cy);
+}
+
+void DocModelMultiple::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, kMultipleSchema);
+    DocModel::Serialize(ar);
+    VCFF::SerializeAsBool(ar, m_bFacing);
+    VCFF::SerializeAsBool(ar, m_bLeftStart);
+    VCFF::SerializeAsBool(ar, m_bVertical);
+    VCFF::SerializeAsBool(ar, m_bDoubleMasterPage);
+}
+
+bool DocModelMultiple::GetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeMultipleProperties(ex);
+}
+
+bool DocModelMultiple::SetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeMultipleProperties(ex);
+}
+
+bool DocModelMultiple::ExchangeMultipleProperties(PropertyExchange& ex)
+{
+    ExchangeBaseProperties(ex);
+    Exchange(ex, u"Facing", m_bFacing, false);
+    Exchange(ex, u"LeftStart", m_bLeftStart, false);
+    Exchange(ex, u"Vertical", m_bVertical, false);
+    Exchange(ex, u"DoubleMasterPage", m_bDoubleMasterPage, false);
+    return true;
+}
