@@ -623,6 +623,8 @@ void SiteTreeSeeds()
          }),
          0);
     Seed("site_tree", "site.xml", PropertiesObject(site), 1);
+}
+
 void DocModelSeeds()
 {
     DocModelMultiple facing;
