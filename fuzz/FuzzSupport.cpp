@@ -1,6 +1,8 @@
 #include "FuzzSupport.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImage>
 
 #include <utility>
 
@@ -18,6 +20,25 @@ void TessaryRegisterAllClasses();
 
 namespace Fuzz {
 
+namespace {
+
+// The JPEG library makes thread-local state on its first use. Made late in
+// a run, the g++ leak checker may misread where that state lies and crash
+// (it depends on where the heap put it); made first, it lies at the same
+// place in every run.
+void MakeThreadLocalPictureState()
+{
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(Qt::white);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (pixel.save(&buffer, "JPEG"))
+        (void)QImage::fromData(jpeg, "JPEG");
+}
+
+} // namespace
+
 void Start()
 {
     static const bool started = [] {
@@ -29,6 +50,7 @@ void Start()
         // Lives as long as the process: the fuzzer never returns to main.
         new QGuiApplication(argc, argv);
         TessaryRegisterAllClasses();
+        MakeThreadLocalPictureState();
         return true;
     }();
     (void)started;
