@@ -477,8 +477,8 @@ void BorderSeeds()
     if (!folder.isValid() || !corner.save(folder.filePath(QStringLiteral("corner.png"))) ||
         !side.save(folder.filePath(QStringLiteral("side.png"))) || !registry.Open(registryFile) ||
         !registry.Set(u"Directories", u"BorderImagesDir", CString(u".")) ||
-        !registry.Set(u"Borders", u"Seeds", CString(u"corner.png, side.png, 80, 511")) ||
-        !registry.Set(u"Borders", u"Simple", CString(u"corner.png, side.png, 100, 16"))) {
+        !registry.Set(u"Borders", u"Seeds", CString(u"corner.png, side.png, 80, 14")) ||
+        !registry.Set(u"Borders", u"Simple", CString(u"corner.png, side.png, 100, 17"))) {
         Failed("border designs");
         return;
     }
@@ -495,6 +495,7 @@ void BorderSeeds()
     mixed.SetSideName(CString(u"Simple"));
     mixed.SetAlign(2);
     mixed.SetDrawnBeforeFill(true);
+    mixed.SetStyle(mixed.GetStyle() | Border::LeftHidden);
     const std::pair<const char*, Border*> borders[] = {{"designed", &designed}, {"simple", &simple}, {"mixed", &mixed}};
     for (const auto& [name, border] : borders) {
         if (!border->HasPieces())
