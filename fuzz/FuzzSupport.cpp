@@ -106,6 +106,23 @@ void ReadProperties(const QByteArray& xml, const std::function<void(VCClassPrope
     read(*session.GetRoot());
 }
 
+CObject* TakeObject(const QByteArray& xml, const CRuntimeClass* requested)
+{
+    IPropHandler* handler = nullptr;
+    Accepted([&] {
+        ReadProperties(xml, [&](VCClassProperty& root) {
+            if (!root.TakeObject(handler, requested)) {
+                handler = nullptr;
+                NoteRefusal("no object taken");
+            }
+        });
+    });
+    auto* object = dynamic_cast<CObject*>(handler);
+    if (handler && !object)
+        Release(handler);
+    return object;
+}
+
 void StoreArchive(const std::function<void(CArchive&)>& write, CDocument* document)
 {
     CMemFile file;

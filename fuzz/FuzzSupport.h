@@ -14,6 +14,7 @@
 class CArchive;
 class CDocument;
 class CObject;
+struct CRuntimeClass;
 class IDocument;
 class IPropHandler;
 class VCClassProperty;
@@ -57,6 +58,11 @@ void ReadArchive(const QByteArray& bytes, const std::function<void(CArchive&)>& 
 // The bytes read as property XML into a fresh session's root.
 void ReadProperties(const QByteArray& xml, const std::function<void(VCClassProperty&)>& read,
                     IDocument* document = nullptr);
+
+// The object of the requested class that the property XML describes,
+// taken over from the session's root; null when it was refused or holds
+// nothing of that class.
+CObject* TakeObject(const QByteArray& xml, const CRuntimeClass* requested);
 
 // What a reader accepted must also store: the document that opened must
 // save. Both write into memory and throw away the result.

@@ -9,12 +9,10 @@
 
 #include <memory>
 
-#include "platform/common/VCClassProperty.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CFillBitmap.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/FillPaint.h"
-#include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CArchive.h"
 
 namespace {
@@ -89,18 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Fuzz::ReadArchive(input.bytes, [&](CArchive& ar) { object = ar.ReadNewObject(Requested(kind)); });
         });
     } else {
-        IPropHandler* handler = nullptr;
-        Fuzz::Accepted([&] {
-            Fuzz::ReadProperties(input.bytes, [&](VCClassProperty& root) {
-                if (!root.TakeObject(handler, Requested(kind))) {
-                    handler = nullptr;
-                    Fuzz::NoteRefusal("no object taken");
-                }
-            });
-        });
-        object = dynamic_cast<CObject*>(handler);
-        if (handler && !object)
-            Fuzz::Release(handler);
+        object = Fuzz::TakeObject(input.bytes, Requested(kind));
     }
     if (auto* resource = dynamic_cast<VorelGDI::BitmapResource*>(object)) {
         // Shared: the reference keeps it while it is used.

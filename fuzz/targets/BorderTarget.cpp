@@ -12,10 +12,8 @@
 #include <memory>
 
 #include "model/Border.h"
-#include "platform/common/VCClassProperty.h"
 #include "platform/gdi/CBitmapRC.h"
 #include "platform/gdi/CGDIMetafile.h"
-#include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CArchive.h"
 
 namespace {
@@ -92,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CObject* object = nullptr;
     if (kind == BorderArchive) {
         Fuzz::Accepted([&] {
-            Fuzz::ReadArchive(input.bytes, [&](CArchive& ar) { object = ar.ReadNewObject(RUNTIME_CLASS(Border)); });
+            Fuzz::ReadArchive(input.bytes, [&](CArchive& ar) { object = ar.ReadNewObject(Requested(kind)); });
         });
     } else if (kind == MetafileArchive) {
         Fuzz::Accepted([&] {
@@ -103,18 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             });
         });
     } else {
-        IPropHandler* handler = nullptr;
-        Fuzz::Accepted([&] {
-            Fuzz::ReadProperties(input.bytes, [&](VCClassProperty& root) {
-                if (!root.TakeObject(handler, Requested(kind))) {
-                    handler = nullptr;
-                    Fuzz::NoteRefusal("no object taken");
-                }
-            });
-        });
-        object = dynamic_cast<CObject*>(handler);
-        if (handler && !object)
-            Fuzz::Release(handler);
+        object = Fuzz::TakeObject(input.bytes, Requested(kind));
     }
     if (auto* border = dynamic_cast<Border*>(object))
         Use(*border);
