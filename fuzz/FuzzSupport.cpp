@@ -1,6 +1,8 @@
 #include "FuzzSupport.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImage>
 
 #include <utility>
 
@@ -18,6 +20,25 @@ void TessaryRegisterAllClasses();
 
 namespace Fuzz {
 
+namespace {
+
+// The JPEG library makes thread-local state on its first use. Made late in
+// a run, the g++ leak checker may misread where that state lies and crash
+// (it depends on where the heap put it); made first, it lies at the same
+// place in every run.
+void MakeThreadLocalPictureState()
+{
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(Qt::white);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (pixel.save(&buffer, "JPEG"))
+        (void)QImage::fromData(jpeg, "JPEG");
+}
+
+} // namespace
+
 void Start()
 {
     static const bool started = [] {
@@ -29,6 +50,7 @@ void Start()
         // Lives as long as the process: the fuzzer never returns to main.
         new QGuiApplication(argc, argv);
         TessaryRegisterAllClasses();
+        MakeThreadLocalPictureState();
         return true;
     }();
     (void)started;
@@ -91,25 +113,29 @@ void StoreBothForms(CObject* object)
         StoreProperties(*handler);
 }
 
-CObject* ReadObjectOfClass(const QByteArray& bytes, const CRuntimeClass* requested, bool properties)
+CObject* TakeObject(const QByteArray& xml, const CRuntimeClass* requested)
 {
-    CObject* object = nullptr;
-    if (!properties) {
-        Accepted([&] { ReadArchive(bytes, [&](CArchive& ar) { object = ar.ReadObject(requested); }); });
-        return object;
-    }
     IPropHandler* handler = nullptr;
     Accepted([&] {
-        ReadProperties(bytes, [&](VCClassProperty& root) {
+        ReadProperties(xml, [&](VCClassProperty& root) {
             if (!root.TakeObject(handler, requested)) {
                 handler = nullptr;
                 NoteRefusal("no object taken");
             }
         });
     });
-    object = dynamic_cast<CObject*>(handler);
+    auto* object = dynamic_cast<CObject*>(handler);
     if (handler && !object)
         Release(handler);
+    return object;
+}
+
+CObject* ReadObjectOfClass(const QByteArray& bytes, const CRuntimeClass* requested, bool properties)
+{
+    if (properties)
+        return TakeObject(bytes, requested);
+    CObject* object = nullptr;
+    Accepted([&] { ReadArchive(bytes, [&](CArchive& ar) { object = ar.ReadObject(requested); }); });
     return object;
 }
 

@@ -68,6 +68,10 @@ void ReadProperties(const QByteArray& xml, const std::function<void(VCClassPrope
 // from the archive bytes, or by TakeObject from the property XML; null
 // when the reader refused it. The caller frees it with Release.
 CObject* ReadObjectOfClass(const QByteArray& bytes, const CRuntimeClass* requested, bool properties);
+// The object of the requested class that the property XML describes,
+// taken over from the session's root; null when it was refused or holds
+// nothing of that class.
+CObject* TakeObject(const QByteArray& xml, const CRuntimeClass* requested);
 
 // What a reader accepted must also store: the document that opened must
 // save. Both write into memory and throw away the result.
@@ -92,17 +96,9 @@ template <typename T> std::unique_ptr<T> TakeFromProperties(const QByteArray& by
 
 template <typename T> std::unique_ptr<T> Fuzz::TakeFromProperties(const QByteArray& bytes)
 {
-    IPropHandler* handler = nullptr;
-    Accepted([&] {
-        ReadProperties(bytes, [&](VCClassProperty& root) {
-            if (!root.TakeObject(handler, RUNTIME_CLASS(T))) {
-                handler = nullptr;
-                NoteRefusal("no object taken");
-            }
-        });
-    });
-    std::unique_ptr<T> read(dynamic_cast<T*>(handler));
-    if (handler && !read)
-        Release(handler);
+    CObject* object = TakeObject(bytes, RUNTIME_CLASS(T));
+    std::unique_ptr<T> read(dynamic_cast<T*>(object));
+    if (object && !read)
+        Release(object);
     return read;
 }

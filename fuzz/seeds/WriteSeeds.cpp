@@ -9,10 +9,13 @@
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "InstantEffectsFixture.h"
@@ -20,6 +23,7 @@
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
 #include "model/CFillBitmapThumbnail.h"
+#include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/site/WebSiteDocPage.h"
@@ -56,6 +60,8 @@
 #include "model/styles/ObStyleAtt.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCFF.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
@@ -66,6 +72,9 @@
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/CFillBitmap.h"
+#include "platform/gdi/CFillLinear.h"
+#include "platform/gdi/CGDIMetafile.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CGradientFillWithTransparency.h"
 #include "platform/gdi/CGradientFillWithTransparencyMixed.h"
@@ -110,6 +119,13 @@ void Seed(const char* target, const char* name, const QByteArray& bytes, int sel
         std::fprintf(stderr, "cannot write %s/%s\n", target, name);
         g_failed = true;
     }
+}
+
+// A writer that did not make its seed.
+void Failed(const char* what)
+{
+    std::fprintf(stderr, "cannot make the seed %s\n", what);
+    g_failed = true;
 }
 
 QByteArray Archive(const std::function<void(CArchive&)>& write, CDocument* document = nullptr)
@@ -548,6 +564,153 @@ void FillThumbnailSeeds()
              ar.WriteClass(RUNTIME_CLASS(CFillBitmapThumbnail));
              entry.Serialize(ar);
          }), 0);
+
+// The bitmap at each depth a bitmap can stand for, with what it shows.
+std::vector<std::pair<int, CPtr<VorelGDI::CLtBitmap>>> BitmapsOfEveryDepth()
+{
+    std::vector<std::pair<int, CPtr<VorelGDI::CLtBitmap>>> bitmaps;
+    for (int depth : {1, 4, 8, 16, 24, 32}) {
+        CPtr<VorelGDI::CLtBitmap> bitmap(new VorelGDI::CLtBitmap(TestPictures::Quadrants(6, 4)));
+        bitmap->SetResolution(150, 300);
+        if (depth != 32 && !bitmap->SetColourDepth(depth, depth == 8))
+            Failed("bitmap of a depth");
+        bitmaps.emplace_back(depth, bitmap);
+    }
+    return bitmaps;
+}
+
+// Selector: the low two bits the class and form (see
+// BitmapResourceTarget.cpp), the next four the sub-sampling level.
+void BitmapResourceSeeds()
+{
+    const auto both = [](const char* name, VorelGDI::BitmapResource& resource, int level = 0) {
+        Seed("bitmap_resource", name, ArchiveObject(&resource), level << 2);
+        Seed("bitmap_resource", (QByteArray(name) + ".xml").constData(), PropertiesObject(resource),
+             2 | (level << 2));
+    };
+    CPtr<VorelGDI::BitmapResource> empty(new VorelGDI::BitmapResource);
+    both("empty-resource", *empty);
+
+    // Embedded files whose headers give each depth.
+    const QImage image = TestPictures::Quadrants(12, 8);
+    const std::pair<const char*, QByteArray> files[] = {
+        {"png-1", TestPictures::Encode(image.convertToFormat(QImage::Format_Mono), "png")},
+        {"png-8", TestPictures::Encode(image.convertToFormat(QImage::Format_Indexed8), "png")},
+        {"png-24", TestPictures::Encode(image.convertToFormat(QImage::Format_RGB32), "png")},
+        {"png-32", TestPictures::Encode(image, "png")},
+        {"bmp-24", TestPictures::Encode(image.convertToFormat(QImage::Format_RGB32), "bmp")},
+        {"bmp-8", TestPictures::Encode(image.convertToFormat(QImage::Format_Indexed8), "bmp")},
+        {"gif", TestPictures::EncodeGif(image)},
+        {"jpeg", TestPictures::Encode(image.convertToFormat(QImage::Format_RGB32), "jpeg")},
+    };
+    int level = 0;
+    for (const auto& [name, bytes] : files) {
+        CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+        if (!resource->Create(bytes.constData(), bytes.size(), nullptr))
+            Failed(name);
+        resource->SetFileName(CString(QStringLiteral("%1.pic").arg(QString::fromUtf8(name))));
+        // Each drawn at another level, down to a single pixel.
+        both(name, *resource, level);
+        level = (level + 1) % 5;
+    }
+
+    // Bitmaps attached without bytes are stored themselves, at every depth;
+    // the fills paint the same bitmaps.
+    for (const auto& [depth, bitmap] : BitmapsOfEveryDepth()) {
+        const QByteArray suffix = "-" + QByteArray::number(depth);
+        CPtr<VorelGDI::BitmapResource> attached(new VorelGDI::BitmapResource);
+        attached->Attach(bitmap, false);
+        both(("attached" + suffix).constData(), *attached, depth == 32 ? 2 : 0);
+
+        VorelGDI::CFillBitmap fill;
+        fill.SetBitmap(bitmap);
+        if (depth % 2 == 0)
+            fill.SetControlsForTiling(CPoint(0, 7200), CPoint(7200, 7200), CPoint(0, 0));
+        else
+            fill.SetControlsForNonTiling(CRect(100, 200, 72000, 36000));
+        Seed("bitmap_resource", ("fill" + suffix).constData(), ArchiveObject(&fill), 1);
+        Seed("bitmap_resource", ("fill" + suffix + ".xml").constData(), PropertiesObject(fill), 3);
+    }
+    VorelGDI::CFillBitmap bare;
+    Seed("bitmap_resource", "fill-empty", ArchiveObject(&bare), 1);
+    Seed("bitmap_resource", "fill-empty.xml", PropertiesObject(bare), 3);
+
+    // A link is read but never followed by the target.
+    CPtr<VorelGDI::BitmapResource> linked(new VorelGDI::BitmapResource);
+    linked->SetFileName(CString(u"/missing/picture.png"));
+    linked->SetEmbedding(false);
+    linked->SetTimeStamp(1700000000000);
+    both("linked", *linked);
+}
+
+// Borders with and without pictures, in both archive schemas and the
+// property form, and the metafiles alone. The pictures come from designs of
+// an installation registry written here, as a user's installation has them.
+void BorderSeeds()
+{
+    QTemporaryDir folder;
+    const QImage corner = TestPictures::Quadrants(4, 4);
+    const QImage side = TestPictures::Quadrants(8, 3, false);
+    const QString registryFile = folder.filePath(QStringLiteral("registry.txt"));
+    VCRegistry registry(0);
+    if (!folder.isValid() || !corner.save(folder.filePath(QStringLiteral("corner.png"))) ||
+        !side.save(folder.filePath(QStringLiteral("side.png"))) || !registry.Open(registryFile) ||
+        !registry.Set(u"Directories", u"BorderImagesDir", CString(u".")) ||
+        !registry.Set(u"Borders", u"Seeds", CString(u"corner.png, side.png, 80, 14")) ||
+        !registry.Set(u"Borders", u"Simple", CString(u"corner.png, side.png, 100, 17"))) {
+        Failed("border designs");
+        return;
+    }
+    VCAppRegistry::Instance()->SetFiles(folder.filePath(QStringLiteral("user.txt")), registryFile);
+
+    Border plain;
+    Seed("border", "plain", ArchiveObject(&plain), 0);
+    Seed("border", "plain.xml", PropertiesObject(plain), 2);
+    Border designed(CString(u"Seeds"), 3600);
+    Border simple(CString(u"Simple"), 900);
+    simple.SetAlign(1);
+    simple.SetScalable(true);
+    Border mixed(CString(u"Seeds"), 1200);
+    mixed.SetSideName(CString(u"Simple"));
+    mixed.SetAlign(2);
+    mixed.SetDrawnBeforeFill(true);
+    mixed.SetStyle(mixed.GetStyle() | Border::LeftHidden);
+    const std::pair<const char*, Border*> borders[] = {{"designed", &designed}, {"simple", &simple}, {"mixed", &mixed}};
+    for (const auto& [name, border] : borders) {
+        if (!border->HasPieces())
+            Failed(name);
+        Seed("border", name, ArchiveObject(border), 0);
+        Seed("border", (QByteArray(name) + ".xml").constData(), PropertiesObject(*border), 2);
+    }
+    // Schema 0, which hid two opposite edges with one bit; no writer makes
+    // it any more, so its fields are written one by one.
+    for (DWORD style : {DWORD(0x20), DWORD(0x40 | Border::SimpleTiling)}) {
+        Seed("border", ("schema-0-" + QByteArray::number(uint(style), 16)).constData(), Archive([&](CArchive& ar) {
+                 // As WriteObject does: the class, then the object's index.
+                 const Border old;
+                 ar.WriteClass(RUNTIME_CLASS(Border));
+                 ar.MapObject(&old);
+                 int schema = 0;
+                 VCFF::SerializeSchema(ar, schema);
+                 ar << LONG(1800) << style << LONG(100) << designed.GetCornerName() << designed.GetSideName()
+                    << WORD(0) << false << false;
+                 ar.WriteObject(designed.GetCornerPicture());
+                 ar.WriteObject(designed.GetSidePicture());
+             }),
+             0);
+    }
+
+    VorelGDI::CMetafile fromDisk;
+    if (!fromDisk.FromDisk(CString(folder.filePath(QStringLiteral("side.png")))))
+        Failed("metafile");
+    VorelGDI::CGDIMetafile nothing;
+    const std::pair<const char*, VorelGDI::CGDIMetafile*> metafiles[] = {{"metafile", &fromDisk},
+                                                                         {"metafile-empty", &nothing}};
+    for (const auto& [name, metafile] : metafiles) {
+        Seed("border", name, ArchiveObject(metafile), 1);
+        Seed("border", (QByteArray(name) + ".xml").constData(), PropertiesObject(*metafile), 3);
+    }
+    VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
 }
 
 } // namespace
@@ -667,5 +830,7 @@ int main(int argc, char** argv)
     FillThumbnailSeeds();
     SiteTreeSeeds();
     DocModelSeeds();
+    BitmapResourceSeeds();
+    BorderSeeds();
     return g_failed ? 1 : 0;
 }

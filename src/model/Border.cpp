@@ -465,8 +465,21 @@ void Border::RenderRun(VorelGDI::CRenderContextStack& rc, const Run& run) const
     const int scaleX = mirrored ? run.mirrorX : 1;
     const int scaleY = mirrored ? run.mirrorY : 1;
 
+    // A design width far below 100 spreads millions of pieces along the
+    // line of the run, nearly all of them far beyond its ends: those are
+    // stepped over, not drawn. A piece reaches at most its length and the
+    // width from where it is placed, whichever way it is turned.
+    const long long reach = p + w + 1;
+    const long long runStart = (run.horizontal ? run.left : run.top) - reach;
+    const long long runEnd = (run.horizontal ? run.right : run.bottom) + reach;
     const auto play = [&](long long count) {
-        for (long long i = 0; i < count; ++i) {
+        long long& at = run.horizontal ? x : y;
+        if (at < runStart) {
+            const long long skipped = std::min(count, (runStart - at + step - 1) / step);
+            at += skipped * step;
+            count -= skipped;
+        }
+        for (long long i = 0; i < count && at <= runEnd; ++i) {
             PlayPiece(rc, *m_pSidePicture, x, y, angle, scaleX, scaleY, box);
             advance(step);
         }

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -166,6 +167,22 @@ TEST(BorderRenderTest, SideRunsAreTiledSimplyOrByDesign)
         const Border border = Make(u"Tiles", 10, c.style, 2, c.designWidth);
         const QImage image = Draw(border, RECT{0, 0, c.boxWidth, 60}, c.boxWidth + 10, 60);
         EXPECT_EQ(Pieces(image, 5), c.pieces) << c.what;
+    }
+}
+
+// A damaged design width far below 100 asks for pieces spread far along
+// the line of the run on both sides (millions of them at the lowest value);
+// only those within a piece of the run are drawn.
+TEST(BorderRenderTest, DesignTilingDrawsNoPiecesFarPastTheRun)
+{
+    Designs designs;
+    for (int designWidth : {-100000, std::numeric_limits<int>::min()}) {
+        const Border border = Make(u"Tiles", 10, 0, 2, designWidth);
+        const QImage image = Draw(border, RECT{0, 0, 70, 60}, 200, 60);
+        const auto pieces = Pieces(image, 5);
+        EXPECT_FALSE(pieces.empty()) << designWidth;
+        for (const auto& [start, end] : pieces)
+            EXPECT_LT(start, 70 + 2 * 10 + 1) << designWidth;
     }
 }
 

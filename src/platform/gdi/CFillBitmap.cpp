@@ -63,10 +63,13 @@ void CFillBitmap::GetPaint(FillPaint& paint, const PaintOpacity& opacity) const
         return;
     const int width = bitmap->GetWidth(), height = bitmap->GetHeight();
     // Pixel (0, 0) is the top-left corner: x runs from start to end, y from
-    // the third point down to the start.
-    const QTransform place((end.x - start.x) / double(width), (end.y - start.y) / double(width),
-                           (start.x - m_Third.x) / double(height), (start.y - m_Third.y) / double(height),
-                           m_Third.x, m_Third.y);
+    // the third point down to the start. The differences are taken in
+    // double: controls read from a file may lie farther apart than an int
+    // holds.
+    const auto along = [](LONG to, LONG from, int pixels) { return (double(to) - double(from)) / pixels; };
+    const QTransform place(along(end.x, start.x, width), along(end.y, start.y, width),
+                           along(start.x, m_Third.x, height), along(start.y, m_Third.y, height), m_Third.x,
+                           m_Third.y);
     if (!place.isInvertible())
         return;
     QImage image = bitmap->GetImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);

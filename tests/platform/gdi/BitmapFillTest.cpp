@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <functional>
+#include <limits>
 
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCPropertyXml.h"
@@ -11,6 +12,7 @@
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CTransparency.h"
 #include "platform/gdi/CTransparencyFlat.h"
+#include "platform/gdi/FillPaint.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/CArchive.h"
 #include "support/RoundTrip.h"
@@ -115,6 +117,23 @@ TEST(BitmapFillPainting, ControlsTurnTheTransformAndOpacityApply)
     // Without a bitmap nothing is painted.
     CFillBitmap none;
     EXPECT_EQ(Stored(*Painted(none), 20, 20), qRgb(255, 255, 255));
+}
+
+TEST(BitmapFillPainting, ControlsFartherApartThanAnIntHoldsKeepTheirDistance)
+{
+    // Controls read from a file may span nearly all coordinates; the brush
+    // still places the 2 x 2 picture between them.
+    constexpr LONG far = std::numeric_limits<LONG>::max() - 100;
+    CFillBitmap fill = MakeFill();
+    fill.SetControlsForTiling(CPoint(-far, far), CPoint(far, far), CPoint(-far, -far));
+    FillPaint paint;
+    fill.GetPaint(paint, PaintOpacity());
+    ASSERT_TRUE(paint.gradient.has_value());
+    const QTransform place = paint.gradient->transform();
+    EXPECT_DOUBLE_EQ(place.map(QPointF(0, 0)).x(), -double(far));
+    EXPECT_DOUBLE_EQ(place.map(QPointF(2, 0)).x(), double(far));
+    EXPECT_DOUBLE_EQ(place.map(QPointF(0, 2)).y(), double(far));
+    EXPECT_DOUBLE_EQ(place.map(QPointF(1, 1)).x(), 0.0);
 }
 
 TEST(BitmapFillEquality, ComparesControlsTilingAndBitmaps)
