@@ -564,6 +564,7 @@ void FillThumbnailSeeds()
              ar.WriteClass(RUNTIME_CLASS(CFillBitmapThumbnail));
              entry.Serialize(ar);
          }), 0);
+}
 
 // The bitmap at each depth a bitmap can stand for, with what it shows.
 std::vector<std::pair<int, CPtr<VorelGDI::CLtBitmap>>> BitmapsOfEveryDepth()
