@@ -1,6 +1,7 @@
 #include "model/Layer.h"
 #include "model/Page.h"
 #include "model/PagePosition.h"
+#include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/commands/ConnectionsRef.h"
 #include "model/settings/MasterPosArray.h"
@@ -28,6 +29,14 @@ Spread* AddSpread(SpreadListDocument& document, int pageCount)
         spread->InsertPage(new Page(i * kWidth, 0, (i + 1) * kWidth, kHeight), nullptr, -1);
     document.m_Spreads.Add(spread);
     return spread;
+}
+
+Selection SelectionOf(const std::vector<DrawObject*>& objects)
+{
+    Selection selection;
+    for (DrawObject* object : objects)
+        selection.AddObject(object);
+    return selection;
 }
 
 DrawObject* AddShape(Spread* spread, LONG left)
@@ -152,7 +161,10 @@ TEST_F(PagePositionTest, ConnectionsTakeThePageObjectsOutAndBack)
     Layer* layer = m_pPair->GetNextLayer();
     const std::vector<Tree*> before = ChildrenOf(layer);
     Kernel::CPtr<ConnectionsRef> connections(new ConnectionsRef);
-    connections->AddObjects({m_pRightA, m_pRightB});
+    // Taken out once as the removal did, and put back for the record to redo.
+    connections->DisconnectObjects(SelectionOf({m_pRightA, m_pRightB}));
+    connections->ReconnectAll();
+    ASSERT_EQ(ChildrenOf(layer), before);
     PagePosition record(m_pPair, 1, nullptr, nullptr, connections.get(), nullptr, false);
     for (int round = 0; round < 2; ++round) {
         record.Remove();
@@ -173,7 +185,8 @@ TEST_F(PagePositionTest, ConnectionsTakeThePageObjectsOutAndBack)
 TEST_F(PagePositionTest, DeletingARemovedSpreadFreesItAndItsObjects)
 {
     Kernel::CPtr<ConnectionsRef> connections(new ConnectionsRef);
-    connections->AddObjects({m_pLeft, m_pMiddle});
+    connections->DisconnectObjects(SelectionOf({m_pLeft, m_pMiddle}));
+    connections->ReconnectAll();
     PagePosition record(m_pPair, 0, nullptr, nullptr, connections.get(), nullptr, false);
     record.Remove();
     record.DeleteContents();
@@ -192,15 +205,15 @@ TEST_F(PagePositionTest, ObjectAndMasterPositionsAlternate)
 
     // As a page move does: record, put back, then move and clear the master.
     auto* moved = new ObjectPositions;
-    moved->Capture({m_pLeft, m_pMiddle});
+    moved->Capture(SelectionOf({m_pLeft, m_pMiddle}), true, false);
     EXPECT_EQ(m_pLeft->GetParent(), nullptr);
-    moved->RestoreAll();
+    moved->RestoreAll(true);
     ASSERT_EQ(ChildrenOf(layer), order);
     Kernel::CPtr<ObjectPosArray> objects(new ObjectPosArray);
     objects->Add(moved);
     auto* pageMasters = new MasterPositions;
-    pageMasters->SetPage(m_pPair->GetPage(0), 0);
-    pageMasters->AddLayer(layer);
+    pageMasters->Init(m_pPair->GetPage(0), 0);
+    pageMasters->CaptureLayer(layer);
     Kernel::CPtr<MasterPosArray> masters(new MasterPosArray);
     masters->Add(pageMasters);
     for (DrawObject* object : {m_pLeft, m_pMiddle})
@@ -243,9 +256,9 @@ TEST(ObjectPositionsTest, NeighboursComeBackInOrder)
     };
     for (const auto& capture : captures) {
         ObjectPositions positions;
-        positions.Capture(capture);
+        positions.Capture(SelectionOf(capture), true, false);
         EXPECT_EQ(ChildrenOf(&layer).size(), order.size() - capture.size());
-        positions.RestoreAll();
+        positions.RestoreAll(true);
         EXPECT_EQ(ChildrenOf(&layer), order);
     }
 }
