@@ -237,6 +237,39 @@ TEST_F(PagePositionTest, ObjectAndMasterPositionsAlternate)
     }
 }
 
+// A page's master assignments come back per layer; an index past a
+// layer's list records null and gives that layer nothing.
+TEST_F(PagePositionTest, MasterAssignmentsAreRecapturedAndRestored)
+{
+    Layer* layer = m_pPair->GetNextLayer();
+    layer->SetMasterSpread(1, m_pMaster);
+    MasterPositions recorded;
+    recorded.Init(m_pPair->GetPage(1), 1);
+    EXPECT_EQ(recorded.GetLayout(), m_pPair->GetPage(1)->GetLayout());
+    recorded.CaptureLayer(layer);
+    ASSERT_EQ(recorded.GetLayers().size(), 1u);
+    EXPECT_EQ(recorded.GetLayers()[0].second, m_pMaster);
+
+    layer->SetMasterSpread(1, nullptr);
+    MasterPositions current;
+    current.Recapture(recorded);
+    EXPECT_EQ(current.GetPage(), recorded.GetPage());
+    EXPECT_EQ(current.GetLayers()[0].second, nullptr);
+    recorded.Restore();
+    EXPECT_EQ(layer->GetMasterSpread(1), m_pMaster);
+    EXPECT_EQ(m_pPair->GetPage(1)->GetMasterSpread(), m_pMaster);
+    current.Restore();
+    EXPECT_EQ(layer->GetMasterSpread(1), nullptr);
+
+    MasterPositions beyond;
+    beyond.Init(nullptr, layer->GetMasterSpreadCount() + 3);
+    beyond.CaptureLayer(layer);
+    EXPECT_EQ(beyond.GetLayers()[0].second, nullptr);
+    const int count = layer->GetMasterSpreadCount();
+    beyond.Restore();
+    EXPECT_EQ(layer->GetMasterSpreadCount(), count);
+}
+
 // Captured together, neighbours come back in their order, whichever way
 // round they were captured.
 TEST(ObjectPositionsTest, NeighboursComeBackInOrder)
