@@ -5,6 +5,7 @@
 #include "model/Spread.h"
 #include "model/commands/ConnectionsRef.h"
 #include "model/settings/MasterPosArray.h"
+#include "model/settings/Layout.h"
 #include "model/settings/MasterPositions.h"
 #include "model/settings/ObjectPosArray.h"
 #include "model/settings/ObjectPositions.h"

@@ -990,7 +990,7 @@ TEST_F(TreeTest, EveryOperationKeepsTheLastChild)
          "1(2,3(5,6),4,9);7,8"},
         {"disconnect, and the record deletes the node", kOrderForest,
          [](Forest& f) {
-             delete f[3]->Disconnect(); // with 5 and 6
+             std::unique_ptr<TreeConnection>(f[3]->Disconnect())->DeleteNode(); // with 5 and 6
              for (int id : {3, 5, 6})
                  f.Forget(id);
              f[4]->DisconnectAndDelete();

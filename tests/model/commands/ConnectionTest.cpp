@@ -135,12 +135,15 @@ TEST_F(ConnectionTest, SamePlaceComparesParentAndPreviousSiblingOnly)
     EXPECT_FALSE(x.IsSamePlace(TreeConnection(m_nodes['a'], false)));
     EXPECT_FALSE(x.IsSamePlace(TreeConnection(m_nodes['y'], false)));
     // Another node where x stood is in the same place.
+    m_nodes['x']->Unlink();
+    m_nodes['z']->Unlink();
     m_nodes['g']->InsertFirstChild(m_nodes['z']);
     EXPECT_TRUE(TreeConnection(m_nodes['z'], false).IsSamePlace(x));
     const TreeConnection lone(m_nodes['y'], true);
     EXPECT_FALSE(TreeConnection(m_nodes['y'], false).IsSamePlace(lone));
     EXPECT_TRUE(TreeConnection().IsSamePlace(TreeConnection(m_nodes['y'], false)));
-    m_nodes['x']->InsertAfter(m_nodes['y']);
+    m_nodes['g']->AppendChild(m_nodes['x']);
+    m_nodes['g']->AppendChild(m_nodes['y']);
 }
 
 // Dropping a change deletes exactly the nodes still out of the tree, and
