@@ -20,10 +20,10 @@ void CurveFrameCmd::Do(Selection* selection)
     // Probe first: without a curve on the object nothing is recorded.
     if (!stored || !std::unique_ptr<V2DPolyCurve>(GetCurve(stored)))
         return;
-    m_Before.CaptureSelection(*stored);
+    m_Before.CaptureSelection(*stored, true);
     if (!SwapCurve())
         return;
-    m_After.CaptureSelection(*stored);
+    m_After.CaptureSelection(*stored, true);
     UpdateViews(SelectionHint::AfterChange);
     UpdateViews(SelectionHint::TextWrap);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/PolyCurveCmd.h"
-#include "commands/SelectionPositions.h"
+#include "model/settings/ObjectPositions.h"
 
 // The outline edit of a shaped text frame. Setting the outline re-bases the
 // frame to the outline's box and so moves it; the command restores the
@@ -18,6 +18,6 @@ public:
     void Do(Selection* selection) override;
 
 private:
-    SelectionPositions m_Before;
-    SelectionPositions m_After;
+    ObjectPositions m_Before;
+    ObjectPositions m_After;
 };

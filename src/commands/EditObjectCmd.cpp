@@ -60,7 +60,7 @@ void EditObjectCmd::Swap()
 
     // Copying state takes no tree links, but a kind may rebuild its links
     // while copying; the record puts the target back where it was.
-    Connection place(m_pTarget);
+    Connection place(m_pTarget, false);
     m_pTarget->CopyFrom(m_pCopy.get());
     if ((place.GetParent() || place.GetPreviousSibling()) &&
         (m_pTarget->GetParent() != place.GetParent() ||

@@ -48,7 +48,7 @@ void SizeItemsCmd::Redo()
     if (!selection)
         return;
     UpdateViews(SelectionHint::BeforeChange);
-    m_Positions.CaptureSelection(*selection);
+    m_Positions.CaptureSelection(*selection, true);
 
     if (DrawObject* reference = selection->GetLastAdded()) {
         const CRect target = WorldPathRect(*reference);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/SelectionCmd.h"
-#include "commands/SelectionPositions.h"
+#include "model/settings/ObjectPositions.h"
 
 // Makes the selected objects as wide and/or as high as the reference
 // object, the one added to the selection last. Each object is scaled about
@@ -27,5 +27,5 @@ private:
     bool m_bSameWidth = false;
     bool m_bSameHeight = false;
     // Taken before each Do or Redo; Undo puts them back.
-    SelectionPositions m_Positions;
+    ObjectPositions m_Positions;
 };

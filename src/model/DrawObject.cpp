@@ -156,7 +156,7 @@ void DrawObject::Unlink()
 
 TreeConnection* DrawObject::Disconnect()
 {
-    auto* connection = new Connection(this);
+    auto* connection = new Connection(this, false);
     connection->Disconnect();
     return connection;
 }

@@ -2,6 +2,7 @@
 
 #include "model/IDornelDoc.h"
 #include "model/Page.h"
+#include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/commands/ConnectionsRef.h"
 #include "model/settings/MasterPosArray.h"
@@ -34,8 +35,10 @@ Kernel::CPtr<ObjectPosArray> PagePosition::CaptureCurrentObjects() const
         return {};
     Kernel::CPtr<ObjectPosArray> fresh(new ObjectPosArray);
     for (int i = 0; i < m_pObjectPositions->GetCount(); ++i) {
+        Selection objects;
+        m_pObjectPositions->GetAt(i)->SelectObjects(objects);
         auto* positions = new ObjectPositions;
-        positions->Capture(m_pObjectPositions->GetAt(i)->GetObjects());
+        positions->Capture(objects, true, false);
         fresh->Add(positions);
     }
     return fresh;
@@ -47,8 +50,11 @@ Kernel::CPtr<MasterPosArray> PagePosition::CaptureCurrentMasters() const
         return {};
     // What the pages show now, so that the next call can give it back.
     Kernel::CPtr<MasterPosArray> fresh(new MasterPosArray);
-    for (int i = 0; i < m_pMasterPositions->GetCount(); ++i)
-        fresh->Add(new MasterPositions(m_pMasterPositions->GetAt(i)->CaptureCurrent()));
+    for (int i = 0; i < m_pMasterPositions->GetCount(); ++i) {
+        auto* current = new MasterPositions;
+        current->Recapture(*m_pMasterPositions->GetAt(i));
+        fresh->Add(current);
+    }
     return fresh;
 }
 
@@ -57,7 +63,7 @@ void PagePosition::ExchangeObjectPositions(Kernel::CPtr<ObjectPosArray> fresh)
     if (!m_pObjectPositions)
         return;
     while (m_pObjectPositions->GetCount() > 0) {
-        m_pObjectPositions->GetAt(m_pObjectPositions->GetCount() - 1)->RestoreAll();
+        m_pObjectPositions->GetAt(m_pObjectPositions->GetCount() - 1)->RestoreAll(true);
         m_pObjectPositions->RemoveLast();
     }
     m_pObjectPositions = fresh;
@@ -137,7 +143,7 @@ bool PagePosition::IsOutOfDocument() const
 void PagePosition::DeleteContents()
 {
     if (m_pConnections)
-        m_pConnections->DeleteAll();
+        m_pConnections->Clear(true);
     // What is back in the document belongs to it again.
     if (!m_pSpread || !IsOutOfDocument())
         return;

@@ -352,7 +352,7 @@ Tree* Tree::RelinkChildren()
 
 TreeConnection* Tree::Disconnect()
 {
-    auto* connection = new TreeConnection(this);
+    auto* connection = new TreeConnection(this, false);
     connection->Disconnect();
     return connection;
 }

@@ -69,9 +69,8 @@ TEST(DrawObjectTest, DisconnectKeepsTheGlyphAndUnlinkTakesItOutOfTheStory)
     std::unique_ptr<TreeConnection> record(object->Disconnect());
     auto* connection = dynamic_cast<Connection*>(record.get());
     ASSERT_NE(connection, nullptr);
-    EXPECT_EQ(connection->GetObject(), object);
-    EXPECT_EQ(connection->GetInlineAnchor(), &glyph);
-    EXPECT_TRUE(connection->IsDisconnected());
+    EXPECT_EQ(connection->GetNode(), object);
+    EXPECT_EQ(connection->GetPreviousSibling(), first);
     EXPECT_EQ(object->GetParent(), nullptr);
     EXPECT_EQ(story.m_removed, 1);
 

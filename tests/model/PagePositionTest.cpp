@@ -1,9 +1,11 @@
 #include "model/Layer.h"
 #include "model/Page.h"
 #include "model/PagePosition.h"
+#include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/commands/ConnectionsRef.h"
 #include "model/settings/MasterPosArray.h"
+#include "model/settings/Layout.h"
 #include "model/settings/MasterPositions.h"
 #include "model/settings/ObjectPosArray.h"
 #include "model/settings/ObjectPositions.h"
@@ -28,6 +30,14 @@ Spread* AddSpread(SpreadListDocument& document, int pageCount)
         spread->InsertPage(new Page(i * kWidth, 0, (i + 1) * kWidth, kHeight), nullptr, -1);
     document.m_Spreads.Add(spread);
     return spread;
+}
+
+Selection SelectionOf(const std::vector<DrawObject*>& objects)
+{
+    Selection selection;
+    for (DrawObject* object : objects)
+        selection.AddObject(object);
+    return selection;
 }
 
 DrawObject* AddShape(Spread* spread, LONG left)
@@ -152,7 +162,10 @@ TEST_F(PagePositionTest, ConnectionsTakeThePageObjectsOutAndBack)
     Layer* layer = m_pPair->GetNextLayer();
     const std::vector<Tree*> before = ChildrenOf(layer);
     Kernel::CPtr<ConnectionsRef> connections(new ConnectionsRef);
-    connections->AddObjects({m_pRightA, m_pRightB});
+    // Taken out once as the removal did, and put back for the record to redo.
+    connections->DisconnectObjects(SelectionOf({m_pRightA, m_pRightB}));
+    connections->ReconnectAll();
+    ASSERT_EQ(ChildrenOf(layer), before);
     PagePosition record(m_pPair, 1, nullptr, nullptr, connections.get(), nullptr, false);
     for (int round = 0; round < 2; ++round) {
         record.Remove();
@@ -173,7 +186,8 @@ TEST_F(PagePositionTest, ConnectionsTakeThePageObjectsOutAndBack)
 TEST_F(PagePositionTest, DeletingARemovedSpreadFreesItAndItsObjects)
 {
     Kernel::CPtr<ConnectionsRef> connections(new ConnectionsRef);
-    connections->AddObjects({m_pLeft, m_pMiddle});
+    connections->DisconnectObjects(SelectionOf({m_pLeft, m_pMiddle}));
+    connections->ReconnectAll();
     PagePosition record(m_pPair, 0, nullptr, nullptr, connections.get(), nullptr, false);
     record.Remove();
     record.DeleteContents();
@@ -192,15 +206,15 @@ TEST_F(PagePositionTest, ObjectAndMasterPositionsAlternate)
 
     // As a page move does: record, put back, then move and clear the master.
     auto* moved = new ObjectPositions;
-    moved->Capture({m_pLeft, m_pMiddle});
+    moved->Capture(SelectionOf({m_pLeft, m_pMiddle}), true, false);
     EXPECT_EQ(m_pLeft->GetParent(), nullptr);
-    moved->RestoreAll();
+    moved->RestoreAll(true);
     ASSERT_EQ(ChildrenOf(layer), order);
     Kernel::CPtr<ObjectPosArray> objects(new ObjectPosArray);
     objects->Add(moved);
     auto* pageMasters = new MasterPositions;
-    pageMasters->SetPage(m_pPair->GetPage(0), 0);
-    pageMasters->AddLayer(layer);
+    pageMasters->Init(m_pPair->GetPage(0), 0);
+    pageMasters->CaptureLayer(layer);
     Kernel::CPtr<MasterPosArray> masters(new MasterPosArray);
     masters->Add(pageMasters);
     for (DrawObject* object : {m_pLeft, m_pMiddle})
@@ -224,6 +238,39 @@ TEST_F(PagePositionTest, ObjectAndMasterPositionsAlternate)
     }
 }
 
+// A page's master assignments come back per layer; an index past a
+// layer's list records null and gives that layer nothing.
+TEST_F(PagePositionTest, MasterAssignmentsAreRecapturedAndRestored)
+{
+    Layer* layer = m_pPair->GetNextLayer();
+    layer->SetMasterSpread(1, m_pMaster);
+    MasterPositions recorded;
+    recorded.Init(m_pPair->GetPage(1), 1);
+    EXPECT_EQ(recorded.GetLayout(), m_pPair->GetPage(1)->GetLayout());
+    recorded.CaptureLayer(layer);
+    ASSERT_EQ(recorded.GetLayers().size(), 1u);
+    EXPECT_EQ(recorded.GetLayers()[0].second, m_pMaster);
+
+    layer->SetMasterSpread(1, nullptr);
+    MasterPositions current;
+    current.Recapture(recorded);
+    EXPECT_EQ(current.GetPage(), recorded.GetPage());
+    EXPECT_EQ(current.GetLayers()[0].second, nullptr);
+    recorded.Restore();
+    EXPECT_EQ(layer->GetMasterSpread(1), m_pMaster);
+    EXPECT_EQ(m_pPair->GetPage(1)->GetMasterSpread(), m_pMaster);
+    current.Restore();
+    EXPECT_EQ(layer->GetMasterSpread(1), nullptr);
+
+    MasterPositions beyond;
+    beyond.Init(nullptr, layer->GetMasterSpreadCount() + 3);
+    beyond.CaptureLayer(layer);
+    EXPECT_EQ(beyond.GetLayers()[0].second, nullptr);
+    const int count = layer->GetMasterSpreadCount();
+    beyond.Restore();
+    EXPECT_EQ(layer->GetMasterSpreadCount(), count);
+}
+
 // Captured together, neighbours come back in their order, whichever way
 // round they were captured.
 TEST(ObjectPositionsTest, NeighboursComeBackInOrder)
@@ -243,9 +290,9 @@ TEST(ObjectPositionsTest, NeighboursComeBackInOrder)
     };
     for (const auto& capture : captures) {
         ObjectPositions positions;
-        positions.Capture(capture);
+        positions.Capture(SelectionOf(capture), true, false);
         EXPECT_EQ(ChildrenOf(&layer).size(), order.size() - capture.size());
-        positions.RestoreAll();
+        positions.RestoreAll(true);
         EXPECT_EQ(ChildrenOf(&layer), order);
     }
 }

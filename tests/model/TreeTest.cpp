@@ -497,10 +497,8 @@ TEST_F(TreeTest, ConnectionPutsANodeBackWhereItWas)
         SCOPED_TRACE(c.node);
         Forest forest("1(2,3(5),4)");
         std::unique_ptr<TreeConnection> connection(forest[c.node]->Disconnect());
-        EXPECT_TRUE(connection->IsDisconnected());
         EXPECT_EQ(forest.Describe(), c.detached);
         connection->Reconnect();
-        EXPECT_FALSE(connection->IsDisconnected());
         EXPECT_EQ(forest.Describe(), "1(2,3(5),4)");
         EXPECT_EQ(forest.Faults(), "");
         // Redo and undo again.
@@ -511,30 +509,37 @@ TEST_F(TreeTest, ConnectionPutsANodeBackWhereItWas)
     }
 }
 
-TEST_F(TreeTest, ARecordOwnsItsNodeOnlyWhileDisconnected)
+TEST_F(TreeTest, TheRecordsOwnerDecidesWhatBecomesOfItsNode)
 {
     Forest forest("1(2,3(5),4)");
     const int live = TestNode::s_live;
     {
         std::unique_ptr<TreeConnection> connection(forest[3]->Disconnect());
         connection->Reconnect();
+        // Back in the tree: deleting through the record leaves it there.
+        connection->DeleteNode();
     }
     EXPECT_EQ(TestNode::s_live, live);
+    EXPECT_EQ(forest.Describe(), "1(2,3(5),4)");
     {
         std::unique_ptr<TreeConnection> connection(forest[3]->Disconnect());
+        connection->DeleteNode();
+        EXPECT_EQ(connection->GetNode(), nullptr);
     }
     forest.Forget(3);
     forest.Forget(5);
     EXPECT_EQ(TestNode::s_live, live - 2);
     EXPECT_EQ(forest.Describe(), "1(2,4)");
 
-    // A lone node has nowhere to go back to and stays with the record.
+    // A lone node has nowhere to go back to and stays out.
     auto* lone = new TestNode(20);
     {
-        TreeConnection connection(lone);
+        TreeConnection connection(lone, false);
         connection.Disconnect();
         connection.Reconnect();
-        EXPECT_TRUE(connection.IsDisconnected());
+        EXPECT_EQ(lone->GetParent(), nullptr);
+        EXPECT_EQ(lone->GetPreviousSibling(), nullptr);
+        connection.DeleteNode();
     }
     EXPECT_EQ(TestNode::s_live, live - 2);
 }
@@ -549,8 +554,9 @@ TEST_F(TreeTest, DeleteNodeAndDisconnectAndDelete)
     EXPECT_EQ(TestNode::s_live, live - 2);
     EXPECT_EQ(forest.Describe(), "1(3,4);7,8,9");
 
-    // Deleting a connected node of a parentless chain takes only that node.
-    TreeConnection connection(forest[8]);
+    // A node of a parentless chain taken out through its record is deleted
+    // alone.
+    TreeConnection connection(forest[8], true);
     connection.DeleteNode();
     forest.Forget(8);
     EXPECT_EQ(TestNode::s_live, live - 3);
@@ -984,7 +990,7 @@ TEST_F(TreeTest, EveryOperationKeepsTheLastChild)
          "1(2,3(5,6),4,9);7,8"},
         {"disconnect, and the record deletes the node", kOrderForest,
          [](Forest& f) {
-             delete f[3]->Disconnect(); // with 5 and 6
+             std::unique_ptr<TreeConnection>(f[3]->Disconnect())->DeleteNode(); // with 5 and 6
              for (int id : {3, 5, 6})
                  f.Forget(id);
              f[4]->DisconnectAndDelete();

@@ -2,45 +2,44 @@
 
 #include "model/Tree.h"
 
-TreeConnection::TreeConnection(Tree* node)
-    : m_pNode(node), m_pParent(node ? node->GetParent() : nullptr),
-      m_pPrevious(node ? node->GetPreviousSibling() : nullptr)
-{
-}
+IMPLEMENT_DYNAMIC(TreeConnection, CObject)
 
-TreeConnection::~TreeConnection()
+TreeConnection::TreeConnection(Tree* node, bool unlinkNow)
+    : m_pParent(node ? node->GetParent() : nullptr), m_pPrevious(node ? node->GetPreviousSibling() : nullptr),
+      m_pNode(node)
 {
-    if (m_bDisconnected)
-        delete m_pNode;
+    if (unlinkNow && m_pNode)
+        m_pNode->Unlink();
 }
 
 void TreeConnection::Disconnect()
 {
-    if (!m_pNode || m_bDisconnected)
-        return;
-    m_pNode->Unlink();
-    m_bDisconnected = true;
+    if (m_pNode)
+        m_pNode->Unlink();
 }
 
 void TreeConnection::Reconnect()
 {
-    if (!m_pNode || !m_bDisconnected)
+    if (!m_pNode)
         return;
+    m_pNode->Unlink();
     if (m_pPrevious)
         m_pPrevious->InsertAfter(m_pNode);
     else if (m_pParent)
         m_pParent->InsertFirstChild(m_pNode);
-    // Still ours when there was nowhere to put it (or the place refused it).
-    if (m_pNode->GetParent() || m_pNode->GetPreviousSibling())
-        m_bDisconnected = false;
 }
 
 void TreeConnection::DeleteNode()
 {
-    // Unlinked first so that a node of a parentless chain takes no sibling with it.
-    if (m_pNode)
-        m_pNode->Unlink();
-    delete m_pNode;
+    if (!m_pNode)
+        return;
+    Tree* node = m_pNode;
     m_pNode = nullptr;
-    m_bDisconnected = false;
+    if (!node->GetParent() && !node->GetPreviousSibling())
+        delete node;
+}
+
+bool TreeConnection::IsSamePlace(const TreeConnection& other) const
+{
+    return m_pParent == other.m_pParent && m_pPrevious == other.m_pPrevious;
 }

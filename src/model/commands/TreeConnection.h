@@ -1,40 +1,46 @@
 #pragma once
 
+#include "platform/mfc/CObject.h"
+
 class Tree;
 
-// Undo record of a node taken out of its tree. It remembers where the node
-// was (parent and previous sibling) so that it can be put back there.
+// Where a node stood in its tree (parent and previous sibling), so that an
+// undoable change can take the node out, put it back there, or delete it
+// when the change can no longer be undone.
 //
-// While the node is disconnected the record owns it: destroying the record
-// then deletes the node (and its subtree). Once reconnected the tree owns
-// the node again and destroying the record leaves it alone.
-class TreeConnection
+// The record never owns the node by itself: while the node is out of the
+// tree, the record's owner decides whether it is reconnected or deleted
+// (DeleteNode), and deleting the record leaves the node alone.
+class TreeConnection : public CObject
 {
-public:
-    // Records the node's place; the node is not touched yet.
-    explicit TreeConnection(Tree* node);
-    virtual ~TreeConnection();
-    TreeConnection(const TreeConnection&) = delete;
-    TreeConnection& operator=(const TreeConnection&) = delete;
+    DECLARE_DYNAMIC(TreeConnection)
 
-    // Unlinks the node; the record takes it over. Nothing when already done.
+public:
+    TreeConnection() = default;
+    // Records the node's current place; with unlinkNow the node is then
+    // unlinked.
+    TreeConnection(Tree* node, bool unlinkNow);
+    TreeConnection(const TreeConnection& other) = default;
+    TreeConnection& operator=(const TreeConnection& other) = default;
+    ~TreeConnection() override = default;
+
     virtual void Disconnect();
-    // Puts the node back after the recorded previous sibling, else as first
-    // child of the recorded parent. A node that had neither stays with the
-    // record. Nothing when the node is not disconnected.
+    // The node is unlinked, then goes after the recorded previous sibling,
+    // else first under the recorded parent; with neither it stays out.
     virtual void Reconnect();
-    // Deletes the node now (with its subtree), wherever it is.
+    // Deletes a node that is out of its tree. A node back in a tree belongs
+    // to it: deleting it here would free it under its parent's feet.
     virtual void DeleteNode();
+
+    // Same parent and same previous sibling; the nodes are not compared.
+    bool IsSamePlace(const TreeConnection& other) const;
 
     Tree* GetNode() const { return m_pNode; }
     Tree* GetParent() const { return m_pParent; }
     Tree* GetPreviousSibling() const { return m_pPrevious; }
-    // True while the record owns the detached node.
-    bool IsDisconnected() const { return m_bDisconnected; }
 
 protected:
-    Tree* m_pNode = nullptr;
     Tree* m_pParent = nullptr;
     Tree* m_pPrevious = nullptr;
-    bool m_bDisconnected = false;
+    Tree* m_pNode = nullptr;
 };

@@ -3,14 +3,15 @@
 #include "model/Layer.h"
 #include "model/Page.h"
 
-void MasterPositions::SetPage(Page* page, int pageIndex)
+void MasterPositions::Init(Page* page, int index)
 {
+    m_Layers.clear();
     m_pPage = page;
-    m_nPageIndex = pageIndex;
-    m_pPageMaster = page ? page->GetMasterSpread() : nullptr;
+    m_nPageIndex = index;
+    m_pLayout = page ? page->GetLayout() : nullptr;
 }
 
-void MasterPositions::AddLayer(Layer* layer)
+void MasterPositions::CaptureLayer(Layer* layer)
 {
     if (!layer)
         return;
@@ -18,22 +19,21 @@ void MasterPositions::AddLayer(Layer* layer)
     m_Layers.emplace_back(layer, master);
 }
 
-MasterPositions MasterPositions::CaptureCurrent() const
+void MasterPositions::Recapture(const MasterPositions& other)
 {
-    MasterPositions current;
-    current.SetPage(m_pPage, m_nPageIndex);
-    for (const auto& entry : m_Layers)
-        current.AddLayer(entry.first);
-    return current;
+    // Copied first: other may be this record.
+    const std::vector<std::pair<Layer*, Spread*>> layers = other.m_Layers;
+    Init(other.m_pPage, other.m_nPageIndex);
+    for (const auto& entry : layers)
+        CaptureLayer(entry.first);
 }
 
 void MasterPositions::Restore() const
 {
-    if (m_nPageIndex >= 0) {
-        for (const auto& [layer, master] : m_Layers)
-            layer->SetMasterSpread(static_cast<unsigned>(m_nPageIndex), master);
-    }
-    // Last: a layer's change also sets the page's note of its master.
-    if (m_pPage)
-        m_pPage->SetMasterSpread(m_pPageMaster);
+    if (m_pPage && m_pLayout)
+        m_pPage->SetLayout(*m_pLayout);
+    if (m_nPageIndex < 0)
+        return;
+    for (const auto& [layer, master] : m_Layers)
+        layer->SetMasterSpread(static_cast<unsigned>(m_nPageIndex), master);
 }

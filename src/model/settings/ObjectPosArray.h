@@ -2,9 +2,11 @@
 
 #include "model/settings/ObjectPositions.h"
 #include "model/settings/SharedRecordArray.h"
-#include "platform/kernel/CPtr.h"
 
-// The captured contents of several pages, one ObjectPositions each.
-class ObjectPosArray : public SharedRecordArray<Kernel::CPtr<ObjectPositions>>
+#include <memory>
+
+// The captured contents of several pages, one ObjectPositions each; deletes
+// them with itself.
+class ObjectPosArray : public SharedRecordArray<std::unique_ptr<ObjectPositions>>
 {
 };

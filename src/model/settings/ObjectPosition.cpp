@@ -6,8 +6,7 @@
 IMPLEMENT_DYNAMIC(ObjectPosition, Tree)
 
 ObjectPosition::ObjectPosition(DrawObject* object, bool full)
-    : m_pObject(object), m_bFull(full), m_pPlaceParent(object->GetParent()),
-      m_pPlacePrevious(object->GetPreviousSibling())
+    : m_pObject(object), m_bFull(full), m_Place(object, false)
 {
     object->RecordPosition(*this);
     for (Tree* child = object->GetFirstChild(); child; child = child->GetNextSibling()) {
@@ -27,7 +26,7 @@ ObjectPosition::~ObjectPosition()
 bool ObjectPosition::IsSamePosition(const ObjectPosition& other) const
 {
     return m_Transform == other.m_Transform && m_Size == other.m_Size && m_Scale == other.m_Scale &&
-           m_pPlaceParent == other.m_pPlaceParent && m_pPlacePrevious == other.m_pPlacePrevious;
+           m_Place.IsSamePlace(other.m_Place);
 }
 
 void ObjectPosition::Restore(bool refresh)
@@ -42,11 +41,9 @@ void ObjectPosition::Restore(bool refresh)
     DrawObject* object = m_pObject;
     object->RestorePosition(*this, refresh);
 
+    // An object that was inside text goes back into its text too.
     object->Unlink();
-    if (m_pPlacePrevious)
-        m_pPlacePrevious->InsertAfter(object);
-    else if (m_pPlaceParent)
-        m_pPlaceParent->InsertFirstChild(object);
+    m_Place.Reconnect();
 
     if (refresh)
         object->InvalidateBounds(DrawObject::InvalidateDelay);

@@ -2,6 +2,7 @@
 
 #include "model/DrawAttributes.h"
 #include "model/Tree.h"
+#include "model/commands/Connection.h"
 #include "model/connect/Connectable.h"
 #include "platform/common/VCRect.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -43,8 +44,8 @@ public:
     DrawObject* GetObject() const { return m_pObject; }
     bool IsFull() const { return m_bFull; }
     const V2DLtGeneral& GetTransform() const { return m_Transform; }
-    // The sibling the object is put back after (null: first child).
-    Tree* GetPlacePrevious() const { return m_pPlacePrevious; }
+    // Where the object stood in its tree (and in its text, when inline).
+    const Connection& GetPlace() const { return m_Place; }
 
 private:
     // The object fills in and reads back its own state.
@@ -64,9 +65,8 @@ private:
     DrawAttributes m_Attributes;
     V2DPolyCurve m_ClipArea;
     int m_nClipFeather = 0;
-    // Where the object stood: parent and previous sibling (not owned).
-    Tree* m_pPlaceParent = nullptr;
-    Tree* m_pPlacePrevious = nullptr;
+    // Where the object stood; never deletes the object.
+    Connection m_Place;
     LinkArray m_Links;
     BYTE m_nPossStickiness = 0;
     BYTE m_nStickiness = 0;
