@@ -9,6 +9,7 @@
 #include "model/Page.h"
 #include "model/PropertyFunctions.h"
 #include "model/Spread.h"
+#include "model/Selection.h"
 #include "model/commands/ConnectionsRef.h"
 #include "model/settings/ObjectPositions.h"
 #include "model/docmodel/PagesHint.h"
@@ -294,7 +295,7 @@ Layout DocModel::MakePageLayout(const Layout& source, int, bool) const
     return source;
 }
 
-Kernel::CPtr<ObjectPositions> DocModel::MovePageContent(int, int, Selection*, MasterPositions*)
+std::unique_ptr<ObjectPositions> DocModel::MovePageContent(int, int, Selection*, MasterPositions*)
 {
     return nullptr;
 }
@@ -650,9 +651,11 @@ Kernel::CPtr<ConnectionsRef> DocModel::TakeObjectsOut(const std::vector<DrawObje
 {
     for (DrawObject* object : objects)
         object->NotifyRemovedFromDocument();
+    Selection taken;
+    for (DrawObject* object : objects)
+        taken.AddObject(object);
     Kernel::CPtr<ConnectionsRef> connections(new ConnectionsRef);
-    connections->AddObjects(objects);
-    connections->DisconnectAll();
+    connections->DisconnectObjects(taken);
     for (DrawObject* object : objects)
         object->NotifyDetachedFromDocument();
     return connections;

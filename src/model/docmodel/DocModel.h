@@ -108,8 +108,8 @@ public:
     virtual bool GetSheetPlacements(PlacementArray& placements, int sheet, int bleed);
     virtual bool GetPagePlacements(PlacementArray& placements, int pageIndex, int bleed);
     virtual Layout MakePageLayout(const Layout& source, int pageIndex, bool master) const;
-    virtual Kernel::CPtr<ObjectPositions> MovePageContent(int fromPage, int toPage, Selection* selection,
-                                                          MasterPositions* masterRecord);
+    virtual std::unique_ptr<ObjectPositions> MovePageContent(int fromPage, int toPage, Selection* selection,
+                                                             MasterPositions* masterRecord);
     virtual void CreateDefaultPages();
     virtual void CreateDefaultMasters();
 

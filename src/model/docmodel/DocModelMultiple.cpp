@@ -10,6 +10,7 @@
 #include "model/Page.h"
 #include "model/PropertyFunctions.h"
 #include "model/Spread.h"
+#include "model/Selection.h"
 #include "model/commands/ConnectionsRef.h"
 #include "model/settings/Layout.h"
 #include "model/settings/MasterPosArray.h"
@@ -299,17 +300,17 @@ PagePosition DocModelMultiple::InsertPage(int pageIndex, Selection* selection, S
         for (int from = count - 1; from >= at; --from) {
             auto* record = new MasterPositions;
             masters->Add(record);
-            if (Kernel::CPtr<ObjectPositions> positions = MovePageContent(from, from + 1, selection, record))
-                moved->Add(positions.get());
+            if (std::unique_ptr<ObjectPositions> positions = MovePageContent(from, from + 1, selection, record))
+                moved->Add(positions.release());
         }
         // The new page shows only the given master.
         int within = -1;
         if (Spread* spread = FindPageSpread(at, false, within)) {
             auto* record = new MasterPositions;
-            record->SetPage(spread->GetPage(within), within);
+            record->Init(spread->GetPage(within), within);
             const std::vector<Layer*> layers = GetLayers(spread);
             for (Layer* layer : layers) {
-                record->AddLayer(layer);
+                record->CaptureLayer(layer);
                 layer->SetMasterSpread(static_cast<unsigned>(within), nullptr);
             }
             masters->Add(record);
@@ -367,8 +368,8 @@ PagePosition DocModelMultiple::DeletePage(int pageIndex, Selection* selection)
     for (int from = pageIndex + 1; from <= last; ++from) {
         auto* record = new MasterPositions;
         masters->Add(record);
-        if (Kernel::CPtr<ObjectPositions> positions = MovePageContent(from, from - 1, selection, record))
-            moved->Add(positions.get());
+        if (std::unique_ptr<ObjectPositions> positions = MovePageContent(from, from - 1, selection, record))
+            moved->Add(positions.release());
     }
     const int lastSpreadIndex = GetSpreadCount() - 1;
     Spread* lastSpread = GetSpread(lastSpreadIndex);
@@ -377,9 +378,9 @@ PagePosition DocModelMultiple::DeletePage(int pageIndex, Selection* selection)
         document->DeleteSpreads(lastSpreadIndex, 1);
     } else {
         auto* record = new MasterPositions;
-        record->SetPage(nullptr, 1);
+        record->Init(nullptr, 1);
         for (Layer* layer : GetLayers(lastSpread))
-            record->AddLayer(layer);
+            record->CaptureLayer(layer);
         masters->Add(record);
         removed = lastSpread->RemovePage(1);
     }
@@ -486,8 +487,8 @@ Layout DocModelMultiple::MakePageLayout(const Layout& source, int pageIndex, boo
     return layout;
 }
 
-Kernel::CPtr<ObjectPositions> DocModelMultiple::MovePageContent(int fromPage, int toPage, Selection* selection,
-                                                                MasterPositions* masterRecord)
+std::unique_ptr<ObjectPositions> DocModelMultiple::MovePageContent(int fromPage, int toPage, Selection* selection,
+                                                                   MasterPositions* masterRecord)
 {
     int sourceWithin = -1;
     int targetWithin = -1;
@@ -500,7 +501,7 @@ Kernel::CPtr<ObjectPositions> DocModelMultiple::MovePageContent(int fromPage, in
     if (const WebPageProperties* properties = source->GetPageProperties(); properties && source != target)
         target->SetPageProperties(properties);
     if (masterRecord)
-        masterRecord->SetPage(targetPage, targetWithin);
+        masterRecord->Init(targetPage, targetWithin);
     if (Page* first = GetPage(0, false))
         targetPage->SetLayout(MakePageLayout(Layout(*first->GetLayout()), toPage, false));
 
@@ -510,8 +511,12 @@ Kernel::CPtr<ObjectPositions> DocModelMultiple::MovePageContent(int fromPage, in
         auto* layer = dynamic_cast<Layer*>(object->GetParent());
         formerLayers.push_back(layer ? layer->GetInfo() : nullptr);
     }
-    Kernel::CPtr<ObjectPositions> positions(new ObjectPositions);
-    positions->Capture(objects);
+    Selection captured;
+    for (DrawObject* object : objects)
+        captured.AddObject(object);
+    auto positions = std::make_unique<ObjectPositions>();
+    // Out of the tree each object keeps where it stood on the spread.
+    positions->Capture(captured, true, true);
 
     const CRect sourceMargins = sourcePage->GetMarginRect();
     const CRect targetMargins = targetPage->GetMarginRect();
@@ -539,7 +544,7 @@ Kernel::CPtr<ObjectPositions> DocModelMultiple::MovePageContent(int fromPage, in
 
     for (Layer* layer : GetLayers(target)) {
         if (masterRecord)
-            masterRecord->AddLayer(layer);
+            masterRecord->CaptureLayer(layer);
         layer->SetMasterSpread(static_cast<unsigned>(targetWithin), nullptr);
     }
     for (Layer* sourceLayer : sourceLayers) {

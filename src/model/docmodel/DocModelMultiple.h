@@ -41,8 +41,8 @@ public:
     // The stored layout describes right-hand pages; left-hand pages of a
     // facing document with Mirror set get it mirrored.
     Layout MakePageLayout(const Layout& source, int pageIndex, bool master) const override;
-    Kernel::CPtr<ObjectPositions> MovePageContent(int fromPage, int toPage, Selection* selection,
-                                                  MasterPositions* masterRecord) override;
+    std::unique_ptr<ObjectPositions> MovePageContent(int fromPage, int toPage, Selection* selection,
+                                                     MasterPositions* masterRecord) override;
     void CreateDefaultPages() override;
     void CreateDefaultMasters() override;
     // The first or second page's place in a spread; pages touch.
