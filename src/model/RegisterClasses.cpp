@@ -40,6 +40,7 @@
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/settings/Layout.h"
+#include "model/settings/PageSize.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/RegisterStyleClasses.h"
@@ -83,6 +84,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(GuidePosition));
     CRuntimeClass::Register(RUNTIME_CLASS(Layer));
     CRuntimeClass::Register(RUNTIME_CLASS(Layout));
+    CRuntimeClass::Register(RUNTIME_CLASS(PageSize));
     CRuntimeClass::Register(RUNTIME_CLASS(Page));
     CRuntimeClass::Register(RUNTIME_CLASS(Spread));
     CRuntimeClass::Register(RUNTIME_CLASS(PasteboardSpread));
