@@ -5,6 +5,7 @@
 #include "platform/common/VCFF.h"
 #include "platform/common/VCPaperSize.h"
 #include "platform/common/VCPrinter.h"
+#include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 
