@@ -215,11 +215,9 @@ bool Layout::ExchangeProperties(PropertyExchange& ex)
         return true;
     }
     IClassProperty* list = node->FindChild(u"GridGuides");
-    if (!list) {
-        if (node->FillsDefaults())
-            m_GridGuides.clear();
+    // A missing list leaves the guides as they are, even in a whole read.
+    if (!list)
         return true;
-    }
     QVector<IClassProperty*> items;
     list->GetChildren(u"_item", items);
     CGridGuidesArray guides(static_cast<std::size_t>(items.size()));
