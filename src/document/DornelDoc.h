@@ -23,6 +23,12 @@ class HyperlinkTree;
 class WebTree;
 class WebTreeExternalLink;
 class WebTreeHtmlPage;
+class CRect;
+class Tree;
+class DrawObject;
+class Page;
+class WebPageProperties;
+class WebSiteDocPage;
 
 // The site document: its spreads, its undo stack with the lock that guards
 // a recorded edit, its update-hint broadcast and its modified state.
@@ -170,4 +176,55 @@ private:
     bool m_bPreviewRefreshPending = false;
     std::uint64_t m_nPreviewRefreshDue = 0;
     bool m_bMarkedModified = false;
+
+public:
+    // Pages and spreads. Every page is one page spread, so a page index is
+    // its spread's index among the page spreads.
+    Spread* GetSpreadOfPage(int pageIndex);
+    int GetMasterSpreadIndex(const Spread* spread) const { return GetSpreadIndex(spread, true); }
+    // -1 appends.
+    bool InsertPageSpread(Spread* spread, int index) { return InsertSpread(spread, index); }
+    // Takes the masters out without deleting them, only when all are there.
+    void RemoveMasterSpreads(int first, int count);
+    // Deletes every master spread.
+    void DeleteMasterSpreads();
+    // The document-wide index of the page under the rectangle: -1 on a
+    // special spread or off the pages; on a master spread the master's
+    // index, told through masterFlag, and -1 without one.
+    int GetPageIndexAt(Spread* spread, const CRect& rect, bool* masterFlag);
+    int GetPageIndexOfObject(DrawObject* object, bool* masterFlag);
+    Page* GetPageOfObject(DrawObject* object);
+    int GetNumPages();
+    // No object anywhere and no change since the last save.
+    bool IsEmptyAndUnmodified();
+
+    // The site tree; null in document mode 2.
+    WebTree* GetSiteRoot();
+    // The node of a page spread; null for any other spread.
+    WebSiteDocPage* FindSitePage(Spread* spread);
+    WebSiteDocPage* GetSitePageOfPage(int pageIndex);
+    // Depth first from the node: the node, its children, its next siblings.
+    static WebSiteDocPage* FindSitePageNode(Tree* node, const WebPageProperties* properties);
+    Spread* FindSpreadForSitePage(WebSiteDocPage* node);
+    // The page index of the first page found from the node on; -1 for none.
+    int GetFirstSitePageIndex(Tree* node);
+    // 0 without a page in the site tree.
+    int GetHomePageIndex();
+
+    // "Home" or "Page n".
+    static CString GetDefaultPageName(int index);
+    // Empty past the last page.
+    CString GetPageName(int index);
+    void GetPageNames(std::vector<CString>& names, bool masters);
+    // index.<ext>, else page<n>.<ext>, the first such name no page of the
+    // site root stores.
+    CString GetDefaultPageFileName(int number);
+    // The stored name, or a default one made unique among the pages'
+    // stored names. A stored name that cannot stand as one file name in a
+    // site folder counts as not set (it is kept as stored).
+    CString GetPageFileName(int index);
+    // The stored file name without its extension.
+    CString GetPageFileTitle(int index);
+    // Gives every page a file name and a name where it has none.
+    void EnsurePageNames(bool makeSite);
 };

@@ -429,7 +429,9 @@ TEST(DocModelStoredForms, ArchivesAndPropertiesKeepEverySetting)
         EXPECT_FALSE(copy->IsDoubleSided());
         EXPECT_TRUE(copy->IsFacing());
         EXPECT_FALSE(copy->IsPortrait());
-        EXPECT_EQ(copy->GetPageSizeObject(), folding.GetPageSizeObject());
+        // The unit too: a size in document units read over one in another
+        // unit takes document units.
+        EXPECT_TRUE(copy->GetPageSizeObject().IsEqual(folding.GetPageSizeObject())) << archive;
     }
     DocModelSpecialFolding menu(DocModelSpecialFolding::TopMenuFold);
     EXPECT_EQ(PropertyRoundTrip<DocModelSpecialFolding>(menu, false)->GetFoldType(),

@@ -394,7 +394,7 @@ CSize DocModel::GetPageDimensions() const
 
 void DocModel::SetPageSize(const PageSize& pageSize, bool portrait, bool resizePages)
 {
-    if (*m_pPageSize == pageSize && IsPortrait() == portrait)
+    if (m_pPageSize->IsEqual(pageSize) && IsPortrait() == portrait)
         return;
     Notify(kHintPageSizeChanging);
     *m_pPageSize = pageSize;

@@ -10,7 +10,6 @@ IMPLEMENT_SERIAL(Layout, VCObject, VERSIONABLE_SCHEMA | 0)
 
 namespace {
 
-constexpr int kLayoutSchema = 0;
 // Two flags and three longs: what each stored grid guide takes at least.
 constexpr UINT kStoredGuideSize = 2 + 3 * 4;
 
@@ -102,27 +101,83 @@ const CGridGuides* Layout::GetGridGuide(int index) const
 
 void Layout::Serialize(CArchive& ar)
 {
-    VCFF::SerializeSchema(ar, 0, kLayoutSchema);
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     VCFF::Serialize(ar, static_cast<RECT&>(m_Margins));
     VCFF::Serialize(ar, m_Columns);
     VCFF::Serialize(ar, m_Rows);
     VCFF::Serialize(ar, m_ColGap);
-    VCFF::Serialize(ar, m_RowGap);
     VCFF::Serialize(ar, m_Mirror);
-    VCFF::Serialize(ar, m_Bleed);
-    VCFF::Serialize(ar, m_CentreGuides);
+    // Older schemas leave what they lack as it was.
+    if (schema >= 1)
+        SerializeGridGuides(ar, m_GridGuides);
+    if (schema >= 2)
+        VCFF::Serialize(ar, m_RowGap);
+    if (schema >= 3)
+        VCFF::Serialize(ar, m_Bleed);
+}
+
+void Layout::InsertGridGuide(const CGridGuides& guide, int index)
+{
+    if (index < 0 || index > GetGridGuideCount())
+        throw CInvalidArgException();
+    m_GridGuides.insert(m_GridGuides.begin() + index, guide);
+}
+
+void Layout::RemoveGridGuide(int index)
+{
+    if (index < 0 || index >= GetGridGuideCount())
+        throw CInvalidArgException();
+    m_GridGuides.erase(m_GridGuides.begin() + index);
+}
+
+namespace {
+
+// Guide i of n lies on the centre line of the gap after column i; the
+// divisions truncate as the page margins dialog always has.
+void AddGapGuides(CGridGuidesArray& guides, bool column, LONG count, LONG length, LONG gap, LONG before,
+                  LONG after)
+{
+    if (count < 2)
+        return;
+    const long long span = static_cast<long long>(length) + gap - after - before;
+    for (LONG i = 1; i < count; ++i) {
+        CGridGuides guide;
+        guide.m_Column = column;
+        const LONG at = static_cast<LONG>(i * span / count - gap / 2 + before);
+        (column ? guide.m_XCoordinate : guide.m_YCoordinate) = at;
+        guide.m_Gap = gap;
+        guides.push_back(guide);
+    }
+}
+
+} // namespace
+
+void Layout::MakeGridGuides(LONG pageWidth, LONG pageHeight)
+{
+    CGridGuidesArray guides;
+    AddGapGuides(guides, true, m_Columns, pageWidth, m_ColGap, m_Margins.left, m_Margins.right);
+    AddGapGuides(guides, false, m_Rows, pageHeight, m_RowGap, m_Margins.top, m_Margins.bottom);
+    m_GridGuides.swap(guides);
+}
+
+void SerializeGridGuides(CArchive& ar, CGridGuidesArray& guides)
+{
+    VCFF::SerializeSchema(ar, 0, 0);
     if (ar.IsStoring()) {
-        ar.WriteCount(m_GridGuides.size());
-        for (CGridGuides& guide : m_GridGuides)
+        DWORD count = static_cast<DWORD>(guides.size());
+        VCFF::Serialize(ar, count);
+        for (CGridGuides& guide : guides)
             guide.Serialize(ar);
         return;
     }
-    // ReadCount refuses a count the rest of the input cannot hold.
-    const ULONGLONG count = ar.ReadCount(kStoredGuideSize);
-    CGridGuidesArray guides(static_cast<std::size_t>(count));
-    for (CGridGuides& guide : guides)
+    DWORD count = 0;
+    VCFF::Serialize(ar, count);
+    if (count > ar.GetRemaining() / kStoredGuideSize)
+        throw CArchiveException(CArchiveException::badIndex);
+    CGridGuidesArray read(count);
+    for (CGridGuides& guide : read)
         guide.Serialize(ar);
-    m_GridGuides.swap(guides);
+    guides.swap(read);
 }
 
 bool Layout::GetProperties(IClassProperty* node)
@@ -160,11 +215,9 @@ bool Layout::ExchangeProperties(PropertyExchange& ex)
         return true;
     }
     IClassProperty* list = node->FindChild(u"GridGuides");
-    if (!list) {
-        if (node->FillsDefaults())
-            m_GridGuides.clear();
+    // A missing list leaves the guides as they are, even in a whole read.
+    if (!list)
         return true;
-    }
     QVector<IClassProperty*> items;
     list->GetChildren(u"_item", items);
     CGridGuidesArray guides(static_cast<std::size_t>(items.size()));

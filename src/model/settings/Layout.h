@@ -37,13 +37,21 @@ public:
 
 using CGridGuidesArray = std::vector<CGridGuides>;
 
+// Schema 0, a 32-bit count, then each guide.
+void SerializeGridGuides(CArchive& ar, CGridGuidesArray& guides);
+
 // A page's layout: margins, columns and rows with their gaps, bleed, the
 // mirror and centre-guide switches and the grid guides.
+//
+// Stored forms: docs/formats.md "Page layout".
 class Layout : public VCObject
 {
     DECLARE_SERIAL(Layout)
 
 public:
+    static constexpr int kSchema = 3;
+    static constexpr LONG kDefaultGap = 9000;
+
     Layout() = default;
     Layout(const Layout& other);
     Layout& operator=(const Layout& other);
@@ -62,8 +70,18 @@ public:
     CGridGuides* GetGridGuide(int index);
     const CGridGuides* GetGridGuide(int index) const;
     void AddGridGuide(const CGridGuides& guide) { m_GridGuides.push_back(guide); }
+    // CInvalidArgException for an index outside the guides (at most the
+    // count when inserting, which appends).
+    void InsertGridGuide(const CGridGuides& guide, int index);
+    void RemoveGridGuide(int index);
     void RemoveAllGridGuides() { m_GridGuides.clear(); }
+    // Replaces the grid guides by those the columns and rows give on a page
+    // of that size: one guide on the centre line of each gap between two
+    // columns (rows), carrying the gap.
+    void MakeGridGuides(LONG pageWidth, LONG pageHeight);
 
+    // Schema 3; schemas 0 to 3 are read. The centre guides travel only in
+    // the named properties.
     void Serialize(CArchive& ar) override;
     // "Margins", "Columns", "Rows", "ColGap", "RowGap", "Mirror", "Bleed",
     // "CentreGuides" and "GridGuides" (one "_item" per guide).
@@ -73,8 +91,9 @@ public:
     CRect m_Margins{0, 0, 0, 0};
     LONG m_Columns = 1;
     LONG m_Rows = 1;
-    LONG m_ColGap = 0;
-    LONG m_RowGap = 0;
+    // An eighth of an inch; the named properties' default is 0.
+    LONG m_ColGap = kDefaultGap;
+    LONG m_RowGap = kDefaultGap;
     bool m_Mirror = false;
     LONG m_Bleed = 0;
     bool m_CentreGuides = false;

@@ -1,60 +1,15 @@
 #include "model/settings/PageSize.h"
 
-#include <cmath>
-#include <iterator>
-
 #include "model/PropertyFunctions.h"
+#include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
+#include "platform/common/VCPaperSize.h"
+#include "platform/common/VCPrinter.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
-#include "platform/mfc/CException.h"
 
-IMPLEMENT_SERIAL(PageSize, VCObject, VERSIONABLE_SCHEMA | 10)
-
-namespace {
-
-constexpr int kPageSizeSchema = 0;
-
-// The printer papers a page size can be made for, by their paper numbers.
-struct Paper
-{
-    int number;
-    const char16_t* name;
-    LONG width;
-    LONG height;
-};
-
-constexpr Paper kPapers[] = {
-    {1, u"Letter", 612000, 792000},
-    {5, u"Legal", 612000, 1008000},
-    {9, u"A4", 595276, 841890},
-};
-
-const Paper& FindPaper(int number)
-{
-    for (const Paper& paper : kPapers)
-        if (paper.number == number)
-            return paper;
-    return kPapers[0];
-}
-
-} // namespace
-
-PageSize::PageSize() : PageSize(1)
-{
-}
-
-PageSize::PageSize(int paperNumber)
-{
-    const Paper& paper = FindPaper(paperNumber);
-    m_strName = CString(paper.name);
-    m_nWidth = paper.width;
-    m_nHeight = paper.height;
-}
-
-PageSize::PageSize(const CString& name, LONG width, LONG height)
-    : m_strName(name), m_nWidth(width), m_nHeight(height)
-{
-}
+IMPLEMENT_SERIAL(PageSize, VCObject, VERSIONABLE_SCHEMA | 0)
 
 PageSize::PageSize(const PageSize& other) : VCObject()
 {
@@ -63,21 +18,32 @@ PageSize::PageSize(const PageSize& other) : VCObject()
 
 PageSize& PageSize::operator=(const PageSize& other)
 {
-    if (this == &other)
-        return *this;
-    m_nUnit = other.m_nUnit;
-    m_dUnitScale = other.m_dUnitScale;
+    m_Unit = other.m_Unit;
     m_strName = other.m_strName;
     m_nWidth = other.m_nWidth;
     m_nHeight = other.m_nHeight;
-    m_dwFlags = other.m_dwFlags;
+    m_bFlag = other.m_bFlag;
     return *this;
 }
 
-bool PageSize::operator==(const PageSize& other) const
+PageSize::PageSize(const CString& name, LONG width, LONG height)
+    : m_strName(name), m_nWidth(width), m_nHeight(height)
 {
-    return m_strName.CompareNoCase(other.m_strName) == 0 && m_nWidth == other.m_nWidth &&
-           m_nHeight == other.m_nHeight && m_nUnit == other.m_nUnit && m_dUnitScale == other.m_dUnitScale;
+}
+
+PageSize::PageSize(int paperCode)
+    : m_Unit(0.0, VCPrinter::GetUnitTypeFor(paperCode), 1.0), m_strName(VCPaperSize::GetPaperNameFor(paperCode))
+{
+    const CSize size = VCPrinter::GetPaperSizeFor(paperCode, VCUnit::GetAppUpi());
+    m_nWidth = size.cx;
+    m_nHeight = size.cy;
+}
+
+PageSize::PageSize(const PageSizeResource& entry)
+    : m_strName(entry.nameId == kCustomNameId ? VCPaperSize::GetPaperNameFor(VCPaperSize::kCustomPaper)
+                                              : LoadResString(entry.nameId)),
+      m_nWidth(entry.width), m_nHeight(entry.height)
+{
 }
 
 void PageSize::SetSize(LONG width, LONG height)
@@ -86,29 +52,34 @@ void PageSize::SetSize(LONG width, LONG height)
     m_nHeight = height;
 }
 
-void PageSize::SetUnit(int unit, double scale)
+bool PageSize::HasSameOrientation(const PageSize& other) const
 {
-    m_nUnit = unit;
-    m_dUnitScale = scale;
+    const bool portrait = m_nWidth < m_nHeight;
+    const bool otherLandscape = other.m_nHeight < other.m_nWidth;
+    return portrait ? !otherLandscape : otherLandscape;
+}
+
+bool PageSize::IsEqual(const PageSize& other) const
+{
+    if (this == &other)
+        return true;
+    return m_strName.CompareNoCase(other.m_strName) == 0 && m_nWidth == other.m_nWidth &&
+           m_nHeight == other.m_nHeight && m_bFlag == other.m_bFlag &&
+           m_Unit.GetUnitType() == other.m_Unit.GetUnitType() && m_Unit.GetValue() == other.m_Unit.GetValue() &&
+           m_Unit.GetFactor() == other.m_Unit.GetFactor();
 }
 
 void PageSize::Serialize(CArchive& ar)
 {
-    VCFF::SerializeSchema(ar, 0, kPageSizeSchema);
-    LONG unit = m_nUnit;
-    double scale = m_dUnitScale;
-    VCFF::Serialize(ar, unit);
-    VCFF::Serialize(ar, scale);
-    // A scale that is no number would poison every conversion made with it.
-    if (ar.IsLoading() && !std::isfinite(scale))
-        throw CArchiveException(CArchiveException::genericException);
-    VCFF::Serialize(ar, m_dwFlags);
+    VCFF::SerializeSchema(ar, 0, kSchema);
+    int unitType = m_Unit.GetUnitType();
+    VCFF::SerializeAsDWord(ar, unitType);
+    VCFF::Serialize(ar, m_bFlag);
     SIZE size{m_nWidth, m_nHeight};
     VCFF::Serialize(ar, size);
     VCFF::Serialize(ar, m_strName);
-    if (ar.IsLoading()) {
-        m_nUnit = unit;
-        m_dUnitScale = scale;
+    if (!ar.IsStoring()) {
+        m_Unit = VCUnit(0.0, unitType, 1.0);
         m_nWidth = size.cx;
         m_nHeight = size.cy;
     }
@@ -128,11 +99,27 @@ bool PageSize::SetProperties(IClassProperty* node)
 
 bool PageSize::ExchangeProperties(PropertyExchange& ex)
 {
-    Exchange(ex, u"Unit", m_nUnit, DefaultUnit);
-    Exchange(ex, u"UnitScale", m_dUnitScale, 1.0);
-    Exchange(ex, u"Flags", m_dwFlags, DWORD(0));
-    ExchangeLong(ex, u"Width", m_nWidth, 0);
-    ExchangeLong(ex, u"Height", m_nHeight, 0);
-    Exchange(ex, u"Name", m_strName);
-    return true;
+    int unitType = m_Unit.GetUnitType();
+    // Left out when it is document units, so a missing or unknown name reads
+    // as document units whatever the size held before.
+    ExchangeEnumOrDefault(ex, u"UnitType", unitType, VCUnit::DocumentUnits,
+                          Kernel::EnumTraits<VCUnit::Type>::c_names);
+    bool ok = true;
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        // The size has no default: it is always written.
+        node->SetValue(u"size", CVariant(SIZE{m_nWidth, m_nHeight}));
+    } else {
+        m_Unit = VCUnit(0.0, unitType, 1.0);
+        CVariant stored;
+        if (node->GetValue(u"size", stored)) {
+            SIZE size{};
+            if (stored.ToSize(size))
+                SetSize(size.cx, size.cy);
+            else
+                ok = false;
+        }
+    }
+    Exchange(ex, u"name", m_strName);
+    return ok;
 }

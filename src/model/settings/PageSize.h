@@ -1,60 +1,73 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/common/VCUnit.h"
+#include "platform/mfc/CPoint.h"
 #include "platform/mfc/CString.h"
-#include "platform/mfc/Types.h"
 
 class CArchive;
 class IClassProperty;
 class PropertyExchange;
 
-// A named sheet size: its unit (the unit the user gave it in, with a scale),
-// its name, its width and height in document units and a flag word.
+// A built-in page size as the program's resources give it: the string
+// number of its name and its size in document units.
+struct PageSizeResource
+{
+    UINT nameId;
+    LONG width;
+    LONG height;
+};
+
+// A named page size with the unit it is shown in.
+//
+// Stored forms: docs/formats.md "Page size".
 class PageSize : public VCObject
 {
     DECLARE_SERIAL(PageSize)
 
 public:
-    // Document units at scale 1.
-    static constexpr int DefaultUnit = 5;
+    static constexpr int kSchema = 0;
+    // The string whose entry takes the custom paper's name.
+    static constexpr UINT kCustomNameId = 4387;
 
-    // Paper number 1 (Letter).
-    PageSize();
-    // The printer's paper of that number; an unknown number gives Letter.
-    explicit PageSize(int paperNumber);
-    PageSize(const CString& name, LONG width, LONG height);
+    PageSize() = default;
     PageSize(const PageSize& other);
     PageSize& operator=(const PageSize& other);
+    PageSize(const CString& name, LONG width, LONG height);
+    // Name, size and unit of the printer paper of that code.
+    explicit PageSize(int paperCode);
+    explicit PageSize(const PageSizeResource& entry);
     ~PageSize() override = default;
-
-    // Name ignoring case, size and unit; the flag is not compared.
-    bool operator==(const PageSize& other) const;
-    bool operator!=(const PageSize& other) const { return !(*this == other); }
 
     const CString& GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name; }
     LONG GetWidth() const { return m_nWidth; }
     LONG GetHeight() const { return m_nHeight; }
+    CSize GetSize() const { return CSize(m_nWidth, m_nHeight); }
     void SetSize(LONG width, LONG height);
-    int GetUnit() const { return m_nUnit; }
-    double GetUnitScale() const { return m_dUnitScale; }
-    void SetUnit(int unit, double scale);
-    DWORD GetFlags() const { return m_dwFlags; }
-    void SetFlags(DWORD flags) { m_dwFlags = flags; }
+    const VCUnit& GetUnit() const { return m_Unit; }
+    int GetUnitType() const { return m_Unit.GetUnitType(); }
+    bool GetFlag() const { return m_bFlag; }
 
-    // Schema 0, unit (type and scale), flag, size, name.
+    // A portrait size matches one that is not landscape; any other size
+    // matches a landscape one.
+    bool HasSameOrientation(const PageSize& other) const;
+    // Names equal ignoring case, the same size, flag and unit.
+    bool IsEqual(const PageSize& other) const;
+
+    // Schema 0: the unit kind, the flag, the size and the name.
     void Serialize(CArchive& ar) override;
-    // "Unit", "UnitScale", "Flags", "Width", "Height", "Name".
+    // "UnitType" (by name), "size" and "name".
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
 
 private:
     bool ExchangeProperties(PropertyExchange& ex);
 
-    int m_nUnit = DefaultUnit;
-    double m_dUnitScale = 1.0;
+    VCUnit m_Unit{0.0, VCUnit::DocumentUnits, 1.0};
     CString m_strName;
     LONG m_nWidth = 0;
     LONG m_nHeight = 0;
-    DWORD m_dwFlags = 0;
+    // Only archives set it; compared and kept, nothing else.
+    bool m_bFlag = false;
 };

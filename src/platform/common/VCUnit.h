@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/kernel/EnumName.h"
+
 // A length with its unit: a value, a unit kind and a factor (one unit of the
 // length is factor times one unit of the kind). The kinds:
 //   0 centimetres, 1 inches, 2 millimetres, 3 points (72 per inch),
@@ -40,4 +42,14 @@ private:
     double m_dValue = 0;
     int m_nType = DocumentUnits;
     double m_dFactor = 1.0;
+};
+
+// The unit kinds by name, as stored in named properties.
+template <> struct Kernel::EnumTraits<VCUnit::Type>
+{
+    static constexpr EnumName c_names[] = {
+        {VCUnit::Centimetres, u"Centimetres"}, {VCUnit::Inches, u"Inches"},
+        {VCUnit::Millimetres, u"Millimetres"}, {VCUnit::Points, u"Points"},
+        {VCUnit::Pixels, u"Pixels"},           {VCUnit::DocumentUnits, u"DocumentUnits"},
+    };
 };

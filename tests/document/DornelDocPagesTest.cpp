@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "document/DornelDoc.h"
+#include "model/LogoSpread.h"
+#include "model/Page.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/webinfo/WebPageProperties.h"
+
+namespace {
+
+// A site document of page spreads, each with one page and, unless left
+// out, its node at the end of the site tree.
+class SiteDocument : public ::testing::Test
+{
+protected:
+    Spread* AddPage(const char16_t* storedName = u"", bool inTree = true)
+    {
+        auto* spread = new Spread;
+        spread->InsertPage(new Page(CRect(0, 0, 72000, 72000)), nullptr, -1);
+        spread->GetPageProperties()->SetFileName(CString(storedName));
+        doc.GetSpreads().Add(spread);
+        if (inTree)
+            AddNode(spread);
+        return spread;
+    }
+
+    WebSiteDocPage* AddNode(Spread* spread, WebTree* parent = nullptr)
+    {
+        auto* node = new WebSiteDocPage;
+        node->SetPageProperties(spread->GetPageProperties());
+        if (parent)
+            parent->AppendChild(node);
+        else
+            doc.GetWebSiteProperties()->GetRoot()->AppendChild(node);
+        return node;
+    }
+
+    DornelDoc doc;
+};
+
+} // namespace
+
+TEST_F(SiteDocument, PageFileNames)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<const char16_t*> stored;
+        // Pages after the first are left out of the site tree from here.
+        int firstOutsideTree;
+        int page;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {"lone page", {u""}, 9, 0, u"index.html"},
+        {"stored name kept", {u"about.php"}, 9, 0, u"about.php"},
+        {"stored name unchecked", {u"Same.html", u"same.html"}, 9, 1, u"same.html"},
+        {"second page", {u"", u""}, 9, 1, u"page2.html"},
+        {"default taken in the site", {u"", u"", u"page2.html"}, 9, 1, u"page3.html"},
+        {"stored by a page outside the tree", {u"", u"", u"PAGE2.html"}, 2, 1, u"page2a.html"},
+        {"twice outside the tree", {u"", u"", u"page2.html", u"page2a.html"}, 2, 1, u"page2aa.html"},
+        {"separator", {u"", u"../../etc/x.html"}, 9, 1, u"page2.html"},
+        {"folder", {u"", u"sub/x.html"}, 9, 1, u"page2.html"},
+        {"backslash", {u"", u"sub\\x.html"}, 9, 1, u"page2.html"},
+        {"dots", {u"", u"a..html"}, 9, 1, u"page2.html"},
+        {"control", {u"", u"x\u0001.html"}, 9, 1, u"page2.html"},
+        {"past the pages", {u""}, 9, 3, u"page4.html"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DornelDoc d;
+        for (std::size_t i = 0; i < c.stored.size(); ++i) {
+            auto* spread = new Spread;
+            spread->InsertPage(new Page(CRect(0, 0, 72000, 72000)), nullptr, -1);
+            spread->GetPageProperties()->SetFileName(CString(c.stored[i]));
+            d.GetSpreads().Add(spread);
+            if (static_cast<int>(i) < c.firstOutsideTree) {
+                auto* node = new WebSiteDocPage;
+                node->SetPageProperties(spread->GetPageProperties());
+                d.GetWebSiteProperties()->GetRoot()->AppendChild(node);
+            }
+        }
+        EXPECT_EQ(d.GetPageFileName(c.page), CString(c.expected));
+        // Nothing is stored.
+        if (c.page < d.GetSpreadCount())
+            EXPECT_EQ(d.GetSpread(c.page)->GetPageProperties()->GetFileName(), CString(c.stored[c.page]));
+    }
+}
+
+TEST_F(SiteDocument, ADefaultNameKeepsAKnownExtension)
+{
+    AddPage();
+    doc.SetPageFileExtension(CString(u"pl"));
+    EXPECT_EQ(doc.GetPageFileName(0), CString(u"index.pl"));
+    doc.SetPageFileExtension(CString(u"txt"));
+    EXPECT_EQ(doc.GetPageFileName(0), CString(u"index.txt.txt"));
+}
+
+TEST_F(SiteDocument, NamesAndEnsuringThem)
+{
+    AddPage();
+    Spread* about = AddPage(u"about.php");
+    about->GetPageProperties()->SetPageName(CString(u"About us"));
+    AddPage();
+    EXPECT_EQ(doc.GetPageName(0), CString(u"Home"));
+    EXPECT_EQ(doc.GetPageName(1), CString(u"About us"));
+    EXPECT_EQ(doc.GetPageName(2), CString(u"Page 3"));
+    EXPECT_EQ(doc.GetPageName(3), CString());
+    std::vector<CString> names{CString(u"kept")};
+    doc.GetPageNames(names, false);
+    EXPECT_EQ(names, (std::vector<CString>{CString(u"kept"), CString(u"Home"), CString(u"About us"),
+                                           CString(u"Page 3")}));
+    EXPECT_EQ(doc.GetPageFileTitle(1), CString(u"about"));
+    EXPECT_EQ(doc.GetPageFileTitle(7), CString());
+
+    doc.EnsurePageNames(false);
+    const char16_t* files[] = {u"index.html", u"about.php", u"page3.html"};
+    const char16_t* pages[] = {u"Home", u"About us", u"Page 3"};
+    for (int i = 0; i < 3; ++i) {
+        const WebPageProperties* properties = doc.GetSpread(i)->GetPageProperties();
+        EXPECT_EQ(properties->GetFileName(), CString(files[i]));
+        EXPECT_EQ(properties->GetPageName(), CString(pages[i]));
+    }
+}
+
+TEST_F(SiteDocument, TheHomePageIsTheFirstPageOfTheSiteTree)
+{
+    EXPECT_EQ(doc.GetHomePageIndex(), 0);
+    Spread* first = AddPage(u"", false);
+    Spread* second = AddPage(u"", false);
+    // A folder holding the second page comes before the first page.
+    auto* folder = new WebTree;
+    doc.GetWebSiteProperties()->GetRoot()->AppendChild(folder);
+    WebSiteDocPage* secondNode = AddNode(second, folder);
+    WebSiteDocPage* firstNode = AddNode(first);
+    EXPECT_EQ(doc.GetHomePageIndex(), 1);
+    EXPECT_EQ(doc.GetFirstSitePageIndex(firstNode), 0);
+    EXPECT_EQ(doc.FindSitePage(second), secondNode);
+    EXPECT_EQ(doc.GetSitePageOfPage(0), firstNode);
+    EXPECT_EQ(doc.GetSitePageOfPage(-1), nullptr);
+    EXPECT_EQ(doc.GetSitePageOfPage(2), nullptr);
+    EXPECT_EQ(doc.FindSpreadForSitePage(secondNode), second);
+    EXPECT_EQ(doc.FindSitePage(doc.GetSpecialSpread(1)), nullptr);
+
+    // A page node without a spread ends the search of its own level: the
+    // folder's second page is not reached, the page after the folder is.
+    auto* orphan = new WebSiteDocPage;
+    folder->InsertFirstChild(orphan);
+    EXPECT_EQ(doc.GetFirstSitePageIndex(orphan), -1);
+    EXPECT_EQ(doc.GetHomePageIndex(), 0);
+
+    doc.SetDocumentMode(2);
+    EXPECT_EQ(doc.GetSiteRoot(), nullptr);
+    EXPECT_EQ(doc.GetSitePageOfPage(0), nullptr);
+    EXPECT_EQ(doc.GetHomePageIndex(), 0);
+}
+
+TEST_F(SiteDocument, PageIndexUnderARectangle)
+{
+    AddPage();
+    Spread* page = AddPage();
+    auto* master = new Spread;
+    master->InsertPage(new Page(CRect(0, 0, 72000, 72000)), nullptr, -1);
+    doc.GetMasterSpreads().Add(master);
+    const CRect rect(10, 10, 20, 20);
+
+    bool isMaster = true;
+    EXPECT_EQ(doc.GetPageIndexAt(page, rect, &isMaster), 1);
+    EXPECT_FALSE(isMaster);
+    EXPECT_EQ(doc.GetPageIndexAt(master, rect, nullptr), -1);
+    EXPECT_EQ(doc.GetPageIndexAt(master, rect, &isMaster), 0);
+    EXPECT_TRUE(isMaster);
+    EXPECT_EQ(doc.GetPageIndexAt(doc.GetSpecialSpread(0), rect, &isMaster), -1);
+    EXPECT_EQ(doc.GetSpreadOfPage(1), page);
+    EXPECT_EQ(doc.GetSpreadOfPage(2), nullptr);
+    EXPECT_EQ(doc.GetNumPages(), 2);
+}
+
+TEST_F(SiteDocument, SpecialAndMasterSpreads)
+{
+    Spread* logo = doc.GetSpecialSpread(3);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_TRUE(logo->IsKindOf(RUNTIME_CLASS(LogoSpread)));
+    EXPECT_EQ(doc.GetSpecialSpread(3), logo);
+    EXPECT_EQ(doc.GetSpecialSpread(5), nullptr);
+
+    auto* a = new Spread;
+    auto* b = new Spread;
+    doc.InsertMasterSpread(a, -1);
+    doc.InsertMasterSpread(b, 0);
+    EXPECT_EQ(doc.GetMasterSpreadIndex(a), 1);
+    doc.RemoveMasterSpreads(1, 2);
+    EXPECT_EQ(doc.GetMasterSpreadCount(), 2);
+    doc.RemoveMasterSpreads(0, 1);
+    EXPECT_EQ(doc.GetMasterSpreadCount(), 1);
+    delete b;
+    doc.DeleteMasterSpreads();
+    EXPECT_EQ(doc.GetMasterSpreadCount(), 0);
+    EXPECT_TRUE(doc.IsEmptyAndUnmodified());
+    doc.SetModifiedFlag();
+    EXPECT_FALSE(doc.IsEmptyAndUnmodified());
+}
