@@ -90,7 +90,7 @@ TEST(DornelDoc, ModifiedFollowsTheEditVersion)
     EXPECT_FALSE(doc.IsModified());
     Record(doc, value, 1);
     EXPECT_TRUE(doc.IsModified());
-    doc.SetModifiedFlag(false); // saved
+    doc.RememberSavedCmdPosition(); // saved
     EXPECT_FALSE(doc.IsModified());
     doc.GetCmdStack()->Undo();
     EXPECT_TRUE(doc.IsModified());
@@ -108,9 +108,9 @@ TEST(DornelDoc, AnOpenBlockHoldsTheLockAgainstOtherThreads)
     auto otherThreadGetsLock = [&doc] {
         std::atomic<bool> got{false};
         std::thread other([&] {
-            if (doc.GetLock().try_lock()) {
+            if (doc.GetLock().TryLock()) {
                 got = true;
-                doc.GetLock().unlock();
+                doc.GetLock().Unlock();
             }
         });
         other.join();
