@@ -23,6 +23,11 @@ public:
     // release, so a thread still waiting never shows it as held.
     bool IsLocked() const { return m_bLocked.load(std::memory_order_acquire); }
 
+    // The standard Lockable names, for std::unique_lock and its kin.
+    void lock() { Lock(); }
+    bool try_lock() { return TryLock(); }
+    void unlock() { Unlock(); }
+
 private:
     void Entered();
 
