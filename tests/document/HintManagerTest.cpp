@@ -84,8 +84,8 @@ TEST(HintManager, ListenersMayComeAndGoDuringABroadcast)
     auto leaving = std::make_unique<Listener>("leaving", journal, &manager);
     std::unique_ptr<Listener> late;
     Listener last("last", journal, &manager);
-    leaving->onHint = [&] {
-        leaving.reset(); // removes itself while being called
+    leaving->onHint = [&, self = leaving.get()] {
+        manager.RemoveListener(self); // unregisters itself while being called
         late = std::make_unique<Listener>("late", journal, &manager);
     };
 
