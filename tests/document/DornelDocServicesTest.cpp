@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "document/DocumentTestCommands.h"
 #include "document/DornelDoc.h"
 #include "platform/common/VCCmd.h"
 #include "platform/common/VCCmdStack.h"
@@ -33,26 +34,6 @@ void RunOrAbort(const char* what, std::function<void()> work)
     }
     thread.join();
     done.get();
-}
-
-class SetCmd : public VCCmd
-{
-public:
-    SetCmd(int& target, int value) : m_target(target), m_value(value) {}
-    void BaseDo(CObject*) override { std::swap(m_target, m_value); }
-    void Undo() override { std::swap(m_target, m_value); }
-    void Redo() override { std::swap(m_target, m_value); }
-
-private:
-    int& m_target;
-    int m_value;
-};
-
-void Record(DornelDoc& doc, int& target, int value)
-{
-    doc.BeginTransaction(CString());
-    doc.GetCmdStack()->AddDo(nullptr, Kernel::CPtr<VCCmd>(new SetCmd(target, value)));
-    doc.EndTransaction();
 }
 
 // Events of several threads in the order they happened.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "document/DocumentTestCommands.h"
 #include "document/DornelDoc.h"
 #include "document/HintManager.h"
 #include "document/HintObjectNotify.h"
@@ -192,23 +193,6 @@ TEST(HintManager, TheDocumentSendsHintsToTheMainFramesManager)
     EXPECT_EQ(journal, (std::vector<std::string>{"panel:5"}));
 }
 
-class HintRecorder : public IDornelDocListener
-{
-public:
-    void OnDocumentUpdate(CView* sender, LONG hint, CObject* object) override
-    {
-        hints.push_back({sender, hint, object});
-    }
-    struct Hint
-    {
-        CView* sender;
-        LONG hint;
-        CObject* object;
-        bool operator==(const Hint&) const = default;
-    };
-    std::vector<Hint> hints;
-};
-
 TEST(UpdateAllDocuments, AGlobalHintReachesEachOpenDocumentOnce)
 {
     int viewStorage = 0;
@@ -240,7 +224,7 @@ TEST(UpdateAllDocuments, AGlobalHintReachesEachOpenDocumentOnce)
     EXPECT_EQ(GetUpdateHintTarget(), nullptr) << "the register uninstalls itself";
     UpdateAllDocuments(view, 33, &object);
 
-    const std::vector<HintRecorder::Hint> expected = {{view, 32, &object}};
+    const std::vector<Hint> expected = {{view, 32, &object}};
     EXPECT_EQ(firstViews.hints, expected);
     EXPECT_EQ(secondViews.hints, expected);
     EXPECT_TRUE(closedViews.hints.empty());
