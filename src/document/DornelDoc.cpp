@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/HintManager.h"
 #include "document/IDornelDocListener.h"
 #include "model/ColourScheme.h"
 #include "model/LogoSpread.h"
@@ -200,45 +201,6 @@ void DornelDoc::RemoveListener(IDornelDocListener* listener)
     m_Listeners.erase(std::remove(m_Listeners.begin(), m_Listeners.end(), listener), m_Listeners.end());
 }
 
-void DornelDoc::OpenUndoBlock(const CString& description)
-{
-    m_Lock.lock();
-    try {
-        m_pCmdStack->Open(description);
-    } catch (...) {
-        m_Lock.unlock();
-        throw;
-    }
-}
-
-namespace {
-
-// Releases the document lock however the block ends.
-struct LockRelease
-{
-    std::recursive_mutex& lock;
-    ~LockRelease() { lock.unlock(); }
-};
-
-} // namespace
-
-void DornelDoc::CloseUndoBlock()
-{
-    // Without an open block this thread holds no lock of it to release.
-    if (!m_pCmdStack->IsOpen())
-        return;
-    LockRelease release{m_Lock};
-    m_pCmdStack->Close();
-}
-
-void DornelDoc::AbandonUndoBlock()
-{
-    if (!m_pCmdStack->IsOpen())
-        return;
-    LockRelease release{m_Lock};
-    m_pCmdStack->Abandon();
-}
-
 void DornelDoc::SetUndoLevels(int levels)
 {
     levels = std::max(levels, 0);
@@ -255,17 +217,16 @@ int DornelDoc::GetUndoLevels() const
 
 bool DornelDoc::IsModified() const
 {
-    return m_bMarkedModified || m_pCmdStack->GetEditVersion() != m_lSavedVersion;
+    return m_bSendMailInProgress || m_bMarkedModified || m_pCmdStack->GetEditVersion() != m_lSavedVersion;
 }
 
 void DornelDoc::SetModifiedFlag(bool modified)
 {
-    if (modified) {
-        m_bMarkedModified = true;
+    if (m_bSuppressModifiedChanges)
         return;
-    }
-    m_bMarkedModified = false;
-    m_lSavedVersion = m_pCmdStack->GetEditVersion();
+    m_autoSave.SetModified(modified);
+    if (modified != IsModified())
+        m_bMarkedModified = modified;
 }
 
 WebTree* DornelDoc::GetFirstSiteNode()
@@ -391,4 +352,104 @@ void DornelDoc::DeleteAllMasterSpreads()
         if (Spread* spread = m_pMasterSpreads->GetAt(i))
             spread->NotifyRemovedFromDocument();
     m_pMasterSpreads->DeleteAll();
+}
+
+void DornelDoc::LockForTransaction()
+{
+    m_lock.Lock();
+}
+
+void DornelDoc::UnlockAfterTransaction()
+{
+    m_lock.Unlock();
+}
+
+void DornelDoc::BeginTransaction(const CString& description)
+{
+    LockForTransaction();
+    try {
+        m_pCmdStack->Open(description);
+    } catch (...) {
+        UnlockAfterTransaction();
+        throw;
+    }
+}
+
+namespace {
+
+// Releases the transaction lock however the block ends.
+struct TransactionRelease
+{
+    DornelDoc& document;
+    ~TransactionRelease() { document.UnlockAfterTransaction(); }
+};
+
+} // namespace
+
+void DornelDoc::EndTransaction()
+{
+    // Without an open block this thread holds no lock of it to release.
+    if (!m_pCmdStack->IsOpen())
+        return;
+    {
+        TransactionRelease release{*this};
+        m_pCmdStack->Close();
+    }
+    m_autoSave.SetModified(IsModified());
+}
+
+void DornelDoc::AbandonTransaction()
+{
+    if (!m_pCmdStack->IsOpen())
+        return;
+    TransactionRelease release{*this};
+    m_pCmdStack->Abandon();
+}
+
+void DornelDoc::SuspendBackgroundWork(bool autoSave, bool exportCache, bool stopCache)
+{
+    m_suspension.Suspend(autoSave, exportCache);
+    if (autoSave)
+        m_autoSave.Pause();
+    // The export cache, once the document has one, is told here too.
+    static_cast<void>(stopCache);
+}
+
+void DornelDoc::ResumeBackgroundWork()
+{
+    const BackgroundWorkSuspension::Counts counts = m_suspension.Resume();
+    if (counts.autoSave == 0)
+        m_autoSave.Resume();
+}
+
+void DornelDoc::RememberSavedCmdPosition()
+{
+    m_lSavedVersion = m_pCmdStack->GetEditVersion();
+    SetModifiedFlag(false);
+}
+
+void DornelDoc::UpdateModifiedFlag()
+{
+    m_autoSave.SetModified(IsModified());
+}
+
+bool DornelDoc::SuppressModifiedChanges(bool suppress)
+{
+    const bool previous = m_bSuppressModifiedChanges;
+    m_bSuppressModifiedChanges = suppress;
+    return previous;
+}
+
+CString DornelDoc::GetFrameTitle() const
+{
+    QString title = m_strTitle.ToQString();
+    if (IsModified() && title.size() >= 2 && !title.endsWith(QStringLiteral(" *")))
+        title += QStringLiteral(" *");
+    return CString(std::move(title));
+}
+
+void DornelDoc::SendHintToListeners(LONG hint, CObject* hintObject)
+{
+    if (HintManager* manager = HintManager::GetMainFrameManager())
+        manager->BroadcastHint(static_cast<int>(hint), hintObject);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "model/IDornelDoc.h"
+#include "document/BackgroundWorkSuspension.h"
+#include "document/TransactionLock.h"
+#include "platform/common/VCAutoSave.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/mfc/CDocument.h"
 #include "platform/kernel/CPtr.h"
@@ -90,16 +92,14 @@ public:
     void AddListener(IDornelDocListener* listener);
     void RemoveListener(IDornelDocListener* listener);
 
-    // Takes the document lock (waiting as long as it takes; re-entrant for
-    // the thread holding it) and opens an undo block.
-    void OpenUndoBlock(const CString& description);
-    // Closes the block and releases the lock.
-    void CloseUndoBlock();
-    // Undoes and drops the block's commands and releases the lock.
-    void AbandonUndoBlock();
+    // The undo-block names the commands use: BeginTransaction,
+    // EndTransaction and AbandonTransaction.
+    void OpenUndoBlock(const CString& description) { BeginTransaction(description); }
+    void CloseUndoBlock() { EndTransaction(); }
+    void AbandonUndoBlock() { AbandonTransaction(); }
     VCCmdStack* GetCmdStack() const { return m_pCmdStack.get(); }
     // Background work takes the same lock to stay away from an open edit.
-    std::recursive_mutex& GetLock() { return m_Lock; }
+    TransactionLock& GetLock() { return m_lock; }
 
     // "Undo/Redo Levels" of the document's settings, applied to the stack
     // at once; a negative count keeps no history.
@@ -147,10 +147,11 @@ public:
     void DeleteAllSpreads() override;
     void DeleteAllMasterSpreads() override;
 
-    // Modified when the stack's edit version is not the one saved, or when
-    // marked so.
+    // Modified while a send-mail command runs, when marked so, or when the
+    // stack's edit version is not the one saved.
     bool IsModified() const;
-    // False records the current edit version as saved.
+    // Marks or clears the flag (ignored while changes are suppressed); a
+    // stack that moved since the save still leaves the document modified.
     void SetModifiedFlag(bool modified = true);
 
 private:
@@ -169,7 +170,6 @@ private:
     CString m_strPageFileExtension = u"html";
     std::unique_ptr<DocModel> m_pDocModel;
     std::vector<IDornelDocListener*> m_Listeners;
-    std::recursive_mutex m_Lock;
     long m_lSavedVersion = 0;
     int m_nColourSchemeState = 0;
     Kernel::CPtr<ColourScheme> m_pColourScheme;
@@ -186,8 +186,6 @@ public:
     bool InsertPageSpread(Spread* spread, int index) { return InsertSpread(spread, index); }
     // Takes the masters out without deleting them, only when all are there.
     void RemoveMasterSpreads(int first, int count);
-    // Deletes every master spread.
-    void DeleteMasterSpreads();
     // The document-wide index of the page under the rectangle: -1 on a
     // special spread or off the pages; on a master spread the master's
     // index, told through masterFlag, and -1 without one.
@@ -205,7 +203,7 @@ public:
     WebSiteDocPage* GetSitePageOfPage(int pageIndex);
     // Depth first from the node: the node, its children, its next siblings.
     static WebSiteDocPage* FindSitePageNode(Tree* node, const WebPageProperties* properties);
-    Spread* FindSpreadForSitePage(WebSiteDocPage* node);
+    Spread* FindSpreadForSitePage(const WebSiteDocPage* node) override;
     // The page index of the first page found from the node on; -1 for none.
     int GetFirstSitePageIndex(Tree* node);
     // 0 without a page in the site tree.
@@ -227,4 +225,53 @@ public:
     CString GetPageFileTitle(int index);
     // Gives every page a file name and a name where it has none.
     void EnsurePageNames(bool makeSite);
+    // Transactions. The lock waits without a time-out and is re-entrant;
+    // the background workers take it too.
+    void LockForTransaction();
+    void UnlockAfterTransaction();
+    // True exactly while some thread holds the lock.
+    bool IsTransactionLocked() const { return m_lock.IsLocked(); }
+    // Takes the lock and opens an undo block.
+    void BeginTransaction(const CString& description);
+    // Closes the block, releases the lock and tells auto-save whether the
+    // document is modified.
+    void EndTransaction();
+    // Undoes and drops the block's commands and releases the lock.
+    void AbandonTransaction();
+
+    // Background work held back during long operations; suspensions nest.
+    void SuspendBackgroundWork(bool autoSave, bool exportCache, bool stopCache);
+    void ResumeBackgroundWork();
+    int GetAutoSaveSuspendCount() const { return m_suspension.Get().autoSave; }
+    int GetExportCacheSuspendCount() const { return m_suspension.Get().exportCache; }
+    VCAutoSave& GetAutoSave() { return m_autoSave; }
+
+    // Saving and loading record the stack's position and clear the flag.
+    void RememberSavedCmdPosition();
+    // Tells auto-save whether the document is modified.
+    void UpdateModifiedFlag();
+    // Returns the previous value.
+    bool SuppressModifiedChanges(bool suppress);
+    void SetSendMailInProgress(bool inProgress) { m_bSendMailInProgress = inProgress; }
+    const CString& GetTitle() const { return m_strTitle; }
+    // Sets the title without touching the frames.
+    void SetTitleText(const CString& title) { m_strTitle = title; }
+    // The title with " *" while modified (never doubled, not for a title
+    // shorter than two characters).
+    CString GetFrameTitle() const;
+
+    int NextTableNameId() { return ++m_nTableNameId; }
+
+    // A hint for the windows that follow every document, sent without a
+    // view: it goes to the main frame's hint manager when there is one.
+    void SendHintToListeners(LONG hint, CObject* hintObject);
+
+private:
+    TransactionLock m_lock;
+    BackgroundWorkSuspension m_suspension;
+    VCAutoSave m_autoSave;
+    bool m_bSendMailInProgress = false;
+    bool m_bSuppressModifiedChanges = false;
+    CString m_strTitle;
+    int m_nTableNameId = 0;
 };

@@ -56,11 +56,6 @@ void DornelDoc::RemoveMasterSpreads(int first, int count)
         m_pMasterSpreads->RemoveAt(first, count);
 }
 
-void DornelDoc::DeleteMasterSpreads()
-{
-    m_pMasterSpreads->DeleteAll();
-}
-
 int DornelDoc::GetPageIndexAt(Spread* spread, const CRect& rect, bool* masterFlag)
 {
     if (!spread || spread->GetSpreadNumber() == -1)
@@ -135,7 +130,7 @@ WebSiteDocPage* DornelDoc::FindSitePageNode(Tree* node, const WebPageProperties*
     return nullptr;
 }
 
-Spread* DornelDoc::FindSpreadForSitePage(WebSiteDocPage* node)
+Spread* DornelDoc::FindSpreadForSitePage(const WebSiteDocPage* node)
 {
     const WebPageProperties* properties = node ? node->GetPageProperties() : nullptr;
     if (!properties)

@@ -149,7 +149,7 @@ TEST_F(CmdTransactionTest, EveryMergeLeavesASavedDocumentModified)
 {
     Nudge(both, 10);
     Nudge(both, 10);
-    doc->SetModifiedFlag(false);
+    doc->RememberSavedCmdPosition();
     EXPECT_FALSE(doc->IsModified());
     Nudge(both, 10);
     EXPECT_EQ(Stack().UndoSize(), 1);
@@ -165,7 +165,7 @@ TEST_F(CmdTransactionTest, ADoThatThrowsLeavesEverythingAsBefore)
 {
     Nudge(both, 10);
     const long version = Stack().GetEditVersion();
-    doc->SetModifiedFlag(false);
+    doc->RememberSavedCmdPosition();
     log.hints.clear();
 
     auto failing = Move(99);

@@ -199,7 +199,7 @@ TEST_F(SiteDocument, SpecialAndMasterSpreads)
     doc.RemoveMasterSpreads(0, 1);
     EXPECT_EQ(doc.GetMasterSpreadCount(), 1);
     delete b;
-    doc.DeleteMasterSpreads();
+    doc.DeleteAllMasterSpreads();
     EXPECT_EQ(doc.GetMasterSpreadCount(), 0);
     EXPECT_TRUE(doc.IsEmptyAndUnmodified());
     doc.SetModifiedFlag();

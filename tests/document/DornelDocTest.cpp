@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "document/DocumentTestCommands.h"
 #include "document/DornelDoc.h"
 #include "document/IDornelDocListener.h"
 #include "model/LogoSpread.h"
@@ -15,45 +16,6 @@
 #include "platform/common/VCCmdStack.h"
 
 namespace {
-
-struct Hint
-{
-    CView* sender;
-    LONG hint;
-    CObject* object;
-    bool operator==(const Hint&) const = default;
-};
-
-class HintRecorder : public IDornelDocListener
-{
-public:
-    void OnDocumentUpdate(CView* sender, LONG hint, CObject* object) override
-    {
-        hints.push_back({sender, hint, object});
-    }
-    std::vector<Hint> hints;
-};
-
-// Sets a value; Undo puts the old one back.
-class SetCmd : public VCCmd
-{
-public:
-    SetCmd(int& target, int value) : m_target(target), m_value(value) {}
-    void BaseDo(CObject*) override { std::swap(m_target, m_value); }
-    void Undo() override { std::swap(m_target, m_value); }
-    void Redo() override { std::swap(m_target, m_value); }
-
-private:
-    int& m_target;
-    int m_value;
-};
-
-void Record(DornelDoc& doc, int& target, int value)
-{
-    doc.OpenUndoBlock(CString());
-    doc.GetCmdStack()->AddDo(nullptr, Kernel::CPtr<VCCmd>(new SetCmd(target, value)));
-    doc.CloseUndoBlock();
-}
 
 TEST(DornelDoc, UndoLevelsComeFromTheSettingsAndApplyAtOnce)
 {
@@ -90,7 +52,7 @@ TEST(DornelDoc, ModifiedFollowsTheEditVersion)
     EXPECT_FALSE(doc.IsModified());
     Record(doc, value, 1);
     EXPECT_TRUE(doc.IsModified());
-    doc.SetModifiedFlag(false); // saved
+    doc.RememberSavedCmdPosition(); // saved
     EXPECT_FALSE(doc.IsModified());
     doc.GetCmdStack()->Undo();
     EXPECT_TRUE(doc.IsModified());
@@ -108,9 +70,9 @@ TEST(DornelDoc, AnOpenBlockHoldsTheLockAgainstOtherThreads)
     auto otherThreadGetsLock = [&doc] {
         std::atomic<bool> got{false};
         std::thread other([&] {
-            if (doc.GetLock().try_lock()) {
+            if (doc.GetLock().TryLock()) {
                 got = true;
-                doc.GetLock().unlock();
+                doc.GetLock().Unlock();
             }
         });
         other.join();
