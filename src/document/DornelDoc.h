@@ -10,7 +10,11 @@
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 
+class CArchive;
+class CException;
 class ColourScheme;
+class DocSignature;
+class DocSummary;
 class IDornelDocListener;
 class ObStyleSheet;
 class ResourceManager;
@@ -147,4 +151,24 @@ private:
     bool m_bPreviewRefreshPending = false;
     std::uint64_t m_nPreviewRefreshDue = 0;
     bool m_bMarkedModified = false;
+
+public:
+    // Which program wrote the file and which may read it.
+    DocSignature& GetSignature() { return *m_pSignature; }
+    // The summary values, preview and page-number format.
+    DocSummary& GetSummary() { return *m_pSummary; }
+    // The pages of all page spreads.
+    int GetNumPages();
+    // The signature through the compound file's "Signature" stream (opened
+    // by the caller on the archive). A record that does not read whole, is
+    // not valid or may not be opened throws CArchiveException::badSchema.
+    void SerializeSignature(CArchive& ar);
+    // Archive failures of a load are explained by the signature; anything
+    // else shows the default message.
+    void ReportSaveLoadException(const CString& path, const CException* exception, bool saving,
+                                 UINT defaultMessage);
+
+private:
+    std::unique_ptr<DocSignature> m_pSignature;
+    std::unique_ptr<DocSummary> m_pSummary;
 };
