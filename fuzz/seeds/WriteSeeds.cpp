@@ -30,6 +30,9 @@
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/webinfo/WebPopupInfo.h"
+#include "document/DocSignature.h"
+#include "document/DocSummary.h"
+#include "document/DornelDoc.h"
 #include "model/CPageHint.h"
 #include "model/DrawObject.h"
 #include "model/Guides.h"
@@ -623,6 +626,17 @@ void SiteTreeSeeds()
     Seed("site_tree", "site.xml", PropertiesObject(site), 1);
 }
 
+void DocSignatureSeeds()
+{
+    DornelDoc document;
+    Seed("doc_signature", "signature", Archive([&](CArchive& ar) { document.SerializeSignature(ar); }, &document),
+         0);
+    document.GetSignature().AddToHistory(u"Vorel Dornel 9");
+    document.GetSignature().m_strCompatibleProductIds = u"AllApps";
+    Seed("doc_signature", "summary.xml",
+         Properties([&](VCClassProperty& fork) { document.GetSummary().WriteSummaryFork(fork, 7); }), 1);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -650,5 +664,6 @@ int main(int argc, char** argv)
     PageHintSeeds();
     FillThumbnailSeeds();
     SiteTreeSeeds();
+    DocSignatureSeeds();
     return g_failed ? 1 : 0;
 }
