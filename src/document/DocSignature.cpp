@@ -214,6 +214,8 @@ void DocSignature::Serialize(CArchive& ar)
         else
             ar >> zeroTime;
         VCFF::Serialize(ar, m_strProductId);
+    } else if (ar.IsLoading()) {
+        m_strProductId.Empty();
     }
     if (schema >= 3) {
         bool reservedFlag = false;

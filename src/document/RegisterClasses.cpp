@@ -3,10 +3,12 @@
 // explicit call that main and every test's main make.
 #include "document/DocSignature.h"
 #include "document/DornelDoc.h"
+#include "document/PageNumberFormat.h"
 #include "platform/mfc/CObject.h"
 
 void RegisterDocumentClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(DornelDoc));
     CRuntimeClass::Register(RUNTIME_CLASS(DocSignature));
+    CRuntimeClass::Register(RUNTIME_CLASS(PageNumberFormat));
 }
