@@ -96,6 +96,21 @@ DocSignature PropertySignature(const std::function<void(IClassProperty&)>& fill)
     return signature;
 }
 
+// A package's "DocumentSignature" with those values; no "MinVersion".
+DocSignature StoredProperties(int version, const char16_t* product, const char16_t* compatible,
+                              const char16_t* lastSavedBy = nullptr)
+{
+    return PropertySignature([&](IClassProperty& node) {
+        node.SetValue(u"Signature", CVariant(92000));
+        if (version)
+            node.SetValue(u"Version", CVariant(version));
+        node.SetValue(u"ProductId", CVariant(CString(product)));
+        node.SetValue(u"CompatibleProductIds", CVariant(CString(compatible)));
+        if (lastSavedBy)
+            node.AddChild(u"SaveHistory")->AddChild(u"_item")->SetValue(u"Value", CVariant(CString(lastSavedBy)));
+    });
+}
+
 TEST(DocSignatureTest, TheVersionGateDecidesWhichFilesOpenAndWhatTheUserIsTold)
 {
     struct Case
@@ -109,42 +124,12 @@ TEST(DocSignatureTest, TheVersionGateDecidesWhichFilesOpenAndWhatTheUserIsTold)
         {"later compound file of this product", [] { return LoadedSignature(StoredSignature(92000, 1351, u"Vorel Tessary")); },
          false, 2081},
         {"newer package without MinVersion",
-         [] {
-             return PropertySignature([](IClassProperty& node) {
-                 node.SetValue(u"Signature", CVariant(92000));
-                 node.SetValue(u"Version", CVariant(1400));
-                 node.SetValue(u"ProductId", CVariant(CString(u"Vorel Tessary")));
-                 node.AddChild(u"SaveHistory")->AddChild(u"_item")->SetValue(u"Value", CVariant(CString(u"Vorel Tessary 14")));
-             });
-         },
-         true, 2084},
-        {"another product open to all",
-         [] {
-             return PropertySignature([](IClassProperty& node) {
-                 node.SetValue(u"Signature", CVariant(92000));
-                 node.SetValue(u"Version", CVariant(500));
-                 node.SetValue(u"ProductId", CVariant(CString(u"Other Writer")));
-                 node.SetValue(u"CompatibleProductIds", CVariant(CString(u"Third;AllApps")));
-             });
-         },
+         [] { return StoredProperties(1400, u"Vorel Tessary", u"", u"Vorel Tessary 14"); }, true, 2084},
+        {"another product open to all", [] { return StoredProperties(500, u"Other Writer", u"Third;AllApps"); },
          true, 0},
         {"another product naming this one",
-         [] {
-             return PropertySignature([](IClassProperty& node) {
-                 node.SetValue(u"Signature", CVariant(92000));
-                 node.SetValue(u"ProductId", CVariant(CString(u"Other Writer")));
-                 node.SetValue(u"CompatibleProductIds", CVariant(CString(u"x Vorel Tessary y")));
-             });
-         },
-         true, 0},
-        {"another product alone",
-         [] {
-             return PropertySignature([](IClassProperty& node) {
-                 node.SetValue(u"Signature", CVariant(92000));
-                 node.SetValue(u"ProductId", CVariant(CString(u"Other Writer")));
-             });
-         },
-         false, 2081},
+         [] { return StoredProperties(0, u"Other Writer", u"x Vorel Tessary y"); }, true, 0},
+        {"another product alone", [] { return StoredProperties(0, u"Other Writer", u""); }, false, 2081},
         {"old product version 9", [] { return LoadedSignature(StoredSignature(92000, 900, u"anything")); }, true, 0},
         {"old product version 10", [] { return LoadedSignature(StoredSignature(92000, 1000, u"anything")); }, false,
          4641},
