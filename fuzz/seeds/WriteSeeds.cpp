@@ -36,6 +36,9 @@
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/webinfo/WebPopupInfo.h"
+#include "document/DocSignature.h"
+#include "document/DocSummary.h"
+#include "document/DornelDoc.h"
 #include "model/CPageHint.h"
 #include "model/DrawObject.h"
 #include "model/Guides.h"
@@ -801,6 +804,15 @@ void DocModelSeeds()
         Seed("doc_model", name, ArchiveObject(model), 0);
         Seed("doc_model", (QByteArray(name) + ".xml").constData(), PropertiesObject(*model), 1);
     }
+void DocSignatureSeeds()
+{
+    DornelDoc document;
+    Seed("doc_signature", "signature", Archive([&](CArchive& ar) { document.SerializeSignature(ar); }, &document),
+         0);
+    document.GetSignature().AddToHistory(u"Vorel Dornel 9");
+    document.GetSignature().m_strCompatibleProductIds = u"AllApps";
+    Seed("doc_signature", "summary.xml",
+         Properties([&](VCClassProperty& fork) { document.GetSummary().WriteSummaryFork(fork, 7); }), 1);
 }
 
 int main(int argc, char** argv)
@@ -833,5 +845,6 @@ int main(int argc, char** argv)
     DocModelSeeds();
     BitmapResourceSeeds();
     BorderSeeds();
+    DocSignatureSeeds();
     return g_failed ? 1 : 0;
 }

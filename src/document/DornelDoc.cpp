@@ -1,10 +1,15 @@
 #include "document/DornelDoc.h"
 
+#include <QDebug>
+
 #include <algorithm>
 
+#include "document/DocSignature.h"
+#include "document/DocSummary.h"
 #include "document/HintManager.h"
 #include "document/IDornelDocListener.h"
 #include "model/ColourScheme.h"
+#include "model/resources/ResourcePrompts.h"
 #include "model/LogoSpread.h"
 #include "model/PasteboardSpread.h"
 #include "model/docmodel/DocModelFolding.h"
@@ -18,8 +23,13 @@
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/styles/ObStyleSheet.h"
+#include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/common/VCVersionString.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+#include "platform/mfc/DialogResults.h"
 
 IMPLEMENT_DYNCREATE(DornelDoc, CDocument)
 
@@ -28,6 +38,9 @@ namespace {
 const char16_t* const kUndoLevels = u"Undo/Redo Levels";
 constexpr int kDefaultUndoLevels = 99;
 constexpr LONG kHintTextWrap = 17;
+// Pages inserted and deleted.
+constexpr LONG kHintPageInserted = 11;
+constexpr LONG kHintPageDeleted = 12;
 constexpr int kSpecialSpreadKinds = 5;
 constexpr LONG kHintSpreadLeaving = 64;
 
@@ -59,6 +72,8 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings)
         m_pAttributes->Set(kUndoLevels, std::max(levels, 0));
     m_pCmdStack = g_stackFactory(static_cast<unsigned>(GetUndoLevels()));
     m_lSavedVersion = m_pCmdStack->GetEditVersion();
+    m_pSignature = std::make_unique<DocSignature>();
+    m_pSummary = std::make_unique<DocSummary>(*this);
 }
 
 ObStyleSheet& DornelDoc::GetObjectStyleSheet()
@@ -88,6 +103,8 @@ void DornelDoc::UpdateAllViews(CView* sender, LONG hint, CObject* hintObject)
     // no object wraps text around others yet, so there is nothing to redo.
     if (hint == kHintTextWrap)
         return;
+    if (hint == kHintPageInserted || hint == kHintPageDeleted)
+        m_pSummary->UpdatePageCount();
     const std::vector<IDornelDocListener*> listeners = m_Listeners;
     for (IDornelDocListener* listener : listeners)
         if (std::find(m_Listeners.begin(), m_Listeners.end(), listener) != m_Listeners.end())
@@ -452,4 +469,40 @@ void DornelDoc::SendHintToListeners(LONG hint, CObject* hintObject)
 {
     if (HintManager* manager = HintManager::GetMainFrameManager())
         manager->BroadcastHint(static_cast<int>(hint), hintObject);
+}
+
+void DornelDoc::ReportSaveLoadException(const CString& path, const CException* exception, bool saving,
+                                        UINT defaultMessage)
+{
+    if (const auto* archive = dynamic_cast<const CArchiveException*>(exception); archive && !saving) {
+        qDebug("Load Exception Code %d", archive->m_cause);
+        switch (archive->m_cause) {
+        case CArchiveException::genericException:
+        case CArchiveException::endOfFile:
+        case CArchiveException::badIndex:
+        case CArchiveException::badClass:
+        case CArchiveException::badSchema:
+            m_pSignature->ReportLoadFailure(path);
+            return;
+        default:
+            break;
+        }
+    }
+    IResourcePrompts::Show(defaultMessage, VCVersionString(LoadResString(defaultMessage)), MB_ICONWARNING | MB_OK);
+}
+
+void DornelDoc::SerializeSignature(CArchive& ar)
+{
+    try {
+        m_pSignature->Serialize(ar);
+    } catch (const CArchiveException&) {
+        if (ar.IsStoring())
+            throw;
+        // A record cut short is no signature.
+        m_pSignature->m_nSignature = 0;
+    }
+    if (ar.IsLoading())
+        m_pSignature->SetProductFromName(m_pSummary->GetSummaryInfo().GetApplicationName());
+    if (!m_pSignature->IsValid() || !m_pSignature->CanOpen())
+        throw CArchiveException(CArchiveException::badSchema);
 }

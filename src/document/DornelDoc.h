@@ -12,8 +12,12 @@
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 
+class CArchive;
+class CException;
 class ColourScheme;
 class DocModel;
+class DocSignature;
+class DocSummary;
 class IDornelDocListener;
 class PageSize;
 class ObStyleSheet;
@@ -274,4 +278,22 @@ private:
     bool m_bSuppressModifiedChanges = false;
     CString m_strTitle;
     int m_nTableNameId = 0;
+
+public:
+    // Which program wrote the file and which may read it.
+    DocSignature& GetSignature() { return *m_pSignature; }
+    // The summary values, preview and page-number format.
+    DocSummary& GetSummary() { return *m_pSummary; }
+    // The signature through the compound file's "Signature" stream (opened
+    // by the caller on the archive). A record that does not read whole, is
+    // not valid or may not be opened throws CArchiveException::badSchema.
+    void SerializeSignature(CArchive& ar);
+    // Archive failures of a load are explained by the signature; anything
+    // else shows the default message.
+    void ReportSaveLoadException(const CString& path, const CException* exception, bool saving,
+                                 UINT defaultMessage);
+
+private:
+    std::unique_ptr<DocSignature> m_pSignature;
+    std::unique_ptr<DocSummary> m_pSummary;
 };

@@ -87,7 +87,12 @@ Page* DornelDoc::GetPageOfObject(DrawObject* object)
 
 int DornelDoc::GetNumPages()
 {
-    return GetSpreadCount();
+    // A facing or folded model holds several pages on a spread.
+    int pages = 0;
+    for (int i = 0; i < GetSpreadCount(); ++i)
+        if (const Spread* spread = GetSpread(i))
+            pages += spread->GetPageCount();
+    return pages;
 }
 
 bool DornelDoc::IsEmptyAndUnmodified()

@@ -1,10 +1,14 @@
 // Adds this library's run-time classes to the by-name registry. Static
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
+#include "document/DocSignature.h"
 #include "document/DornelDoc.h"
+#include "document/PageNumberFormat.h"
 #include "platform/mfc/CObject.h"
 
 void RegisterDocumentClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(DornelDoc));
+    CRuntimeClass::Register(RUNTIME_CLASS(DocSignature));
+    CRuntimeClass::Register(RUNTIME_CLASS(PageNumberFormat));
 }

@@ -3,6 +3,7 @@
 // explicit call that main and every test's main make.
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCmd.h"
+#include "platform/common/VCFFSummaryInfo.h"
 #include "platform/common/VCObject.h"
 #include "platform/mfc/CObject.h"
 
@@ -11,4 +12,5 @@ void RegisterPlatformCommonClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(VCObject));
     CRuntimeClass::Register(RUNTIME_CLASS(VCAttributesMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(VCCmd));
+    CRuntimeClass::Register(RUNTIME_CLASS(VCFFSummaryInfo));
 }

@@ -30,7 +30,13 @@ struct VersionString
 
 const VersionString kVersionStrings[] = {
     {u"%=ProductName%", u"Tessary"},
+    {u"%=ShortProductName%", u"Tessary"},
+    {u"%=ShortCompanyName%", u"Vorel"},
     {u"%=FileVersion%", TESSARY_WIDEN(TESSARY_VERSION)},
+    // The build carries no other change identifier than its version.
+    {u"%=LastKnownChange%", TESSARY_WIDEN(TESSARY_VERSION)},
+    {u"%=DocNameLower%", u"site"},
+    {u"%=DocNameUpper%", u"Site"},
 };
 
 } // namespace

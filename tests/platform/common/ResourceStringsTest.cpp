@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCVersionString.h"
 
 TEST(ResourceStrings, TextsByNumber)
 {
@@ -16,13 +17,15 @@ TEST(ResourceStrings, TextsByNumber)
 TEST(ResourceStrings, VersionPlaceholders)
 {
     const CString text =
-        ReplaceVersionPlaceholders(u"%=ProductName% %=FileVersion% %=DocNameLower% %=ProductName%");
+        ReplaceVersionPlaceholders(u"%=ProductName% %=FileVersion% %=NoSuchName% %=ProductName%");
     const QStringList words = text.ToQString().split(u' ');
     ASSERT_EQ(words.size(), 4);
     EXPECT_EQ(words[0], QStringLiteral("Tessary"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+(\\.[0-9]+)+$")).match(words[1]).hasMatch())
         << words[1].toStdString();
-    EXPECT_EQ(words[2], QStringLiteral("%=DocNameLower%")) << "placeholders without a version string stay";
+    EXPECT_EQ(words[2], QStringLiteral("%=NoSuchName%")) << "placeholders without a version string stay";
     EXPECT_EQ(words[3], QStringLiteral("Tessary"));
     EXPECT_TRUE(LoadResStringWithPlaceholders(1904) == u"Unnamed");
+    EXPECT_TRUE(VCVersionString(u"%=ShortCompanyName% %=ShortProductName%: a %=DocNameLower%").GetString() ==
+                u"Vorel Tessary: a site");
 }

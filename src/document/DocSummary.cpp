@@ -1,0 +1,195 @@
+#include "document/DocSummary.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/DocSignature.h"
+#include "document/DornelDoc.h"
+#include "document/IDocumentHost.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/VCFFBitmapPreview.h"
+#include "platform/common/VCPropertyForkStore.h"
+#include "platform/common/VCVersionString.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/kernel/PropertyValues.h"
+#include "platform/mfc/CException.h"
+#include "platform/mfc/COleDateTime.h"
+
+namespace {
+
+constexpr UINT kApplicationNameText = 4694;
+constexpr UINT kCompanyNameText = 34963;
+const char16_t* const kSummaryFork = u"summary";
+const char16_t* const kPreviewMember = u"preview.jpg";
+const char16_t* const kSignatureKey = u"DocumentSignature";
+const char16_t* const kSummaryChild = u"DNSummary";
+const char16_t* const kPageNumberFormatKey = u"PageNumberFormat";
+const char16_t* const kObjectCountKey = u"ObjectCount";
+constexpr int kNoObjectCount = -1;
+
+} // namespace
+
+DocSummary::DocSummary(DornelDoc& document) : m_Document(document)
+{
+    m_SummaryInfo.SetApplicationName(GetApplicationName());
+    m_SummaryInfo.SetAuthor(GetAuthorName());
+}
+
+DocSummary::~DocSummary() = default;
+
+CString DocSummary::GetAuthorName()
+{
+    if (IDocumentHost::WizardMode())
+        return VCVersionString(LoadResString(kCompanyNameText));
+    return IDocumentHost::AuthorNameSetting();
+}
+
+CString DocSummary::GetApplicationName()
+{
+    return VCVersionString(LoadResString(kApplicationNameText));
+}
+
+QImage DocSummary::CreateHomePageThumbnail()
+{
+    // The site tree does not choose a home page yet: it is the first page.
+    Spread* spread = m_Document.GetSpreads().GetAt(0);
+    if (!spread || spread->GetPageCount() == 0)
+        return QImage();
+    CRect pages = spread->GetPageRect(0);
+    for (int i = 1; i < spread->GetPageCount(); ++i)
+        UnionRect(pages, pages, spread->GetPageRect(i));
+    if (pages.Width() <= 0 || pages.Height() <= 0)
+        return QImage();
+    const double scale = double(kThumbnailSide) / std::max(pages.Width(), pages.Height());
+    const int width = std::max(1, int(std::lround(pages.Width() * scale)));
+    const int height = std::max(1, int(std::lround(pages.Height() * scale)));
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        VorelGDI::CRenderContextStack context(image, 96);
+        context.SetViewTransform(V2DLtGeneral(scale, 0, 0, scale, -pages.left * scale, -pages.top * scale));
+        spread->DrawPages(context, 0);
+        spread->DrawMargins(context);
+        context.EndPainting();
+    }
+    return image;
+}
+
+void DocSummary::UpdateThumbnails()
+{
+    if (IDocumentHost::TemplateMode() || m_Document.GetSpreadCount() == 0)
+        return;
+    const QImage thumbnail = CreateHomePageThumbnail();
+    m_SummaryInfo.SetThumbnail(thumbnail);
+    m_pPreview = std::make_unique<VCFFBitmapPreview>(thumbnail);
+}
+
+void DocSummary::UpdatePageCount()
+{
+    m_SummaryInfo.SetNumPages(m_Document.GetNumPages());
+}
+
+void DocSummary::UpdateSummaryForSave()
+{
+    m_SummaryInfo.SetRevisionNumber(m_SummaryInfo.GetRevisionNumber() + 1);
+    UpdatePageCount();
+    m_SummaryInfo.SetLastAuthor(GetAuthorName());
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    m_SummaryInfo.SetLastSaveTime(now);
+    if (m_bFirstSave)
+        m_SummaryInfo.SetCreateTime(now);
+}
+
+void DocSummary::WriteSummaryFork(VCClassProperty& fork, int objectCount)
+{
+    m_SummaryInfo.GetProperties(&fork);
+    DocSignature current;
+    current.CopyHistoryFrom(m_Document.GetSignature());
+    Kernel::Props::WriteObject(&fork, kSignatureKey, &current);
+    IClassProperty* child = fork.AddChild(kSummaryChild);
+    Kernel::Props::WriteObject(child, kPageNumberFormatKey, &m_PageNumberFormat);
+    Kernel::Props::WriteInt(child, kObjectCountKey, objectCount, kNoObjectCount);
+}
+
+int DocSummary::ReadSummaryFork(VCClassProperty& fork)
+{
+    DocSignature& signature = m_Document.GetSignature();
+    signature.Clear();
+    if (!m_SummaryInfo.SetProperties(&fork))
+        throw CArchiveException(CArchiveException::badSchema);
+    bool found = false;
+    std::unique_ptr<DocSignature> read = Kernel::Props::ReadOwnedObject<DocSignature>(&fork, kSignatureKey, found);
+    if (read)
+        signature = *read;
+    else if (!found)
+        signature.ResetForImport(m_SummaryInfo.GetApplicationName());
+    if (!signature.IsValid() || !signature.CanOpen())
+        throw CArchiveException(CArchiveException::badSchema);
+    int objectCount = kNoObjectCount;
+    if (IClassProperty* child = fork.FindChild(kSummaryChild)) {
+        bool formatFound = false;
+        if (auto format = Kernel::Props::ReadOwnedObject<PageNumberFormat>(child, kPageNumberFormatKey, formatFound))
+            m_PageNumberFormat = *format;
+        else if (formatFound)
+            throw CArchiveException(CArchiveException::badSchema);
+        if (!Kernel::Props::ReadInt(child, kObjectCountKey, objectCount, kNoObjectCount))
+            throw CArchiveException(CArchiveException::badSchema);
+    }
+    return objectCount;
+}
+
+DocSummary::HRESULT DocSummary::WritePreviewJpeg(VCCompressionArchive& archive)
+{
+    UpdateThumbnails();
+    // Template authoring makes no preview; its saves must not fail for it.
+    if (!m_pPreview)
+        return m_Document.GetSpreadCount() > 0 && !IDocumentHost::TemplateMode() ? E_FAIL : S_OK;
+    if (m_pPreview->GetBitmap().isNull())
+        return E_FAIL;
+    QByteArray jpeg;
+    if (!VCFFBitmapPreview::EncodeJpeg(m_pPreview->GetBitmap(), kJpegQuality, jpeg))
+        return E_OUTOFMEMORY;
+    return archive.AddFile(kPreviewMember, jpeg.constData(), jpeg.size()) < 0 ? E_FAIL : S_OK;
+}
+
+QImage DocSummary::ReadPackagePreview(VCCompressionArchive& archive)
+{
+    QByteArray bytes;
+    if (!archive.Extract(kPreviewMember, bytes))
+        return QImage();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    // The size is checked from the header before any pixels are made.
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > VCFFSummaryInfo::kMaxThumbnailSide ||
+        size.height() > VCFFSummaryInfo::kMaxThumbnailSide)
+        return QImage();
+    QImage image;
+    if (!reader.read(&image))
+        return QImage();
+    return image;
+}
+
+bool DocSummary::ReadPackageSummary(VCCompressionArchive& archive, VCFFSummaryInfo& summary)
+{
+    VCClassPropertySession session(nullptr, false, false);
+    VCPropertyForkStore store(&session);
+    try {
+        if (!GetFromXMLInArchive(store, kSummaryFork, archive, true))
+            return false;
+    } catch (const CException&) {
+        return false;
+    }
+    VCClassProperty* fork = store.FindFork(kSummaryFork);
+    return fork && summary.SetProperties(fork);
+}

@@ -1,0 +1,37 @@
+#include "document/IDocumentHost.h"
+
+#include "platform/mfc/DialogResults.h"
+
+namespace {
+IDocumentHost* g_pHost = nullptr;
+}
+
+IDocumentHost* IDocumentHost::Get()
+{
+    return g_pHost;
+}
+
+void IDocumentHost::Set(IDocumentHost* host)
+{
+    g_pHost = host;
+}
+
+bool IDocumentHost::WizardMode()
+{
+    return g_pHost && g_pHost->IsWizardMode();
+}
+
+bool IDocumentHost::TemplateMode()
+{
+    return g_pHost && g_pHost->IsTemplateMode();
+}
+
+CString IDocumentHost::AuthorNameSetting()
+{
+    return g_pHost ? g_pHost->GetAuthorNameSetting() : CString();
+}
+
+int IDocumentHost::SaveOverOtherVersion(bool older)
+{
+    return g_pHost ? g_pHost->AskSaveOverOtherVersion(older) : IDCANCEL;
+}

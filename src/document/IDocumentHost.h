@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/mfc/CString.h"
+
+// What the document asks of the application above it: the start-up modes,
+// the author setting and the version compatibility question on save. The
+// application installs its adapter at start-up; with none installed the
+// modes are off, the author is empty and the question is answered Cancel,
+// so nothing is overwritten unasked.
+class IDocumentHost
+{
+public:
+    virtual ~IDocumentHost() = default;
+
+    // Started for design-template authoring ("Wizard").
+    virtual bool IsWizardMode() const = 0;
+    // Started for template authoring ("Template").
+    virtual bool IsTemplateMode() const = 0;
+    // The application setting "Author Name", empty when not set.
+    virtual CString GetAuthorNameSetting() const = 0;
+    // The version compatibility warning, modal, in its "older" form when
+    // older is set; answers 26571 (save to a new file), 25947 (overwrite)
+    // or 2 (cancel).
+    virtual int AskSaveOverOtherVersion(bool older) = 0;
+
+    static IDocumentHost* Get();
+    // Not owned; null removes it.
+    static void Set(IDocumentHost* host);
+
+    // Through the installed one, or the answers above without one.
+    static bool WizardMode();
+    static bool TemplateMode();
+    static CString AuthorNameSetting();
+    static int SaveOverOtherVersion(bool older);
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QImage>
+
+#include "platform/common/VCObject.h"
+#include "platform/mfc/COleDateTime.h"
+#include "platform/mfc/CString.h"
+
+class PropertyExchange;
+
+// A document's summary: title, authors, revision, page count, times, the
+// writing application and a thumbnail, readable without loading the rest
+// of the document.
+class VCFFSummaryInfo : public VCObject
+{
+    DECLARE_DYNCREATE(VCFFSummaryInfo)
+
+public:
+    // A stored thumbnail larger than this is refused before it is decoded.
+    static constexpr int kMaxThumbnailSide = 4096;
+
+    VCFFSummaryInfo() = default;
+    ~VCFFSummaryInfo() override = default;
+
+    void SetTitle(const CString& title) { m_strTitle = title; }
+    const CString& GetTitle() const { return m_strTitle; }
+    void SetAuthor(const CString& author) { m_strAuthor = author; }
+    const CString& GetAuthor() const { return m_strAuthor; }
+    void SetLastAuthor(const CString& author) { m_strLastAuthor = author; }
+    const CString& GetLastAuthor() const { return m_strLastAuthor; }
+    void SetApplicationName(const CString& name) { m_strApplicationName = name; }
+    const CString& GetApplicationName() const { return m_strApplicationName; }
+    void SetRevisionNumber(int revision) { m_nRevisionNumber = revision; }
+    int GetRevisionNumber() const { return m_nRevisionNumber; }
+    void SetNumPages(int pages) { m_nNumPages = pages; }
+    int GetNumPages() const { return m_nNumPages; }
+    void SetCreateTime(const COleDateTime& time) { m_CreateTime = time; }
+    const COleDateTime& GetCreateTime() const { return m_CreateTime; }
+    void SetLastSaveTime(const COleDateTime& time) { m_LastSaveTime = time; }
+    const COleDateTime& GetLastSaveTime() const { return m_LastSaveTime; }
+    void SetThumbnail(const QImage& thumbnail) { m_Thumbnail = thumbnail; }
+    const QImage& GetThumbnail() const { return m_Thumbnail; }
+
+    bool GetProperties(IClassProperty* node) override;
+    // A refused node leaves the summary as it was.
+    bool SetProperties(IClassProperty* node) override;
+
+private:
+    bool ExchangeProperties(PropertyExchange& ex);
+
+    CString m_strTitle;
+    CString m_strAuthor;
+    CString m_strLastAuthor;
+    CString m_strApplicationName;
+    int m_nRevisionNumber = 0;
+    int m_nNumPages = 0;
+    COleDateTime m_CreateTime;
+    COleDateTime m_LastSaveTime;
+    QImage m_Thumbnail;
+};

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "document/DocSignature.h"
+#include "document/DocSummary.h"
+#include "document/DornelDoc.h"
+#include "document/IDocumentHost.h"
+#include "model/Page.h"
+#include "model/Spread.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/VCFFBitmapPreview.h"
+#include "platform/common/VCPropertyForkStore.h"
+#include "platform/common/VCPropertyXml.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/mfc/CException.h"
+#include "platform/mfc/COleDateTime.h"
+#include "platform/mfc/DialogResults.h"
+#include "support/RoundTrip.h"
+
+namespace {
+
+class AuthorHost : public IDocumentHost
+{
+public:
+    AuthorHost() { IDocumentHost::Set(this); }
+    ~AuthorHost() override { IDocumentHost::Set(nullptr); }
+    bool IsWizardMode() const override { return false; }
+    bool IsTemplateMode() const override { return templateMode; }
+    CString GetAuthorNameSetting() const override { return u"Ada"; }
+    int AskSaveOverOtherVersion(bool) override { return IDCANCEL; }
+    bool templateMode = false;
+};
+
+void AddPageSpread(DornelDoc& document)
+{
+    auto* spread = new Spread;
+    spread->InsertPage(new Page(CSize(720000, 360000)), nullptr, 0);
+    ASSERT_TRUE(document.InsertSpread(spread, -1));
+}
+
+// The fork as a package stores it: through its XML text.
+std::unique_ptr<VCClassPropertySession> ThroughXml(VCClassProperty& fork)
+{
+    auto read = std::make_unique<VCClassPropertySession>(nullptr, false, false);
+    VCPropertyXml::Read(VCPropertyXml::Write(fork), *read->GetRoot());
+    return read;
+}
+
+TEST(DocSummaryTest, TheSummaryForkKeepsTheValuesTheSignatureAndTheCounts)
+{
+    AuthorHost host;
+    COleDateTime::SetClock([] { return QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)); });
+    DornelDoc document;
+    AddPageSpread(document);
+    DocSummary& summary = document.GetSummary();
+    EXPECT_EQ(summary.GetSummaryInfo().GetAuthor(), u"Ada");
+    summary.SetFirstSave(true);
+    summary.UpdateSummaryForSave();
+    summary.GetPageNumberFormat().m_nFirst = 5;
+    document.GetSignature().AddToHistory(u"Vorel Dornel 9");
+
+    for (int objectCount : {12, -1}) {
+        SCOPED_TRACE(objectCount);
+        VCClassPropertySession write(nullptr, false, false);
+        summary.WriteSummaryFork(*write.GetRoot(), objectCount);
+        const auto stored = ThroughXml(*write.GetRoot());
+        VCClassProperty& fork = *stored->GetRoot();
+        CVariant value;
+        EXPECT_TRUE(fork.GetValue(u"RevNumber", value));
+        IClassProperty* child = fork.FindChild(u"DNSummary");
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->GetValue(u"ObjectCount", value), objectCount != -1);
+        // A fresh current signature: no MinVersion, this save last.
+        IClassProperty* signatureNode = fork.FindChild(u"DocumentSignature");
+        ASSERT_NE(signatureNode, nullptr);
+        EXPECT_FALSE(signatureNode->GetValue(u"MinVersion", value));
+
+        DornelDoc reader;
+        EXPECT_EQ(reader.GetSummary().ReadSummaryFork(fork), objectCount);
+        const VCFFSummaryInfo& info = reader.GetSummary().GetSummaryInfo();
+        EXPECT_EQ(info.GetRevisionNumber(), 1);
+        EXPECT_EQ(info.GetNumPages(), 1);
+        EXPECT_EQ(info.GetLastAuthor(), u"Ada");
+        EXPECT_EQ(info.GetApplicationName(), DocSummary::GetApplicationName());
+        EXPECT_DOUBLE_EQ(info.GetCreateTime().GetDate(), COleDateTime::GetCurrentTime().GetDate());
+        EXPECT_DOUBLE_EQ(info.GetLastSaveTime().GetDate(), COleDateTime::GetCurrentTime().GetDate());
+        EXPECT_EQ(reader.GetSummary().GetPageNumberFormat().m_nFirst, 5);
+        EXPECT_EQ(reader.GetSignature().m_SaveHistory,
+                  (std::vector<CString>{u"Vorel Dornel 9", DocSignature::GetProductVersionName()}));
+    }
+    COleDateTime::SetClock({});
+
+    // Each save counts one revision more.
+    summary.SetFirstSave(false);
+    summary.UpdateSummaryForSave();
+    EXPECT_EQ(summary.GetSummaryInfo().GetRevisionNumber(), 2);
+}
+
+TEST(DocSummaryTest, ASummaryForkWithoutAReadableSignatureIsRefusedOrImported)
+{
+    struct Case
+    {
+        const char* name;
+        const char16_t* applicationName;
+        const char16_t* product; // null: no "DocumentSignature"
+        int cause;
+    };
+    const Case cases[] = {
+        // The imported history names the writer, but without a signature
+        // there is nothing to trust.
+        {"no signature", u"Vorel Tessary 9", nullptr, CArchiveException::badSchema},
+        {"this product", u"", u"Vorel Tessary", CArchiveException::none},
+        {"another product", u"", u"Other Writer", CArchiveException::badSchema},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VCClassPropertySession write(nullptr, false, false);
+        write.GetRoot()->SetValue(u"AppName", CVariant(CString(c.applicationName)));
+        if (c.product) {
+            IClassProperty* node = write.GetRoot()->AddChild(u"DocumentSignature");
+            DocSignature signature;
+            signature.m_strProductId = c.product;
+            node->PutObject("DocSignature", &signature);
+        }
+        const auto stored = ThroughXml(*write.GetRoot());
+        DornelDoc document;
+        EXPECT_EQ(ArchiveCause([&] { EXPECT_EQ(document.GetSummary().ReadSummaryFork(*stored->GetRoot()), -1); }),
+                  c.cause);
+    }
+}
+
+TEST(DocSummaryTest, ThePreviewIsTheHomePageAsJpeg)
+{
+    AuthorHost host;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Case
+    {
+        const char* name;
+        bool withPage;
+        bool templateMode;
+        bool previewWritten;
+    };
+    const Case cases[] = {
+        {"a page", true, false, true},
+        {"no pages", false, false, false},
+        {"template authoring", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.templateMode = c.templateMode;
+        DornelDoc document;
+        if (c.withPage)
+            AddPageSpread(document);
+        const CString path = folder.filePath(QString::fromUtf8(c.name) + ".zip");
+        VCCompressionArchive archive;
+        ASSERT_EQ(archive.OpenArchive(path, true, true), 0);
+        const DocSummary::HRESULT status = document.GetSummary().WritePreviewJpeg(archive);
+        EXPECT_EQ(status, DocSummary::S_OK);
+        ASSERT_TRUE(archive.CloseArchive());
+        EXPECT_EQ(document.GetSummary().GetSummaryInfo().GetThumbnail().isNull(), !c.previewWritten);
+
+        VCCompressionArchive reading;
+        ASSERT_EQ(reading.OpenArchive(path), 0);
+        const QImage preview = DocSummary::ReadPackagePreview(reading);
+        EXPECT_EQ(!preview.isNull(), c.previewWritten);
+        if (c.previewWritten) {
+            // At most 400 pixels, the page's shape, white paper.
+            EXPECT_EQ(preview.size(), QSize(400, 200));
+            EXPECT_GT(qGray(preview.pixel(200, 100)), 200);
+        }
+    }
+}
+
+TEST(DocSummaryTest, APackageSummaryReadsWithoutTheDocument)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const CString path = folder.filePath("site.zip");
+    DornelDoc document;
+    AddPageSpread(document);
+    document.GetSummary().GetSummaryInfo().SetTitle(u"Bakery");
+    document.GetSummary().UpdateThumbnails();
+    {
+        VCClassPropertySession session(nullptr, false, false);
+        VCPropertyForkStore store(&session);
+        document.GetSummary().WriteSummaryFork(*store.GetFork(u"summary"), 3);
+        VCCompressionArchive archive;
+        ASSERT_EQ(archive.OpenArchive(path, true, true), 0);
+        EXPECT_EQ(XMLSaveAllUsedForksToArchive(store, archive), 1);
+        ASSERT_TRUE(archive.CloseArchive());
+    }
+    VCCompressionArchive archive;
+    ASSERT_EQ(archive.OpenArchive(path), 0);
+    VCFFSummaryInfo summary;
+    ASSERT_TRUE(DocSummary::ReadPackageSummary(archive, summary));
+    EXPECT_EQ(summary.GetTitle(), u"Bakery");
+    EXPECT_EQ(summary.GetThumbnail().size(), QSize(400, 200));
+
+    VCCompressionArchive empty;
+    ASSERT_EQ(empty.OpenArchive(folder.filePath("empty.zip"), true, true), 0);
+    VCFFSummaryInfo none;
+    EXPECT_FALSE(DocSummary::ReadPackageSummary(empty, none));
+}
+
+} // namespace
