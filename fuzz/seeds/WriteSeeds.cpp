@@ -804,6 +804,8 @@ void DocModelSeeds()
         Seed("doc_model", name, ArchiveObject(model), 0);
         Seed("doc_model", (QByteArray(name) + ".xml").constData(), PropertiesObject(*model), 1);
     }
+}
+
 void DocSignatureSeeds()
 {
     DornelDoc document;
