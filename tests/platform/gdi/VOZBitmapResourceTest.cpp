@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <memory>
+#include <vector>
 
 #include "platform/common/VCClassProperty.h"
 #include "platform/gdi/CLtBitmap.h"
@@ -220,6 +221,7 @@ TEST(VOZBitmapResourceSubSampling, AnotherGridIsRebuiltAsNineTilesAtFullResoluti
     rebuilt->SetFileName(old.GetFileName());
     rebuilt->SetTimeStamp(0);
     ASSERT_TRUE(rebuilt->CreateFromBitmap(old.GetOverallBitmap(), 3, 3));
+    rebuilt->SetResourceData(old.GetResourceData(), CString(u"png"));
     EXPECT_EQ(rebuilt->GetTileCount(), 9);
     ASSERT_TRUE(rebuilt->HasTiles());
     EXPECT_EQ(rebuilt->GetTile(2)->GetWidth(), 30);
@@ -227,7 +229,7 @@ TEST(VOZBitmapResourceSubSampling, AnotherGridIsRebuiltAsNineTilesAtFullResoluti
     EXPECT_EQ(rebuilt->GetTile(2)->GetPixel(29, 0), qRgb(89, 0, 128));
     EXPECT_EQ(rebuilt->GetFileName(), CString(u"border.png"));
     EXPECT_TRUE(rebuilt->IsEmbedded());
-    // Same picture, other grid: not the same resource.
+    // Same bytes, other grid: not the same resource.
     EXPECT_FALSE(*rebuilt == old);
     EXPECT_FALSE(old == *rebuilt);
 }
@@ -246,7 +248,7 @@ TEST(VOZBitmapResourceStoredForms, ReadResourcesCutTheirTilesAfterTheDelayedLoad
         ASSERT_TRUE(read.DelayLoad());
         ASSERT_TRUE(read.HasTiles());
         for (int index : {0, 2, 4, 6, 8})
-            EXPECT_EQ(*read.GetTile(index), *written.GetTile(index)) << index;
+            EXPECT_EQ(read.GetTile(index)->GetImage(), written.GetTile(index)->GetImage()) << index;
     };
     std::unique_ptr<VOZBitmapResource> fromArchive = ArchiveReadObject<VOZBitmapResource>(Written(written));
     ASSERT_TRUE(fromArchive);
