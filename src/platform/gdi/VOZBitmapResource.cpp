@@ -57,10 +57,7 @@ VOZBitmapResource& VOZBitmapResource::operator=(const DocResource& other)
 {
     BitmapResource::operator=(other);
     if (const auto* tiled = dynamic_cast<const VOZBitmapResource*>(&other); tiled && tiled != this) {
-        m_nColumns = tiled->m_nColumns;
-        m_nRows = tiled->m_nRows;
-        m_tiles.clear();
-        m_tilesSource = nullptr;
+        TakeGrid(tiled->m_nColumns, tiled->m_nRows);
     }
     return *this;
 }
@@ -94,11 +91,18 @@ bool VOZBitmapResource::CreateFromBitmap(Kernel::CPtr<CBitmap> bitmap, int colum
         !IsValidGrid(columns, rows, CSize(pixels->GetWidth(), pixels->GetHeight())))
         return false;
     Attach(std::move(bitmap), false);
-    m_nColumns = columns;
-    m_nRows = rows;
+    TakeGrid(columns, rows);
+    return true;
+}
+
+bool VOZBitmapResource::TakeGrid(int columns, int rows)
+{
     m_tiles.clear();
     m_tilesSource = nullptr;
-    return true;
+    const bool valid = IsValidGrid(columns, rows, GetOriginalSize());
+    m_nColumns = valid ? columns : 0;
+    m_nRows = valid ? rows : 0;
+    return valid;
 }
 
 void VOZBitmapResource::UpdateTiles()
@@ -163,14 +167,8 @@ void VOZBitmapResource::Serialize(CArchive& ar)
     }
     LONG columns = 0, rows = 0;
     ar >> columns >> rows;
-    m_tiles.clear();
-    m_tilesSource = nullptr;
-    if (!IsValidGrid(columns, rows, GetOriginalSize())) {
-        m_nColumns = m_nRows = 0;
+    if (!TakeGrid(columns, rows))
         throw CArchiveException(CArchiveException::genericException);
-    }
-    m_nColumns = columns;
-    m_nRows = rows;
 }
 
 bool VOZBitmapResource::GetProperties(IClassProperty* node)
@@ -197,18 +195,8 @@ bool VOZBitmapResource::ExchangeProperties(PropertyExchange& ex)
     };
     if (!Props::ExchangeLevel(ex, base, own))
         return false;
-    if (ex.IsLoading()) {
-        m_tiles.clear();
-        m_tilesSource = nullptr;
-        // The picture's size is known only once the base's part is read.
-        if (!IsValidGrid(columns, rows, GetOriginalSize())) {
-            m_nColumns = m_nRows = 0;
-            return false;
-        }
-        m_nColumns = columns;
-        m_nRows = rows;
-    }
-    return true;
+    // The picture's size is known only once the base's part is read.
+    return ex.IsStoring() || TakeGrid(columns, rows);
 }
 
 } // namespace VorelGDI

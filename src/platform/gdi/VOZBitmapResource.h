@@ -74,6 +74,9 @@ public:
 private:
     // Whether a grid may cut a picture of that size.
     static bool IsValidGrid(int columns, int rows, const CSize& size);
+    // Sets the grid when it fits the picture, else none; the tiles are cut
+    // again when next asked for. False for a grid that does not fit.
+    bool TakeGrid(int columns, int rows);
     // Cuts again when the displayed bitmap is not the one cut last.
     void UpdateTiles();
     bool ExchangeProperties(PropertyExchange& ex);
