@@ -73,6 +73,7 @@
 #include "platform/common/VCPropertyForkStore.h"
 #include "platform/common/VCPropertyXml.h"
 #include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/VOZBitmapResource.h"
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/CFillBitmap.h"
@@ -584,13 +585,15 @@ std::vector<std::pair<int, CPtr<VorelGDI::CLtBitmap>>> BitmapsOfEveryDepth()
 }
 
 // Selector: the low two bits the class and form (see
-// BitmapResourceTarget.cpp), the next four the sub-sampling level.
+// BitmapResourceTarget.cpp), the next four the sub-sampling level, the bit
+// above them a tiled resource.
 void BitmapResourceSeeds()
 {
     const auto both = [](const char* name, VorelGDI::BitmapResource& resource, int level = 0) {
-        Seed("bitmap_resource", name, ArchiveObject(&resource), level << 2);
+        const int tiled = dynamic_cast<VorelGDI::VOZBitmapResource*>(&resource) ? 64 : 0;
+        Seed("bitmap_resource", name, ArchiveObject(&resource), tiled | (level << 2));
         Seed("bitmap_resource", (QByteArray(name) + ".xml").constData(), PropertiesObject(resource),
-             2 | (level << 2));
+             tiled | 2 | (level << 2));
     };
     CPtr<VorelGDI::BitmapResource> empty(new VorelGDI::BitmapResource);
     both("empty-resource", *empty);
@@ -645,6 +648,37 @@ void BitmapResourceSeeds()
     linked->SetEmbedding(false);
     linked->SetTimeStamp(1700000000000);
     both("linked", *linked);
+
+    // Border art: nine tiles embedded as PNG, older grids, a grid on a
+    // bitmap stored without bytes, and none at all.
+    struct Tiled
+    {
+        const char* name;
+        int columns, rows;
+        bool embed;
+        int level;
+    };
+    const Tiled grids[] = {
+        {"tiled-3x3", 3, 3, true, 0},
+        {"tiled-3x3-level", 3, 3, true, 1},
+        {"tiled-4x2", 4, 2, true, 0},
+        {"tiled-1x1-attached", 1, 1, false, 0},
+    };
+    for (const Tiled& grid : grids) {
+        const QImage art = TestPictures::Quadrants(12, 8);
+        CPtr<VorelGDI::VOZBitmapResource> tiled(new VorelGDI::VOZBitmapResource);
+        if (!tiled->CreateFromBitmap(CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(art)), grid.columns,
+                                     grid.rows))
+            Failed(grid.name);
+        if (grid.embed) {
+            const QByteArray png = TestPictures::Encode(art, "png");
+            tiled->SetResourceData(new Kernel::RefRawData(png), CString(u"png"));
+            tiled->SetFileName(CString(u"border.png"));
+        }
+        both(grid.name, *tiled, grid.level);
+    }
+    CPtr<VorelGDI::VOZBitmapResource> noGrid(new VorelGDI::VOZBitmapResource);
+    both("tiled-none", *noGrid);
 }
 
 // Borders with and without pictures, in both archive schemas and the

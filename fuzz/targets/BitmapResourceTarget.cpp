@@ -1,7 +1,8 @@
 // Bitmap resources and bitmap fills. The selector's low two bits pick the
 // class and the form: 0 resource, 1 fill in the archive form; 2 resource,
 // 3 fill in the property form. The next four bits are the sub-sampling
-// level a read resource is drawn at (0 the full picture).
+// level a read resource is drawn at (0 the full picture); the bit above
+// them asks the resource readers for a tiled resource (border art).
 
 #include "FuzzSupport.h"
 
@@ -13,6 +14,7 @@
 #include "platform/gdi/CFillBitmap.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/FillPaint.h"
+#include "platform/gdi/VOZBitmapResource.h"
 #include "platform/mfc/CArchive.h"
 
 namespace {
@@ -45,6 +47,22 @@ void Use(VorelGDI::CFillBitmap& fill)
     Fuzz::StoreProperties(fill);
 }
 
+// The tiles used as border art uses them: every tile, the corners' sizes,
+// and a rebuild into nine tiles from the full picture.
+void UseTiles(VorelGDI::VOZBitmapResource& resource)
+{
+    if (!resource.HasTiles())
+        return;
+    for (int index = 0; index < resource.GetTileCount(); ++index) {
+        (void)resource.GetTile(index);
+        (void)resource.GetTileSourceSize(index);
+    }
+    resource.SetSubSamplingIndex(0, false, true, false);
+    VorelGDI::VOZBitmapResource rebuilt;
+    if (rebuilt.CreateFromBitmap(resource.GetOverallBitmap(), 3, 3))
+        (void)rebuilt.GetTile(6);
+}
+
 // What was read, used as the program uses it: copied, compared, decoded
 // (only held bytes: a linked name from the input may name any file on this
 // machine), drawn at the level, painted as a fill, freed and stored.
@@ -62,16 +80,19 @@ void Use(VorelGDI::BitmapResource& resource, int level)
         }
         resource.SetSubSamplingIndex(level, false, true, false);
         (void)resource.GetDisplayBitmap();
+        if (auto* tiled = dynamic_cast<VorelGDI::VOZBitmapResource*>(&resource))
+            UseTiles(*tiled);
         resource.FreeResource();
     }
     Fuzz::StoreArchive(&resource);
     Fuzz::StoreProperties(resource);
 }
 
-const CRuntimeClass* Requested(int kind)
+const CRuntimeClass* Requested(int kind, bool tiled)
 {
-    return kind == ResourceArchive || kind == ResourceProperties ? RUNTIME_CLASS(VorelGDI::BitmapResource)
-                                                                 : RUNTIME_CLASS(VorelGDI::CFillBitmap);
+    if (kind == FillArchive || kind == FillProperties)
+        return RUNTIME_CLASS(VorelGDI::CFillBitmap);
+    return tiled ? RUNTIME_CLASS(VorelGDI::VOZBitmapResource) : RUNTIME_CLASS(VorelGDI::BitmapResource);
 }
 
 } // namespace
@@ -81,13 +102,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Fuzz::Input input(data, size);
     const int kind = input.selector & 3;
     const int level = (input.selector >> 2) & 15;
+    const bool tiled = (input.selector & 64) != 0;
     CObject* object = nullptr;
     if (kind == ResourceArchive || kind == FillArchive) {
         Fuzz::Accepted([&] {
-            Fuzz::ReadArchive(input.bytes, [&](CArchive& ar) { object = ar.ReadNewObject(Requested(kind)); });
+            Fuzz::ReadArchive(input.bytes,
+                              [&](CArchive& ar) { object = ar.ReadNewObject(Requested(kind, tiled)); });
         });
     } else {
-        object = Fuzz::TakeObject(input.bytes, Requested(kind));
+        object = Fuzz::TakeObject(input.bytes, Requested(kind, tiled));
     }
     if (auto* resource = dynamic_cast<VorelGDI::BitmapResource*>(object)) {
         // Shared: the reference keeps it while it is used.
