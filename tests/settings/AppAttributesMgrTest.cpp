@@ -246,6 +246,11 @@ QByteArray WithDeclaredSize(QByteArray bytes, quint32 size)
     return bytes;
 }
 
+template <size_t N> QByteArray Bytes(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
+}
+
 QByteArray ArchiveWithMember(const CString& member, const QByteArray& content)
 {
     TempDir scratch;
@@ -273,8 +278,8 @@ TEST_F(AppSettingsTest, BadArchivesLeaveTheDefaults)
         QByteArray bytes;
     } cases[] = {
         {"truncated", good.left(good.size() / 2)},
-        {"random bytes", QByteArray("\x13\x99\xfe garbage \x00\x01 not settings", 30)},
-        {"zip signature then junk", QByteArray("PK\x03\x04 junk junk junk junk junk", 32)},
+        {"random bytes", Bytes("\x13\x99\xfe garbage \x00\x01 not settings")},
+        {"zip signature then junk", Bytes("PK\x03\x04 junk junk junk junk junk")},
         {"no document fork", other},
         {"fork that is not XML", document},
         {"value of another type", wrongType},
