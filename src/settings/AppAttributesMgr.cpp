@@ -296,7 +296,7 @@ void AppAttributesMgr::AddRectDefault(VCAttributesMgr& target, const VCAttribute
                                       const RECT& defaultValue)
 {
     CString text;
-    text.Format(u"%d,%d,%d,%d", int(defaultValue.left), int(defaultValue.top), int(defaultValue.right),
+    text.Format(CString(u"%d,%d,%d,%d"), int(defaultValue.left), int(defaultValue.top), int(defaultValue.right),
                 int(defaultValue.bottom));
     AddDefault(target, source, key, CVariant(text));
 }
@@ -363,23 +363,28 @@ bool AppAttributesMgr::Save()
 
 void AppAttributesMgr::LoadRegistryValues()
 {
-    VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0);
-    if (!registry)
-        return;
-    const CString section = GetDefaultKey();
-    for (const CString& name : registry->GetValueNameList(section))
-        LoadRegKey(*registry, section, name);
+    ForEachRegistryValue([this](VCRegistry& registry, const CString& section, const CString& name) {
+        LoadRegKey(registry, section, name);
+    });
 }
 
 void AppAttributesMgr::SaveRegistryValues()
+{
+    // Only values that are there already are rewritten.
+    ForEachRegistryValue([this](VCRegistry& registry, const CString& section, const CString& name) {
+        SaveRegKey(registry, section, name);
+    });
+}
+
+void AppAttributesMgr::ForEachRegistryValue(
+    const std::function<void(VCRegistry&, const CString&, const CString&)>& visit) const
 {
     VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0);
     if (!registry)
         return;
     const CString section = GetDefaultKey();
-    // Only values that are there already are rewritten.
     for (const CString& name : registry->GetValueNameList(section))
-        SaveRegKey(*registry, section, name);
+        visit(*registry, section, name);
 }
 
 void AppAttributesMgr::DetectRenderers()

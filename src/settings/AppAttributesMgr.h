@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/mfc/CString.h"
 
 class CArchive;
+class VCRegistry;
 namespace Story {
 class CStyleSheet;
 }
@@ -82,6 +84,10 @@ public:
     static DWORD PasteboardColour2(DWORD baseColour);
     static CString DefaultAuthorName();
     static CString PicturesFolder();
+
+private:
+    // Each value name under the registry key "Attributes".
+    void ForEachRegistryValue(const std::function<void(VCRegistry&, const CString&, const CString&)>& visit) const;
 };
 
 // The application's settings, made on first use.

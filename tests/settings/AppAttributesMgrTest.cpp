@@ -94,8 +94,8 @@ TEST_F(AppSettingsTest, FirstStartGivesEveryOptionItsDefault)
     };
     for (const auto& spot : spots) {
         const CVariant value = ValueOf(attributes, spot.key);
-        EXPECT_EQ(value.GetType(), spot.value.GetType()) << QString(spot.key).toStdString();
-        EXPECT_EQ(value, spot.value) << QString(spot.key).toStdString();
+        EXPECT_EQ(value.GetType(), spot.value.GetType()) << QString::fromUtf16(spot.key).toStdString();
+        EXPECT_EQ(value, spot.value) << QString::fromUtf16(spot.key).toStdString();
     }
     // The renderers were stored at once: the archive exists.
     EXPECT_TRUE(QFile::exists(ArchivePath()));
@@ -158,8 +158,8 @@ TEST_F(AppSettingsTest, SaveThenLoadKeepsEveryKeyAndType)
     };
     for (const auto& row : kept) {
         const CVariant value = ValueOf(attributes, row.key);
-        EXPECT_EQ(value.GetType(), row.value.GetType()) << QString(row.key).toStdString();
-        EXPECT_EQ(value, row.value) << QString(row.key).toStdString();
+        EXPECT_EQ(value.GetType(), row.value.GetType()) << QString::fromUtf16(row.key).toStdString();
+        EXPECT_EQ(value, row.value) << QString::fromUtf16(row.key).toStdString();
     }
     const VorelGDI::CFillSolid* fill = nullptr;
     ASSERT_TRUE(attributes.GetConst(u"DefaultBrushFill", fill));
