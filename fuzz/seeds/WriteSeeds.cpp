@@ -535,10 +535,10 @@ void SettingsArchiveSeeds()
     const QByteArray package = file.readAll();
     file.close();
     file.remove();
-    Seed("settings_archive", "package", package);
+    Seed("settings_archive", "package", package, 0);
     Seed("settings_archive", "single-object", Archive([](CArchive& ar) {
              ar.WriteClass(RUNTIME_CLASS(AppAttributesMgr));
-         }));
+         }), 0);
 }
 
 // The selector's low bit reads names only.

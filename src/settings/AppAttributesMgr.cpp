@@ -14,9 +14,10 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCAppUserFile.h"
 #include "platform/gdi/CColour.h"
+#include "platform/mfc/StringFormat.h"
 #include "settings/SettingsArchive.h"
 
-IMPLEMENT_DYNCREATE(AppAttributesMgr, VCAttributesMgr)
+IMPLEMENT_SERIAL(AppAttributesMgr, VCAttributesMgr, 1)
 
 namespace {
 
@@ -296,7 +297,7 @@ void AppAttributesMgr::AddRectDefault(VCAttributesMgr& target, const VCAttribute
                                       const RECT& defaultValue)
 {
     CString text;
-    text.Format(CString(u"%d,%d,%d,%d"), int(defaultValue.left), int(defaultValue.top), int(defaultValue.right),
+    text.Format(u"%d,%d,%d,%d", int(defaultValue.left), int(defaultValue.top), int(defaultValue.right),
                 int(defaultValue.bottom));
     AddDefault(target, source, key, CVariant(text));
 }

@@ -20,7 +20,7 @@ class CStyleSheet;
 // registry key "Attributes".
 class AppAttributesMgr : public VCAttributesMgr, public VCConfigurable
 {
-    DECLARE_DYNCREATE(AppAttributesMgr)
+    DECLARE_SERIAL(AppAttributesMgr)
 
 public:
     AppAttributesMgr() = default;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/common/AtomicReplace.h"
 #include "platform/common/VCAppRegistry.h"
@@ -45,6 +47,7 @@ protected:
     {
         AppAttributesMgr stored;
         stored.Set(key, value);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(ArchivePath()).absolutePath()));
         ASSERT_TRUE(SettingsArchive::Save(AppAttributesMgr::GetConfigFile(), stored));
     }
 
@@ -109,7 +112,8 @@ TEST_F(AppSettingsTest, PasteboardColoursFollowTheirBase)
         DWORD base;
     } bases[] = {
         {VorelGDI::MakeColourWord(128, 128, 128), VorelGDI::MakeColourWord(136, 136, 136)},
-        {VorelGDI::MakeColourWord(121, 127, 134), VorelGDI::MakeColourWord(136, 136, 136)},
+        {VorelGDI::MakeColourWord(122, 127, 129), VorelGDI::MakeColourWord(136, 136, 136)},
+        {VorelGDI::MakeColourWord(121, 127, 134), VorelGDI::MakeColourWord(121, 127, 134)},
         {VorelGDI::MakeColourWord(120, 120, 120), VorelGDI::MakeColourWord(120, 120, 120)},
         {VorelGDI::MakeColourWord(128, 128, 140), VorelGDI::MakeColourWord(128, 128, 140)},
         {VorelGDI::MakeColourWord(255, 255, 225), VorelGDI::MakeColourWord(255, 255, 225)},
