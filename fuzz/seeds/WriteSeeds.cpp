@@ -54,6 +54,8 @@
 #include "model/resources/SoundResource.h"
 #include "model/resources/VideoResource.h"
 #include "model/settings/WebBackgroundInfo.h"
+#include "settings/AppAttributesMgr.h"
+#include "settings/SettingsArchive.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
@@ -540,6 +542,27 @@ void PageHintSeeds()
     Seed("page_hint", "layer.xml", PropertiesObject(layer), 5);
 }
 
+void SettingsArchiveSeeds()
+{
+    AppAttributesMgr attributes;
+    attributes.SetDefaults();
+    attributes.Set(u"Some Rectangle", CRect(1, 2, 3, 4));
+    const QString saved = g_out.filePath("settings_archive-saved.zip");
+    if (!SettingsArchive::Save(CString(saved), attributes)) {
+        std::fprintf(stderr, "cannot write a settings archive\n");
+        g_failed = true;
+    }
+    QFile file(saved);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray package = file.readAll();
+    file.close();
+    file.remove();
+    Seed("settings_archive", "package", package, 0);
+    Seed("settings_archive", "single-object", Archive([](CArchive& ar) {
+             ar.WriteClass(RUNTIME_CLASS(AppAttributesMgr));
+         }), 0);
+}
+
 // The selector's low bit reads names only.
 void FillThumbnailSeeds()
 {
@@ -877,6 +900,7 @@ int main(int argc, char** argv)
     LinkSeeds();
     PageHintSeeds();
     FillThumbnailSeeds();
+    SettingsArchiveSeeds();
     SiteTreeSeeds();
     DocModelSeeds();
     BitmapResourceSeeds();

@@ -1,5 +1,9 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
+#include "platform/mfc/CObject.h"
+#include "settings/AppAttributesMgr.h"
+
 void RegisterSettingsClasses()
 {
+    CRuntimeClass::Register(RUNTIME_CLASS(AppAttributesMgr));
 }

@@ -3,7 +3,10 @@
 #include <QSet>
 #include <QVector>
 
+#include <algorithm>
+
 #include "platform/common/VCClassProperty.h"
+#include "platform/common/VCRegistry.h"
 
 IMPLEMENT_DYNAMIC(VCAttributesMgr, VCObject)
 
@@ -244,6 +247,47 @@ bool VCAttributesMgr::Set(const CString& key, IPropHandler* object)
     entry.object = std::move(copy);
     entry.form = std::move(form);
     return true;
+}
+
+bool VCAttributesMgr::RemoveKey(const CString& key)
+{
+    std::lock_guard lock(m_mutex);
+    Entry* entry = Find(key);
+    if (!entry)
+        return false;
+    m_byKey.remove(key);
+    m_entries.erase(std::find_if(m_entries.begin(), m_entries.end(),
+                                 [entry](const std::unique_ptr<Entry>& held) { return held.get() == entry; }));
+    return true;
+}
+
+bool VCAttributesMgr::LoadRegKey(const VCRegistry& registry, const CString& section, const CString& name)
+{
+    const std::optional<VCRegistry::ValueType> type = registry.GetValueType(section, name);
+    if (type == VCRegistry::ValueType::Int)
+        return Set(name, registry.GetInt(section, name));
+    if (type == VCRegistry::ValueType::String)
+        return Set(name, registry.GetString(section, name));
+    return false;
+}
+
+bool VCAttributesMgr::SaveRegKey(VCRegistry& registry, const CString& section, const CString& name) const
+{
+    CVariant value;
+    if (!Get(name, value))
+        return false;
+    switch (value.GetType()) {
+    case CVariant::Type::Bool:
+    case CVariant::Type::Byte:
+    case CVariant::Type::Int: {
+        int number = 0;
+        return value.ToInt(number) && registry.Set(section, name, number);
+    }
+    default: {
+        CString text;
+        return value.ToString(text) && registry.Set(section, name, text);
+    }
+    }
 }
 
 bool VCAttributesMgr::GetConst(const CString& key, const IPropHandler*& out) const

@@ -12,6 +12,7 @@
 #include "platform/mfc/CString.h"
 
 class VCClassProperty;
+class VCRegistry;
 
 // A typed key-value store (settings, document attributes). A key is
 // registered with its type and default, or comes into being when it is set
@@ -78,6 +79,18 @@ public:
     // Stores a copy of the object. False, with nothing changed, for a null
     // object, one that cannot be copied, or a key that holds plain values.
     bool Set(const CString& key, IPropHandler* object);
+
+    // Deletes the key, its value and its registration; false when it did
+    // not exist.
+    bool RemoveKey(const CString& key);
+
+    // One registry value and the store key of the same name. Loading sets
+    // the key from a string or integer value (converted to the key's type);
+    // false when the value is missing, raw bytes or does not convert.
+    // Saving writes a plain value as an integer (bool and integer keys) or
+    // as text; false for a key that is missing or holds an object.
+    bool LoadRegKey(const VCRegistry& registry, const CString& section, const CString& name);
+    bool SaveRegKey(VCRegistry& registry, const CString& section, const CString& name) const;
 
     // The object stored under the key; false when there is none.
     bool GetConst(const CString& key, const IPropHandler*& out) const;

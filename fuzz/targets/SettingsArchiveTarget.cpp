@@ -1,0 +1,50 @@
+// The application's settings archive, read from a file: a package with the
+// fork "document" or the older single-object file. Whatever was read, the
+// defaults must fill every option and the store must save again.
+
+#include "FuzzSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+#include "settings/AppAttributesMgr.h"
+#include "settings/SettingsArchive.h"
+
+namespace {
+
+const QTemporaryDir& Folder()
+{
+    static QTemporaryDir dir(QDir::tempPath() + "/tessary-fuzz-XXXXXX");
+    return dir;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Fuzz::Start();
+    const Fuzz::Input input(data, size);
+    const QString path = Folder().filePath("Attributes.zip");
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        file.write(input.bytes);
+    }
+    AppAttributesMgr attributes;
+    bool loaded = false;
+    if (!Fuzz::Accepted([&] { loaded = SettingsArchive::Load(CString(path), attributes); }))
+        return 0;
+    if (!loaded)
+        Fuzz::NoteRefusal("the settings archive was not read");
+    attributes.SetDefaults();
+    for (const auto& option : AppAttributesMgr::GetOptionDefaults())
+        if (!attributes.Contains(option.first))
+            std::abort();
+    if (!SettingsArchive::Save(CString(Folder().filePath("saved.zip")), attributes))
+        std::abort();
+    return 0;
+}

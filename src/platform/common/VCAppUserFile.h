@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/mfc/CString.h"
+
+// Files the program keeps for the user: settings archives and tables under
+// the user's configuration folder, unless the user's registry names another
+// place for them.
+class VCAppUserFile
+{
+public:
+    // The user's folder of the program (under the XDG config folder), without
+    // a trailing separator. It is not created here.
+    static CString GetUserFolderName();
+
+    // The file that the user's registry value (section, valueName) names
+    // when it is set and not empty; otherwise defaultRelative under the
+    // user's folder. Stored relative paths may use backslashes; they become
+    // folder separators.
+    static CString GetUserRegFile(const CString& section, const CString& valueName,
+                                  const CString& defaultRelative);
+};

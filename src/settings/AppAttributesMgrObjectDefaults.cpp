@@ -1,0 +1,124 @@
+// The defaults of new objects, registered by AppAttributesMgr.
+#include "settings/AppAttributesMgr.h"
+
+#include "platform/common/ResourceStrings.h"
+#include "platform/gdi/CFill.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyle.h"
+#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/CMargins.h"
+#include "platform/gdi/CTransparency.h"
+#include "platform/mfc/CRect.h"
+
+namespace {
+
+// The store copies what it is given; the shared objects are only read.
+IPropHandler* Shared(const IPropHandler& object)
+{
+    return const_cast<IPropHandler*>(&object);
+}
+
+// Three millimetres in the program's length unit, rounded.
+constexpr int kColumnGap = (300 * 72000 + 1270) / 2540;
+constexpr int kSolidLineWidth = 750;
+constexpr int kWrapBorder = 4500;
+
+} // namespace
+
+void AppAttributesMgr::AddObjectDefaults(VCAttributesMgr& target, const VCAttributesMgr* source,
+                                         const Story::CStyleSheet*)
+{
+    VorelGDI::CFillSolid white(VorelGDI::MakeColourWord(255, 255, 255), LoadResString(1800));
+    VorelGDI::CFillSolid black(VorelGDI::MakeColourWord(0, 0, 0), LoadResString(1758));
+    VorelGDI::CLineStyleSolid solidLine(kSolidLineWidth);
+    VorelGDI::CMargins margins;
+    IPropHandler* noFill = Shared(VorelGDI::CFill::GetNull());
+    IPropHandler* noTransparency = Shared(VorelGDI::CTransparency::GetNull());
+    IPropHandler* noLine = Shared(VorelGDI::CLineStyle::GetNull());
+
+    auto object = [&](const char16_t* key, IPropHandler* value) { AddObjectDefault(target, source, key, value); };
+    auto plain = [&](const char16_t* key, const CVariant& value) { AddDefault(target, source, key, value); };
+    auto rect = [&](const char16_t* key, int side) {
+        AddRectDefault(target, source, key, CRect(side, side, side, side));
+    };
+
+    object(u"DefaultBrushFill", &white);
+    object(u"DefaultBrushTransparency", noTransparency);
+    object(u"DefaultPenFill", &black);
+    object(u"DefaultPenTransparency", noTransparency);
+    object(u"DefaultLineStyle", &solidLine);
+    object(u"DefaultPictureBrushFill", noFill);
+    object(u"DefaultPictureBrushTransparency", noTransparency);
+    object(u"DefaultPicturePenFill", noFill);
+    object(u"DefaultPicturePenTransparency", noTransparency);
+    object(u"DefaultPictureLineStyle", noLine);
+    plain(u"DefaultFrameNumColumns", 1);
+    plain(u"DefaultFrameColumnGap", kColumnGap);
+    plain(u"DefaultFrameLeftMargin", 0);
+    plain(u"DefaultFrameRightMargin", 0);
+    object(u"DefaultFrameBrushFill", noFill);
+    object(u"DefaultFrameBrushTransparency", noTransparency);
+    object(u"DefaultFramePenFill", noFill);
+    object(u"DefaultShapedFramePenFill", &black);
+    object(u"DefaultFramePenTransparency", noTransparency);
+    object(u"DefaultFrameLineStyle", &solidLine);
+    object(u"DefaultFrameMargins", &margins);
+    plain(u"DefaultFrameTopMargin", 0);
+    plain(u"DefaultFrameBottomMargin", 0);
+    plain(u"DefaultFrameVerticalAlign", 0);
+    plain(u"DefaultShapedFrameVerticalAlign", 0);
+    plain(u"DefaultFrameAutoFit", 0);
+    plain(u"DefaultShapedFrameAutoFit", 0);
+    object(u"DefaultHtmlFrameBrushFill", noFill);
+    object(u"DefaultHtmlFrameBrushTransparency", noTransparency);
+    object(u"DefaultHtmlFramePenFill", noFill);
+    object(u"DefaultHtmlFramePenTransparency", noTransparency);
+    object(u"DefaultHtmlFrameLineStyle", &solidLine);
+    object(u"DefaultHTMLFrameMargins", &margins);
+    plain(u"DefaultArtisticTextVerticalAlign", 0);
+    plain(u"DefaultPathTextAutoFit", 0);
+    plain(u"DefaultOrientation", 1);
+    object(u"DefaultShapedFrameLineStyle", &solidLine);
+    plain(u"DefaultLanguage", LoadResString(3560));
+    plain(u"AnchoredObject Is Floating", true);
+    plain(u"AnchoredObject Inline Align", 0);
+    plain(u"AnchoredObject Inline Offset", 0.0);
+    plain(u"AnchoredObject Inline Is Scale", false);
+    plain(u"AnchoredObject Inline Scale", 100.0);
+    plain(u"AnchoredObject Collision Rule", 0);
+    plain(u"AnchoredObject H Align", 2);
+    plain(u"AnchoredObject H Area", 2);
+    plain(u"AnchoredObject H Keep Within", true);
+    plain(u"AnchoredObject H Is Rel", false);
+    plain(u"AnchoredObject H Rel Offset", 0.0);
+    plain(u"AnchoredObject H Abs Offset", 0);
+    plain(u"AnchoredObject Is Mirror", false);
+    plain(u"AnchoredObject V Align", 2);
+    plain(u"AnchoredObject V Area", 0);
+    plain(u"AnchoredObject V Keep Within", true);
+    plain(u"AnchoredObject V Is Rel", false);
+    plain(u"AnchoredObject V Rel Offset", 0.0);
+    plain(u"AnchoredObject V Abs Offset", 0);
+    rect(u"Wrap Borders Text", kWrapBorder);
+    plain(u"Wrap Style Text", 0);
+    plain(u"Wrap Side Text", 0);
+    rect(u"Wrap Borders Shape", kWrapBorder);
+    plain(u"Wrap Style Shape", 0);
+    plain(u"Wrap Side Shape", 0);
+    rect(u"Wrap Borders Inline", 0);
+    plain(u"Wrap Style Inline", 0);
+    plain(u"Wrap Side Inline", 0);
+    rect(u"Wrap Borders Floating", kWrapBorder);
+    plain(u"Wrap Style Floating", 0);
+    plain(u"Wrap Side Floating", 0);
+    plain(u"DEFAULTUNITTYPE", 0);
+    plain(u"Text Sizes In Points", true);
+    plain(u"Line Widths In Points", false);
+    plain(u"WebSiteCentre", true);
+    plain(u"WebTextAsPix", true);
+    plain(u"WebSiteOptimise", 1);
+    plain(u"Play Metafile As", 0);
+    plain(u"Play OLE As", 0);
+    plain(u"DefaultHtmlOverflowOption", 0);
+    plain(u"DefaultFillOpenCurve", 0);
+}

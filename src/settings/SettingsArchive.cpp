@@ -1,0 +1,73 @@
+#include "settings/SettingsArchive.h"
+
+#include <QDebug>
+
+#include "platform/common/AtomicReplace.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/VCFileName.h"
+#include "platform/common/VCObject.h"
+#include "platform/common/VCPropertyForkStore.h"
+#include "platform/mfc/CException.h"
+#include "platform/mfc/CMemFile.h"
+
+namespace {
+const char16_t kRootFork[] = u"document";
+}
+
+bool SettingsArchive::Save(const CString& path, VCObject& object)
+{
+    CMemFile memory;
+    VCCompressionArchive archive;
+    if (archive.NewArchive(&memory) != VCCompressionArchive::kOk) {
+        qWarning() << "Settings not saved:" << path.ToQString() << "(no archive)";
+        return false;
+    }
+    // Every value is written, so that a key keeps its type and value even
+    // where a later version registers another default.
+    VCClassPropertySession session(nullptr, true, false);
+    VCPropertyForkStore store(&session);
+    store.GetFork(kRootFork)->PutObject(object.GetOutputRuntimeClassName(), &object);
+    const int written = XMLSaveAllUsedForksToArchive(store, archive);
+    const bool closed = archive.CloseArchive(written < 0);
+    if (written < 0 || !closed) {
+        qWarning() << "Settings not saved:" << path.ToQString()
+                   << VCCompressionArchive::GetErrorText(archive.GetLastError()).ToQString();
+        return false;
+    }
+    QString error;
+    if (!AtomicReplace::Write(path.ToQString(), memory.Detach(), &error)) {
+        qWarning() << "Settings not saved:" << path.ToQString() << error;
+        return false;
+    }
+    return true;
+}
+
+bool SettingsArchive::Load(const CString& path, VCObject& object)
+{
+    if (!VCFileName::Exists(path))
+        return false;
+    if (VCFileName::IsCompressionArchiveFile(path))
+        return LoadPackage(path, object);
+    return VCFileName::LoadLegacy(path, &object);
+}
+
+bool SettingsArchive::LoadPackage(const CString& path, VCObject& object)
+{
+    VCCompressionArchive archive;
+    if (archive.OpenArchive(path) != VCCompressionArchive::kOk)
+        return false;
+    try {
+        VCClassPropertySession session;
+        VCPropertyForkStore store(&session);
+        XMLLoadAllForksFromArchive(store, archive);
+        archive.CloseArchive(true);
+        VCClassProperty* root = store.FindFork(kRootFork);
+        if (!root || root->GetClassName() != CString::FromUtf8(object.GetRuntimeClassName()))
+            return false;
+        return object.SetProperties(root);
+    } catch (const CException&) {
+        return false;
+    }
+}
