@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/IDornelDoc.h"
+#include "model/links/ILinkDocument.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/mfc/CDocument.h"
 #include "platform/kernel/CPtr.h"
@@ -20,13 +21,16 @@ class SpreadArray;
 class VCAttributesMgr;
 class VCCmdStack;
 class HyperlinkTree;
+class Tree;
 class WebTree;
 class WebTreeExternalLink;
 class WebTreeHtmlPage;
+class BookmarkManager;
+class WebSiteDocPage;
 
 // The site document: its spreads, its undo stack with the lock that guards
 // a recorded edit, its update-hint broadcast and its modified state.
-class DornelDoc : public CDocument, public IDornelDoc, public IDocument
+class DornelDoc : public CDocument, public IDornelDoc, public IDocument, public ILinkDocument
 {
     DECLARE_DYNCREATE(DornelDoc)
 
@@ -122,7 +126,7 @@ public:
                                           bool withAnchors);
     // The title of the site's HTML page of that number, as links describe
     // it; false when the site has none.
-    bool FindHtmlPageItem(int number, CString& name);
+    bool FindHtmlPageItem(int number, CString& name) const override;
 
     // The page-arrangement model; the document owns it.
     DocModel* GetDocModel() override { return m_pDocModel.get(); }
@@ -147,7 +151,42 @@ public:
     // False records the current edit version as saved.
     void SetModifiedFlag(bool modified = true);
 
+    // The site node of a page spread, or null (also for other spreads).
+    WebSiteDocPage* FindSitePage(const Spread* spread);
+    Spread* FindSpreadForSitePage(const WebSiteDocPage* node) override;
+    // "Home" for the first page, else "Page n" counted from 1.
+    static CString GetDefaultPageName(int pageIndex);
+    // The stored name of the page's spread, or its default name; empty
+    // past the pages.
+    CString GetPageName(int pageIndex) override;
+    CString GetPageName(int pageIndex) const override;
+    int GetPageCount() const override;
+    // Gives every page without a name its default name.
+    void EnsurePageNames(bool makeSite) override;
+    // The document keeps no feeds yet.
+    const RSSFeed* FindRSSFeed(const CString& hash) const override;
+    // The document's bookmarks, kept for its lifetime.
+    BookmarkManager& GetBookmarkManager() { return *m_pBookmarks; }
+
 private:
+    // The site node of a page spread taken out of the document, with its
+    // place, so that putting the spread back (undo) brings the node back.
+    struct ParkedSiteNode
+    {
+        const CObject* spread = nullptr;
+        WebTree* node = nullptr;
+        Tree* parent = nullptr;
+        Tree* previous = nullptr;
+    };
+    void ParkSiteNode(Spread* spread);
+    void RestoreSiteNode(const Spread* spread);
+    // Called as a spread goes: a parked node whose spread is out of the
+    // document goes with it.
+    void DropParkedSiteNode(const CObject* spread);
+    bool IsInSiteTree(const Tree* node) const;
+    std::vector<ParkedSiteNode> m_ParkedSiteNodes;
+    std::unique_ptr<BookmarkManager> m_pBookmarks;
+
     int m_nDocumentMode = 0;
     int m_nPageNumberStart = 1;
     int m_nDocModelKind = 0;
