@@ -26,7 +26,7 @@ namespace {
 
 std::string Str(const CString& text)
 {
-    return DocumentDump::Utf8(text);
+    return text.ToUtf8().toStdString();
 }
 
 // A site of single pages (not facing), the first made by the model.
@@ -83,8 +83,9 @@ TEST(SiteWiring, InsertedPagesJoinTheSiteAfterThePageBeforeThem)
     sd.site().RemoveNode(third);
     sd.site().AddNode(third, second, true, true);
     sd.model().InsertPage(2, nullptr, nullptr);
-    EXPECT_EQ(sd.Tree(), "Home,Page 2,Page 3(Page 4)")
-        << "names follow the page order; the new page at index 2 follows the node of the page before";
+    EXPECT_EQ(sd.Tree(), "Home,Page 2(Page 3),Page 3")
+        << "the new page follows the node of the page before it at its level; names once given stay";
+    EXPECT_EQ(sd.doc.FindSitePage(sd.doc.GetSpread(3)), third);
     EXPECT_EQ(Str(sd.doc.GetSpread(2)->GetPageProperties()->GetPageName()), "Page 3");
 
     // A page inserted first becomes the home page in the tree; names
