@@ -3,11 +3,14 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "document/DocSignature.h"
 #include "document/DocSummary.h"
 #include "document/HintManager.h"
 #include "document/IDornelDocListener.h"
+#include "model/BookmarkManager.h"
 #include "model/ColourScheme.h"
 #include "model/resources/ResourcePrompts.h"
 #include "model/LogoSpread.h"
@@ -20,16 +23,19 @@
 #include "model/SpreadArray.h"
 #include "model/resources/ResourceManager.h"
 #include "model/site/SiteNavigation.h"
+#include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/styles/ObStyleSheet.h"
 #include "platform/common/ResourceStrings.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCVersionString.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/mfc/StringFormat.h"
 
 IMPLEMENT_DYNCREATE(DornelDoc, CDocument)
 
@@ -64,7 +70,8 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings)
       m_pMasterSpreads(std::make_unique<SpreadArray>(this, false)),
       m_pSpecialSpreads(std::make_unique<SpreadArray>(this, true)),
       m_pResources(std::make_unique<ResourceManager>(this)),
-      m_pWebSiteProperties(std::make_unique<WebSiteProperties>())
+      m_pWebSiteProperties(std::make_unique<WebSiteProperties>()),
+      m_pBookmarks(std::make_unique<BookmarkManager>())
 {
     m_pAttributes->Register(kUndoLevels, kDefaultUndoLevels);
     int levels = kDefaultUndoLevels;
@@ -89,6 +96,9 @@ DornelDoc::~DornelDoc()
     m_pCmdStack.reset();
     // Page nodes point at page properties the spreads own.
     m_pWebSiteProperties.reset();
+    for (const ParkedSiteNode& parked : m_ParkedSiteNodes)
+        delete parked.node;
+    m_ParkedSiteNodes.clear();
     m_pDocModel.reset();
     m_pSpecialSpreads.reset();
     m_pSpreads.reset();
@@ -105,6 +115,8 @@ void DornelDoc::UpdateAllViews(CView* sender, LONG hint, CObject* hintObject)
         return;
     if (hint == kHintPageInserted || hint == kHintPageDeleted)
         m_pSummary->UpdatePageCount();
+    if (hint == kHintSpreadLeaving)
+        DropParkedSiteNode(hintObject);
     const std::vector<IDornelDocListener*> listeners = m_Listeners;
     for (IDornelDocListener* listener : listeners)
         if (std::find(m_Listeners.begin(), m_Listeners.end(), listener) != m_Listeners.end())
@@ -154,7 +166,10 @@ Spread* DornelDoc::GetSpecialSpread(int kind)
 
 bool DornelDoc::InsertSpread(Spread* spread, int index)
 {
-    return m_pSpreads->InsertSpread(spread, index);
+    if (!m_pSpreads->InsertSpread(spread, index))
+        return false;
+    RestoreSiteNode(spread);
+    return true;
 }
 
 bool DornelDoc::InsertMasterSpread(Spread* spread, int index)
@@ -166,8 +181,10 @@ void DornelDoc::DeleteSpreads(int first, int count)
 {
     if (!m_pSpreads->HoldsRun(first, count))
         return;
-    for (int i = first; i < first + count; ++i)
+    for (int i = first; i < first + count; ++i) {
+        ParkSiteNode(m_pSpreads->GetAt(i));
         UpdateAllViews(nullptr, kHintSpreadLeaving, m_pSpreads->GetAt(i));
+    }
     m_pSpreads->RemoveAt(first, count);
 }
 
@@ -271,9 +288,10 @@ HyperlinkTree* DornelDoc::BuildSiteHyperlinkTree(bool respectNavigation, const W
                                     withChildren, withAnchors);
 }
 
-bool DornelDoc::FindHtmlPageItem(int number, CString& name)
+bool DornelDoc::FindHtmlPageItem(int number, CString& name) const
 {
-    const WebTreeHtmlPage* page = FindHtmlPageNode(this, number);
+    // The lookup changes nothing; it only walks the site tree.
+    const WebTreeHtmlPage* page = FindHtmlPageNode(const_cast<DornelDoc*>(this), number);
     name = page ? page->GetTitle() : CString();
     return page != nullptr;
 }
@@ -357,6 +375,9 @@ void DornelDoc::DeleteAllSpreads()
         Spread* spread = m_pSpreads->GetAt(i);
         if (!spread)
             continue;
+        // The site keeps its other nodes (HTML pages, links) for the pages
+        // that come next.
+        m_pWebSiteProperties->DeletePageNode(spread->GetPageProperties());
         UpdateAllViews(nullptr, kHintSpreadLeaving, spread);
         spread->NotifyRemovedFromDocument();
     }
@@ -505,4 +526,107 @@ void DornelDoc::SerializeSignature(CArchive& ar)
         m_pSignature->SetProductFromName(m_pSummary->GetSummaryInfo().GetApplicationName());
     if (!m_pSignature->IsValid() || !m_pSignature->CanOpen())
         throw CArchiveException(CArchiveException::badSchema);
+}
+
+namespace {
+
+
+} // namespace
+
+WebSiteDocPage* DornelDoc::FindSitePage(const Spread* spread)
+{
+    if (!spread || GetSpreadIndex(spread, false) < 0)
+        return nullptr;
+    return m_pWebSiteProperties->FindPageNode(spread->GetPageProperties());
+}
+
+int DornelDoc::GetPageCount() const
+{
+    int count = 0;
+    for (INT_PTR i = 0; i < m_pSpreads->GetSize(); ++i)
+        if (const Spread* spread = m_pSpreads->GetAt(i))
+            count += spread->GetPageCount();
+    return count;
+}
+
+CString DornelDoc::GetPageName(int pageIndex) const
+{
+    if (pageIndex < 0)
+        return CString();
+    int first = 0;
+    for (INT_PTR i = 0; i < m_pSpreads->GetSize(); ++i) {
+        const Spread* spread = m_pSpreads->GetAt(i);
+        if (!spread)
+            continue;
+        first += spread->GetPageCount();
+        if (pageIndex >= first)
+            continue;
+        const WebPageProperties* properties = spread->GetPageProperties();
+        const CString name = properties ? properties->GetPageName() : CString();
+        return name.IsEmpty() ? GetDefaultPageName(pageIndex) : name;
+    }
+    return CString();
+}
+
+CString DornelDoc::GetPageName(int pageIndex)
+{
+    return std::as_const(*this).GetPageName(pageIndex);
+}
+
+
+const RSSFeed* DornelDoc::FindRSSFeed(const CString&) const
+{
+    return nullptr;
+}
+
+bool DornelDoc::IsInSiteTree(const Tree* node) const
+{
+    const Tree* root = m_pWebSiteProperties->GetRoot();
+    for (; node; node = node->GetParent())
+        if (node == root)
+            return true;
+    return false;
+}
+
+void DornelDoc::ParkSiteNode(Spread* spread)
+{
+    WebSiteDocPage* node = spread ? m_pWebSiteProperties->FindPageNode(spread->GetPageProperties()) : nullptr;
+    if (!node)
+        return;
+    ParkedSiteNode parked{spread, node, node->GetParent(), node->GetPreviousSibling()};
+    // Pages below the node stay in its place, so putting it back after its
+    // previous sibling (or first under its parent) puts it before them.
+    m_pWebSiteProperties->TakePageNode(spread->GetPageProperties());
+    m_ParkedSiteNodes.push_back(parked);
+}
+
+void DornelDoc::RestoreSiteNode(const Spread* spread)
+{
+    const auto found = std::find_if(m_ParkedSiteNodes.rbegin(), m_ParkedSiteNodes.rend(),
+                                    [spread](const ParkedSiteNode& parked) { return parked.spread == spread; });
+    if (found == m_ParkedSiteNodes.rend())
+        return;
+    const ParkedSiteNode parked = *found;
+    m_ParkedSiteNodes.erase(std::next(found).base());
+    if (parked.previous && parked.previous->GetParent() == parked.parent && IsInSiteTree(parked.previous))
+        parked.previous->InsertAfter(parked.node);
+    else if (IsInSiteTree(parked.parent))
+        parked.parent->InsertFirstChild(parked.node);
+    else
+        m_pWebSiteProperties->InsertFirst(parked.node);
+}
+
+void DornelDoc::DropParkedSiteNode(const CObject* spread)
+{
+    for (auto it = m_ParkedSiteNodes.begin(); it != m_ParkedSiteNodes.end(); ++it) {
+        if (it->spread != spread)
+            continue;
+        // Still listed: the spread is only on its way out (DeleteSpreads).
+        for (INT_PTR i = 0; i < m_pSpreads->GetSize(); ++i)
+            if (static_cast<const CObject*>(m_pSpreads->GetAt(i)) == spread)
+                return;
+        delete it->node;
+        m_ParkedSiteNodes.erase(it);
+        return;
+    }
 }

@@ -7,6 +7,7 @@
 #include "document/BackgroundWorkSuspension.h"
 #include "document/TransactionLock.h"
 #include "platform/common/VCAutoSave.h"
+#include "model/links/ILinkDocument.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/mfc/CDocument.h"
 #include "platform/kernel/CPtr.h"
@@ -26,6 +27,7 @@ class SpreadArray;
 class VCAttributesMgr;
 class VCCmdStack;
 class HyperlinkTree;
+class Tree;
 class WebTree;
 class WebTreeExternalLink;
 class WebTreeHtmlPage;
@@ -34,11 +36,12 @@ class Tree;
 class DrawObject;
 class Page;
 class WebPageProperties;
+class BookmarkManager;
 class WebSiteDocPage;
 
 // The site document: its spreads, its undo stack with the lock that guards
 // a recorded edit, its update-hint broadcast and its modified state.
-class DornelDoc : public CDocument, public IDornelDoc, public IDocument
+class DornelDoc : public CDocument, public IDornelDoc, public IDocument, public ILinkDocument
 {
     DECLARE_DYNCREATE(DornelDoc)
 
@@ -132,7 +135,7 @@ public:
                                           bool withAnchors);
     // The title of the site's HTML page of that number, as links describe
     // it; false when the site has none.
-    bool FindHtmlPageItem(int number, CString& name);
+    bool FindHtmlPageItem(int number, CString& name) const override;
 
     // The page-arrangement model; the document owns it.
     DocModel* GetDocModel() override { return m_pDocModel.get(); }
@@ -158,7 +161,42 @@ public:
     // stack that moved since the save still leaves the document modified.
     void SetModifiedFlag(bool modified = true);
 
+    // The site node of a page spread, or null (also for other spreads).
+    WebSiteDocPage* FindSitePage(const Spread* spread);
+    Spread* FindSpreadForSitePage(const WebSiteDocPage* node) override;
+    // "Home" for the first page, else "Page n" counted from 1.
+    static CString GetDefaultPageName(int pageIndex);
+    // The stored name of the page's spread, or its default name; empty
+    // past the pages.
+    CString GetPageName(int pageIndex) override;
+    CString GetPageName(int pageIndex) const override;
+    int GetPageCount() const override;
+    // Gives every page without a name its default name.
+    void EnsurePageNames(bool makeSite) override;
+    // The document keeps no feeds yet.
+    const RSSFeed* FindRSSFeed(const CString& hash) const override;
+    // The document's bookmarks, kept for its lifetime.
+    BookmarkManager& GetBookmarkManager() { return *m_pBookmarks; }
+
 private:
+    // The site node of a page spread taken out of the document, with its
+    // place, so that putting the spread back (undo) brings the node back.
+    struct ParkedSiteNode
+    {
+        const CObject* spread = nullptr;
+        WebTree* node = nullptr;
+        Tree* parent = nullptr;
+        Tree* previous = nullptr;
+    };
+    void ParkSiteNode(Spread* spread);
+    void RestoreSiteNode(const Spread* spread);
+    // Called as a spread goes: a parked node whose spread is out of the
+    // document goes with it.
+    void DropParkedSiteNode(const CObject* spread);
+    bool IsInSiteTree(const Tree* node) const;
+    std::vector<ParkedSiteNode> m_ParkedSiteNodes;
+    std::unique_ptr<BookmarkManager> m_pBookmarks;
+
     int m_nDocumentMode = 0;
     int m_nPageNumberStart = 1;
     int m_nDocModelKind = 0;
@@ -202,21 +240,14 @@ public:
 
     // The site tree; null in document mode 2.
     WebTree* GetSiteRoot();
-    // The node of a page spread; null for any other spread.
-    WebSiteDocPage* FindSitePage(Spread* spread);
     WebSiteDocPage* GetSitePageOfPage(int pageIndex);
     // Depth first from the node: the node, its children, its next siblings.
     static WebSiteDocPage* FindSitePageNode(Tree* node, const WebPageProperties* properties);
-    Spread* FindSpreadForSitePage(const WebSiteDocPage* node) override;
     // The page index of the first page found from the node on; -1 for none.
     int GetFirstSitePageIndex(Tree* node);
     // 0 without a page in the site tree.
     int GetHomePageIndex();
 
-    // "Home" or "Page n".
-    static CString GetDefaultPageName(int index);
-    // Empty past the last page.
-    CString GetPageName(int index);
     void GetPageNames(std::vector<CString>& names, bool masters);
     // index.<ext>, else page<n>.<ext>, the first such name no page of the
     // site root stores.
@@ -227,8 +258,7 @@ public:
     CString GetPageFileName(int index);
     // The stored file name without its extension.
     CString GetPageFileTitle(int index);
-    // Gives every page a file name and a name where it has none.
-    void EnsurePageNames(bool makeSite);
+
     // Transactions. The lock waits without a time-out and is re-entrant;
     // the background workers take it too.
     void LockForTransaction();

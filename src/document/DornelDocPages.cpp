@@ -107,13 +107,6 @@ WebTree* DornelDoc::GetSiteRoot()
     return m_pWebSiteProperties && m_nDocumentMode != 2 ? m_pWebSiteProperties->GetRoot() : nullptr;
 }
 
-WebSiteDocPage* DornelDoc::FindSitePage(Spread* spread)
-{
-    if (!m_pWebSiteProperties || !spread || GetSpreadIndex(spread, false) < 0)
-        return nullptr;
-    return m_pWebSiteProperties->FindPageNode(spread->GetPageProperties());
-}
-
 WebSiteDocPage* DornelDoc::GetSitePageOfPage(int pageIndex)
 {
     Spread* spread = GetSpreadOfPage(pageIndex);
@@ -173,17 +166,6 @@ CString DornelDoc::GetDefaultPageName(int index)
     if (index == 0)
         return LoadResString(kHomePageName);
     return CString(FormatChecked(LoadResString(kPageNameFormat), {index + 1}));
-}
-
-CString DornelDoc::GetPageName(int index)
-{
-    Spread* spread = GetSpreadOfPage(index);
-    if (!spread)
-        return CString();
-    const WebPageProperties* properties = spread->GetPageProperties();
-    if (properties && !properties->GetPageName().IsEmpty())
-        return properties->GetPageName();
-    return GetDefaultPageName(index);
 }
 
 void DornelDoc::GetPageNames(std::vector<CString>& names, bool masters)
@@ -258,13 +240,17 @@ void DornelDoc::EnsurePageNames(bool)
 {
     // The site properties always exist here, so makeSite has nothing to
     // build; page titles follow the page name until a page sets its own.
-    for (int i = 0; i < GetNumPages(); ++i) {
-        WebPageProperties* properties = GetSpread(i)->GetPageProperties();
-        if (!properties)
+    int pageIndex = 0;
+    for (int i = 0; i < GetSpreadCount(); ++i) {
+        Spread* spread = GetSpread(i);
+        if (!spread)
             continue;
-        if (properties->GetFileName().IsEmpty())
-            properties->SetFileName(GetPageFileName(i));
-        if (properties->GetPageName().IsEmpty())
-            properties->SetPageName(GetPageName(i));
+        if (WebPageProperties* properties = spread->GetPageProperties()) {
+            if (properties->GetFileName().IsEmpty())
+                properties->SetFileName(GetPageFileName(pageIndex));
+            if (properties->GetPageName().IsEmpty())
+                properties->SetPageName(GetPageName(pageIndex));
+        }
+        pageIndex += spread->GetPageCount();
     }
 }

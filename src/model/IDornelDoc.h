@@ -81,6 +81,9 @@ public:
     // The page spread whose page properties the page node refers to, or
     // null.
     virtual Spread* FindSpreadForSitePage(const WebSiteDocPage* node);
+    // Gives every page without a name its default name; makeSite asks for
+    // a site tree first.
+    virtual void EnsurePageNames(bool makeSite) { (void)makeSite; }
     // What the page-arrangement model asks of its document.
 
     // The model that arranges the pages, or null.

@@ -277,20 +277,9 @@ void Layer::ResolveMasterSpreads(IDornelDoc* document)
 
 void Layer::ApplyMasterHeights(Spread* pageSpread)
 {
-    for (Spread* master : m_MasterSpreads) {
-        if (!master)
-            continue;
-        int difference = 0;
-        if (pageSpread && pageSpread->GetPageCount() > 0 && master->GetPageCount() > 0)
-            difference = pageSpread->GetPage(0)->GetRect().Height() - master->GetPage(0)->GetRect().Height();
-        Layer* first = master->GetNextLayer();
-        if (!first)
-            continue;
-        for (Tree* node = first->GetFirstChild(); node; node = node->GetNextSibling()) {
-            if (auto* object = dynamic_cast<DrawObject*>(node))
-                object->SetBottomOffset(difference);
-        }
-    }
+    for (Spread* master : m_MasterSpreads)
+        if (master)
+            master->ApplyPageHeightToMaster(pageSpread);
 }
 
 void Layer::AddObject(DrawObject* object, bool noTextWrap)

@@ -17,6 +17,8 @@
 #include "model/settings/MasterPositions.h"
 #include "model/settings/ObjectPosArray.h"
 #include "model/settings/ObjectPositions.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebSiteProperties.h"
 #include "model/visitors/OnPageVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
@@ -276,6 +278,7 @@ PagePosition DocModelMultiple::InsertPage(int pageIndex, Selection* selection, S
             delete receiving;
             return PagePosition();
         }
+        AddSitePageNode(spreadIndex);
         return PagePosition(receiving, 0, nullptr, nullptr, nullptr, nullptr, false);
     }
 
@@ -322,6 +325,22 @@ PagePosition DocModelMultiple::InsertPage(int pageIndex, Selection* selection, S
     // document stands for its whole spread (-1).
     const int within = (left + count - 1) % 2;
     return PagePosition(receiving, within, moved.get(), masters.get(), nullptr, nullptr, false);
+}
+
+void DocModelMultiple::AddSitePageNode(int spreadIndex)
+{
+    IDornelDoc* document = GetDocument();
+    WebSiteProperties* site = document->GetWebSiteProperties();
+    if (!site)
+        return;
+    // The document keeps its site tree from the start, so the first page
+    // gets its node too (the home page).
+    auto* node = new WebSiteDocPage;
+    node->SetPageProperties(GetSpread(spreadIndex)->GetPageProperties());
+    Spread* before = spreadIndex > 0 ? GetSpread(spreadIndex - 1) : nullptr;
+    WebSiteDocPage* relative = before ? site->FindPageNode(before->GetPageProperties()) : nullptr;
+    site->AddNode(node, relative, false, false);
+    document->EnsurePageNames(false);
 }
 
 PagePosition DocModelMultiple::InsertSpread(int spreadIndex, Spread* master)

@@ -61,6 +61,9 @@ protected:
     int LeftStartOffset() const { return IsLeftStart() ? 1 : 0; }
     // A new spread of the document with one page at the rectangle.
     Spread* MakeSpreadWithPage(const CRect& rect, const Layout& layout, Spread* master);
+    // A site node for the spread just inserted at that index, after the
+    // node of the spread before it; then every page gets a name.
+    void AddSitePageNode(int spreadIndex);
 
 private:
     bool m_bFacing = false;

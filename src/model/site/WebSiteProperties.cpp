@@ -63,18 +63,23 @@ WebSiteDocPage* WebSiteProperties::FindPageNode(const WebPageProperties* propert
     return nullptr;
 }
 
-void WebSiteProperties::DeletePageNode(const WebPageProperties* properties)
+WebSiteDocPage* WebSiteProperties::TakePageNode(const WebPageProperties* properties)
 {
     WebSiteDocPage* node = FindPageNode(properties);
     if (!node)
-        return;
+        return nullptr;
     // Last child first, each straight after the node, keeps their order.
     while (Tree* child = node->GetLastChild()) {
         child->Unlink();
         node->InsertAfter(child);
     }
     node->Unlink();
-    delete node;
+    return node;
+}
+
+void WebSiteProperties::DeletePageNode(const WebPageProperties* properties)
+{
+    delete TakePageNode(properties);
 }
 
 void WebSiteProperties::GetHtmlPageNodes(std::vector<WebTreeHtmlPage*>& nodes)

@@ -41,9 +41,11 @@ public:
     // The first page node, in document order, that refers to exactly these
     // page properties.
     WebSiteDocPage* FindPageNode(const WebPageProperties* properties);
-    // Unlinks and deletes the node of the page properties (their spread
-    // leaves the document). The pages below it take its place, so that
-    // they stay in the site.
+    // Unlinks the node of the page properties (their spread leaves the
+    // document) and hands it to the caller, or null. The pages below it
+    // take its place, so that they stay in the site.
+    WebSiteDocPage* TakePageNode(const WebPageProperties* properties);
+    // Takes the node out as above and deletes it.
     void DeletePageNode(const WebPageProperties* properties);
 
     // Every node of the kind, in document order.

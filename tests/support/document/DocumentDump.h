@@ -19,7 +19,8 @@ namespace DocumentDump {
 // The object tree below and including the node.
 std::string DumpTree(const Tree& root);
 // The whole document: every spread kind in the document's order with its
-// layers and objects, the object styles, then the resource store (each
+// layers, objects and page properties, the object styles, the site tree,
+// the bookmarks, then the resource store (each
 // resource's class, file name, embedded flag and data size, in list order).
 // Asking for the special spreads makes them, as every walk does.
 std::string DumpDocument(DornelDoc& document);

@@ -116,6 +116,13 @@ void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
         f.emplace_back("includeByDefault", Bool(spread->GetIncludeByDefault()));
         f.emplace_back("masterSpreadName", Quote(spread->GetMasterSpreadName()));
         f.emplace_back("pageHints", PageHintList(*spread, indent));
+        if (const WebPageProperties* properties = spread->GetPageProperties()) {
+            f.emplace_back("pageName", Quote(properties->GetPageName()));
+            f.emplace_back("pageFileName", Quote(properties->GetFileName()));
+            f.emplace_back("pageCentre", Number(static_cast<long long>(properties->GetCentre())));
+        } else {
+            f.emplace_back("pageName", "<none>");
+        }
     }
     if (const auto* site = dynamic_cast<const WebTree*>(&node)) {
         f.emplace_back("siteTitle", Quote(site->GetTitle()));
@@ -252,6 +259,8 @@ std::string DumpDocument(DornelDoc& document)
         out += writer.Write(*site->GetRoot(), 1);
     else
         out += "  <none>\n";
+    out += "bookmarks\n";
+    out += writer.Write(document.GetBookmarkManager(), 1);
     out += DumpResources(document.GetResourceManager());
     return out;
 }
