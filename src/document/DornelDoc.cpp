@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "document/EmbeddedFonts.h"
 #include "document/IDornelDocListener.h"
+#include "document/TypefaceVisitor.h"
 #include "model/ColourScheme.h"
 #include "model/LogoSpread.h"
 #include "model/PasteboardSpread.h"
@@ -15,6 +17,8 @@
 #include "model/styles/ObStyleSheet.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/gdi/VCFontMap.h"
+#include "platform/story/text/CRoot.h"
 
 IMPLEMENT_DYNCREATE(DornelDoc, CDocument)
 
@@ -54,6 +58,7 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings)
         m_pAttributes->Set(kUndoLevels, std::max(levels, 0));
     m_pCmdStack = g_stackFactory(static_cast<unsigned>(GetUndoLevels()));
     m_lSavedVersion = m_pCmdStack->GetEditVersion();
+    m_pStoryRoot = std::make_unique<Story::CRoot>();
 }
 
 ObStyleSheet& DornelDoc::GetObjectStyleSheet()
@@ -299,5 +304,36 @@ void* DornelDoc::QueryService(int number)
 {
     if (number == ResourceRegistry)
         return static_cast<VorelGDI::IResManager*>(m_pResources.get());
+    if (number == SideStore)
+        return m_pSideStore;
     return nullptr;
+}
+
+void DornelDoc::WriteEmbeddedFonts(IClassProperty* fontsFork)
+{
+    if (!fontsFork)
+        return;
+    TypefaceVisitor visitor(1);
+    visitor.VisitRoot(*m_pStoryRoot);
+    EmbeddedFonts::Write(*fontsFork, visitor.GetUsedTypefaces(), m_nSaveMode);
+}
+
+void DornelDoc::ReadEmbeddedFonts(IClassProperty* fontsFork, const CString& extractionFolder)
+{
+    VCFontMap* map = m_pStoryRoot->GetFontMap();
+    if (!fontsFork || !EmbeddedFonts::Read(*fontsFork, *map, extractionFolder))
+        return;
+    map->UpdateInstallation();
+    // Text is measured again with the fonts now installed.
+    m_pStoryRoot->OnFontMapChanged();
+}
+
+void DornelDoc::MarkEmbeddedFontsUsed()
+{
+    VCFontMap* map = m_pStoryRoot->GetFontMap();
+    if (!map->HasEmbedded())
+        return;
+    TypefaceVisitor visitor(0);
+    visitor.VisitRoot(*m_pStoryRoot);
+    map->MarkAsUsed(visitor.GetEmbeddedNames());
 }
