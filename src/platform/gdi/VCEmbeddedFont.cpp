@@ -3,10 +3,11 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-#include <fontconfig/fcfreetype.h>
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_FONT_FORMATS_H
+#include <fontconfig/fontconfig.h>
+#include <fontconfig/fcfreetype.h>
 
 #include "platform/gdi/VCSideStore.h"
 #include "platform/kernel/IClassProperty.h"
