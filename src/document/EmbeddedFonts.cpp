@@ -1,10 +1,10 @@
 #include "document/EmbeddedFonts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QVector>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -50,16 +50,9 @@ private:
 
 bool WriteAll(int fd, const QByteArray& bytes)
 {
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += n;
-    }
-    return true;
+    QFile file;
+    return file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) && file.write(bytes) == bytes.size() &&
+           file.flush();
 }
 
 } // namespace
