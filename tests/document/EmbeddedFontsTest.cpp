@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -18,6 +19,7 @@
 #include "platform/gdi/VCFontMap.h"
 #include "platform/gdi/VCLogFont.h"
 #include "platform/gdi/VCSideStore.h"
+#include "platform/kernel/CVariant.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/text/CRoot.h"

@@ -15,6 +15,7 @@
 #include "platform/gdi/VCFontMap.h"
 #include "platform/gdi/VCLogFont.h"
 #include "platform/gdi/VCSideStore.h"
+#include "platform/kernel/CVariant.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/kernel/PropertyValues.h"
 
@@ -135,9 +136,8 @@ TEST(EmbeddedFont, DataGoesThroughTheSideStoreOfThePass)
     VCClassPropertySession bare;
     IClassProperty* lonely = bare.GetRoot()->AddChild(u"font");
     EXPECT_TRUE(VCEmbeddedFont::SaveData(lonely, u"data", bytes, false).IsEmpty());
-    EXPECT_FALSE(lonely->FindChild(u"data"));
-    CString none;
-    EXPECT_FALSE(Kernel::Props::ReadString(lonely, u"data", none) && !none.IsEmpty());
+    CVariant none;
+    EXPECT_FALSE(lonely->GetValue(u"data", none));
 }
 
 TEST(SideStore, OnlyItsOwnReferencesAreAccepted)
