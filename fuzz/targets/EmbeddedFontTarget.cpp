@@ -23,12 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool extract = (data[0] & 1) != 0;
     CMemFile file(QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1)));
     VCCompressionArchive archive;
-    const int status = archive.OpenArchive(&file);
-    archive.SetMaxExpandedSize(Fuzz::kMaxExpandedBytes);
-    if (status != VCCompressionArchive::kOk) {
-        Fuzz::NoteRefusal(VCCompressionArchive::GetErrorText(status).ToUtf8().constData());
+    if (!Fuzz::OpenPackage(file, archive))
         return 0;
-    }
     QTemporaryDir folder;
     {
         DornelDoc doc;
