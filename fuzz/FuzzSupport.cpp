@@ -8,6 +8,7 @@
 
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCCompressionArchive.h"
 #include "platform/common/VCPropertyXml.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CRefCount.h"
@@ -190,6 +191,16 @@ void Release(CObject* object)
 void Release(IPropHandler* object)
 {
     ReleaseAny(object);
+}
+
+bool OpenPackage(CMemFile& file, VCCompressionArchive& archive)
+{
+    const int status = archive.OpenArchive(&file);
+    archive.SetMaxExpandedSize(kMaxExpandedBytes);
+    if (status == VCCompressionArchive::kOk)
+        return true;
+    NoteRefusal(VCCompressionArchive::GetErrorText(status).ToUtf8().constData());
+    return false;
 }
 
 } // namespace Fuzz

@@ -22,7 +22,9 @@ class CObject;
 struct CRuntimeClass;
 class IDocument;
 class IPropHandler;
+class CMemFile;
 class VCClassProperty;
+class VCCompressionArchive;
 
 namespace Fuzz {
 
@@ -56,6 +58,10 @@ std::string TakeRefusal();
 // time on one path; the unit tests check the program's caps at full size.
 constexpr qint64 kMaxItems = 200000;
 constexpr qint64 kMaxExpandedBytes = 64 * 1024 * 1024;
+
+// Opens the package held in the file with the fuzz budget of expanded
+// bytes; false (the refusal noted) when it is not one.
+bool OpenPackage(CMemFile& file, VCCompressionArchive& archive);
 
 // The bytes read through a loading archive.
 void ReadArchive(const QByteArray& bytes, const std::function<void(CArchive&)>& read,

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libmd-dev libzip-dev
+  libfontconfig-dev libfreetype-dev
   qt6-image-formats-plugins
   fonts-dejavu-core
   python3

@@ -39,7 +39,11 @@
 #include "document/DocSignature.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
+#include "document/DornelDoc.h"
+#include "document/EmbeddedFonts.h"
 #include "model/CPageHint.h"
+#include "platform/gdi/VCFontEnumerator.h"
+#include "platform/gdi/VCSideStore.h"
 #include "model/DrawObject.h"
 #include "model/Guides.h"
 #include "model/Layer.h"
@@ -264,6 +268,35 @@ void PackageSeeds()
              store.GetFork(u"story1")->PutObject(root.GetOutputRuntimeClassName(), &root);
          }));
     Seed("package", "empty-fork.zip", Package([](VCPropertyForkStore& store) { store.GetFork(u"summary"); }));
+}
+
+// A package whose "fonts" fork carries a free font under a face no machine
+// has, with the font bytes in the side store.
+void EmbeddedFontSeeds()
+{
+    DornelDoc doc;
+    VCSideStore side;
+    doc.SetSideStore(&side);
+    VCEnumeratedFont font;
+    font.filePath = CString(u"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+    font.fullName = CString(u"Seed Mono");
+    font.logFont.lfFaceName = CString(u"Tessary Seed Face");
+    FontRecords records;
+    EmbeddedFonts::CollectRecords({font, font}, records);
+    CMemFile file;
+    VCCompressionArchive archive;
+    archive.NewArchive(&file);
+    VCClassPropertySession session(&doc);
+    VCPropertyForkStore store(&session);
+    EmbeddedFonts::WriteRecords(*store.GetFork(u"fonts"), records);
+    XMLSaveAllUsedForksToArchive(store, archive);
+    side.WriteToArchive(archive);
+    if (records.empty() || !archive.CloseArchive())
+        g_failed = true;
+    doc.SetSideStore(nullptr);
+    const QByteArray package = file.Detach();
+    Seed("embedded_font", "install.zip", package, 0);
+    Seed("embedded_font", "extract.zip", package, 1);
 }
 
 void StorySeeds()
@@ -906,5 +939,6 @@ int main(int argc, char** argv)
     BitmapResourceSeeds();
     BorderSeeds();
     DocSignatureSeeds();
+    EmbeddedFontSeeds();
     return g_failed ? 1 : 0;
 }

@@ -14,12 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Fuzz::Start();
     CMemFile file(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     VCCompressionArchive archive;
-    const int status = archive.OpenArchive(&file);
-    archive.SetMaxExpandedSize(Fuzz::kMaxExpandedBytes);
-    if (status != VCCompressionArchive::kOk) {
-        Fuzz::NoteRefusal(VCCompressionArchive::GetErrorText(status).ToUtf8().constData());
+    if (!Fuzz::OpenPackage(file, archive))
         return 0;
-    }
     // Every member once, as a picture or resource reader would ask for it.
     for (const QString& name : archive.GetMemberNames()) {
         QByteArray bytes;

@@ -11,6 +11,8 @@
 #include "document/HintManager.h"
 #include "document/IDornelDocListener.h"
 #include "model/BookmarkManager.h"
+#include "document/EmbeddedFonts.h"
+#include "document/TypefaceVisitor.h"
 #include "model/ColourScheme.h"
 #include "model/resources/ResourcePrompts.h"
 #include "model/LogoSpread.h"
@@ -36,6 +38,8 @@
 #include "platform/mfc/CException.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
+#include "platform/gdi/VCFontMap.h"
+#include "platform/story/text/CRoot.h"
 
 IMPLEMENT_DYNCREATE(DornelDoc, CDocument)
 
@@ -81,6 +85,7 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings)
     m_lSavedVersion = m_pCmdStack->GetEditVersion();
     m_pSignature = std::make_unique<DocSignature>();
     m_pSummary = std::make_unique<DocSummary>(*this);
+    m_pStoryRoot = std::make_unique<Story::CRoot>();
 }
 
 ObStyleSheet& DornelDoc::GetObjectStyleSheet()
@@ -300,6 +305,8 @@ void* DornelDoc::QueryService(int number)
 {
     if (number == ResourceRegistry)
         return static_cast<VorelGDI::IResManager*>(m_pResources.get());
+    if (number == SideStore)
+        return m_pSideStore;
     return nullptr;
 }
 
@@ -629,4 +636,33 @@ void DornelDoc::DropParkedSiteNode(const CObject* spread)
         m_ParkedSiteNodes.erase(it);
         return;
     }
+}
+
+void DornelDoc::WriteEmbeddedFonts(IClassProperty* fontsFork)
+{
+    if (!fontsFork)
+        return;
+    TypefaceVisitor visitor(1);
+    visitor.VisitRoot(*m_pStoryRoot);
+    EmbeddedFonts::Write(*fontsFork, visitor.GetUsedTypefaces(), m_nSaveMode);
+}
+
+void DornelDoc::ReadEmbeddedFonts(IClassProperty* fontsFork, const CString& extractionFolder)
+{
+    VCFontMap* map = m_pStoryRoot->GetFontMap();
+    if (!fontsFork || !EmbeddedFonts::Read(*fontsFork, *map, extractionFolder))
+        return;
+    map->UpdateInstallation();
+    // Text is measured again with the fonts now installed.
+    m_pStoryRoot->OnFontMapChanged();
+}
+
+void DornelDoc::MarkEmbeddedFontsUsed()
+{
+    VCFontMap* map = m_pStoryRoot->GetFontMap();
+    if (!map->HasEmbedded())
+        return;
+    TypefaceVisitor visitor(0);
+    visitor.VisitRoot(*m_pStoryRoot);
+    map->MarkAsUsed(visitor.GetEmbeddedNames());
 }

@@ -32,12 +32,16 @@ class WebTree;
 class WebTreeExternalLink;
 class WebTreeHtmlPage;
 class CRect;
-class Tree;
 class DrawObject;
 class Page;
 class WebPageProperties;
 class BookmarkManager;
 class WebSiteDocPage;
+class IClassProperty;
+class VCSideStore;
+namespace Story {
+class CRoot;
+}
 
 // The site document: its spreads, its undo stack with the lock that guards
 // a recorded edit, its update-hint broadcast and its modified state.
@@ -326,4 +330,26 @@ public:
 private:
     std::unique_ptr<DocSignature> m_pSignature;
     std::unique_ptr<DocSummary> m_pSummary;
+    // The owner of the document's stories and of their font map.
+    Story::CRoot* GetStoryRoot() const { return m_pStoryRoot.get(); }
+    // Bit 0 "Linked Resources", bit 1 "Fonts" of a package save.
+    int GetSaveMode() const { return m_nSaveMode; }
+    void SetSaveMode(int mode) { m_nSaveMode = mode; }
+    // The side store of the package being written or read (not owned; null
+    // outside a package pass), answered as the SideStore service.
+    void SetSideStore(VCSideStore* store) { m_pSideStore = store; }
+
+    // The package fork "fonts": the fonts the text uses, carried when the
+    // save mode asks for them.
+    void WriteEmbeddedFonts(IClassProperty* fontsFork);
+    // Installs the carried fonts this machine lacks; with an extraction
+    // folder also writes out those that permit it.
+    void ReadEmbeddedFonts(IClassProperty* fontsFork, const CString& extractionFolder = CString());
+    // Lets the font map keep only the embedded fonts the text uses.
+    void MarkEmbeddedFontsUsed();
+
+private:
+    std::unique_ptr<Story::CRoot> m_pStoryRoot;
+    int m_nSaveMode = 0;
+    VCSideStore* m_pSideStore = nullptr;
 };

@@ -23,6 +23,7 @@
 #include "platform/gdi/EnhMetafileResource.h"
 #include "platform/gdi/MetafileResource.h"
 #include "platform/gdi/SMetaFileResource.h"
+#include "platform/gdi/VCLogFont.h"
 #include "platform/gdi/VOZBitmapResource.h"
 
 void RegisterPlatformGdiClasses()
@@ -59,6 +60,7 @@ void RegisterPlatformGdiClasses()
         RUNTIME_CLASS(EPSResource),
         RUNTIME_CLASS(CGDIMetafile),
         RUNTIME_CLASS(CMetafile),
+        RUNTIME_CLASS(VCLogFont),
     };
     for (const CRuntimeClass* cls : classes)
         CRuntimeClass::Register(cls);

@@ -155,9 +155,55 @@ void VCFontMap::Embed(const CString& faceName, const QByteArray& data)
     for (Embedded& e : m_embedded)
         if (SameFace(e.face, faceName)) {
             e.data = data;
+            e.font.reset();
+            e.used = true;
             return;
         }
     m_embedded.push_back(Embedded{faceName, data});
+}
+
+void VCFontMap::Embed(std::shared_ptr<VCEmbeddedFont> font)
+{
+    if (!font)
+        throw std::invalid_argument("no embedded font");
+    const CString& face = font->GetLogFont().lfFaceName;
+    Embed(face, font->GetData());
+    for (Embedded& e : m_embedded)
+        if (SameFace(e.face, face))
+            e.font = std::move(font);
+}
+
+VCEmbeddedFont* VCFontMap::GetEmbeddedFont(const CString& faceName) const
+{
+    for (const Embedded& e : m_embedded)
+        if (SameFace(e.face, faceName))
+            return e.font.get();
+    return nullptr;
+}
+
+void VCFontMap::MarkAsUsed(const std::vector<CString>& faceNames)
+{
+    for (Embedded& e : m_embedded)
+        e.used = std::any_of(faceNames.begin(), faceNames.end(), [&](const CString& n) { return SameFace(n, e.face); });
+}
+
+bool VCFontMap::IsEmbeddedUsed(const CString& faceName) const
+{
+    return std::any_of(m_embedded.begin(), m_embedded.end(),
+                       [&](const Embedded& e) { return e.used && SameFace(e.face, faceName); });
+}
+
+void VCFontMap::UpdateInstallation()
+{
+    for (const Embedded& e : m_embedded) {
+        if (!e.font || !e.font->IsInstalled() || SameFace(e.font->GetInstalledFamily(), e.face))
+            continue;
+        LOGFONT installed = e.font->GetLogFont();
+        installed.lfFaceName = e.font->GetInstalledFamily();
+        VCMappedFonts map(VCMappedFont(e.font->GetLogFont()));
+        map.Add(VCMappedFont(installed, VCMappedFont::KindEmbedded));
+        SetMap(map);
+    }
 }
 
 bool VCFontMap::RemoveEmbeddedFont(const CString& faceName)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <memory>
 #include <vector>
 
 #include "platform/gdi/LOGFONT.h"
+#include "platform/gdi/VCEmbeddedFont.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/mfc/CString.h"
 
@@ -104,14 +106,32 @@ public:
     // Adds the font's data, or replaces that of the same face. An empty face
     // name is refused (std::invalid_argument).
     void Embed(const CString& faceName, const QByteArray& data);
+    // Adds the font under its logical font's face, or replaces that of the
+    // same face; the map shares it, so an installed font stays installed
+    // while a map holds it. A font without a face name is refused
+    // (std::invalid_argument).
+    void Embed(std::shared_ptr<VCEmbeddedFont> font);
+    // Null when the face is not embedded as a font object.
+    VCEmbeddedFont* GetEmbeddedFont(const CString& faceName) const;
     bool RemoveEmbeddedFont(const CString& faceName);
     void RemoveEmbeddedFonts() { m_embedded.clear(); }
+    // Marks the embedded fonts whose faces are named as used and every
+    // other one as unused, so that only what the text needs is kept.
+    void MarkAsUsed(const std::vector<CString>& faceNames);
+    // True for an embedded face until MarkAsUsed leaves it out.
+    bool IsEmbeddedUsed(const CString& faceName) const;
+    // After installing embedded fonts: an installed font that the font
+    // database knows by another family than its face gets that family as
+    // its face's substitute, so text asking for the face finds it.
+    void UpdateInstallation();
 
 private:
     struct Embedded
     {
         CString face;
         QByteArray data;
+        std::shared_ptr<VCEmbeddedFont> font;
+        bool used = true;
     };
 
     std::vector<VCMappedFonts> m_maps;

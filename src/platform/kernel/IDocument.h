@@ -6,7 +6,8 @@ class IDocument
 public:
     // ResourceRegistry answers the document's VorelGDI::IResManager (that
     // interface's own address, so a reader may cast the answer back to it).
-    enum Service { ExportNameRegistry = 4, ResourceRegistry = 5 };
+    // SideStore answers the package pass's VCSideStore (platform/gdi).
+    enum Service { ExportNameRegistry = 4, ResourceRegistry = 5, SideStore = 6 };
 
     virtual ~IDocument() = default;
     // The document's service of that number, or null when it has none.

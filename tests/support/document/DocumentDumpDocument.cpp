@@ -20,6 +20,8 @@
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/gdi/VCFontMap.h"
+#include "platform/story/text/CRoot.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentDumpParts.h"
 
@@ -215,6 +217,20 @@ std::string DumpResources(const ResourceManager* store)
     return out;
 }
 
+std::string DumpEmbeddedFonts(DornelDoc& document)
+{
+    const VCFontMap* map = document.GetStoryRoot()->GetFontMap();
+    std::string out = "save mode " + std::to_string(document.GetSaveMode()) + "\n" + "embedded fonts " +
+                      std::to_string(map->GetEmbeddedCount()) + "\n";
+    for (int i = 0; i < map->GetEmbeddedCount(); ++i) {
+        const CString& face = map->GetEmbeddedFace(i);
+        out += Indent(1) + Quote(face) + " size " +
+               Number(static_cast<long long>(map->GetEmbeddedData(face).size())) + " used " +
+               Bool(map->IsEmbeddedUsed(face)) + "\n";
+    }
+    return out;
+}
+
 } // namespace
 
 std::string DumpDocument(DornelDoc& document)
@@ -261,6 +277,7 @@ std::string DumpDocument(DornelDoc& document)
         out += "  <none>\n";
     out += "bookmarks\n";
     out += writer.Write(document.GetBookmarkManager(), 1);
+    out += DumpEmbeddedFonts(document);
     out += DumpResources(document.GetResourceManager());
     return out;
 }
