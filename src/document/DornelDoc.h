@@ -330,6 +330,8 @@ public:
 private:
     std::unique_ptr<DocSignature> m_pSignature;
     std::unique_ptr<DocSummary> m_pSummary;
+
+public:
     // The owner of the document's stories and of their font map.
     Story::CRoot* GetStoryRoot() const { return m_pStoryRoot.get(); }
     // Bit 0 "Linked Resources", bit 1 "Fonts" of a package save.
