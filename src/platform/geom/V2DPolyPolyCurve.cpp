@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/geom/ExtentUnion.h"
 #include "platform/geom/V2DPolyPolygon.h"
 
 void V2DPolyPolyCurve::AddCurves(const V2DPolyPolygon& polygons, bool closed)
@@ -24,24 +25,13 @@ void V2DPolyPolyCurve::AppendPilfer(V2DPolyPolyCurve& other)
 
 CRect V2DPolyPolyCurve::GetBBox(const V2DLtBase* transform) const
 {
-    CRect box;
-    bool any = false;
+    ExtentUnion box;
     for (const V2DPolyCurve& item : m_items) {
-        if (!item.HasPoints()) {
-            continue;
+        if (item.HasPoints()) {
+            box.Add(item.GetBBox(transform));
         }
-        const CRect r = item.GetBBox(transform);
-        if (!any) {
-            box = r;
-            any = true;
-            continue;
-        }
-        box.left = std::min(box.left, r.left);
-        box.top = std::min(box.top, r.top);
-        box.right = std::max(box.right, r.right);
-        box.bottom = std::max(box.bottom, r.bottom);
     }
-    return box;
+    return box.Get();
 }
 
 void V2DPolyPolyCurve::Transform(const V2DLtBase& transform)
