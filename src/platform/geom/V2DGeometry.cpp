@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -110,7 +111,8 @@ public:
         const int n = last - first + 1;
         const double chord = Length(m_pts[last] - m_pts[first]);
         if (n <= 2) {
-            Bezier b{m_pts[first], m_pts[first] + t1 * (chord / 3), m_pts[last] + t2 * (chord / 3), m_pts[last]};
+            Bezier b{m_pts[first], InRange(m_pts[first] + t1 * (chord / 3)), InRange(m_pts[last] + t2 * (chord / 3)),
+                     m_pts[last]};
             Emit(b, smoothEnd);
             return;
         }
@@ -191,7 +193,9 @@ public:
         if (!(alpha1 > eps) || !(alpha2 > eps) || alpha1 > 4 * chord || alpha2 > 4 * chord) {
             alpha1 = alpha2 = chord / 3;
         }
-        return Bezier{p0, p0 + t1 * alpha1, p3 + t2 * alpha2, p3};
+        // The error is measured on the curve as it will be stored, so the
+        // controls are kept to the coordinate range here.
+        return Bezier{p0, InRange(p0 + t1 * alpha1), InRange(p3 + t2 * alpha2), p3};
     }
 
 private:
@@ -222,6 +226,13 @@ private:
                 t = std::clamp(t - Dot(d, d1) / denominator, 0.0, 1.0);
             }
         }
+    }
+
+    static Vec InRange(Vec p)
+    {
+        constexpr double lo = std::numeric_limits<LONG>::min();
+        constexpr double hi = std::numeric_limits<LONG>::max();
+        return {std::clamp(p.x, lo, hi), std::clamp(p.y, lo, hi)};
     }
 
     static CPoint Round(Vec p) { return CPoint(V2DLtBase::Round(p.x), V2DLtBase::Round(p.y)); }
@@ -326,8 +337,11 @@ bool V2DGeometry::IsPointNearRegion(const POINT& point, const V2DPolyPolygon& re
 
 int V2DGeometry::Clean(POINT* points, int count, int minDistance, int straightness, WORD* types)
 {
-    if (!points || count <= 2) {
-        return std::max(count, 0);
+    if (!points || count <= 0) {
+        return 0;
+    }
+    if (count <= 2) {
+        return count;
     }
     const double minDist = std::max(minDistance, 0);
     const double straight = std::max(straightness, 0) / 1000.0;

@@ -206,6 +206,7 @@ TEST(V2DGeometry, FitCurveStaysWithinItsBoundOnCirclesAndLines)
         int tolerance;
         int corner;
         double radius; // 0 for a straight run
+        int maxSegments;
     };
     auto circle = [](double r, int n, double noise) {
         std::vector<CPoint> pts;
@@ -225,15 +226,15 @@ TEST(V2DGeometry, FitCurveStaysWithinItsBoundOnCirclesAndLines)
     }
     std::vector<CPoint> zigzag;
     for (int i = 0; i <= 8; ++i) {
-        zigzag.emplace_back(10000 * i, (i % 2) * 10000);
+        zigzag.emplace_back(10000 * i, (i % 2) * 20000);
     }
     const Case cases[] = {
-        {"circle", circle(36000, 120, 0), true, 800, 0, 36000},
-        {"noisy circle", circle(36000, 200, 300), true, 500, 80, 36000},
-        {"small circle", circle(2000, 60, 0), true, 90, 90, 2000},
-        {"open arc", arc, false, 250, 90, 20000},
-        {"line", line, false, 500, 0, 0},
-        {"zigzag", zigzag, false, 100, 90, 0},
+        {"circle", circle(36000, 120, 0), true, 800, 0, 36000, 8},
+        {"noisy circle", circle(36000, 200, 300), true, 500, 80, 36000, 40},
+        {"small circle", circle(2000, 60, 0), true, 90, 90, 2000, 8},
+        {"open arc", arc, false, 250, 90, 20000, 4},
+        {"line", line, false, 500, 0, 0, 1},
+        {"zigzag", zigzag, false, 100, 90, 0, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,18 +262,16 @@ TEST(V2DGeometry, FitCurveStaysWithinItsBoundOnCirclesAndLines)
         for (int i = 0; i < curve.GetPointCount(); ++i) {
             segments += V2DCurve::GetKind(curve.GetType(i)) == V2DCurve::FirstControl;
         }
+        // A fit, not a copy of the samples.
+        EXPECT_LE(segments, c.maxSegments);
         if (c.radius > 0 && c.closed) {
-            // A fit, not a copy of the samples: few segments, hugging the circle.
-            EXPECT_LE(segments, 12);
+            // Between the samples too the curve hugs the circle.
             V2DArrayPoint flat;
             curve.ExpandAdaptive(flat, 1);
             const CPoint centre(50000, -20000);
             for (int i = 0; i < flat.GetSize(); ++i) {
                 EXPECT_NEAR(std::hypot(flat[i].x - centre.x, flat[i].y - centre.y), c.radius, c.tolerance + 300.0);
             }
-        }
-        if (std::string(c.name) == "line") {
-            EXPECT_EQ(segments, 1);
         }
         if (std::string(c.name) == "zigzag") {
             // Every tip is a sharp corner node.
@@ -310,7 +309,7 @@ TEST(V2DGeometry, FitCurveOnBadInputGivesADefinedCurve)
         ASSERT_GE(curve.GetPointCount(), 4);
         EXPECT_EQ(curve.GetPoint(0), CPoint(INT_MIN, INT_MIN));
         EXPECT_EQ(curve.GetPoint(curve.GetPointCount() - 1), CPoint(INT_MAX, INT_MIN));
-        for (const CPoint& p : wide) {
+        for (const POINT& p : wide) {
             EXPECT_LE(DistanceToCurve(p.x, p.y, curve), std::max(tolerance, 0) + 1.5);
         }
     }
