@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "platform/geom/ExtentUnion.h"
 #include "platform/geom/GeomFormat.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
@@ -20,24 +21,13 @@ void V2DOutline::Add(const V2DPolyPolygon& polygons, bool closed)
 
 CRect V2DOutline::GetBBox() const
 {
-    bool any = false;
-    CRect box;
+    ExtentUnion box;
     for (const Entry& entry : m_entries) {
-        if (entry.polygons.GetTotalPointCount() == 0) {
-            continue;
+        if (entry.polygons.GetTotalPointCount() != 0) {
+            box.Add(entry.polygons.GetBBox());
         }
-        const CRect b = entry.polygons.GetBBox();
-        if (!any) {
-            box = b;
-            any = true;
-            continue;
-        }
-        box.left = std::min(box.left, b.left);
-        box.top = std::min(box.top, b.top);
-        box.right = std::max(box.right, b.right);
-        box.bottom = std::max(box.bottom, b.bottom);
     }
-    return box;
+    return box.Get();
 }
 
 void V2DOutline::Serialize(CArchive& ar)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/geom/ExtentUnion.h"
 #include "platform/geom/GeomFormat.h"
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DLtBase.h"
@@ -48,26 +49,13 @@ CRect V2DPolyCurve::GetBBox(const V2DLtBase* transform, int index) const
     if (index != -1) {
         return GetCurve(index).GetBBox(transform);
     }
-    // Boxes of lines have no area, so a union that drops empty rectangles
-    // would lose them; take the extremes instead.
-    bool any = false;
-    CRect box;
+    ExtentUnion box;
     for (const V2DCurve& curve : m_curves) {
-        if (curve.IsEmpty()) {
-            continue;
+        if (!curve.IsEmpty()) {
+            box.Add(curve.GetBBox(transform));
         }
-        const CRect b = curve.GetBBox(transform);
-        if (!any) {
-            box = b;
-            any = true;
-            continue;
-        }
-        box.left = std::min(box.left, b.left);
-        box.top = std::min(box.top, b.top);
-        box.right = std::max(box.right, b.right);
-        box.bottom = std::max(box.bottom, b.bottom);
     }
-    return box;
+    return box.Get();
 }
 
 void V2DPolyCurve::Transform(const V2DLtBase& transform)
