@@ -93,7 +93,7 @@ const std::vector<ShapeDef>& Catalogue()
         {{{0, 1000, 200, 1, P, Waist}}},                                                    // 29 Hourglass
         {{{0, 500, 200, 1, P, Cut, true}}},                                                 // 30 Sliced Rectangle
         {{{0, 1000, 500, 0, P, BoltGap}}},                                                  // 31 Lightning Bolt
-        {{{0, 1000, 250, 1, P, Slant}}},                                                    // 32 Parallelogram
+        {{{0, 900, 250, 1, P, Slant}}},                                                     // 32 Parallelogram
         {{{0, 500, 200, 1, P, CornerRadius, true}, {0, 500, 100, 0, P, Bevel}}},            // 33 Button
         {{{1, 360, 270, 1, D, Sweep}}},                                                     // 34 Pie
         {{{1, 16, 3, 1, N, Columns}, {1, 16, 3, 0, N, Rows}, {0, 900, 100, 2, P, Gap}}},     // 35 Grid
@@ -700,7 +700,8 @@ void V2DQuickShape::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, kSchema, kSchema);
     if (ar.IsStoring()) {
-        ar << LONG(m_nType) << LONG(GetParamCount());
+        ar << LONG(m_nType);
+        ar.WriteCount(GetParamCount());
         for (int i = 0; i < GetParamCount(); ++i)
             ar << LONG(m_params[std::size_t(i)].GetValue()) << LONG(m_lockedLengths[std::size_t(i)]);
         ar << m_bLockRadii;

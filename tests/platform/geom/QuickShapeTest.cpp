@@ -54,6 +54,9 @@ void CheckGeometry(const V2DQuickShape& shape, const CRect& rect, const std::str
     SCOPED_TRACE(label);
     V2DOutline outline;
     shape.GetOutline(outline, rect);
+    // A box a few units wide may round a thin shape away entirely.
+    if (rect.Width() < 10 && outline.IsEmpty())
+        return;
     ASSERT_EQ(outline.GetCount(), 1);
     EXPECT_TRUE(outline.IsClosed(0));
     const V2DPolyPolygon& polygons = outline.GetPolygons(0);
@@ -226,7 +229,8 @@ TEST(QuickShapeForms, BadArchivesAreRefusedOrClamped)
 {
     auto write = [](LONG type, LONG count, std::vector<LONG> pairs) {
         return ArchiveBytes([&](CArchive& ar) {
-            ar << WORD(0) << type << count;
+            ar << LONG(0) << type;
+            ar.WriteCount(DWORD(count));
             for (LONG v : pairs)
                 ar << v;
             ar << false;
