@@ -543,20 +543,26 @@ void V2DQuickShape::ResetParameters()
     Assign(m_nType, {}, false, {});
 }
 
+namespace {
+// A parameter's text from the block of strings that starts at first.
+bool LoadParamText(int type, int index, int first, CString& text)
+{
+    const std::vector<ParamDef>& params = DefOf(type).params;
+    if (index < 0 || index >= int(params.size()))
+        return false;
+    text = LoadResString(UINT(first + params[std::size_t(index)].kind));
+    return true;
+}
+} // namespace
+
 bool V2DQuickShape::GetHint(int index, CString& text) const
 {
-    if (index < 0 || index >= GetParamCount())
-        return false;
-    text = LoadResString(kHintStrings + DefOf(m_nType).params[std::size_t(index)].kind);
-    return true;
+    return LoadParamText(m_nType, index, kHintStrings, text);
 }
 
 bool V2DQuickShape::GetShortDesc(int index, CString& text) const
 {
-    if (index < 0 || index >= GetParamCount())
-        return false;
-    text = LoadResString(kShortDescStrings + DefOf(m_nType).params[std::size_t(index)].kind);
-    return true;
+    return LoadParamText(m_nType, index, kShortDescStrings, text);
 }
 
 int V2DQuickShape::GetUnitType(int index) const
