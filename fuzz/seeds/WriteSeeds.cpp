@@ -24,6 +24,7 @@
 #include "model/BookmarkManager.h"
 #include "model/CFillBitmapThumbnail.h"
 #include "model/Border.h"
+#include "platform/geom/V2DQuickShape.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/site/WebSiteDocPage.h"
@@ -907,6 +908,22 @@ void DocSignatureSeeds()
          Properties([&](VCClassProperty& fork) { document.GetSummary().WriteSummaryFork(fork, 7); }), 1);
 }
 
+// Quick shapes of every kind at their defaults, one with its radii locked,
+// in both forms.
+void QuickShapeSeeds()
+{
+    for (int index = 0; index < 38; ++index) {
+        V2DQuickShape shape(index);
+        const QByteArray name = "shape-" + QByteArray::number(index);
+        Seed("quick_shape", name.constData(), ArchiveObject(&shape), 0);
+        Seed("quick_shape", (name + ".xml").constData(), PropertiesObject(shape), 1);
+    }
+    V2DQuickShape locked(19);
+    locked.SetLockRadii(true, CRect(0, 0, 4000, 3000));
+    Seed("quick_shape", "locked", ArchiveObject(&locked), 0);
+    Seed("quick_shape", "locked.xml", PropertiesObject(locked), 1);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -940,5 +957,6 @@ int main(int argc, char** argv)
     BorderSeeds();
     DocSignatureSeeds();
     EmbeddedFontSeeds();
+    QuickShapeSeeds();
     return g_failed ? 1 : 0;
 }
