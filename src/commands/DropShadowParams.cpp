@@ -163,17 +163,7 @@ void DropShadowParams::Serialize(CArchive& ar)
     CopyFrom(read);
 }
 
-bool DropShadowParams::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool DropShadowParams::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(DropShadowParams)
 
 bool DropShadowParams::ExchangeProperties(PropertyExchange& ex)
 {

@@ -125,17 +125,7 @@ void FeatherParams::Serialize(CArchive& ar)
     CopyFrom(read);
 }
 
-bool FeatherParams::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool FeatherParams::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(FeatherParams)
 
 bool FeatherParams::ExchangeProperties(PropertyExchange& ex)
 {

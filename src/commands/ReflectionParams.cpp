@@ -111,17 +111,7 @@ void ReflectionParams::Serialize(CArchive& ar)
     CopyFrom(read);
 }
 
-bool ReflectionParams::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool ReflectionParams::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(ReflectionParams)
 
 bool ReflectionParams::ExchangeProperties(PropertyExchange& ex)
 {

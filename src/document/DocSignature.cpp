@@ -236,17 +236,7 @@ void DocSignature::Serialize(CArchive& ar)
     m_nMinVersion = m_nVersion;
 }
 
-bool DocSignature::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool DocSignature::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(DocSignature)
 
 bool DocSignature::ExchangeProperties(PropertyExchange& ex)
 {

@@ -539,17 +539,7 @@ void Border::Serialize(CArchive& ar)
     VCTranslate::Translate(m_strSideName, VCTranslate::BorderDesignName);
 }
 
-bool Border::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool Border::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(Border)
 
 bool Border::ExchangeProperties(PropertyExchange& ex)
 {

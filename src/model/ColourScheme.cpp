@@ -243,17 +243,7 @@ void ColourScheme::Serialize(CArchive& ar)
     // The reference count stores nothing of its own.
 }
 
-bool ColourScheme::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool ColourScheme::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(ColourScheme)
 
 bool ColourScheme::ExchangeProperties(PropertyExchange& ex)
 {

@@ -4,17 +4,7 @@
 
 IMPLEMENT_SERIAL(GuidePosition, VCObject, VERSIONABLE_SCHEMA | 10)
 
-bool GuidePosition::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool GuidePosition::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(GuidePosition)
 
 bool GuidePosition::ExchangeProperties(PropertyExchange& ex)
 {

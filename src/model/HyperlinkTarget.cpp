@@ -113,17 +113,7 @@ void HyperlinkTarget::Serialize(CArchive& ar)
     }
 }
 
-bool HyperlinkTarget::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool HyperlinkTarget::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(HyperlinkTarget)
 
 bool HyperlinkTarget::ExchangeProperties(PropertyExchange& ex)
 {

@@ -87,17 +87,7 @@ void LayerInfo::Serialize(CArchive& ar)
     VCTranslate::Translate(m_Name, VCTranslate::LayerName);
 }
 
-bool LayerInfo::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool LayerInfo::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(LayerInfo)
 
 bool LayerInfo::ExchangeProperties(PropertyExchange& ex)
 {

@@ -164,17 +164,7 @@ void WrapOutline::Serialize(CArchive& ar)
     m_Outline = std::move(outline);
 }
 
-bool WrapOutline::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool WrapOutline::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(WrapOutline)
 
 bool WrapOutline::ExchangeProperties(PropertyExchange& ex)
 {

@@ -61,17 +61,7 @@ void WebFormObjectInfo::Serialize(CArchive& ar)
     VCFF::Serialize(ar, m_nRadioIndex);
 }
 
-bool WebFormObjectInfo::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool WebFormObjectInfo::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(WebFormObjectInfo)
 
 bool WebFormObjectInfo::ExchangeProperties(PropertyExchange& ex)
 {

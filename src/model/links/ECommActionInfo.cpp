@@ -156,17 +156,7 @@ void ECommActionInfo::Serialize(CArchive& ar)
     }
 }
 
-bool ECommActionInfo::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool ECommActionInfo::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(ECommActionInfo)
 
 bool ECommActionInfo::ExchangeProperties(PropertyExchange& ex)
 {

@@ -127,17 +127,7 @@ void ResourceOutputPair::SerializeSiteIcon(CArchive& ar, int documentFormat)
     ResetOutput();
 }
 
-bool ResourceOutputPair::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool ResourceOutputPair::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(ResourceOutputPair)
 
 bool ResourceOutputPair::ExchangeProperties(PropertyExchange& ex)
 {

@@ -180,17 +180,7 @@ void SerializeGridGuides(CArchive& ar, CGridGuidesArray& guides)
     guides.swap(read);
 }
 
-bool Layout::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool Layout::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(Layout)
 
 bool Layout::ExchangeProperties(PropertyExchange& ex)
 {

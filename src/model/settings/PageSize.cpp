@@ -85,17 +85,7 @@ void PageSize::Serialize(CArchive& ar)
     }
 }
 
-bool PageSize::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool PageSize::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(PageSize)
 
 bool PageSize::ExchangeProperties(PropertyExchange& ex)
 {

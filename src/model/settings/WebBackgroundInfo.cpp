@@ -42,17 +42,7 @@ WebBackgroundInfo* WebBackgroundInfo::Clone() const
     return new WebBackgroundInfo(*this);
 }
 
-bool WebBackgroundInfo::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool WebBackgroundInfo::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(WebBackgroundInfo)
 
 bool WebBackgroundInfo::ExchangeProperties(PropertyExchange& ex)
 {

@@ -50,17 +50,7 @@ AnchorInfo& AnchorInfo::operator=(const AnchorInfo& other)
     return *this;
 }
 
-bool AnchorInfo::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool AnchorInfo::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(AnchorInfo)
 
 bool AnchorInfo::ExchangeProperties(PropertyExchange& ex)
 {

@@ -211,17 +211,7 @@ void WebExportInfo::Serialize(CArchive& ar)
         VCFF::SerializeAsDWord(ar, m_nWebPictureOption);
 }
 
-bool WebExportInfo::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool WebExportInfo::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(WebExportInfo)
 
 bool WebExportInfo::ExchangeProperties(PropertyExchange& ex)
 {

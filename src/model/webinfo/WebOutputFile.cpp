@@ -68,17 +68,7 @@ CString MakeResourceFileName(const CString& fileName)
     return CString(name);
 }
 
-bool WebOutputFile::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool WebOutputFile::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(WebOutputFile)
 
 bool WebOutputFile::ExchangeProperties(PropertyExchange& ex)
 {

@@ -113,17 +113,7 @@ void WebPageProperties::Serialize(CArchive& ar)
     }
 }
 
-bool WebPageProperties::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool WebPageProperties::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(WebPageProperties)
 
 bool WebPageProperties::ExchangeProperties(PropertyExchange& ex)
 {

@@ -68,17 +68,7 @@ void WebPopupInfo::Serialize(CArchive& ar)
     }
 }
 
-bool WebPopupInfo::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool WebPopupInfo::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(WebPopupInfo)
 
 bool WebPopupInfo::ExchangeProperties(PropertyExchange& ex)
 {

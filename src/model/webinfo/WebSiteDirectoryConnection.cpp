@@ -52,17 +52,7 @@ bool WebSiteDirectoryConnection::IsEqual(const WebSiteDirectoryConnection& other
     return this == &other || m_strSavedPath == other.m_strSavedPath;
 }
 
-bool WebSiteDirectoryConnection::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool WebSiteDirectoryConnection::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(WebSiteDirectoryConnection)
 
 bool WebSiteDirectoryConnection::ExchangeProperties(PropertyExchange& ex)
 {

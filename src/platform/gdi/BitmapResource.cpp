@@ -378,17 +378,7 @@ void BitmapResource::Serialize(CArchive& ar)
     SetStoredBitmap(std::move(bitmap));
 }
 
-bool BitmapResource::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool BitmapResource::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(BitmapResource)
 
 bool BitmapResource::ExchangeProperties(PropertyExchange& ex)
 {

@@ -74,17 +74,7 @@ void CColour::Serialize(CArchive& ar)
     m_nAlpha = alpha;
 }
 
-bool CColour::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool CColour::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(CColour)
 
 bool CColour::ExchangeProperties(PropertyExchange& ex)
 {

@@ -68,17 +68,7 @@ void CFill::Serialize(CArchive& ar)
     m_nShade = shade;
 }
 
-bool CFill::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool CFill::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(CFill)
 
 bool CFill::ExchangeProperties(PropertyExchange& ex)
 {

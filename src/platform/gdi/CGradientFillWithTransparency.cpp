@@ -63,17 +63,7 @@ void CGradientFillWithTransparency::Serialize(CArchive& ar)
     m_Transparencies = std::move(transparencies);
 }
 
-bool CGradientFillWithTransparency::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool CGradientFillWithTransparency::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(CGradientFillWithTransparency)
 
 bool CGradientFillWithTransparency::ExchangeProperties(PropertyExchange& ex)
 {

@@ -77,17 +77,7 @@ void CGradientFillWithTransparencyMixed::Serialize(CArchive& ar)
     m_pGradient.reset(gradient.release());
 }
 
-bool CGradientFillWithTransparencyMixed::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool CGradientFillWithTransparencyMixed::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(CGradientFillWithTransparencyMixed)
 
 bool CGradientFillWithTransparencyMixed::ExchangeProperties(PropertyExchange& ex)
 {

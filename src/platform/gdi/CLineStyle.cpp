@@ -79,17 +79,7 @@ void CLineStyle::Serialize(CArchive& ar)
     m_nWidth = width;
 }
 
-bool CLineStyle::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool CLineStyle::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(CLineStyle)
 
 bool CLineStyle::ExchangeProperties(PropertyExchange& ex)
 {

@@ -180,17 +180,7 @@ void CLtBitmap::SerializeForm(CArchive& ar, UINT schema)
     Apply(stored, std::move(image));
 }
 
-bool CLtBitmap::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool CLtBitmap::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(CLtBitmap)
 
 bool CLtBitmap::ExchangeProperties(PropertyExchange& ex)
 {

@@ -36,17 +36,7 @@ void CMargins::Serialize(CArchive& ar)
     bottom = b;
 }
 
-bool CMargins::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool CMargins::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(CMargins)
 
 bool CMargins::ExchangeProperties(PropertyExchange& ex)
 {

@@ -402,17 +402,7 @@ void DocResource::Serialize(CArchive& ar)
     Apply(std::move(stored));
 }
 
-bool DocResource::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool DocResource::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(DocResource)
 
 bool DocResource::ExchangeProperties(PropertyExchange& ex)
 {

@@ -4,17 +4,7 @@
 
 IMPLEMENT_DYNCREATE(VCLogFont, VCObject)
 
-bool VCLogFont::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool VCLogFont::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(VCLogFont)
 
 bool VCLogFont::ExchangeProperties(PropertyExchange& ex)
 {

@@ -171,17 +171,7 @@ void VOZBitmapResource::Serialize(CArchive& ar)
         throw CArchiveException(CArchiveException::genericException);
 }
 
-bool VOZBitmapResource::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool VOZBitmapResource::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(VOZBitmapResource)
 
 bool VOZBitmapResource::ExchangeProperties(PropertyExchange& ex)
 {

@@ -731,17 +731,7 @@ void V2DQuickShape::Serialize(CArchive& ar)
     Assign(type, values, lock, lengths);
 }
 
-bool V2DQuickShape::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool V2DQuickShape::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(V2DQuickShape)
 
 bool V2DQuickShape::ExchangeProperties(PropertyExchange& ex)
 {

@@ -188,17 +188,7 @@ void CGradientSolid::Serialize(CArchive& ar)
     m_AlphaStops = std::move(alphas);
 }
 
-bool CGradientSolid::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool CGradientSolid::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(CGradientSolid)
 
 bool CGradientSolid::ExchangeProperties(PropertyExchange& ex)
 {

@@ -15,17 +15,7 @@ void CGlyph::Serialize(CArchive&)
 {
 }
 
-bool CGlyph::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool CGlyph::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(CGlyph)
 
 bool CGlyph::ExchangeProperties(PropertyExchange&)
 {
