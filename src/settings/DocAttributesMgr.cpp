@@ -23,17 +23,10 @@ void DocAttributesMgr::Serialize(CArchive& ar)
         const QByteArray bytes = SettingsArchive::SaveToBytes(*this);
         if (bytes.isEmpty())
             throw CArchiveException(CArchiveException::genericException);
-        ar << DWORD(bytes.size());
-        ar.Write(bytes.constData(), UINT(bytes.size()));
+        SettingsArchive::WriteBlob(ar, bytes);
         return;
     }
-    DWORD length = 0;
-    ar >> length;
-    if (length > ar.GetRemaining())
-        throw CArchiveException(CArchiveException::badIndex);
-    QByteArray bytes(qsizetype(length), Qt::Uninitialized);
-    if (length && ar.Read(bytes.data(), UINT(length)) != length)
-        throw CArchiveException(CArchiveException::endOfFile);
+    const QByteArray bytes = SettingsArchive::ReadBlob(ar);
     // Read into an empty manager first, so that a damaged store changes
     // nothing; then its keys replace ours (the pass fills no defaults, so
     // keys it lacks keep their values).

@@ -16,26 +16,6 @@ template <typename Delta> Kernel::CPtr<Delta> MutableCopy(const Delta* delta)
     return delta ? Kernel::CPtr<Delta>(new Delta(*delta)) : Kernel::CPtr<Delta>();
 }
 
-void WriteBlob(CArchive& ar, const QByteArray& blob)
-{
-    ar << DWORD(blob.size());
-    if (!blob.isEmpty())
-        ar.Write(blob.constData(), UINT(blob.size()));
-}
-
-QByteArray ReadBlob(CArchive& ar)
-{
-    DWORD length = 0;
-    ar >> length;
-    // The length comes from the file: never trust it beyond what remains.
-    if (length > ar.GetRemaining())
-        throw CArchiveException(CArchiveException::badIndex);
-    QByteArray blob(qsizetype(length), Qt::Uninitialized);
-    if (length && ar.Read(blob.data(), UINT(length)) != length)
-        throw CArchiveException(CArchiveException::endOfFile);
-    return blob;
-}
-
 template <typename Delta> Kernel::CPtr<Delta> LoadDelta(const QByteArray& blob)
 {
     if (blob.isEmpty())
@@ -94,12 +74,12 @@ Kernel::CPtr<Story::CGlyphAttsDelta> KeyStory::LoadGlyphDelta(const QByteArray& 
 void KeyStory::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        WriteBlob(ar, SaveDelta(m_paraDelta.get()));
-        WriteBlob(ar, SaveDelta(m_glyphDelta.get()));
+        SettingsArchive::WriteBlob(ar, SaveDelta(m_paraDelta.get()));
+        SettingsArchive::WriteBlob(ar, SaveDelta(m_glyphDelta.get()));
         return;
     }
-    const QByteArray paraBlob = ReadBlob(ar);
-    const QByteArray glyphBlob = ReadBlob(ar);
+    const QByteArray paraBlob = SettingsArchive::ReadBlob(ar);
+    const QByteArray glyphBlob = SettingsArchive::ReadBlob(ar);
     m_paraDelta = LoadParaDelta(paraBlob);
     m_glyphDelta = LoadGlyphDelta(glyphBlob);
 }

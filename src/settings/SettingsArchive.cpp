@@ -9,6 +9,7 @@
 #include "platform/common/VCFileName.h"
 #include "platform/common/VCObject.h"
 #include "platform/common/VCPropertyForkStore.h"
+#include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
 
@@ -99,4 +100,24 @@ bool SettingsArchive::LoadPackage(VCCompressionArchive& archive, VCObject& objec
     } catch (const CException&) {
         return false;
     }
+}
+
+void SettingsArchive::WriteBlob(CArchive& ar, const QByteArray& blob)
+{
+    ar << DWORD(blob.size());
+    if (!blob.isEmpty())
+        ar.Write(blob.constData(), UINT(blob.size()));
+}
+
+QByteArray SettingsArchive::ReadBlob(CArchive& ar)
+{
+    DWORD length = 0;
+    ar >> length;
+    // The length comes from the file: never trust it beyond what remains.
+    if (length > ar.GetRemaining())
+        throw CArchiveException(CArchiveException::badIndex);
+    QByteArray blob(qsizetype(length), Qt::Uninitialized);
+    if (length && ar.Read(blob.data(), UINT(length)) != length)
+        throw CArchiveException(CArchiveException::endOfFile);
+    return blob;
 }

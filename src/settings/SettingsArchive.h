@@ -4,6 +4,7 @@
 
 #include "platform/mfc/CString.h"
 
+class CArchive;
 class VCCompressionArchive;
 class VCObject;
 
@@ -32,6 +33,10 @@ public:
     // Reads a package made by SaveToBytes into the object; false for bytes
     // that are not such a package or hold another class.
     static bool LoadFromBytes(const QByteArray& bytes, VCObject& object);
+    // Bytes inside an archive: a DWORD length, then the bytes. Reading
+    // checks the length against what remains (badIndex) before allocating.
+    static void WriteBlob(CArchive& ar, const QByteArray& blob);
+    static QByteArray ReadBlob(CArchive& ar);
     // Whether the bytes start as a package does.
     static bool IsPackage(const QByteArray& bytes);
 
