@@ -6,14 +6,18 @@
 
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCConfigurable.h"
+#include "platform/kernel/CPtr.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CString.h"
 
 class CArchive;
 class VCRegistry;
+class VCFontMap;
 namespace Story {
+class CGlyphAttsDelta;
+class CParaAttsDelta;
 class CStyleSheet;
-}
+} // namespace Story
 
 // The application's settings: every user option with its default, kept in
 // the user's settings archive and overridden value by value by the user's
@@ -73,6 +77,30 @@ public:
     // defaults name.
     static void AddObjectDefaults(VCAttributesMgr& target, const VCAttributesMgr* source,
                                   const Story::CStyleSheet* styleSheet = nullptr);
+
+    // "DefaultFontMap" from the source, or the given map.
+    static void AddFontMapDefault(VCAttributesMgr& target, const VCAttributesMgr* source,
+                                  const VCFontMap& defaultMap);
+    // A text-attributes key: the source's deltas, or deltas that name the
+    // styles (a name only when the sheet, if any, has such a style).
+    static void AddStoryDefault(VCAttributesMgr& target, const VCAttributesMgr* source,
+                                const Story::CStyleSheet* styleSheet, const CString& key,
+                                const CString& paraStyle, const CString& glyphStyle);
+
+    // The application takes the document's object defaults and saves them.
+    static bool SaveDocumentDefaults(VCAttributesMgr& documentManager, const Story::CStyleSheet* styleSheet);
+
+    // A new reference to the "DefaultFontMap" map; null when missing.
+    static Kernel::CPtr<VCFontMap> GetDefaultFontMap(const VCAttributesMgr& manager);
+    // Stores a copy of the map without its embedded fonts.
+    static void SetDefaultFontMap(VCAttributesMgr& manager, const VCFontMap& map);
+    // The key's deltas (either may be null); false when the key is missing.
+    static bool GetStoryDefaults(const VCAttributesMgr& manager, const CString& key,
+                                 Kernel::CPtr<Story::CParaAttsDelta>& paraDelta,
+                                 Kernel::CPtr<Story::CGlyphAttsDelta>& glyphDelta);
+    // Copies of the deltas under the key (null clears).
+    static void SetStoryDefaults(VCAttributesMgr& manager, const CString& key, const Story::CParaAttsDelta* paraDelta,
+                                 const Story::CGlyphAttsDelta* glyphDelta);
 
     // The option keys with their defaults, in registration order.
     static std::vector<std::pair<CString, CVariant>> GetOptionDefaults();

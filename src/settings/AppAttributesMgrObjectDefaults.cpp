@@ -8,6 +8,7 @@
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CMargins.h"
 #include "platform/gdi/CTransparency.h"
+#include "platform/gdi/VCFontMap.h"
 #include "platform/mfc/CRect.h"
 
 namespace {
@@ -26,7 +27,7 @@ constexpr int kWrapBorder = 4500;
 } // namespace
 
 void AppAttributesMgr::AddObjectDefaults(VCAttributesMgr& target, const VCAttributesMgr* source,
-                                         const Story::CStyleSheet*)
+                                         const Story::CStyleSheet* styleSheet)
 {
     VorelGDI::CFillSolid white(VorelGDI::MakeColourWord(255, 255, 255), LoadResString(1800));
     VorelGDI::CFillSolid black(VorelGDI::MakeColourWord(0, 0, 0), LoadResString(1758));
@@ -111,6 +112,7 @@ void AppAttributesMgr::AddObjectDefaults(VCAttributesMgr& target, const VCAttrib
     rect(u"Wrap Borders Floating", kWrapBorder);
     plain(u"Wrap Style Floating", 0);
     plain(u"Wrap Side Floating", 0);
+    AddFontMapDefault(target, source, VCFontMap());
     plain(u"DEFAULTUNITTYPE", 0);
     plain(u"Text Sizes In Points", true);
     plain(u"Line Widths In Points", false);
@@ -121,4 +123,11 @@ void AppAttributesMgr::AddObjectDefaults(VCAttributesMgr& target, const VCAttrib
     plain(u"Play OLE As", 0);
     plain(u"DefaultHtmlOverflowOption", 0);
     plain(u"DefaultFillOpenCurve", 0);
+    auto text = [&](const char16_t* key, int styleName) {
+        AddStoryDefault(target, source, styleSheet, key, LoadResString(styleName), CString());
+    };
+    text(u"DefaultFrameTextAtts", 1914);
+    text(u"DefaultShapedFrameTextAtts", 1915);
+    text(u"DefaultTableTextAtts", 1916);
+    text(u"DefaultArtisticTextTextAtts", 1913);
 }

@@ -2,8 +2,14 @@
 // call, because static libraries drop object files nothing references).
 #include "platform/mfc/CObject.h"
 #include "settings/AppAttributesMgr.h"
+#include "settings/DocAttributesMgr.h"
+#include "settings/KeyFontMap.h"
+#include "settings/KeyStory.h"
 
 void RegisterSettingsClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(AppAttributesMgr));
+    CRuntimeClass::Register(RUNTIME_CLASS(DocAttributesMgr));
+    CRuntimeClass::Register(RUNTIME_CLASS(KeyFontMap));
+    CRuntimeClass::Register(RUNTIME_CLASS(KeyStory));
 }

@@ -9,6 +9,7 @@
 #include "platform/common/VCFileName.h"
 #include "platform/common/VCObject.h"
 #include "platform/common/VCPropertyForkStore.h"
+#include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
 
@@ -16,13 +17,13 @@ namespace {
 const char16_t kRootFork[] = u"document";
 }
 
-bool SettingsArchive::Save(const CString& path, VCObject& object)
+QByteArray SettingsArchive::SaveToBytes(VCObject& object)
 {
     CMemFile memory;
     VCCompressionArchive archive;
     if (archive.NewArchive(&memory) != VCCompressionArchive::kOk) {
-        qWarning() << "Settings not saved:" << path.ToQString() << "(no archive)";
-        return false;
+        qWarning() << "Settings not saved: no archive";
+        return QByteArray();
     }
     // Every value is written, so that a key keeps its type and value even
     // where a later version registers another default.
@@ -32,12 +33,21 @@ bool SettingsArchive::Save(const CString& path, VCObject& object)
     const int written = XMLSaveAllUsedForksToArchive(store, archive);
     const bool closed = archive.CloseArchive(written < 0);
     if (written < 0 || !closed) {
-        qWarning() << "Settings not saved:" << path.ToQString()
-                   << VCCompressionArchive::GetErrorText(archive.GetLastError()).ToQString();
+        qWarning() << "Settings not saved:" << VCCompressionArchive::GetErrorText(archive.GetLastError()).ToQString();
+        return QByteArray();
+    }
+    return memory.Detach();
+}
+
+bool SettingsArchive::Save(const CString& path, VCObject& object)
+{
+    const QByteArray bytes = SaveToBytes(object);
+    if (bytes.isEmpty()) {
+        qWarning() << "Settings not saved:" << path.ToQString();
         return false;
     }
     QString error;
-    if (!AtomicReplace::Write(path.ToQString(), memory.Detach(), &error)) {
+    if (!AtomicReplace::Write(path.ToQString(), bytes, &error)) {
         qWarning() << "Settings not saved:" << path.ToQString() << error;
         return false;
     }
@@ -48,16 +58,36 @@ bool SettingsArchive::Load(const CString& path, VCObject& object)
 {
     if (!VCFileName::Exists(path))
         return false;
-    if (VCFileName::IsCompressionArchiveFile(path))
-        return LoadPackage(path, object);
-    return VCFileName::LoadLegacy(path, &object);
-}
-
-bool SettingsArchive::LoadPackage(const CString& path, VCObject& object)
-{
+    if (!VCFileName::IsCompressionArchiveFile(path))
+        return VCFileName::LoadLegacy(path, &object);
     VCCompressionArchive archive;
     if (archive.OpenArchive(path) != VCCompressionArchive::kOk)
         return false;
+    return LoadPackage(archive, object);
+}
+
+bool SettingsArchive::IsPackage(const QByteArray& bytes)
+{
+    return bytes.startsWith(QByteArray("PK\x03\x04", 4)) || bytes.startsWith(QByteArray("PK\x05\x06", 4));
+}
+
+bool SettingsArchive::LoadFromBytes(const QByteArray& bytes, VCObject& object)
+{
+    if (!IsPackage(bytes))
+        return false;
+    CMemFile memory(bytes);
+    VCCompressionArchive archive;
+    try {
+        if (archive.OpenArchive(&memory) != VCCompressionArchive::kOk)
+            return false;
+    } catch (const CException&) {
+        return false;
+    }
+    return LoadPackage(archive, object);
+}
+
+bool SettingsArchive::LoadPackage(VCCompressionArchive& archive, VCObject& object)
+{
     try {
         VCClassPropertySession session;
         VCPropertyForkStore store(&session);
@@ -70,4 +100,24 @@ bool SettingsArchive::LoadPackage(const CString& path, VCObject& object)
     } catch (const CException&) {
         return false;
     }
+}
+
+void SettingsArchive::WriteBlob(CArchive& ar, const QByteArray& blob)
+{
+    ar << DWORD(blob.size());
+    if (!blob.isEmpty())
+        ar.Write(blob.constData(), UINT(blob.size()));
+}
+
+QByteArray SettingsArchive::ReadBlob(CArchive& ar)
+{
+    DWORD length = 0;
+    ar >> length;
+    // The length comes from the file: never trust it beyond what remains.
+    if (length > ar.GetRemaining())
+        throw CArchiveException(CArchiveException::badIndex);
+    QByteArray blob(qsizetype(length), Qt::Uninitialized);
+    if (length && ar.Read(blob.data(), UINT(length)) != length)
+        throw CArchiveException(CArchiveException::endOfFile);
+    return blob;
 }

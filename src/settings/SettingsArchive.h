@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+
 #include "platform/mfc/CString.h"
 
+class CArchive;
+class VCCompressionArchive;
 class VCObject;
 
 // The file form that settings and attribute tables share: a package whose
@@ -23,6 +27,19 @@ public:
     // before its properties are read).
     static bool Load(const CString& path, VCObject& object);
 
+    // The same package in memory (one object saved as a property object);
+    // empty when it could not be written.
+    static QByteArray SaveToBytes(VCObject& object);
+    // Reads a package made by SaveToBytes into the object; false for bytes
+    // that are not such a package or hold another class.
+    static bool LoadFromBytes(const QByteArray& bytes, VCObject& object);
+    // Bytes inside an archive: a DWORD length, then the bytes. Reading
+    // checks the length against what remains (badIndex) before allocating.
+    static void WriteBlob(CArchive& ar, const QByteArray& blob);
+    static QByteArray ReadBlob(CArchive& ar);
+    // Whether the bytes start as a package does.
+    static bool IsPackage(const QByteArray& bytes);
+
 private:
-    static bool LoadPackage(const CString& path, VCObject& object);
+    static bool LoadPackage(VCCompressionArchive& archive, VCObject& object);
 };
