@@ -210,18 +210,9 @@ bool CFillBitmapThumbnail::LoadPackage(const CString& path)
     VCCompressionArchive archive;
     if (archive.OpenArchive(path) != VCCompressionArchive::kOk)
         return false;
-    try {
-        VCClassPropertySession session;
-        VCPropertyForkStore store(&session);
-        XMLLoadAllForksFromArchive(store, archive);
-        archive.CloseArchive(true);
-        // Only an entry will do as the root.
-        VCClassProperty* root = store.FindFork(kRootFork);
-        if (!root || root->GetClassName() != CString::FromUtf8(GetRuntimeClassName()) || !SetProperties(root))
-            return false;
-    } catch (const CException&) {
+    // Only an entry will do as the root.
+    if (!XMLLoadRootObjectFromArchive(archive, *this, CString(kRootFork)))
         return false;
-    }
     TakeThumbnail(m_pThumbnail);
     return true;
 }

@@ -135,17 +135,7 @@ void KeyFontMap::Serialize(CArchive& ar)
     m_fontMap = MapOf(entries);
 }
 
-bool KeyFontMap::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool KeyFontMap::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(KeyFontMap)
 
 bool KeyFontMap::ExchangeProperties(PropertyExchange& ex)
 {

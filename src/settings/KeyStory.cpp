@@ -84,17 +84,7 @@ void KeyStory::Serialize(CArchive& ar)
     m_glyphDelta = LoadGlyphDelta(glyphBlob);
 }
 
-bool KeyStory::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool KeyStory::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
+IMPLEMENT_PROPERTY_EXCHANGE(KeyStory)
 
 bool KeyStory::ExchangeProperties(PropertyExchange& ex)
 {

@@ -88,18 +88,7 @@ bool SettingsArchive::LoadFromBytes(const QByteArray& bytes, VCObject& object)
 
 bool SettingsArchive::LoadPackage(VCCompressionArchive& archive, VCObject& object)
 {
-    try {
-        VCClassPropertySession session;
-        VCPropertyForkStore store(&session);
-        XMLLoadAllForksFromArchive(store, archive);
-        archive.CloseArchive(true);
-        VCClassProperty* root = store.FindFork(kRootFork);
-        if (!root || root->GetClassName() != CString::FromUtf8(object.GetRuntimeClassName()))
-            return false;
-        return object.SetProperties(root);
-    } catch (const CException&) {
-        return false;
-    }
+    return XMLLoadRootObjectFromArchive(archive, object, CString(kRootFork));
 }
 
 void SettingsArchive::WriteBlob(CArchive& ar, const QByteArray& blob)

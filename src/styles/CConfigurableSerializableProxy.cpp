@@ -49,17 +49,6 @@ bool CConfigurableSerializableProxy::LoadPackage(const CString& path)
     VCCompressionArchive archive;
     if (archive.OpenArchive(path) != VCCompressionArchive::kOk)
         return false;
-    try {
-        VCClassPropertySession session;
-        VCPropertyForkStore store(&session);
-        XMLLoadAllForksFromArchive(store, archive);
-        archive.CloseArchive(true);
-        // The stored class must be the held object's own.
-        VCClassProperty* root = store.FindFork(u"document");
-        if (!root || root->GetClassName() != CString::FromUtf8(GetRuntimeClassName()))
-            return false;
-        return SetProperties(root);
-    } catch (const CException&) {
-        return false;
-    }
+    // The stored class must be the held object's own.
+    return XMLLoadRootObjectFromArchive(archive, *this);
 }

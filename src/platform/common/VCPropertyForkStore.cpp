@@ -4,6 +4,7 @@
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCompressionArchive.h"
 #include "platform/common/VCPropertyXml.h"
+#include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CException.h"
 
 namespace {
@@ -141,4 +142,20 @@ bool GetFromXMLInArchive(VCPropertyForkStore& store, const CString& forkName, VC
     qint64 items = VCClassPropertySession::MaxItemsOf(store.GetSession());
     store.PutFork(forkName, ReadFork(store, forkName, archive, items));
     return true;
+}
+
+bool XMLLoadRootObjectFromArchive(VCCompressionArchive& archive, IPropHandler& object, const CString& rootFork)
+{
+    try {
+        VCClassPropertySession session;
+        VCPropertyForkStore store(&session);
+        XMLLoadAllForksFromArchive(store, archive);
+        archive.CloseArchive(true);
+        VCClassProperty* root = store.FindFork(rootFork);
+        if (!root || root->GetClassName() != CString::FromUtf8(object.GetRuntimeClassName()))
+            return false;
+        return object.SetProperties(root);
+    } catch (const CException&) {
+        return false;
+    }
 }

@@ -6,6 +6,8 @@
 
 #include "platform/mfc/CString.h"
 
+class IPropHandler;
+
 class VCClassProperty;
 class VCClassPropertySession;
 class VCCompressionArchive;
@@ -69,3 +71,9 @@ int XMLLoadAllForksFromArchive(VCPropertyForkStore& store, VCCompressionArchive&
 // that is there but cannot be read.
 bool GetFromXMLInArchive(VCPropertyForkStore& store, const CString& forkName, VCCompressionArchive& archive,
                          bool quiet = false);
+// Reads an opened package's forks and then its root fork into the object,
+// which the root must name as its own class: a file that holds another
+// class is refused before any of it is read into the object. Closes the
+// archive. False on a refusal or when reading fails.
+bool XMLLoadRootObjectFromArchive(VCCompressionArchive& archive, IPropHandler& object,
+                                  const CString& rootFork = CString(u"document"));
