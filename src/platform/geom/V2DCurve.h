@@ -64,6 +64,88 @@ public:
     void AddPoint(const POINT& point, WORD type);
     void RemoveAll();
 
+    // Building. StartCurve empties the curve and sets its first node; the
+    // others append to its end and return false, changing nothing, on an
+    // empty curve. The smoothness arguments are Sharp, Smooth, Symmetric or
+    // Smart.
+    void StartCurve(const POINT& point, WORD smoothness = Sharp);
+    bool AddLine(const POINT& end, WORD smoothness = Sharp);
+    // A cubic to end: both controls get controlSmoothness, the end node
+    // nodeSmoothness.
+    bool AddCubic(const POINT& control1, const POINT& control2, const POINT& end, WORD controlSmoothness,
+                  WORD nodeSmoothness);
+    enum AddMode
+    {
+        AppendAll = 0,  // every point; a line leads to the other's first node
+        JoinShared = 1  // the other's first point is this curve's last one
+    };
+    // Appends the other curve's points (an empty curve takes a copy); the
+    // closed flag stays. False for an unknown mode.
+    bool AddCurve(const V2DCurve& other, int mode);
+    // Closes the curve, first adding a line back to the first point when the
+    // last point lies elsewhere. False on an empty curve.
+    bool AddClose();
+
+    // The two controls that make the straight segment start-end the same
+    // line as a cubic, at a third and two thirds of its length.
+    static void GenControlPoints(const POINT& start, const POINT& end, CPoint& control1, CPoint& control2);
+
+    // Queries. Indexes that are out of range or not nodes give -1.
+    // The number of nodes, the repeated first point of a closed curve
+    // included.
+    int GetOnCurveCount() const;
+    // The next node after index, or the previous one before it; -1 at the
+    // end (the caller wraps when it wants to).
+    int GetNextOnCurvePoint(int index) const;
+    int GetPrevOnCurvePoint(int index) const;
+    // A node's smoothness (Sharp .. Smart) when a control point is next to
+    // it, 0 when both its segments are straight. On a closed curve the first
+    // and last points are one node.
+    int GetPointMoveType(int index) const;
+
+    // Editing. Inserts a node into the segment that starts at node
+    // startNode: a straight segment gets a sharp node at point; a cubic is
+    // split at parameter t (clamped to [0, 1]) into two that trace it, the
+    // new node smooth. Returns the new node's index, -1 (unchanged) for an
+    // index that starts no segment or a parameter that is not finite.
+    int AppendNode(int startNode, const POINT& point, double t);
+    // Removes count points from index; false, and unchanged, for a range
+    // outside the curve or a result that is not whole segments.
+    bool DeleteNodes(int index, int count);
+
+    // Places the smart control points of cubic segments along the curve's
+    // direction through their node (from its previous node towards its
+    // next), a third of the segment's chord from it. Smart are the control
+    // points typed Smart and, with includeSmartNodes, those of Smart nodes.
+    void UpdateSmartPoints(bool includeSmartNodes);
+    // Gives a node the smoothness type (Sharp .. Smart) with control points
+    // on both its sides: a straight side first gets the controls that keep
+    // it straight. A smooth node turns its incoming control to face the
+    // outgoing one, a symmetric one also matches its length; a smart node
+    // has the smart points updated. Returns the node's new index, -1
+    // (unchanged) for a bad index or type.
+    int ChangeOnCurveType(int index, int type);
+    // Removes a node with its control points; the segments on either side
+    // become one, keeping the outer controls. Returns the node before it
+    // (0 when the first node went), -1 for a bad index or when nothing of
+    // the curve is left.
+    int RemoveOnCurvePoint(int index);
+    // The piece of curve from the node before node to the node after it,
+    // each where it exists (across the closing point of a closed curve),
+    // and for each of its points the index it has in this curve. False,
+    // with both emptied, for an index that is not a node.
+    bool GetNeighbors(int node, V2DCurve& piece, std::vector<int>& indices) const;
+
+    struct HitInfo
+    {
+        int point = -1;   // the nearest point within the tolerance
+        int segment = -1; // the start node of the nearest segment within it
+        double t = 0;     // that segment's parameter at the nearest place
+        CPoint location;  // and the place itself
+    };
+    // True when a point or a segment lies within tolerance of point.
+    bool HitTest(const POINT& point, double tolerance, HitInfo& hit) const;
+
     bool IsClosed() const { return m_closed; }
     void SetIsClosed(bool closed) { m_closed = closed; }
 
@@ -127,6 +209,13 @@ public:
     static bool IsWellFormed(const std::vector<WORD>& types);
 
 private:
+    bool IsNodeIndex(int index) const;
+    // The first or last point of a closed curve that repeats its first point.
+    bool IsSeam(int index) const;
+    // Neighbouring nodes, across the seam of a closed curve.
+    int PrevNodeAround(int node) const;
+    int NextNodeAround(int node) const;
+
     std::vector<CPoint> m_points;
     std::vector<WORD> m_types;
     bool m_closed = false;
