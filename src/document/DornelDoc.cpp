@@ -69,13 +69,13 @@ void DornelDoc::SetCmdStackFactory(CmdStackFactory factory)
 }
 
 DornelDoc::DornelDoc(const VCAttributesMgr* settings)
-    : m_pAttributes(std::make_unique<VCAttributesMgr>()),
+    : m_pBookmarks(std::make_unique<BookmarkManager>()),
+      m_pAttributes(std::make_unique<VCAttributesMgr>()),
       m_pSpreads(std::make_unique<SpreadArray>(this, false)),
       m_pMasterSpreads(std::make_unique<SpreadArray>(this, false)),
       m_pSpecialSpreads(std::make_unique<SpreadArray>(this, true)),
       m_pResources(std::make_unique<ResourceManager>(this)),
-      m_pWebSiteProperties(std::make_unique<WebSiteProperties>()),
-      m_pBookmarks(std::make_unique<BookmarkManager>())
+      m_pWebSiteProperties(std::make_unique<WebSiteProperties>())
 {
     m_pAttributes->Register(kUndoLevels, kDefaultUndoLevels);
     int levels = kDefaultUndoLevels;
