@@ -41,6 +41,7 @@
 #include "platform/gdi/FilterManager.h"
 #include "platform/gdi/MetafileResource.h"
 #include "platform/gdi/SMetaFileResource.h"
+#include "platform/mfc/StringFormat.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
