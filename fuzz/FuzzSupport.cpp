@@ -1,8 +1,10 @@
 #include "FuzzSupport.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <utility>
 
@@ -39,6 +41,12 @@ void MakeThreadLocalPictureState()
 }
 
 } // namespace
+
+QString TempFilePath(const QString& name)
+{
+    static QTemporaryDir dir(QDir::tempPath() + "/tessary-fuzz-XXXXXX");
+    return dir.filePath(name);
+}
 
 void Start()
 {

@@ -4,6 +4,7 @@
 // of one input, and storing what was read in both forms.
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include <cstddef>
@@ -31,6 +32,9 @@ namespace Fuzz {
 // Once per process: an offscreen GUI application (bitmaps and fills need
 // Qt GUI) and every class registered by name, as in the program.
 void Start();
+// A folder of this process for readers that take a named file; the
+// targets rewrite their files in it for each input.
+QString TempFilePath(const QString& name);
 
 // The input's first byte picks which form or class the target reads (it
 // mutates like any other byte); the rest is what that reader gets.

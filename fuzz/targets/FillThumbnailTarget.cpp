@@ -4,28 +4,14 @@
 
 #include "FuzzSupport.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <memory>
 
 #include "model/CFillBitmapThumbnail.h"
 #include "platform/gdi/FilterManager.h"
-
-namespace {
-
-// The reader takes a named file; one folder per process, its files
-// rewritten for each input.
-const QTemporaryDir& Folder()
-{
-    static QTemporaryDir dir(QDir::tempPath() + "/tessary-fuzz-XXXXXX");
-    return dir;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -35,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QImageReader::setAllocationLimit(64);
 
     const Fuzz::Input input(data, size);
-    const QString path = Folder().filePath("entry.thm");
+    const QString path = Fuzz::TempFilePath("entry.thm");
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -54,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     VCFileName name;
     entry.GetFileName(name);
     const std::unique_ptr<CFillBitmapThumbnail> copy(entry.Clone());
-    if (!(*copy == entry) || !entry.SaveToFile(CString(Folder().filePath("saved.thm"))))
+    if (!(*copy == entry) || !entry.SaveToFile(CString(Fuzz::TempFilePath("saved.thm"))))
         std::abort();
     return 0;
 }

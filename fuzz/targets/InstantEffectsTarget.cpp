@@ -3,9 +3,7 @@
 
 #include "FuzzSupport.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "document/DornelDoc.h"
 #include "model/styles/ObStyleCategory.h"
@@ -20,8 +18,7 @@ namespace {
 // each input.
 const QString& InputPath()
 {
-    static QTemporaryDir dir(QDir::tempPath() + "/tessary-fuzz-XXXXXX");
-    static const QString path = dir.filePath("presets");
+    static const QString path = Fuzz::TempFilePath("presets");
     return path;
 }
 

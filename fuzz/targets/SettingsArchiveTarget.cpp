@@ -4,30 +4,18 @@
 
 #include "FuzzSupport.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdlib>
 
 #include "settings/AppAttributesMgr.h"
 #include "settings/SettingsArchive.h"
 
-namespace {
-
-const QTemporaryDir& Folder()
-{
-    static QTemporaryDir dir(QDir::tempPath() + "/tessary-fuzz-XXXXXX");
-    return dir;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Fuzz::Start();
     const Fuzz::Input input(data, size);
-    const QString path = Folder().filePath("Attributes.zip");
+    const QString path = Fuzz::TempFilePath("Attributes.zip");
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -44,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const auto& option : AppAttributesMgr::GetOptionDefaults())
         if (!attributes.Contains(option.first))
             std::abort();
-    if (!SettingsArchive::Save(CString(Folder().filePath("saved.zip")), attributes))
+    if (!SettingsArchive::Save(CString(Fuzz::TempFilePath("saved.zip")), attributes))
         std::abort();
     return 0;
 }
