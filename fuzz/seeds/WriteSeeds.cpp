@@ -60,6 +60,10 @@
 #include "model/resources/VideoResource.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "settings/AppAttributesMgr.h"
+#include "settings/KeyFontMap.h"
+#include "settings/KeyStory.h"
+#include "platform/story/atts/Delta.h"
+#include "platform/gdi/VCFontMap.h"
 #include "settings/SettingsArchive.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/Spread.h"
@@ -595,6 +599,26 @@ void SettingsArchiveSeeds()
     Seed("settings_archive", "single-object", Archive([](CArchive& ar) {
              ar.WriteClass(RUNTIME_CLASS(AppAttributesMgr));
          }), 0);
+
+    KeyStory story;
+    story.SetParaDelta(Story::Delta(Story::ParaString::StyleName, CString(u"Body")).get());
+    story.SetGlyphDelta(Story::Delta(Story::GlyphInt::Type(10), 700).get());
+    Seed("settings_archive", "key-story", ArchiveObject(&story), 1);
+    Seed("settings_archive", "key-story.xml", PropertiesObject(story), 3);
+    KeyStory empty;
+    Seed("settings_archive", "key-story-empty", ArchiveObject(&empty), 1);
+    KeyFontMap fonts;
+    VCFontMap map;
+    LOGFONT face;
+    face.lfFaceName = u"Missing Face";
+    LOGFONT substitute;
+    substitute.lfFaceName = u"DejaVu Serif";
+    VCMappedFonts mapped{VCMappedFont(face)};
+    mapped.Add(VCMappedFont(substitute, VCMappedFont::KindDefault));
+    map.SetMap(mapped);
+    fonts.SetFontMap(map);
+    Seed("settings_archive", "key-font-map", ArchiveObject(&fonts), 2);
+    Seed("settings_archive", "key-font-map.xml", PropertiesObject(fonts), 4);
 }
 
 // The selector's low bit reads names only.

@@ -1,6 +1,7 @@
 // The application's settings archive, read from a file: a package with the
 // fork "document" or the older single-object file. Whatever was read, the
-// defaults must fill every option and the store must save again.
+// defaults must fill every option and the store must save again. Also
+// the keys of document defaults (story deltas, font maps) on their own.
 
 #include "FuzzSupport.h"
 
@@ -9,12 +10,24 @@
 #include <cstdlib>
 
 #include "settings/AppAttributesMgr.h"
+#include "settings/KeyFontMap.h"
+#include "settings/KeyStory.h"
 #include "settings/SettingsArchive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Fuzz::Start();
     const Fuzz::Input input(data, size);
+    // Selectors 1 to 4: a stored story default or font map, from an archive
+    // (1, 2) or property XML (3, 4), which must store again.
+    if (input.selector >= 1 && input.selector <= 4) {
+        const CRuntimeClass* key = input.selector % 2 ? RUNTIME_CLASS(KeyStory) : RUNTIME_CLASS(KeyFontMap);
+        if (CObject* read = Fuzz::ReadObjectOfClass(input.bytes, key, input.selector >= 3)) {
+            Fuzz::StoreBothForms(read);
+            Fuzz::Release(read);
+        }
+        return 0;
+    }
     const QString path = Fuzz::TempFilePath("Attributes.zip");
     {
         QFile file(path);
