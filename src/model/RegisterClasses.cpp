@@ -34,6 +34,11 @@
 #include "model/resources/SoundResource.h"
 #include "model/resources/VideoResource.h"
 #include "model/site/WebSiteDocPage.h"
+#include "model/text/ColourAtt.h"
+#include "model/text/FillAtt.h"
+#include "model/text/LineAtt.h"
+#include "model/text/LineStyleAtt.h"
+#include "model/text/TransparencyAtt.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTree.h"
 #include "model/site/WebTreeExternalLink.h"
@@ -111,4 +116,9 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ColourScheme));
     CRuntimeClass::Register(RUNTIME_CLASS(FillBitmap));
     CRuntimeClass::Register(RUNTIME_CLASS(CFillBitmapThumbnail));
+    CRuntimeClass::Register(RUNTIME_CLASS(ColourAtt));
+    CRuntimeClass::Register(RUNTIME_CLASS(FillAtt));
+    CRuntimeClass::Register(RUNTIME_CLASS(LineAtt));
+    CRuntimeClass::Register(RUNTIME_CLASS(LineStyleAtt));
+    CRuntimeClass::Register(RUNTIME_CLASS(TransparencyAtt));
 }
