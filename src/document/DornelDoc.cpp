@@ -1,4 +1,7 @@
 #include "document/DornelDoc.h"
+#include "document/text/DNObjectFactory.h"
+#include "document/text/ObjectMoveQueue.h"
+#include "document/text/StoryRoot.h"
 
 #include <QDebug>
 
@@ -85,7 +88,10 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings)
     m_lSavedVersion = m_pCmdStack->GetEditVersion();
     m_pSignature = std::make_unique<DocSignature>();
     m_pSummary = std::make_unique<DocSummary>(*this);
-    m_pStoryRoot = std::make_unique<Story::CRoot>();
+    m_pObjectMoveQueue = std::make_unique<ObjectMoveQueue>(this);
+    AddListener(m_pObjectMoveQueue.get());
+    m_pObjectFactory = std::make_unique<DNObjectFactory>(this);
+    m_pStoryRoot = std::make_unique<StoryRoot>(this);
 }
 
 ObStyleSheet& DornelDoc::GetObjectStyleSheet()
@@ -665,4 +671,26 @@ void DornelDoc::MarkEmbeddedFontsUsed()
     TypefaceVisitor visitor(0);
     visitor.VisitRoot(*m_pStoryRoot);
     map->MarkAsUsed(visitor.GetEmbeddedNames());
+}
+
+StoryRoot& DornelDoc::GetTextRoot()
+{
+    return static_cast<StoryRoot&>(*m_pStoryRoot);
+}
+
+void DornelDoc::SetTextLayoutLocked(bool locked)
+{
+    m_bTextLayoutLocked = locked;
+    if (!locked)
+        m_pObjectMoveQueue->ApplyAll();
+}
+
+bool DornelDoc::TextIdleStep()
+{
+    if (m_bTextLayoutLocked)
+        return false;
+    // The engine lays stories out when they are drawn, so no partial update
+    // is pending; only the moves wait here.
+    m_pObjectMoveQueue->ApplyAll();
+    return false;
 }

@@ -39,6 +39,9 @@ class BookmarkManager;
 class WebSiteDocPage;
 class IClassProperty;
 class VCSideStore;
+class ObjectMoveQueue;
+class DNObjectFactory;
+class StoryRoot;
 namespace Story {
 class CRoot;
 }
@@ -354,4 +357,21 @@ private:
     std::unique_ptr<Story::CRoot> m_pStoryRoot;
     int m_nSaveMode = 0;
     VCSideStore* m_pSideStore = nullptr;
+
+public:
+    // Objects in text move after layout, never during it.
+    ObjectMoveQueue& GetObjectMoveQueue() { return *m_pObjectMoveQueue; }
+    DNObjectFactory& GetObjectFactory() { return *m_pObjectFactory; }
+    StoryRoot& GetTextRoot();
+    // While set, the idle step leaves text alone; clearing it applies the
+    // queued moves.
+    void SetTextLayoutLocked(bool locked);
+    bool IsTextLayoutLocked() const { return m_bTextLayoutLocked; }
+    // The text part of an idle pass; true when text work remains.
+    bool TextIdleStep();
+
+private:
+    std::unique_ptr<ObjectMoveQueue> m_pObjectMoveQueue;
+    std::unique_ptr<DNObjectFactory> m_pObjectFactory;
+    bool m_bTextLayoutLocked = false;
 };

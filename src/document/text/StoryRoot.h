@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/story/text/CRoot.h"
+
+class CDocument;
+class DornelDoc;
+namespace Story {
+class CSelection;
+}
+
+// What the document layer knows of a story root: destroying through it
+// destroys the whole root.
+class IStoryRoot
+{
+public:
+    virtual ~IStoryRoot() = default;
+};
+
+// The view active for the thread, found by the application: from the active
+// window's (else the main window's) top-level frame down through each
+// frame's active child frame to the active view. The document layer has no
+// windows, so the application installs this.
+class IActiveTextView
+{
+public:
+    virtual ~IActiveTextView() = default;
+    // False when no view is active. Otherwise the document the view shows
+    // and its text selection (null for none): a page view's, or the story
+    // editor's story selection.
+    virtual bool GetActiveView(CDocument*& document, Story::CSelection*& selection) = 0;
+};
+
+// The document's story root: ties the text engine to the document that owns
+// it (its colour scheme, its merge data, the selection of its active view).
+class StoryRoot : public Story::CRoot, public IStoryRoot
+{
+    DECLARE_DYNAMIC(StoryRoot)
+public:
+    explicit StoryRoot(DornelDoc* document);
+    ~StoryRoot() override;
+
+    DornelDoc* GetDocument() const { return m_pDocument; }
+
+    // The document keeps no data source yet, so text has no merge provider.
+    Story::CMailMergeProvider* GetMergeProvider() const override;
+    // The selection of the active view when that view shows this document;
+    // null otherwise.
+    Story::CSelection* GetActiveSelection() const override;
+    // The document's colour scheme goes into the archive's map, so scheme
+    // colours in text are written as references to it and read back onto it.
+    void MapDocumentObjects(CArchive& ar) override;
+
+    // The application's finder of the active view (not owned; null for
+    // none, as in tests and headless runs).
+    static void SetActiveTextView(IActiveTextView* finder);
+
+private:
+    DornelDoc* const m_pDocument;
+};

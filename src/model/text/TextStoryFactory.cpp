@@ -1,0 +1,73 @@
+#include "model/text/TextStoryFactory.h"
+
+#include "model/text/ColourAtt.h"
+#include "model/text/LineAtt.h"
+#include "model/text/LineStyleAtt.h"
+#include "model/text/TextAttGraphics.h"
+#include "model/text/TransparencyAtt.h"
+#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/CRGBColour.h"
+#include "platform/story/CClassRegistry.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CNoteAtts.h"
+#include "platform/story/text/CStory.h"
+
+namespace {
+constexpr DWORD kNoColour = 0xFFFFFFFF;
+constexpr int kSeparatorWidth = 500;    // half a point
+constexpr int kSeparatorLength = 72000; // one inch
+constexpr int kRtfOutlineWidth = 1000;  // one point
+} // namespace
+
+TextStoryFactory* GetTextStoryFactory()
+{
+    static TextStoryFactory factory;
+    return &factory;
+}
+
+Kernel::CPtr<Story::CStory> TextStoryFactory::NewStory()
+{
+    return Story::CClassRegistry::NewStory();
+}
+
+Kernel::CPtr<ColourAtt> TextStoryFactory::NewColorAtt(DWORD rgb)
+{
+    if (rgb == kNoColour)
+        return Kernel::CPtr<ColourAtt>(new ColourAtt(*TextAttGraphics::NamedBlack()));
+    return Kernel::CPtr<ColourAtt>(new ColourAtt(VorelGDI::CRGBColour(rgb)));
+}
+
+Kernel::CPtr<ColourAtt> TextStoryFactory::NewColorAtt()
+{
+    return Kernel::CPtr<ColourAtt>(new ColourAtt());
+}
+
+Kernel::CPtr<LineAtt> TextStoryFactory::MakeNoteSeparatorLine()
+{
+    const VorelGDI::CLineStyleSolid line(kSeparatorWidth);
+    const VorelGDI::CFillSolid black(0, CString(), 255);
+    Kernel::CPtr<LineAtt> rule(new LineAtt(&line, &black, 0, 0, LineAtt::Column, 0, 0));
+    rule->SetLength(kSeparatorLength);
+    return rule;
+}
+
+Kernel::CPtr<Story::CNoteAtts> TextStoryFactory::NewNoteAtts(int type)
+{
+    Kernel::CPtr<Story::CNoteAtts> atts(new Story::CNoteAtts(type));
+    const Kernel::CPtr<LineAtt> rule = MakeNoteSeparatorLine();
+    atts->SetInitialLine(rule.get());
+    return atts;
+}
+
+void TextStoryFactory::AddUserRtfDefaults(Story::CGlyphAttsDelta* delta)
+{
+    if (!delta)
+        return;
+    delta->Add(Story::GlyphAtt::Transparency, Kernel::CPtr<const Story::CAtt>(new TransparencyAtt()));
+    delta->Add(Story::GlyphAtt::OutlineStyle,
+               Kernel::CPtr<const Story::CAtt>(new LineStyleAtt(VorelGDI::CLineStyleSolid(kRtfOutlineWidth))));
+    delta->Add(Story::GlyphAtt::LineColour, Kernel::CPtr<const Story::CAtt>(new ColourAtt(VorelGDI::CFillNone())));
+}

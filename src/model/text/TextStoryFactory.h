@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/kernel/CPtr.h"
+#include "platform/mfc/Types.h"
+
+class ColourAtt;
+class LineAtt;
+namespace Story {
+class CGlyphAttsDelta;
+class CNoteAtts;
+class CStory;
+} // namespace Story
+
+// Decides which program classes stand for the engine's objects. One
+// factory serves every story root of the process.
+class TextStoryFactory
+{
+public:
+    TextStoryFactory() = default;
+    TextStoryFactory(const TextStoryFactory&) = delete;
+    TextStoryFactory& operator=(const TextStoryFactory&) = delete;
+    virtual ~TextStoryFactory() = default;
+
+    // The program's story: the class registered for the engine's story.
+    virtual Kernel::CPtr<Story::CStory> NewStory();
+    // Layouts, note layouts and columns come with the engine's layout
+    // classes, which the program's frame layouts and columns derive from.
+
+    // The colour word as a text colour; 0xFFFFFFFF (no colour) gives black
+    // named "Black".
+    virtual Kernel::CPtr<ColourAtt> NewColorAtt(DWORD rgb);
+    // Black named "Black", painted solid.
+    virtual Kernel::CPtr<ColourAtt> NewColorAtt();
+    // Note settings of the type (0 footnotes, 1 endnotes) with the
+    // program's separator: a half-point black rule one inch long.
+    virtual Kernel::CPtr<Story::CNoteAtts> NewNoteAtts(int type);
+    // What text pasted as the user's rich text starts with: no
+    // transparency, a one-point solid outline style, and a colour without
+    // fill under attribute 8.
+    virtual void AddUserRtfDefaults(Story::CGlyphAttsDelta* delta);
+
+    // The separator rule of new note areas.
+    static Kernel::CPtr<LineAtt> MakeNoteSeparatorLine();
+};
+
+// The factory of the process, made on first use.
+TextStoryFactory* GetTextStoryFactory();
