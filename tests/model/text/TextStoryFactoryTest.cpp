@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "model/text/ColourAtt.h"
+#include "model/text/LineAtt.h"
+#include "model/text/LineStyleAtt.h"
+#include "model/text/TextStoryFactory.h"
+#include "model/text/TransparencyAtt.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyle.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CAttValue.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CNoteAtts.h"
+#include "platform/story/text/CStory.h"
+
+TEST(TextStoryFactoryTest, OneFactoryAndItsColours)
+{
+    TextStoryFactory* factory = GetTextStoryFactory();
+    EXPECT_EQ(GetTextStoryFactory(), factory);
+
+    struct Case
+    {
+        const char* name;
+        Kernel::CPtr<ColourAtt> colour;
+        DWORD rgb;
+        const char16_t* colourName;
+    };
+    const Case cases[] = {
+        {"no colour", factory->NewColorAtt(0xFFFFFFFF), 0, u"Black"},
+        {"black word", factory->NewColorAtt(0), 0, u""},
+        {"red word", factory->NewColorAtt(0x0000FF), 0x0000FF, u""},
+        {"default", factory->NewColorAtt(), 0, u"Black"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.colour->GetRGB(), c.rgb);
+        EXPECT_EQ(c.colour->GetColour()->GetName(), CString(c.colourName));
+        ASSERT_TRUE(c.colour->GetFill());
+        EXPECT_EQ(c.colour->GetFill()->GetKind(), VorelGDI::CFill::Kind::Solid);
+    }
+    EXPECT_TRUE(factory->NewStory());
+}
+
+TEST(TextStoryFactoryTest, NotesStartWithAHalfPointBlackRuleOneInchLong)
+{
+    for (int type : {0, 1}) {
+        SCOPED_TRACE(type);
+        const Kernel::CPtr<Story::CNoteAtts> atts = GetTextStoryFactory()->NewNoteAtts(type);
+        EXPECT_EQ(atts->GetType(), type);
+        const auto* rule = dynamic_cast<const LineAtt*>(atts->GetInitialLine());
+        ASSERT_TRUE(rule);
+        EXPECT_EQ(rule->GetLineStyle()->GetWidth(), 500);
+        EXPECT_EQ(rule->GetLength(), 72000);
+        EXPECT_EQ(rule->GetIndentType(), LineAtt::Column);
+        EXPECT_TRUE(rule->IsShown());
+        const auto* fill = dynamic_cast<const VorelGDI::CFillSolid*>(rule->GetLineFill());
+        ASSERT_TRUE(fill);
+        EXPECT_EQ(fill->GetColour().GetRGB(), 0u);
+    }
+}
+
+TEST(TextStoryFactoryTest, UserRtfStartsWithoutTransparencyWithAPointOutlineAndAColourWithoutFill)
+{
+    Story::CGlyphAttsDelta delta;
+    GetTextStoryFactory()->AddUserRtfDefaults(&delta);
+    Story::CAttValue value;
+    ASSERT_TRUE(delta.Get(Story::CAttKey(Story::GlyphAtt::Transparency), value));
+    EXPECT_TRUE(dynamic_cast<const TransparencyAtt&>(*value.GetAtt()).GetTransparency()->IsNone());
+    ASSERT_TRUE(delta.Get(Story::CAttKey(Story::GlyphAtt::OutlineStyle), value));
+    const auto& outline = dynamic_cast<const LineStyleAtt&>(*value.GetAtt());
+    EXPECT_FALSE(outline.GetLineStyle()->IsNone());
+    EXPECT_EQ(outline.GetLineStyle()->GetWidth(), 1000);
+    ASSERT_TRUE(delta.Get(Story::CAttKey(Story::GlyphAtt::LineColour), value));
+    const auto& colour = dynamic_cast<const ColourAtt&>(*value.GetAtt());
+    EXPECT_TRUE(colour.GetFill()->IsNone());
+    EXPECT_EQ(colour.GetRGB(), 0u);
+    GetTextStoryFactory()->AddUserRtfDefaults(nullptr);
+}
