@@ -91,6 +91,9 @@
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CGDIMetafile.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/CTransparencyFlat.h"
+#include "platform/gdi/ColourIntPairs.h"
 #include "platform/gdi/CGradientFillWithTransparency.h"
 #include "platform/gdi/CGradientFillWithTransparencyMixed.h"
 #include "platform/gdi/CLtBitmap.h"
@@ -110,6 +113,14 @@
 #include "platform/story/glyphs/CGlyphAnchor.h"
 #include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/text/CRoot.h"
+#include "model/text/ColourAtt.h"
+#include "model/text/FillAtt.h"
+#include "model/text/LineAtt.h"
+#include "model/text/LineStyleAtt.h"
+#include "model/text/TransparencyAtt.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/text/CStory.h"
 #include "styles/CConfigurableSerializableProxy.h"
 #include "styles/CInstantEffect.h"
@@ -310,6 +321,29 @@ void StorySeeds()
     FillRoot(root);
     Seed("story_archive", "root", Archive([&](CArchive& ar) { root.Serialize(ar); }), 0);
     Seed("story_archive", "story", ArchiveObject(root.GetStory(0)), 1);
+
+    // Text carrying the program's own attributes, which frame text strips.
+    Story::CRoot effects;
+    const CPtr<Story::CStory> story = effects.NewStory();
+    VorelGDI::ColourIntPairs pairs;
+    pairs.Add(0, VorelGDI::CRGBColour(0x0000FF));
+    pairs.Add(10000, VorelGDI::CRGBColour(0x00FF00, CString(u"Green")));
+    Story::CGlyphAttsDelta glyphs;
+    glyphs.Add(Story::GlyphAtt::Colour, CPtr<const Story::CAtt>(new ColourAtt(VorelGDI::CFillLinear(pairs))));
+    glyphs.Add(Story::GlyphAtt::Transparency, CPtr<const Story::CAtt>(new TransparencyAtt(VorelGDI::CTransparencyFlat(90))));
+    glyphs.Add(Story::GlyphAtt::OutlineStyle, CPtr<const Story::CAtt>(new LineStyleAtt(VorelGDI::CLineStyleSolid(900))));
+    glyphs.Add(Story::GlyphAtt::LineColour, CPtr<const Story::CAtt>(new ColourAtt(VorelGDI::CRGBColour(0xFF))));
+    glyphs.Add(Story::GlyphAtt::Type(3), CPtr<const Story::CAtt>(new FillAtt(VorelGDI::CRGBColour(0xFFFF00))));
+    story->SetText(CString(u"effects\nplain"), Story::CGlyphAtts::GetDefault()->ApplyToCopy(glyphs));
+    const VorelGDI::CLineStyleSolid ruleLine(300);
+    const VorelGDI::CFillSolid ruleFill(0x808080);
+    LineAtt* rule = new LineAtt(&ruleLine, &ruleFill, 100, 200, LineAtt::Text, 50, 60);
+    rule->SetLength(72000);
+    Story::CParaAttsDelta paras;
+    paras.Add(Story::ParaAtt::RuleBelow, CPtr<const Story::CAtt>(rule));
+    story->GetParagraph(0)->SetAtts(Story::CParaAtts::GetDefault()->ApplyToCopy(paras));
+    Seed("story_archive", "text-atts-root", Archive([&](CArchive& ar) { effects.Serialize(ar); }), 0);
+    Seed("story_archive", "text-atts-story", ArchiveObject(story.get()), 1);
 }
 
 void InstantEffectsSeeds()

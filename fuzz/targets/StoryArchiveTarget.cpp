@@ -1,8 +1,10 @@
 // The text engine's archive form: the story root with every story
-// (selector even) or one story by class (odd).
+// (selector even) or one story by class (odd); frame text is then cleaned
+// of the effects it does not keep.
 
 #include "FuzzSupport.h"
 
+#include "model/text/TextEffects.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CArchive.h"
@@ -17,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (Fuzz::Accepted([&] { Fuzz::ReadArchive(input.bytes, [&](CArchive& ar) { root.Serialize(ar); }); })) {
             Fuzz::StoreArchive([&](CArchive& ar) { root.Serialize(ar); });
             Fuzz::StoreProperties([&](VCClassProperty& node) { root.GetProperties(&node); });
+            for (int i = 0; i < root.GetStoryCount(); ++i)
+                TextEffects::StripTextEffects(root.GetStory(i));
         }
     } else {
         Kernel::CPtr<Story::CStory> story;
@@ -29,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Fuzz::StoreArchive(story.get());
             Fuzz::StoreProperties(*story);
             (void)story->Clone();
+            TextEffects::StripTextEffects(story.get());
         }
     }
     return 0;

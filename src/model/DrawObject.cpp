@@ -24,6 +24,7 @@
 #include "model/resources/ResourcePrompts.h"
 #include "model/settings/ObjectPosition.h"
 #include "model/styles/ObStyle.h"
+#include "model/text/IStoryRootDocument.h"
 #include "model/visitors/VisitorObject.h"
 #include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/WebExportInfo.h"
@@ -256,16 +257,20 @@ const MergeObject* DrawObject::GetMergeObject() const
 
 IDornelDoc* DrawObject::GetDocument()
 {
-    // A spread answers its own document; the document of the story an
-    // inline object is anchored in is reached once stories know theirs.
+    // A spread answers its own document; an object in text that is on no
+    // spread reaches it through the story it is anchored in.
     DrawObject* spread = GetSpread();
-    return spread && spread != this ? spread->GetDocument() : nullptr;
+    if (spread && spread != this)
+        return spread->GetDocument();
+    return IStoryRootDocument::FromPlaceHolder(GetAnchorPlaceHolder());
 }
 
 const IDornelDoc* DrawObject::GetDocument() const
 {
     const DrawObject* spread = GetSpread();
-    return spread && spread != this ? spread->GetDocument() : nullptr;
+    if (spread && spread != this)
+        return spread->GetDocument();
+    return IStoryRootDocument::FromPlaceHolder(GetAnchorPlaceHolder());
 }
 
 bool DrawObject::IsKindOfNamed(const CObject* node, const char* className)

@@ -16,6 +16,11 @@ StoryRoot::StoryRoot(DornelDoc* document) : m_pDocument(document)
 
 StoryRoot::~StoryRoot() = default;
 
+IDornelDoc* StoryRoot::GetRootDocument() const
+{
+    return m_pDocument;
+}
+
 void StoryRoot::SetActiveTextView(IActiveTextView* finder)
 {
     g_activeTextView = finder;

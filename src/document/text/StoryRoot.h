@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/text/IStoryRootDocument.h"
 #include "platform/story/text/CRoot.h"
 
 class CDocument;
@@ -32,7 +33,7 @@ public:
 
 // The document's story root: ties the text engine to the document that owns
 // it (its colour scheme, its merge data, the selection of its active view).
-class StoryRoot : public Story::CRoot, public IStoryRoot
+class StoryRoot : public Story::CRoot, public IStoryRoot, public IStoryRootDocument
 {
     DECLARE_DYNAMIC(StoryRoot)
 public:
@@ -40,6 +41,7 @@ public:
     ~StoryRoot() override;
 
     DornelDoc* GetDocument() const { return m_pDocument; }
+    IDornelDoc* GetRootDocument() const override;
 
     // The document keeps no data source yet, so text has no merge provider.
     Story::CMailMergeProvider* GetMergeProvider() const override;

@@ -12,7 +12,9 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CMemFile.h"
 #include "platform/story/selection/CSelection.h"
+#include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/text/CStory.h"
+#include "support/TestShape.h"
 
 namespace {
 
@@ -50,6 +52,22 @@ TEST(StoryRootTest, TheDocumentOwnsOneRootBoundToIt)
     EXPECT_STREQ(root.GetOutputRuntimeClassName(), "Story::CRoot");
     EXPECT_TRUE(root.IsKindOf(RUNTIME_CLASS(StoryRoot)));
     EXPECT_EQ(root.GetMergeProvider(), nullptr);
+}
+
+TEST(StoryRootTest, AnObjectInTextReachesItsDocumentThroughItsStory)
+{
+    DornelDoc doc;
+    TestShape shape(VCRect(0, 0, 100, 100));
+    EXPECT_EQ(shape.GetDocument(), nullptr);
+    Kernel::CPtr<Story::CGlyphPlaceHolder> glyph(new Story::CGlyphPlaceHolder());
+    shape.SetInlineAnchor(glyph.get());
+    EXPECT_EQ(shape.GetDocument(), nullptr) << "a placeholder in no story";
+    const Kernel::CPtr<Story::CStory> story = doc.GetStoryRoot()->NewStory();
+    story->Insert(0, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph.get()),
+                                            Story::CGlyphAtts::GetDefault())});
+    EXPECT_EQ(shape.GetDocument(), static_cast<IDornelDoc*>(&doc));
+    EXPECT_EQ(static_cast<const TestShape&>(shape).GetDocument(), static_cast<const IDornelDoc*>(&doc));
+    shape.SetInlineAnchor(nullptr);
 }
 
 TEST(StoryRootTest, TheActiveSelectionIsThatOfTheActiveViewOfThisDocument)
