@@ -17,6 +17,7 @@
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CLineAtt.h"
 #include "platform/story/text/CStory.h"
+#include "support/RoundTrip.h"
 
 using namespace VorelGDI;
 
@@ -112,4 +113,27 @@ TEST(TextEffectsTest, AGradientColourLoadsAsBlackNotItsFirstColour)
     const Story::CAtt* colour = (*story->GetParagraph(0))[0].GetAtts()->Get(Story::GlyphAtt::Colour);
     EXPECT_EQ(colour, ColourAtt::GetDefault().get());
     EXPECT_EQ(dynamic_cast<const ColourAtt*>(colour)->GetRGB(), 0u);
+}
+
+TEST(TextEffectsTest, StoriesKeepTheProgramsAttributesThroughBothForms)
+{
+    Kernel::CPtr<Story::CStory> story(new Story::CStory());
+    const auto marked = AttsWith([](Story::CGlyphAttsDelta& d) {
+        d.Add(Story::GlyphAtt::Colour, Att(new ColourAtt(Gradient())));
+        d.Add(Story::GlyphAtt::OutlineStyle, Att(new LineStyleAtt(CLineStyleSolid(900))));
+        d.Add(Story::GlyphAtt::Transparency, Att(new TransparencyAtt(CTransparencyFlat(40))));
+    });
+    story->SetText(CString(u"marked"), marked);
+    const auto check = [&](Story::CStory* back) {
+        ASSERT_TRUE(back);
+        const Story::CGlyphAtts* atts = (*back->GetParagraph(0))[0].GetAtts();
+        EXPECT_TRUE(*atts == *marked);
+        EXPECT_TRUE(dynamic_cast<const ColourAtt*>(atts->Get(Story::GlyphAtt::Colour)));
+    };
+    const std::unique_ptr<Story::CStory> archived = ArchiveObjectRoundTrip<Story::CStory>(*story);
+    check(archived.get());
+    for (bool writesAll : {false, true}) {
+        const std::unique_ptr<Story::CStory> read = PropertyRoundTrip<Story::CStory>(*story, writesAll);
+        check(read.get());
+    }
 }
