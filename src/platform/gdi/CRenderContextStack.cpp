@@ -19,6 +19,7 @@
 #include "platform/gdi/CSurfaceBrush.h"
 #include "platform/gdi/CSurfacePen.h"
 #include "platform/gdi/CTransparency.h"
+#include "platform/gdi/VCFontMap.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/mfc/CException.h"
 
@@ -853,7 +854,10 @@ CRenderContextStack::FontMetrics CRenderContextStack::GetFontMetrics() const
     const LOGFONT& lf = m_fontStack.back();
     FontMetrics result;
     QFont& font = result.font;
-    font.setFamily(lf.lfFaceName.IsEmpty() ? QString::fromUtf16(DefaultFace) : lf.lfFaceName.ToQString());
+    if (lf.lfFaceName.IsEmpty())
+        font.setFamily(QString::fromUtf16(DefaultFace));
+    else
+        font.setFamily((m_pFontMap ? *m_pFontMap : VCFontMap()).GetClosestInstalled(lf).ToQString());
     font.setPixelSize(ReferenceEm);
     font.setWeight(QFont::Weight(lf.lfWeight <= 0 ? FW_NORMAL : std::clamp<LONG>(lf.lfWeight, 1, 1000)));
     font.setItalic(lf.lfItalic != 0);

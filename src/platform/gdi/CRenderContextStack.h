@@ -19,6 +19,7 @@
 #include "platform/mfc/CString.h"
 
 class QImage;
+class VCFontMap;
 class QPainter;
 class V2DPolyCurve;
 
@@ -166,7 +167,11 @@ public:
     // curves with the pen.
     void DrawPolyCurve(const V2DPolyCurve& curves);
 
-    // Fonts. The starting font is GetDefaultGuiFont.
+    // Fonts. The starting font is GetDefaultGuiFont. A face is drawn with
+    // the installed face the map gives for it (VCFontMap::GetClosestInstalled:
+    // the document's substitutes, else the program's free fonts); without a
+    // map, with the program's free fonts. The map is not owned.
+    void SetFontMap(const VCFontMap* map) { m_pFontMap = map; }
     void PushFont(const LOGFONT& font);
     void PopFont();
     const LOGFONT& GetFont() const { return m_fontStack.back(); }
@@ -316,6 +321,7 @@ private:
     std::vector<Paint> m_brushStack;
     std::vector<ClipState> m_clipStack;
     std::vector<LOGFONT> m_fontStack;
+    const VCFontMap* m_pFontMap = nullptr;
     unsigned m_nLastClipSerial = 0;
     // GetDeviceTransform as the painter takes it, made when first asked for
     // after the transforms change.

@@ -10,6 +10,7 @@
 
 #include "platform/gdi/CAlphaBitmapRC.h"
 #include "platform/gdi/CBitmapRC.h"
+#include "platform/gdi/VCFontMap.h"
 #include "platform/gdi/CBrushSession.h"
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
@@ -533,6 +534,38 @@ TEST_F(RenderContextTest, TextExtentFollowsTheFaceMetrics)
     rc.PopFont();
     rc.PopFont();
     EXPECT_EQ(rc.GetTextExtent(CString()), CSize(0, rc.GetTextExtent(CString(u"X")).cy));
+}
+
+TEST_F(RenderContextTest, FacesAreDrawnWithTheSubstituteTheFontMapGives)
+{
+    CBitmapRC rc(10, 10);
+    const auto extent = [&](const char16_t* face) {
+        LOGFONT font = GetDefaultGuiFont();
+        font.lfHeight = -12000;
+        font.lfFaceName = CString(face);
+        rc.PushFont(font);
+        const LONG width = rc.GetTextExtent(CString(u"iii")).cx;
+        rc.PopFont();
+        return width;
+    };
+    const LONG mono = extent(u"DejaVu Sans Mono");
+    const LONG sans = extent(u"DejaVu Sans");
+    ASSERT_GT(mono, sans + 1000);
+    EXPECT_EQ(extent(u"Courier New"), mono);
+    EXPECT_EQ(extent(u"No Such Face"), sans);
+
+    LOGFONT missing = GetDefaultGuiFont();
+    missing.lfFaceName = CString(u"No Such Face");
+    LOGFONT substitute = missing;
+    substitute.lfFaceName = CString(u"DejaVu Sans Mono");
+    VCMappedFonts entry{VCMappedFont(missing)};
+    entry.Add(VCMappedFont(substitute));
+    VCFontMap map;
+    map.SetMap(entry);
+    rc.SetFontMap(&map);
+    EXPECT_EQ(extent(u"No Such Face"), mono);
+    rc.SetFontMap(nullptr);
+    EXPECT_EQ(extent(u"No Such Face"), sans);
 }
 
 TEST_F(RenderContextTest, CentredTextSitsOnThePointInTheBrush)
