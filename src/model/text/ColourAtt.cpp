@@ -126,9 +126,7 @@ bool ColourAtt::GetProperties(IClassProperty* node)
 bool ColourAtt::SetProperties(IClassProperty* node)
 {
     Story::CColorAtt::SetProperties(node);
-    VorelGDI::CFill* fill = m_pFill.release();
-    ReadObjectProperty(node, u"Fill", fill);
-    m_pFill.reset(fill);
+    TextAttGraphics::ReadHeldObject(node, u"Fill", m_pFill);
     m_pColour = ColourFromFill(m_pFill.get());
     return true;
 }

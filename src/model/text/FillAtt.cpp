@@ -76,8 +76,6 @@ bool FillAtt::SetProperties(IClassProperty* node)
 {
     if (!Story::CAtt::SetProperties(node))
         return false;
-    VorelGDI::CFill* fill = m_pFill.release();
-    ReadObjectProperty(node, u"fill", fill);
-    m_pFill.reset(fill);
+    TextAttGraphics::ReadHeldObject(node, u"fill", m_pFill);
     return true;
 }

@@ -173,12 +173,8 @@ bool LineAtt::SetProperties(IClassProperty* node)
 {
     if (!Story::CLineAtt::SetProperties(node))
         return false;
-    VorelGDI::CLineStyle* style = m_pLineStyle.release();
-    ReadObjectProperty(node, u"linestyle", style);
-    m_pLineStyle.reset(style);
-    VorelGDI::CFill* fill = m_pLineFill.release();
-    ReadObjectProperty(node, u"linefill", fill);
-    m_pLineFill.reset(fill);
+    TextAttGraphics::ReadHeldObject(node, u"linestyle", m_pLineStyle);
+    TextAttGraphics::ReadHeldObject(node, u"linefill", m_pLineFill);
     // A missing value reads as its default, not as what was held before.
     m_nLeftIndent = m_nRightIndent = m_nGap = m_nLength = m_nGapToNext = 0;
     m_bEnabled = true;

@@ -86,8 +86,6 @@ bool LineStyleAtt::SetProperties(IClassProperty* node)
     if (!Story::CAtt::SetProperties(node))
         return false;
     // Only a line style replaces the current one.
-    VorelGDI::CLineStyle* style = m_pLineStyle.release();
-    ReadObjectProperty(node, u"lineStyle", style);
-    m_pLineStyle.reset(style);
+    TextAttGraphics::ReadHeldObject(node, u"lineStyle", m_pLineStyle);
     return true;
 }
