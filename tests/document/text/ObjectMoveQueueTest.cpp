@@ -7,6 +7,7 @@
 #include "document/text/ObjectMoveQueue.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/SpreadArray.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
@@ -199,4 +200,34 @@ TEST_F(MoveQueueFixture, ChangesToObjectsInTextLayTheirTextOutAgainExceptWhileTh
     EXPECT_TRUE(q.nudged.empty());
     doc.RemoveListener(&q);
     shapes[2]->SetInlineAnchor(nullptr);
+}
+
+TEST_F(MoveQueueFixture, TheQueueHearsTheDocumentsHintsBeforeItsOtherListeners)
+{
+    struct QueueWatcher : IDornelDocListener
+    {
+        explicit QueueWatcher(ObjectMoveQueue& q) : queue(q) {}
+        void OnDocumentUpdate(CView*, LONG, CObject*) override { seen.push_back(queue.GetMoves().size()); }
+        ObjectMoveQueue& queue;
+        std::vector<size_t> seen;
+    };
+    ObjectMoveQueue& q = doc.GetObjectMoveQueue();
+    QueueWatcher watcher(q);
+    doc.AddListener(&watcher);
+    q.Queue(shapes[0], home, shift);
+    q.Queue(shapes[3], home, shift);
+    doc.UpdateAllViews(nullptr, 64, shapes[2]);
+    EXPECT_EQ(watcher.seen, std::vector<size_t>{1});
+    doc.RemoveListener(&watcher);
+
+    // A page spread that leaves the document takes the moves of its objects.
+    auto* page = new Spread;
+    doc.GetSpreads().Add(page);
+    auto* onPage = new TestShape(VCRect(0, 0, 10, 10));
+    page->AppendChild(onPage);
+    q.Queue(onPage, home, shift);
+    ASSERT_EQ(q.GetMoves().size(), 2u);
+    doc.DeleteSpreads(0, 1);
+    EXPECT_EQ(Queued(q), Objects{shapes[0]});
+    delete page; // the document lets go of a deleted spread
 }
