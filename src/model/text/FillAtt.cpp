@@ -21,7 +21,8 @@ FillAtt::FillAtt(const VorelGDI::CFill& fill) : m_pFill(fill.Clone())
 {
 }
 
-FillAtt::FillAtt(const FillAtt& other) : Story::CAtt(other), m_pFill(other.m_pFill ? other.m_pFill->Clone() : nullptr)
+FillAtt::FillAtt(const FillAtt& other)
+    : Story::CAtt(other), m_pFill(other.m_pFill ? other.m_pFill->Clone() : nullptr)
 {
 }
 

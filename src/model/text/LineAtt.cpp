@@ -36,8 +36,8 @@ LineAtt::LineAtt() : m_pLineStyle(std::make_unique<VorelGDI::CLineStyleNone>())
 {
 }
 
-LineAtt::LineAtt(const VorelGDI::CLineStyle* style, const VorelGDI::CFill* fill, int leftIndent, int rightIndent,
-                 int indentType, int gap, int gapToNext)
+LineAtt::LineAtt(const VorelGDI::CLineStyle* style, const VorelGDI::CFill* fill, int leftIndent,
+                 int rightIndent, int indentType, int gap, int gapToNext)
     : m_pLineStyle(CloneOf(style)), m_pLineFill(CloneOf(fill)), m_nLeftIndent(leftIndent),
       m_nRightIndent(rightIndent), m_nGap(gap), m_nGapToNext(gapToNext), m_nIndentType(indentType)
 {

@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/geom/V2DLtGeneral.h"
-#include "platform/geom/V2DLtScale.h"
 #include "platform/gdi/CColour.h"
 #include "platform/gdi/CFill.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyle.h"
 #include "platform/gdi/CRGBColour.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtScale.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/CAtt.h"
 

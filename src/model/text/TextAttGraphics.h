@@ -34,7 +34,8 @@ bool IsScalableFill(const VorelGDI::CFill* fill);
 
 // A copy of the fill (or style) mapped by the scale (sx, sy); null for null.
 std::unique_ptr<VorelGDI::CFill> ScaledFill(const VorelGDI::CFill* fill, double sx, double sy);
-std::unique_ptr<VorelGDI::CLineStyle> ScaledLineStyle(const VorelGDI::CLineStyle* style, double sx, double sy);
+std::unique_ptr<VorelGDI::CLineStyle> ScaledLineStyle(const VorelGDI::CLineStyle* style, double sx,
+                                                      double sy);
 
 // Objects read from an archive for a field that owns them (a reference back
 // to an earlier object would share it); null for the null tag.

@@ -67,7 +67,8 @@ void TextStoryFactory::AddUserRtfDefaults(Story::CGlyphAttsDelta* delta)
     if (!delta)
         return;
     delta->Add(Story::GlyphAtt::Transparency, Kernel::CPtr<const Story::CAtt>(new TransparencyAtt()));
-    delta->Add(Story::GlyphAtt::OutlineStyle,
-               Kernel::CPtr<const Story::CAtt>(new LineStyleAtt(VorelGDI::CLineStyleSolid(kRtfOutlineWidth))));
-    delta->Add(Story::GlyphAtt::LineColour, Kernel::CPtr<const Story::CAtt>(new ColourAtt(VorelGDI::CFillNone())));
+    delta->Add(Story::GlyphAtt::OutlineStyle, Kernel::CPtr<const Story::CAtt>(new LineStyleAtt(
+                                                  VorelGDI::CLineStyleSolid(kRtfOutlineWidth))));
+    delta->Add(Story::GlyphAtt::LineColour,
+               Kernel::CPtr<const Story::CAtt>(new ColourAtt(VorelGDI::CFillNone())));
 }

@@ -88,6 +88,7 @@ bool TransparencyAtt::SetProperties(IClassProperty* node)
     std::unique_ptr<VorelGDI::CFill> transparency(read);
     if (transparency && !transparency->IsTransparency())
         transparency.reset();
-    m_pTransparency = transparency ? std::move(transparency) : std::make_unique<VorelGDI::CTransparencyNone>();
+    m_pTransparency =
+        transparency ? std::move(transparency) : std::make_unique<VorelGDI::CTransparencyNone>();
     return true;
 }

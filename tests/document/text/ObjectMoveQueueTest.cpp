@@ -125,7 +125,8 @@ TEST_F(MoveQueueFixture, HintsDropTheMovesOfObjectsLeaving)
         Selection selection(&doc, c.shape >= 0 ? shapes[c.shape] : nullptr);
         CObject* object = nullptr;
         if (c.shape >= 0)
-            object = c.asSelection ? static_cast<CObject*>(&selection) : static_cast<CObject*>(shapes[c.shape]);
+            object =
+                c.asSelection ? static_cast<CObject*>(&selection) : static_cast<CObject*>(shapes[c.shape]);
         q.OnUpdate(c.hint, object);
         Objects expected;
         for (int index : c.kept)

@@ -11,8 +11,8 @@
 #include "platform/gdi/CLineStyle.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CMemFile.h"
-#include "platform/story/selection/CSelection.h"
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
+#include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
 #include "support/TestShape.h"
 

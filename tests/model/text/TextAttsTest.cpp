@@ -147,10 +147,14 @@ TEST(LineAttTest, EveryFieldTakesPartInEqualityAndTheFillNotInTheHash)
     EXPECT_EQ(base.GetLength(), 0);
     EXPECT_TRUE(base.IsEnabled());
     const std::function<void(LineAtt&)> changes[] = {
-        [](LineAtt& a) { a.SetLeftIndent(9); },   [](LineAtt& a) { a.SetRightIndent(9); },
-        [](LineAtt& a) { a.SetLength(9); },       [](LineAtt& a) { a.SetGap(9); },
-        [](LineAtt& a) { a.SetGapToNext(9); },    [](LineAtt& a) { a.SetIndentType(LineAtt::Column); },
-        [](LineAtt& a) { a.SetEnabled(false); },  [](LineAtt& a) { a.SetLineStyle(&CLineStyle::GetNull()); },
+        [](LineAtt& a) { a.SetLeftIndent(9); },
+        [](LineAtt& a) { a.SetRightIndent(9); },
+        [](LineAtt& a) { a.SetLength(9); },
+        [](LineAtt& a) { a.SetGap(9); },
+        [](LineAtt& a) { a.SetGapToNext(9); },
+        [](LineAtt& a) { a.SetIndentType(LineAtt::Column); },
+        [](LineAtt& a) { a.SetEnabled(false); },
+        [](LineAtt& a) { a.SetLineStyle(&CLineStyle::GetNull()); },
         [](LineAtt& a) { a.SetLineFill(nullptr); },
     };
     for (size_t i = 0; i < std::size(changes); ++i) {
@@ -205,7 +209,7 @@ TEST(LineAttTest, OlderSchemasReadTheirFieldsAndDefaultTheRest)
         int indentType, gapToNext;
     };
     const Case cases[] = {
-        {0, 0, 0, true, LineAtt::Column, 0},   {1, 13, 0, true, LineAtt::Column, 0},
+        {0, 0, 0, true, LineAtt::Column, 0},    {1, 13, 0, true, LineAtt::Column, 0},
         {2, 13, 14, false, LineAtt::Column, 0}, {3, 13, 14, false, LineAtt::Text, 0},
         {4, 13, 14, false, LineAtt::Text, 15},
     };
@@ -326,12 +330,18 @@ TEST(TextAttFormsTest, AWrongKindOfObjectIsRefused)
 TEST(TextAttPropertiesTest, KeysAndDefaults)
 {
     const std::vector<PropertyRow> rows = {
-        MakePropertyRow<LineAtt>("leftIndent", u"leftIndent", [](LineAtt& a) { a.SetLeftIndent(5); }, true),
-        MakePropertyRow<LineAtt>("rightIndent", u"rightIndent", [](LineAtt& a) { a.SetRightIndent(5); }, true),
-        MakePropertyRow<LineAtt>("gap", u"gap", [](LineAtt& a) { a.SetGap(5); }, true),
-        MakePropertyRow<LineAtt>("length", u"length", [](LineAtt& a) { a.SetLength(5); }, true),
-        MakePropertyRow<LineAtt>("enabled", u"enabled", [](LineAtt& a) { a.SetEnabled(false); }, true),
-        MakePropertyRow<LineAtt>("GapToNext", u"GapToNext", [](LineAtt& a) { a.SetGapToNext(5); }, true),
+        MakePropertyRow<LineAtt>(
+            "leftIndent", u"leftIndent", [](LineAtt& a) { a.SetLeftIndent(5); }, true),
+        MakePropertyRow<LineAtt>(
+            "rightIndent", u"rightIndent", [](LineAtt& a) { a.SetRightIndent(5); }, true),
+        MakePropertyRow<LineAtt>(
+            "gap", u"gap", [](LineAtt& a) { a.SetGap(5); }, true),
+        MakePropertyRow<LineAtt>(
+            "length", u"length", [](LineAtt& a) { a.SetLength(5); }, true),
+        MakePropertyRow<LineAtt>(
+            "enabled", u"enabled", [](LineAtt& a) { a.SetEnabled(false); }, true),
+        MakePropertyRow<LineAtt>(
+            "GapToNext", u"GapToNext", [](LineAtt& a) { a.SetGapToNext(5); }, true),
         MakePropertyRowFrom<LineAtt>(
             "indentType", u"indentType",
             [] {
@@ -345,7 +355,8 @@ TEST(TextAttPropertiesTest, KeysAndDefaults)
             [](TransparencyAtt& a) {
                 const CTransparencyFlat flat(10);
                 a.SetTransparency(&flat);
-            }, true),
+            },
+            true),
     };
     CheckPropertyRows(rows);
 }

@@ -54,7 +54,11 @@ TEST(TextEffectsTest, OutlinesTransparenciesAndNonSolidColoursGoBackToTheDefault
         bool changes;
     };
     const Case cases[] = {
-        {"plain solid text", [](Story::CGlyphAttsDelta& d) { d.Add(Story::GlyphAtt::Colour, Att(new ColourAtt(CRGBColour(0xFF)))); }, false},
+        {"plain solid text",
+         [](Story::CGlyphAttsDelta& d) {
+             d.Add(Story::GlyphAtt::Colour, Att(new ColourAtt(CRGBColour(0xFF))));
+         },
+         false},
         {"no line and no transparency",
          [](Story::CGlyphAttsDelta& d) {
              d.Add(Story::GlyphAtt::OutlineStyle, Att(new LineStyleAtt()));
@@ -67,9 +71,19 @@ TEST(TextEffectsTest, OutlinesTransparenciesAndNonSolidColoursGoBackToTheDefault
              d.Add(Story::GlyphAtt::OutlineStyle, Att(new Story::CLineAtt(500, 0)));
          },
          false},
-        {"gradient colour", [](Story::CGlyphAttsDelta& d) { d.Add(Story::GlyphAtt::Colour, Att(new ColourAtt(Gradient()))); }, true},
-        {"outline", [](Story::CGlyphAttsDelta& d) { d.Add(Story::GlyphAtt::OutlineStyle, Att(new LineStyleAtt(CLineStyleSolid(900)))); }, true},
-        {"transparency", [](Story::CGlyphAttsDelta& d) { d.Add(Story::GlyphAtt::Transparency, Att(new TransparencyAtt(CTransparencyFlat(40)))); }, true},
+        {"gradient colour",
+         [](Story::CGlyphAttsDelta& d) { d.Add(Story::GlyphAtt::Colour, Att(new ColourAtt(Gradient()))); },
+         true},
+        {"outline",
+         [](Story::CGlyphAttsDelta& d) {
+             d.Add(Story::GlyphAtt::OutlineStyle, Att(new LineStyleAtt(CLineStyleSolid(900))));
+         },
+         true},
+        {"transparency",
+         [](Story::CGlyphAttsDelta& d) {
+             d.Add(Story::GlyphAtt::Transparency, Att(new TransparencyAtt(CTransparencyFlat(40))));
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,7 +110,8 @@ TEST(TextEffectsTest, OutlinesTransparenciesAndNonSolidColoursGoBackToTheDefault
         const auto* outline = dynamic_cast<const LineStyleAtt*>(stripped->Get(Story::GlyphAtt::OutlineStyle));
         if (outline)
             EXPECT_TRUE(outline->GetLineStyle()->IsNone());
-        const auto* transparency = dynamic_cast<const TransparencyAtt*>(stripped->Get(Story::GlyphAtt::Transparency));
+        const auto* transparency =
+            dynamic_cast<const TransparencyAtt*>(stripped->Get(Story::GlyphAtt::Transparency));
         if (transparency)
             EXPECT_TRUE(transparency->GetTransparency()->IsNone());
     }
