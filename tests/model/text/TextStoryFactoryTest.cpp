@@ -3,6 +3,7 @@
 #include "model/text/ColourAtt.h"
 #include "model/text/LineAtt.h"
 #include "model/text/LineStyleAtt.h"
+#include "model/text/MissingStory.h"
 #include "model/text/TextStoryFactory.h"
 #include "model/text/TransparencyAtt.h"
 #include "platform/gdi/CFillSolid.h"
@@ -11,6 +12,7 @@
 #include "platform/story/atts/CAttValue.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CNoteAtts.h"
+#include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 
 TEST(TextStoryFactoryTest, OneFactoryAndItsColours)
@@ -75,4 +77,20 @@ TEST(TextStoryFactoryTest, UserRtfStartsWithoutTransparencyWithAPointOutlineAndA
     EXPECT_TRUE(colour.GetFill()->IsNone());
     EXPECT_EQ(colour.GetRGB(), 0u);
     GetTextStoryFactory()->AddUserRtfDefaults(nullptr);
+}
+
+TEST(MissingStoryTest, AMissingStorySaysSoInRedAtTheEndOfTheRoot)
+{
+    Story::CRoot root;
+    root.NewStory()->SetText(CString(u"kept"));
+    const Kernel::CPtr<Story::CStory> story = CreateMissingStory(root);
+    ASSERT_EQ(root.GetStoryCount(), 2);
+    EXPECT_EQ(root.GetStory(1), story.get());
+    EXPECT_EQ(story->GetText(), CString(u"<<< Story not found during load! >>>"));
+    for (int offset = 0; offset < story->size(); ++offset) {
+        const auto* colour =
+            dynamic_cast<const ColourAtt*>(story->GetState(offset).GetAtts()->Get(Story::GlyphAtt::Colour));
+        ASSERT_TRUE(colour);
+        EXPECT_EQ(colour->GetRGB(), 0x0000FFu);
+    }
 }
