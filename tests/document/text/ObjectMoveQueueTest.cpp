@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "document/DornelDoc.h"
@@ -231,4 +232,43 @@ TEST_F(MoveQueueFixture, TheQueueHearsTheDocumentsHintsBeforeItsOtherListeners)
     doc.DeleteSpreads(0, 1);
     EXPECT_EQ(Queued(q), Objects{shapes[0]});
     delete page; // the document lets go of a deleted spread
+}
+
+TEST_F(MoveQueueFixture, RemovalsDropTheMovesInsideAndMovesQueuedWhileApplyingRunToo)
+{
+    ObjectMoveQueue& q = doc.GetObjectMoveQueue();
+    q.Queue(shapes[3], home, shift); // inside shapes[2]
+    q.QueueRemove(shapes[2]);
+    ASSERT_EQ(Queued(q), Objects{shapes[2]});
+    EXPECT_EQ(q.GetMoves()[0].newParent, nullptr);
+    TestShape loose(VCRect(0, 0, 10, 10));
+    q.QueueRemove(&loose); // in no tree: nothing to take out
+    q.QueueRemove(nullptr);
+    EXPECT_EQ(q.GetMoves().size(), 1u);
+    q.OnUpdate(5, nullptr);
+
+    // A listener that queues a move when it hears of the first one.
+    struct Chain : IDornelDocListener
+    {
+        void OnDocumentUpdate(CView*, LONG hint, CObject*) override
+        {
+            if (hint == 7 && next) {
+                DrawObject* object = std::exchange(next, nullptr);
+                queue->Queue(object, target, V2DLtGeneral());
+            }
+        }
+        ObjectMoveQueue* queue = nullptr;
+        DrawObject* next = nullptr;
+        Tree* target = nullptr;
+    } chain;
+    chain.queue = &q;
+    chain.next = shapes[1];
+    chain.target = shapes[0];
+    doc.AddListener(&chain);
+    q.Queue(shapes[3], home, V2DLtGeneral());
+    q.ApplyAll();
+    doc.RemoveListener(&chain);
+    EXPECT_TRUE(q.IsEmpty());
+    EXPECT_EQ(shapes[3]->GetParent(), home);
+    EXPECT_EQ(shapes[1]->GetParent(), shapes[0]);
 }
