@@ -101,7 +101,10 @@ void ObjectMoveQueue::Apply(const Move& move)
     Selection none(m_pDocument);
     m_pMovingPlaceholder = object->GetAnchorPlaceHolder();
     m_pDocument->UpdateAllViews(nullptr, kHintBeforeChange, IsPlaced(object) ? &selected : &none);
-    if (object->GetParent() != move.newParent) {
+    // A parent inside the object itself would take it out of every tree.
+    const bool intoItself =
+        move.newParent && (move.newParent == object || move.newParent->HasAncestor(object));
+    if (object->GetParent() != move.newParent && !intoItself) {
         if (IsPlaced(object))
             m_pDocument->UpdateAllViews(nullptr, kHintObjectsLeaving, &selected);
         if (object->GetParent())

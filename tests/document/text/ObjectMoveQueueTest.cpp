@@ -272,3 +272,12 @@ TEST_F(MoveQueueFixture, RemovalsDropTheMovesInsideAndMovesQueuedWhileApplyingRu
     EXPECT_EQ(shapes[3]->GetParent(), home);
     EXPECT_EQ(shapes[1]->GetParent(), shapes[0]);
 }
+
+TEST_F(MoveQueueFixture, AMoveIntoTheObjectItselfLeavesItWhereItIs)
+{
+    ObjectMoveQueue& q = doc.GetObjectMoveQueue();
+    q.Queue(shapes[2], shapes[3], shift); // shapes[3] lies inside shapes[2]
+    q.ApplyAll();
+    EXPECT_EQ(shapes[2]->GetParent(), home);
+    EXPECT_EQ(shapes[3]->GetParent(), shapes[2]);
+}
