@@ -249,6 +249,30 @@ void FillRoot(Story::CRoot& root)
     root.NewStory()->SetText(CString(u"second"));
 }
 
+// Text carrying the program's own attributes, which frame text strips.
+void FillEffectsRoot(Story::CRoot& root)
+{
+    const CPtr<Story::CStory> story = root.NewStory();
+    VorelGDI::ColourIntPairs pairs;
+    pairs.Add(0, VorelGDI::CRGBColour(0x0000FF));
+    pairs.Add(10000, VorelGDI::CRGBColour(0x00FF00, CString(u"Green")));
+    const auto att = [](Story::CAtt* made) { return CPtr<const Story::CAtt>(made); };
+    Story::CGlyphAttsDelta glyphs;
+    glyphs.Add(Story::GlyphAtt::Colour, att(new ColourAtt(VorelGDI::CFillLinear(pairs))));
+    glyphs.Add(Story::GlyphAtt::Transparency, att(new TransparencyAtt(VorelGDI::CTransparencyFlat(90))));
+    glyphs.Add(Story::GlyphAtt::OutlineStyle, att(new LineStyleAtt(VorelGDI::CLineStyleSolid(900))));
+    glyphs.Add(Story::GlyphAtt::LineColour, att(new ColourAtt(VorelGDI::CRGBColour(0xFF))));
+    glyphs.Add(Story::GlyphAtt::Type(3), att(new FillAtt(VorelGDI::CRGBColour(0xFFFF00))));
+    story->SetText(CString(u"effects\nplain"), Story::CGlyphAtts::GetDefault()->ApplyToCopy(glyphs));
+    const VorelGDI::CLineStyleSolid ruleLine(300);
+    const VorelGDI::CFillSolid ruleFill(0x808080);
+    LineAtt* rule = new LineAtt(&ruleLine, &ruleFill, 100, 200, LineAtt::Text, 50, 60);
+    rule->SetLength(72000);
+    Story::CParaAttsDelta paras;
+    paras.Add(Story::ParaAtt::RuleBelow, att(rule));
+    story->GetParagraph(0)->SetAtts(Story::CParaAtts::GetDefault()->ApplyToCopy(paras));
+}
+
 void TreeSeeds()
 {
     const auto tree = DocumentTree();
@@ -272,6 +296,9 @@ void PropertySeeds()
     Story::CRoot root;
     FillRoot(root);
     Seed("property_xml", "stories.xml", PropertiesObject(root), 1);
+    Story::CRoot effects;
+    FillEffectsRoot(effects);
+    Seed("property_xml", "text-atts.xml", PropertiesObject(effects), 1);
 }
 
 void PackageSeeds()
@@ -322,29 +349,10 @@ void StorySeeds()
     Seed("story_archive", "root", Archive([&](CArchive& ar) { root.Serialize(ar); }), 0);
     Seed("story_archive", "story", ArchiveObject(root.GetStory(0)), 1);
 
-    // Text carrying the program's own attributes, which frame text strips.
     Story::CRoot effects;
-    const CPtr<Story::CStory> story = effects.NewStory();
-    VorelGDI::ColourIntPairs pairs;
-    pairs.Add(0, VorelGDI::CRGBColour(0x0000FF));
-    pairs.Add(10000, VorelGDI::CRGBColour(0x00FF00, CString(u"Green")));
-    const auto att = [](Story::CAtt* made) { return CPtr<const Story::CAtt>(made); };
-    Story::CGlyphAttsDelta glyphs;
-    glyphs.Add(Story::GlyphAtt::Colour, att(new ColourAtt(VorelGDI::CFillLinear(pairs))));
-    glyphs.Add(Story::GlyphAtt::Transparency, att(new TransparencyAtt(VorelGDI::CTransparencyFlat(90))));
-    glyphs.Add(Story::GlyphAtt::OutlineStyle, att(new LineStyleAtt(VorelGDI::CLineStyleSolid(900))));
-    glyphs.Add(Story::GlyphAtt::LineColour, att(new ColourAtt(VorelGDI::CRGBColour(0xFF))));
-    glyphs.Add(Story::GlyphAtt::Type(3), att(new FillAtt(VorelGDI::CRGBColour(0xFFFF00))));
-    story->SetText(CString(u"effects\nplain"), Story::CGlyphAtts::GetDefault()->ApplyToCopy(glyphs));
-    const VorelGDI::CLineStyleSolid ruleLine(300);
-    const VorelGDI::CFillSolid ruleFill(0x808080);
-    LineAtt* rule = new LineAtt(&ruleLine, &ruleFill, 100, 200, LineAtt::Text, 50, 60);
-    rule->SetLength(72000);
-    Story::CParaAttsDelta paras;
-    paras.Add(Story::ParaAtt::RuleBelow, att(rule));
-    story->GetParagraph(0)->SetAtts(Story::CParaAtts::GetDefault()->ApplyToCopy(paras));
+    FillEffectsRoot(effects);
     Seed("story_archive", "text-atts-root", Archive([&](CArchive& ar) { effects.Serialize(ar); }), 0);
-    Seed("story_archive", "text-atts-story", ArchiveObject(story.get()), 1);
+    Seed("story_archive", "text-atts-story", ArchiveObject(effects.GetStory(0)), 1);
 }
 
 void InstantEffectsSeeds()
