@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -25,11 +26,13 @@ bool IsPlaced(const DrawObject* object)
     return false;
 }
 
-// Halves away from zero would move negative borders the other way; halves
-// go upwards on both sides.
+// Halves round upwards (31.5 gives 32, -31.5 gives -31); the result is
+// held in range.
 LONG ScaleBorder(LONG value, double factor)
 {
-    return LONG(std::floor(value * factor + 0.5));
+    const double scaled = std::floor(value * factor + 0.5);
+    return LONG(std::clamp(scaled, double(std::numeric_limits<LONG>::min()),
+                           double(std::numeric_limits<LONG>::max())));
 }
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "model/text/LineAtt.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "model/PropertyFunctions.h"
 #include "model/text/TextAttGraphics.h"
@@ -77,7 +79,12 @@ bool LineAtt::IsShown() const
 
 int LineAtt::GetRuleHeight() const
 {
-    return IsShown() ? m_pLineStyle->GetWidth() + m_nGapToNext + m_nGap : 0;
+    if (!IsShown())
+        return 0;
+    // Stored values are any 32-bit numbers: the sum is held in range.
+    const long long height = (long long)m_pLineStyle->GetWidth() + m_nGapToNext + m_nGap;
+    return int(
+        std::clamp<long long>(height, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 size_t LineAtt::GetHash() const

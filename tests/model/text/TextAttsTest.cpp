@@ -134,6 +134,8 @@ TEST(LineAttTest, SwitchingOnARuleWithoutLineGivesItAThinLine)
     EXPECT_EQ(rule->GetLineStyle()->GetWidth(), 100);
     EXPECT_TRUE(rule->IsShown());
     EXPECT_EQ(rule->GetRuleHeight(), 137);
+    rule->SetGapToNext(2147483647);
+    EXPECT_EQ(rule->GetRuleHeight(), 2147483647) << "held in range";
     rule->SetEnabled(false);
     EXPECT_FALSE(rule->IsShown());
     EXPECT_EQ(rule->GetRuleHeight(), 0);
