@@ -102,7 +102,13 @@ VCFontFace::VCFontFace(const QString& family, int weight, bool italic)
     m_metrics.underlinePosition = metric(HB_OT_METRICS_TAG_UNDERLINE_OFFSET, -upem / 10);
     m_metrics.strikeoutThickness = std::max(1, metric(HB_OT_METRICS_TAG_STRIKEOUT_SIZE, stroke));
     m_metrics.strikeoutPosition = metric(HB_OT_METRICS_TAG_STRIKEOUT_OFFSET, upem * 3 / 10);
-    m_metrics.averageCharWidth = GetGlyphAdvance(GetGlyphIndex(U'x'));
+    // The average width is read from the table itself; a table too short
+    // to hold it leaves the advance of "x".
+    const QByteArray os2 = m_data->raw.fontTable("OS/2");
+    m_metrics.averageCharWidth = os2.size() >= 4 ? int(qint16((quint8(os2[2]) << 8) | quint8(os2[3])))
+                                                 : GetGlyphAdvance(GetGlyphIndex(U'x'));
+    if (m_metrics.averageCharWidth <= 0)
+        m_metrics.averageCharWidth = std::max(1, upem / 2);
 }
 
 VCFontFace::~VCFontFace() = default;

@@ -25,7 +25,7 @@ struct VCFontDesignMetrics
     int underlineThickness = 0;
     int strikeoutPosition = 0;
     int strikeoutThickness = 0;
-    int averageCharWidth = 0;
+    int averageCharWidth = 0; // OS/2 xAvgCharWidth
 };
 
 // How one run is shaped: one face, direction and script.
