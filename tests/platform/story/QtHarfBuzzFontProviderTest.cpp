@@ -3,6 +3,10 @@
 #include <QFont>
 #include <QRawFont>
 
+#include <thread>
+
+#include "platform/gdi/CGDIFont.h"
+#include "platform/gdi/VCFontFace.h"
 #include "platform/story/layout/QtHarfBuzzFontProvider.h"
 
 using namespace Story;
@@ -136,4 +140,66 @@ TEST(QtHarfBuzzFontProviderTest, AForeignHandleGivesNothing)
     EXPECT_EQ(provider.GetMetrics(FontHandle(3)), FontMetrics());
     EXPECT_TRUE(provider.Shape(u"abc", FontHandle(), {}).glyphs.empty());
     EXPECT_TRUE(provider.GetFamily(FontHandle(0)).isEmpty());
+}
+
+TEST(QtHarfBuzzFontProviderTest, CompositionAndDrawingAgreeOnFontsAndGlyphs)
+{
+    struct Case
+    {
+        const char* face;
+        int size, weight;
+        bool italic;
+    };
+    const Case cases[] = {{"DejaVu Sans", 12000, 400, false}, {"DejaVu Serif", 9500, 700, true},
+                          {"Arial", 30000, 400, true}, {"", 7000, 400, false}};
+    QtHarfBuzzFontProvider provider;
+    for (const Case& c : cases)
+    {
+        const FontHandle font = provider.ResolveRequest(Request(c.face, c.size, c.weight, c.italic));
+        LOGFONT lf;
+        lf.lfFaceName = CString(QString::fromUtf8(c.face));
+        lf.lfHeight = -c.size;
+        lf.lfWeight = c.weight;
+        lf.lfItalic = c.italic;
+        const VorelGDI::CGDIFont drawn(lf);
+        EXPECT_EQ(drawn.GetFace().GetFamily(), provider.GetFamily(font)) << c.face;
+        const FontMetrics m = provider.GetMetrics(font);
+        const VorelGDI::CGDIFontMetrics& d = drawn.GetMetrics();
+        EXPECT_EQ(std::make_tuple(m.emSize, m.ascent, m.descent, m.internalLeading, m.underlinePosition,
+                                  m.underlineThickness, m.strikeoutPosition, m.strikeoutThickness),
+                  std::make_tuple(d.height, d.ascent, d.descent, d.internalLeading, d.underlinePosition,
+                                  d.underlineThickness, d.strikeoutPosition, d.strikeoutThickness))
+            << c.face;
+        const ShapedRun run = provider.Shape(u"Office AVAVA", font, {});
+        const auto glyphs = drawn.Shape(u"Office AVAVA");
+        ASSERT_EQ(run.glyphs.size(), glyphs->size()) << c.face;
+        for (size_t i = 0; i < glyphs->size(); ++i)
+        {
+            EXPECT_EQ(run.glyphs[i].glyphId, (*glyphs)[i].glyph);
+            EXPECT_EQ(run.glyphs[i].cluster, (*glyphs)[i].cluster);
+        }
+    }
+}
+
+TEST(QtHarfBuzzFontProviderTest, FacesServeSeveralThreadsAtOnce)
+{
+    // Previews draw on worker threads while the UI thread composes: both go
+    // through the same faces and shaping cache.
+    const auto face = VorelGDI::VCFontFace::Find(CString(u"DejaVu Sans"), 400, false);
+    std::vector<std::thread> threads;
+    std::vector<int> glyphCounts(4, 0);
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i)
+            {
+                const QString text = QStringLiteral("thread %1 run %2 AVfi").arg(t).arg(i % 17);
+                const auto glyphs = face->Shape(text, {});
+                for (const VorelGDI::VCShapedGlyph& g : *glyphs)
+                    glyphCounts[size_t(t)] += face->GetGlyphPath(g.glyph).isEmpty() ? 0 : 1;
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const int count : glyphCounts)
+        EXPECT_GT(count, 0);
 }
