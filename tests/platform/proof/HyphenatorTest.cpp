@@ -20,6 +20,13 @@ std::string Hyphenated(const CHyphenator& hyphenator, const QString& word, int l
     return (out + word.mid(from)).toStdString();
 }
 
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
 } // namespace
 
 TEST(HyphenatorTest, KnownWordsBreakAtTheirKnownPoints)
@@ -53,10 +60,7 @@ TEST(HyphenatorTest, PointsAreCodeUnitIndexesOfTheWordGiven)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("b.dic"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("UTF-8\n1b\n");
-    file.close();
+    WriteFile(path, "UTF-8\n1b\n");
     const CHyphenator hyphenator(path);
     ASSERT_TRUE(hyphenator.HasDictionary());
     // Letters of two UTF-8 bytes (and one of four, two code units) before
@@ -95,10 +99,7 @@ TEST(HyphenatorTest, AMissingOrBrokenDictionaryHyphenatesNothing)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString garbage = dir.filePath(QStringLiteral("garbage.dic"));
-    QFile file(garbage);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("\xff\xfe\x00\x01 1 2 3\n%%%%\n\xc3\x28 ..\n", 21));
-    file.close();
+    WriteFile(garbage, QByteArray("\xff\xfe\x00\x01 1 2 3\n%%%%\n\xc3\x28 ..\n", 22));
 
     for (const QString& path : {dir.filePath(QStringLiteral("none.dic")), dir.path(), garbage, QString()})
     {

@@ -3,19 +3,15 @@
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsFlat.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
+#include "platform/story/FontRequests.h"
 
 using namespace Story;
 
 namespace {
 
-FontRequest Request(int size, const char* face = "DejaVu Sans", int weight = 400, bool italic = false)
+FontRequest Sized(int size)
 {
-    FontRequest request;
-    request.face = QString::fromUtf8(face);
-    request.size = size;
-    request.weight = weight;
-    request.italic = italic;
-    return request;
+    return Request("DejaVu Sans", size);
 }
 
 } // namespace
@@ -37,7 +33,7 @@ TEST(FixedMetricsFontProviderTest, MetricsAreFractionsOfTheEm)
     FixedMetricsFontProvider provider;
     for (const Case& c : cases)
     {
-        const FontHandle font = provider.ResolveRequest(Request(c.size));
+        const FontHandle font = provider.ResolveRequest(Sized(c.size));
         ASSERT_TRUE(font.IsValid());
         const FontMetrics m = provider.GetMetrics(font);
         EXPECT_EQ(m.emSize, c.size);
@@ -57,12 +53,12 @@ TEST(FixedMetricsFontProviderTest, MetricsAreFractionsOfTheEm)
 TEST(FixedMetricsFontProviderTest, EqualRequestsShareAHandleAndOthersDoNot)
 {
     FixedMetricsFontProvider provider;
-    const FontHandle a = provider.ResolveRequest(Request(12000));
-    EXPECT_EQ(provider.ResolveRequest(Request(12000)), a);
-    EXPECT_NE(provider.ResolveRequest(Request(12000, "DejaVu Serif")), a);
-    EXPECT_NE(provider.ResolveRequest(Request(12000, "DejaVu Sans", 700)), a);
-    EXPECT_NE(provider.ResolveRequest(Request(12000, "DejaVu Sans", 400, true)), a);
-    EXPECT_NE(provider.ResolveRequest(Request(14000)), a);
+    const FontHandle a = provider.ResolveRequest(Sized(12000));
+    EXPECT_EQ(provider.ResolveRequest(Sized(12000)), a);
+    EXPECT_NE(provider.ResolveRequest(Request("DejaVu Serif", 12000)), a);
+    EXPECT_NE(provider.ResolveRequest(Request("DejaVu Sans", 12000, 700)), a);
+    EXPECT_NE(provider.ResolveRequest(Request("DejaVu Sans", 12000, 400, true)), a);
+    EXPECT_NE(provider.ResolveRequest(Sized(14000)), a);
 }
 
 TEST(FixedMetricsFontProviderTest, ResolvesTheFontTheCharacterAttributesName)
@@ -73,7 +69,7 @@ TEST(FixedMetricsFontProviderTest, ResolvesTheFontTheCharacterAttributesName)
     flat.Set(GlyphBool::Bold, true);
     flat.Set(GlyphBool::Italic, true);
     const FontRequest request = FontRequest::FromAtts(flat);
-    EXPECT_EQ(request, Request(18000, "DejaVu Serif", 700, true));
+    EXPECT_EQ(request, Request("DejaVu Serif", 18000, 700, true));
     EXPECT_EQ(FontRequest::FromAtts(*CGlyphAtts::Make(flat)), request);
 
     // No weight stored reads as normal weight.
@@ -86,7 +82,7 @@ TEST(FixedMetricsFontProviderTest, ResolvesTheFontTheCharacterAttributesName)
 TEST(FixedMetricsFontProviderTest, ShapesOneGlyphPerCodePointInVisualOrder)
 {
     FixedMetricsFontProvider provider;
-    const FontHandle font = provider.ResolveRequest(Request(10000));
+    const FontHandle font = provider.ResolveRequest(Sized(10000));
     // A character outside the basic plane is one glyph over two code units.
     const char16_t text[] = u"a\U0001D11Eb";
     const ShapedRun ltr = provider.Shape(text, font, {});
@@ -112,11 +108,11 @@ TEST(FixedMetricsFontProviderTest, ShapesOneGlyphPerCodePointInVisualOrder)
 TEST(FixedMetricsFontProviderTest, AForeignOrEmptyHandleGivesNothing)
 {
     FixedMetricsFontProvider provider;
-    provider.ResolveRequest(Request(12000));
+    provider.ResolveRequest(Sized(12000));
     for (const FontHandle font : {FontHandle(), FontHandle(1), FontHandle(-5)})
     {
         EXPECT_EQ(provider.GetMetrics(font), FontMetrics());
         EXPECT_TRUE(provider.Shape(u"abc", font, {}).glyphs.empty());
     }
-    EXPECT_TRUE(provider.Shape(u"", provider.ResolveRequest(Request(12000)), {}).glyphs.empty());
+    EXPECT_TRUE(provider.Shape(u"", provider.ResolveRequest(Sized(12000)), {}).glyphs.empty());
 }

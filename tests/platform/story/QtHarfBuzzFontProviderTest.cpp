@@ -8,20 +8,11 @@
 #include "platform/gdi/CGDIFont.h"
 #include "platform/gdi/VCFontFace.h"
 #include "platform/story/layout/QtHarfBuzzFontProvider.h"
+#include "platform/story/FontRequests.h"
 
 using namespace Story;
 
 namespace {
-
-FontRequest Request(const char* face, int size = 12000, int weight = 400, bool italic = false)
-{
-    FontRequest request;
-    request.face = QString::fromUtf8(face);
-    request.size = size;
-    request.weight = weight;
-    request.italic = italic;
-    return request;
-}
 
 std::vector<int> Clusters(const ShapedRun& run)
 {

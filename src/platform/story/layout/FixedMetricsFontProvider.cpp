@@ -16,20 +16,9 @@ int Part(int emSize, double fraction)
 
 FontHandle FixedMetricsFontProvider::ResolveRequest(const FontRequest& request)
 {
-    FontRequest normal = request;
-    normal.size = std::max(request.size, 0);
-    const auto found = std::find(m_fonts.begin(), m_fonts.end(), normal);
-    if (found != m_fonts.end())
-        return FontHandle(static_cast<int>(found - m_fonts.begin()));
-    m_fonts.push_back(normal);
-    return FontHandle(static_cast<int>(m_fonts.size()) - 1);
-}
-
-const FontRequest* FixedMetricsFontProvider::Find(FontHandle font) const
-{
-    if (!font.IsValid() || font.GetId() >= static_cast<int>(m_fonts.size()))
-        return nullptr;
-    return &m_fonts[static_cast<size_t>(font.GetId())];
+    const FontRequest normal = m_fonts.Normal(request);
+    const FontHandle found = m_fonts.Lookup(normal);
+    return found.IsValid() ? found : m_fonts.Add({normal});
 }
 
 FontMetrics FixedMetricsFontProvider::MetricsFor(int emSize)
@@ -53,17 +42,17 @@ int FixedMetricsFontProvider::AdvanceFor(int emSize)
 
 FontMetrics FixedMetricsFontProvider::GetMetrics(FontHandle font) const
 {
-    const FontRequest* request = Find(font);
-    return request ? MetricsFor(request->size) : FontMetrics();
+    const Font* found = m_fonts.Find(font);
+    return found ? MetricsFor(found->request.size) : FontMetrics();
 }
 
 ShapedRun FixedMetricsFontProvider::Shape(QStringView text, FontHandle font, const ShapeOptions& options)
 {
     ShapedRun run;
-    const FontRequest* request = Find(font);
-    if (!request)
+    const Font* found = m_fonts.Find(font);
+    if (!found)
         return run;
-    const int advance = AdvanceFor(request->size);
+    const int advance = AdvanceFor(found->request.size);
     for (qsizetype i = 0; i < text.size(); ++i)
     {
         char32_t code = text[i].unicode();

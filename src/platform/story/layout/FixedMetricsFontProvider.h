@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "platform/story/layout/FontHandleTable.h"
 #include "platform/story/layout/FontProvider.h"
 
 namespace Story {
@@ -22,9 +21,11 @@ public:
     static int AdvanceFor(int emSize);
 
 private:
-    const FontRequest* Find(FontHandle font) const;
-
-    std::vector<FontRequest> m_fonts;
+    struct Font
+    {
+        FontRequest request;
+    };
+    FontHandleTable<Font> m_fonts;
 };
 
 } // namespace Story

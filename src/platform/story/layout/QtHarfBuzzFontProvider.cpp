@@ -20,12 +20,9 @@ struct Scale
 
 FontHandle QtHarfBuzzFontProvider::ResolveRequest(const FontRequest& request)
 {
-    FontRequest normal = request;
-    normal.size = std::max(request.size, 0);
-    const auto found =
-        std::find_if(m_fonts.begin(), m_fonts.end(), [&](const Font& font) { return font.request == normal; });
-    if (found != m_fonts.end())
-        return FontHandle(static_cast<int>(found - m_fonts.begin()));
+    const FontRequest normal = m_fonts.Normal(request);
+    if (const FontHandle found = m_fonts.Lookup(normal); found.IsValid())
+        return found;
 
     Font font{normal, VorelGDI::VCFontFace::Find(CString(normal.face), normal.weight, normal.italic), {}};
     const VorelGDI::VCFontDesignMetrics& design = font.face->GetMetrics();
@@ -39,33 +36,25 @@ FontHandle QtHarfBuzzFontProvider::ResolveRequest(const FontRequest& request)
     m.underlineThickness = std::max(normal.size > 0 ? 1 : 0, scale(design.underlineThickness));
     m.strikeoutPosition = scale(design.strikeoutPosition);
     m.strikeoutThickness = std::max(normal.size > 0 ? 1 : 0, scale(design.strikeoutThickness));
-    m_fonts.push_back(std::move(font));
-    return FontHandle(static_cast<int>(m_fonts.size()) - 1);
-}
-
-const QtHarfBuzzFontProvider::Font* QtHarfBuzzFontProvider::Find(FontHandle font) const
-{
-    if (!font.IsValid() || font.GetId() >= static_cast<int>(m_fonts.size()))
-        return nullptr;
-    return &m_fonts[static_cast<size_t>(font.GetId())];
+    return m_fonts.Add(std::move(font));
 }
 
 FontMetrics QtHarfBuzzFontProvider::GetMetrics(FontHandle font) const
 {
-    const Font* found = Find(font);
+    const Font* found = m_fonts.Find(font);
     return found ? found->metrics : FontMetrics();
 }
 
 QString QtHarfBuzzFontProvider::GetFamily(FontHandle font) const
 {
-    const Font* found = Find(font);
+    const Font* found = m_fonts.Find(font);
     return found ? found->face->GetFamily() : QString();
 }
 
 ShapedRun QtHarfBuzzFontProvider::Shape(QStringView text, FontHandle font, const ShapeOptions& options)
 {
     ShapedRun run;
-    const Font* found = Find(font);
+    const Font* found = m_fonts.Find(font);
     if (!found || text.isEmpty())
         return run;
     VorelGDI::VCShapeRequest request;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
+#include "platform/story/layout/FontHandleTable.h"
 #include "platform/story/layout/FontProvider.h"
 
 namespace VorelGDI {
@@ -33,9 +33,7 @@ private:
         std::shared_ptr<const VorelGDI::VCFontFace> face;
         FontMetrics metrics;
     };
-    const Font* Find(FontHandle font) const;
-
-    std::vector<Font> m_fonts;
+    FontHandleTable<Font> m_fonts;
 };
 
 } // namespace Story
