@@ -1,12 +1,14 @@
 #include "platform/gdi/VCFontFace.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QRawFont>
 
 #include <hb-ot.h>
 #include <hb.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -21,6 +23,19 @@ namespace VorelGDI {
 namespace {
 
 constexpr const char16_t* FallbackFace = u"DejaVu Sans";
+
+std::atomic<unsigned> s_databaseGeneration{0};
+
+// Fonts installed later (a document's embedded fonts) change which face a
+// missing name falls back to.
+void WatchFontDatabase()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, [] { ++s_databaseGeneration; });
+    });
+}
 
 QFont QueryFont(const QString& family, int weight, bool italic, int pixelSize)
 {
@@ -73,7 +88,8 @@ struct VCFontFace::Data
 };
 
 VCFontFace::VCFontFace(const QString& family, int weight, bool italic)
-    : m_family(family), m_nWeight(weight), m_bItalic(italic), m_data(std::make_unique<Data>())
+    : m_family(family), m_nWeight(weight), m_bItalic(italic), m_nGeneration(GetDatabaseGeneration()),
+      m_data(std::make_unique<Data>())
 {
     // The raw font at an em of its design units, so outlines and advances
     // come in design units.
@@ -113,6 +129,16 @@ VCFontFace::VCFontFace(const QString& family, int weight, bool italic)
 
 VCFontFace::~VCFontFace() = default;
 
+unsigned VCFontFace::GetDatabaseGeneration()
+{
+    return s_databaseGeneration.load();
+}
+
+bool VCFontFace::IsStale() const
+{
+    return m_nGeneration != GetDatabaseGeneration();
+}
+
 std::shared_ptr<const VCFontFace> VCFontFace::Find(const CString& faceName, int weight, bool italic)
 {
     static std::mutex mutex;
@@ -120,11 +146,12 @@ std::shared_ptr<const VCFontFace> VCFontFace::Find(const CString& faceName, int 
     // outlive the font database torn down with the application.
     static auto& faces = *new std::map<std::tuple<QString, int, bool>, std::shared_ptr<const VCFontFace>>;
 
+    WatchFontDatabase();
     const QString wanted = faceName.ToQString().trimmed();
     const int normalWeight = weight <= 0 ? 400 : std::clamp(weight, 1, 1000);
     std::lock_guard lock(mutex);
     const auto key = std::make_tuple(wanted.toCaseFolded(), normalWeight, italic);
-    if (const auto found = faces.find(key); found != faces.end())
+    if (const auto found = faces.find(key); found != faces.end() && !found->second->IsStale())
         return found->second;
 
     QString family = wanted;
@@ -132,8 +159,9 @@ std::shared_ptr<const VCFontFace> VCFontFace::Find(const CString& faceName, int 
         family = VCFontMap::GetDefaultSubstitute(CString(family)).ToQString();
     if (!VCFontMap::IsInstalled(CString(family)))
         family = QString::fromUtf16(FallbackFace);
-    std::shared_ptr<const VCFontFace> face(new VCFontFace(family, normalWeight, italic));
-    faces.emplace(key, face);
+    std::shared_ptr<VCFontFace> face(new VCFontFace(family, normalWeight, italic));
+    face->m_bFallback = family.compare(wanted, Qt::CaseInsensitive) != 0;
+    faces[key] = face;
     return face;
 }
 

@@ -71,6 +71,14 @@ public:
 
     // The family the face really is.
     const QString& GetFamily() const { return m_family; }
+    // Whether the face stands in for a name that was not installed.
+    bool IsFallback() const { return m_bFallback; }
+    // A face chosen before fonts were last installed or removed: the name
+    // may now find another face (its own, or a stand-in for a face gone),
+    // and Find chooses again.
+    bool IsStale() const;
+    // Counts the changes of the font database.
+    static unsigned GetDatabaseGeneration();
     int GetWeight() const { return m_nWeight; }
     bool IsItalic() const { return m_bItalic; }
     const VCFontDesignMetrics& GetMetrics() const { return m_metrics; }
@@ -94,6 +102,8 @@ private:
     QString m_family;
     int m_nWeight;
     bool m_bItalic;
+    bool m_bFallback = false;
+    unsigned m_nGeneration;
     VCFontDesignMetrics m_metrics;
     std::unique_ptr<Data> m_data;
 };

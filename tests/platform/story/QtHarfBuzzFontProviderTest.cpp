@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QRawFont>
 
 #include <thread>
@@ -8,6 +9,7 @@
 #include "platform/gdi/CGDIFont.h"
 #include "platform/gdi/VCFontFace.h"
 #include "platform/story/layout/QtHarfBuzzFontProvider.h"
+#include "platform/gdi/FontFiles.h"
 #include "platform/story/FontRequests.h"
 
 using namespace Story;
@@ -193,4 +195,39 @@ TEST(QtHarfBuzzFontProviderTest, FacesServeSeveralThreadsAtOnce)
         thread.join();
     for (const int count : glyphCounts)
         EXPECT_GT(count, 0);
+}
+
+TEST(QtHarfBuzzFontProviderTest, AFaceInstalledLaterReplacesItsStandIn)
+{
+    // DejaVu Sans Mono under a family name of the same length, installed
+    // after text has asked for that name.
+    const QString family = QStringLiteral("Tessary Late Mon");
+    QByteArray font = FontFiles::Read(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
+    ASSERT_FALSE(font.isEmpty());
+    const QString original = QStringLiteral("DejaVu Sans Mono");
+    ASSERT_EQ(family.size(), original.size());
+    auto utf16be = [](const QString& s) {
+        QByteArray bytes;
+        for (const QChar c : s)
+            bytes.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+        return bytes;
+    };
+    font.replace(utf16be(original), utf16be(family));
+    font.replace(original.toLatin1(), family.toLatin1());
+
+    QtHarfBuzzFontProvider provider;
+    const FontHandle handle = provider.ResolveRequest(Request("Tessary Late Mon", 10000));
+    EXPECT_EQ(provider.GetFamily(handle), QStringLiteral("DejaVu Sans"));
+    const int proportional = provider.Shape(u"iiii", handle, {}).advance;
+
+    const int id = QFontDatabase::addApplicationFontFromData(font);
+    ASSERT_GE(id, 0);
+    EXPECT_EQ(provider.ResolveRequest(Request("Tessary Late Mon", 10000)), handle);
+    EXPECT_EQ(provider.GetFamily(handle), family);
+    EXPECT_EQ(VorelGDI::VCFontFace::Find(CString(family), 400, false)->GetFamily(), family);
+    // Monospaced now: four narrow letters take four full cells.
+    EXPECT_GT(provider.Shape(u"iiii", handle, {}).advance, proportional);
+    QFontDatabase::removeApplicationFont(id);
+    // Removed again, the name falls back as before.
+    EXPECT_EQ(VorelGDI::VCFontFace::Find(CString(family), 400, false)->GetFamily(), QStringLiteral("DejaVu Sans"));
 }

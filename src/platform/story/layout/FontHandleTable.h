@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/story/layout/FontTypes.h"
@@ -40,6 +41,7 @@ public:
             return nullptr;
         return &m_entries[static_cast<size_t>(font.GetId())];
     }
+    Entry* Find(FontHandle font) { return const_cast<Entry*>(std::as_const(*this).Find(font)); }
 
 private:
     std::vector<Entry> m_entries;

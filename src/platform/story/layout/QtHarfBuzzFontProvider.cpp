@@ -18,25 +18,35 @@ struct Scale
 
 } // namespace
 
-FontHandle QtHarfBuzzFontProvider::ResolveRequest(const FontRequest& request)
+QtHarfBuzzFontProvider::Font QtHarfBuzzFontProvider::MakeFont(const FontRequest& request)
 {
-    const FontRequest normal = m_fonts.Normal(request);
-    if (const FontHandle found = m_fonts.Lookup(normal); found.IsValid())
-        return found;
-
-    Font font{normal, VorelGDI::VCFontFace::Find(CString(normal.face), normal.weight, normal.italic), {}};
+    Font font{request, VorelGDI::VCFontFace::Find(CString(request.face), request.weight, request.italic), {}};
     const VorelGDI::VCFontDesignMetrics& design = font.face->GetMetrics();
-    const Scale scale{design.unitsPerEm > 0 ? double(normal.size) / design.unitsPerEm : 0.0};
+    const Scale scale{design.unitsPerEm > 0 ? double(request.size) / design.unitsPerEm : 0.0};
     FontMetrics& m = font.metrics;
-    m.emSize = normal.size;
+    m.emSize = request.size;
     m.ascent = scale(design.ascent);
     m.descent = scale(design.descent);
     m.internalLeading = std::max(0, m.ascent + m.descent - m.emSize);
     m.underlinePosition = scale(design.underlinePosition);
-    m.underlineThickness = std::max(normal.size > 0 ? 1 : 0, scale(design.underlineThickness));
+    m.underlineThickness = std::max(request.size > 0 ? 1 : 0, scale(design.underlineThickness));
     m.strikeoutPosition = scale(design.strikeoutPosition);
-    m.strikeoutThickness = std::max(normal.size > 0 ? 1 : 0, scale(design.strikeoutThickness));
-    return m_fonts.Add(std::move(font));
+    m.strikeoutThickness = std::max(request.size > 0 ? 1 : 0, scale(design.strikeoutThickness));
+    return font;
+}
+
+FontHandle QtHarfBuzzFontProvider::ResolveRequest(const FontRequest& request)
+{
+    const FontRequest normal = m_fonts.Normal(request);
+    const FontHandle found = m_fonts.Lookup(normal);
+    if (!found.IsValid())
+        return m_fonts.Add(MakeFont(normal));
+    // A face chosen before fonts were installed or removed is chosen again;
+    // the handle stays.
+    Font* font = m_fonts.Find(found);
+    if (font->face->IsStale())
+        *font = MakeFont(normal);
+    return found;
 }
 
 FontMetrics QtHarfBuzzFontProvider::GetMetrics(FontHandle font) const

@@ -19,6 +19,8 @@ namespace Story {
 class QtHarfBuzzFontProvider : public FontProvider
 {
 public:
+    // A face is chosen again once fonts have been installed or removed
+    // since: the handle then gives the new face's metrics.
     FontHandle ResolveRequest(const FontRequest& request) override;
     FontMetrics GetMetrics(FontHandle font) const override;
     ShapedRun Shape(QStringView text, FontHandle font, const ShapeOptions& options) override;
@@ -33,6 +35,8 @@ private:
         std::shared_ptr<const VorelGDI::VCFontFace> face;
         FontMetrics metrics;
     };
+    static Font MakeFont(const FontRequest& request);
+
     FontHandleTable<Font> m_fonts;
 };
 
