@@ -46,6 +46,12 @@ CHyphenator::CHyphenator(const QString& dictionaryPath) : m_dictionary(std::make
 
 CHyphenator::~CHyphenator() = default;
 
+std::shared_ptr<const CHyphenator> CHyphenator::GetShared()
+{
+    static const std::shared_ptr<const CHyphenator> shared = std::make_shared<const CHyphenator>();
+    return shared;
+}
+
 bool CHyphenator::HasDictionary() const
 {
     return m_dictionary->dict != nullptr;

@@ -19,6 +19,9 @@ public:
     static constexpr int MaxWordBytes = 100;
 
     explicit CHyphenator(const QString& dictionaryPath = DefaultDictionaryPath());
+    // The hyphenator on the default dictionary, read once for the process,
+    // that every document's root is given.
+    static std::shared_ptr<const CHyphenator> GetShared();
     ~CHyphenator() override;
     CHyphenator(const CHyphenator&) = delete;
     CHyphenator& operator=(const CHyphenator&) = delete;

@@ -31,7 +31,8 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 
 TEST(HyphenatorTest, KnownWordsBreakAtTheirKnownPoints)
 {
-    const CHyphenator hyphenator;
+    const CHyphenator& hyphenator = *CHyphenator::GetShared();
+    ASSERT_EQ(CHyphenator::GetShared().get(), &hyphenator) << "one dictionary for the process";
     ASSERT_TRUE(hyphenator.HasDictionary()) << "hyphen-en-us is installed";
     struct Case
     {
