@@ -250,16 +250,21 @@ TEST(ComposedTextTest, OutlineTextIsHollow)
     EXPECT_NE(filled.GetBitmap()->GetPixel(midX, midY), White);
 }
 
-TEST(ComposedTextTest, PolyPolylineDrawsSeparateLines)
+TEST(ComposedTextTest, PolyPolylineDrawsSeparateLinesWithTheDevicePen)
 {
     CBitmapRC rc(40, 20);
-    rc.PushPen(CSurfacePen(CSurfacePen::Solid, 1, MakeColourWord(255, 0, 0)));
-    const POINT points[] = {{2 * Px, 5 * Px}, {10 * Px, 5 * Px}, {30 * Px, 5 * Px}, {38 * Px, 5 * Px}};
+    // Zoomed in eight times, the device pen stays one pixel wide.
+    CTransformSession zoom(rc, V2DLtScale(8.0));
+    rc.PushPen(CSurfacePen::Device(MakeColourWord(255, 0, 0)));
+    const int u = Px / 8;
+    const POINT points[] = {{2 * u, 5 * u}, {10 * u, 5 * u}, {30 * u, 5 * u}, {38 * u, 5 * u}};
     const int counts[] = {2, 2};
     rc.PolyPolyline(points, counts, 2);
     EXPECT_NE(rc.GetBitmap()->GetPixel(6, 5), White);
     EXPECT_NE(rc.GetBitmap()->GetPixel(34, 5), White);
     EXPECT_EQ(rc.GetBitmap()->GetPixel(20, 5), White) << "the lines are not joined";
+    EXPECT_EQ(rc.GetBitmap()->GetPixel(6, 3), White) << "one pixel wide";
+    EXPECT_EQ(rc.GetBitmap()->GetPixel(6, 7), White) << "one pixel wide";
     const int bad[] = {2, -1};
     EXPECT_THROW(rc.PolyPolyline(points, bad, 2), CInvalidArgException);
     EXPECT_THROW(rc.PolyPolyline(points, nullptr, 1), CInvalidArgException);

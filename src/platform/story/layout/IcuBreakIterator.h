@@ -9,7 +9,8 @@
 namespace Story {
 
 // ICU's break iterator of one kind for one locale, over one text at a time:
-// the code the line, word and character boundary finders share.
+// the code the line, word and character boundary finders share. Like them,
+// one object serves one thread (composition runs on the UI thread).
 class IcuBreakIterator
 {
 public:
