@@ -42,7 +42,8 @@ TEST(FixedMetricsFontProviderTest, MetricsAreFractionsOfTheEm)
         EXPECT_EQ(m.internalLeading, 0) << c.size;
         EXPECT_EQ(m.underlinePosition, c.underlinePosition) << c.size;
         EXPECT_EQ(m.strikeoutPosition, c.strikeoutPosition) << c.size;
-        EXPECT_GT(m.underlineThickness, 0);
+        EXPECT_EQ(m.underlineThickness > 0, c.size > 0) << c.size;
+        EXPECT_EQ(m.strikeoutThickness, m.underlineThickness);
         const ShapedRun run = provider.Shape(u"AV", font, {});
         ASSERT_EQ(run.glyphs.size(), 2u);
         EXPECT_EQ(run.glyphs[0].advance, c.advance) << c.size;

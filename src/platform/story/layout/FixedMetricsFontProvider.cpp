@@ -29,9 +29,11 @@ FontMetrics FixedMetricsFontProvider::MetricsFor(int emSize)
     metrics.descent = Part(emSize, 0.2);
     metrics.internalLeading = std::max(0, metrics.ascent + metrics.descent - emSize);
     metrics.underlinePosition = -Part(emSize, 0.1);
-    metrics.underlineThickness = std::max(1, Part(emSize, 0.05));
+    // Strokes of a visible font are at least one unit thick.
+    const int stroke = emSize > 0 ? std::max(1, Part(emSize, 0.05)) : 0;
+    metrics.underlineThickness = stroke;
     metrics.strikeoutPosition = Part(emSize, 0.3);
-    metrics.strikeoutThickness = std::max(1, Part(emSize, 0.05));
+    metrics.strikeoutThickness = stroke;
     return metrics;
 }
 
