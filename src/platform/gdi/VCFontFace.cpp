@@ -25,6 +25,7 @@ namespace {
 constexpr const char16_t* FallbackFace = u"DejaVu Sans";
 
 std::atomic<unsigned> s_databaseGeneration{0};
+std::atomic<std::uint64_t> s_nextSerial{1};
 
 // Fonts installed later (a document's embedded fonts) change which face a
 // missing name falls back to.
@@ -89,7 +90,7 @@ struct VCFontFace::Data
 
 VCFontFace::VCFontFace(const QString& family, int weight, bool italic)
     : m_family(family), m_nWeight(weight), m_bItalic(italic), m_nGeneration(GetDatabaseGeneration()),
-      m_data(std::make_unique<Data>())
+      m_nSerial(s_nextSerial++), m_data(std::make_unique<Data>())
 {
     // The raw font at an em of its design units, so outlines and advances
     // come in design units.

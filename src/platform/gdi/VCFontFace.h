@@ -79,6 +79,9 @@ public:
     bool IsStale() const;
     // Counts the changes of the font database.
     static unsigned GetDatabaseGeneration();
+    // A number no other face of the process has had, even one made later at
+    // the same address.
+    std::uint64_t GetSerial() const { return m_nSerial; }
     int GetWeight() const { return m_nWeight; }
     bool IsItalic() const { return m_bItalic; }
     const VCFontDesignMetrics& GetMetrics() const { return m_metrics; }
@@ -104,6 +107,7 @@ private:
     bool m_bItalic;
     bool m_bFallback = false;
     unsigned m_nGeneration;
+    std::uint64_t m_nSerial;
     VCFontDesignMetrics m_metrics;
     std::unique_ptr<Data> m_data;
 };

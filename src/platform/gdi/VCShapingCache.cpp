@@ -13,7 +13,7 @@ VCShapingCache& VCShapingCache::Instance()
 size_t VCShapingCache::KeyHash::operator()(const Key& key) const
 {
     size_t seed = qHash(key.text);
-    seed = qHashMulti(seed, key.face, key.request.rightToLeft, key.request.script, key.request.language,
+    seed = qHashMulti(seed, quint64(key.face), key.request.rightToLeft, key.request.script, key.request.language,
                       key.request.kerning, key.request.ligatures);
     return seed;
 }
@@ -21,7 +21,7 @@ size_t VCShapingCache::KeyHash::operator()(const Key& key) const
 std::shared_ptr<const VCShapedGlyphs> VCShapingCache::Shape(const VCFontFace& face, QStringView text,
                                                             const VCShapeRequest& request)
 {
-    Key key{&face, text.toString(), request};
+    Key key{face.GetSerial(), text.toString(), request};
     {
         std::lock_guard lock(m_mutex);
         const auto found = m_runs.find(key);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
+
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -29,7 +31,9 @@ public:
 private:
     struct Key
     {
-        const VCFontFace* face;
+        // By serial, not address: a face made after another was freed may
+        // live at its address.
+        std::uint64_t face;
         QString text;
         VCShapeRequest request;
         bool operator==(const Key& other) const = default;

@@ -93,36 +93,16 @@ std::vector<BidiRun> BidiParagraph::VisualRuns(int start, int end) const
             for (int32_t i = 0; i < count; ++i)
             {
                 int32_t logicalStart = 0, length = 0;
-                const UBiDiDirection direction = ubidi_getVisualRun(line.bidi, i, &logicalStart, &length);
+                ubidi_getVisualRun(line.bidi, i, &logicalStart, &length);
                 UBiDiLevel level = 0;
-                int32_t limit = 0;
-                ubidi_getLogicalRun(line.bidi, logicalStart, &limit, &level);
-                if (direction == UBIDI_RTL && level % 2 == 0)
-                    ++level;
+                ubidi_getLogicalRun(line.bidi, logicalStart, nullptr, &level);
                 visual.push_back({start + logicalStart, start + logicalStart + length, level});
             }
             return visual;
         }
     }
-    // Without ICU's line: the paragraph's levels as they stand.
-    std::vector<BidiRun> logical;
-    for (int i = start; i < end; ++i)
-    {
-        if (logical.empty() || logical.back().level != m_levels[size_t(i)])
-            logical.push_back({i, i + 1, m_levels[size_t(i)]});
-        else
-            logical.back().end = i + 1;
-    }
-    if (logical.size() < 2)
-        return logical;
-    // Reordering the runs by their levels is reordering one item a run.
-    std::vector<std::uint8_t> runLevels;
-    for (const BidiRun& run : logical)
-        runLevels.push_back(std::uint8_t(run.level));
-    std::vector<BidiRun> visual;
-    for (const int index : VisualOrder(runLevels))
-        visual.push_back(logical[size_t(index)]);
-    return visual;
+    // ICU refused the text: it is all at the base level.
+    return {{start, end, m_nBaseLevel}};
 }
 
 } // namespace Story
