@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHashFunctions>
+
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,14 +28,15 @@ public:
     // The handle of the entry for the (normal) request; invalid when none.
     FontHandle Lookup(const FontRequest& request) const
     {
-        const auto found = std::find_if(m_entries.begin(), m_entries.end(),
-                                        [&](const Entry& entry) { return entry.request == request; });
-        return found == m_entries.end() ? FontHandle() : FontHandle(static_cast<int>(found - m_entries.begin()));
+        const auto found = m_index.find(request);
+        return found == m_index.end() ? FontHandle() : FontHandle(found->second);
     }
     FontHandle Add(Entry entry)
     {
+        const int id = static_cast<int>(m_entries.size());
+        m_index.emplace(entry.request, id);
         m_entries.push_back(std::move(entry));
-        return FontHandle(static_cast<int>(m_entries.size()) - 1);
+        return FontHandle(id);
     }
     // Null for a handle not from this table.
     const Entry* Find(FontHandle font) const
@@ -44,7 +48,14 @@ public:
     Entry* Find(FontHandle font) { return const_cast<Entry*>(std::as_const(*this).Find(font)); }
 
 private:
+    struct RequestHash
+    {
+        size_t operator()(const FontRequest& r) const { return qHashMulti(0, r.face, r.size, r.weight, r.italic); }
+    };
+
     std::vector<Entry> m_entries;
+    // Composition resolves a font for every run.
+    std::unordered_map<FontRequest, int, RequestHash> m_index;
 };
 
 } // namespace Story
