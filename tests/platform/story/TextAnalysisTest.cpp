@@ -10,9 +10,9 @@ using namespace Story;
 
 namespace {
 
-// The text cut at its break opportunities, "|" between the pieces, "!" for
+// The text cut at its break opportunities, "|" between the parts of the line, "!" for
 // a mandatory break.
-std::string Pieces(QStringView text, const std::vector<LineBreakOpportunity>& breaks)
+std::string CutAtBreaks(QStringView text, const std::vector<LineBreakOpportunity>& breaks)
 {
     QString out;
     int from = 0;
@@ -33,7 +33,7 @@ TEST(TextAnalysisTest, LineBreakOpportunitiesFollowTheUnicodeRules)
     struct Case
     {
         const char16_t* text;
-        const char* pieces;
+        const char* cut;
     };
     const Case cases[] = {
         // Spaces stay at the end of the line they end.
@@ -63,7 +63,7 @@ TEST(TextAnalysisTest, LineBreakOpportunitiesFollowTheUnicodeRules)
     for (const Case& c : cases)
     {
         const QString text = QString::fromUtf16(c.text);
-        EXPECT_EQ(Pieces(text, finder.Find(text)), QString::fromUtf8(c.pieces).toStdString());
+        EXPECT_EQ(CutAtBreaks(text, finder.Find(text)), QString::fromUtf8(c.cut).toStdString());
     }
 }
 
