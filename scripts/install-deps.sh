@@ -11,7 +11,8 @@ packages=(
   libboost-dev libmd-dev libzip-dev libpolyclipping-dev
   libfontconfig-dev libfreetype-dev
   qt6-image-formats-plugins
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-dejavu-extra
+  libharfbuzz-dev libicu-dev libhyphen-dev hyphen-en-us
   python3
 )
 if [ $# -gt 0 ]; then

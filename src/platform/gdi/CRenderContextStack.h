@@ -33,6 +33,7 @@ class CLineStyle;
 class CLtBitmap;
 class CSurfaceBrush;
 class CSurfacePen;
+class V2DOutlineTextScaled;
 
 // A render context drawing into a QImage (premultiplied ARGB) with QPainter,
 // antialiased and with fixed settings, so the same calls give the same
@@ -182,6 +183,31 @@ public:
     // The advance width and the cell height (ascent plus descent) of the
     // text in the current font, in logical units.
     CSize GetTextExtent(const CString& text) const;
+
+    // ---- composed text (CRenderContextStackText.cpp)
+    // Options of ExtTextOut: clip to the rectangle given; the point is on
+    // the baseline (else at the top of the cell).
+    enum : int
+    {
+        TextClipped = 1,
+        TextBaseline = AlignBaseline
+    };
+    // Draws a string as composition laid it out: in the current font, each
+    // character cluster where the advances before it end (one advance per
+    // UTF-16 code unit, logical units), filled with the brush and outlined
+    // with the pen; with glyphIndexes the code units are glyph ids. The
+    // font's underline and strike-out come as bars over the advances.
+    // Throws CInvalidArgException for unknown options, a negative count or
+    // null advances with a positive count; fewer advances than code units
+    // count the rest as 0.
+    void ExtTextOut(const POINT& point, const CString& text, const int* advances, int count, const RECT* clip,
+                    int options, bool glyphIndexes);
+    // Strokes the outlines of the text with the pen, filling nothing.
+    void DrawOutline(const V2DOutlineTextScaled& outline);
+    // Connected lines through each run of points, all in one stroke of the
+    // pen: counts[i] points for line i. Throws CInvalidArgException for a
+    // negative count or missing points.
+    void PolyPolyline(const POINT* points, const int* counts, int lines);
 
     // Draws the bitmap stretched onto the rectangle (logical units; the
     // bitmap's top-left pixel goes to the rectangle's left-top corner, so

@@ -22,6 +22,9 @@ public:
     // Throws CInvalidArgException for an unknown style or a negative width.
     // Width 0 is the thinnest line the device draws (one pixel).
     CSurfacePen(int style, int width, DWORD colour);
+    // A solid line one device pixel wide at any zoom: the wavy line under
+    // misspelt words.
+    static CSurfacePen Device(DWORD colour) { return CSurfacePen(Solid, 1, colour); }
 
     int GetStyle() const { return m_nStyle; }
     int GetWidth() const { return m_nWidth; }

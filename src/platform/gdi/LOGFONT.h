@@ -22,7 +22,9 @@ struct LOGFONT
     LONG lfWeight = FW_NORMAL;
     BYTE lfItalic = 0;
     BYTE lfUnderline = 0;
+    BYTE lfStrikeOut = 0;
     BYTE lfCharSet = DEFAULT_CHARSET;
+    BYTE lfPitchAndFamily = 0;
     CString lfFaceName;
 };
 

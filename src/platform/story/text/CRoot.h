@@ -11,6 +11,7 @@ class VCFontMap;
 namespace Story {
 
 class CEventRouter;
+class IHyphenator;
 class CMailMergeProvider;
 class CSelection;
 class CStory;
@@ -61,6 +62,11 @@ public:
     // Called after the font map or its contents changed.
     virtual void OnFontMapChanged();
 
+    // What hyphenates the words of this root's text; null, the start, for
+    // none. Shared: one hyphenator serves every document.
+    const IHyphenator* GetHyphenator() const { return m_hyphenator.get(); }
+    virtual void SetHyphenator(std::shared_ptr<const IHyphenator> hyphenator) { m_hyphenator = std::move(hyphenator); }
+
     // Selections that follow the text of this root. A tracking selection
     // made on the root adds itself and removes itself when it goes;
     // selections still alive when the root goes lose their root.
@@ -94,6 +100,7 @@ private:
     std::vector<CSelection*> m_selections;
     Kernel::CPtr<CEventRouter> m_eventRouter;
     Kernel::CPtr<VCFontMap> m_fontMap;
+    std::shared_ptr<const IHyphenator> m_hyphenator;
 };
 
 } // namespace Story
