@@ -76,14 +76,21 @@ int CFileLock::ProbeWrite(const CString& path, bool* empty)
     if (fd < 0)
         return errno;
     int result = 0;
+    struct stat info = {};
+    const bool known = ::fstat(fd, &info) == 0;
+    if (empty && known)
+        *empty = info.st_size == 0;
+    // Without its owner's write permission the file is read only, also to
+    // a user whom the system lets write anyway.
+    if (known && !(info.st_mode & S_IWUSR)) {
+        ::close(fd);
+        return EACCES;
+    }
     // Asks whether a write lock could be had, without taking it: any other
     // descriptor's lock on the file answers no.
     struct flock lock = WholeFile(F_WRLCK);
     if (::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK)
         result = kSharingViolation;
-    struct stat info = {};
-    if (empty && ::fstat(fd, &info) == 0)
-        *empty = info.st_size == 0;
     ::close(fd);
     return result;
 }

@@ -52,9 +52,12 @@ bool DNDocManager::DoPromptFileName(CString&, UINT, DWORD, bool, CDocTemplate*)
         dialog.AddFilter(CString(u"Zip Archive (*.zip)"), CString(u"*.zip"));
     if (dialog.DoModal() != IDOK)
         return false;
-    MultiDocTemplate::OpenAsUntitledRequested = dialog.GetOpenAsUntitled();
-    for (const CString& path : dialog.GetResults())
+    // The template clears the request after each file, and the choice is
+    // for every file chosen.
+    for (const CString& path : dialog.GetResults()) {
+        MultiDocTemplate::OpenAsUntitledRequested = dialog.GetOpenAsUntitled();
         OpenDocumentFile(&path);
+    }
     MultiDocTemplate::OpenAsUntitledRequested = false;
     return false;
 }

@@ -71,6 +71,9 @@ bool DornelDoc::OnOpenDocument(const CString& path)
             UpdateAllViews(nullptr, kHintReloaded, nullptr);
             m_bOpening = false;
         }
+        // The document keeps its own file, and the hold on it.
+        if (!m_strPathName.IsEmpty())
+            m_fileLock.SetPath(m_strPathName);
         return false;
     }
     m_strPathName = CString(QFileInfo(path.ToQString()).absoluteFilePath());

@@ -66,7 +66,10 @@ bool DornelDoc::PromptForSaveName(CString& name, UINT titleId)
 
 bool DornelDoc::RefuseSaveTarget(const CString& target)
 {
-    if (VCFileName::Exists(target) && !QFileInfo(target.ToQString()).isWritable()) {
+    const QFileInfo file(target.ToQString());
+    // A file without its owner's write permission is read only, even to a
+    // user whom the system would let write it.
+    if (file.exists() && (!file.isWritable() || !(file.permissions() & QFileDevice::WriteOwner))) {
         IResourcePrompts::Show(kReadOnly, LoadResStringWithPlaceholders(kReadOnly), MB_ICONWARNING | MB_OK);
         return true;
     }
@@ -193,7 +196,10 @@ void DornelDoc::OnAutoSaveBackup()
     const int revision = GetSummary().GetSummaryInfo().GetRevisionNumber();
     const bool saved = SaveCopyAs(m_autoSave.GetBackupName());
     GetSummary().GetSummaryInfo().SetRevisionNumber(revision);
-    m_autoSave.SetModified(!saved || IsModified());
+    // After a backup the service waits for the next change; a failed one
+    // is tried again at the next tick.
+    if (!saved)
+        m_autoSave.SetModified(true);
 }
 
 void DornelDoc::DetachFromFile(bool addToRecent)
@@ -215,8 +221,13 @@ bool DornelDoc::ReloadFromFile()
 {
     const CString file = m_strLastSavedPath.IsEmpty() ? m_strPathName : m_strLastSavedPath;
     bool empty = false;
+    // Our own hold on the file is no reason to think it in use.
+    const bool held = m_fileLock.IsLocked();
+    m_fileLock.Unlock();
     if (CFileLock::ProbeWrite(file, &empty) == 0 && empty) {
         DeleteContents();
+        if (held)
+            m_fileLock.Lock();
         return true;
     }
     return OnOpenDocument(file);
