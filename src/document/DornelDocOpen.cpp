@@ -17,6 +17,7 @@
 #include "model/visitors/ObjectLabelVisitor.h"
 #include "model/visitors/ResourceFixVisitor.h"
 #include "platform/common/ResourceStrings.h"
+#include "settings/AppAttributesMgr.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCFileName.h"
@@ -148,6 +149,8 @@ void DornelDoc::PostLoadSetup(bool opened)
             labels.VisitDocument(m_pWizardDocument);
     }
     RememberSavedCmdPosition();
+    // Every default-object key the document lacks takes its built-in value.
+    AppAttributesMgr::AddObjectDefaults(*m_pAttributes, m_pAttributes.get(), m_pStoryRoot->GetStyleSheet());
     if (mode != 5) {
         UpdateAllViews(nullptr, kHintLoadDone, nullptr);
         UpdateAllViews(nullptr, kHintReloaded, nullptr);
