@@ -387,6 +387,12 @@ public:
     // Command 31612: the older compound form, asked for by name.
     void SaveLegacyDocument();
     bool SaveCompoundFile(const CString& path);
+    // Closing a page window first closes the story editors of the
+    // document when no other page window is left, then asks to save.
+    bool CanCloseFrame(CFrameWnd* frame) override;
+    // Asks whether to save the changes: Yes saves, No lets them go, Cancel
+    // keeps the document open.
+    bool SaveModified() override;
     // Commands 256, 257 and 31612 with code 0.
     bool OnCmdMsg(UINT id, int code, void* extra);
 

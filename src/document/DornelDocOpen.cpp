@@ -25,6 +25,7 @@
 #include "platform/gdi/VCFontMap.h"
 #include "platform/mfc/CDocTemplate.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/mfc/StringFormat.h"
 #include "platform/story/text/CRoot.h"
 
 namespace {
@@ -38,6 +39,7 @@ constexpr UINT kPhotoLabel = 3991;
 constexpr UINT kLoadingOldDocument = 3664;
 constexpr UINT kOldImportFailed = 2393;
 constexpr int kDefaultEffectDpi = 96;
+constexpr UINT kAskToSave = 61699;
 
 } // namespace
 
@@ -197,6 +199,43 @@ void DornelDoc::OnCloseDocument()
     }
     m_fileLock.Release();
     CDocument::OnCloseDocument();
+}
+
+bool DornelDoc::CanCloseFrame(CFrameWnd* frame)
+{
+    CDocTemplate::IFrames* frames = CDocTemplate::GetFrames();
+    if (!frames || frames->IsStoryFrame(frame))
+        return CDocument::CanCloseFrame(frame);
+    for (;;) {
+        const std::vector<CFrameWnd*> viewFrames = frames->GetViewFrames(*this);
+        CFrameWnd* story = nullptr;
+        for (CFrameWnd* each : viewFrames)
+            if (!story && frames->IsStoryFrame(each))
+                story = each;
+        if (!story)
+            break;
+        for (CFrameWnd* each : viewFrames)
+            if (each != frame && !frames->IsStoryFrame(each))
+                return CDocument::CanCloseFrame(frame);
+        frames->CloseFrame(story);
+    }
+    return SaveModified();
+}
+
+bool DornelDoc::SaveModified()
+{
+    if (!IsModified())
+        return true;
+    const CString name = m_strPathName.IsEmpty() ? m_strTitle : CString(QFileInfo(m_strPathName.ToQString()).fileName());
+    const CString text(FormatChecked(LoadResStringWithPlaceholders(kAskToSave), {name}));
+    switch (IResourcePrompts::Show(kAskToSave, text, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        return DoFileSave();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool DornelDoc::IdleStep()

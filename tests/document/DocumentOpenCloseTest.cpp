@@ -6,6 +6,8 @@
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "model/Spread.h"
+#include "platform/mfc/CDocTemplate.h"
+#include "platform/mfc/DialogResults.h"
 #include "model/docmodel/PagesHint.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "support/TempDir.h"
@@ -209,6 +211,103 @@ TEST(DocumentIdle, MakesOnePreviewPerStepThenStops)
     document.SetDeferObjectMoves(true);
     EXPECT_FALSE(document.IdleStep());
     EXPECT_TRUE(dialogs.previews.empty());
+}
+
+} // namespace
+
+namespace {
+
+// Frames of one document, some of them story editors; closing one takes
+// it off the list.
+class TestFrames : public CDocTemplate::IFrames
+{
+public:
+    TestFrames() { CDocTemplate::SetFrames(this); }
+    ~TestFrames() override { CDocTemplate::SetFrames(nullptr); }
+    bool CreateNewFrame(CDocTemplate&, CDocument&) override { return true; }
+    void InitialUpdateFrames(CDocument&, bool) override {}
+    void ActivateFrame(CDocument&) override {}
+    bool HasViews(const CDocument&) const override { return !frames.empty(); }
+    std::vector<CFrameWnd*> GetViewFrames(const CDocument&) const override
+    {
+        std::vector<CFrameWnd*> out;
+        for (const Frame& frame : frames)
+            out.push_back(Id(frame.id));
+        return out;
+    }
+    bool IsStoryFrame(const CFrameWnd* frame) const override
+    {
+        for (const Frame& each : frames)
+            if (Id(each.id) == frame)
+                return each.story;
+        return false;
+    }
+    void CloseFrame(CFrameWnd* frame) override
+    {
+        closed.push_back(frame);
+        std::erase_if(frames, [frame](const Frame& each) { return Id(each.id) == frame; });
+    }
+    static CFrameWnd* Id(int id) { return reinterpret_cast<CFrameWnd*>(static_cast<intptr_t>(id)); }
+
+    struct Frame
+    {
+        int id;
+        bool story;
+    };
+    std::vector<Frame> frames;
+    std::vector<CFrameWnd*> closed;
+};
+
+struct CloseCase
+{
+    const char* name;
+    std::vector<TestFrames::Frame> frames;
+    int closing;
+    int answer;             // to the save question, 0 when none is expected
+    bool canClose;
+    std::vector<int> closed;
+};
+
+class DocumentCloseFrame : public ::testing::TestWithParam<CloseCase>
+{
+};
+
+TEST_P(DocumentCloseFrame, StoryEditorsGoFirstThenSaveIsAsked)
+{
+    const CloseCase& c = GetParam();
+    RecordedPrompts prompts;
+    TestFrames frames;
+    frames.frames = c.frames;
+    TestFileDoc document;
+    document.SetModifiedFlag(true);
+    if (c.answer)
+        prompts.answers.push_back(c.answer);
+    EXPECT_EQ(document.CanCloseFrame(TestFrames::Id(c.closing)), c.canClose);
+    std::vector<CFrameWnd*> closed;
+    for (int id : c.closed)
+        closed.push_back(TestFrames::Id(id));
+    EXPECT_EQ(frames.closed, closed);
+    EXPECT_EQ(prompts.shown.size(), c.answer ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, DocumentCloseFrame,
+    ::testing::Values(CloseCase{"LastPageWindowClosesStoriesAndAsks", {{1, false}, {2, true}, {3, true}}, 1, IDNO,
+                                true, {2, 3}},
+                      CloseCase{"CancelKeepsItOpen", {{1, false}, {2, true}}, 1, IDCANCEL, false, {2}},
+                      CloseCase{"AnotherPageWindowRemains", {{1, false}, {2, true}, {4, false}}, 1, 0, true, {}},
+                      CloseCase{"AStoryEditorClosesAlone", {{1, false}, {2, true}}, 2, 0, true, {}},
+                      CloseCase{"OnlyWindowAsks", {{1, false}}, 1, IDNO, true, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DocumentCloseFrame, AnUnmodifiedDocumentClosesUnasked)
+{
+    RecordedPrompts prompts;
+    TestFrames frames;
+    frames.frames = {{1, false}};
+    TestFileDoc document;
+    EXPECT_TRUE(document.CanCloseFrame(TestFrames::Id(1)));
+    EXPECT_TRUE(prompts.shown.empty());
 }
 
 } // namespace

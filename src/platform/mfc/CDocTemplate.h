@@ -7,6 +7,8 @@
 #include "platform/mfc/Types.h"
 
 class CDocument;
+// A frame window of the application; only its identity is used here.
+class CFrameWnd;
 
 // Makes documents of one class and keeps the open ones in the order they
 // were added. Its document string has seven fields separated by '\n'
@@ -52,6 +54,11 @@ public:
         virtual void ActivateFrame(CDocument& document) = 0;
         // Whether the document has any view.
         virtual bool HasViews(const CDocument& document) const = 0;
+        // The frame of each of the document's views, in view order.
+        virtual std::vector<CFrameWnd*> GetViewFrames(const CDocument& document) const = 0;
+        // A story editor's frame (as opposed to a page window's).
+        virtual bool IsStoryFrame(const CFrameWnd* frame) const = 0;
+        virtual void CloseFrame(CFrameWnd* frame) = 0;
     };
     // Not owned; null removes them.
     static void SetFrames(IFrames* frames);

@@ -42,6 +42,16 @@ void CDocument::OnCloseDocument()
         delete this;
 }
 
+bool CDocument::CanCloseFrame(CFrameWnd* frame)
+{
+    if (CDocTemplate::IFrames* frames = CDocTemplate::GetFrames()) {
+        for (CFrameWnd* other : frames->GetViewFrames(*this))
+            if (other != frame)
+                return true;
+    }
+    return SaveModified();
+}
+
 bool CDocument::DoSave(const CString* path, bool replace)
 {
     CString target = path ? *path : CString();

@@ -4,6 +4,7 @@
 #include "platform/mfc/CString.h"
 
 class CDocTemplate;
+class CFrameWnd;
 
 // Base of the program's documents. The document layer builds on it; an
 // archive carries one in m_pDocument. It holds what the framework keeps
@@ -43,6 +44,13 @@ public:
     // Leaves the template's list and, when auto-deleting, deletes itself.
     virtual void OnCloseDocument();
     virtual void DeleteContents() {}
+
+    // Before the frame closes: true when the document has another frame, or
+    // when SaveModified lets it go.
+    virtual bool CanCloseFrame(CFrameWnd* frame);
+    // Whether unsaved changes may be left; without anyone to ask, only an
+    // unmodified document may.
+    virtual bool SaveModified() { return !IsModified(); }
 
     // Save As when path is null or empty: asks for a name through the
     // document manager; replace makes the saved file the document's own.
