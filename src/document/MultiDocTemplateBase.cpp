@@ -61,19 +61,9 @@ bool MultiDocTemplateBase::RevertDocument(CDocument* document)
     return read;
 }
 
-void MultiDocTemplateBase::SetDefaultTitleNumbered(CDocument* document, int number)
+CString MultiDocTemplateBase::UntitledName() const
 {
-    CString name;
-    if (GetDocString(name, docName) && !name.IsEmpty())
-        document->SetTitle(CString(name.ToQString() + QString::number(number)));
-    else
-        document->SetTitle(LoadResString(kUntitled));
-    ++m_nUntitledCount;
-}
-
-void MultiDocTemplateBase::SetDefaultTitle(CDocument* document)
-{
-    SetDefaultTitleNumbered(document, m_nUntitledCount + 1);
+    return LoadResString(kUntitled);
 }
 
 CDocument* MultiDocTemplateBase::CreateNewDocument()

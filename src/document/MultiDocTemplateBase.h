@@ -27,10 +27,11 @@ public:
     bool RevertDocument(CDocument* document);
     // The document name followed by the number, or the generic untitled
     // name without one; the untitled counter rises either way.
-    void SetDefaultTitleNumbered(CDocument* document, int number);
-    // The next number.
-    void SetDefaultTitle(CDocument* document) override;
+    void SetDefaultTitleNumbered(CDocument* document, int number) { SetNumberedTitle(document, number); }
 
     // Documents made here back up through their own command 256.
     CDocument* CreateNewDocument() override;
+
+protected:
+    CString UntitledName() const override;
 };

@@ -275,3 +275,39 @@ TEST_F(DocumentTemplate, OpenAsUntitledLeavesTheFileAlone)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DocumentTemplate, ItsDocumentsBackUpThroughTheirOwnCommand)
+{
+    TestFileDoc* document = Open(Write("site.tsy", "disk"));
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->GetAutoSave().IsAttached());
+    document->GetAutoSave().SetBackupFolder(CString(dir.File(QStringLiteral("autosave"))));
+    document->value = QStringLiteral("unsaved");
+    document->SetModifiedFlag(true);
+    document->GetAutoSave().OnTick();
+    QFile backup(document->GetAutoSave().GetBackupName().ToQString());
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(backup.readAll().contains("unsaved"));
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(document->GetPathName().ToQString(), dir.File(QStringLiteral("site.tsy")));
+}
+
+TEST(MultiDocTemplateBase, TitlesUntitledDocumentsByNumberOrGenerically)
+{
+    MultiDocTemplate named(101, RUNTIME_CLASS(TestFileDoc));
+    // A string without a document name.
+    MultiDocTemplate unnamed(3991, RUNTIME_CLASS(TestFileDoc));
+    TestFileDoc document;
+    named.SetDefaultTitleNumbered(&document, 7);
+    EXPECT_EQ(document.GetTitle().ToQString(), QStringLiteral("Site7"));
+    unnamed.SetDefaultTitleNumbered(&document, 7);
+    EXPECT_EQ(document.GetTitle().ToQString(), QStringLiteral("Untitled"));
+    EXPECT_EQ(named.GetUntitledCount(), 1);
+    EXPECT_EQ(unnamed.GetUntitledCount(), 1);
+    named.SetDefaultTitle(&document);
+    EXPECT_EQ(document.GetTitle().ToQString(), QStringLiteral("Site2"));
+}
+
+} // namespace

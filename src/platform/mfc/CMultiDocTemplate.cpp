@@ -25,15 +25,20 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(const CString* path, bool makeVis
 
 void CMultiDocTemplate::SetDefaultTitle(CDocument* document)
 {
+    SetNumberedTitle(document, m_nUntitledCount + 1);
+}
+
+void CMultiDocTemplate::SetNumberedTitle(CDocument* document, int number)
+{
     CString name;
     if (GetDocString(name, docName) && !name.IsEmpty())
-        document->SetTitle(CString(name.ToQString() + QString::number(m_nUntitledCount + 1)));
+        document->SetTitle(CString(name.ToQString() + QString::number(number)));
     else
         document->SetTitle(UntitledName());
     ++m_nUntitledCount;
 }
 
-CString CMultiDocTemplate::UntitledName()
+CString CMultiDocTemplate::UntitledName() const
 {
     return CString(u"Untitled");
 }

@@ -19,7 +19,11 @@ public:
     int GetUntitledCount() const { return m_nUntitledCount; }
 
 protected:
+    // The document name followed by the number, or the untitled name
+    // without one when the document name is empty; the counter rises
+    // either way.
+    void SetNumberedTitle(CDocument* document, int number);
     // The title for untitled documents when the document name is empty.
-    static CString UntitledName();
+    virtual CString UntitledName() const;
     int m_nUntitledCount = 0;
 };
