@@ -32,7 +32,8 @@ void CFileLock::Lock()
     if (m_strPath.IsEmpty() || m_bLocked)
         return;
     const QByteArray name = QFile::encodeName(m_strPath.ToQString());
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO at the path cannot stall the open.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return;
     struct flock lock = WholeFile(F_RDLCK);
@@ -72,7 +73,8 @@ int CFileLock::ProbeWrite(const CString& path, bool* empty)
     if (empty)
         *empty = false;
     const QByteArray name = QFile::encodeName(path.ToQString());
-    const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO at the path cannot stall the open.
+    const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return errno;
     int result = 0;

@@ -4,6 +4,7 @@
 #include <QProcess>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "DocumentFileTestSupport.h"
@@ -308,6 +309,23 @@ TEST(MultiDocTemplateBase, TitlesUntitledDocumentsByNumberOrGenerically)
     EXPECT_EQ(unnamed.GetUntitledCount(), 1);
     named.SetDefaultTitle(&document);
     EXPECT_EQ(document.GetTitle().ToQString(), QStringLiteral("Site2"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CFileLock, AFifoAtThePathNeverStalls)
+{
+    TempDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.File(QStringLiteral("pipe.tsy")));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    // No reader: the write probe fails at once instead of waiting for one.
+    EXPECT_NE(CFileLock::ProbeWrite(CString(QFile::decodeName(fifo))), 0);
+    CFileLock lock;
+    lock.SetPath(CString(QFile::decodeName(fifo)));
+    lock.Release();
+    EXPECT_FALSE(lock.IsLocked());
 }
 
 } // namespace

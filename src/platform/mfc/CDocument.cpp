@@ -7,6 +7,12 @@
 
 IMPLEMENT_DYNAMIC(CDocument, CObject)
 
+CDocument::~CDocument()
+{
+    if (m_pDocTemplate)
+        m_pDocTemplate->RemoveDocument(this);
+}
+
 void CDocument::SetPathName(const CString& path, bool addToRecent)
 {
     const QFileInfo info(path.ToQString());

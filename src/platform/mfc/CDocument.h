@@ -16,7 +16,8 @@ class CDocument : public CObject
 
 public:
     CDocument() = default;
-    ~CDocument() override = default;
+    // Leaves its template's list.
+    ~CDocument() override;
 
     const CString& GetPathName() const { return m_strPathName; }
     // Takes the absolute path and the file's name as title; with

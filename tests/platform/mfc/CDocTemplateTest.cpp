@@ -73,6 +73,16 @@ TEST(CMultiDocTemplate, NumbersUntitledDocumentsAndDropsFailedOpens)
     EXPECT_TRUE(docTemplate.GetDocuments().empty());
 }
 
+TEST(CDocTemplate, ADeletedDocumentLeavesTheList)
+{
+    CMultiDocTemplate docTemplate(7, RUNTIME_CLASS(PlainDoc), kDocString);
+    auto* document = new PlainDoc;
+    docTemplate.AddDocument(document);
+    ASSERT_EQ(docTemplate.GetDocuments().size(), 1u);
+    delete document;
+    EXPECT_TRUE(docTemplate.GetDocuments().empty());
+}
+
 TEST(CDocManager, KeepsRecentFilesOnceMostRecentFirst)
 {
     CDocManager::ClearRecentFiles();
