@@ -137,8 +137,12 @@ bool ScriptedDocumentDialogs::AskPackageOptions(int& saveMode, bool)
     return packageOk;
 }
 
-int ScriptedDocumentDialogs::ShowMissingFonts(const std::vector<TypefaceVisitor::UsedTypeface>&, bool& changed)
+int ScriptedDocumentDialogs::ShowMissingFonts(const std::vector<TypefaceVisitor::UsedTypeface>& missing, bool& changed)
 {
+    std::vector<QString> names;
+    for (const TypefaceVisitor::UsedTypeface& typeface : missing)
+        names.push_back(typeface.name.ToQString());
+    missingAsked.push_back(names);
     changed = false;
     return 0;
 }

@@ -86,6 +86,7 @@ public:
     bool packageOk = true;
     int packageMode = 0;
     int packageAsked = 0;
+    std::vector<std::vector<QString>> missingAsked;
     std::vector<const Spread*> previews;
     std::vector<int> dpis;
 };

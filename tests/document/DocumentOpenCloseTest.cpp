@@ -6,6 +6,9 @@
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "model/Spread.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
 #include "platform/mfc/CDocTemplate.h"
 #include "platform/mfc/DialogResults.h"
 #include "model/docmodel/PagesHint.h"
@@ -103,6 +106,61 @@ TEST(DocumentOpen, AFileThatIsNotThereFailsUntouched)
     EXPECT_EQ(DornelDoc::GetDocumentFileKind(CString(dir.File(QStringLiteral("missing.tsy")))), 4);
     EXPECT_EQ(DornelDoc::GetDocumentFileKind(CString()), 4);
 }
+
+void AddText(DornelDoc& document, const char16_t* face)
+{
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphString::FontName, CString(face));
+    document.GetStoryRoot()->NewStory()->SetText(u"Text", Story::CGlyphAtts::GetDefault()->ApplyToCopy(delta));
+}
+
+struct FontCheckCase
+{
+    const char* name;
+    int mode;
+    bool quiet;
+    bool skipChecks;
+    bool asked;
+};
+
+class DocumentOpenFonts : public ::testing::TestWithParam<FontCheckCase>
+{
+};
+
+// After a site opens, the faces its text uses that this machine lacks are
+// shown once each; quiet opens, other modes and skipped checks show none.
+TEST_P(DocumentOpenFonts, ReportsMissingTypefaces)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("site.tsy"));
+    ASSERT_TRUE(TestFileDoc::WriteFile(path, QStringLiteral("t"), QStringLiteral("v")));
+    RecordedPrompts prompts;
+    ScriptedDocumentDialogs dialogs;
+    TestFileDoc document;
+    AddText(document, u"DejaVu Sans");
+    AddText(document, u"Tessary Nowhere Face");
+    AddText(document, u"Tessary Nowhere Face");
+    document.SetDocumentMode(GetParam().mode);
+    document.SetQuiet(GetParam().quiet);
+    document.SetSkipOpenChecks(GetParam().skipChecks);
+    ASSERT_TRUE(document.OnOpenDocument(CString(path)));
+    if (!GetParam().asked) {
+        EXPECT_TRUE(dialogs.missingAsked.empty());
+        return;
+    }
+    // The default face may be missing here too; the installed one never is.
+    ASSERT_EQ(dialogs.missingAsked.size(), 1u);
+    const std::vector<QString>& missing = dialogs.missingAsked[0];
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), QStringLiteral("Tessary Nowhere Face")), 1);
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), QStringLiteral("DejaVu Sans")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DocumentOpenFonts,
+                         ::testing::Values(FontCheckCase{"Site", 0, false, false, true},
+                                           FontCheckCase{"Quiet", 0, true, false, false},
+                                           FontCheckCase{"ThemeGraphic", 1, false, false, false},
+                                           FontCheckCase{"SkippedChecks", 0, false, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DocumentNew, StartsUntitledUnboundAndReady)
 {
