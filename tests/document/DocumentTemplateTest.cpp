@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QDir>
 #include <QProcess>
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include "document/DornelDoc.h"
 #include "document/FileOpenDlg.h"
 #include "document/MultiDocTemplate.h"
+#include "platform/common/VCAutoSave.h"
 #include "platform/mfc/CDocManager.h"
 #include "platform/mfc/DialogResults.h"
 #include "support/TempDir.h"
@@ -156,6 +158,20 @@ TEST_F(DocumentTemplate, ABackupCopyOpensUntitledUnasked)
     EXPECT_EQ(document->value, QStringLiteral("backup"));
     EXPECT_FALSE(document->GetFileLock().IsLocked());
     EXPECT_TRUE(CDocManager::GetRecentFiles().empty());
+}
+
+TEST_F(DocumentTemplate, AnAutoSaveCopyOpensUntitledUnasked)
+{
+    const QString folder = VCAutoSave::GetDefaultBackupFolder().ToQString();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("Backup-manager-test"));
+    ASSERT_TRUE(TestFileDoc::WriteFile(path, QStringLiteral("t"), QStringLiteral("autosaved")));
+    TestFileDoc* document = Open(path);
+    QFile::remove(path);
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_TRUE(document->GetPathName().IsEmpty());
+    EXPECT_EQ(document->value, QStringLiteral("autosaved"));
 }
 
 TEST_F(DocumentTemplate, AFileHeldByAnotherDescriptorIsOfferedUntitled)
