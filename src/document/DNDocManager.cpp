@@ -25,7 +25,6 @@ constexpr UINT kAllFilesFilter = 61442;
 constexpr UINT kFailedToOpen = 61697;
 constexpr UINT kAbandonChanges = 5104;
 constexpr LONG kHintPageModelChanging = 5;
-constexpr int kMaxPath = 259;
 
 CString Pattern(const CString& extension)
 {
@@ -65,9 +64,12 @@ bool DNDocManager::DoPromptFileName(CString&, UINT, DWORD, bool, CDocTemplate*)
 CString DNDocManager::CleanCommandLinePath(const CString& path)
 {
     QString text = path.ToQString();
-    if (text.startsWith(QLatin1Char('"')))
-        text.remove(0, 1);
-    text = text.left(kMaxPath);
+    // Only a quoted path is cut at its closing quotation mark: a bare name
+    // may hold one. Nor is the path cut at the old 259-character limit,
+    // which would name another file.
+    if (!text.startsWith(QLatin1Char('"')))
+        return path;
+    text.remove(0, 1);
     const qsizetype quote = text.lastIndexOf(QLatin1Char('"'));
     if (quote >= 0)
         text.truncate(quote);

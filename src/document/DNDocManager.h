@@ -18,7 +18,7 @@ public:
     bool PromptSaveFileName(CString& fileName, UINT titleId, DWORD flags, bool open,
                             CDocTemplate* docTemplate) override;
 
-    // The path as the shell may pass it: one leading quotation mark
-    // dropped, at most 259 characters, cut at the last quotation mark.
+    // The path as the shell may pass it: a quoted path loses its leading
+    // quotation mark and is cut at its last one.
     static CString CleanCommandLinePath(const CString& path);
 };

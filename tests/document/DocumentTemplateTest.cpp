@@ -345,3 +345,35 @@ TEST(CFileLock, AFifoAtThePathNeverStalls)
 }
 
 } // namespace
+
+namespace {
+
+struct PathCase
+{
+    const char* name;
+    QString given;
+    QString expected;
+};
+
+class CommandLinePath : public ::testing::TestWithParam<PathCase>
+{
+};
+
+TEST_P(CommandLinePath, DropsTheQuotesAndKeepsThePath)
+{
+    EXPECT_EQ(DNDocManager::CleanCommandLinePath(CString(GetParam().given)).ToQString(), GetParam().expected);
+}
+
+const QString kLongPath = QStringLiteral("/") + QString(300, QLatin1Char('d')) + QStringLiteral("/site.tsy");
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, CommandLinePath,
+    ::testing::Values(PathCase{"Bare", QStringLiteral("/a b/c.tsy"), QStringLiteral("/a b/c.tsy")},
+                      PathCase{"Quoted", QStringLiteral("\"/a b/c.tsy\""), QStringLiteral("/a b/c.tsy")},
+                      PathCase{"QuotedWithMore", QStringLiteral("\"/a/c.tsy\" -x"), QStringLiteral("/a/c.tsy")},
+                      PathCase{"QuoteInName", QStringLiteral("/a/b\"c.tsy"), QStringLiteral("/a/b\"c.tsy")},
+                      PathCase{"Long", kLongPath, kLongPath},
+                      PathCase{"LongQuoted", QLatin1Char('"') + kLongPath + QLatin1Char('"'), kLongPath}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
