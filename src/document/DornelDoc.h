@@ -410,6 +410,9 @@ public:
     qint64 GetFileTime() const { return m_fileTime; }
     // The modification time of the file at the path, zero without one.
     void RefreshFileTime();
+    // True while the auto-save writes its backup: the file forms leave the
+    // revision and the preview alone then.
+    bool IsAutoSaving() const { return m_bAutoSaving; }
     bool IsPackage() const { return m_bPackage; }
     void SetPackage(bool package) { m_bPackage = package; }
     bool IsOpening() const { return m_bOpening; }
@@ -433,6 +436,7 @@ private:
     qint64 m_fileTime = 0;
     int m_nFileKind = 4;
     bool m_bPackage = false;
+    bool m_bAutoSaving = false;
     bool m_bFirstSave = false;
     bool m_bSaveOriginalOnSave = false;
     bool m_bContentReady = false;

@@ -194,7 +194,9 @@ void DornelDoc::OnAutoSaveBackup()
     if (!IsModified())
         return;
     const int revision = GetSummary().GetSummaryInfo().GetRevisionNumber();
+    m_bAutoSaving = true;
     const bool saved = SaveCopyAs(m_autoSave.GetBackupName());
+    m_bAutoSaving = false;
     GetSummary().GetSummaryInfo().SetRevisionNumber(revision);
     // After a backup the service waits for the next change; a failed one
     // is tried again at the next tick.
@@ -246,6 +248,8 @@ void DornelDoc::SaveLegacyDocument()
 
 bool DornelDoc::SaveCompoundFile(const CString& path)
 {
+    if (m_bAutoSaving)
+        return WriteCompoundFile(path);
     if (m_nFileKind == 2) {
         m_strPathName.Empty();
         m_nFileKind = 0;

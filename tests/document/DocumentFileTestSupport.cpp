@@ -52,6 +52,7 @@ bool TestFileDoc::SaveDocumentFile(const CString& path, int)
     if (failSaves)
         return false;
     ++saves;
+    autoSaving.push_back(IsAutoSaving());
     return WriteFile(path.ToQString(), GetTitle().ToQString(), value);
 }
 

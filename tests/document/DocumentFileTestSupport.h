@@ -27,6 +27,8 @@ public:
 
     QString value;
     int saves = 0;
+    // Whether each save ran as an auto-save.
+    std::vector<bool> autoSaving;
     int loads = 0;
     int deletes = 0;
     bool failSaves = false;

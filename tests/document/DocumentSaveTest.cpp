@@ -166,6 +166,7 @@ TEST_F(DocumentSave, SaveAsWritesTheChosenFileAndBindsTheDocumentToIt)
     EXPECT_EQ(CDocManager::GetRecentFiles().front().ToQString(), other);
     EXPECT_TRUE(ReadAll(other).contains("edited"));
     EXPECT_TRUE(ReadAll(path).contains("on disk"));
+    EXPECT_EQ(document.autoSaving, std::vector<bool>{false});
 }
 
 // Every refusal returns false, shows its message and leaves the file and
@@ -297,6 +298,8 @@ TEST_F(DocumentSave, AutoSaveBackupKeepsRevisionPathAndModifiedState)
     EXPECT_TRUE(document.OnCmdMsg(256, 0, nullptr));
     const QString backup = document.GetAutoSave().GetBackupName().ToQString();
     EXPECT_TRUE(ReadAll(backup).contains("edited"));
+    EXPECT_EQ(document.autoSaving, std::vector<bool>{true});
+    EXPECT_FALSE(document.IsAutoSaving());
     EXPECT_TRUE(document.IsModified());
     // The service waits for the next change.
     EXPECT_FALSE(document.GetAutoSave().IsModified());
