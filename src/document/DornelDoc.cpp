@@ -51,6 +51,7 @@ namespace {
 const char16_t* const kUndoLevels = u"Undo/Redo Levels";
 constexpr int kDefaultUndoLevels = 99;
 constexpr LONG kHintTextWrap = 17;
+constexpr LONG kHintRelayText = 34;
 // Pages inserted and deleted.
 constexpr LONG kHintPageInserted = 11;
 constexpr LONG kHintPageDeleted = 12;
@@ -124,6 +125,11 @@ void DornelDoc::UpdateAllViews(CView* sender, LONG hint, CObject* hintObject)
     // no object wraps text around others yet, so there is nothing to redo.
     if (hint == kHintTextWrap)
         return;
+    // Re-laying the text is the stories' own business too.
+    if (hint == kHintRelayText) {
+        m_pStoryRoot->OnFontMapChanged();
+        return;
+    }
     if (hint == kHintPageInserted || hint == kHintPageDeleted)
         m_pSummary->UpdatePageCount();
     if (hint == kHintSpreadLeaving)

@@ -5,6 +5,7 @@
 
 #include "model/IDornelDoc.h"
 #include "document/BackgroundWorkSuspension.h"
+#include "document/CFileLock.h"
 #include "document/TransactionLock.h"
 #include "platform/common/VCAutoSave.h"
 #include "model/links/ILinkDocument.h"
@@ -163,10 +164,10 @@ public:
 
     // Modified while a send-mail command runs, when marked so, or when the
     // stack's edit version is not the one saved.
-    bool IsModified() const;
+    bool IsModified() const override;
     // Marks or clears the flag (ignored while changes are suppressed); a
     // stack that moved since the save still leaves the document modified.
-    void SetModifiedFlag(bool modified = true);
+    void SetModifiedFlag(bool modified = true) override;
 
     // The site node of a page spread, or null (also for other spreads).
     WebSiteDocPage* FindSitePage(const Spread* spread);
@@ -294,7 +295,6 @@ public:
     // Returns the previous value.
     bool SuppressModifiedChanges(bool suppress);
     void SetSendMailInProgress(bool inProgress) { m_bSendMailInProgress = inProgress; }
-    const CString& GetTitle() const { return m_strTitle; }
     // Sets the title without touching the frames.
     void SetTitleText(const CString& title) { m_strTitle = title; }
     // The title with " *" while modified (never doubled, not for a title
@@ -313,7 +313,6 @@ private:
     VCAutoSave m_autoSave;
     bool m_bSendMailInProgress = false;
     bool m_bSuppressModifiedChanges = false;
-    CString m_strTitle;
     int m_nTableNameId = 0;
 
 public:
@@ -374,4 +373,100 @@ private:
     std::unique_ptr<ObjectMoveQueue> m_pObjectMoveQueue;
     std::unique_ptr<DNObjectFactory> m_pObjectFactory;
     bool m_bTextLayoutLocked = false;
+
+public:
+    // Opening and closing. The template calls these; a failed open leaves
+    // the document as it was.
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const CString& path) override;
+    void OnCloseDocument() override;
+    // 1 a compound file with a valid signature, 2 an old document of the
+    // sibling program, 4 anything else.
+    static int GetDocumentFileKind(const CString& path);
+    bool ImportOldDocument(const CString& path, int kind);
+    void OnDocumentOpened(const CString& path);
+    void PostLoadSetup(bool opened);
+    // Missing typefaces and characters their font lacks.
+    void CheckFonts();
+    // One portion of idle work; true when some was done.
+    bool IdleStep();
+
+    // Saving. Every ordinary save ends in OnSaveDocument.
+    bool DoSave(const CString* path, bool replace = true) override;
+    bool DoFileSave() override;
+    bool OnSaveDocument(const CString& path) override;
+    void EnsureDocumentExtension();
+    // Command 256 of the auto-save service.
+    void OnAutoSaveBackup();
+    // A save that leaves the document's path, modified state and revision
+    // as they were; exceptions are swallowed.
+    bool SaveCopyAs(const CString& path);
+    // Command 257 calls it with true.
+    void DetachFromFile(bool addToRecent);
+    bool ReloadFromFile();
+    // Command 31612: the older compound form, asked for by name.
+    void SaveLegacyDocument();
+    bool SaveCompoundFile(const CString& path);
+    // Closing a page window first closes the story editors of the
+    // document when no other page window is left, then asks to save.
+    bool CanCloseFrame(CFrameWnd* frame) override;
+    // Asks whether to save the changes: Yes saves, No lets them go, Cancel
+    // keeps the document open.
+    bool SaveModified() override;
+    // Commands 256, 257 and 31612 with code 0.
+    bool OnCmdMsg(UINT id, int code, void* extra);
+
+    // The file forms. Each reads or writes the whole file; a failed load
+    // leaves this document untouched (it reads into a fresh document and
+    // moves the contents over only on success).
+    virtual bool LoadDocumentFile(const CString& path);
+    virtual bool SaveDocumentFile(const CString& path, int saveMode);
+    virtual bool WriteCompoundFile(const CString& path);
+
+    CFileLock& GetFileLock() { return m_fileLock; }
+    int GetFileKind() const { return m_nFileKind; }
+    void SetFileKind(int kind) { m_nFileKind = kind; }
+    const CString& GetLastSavedPath() const { return m_strLastSavedPath; }
+    qint64 GetFileTime() const { return m_fileTime; }
+    // The modification time of the file at the path, zero without one.
+    void RefreshFileTime();
+    // True while the auto-save writes its backup: the file forms leave the
+    // revision and the preview alone then.
+    bool IsAutoSaving() const { return m_bAutoSaving; }
+    bool IsPackage() const { return m_bPackage; }
+    void SetPackage(bool package) { m_bPackage = package; }
+    bool IsOpening() const { return m_bOpening; }
+    bool IsContentReady() const { return m_bContentReady; }
+    void SetQuiet(bool quiet) { m_bQuiet = quiet; }
+    void SetSkipOpenChecks(bool skip) { m_bSkipOpenChecks = skip; }
+    void SetCloseBlocked(bool blocked) { m_bCloseBlocked = blocked; }
+    void SetDeferObjectMoves(bool defer) { m_bDeferObjectMoves = defer; }
+    bool AreAllPreviewsMade() const { return m_bAllPreviewsMade; }
+    void SetAllPreviewsMade(bool made) { m_bAllPreviewsMade = made; }
+    // The design-template sub-document (mode 4), or in one its owner.
+    DornelDoc* GetWizardDocument() const { return m_pWizardDocument; }
+    void SetWizardDocument(DornelDoc* document) { m_pWizardDocument = document; }
+
+private:
+    bool RefuseSaveTarget(const CString& target);
+    bool PromptForSaveName(CString& name, UINT titleId);
+
+    CFileLock m_fileLock;
+    CString m_strLastSavedPath;
+    qint64 m_fileTime = 0;
+    int m_nFileKind = 4;
+    bool m_bPackage = false;
+    bool m_bAutoSaving = false;
+    bool m_bFirstSave = false;
+    bool m_bSaveOriginalOnSave = false;
+    bool m_bContentReady = false;
+    bool m_bOpening = false;
+    bool m_bQuiet = false;
+    bool m_bSkipOpenChecks = false;
+    bool m_bWizardSavedPrevious = false;
+    bool m_bInTempStorage = false;
+    bool m_bCloseBlocked = false;
+    bool m_bDeferObjectMoves = false;
+    bool m_bAllPreviewsMade = false;
+    DornelDoc* m_pWizardDocument = nullptr;
 };

@@ -37,6 +37,9 @@ const VersionString kVersionStrings[] = {
     {u"%=LastKnownChange%", TESSARY_WIDEN(TESSARY_VERSION)},
     {u"%=DocNameLower%", u"site"},
     {u"%=DocNameUpper%", u"Site"},
+    {u"%=VersionName%", TESSARY_WIDEN(TESSARY_VERSION)},
+    {u"%=FileExtensionDocument%", u"tsy"},
+    {u"%=FileExtensionTemplate%", u"tst"},
 };
 
 } // namespace

@@ -1,14 +1,69 @@
 #pragma once
 
 #include "platform/mfc/CObject.h"
+#include "platform/mfc/CString.h"
+
+class CDocTemplate;
+class CFrameWnd;
 
 // Base of the program's documents. The document layer builds on it; an
-// archive carries one in m_pDocument.
+// archive carries one in m_pDocument. It holds what the framework keeps
+// for every document: the file path, the title, the template that made it
+// and the modified flag; windows are the application's business.
 class CDocument : public CObject
 {
     DECLARE_DYNAMIC(CDocument)
 
 public:
     CDocument() = default;
-    ~CDocument() override = default;
+    // Leaves its template's list.
+    ~CDocument() override;
+
+    const CString& GetPathName() const { return m_strPathName; }
+    // Takes the absolute path and the file's name as title; with
+    // addToRecent the path goes to the top of the recent-file list.
+    virtual void SetPathName(const CString& path, bool addToRecent = true);
+    const CString& GetTitle() const { return m_strTitle; }
+    virtual void SetTitle(const CString& title) { m_strTitle = title; }
+
+    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
+    void SetDocTemplate(CDocTemplate* docTemplate) { m_pDocTemplate = docTemplate; }
+    // A closed document deletes itself unless this is cleared.
+    bool IsAutoDelete() const { return m_bAutoDelete; }
+    void SetAutoDelete(bool autoDelete) { m_bAutoDelete = autoDelete; }
+
+    virtual bool IsModified() const { return m_bModified; }
+    virtual void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+
+    // Empties the document for a fresh start: no contents, no path, not
+    // modified.
+    virtual bool OnNewDocument();
+    // The framework reads nothing itself; documents that have a file form
+    // override these two.
+    virtual bool OnOpenDocument(const CString& path);
+    virtual bool OnSaveDocument(const CString& path);
+    // Leaves the template's list and, when auto-deleting, deletes itself.
+    virtual void OnCloseDocument();
+    virtual void DeleteContents() {}
+
+    // Before the frame closes: true when the document has another frame, or
+    // when SaveModified lets it go.
+    virtual bool CanCloseFrame(CFrameWnd* frame);
+    // Whether unsaved changes may be left; without anyone to ask, only an
+    // unmodified document may.
+    virtual bool SaveModified() { return !IsModified(); }
+
+    // Save As when path is null or empty: asks for a name through the
+    // document manager; replace makes the saved file the document's own.
+    virtual bool DoSave(const CString* path, bool replace = true);
+    // Save: to the document's own file unless it has none or cannot be
+    // written, else Save As.
+    virtual bool DoFileSave();
+
+protected:
+    CString m_strPathName;
+    CString m_strTitle;
+    CDocTemplate* m_pDocTemplate = nullptr;
+    bool m_bModified = false;
+    bool m_bAutoDelete = true;
 };

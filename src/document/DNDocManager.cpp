@@ -1,0 +1,148 @@
+#include "document/DNDocManager.h"
+
+#include <QFileInfo>
+
+#include "document/DornelDoc.h"
+#include "document/FileOpenDlg.h"
+#include "document/IDocumentHost.h"
+#include "document/MultiDocTemplate.h"
+#include "model/resources/ResourcePrompts.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFileDialog.h"
+#include "platform/mfc/CDocTemplate.h"
+#include "platform/mfc/CException.h"
+#include "platform/mfc/DialogResults.h"
+
+namespace {
+
+constexpr UINT kOldDocumentExtension = 2369;
+constexpr UINT kTemplateExtension = 2374;
+constexpr UINT kDocumentExtension = 2379;
+constexpr UINT kDocumentFilter = 2490;
+constexpr UINT kOldDocumentFilter = 2491;
+constexpr UINT kTemplateFilter = 2492;
+constexpr UINT kAllFilesFilter = 61442;
+constexpr UINT kFailedToOpen = 61697;
+constexpr UINT kAbandonChanges = 5104;
+constexpr LONG kHintPageModelChanging = 5;
+
+CString Pattern(const CString& extension)
+{
+    QString text = extension.ToQString();
+    if (text.startsWith(QLatin1Char('.')))
+        text.remove(0, 1);
+    return CString(QStringLiteral("*.") + text);
+}
+
+} // namespace
+
+bool DNDocManager::DoPromptFileName(CString&, UINT, DWORD, bool, CDocTemplate*)
+{
+    const CString documentExtension = LoadResStringWithPlaceholders(kDocumentExtension);
+    FileOpenDlg dialog(nullptr, true, documentExtension);
+    dialog.ShowOpenAsUntitled(true);
+    dialog.AddFilter(LoadResStringWithPlaceholders(kDocumentFilter), Pattern(documentExtension));
+    dialog.AddFilter(LoadResStringWithPlaceholders(kTemplateFilter),
+                     Pattern(LoadResStringWithPlaceholders(kTemplateExtension)));
+    const CString oldDocuments = LoadResStringWithPlaceholders(kOldDocumentFilter);
+    if (!oldDocuments.IsEmpty())
+        dialog.AddFilter(oldDocuments, Pattern(LoadResString(kOldDocumentExtension)));
+    if (IDocumentHost::WizardMode())
+        dialog.AddFilter(CString(u"Zip Archive (*.zip)"), CString(u"*.zip"));
+    if (dialog.DoModal() != IDOK)
+        return false;
+    // The template clears the request after each file, and the choice is
+    // for every file chosen.
+    for (const CString& path : dialog.GetResults()) {
+        MultiDocTemplate::OpenAsUntitledRequested = dialog.GetOpenAsUntitled();
+        OpenDocumentFile(&path);
+    }
+    MultiDocTemplate::OpenAsUntitledRequested = false;
+    return false;
+}
+
+CString DNDocManager::CleanCommandLinePath(const CString& path)
+{
+    QString text = path.ToQString();
+    // Only a quoted path is cut at its closing quotation mark: a bare name
+    // may hold one. Nor is the path cut at the old 259-character limit,
+    // which would name another file.
+    if (!text.startsWith(QLatin1Char('"')))
+        return path;
+    text.remove(0, 1);
+    const qsizetype quote = text.lastIndexOf(QLatin1Char('"'));
+    if (quote >= 0)
+        text.truncate(quote);
+    return CString(text);
+}
+
+CDocument* DNDocManager::OpenDocumentFile(const CString* path)
+{
+    if (!path)
+        throw CInvalidArgException();
+    const CString cleaned = CleanCommandLinePath(*path);
+    if (cleaned.IsEmpty())
+        return nullptr;
+    QFileInfo info(cleaned.ToQString());
+    CString full(info.absoluteFilePath());
+    // A link stands for the file it points at.
+    if (info.isSymLink())
+        full = CString(info.symLinkTarget());
+
+    CDocTemplate* best = nullptr;
+    CDocTemplate::Confidence bestConfidence = CDocTemplate::noAttempt;
+    CDocument* open = nullptr;
+    for (const auto& docTemplate : GetTemplates()) {
+        CDocument* match = nullptr;
+        const CDocTemplate::Confidence confidence = docTemplate->MatchDocType(full, match);
+        if (confidence > bestConfidence) {
+            bestConfidence = confidence;
+            best = docTemplate.get();
+            open = match;
+        }
+        if (confidence == CDocTemplate::yesAlreadyOpen)
+            break;
+    }
+    if (!open || MultiDocTemplate::OpenAsUntitledRequested) {
+        if (!best) {
+            IResourcePrompts::Show(kFailedToOpen, LoadResStringWithPlaceholders(kFailedToOpen), MB_ICONWARNING | MB_OK);
+            return nullptr;
+        }
+        return best->OpenDocumentFile(&full, true);
+    }
+    if (auto* base = dynamic_cast<MultiDocTemplateBase*>(best); base && open->IsModified()) {
+        if (IResourcePrompts::Show(kAbandonChanges, LoadResStringWithPlaceholders(kAbandonChanges), MB_YESNO) ==
+            IDYES) {
+            if (DornelDoc* site = dynamic_cast<DornelDoc*>(open))
+                site->UpdateAllViews(nullptr, kHintPageModelChanging, nullptr);
+            base->RevertDocument(open);
+        }
+    }
+    if (CDocTemplate::IFrames* frames = CDocTemplate::GetFrames())
+        frames->ActivateFrame(*open);
+    return open;
+}
+
+bool DNDocManager::PromptSaveFileName(CString& fileName, UINT titleId, DWORD flags, bool open,
+                                      CDocTemplate* docTemplate)
+{
+    CString extension;
+    if (docTemplate)
+        docTemplate->GetDocString(extension, CDocTemplate::filterExt);
+    VCFileDialog dialog(open, extension, fileName, flags);
+    dialog.SetTitle(LoadResStringWithPlaceholders(titleId));
+    for (const auto& each : GetTemplates()) {
+        if (docTemplate && each.get() != docTemplate)
+            continue;
+        CString name;
+        CString ext;
+        if (each->GetDocString(name, CDocTemplate::filterName) && each->GetDocString(ext, CDocTemplate::filterExt) &&
+            !name.IsEmpty() && !ext.IsEmpty())
+            dialog.AddFilter(name, Pattern(ext));
+    }
+    dialog.AddFilter(LoadResString(kAllFilesFilter), CString(u"*.*"));
+    if (dialog.DoModal() != IDOK)
+        return false;
+    fileName = dialog.GetPathName();
+    return !fileName.IsEmpty();
+}

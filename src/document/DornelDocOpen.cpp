@@ -1,0 +1,284 @@
+// Opening, closing, the idle step and the set-up after a document is made
+// or read.
+#include "document/DornelDoc.h"
+
+#include <QFileInfo>
+
+#include "document/DocSignature.h"
+#include "document/IDocumentDialogs.h"
+#include "document/IDocumentHost.h"
+#include "document/OldDocumentLibrary.h"
+#include "document/TypefaceVisitor.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "model/resources/ResourceManager.h"
+#include "model/resources/ResourcePrompts.h"
+#include "model/visitors/ObjectLabelVisitor.h"
+#include "model/visitors/ResourceFixVisitor.h"
+#include "platform/common/ResourceStrings.h"
+#include "settings/AppAttributesMgr.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/common/VCFileName.h"
+#include "platform/common/VCVersionString.h"
+#include "platform/gdi/VCFontMap.h"
+#include "platform/mfc/CDocTemplate.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/mfc/StringFormat.h"
+#include "platform/story/text/CRoot.h"
+
+namespace {
+
+constexpr LONG kHintDocumentReplaced = 1;
+constexpr LONG kHintPreviewMade = 8;
+constexpr LONG kHintReloaded = 15;
+constexpr LONG kHintSchemeColours = 21;
+constexpr LONG kHintLoadDone = 80;
+constexpr UINT kPhotoLabel = 3991;
+constexpr UINT kLoadingOldDocument = 3664;
+constexpr UINT kOldImportFailed = 2393;
+constexpr int kDefaultEffectDpi = 96;
+constexpr UINT kAskToSave = 61699;
+
+} // namespace
+
+bool DornelDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return false;
+    m_fileLock.Release();
+    m_nFileKind = 0;
+    m_strLastSavedPath.Empty();
+    m_strPathName.Empty();
+    RefreshFileTime();
+    PostLoadSetup(false);
+    // The storage lives in a temporary file until the first save.
+    m_bInTempStorage = true;
+    m_bContentReady = true;
+    m_bSaveOriginalOnSave = false;
+    return true;
+}
+
+bool DornelDoc::OnOpenDocument(const CString& path)
+{
+    m_fileLock.Release();
+    // The file form reads into a fresh document and moves the contents
+    // over only when it read the whole file, so a failure leaves this
+    // document as it was (a reused empty window stays empty, a revert keeps
+    // what the user had).
+    const bool read = LoadDocumentFile(path);
+    if (!read) {
+        if (m_bOpening) {
+            UpdateAllViews(nullptr, kHintLoadDone, nullptr);
+            UpdateAllViews(nullptr, kHintReloaded, nullptr);
+            m_bOpening = false;
+        }
+        // The document keeps its own file, and the hold on it.
+        if (!m_strPathName.IsEmpty())
+            m_fileLock.SetPath(m_strPathName);
+        return false;
+    }
+    m_strPathName = CString(QFileInfo(path.ToQString()).absoluteFilePath());
+    m_bInTempStorage = false;
+    m_bSaveOriginalOnSave = true;
+    RefreshFileTime();
+    OnDocumentOpened(path);
+    m_fileLock.SetPath(m_strPathName);
+    return true;
+}
+
+int DornelDoc::GetDocumentFileKind(const CString& path)
+{
+    if (path.IsEmpty() || !VCFileName::Exists(path))
+        return 4;
+    // A compound file with a valid signature is recognised by the compound
+    // form's own reader, which answers through LoadDocumentFile; here only
+    // the old sibling documents have a kind of their own.
+    if (OldDocumentLibrary::IsAvailable() && OldDocumentLibrary::IsVersion6Document(path))
+        return 2;
+    OldDocumentLibrary::Unload();
+    return 4;
+}
+
+bool DornelDoc::ImportOldDocument(const CString& path, int kind)
+{
+    UpdateAllViews(nullptr, kHintDocumentReplaced, nullptr);
+    if (kind != 2)
+        return false;
+    GetSignature().SetImportedVersion(600);
+    const bool imported = OldDocumentLibrary::Import(path, *this, LoadResStringWithPlaceholders(kLoadingOldDocument));
+    OldDocumentLibrary::Unload();
+    if (!imported) {
+        IResourcePrompts::Show(kOldImportFailed, LoadResStringWithPlaceholders(kOldImportFailed), MB_OK);
+        return false;
+    }
+    m_bInTempStorage = true;
+    m_strLastSavedPath = path;
+    m_nFileKind = 2;
+    return true;
+}
+
+void DornelDoc::OnDocumentOpened(const CString& path)
+{
+    m_bOpening = true;
+    m_strLastSavedPath = path;
+    ResourceFixVisitor fix;
+    fix.VisitDocument(this);
+    PostLoadSetup(true);
+    m_bContentReady = true;
+    UpdateAllViews(nullptr, kHintDocumentReplaced, nullptr);
+    m_bOpening = false;
+}
+
+void DornelDoc::PostLoadSetup(bool opened)
+{
+    if (!m_pStoryRoot->GetFontMap())
+        m_pStoryRoot->SetFontMap(new VCFontMap());
+    const int mode = GetDocumentMode();
+    if (opened && !m_bSkipOpenChecks) {
+        // Linked files that changed while the document was closed.
+        m_pResources->UpdateChangedLinks();
+        m_pCmdStack->OnExternalEdit();
+    }
+    if (opened && !m_bWizardSavedPrevious && !m_bSkipOpenChecks && !IDocumentHost::WizardMode()) {
+        // Picture objects named "photo" whose picture never arrived give
+        // way to their empty replacement.
+        Selection photos(this);
+        ObjectLabelVisitor labels(LoadResString(kPhotoLabel), &photos, 1);
+        labels.VisitDocument(this);
+        if (m_pWizardDocument)
+            labels.VisitDocument(m_pWizardDocument);
+    }
+    RememberSavedCmdPosition();
+    // Every default-object key the document lacks takes its built-in value.
+    AppAttributesMgr::AddObjectDefaults(*m_pAttributes, m_pAttributes.get(), m_pStoryRoot->GetStyleSheet());
+    if (mode != 5) {
+        UpdateAllViews(nullptr, kHintLoadDone, nullptr);
+        UpdateAllViews(nullptr, kHintReloaded, nullptr);
+        UpdateAllViews(nullptr, kHintSchemeColours, nullptr);
+    }
+    if (!opened)
+        return;
+    if (!m_bSkipOpenChecks) {
+        if (mode != 0)
+            return;
+        if (!m_bQuiet)
+            CheckFonts();
+    }
+    if (mode == 0)
+        GetSignature().WarnIfNewer();
+}
+
+void DornelDoc::CheckFonts()
+{
+    TypefaceVisitor visitor(1);
+    visitor.VisitRoot(*m_pStoryRoot);
+    std::vector<TypefaceVisitor::UsedTypeface> missing;
+    for (const TypefaceVisitor::UsedTypeface& typeface : visitor.GetUsedTypefaces())
+        if (!typeface.embedded && !VCFontMap::IsInstalled(typeface.name))
+            missing.push_back(typeface);
+    if (missing.empty() || m_nFileKind == 3)
+        return;
+    bool changed = false;
+    IDocumentDialogs* dialogs = IDocumentDialogs::Get();
+    const int result = dialogs ? dialogs->ShowMissingFonts(missing, changed) : 0;
+    // Substituted faces measure differently: every story is laid out anew.
+    if (result == 2 && changed)
+        m_pStoryRoot->OnFontMapChanged();
+}
+
+void DornelDoc::OnCloseDocument()
+{
+    if (m_bCloseBlocked)
+        return;
+    // A design-template sub-document is closed with its owner.
+    if (GetDocumentMode() == 4 && m_pWizardDocument) {
+        m_pWizardDocument->OnCloseDocument();
+        return;
+    }
+    m_fileLock.Release();
+    CDocument::OnCloseDocument();
+}
+
+bool DornelDoc::CanCloseFrame(CFrameWnd* frame)
+{
+    CDocTemplate::IFrames* frames = CDocTemplate::GetFrames();
+    if (!frames || frames->IsStoryFrame(frame))
+        return CDocument::CanCloseFrame(frame);
+    for (;;) {
+        const std::vector<CFrameWnd*> viewFrames = frames->GetViewFrames(*this);
+        CFrameWnd* story = nullptr;
+        for (CFrameWnd* each : viewFrames)
+            if (!story && frames->IsStoryFrame(each))
+                story = each;
+        if (!story)
+            break;
+        for (CFrameWnd* each : viewFrames)
+            if (each != frame && !frames->IsStoryFrame(each))
+                return CDocument::CanCloseFrame(frame);
+        frames->CloseFrame(story);
+    }
+    return SaveModified();
+}
+
+bool DornelDoc::SaveModified()
+{
+    if (!IsModified())
+        return true;
+    const CString name = m_strPathName.IsEmpty() ? m_strTitle : CString(QFileInfo(m_strPathName.ToQString()).fileName());
+    const CString text(FormatChecked(LoadResStringWithPlaceholders(kAskToSave), {name}));
+    switch (IResourcePrompts::Show(kAskToSave, text, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        return DoFileSave();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DornelDoc::IdleStep()
+{
+    if (m_bDeferObjectMoves)
+        return false;
+    if (m_bAllPreviewsMade)
+        return false;
+    IDocumentDialogs* previews = IDocumentDialogs::Get();
+    Spread* pending = nullptr;
+    if (previews) {
+        for (int i = 0; i < GetSpreadCount() && !pending; ++i)
+            if (!previews->HasSpreadPreview(*GetSpread(i)))
+                pending = GetSpread(i);
+        for (int i = 0; i < GetMasterSpreadCount() && !pending; ++i)
+            if (!previews->HasSpreadPreview(*GetMasterSpread(i)))
+                pending = GetMasterSpread(i);
+        Spread* pasteboard = GetSpecialSpread(0);
+        if (!pending && pasteboard && !previews->HasSpreadPreview(*pasteboard))
+            pending = pasteboard;
+    }
+    if (!pending) {
+        m_bAllPreviewsMade = true;
+        return false;
+    }
+    int dpi = kDefaultEffectDpi;
+    if (!m_pAttributes->Get(CString(u"Effect Screen DPI"), dpi) || dpi <= 0)
+        dpi = kDefaultEffectDpi;
+    if (previews->MakeSpreadPreview(*pending, dpi))
+        UpdateAllViews(nullptr, kHintPreviewMade, pending);
+    return true;
+}
+
+void DornelDoc::RefreshFileTime()
+{
+    qint64 time = 0;
+    if (m_strPathName.IsEmpty() || !VCFileName::GetModificationTime(m_strPathName, time))
+        time = 0;
+    m_fileTime = time;
+}
+
+bool DornelDoc::LoadDocumentFile(const CString&)
+{
+    // The file forms wire themselves in here.
+    return false;
+}
