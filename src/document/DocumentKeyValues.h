@@ -17,6 +17,8 @@ struct DocFtpSettings
     CString transferType;
     CString httpUrl;
     bool passive = false;
+    // Held for the session (from the keyring); never written to a file.
+    CString password;
 };
 
 // The document's own settings that its package "document" fork carries as

@@ -412,6 +412,8 @@ public:
     static CString CheckExportCachePath(const CString& stored);
     // The folder under which export caches live.
     static CString GetExportCacheRoot();
+    // Nodes plus values a load may build (the session's cap; fuzzing lowers it).
+    static void SetMaxLoadItems(qint64 items);
 
 private:
     struct PackageKey;

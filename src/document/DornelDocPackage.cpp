@@ -73,6 +73,8 @@ constexpr Kernel::EnumName kModelTypeNames[] = {
 constexpr Kernel::EnumName kAnalyticsNames[] = {{0, u"NoAnalytics"}, {1, u"GoogleAnalytics"}, {2, u"VorelAnalytics"}};
 constexpr Kernel::EnumName kDocModeNames[] = {{0, u"Paper"}, {1, u"Web"}};
 
+qint64 g_maxLoadItems = VCClassPropertySession::kDefaultMaxItems;
+
 CString Message(UINT id)
 {
     return VCVersionString(LoadResString(id));
@@ -657,6 +659,7 @@ bool DornelDoc::LoadPackage(VCCompressionArchive& archive, bool silent)
     } endLoad{cloakroom};
 
     VCClassPropertySession session(this, false, false);
+    session.SetMaxItems(g_maxLoadItems);
     VCPropertyForkStore store(&session);
     store.SetFilePath(archive.GetFilePath());
     store.SetCloakroom(cloakroom);
@@ -867,6 +870,11 @@ CString DornelDoc::CheckExportCachePath(const CString& stored)
     if (name.contains(QLatin1Char('/')) || VCFileName::MakeSafeComponent(CString(name)) != CString(name))
         return CString();
     return CString(path);
+}
+
+void DornelDoc::SetMaxLoadItems(qint64 items)
+{
+    g_maxLoadItems = items;
 }
 
 VCCloakroom* DornelDoc::GetCloakroom()

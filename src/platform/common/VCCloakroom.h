@@ -102,11 +102,10 @@ public:
     void SetExtractionFolder(const CString& folder) { m_strExtractionFolder = folder; }
     const CString& GetExtractionFolder() const { return m_strExtractionFolder; }
 
-    // Gripping keeps the source package readable (its bytes held); releasing
+    // Gripping keeps the source package readable (its bytes held); letting go
     // first takes into memory every file still only in the package, so a
     // replaced or deleted source loses nothing.
     void Grip(bool grip);
-    void Release() { Grip(false); }
     bool IsGripped() const { return m_pSource != nullptr; }
     const CString& GetSourcePath() const { return m_strSourcePath; }
     // Drops every file, ticket validity and the source (a document reset).

@@ -1,0 +1,617 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
+
+#include "document/DocSummary.h"
+#include "document/DornelDoc.h"
+#include "document/IDocumentHost.h"
+#include "document/IPackageExtraction.h"
+#include "model/ModelServices.h"
+#include "model/docmodel/DocModelSingle.h"
+#include "model/resources/ResourcePrompts.h"
+#include "platform/common/AtomicReplace.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCCloakroom.h"
+#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/VCPropertyXml.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/story/style/CStyle.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+#include "support/TempDir.h"
+#include "support/document/DocumentDump.h"
+#include "support/document/DocumentFixture.h"
+#include "support/document/PackageDocument.h"
+#include "support/story/StoryDump.h"
+
+namespace {
+
+class RecordedPrompts : public IResourcePrompts
+{
+public:
+    RecordedPrompts() { IResourcePrompts::Set(this); }
+    ~RecordedPrompts() override { IResourcePrompts::Set(nullptr); }
+    int ShowText(UINT id, const CString& text, UINT) override
+    {
+        ids.push_back(id);
+        texts.push_back(text.ToQString());
+        return IDOK;
+    }
+    std::vector<UINT> ids;
+    QStringList texts;
+};
+
+// Everything one package holds, member by member.
+struct Package
+{
+    QStringList members;
+    std::map<QString, QByteArray> bytes;
+
+    static Package Read(const QString& path)
+    {
+        Package package;
+        VCCompressionArchive archive;
+        EXPECT_EQ(archive.OpenArchive(CString(path)), 0) << path.toStdString();
+        package.members = archive.GetMemberNames();
+        for (const QString& member : package.members)
+            archive.Extract(CString(member), package.bytes[member]);
+        return package;
+    }
+    std::unique_ptr<VCClassProperty> Fork(const QString& name) const
+    {
+        auto root = std::make_unique<VCClassProperty>();
+        const auto it = bytes.find(name + QStringLiteral(".xml"));
+        if (it != bytes.end())
+            VCPropertyXml::Read(it->second, *root);
+        return root;
+    }
+};
+
+// A value as text: "true", "42", "Web"; nothing when the key is absent.
+std::optional<QString> ValueText(const IClassProperty& node, const char16_t* key)
+{
+    CVariant value;
+    if (!node.GetValue(CString(key), value))
+        return std::nullopt;
+    switch (value.GetType()) {
+    case CVariant::Type::Bool: {
+        bool b = false;
+        value.ToBool(b);
+        return b ? QStringLiteral("true") : QStringLiteral("false");
+    }
+    case CVariant::Type::String: {
+        CString s;
+        value.ToString(s);
+        return s.ToQString();
+    }
+    default: {
+        double d = 0;
+        value.ToDouble(d);
+        return QString::number(qint64(d));
+    }
+    }
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Every key of the document fork away from both its defaults.
+void SetEveryKey(DocumentKeyValues& v)
+{
+    v.m_nModelType = 3;
+    v.m_nModelSubType = 2;
+    v.m_strWebSiteDescription = u"A site about boats";
+    v.m_strWebSiteSearchWords = u"boats, sails";
+    v.m_bWebSiteAnalytics = true;
+    v.m_nWebSiteAnalyticsType = 1;
+    v.m_strWebSiteAnalyticsName = u"UA-1";
+    v.m_strWebSiteAnalyticsHash = u"abc";
+    v.m_bHasMapsKey = true;
+    v.m_strMapsKey = u"maps-key";
+    v.m_ftp.storeInDocument = true;
+    v.m_ftp.port = 2121;
+    v.m_ftp.server = u"ftp.example.org";
+    v.m_ftp.friendlyName = u"Example";
+    v.m_ftp.subFolder = u"www";
+    v.m_ftp.userName = u"sailor";
+    v.m_ftp.transferType = u"Binary";
+    v.m_ftp.httpUrl = u"http://example.org/";
+    v.m_ftp.passive = true;
+    v.m_ftp.password = u"Secret-Password-42";
+    v.m_strPalette = u"Sea";
+    v.m_strSiteBaseUrl = u"http://example.org/boats/";
+    v.m_bForceAbsoluteLinks = true;
+    v.m_strWebAuthor = u"Ann";
+    v.m_strWebCopyright = u"(c) Ann";
+    v.m_bWebDateExport = true;
+    v.m_strWebLanguage = u"en-GB";
+    v.m_nCodePage = 1252;
+    v.m_bWarnAboutUpperCaseFileNames = false;
+    v.m_bRemoveSymbolsFromResFileNames = true;
+    v.m_bRemoveSpacesFromResFileNames = true;
+    v.m_bMakeResFileNamesLowerCase = true;
+    v.m_bVwrSchemeMatch = true;
+    v.m_bWriteWBRtag = false;
+    v.m_nWebSearchEngineFlags = 7;
+    v.m_nSitemapFrequencyOption = 2;
+    v.m_nSitemapPriorityOption = 3;
+    v.m_strLastInitTemplate = u"Harbour";
+    v.m_strLastPublishFolder = u"/srv/www";
+    v.m_strLastFTPAccount = u"Example";
+    v.m_strWebSiteURL = u"http://example.org";
+    v.m_strWebSiteViewURL = u"http://example.org/view";
+    v.m_strWebSiteBrowser = u"firefox";
+    v.m_bBackupDocument = true;
+    v.m_strLocalWebUrl = u"http://localhost/";
+    v.m_bInitFromTemplate = true;
+}
+
+// The small fixture made a whole document: its model, text with a style,
+// and every key set.
+void MakeRich(DocumentFixture& fixture)
+{
+    DornelDoc& doc = fixture.GetDocument();
+    doc.SetDocModel(std::make_unique<DocModelSingle>());
+    Story::CStyle heading(CString(u"Heading"), true);
+    doc.GetStoryRoot()->GetStyleSheet()->Add(heading);
+    doc.GetStoryRoot()->NewStory()->SetText(CString(u"Welcome aboard."));
+    doc.GetStoryRoot()->NewStory()->SetText(CString(u"Second story\nwith two paragraphs."));
+    doc.GetObjectStyleSheet();
+    SetEveryKey(doc.GetKeyValues());
+    doc.SetQuiet(true);
+}
+
+class PackageTest : public ::testing::Test
+{
+protected:
+    PackageTest()
+    {
+        m_oldReporter = VCCompressionArchive::SetReporter([this](const CString& m) { reported << m.ToQString(); });
+    }
+    ~PackageTest() override
+    {
+        VCCompressionArchive::SetReporter(m_oldReporter);
+        AtomicReplace::SetWriteHookForTest(nullptr);
+    }
+    QString File(const char* name) const { return dir.File(QString::fromLatin1(name)); }
+
+    TempDir dir;
+    RecordedPrompts prompts;
+    QStringList reported;
+    VCCompressionArchive::Reporter m_oldReporter;
+};
+
+std::string Dump(DornelDoc& doc)
+{
+    return DocumentDump::DumpDocument(doc) + StoryDump::Root(*doc.GetStoryRoot());
+}
+
+TEST_F(PackageTest, ADocumentComesBackWholeThroughItsPackage)
+{
+    DocumentFixture fixture;
+    MakeRich(fixture);
+    DornelDoc& doc = fixture.GetDocument();
+    const std::string before = Dump(doc);
+    const QString path = File("site.tsy");
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+    EXPECT_EQ(doc.GetPathName(), CString(path));
+    EXPECT_FALSE(doc.IsModified());
+
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    ASSERT_TRUE(opened.OpenPackage(CString(path)));
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(opened));
+    EXPECT_EQ(opened.GetPathName(), CString(path));
+    EXPECT_TRUE(prompts.ids.empty()) << prompts.texts.join(u'|').toStdString();
+
+    // Saved again, every fork but the summary is the same text.
+    const QString again = File("again.tsy");
+    ASSERT_TRUE(opened.SavePackageFile(CString(again)));
+    const Package first = Package::Read(path);
+    const Package second = Package::Read(again);
+    for (const QString& member : first.members)
+        if (member != QStringLiteral("summary.xml") && member != QStringLiteral("preview.jpg"))
+            EXPECT_EQ(first.bytes.at(member), second.bytes.at(member)) << member.toStdString();
+
+    const QStringList forks = {QStringLiteral("document.xml"),      QStringLiteral("summary.xml"),
+                               QStringLiteral("rss.xml"),           QStringLiteral("story.xml"),
+                               QStringLiteral("schemetable.xml"),   QStringLiteral("stylesheet.xml"),
+                               QStringLiteral("masterspreads.xml"), QStringLiteral("typedspreads.xml"),
+                               QStringLiteral("spreads.xml")};
+    EXPECT_EQ(first.members.mid(0, forks.size()), forks);
+    EXPECT_TRUE(first.members.contains(QStringLiteral("preview.jpg")));
+    EXPECT_FALSE(first.bytes.at(QStringLiteral("document.xml")).contains("Secret-Password-42"));
+    for (const auto& [member, bytes] : first.bytes)
+        EXPECT_FALSE(bytes.contains("Secret-Password-42")) << member.toStdString();
+}
+
+TEST_F(PackageTest, KeysEqualToTheirDefaultsAreLeftOut)
+{
+    struct Case
+    {
+        const char16_t* key;
+        std::function<void(DocumentKeyValues&)> set;
+        std::optional<QString> written;
+    };
+    const Case cases[] = {
+        {u"CodePage", [](DocumentKeyValues& v) { v.m_nCodePage = 65001; }, std::nullopt},
+        {u"CodePage", [](DocumentKeyValues& v) { v.m_nCodePage = 1252; }, QStringLiteral("1252")},
+        {u"WriteIdObject", [](DocumentKeyValues& v) { v.m_bWriteIdObject = false; }, std::nullopt},
+        {u"WriteIdColumn", [](DocumentKeyValues& v) { v.m_bWriteIdColumn = false; }, std::nullopt},
+        {u"WriteIdRow", [](DocumentKeyValues& v) { v.m_bWriteIdRow = false; }, std::nullopt},
+        {u"WriteIdCell", [](DocumentKeyValues& v) { v.m_bWriteIdCell = false; }, std::nullopt},
+        // A new document starts with the options on and writes them.
+        {u"WriteIdCell", [](DocumentKeyValues&) {}, QStringLiteral("true")},
+        {u"SitemapPriorityOption", [](DocumentKeyValues& v) { v.m_nSitemapPriorityOption = 8; }, std::nullopt},
+        {u"SitemapPriorityOption", [](DocumentKeyValues&) {}, QStringLiteral("5")},
+        {u"WarnAboutUpperCaseFileNames", [](DocumentKeyValues&) {}, std::nullopt},
+        {u"WarnAboutUpperCaseFileNames", [](DocumentKeyValues& v) { v.m_bWarnAboutUpperCaseFileNames = false; },
+         QStringLiteral("false")},
+        {u"DocMode", [](DocumentKeyValues& v) { v.m_nDocMode = 0; }, std::nullopt},
+        {u"DocMode", [](DocumentKeyValues& v) { v.m_nDocMode = 1; }, QStringLiteral("Web")},
+        {u"ModelType", [](DocumentKeyValues& v) { v.m_nModelType = 4; }, QStringLiteral("SpecialFolding")},
+        {u"WebSiteAnalyticsType", [](DocumentKeyValues& v) { v.m_nWebSiteAnalyticsType = 2; },
+         QStringLiteral("VorelAnalytics")},
+        {u"HasMapsKey", [](DocumentKeyValues&) {}, QStringLiteral("false")},
+        {u"WebSiteFTPInfoINDOC", [](DocumentKeyValues&) {}, QStringLiteral("false")},
+        {u"WebSiteFTPInfoSERVER", [](DocumentKeyValues& v) { v.m_ftp.server = u"ftp.example.org"; }, std::nullopt},
+        {u"WebSiteFTPInfoPORT", [](DocumentKeyValues& v) { v.m_ftp.port = 21; }, std::nullopt},
+        {u"WebSiteFTPInfoPORT", [](DocumentKeyValues& v) { v.m_ftp.storeInDocument = true; }, QStringLiteral("-1")},
+        {u"WebSiteFTPInfoPASSIVE", [](DocumentKeyValues& v) { v.m_ftp.storeInDocument = true; },
+         QStringLiteral("false")},
+        {u"WebSiteFTPInfoSERVER",
+         [](DocumentKeyValues& v) {
+             v.m_ftp.storeInDocument = true;
+             v.m_ftp.server = u"ftp.example.org";
+         },
+         QStringLiteral("ftp.example.org")},
+        {u"ExportCachePath", [](DocumentKeyValues&) {}, std::nullopt},
+        {u"LastPublishFolder", [](DocumentKeyValues& v) { v.m_strLastPublishFolder = u"/srv"; }, QStringLiteral("/srv")},
+        {u"WebSiteDescription", [](DocumentKeyValues&) {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        DornelDoc doc;
+        doc.SetDocModel(std::make_unique<DocModelSingle>());
+        doc.SetQuiet(true);
+        c.set(doc.GetKeyValues());
+        const QString path = File("keys.tsy");
+        ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+        const auto fork = Package::Read(path).Fork(QStringLiteral("document"));
+        EXPECT_EQ(ValueText(*fork, c.key), c.written) << QString::fromUtf16(c.key).toStdString();
+    }
+}
+
+TEST_F(PackageTest, MissingKeysReadAsTheirDefaultsAndTheModeIsAlwaysWeb)
+{
+    // Written at the read defaults, the keys are absent; a document whose
+    // own defaults differ still reads the file's.
+    DornelDoc doc;
+    doc.SetDocModel(std::make_unique<DocModelSingle>());
+    doc.SetQuiet(true);
+    DocumentKeyValues& v = doc.GetKeyValues();
+    v.m_nSitemapPriorityOption = 8;
+    v.m_bWriteIdObject = v.m_bWriteIdColumn = v.m_bWriteIdRow = v.m_bWriteIdCell = false;
+    v.m_nDocMode = 0;
+    v.m_ftp.server = u"not stored";
+    const QString path = File("defaults.tsy");
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    ASSERT_TRUE(opened.OpenPackage(CString(path)));
+    const DocumentKeyValues& r = opened.GetKeyValues();
+    EXPECT_EQ(r.m_nSitemapPriorityOption, 8);
+    EXPECT_FALSE(r.m_bWriteIdObject || r.m_bWriteIdColumn || r.m_bWriteIdRow || r.m_bWriteIdCell);
+    EXPECT_EQ(r.m_nCodePage, 65001u);
+    EXPECT_TRUE(r.m_bWarnAboutUpperCaseFileNames);
+    EXPECT_EQ(r.m_nDocMode, 1);
+    EXPECT_TRUE(r.m_ftp.server.IsEmpty());
+}
+
+TEST_F(PackageTest, EveryKeyReadsBackAndThePasswordStaysBehind)
+{
+    DornelDoc doc;
+    doc.SetDocModel(std::make_unique<DocModelSingle>());
+    doc.SetQuiet(true);
+    SetEveryKey(doc.GetKeyValues());
+    doc.GetKeyValues().m_strSiteBaseUrl = u"http://example.org/boats";
+    doc.GetKeyValues().m_ftp.savePassword = true;
+    const QString path = File("every.tsy");
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    ASSERT_TRUE(opened.OpenPackage(CString(path)));
+    DocumentKeyValues expected = doc.GetKeyValues();
+    expected.m_strSiteBaseUrl = u"http://example.org/boats/";
+    expected.m_ftp.password = CString();
+    expected.m_ftp.savePassword = false;
+    const DocumentKeyValues& r = opened.GetKeyValues();
+    EXPECT_TRUE(r.m_ftp.password.IsEmpty());
+    EXPECT_FALSE(r.m_ftp.savePassword);
+    EXPECT_EQ(r.m_strSiteBaseUrl, expected.m_strSiteBaseUrl);
+    EXPECT_EQ(r.m_ftp.port, 2121);
+    EXPECT_TRUE(r.m_ftp.passive);
+    EXPECT_EQ(r.m_nModelType, 3);
+    EXPECT_EQ(r.m_nWebSiteAnalyticsType, 1);
+    EXPECT_EQ(r.m_nCodePage, 1252u);
+    EXPECT_EQ(r.m_strLocalWebUrl, expected.m_strLocalWebUrl);
+    EXPECT_TRUE(r.m_bInitFromTemplate);
+    EXPECT_FALSE(r.m_bWriteWBRtag);
+    EXPECT_EQ(r.m_nSitemapFrequencyOption, 2);
+}
+
+TEST_F(PackageTest, RevisionRisesPerSaveButNotOnAutoSave)
+{
+    DornelDoc doc;
+    BuildPackageDocument(doc, 2, QStringLiteral("r"));
+    doc.SetQuiet(true);
+    const QString path = File("rev.tsy");
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+    const int first = doc.GetSummary().GetSummaryInfo().GetRevisionNumber();
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+    EXPECT_EQ(doc.GetSummary().GetSummaryInfo().GetRevisionNumber(), first + 1);
+
+    doc.SetAutoSaving(true);
+    doc.SetRememberSavedPath(false);
+    const QString autoSave = File("auto.tsy");
+    ASSERT_TRUE(doc.SavePackageFile(CString(autoSave)));
+    EXPECT_EQ(doc.GetSummary().GetSummaryInfo().GetRevisionNumber(), first + 1);
+    EXPECT_FALSE(Package::Read(autoSave).members.contains(QStringLiteral("preview.jpg")));
+    EXPECT_EQ(doc.GetPathName(), CString(path));
+
+    DornelDoc empty;
+    empty.SetDocModel(std::make_unique<DocModelSingle>());
+    empty.SetQuiet(true);
+    ASSERT_TRUE(empty.SavePackageFile(CString(File("empty.tsy"))));
+    EXPECT_FALSE(Package::Read(File("empty.tsy")).members.contains(QStringLiteral("preview.jpg")));
+}
+
+TEST_F(PackageTest, TheWizardSubDocumentLivesUnderItsFolder)
+{
+    DornelDoc doc;
+    BuildPackageDocument(doc, 1, QStringLiteral("outer"));
+    doc.SetQuiet(true);
+    auto wizard = std::make_unique<DornelDoc>();
+    BuildPackageDocument(*wizard, 2, QStringLiteral("inner"));
+    wizard->SetDocumentMode(4);
+    const std::string wizardDump = Dump(*wizard);
+    doc.SetWizardDocument(std::move(wizard));
+    const QString path = File("wizard.tsy");
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+    const Package package = Package::Read(path);
+    EXPECT_TRUE(package.members.contains(QStringLiteral("wizard/document.xml")));
+    EXPECT_TRUE(package.members.contains(QStringLiteral("wizard/spreads.xml")));
+
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    ASSERT_TRUE(opened.OpenPackage(CString(path)));
+    ASSERT_TRUE(opened.GetWizardDocument());
+    EXPECT_EQ(opened.GetWizardDocument()->GetDocumentMode(), 4);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, wizardDump, Dump(*opened.GetWizardDocument()));
+}
+
+TEST_F(PackageTest, ACopyThroughMemoryEqualsTheSource)
+{
+    DocumentFixture fixture;
+    MakeRich(fixture);
+    DornelDoc copy;
+    copy.CopyFromDocument(fixture.GetDocument());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, Dump(fixture.GetDocument()), Dump(copy));
+    EXPECT_EQ(copy.GetKeyValues().m_strWebAuthor, CString(u"Ann"));
+}
+
+// --- saves that fail keep the file and the document as they were
+
+class SaveFailureTest : public PackageTest
+{
+protected:
+    void SetUp() override
+    {
+        BuildPackageDocument(old, 3, QStringLiteral("old"));
+        old.SetQuiet(true);
+        ASSERT_TRUE(old.SavePackageFile(CString(target)));
+        oldBytes = FileBytes(target);
+        BuildPackageDocument(doc, 3, QStringLiteral("new"));
+        doc.SetQuiet(true);
+        doc.SetPathName(CString(u"/elsewhere/untitled.tsy"), false);
+        doc.SetModifiedFlag(true);
+        prompts.ids.clear();
+        reported.clear();
+    }
+    void ExpectUntouched()
+    {
+        EXPECT_EQ(FileBytes(target), oldBytes);
+        EXPECT_EQ(doc.GetPathName(), CString(u"/elsewhere/untitled.tsy"));
+        EXPECT_TRUE(doc.IsModified());
+        ASSERT_EQ(reported.size(), 1);
+        EXPECT_TRUE(reported[0].contains(target)) << reported[0].toStdString();
+        EXPECT_TRUE(reported[0].startsWith(QStringLiteral("Failed to save")) || reported[0].contains(QStringLiteral("Failed to save")))
+            << reported[0].toStdString();
+        // Nothing is left beside the target.
+        EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("site.tsy")});
+    }
+
+    QString target = dir.File(QStringLiteral("site.tsy"));
+    DornelDoc old;
+    DornelDoc doc;
+    QByteArray oldBytes;
+};
+
+TEST_F(SaveFailureTest, AReadOnlyFolderKeepsTheOldFile)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.Path()).constData(), 0555), 0);
+    EXPECT_FALSE(doc.SavePackageFile(CString(target)));
+    ::chmod(QFile::encodeName(dir.Path()).constData(), 0755);
+    ExpectUntouched();
+}
+
+TEST_F(SaveFailureTest, AFileThatDoesNotReadBackIsNeverMovedIn)
+{
+    // A device that garbles what it stores: the verify reads the damage.
+    struct Garble
+    {
+        static void Run(const QString& folder)
+        {
+            for (const QString& name : QDir(folder).entryList({QStringLiteral(".site.tsy.*")}, QDir::Files | QDir::Hidden)) {
+                QFile file(QDir(folder).filePath(name));
+                if (file.open(QIODevice::ReadWrite) && file.size() > 200) {
+                    file.seek(file.size() / 2);
+                    file.write(QByteArray(64, 'x'));
+                }
+            }
+        }
+    };
+    const QString folder = dir.Path();
+    AtomicReplace::SetWriteHookForTest([folder](int) { Garble::Run(folder); });
+    EXPECT_FALSE(doc.SavePackageFile(CString(target)));
+    ExpectUntouched();
+}
+
+TEST_F(SaveFailureTest, ATooSmallFileSizeLimitKeepsTheOldFile)
+{
+    QProcess saver;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TESSARY_FILE_SIZE_LIMIT"), QString::number(oldBytes.size() / 3));
+    saver.setProcessEnvironment(env);
+    saver.start(QStringLiteral(TESSARY_PACKAGE_SAVER), {target, QStringLiteral("3")});
+    ASSERT_TRUE(saver.waitForFinished(120000));
+    EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(saver.exitCode(), 1) << saver.readAllStandardError().toStdString();
+    EXPECT_EQ(FileBytes(target), oldBytes);
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("site.tsy")});
+}
+
+// --- a save killed at any write leaves the old file or the new one
+
+TEST_F(PackageTest, ASaveKilledAtAnyWriteLeavesTheOldOrTheNewFile)
+{
+    constexpr int kPages = 150;
+    const QString target = File("site.tsy");
+    DornelDoc old;
+    BuildPackageDocument(old, kPages, QStringLiteral("old"));
+    old.SetQuiet(true);
+    ASSERT_TRUE(old.SavePackageFile(CString(target)));
+    const std::string oldDump = Dump(old);
+    DornelDoc fresh;
+    BuildPackageDocument(fresh, kPages, QStringLiteral("new"));
+    const std::string newDump = Dump(fresh);
+    ASSERT_NE(oldDump, newDump);
+
+    const auto run = [&](int killAfter) {
+        QProcess saver;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (killAfter > 0)
+            env.insert(QStringLiteral("TESSARY_KILL_AFTER_WRITE"), QString::number(killAfter));
+        saver.setProcessEnvironment(env);
+        saver.start(QStringLiteral(TESSARY_PACKAGE_SAVER), {target, QString::number(kPages)});
+        EXPECT_TRUE(saver.waitForFinished(300000));
+        return std::make_pair(saver.exitStatus(), saver.readAllStandardOutput().trimmed().toInt());
+    };
+    // A first, whole save over a copy says how many writes a save makes.
+    const QByteArray oldBytes = FileBytes(target);
+    const auto [status, writes] = run(0);
+    ASSERT_EQ(status, QProcess::NormalExit);
+    ASSERT_GT(writes, 4) << "the save must be more than a few writes for the kills to mean anything";
+    WriteFileBytes(target, oldBytes);
+
+    for (const int n : {1, 2, writes / 3, writes / 2, writes - 1, writes}) {
+        const auto [killedStatus, unused] = run(n);
+        EXPECT_EQ(killedStatus, QProcess::CrashExit) << n;
+        DornelDoc opened;
+        opened.SetQuiet(true);
+        ASSERT_TRUE(opened.OpenPackage(CString(target))) << "after a kill at write " << n;
+        const std::string dump = Dump(opened);
+        EXPECT_TRUE(dump == oldDump || dump == newDump) << "a kill at write " << n << " left a third document";
+    }
+}
+
+// --- backups, links and permissions
+
+TEST_F(PackageTest, SavePreservesBackupsKeepsTheFileAsItWasOpened)
+{
+    VCAttributesMgr settings;
+    settings.Register(u"Save Preserves Backups", true);
+    ModelServices::SetAppAttributes(&settings);
+    const QString target = File("site.tsy");
+    {
+        DornelDoc first;
+        BuildPackageDocument(first, 1, QStringLiteral("v1"));
+        first.SetQuiet(true);
+        ASSERT_TRUE(first.SavePackageFile(CString(target)));
+    }
+    const QByteArray opened = FileBytes(target);
+    DornelDoc doc;
+    doc.SetQuiet(true);
+    ASSERT_TRUE(doc.OpenPackage(CString(target)));
+    ASSERT_TRUE(doc.GetSaveOriginalOnSave());
+    ASSERT_TRUE(doc.SavePackageFile(CString(target)));
+    const QString backup = File("site.backup.tsy");
+    EXPECT_EQ(FileBytes(backup), opened);
+    const QByteArray secondSave = FileBytes(target);
+    EXPECT_NE(secondSave, opened);
+    ASSERT_TRUE(doc.SavePackageFile(CString(target)));
+    EXPECT_EQ(FileBytes(backup), opened) << "a second save does not replace the backup";
+    ModelServices::SetAppAttributes(nullptr);
+}
+
+TEST_F(PackageTest, ALinkAtTheTargetStaysAndThePermissionsAreKept)
+{
+    const QString real = File("real.tsy");
+    const QString link = File("link.tsy");
+    DornelDoc doc;
+    BuildPackageDocument(doc, 1, QStringLiteral("l"));
+    doc.SetQuiet(true);
+    ASSERT_TRUE(doc.SavePackageFile(CString(real)));
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(real, link));
+    ASSERT_TRUE(doc.SavePackageFile(CString(link)));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    struct stat info{};
+    ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(Package::Read(link).members, Package::Read(real).members);
+}
+
+TEST(ExportCachePath, OnlyAFolderInsideTheCacheRootIsKept)
+{
+    const QString root = DornelDoc::GetExportCacheRoot().ToQString();
+    const struct
+    {
+        QString stored;
+        bool kept;
+    } cases[] = {
+        {root + QStringLiteral("/site-1"), true},
+        {root + QStringLiteral("/site-1/deeper"), false},
+        {root + QStringLiteral("/../elsewhere"), false},
+        {root, false},
+        {QStringLiteral("/home/user/Documents"), false},
+        {QStringLiteral("relative/site"), false},
+        {QString(), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!DornelDoc::CheckExportCachePath(CString(c.stored)).IsEmpty(), c.kept) << c.stored.toStdString();
+}
+
+} // namespace
