@@ -21,7 +21,7 @@ std::function<void(int)>& WriteHook()
 }
 
 // Written in pieces so that a large file is not one system call.
-constexpr qsizetype kWriteChunk = 64 * 1024;
+constexpr qsizetype kWriteChunk = 4 * 1024;
 
 // Fails the step as the system would, or runs it.
 bool Run(AtomicReplace::Step step, AtomicReplace::Step failing, const auto& action)

@@ -19,6 +19,8 @@ constexpr int kPageHeight = 792000;
 
 void BuildPackageDocument(DornelDoc& document, int pages, const QString& tag)
 {
+    // The boxes are read back by class name.
+    CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
     document.SetDocModel(std::make_unique<DocModelSingle>());
     auto* master = new Spread(&document, 0);
     master->InsertPage(new Page(0, 0, kPageWidth, kPageHeight), nullptr, -1);
