@@ -4,11 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QtEndian>
 #include <QRegularExpression>
 
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
+#include <zip.h>
 
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
@@ -648,3 +650,203 @@ TEST(ExportCachePath, OnlyAFolderInsideTheCacheRootIsKept)
 }
 
 } // namespace
+
+// --- bad packages are refused with their message and change nothing
+
+namespace {
+
+using Members = std::vector<std::pair<QString, QByteArray>>;
+
+Members ReadMembers(const QString& path)
+{
+    const Package package = Package::Read(path);
+    Members members;
+    for (const QString& name : package.members)
+        members.emplace_back(name, package.bytes.at(name));
+    return members;
+}
+
+// A zip written member by member with libzip itself, so that names our
+// archive class refuses to write can be made.
+QByteArray WriteZip(const Members& members)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_source_keep(buffer);
+    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    for (const auto& [name, bytes] : members) {
+        zip_source_t* data = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        zip_file_add(archive, name.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8);
+    }
+    zip_close(archive);
+    QByteArray out;
+    zip_source_open(buffer);
+    zip_source_seek(buffer, 0, SEEK_END);
+    out.resize(qsizetype(zip_source_tell(buffer)));
+    zip_source_seek(buffer, 0, SEEK_SET);
+    zip_source_read(buffer, out.data(), zip_uint64_t(out.size()));
+    zip_source_close(buffer);
+    zip_source_free(buffer);
+    return out;
+}
+
+QByteArray Replaced(const QByteArray& text, const QByteArray& from, const QByteArray& to)
+{
+    QByteArray copy = text;
+    return copy.replace(from, to);
+}
+
+Members WithFork(Members members, const QString& name, const std::function<void(VCClassProperty&)>& edit)
+{
+    for (auto& [member, bytes] : members)
+        if (member == name + QStringLiteral(".xml")) {
+            VCClassProperty root;
+            VCPropertyXml::Read(bytes, root);
+            edit(root);
+            bytes = VCPropertyXml::Write(root);
+        }
+    return members;
+}
+
+Members Without(Members members, const QString& name)
+{
+    std::erase_if(members, [&](const auto& m) { return m.first == name; });
+    return members;
+}
+
+// The first local header's sizes claim far more than the member holds.
+QByteArray WithDeclaredSize(QByteArray zip, quint32 size)
+{
+    for (qsizetype at = zip.indexOf("PK\x01\x02"); at >= 0; at = zip.indexOf("PK\x01\x02", at + 4))
+        qToLittleEndian(size, zip.data() + at + 24);
+    for (qsizetype at = zip.indexOf("PK\x03\x04"); at >= 0; at = zip.indexOf("PK\x03\x04", at + 4))
+        qToLittleEndian(size, zip.data() + at + 22);
+    return zip;
+}
+
+} // namespace
+
+TEST_F(PackageTest, BadPackagesAreRefusedAndTheOpenDocumentStaysAsItWas)
+{
+    const QString good = File("good.tsy");
+    {
+        DornelDoc doc;
+        BuildPackageDocument(doc, 2, QStringLiteral("good"));
+        doc.SetQuiet(true);
+        ASSERT_TRUE(doc.SavePackageFile(CString(good)));
+    }
+    const QByteArray goodBytes = FileBytes(good);
+    const Members members = ReadMembers(good);
+    QByteArray flipped = goodBytes;
+    {
+        // A byte of the document fork's compressed data.
+        const qsizetype header = flipped.indexOf("document.xml") + 12;
+        flipped[header + 40] = char(flipped[header + 40] ^ 0x55);
+    }
+    QByteArray bomb(300 * 1024 * 1024, ' ');
+
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        bool opens;
+        UINT prompt;       // 0: none
+        bool reportsError; // through the archive's own message
+    };
+    const Case cases[] = {
+        {"truncated to a quarter", goodBytes.left(goodBytes.size() / 4), false, 0, true},
+        {"truncated to a half", goodBytes.left(goodBytes.size() / 2), false, 0, true},
+        {"truncated by ten bytes", goodBytes.left(goodBytes.size() - 10), false, 0, true},
+        {"a flipped byte under the CRC", flipped, false, 2081, false},
+        {"no document fork", WriteZip(Without(members, QStringLiteral("document.xml"))), false, 2083, false},
+        {"no document model", [&] {
+             DornelDoc modelless;
+             modelless.SetQuiet(true);
+             EXPECT_TRUE(modelless.SavePackageFile(CString(File("modelless.tsy"))));
+             return FileBytes(File("modelless.tsy"));
+         }(),
+         false, 2083, false},
+        {"another product's signature",
+         WriteZip(WithFork(members, QStringLiteral("summary"),
+                           [](VCClassProperty& root) {
+                               IClassProperty* signature = root.FindChild(u"DocumentSignature");
+                               signature->SetValue(u"ProductId", CVariant(CString(u"Other Writer")));
+                               signature->SetValue(u"CompatibleProductIds", CVariant(CString(u"Other Writer")));
+                           })),
+         false, 2083, false},
+        {"a summary that is no property tree",
+         [&] {
+             Members m = members;
+             for (auto& [name, bytes] : m)
+                 if (name == QStringLiteral("summary.xml"))
+                     bytes = "<value key=\"AppName\" type=\"string\">Tessary</value> trailing";
+             return WriteZip(m);
+         }(),
+         false, 61697, false},
+        {"a member climbing out", WriteZip([&] {
+             Members m = members;
+             m.emplace_back(QStringLiteral("../../evil.xml"), QByteArray("<x/>"));
+             m.emplace_back(QStringLiteral("/abs.xml"), QByteArray("<x/>"));
+             return m;
+         }()),
+         true, 0, false},
+        {"a member that claims 4 GB", WithDeclaredSize(WriteZip(members), 0xFFFFFF00u), false, 2081, false},
+        {"a ratio bomb", [&] {
+             Members m = Without(members, QStringLiteral("document.xml"));
+             m.emplace(m.begin(), QStringLiteral("document.xml"), bomb);
+             return WriteZip(m);
+         }(),
+         false, 2081, false},
+        {"a corrupt preview",
+         [&] {
+             Members m = members;
+             for (auto& [name, bytes] : m)
+                 if (name == QStringLiteral("preview.jpg"))
+                     bytes = QByteArray("\xFF\xD8 not a picture");
+             return WriteZip(m);
+         }(),
+         true, 0, false},
+        {"fewer objects than the summary counted",
+         WriteZip(WithFork(members, QStringLiteral("summary"),
+                           [](VCClassProperty& root) {
+                               root.FindChild(u"DNSummary")->SetValue(u"ObjectCount", CVariant(int(2336)));
+                           })),
+         true, 2334, false},
+        {"an unregistered class", [&] {
+             Members m = members;
+             for (auto& [name, bytes] : m)
+                 if (name == QStringLiteral("spreads.xml"))
+                     bytes = Replaced(bytes, "class=\"Spread\"", "class=\"NoSuchSpread\"");
+             return WriteZip(m);
+         }(),
+         false, 2083, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = File("bad.tsy");
+        WriteFileBytes(path, c.bytes);
+        DornelDoc mine;
+        BuildPackageDocument(mine, 1, QStringLiteral("mine"));
+        mine.SetPathName(CString(u"/home/user/mine.tsy"), false);
+        const std::string before = Dump(mine);
+        prompts.ids.clear();
+        prompts.texts.clear();
+        reported.clear();
+        EXPECT_EQ(mine.OpenPackage(CString(path)), c.opens);
+        if (c.prompt != 0) {
+            ASSERT_EQ(prompts.ids.size(), 1u) << reported.join(u'|').toStdString();
+            EXPECT_EQ(prompts.ids[0], c.prompt) << prompts.texts[0].toStdString();
+        } else {
+            EXPECT_TRUE(prompts.ids.empty()) << prompts.texts.join(u'|').toStdString();
+        }
+        EXPECT_EQ(!reported.isEmpty(), c.reportsError) << reported.join(u'|').toStdString();
+        if (!c.opens) {
+            EXPECT_EQ(mine.GetPathName(), CString(u"/home/user/mine.tsy"));
+            EXPECT_EQ(Dump(mine), before) << "a refused file changes nothing";
+        }
+        if (c.prompt == 2334)
+            EXPECT_TRUE(prompts.texts[0].contains(QStringLiteral("had 2336 objects, but only"))) << prompts.texts[0].toStdString();
+        EXPECT_FALSE(QFile::exists(dir.Path() + QStringLiteral("/../../evil.xml")));
+    }
+}
