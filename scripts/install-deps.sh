@@ -13,6 +13,7 @@ packages=(
   qt6-image-formats-plugins
   fonts-dejavu-core
   python3
+  zip
 )
 if [ $# -gt 0 ]; then
   packages=("$@")

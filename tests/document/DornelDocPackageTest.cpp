@@ -488,10 +488,13 @@ protected:
 
 TEST_F(SaveFailureTest, AReadOnlyFolderKeepsTheOldFile)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     ASSERT_EQ(::chmod(QFile::encodeName(dir.Path()).constData(), 0555), 0);
+    // Root writes into read-only folders: the folder then refuses through
+    // the replace's own seam, as the system would.
+    if (::geteuid() == 0)
+        AtomicReplace::SetFailingStepForTest(AtomicReplace::Step::Create);
     EXPECT_FALSE(doc.SavePackageFile(CString(target)));
+    AtomicReplace::SetFailingStepForTest(AtomicReplace::Step::None);
     ::chmod(QFile::encodeName(dir.Path()).constData(), 0755);
     ExpectUntouched();
 }
