@@ -173,6 +173,15 @@ void SetEveryKey(DocumentKeyValues& v)
     v.m_bInitFromTemplate = true;
 }
 
+// A package of the large test document saved at the path.
+void SavePackageDocument(const QString& path, int pages, const QString& tag)
+{
+    DornelDoc doc;
+    BuildPackageDocument(doc, pages, tag);
+    doc.SetQuiet(true);
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+}
+
 // A spread read from its property form always has a page: the special
 // spreads, made without one, get theirs before a round trip.
 void GivePagesToSpecialSpreads(DornelDoc& doc)
@@ -547,12 +556,7 @@ TEST_F(PackageTest, ASaveKilledAtAnyWriteLeavesTheOldOrTheNewFile)
         EXPECT_TRUE(opened.OpenPackage(CString(target)));
         return Dump(opened);
     };
-    {
-        DornelDoc old;
-        BuildPackageDocument(old, kPages, QStringLiteral("old"));
-        old.SetQuiet(true);
-        ASSERT_TRUE(old.SavePackageFile(CString(target)));
-    }
+    SavePackageDocument(target, kPages, QStringLiteral("old"));
     const std::string oldDump = dumpOfFile();
 
     const auto run = [&](int killAfter) {
@@ -593,12 +597,7 @@ TEST_F(PackageTest, SavePreservesBackupsKeepsTheFileAsItWasOpened)
     settings.Register(u"Save Preserves Backups", true);
     ModelServices::SetAppAttributes(&settings);
     const QString target = File("site.tsy");
-    {
-        DornelDoc first;
-        BuildPackageDocument(first, 1, QStringLiteral("v1"));
-        first.SetQuiet(true);
-        ASSERT_TRUE(first.SavePackageFile(CString(target)));
-    }
+    SavePackageDocument(target, 1, QStringLiteral("v1"));
     const QByteArray opened = FileBytes(target);
     DornelDoc doc;
     doc.SetQuiet(true);
@@ -733,12 +732,7 @@ QByteArray WithDeclaredSize(QByteArray zip, quint32 size)
 TEST_F(PackageTest, BadPackagesAreRefusedAndTheOpenDocumentStaysAsItWas)
 {
     const QString good = File("good.tsy");
-    {
-        DornelDoc doc;
-        BuildPackageDocument(doc, 2, QStringLiteral("good"));
-        doc.SetQuiet(true);
-        ASSERT_TRUE(doc.SavePackageFile(CString(good)));
-    }
+    SavePackageDocument(good, 2, QStringLiteral("good"));
     const QByteArray goodBytes = FileBytes(good);
     const Members members = ReadMembers(good);
     QByteArray flipped = goodBytes;
@@ -852,4 +846,61 @@ TEST_F(PackageTest, BadPackagesAreRefusedAndTheOpenDocumentStaysAsItWas)
             EXPECT_TRUE(prompts.texts[0].contains(QStringLiteral("had 2336 objects, but only"))) << prompts.texts[0].toStdString();
         EXPECT_FALSE(QFile::exists(dir.Path() + QStringLiteral("/../../evil.xml")));
     }
+}
+
+namespace {
+
+class AnsweredExtraction : public IPackageExtraction
+{
+public:
+    AnsweredExtraction(bool yes, QString folder) : m_bYes(yes), m_strFolder(std::move(folder)) { Set(this); }
+    ~AnsweredExtraction() override { Set(nullptr); }
+    bool OfferExtraction(const CString&) override
+    {
+        ++offers;
+        return m_bYes;
+    }
+    CString ChooseFolder(const CString& title, const CString&) override
+    {
+        titles << title.ToQString();
+        return CString(m_strFolder);
+    }
+    int offers = 0;
+    QStringList titles;
+
+private:
+    bool m_bYes;
+    QString m_strFolder;
+};
+
+} // namespace
+
+TEST_F(PackageTest, APackageOffersExtractionIntoAFolderOfItsName)
+{
+    const QString path = File("Harbour site.tsy");
+    {
+        DornelDoc doc;
+        BuildPackageDocument(doc, 1, QStringLiteral("p"));
+        doc.SetQuiet(true);
+        doc.GetKeyValues().m_bPackage = true;
+        doc.SetSaveMode(1);
+        ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+    }
+    {
+        AnsweredExtraction declined(false, QString());
+        DornelDoc opened;
+        ASSERT_TRUE(opened.OpenPackage(CString(path)));
+        EXPECT_EQ(declined.offers, 1);
+        EXPECT_TRUE(opened.GetKeyValues().m_bPackage) << "declining leaves the document a package";
+        EXPECT_EQ(opened.GetSaveMode(), 1);
+    }
+    const QString chosen = File("chosen");
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    AnsweredExtraction accepted(true, chosen);
+    DornelDoc opened;
+    ASSERT_TRUE(opened.OpenPackage(CString(path)));
+    EXPECT_EQ(accepted.titles, QStringList{QStringLiteral("Select folder to extract linked images into")});
+    EXPECT_FALSE(opened.GetKeyValues().m_bPackage);
+    EXPECT_EQ(opened.GetSaveMode(), 0);
+    EXPECT_TRUE(QFileInfo(chosen + QStringLiteral("/Harbour site.tsy")).isDir());
 }
