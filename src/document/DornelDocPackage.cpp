@@ -605,6 +605,7 @@ bool DornelDoc::SavePackageFile(const CString& path)
         if (m_bRememberSavedPath) {
             SetPathName(path, false);
             m_strLastSavedPath = path;
+            m_pSignature->RefreshForSave();
             RememberSavedCmdPosition();
             SetModifiedFlag(false);
             m_autoSave.SetModified(false);
