@@ -14,6 +14,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   libharfbuzz-dev libicu-dev libhyphen-dev hyphen-en-us
   python3
+  zip
 )
 if [ $# -gt 0 ]; then
   packages=("$@")

@@ -33,6 +33,9 @@
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/docmodel/DocModelFolding.h"
+#include "model/docmodel/DocModelSingle.h"
+#include "model/Page.h"
+#include "platform/common/VCCloakroom.h"
 #include "model/docmodel/DocModelSpecialFolding.h"
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
@@ -991,6 +994,47 @@ void QuickShapeSeeds()
     Seed("quick_shape", "locked.xml", PropertiesObject(locked), 1);
 }
 
+// Whole site packages as the document writes them: a small site with text,
+// and the same with a wizard sub-document and a fewer-objects count.
+void DocumentPackageSeeds()
+{
+    const auto build = [](DornelDoc& doc, int pages) {
+        doc.SetQuiet(true);
+        doc.SetDocModel(std::make_unique<DocModelSingle>());
+        auto* master = new Spread(&doc, 0);
+        master->InsertPage(new Page(0, 0, 612000, 792000), nullptr, -1);
+        doc.GetMasterSpreads().Add(master);
+        for (int i = 0; i < pages; ++i) {
+            auto* spread = new Spread(&doc, i);
+            spread->InsertPage(new Page(0, 0, 612000, 792000), master, -1);
+            spread->GetNextLayer()->AddObject(DocumentTree().release(), true);
+            doc.GetSpreads().Add(spread);
+        }
+        FillRoot(*doc.GetStoryRoot());
+        doc.GetKeyValues().m_ftp.storeInDocument = true;
+        doc.GetKeyValues().m_ftp.server = CString(u"ftp.example.org");
+        doc.GetCloakroom()->Store(QByteArray("picture bytes"), CString(u"png"));
+    };
+    const auto save = [](DornelDoc& doc) {
+        CMemFile file;
+        VCCompressionArchive archive;
+        archive.NewArchive(&file);
+        if (doc.SavePackage(archive, nullptr, false) < 0 || !archive.CloseArchive())
+            Failed("document_package");
+        return file.Detach();
+    };
+    DornelDoc site;
+    build(site, 2);
+    Seed("document_package", "site.zip", save(site));
+    DornelDoc outer;
+    build(outer, 1);
+    auto wizard = std::make_unique<DornelDoc>();
+    build(*wizard, 1);
+    wizard->SetDocumentMode(4);
+    outer.SetWizardDocument(std::move(wizard));
+    Seed("document_package", "wizard.zip", save(outer));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1024,6 +1068,7 @@ int main(int argc, char** argv)
     BorderSeeds();
     DocSignatureSeeds();
     EmbeddedFontSeeds();
+    DocumentPackageSeeds();
     QuickShapeSeeds();
     return g_failed ? 1 : 0;
 }

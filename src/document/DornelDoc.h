@@ -6,8 +6,10 @@
 #include "model/IDornelDoc.h"
 #include "document/BackgroundWorkSuspension.h"
 #include "document/CFileLock.h"
+#include "document/DocumentKeyValues.h"
 #include "document/TransactionLock.h"
 #include "platform/common/VCAutoSave.h"
+#include "platform/common/VCCloakroom.h"
 #include "model/links/ILinkDocument.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/mfc/CDocument.h"
@@ -43,6 +45,10 @@ class VCSideStore;
 class ObjectMoveQueue;
 class DNObjectFactory;
 class StoryRoot;
+class DornelBinaryMarshall;
+class VCCloakroom;
+class VCCompressionArchive;
+class VCPropertyForkStore;
 namespace Story {
 class CRoot;
 }
@@ -426,47 +432,110 @@ public:
     CFileLock& GetFileLock() { return m_fileLock; }
     int GetFileKind() const { return m_nFileKind; }
     void SetFileKind(int kind) { m_nFileKind = kind; }
-    const CString& GetLastSavedPath() const { return m_strLastSavedPath; }
     qint64 GetFileTime() const { return m_fileTime; }
     // The modification time of the file at the path, zero without one.
     void RefreshFileTime();
     // True while the auto-save writes its backup: the file forms leave the
     // revision and the preview alone then.
-    bool IsAutoSaving() const { return m_bAutoSaving; }
-    bool IsPackage() const { return m_bPackage; }
-    void SetPackage(bool package) { m_bPackage = package; }
+    bool IsPackage() const { return m_KeyValues.m_bPackage; }
+    void SetPackage(bool package) { m_KeyValues.m_bPackage = package; }
     bool IsOpening() const { return m_bOpening; }
     bool IsContentReady() const { return m_bContentReady; }
-    void SetQuiet(bool quiet) { m_bQuiet = quiet; }
     void SetSkipOpenChecks(bool skip) { m_bSkipOpenChecks = skip; }
     void SetCloseBlocked(bool blocked) { m_bCloseBlocked = blocked; }
     void SetDeferObjectMoves(bool defer) { m_bDeferObjectMoves = defer; }
     bool AreAllPreviewsMade() const { return m_bAllPreviewsMade; }
     void SetAllPreviewsMade(bool made) { m_bAllPreviewsMade = made; }
-    // The design-template sub-document (mode 4), or in one its owner.
-    DornelDoc* GetWizardDocument() const { return m_pWizardDocument; }
-    void SetWizardDocument(DornelDoc* document) { m_pWizardDocument = document; }
+    // In a design-template sub-document (mode 4), the document that owns it.
+    DornelDoc* GetWizardOwner() const { return m_pWizardOwner; }
 
 private:
     bool RefuseSaveTarget(const CString& target);
     bool PromptForSaveName(CString& name, UINT titleId);
 
     CFileLock m_fileLock;
-    CString m_strLastSavedPath;
     qint64 m_fileTime = 0;
     int m_nFileKind = 4;
-    bool m_bPackage = false;
-    bool m_bAutoSaving = false;
     bool m_bFirstSave = false;
-    bool m_bSaveOriginalOnSave = false;
-    bool m_bContentReady = false;
     bool m_bOpening = false;
-    bool m_bQuiet = false;
-    bool m_bSkipOpenChecks = false;
     bool m_bWizardSavedPrevious = false;
     bool m_bInTempStorage = false;
     bool m_bCloseBlocked = false;
     bool m_bDeferObjectMoves = false;
     bool m_bAllPreviewsMade = false;
-    DornelDoc* m_pWizardDocument = nullptr;
+    DornelDoc* m_pWizardOwner = nullptr;
+
+public:
+    // The package form (DornelDocPackage.cpp). Saves write a complete new
+    // file beside the target and rename it over the target; loads read into
+    // a fresh document whose contents move here only once the whole file
+    // has been read.
+    // Reports 2394 on failure; on success (and when the path is remembered)
+    // takes the path and clears the modified flag.
+    bool SavePackageFile(const CString& path);
+    // The package written whole and replaced atomically; the status of the
+    // archive (negative on failure, the target then unchanged).
+    int SavePackageToFile(const CString& path, DornelBinaryMarshall* marshall, bool verify);
+    // Every fork into an open archive; answers the archive's status.
+    int SavePackage(VCCompressionArchive& archive, DornelBinaryMarshall* marshall, bool ownsMarshall);
+    // The "document" fork of the store in use.
+    void WriteDocumentProperties(IClassProperty* fork, int objectCount);
+    void ReadDocumentProperties(IClassProperty* fork, int expectedCount);
+    // Opens the package into this document; on failure reports it and
+    // leaves the document as it was.
+    bool OpenPackage(const CString& path);
+    // Reads every fork of the open archive into this (fresh) document;
+    // throws CArchiveException for a file that cannot be a document.
+    bool LoadPackage(VCCompressionArchive& archive, bool silent);
+    // This document becomes a copy of the source through a package in memory.
+    void CopyFromDocument(DornelDoc& source);
+
+    // The plain values of the "document" fork.
+    DocumentKeyValues& GetKeyValues() { return m_KeyValues; }
+    // The store of embedded files shared with the resources, made on first use.
+    VCCloakroom* GetCloakroom();
+    // The design-template sub-document saved under "wizard/" (mode 4).
+    DornelDoc* GetWizardDocument() const { return m_pWizardDocument.get(); }
+    void SetWizardDocument(std::unique_ptr<DornelDoc> document);
+    bool IsAutoSaving() const { return m_bAutoSaving; }
+    void SetAutoSaving(bool autoSaving) { m_bAutoSaving = autoSaving; }
+    bool IsLoading() const { return m_bLoading; }
+    // No progress and no questions (copies, tests, the auto-save service).
+    void SetQuiet(bool quiet) { m_bQuiet = quiet; }
+    // Save Copy keeps the document's own path (MFC's remember flag).
+    void SetRememberSavedPath(bool remember) { m_bRememberSavedPath = remember; }
+    // Reopens each written file before it replaces the old one (default on).
+    void SetVerifySaves(bool verify) { m_bVerifySaves = verify; }
+    bool GetSaveOriginalOnSave() const { return m_bSaveOriginalOnSave; }
+    const CString& GetLastSavedPath() const { return m_strLastSavedPath; }
+    // The export cache folder as read from a package: accepted only inside
+    // the program's cache root, otherwise empty (a fresh cache is made).
+    static CString CheckExportCachePath(const CString& stored);
+    // The folder under which export caches live.
+    static CString GetExportCacheRoot();
+    // Nodes plus values a load may build (the session's cap; fuzzing lowers it).
+    static void SetMaxLoadItems(qint64 items);
+
+private:
+    struct PackageKey;
+    static const std::vector<PackageKey>& PackageKeys();
+    bool ExportCacheExists() const { return !m_KeyValues.m_strExportCachePath.IsEmpty(); }
+    // Moves what a fresh document read into this one.
+    void TakeLoadedContents(DornelDoc& loaded);
+    void ReadSpreadFork(IClassProperty* fork, SpreadArray& spreads);
+
+    DocumentKeyValues m_KeyValues;
+    Kernel::CPtr<VCCloakroom> m_pCloakroom;
+    std::unique_ptr<DornelDoc> m_pWizardDocument;
+    VCPropertyForkStore* m_pForkStore = nullptr;
+    CString m_strPendingBackupPath;
+    bool m_bAutoSaving = false;
+    bool m_bLoading = false;
+    bool m_bQuiet = false;
+    bool m_bRememberSavedPath = true;
+    bool m_bVerifySaves = true;
+    bool m_bSaveOriginalOnSave = false;
+    bool m_bSkipOpenChecks = false;
+    bool m_bContentReady = false;
+    CString m_strLastSavedPath;
 };

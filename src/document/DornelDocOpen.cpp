@@ -148,7 +148,7 @@ void DornelDoc::PostLoadSetup(bool opened)
         ObjectLabelVisitor labels(LoadResString(kPhotoLabel), &photos, 1);
         labels.VisitDocument(this);
         if (m_pWizardDocument)
-            labels.VisitDocument(m_pWizardDocument);
+            labels.VisitDocument(m_pWizardDocument.get());
     }
     RememberSavedCmdPosition();
     // Every default-object key the document lacks takes its built-in value.
@@ -193,8 +193,8 @@ void DornelDoc::OnCloseDocument()
     if (m_bCloseBlocked)
         return;
     // A design-template sub-document is closed with its owner.
-    if (GetDocumentMode() == 4 && m_pWizardDocument) {
-        m_pWizardDocument->OnCloseDocument();
+    if (GetDocumentMode() == 4 && m_pWizardOwner) {
+        m_pWizardOwner->OnCloseDocument();
         return;
     }
     m_fileLock.Release();
@@ -277,8 +277,3 @@ void DornelDoc::RefreshFileTime()
     m_fileTime = time;
 }
 
-bool DornelDoc::LoadDocumentFile(const CString&)
-{
-    // The file forms wire themselves in here.
-    return false;
-}

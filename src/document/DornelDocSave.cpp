@@ -100,12 +100,12 @@ bool DornelDoc::DoSave(const CString* path, bool replace)
         }
         if (!PromptForSaveName(target, replace ? kTitleSave : kTitleSaveCopy))
             return false;
-        if (m_bPackage) {
+        if (m_KeyValues.m_bPackage) {
             const bool linkedEnabled = m_pResources->HasLinkedResources();
             int mode = m_nSaveMode;
             IDocumentDialogs* dialogs = IDocumentDialogs::Get();
             if (!dialogs || !dialogs->AskPackageOptions(mode, linkedEnabled)) {
-                m_bPackage = m_nSaveMode != 0;
+                m_KeyValues.m_bPackage = m_nSaveMode != 0;
                 return false;
             }
             if (!linkedEnabled)
@@ -123,7 +123,12 @@ bool DornelDoc::DoSave(const CString* path, bool replace)
             return false;
     }
     const bool changed = !SamePath(target, m_strPathName);
-    if (!OnSaveDocument(target))
+    // A copy leaves the document bound to its own file.
+    const bool remember = m_bRememberSavedPath;
+    m_bRememberSavedPath = remember && replace;
+    const bool saved = OnSaveDocument(target);
+    m_bRememberSavedPath = remember;
+    if (!saved)
         return false;
     if (replace) {
         SetPathName(target);
@@ -157,12 +162,6 @@ bool DornelDoc::OnSaveDocument(const CString& path)
         return false;
     RememberSavedCmdPosition();
     return true;
-}
-
-bool DornelDoc::SaveDocumentFile(const CString&, int)
-{
-    // The file forms wire themselves in here.
-    return false;
 }
 
 bool DornelDoc::WriteCompoundFile(const CString&)

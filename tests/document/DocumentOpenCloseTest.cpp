@@ -183,14 +183,13 @@ TEST(DocumentClose, AWizardSubDocumentClosesItsOwner)
 {
     MultiDocTemplate docTemplate(101, RUNTIME_CLASS(TestFileDoc));
     TestFileDoc owner;
-    TestFileDoc sub;
+    owner.SetWizardDocument(std::make_unique<TestFileDoc>());
+    TestFileDoc& sub = static_cast<TestFileDoc&>(*owner.GetWizardDocument());
     owner.SetAutoDelete(false);
     sub.SetAutoDelete(false);
     docTemplate.AddDocument(&owner);
     docTemplate.AddDocument(&sub);
     sub.SetDocumentMode(4);
-    sub.SetWizardDocument(&owner);
-    owner.SetWizardDocument(&sub);
 
     sub.OnCloseDocument();
     EXPECT_EQ(docTemplate.GetDocuments(), std::vector<CDocument*>{&sub});

@@ -41,6 +41,9 @@ public:
     ~StoryRoot() override;
 
     DornelDoc* GetDocument() const { return m_pDocument; }
+    // A document that takes over the contents of another it read a file
+    // into takes its root too.
+    void SetDocument(DornelDoc* document) { m_pDocument = document; }
     IDornelDoc* GetRootDocument() const override;
 
     // The document keeps no data source yet, so text has no merge provider.
@@ -57,5 +60,5 @@ public:
     static void SetActiveTextView(IActiveTextView* finder);
 
 private:
-    DornelDoc* const m_pDocument;
+    DornelDoc* m_pDocument;
 };

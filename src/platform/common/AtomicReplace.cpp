@@ -1,21 +1,27 @@
 #include "platform/common/AtomicReplace.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 AtomicReplace::Step AtomicReplace::s_failing = AtomicReplace::Step::None;
 
-void AtomicReplace::SetFailingStepForTest(Step step)
+namespace {
+
+std::function<void(int)>& WriteHook()
 {
-    s_failing = step;
+    static std::function<void(int)> hook;
+    return hook;
 }
 
-namespace {
+// Written in pieces so that a large file is not one system call.
+constexpr qsizetype kWriteChunk = 4 * 1024;
 
 // Fails the step as the system would, or runs it.
 bool Run(AtomicReplace::Step step, AtomicReplace::Step failing, const auto& action)
@@ -32,10 +38,48 @@ QString Reason(const char* what, const QString& path)
     return QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(what), path, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
+// The old file under the backup name, the target staying in place.
+bool KeepBackup(const QByteArray& target, const QString& backupPath)
+{
+    const QByteArray backup = QFile::encodeName(backupPath);
+    if (::unlink(backup.constData()) != 0 && errno != ENOENT)
+        return false;
+    if (::link(target.constData(), backup.constData()) == 0)
+        return true;
+    return QFile::copy(QFile::decodeName(target), backupPath);
+}
+
 } // namespace
+
+void AtomicReplace::SetFailingStepForTest(Step step)
+{
+    s_failing = step;
+}
+
+void AtomicReplace::SetWriteHookForTest(std::function<void(int writeNumber)> hook)
+{
+    WriteHook() = std::move(hook);
+}
+
+QString AtomicReplace::ResolveTarget(const QString& path)
+{
+    QFileInfo info(path);
+    // A chain of links ends at the file; a dangling link names the file to make.
+    for (int depth = 0; info.isSymLink() && depth < 32; ++depth)
+        info = QFileInfo(info.symLinkTarget());
+    return info.absoluteFilePath();
+}
 
 bool AtomicReplace::Write(const QString& path, const QByteArray& bytes, QString* error)
 {
+    return Write(path, bytes, Options(), error);
+}
+
+bool AtomicReplace::Write(const QString& requestedPath, const QByteArray& bytes, const Options& options,
+                          QString* error)
+{
+    const QString path = ResolveTarget(requestedPath);
+    const QByteArray encodedPath = QFile::encodeName(path);
     const QFileInfo target(path);
     const QString folder = target.absolutePath();
     QByteArray temp = QFile::encodeName(folder + QLatin1Char('/') + QLatin1Char('.') + target.fileName() + QStringLiteral(".XXXXXX"));
@@ -56,19 +100,31 @@ bool AtomicReplace::Write(const QString& path, const QByteArray& bytes, QString*
     }
     const bool written = Run(Step::Write, s_failing, [&] {
         qsizetype done = 0;
+        int writes = 0;
         while (done < bytes.size()) {
-            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(qMin(kWriteChunk, bytes.size() - done)));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
                 return false;
             done += n;
+            if (WriteHook())
+                WriteHook()(++writes);
         }
         return true;
     });
     if (!written)
         return fail("cannot write the new contents of");
-    // mkstemp makes the file private; a settings file is the user's own anyway.
+    // mkstemp makes the file private: the new file takes the old one's
+    // permissions, or those of a new file.
+    struct stat old{};
+    if (::stat(encodedPath.constData(), &old) == 0) {
+        ::fchmod(fd, old.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
     if (!Run(Step::Sync, s_failing, [&] { return ::fsync(fd) == 0; }))
         return fail("cannot sync the new contents of");
     if (::close(fd) != 0) {
@@ -76,7 +132,13 @@ bool AtomicReplace::Write(const QString& path, const QByteArray& bytes, QString*
         return fail("cannot close the new contents of");
     }
     fd = -1;
-    if (!Run(Step::Rename, s_failing, [&] { return ::rename(temp.constData(), QFile::encodeName(path).constData()) == 0; }))
+    if (options.verify && !options.verify(QFile::decodeName(temp))) {
+        errno = EINVAL;
+        return fail("cannot read back the new contents of");
+    }
+    if (!options.backupPath.isEmpty() && target.exists() && !KeepBackup(encodedPath, options.backupPath))
+        return fail("cannot keep the backup of");
+    if (!Run(Step::Rename, s_failing, [&] { return ::rename(temp.constData(), encodedPath.constData()) == 0; }))
         return fail("cannot rename the new contents over");
 
     // The rename itself lasts only once the folder is synced.

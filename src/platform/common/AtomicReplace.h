@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Replaces a file's contents so that a reader sees the old file or the new
 // one, never a half-written one: a temporary sibling in the target's folder
 // is written, synced and renamed over the target.
@@ -12,12 +14,34 @@ public:
     // The steps a test can make fail, to check that the old file survives.
     enum class Step { None, Create, Write, Sync, Rename };
 
+    struct Options
+    {
+        // When set and the target exists, the old file stays under this
+        // name (a hard link, a copy where links fail) before the rename;
+        // an older file of that name goes.
+        QString backupPath;
+        // Reads the synced sibling before it replaces the target; false
+        // abandons the replace.
+        std::function<bool(const QString& sibling)> verify;
+    };
+
     // True when the target holds bytes; otherwise the target is untouched,
-    // no temporary is left behind and error (when given) says why.
+    // no temporary is left behind and error (when given) says why. A
+    // symbolic link at the path stays: its target is replaced. The new file
+    // keeps the old one's permissions.
     static bool Write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+    static bool Write(const QString& path, const QByteArray& bytes, const Options& options,
+                      QString* error = nullptr);
+
+    // The file a write to the path replaces: the path with its symbolic
+    // links followed.
+    static QString ResolveTarget(const QString& path);
 
     // Test seam: the given step fails as if the system had refused it.
     static void SetFailingStepForTest(Step step);
+    // Test seam: called after every write call on the sibling, with its
+    // number counted from 1 (a crash test kills the process there).
+    static void SetWriteHookForTest(std::function<void(int writeNumber)> hook);
 
 private:
     static Step s_failing;

@@ -1,7 +1,8 @@
 #include "platform/common/VCCompressionArchive.h"
 
+#include "platform/common/AtomicReplace.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QtGlobal>
 
 #include <zip.h>
@@ -298,8 +299,9 @@ bool VCCompressionArchive::CloseArchive(bool discard)
         }
         return true;
     }
-    QSaveFile out(m_path.ToQString());
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    // Written beside the file, synced and renamed over it: the old file
+    // stays whole until the new one is.
+    if (!AtomicReplace::Write(m_path.ToQString(), bytes)) {
         SetLastIfError(kWriteFailed);
         return false;
     }

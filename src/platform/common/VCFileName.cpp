@@ -102,6 +102,29 @@ bool VCFileName::Exists(const CString& path)
     return !path.IsEmpty() && QFileInfo::exists(path.ToQString());
 }
 
+CString VCFileName::MakeBackupName(const CString& path)
+{
+    const QString title = GetFileTitle(path).ToQString();
+    const qsizetype dot = title.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot <= 0 ? title : title.left(dot);
+    const QString extension = dot <= 0 ? QString() : title.mid(dot);
+    return GetFolder(path) + CString(base + QStringLiteral(".backup") + extension);
+}
+
+CString VCFileName::MakeSafeComponent(const CString& name)
+{
+    QString title = GetFileTitle(name).ToQString();
+    for (QChar& c : title)
+        if (c.unicode() < 32 || c == QLatin1Char(':') || c == QLatin1Char('*') || c == QLatin1Char('?') ||
+            c == QLatin1Char('"') || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('|'))
+            c = QLatin1Char('_');
+    title = title.trimmed();
+    // A name of dots alone would climb out or stand for the folder itself.
+    if (title.isEmpty() || title.count(QLatin1Char('.')) == title.size())
+        return CString();
+    return CString(title.left(200));
+}
+
 bool VCFileName::IsSameFile(const CString& first, const CString& second)
 {
     if (!Exists(first) || !Exists(second))

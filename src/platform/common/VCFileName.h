@@ -29,6 +29,12 @@ public:
     static CString BuildFileName(const CString& folder, const CString& name);
 
     static bool Exists(const CString& path);
+    // Where a save keeps the file it replaces: "<name>.backup.<ext>" beside it.
+    static CString MakeBackupName(const CString& path);
+    // The name as one safe file-name component for writing under a folder
+    // the user chose: its last component, with characters that are not
+    // portable in a name replaced; empty when nothing usable remains.
+    static CString MakeSafeComponent(const CString& name);
     // Whether both paths name the same file on disk (after links and
     // relative parts are resolved); false when either does not exist.
     static bool IsSameFile(const CString& first, const CString& second);

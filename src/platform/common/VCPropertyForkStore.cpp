@@ -70,6 +70,26 @@ VCClassProperty* VCPropertyForkStore::GetFork(const CString& name)
     return fork->root.get();
 }
 
+void VCPropertyForkStore::SetNamedValue(const CString& name, const CVariant& value)
+{
+    for (auto& [key, stored] : m_NamedValues)
+        if (key == name) {
+            stored = value;
+            return;
+        }
+    m_NamedValues.emplace_back(name, value);
+}
+
+bool VCPropertyForkStore::GetNamedValue(const CString& name, CVariant& value) const
+{
+    for (const auto& [key, stored] : m_NamedValues)
+        if (key == name) {
+            value = stored;
+            return true;
+        }
+    return false;
+}
+
 VCClassProperty* VCPropertyForkStore::FindFork(const CString& name) const
 {
     const Fork* fork = Find(name);

@@ -4,9 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/kernel/CVariant.h"
 #include "platform/mfc/CString.h"
 
 class IPropHandler;
+class VCBinaryMarshall;
+class VCCloakroom;
 
 class VCClassProperty;
 class VCClassPropertySession;
@@ -44,6 +47,32 @@ public:
     // The member that holds the fork.
     static CString GetMemberName(const CString& forkName);
 
+    // What a package pass tells the writers and readers of its forks.
+    // Named values ("AutoSaveStatus"...): GetNamedValue is false when unset.
+    void SetNamedValue(const CString& name, const CVariant& value);
+    bool GetNamedValue(const CString& name, CVariant& value) const;
+    void SetSaveMode(int mode) { m_nSaveMode = mode; }
+    int GetSaveMode() const { return m_nSaveMode; }
+    void SetFilePath(const CString& path) { m_strFilePath = path; }
+    const CString& GetFilePath() const { return m_strFilePath; }
+    // Where linked files of the package are written out (empty for none).
+    void SetExtraction(const CString& folder, int mode)
+    {
+        m_strExtractionFolder = folder;
+        m_nExtractionMode = mode;
+    }
+    const CString& GetExtractionFolder() const { return m_strExtractionFolder; }
+    int GetExtractionMode() const { return m_nExtractionMode; }
+    // Neither is owned; null for none.
+    void SetMarshall(VCBinaryMarshall* marshall) { m_pMarshall = marshall; }
+    VCBinaryMarshall* GetMarshall() const { return m_pMarshall; }
+    void SetCloakroom(VCCloakroom* cloakroom) { m_pCloakroom = cloakroom; }
+    VCCloakroom* GetCloakroom() const { return m_pCloakroom; }
+    // Problems that did not stop a load, shown together once it ends.
+    void AddLoadProblem(const CString& text) { m_LoadProblems.push_back(text); }
+    const std::vector<CString>& GetLoadProblems() const { return m_LoadProblems; }
+    void ClearLoadProblems() { m_LoadProblems.clear(); }
+
 private:
     struct Fork
     {
@@ -55,6 +84,14 @@ private:
 
     VCClassPropertySession* m_session;
     std::vector<Fork> m_forks;
+    std::vector<std::pair<CString, CVariant>> m_NamedValues;
+    int m_nSaveMode = 0;
+    CString m_strFilePath;
+    CString m_strExtractionFolder;
+    int m_nExtractionMode = 0;
+    VCBinaryMarshall* m_pMarshall = nullptr;
+    VCCloakroom* m_pCloakroom = nullptr;
+    std::vector<CString> m_LoadProblems;
 };
 
 // Writes every used fork into the archive under its base path. Answers the

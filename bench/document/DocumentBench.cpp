@@ -1,0 +1,142 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Layer.h"
+#include "model/Page.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "model/docmodel/DocModelSingle.h"
+#include "platform/common/VCCompressionArchive.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+
+namespace {
+
+constexpr int kPages = 500;
+
+void StartGui()
+{
+    static int argc = 1;
+    static char name[] = "bench_document";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QGuiApplication app(argc, argv);
+    }
+}
+
+// A site of kPages pages, each with four drawables and a story of its own.
+void BuildSite(DornelDoc& doc)
+{
+    doc.SetQuiet(true);
+    doc.SetDocModel(std::make_unique<DocModelSingle>());
+    auto* master = new Spread(&doc, 0);
+    master->InsertPage(new Page(0, 0, 612000, 792000), nullptr, -1);
+    doc.GetMasterSpreads().Add(master);
+    const VorelGDI::CFillSolid fill(0x3080C0u);
+    for (int page = 0; page < kPages; ++page) {
+        auto* spread = new Spread(&doc, page);
+        spread->InsertPage(new Page(0, 0, 612000, 792000), master, -1);
+        for (int n = 0; n < 4; ++n) {
+            auto* object = new DrawObject;
+            object->SetLabel(CString(QStringLiteral("object %1.%2").arg(page).arg(n)));
+            object->SetTransform(V2DLtGeneral(V2DLtTranslate(20000 * n, 30000 * n)));
+            object->SetBounds(VCRect(0, 0, 90000, 45000), VCRect(0, 0, 90000, 45000), VCRect(0, 0, 90000, 45000));
+            object->SetBrushFill(&fill);
+            spread->GetNextLayer()->AddObject(object, true);
+        }
+        doc.GetSpreads().Add(spread);
+        doc.GetStoryRoot()->NewStory()->SetText(
+            CString(QStringLiteral("Page %1 tells its visitors about the harbour, the boats and the timetable.\n"
+                                   "A second paragraph with opening hours and prices.")
+                        .arg(page)));
+    }
+}
+
+void BM_SavePackage500Pages(benchmark::State& state)
+{
+    StartGui();
+    QTemporaryDir dir;
+    DornelDoc doc;
+    BuildSite(doc);
+    const CString path(dir.filePath(QStringLiteral("site.tsy")));
+    for (auto _ : state)
+        if (!doc.SavePackageFile(path))
+            state.SkipWithError("the save failed");
+    state.counters["bytes"] = double(QFile(path.ToQString()).size());
+}
+BENCHMARK(BM_SavePackage500Pages)->Unit(benchmark::kMillisecond);
+
+void BM_OpenPackage500Pages(benchmark::State& state)
+{
+    StartGui();
+    QTemporaryDir dir;
+    const CString path(dir.filePath(QStringLiteral("site.tsy")));
+    {
+        DornelDoc doc;
+        BuildSite(doc);
+        doc.SavePackageFile(path);
+    }
+    for (auto _ : state) {
+        DornelDoc opened;
+        opened.SetQuiet(true);
+        if (!opened.OpenPackage(path))
+            state.SkipWithError("the open failed");
+    }
+}
+BENCHMARK(BM_OpenPackage500Pages)->Unit(benchmark::kMillisecond);
+
+// The zip command at its default level writing the same members from a
+// folder: what a general archiver takes for the same bytes.
+void BM_ZipCommandSameMembers(benchmark::State& state)
+{
+    StartGui();
+    const QString zip = QStandardPaths::findExecutable(QStringLiteral("zip"));
+    if (zip.isEmpty()) {
+        state.SkipWithError("zip is not installed");
+        return;
+    }
+    QTemporaryDir dir;
+    const CString path(dir.filePath(QStringLiteral("site.tsy")));
+    {
+        DornelDoc doc;
+        BuildSite(doc);
+        doc.SavePackageFile(path);
+    }
+    const QString folder = dir.filePath(QStringLiteral("members"));
+    VCCompressionArchive archive;
+    archive.OpenArchive(path);
+    for (const QString& member : archive.GetMemberNames()) {
+        QByteArray bytes;
+        archive.Extract(CString(member), bytes);
+        const QString file = folder + QLatin1Char('/') + member;
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+    }
+    const QString target = dir.filePath(QStringLiteral("zipped.zip"));
+    for (auto _ : state) {
+        QFile::remove(target);
+        QProcess process;
+        process.setWorkingDirectory(folder);
+        process.start(zip, {QStringLiteral("-q"), QStringLiteral("-r"), target, QStringLiteral(".")});
+        if (!process.waitForFinished(120000) || process.exitCode() != 0)
+            state.SkipWithError("zip failed");
+    }
+    state.counters["bytes"] = double(QFile(target).size());
+}
+BENCHMARK(BM_ZipCommandSameMembers)->Unit(benchmark::kMillisecond);
+
+} // namespace

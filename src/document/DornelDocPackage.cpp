@@ -1,0 +1,903 @@
+#include "document/DornelDoc.h"
+#include "document/text/StoryRoot.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <span>
+#include <variant>
+
+#include "document/DocSignature.h"
+#include "document/DocSummary.h"
+#include "document/DornelBinaryMarshall.h"
+#include "document/IDocumentHost.h"
+#include "document/IPackageExtraction.h"
+#include "model/BookmarkManager.h"
+#include "model/ColourScheme.h"
+#include "model/ModelServices.h"
+#include "model/PropertyFunctions.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "model/docmodel/DocModel.h"
+#include "model/resources/ResourceManager.h"
+#include "model/resources/ResourcePrompts.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/styles/ObStyleSheet.h"
+#include "model/visitors/InfoVisitor.h"
+#include "platform/common/AtomicReplace.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCCloakroom.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/VCFileName.h"
+#include "platform/common/VCFormatString.h"
+#include "platform/common/VCPropertyForkStore.h"
+#include "platform/common/VCPropertyXml.h"
+#include "platform/common/VCVersionString.h"
+#include "platform/gdi/VCFontMap.h"
+#include "platform/gdi/VCSideStore.h"
+#include "platform/kernel/PropertyValues.h"
+#include "platform/mfc/CException.h"
+#include "platform/mfc/CMemFile.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/story/text/CRoot.h"
+
+namespace {
+
+constexpr UINT IdsSaveFailed = 2394;
+constexpr UINT IdsLoadProblems = 2334;
+constexpr UINT IdsFewerObjects = 2336;
+constexpr UINT IdsMissingResources = 3774;
+constexpr UINT IdsExtractFolderTitle = 5418;
+constexpr UINT IdsFailedToOpen = 61697;
+constexpr LONG kHintDocumentReplaced = 15;
+constexpr int kWizardSubDocument = 4;
+// Save-mode bits of a package.
+constexpr int kSaveLinkedResources = 1;
+constexpr int kSaveFonts = 2;
+
+const char16_t* const kAutoSaveStatus = u"AutoSaveStatus";
+const char16_t* const kDocumentFork = u"document";
+const char16_t* const kSummaryFork = u"summary";
+const char16_t* const kWizardBase = u"wizard";
+
+// The forks in the order the package holds them.
+const char16_t* const kForkOrder[] = {u"document", u"summary", u"rss", u"fonts", u"story", u"schemetable",
+                                      u"stylesheet", u"masterspreads", u"typedspreads", u"spreads"};
+
+constexpr Kernel::EnumName kModelTypeNames[] = {
+    {0, u"None"}, {1, u"Single"}, {2, u"Multiple"}, {3, u"Folding"}, {4, u"SpecialFolding"}};
+constexpr Kernel::EnumName kAnalyticsNames[] = {{0, u"NoAnalytics"}, {1, u"GoogleAnalytics"}, {2, u"VorelAnalytics"}};
+constexpr Kernel::EnumName kDocModeNames[] = {{0, u"Paper"}, {1, u"Web"}};
+
+qint64 g_maxLoadItems = VCClassPropertySession::kDefaultMaxItems;
+
+CString Message(UINT id)
+{
+    return VCVersionString(LoadResString(id));
+}
+
+// Restores a flag or pointer when a pass ends, also by an exception.
+template <typename T> class ScopedValue
+{
+public:
+    ScopedValue(T& target, T value) : m_target(target), m_old(target) { m_target = value; }
+    ~ScopedValue() { m_target = m_old; }
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
+
+private:
+    T& m_target;
+    T m_old;
+};
+
+class ScopedBasePath
+{
+public:
+    ScopedBasePath(VCCompressionArchive& archive, const CString& prefix)
+        : m_archive(archive), m_old(archive.GetBasePath())
+    {
+        m_archive.SetBasePath(prefix);
+    }
+    ~ScopedBasePath() { m_archive.SetBasePath(m_old); }
+    ScopedBasePath(const ScopedBasePath&) = delete;
+    ScopedBasePath& operator=(const ScopedBasePath&) = delete;
+
+private:
+    VCCompressionArchive& m_archive;
+    CString m_old;
+};
+
+int CountObjects(DornelDoc& document)
+{
+    InfoVisitor info(&document, true, false);
+    info.VisitDocument(&document);
+    return info.ObjectCount + info.SpreadCount + info.PasteboardCount;
+}
+
+// The package is read back whole: every member must extract (CRC, size) and
+// the document fork must be there.
+bool VerifyPackageFile(const QString& path)
+{
+    VCCompressionArchive check;
+    if (check.OpenArchive(CString(path)) != VCCompressionArchive::kOk)
+        return false;
+    bool good = check.FileExists(VCPropertyForkStore::GetMemberName(kDocumentFork));
+    for (const QString& member : check.GetMemberNames()) {
+        QByteArray bytes;
+        good = good && check.Extract(CString(member), bytes);
+    }
+    check.CloseArchive(true);
+    return good;
+}
+
+CString FormatCountProblem(int expected, int loaded)
+{
+    QString text = LoadResString(IdsFewerObjects).ToQString();
+    text.replace(QStringLiteral("%1!d!"), QString::number(expected));
+    text.replace(QStringLiteral("%2!d!"), QString::number(loaded));
+    text.remove(QStringLiteral("%0"));
+    return VCVersionString(CString(text));
+}
+
+} // namespace
+
+// --- the key table of the "document" fork
+
+enum class KeyKind
+{
+    String,
+    Bool,
+    BoolAlways,
+    Int,
+    IntAlways,
+    UInt,
+    Enum,
+    Hook
+};
+
+// Keys that stand only in some saves.
+enum class KeyWhen
+{
+    Always,
+    FtpInDocument,
+    OutsideWizardMode
+};
+
+struct DornelDoc::PackageKey
+{
+    using Ref = std::variant<CString*, bool*, int*, DWORD*>;
+    const char16_t* key;
+    KeyKind kind;
+    int def = 0;
+    Ref (*value)(DornelDoc&) = nullptr;
+    KeyWhen when = KeyWhen::Always;
+    std::span<const Kernel::EnumName> names = {};
+    // A bool written from the program's state rather than the member.
+    bool (*written)() = nullptr;
+    // Hooks: embedded objects and the forks written in the key order.
+    void (*write)(DornelDoc&, IClassProperty* fork) = nullptr;
+    void (*read)(DornelDoc&, IClassProperty* fork) = nullptr;
+};
+
+const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
+{
+    using Ref = PackageKey::Ref;
+    using K = KeyKind;
+    static const std::vector<PackageKey> keys = {
+        {u"CurrentDocModel", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) { WriteObjectProperty(fork, u"CurrentDocModel", d.m_pDocModel.get()); },
+         [](DornelDoc& d, IClassProperty* fork) {
+             bool found = false;
+             std::unique_ptr<DocModel> model = Kernel::Props::ReadOwnedObject<DocModel>(fork, u"CurrentDocModel", found);
+             if (!model)
+                 throw CArchiveException(CArchiveException::badClass);
+             d.SetDocModel(std::move(model));
+         }},
+        {u"ModelType", K::Enum, 1, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_nModelType; }, KeyWhen::Always,
+         kModelTypeNames},
+        {u"ModelSubType", K::Int, -1, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_nModelSubType; }},
+        // The document keeps its one current scheme; the table of further
+        // schemes is the scheme list's to fill.
+        {u"schemetable", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty*) { d.m_pForkStore->GetFork(u"schemetable"); }, nullptr},
+        {u"CurrentScheme", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) { WriteObjectProperty(fork, u"CurrentScheme", d.m_pColourScheme.get()); },
+         [](DornelDoc& d, IClassProperty* fork) {
+             bool found = false;
+             std::unique_ptr<ColourScheme> scheme = Kernel::Props::ReadOwnedObject<ColourScheme>(fork, u"CurrentScheme", found);
+             if (scheme)
+                 d.m_pColourScheme = scheme.release();
+         }},
+        {u"ExportCachePath", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) {
+             if (d.ExportCacheExists())
+                 WriteStringProperty(fork, u"ExportCachePath", d.m_KeyValues.m_strExportCachePath);
+         },
+         [](DornelDoc& d, IClassProperty* fork) {
+             CString stored;
+             ReadStringProperty(fork, u"ExportCachePath", stored);
+             d.m_KeyValues.m_strExportCachePath = CheckExportCachePath(stored);
+         }},
+        {u"story", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty*) { d.m_pStoryRoot->GetProperties(d.m_pForkStore->GetFork(u"story")); },
+         [](DornelDoc& d, IClassProperty*) {
+             if (IClassProperty* story = d.m_pForkStore->FindFork(u"story"))
+                 if (!d.m_pStoryRoot->SetProperties(story))
+                     throw CArchiveException(CArchiveException::badClass);
+         }},
+        {u"WebSiteDescription", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strWebSiteDescription; }},
+        {u"WebSiteSearchWords", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strWebSiteSearchWords; }},
+        {u"WebPageFileExt", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_strPageFileExtension; }},
+        {u"WebSiteAnalytics", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bWebSiteAnalytics; }},
+        {u"WebSiteAnalyticsType", K::Enum, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_nWebSiteAnalyticsType; },
+         KeyWhen::Always, kAnalyticsNames},
+        {u"WebSiteAnalyticsName", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strWebSiteAnalyticsName; }},
+        {u"WebSiteAnalyticsHash", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strWebSiteAnalyticsHash; }},
+        {u"DocMode", K::Enum, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_nDocMode; }, KeyWhen::Always,
+         kDocModeNames},
+        {u"HasMapsKey", K::BoolAlways, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bHasMapsKey; }},
+        {u"MapsKey", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strMapsKey; }},
+        {u"WebSiteFTPInfoINDOC", K::BoolAlways, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_ftp.storeInDocument; }},
+        {u"WebSiteFTPInfoPORT", K::IntAlways, -1, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_ftp.port; },
+         KeyWhen::FtpInDocument},
+        {u"WebSiteFTPInfoSERVER", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_ftp.server; },
+         KeyWhen::FtpInDocument},
+        {u"WebSiteFTPInfoFRIENDLYNAME", K::String, 0,
+         [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_ftp.friendlyName; }, KeyWhen::FtpInDocument},
+        {u"WebSiteFTPInfoSUBFOLDER", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_ftp.subFolder; },
+         KeyWhen::FtpInDocument},
+        {u"WebSiteFTPInfoUSERNAME", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_ftp.userName; },
+         KeyWhen::FtpInDocument},
+        {u"WebSiteFTPInfoTRANSFERTYPE", K::String, 0,
+         [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_ftp.transferType; }, KeyWhen::FtpInDocument},
+        {u"WebSiteFTPInfoHTTPURL", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_ftp.httpUrl; },
+         KeyWhen::FtpInDocument},
+        {u"WebSiteFTPInfoPASSIVE", K::BoolAlways, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_ftp.passive; },
+         KeyWhen::FtpInDocument},
+        {u"TableNameId", K::Int, 0, [](DornelDoc& d) -> Ref { return &d.m_nTableNameId; }},
+        {u"WizardSavedPrevious", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bWizardSavedPrevious; },
+         KeyWhen::Always, {}, [] { return !IDocumentHost::WizardMode(); }},
+        {u"IsTemplateDocument", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bIsTemplateDocument; },
+         KeyWhen::Always, {}, [] { return IDocumentHost::TemplateMode(); }},
+        {u"IsWizardDocument", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bIsWizardDocument; },
+         KeyWhen::Always, {}, [] { return IDocumentHost::WizardMode(); }},
+        {u"BookmarkManager", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) { WriteObjectProperty(fork, u"BookmarkManager", d.m_pBookmarks.get()); },
+         [](DornelDoc& d, IClassProperty* fork) {
+             bool found = false;
+             if (auto bookmarks = Kernel::Props::ReadOwnedObject<BookmarkManager>(fork, u"BookmarkManager", found))
+                 d.m_pBookmarks = std::move(bookmarks);
+         }},
+        {u"stylesheet", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty*) {
+             WriteObjectProperty(d.m_pForkStore->GetFork(u"stylesheet"), u"ObjectStyleSheet", d.m_pObjectStyleSheet.get());
+         },
+         [](DornelDoc& d, IClassProperty*) {
+             IClassProperty* fork = d.m_pForkStore->FindFork(u"stylesheet");
+             bool found = false;
+             auto sheet = fork ? Kernel::Props::ReadOwnedObject<ObStyleSheet>(fork, u"ObjectStyleSheet", found) : nullptr;
+             if (found && !sheet)
+                 throw CArchiveException(CArchiveException::badClass);
+             if (sheet)
+                 d.m_pObjectStyleSheet = std::move(sheet);
+         }},
+        {u"Palette", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strPalette; }},
+        {u"WebSiteProp", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) { WriteObjectProperty(fork, u"WebSiteProp", d.m_pWebSiteProperties.get()); },
+         [](DornelDoc& d, IClassProperty* fork) {
+             bool found = false;
+             if (auto site = Kernel::Props::ReadOwnedObject<WebSiteProperties>(fork, u"WebSiteProp", found))
+                 d.m_pWebSiteProperties = std::move(site);
+         }},
+        {u"SiteBaseUrl", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strSiteBaseUrl; }},
+        {u"ForceAbsoluteLinks", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bForceAbsoluteLinks; }},
+        {u"WebAuthor", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strWebAuthor; }},
+        {u"WebCopyright", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strWebCopyright; }},
+        {u"WebDateExport", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bWebDateExport; }},
+        {u"WebLanguage", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strWebLanguage; }},
+        {u"CodePage", K::UInt, 65001, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_nCodePage; }},
+        {u"WriteIdObject", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bWriteIdObject; }},
+        {u"WriteIdColumn", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bWriteIdColumn; }},
+        {u"WriteIdRow", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bWriteIdRow; }},
+        {u"WriteIdCell", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bWriteIdCell; }},
+        {u"WarnAboutUpperCaseFileNames", K::Bool, 1,
+         [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bWarnAboutUpperCaseFileNames; }},
+        {u"RemoveSymbolsFromResFileNames", K::Bool, 0,
+         [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bRemoveSymbolsFromResFileNames; }},
+        {u"RemoveSpacesFromResFileNames", K::Bool, 0,
+         [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bRemoveSpacesFromResFileNames; }},
+        {u"MakeResFileNamesLowerCase", K::Bool, 0,
+         [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bMakeResFileNamesLowerCase; }},
+        {u"VwrSchemeMatch", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bVwrSchemeMatch; }},
+        {u"WriteWBRtag", K::Bool, 1, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bWriteWBRtag; }},
+        {u"WebSearchEngineFlags", K::Int, 496, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_nWebSearchEngineFlags; }},
+        {u"SitemapFrequencyOption", K::Int, 4,
+         [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_nSitemapFrequencyOption; }},
+        {u"SitemapPriorityOption", K::Int, 8, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_nSitemapPriorityOption; }},
+        {u"LastInitTemplate", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strLastInitTemplate; }},
+        {u"LastPublishFolder", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strLastPublishFolder; },
+         KeyWhen::OutsideWizardMode},
+        {u"LastFTPAccount", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strLastFTPAccount; },
+         KeyWhen::OutsideWizardMode},
+        {u"WebSiteURL", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strWebSiteURL; },
+         KeyWhen::OutsideWizardMode},
+        {u"WebSiteViewURL", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strWebSiteViewURL; },
+         KeyWhen::OutsideWizardMode},
+        {u"WebSiteBrowser", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strWebSiteBrowser; },
+         KeyWhen::OutsideWizardMode},
+        {u"BackupDocument", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bBackupDocument; },
+         KeyWhen::OutsideWizardMode},
+        {u"LocalWebUrl", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strLocalWebUrl; },
+         KeyWhen::OutsideWizardMode},
+        {u"InitFromTemplate", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bInitFromTemplate; },
+         KeyWhen::OutsideWizardMode},
+    };
+    return keys;
+}
+
+void DornelDoc::WriteDocumentProperties(IClassProperty* fork, int objectCount)
+{
+    (void)objectCount;
+    if (m_pStoryRoot->GetFontMap() && m_pStoryRoot->GetFontMap()->HasEmbedded())
+        MarkEmbeddedFontsUsed();
+    for (const PackageKey& row : PackageKeys()) {
+        if (row.when == KeyWhen::FtpInDocument && !m_KeyValues.m_ftp.storeInDocument)
+            continue;
+        if (row.when == KeyWhen::OutsideWizardMode && IDocumentHost::WizardMode())
+            continue;
+        if (row.kind == KeyKind::Hook) {
+            row.write(*this, fork);
+            continue;
+        }
+        const PackageKey::Ref ref = row.value(*this);
+        switch (row.kind) {
+        case KeyKind::String:
+            WriteStringProperty(fork, row.key, *std::get<CString*>(ref));
+            break;
+        case KeyKind::Bool:
+            WriteBoolProperty(fork, row.key, row.written ? row.written() : *std::get<bool*>(ref), row.def != 0);
+            break;
+        case KeyKind::BoolAlways:
+            Kernel::Props::WriteBool(fork, row.key, *std::get<bool*>(ref), !*std::get<bool*>(ref));
+            break;
+        case KeyKind::Int:
+            WriteIntPropertyDefault(fork, row.key, *std::get<int*>(ref), row.def);
+            break;
+        case KeyKind::IntAlways:
+            WriteIntProperty(fork, row.key, *std::get<int*>(ref));
+            break;
+        case KeyKind::UInt:
+            WriteDwordPropertyDefault(fork, row.key, *std::get<DWORD*>(ref), DWORD(row.def));
+            break;
+        case KeyKind::Enum:
+            CP_PutEnum(fork, row.key, *std::get<int*>(ref), row.def, row.names);
+            break;
+        case KeyKind::Hook:
+            break;
+        }
+    }
+    // The spread forks come last, masters first.
+    m_pMasterSpreads->GetProperties(m_pForkStore->GetFork(u"masterspreads"));
+    m_pSpecialSpreads->GetProperties(m_pForkStore->GetFork(u"typedspreads"));
+    m_pSpreads->GetProperties(m_pForkStore->GetFork(u"spreads"));
+}
+
+void DornelDoc::ReadSpreadFork(IClassProperty* fork, SpreadArray& spreads)
+{
+    if (!fork)
+        return;
+    spreads.SetProperties(fork);
+    // An entry that names a class but gave no spread (unknown, or not a
+    // spread) is refused rather than dropped; an empty entry is a gap.
+    QVector<IClassProperty*> items;
+    fork->GetChildren(u"_item", items);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (spreads.GetAt(i))
+            continue;
+        QVector<CString> values, children;
+        items[i]->GetValueNames(values);
+        items[i]->GetChildNames(children);
+        if (!values.isEmpty() || !children.isEmpty())
+            throw CArchiveException(CArchiveException::badClass);
+    }
+}
+
+void DornelDoc::ReadDocumentProperties(IClassProperty* fork, int expectedCount)
+{
+    for (const PackageKey& row : PackageKeys()) {
+        if (row.when == KeyWhen::FtpInDocument && !m_KeyValues.m_ftp.storeInDocument)
+            continue;
+        if (row.kind == KeyKind::Hook) {
+            if (row.read)
+                row.read(*this, fork);
+            continue;
+        }
+        // A missing key is the key's default, whatever a new document holds.
+        const PackageKey::Ref ref = row.value(*this);
+        switch (row.kind) {
+        case KeyKind::String:
+            if (!ReadStringProperty(fork, row.key, *std::get<CString*>(ref)))
+                *std::get<CString*>(ref) = CString();
+            break;
+        case KeyKind::Bool:
+        case KeyKind::BoolAlways:
+            if (!ReadBoolProperty(fork, row.key, *std::get<bool*>(ref), row.def != 0))
+                *std::get<bool*>(ref) = row.def != 0;
+            break;
+        case KeyKind::Int:
+        case KeyKind::IntAlways:
+            if (!ReadIntProperty(fork, row.key, *std::get<int*>(ref), row.def))
+                *std::get<int*>(ref) = row.def;
+            break;
+        case KeyKind::UInt:
+            if (!ReadDwordPropertyDefault(fork, row.key, *std::get<DWORD*>(ref), DWORD(row.def)))
+                *std::get<DWORD*>(ref) = DWORD(row.def);
+            break;
+        case KeyKind::Enum:
+            if (!CP_GetEnum(fork, row.key, *std::get<int*>(ref), row.def, row.names))
+                *std::get<int*>(ref) = row.def;
+            break;
+        case KeyKind::Hook:
+            break;
+        }
+    }
+    // Every document is a web site, whatever mode the file names.
+    m_KeyValues.m_nDocMode = 1;
+    // Reading the account keeps it in the document and never its password.
+    if (m_KeyValues.m_ftp.storeInDocument)
+        m_KeyValues.m_ftp.savePassword = false;
+    else
+        m_KeyValues.m_ftp = DocFtpSettings();
+    if (!m_KeyValues.m_strSiteBaseUrl.IsEmpty() && !m_KeyValues.m_strSiteBaseUrl.ToQString().endsWith(u'/'))
+        m_KeyValues.m_strSiteBaseUrl = m_KeyValues.m_strSiteBaseUrl + CString(u"/");
+    // Page file names need an extension.
+    if (m_strPageFileExtension.IsEmpty())
+        m_strPageFileExtension = CString(u"html");
+
+    ReadSpreadFork(m_pForkStore->FindFork(u"masterspreads"), *m_pMasterSpreads);
+    ReadSpreadFork(m_pForkStore->FindFork(u"spreads"), *m_pSpreads);
+    ReadSpreadFork(m_pForkStore->FindFork(u"typedspreads"), *m_pSpecialSpreads);
+    SpreadArray::ResolveMasterSpreads(this);
+
+    if (expectedCount >= 1 && !m_bSkipOpenChecks && m_nDocumentMode == 0 && !m_bContentReady) {
+        const int loaded = CountObjects(*this);
+        if (loaded < expectedCount)
+            m_pForkStore->AddLoadProblem(FormatCountProblem(expectedCount, loaded));
+    }
+    m_bContentReady = true;
+}
+
+// --- saving
+
+int DornelDoc::SavePackage(VCCompressionArchive& archive, DornelBinaryMarshall* marshall, bool ownsMarshall)
+{
+    const bool withWizard = m_pWizardDocument && m_pWizardDocument->GetDocumentMode() == kWizardSubDocument;
+    std::unique_ptr<DornelBinaryMarshall> madeHere;
+    if (!marshall) {
+        madeHere = std::make_unique<DornelBinaryMarshall>();
+        // A package in memory goes to another document: the files travel in it.
+        madeHere->SetCloakroomSaveMode(archive.GetFilePath().IsEmpty() ? VCCloakroom::kSaveToOtherDocument
+                                                                        : VCCloakroom::kSaveKeepSource);
+        madeHere->Prepare(GetCloakroom(), &archive, true);
+        marshall = madeHere.get();
+    }
+
+    {
+        VCClassPropertySession session(this, false, false);
+        VCPropertyForkStore store(&session);
+        store.SetMarshall(marshall);
+        store.SetCloakroom(marshall->GetCloakroom());
+        ScopedValue<VCPropertyForkStore*> storeInUse(m_pForkStore, &store);
+        ScopedValue<VCSideStore*> sideStore(m_pSideStore, &marshall->GetSideStore());
+        for (const char16_t* name : kForkOrder)
+            if (CString(name) != CString(u"fonts") || (m_nSaveMode & kSaveFonts))
+                store.GetFork(name);
+        store.SetNamedValue(kAutoSaveStatus, CVariant(m_bAutoSaving));
+        IClassProperty* document = store.GetFork(kDocumentFork);
+        if (m_KeyValues.m_bPackage) {
+            store.SetSaveMode(m_nSaveMode);
+            Kernel::Props::WriteBool(document, u"Package", true, false);
+            WriteIntPropertyDefault(document, u"SaveMode", m_nSaveMode, 0);
+        }
+        const int count = CountObjects(*this);
+        try {
+            WriteDocumentProperties(document, count);
+        } catch (CException&) {
+            archive.SetLastIfError(VCCompressionArchive::kFailed);
+        }
+        if (archive.GetLastError() >= 0) {
+            // An auto-save is no revision of the user's file.
+            if (!m_bAutoSaving)
+                m_pSummary->UpdateSummaryForSave();
+            m_pSummary->WriteSummaryFork(*store.GetFork(kSummaryFork), count);
+            if (m_nSaveMode & kSaveFonts)
+                WriteEmbeddedFonts(store.GetFork(u"fonts"));
+            if (XMLSaveAllUsedForksToArchive(store, archive) < 4)
+                archive.SetLastIfError(VCCompressionArchive::kFailed);
+        }
+        if (archive.GetLastError() >= 0)
+            archive.SetLastIfError(marshall->Flush());
+    }
+
+    if (archive.GetLastError() >= 0) {
+        if (withWizard) {
+            ScopedBasePath base(archive, kWizardBase);
+            m_pWizardDocument->m_bAutoSaving = m_bAutoSaving;
+            archive.SetLastIfError(m_pWizardDocument->SavePackage(archive, nullptr, false));
+        }
+        if (!m_bAutoSaving && GetSpreadCount() > 0 && m_pSummary->WritePreviewJpeg(archive) < 0)
+            archive.SetLastIfError(VCCompressionArchive::kFailed);
+    }
+    if (madeHere)
+        madeHere->Finish(archive.GetLastError() >= 0, false, CString());
+    (void)ownsMarshall;
+    return archive.GetLastError();
+}
+
+int DornelDoc::SavePackageToFile(const CString& path, DornelBinaryMarshall* marshall, bool verify)
+{
+    // The package is made whole in memory, then replaces the file in one rename.
+    CMemFile file(64 * 1024);
+    VCCompressionArchive archive;
+    int status = archive.NewArchive(&file);
+    if (status < 0)
+        return status;
+    if (marshall)
+        marshall->Prepare(GetCloakroom(), &archive, true);
+    status = SavePackage(archive, marshall, false);
+    if (!archive.CloseArchive(status < 0) && status >= 0)
+        status = archive.GetLastError() < 0 ? archive.GetLastError() : int(VCCompressionArchive::kWriteFailed);
+    if (status < 0)
+        return status;
+
+    AtomicReplace::Options options;
+    options.backupPath = m_strPendingBackupPath.ToQString();
+    if (verify)
+        options.verify = &VerifyPackageFile;
+    QString error;
+    if (!AtomicReplace::Write(path.ToQString(), file.GetBuffer(), options, &error)) {
+        qWarning("%s", qPrintable(error));
+        return VCCompressionArchive::kWriteFailed;
+    }
+    return VCCompressionArchive::kOk;
+}
+
+bool DornelDoc::SavePackageFile(const CString& path)
+{
+    GetResourceManager()->SetDocumentPath(path);
+    const bool firstSave = m_pSummary->IsFirstSave();
+    if (firstSave) {
+        m_pSummary->GetSummaryInfo().SetTitle(VCFileName::GetFileTitle(path));
+        m_pSummary->GetSummaryInfo().SetRevisionNumber(0);
+    }
+
+    DornelBinaryMarshall marshall;
+    marshall.SetCloakroomSaveMode(m_bAutoSaving                      ? VCCloakroom::kSaveKeepSource
+                                  : (m_nSaveMode & kSaveLinkedResources) ? VCCloakroom::kSaveLinked
+                                                                         : VCCloakroom::kSaveNormal);
+    const bool sameFile = VCFileName::IsSameFile(GetPathName(), path);
+    CString backup;
+    if (!VCFileName::Exists(path) || m_bAutoSaving) {
+        m_bSaveOriginalOnSave = m_bSaveOriginalOnSave && !sameFile;
+    } else {
+        bool preserve = false;
+        if (VCAttributesMgr* settings = ModelServices::GetAppAttributes())
+            settings->Get(u"Save Preserves Backups", preserve);
+        if (preserve && (m_bSaveOriginalOnSave || !sameFile))
+            backup = VCFileName::MakeBackupName(path);
+        m_bSaveOriginalOnSave = m_bSaveOriginalOnSave && !sameFile;
+    }
+
+    int status;
+    {
+        ScopedValue<CString> pendingBackup(m_strPendingBackupPath, backup);
+        status = SavePackageToFile(path, &marshall, m_bVerifySaves);
+    }
+    if (status < 0) {
+        VCCompressionArchive::ReportError(status, VCFormatString(Message(IdsSaveFailed), {path}));
+    } else {
+        if (firstSave)
+            m_pSummary->SetFirstSave(false);
+        if (m_bRememberSavedPath) {
+            SetPathName(path, false);
+            m_strLastSavedPath = path;
+            m_pSignature->RefreshForSave();
+            RememberSavedCmdPosition();
+            SetModifiedFlag(false);
+            m_autoSave.SetModified(false);
+        }
+    }
+    marshall.Finish(status >= 0, m_bRememberSavedPath, status >= 0 && m_bRememberSavedPath ? path : CString());
+    return status >= 0;
+}
+
+bool DornelDoc::SaveDocumentFile(const CString& path, int)
+{
+    SuspendBackgroundWork(false, true, false);
+    const bool saved = SavePackageFile(path);
+    ResumeBackgroundWork();
+    return saved;
+}
+
+bool DornelDoc::LoadDocumentFile(const CString& path)
+{
+    return OpenPackage(path);
+}
+
+void DornelDoc::SetWizardDocument(std::unique_ptr<DornelDoc> document)
+{
+    m_pWizardDocument = std::move(document);
+    if (m_pWizardDocument)
+        m_pWizardDocument->m_pWizardOwner = this;
+}
+
+// --- loading
+
+bool DornelDoc::LoadPackage(VCCompressionArchive& archive, bool silent)
+{
+    struct Pass
+    {
+        DornelDoc& document;
+        explicit Pass(DornelDoc& d) : document(d)
+        {
+            document.m_bLoading = true;
+            document.m_bSaveOriginalOnSave = false;
+            document.SuspendBackgroundWork(true, true, false);
+        }
+        ~Pass()
+        {
+            document.m_bLoading = false;
+            document.ResumeBackgroundWork();
+        }
+    } pass(*this);
+
+    const bool hasWizard = archive.FileExists(CString(u"wizard/document.xml"));
+    DornelBinaryMarshall marshall;
+    marshall.Prepare(nullptr, &archive, false);
+    VCCloakroom* cloakroom = GetCloakroom();
+    cloakroom->StartLoad(&archive, silent ? VCCloakroom::kLoadQuiet : VCCloakroom::kLoadAsking, &marshall);
+    struct EndLoadOnThrow
+    {
+        VCCloakroom* cloakroom;
+        bool ended = false;
+        ~EndLoadOnThrow()
+        {
+            if (!ended)
+                cloakroom->EndLoad();
+        }
+    } endLoad{cloakroom};
+
+    VCClassPropertySession session(this, false, false);
+    session.SetMaxItems(g_maxLoadItems);
+    VCPropertyForkStore store(&session);
+    store.SetFilePath(archive.GetFilePath());
+    store.SetCloakroom(cloakroom);
+    store.SetMarshall(&marshall);
+    ScopedValue<VCPropertyForkStore*> storeInUse(m_pForkStore, &store);
+    ScopedValue<VCSideStore*> sideStore(m_pSideStore, &marshall.GetSideStore());
+
+    XMLLoadAllForksFromArchive(store, archive);
+
+    // The summary decides first whether this program may open the file.
+    VCClassProperty emptySummary(&session);
+    VCClassProperty* summary = store.FindFork(kSummaryFork);
+    const int expected = m_pSummary->ReadSummaryFork(summary ? *summary : emptySummary);
+
+    VCClassProperty emptyDocument(&session);
+    IClassProperty* document = store.FindFork(kDocumentFork);
+    if (!document)
+        document = &emptyDocument;
+    ReadBoolProperty(document, u"Package", m_KeyValues.m_bPackage, false);
+    ReadIntProperty(document, u"SaveMode", m_nSaveMode, 0);
+
+    CString extractionFolder;
+    if (m_KeyValues.m_bPackage && !m_bQuiet && !silent) {
+        IPackageExtraction* extraction = IPackageExtraction::Get();
+        if (extraction && extraction->OfferExtraction(archive.GetFilePath())) {
+            const CString start(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+            const CString chosen = extraction->ChooseFolder(Message(IdsExtractFolderTitle), start);
+            // The package's own name is one component inside the chosen folder.
+            QString name = VCFileName::MakeSafeComponent(VCFileName::GetFileTitle(archive.GetFilePath())).ToQString();
+            if (name.isEmpty())
+                name = QStringLiteral("package");
+            if (!chosen.IsEmpty()) {
+                const QString target = QDir(chosen.ToQString()).filePath(name);
+                if (QDir().mkpath(target)) {
+                    extractionFolder = CString(target);
+                    store.SetExtraction(extractionFolder, 1);
+                    cloakroom->SetExtractionFolder(extractionFolder);
+                    m_nSaveMode = 0;
+                    m_KeyValues.m_bPackage = false;
+                }
+            }
+        }
+    }
+
+    ReadDocumentProperties(document, expected);
+    cloakroom->SetExtractionFolder(CString());
+    if (IClassProperty* fonts = store.FindFork(u"fonts"))
+        ReadEmbeddedFonts(fonts, extractionFolder);
+
+    if (m_nDocumentMode != kWizardSubDocument && hasWizard) {
+        auto wizard = std::make_unique<DornelDoc>();
+        wizard->SetDocumentMode(kWizardSubDocument);
+        wizard->m_bQuiet = true;
+        ScopedBasePath base(archive, kWizardBase);
+        wizard->LoadPackage(archive, true);
+        SetWizardDocument(std::move(wizard));
+    }
+
+    endLoad.ended = true;
+    if (!cloakroom->EndLoad())
+        store.AddLoadProblem(Message(IdsMissingResources));
+
+    const std::vector<CString> problems = store.GetLoadProblems();
+    m_bSaveOriginalOnSave = problems.empty();
+    if (!problems.empty() && !m_bQuiet) {
+        store.ClearLoadProblems();
+        QString text;
+        for (const CString& problem : problems)
+            text += problem.ToQString() + QLatin1Char('\n');
+        IResourcePrompts::Show(IdsLoadProblems, VCFormatString(Message(IdsLoadProblems), {CString(text)}),
+                               MB_ICONERROR | MB_OK);
+    }
+    return true;
+}
+
+bool DornelDoc::OpenPackage(const CString& path)
+{
+    VCCompressionArchive archive;
+    const int status = archive.OpenArchive(path, false, false);
+    if (status != VCCompressionArchive::kOk) {
+        VCCompressionArchive::ReportError(status, CString());
+        return false;
+    }
+    // The file is read into a fresh document: a failure leaves this one as it was.
+    auto loaded = std::make_unique<DornelDoc>();
+    loaded->SetDocumentMode(m_nDocumentMode);
+    loaded->m_bQuiet = m_bQuiet;
+    try {
+        if (!loaded->LoadPackage(archive, false))
+            return false;
+    } catch (CException& exception) {
+        loaded->ReportSaveLoadException(path, &exception, false, IdsFailedToOpen);
+        return false;
+    }
+    TakeLoadedContents(*loaded);
+    SetPathName(path, false);
+    return true;
+}
+
+void DornelDoc::CopyFromDocument(DornelDoc& source)
+{
+    CMemFile file(4096);
+    {
+        VCCompressionArchive out;
+        if (out.NewArchive(&file) < 0)
+            return;
+        ScopedValue<bool> quiet(source.m_bQuiet, true);
+        source.SavePackage(out, nullptr, true);
+        if (!out.CloseArchive())
+            return;
+    }
+    file.SeekToBegin();
+    VCCompressionArchive in;
+    if (in.OpenArchive(&file) < 0)
+        return;
+    auto loaded = std::make_unique<DornelDoc>();
+    loaded->SetDocumentMode(m_nDocumentMode);
+    loaded->m_bQuiet = true;
+    try {
+        loaded->LoadPackage(in, true);
+    } catch (CException&) {
+        return;
+    }
+    TakeLoadedContents(*loaded);
+    UpdateAllViews(nullptr, kHintDocumentReplaced, nullptr);
+}
+
+void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
+{
+    // Commands of the old contents cannot apply to the new ones.
+    ClearUndoHistory();
+    for (const ParkedSiteNode& parked : m_ParkedSiteNodes)
+        delete parked.node;
+    m_ParkedSiteNodes.clear();
+
+    std::swap(m_pSpreads, loaded.m_pSpreads);
+    std::swap(m_pMasterSpreads, loaded.m_pMasterSpreads);
+    std::swap(m_pSpecialSpreads, loaded.m_pSpecialSpreads);
+    for (SpreadArray* spreads : {m_pSpreads.get(), m_pMasterSpreads.get(), m_pSpecialSpreads.get()}) {
+        spreads->SetDocument(this);
+        spreads->Renumber(0);
+    }
+    for (SpreadArray* spreads : {loaded.m_pSpreads.get(), loaded.m_pMasterSpreads.get(), loaded.m_pSpecialSpreads.get()}) {
+        spreads->SetDocument(&loaded);
+        spreads->Renumber(0);
+    }
+    std::swap(m_pDocModel, loaded.m_pDocModel);
+    if (m_pDocModel)
+        m_pDocModel->SetDocument(this);
+    if (loaded.m_pDocModel)
+        loaded.m_pDocModel->SetDocument(&loaded);
+    std::swap(m_pObjectStyleSheet, loaded.m_pObjectStyleSheet);
+    std::swap(m_pWebSiteProperties, loaded.m_pWebSiteProperties);
+    std::swap(m_pBookmarks, loaded.m_pBookmarks);
+    std::swap(m_pStoryRoot, loaded.m_pStoryRoot);
+    GetTextRoot().SetDocument(this);
+    loaded.GetTextRoot().SetDocument(&loaded);
+    std::swap(m_pColourScheme, loaded.m_pColourScheme);
+    std::swap(m_nColourSchemeState, loaded.m_nColourSchemeState);
+    std::swap(m_pCloakroom, loaded.m_pCloakroom);
+    std::swap(m_pWizardDocument, loaded.m_pWizardDocument);
+    if (m_pWizardDocument)
+        m_pWizardDocument->m_pWizardOwner = this;
+
+    // Resources belong to their manager's document: they change lists one by
+    // one; the old ones go with the old contents.
+    std::vector<VorelGDI::DocResource*> outgoing, incoming;
+    for (int i = 0; i < m_pResources->GetCount(); ++i)
+        outgoing.push_back(m_pResources->GetAt(i));
+    for (int i = 0; i < loaded.m_pResources->GetCount(); ++i)
+        incoming.push_back(loaded.m_pResources->GetAt(i));
+    for (VorelGDI::DocResource* resource : outgoing) {
+        m_pResources->RemoveResource(resource);
+        loaded.m_pResources->AddResource(resource);
+    }
+    for (VorelGDI::DocResource* resource : incoming) {
+        loaded.m_pResources->RemoveResource(resource);
+        m_pResources->AddResource(resource);
+    }
+
+    m_KeyValues = loaded.m_KeyValues;
+    m_strPageFileExtension = loaded.m_strPageFileExtension;
+    m_nTableNameId = loaded.m_nTableNameId;
+    m_nSaveMode = loaded.m_nSaveMode;
+    m_bSaveOriginalOnSave = loaded.m_bSaveOriginalOnSave;
+    m_bContentReady = loaded.m_bContentReady;
+    m_pSummary->GetSummaryInfo() = loaded.m_pSummary->GetSummaryInfo();
+    m_pSummary->GetPageNumberFormat() = loaded.m_pSummary->GetPageNumberFormat();
+    *m_pSignature = *loaded.m_pSignature;
+    RememberSavedCmdPosition();
+    SetModifiedFlag(false);
+}
+
+// --- the export cache folder
+
+CString DornelDoc::GetExportCacheRoot()
+{
+    return CString(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+                       .filePath(QStringLiteral("tessary/exportcache")));
+}
+
+CString DornelDoc::CheckExportCachePath(const CString& stored)
+{
+    if (stored.IsEmpty())
+        return CString();
+    const QString root = QDir::cleanPath(GetExportCacheRoot().ToQString());
+    const QString path = QDir::cleanPath(stored.ToQString());
+    if (!QDir::isAbsolutePath(path) || !path.startsWith(root + QLatin1Char('/')))
+        return CString();
+    // One folder directly under the root, named as one safe component.
+    const QString name = path.mid(root.size() + 1);
+    if (name.contains(QLatin1Char('/')) || VCFileName::MakeSafeComponent(CString(name)) != CString(name))
+        return CString();
+    return CString(path);
+}
+
+void DornelDoc::SetMaxLoadItems(qint64 items)
+{
+    g_maxLoadItems = items;
+}
+
+VCCloakroom* DornelDoc::GetCloakroom()
+{
+    if (!m_pCloakroom)
+        m_pCloakroom = new VCCloakroom();
+    return m_pCloakroom.get();
+}

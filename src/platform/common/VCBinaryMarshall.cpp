@@ -1,0 +1,7 @@
+#include "platform/common/VCBinaryMarshall.h"
+
+void VCBinaryMarshall::SetArchive(VCCompressionArchive* archive)
+{
+    m_pArchive = archive;
+    OnArchiveChanged();
+}

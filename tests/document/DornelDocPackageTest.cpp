@@ -1,0 +1,910 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtEndian>
+#include <QRegularExpression>
+
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include "document/DocSummary.h"
+#include "document/DornelDoc.h"
+#include "document/text/StoryRoot.h"
+#include "document/IDocumentHost.h"
+#include "document/IPackageExtraction.h"
+#include "model/ModelServices.h"
+#include "model/DrawObject.h"
+#include "model/Page.h"
+#include "model/Spread.h"
+#include "model/docmodel/DocModelSingle.h"
+#include "platform/raster/CLayerEffects.h"
+#include "model/resources/ResourcePrompts.h"
+#include "platform/common/AtomicReplace.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCCloakroom.h"
+#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/VCPropertyXml.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/story/style/CStyle.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+#include "support/TempDir.h"
+#include "support/document/DocumentDump.h"
+#include "support/document/DocumentFixture.h"
+#include "support/document/FixtureBox.h"
+#include "support/document/PackageDocument.h"
+#include "support/story/StoryDump.h"
+
+namespace {
+
+class RecordedPrompts : public IResourcePrompts
+{
+public:
+    RecordedPrompts() { IResourcePrompts::Set(this); }
+    ~RecordedPrompts() override { IResourcePrompts::Set(nullptr); }
+    int ShowText(UINT id, const CString& text, UINT) override
+    {
+        ids.push_back(id);
+        texts.push_back(text.ToQString());
+        return IDOK;
+    }
+    std::vector<UINT> ids;
+    QStringList texts;
+};
+
+// Everything one package holds, member by member.
+struct Package
+{
+    QStringList members;
+    std::map<QString, QByteArray> bytes;
+
+    static Package Read(const QString& path)
+    {
+        Package package;
+        VCCompressionArchive archive;
+        EXPECT_EQ(archive.OpenArchive(CString(path)), 0) << path.toStdString();
+        package.members = archive.GetMemberNames();
+        for (const QString& member : package.members)
+            archive.Extract(CString(member), package.bytes[member]);
+        return package;
+    }
+    std::unique_ptr<VCClassProperty> Fork(const QString& name) const
+    {
+        auto root = std::make_unique<VCClassProperty>();
+        const auto it = bytes.find(name + QStringLiteral(".xml"));
+        if (it != bytes.end())
+            VCPropertyXml::Read(it->second, *root);
+        return root;
+    }
+};
+
+// A value as text: "true", "42", "Web"; nothing when the key is absent.
+std::optional<QString> ValueText(const IClassProperty& node, const char16_t* key)
+{
+    CVariant value;
+    if (!node.GetValue(CString(key), value))
+        return std::nullopt;
+    switch (value.GetType()) {
+    case CVariant::Type::Bool: {
+        bool b = false;
+        value.ToBool(b);
+        return b ? QStringLiteral("true") : QStringLiteral("false");
+    }
+    case CVariant::Type::String: {
+        CString s;
+        value.ToString(s);
+        return s.ToQString();
+    }
+    default: {
+        double d = 0;
+        value.ToDouble(d);
+        return QString::number(qint64(d));
+    }
+    }
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Every key of the document fork away from both its defaults.
+void SetEveryKey(DocumentKeyValues& v)
+{
+    v.m_nModelType = 3;
+    v.m_nModelSubType = 2;
+    v.m_strWebSiteDescription = u"A site about boats";
+    v.m_strWebSiteSearchWords = u"boats, sails";
+    v.m_bWebSiteAnalytics = true;
+    v.m_nWebSiteAnalyticsType = 1;
+    v.m_strWebSiteAnalyticsName = u"UA-1";
+    v.m_strWebSiteAnalyticsHash = u"abc";
+    v.m_bHasMapsKey = true;
+    v.m_strMapsKey = u"maps-key";
+    v.m_ftp.storeInDocument = true;
+    v.m_ftp.port = 2121;
+    v.m_ftp.server = u"ftp.example.org";
+    v.m_ftp.friendlyName = u"Example";
+    v.m_ftp.subFolder = u"www";
+    v.m_ftp.userName = u"sailor";
+    v.m_ftp.transferType = u"Binary";
+    v.m_ftp.httpUrl = u"http://example.org/";
+    v.m_ftp.passive = true;
+    v.m_ftp.password = u"Secret-Password-42";
+    v.m_strPalette = u"Sea";
+    v.m_strSiteBaseUrl = u"http://example.org/boats/";
+    v.m_bForceAbsoluteLinks = true;
+    v.m_strWebAuthor = u"Ann";
+    v.m_strWebCopyright = u"(c) Ann";
+    v.m_bWebDateExport = true;
+    v.m_strWebLanguage = u"en-GB";
+    v.m_nCodePage = 1252;
+    v.m_bWarnAboutUpperCaseFileNames = false;
+    v.m_bRemoveSymbolsFromResFileNames = true;
+    v.m_bRemoveSpacesFromResFileNames = true;
+    v.m_bMakeResFileNamesLowerCase = true;
+    v.m_bVwrSchemeMatch = true;
+    v.m_bWriteWBRtag = false;
+    v.m_nWebSearchEngineFlags = 7;
+    v.m_nSitemapFrequencyOption = 2;
+    v.m_nSitemapPriorityOption = 3;
+    v.m_strLastInitTemplate = u"Harbour";
+    v.m_strLastPublishFolder = u"/srv/www";
+    v.m_strLastFTPAccount = u"Example";
+    v.m_strWebSiteURL = u"http://example.org";
+    v.m_strWebSiteViewURL = u"http://example.org/view";
+    v.m_strWebSiteBrowser = u"firefox";
+    v.m_bBackupDocument = true;
+    v.m_strLocalWebUrl = u"http://localhost/";
+    v.m_bInitFromTemplate = true;
+}
+
+// A package of the large test document saved at the path.
+void SavePackageDocument(const QString& path, int pages, const QString& tag)
+{
+    DornelDoc doc;
+    BuildPackageDocument(doc, pages, tag);
+    doc.SetQuiet(true);
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+}
+
+// A spread read from its property form always has a page: the special
+// spreads, made without one, get theirs before a round trip.
+void GivePagesToSpecialSpreads(DornelDoc& doc)
+{
+    for (int kind = 0; kind < 5; ++kind)
+        if (Spread* spread = doc.GetSpecialSpread(kind); spread && spread->GetPageCount() == 0)
+            spread->InsertPage(new Page, nullptr, -1);
+}
+
+// The small fixture made a whole document: its model, text with a style,
+// and every key set.
+void MakeRich(DocumentFixture& fixture)
+{
+    DornelDoc& doc = fixture.GetDocument();
+    // Effects that are all disabled do not survive the drawable's property
+    // form (its own fault, left to that form's owner).
+    fixture.Find(u"K")->ReleaseEffects();
+    doc.SetDocModel(std::make_unique<DocModelSingle>());
+    Story::CStyle heading(CString(u"Heading"), true);
+    doc.GetStoryRoot()->GetStyleSheet()->Add(heading);
+    doc.GetStoryRoot()->NewStory()->SetText(CString(u"Welcome aboard."));
+    doc.GetStoryRoot()->NewStory()->SetText(CString(u"Second story\nwith two paragraphs."));
+    doc.GetObjectStyleSheet();
+    SetEveryKey(doc.GetKeyValues());
+    doc.SetQuiet(true);
+    GivePagesToSpecialSpreads(doc);
+}
+
+class PackageTest : public ::testing::Test
+{
+protected:
+    PackageTest()
+    {
+        CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
+        m_oldReporter = VCCompressionArchive::SetReporter([this](const CString& m) { reported << m.ToQString(); });
+    }
+    ~PackageTest() override
+    {
+        VCCompressionArchive::SetReporter(m_oldReporter);
+        AtomicReplace::SetWriteHookForTest(nullptr);
+    }
+    QString File(const char* name) const { return dir.File(QString::fromLatin1(name)); }
+
+    TempDir dir;
+    RecordedPrompts prompts;
+    QStringList reported;
+    VCCompressionArchive::Reporter m_oldReporter;
+};
+
+// The layers' property form gives each layer its own copy of the settings a
+// document may share between spreads: the dump's sharing ids are left out,
+// the settings themselves are still compared.
+std::string Dump(DornelDoc& doc)
+{
+    static const QRegularExpression sharedInfo(QStringLiteral("layerInfo=#[0-9]+"));
+    return QString::fromStdString(DocumentDump::DumpDocument(doc) + StoryDump::Root(*doc.GetStoryRoot()))
+        .replace(sharedInfo, QStringLiteral("layerInfo=#"))
+        .toStdString();
+}
+
+TEST_F(PackageTest, ADocumentComesBackWholeThroughItsPackage)
+{
+    DocumentFixture fixture;
+    MakeRich(fixture);
+    DornelDoc& doc = fixture.GetDocument();
+    const std::string before = Dump(doc);
+    const QString path = File("site.tsy");
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+    EXPECT_EQ(doc.GetPathName(), CString(path));
+    EXPECT_FALSE(doc.IsModified());
+
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    ASSERT_TRUE(opened.OpenPackage(CString(path)));
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(opened));
+    EXPECT_EQ(opened.GetPathName(), CString(path));
+    EXPECT_TRUE(prompts.ids.empty()) << prompts.texts.join(u'|').toStdString();
+    // The text root came from the document the file was read into; it must
+    // answer for the one that took the contents.
+    EXPECT_EQ(opened.GetTextRoot().GetDocument(), &opened);
+
+    // Saved again, every fork but the summary is the same text.
+    const QString again = File("again.tsy");
+    ASSERT_TRUE(opened.SavePackageFile(CString(again)));
+    const Package first = Package::Read(path);
+    const Package second = Package::Read(again);
+    for (const QString& member : first.members)
+        if (member != QStringLiteral("summary.xml") && member != QStringLiteral("preview.jpg"))
+            EXPECT_EQ(first.bytes.at(member), second.bytes.at(member)) << member.toStdString();
+
+    const QStringList forks = {QStringLiteral("document.xml"),      QStringLiteral("summary.xml"),
+                               QStringLiteral("rss.xml"),           QStringLiteral("story.xml"),
+                               QStringLiteral("schemetable.xml"),   QStringLiteral("stylesheet.xml"),
+                               QStringLiteral("masterspreads.xml"), QStringLiteral("typedspreads.xml"),
+                               QStringLiteral("spreads.xml")};
+    EXPECT_EQ(first.members.mid(0, forks.size()), forks);
+    EXPECT_TRUE(first.members.contains(QStringLiteral("preview.jpg")));
+    EXPECT_FALSE(first.bytes.at(QStringLiteral("document.xml")).contains("Secret-Password-42"));
+    for (const auto& [member, bytes] : first.bytes)
+        EXPECT_FALSE(bytes.contains("Secret-Password-42")) << member.toStdString();
+}
+
+TEST_F(PackageTest, KeysEqualToTheirDefaultsAreLeftOut)
+{
+    struct Case
+    {
+        const char16_t* key;
+        std::function<void(DocumentKeyValues&)> set;
+        std::optional<QString> written;
+    };
+    const Case cases[] = {
+        {u"CodePage", [](DocumentKeyValues& v) { v.m_nCodePage = 65001; }, std::nullopt},
+        {u"CodePage", [](DocumentKeyValues& v) { v.m_nCodePage = 1252; }, QStringLiteral("1252")},
+        {u"WriteIdObject", [](DocumentKeyValues& v) { v.m_bWriteIdObject = false; }, std::nullopt},
+        {u"WriteIdColumn", [](DocumentKeyValues& v) { v.m_bWriteIdColumn = false; }, std::nullopt},
+        {u"WriteIdRow", [](DocumentKeyValues& v) { v.m_bWriteIdRow = false; }, std::nullopt},
+        {u"WriteIdCell", [](DocumentKeyValues& v) { v.m_bWriteIdCell = false; }, std::nullopt},
+        // A new document starts with the options on and writes them.
+        {u"WriteIdCell", [](DocumentKeyValues&) {}, QStringLiteral("true")},
+        {u"SitemapPriorityOption", [](DocumentKeyValues& v) { v.m_nSitemapPriorityOption = 8; }, std::nullopt},
+        {u"SitemapPriorityOption", [](DocumentKeyValues&) {}, QStringLiteral("5")},
+        {u"WarnAboutUpperCaseFileNames", [](DocumentKeyValues&) {}, std::nullopt},
+        {u"WarnAboutUpperCaseFileNames", [](DocumentKeyValues& v) { v.m_bWarnAboutUpperCaseFileNames = false; },
+         QStringLiteral("false")},
+        {u"DocMode", [](DocumentKeyValues& v) { v.m_nDocMode = 0; }, std::nullopt},
+        {u"DocMode", [](DocumentKeyValues& v) { v.m_nDocMode = 1; }, QStringLiteral("Web")},
+        {u"ModelType", [](DocumentKeyValues& v) { v.m_nModelType = 4; }, QStringLiteral("SpecialFolding")},
+        {u"WebSiteAnalyticsType", [](DocumentKeyValues& v) { v.m_nWebSiteAnalyticsType = 2; },
+         QStringLiteral("VorelAnalytics")},
+        {u"HasMapsKey", [](DocumentKeyValues&) {}, QStringLiteral("false")},
+        {u"WebSiteFTPInfoINDOC", [](DocumentKeyValues&) {}, QStringLiteral("false")},
+        {u"WebSiteFTPInfoSERVER", [](DocumentKeyValues& v) { v.m_ftp.server = u"ftp.example.org"; }, std::nullopt},
+        {u"WebSiteFTPInfoPORT", [](DocumentKeyValues& v) { v.m_ftp.port = 21; }, std::nullopt},
+        {u"WebSiteFTPInfoPORT", [](DocumentKeyValues& v) { v.m_ftp.storeInDocument = true; }, QStringLiteral("-1")},
+        {u"WebSiteFTPInfoPASSIVE", [](DocumentKeyValues& v) { v.m_ftp.storeInDocument = true; },
+         QStringLiteral("false")},
+        {u"WebSiteFTPInfoSERVER",
+         [](DocumentKeyValues& v) {
+             v.m_ftp.storeInDocument = true;
+             v.m_ftp.server = u"ftp.example.org";
+         },
+         QStringLiteral("ftp.example.org")},
+        {u"ExportCachePath", [](DocumentKeyValues&) {}, std::nullopt},
+        {u"LastPublishFolder", [](DocumentKeyValues& v) { v.m_strLastPublishFolder = u"/srv"; }, QStringLiteral("/srv")},
+        {u"WebSiteDescription", [](DocumentKeyValues&) {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        DornelDoc doc;
+        doc.SetDocModel(std::make_unique<DocModelSingle>());
+        doc.SetQuiet(true);
+        c.set(doc.GetKeyValues());
+        const QString path = File("keys.tsy");
+        ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+        const auto fork = Package::Read(path).Fork(QStringLiteral("document"));
+        EXPECT_EQ(ValueText(*fork, c.key), c.written) << QString::fromUtf16(c.key).toStdString();
+    }
+}
+
+TEST_F(PackageTest, MissingKeysReadAsTheirDefaultsAndTheModeIsAlwaysWeb)
+{
+    // Written at the read defaults, the keys are absent; a document whose
+    // own defaults differ still reads the file's.
+    DornelDoc doc;
+    doc.SetDocModel(std::make_unique<DocModelSingle>());
+    doc.SetQuiet(true);
+    DocumentKeyValues& v = doc.GetKeyValues();
+    v.m_nSitemapPriorityOption = 8;
+    v.m_bWriteIdObject = v.m_bWriteIdColumn = v.m_bWriteIdRow = v.m_bWriteIdCell = false;
+    v.m_nDocMode = 0;
+    v.m_ftp.server = u"not stored";
+    const QString path = File("defaults.tsy");
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    ASSERT_TRUE(opened.OpenPackage(CString(path)));
+    const DocumentKeyValues& r = opened.GetKeyValues();
+    EXPECT_EQ(r.m_nSitemapPriorityOption, 8);
+    EXPECT_FALSE(r.m_bWriteIdObject || r.m_bWriteIdColumn || r.m_bWriteIdRow || r.m_bWriteIdCell);
+    EXPECT_EQ(r.m_nCodePage, 65001u);
+    EXPECT_TRUE(r.m_bWarnAboutUpperCaseFileNames);
+    EXPECT_EQ(r.m_nDocMode, 1);
+    EXPECT_TRUE(r.m_ftp.server.IsEmpty());
+}
+
+TEST_F(PackageTest, EveryKeyReadsBackAndThePasswordStaysBehind)
+{
+    DornelDoc doc;
+    doc.SetDocModel(std::make_unique<DocModelSingle>());
+    doc.SetQuiet(true);
+    SetEveryKey(doc.GetKeyValues());
+    doc.GetKeyValues().m_strSiteBaseUrl = u"http://example.org/boats";
+    doc.GetKeyValues().m_ftp.savePassword = true;
+    const QString path = File("every.tsy");
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    ASSERT_TRUE(opened.OpenPackage(CString(path)));
+    DocumentKeyValues expected = doc.GetKeyValues();
+    expected.m_strSiteBaseUrl = u"http://example.org/boats/";
+    expected.m_ftp.password = CString();
+    expected.m_ftp.savePassword = false;
+    const DocumentKeyValues& r = opened.GetKeyValues();
+    EXPECT_TRUE(r.m_ftp.password.IsEmpty());
+    EXPECT_FALSE(r.m_ftp.savePassword);
+    EXPECT_EQ(r.m_strSiteBaseUrl, expected.m_strSiteBaseUrl);
+    EXPECT_EQ(r.m_ftp.port, 2121);
+    EXPECT_TRUE(r.m_ftp.passive);
+    EXPECT_EQ(r.m_nModelType, 3);
+    EXPECT_EQ(r.m_nWebSiteAnalyticsType, 1);
+    EXPECT_EQ(r.m_nCodePage, 1252u);
+    EXPECT_EQ(r.m_strLocalWebUrl, expected.m_strLocalWebUrl);
+    EXPECT_TRUE(r.m_bInitFromTemplate);
+    EXPECT_FALSE(r.m_bWriteWBRtag);
+    EXPECT_EQ(r.m_nSitemapFrequencyOption, 2);
+}
+
+TEST_F(PackageTest, RevisionRisesPerSaveButNotOnAutoSave)
+{
+    DornelDoc doc;
+    BuildPackageDocument(doc, 2, QStringLiteral("r"));
+    doc.SetQuiet(true);
+    const QString path = File("rev.tsy");
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+    const int first = doc.GetSummary().GetSummaryInfo().GetRevisionNumber();
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+    EXPECT_EQ(doc.GetSummary().GetSummaryInfo().GetRevisionNumber(), first + 1);
+
+    doc.SetAutoSaving(true);
+    doc.SetRememberSavedPath(false);
+    const QString autoSave = File("auto.tsy");
+    ASSERT_TRUE(doc.SavePackageFile(CString(autoSave)));
+    EXPECT_EQ(doc.GetSummary().GetSummaryInfo().GetRevisionNumber(), first + 1);
+    EXPECT_FALSE(Package::Read(autoSave).members.contains(QStringLiteral("preview.jpg")));
+    EXPECT_EQ(doc.GetPathName(), CString(path));
+
+    DornelDoc empty;
+    empty.SetDocModel(std::make_unique<DocModelSingle>());
+    empty.SetQuiet(true);
+    ASSERT_TRUE(empty.SavePackageFile(CString(File("empty.tsy"))));
+    EXPECT_FALSE(Package::Read(File("empty.tsy")).members.contains(QStringLiteral("preview.jpg")));
+}
+
+TEST_F(PackageTest, TheWizardSubDocumentLivesUnderItsFolder)
+{
+    DornelDoc doc;
+    BuildPackageDocument(doc, 1, QStringLiteral("outer"));
+    doc.SetQuiet(true);
+    auto wizard = std::make_unique<DornelDoc>();
+    BuildPackageDocument(*wizard, 2, QStringLiteral("inner"));
+    wizard->SetDocumentMode(4);
+    GivePagesToSpecialSpreads(*wizard);
+    const std::string wizardDump = Dump(*wizard);
+    doc.SetWizardDocument(std::move(wizard));
+    const QString path = File("wizard.tsy");
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+    const Package package = Package::Read(path);
+    EXPECT_TRUE(package.members.contains(QStringLiteral("wizard/document.xml")));
+    EXPECT_TRUE(package.members.contains(QStringLiteral("wizard/spreads.xml")));
+
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    ASSERT_TRUE(opened.OpenPackage(CString(path)));
+    ASSERT_TRUE(opened.GetWizardDocument());
+    EXPECT_EQ(opened.GetWizardDocument()->GetDocumentMode(), 4);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, wizardDump, Dump(*opened.GetWizardDocument()));
+}
+
+TEST_F(PackageTest, ACopyThroughMemoryEqualsTheSource)
+{
+    DocumentFixture fixture;
+    MakeRich(fixture);
+    DornelDoc copy;
+    copy.CopyFromDocument(fixture.GetDocument());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, Dump(fixture.GetDocument()), Dump(copy));
+    EXPECT_EQ(copy.GetKeyValues().m_strWebAuthor, CString(u"Ann"));
+}
+
+// --- saves that fail keep the file and the document as they were
+
+class SaveFailureTest : public PackageTest
+{
+protected:
+    void SetUp() override
+    {
+        BuildPackageDocument(old, 3, QStringLiteral("old"));
+        old.SetQuiet(true);
+        ASSERT_TRUE(old.SavePackageFile(CString(target)));
+        oldBytes = FileBytes(target);
+        BuildPackageDocument(doc, 3, QStringLiteral("new"));
+        doc.SetQuiet(true);
+        doc.SetPathName(CString(u"/elsewhere/untitled.tsy"), false);
+        doc.SetModifiedFlag(true);
+        prompts.ids.clear();
+        reported.clear();
+    }
+    void ExpectUntouched()
+    {
+        EXPECT_EQ(FileBytes(target), oldBytes);
+        EXPECT_EQ(doc.GetPathName(), CString(u"/elsewhere/untitled.tsy"));
+        EXPECT_TRUE(doc.IsModified());
+        ASSERT_EQ(reported.size(), 1);
+        EXPECT_TRUE(reported[0].contains(target)) << reported[0].toStdString();
+        EXPECT_TRUE(reported[0].startsWith(QStringLiteral("Failed to save")) || reported[0].contains(QStringLiteral("Failed to save")))
+            << reported[0].toStdString();
+        // Nothing is left beside the target.
+        EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("site.tsy")});
+    }
+
+    QString target = dir.File(QStringLiteral("site.tsy"));
+    DornelDoc old;
+    DornelDoc doc;
+    QByteArray oldBytes;
+};
+
+TEST_F(SaveFailureTest, AReadOnlyFolderKeepsTheOldFile)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.Path()).constData(), 0555), 0);
+    // Root writes into read-only folders: the folder then refuses through
+    // the replace's own seam, as the system would.
+    if (::geteuid() == 0)
+        AtomicReplace::SetFailingStepForTest(AtomicReplace::Step::Create);
+    EXPECT_FALSE(doc.SavePackageFile(CString(target)));
+    AtomicReplace::SetFailingStepForTest(AtomicReplace::Step::None);
+    ::chmod(QFile::encodeName(dir.Path()).constData(), 0755);
+    ExpectUntouched();
+}
+
+TEST_F(SaveFailureTest, AFileThatDoesNotReadBackIsNeverMovedIn)
+{
+    // A device that garbles what it stores: the verify reads the damage.
+    struct Garble
+    {
+        static void Run(const QString& folder)
+        {
+            for (const QString& name : QDir(folder).entryList({QStringLiteral(".site.tsy.*")}, QDir::Files | QDir::Hidden)) {
+                QFile file(QDir(folder).filePath(name));
+                if (file.open(QIODevice::ReadWrite) && file.size() > 200) {
+                    file.seek(file.size() / 2);
+                    file.write(QByteArray(64, 'x'));
+                }
+            }
+        }
+    };
+    const QString folder = dir.Path();
+    AtomicReplace::SetWriteHookForTest([folder](int) { Garble::Run(folder); });
+    EXPECT_FALSE(doc.SavePackageFile(CString(target)));
+    ExpectUntouched();
+}
+
+TEST_F(SaveFailureTest, ATooSmallFileSizeLimitKeepsTheOldFile)
+{
+    QProcess saver;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TESSARY_FILE_SIZE_LIMIT"), QString::number(oldBytes.size() / 3));
+    saver.setProcessEnvironment(env);
+    saver.start(QStringLiteral(TESSARY_PACKAGE_SAVER), {target, QStringLiteral("3")});
+    ASSERT_TRUE(saver.waitForFinished(120000));
+    EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(saver.exitCode(), 1) << saver.readAllStandardError().toStdString();
+    EXPECT_EQ(FileBytes(target), oldBytes);
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("site.tsy")});
+}
+
+// --- a save killed at any write leaves the old file or the new one
+
+TEST_F(PackageTest, ASaveKilledAtAnyWriteLeavesTheOldOrTheNewFile)
+{
+    constexpr int kPages = 600;
+    const QString target = File("site.tsy");
+    const auto dumpOfFile = [&] {
+        DornelDoc opened;
+        opened.SetQuiet(true);
+        EXPECT_TRUE(opened.OpenPackage(CString(target)));
+        return Dump(opened);
+    };
+    SavePackageDocument(target, kPages, QStringLiteral("old"));
+    const std::string oldDump = dumpOfFile();
+
+    const auto run = [&](int killAfter) {
+        QProcess saver;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (killAfter > 0)
+            env.insert(QStringLiteral("TESSARY_KILL_AFTER_WRITE"), QString::number(killAfter));
+        saver.setProcessEnvironment(env);
+        saver.start(QStringLiteral(TESSARY_PACKAGE_SAVER), {target, QString::number(kPages)});
+        EXPECT_TRUE(saver.waitForFinished(300000));
+        return std::make_pair(saver.exitStatus(), saver.readAllStandardOutput().trimmed().toInt());
+    };
+    // A first, whole save over a copy says how many writes a save makes.
+    const QByteArray oldBytes = FileBytes(target);
+    const auto [status, writes] = run(0);
+    ASSERT_EQ(status, QProcess::NormalExit);
+    ASSERT_GT(writes, 4) << "the save must be more than a few writes for the kills to mean anything";
+    const std::string newDump = dumpOfFile();
+    ASSERT_NE(oldDump, newDump);
+    WriteFileBytes(target, oldBytes);
+
+    for (const int n : {1, 2, writes / 3, writes / 2, writes - 1, writes}) {
+        const auto [killedStatus, unused] = run(n);
+        EXPECT_EQ(killedStatus, QProcess::CrashExit) << n;
+        DornelDoc opened;
+        opened.SetQuiet(true);
+        ASSERT_TRUE(opened.OpenPackage(CString(target))) << "after a kill at write " << n;
+        const std::string dump = Dump(opened);
+        EXPECT_TRUE(dump == oldDump || dump == newDump) << "a kill at write " << n << " left a third document";
+    }
+}
+
+// --- backups, links and permissions
+
+TEST_F(PackageTest, SavePreservesBackupsKeepsTheFileAsItWasOpened)
+{
+    VCAttributesMgr settings;
+    settings.Register(u"Save Preserves Backups", true);
+    ModelServices::SetAppAttributes(&settings);
+    const QString target = File("site.tsy");
+    SavePackageDocument(target, 1, QStringLiteral("v1"));
+    const QByteArray opened = FileBytes(target);
+    DornelDoc doc;
+    doc.SetQuiet(true);
+    ASSERT_TRUE(doc.OpenPackage(CString(target)));
+    ASSERT_TRUE(doc.GetSaveOriginalOnSave());
+    ASSERT_TRUE(doc.SavePackageFile(CString(target)));
+    const QString backup = File("site.backup.tsy");
+    EXPECT_EQ(FileBytes(backup), opened);
+    const QByteArray secondSave = FileBytes(target);
+    EXPECT_NE(secondSave, opened);
+    ASSERT_TRUE(doc.SavePackageFile(CString(target)));
+    EXPECT_EQ(FileBytes(backup), opened) << "a second save does not replace the backup";
+    ModelServices::SetAppAttributes(nullptr);
+}
+
+TEST_F(PackageTest, ALinkAtTheTargetStaysAndThePermissionsAreKept)
+{
+    const QString real = File("real.tsy");
+    const QString link = File("link.tsy");
+    DornelDoc doc;
+    BuildPackageDocument(doc, 1, QStringLiteral("l"));
+    doc.SetQuiet(true);
+    ASSERT_TRUE(doc.SavePackageFile(CString(real)));
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(real, link));
+    ASSERT_TRUE(doc.SavePackageFile(CString(link)));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    struct stat info{};
+    ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(Package::Read(link).members, Package::Read(real).members);
+}
+
+TEST(ExportCachePath, OnlyAFolderInsideTheCacheRootIsKept)
+{
+    const QString root = DornelDoc::GetExportCacheRoot().ToQString();
+    const struct
+    {
+        QString stored;
+        bool kept;
+    } cases[] = {
+        {root + QStringLiteral("/site-1"), true},
+        {root + QStringLiteral("/site-1/deeper"), false},
+        {root + QStringLiteral("/../elsewhere"), false},
+        {root, false},
+        {QStringLiteral("/home/user/Documents"), false},
+        {QStringLiteral("relative/site"), false},
+        {QString(), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!DornelDoc::CheckExportCachePath(CString(c.stored)).IsEmpty(), c.kept) << c.stored.toStdString();
+}
+
+} // namespace
+
+// --- bad packages are refused with their message and change nothing
+
+namespace {
+
+using Members = std::vector<std::pair<QString, QByteArray>>;
+
+Members ReadMembers(const QString& path)
+{
+    const Package package = Package::Read(path);
+    Members members;
+    for (const QString& name : package.members)
+        members.emplace_back(name, package.bytes.at(name));
+    return members;
+}
+
+// A zip written member by member with libzip itself, so that names our
+// archive class refuses to write can be made.
+QByteArray WriteZip(const Members& members)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_source_keep(buffer);
+    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    for (const auto& [name, bytes] : members) {
+        zip_source_t* data = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        zip_file_add(archive, name.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8);
+    }
+    zip_close(archive);
+    QByteArray out;
+    zip_source_open(buffer);
+    zip_source_seek(buffer, 0, SEEK_END);
+    out.resize(qsizetype(zip_source_tell(buffer)));
+    zip_source_seek(buffer, 0, SEEK_SET);
+    zip_source_read(buffer, out.data(), zip_uint64_t(out.size()));
+    zip_source_close(buffer);
+    zip_source_free(buffer);
+    return out;
+}
+
+QByteArray Replaced(const QByteArray& text, const QByteArray& from, const QByteArray& to)
+{
+    QByteArray copy = text;
+    return copy.replace(from, to);
+}
+
+Members WithFork(Members members, const QString& name, const std::function<void(VCClassProperty&)>& edit)
+{
+    for (auto& [member, bytes] : members)
+        if (member == name + QStringLiteral(".xml")) {
+            VCClassProperty root;
+            VCPropertyXml::Read(bytes, root);
+            edit(root);
+            bytes = VCPropertyXml::Write(root);
+        }
+    return members;
+}
+
+Members Without(Members members, const QString& name)
+{
+    std::erase_if(members, [&](const auto& m) { return m.first == name; });
+    return members;
+}
+
+// The first local header's sizes claim far more than the member holds.
+QByteArray WithDeclaredSize(QByteArray zip, quint32 size)
+{
+    for (qsizetype at = zip.indexOf("PK\x01\x02"); at >= 0; at = zip.indexOf("PK\x01\x02", at + 4))
+        qToLittleEndian(size, zip.data() + at + 24);
+    for (qsizetype at = zip.indexOf("PK\x03\x04"); at >= 0; at = zip.indexOf("PK\x03\x04", at + 4))
+        qToLittleEndian(size, zip.data() + at + 22);
+    return zip;
+}
+
+} // namespace
+
+TEST_F(PackageTest, BadPackagesAreRefusedAndTheOpenDocumentStaysAsItWas)
+{
+    const QString good = File("good.tsy");
+    SavePackageDocument(good, 2, QStringLiteral("good"));
+    const QByteArray goodBytes = FileBytes(good);
+    const Members members = ReadMembers(good);
+    QByteArray flipped = goodBytes;
+    {
+        // A byte of the document fork's compressed data.
+        const qsizetype header = flipped.indexOf("document.xml") + 12;
+        flipped[header + 40] = char(flipped[header + 40] ^ 0x55);
+    }
+    QByteArray bomb(300 * 1024 * 1024, ' ');
+
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        bool opens;
+        UINT prompt;       // 0: none
+        bool reportsError; // through the archive's own message
+    };
+    const Case cases[] = {
+        {"truncated to a quarter", goodBytes.left(goodBytes.size() / 4), false, 0, true},
+        {"truncated to a half", goodBytes.left(goodBytes.size() / 2), false, 0, true},
+        {"truncated by ten bytes", goodBytes.left(goodBytes.size() - 10), false, 0, true},
+        {"a flipped byte under the CRC", flipped, false, 2081, false},
+        {"no document fork", WriteZip(Without(members, QStringLiteral("document.xml"))), false, 2083, false},
+        {"no document model", [&] {
+             DornelDoc modelless;
+             modelless.SetQuiet(true);
+             EXPECT_TRUE(modelless.SavePackageFile(CString(File("modelless.tsy"))));
+             return FileBytes(File("modelless.tsy"));
+         }(),
+         false, 2083, false},
+        {"another product's signature",
+         WriteZip(WithFork(members, QStringLiteral("summary"),
+                           [](VCClassProperty& root) {
+                               IClassProperty* signature = root.FindChild(u"DocumentSignature");
+                               signature->SetValue(u"ProductId", CVariant(CString(u"Other Writer")));
+                               signature->SetValue(u"CompatibleProductIds", CVariant(CString(u"Other Writer")));
+                           })),
+         false, 2083, false},
+        {"a summary that is no property tree",
+         [&] {
+             Members m = members;
+             for (auto& [name, bytes] : m)
+                 if (name == QStringLiteral("summary.xml"))
+                     bytes = "<value key=\"AppName\" type=\"string\">Tessary</value> trailing";
+             return WriteZip(m);
+         }(),
+         false, 61697, false},
+        {"a member climbing out", WriteZip([&] {
+             Members m = members;
+             m.emplace_back(QStringLiteral("../../evil.xml"), QByteArray("<x/>"));
+             m.emplace_back(QStringLiteral("/abs.xml"), QByteArray("<x/>"));
+             return m;
+         }()),
+         true, 0, false},
+        {"a member that claims 4 GB", WithDeclaredSize(WriteZip(members), 0xFFFFFF00u), false, 2081, false},
+        {"a ratio bomb", [&] {
+             Members m = Without(members, QStringLiteral("document.xml"));
+             m.emplace(m.begin(), QStringLiteral("document.xml"), bomb);
+             return WriteZip(m);
+         }(),
+         false, 2081, false},
+        {"a corrupt preview",
+         [&] {
+             Members m = members;
+             for (auto& [name, bytes] : m)
+                 if (name == QStringLiteral("preview.jpg"))
+                     bytes = QByteArray("\xFF\xD8 not a picture");
+             return WriteZip(m);
+         }(),
+         true, 0, false},
+        {"fewer objects than the summary counted",
+         WriteZip(WithFork(members, QStringLiteral("summary"),
+                           [](VCClassProperty& root) {
+                               root.FindChild(u"DNSummary")->SetValue(u"ObjectCount", CVariant(int(2336)));
+                           })),
+         true, 2334, false},
+        {"an unregistered class", [&] {
+             Members m = members;
+             for (auto& [name, bytes] : m)
+                 if (name == QStringLiteral("spreads.xml"))
+                     bytes = Replaced(bytes, "class=\"Spread\"", "class=\"NoSuchSpread\"");
+             return WriteZip(m);
+         }(),
+         false, 2083, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = File("bad.tsy");
+        WriteFileBytes(path, c.bytes);
+        DornelDoc mine;
+        BuildPackageDocument(mine, 1, QStringLiteral("mine"));
+        mine.SetPathName(CString(u"/home/user/mine.tsy"), false);
+        const std::string before = Dump(mine);
+        prompts.ids.clear();
+        prompts.texts.clear();
+        reported.clear();
+        EXPECT_EQ(mine.OpenPackage(CString(path)), c.opens);
+        if (c.prompt != 0) {
+            ASSERT_EQ(prompts.ids.size(), 1u) << reported.join(u'|').toStdString();
+            EXPECT_EQ(prompts.ids[0], c.prompt) << prompts.texts[0].toStdString();
+        } else {
+            EXPECT_TRUE(prompts.ids.empty()) << prompts.texts.join(u'|').toStdString();
+        }
+        EXPECT_EQ(!reported.isEmpty(), c.reportsError) << reported.join(u'|').toStdString();
+        if (!c.opens) {
+            EXPECT_EQ(mine.GetPathName(), CString(u"/home/user/mine.tsy"));
+            EXPECT_EQ(Dump(mine), before) << "a refused file changes nothing";
+        }
+        if (c.prompt == 2334)
+            EXPECT_TRUE(prompts.texts[0].contains(QStringLiteral("had 2336 objects, but only"))) << prompts.texts[0].toStdString();
+        EXPECT_FALSE(QFile::exists(dir.Path() + QStringLiteral("/../../evil.xml")));
+    }
+}
+
+namespace {
+
+class AnsweredExtraction : public IPackageExtraction
+{
+public:
+    AnsweredExtraction(bool yes, QString folder) : m_bYes(yes), m_strFolder(std::move(folder)) { Set(this); }
+    ~AnsweredExtraction() override { Set(nullptr); }
+    bool OfferExtraction(const CString&) override
+    {
+        ++offers;
+        return m_bYes;
+    }
+    CString ChooseFolder(const CString& title, const CString&) override
+    {
+        titles << title.ToQString();
+        return CString(m_strFolder);
+    }
+    int offers = 0;
+    QStringList titles;
+
+private:
+    bool m_bYes;
+    QString m_strFolder;
+};
+
+} // namespace
+
+TEST_F(PackageTest, APackageOffersExtractionIntoAFolderOfItsName)
+{
+    const QString path = File("Harbour site.tsy");
+    {
+        DornelDoc doc;
+        BuildPackageDocument(doc, 1, QStringLiteral("p"));
+        doc.SetQuiet(true);
+        doc.GetKeyValues().m_bPackage = true;
+        doc.SetSaveMode(1);
+        ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+    }
+    {
+        AnsweredExtraction declined(false, QString());
+        DornelDoc opened;
+        ASSERT_TRUE(opened.OpenPackage(CString(path)));
+        EXPECT_EQ(declined.offers, 1);
+        EXPECT_TRUE(opened.GetKeyValues().m_bPackage) << "declining leaves the document a package";
+        EXPECT_EQ(opened.GetSaveMode(), 1);
+    }
+    const QString chosen = File("chosen");
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    AnsweredExtraction accepted(true, chosen);
+    DornelDoc opened;
+    ASSERT_TRUE(opened.OpenPackage(CString(path)));
+    EXPECT_EQ(accepted.titles, QStringList{QStringLiteral("Select folder to extract linked images into")});
+    EXPECT_FALSE(opened.GetKeyValues().m_bPackage);
+    EXPECT_EQ(opened.GetSaveMode(), 0);
+    EXPECT_TRUE(QFileInfo(chosen + QStringLiteral("/Harbour site.tsy")).isDir());
+}
