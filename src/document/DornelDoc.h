@@ -39,6 +39,8 @@ class BookmarkManager;
 class WebSiteDocPage;
 class IClassProperty;
 class VCSideStore;
+class DocSiteSettings;
+class VCFFStorage;
 namespace Story {
 class CRoot;
 }
@@ -354,4 +356,49 @@ private:
     std::unique_ptr<Story::CRoot> m_pStoryRoot;
     int m_nSaveMode = 0;
     VCSideStore* m_pSideStore = nullptr;
+
+public:
+    // The compound-file form: the document archive of the "contents"
+    // stream, and the streams around it.
+    static constexpr int kCompoundSchema = 53;
+    void Serialize(CArchive& ar) override;
+    // Mode 3 reads, 2 writes.
+    void SerializeStorage(VCFFStorage& storage, int mode);
+    void SerializeContents(VCFFStorage& storage, int mode);
+    void SerializeResources(VCFFStorage& storage, int mode);
+    void SerializeDornelSummary(VCFFStorage& storage, int mode);
+    // Writes the document as a compound file by atomic replace of the
+    // path; false (the file untouched) on any failure. With the remember
+    // flag the new file becomes the root storage. The schema is for tests
+    // that need files of older versions.
+    bool SaveToNewCompoundFile(const CString& path, int schema = kCompoundSchema);
+    // A new document read from the compound file, or null after telling
+    // the user why it could not be read.
+    static std::unique_ptr<DornelDoc> LoadCompoundFile(const CString& path, const VCAttributesMgr* settings = nullptr);
+    // The root storage becomes a copy in memory, no longer bound to a file.
+    bool MoveStorageToTemporaryFile();
+    VCFFStorage* GetRootStorage() override { return m_pRootStorage.get(); }
+    bool IsInTempStorage() const { return m_bInTempStorage; }
+    void SetRemember(bool remember) { m_bRemember = remember; }
+    bool IsLoading() const { return m_bLoading; }
+    // The schema of the archive being read or written.
+    int GetArchiveSchema() const { return m_nArchiveSchema; }
+    DocSiteSettings& GetSiteSettings();
+
+private:
+    void StoreArchive(CArchive& ar);
+    void LoadArchive(CArchive& ar);
+    void ExchangeCompoundFields(CArchive& ar);
+    void ExchangeCompoundObjects(CArchive& ar, int schema);
+    void ExchangeCompoundWebFields(CArchive& ar, int schema);
+    void SerializeSignatureStream(VCFFStorage& storage, int mode);
+    bool LoadFromCompoundFile(const CString& path);
+
+    std::unique_ptr<VCFFStorage> m_pRootStorage;
+    std::unique_ptr<DocSiteSettings> m_pSiteSettings;
+    int m_nWriteSchema = kCompoundSchema;
+    int m_nArchiveSchema = 0;
+    bool m_bLoading = false;
+    bool m_bInTempStorage = false;
+    bool m_bRemember = true;
 };
