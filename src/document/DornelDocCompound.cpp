@@ -14,6 +14,8 @@
 #include "model/ColourScheme.h"
 #include "model/SpreadArray.h"
 #include "model/docmodel/DocModel.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/FileResourceList.h"
 #include "model/resources/ResourceManager.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "platform/gdi/DocResource.h"
@@ -167,26 +169,30 @@ void ExchangeSettings(CArchive& ar, VCAttributesMgr& settings)
 }
 
 // The language of files older than schema 25, by its language id.
+struct LanguageId
+{
+    int id;
+    const char16_t* name;
+};
+constexpr LanguageId kLanguages[] = {
+    {0x0409, u"English (US)"}, {0x0809, u"English (UK)"}, {0x0407, u"German"}, {0x040C, u"French"},
+    {0x0C0A, u"Spanish"},      {0x0410, u"Italian"},      {0x0413, u"Dutch"},
+};
+
 CString LanguageName(int language)
 {
-    switch (language) {
-    case 0x0409:
-        return u"English (US)";
-    case 0x0809:
-        return u"English (UK)";
-    case 0x0407:
-        return u"German";
-    case 0x040C:
-        return u"French";
-    case 0x0C0A:
-        return u"Spanish";
-    case 0x0410:
-        return u"Italian";
-    case 0x0413:
-        return u"Dutch";
-    default:
-        return CString();
-    }
+    for (const LanguageId& entry : kLanguages)
+        if (entry.id == language)
+            return entry.name;
+    return CString();
+}
+
+int LanguageOfName(const CString& name)
+{
+    for (const LanguageId& entry : kLanguages)
+        if (name == CString(entry.name))
+            return entry.id;
+    return 0;
 }
 
 // The code page of files from schema 32 to 37, stored as a selector.
@@ -200,6 +206,16 @@ int CodePageOfSelector(int selector)
     default:
         return 65001;
     }
+}
+
+// The site list of files before the pair form: the file resources alone.
+void StoreOldSiteList(CArchive& ar, const ResourceOutputPairList& pairs)
+{
+    FileResourceList resources;
+    for (INT_PTR i = 0; i < pairs.GetSize(); ++i)
+        if (auto* resource = dynamic_cast<FileResource*>(pairs[i]->GetResource().get()))
+            resources.Add(Kernel::CPtr<FileResource>(resource));
+    resources.Serialize(ar);
 }
 
 } // namespace
@@ -262,6 +278,9 @@ void DornelDoc::ExchangeCompoundFields(CArchive& ar)
     ExchangeInt32(ar, m_nDocModelKind);
     ExchangeInt32(ar, m_nFoldType);
     std::unique_ptr<DocModel> model;
+    // A file without a page model cannot be read back, so none is written.
+    if (!loading && !m_pDocModel)
+        throw CArchiveException(CArchiveException::badClass);
     if (!loading)
         ar.WriteObject(m_pDocModel.get());
     else if (!(model = ReadOwnedObject<DocModel>(ar)))
@@ -279,8 +298,10 @@ void DornelDoc::ExchangeCompoundFields(CArchive& ar)
         throw CArchiveException(CArchiveException::genericException);
     ExchangeAbsentRecord(ar);
     // The theme-graphic store is written only by documents that have one.
-    m_pSpreads->Serialize(ar);
+    // Masters go first: the pages' layers refer back to them, and a layer
+    // takes a master only as one read before.
     m_pMasterSpreads->Serialize(ar);
+    m_pSpreads->Serialize(ar);
     m_pSpecialSpreads->Serialize(ar);
     ExchangeSettings(ar, *m_pAttributes);
 
@@ -300,10 +321,17 @@ void DornelDoc::ExchangeCompoundFields(CArchive& ar)
     ExchangeAbsentRecord(ar);
     ExchangeAbsentRecord(ar);
     ExchangeAbsentRecord(ar);
-    if (loading && schema < 25) {
+    // Rows that only older files hold are written too when a test asks
+    // for such a file.
+    if (schema < 25) {
+        CVariant defaultLanguage;
+        CString languageName;
         int language = 0;
+        if (!loading && m_pAttributes->Get(CString(u"DefaultLanguage"), defaultLanguage) &&
+            defaultLanguage.ToString(languageName))
+            language = LanguageOfName(languageName);
         ExchangeWord16(ar, language);
-        if (const CString name = LanguageName(language); !name.IsEmpty())
+        if (const CString name = LanguageName(language); loading && !name.IsEmpty())
             m_pAttributes->Set(CString(u"DefaultLanguage"), CVariant(name));
     }
     if (schema >= 12)
@@ -314,7 +342,7 @@ void DornelDoc::ExchangeCompoundFields(CArchive& ar)
     ExchangeAbsentRecord(ar);
     const bool wizardMode = IDocumentHost::WizardMode();
     ExchangeStoredAs(ar, site.m_bWizardSavedPrevious, !wizardMode || site.m_bWizardSavedPrevious, ExchangeBoolA);
-    if (loading && schema < 25) {
+    if (schema < 25) {
         int reserved = 0;
         ExchangeInt32(ar, reserved);
         ExchangeInt32(ar, reserved);
@@ -348,9 +376,13 @@ void DornelDoc::ExchangeCompoundFields(CArchive& ar)
 
 void DornelDoc::ExchangeCompoundObjects(CArchive& ar, int schema)
 {
-    // An old object style sheet, read and dropped.
-    if (ar.IsLoading() && schema >= 11 && schema <= 14)
-        ReadOwnedObject<ObStyleSheet>(ar);
+    // An old object style sheet, read and dropped (none is written).
+    if (schema >= 11 && schema <= 14) {
+        if (ar.IsStoring())
+            ar.WriteObject(nullptr);
+        else
+            ReadOwnedObject<ObStyleSheet>(ar);
+    }
     if (schema >= 14)
         ExchangeOwnedObject(ar, m_pBookmarks, false);
     if (schema >= 15) {
@@ -385,7 +417,10 @@ void DornelDoc::ExchangeCompoundWebFields(CArchive& ar, int schema)
         ExchangeAbsentObject(ar);
         ExchangeAbsentObject(ar);
         ExchangeAbsentObject(ar);
-        site.GetSiteResources().SerializeSiteList(ar, schema);
+        if (!loading && schema < ResourceOutputPair::kFirstPairFormat)
+            StoreOldSiteList(ar, site.GetSiteResources());
+        else
+            site.GetSiteResources().SerializeSiteList(ar, schema);
     }
     // Files from schema 24 to 52 carry the export settings of the scheme's
     // picture background here; later files do not.
@@ -397,7 +432,9 @@ void DornelDoc::ExchangeCompoundWebFields(CArchive& ar, int schema)
         if (loading && m_pColourScheme)
             m_pColourScheme->GetPictureBackgroundInfo().GetExportInfo() = exportInfo;
     }
-    if (schema >= 24)
+    if (schema >= 24 && !loading && schema < ResourceOutputPair::kFirstPairFormat)
+        ar.WriteObject(site.GetFavIcon().GetResource().get());
+    else if (schema >= 24)
         site.GetFavIcon().SerializeSiteIcon(ar, schema);
     // E-commerce settings.
     if (schema >= 28)
