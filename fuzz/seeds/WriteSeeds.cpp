@@ -38,6 +38,8 @@
 #include "model/links/ECommActionInfo.h"
 #include "model/webinfo/WebPopupInfo.h"
 #include "document/DocSignature.h"
+#include "document/DocSiteSettings.h"
+#include "platform/common/VCFFStorage.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
 #include "document/DornelDoc.h"
@@ -948,6 +950,34 @@ void QuickShapeSeeds()
     Seed("quick_shape", "locked.xml", PropertiesObject(locked), 1);
 }
 
+// Compound documents from the document's own writer at the current schema
+// and at older ones (whole files, even), and their "contents" streams
+// alone (odd), which the target puts into a sound file.
+void CompoundDocumentSeeds()
+{
+    QTemporaryDir dir;
+    DornelDoc document;
+    document.ChangeDocModel(2, 0, nullptr, true, true);
+    document.GetSiteSettings().m_strWebSiteDescription = u"A site";
+    document.GetSummary().GetPageNumberFormat().m_nFirst = 3;
+    auto* link = new WebTreeExternalLink(&document);
+    link->SetTitle(u"Elsewhere");
+    document.GetWebSiteProperties()->AddNode(link, nullptr, false, true);
+    for (int schema : {53, 44, 30, 20, 12}) {
+        const QString path = dir.filePath(QString::number(schema));
+        QFile file(path);
+        std::unique_ptr<VCFFStorage> storage;
+        if (!document.SaveToNewCompoundFile(path, schema) || !file.open(QIODevice::ReadOnly) ||
+            !(storage = VCFFStorage::FromBytes(file.readAll()))) {
+            Failed("compound document");
+            continue;
+        }
+        const QByteArray name = "schema-" + QByteArray::number(schema);
+        Seed("compound_document", name.constData(), storage->ToBytes(), 0);
+        Seed("compound_document", (name + ".contents").constData(), storage->GetStreamData(u"contents"), 1);
+    }
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -982,5 +1012,6 @@ int main(int argc, char** argv)
     DocSignatureSeeds();
     EmbeddedFontSeeds();
     QuickShapeSeeds();
+    CompoundDocumentSeeds();
     return g_failed ? 1 : 0;
 }
