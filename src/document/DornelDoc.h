@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "model/IDornelDoc.h"
@@ -41,6 +42,7 @@ class IClassProperty;
 class VCSideStore;
 class DocSiteSettings;
 class VCFFStorage;
+class QTemporaryDir;
 namespace Story {
 class CRoot;
 }
@@ -385,6 +387,17 @@ public:
     int GetArchiveSchema() const { return m_nArchiveSchema; }
     DocSiteSettings& GetSiteSettings();
 
+    // Send Mail. The mail program is "xdg-email" on the search path; the
+    // command is offered only when there is one.
+    static CString GetMailProgram();
+    // Test seam: the program to run instead; none restores the search.
+    static void SetMailProgramForTest(const std::optional<CString>& program);
+    static bool IsSendMailAvailable();
+    // Writes a fresh compound copy (the document's file and root storage
+    // untouched) and hands it to the mail program as an attachment; false,
+    // after telling the user, when nothing was sent.
+    bool OnFileSendMail();
+
 private:
     void StoreArchive(CArchive& ar);
     void LoadArchive(CArchive& ar);
@@ -401,4 +414,7 @@ private:
     bool m_bLoading = false;
     bool m_bInTempStorage = false;
     bool m_bRemember = true;
+    // The last attachment, kept for the mail client (shared, so this
+    // header needs no folder type).
+    std::shared_ptr<QTemporaryDir> m_pMailFolder;
 };
