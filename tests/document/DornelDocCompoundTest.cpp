@@ -323,6 +323,9 @@ TEST(DornelDocCompound, FixtureDocumentRoundTripsWhole)
     for (int kind = 0; kind < 5; ++kind)
         if (Spread* spread = fixture.GetDocument().GetSpecialSpread(kind); spread->GetPageCount() == 0)
             spread->InsertPage(new Page, nullptr, -1);
+    // What a save outside wizard and template mode records of the modes.
+    Site(fixture.GetDocument()).m_bIsWizardDocument = true;
+    Site(fixture.GetDocument()).m_bWizardSavedPrevious = true;
     const std::string before = DocumentDump::DumpDocument(fixture.GetDocument());
     std::unique_ptr<DornelDoc> read = RoundTrip(fixture.GetDocument(), path);
     ASSERT_TRUE(read);
