@@ -12,6 +12,8 @@
 #include "document/IDocumentHost.h"
 #include "model/BookmarkManager.h"
 #include "model/ColourScheme.h"
+#include "model/DrawObject.h"
+#include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/docmodel/DocModel.h"
 #include "model/resources/FileResource.h"
@@ -216,6 +218,29 @@ void StoreOldSiteList(CArchive& ar, const ResourceOutputPairList& pairs)
         if (auto* resource = dynamic_cast<FileResource*>(pairs[i]->GetResource().get()))
             resources.Add(Kernel::CPtr<FileResource>(resource));
     resources.Serialize(ar);
+}
+
+// Deletes the groups below the node that hold nothing (a group emptied by
+// a damaged file or an older version), innermost first.
+void RemoveEmptyGroups(Tree& node)
+{
+    Tree* child = node.GetFirstChild();
+    while (child) {
+        Tree* next = child->GetNextSibling();
+        RemoveEmptyGroups(*child);
+        if (auto* object = dynamic_cast<DrawObject*>(child); object && object->IsGroup() && !object->GetFirstChild()) {
+            object->Unlink();
+            delete object;
+        }
+        child = next;
+    }
+}
+
+void RemoveEmptyGroups(SpreadArray& spreads)
+{
+    for (INT_PTR i = 0; i < spreads.GetSize(); ++i)
+        if (Spread* spread = spreads.GetAt(i))
+            RemoveEmptyGroups(*spread);
 }
 
 } // namespace
@@ -477,6 +502,10 @@ void DornelDoc::ExchangeCompoundWebFields(CArchive& ar, int schema)
     // PDF page settings.
     if (schema >= 41)
         ExchangeAbsentRecord(ar);
+    if (loading) {
+        RemoveEmptyGroups(*m_pSpreads);
+        RemoveEmptyGroups(*m_pMasterSpreads);
+    }
     // The RSS feeds.
     if (schema >= 35)
         ExchangeAbsentRecord(ar);

@@ -15,6 +15,7 @@
 #include "document/IDocumentHost.h"
 #include "model/Bookmark.h"
 #include "model/DrawObject.h"
+#include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Page.h"
 #include "model/Spread.h"
@@ -42,6 +43,7 @@
 #include "platform/mfc/DialogResults.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
+#include "RecordedMessages.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
@@ -53,18 +55,6 @@ constexpr UINT kNotADocument = 2081;
 constexpr UINT kLoadFailed = 2083;
 constexpr UINT kFailedToOpen = 61697;
 
-class RecordedPrompts : public IResourcePrompts
-{
-public:
-    RecordedPrompts() { IResourcePrompts::Set(this); }
-    ~RecordedPrompts() override { IResourcePrompts::Set(nullptr); }
-    int ShowText(UINT id, const CString&, UINT) override
-    {
-        shown.push_back(id);
-        return IDOK;
-    }
-    std::vector<UINT> shown;
-};
 
 class ModeHost : public IDocumentHost
 {
@@ -645,7 +635,7 @@ TEST(DornelDocCompound, BadFilesAreRefusedWithTheirMessage)
     for (const auto& c : cases) {
         const QString path = dir.File(QString::fromLatin1(c.name));
         WriteFile(path, c.file);
-        RecordedPrompts prompts;
+        RecordedMessages prompts;
         EXPECT_FALSE(DornelDoc::LoadCompoundFile(path)) << c.name;
         EXPECT_EQ(prompts.shown, std::vector<UINT>{c.message}) << c.name;
     }
@@ -679,7 +669,7 @@ TEST(DornelDocCompound, StorageFileTest)
     };
     for (const auto& c : cases)
         EXPECT_EQ(StgIsStorageFile(c.path), c.storage) << c.path.toStdString();
-    RecordedPrompts prompts;
+    RecordedMessages prompts;
     EXPECT_FALSE(DornelDoc::LoadCompoundFile(unsigned_));
     EXPECT_EQ(prompts.shown, std::vector<UINT>{kNotADocument});
 }
@@ -740,4 +730,58 @@ TEST(DornelDocCompound, MovingToATemporaryStorageUnbindsTheFile)
     EXPECT_EQ(ReadFile(path), before);
     ASSERT_TRUE(document->SaveToNewCompoundFile(path));
     EXPECT_FALSE(document->IsInTempStorage());
+}
+
+namespace {
+
+// A kind of object that groups its children.
+class TestGroup : public DrawObject
+{
+    DECLARE_SERIAL(TestGroup)
+
+public:
+    bool IsGroup() const override { return true; }
+};
+IMPLEMENT_SERIAL(TestGroup, DrawObject, 0)
+
+int CountLabelled(Tree& node, const CString& label)
+{
+    int count = 0;
+    for (Tree* child = node.GetFirstChild(); child; child = child->GetNextSibling()) {
+        if (auto* object = dynamic_cast<DrawObject*>(child); object && object->GetLabel() == label)
+            ++count;
+        count += CountLabelled(*child, label);
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(DornelDocCompound, LoadingDropsEmptyGroups)
+{
+    TempDir dir;
+    CRuntimeClass::Register(RUNTIME_CLASS(TestGroup));
+    std::unique_ptr<DornelDoc> document = MakePagedDocument();
+    const auto group = [](const char16_t* label) {
+        auto* made = new TestGroup;
+        made->SetLabel(label);
+        return made;
+    };
+    Layer* layer = document->GetSpread(0)->GetNextLayer();
+    ASSERT_TRUE(layer);
+    TestGroup* kept = group(u"kept");
+    // A group that holds only an empty group is empty once that one goes.
+    TestGroup* outer = group(u"outer");
+    outer->AppendChild(group(u"empty"));
+    kept->AppendChild(new DrawObject);
+    layer->AddObject(kept, true);
+    layer->AddObject(outer, true);
+    layer->AddObject(group(u"empty"), true);
+    document->GetMasterSpread(0)->GetNextLayer()->AddObject(group(u"empty"), true);
+    std::unique_ptr<DornelDoc> read = RoundTrip(*document, dir.File(QStringLiteral("groups.tzd")));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(CountLabelled(*read->GetSpread(0), u"kept"), 1);
+    EXPECT_EQ(CountLabelled(*read->GetSpread(0), u"empty"), 0);
+    EXPECT_EQ(CountLabelled(*read->GetSpread(0), u"outer"), 0);
+    EXPECT_EQ(CountLabelled(*read->GetMasterSpread(0), u"empty"), 0);
 }

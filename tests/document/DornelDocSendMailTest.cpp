@@ -9,22 +9,10 @@
 #include "model/resources/ResourcePrompts.h"
 #include "platform/common/VCFFStorage.h"
 #include "platform/mfc/DialogResults.h"
+#include "RecordedMessages.h"
 #include "support/TempDir.h"
 
 namespace {
-
-class RecordedPrompts : public IResourcePrompts
-{
-public:
-    RecordedPrompts() { IResourcePrompts::Set(this); }
-    ~RecordedPrompts() override { IResourcePrompts::Set(nullptr); }
-    int ShowText(UINT id, const CString&, UINT) override
-    {
-        shown.push_back(id);
-        return IDOK;
-    }
-    std::vector<UINT> shown;
-};
 
 // A mail program that records its arguments, keeps a copy of the
 // attachment and exits with the given code.
@@ -84,7 +72,7 @@ TEST(DornelDocSendMail, AttachesAFreshCopyLeavingTheDocumentAlone)
 
     FakeMailProgram mail(dir, 0);
     ASSERT_TRUE(DornelDoc::IsSendMailAvailable());
-    RecordedPrompts prompts;
+    RecordedMessages prompts;
     EXPECT_TRUE(document->OnFileSendMail());
     EXPECT_TRUE(prompts.shown.empty());
     const QStringList arguments = mail.Arguments();
@@ -119,7 +107,7 @@ TEST(DornelDocSendMail, TitlesThatAreNoFileNameAndFailures)
     };
     for (const auto& c : cases) {
         FakeMailProgram mail(dir, c.exitCode);
-        RecordedPrompts prompts;
+        RecordedMessages prompts;
         std::unique_ptr<DornelDoc> document = MakeDocument(c.title);
         EXPECT_EQ(document->OnFileSendMail(), c.sent);
         const QStringList arguments = mail.Arguments();
@@ -133,7 +121,7 @@ TEST(DornelDocSendMail, WithoutAMailProgramNothingIsOffered)
 {
     DornelDoc::SetMailProgramForTest(CString());
     EXPECT_FALSE(DornelDoc::IsSendMailAvailable());
-    RecordedPrompts prompts;
+    RecordedMessages prompts;
     std::unique_ptr<DornelDoc> document = MakeDocument(u"Site");
     EXPECT_FALSE(document->OnFileSendMail());
     EXPECT_EQ(prompts.shown, std::vector<UINT>{61840});
