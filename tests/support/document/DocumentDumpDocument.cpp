@@ -323,9 +323,9 @@ std::string DumpDocument(DornelDoc& document)
         out += "  <none>\n";
     out += "bookmarks\n";
     out += writer.Write(document.GetBookmarkManager(), 1);
+    out += DumpSiteSettings(document);
     out += DumpEmbeddedFonts(document);
     out += DumpResources(document.GetResourceManager());
-    out += DumpSiteSettings(document);
     return out;
 }
 
