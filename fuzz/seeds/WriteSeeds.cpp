@@ -40,6 +40,8 @@
 #include "document/DocSignature.h"
 #include "document/DocSiteSettings.h"
 #include "platform/common/VCFFStorage.h"
+#include "model/resources/ResourceManager.h"
+#include "model/resources/FileResource.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
 #include "document/DornelDoc.h"
@@ -976,6 +978,33 @@ void CompoundDocumentSeeds()
         Seed("compound_document", name.constData(), storage->ToBytes(), 0);
         Seed("compound_document", (name + ".contents").constData(), storage->GetStreamData(u"contents"), 1);
     }
+    // An older file with a resource list that the document archive refers
+    // back to.
+    CPtr<FileResource> resource(new FileResource());
+    resource->SetFileName(u"/pictures/old.png");
+    document.GetResourceManager()->AddResource(resource.get());
+    document.GetSiteSettings().GetFavIcon().SetResource(resource);
+    const QString path = dir.filePath(QStringLiteral("resources"));
+    QFile file(path);
+    std::unique_ptr<VCFFStorage> storage;
+    if (!document.SaveToNewCompoundFile(path) || !file.open(QIODevice::ReadOnly) ||
+        !(storage = VCFFStorage::FromBytes(file.readAll()))) {
+        Failed("compound document with resources");
+        return;
+    }
+    CArchive* list = storage->OpenArchive(u"Resources", nullptr, VCFFStorage::kModeWrite);
+    list->WriteCount(1);
+    list->WriteObject(resource.get());
+    storage->CloseArchive(list);
+    CMemFile contents;
+    {
+        CArchive ar(&contents, CArchive::store, &document);
+        ar.MapObject(resource.get());
+        document.Serialize(ar);
+        ar.Close();
+    }
+    storage->SetStreamData(u"contents", contents.Detach());
+    Seed("compound_document", "resources", storage->ToBytes(), 0);
 }
 
 int main(int argc, char** argv)

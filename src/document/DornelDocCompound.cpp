@@ -45,6 +45,7 @@ namespace {
 constexpr int kNewestReadableSchema = 54;
 constexpr UINT kSignatureStreamName = 5519;
 constexpr UINT kContentsStreamName = 3988;
+constexpr UINT kWizardStreamName = 3994;
 constexpr UINT kApplicationNameText = 4694;
 constexpr UINT kFailedToOpenText = 61697;
 const char16_t* const kResourcesStream = u"Resources";
@@ -151,6 +152,11 @@ void ExchangeOwnedObject(CArchive& ar, std::unique_ptr<T>& member, bool allowNul
     if (read)
         member = std::move(read);
 }
+
+struct KeptResources : CArchiveKeeper
+{
+    std::vector<Kernel::CPtr<VorelGDI::DocResource>> resources;
+};
 
 // The settings as one property object behind a length.
 void ExchangeSettings(CArchive& ar, VCAttributesMgr& settings)
@@ -289,9 +295,15 @@ void DornelDoc::ExchangeCompoundFields(CArchive& ar)
         throw CArchiveException(CArchiveException::badSchema);
     m_nArchiveSchema = schema;
     // References read later resolve to the resources a "Resources" stream
-    // brought in.
-    if (loading)
+    // brought in; the archive keeps them alive for as long as it can refer
+    // back to them, also once the manager lets go of its hold.
+    if (loading && m_pResources->IsLoading()) {
+        auto kept = std::make_unique<KeptResources>();
+        for (int i = 0; i < m_pResources->GetCount(); ++i)
+            kept->resources.emplace_back(m_pResources->GetAt(i));
+        ar.Keep(std::move(kept));
         m_pResources->MapObjects(ar);
+    }
 
     int objectCount = 0;
     if (!loading) {
@@ -644,10 +656,14 @@ bool DornelDoc::SaveToNewCompoundFile(const CString& path, int schema)
     if (schema < 1 || schema > kCompoundSchema)
         return false;
     auto storage = std::make_unique<VCFFStorage>();
-    // The resources kept in the previous file travel on.
-    if (m_pRootStorage)
+    // The resources kept in the previous file travel on, and so does a
+    // design-template sub-document, which this program keeps as it read it.
+    if (m_pRootStorage) {
         if (const VCFFStorage* resources = m_pRootStorage->OpenStorage(kResourceStorage, false))
             resources->CopyTo(*storage->OpenStorage(kResourceStorage, true));
+        if (const CString wizard = LoadResString(kWizardStreamName); m_pRootStorage->HasStream(wizard))
+            storage->SetStreamData(wizard, m_pRootStorage->GetStreamData(wizard));
+    }
     const bool remember = m_bRemember;
     m_bRemember = true;
     const int previousSchema = m_nWriteSchema;

@@ -455,6 +455,14 @@ TEST(DornelDocCompound, SummaryStreamDefaultsAndWhatItLeavesAlone)
     EXPECT_EQ(numbers.m_nPadDigits, 3);
 }
 
+std::string DefaultLanguage(DornelDoc& document)
+{
+    CVariant value;
+    CString name;
+    return document.GetAttributes().Get(CString(u"DefaultLanguage"), value) && value.ToString(name) ? Text(name)
+                                                                                                 : std::string();
+}
+
 TEST(DornelDocCompound, OlderSchemasReadWhatTheyHold)
 {
     TempDir dir;
@@ -492,6 +500,11 @@ TEST(DornelDocCompound, OlderSchemasReadWhatTheyHold)
         {12, FieldNamed("table name id").set, FieldNamed("table name id").get, "3"},
         {13, FieldNamed("bookmarks").set, FieldNamed("bookmarks").get, "0"},
         {14, FieldNamed("bookmarks").set, FieldNamed("bookmarks").get, "1"},
+        // The language of files before 25, by its id.
+        {24, [](DornelDoc& d) { d.GetAttributes().Set(CString(u"DefaultLanguage"), CVariant(CString(u"German"))); },
+         DefaultLanguage, "German"},
+        {25, [](DornelDoc& d) { d.GetAttributes().Set(CString(u"DefaultLanguage"), CVariant(CString(u"German"))); },
+         DefaultLanguage, "German"},
         {25, [](DornelDoc& d) { Site(d).m_bIsWizardDocument = false; },
          [](DornelDoc& d) { return Bools({Site(d).m_bIsWizardDocument}); }, "0"},
     };
@@ -784,4 +797,52 @@ TEST(DornelDocCompound, LoadingDropsEmptyGroups)
     EXPECT_EQ(CountLabelled(*read->GetSpread(0), u"empty"), 0);
     EXPECT_EQ(CountLabelled(*read->GetSpread(0), u"outer"), 0);
     EXPECT_EQ(CountLabelled(*read->GetMasterSpread(0), u"empty"), 0);
+}
+
+TEST(DornelDocCompound, ResourcesAndTemplateStreamsOfOlderFiles)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("old.tzd"));
+    std::unique_ptr<DornelDoc> document = MakePagedDocument();
+    Kernel::CPtr<FileResource> resource = MakeResource(u"/pictures/old.png");
+    document->GetResourceManager()->AddResource(resource.get());
+    Site(*document).GetFavIcon().SetResource(resource);
+    ASSERT_TRUE(document->SaveToNewCompoundFile(path));
+    std::unique_ptr<VCFFStorage> storage = VCFFStorage::OpenFile(path);
+    ASSERT_TRUE(storage);
+    // An older file: the resource list first, then a document archive whose
+    // references to those resources are references back to the list.
+    CArchive* list = storage->OpenArchive(u"Resources", nullptr, VCFFStorage::kModeWrite);
+    list->WriteCount(1);
+    list->WriteObject(resource.get());
+    storage->CloseArchive(list);
+    CMemFile contents;
+    {
+        CArchive ar(&contents, CArchive::store, document.get());
+        ar.MapObject(resource.get());
+        document->Serialize(ar);
+        ar.Close();
+    }
+    storage->SetStreamData(u"contents", contents.Detach());
+    storage->SetStreamData(u"wizard", QByteArray("template contents"));
+    ASSERT_TRUE(storage->SaveToFile(path));
+
+    RecordedMessages prompts;
+    std::unique_ptr<DornelDoc> read = DornelDoc::LoadCompoundFile(path);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(prompts.shown.empty());
+    ResourceManager* manager = read->GetResourceManager();
+    EXPECT_FALSE(manager->IsLoading());
+    ASSERT_TRUE(Site(*read).GetFavIcon().GetResource());
+    EXPECT_EQ(Site(*read).GetFavIcon().GetResource()->GetFileName(), CString(u"/pictures/old.png"));
+    EXPECT_TRUE(manager->Contains(Site(*read).GetFavIcon().GetResource().get())) << "the listed resource itself";
+
+    // The resource list is never written again; the template stream is
+    // kept as it was read.
+    const QString saved = dir.File(QStringLiteral("saved.tzd"));
+    ASSERT_TRUE(read->SaveToNewCompoundFile(saved));
+    std::unique_ptr<VCFFStorage> written = VCFFStorage::OpenFile(saved);
+    ASSERT_TRUE(written);
+    EXPECT_FALSE(written->HasStream(u"Resources"));
+    EXPECT_EQ(written->GetStreamData(u"wizard"), QByteArray("template contents"));
 }
