@@ -119,6 +119,15 @@ void ExchangeAbsentRecord(CArchive& ar)
         throw CArchiveException(CArchiveException::badClass);
 }
 
+// Stands for the class of a member this program does not keep: no stored
+// class derives from it, so the archive refuses any object in its place
+// before creating one.
+class AbsentMember : public CObject
+{
+    DECLARE_DYNAMIC(AbsentMember)
+};
+IMPLEMENT_DYNAMIC(AbsentMember, CObject)
+
 // The same for an object member: the null object.
 void ExchangeAbsentObject(CArchive& ar)
 {
@@ -126,8 +135,7 @@ void ExchangeAbsentObject(CArchive& ar)
         ar.WriteObject(nullptr);
         return;
     }
-    std::unique_ptr<CObject> object(ar.ReadNewObject(RUNTIME_CLASS(CObject)));
-    if (object)
+    if (ar.ReadNewObject(RUNTIME_CLASS(AbsentMember)))
         throw CArchiveException(CArchiveException::badClass);
 }
 
