@@ -29,6 +29,7 @@
 #include "model/resources/ResourceOutputPairList.h"
 #include "model/resources/ResourcePrompts.h"
 #include "model/settings/WebBackgroundImageInfo.h"
+#include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/webinfo/WebExportInfo.h"
@@ -183,6 +184,13 @@ const std::vector<Field>& Fields()
              d.GetExternalLinkNodes(links);
              return links.empty() ? std::string("none") : Text(links.front()->GetTitle());
          }},
+        {"site page node", [](DornelDoc& d) {
+             auto* node = new WebSiteDocPage();
+             node->SetPageProperties(d.GetSpread(1)->GetPageProperties());
+             d.GetWebSiteProperties()->AddNode(node, nullptr, false, true);
+         },
+         // The node refers to the page settings its spread owns.
+         [](DornelDoc& d) { return std::to_string(d.GetSpreadIndex(d.FindSpreadForSitePage(d.GetSitePageOfPage(1)), false)); }},
         {"site resource list", [](DornelDoc& d) {
              WebOutputFile output;
              output.SetName(u"logo.png");
