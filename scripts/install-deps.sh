@@ -8,7 +8,8 @@ packages=(
   build-essential cmake ninja-build ccache mold pkg-config
   qt6-base-dev qt6-base-dev-tools
   libgtest-dev libgmock-dev libbenchmark-dev
-  libboost-dev libmd-dev libzip-dev libpolyclipping-dev
+  libboost-dev libmd-dev libzip-dev libpolyclipping-dev libgsf-1-dev
+  xdg-utils
   libfontconfig-dev libfreetype-dev
   qt6-image-formats-plugins
   fonts-dejavu-core fonts-dejavu-extra

@@ -41,6 +41,10 @@
 #include "model/links/ECommActionInfo.h"
 #include "model/webinfo/WebPopupInfo.h"
 #include "document/DocSignature.h"
+#include "document/DocSiteSettings.h"
+#include "platform/common/VCFFStorage.h"
+#include "model/resources/ResourceManager.h"
+#include "model/resources/FileResource.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
 #include "document/DornelDoc.h"
@@ -1035,6 +1039,61 @@ void DocumentPackageSeeds()
     Seed("document_package", "wizard.zip", save(outer));
 }
 
+// Compound documents from the document's own writer at the current schema
+// and at older ones (whole files, even), and their "contents" streams
+// alone (odd), which the target puts into a sound file.
+void CompoundDocumentSeeds()
+{
+    QTemporaryDir dir;
+    DornelDoc document;
+    document.ChangeDocModel(2, 0, nullptr, true, true);
+    document.GetSiteSettings().m_strWebSiteDescription = u"A site";
+    document.GetSummary().GetPageNumberFormat().m_nFirst = 3;
+    auto* link = new WebTreeExternalLink(&document);
+    link->SetTitle(u"Elsewhere");
+    document.GetWebSiteProperties()->AddNode(link, nullptr, false, true);
+    for (int schema : {53, 44, 30, 20, 12}) {
+        const QString path = dir.filePath(QString::number(schema));
+        QFile file(path);
+        std::unique_ptr<VCFFStorage> storage;
+        if (!document.SaveToNewCompoundFile(path, schema) || !file.open(QIODevice::ReadOnly) ||
+            !(storage = VCFFStorage::FromBytes(file.readAll()))) {
+            Failed("compound document");
+            continue;
+        }
+        const QByteArray name = "schema-" + QByteArray::number(schema);
+        Seed("compound_document", name.constData(), storage->ToBytes(), 0);
+        Seed("compound_document", (name + ".contents").constData(), storage->GetStreamData(u"contents"), 1);
+    }
+    // An older file with a resource list that the document archive refers
+    // back to.
+    CPtr<FileResource> resource(new FileResource());
+    resource->SetFileName(u"/pictures/old.png");
+    document.GetResourceManager()->AddResource(resource.get());
+    document.GetSiteSettings().GetFavIcon().SetResource(resource);
+    const QString path = dir.filePath(QStringLiteral("resources"));
+    QFile file(path);
+    std::unique_ptr<VCFFStorage> storage;
+    if (!document.SaveToNewCompoundFile(path) || !file.open(QIODevice::ReadOnly) ||
+        !(storage = VCFFStorage::FromBytes(file.readAll()))) {
+        Failed("compound document with resources");
+        return;
+    }
+    CArchive* list = storage->OpenArchive(u"Resources", nullptr, VCFFStorage::kModeWrite);
+    list->WriteCount(1);
+    list->WriteObject(resource.get());
+    storage->CloseArchive(list);
+    CMemFile contents;
+    {
+        CArchive ar(&contents, CArchive::store, &document);
+        ar.MapObject(resource.get());
+        document.Serialize(ar);
+        ar.Close();
+    }
+    storage->SetStreamData(u"contents", contents.Detach());
+    Seed("compound_document", "resources", storage->ToBytes(), 0);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1070,5 +1129,6 @@ int main(int argc, char** argv)
     EmbeddedFontSeeds();
     DocumentPackageSeeds();
     QuickShapeSeeds();
+    CompoundDocumentSeeds();
     return g_failed ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include "model/resources/ResourcePrompts.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
+#include "platform/common/VCFFStorage.h"
 #include "platform/common/VCFormatString.h"
 #include "platform/common/VCVersionString.h"
 #include "platform/kernel/CVariant.h"
@@ -285,4 +286,21 @@ bool DocSignature::ExchangeProperties(PropertyExchange& ex)
     }
     *this = read;
     return true;
+}
+
+bool DocSignature::ProbeSignature(VCFFStorage& storage, int mode)
+{
+    DocSignature probe;
+    probe.Clear();
+    CArchive* ar = storage.OpenArchive(LoadResString(5519), nullptr, mode);
+    if (!ar)
+        return false;
+    try {
+        probe.Serialize(*ar);
+        storage.CloseArchive(ar);
+    } catch (...) {
+        storage.AbortArchive(ar);
+        return false;
+    }
+    return probe.IsValid();
 }

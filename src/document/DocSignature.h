@@ -12,6 +12,8 @@ class PropertyExchange;
 // it and which programs saved it. Checked before the rest of a file is
 // trusted, and used to refuse, warn about or confirm files of other
 // versions.
+class VCFFStorage;
+
 class DocSignature : public VCObject
 {
     DECLARE_DYNCREATE(DocSignature)
@@ -38,6 +40,9 @@ public:
     // Empties everything but the compatible products.
     void Clear();
     bool IsValid() const { return m_nSignature == kMagic; }
+    // Whether the storage's signature stream holds a valid record; the
+    // version gate is not applied and nothing is reported.
+    static bool ProbeSignature(VCFFStorage& storage, int mode);
     bool IsOldDornelDocument() const;
     bool IsUnsupportedDornelDocument() const;
     // The version gate.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "document/DocSignature.h"
+#include "document/DocSiteSettings.h"
 #include "document/DocSummary.h"
 #include "document/HintManager.h"
 #include "document/IDornelDocListener.h"
@@ -36,6 +37,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/common/VCFFStorage.h"
 #include "platform/common/VCVersionString.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "model/IDornelDoc.h"
@@ -49,6 +50,9 @@ class DornelBinaryMarshall;
 class VCCloakroom;
 class VCCompressionArchive;
 class VCPropertyForkStore;
+class DocSiteSettings;
+class VCFFStorage;
+class QTemporaryDir;
 namespace Story {
 class CRoot;
 }
@@ -435,8 +439,6 @@ public:
     qint64 GetFileTime() const { return m_fileTime; }
     // The modification time of the file at the path, zero without one.
     void RefreshFileTime();
-    // True while the auto-save writes its backup: the file forms leave the
-    // revision and the preview alone then.
     bool IsPackage() const { return m_KeyValues.m_bPackage; }
     void SetPackage(bool package) { m_KeyValues.m_bPackage = package; }
     bool IsOpening() const { return m_bOpening; }
@@ -497,6 +499,8 @@ public:
     // The design-template sub-document saved under "wizard/" (mode 4).
     DornelDoc* GetWizardDocument() const { return m_pWizardDocument.get(); }
     void SetWizardDocument(std::unique_ptr<DornelDoc> document);
+    // True while the auto-save writes its backup: the file forms leave the
+    // revision and the preview alone then.
     bool IsAutoSaving() const { return m_bAutoSaving; }
     void SetAutoSaving(bool autoSaving) { m_bAutoSaving = autoSaving; }
     bool IsLoading() const { return m_bLoading; }
@@ -538,4 +542,58 @@ private:
     bool m_bSkipOpenChecks = false;
     bool m_bContentReady = false;
     CString m_strLastSavedPath;
+
+public:
+    // The compound-file form: the document archive of the "contents"
+    // stream, and the streams around it.
+    static constexpr int kCompoundSchema = 53;
+    void Serialize(CArchive& ar) override;
+    // Mode 3 reads, 2 writes.
+    void SerializeStorage(VCFFStorage& storage, int mode);
+    void SerializeContents(VCFFStorage& storage, int mode);
+    void SerializeResources(VCFFStorage& storage, int mode);
+    void SerializeDornelSummary(VCFFStorage& storage, int mode);
+    // Writes the document as a compound file by atomic replace of the
+    // path; false (the file untouched) on any failure. With the remember
+    // flag the new file becomes the root storage. The schema is for tests
+    // that need files of older versions.
+    bool SaveToNewCompoundFile(const CString& path, int schema = kCompoundSchema);
+    // A new document read from the compound file, or null after telling
+    // the user why it could not be read.
+    static std::unique_ptr<DornelDoc> LoadCompoundFile(const CString& path, const VCAttributesMgr* settings = nullptr);
+    // The root storage becomes a copy in memory, no longer bound to a file.
+    bool MoveStorageToTemporaryFile();
+    VCFFStorage* GetRootStorage() override { return m_pRootStorage.get(); }
+    bool IsInTempStorage() const { return m_bInTempStorage; }
+    // The schema of the archive being read or written.
+    int GetArchiveSchema() const { return m_nArchiveSchema; }
+    DocSiteSettings& GetSiteSettings();
+
+    // Send Mail. The mail program is "xdg-email" on the search path; the
+    // command is offered only when there is one.
+    static CString GetMailProgram();
+    // Test seam: the program to run instead; none restores the search.
+    static void SetMailProgramForTest(const std::optional<CString>& program);
+    static bool IsSendMailAvailable();
+    // Writes a fresh compound copy (the document's file and root storage
+    // untouched) and hands it to the mail program as an attachment; false,
+    // after telling the user, when nothing was sent.
+    bool OnFileSendMail();
+
+private:
+    void StoreArchive(CArchive& ar);
+    void LoadArchive(CArchive& ar);
+    void ExchangeCompoundFields(CArchive& ar);
+    void ExchangeCompoundObjects(CArchive& ar, int schema);
+    void ExchangeCompoundWebFields(CArchive& ar, int schema);
+    void SerializeSignatureStream(VCFFStorage& storage, int mode);
+    bool LoadFromCompoundFile(const CString& path);
+
+    std::unique_ptr<VCFFStorage> m_pRootStorage;
+    std::unique_ptr<DocSiteSettings> m_pSiteSettings;
+    int m_nWriteSchema = kCompoundSchema;
+    int m_nArchiveSchema = 0;
+    // The last attachment, kept for the mail client (shared, so this
+    // header needs no folder type).
+    std::shared_ptr<QTemporaryDir> m_pMailFolder;
 };

@@ -1,6 +1,8 @@
 // Opening, closing, the idle step and the set-up after a document is made
 // or read.
 #include "document/DornelDoc.h"
+#include "platform/common/VCFFStorage.h"
+#include "document/DocSignature.h"
 
 #include <QFileInfo>
 
@@ -92,9 +94,13 @@ int DornelDoc::GetDocumentFileKind(const CString& path)
 {
     if (path.IsEmpty() || !VCFileName::Exists(path))
         return 4;
-    // A compound file with a valid signature is recognised by the compound
-    // form's own reader, which answers through LoadDocumentFile; here only
-    // the old sibling documents have a kind of their own.
+    if (StgIsStorageFile(path)) {
+        std::unique_ptr<VCFFStorage> storage = VCFFStorage::OpenFile(path);
+        if (!storage)
+            return 4;
+        if (DocSignature::ProbeSignature(*storage, VCFFStorage::kModeRead))
+            return 1;
+    }
     if (OldDocumentLibrary::IsAvailable() && OldDocumentLibrary::IsVersion6Document(path))
         return 2;
     OldDocumentLibrary::Unload();

@@ -626,7 +626,14 @@ bool DornelDoc::SaveDocumentFile(const CString& path, int)
 
 bool DornelDoc::LoadDocumentFile(const CString& path)
 {
-    return OpenPackage(path);
+    if (VCCompressionArchive::IsArchiveFile(path))
+        return OpenPackage(path);
+    std::unique_ptr<DornelDoc> loaded = LoadCompoundFile(path);
+    if (!loaded)
+        return false;
+    TakeLoadedContents(*loaded);
+    SetPathName(path, false);
+    return true;
 }
 
 void DornelDoc::SetWizardDocument(std::unique_ptr<DornelDoc> document)
@@ -828,6 +835,8 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     std::swap(m_pObjectStyleSheet, loaded.m_pObjectStyleSheet);
     std::swap(m_pWebSiteProperties, loaded.m_pWebSiteProperties);
     std::swap(m_pBookmarks, loaded.m_pBookmarks);
+    std::swap(m_pRootStorage, loaded.m_pRootStorage);
+    std::swap(m_pSiteSettings, loaded.m_pSiteSettings);
     std::swap(m_pStoryRoot, loaded.m_pStoryRoot);
     GetTextRoot().SetDocument(this);
     loaded.GetTextRoot().SetDocument(&loaded);

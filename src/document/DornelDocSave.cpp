@@ -164,9 +164,9 @@ bool DornelDoc::OnSaveDocument(const CString& path)
     return true;
 }
 
-bool DornelDoc::WriteCompoundFile(const CString&)
+bool DornelDoc::WriteCompoundFile(const CString& path)
 {
-    return false;
+    return SaveToNewCompoundFile(path);
 }
 
 bool DornelDoc::SaveCopyAs(const CString& path)

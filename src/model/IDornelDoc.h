@@ -13,6 +13,7 @@ class DrawObject;
 class ResourceManager;
 class Spread;
 class ThemeGraphicMgr;
+class VCFFStorage;
 class WebSiteDocPage;
 class WebSiteProperties;
 class VCAttributesMgr;
@@ -100,6 +101,8 @@ public:
     // Deletes every page (master) spread, telling each it leaves.
     virtual void DeleteAllSpreads() {}
     virtual void DeleteAllMasterSpreads() {}
+    // The compound file the document was read from or saved to, or null.
+    virtual VCFFStorage* GetRootStorage() { return nullptr; }
 };
 
 inline Spread* IDornelDoc::FindSpreadForSitePage(const WebSiteDocPage*)

@@ -7,6 +7,7 @@
 #include "model/IDornelDoc.h"
 #include "model/resources/ResourcePrompts.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFFStorage.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/common/VCFileName.h"
 #include "platform/gdi/BitmapResource.h"
@@ -300,9 +301,10 @@ bool ResourceManager::BrowseForFile(const CString& missingFile, CString& chosenF
 
 VCFFStorage* ResourceManager::GetResourceStorage()
 {
-    // The document is not kept in a compound file yet, so it has no root
-    // storage to open "ResourceStorage" in.
-    return nullptr;
+    // Asked of the current root each time: the root changes when the
+    // document is saved to a new compound file.
+    VCFFStorage* root = m_pDocument ? m_pDocument->GetRootStorage() : nullptr;
+    return root ? root->OpenStorage(u"ResourceStorage", true) : nullptr;
 }
 
 bool ResourceManager::SetLoading(bool loading)

@@ -20,7 +20,7 @@ namespace DocumentDump {
 std::string DumpTree(const Tree& root);
 // The whole document: every spread kind in the document's order with its
 // layers, objects and page properties, the object styles, the site tree,
-// the bookmarks, then the resource store (each
+// the bookmarks, the site settings, then the resource store (each
 // resource's class, file name, embedded flag and data size, in list order).
 // Asking for the special spreads makes them, as every walk does.
 std::string DumpDocument(DornelDoc& document);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "document/DocSiteSettings.h"
 #include "document/DornelDoc.h"
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
@@ -10,6 +11,8 @@
 #include "model/Page.h"
 #include "model/Spread.h"
 #include "model/resources/ResourceManager.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/resources/ResourceOutputPairList.h"
 #include "model/settings/Layout.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
@@ -231,6 +234,49 @@ std::string DumpEmbeddedFonts(DornelDoc& document)
     return out;
 }
 
+std::string DumpSiteSettings(DornelDoc& document)
+{
+    DocSiteSettings& site = document.GetSiteSettings();
+    std::string out = "site settings\n";
+    const auto line = [&](const char* key, const std::string& value) { out += Indent(1) + key + "=" + value + "\n"; };
+    const auto number = [](int value) { return Number(static_cast<long long>(value)); };
+    line("analytics", Bool(site.m_bWebSiteAnalytics) + " " + Quote(site.m_strWebSiteAnalyticsName) + " " +
+                          Quote(site.m_strWebSiteAnalyticsHash));
+    line("backupDocument", Bool(site.m_bBackupDocument));
+    line("codePage", number(site.m_nCodePage));
+    line("description", Quote(site.m_strWebSiteDescription));
+    line("docMode", number(site.m_nDocMode));
+    const VorelGDI::DocResource* icon = site.GetFavIcon().GetResource().get();
+    line("favIcon", icon ? Quote(icon->GetFileName()) : "<none>");
+    line("forceAbsoluteLinks", Bool(site.m_bForceAbsoluteLinks));
+    line("initFromTemplate", Bool(site.m_bInitFromTemplate));
+    line("lastInitTemplate", Quote(site.m_strLastInitTemplate));
+    line("localWebUrl", Quote(site.m_strLocalWebUrl));
+    line("palette", Quote(site.m_strPalette));
+    line("publishing", Quote(site.m_strLastPublishFolder) + " " + Quote(site.m_strLastFTPAccount) + " " +
+                           Quote(site.m_strWebSiteURL));
+    line("resourceNames", Bool(site.m_bRemoveSpacesFromResFileNames) + " " + Bool(site.m_bMakeResFileNamesLowerCase) +
+                              " " + Bool(site.m_bRemoveSymbolsFromResFileNames));
+    line("searchEngine", number(site.m_nWebSearchEngineFlags) + " " + number(site.m_nSitemapFrequency) + " " +
+                             number(site.m_nSitemapPriority));
+    line("searchWords", Quote(site.m_strWebSiteSearchWords));
+    line("siteBaseUrl", Quote(site.m_strSiteBaseUrl));
+    std::string resources;
+    for (INT_PTR i = 0; i < site.GetSiteResources().GetSize(); ++i) {
+        const VorelGDI::DocResource* resource = site.GetSiteResources()[i]->GetResource().get();
+        resources += (resource ? Quote(resource->GetFileName()) : std::string("<none>")) + "; ";
+    }
+    line("siteResources", resources.empty() ? "<none>" : resources);
+    line("sitemapFile", Quote(site.GetSitemapFile().GetName()));
+    line("templateAndWizard", Bool(site.m_bIsTemplateDocument) + " " + Bool(site.m_bIsWizardDocument) + " " +
+                                  Bool(site.m_bWizardSavedPrevious));
+    line("web", Quote(site.m_strWebAuthor) + " " + Quote(site.m_strWebCopyright) + " " + Bool(site.m_bWebDateExport) +
+                    " " + Quote(site.m_strWebLanguage));
+    line("writeIds", Bool(site.m_bWriteIdObject) + Bool(site.m_bWriteIdColumn) + Bool(site.m_bWriteIdRow) +
+                         Bool(site.m_bWriteIdCell) + " wbr " + Bool(site.m_bWriteWBRtag));
+    return out;
+}
+
 } // namespace
 
 std::string DumpDocument(DornelDoc& document)
@@ -277,6 +323,7 @@ std::string DumpDocument(DornelDoc& document)
         out += "  <none>\n";
     out += "bookmarks\n";
     out += writer.Write(document.GetBookmarkManager(), 1);
+    out += DumpSiteSettings(document);
     out += DumpEmbeddedFonts(document);
     out += DumpResources(document.GetResourceManager());
     return out;
