@@ -39,6 +39,9 @@
 #include "model/site/WebTreeExternalLink.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/settings/WebBackgroundImageInfo.h"
+#include "model/shapes/ArcObject.h"
+#include "model/shapes/PolyCurveObject.h"
+#include "model/shapes/QuickShape.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/settings/Layout.h"
@@ -111,4 +114,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ColourScheme));
     CRuntimeClass::Register(RUNTIME_CLASS(FillBitmap));
     CRuntimeClass::Register(RUNTIME_CLASS(CFillBitmapThumbnail));
+    CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(ArcObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(QuickShape));
 }

@@ -19,6 +19,7 @@
 #include "platform/gdi/CSurfaceBrush.h"
 #include "platform/gdi/CSurfacePen.h"
 #include "platform/gdi/CTransparency.h"
+#include "platform/gdi/CurvePath.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/mfc/CException.h"
 
@@ -60,36 +61,6 @@ FillPaint PaintOf(const CFill& fill, const CFill& transparency)
     if (paint.colour.isValid() && opacity.mask)
         paint.mask = std::move(opacity.mask);
     return paint;
-}
-
-QPainterPath PathOf(const V2DCurve& curve)
-{
-    QPainterPath path;
-    const int count = curve.GetPointCount();
-    int i = 0;
-    auto at = [&](int k) { return QPointF(curve.GetPoint(k).x, curve.GetPoint(k).y); };
-    auto kind = [&](int k) { return V2DCurve::GetKind(curve.GetType(k)); };
-    while (i < count) {
-        if (i == 0) {
-            path.moveTo(at(0));
-            ++i;
-        } else if (kind(i) == V2DCurve::FirstControl && i + 2 < count &&
-                   kind(i + 1) == V2DCurve::SecondControl && kind(i + 2) == V2DCurve::Node) {
-            path.cubicTo(at(i), at(i + 1), at(i + 2));
-            i += 3;
-        } else if (kind(i) == V2DCurve::SingleControl && i + 1 < count && kind(i + 1) == V2DCurve::Node) {
-            path.quadTo(at(i), at(i + 1));
-            i += 2;
-        } else {
-            // Nodes, and control points left without their segment, are
-            // joined by straight lines.
-            path.lineTo(at(i));
-            ++i;
-        }
-    }
-    if (curve.IsClosed() && count > 0)
-        path.closeSubpath();
-    return path;
 }
 
 // Box blur of an alpha mask, in place, horizontally then vertically, with
@@ -826,8 +797,14 @@ void CRenderContextStack::DrawPolyCurve(const V2DPolyCurve& curves)
     for (int i = 0; i < curves.GetCount(); ++i) {
         const V2DCurve& curve = curves.GetCurve(i);
         const QPainterPath sub = PathOf(curve);
-        if (curve.IsClosed())
+        if (curve.IsClosed()) {
             areas.addPath(sub);
+        } else if (m_bFillUnclosedCurves && curve.GetPointCount() > 2) {
+            // Filled as if closed; the line stays open.
+            QPainterPath closed = sub;
+            closed.closeSubpath();
+            areas.addPath(closed);
+        }
         lines.addPath(sub);
     }
     PaintPath(areas, &m_brushStack.back(), nullptr);
