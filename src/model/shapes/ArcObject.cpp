@@ -205,6 +205,11 @@ bool ArcObject::ExchangeArcProperties(PropertyExchange& ex)
         if (node->WritesAllValues() || m_ptCentre != CPoint(0, 0))
             node->SetValue(u"Centre", CVariant(POINT(m_ptCentre)));
     } else {
+        // Absent keys read as their defaults, whatever the arc held.
+        m_nRadius1 = m_nRadius2 = 0;
+        m_dStartAngle = 0;
+        m_dArcLen = FullTurn;
+        m_bIsPie = false;
         CVariant value;
         POINT centre{0, 0};
         if (node->GetValue(u"Centre", value) && !value.ToPoint(centre))

@@ -196,6 +196,9 @@ void PolyCurveObject::SerializeSingleCurve(CArchive& ar)
 
 bool PolyCurveObject::ExchangeCurveProperties(PropertyExchange& ex)
 {
+    // Absent, the flag reads as true whether or not the pass fills defaults.
+    if (ex.IsLoading())
+        m_bFillOpenCurve = true;
     ExchangeEmbedded(ex, u"PolyCurve", &m_PolyCurve);
     Exchange(ex, u"FillOpenCurve", m_bFillOpenCurve, true);
     return true;
@@ -229,6 +232,7 @@ bool PolyCurveObject::SetPropertiesCompat(IClassProperty* node)
     if (ReadEmbeddedProperties(node, &curve, u"curve"))
         m_PolyCurve.AddCurve(curve);
     PropertyExchange ex(node, PropertyExchange::Load);
+    m_bFillOpenCurve = true;
     Exchange(ex, u"FillOpenCurve", m_bFillOpenCurve, true);
     FinishPropertyRead();
     return true;
