@@ -10,10 +10,11 @@ namespace VorelGDI {
 // (CLineStyle::Generate), as polygons or as closed curves.
 //
 // Closed and filled: the polygon's interior is part of the area, so the
-// result is the shape with the line around it. Reversed: the polygon runs
-// the other way; its interior still counts, and the rings are turned so
-// that they run like those of a polygon in the usual direction. Neither:
-// the area is the stroke alone (a ring for a closed polygon).
+// result is the shape with the line around it. Reversed: the same for a
+// polygon that runs the other way. Neither: the area is the stroke alone (a
+// ring for a closed polygon). The rings always run the usual way (outer
+// rings as V2DGeometry::Direction 1, holes the other way), however the
+// stroked polygon ran.
 class COutlineLineVisitor
 {
 public:
