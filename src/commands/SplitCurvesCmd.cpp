@@ -25,6 +25,9 @@ SplitCurvesCmd::SplitCurvesCmd() = default;
 
 SplitCurvesCmd::~SplitCurvesCmd()
 {
+    // The snapshots go first: they point at the objects.
+    m_SourcePositions.Clear();
+    m_PartPositions.Clear();
     DeleteAll(m_bPartsDetached ? m_Parts : m_Sources);
 }
 

@@ -6,7 +6,6 @@
 
 #include "model/PropertyFunctions.h"
 #include "model/shapes/ArcObjectPosition.h"
-#include "model/shapes/ShapeParts.h"
 #include "model/shapes/ToolClasses.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCRect.h"
@@ -155,16 +154,7 @@ void ArcObject::RecalcBoundingBoxes()
     V2DArrayPoint points;
     ellipse.ExpandAdaptive(points, FlattenTolerance);
     const VorelGDI::CLineStyle& style = GetEffectiveLineStyle();
-    RECT box = style.IsNone() ? RECT(points.GetBBox()) : RECT(style.GetBBox(points, true));
-    RECT path = points.GetBBox();
-    GetScale().ApplyTo(box);
-    GetScale().ApplyTo(path);
-    VCRect bbox = VCRect(box).Normalized();
-    VCRect pathBBox = VCRect(path).Normalized();
-    ShapeParts::FinishBounds(*this, bbox, pathBBox);
-    m_rcBBox = bbox;
-    m_rcPathBBox = pathBBox;
-    m_bBoundsValid = true;
+    SetCurveBounds(style.IsNone() ? points.GetBBox() : style.GetBBox(points, true), points.GetBBox());
 }
 
 // ---------------------------------------------------------------- storing

@@ -19,7 +19,6 @@
 #include "platform/geom/V2DGeometry.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "platform/geom/V2DPolyPolyCurve.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
@@ -127,14 +126,8 @@ void PolyCurveObject::GetStrokeOutline(V2DPolyPolygon& out, bool moveToOrigin)
                                       IsShown(GetBrushFill()), stroked);
         }
         m_FlattenedOutline = stroked;
-        if (moveToOrigin && !m_FlattenedOutline.IsEmpty()) {
-            const CRect box = m_FlattenedOutline.GetBBox();
-            CPoint* points = m_FlattenedOutline.GetPointData();
-            for (int i = 0; i < m_FlattenedOutline.GetTotalPointCount(); ++i) {
-                points[i].x -= box.left;
-                points[i].y -= box.top;
-            }
-        }
+        if (moveToOrigin)
+            ShapeParts::MoveToOrigin(m_FlattenedOutline);
     }
     out = m_FlattenedOutline;
 }
@@ -405,20 +398,17 @@ void PolyCurveObject::GetOutlineCurves(V2DPolyCurve& curves)
     }
 }
 
-void PolyCurveObject::GetOutline(V2DPolyPolyCurve& outline)
-{
-    V2DPolyCurve own = m_PolyCurve;
-    own.Transform(GetScale());
-    outline.AddCurves(own);
-}
-
 void PolyCurveObject::RecalcBoundingBoxes()
 {
     DrawObject::RecalcBoundingBoxes();
     RebuildFlattenedOutline();
     const VorelGDI::CLineStyle& style = GetEffectiveLineStyle();
-    RECT box = style.IsNone() ? m_FlattenedOutline.GetBBox() : style.GetBBox(m_PolyCurve);
-    RECT path = m_FlattenedOutline.GetBBox();
+    SetCurveBounds(style.IsNone() ? m_FlattenedOutline.GetBBox() : style.GetBBox(m_PolyCurve),
+                   m_FlattenedOutline.GetBBox());
+}
+
+void PolyCurveObject::SetCurveBounds(RECT box, RECT path)
+{
     GetScale().ApplyTo(path);
     GetScale().ApplyTo(box);
     VCRect bbox = VCRect(box).Normalized();
@@ -444,9 +434,7 @@ void PolyCurveObject::CreatePorts(PortArray& ports)
 
 int PolyCurveObject::Render(VorelGDI::CRenderContextStack& context)
 {
-    if (RenderEffects(context) == 0)
-        RenderContent(context);
-    RenderFormMarker(context);
+    ShapeParts::Render(*this, context);
     return 0;
 }
 

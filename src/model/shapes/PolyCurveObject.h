@@ -64,7 +64,6 @@ public:
     // order over all sub-curves.
     bool HitTestVertex(const CPoint& point, int tolerance, int& index, CPoint& vertex) override;
     void GetOutlineCurves(V2DPolyCurve& curves) override;
-    void GetOutline(V2DPolyPolyCurve& outline) override;
     int Render(VorelGDI::CRenderContextStack& context) override;
     int RenderContent(VorelGDI::CRenderContextStack& context) override;
     bool DrawFeedbackOutline(VorelGDI::CRenderContextStack& context) override;
@@ -82,6 +81,9 @@ protected:
     // What both property readers do once the fields are read.
     void FinishPropertyRead();
     void RebuildFlattenedOutline();
+    // The boxes of the curves' own coordinates, mapped through the Scale and
+    // finished with the clip area, border and decorations.
+    void SetCurveBounds(RECT box, RECT path);
 
     V2DPolyCurve m_PolyCurve;
     bool m_bFillOpenCurve = false;

@@ -30,6 +30,7 @@
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
+#include "platform/mfc/StringFormat.h"
 
 IMPLEMENT_SERIAL(QuickShape, DrawObject, VERSIONABLE_SCHEMA | 10)
 
@@ -168,14 +169,8 @@ void QuickShape::GetShapeStrokeOutline(V2DPolyPolygon& out, bool moveToOrigin)
     }
     ShapeParts::StrokePolygon(style, first, first.IsClosed() || m_Outline.IsClosed(0), IsShown(GetBrushFill()),
                               out);
-    if (moveToOrigin && !out.IsEmpty()) {
-        const CRect box = out.GetBBox();
-        CPoint* points = out.GetPointData();
-        for (int i = 0; i < out.GetTotalPointCount(); ++i) {
-            points[i].x -= box.left;
-            points[i].y -= box.top;
-        }
-    }
+    if (moveToOrigin)
+        ShapeParts::MoveToOrigin(out);
 }
 
 // ---------------------------------------------------------------- storing
@@ -422,9 +417,7 @@ void QuickShape::CreatePorts(PortArray& ports)
 
 int QuickShape::Render(VorelGDI::CRenderContextStack& context)
 {
-    if (RenderEffects(context) == 0)
-        RenderContent(context);
-    RenderFormMarker(context);
+    ShapeParts::Render(*this, context);
     return 0;
 }
 

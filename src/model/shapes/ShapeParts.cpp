@@ -38,6 +38,13 @@ void RenderBorder(DrawObject& object, VorelGDI::CRenderContextStack& context, bo
 }
 } // namespace
 
+void Render(DrawObject& object, VorelGDI::CRenderContextStack& context)
+{
+    if (object.RenderEffects(context) == 0)
+        object.RenderContent(context);
+    object.RenderFormMarker(context);
+}
+
 void RenderBehind(DrawObject& object, VorelGDI::CRenderContextStack& context)
 {
     RenderBorder(object, context, true);
@@ -88,6 +95,18 @@ void StrokePolygon(const VorelGDI::CLineStyle& style, const V2DArrayPoint& point
     VorelGDI::COutlineLineVisitor visitor(closedAndFilled, reversed);
     style.Generate(points, closed, visitor, 0);
     out += visitor.GetPolygons();
+}
+
+void MoveToOrigin(V2DPolyPolygon& polygons)
+{
+    if (polygons.IsEmpty())
+        return;
+    const CRect box = polygons.GetBBox();
+    CPoint* points = polygons.GetPointData();
+    for (int i = 0; i < polygons.GetTotalPointCount(); ++i) {
+        points[i].x -= box.left;
+        points[i].y -= box.top;
+    }
 }
 
 bool NearestNode(const V2DPolyCurve& curves, const POINT& point, int tolerance, int& index, CPoint& vertex)

@@ -21,6 +21,9 @@ class CRenderContextStack;
 // and decorations drawn behind and in front, and the boxes they add.
 namespace ShapeParts {
 
+// With the layer effects when it has any, else its content; then the form
+// marker.
+void Render(DrawObject& object, VorelGDI::CRenderContextStack& context);
 // A border drawn before the fill, then the back decoration.
 void RenderBehind(DrawObject& object, VorelGDI::CRenderContextStack& context);
 // A border drawn after the fill, then the front decoration.
@@ -34,6 +37,9 @@ void FinishBounds(const DrawObject& object, VCRect& bbox, VCRect& pathBBox);
 // filled, whichever way it runs.
 void StrokePolygon(const VorelGDI::CLineStyle& style, const V2DArrayPoint& points, bool closed, bool filled,
                    V2DPolyPolygon& out);
+
+// Moves the polygons so that their box starts at the origin.
+void MoveToOrigin(V2DPolyPolygon& polygons);
 
 // The nearest node of the curves within the tolerance of the point, and
 // its number counting the nodes of all curves in order.

@@ -26,6 +26,7 @@ IMPLEMENT_DYNAMIC(CLineStyle, VCObject)
 
 namespace {
 constexpr BYTE kLineStylePartVersion = 1;
+constexpr double kCurveThreshold = 7.5;
 
 QPainterPath PathOfPoints(const V2DArrayPoint& points, bool closed)
 {
@@ -54,6 +55,9 @@ QPainterPath StrokeArea(const CLineStyle& style, const QPainterPath& path, int o
     if (width <= 0 || path.isEmpty())
         return {};
     QPainterPathStroker stroker;
+    // Curves are flattened to a hundredth of a pixel rather than Qt's
+    // quarter of a unit, which would split them into thousands of pieces.
+    stroker.setCurveThreshold(kCurveThreshold);
     stroker.setWidth(width);
     stroker.setCapStyle(Qt::FlatCap);
     stroker.setJoinStyle(Qt::MiterJoin);

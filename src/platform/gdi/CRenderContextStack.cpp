@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QPen>
 
 #include "platform/gdi/CFill.h"
@@ -660,6 +662,15 @@ double StrokeScale(const QTransform& t)
 }
 
 // A path as the painter draws it.
+bool HasCurves(const QPainterPath& path)
+{
+    for (int i = 0; i < path.elementCount(); ++i) {
+        if (path.elementAt(i).isCurveTo())
+            return true;
+    }
+    return false;
+}
+
 struct PathShape
 {
     const QPainterPath& path;
@@ -741,7 +752,19 @@ void CRenderContextStack::PaintShape(const Shape& shape, const QTransform& t, co
         const double device = pen->cosmetic ? std::max(1.0, pen->width) : pen->width * scale;
         // Miters reach at most the miter limit (2) times the half width.
         const double grow = device * qpen.miterLimit() + 1;
-        const auto stroke = [&qpen, &shape](QPainter& p) {
+        const auto stroke = [&qpen, &shape, scale, pen](QPainter& p) {
+            if constexpr (std::is_same_v<Shape, PathShape>) {
+                // Qt flattens the curves of a stroke to a quarter of a logical
+                // unit; document units are far finer than pixels, so a curve
+                // would split into thousands of pieces. A quarter of a device
+                // pixel is as fine as the picture shows.
+                if (!pen->cosmetic && scale > 0 && HasCurves(shape.path)) {
+                    QPainterPathStroker stroker(qpen);
+                    stroker.setCurveThreshold(0.25 / scale);
+                    p.fillPath(stroker.createStroke(shape.path), qpen.brush());
+                    return;
+                }
+            }
             p.setPen(qpen);
             p.setBrush(Qt::NoBrush);
             shape.Draw(p);

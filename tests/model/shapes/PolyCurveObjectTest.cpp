@@ -14,7 +14,6 @@
 #include "platform/gdi/CFill.h"
 #include "platform/geom/V2DGeometry.h"
 #include "platform/geom/V2DLtScale.h"
-#include "platform/geom/V2DPolyPolyCurve.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 
@@ -28,29 +27,18 @@ bool HasBrush(const DrawObject& object)
 }
 
 // The stored bytes of an older curve object: schema, the drawable part, the
-// curves, and the flag from schema 2.
-QByteArray OldPolyCurveForm(int schema, PolyCurveObject& object, const V2DPolyCurve& curves, bool flag)
+// geometry (the curves, or the one curve of the single-curve form), and the
+// flag from the schema that has it.
+template <typename Geometry>
+QByteArray OlderForm(int schema, PolyCurveObject& object, const Geometry& geometry, bool flag, int flagSchema)
 {
     return ArchiveBytes([&](CArchive& ar) {
         int stored = schema;
         VCFF::SerializeSchema(ar, stored);
         object.DrawObject::Serialize(ar);
-        V2DPolyCurve copy = curves;
+        Geometry copy = geometry;
         copy.Serialize(ar);
-        if (schema >= 2)
-            VCFF::Serialize(ar, flag);
-    });
-}
-
-QByteArray SingleCurveForm(int schema, PolyCurveObject& object, const V2DCurve& curve, bool flag)
-{
-    return ArchiveBytes([&](CArchive& ar) {
-        int stored = schema;
-        VCFF::SerializeSchema(ar, stored);
-        object.DrawObject::Serialize(ar);
-        V2DCurve copy = curve;
-        copy.Serialize(ar);
-        if (schema >= 3)
+        if (schema >= flagSchema)
             VCFF::Serialize(ar, flag);
     });
 }
@@ -100,7 +88,7 @@ TEST(PolyCurveObjectStoring, OlderSchemasGiveTheFlagAndRepairOpenFilledCurves)
         SetSolidBrush(writer, 0xFF);
         const V2DPolyCurve curves =
             Curves({c.closed ? Square(0, 0, 1000) : Polyline({{0, 0}, {1000, 0}, {1000, 1000}})});
-        const QByteArray bytes = OldPolyCurveForm(c.schema, writer, curves, c.storedFlag);
+        const QByteArray bytes = OlderForm(c.schema, writer, curves, c.storedFlag, 2);
         PolyCurveObject read;
         EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0);
         EXPECT_EQ(read.GetPolyCurve(), curves);
@@ -130,7 +118,7 @@ TEST(PolyCurveObjectStoring, TheSingleCurveFormReadsEverySchema)
         SCOPED_TRACE(testing::Message() << "schema " << c.schema);
         PolyCurveObject writer;
         SetSolidBrush(writer, 0xFF);
-        const QByteArray bytes = SingleCurveForm(c.schema, writer, open, c.storedFlag);
+        const QByteArray bytes = OlderForm(c.schema, writer, open, c.storedFlag, 3);
         PolyCurveObject read;
         EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { read.SerializeSingleCurve(ar); }), 0);
         ASSERT_EQ(read.GetSubCurveCount(), 1);
@@ -453,8 +441,4 @@ TEST(PolyCurveObjectGeometry, StrokeOutlineCoversTheLineAndMovesToTheOrigin)
     EXPECT_EQ(stroke.GetBBox(), CRect(0, 0, 10000, 2000));
     EXPECT_TRUE(V2DGeometry::IsPointInRegion(CPoint(5000, 1000), stroke));
 
-    V2DPolyPolyCurve outline;
-    object.GetOutline(outline);
-    ASSERT_EQ(outline.GetCount(), 1);
-    EXPECT_EQ(outline.GetPolyCurve(0), object.GetPolyCurve());
 }

@@ -13,6 +13,7 @@
 #include "platform/common/VCFF.h"
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DLtScale.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/geom/V2DPolyPolyCurve.h"
 #include "platform/geom/V2DQuickShape.h"
 #include "platform/geom/V2DQuickShapeParam.h"
@@ -104,6 +105,19 @@ TEST(QuickShapeTest, OutlineFollowsTypeSizeAndTransform)
     shape->GetOutline(outline);
     ASSERT_EQ(outline.GetCount(), 1);
     EXPECT_EQ(outline.GetBBox(), CRect(0, 0, 4000, 8000));
+}
+
+TEST(QuickShapeTest, AParentGathersItsChildrensOutlinesWhereTheyStand)
+{
+    DrawObject parent;
+    auto* shape = MakeShape(0, CSize(1000, 2000)).release();
+    shape->SetTransform(V2DLtGeneral(V2DLtTranslate(5000, 7000)));
+    parent.AppendChild(shape);
+    parent.AppendChild(new DrawObject);
+    V2DPolyPolyCurve outline;
+    parent.GetOutline(outline);
+    ASSERT_EQ(outline.GetCount(), 1);
+    EXPECT_EQ(outline.GetBBox(), CRect(5000, 7000, 6000, 9000));
 }
 
 TEST(QuickShapeTest, FitToRectPlacesTheShapeInsideItsLine)
