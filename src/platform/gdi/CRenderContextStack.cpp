@@ -9,7 +9,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPathStroker>
 #include <QPen>
 
 #include "platform/gdi/CFill.h"
@@ -662,6 +661,15 @@ double StrokeScale(const QTransform& t)
 }
 
 // A path as the painter draws it.
+// The transform scales every direction by the same factor.
+bool IsUniform(const QTransform& t)
+{
+    const double sx = std::hypot(t.m11(), t.m12());
+    const double sy = std::hypot(t.m21(), t.m22());
+    return std::abs(sx - sy) <= 1e-9 * std::max(sx, sy) && std::abs(t.m11() * t.m21() + t.m12() * t.m22()) <=
+                                                              1e-9 * sx * sy;
+}
+
 bool HasCurves(const QPainterPath& path)
 {
     for (int i = 0; i < path.elementCount(); ++i) {
@@ -752,16 +760,24 @@ void CRenderContextStack::PaintShape(const Shape& shape, const QTransform& t, co
         const double device = pen->cosmetic ? std::max(1.0, pen->width) : pen->width * scale;
         // Miters reach at most the miter limit (2) times the half width.
         const double grow = device * qpen.miterLimit() + 1;
-        const auto stroke = [&qpen, &shape, scale, pen](QPainter& p) {
+        const auto stroke = [&qpen, &shape, pen](QPainter& p) {
             if constexpr (std::is_same_v<Shape, PathShape>) {
-                // Qt flattens the curves of a stroke to a quarter of a logical
-                // unit; document units are far finer than pixels, so a curve
-                // would split into thousands of pieces. A quarter of a device
-                // pixel is as fine as the picture shows.
-                if (!pen->cosmetic && scale > 0 && HasCurves(shape.path)) {
-                    QPainterPathStroker stroker(qpen);
-                    stroker.setCurveThreshold(0.25 / scale);
-                    p.fillPath(stroker.createStroke(shape.path), qpen.brush());
+                // Qt flattens the curves of a stroke in logical units, to a
+                // quarter of one; document units are far finer than pixels,
+                // so a curve would split into thousands of pieces. Under a
+                // transform that scales both axes alike the same stroke is
+                // drawn in device pixels instead.
+                const QTransform& device = p.transform();
+                if (!pen->cosmetic && !qpen.brush().gradient() && device.type() <= QTransform::TxRotate &&
+                    IsUniform(device) && HasCurves(shape.path)) {
+                    QPen devicePen = qpen;
+                    devicePen.setWidthF(qpen.widthF() * std::hypot(device.m11(), device.m12()));
+                    p.save();
+                    p.setTransform(QTransform());
+                    p.setPen(devicePen);
+                    p.setBrush(Qt::NoBrush);
+                    p.drawPath(device.map(shape.path));
+                    p.restore();
                     return;
                 }
             }

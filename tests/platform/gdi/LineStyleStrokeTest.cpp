@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+
 #include "platform/gdi/CBitmapRC.h"
 #include "platform/gdi/CColour.h"
+#include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/COutlineLineVisitor.h"
 #include "platform/gdi/CSurfaceBrush.h"
 #include "platform/gdi/CSurfacePen.h"
+#include "platform/gdi/CTransparencyNone.h"
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DGeometry.h"
@@ -148,4 +158,52 @@ TEST(LineStyleStrokeTest, OpenCurvesFillOnlyWhenTheContextSaysSo)
     EXPECT_EQ(rc.GetBitmap()->GetPixel(6, 14), qRgba(255, 255, 255, 255));
     rc.PopPen();
     rc.PopBrush();
+}
+
+TEST(LineStyleStrokeTest, CurvedStrokesMatchQtsOwnStrokeInDevicePixels)
+{
+    constexpr int Px = 750;
+    CBitmapRC rc(60, 40);
+    rc.PushBrush(CSurfaceBrush());
+    const CFillSolid black(0);
+    const CTransparencyNone opaque;
+    rc.PushPen(black, opaque, CLineStyleSolid(3 * Px));
+    V2DCurve wave;
+    wave.StartCurve(CPoint(5 * Px, 30 * Px));
+    wave.AddCubic(CPoint(15 * Px, -10 * Px), CPoint(35 * Px, 60 * Px), CPoint(55 * Px, 10 * Px), V2DCurve::Smooth,
+                  V2DCurve::Sharp);
+    V2DPolyCurve curves;
+    curves.AddCurve(wave);
+    rc.DrawPolyCurve(curves);
+    rc.PopPen();
+    rc.PopBrush();
+
+    // The same curve stroked by Qt straight in pixels.
+    QImage direct(60, 40, QImage::Format_ARGB32_Premultiplied);
+    direct.fill(Qt::white);
+    {
+        QPainter painter(&direct);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(Qt::black, 3);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        QPainterPath path;
+        path.moveTo(5, 30);
+        path.cubicTo(15, -10, 35, 60, 55, 10);
+        painter.drawPath(path);
+    }
+    int worst = 0;
+    int inked = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            // Ink over paper: the context's bitmap starts clear.
+            const QRgb p = rc.GetBitmap()->GetPixel(x, y);
+            const int ink = qAlpha(p) * (255 - qGray(p)) / 255;
+            worst = std::max(worst, std::abs(ink - (255 - qGray(direct.pixel(x, y)))));
+            inked += ink > 128 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 100);
+    EXPECT_LE(worst, 24);
 }
