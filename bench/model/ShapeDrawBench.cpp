@@ -103,9 +103,9 @@ private:
     Layer m_layer;
 };
 
-void BM_DrawQuickShapes1000(benchmark::State& state)
+void DrawPage(benchmark::State& state, bool curves)
 {
-    ShapePage page(false);
+    ShapePage page(curves);
     QImage image(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         page.Draw(image);
@@ -113,17 +113,16 @@ void BM_DrawQuickShapes1000(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kCount);
 }
+
+void BM_DrawQuickShapes1000(benchmark::State& state)
+{
+    DrawPage(state, false);
+}
 BENCHMARK(BM_DrawQuickShapes1000)->Unit(benchmark::kMillisecond);
 
 void BM_DrawCurves1000x50Segments(benchmark::State& state)
 {
-    ShapePage page(true);
-    QImage image(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        page.Draw(image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    state.SetItemsProcessed(state.iterations() * kCount);
+    DrawPage(state, true);
 }
 BENCHMARK(BM_DrawCurves1000x50Segments)->Unit(benchmark::kMillisecond);
 

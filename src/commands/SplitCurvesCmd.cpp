@@ -112,24 +112,25 @@ void SplitCurvesCmd::SelectObjects(const std::vector<PolyCurveObject*>& objects)
     SetSelection(selection);
 }
 
-void SplitCurvesCmd::Undo()
+void SplitCurvesCmd::Exchange(const std::vector<PolyCurveObject*>& leaving, ObjectPositions& returning,
+                              const std::vector<PolyCurveObject*>& returned)
 {
     UpdateViews(SelectionHint::BeforeChange);
     UpdateViews(SelectionHint::Deselect);
-    for (PolyCurveObject* part : m_Parts)
-        part->Unlink();
-    m_SourcePositions.RestoreAll(true);
-    SelectObjects(m_Sources);
+    for (PolyCurveObject* object : leaving)
+        object->Unlink();
+    returning.RestoreAll(true);
+    SelectObjects(returned);
+}
+
+void SplitCurvesCmd::Undo()
+{
+    Exchange(m_Parts, m_SourcePositions, m_Sources);
     m_bPartsDetached = true;
 }
 
 void SplitCurvesCmd::Redo()
 {
-    UpdateViews(SelectionHint::BeforeChange);
-    UpdateViews(SelectionHint::Deselect);
-    for (PolyCurveObject* source : m_Sources)
-        source->Unlink();
-    m_PartPositions.RestoreAll(true);
-    SelectObjects(m_Parts);
+    Exchange(m_Sources, m_PartPositions, m_Parts);
     m_bPartsDetached = false;
 }

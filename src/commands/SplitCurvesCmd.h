@@ -31,6 +31,10 @@ public:
 
 private:
     void Split(const Selection& selection);
+    // Takes one set out of the tree, puts the other back where it was
+    // recorded and selects it.
+    void Exchange(const std::vector<PolyCurveObject*>& leaving, ObjectPositions& returning,
+                  const std::vector<PolyCurveObject*>& returned);
     // Sends the select hints with a selection of the objects and keeps it.
     void SelectObjects(const std::vector<PolyCurveObject*>& objects);
 

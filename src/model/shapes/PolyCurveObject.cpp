@@ -153,7 +153,13 @@ void PolyCurveObject::Serialize(CArchive& ar)
     // The stored boxes stay; the hit-test outline is not stored.
     RebuildFlattenedOutline();
     RecalcWrapOutline();
-    if (schema == 0 && !HasClosedCurve() && IsShown(GetBrushFill())) {
+    if (schema == 0 && !HasClosedCurve())
+        DropBrushOfOpenCurves();
+}
+
+void PolyCurveObject::DropBrushOfOpenCurves()
+{
+    if (IsShown(GetBrushFill())) {
         const VorelGDI::CFillNone none;
         SetBrushFill(&none);
     }
@@ -181,10 +187,8 @@ void PolyCurveObject::SerializeSingleCurve(CArchive& ar)
     RebuildFlattenedOutline();
     InvalidateBounds(InvalidateDelay);
     RecalcWrapOutline();
-    if (schema <= 1 && !curve.IsClosed() && IsShown(GetBrushFill())) {
-        const VorelGDI::CFillNone none;
-        SetBrushFill(&none);
-    }
+    if (schema <= 1 && !curve.IsClosed())
+        DropBrushOfOpenCurves();
 }
 
 bool PolyCurveObject::ExchangeCurveProperties(PropertyExchange& ex)

@@ -81,6 +81,8 @@ protected:
     // What both property readers do once the fields are read.
     void FinishPropertyRead();
     void RebuildFlattenedOutline();
+    // Older forms never filled open curves: a brush they stored goes.
+    void DropBrushOfOpenCurves();
     // The boxes of the curves' own coordinates, mapped through the Scale and
     // finished with the clip area, border and decorations.
     void SetCurveBounds(RECT box, RECT path);

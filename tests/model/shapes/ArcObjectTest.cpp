@@ -28,6 +28,17 @@ void MakeQuarter(ArcObject& arc, bool pie)
     arc.SetArc(CPoint(10000, 10000), 4000, 2000, 0, kPi / 2, 0, pie);
 }
 
+void ExpectSameParameters(const ArcObject& read, const ArcObject& arc)
+{
+    EXPECT_EQ(read.GetCentre(), arc.GetCentre());
+    EXPECT_EQ(read.GetRadius1(), arc.GetRadius1());
+    EXPECT_EQ(read.GetRadius2(), arc.GetRadius2());
+    EXPECT_DOUBLE_EQ(read.GetStartAngle(), arc.GetStartAngle());
+    EXPECT_DOUBLE_EQ(read.GetArcLength(), arc.GetArcLength());
+    EXPECT_EQ(read.IsPie(), arc.IsPie());
+    EXPECT_EQ(read.GetPolyCurve(), arc.GetPolyCurve());
+}
+
 // Normalised, and within twice the reach of any document (an overflow
 // would wrap far beyond it or reverse the box).
 bool IsFinite(const CRect& box)
@@ -108,11 +119,8 @@ TEST(ArcObjectTest, TheArchiveKeepsTheParametersSoTheBoxSurvives)
     const CRect box = arc.GetBBox(true);
     auto read = ArchiveObjectRoundTrip<ArcObject>(arc);
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->GetCentre(), arc.GetCentre());
+    ExpectSameParameters(*read, arc);
     EXPECT_EQ(read->GetRadius1(), 4000);
-    EXPECT_EQ(read->GetRadius2(), 2000);
-    EXPECT_DOUBLE_EQ(read->GetArcLength(), kPi / 2);
-    EXPECT_FALSE(read->IsPie());
     read->InvalidateBounds(0);
     EXPECT_EQ(read->GetBBox(true), box);
 }
@@ -149,12 +157,7 @@ TEST(ArcObjectTest, PropertiesRoundTripAndAbsentKeysTakeTheirDefaults)
     for (bool writesAll : {false, true}) {
         auto read = PropertyRoundTrip<ArcObject>(arc, writesAll);
         ASSERT_TRUE(read);
-        EXPECT_EQ(read->GetCentre(), arc.GetCentre());
-        EXPECT_EQ(read->GetRadius1(), 4000);
-        EXPECT_EQ(read->GetRadius2(), 2000);
-        EXPECT_DOUBLE_EQ(read->GetArcLength(), kPi / 2);
-        EXPECT_TRUE(read->IsPie());
-        EXPECT_EQ(read->GetPolyCurve(), arc.GetPolyCurve());
+        ExpectSameParameters(*read, arc);
     }
 
     VCClassPropertySession session(nullptr, false, false);
