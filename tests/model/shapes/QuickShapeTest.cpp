@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "support/RoundTrip.h"
@@ -213,8 +214,26 @@ TEST(QuickShapeTest, BothStoredFormsKeepEveryCatalogueShape)
     }
 }
 
-TEST(QuickShapeTest, ATypeOutsideTheCatalogueGivesTheRectangle)
+TEST(QuickShapeTest, ATypeOutsideTheCatalogueGivesTheRectangleAndParametersStayInRange)
 {
+    for (int type = 0; type < V2DQuickShapesLibrary::Count; ++type) {
+        SCOPED_TRACE(type);
+        auto shape = MakeShape(type, CSize(6000, 3000));
+        for (int i = 0; i < shape->GetParamCount(); ++i) {
+            for (int value : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+                V2DQuickShapeParam param = shape->GetParam(i);
+                param.SetValue(value);
+                shape->SetParam(i, param);
+                EXPECT_GE(shape->GetParam(i).GetValue(), shape->GetParam(i).GetMinimum());
+                EXPECT_LE(shape->GetParam(i).GetValue(), shape->GetParam(i).GetMaximum());
+                const CRect box = shape->GetShapeOutline().GetBBox();
+                EXPECT_TRUE(CRect(0, 0, 6000, 3000).PtInRect(box.TopLeft()));
+                EXPECT_LE(box.right, 6000);
+                EXPECT_LE(box.bottom, 3000);
+            }
+        }
+    }
+
     QuickShape shape;
     shape.SetShapeType(V2DQuickShapesLibrary::Count + 5);
     EXPECT_EQ(shape.GetShapeType(), 0);
