@@ -65,6 +65,15 @@ public:
         // Bounds are computed once, as the first redraw after loading does.
         m_layer.GetBBox();
     }
+    // Every object's bounds made again, as after loading or a change.
+    void Rebound()
+    {
+        for (Tree* node = m_layer.GetFirstChild(); node; node = node->GetNextSibling()) {
+            auto* object = static_cast<DrawObject*>(node);
+            object->InvalidateBounds(0);
+            benchmark::DoNotOptimize(object->GetBBox());
+        }
+    }
     void Draw(QImage& image)
     {
         image.fill(Qt::white);
@@ -80,16 +89,20 @@ private:
         shape->SetSize(CSize(18 * kPx, 24 * kPx));
         return shape;
     }
-    // 50 cubic segments winding down a column.
+    // 50 cubic segments: a wave of half periods 8 pixels long, running
+    // across the page from the object's place (curves overlap their
+    // neighbours, as scribbles do).
     static DrawObject* MakeCurve(int i)
     {
         V2DCurve curve;
         curve.StartCurve(CPoint(0, 0));
+        const LONG step = 8 * kPx;
+        const LONG swing = (6 + i % 5) * kPx;
         for (int s = 1; s <= 50; ++s) {
-            const LONG y = s * 36 * kPx / 50;
-            const LONG swing = (s % 2 ? 1 : -1) * (8 + i % 5) * kPx;
-            curve.AddCubic(CPoint(swing, y - 12 * kPx / 50), CPoint(swing, y - 6 * kPx / 50),
-                           CPoint(swing / 4, y), V2DCurve::Smooth, V2DCurve::Smooth);
+            const LONG x = s * step;
+            const LONG side = s % 2 ? swing : -swing;
+            curve.AddCubic(CPoint(x - step * 2 / 3, side), CPoint(x - step / 3, side), CPoint(x, 0),
+                           V2DCurve::Smooth, V2DCurve::Smooth);
         }
         if (i % 4 == 0)
             curve.AddClose();
@@ -125,5 +138,14 @@ void BM_DrawCurves1000x50Segments(benchmark::State& state)
     DrawPage(state, true);
 }
 BENCHMARK(BM_DrawCurves1000x50Segments)->Unit(benchmark::kMillisecond);
+
+void BM_BoundCurves1000x50Segments(benchmark::State& state)
+{
+    ShapePage page(true);
+    for (auto _ : state)
+        page.Rebound();
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_BoundCurves1000x50Segments)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,10 +9,11 @@
 
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/gdi/COutlineLineVisitor.h"
-#include "platform/gdi/CurvePath.h"
 #include "platform/gdi/LinePaint.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/geom/ExtentUnion.h"
 #include "platform/geom/V2DArrayPoint.h"
+#include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/geom/V2DPolyPolygon.h"
@@ -26,7 +27,10 @@ IMPLEMENT_DYNAMIC(CLineStyle, VCObject)
 
 namespace {
 constexpr BYTE kLineStylePartVersion = 1;
-constexpr double kCurveThreshold = 7.5;
+// Curves are flattened this finely (units; a seventh of a pixel) before
+// their line is measured: Qt's own stroke of a curve offsets it piece by
+// piece and costs far more, for the same box.
+constexpr double kCurveBoundsTolerance = 100;
 
 QPainterPath PathOfPoints(const V2DArrayPoint& points, bool closed)
 {
@@ -55,9 +59,6 @@ QPainterPath StrokeArea(const CLineStyle& style, const QPainterPath& path, int o
     if (width <= 0 || path.isEmpty())
         return {};
     QPainterPathStroker stroker;
-    // Curves are flattened to a hundredth of a pixel rather than Qt's
-    // quarter of a unit, which would split them into thousands of pieces.
-    stroker.setCurveThreshold(kCurveThreshold);
     stroker.setWidth(width);
     stroker.setCapStyle(Qt::FlatCap);
     stroker.setJoinStyle(Qt::MiterJoin);
@@ -100,7 +101,18 @@ CRect CLineStyle::GetBBox(const V2DArrayPoint& points, bool closed) const
 
 CRect CLineStyle::GetBBox(const V2DPolyCurve& curves) const
 {
-    return OuterBox(StrokeArea(*this, PathOf(curves, false), 0).boundingRect(), curves.GetBBox());
+    ExtentUnion extent;
+    for (int i = 0; i < curves.GetCount(); ++i) {
+        const V2DCurve& curve = curves.GetCurve(i);
+        if (curve.IsEmpty())
+            continue;
+        V2DArrayPoint points;
+        curve.ExpandAdaptive(points, kCurveBoundsTolerance);
+        extent.Add(GetBBox(points, curve.IsClosed()));
+    }
+    // The curves' own tight box, where flattening cut inside a bulge.
+    extent.Add(curves.GetBBox());
+    return extent.Get();
 }
 
 CRect CLineStyle::GetBBox(const RECT& rect) const

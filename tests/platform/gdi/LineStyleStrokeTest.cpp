@@ -78,11 +78,12 @@ TEST(LineStyleStrokeTest, BoxesGrowByTheReachOfTheLine)
     bulge.AddCubic(CPoint(0, 8000), CPoint(8000, 8000), CPoint(8000, 0), V2DCurve::Smooth, V2DCurve::Sharp);
     V2DPolyCurve curves;
     curves.AddCurve(bulge);
+    // Curves are measured flattened: within a tenth of a pixel (75 units).
     const CRect box = line.GetBBox(curves);
-    EXPECT_EQ(box.top, -0);
-    EXPECT_EQ(box.left, -1000);
-    EXPECT_EQ(box.right, 9000);
-    EXPECT_NEAR(box.bottom, 6000 + 1000, 2);
+    EXPECT_NEAR(box.top, 0, 75);
+    EXPECT_NEAR(box.left, -1000, 75);
+    EXPECT_NEAR(box.right, 9000, 75);
+    EXPECT_NEAR(box.bottom, 6000 + 1000, 75);
 }
 
 TEST(LineStyleStrokeTest, GenerateGivesTheStrokedAreaWithOrWithoutTheInterior)
