@@ -50,6 +50,11 @@
 #include "document/DornelDoc.h"
 #include "document/EmbeddedFonts.h"
 #include "model/CPageHint.h"
+#include "model/shapes/ArcObject.h"
+#include "model/shapes/PolyCurveObject.h"
+#include "model/shapes/QuickShape.h"
+#include "platform/geom/V2DCurve.h"
+#include "platform/geom/V2DQuickShapeParam.h"
 #include "platform/gdi/VCFontEnumerator.h"
 #include "platform/gdi/VCSideStore.h"
 #include "model/DrawObject.h"
@@ -239,6 +244,39 @@ std::unique_ptr<DrawObject> DocumentTree()
     return root;
 }
 
+// A curve object of an open and a closed curve, a pie and a quick shape
+// with a parameter away from its default.
+std::unique_ptr<DrawObject> ShapeTree()
+{
+    auto root = std::make_unique<DrawObject>();
+    auto* curves = new PolyCurveObject;
+    V2DCurve open;
+    open.StartCurve(CPoint(0, 0));
+    open.AddCubic(CPoint(1000, 0), CPoint(2000, 1000), CPoint(3000, 3000), V2DCurve::Smooth, V2DCurve::Sharp);
+    V2DCurve closed;
+    closed.AddRect(CRect(4000, 0, 6000, 2000));
+    V2DPolyCurve both;
+    both.AddCurve(open);
+    both.AddCurve(closed);
+    curves->SetCurve(both);
+    const VorelGDI::CFillSolid fill(0x336699);
+    curves->SetBrushFill(&fill);
+    root->AppendChild(curves);
+    auto* arc = new ArcObject;
+    arc->SetArc(CPoint(5000, 5000), 3000, 2000, 0.5, 4.0, 0.25, true);
+    root->AppendChild(arc);
+    auto* shape = new QuickShape;
+    shape->SetShapeType(5);
+    shape->SetSize(CSize(8000, 6000));
+    if (shape->GetParamCount() > 0) {
+        V2DQuickShapeParam param = shape->GetParam(0);
+        param.SetValue(param.GetMaximum());
+        shape->SetParam(0, param);
+    }
+    root->AppendChild(shape);
+    return root;
+}
+
 // Two stories: text with an anchor and a note whose body has text.
 void FillRoot(Story::CRoot& root)
 {
@@ -294,12 +332,15 @@ void TreeSeeds()
     spreads.Add(new Spread);
     spreads.Add(new Spread);
     Seed("tree_archive", "spreads", ArchiveObject(&spreads), 1);
+    const auto shapes = ShapeTree();
+    Seed("tree_archive", "shapes", ArchiveObject(shapes.get()), 0);
 }
 
 void PropertySeeds()
 {
     const auto tree = DocumentTree();
     Seed("property_xml", "drawables.xml", PropertiesObject(*tree), 0);
+    Seed("property_xml", "shapes.xml", PropertiesObject(*ShapeTree()), 0);
     Story::CRoot root;
     FillRoot(root);
     Seed("property_xml", "stories.xml", PropertiesObject(root), 1);

@@ -231,6 +231,9 @@ public:
     virtual bool FindSnapPoint(const CPoint& point, int limit, int& kind, CPoint& snapped);
     virtual bool HitTestRect(const CRect& rect, int param1, int param2, int* result);
     virtual bool HitTest(const CPoint& point, int tolerance, int flags);
+    // A vertex of the object within the tolerance of the point: its index
+    // and place. Objects without vertices answer false.
+    virtual bool HitTestVertex(const CPoint& point, int tolerance, int& index, CPoint& vertex);
     // Sets the wrap rectangle, style and side; style 0 drops the custom
     // outline. Then recomputes the outline.
     virtual void SetWrapOutlineRect(const CRect& rect, LONG wrapStyle, LONG wrapToSide);

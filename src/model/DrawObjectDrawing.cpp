@@ -244,6 +244,11 @@ bool DrawObject::HitTest(const CPoint& point, int tolerance, int)
     return ::PtInRect(box, point);
 }
 
+bool DrawObject::HitTestVertex(const CPoint&, int, int&, CPoint&)
+{
+    return false;
+}
+
 bool DrawObject::HitTestRect(const CRect& rect, int, int, int* result)
 {
     const VCRect box = GetBBox(true);

@@ -5,15 +5,20 @@
 
 #include "model/DrawObjectInternal.h"
 #include "model/IDornelDoc.h"
+#include "platform/geom/V2DPolyPolyCurve.h"
 
 using DrawObjectInternal::ForEachChildDrawObject;
 
 // ---------------------------------------------------------------- children
 
-void DrawObject::GetOutline(V2DPolyPolyCurve&)
+void DrawObject::GetOutline(V2DPolyPolyCurve& outline)
 {
-    // Gathering the children's outlines needs poly-poly-curves, which the
-    // geometry layer does not offer yet.
+    ForEachChildDrawObject(this, [&outline](DrawObject* child) {
+        V2DPolyPolyCurve own;
+        child->GetOutline(own);
+        own.Transform(child->GetLocalTransform());
+        outline.AppendPilfer(own);
+    });
 }
 
 DrawObject* DrawObject::ApplyMergeRecord(bool notify)

@@ -8,6 +8,7 @@
 
 #include "model/Hyperlink.h"
 #include "model/forms/WebFormObjectInfo.h"
+#include "model/shapes/QuickShape.h"
 #include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/WebExportInfo.h"
 
@@ -141,11 +142,19 @@ bool DrawObject::GetAnnotationParentId(CString& id) const
     return form->GetAnnotationOwnerId(id);
 }
 
+namespace {
+// The pie of the catalogue cannot stand as a form label or an image button.
+bool IsPieQuickShape(const DrawObject* object)
+{
+    const QuickShape* shape = dynamic_cast<const QuickShape*>(object);
+    return shape && shape->GetShapeType() == QuickShape::PieShapeType;
+}
+} // namespace
+
 bool DrawObject::CanBeFormLabel()
 {
-    // The shape-type test of quick shapes is asked once they exist.
-    bool kind = IsKindOfNamed("QuickShape") || IsKindOfNamed("PictureObject") || IsKindOfNamed("Frame") ||
-                IsKindOfNamed("ArtTextObject");
+    bool kind = (IsKindOfNamed("QuickShape") && !IsPieQuickShape(this)) || IsKindOfNamed("PictureObject") ||
+                IsKindOfNamed("Frame") || IsKindOfNamed("ArtTextObject");
     if (!kind && IsKindOfNamed("GroupObject"))
         kind = m_pWebExportInfo && m_pWebExportInfo->GetTreeOutputType() == kGroupAsGraphic;
     if (!kind)
@@ -159,9 +168,10 @@ bool DrawObject::CanBeFormLabel()
 
 bool DrawObject::CanBeImageButton()
 {
-    // The shape-type test of quick shapes is asked once they exist. A
-    // frame's CapabilityO is its HTML-frame flag.
-    if (IsKindOfNamed("QuickShape") || IsKindOfNamed("RolloverObject") ||
+    // A frame's CapabilityO is its HTML-frame flag.
+    if (IsKindOfNamed("QuickShape"))
+        return !IsPieQuickShape(this);
+    if (IsKindOfNamed("RolloverObject") ||
         IsKindOfNamed("PopupRolloverObject") || IsKindOfNamed("PopupRolloverDrawObject") ||
         IsKindOfNamed("WarpObject") || IsKindOfNamed("ThreeDObject") || IsKindOfNamed("AnimatedGIFObject") ||
         IsKindOfNamed("PictureObject") || IsKindOfNamed("ArtTextObject"))

@@ -44,6 +44,9 @@
 #include "model/site/WebTreeExternalLink.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/settings/WebBackgroundImageInfo.h"
+#include "model/shapes/ArcObject.h"
+#include "model/shapes/PolyCurveObject.h"
+#include "model/shapes/QuickShape.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/settings/Layout.h"
@@ -121,4 +124,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(LineAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(LineStyleAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(TransparencyAtt));
+    CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(ArcObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(QuickShape));
 }

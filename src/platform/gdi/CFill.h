@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/mfc/CRect.h"
 #include "platform/mfc/Types.h"
 
 class PropertyExchange;
@@ -66,6 +67,10 @@ public:
 
     // The shared fill that paints nothing, answered where there is no fill.
     static const CFill& GetNull();
+    // The frame in which defaults keep their fills, so that a stored
+    // gradient does not depend on the size of the object it came from: one
+    // inch square at the origin.
+    static CRect GetDefaultControlRect() { return CRect(0, 0, 72000, 72000); }
     // A new fill of the registered class of that name (caller owns it); null
     // when the name is no creatable fill class.
     static CFill* CreateByClassName(const char* className);

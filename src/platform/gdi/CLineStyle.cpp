@@ -1,11 +1,23 @@
 #include "platform/gdi/CLineStyle.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include <QPainterPath>
+#include <QPainterPathStroker>
 
 #include "platform/gdi/CLineStyleNone.h"
+#include "platform/gdi/COutlineLineVisitor.h"
 #include "platform/gdi/LinePaint.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/geom/ExtentUnion.h"
+#include "platform/geom/V2DArrayPoint.h"
+#include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DPolyCurve.h"
+#include "platform/geom/V2DPolyPolygon.h"
+#include "platform/geom/V2DShapeMan.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -15,6 +27,115 @@ IMPLEMENT_DYNAMIC(CLineStyle, VCObject)
 
 namespace {
 constexpr BYTE kLineStylePartVersion = 1;
+// Curves are flattened this finely (units; a seventh of a pixel) before
+// their line is measured: Qt's own stroke of a curve offsets it piece by
+// piece and costs far more, for the same box.
+constexpr double kCurveBoundsTolerance = 100;
+
+QPainterPath PathOfPoints(const V2DArrayPoint& points, bool closed)
+{
+    QPainterPath path;
+    for (int i = 0; i < points.GetSize(); ++i) {
+        const QPointF p(points[i].x, points[i].y);
+        if (i == 0)
+            path.moveTo(p);
+        else
+            path.lineTo(p);
+    }
+    if (closed && points.GetSize() > 0)
+        path.closeSubpath();
+    return path;
+}
+
+// The area the line covers, stroked as the render context strokes it (flat
+// caps, mitred joins); empty for a line that draws nothing or has no width.
+QPainterPath StrokeArea(const CLineStyle& style, const QPainterPath& path, int offset)
+{
+    LinePaint paint;
+    style.GetLinePaint(paint);
+    if (paint.none)
+        return {};
+    const double width = (paint.cosmetic ? 0.0 : paint.width) + 2.0 * std::max(offset, 0);
+    if (width <= 0 || path.isEmpty())
+        return {};
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::FlatCap);
+    stroker.setJoinStyle(Qt::MiterJoin);
+    return stroker.createStroke(path);
+}
+
+CRect OuterBox(const QRectF& box, const CRect& own)
+{
+    CRect result = own;
+    if (box.isNull())
+        return result;
+    result.left = std::min<LONG>(result.left, static_cast<LONG>(std::floor(box.left())));
+    result.top = std::min<LONG>(result.top, static_cast<LONG>(std::floor(box.top())));
+    result.right = std::max<LONG>(result.right, static_cast<LONG>(std::ceil(box.right())));
+    result.bottom = std::max<LONG>(result.bottom, static_cast<LONG>(std::ceil(box.bottom())));
+    return result;
+}
+
+V2DPolyPolygon RingsOf(const QPainterPath& area)
+{
+    V2DPolyPolygon rings;
+    if (area.isEmpty())
+        return rings;
+    for (const QPolygonF& polygon : area.simplified().toSubpathPolygons()) {
+        std::vector<CPoint> ring;
+        ring.reserve(static_cast<std::size_t>(polygon.size()));
+        for (const QPointF& p : polygon)
+            ring.emplace_back(static_cast<LONG>(std::lround(p.x())), static_cast<LONG>(std::lround(p.y())));
+        rings.AddPolygon(ring.data(), static_cast<int>(ring.size()));
+    }
+    return rings;
+}
+} // namespace
+
+CRect CLineStyle::GetBBox(const V2DArrayPoint& points, bool closed) const
+{
+    const QPainterPath path = PathOfPoints(points, closed);
+    return OuterBox(StrokeArea(*this, path, 0).boundingRect(), points.GetBBox());
+}
+
+CRect CLineStyle::GetBBox(const V2DPolyCurve& curves) const
+{
+    ExtentUnion extent;
+    for (int i = 0; i < curves.GetCount(); ++i) {
+        const V2DCurve& curve = curves.GetCurve(i);
+        if (curve.IsEmpty())
+            continue;
+        V2DArrayPoint points;
+        curve.ExpandAdaptive(points, kCurveBoundsTolerance);
+        extent.Add(GetBBox(points, curve.IsClosed()));
+    }
+    // The curves' own tight box, where flattening cut inside a bulge.
+    extent.Add(curves.GetBBox());
+    return extent.Get();
+}
+
+CRect CLineStyle::GetBBox(const RECT& rect) const
+{
+    CRect box(rect);
+    box.NormalizeRect();
+    return GetBBox(V2DArrayPoint(box, true), true);
+}
+
+void CLineStyle::Generate(const V2DArrayPoint& points, bool closed, COutlineLineVisitor& visitor,
+                          int offset) const
+{
+    const V2DPolyPolygon stroke = RingsOf(StrokeArea(*this, PathOfPoints(points, closed), offset));
+    V2DPolyPolygon interior;
+    if (visitor.TakesInterior() && points.GetSize() >= 3)
+        interior.AddPolygon(points.GetData(), points.GetSize());
+    V2DPolyPolygon area;
+    if (stroke.IsEmpty() && interior.IsEmpty())
+        return;
+    // The union also turns every ring the same way, holes the other way.
+    if (!V2DShapeMan::GpcPolygonClip(stroke, interior, area, V2DShapeMan::Union))
+        return;
+    visitor.AddPolygons(area);
 }
 
 bool CLineStyle::operator==(const CLineStyle& other) const

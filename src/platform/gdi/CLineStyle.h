@@ -1,14 +1,18 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/mfc/CRect.h"
 #include "platform/mfc/Types.h"
 
 class PropertyExchange;
+class V2DArrayPoint;
 class V2DLtGeneral;
+class V2DPolyCurve;
 
 namespace VorelGDI {
 
 struct LinePaint;
+class COutlineLineVisitor;
 
 // How a line is stroked: the abstract base of the line-style kinds. Widths
 // are document units. Line styles are owned by one holder, cloned when
@@ -36,6 +40,19 @@ public:
     virtual void Transform(const V2DLtGeneral& transform);
     // A width mapped that way (rounded to whole units, halves upwards).
     static int ScaleWidth(int width, const V2DLtGeneral& transform);
+
+    // The box the line covers when it strokes the points (a closed polygon
+    // when closed), the curves, or the rectangle's sides, united with their
+    // own box. A style that draws nothing, or the thinnest line, adds
+    // nothing to it.
+    CRect GetBBox(const V2DArrayPoint& points, bool closed) const;
+    CRect GetBBox(const V2DPolyCurve& curves) const;
+    CRect GetBBox(const RECT& rect) const;
+    // Strokes the points (closing them when closed) with the line grown by
+    // offset on each side, and gives the covered area to the visitor: the
+    // stroke's rings united, with the polygon's interior when the visitor
+    // takes it. A style that draws nothing strokes nothing.
+    void Generate(const V2DArrayPoint& points, bool closed, COutlineLineVisitor& visitor, int offset) const;
 
     // Same kind and equal parameters.
     bool operator==(const CLineStyle& other) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 #include <QFont>
@@ -20,6 +21,7 @@
 #include "platform/gdi/CSurfacePen.h"
 #include "platform/gdi/CTransparency.h"
 #include "platform/gdi/VCFontMap.h"
+#include "platform/gdi/CurvePath.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/mfc/CException.h"
 
@@ -61,36 +63,6 @@ FillPaint PaintOf(const CFill& fill, const CFill& transparency)
     if (paint.colour.isValid() && opacity.mask)
         paint.mask = std::move(opacity.mask);
     return paint;
-}
-
-QPainterPath PathOf(const V2DCurve& curve)
-{
-    QPainterPath path;
-    const int count = curve.GetPointCount();
-    int i = 0;
-    auto at = [&](int k) { return QPointF(curve.GetPoint(k).x, curve.GetPoint(k).y); };
-    auto kind = [&](int k) { return V2DCurve::GetKind(curve.GetType(k)); };
-    while (i < count) {
-        if (i == 0) {
-            path.moveTo(at(0));
-            ++i;
-        } else if (kind(i) == V2DCurve::FirstControl && i + 2 < count &&
-                   kind(i + 1) == V2DCurve::SecondControl && kind(i + 2) == V2DCurve::Node) {
-            path.cubicTo(at(i), at(i + 1), at(i + 2));
-            i += 3;
-        } else if (kind(i) == V2DCurve::SingleControl && i + 1 < count && kind(i + 1) == V2DCurve::Node) {
-            path.quadTo(at(i), at(i + 1));
-            i += 2;
-        } else {
-            // Nodes, and control points left without their segment, are
-            // joined by straight lines.
-            path.lineTo(at(i));
-            ++i;
-        }
-    }
-    if (curve.IsClosed() && count > 0)
-        path.closeSubpath();
-    return path;
 }
 
 // Box blur of an alpha mask, in place, horizontally then vertically, with
@@ -690,6 +662,24 @@ double StrokeScale(const QTransform& t)
 }
 
 // A path as the painter draws it.
+// The transform scales every direction by the same factor.
+bool IsUniform(const QTransform& t)
+{
+    const double sx = std::hypot(t.m11(), t.m12());
+    const double sy = std::hypot(t.m21(), t.m22());
+    return std::abs(sx - sy) <= 1e-9 * std::max(sx, sy) && std::abs(t.m11() * t.m21() + t.m12() * t.m22()) <=
+                                                              1e-9 * sx * sy;
+}
+
+bool HasCurves(const QPainterPath& path)
+{
+    for (int i = 0; i < path.elementCount(); ++i) {
+        if (path.elementAt(i).isCurveTo())
+            return true;
+    }
+    return false;
+}
+
 struct PathShape
 {
     const QPainterPath& path;
@@ -771,7 +761,27 @@ void CRenderContextStack::PaintShape(const Shape& shape, const QTransform& t, co
         const double device = pen->cosmetic ? std::max(1.0, pen->width) : pen->width * scale;
         // Miters reach at most the miter limit (2) times the half width.
         const double grow = device * qpen.miterLimit() + 1;
-        const auto stroke = [&qpen, &shape](QPainter& p) {
+        const auto stroke = [&qpen, &shape, pen](QPainter& p) {
+            if constexpr (std::is_same_v<Shape, PathShape>) {
+                // Qt flattens the curves of a stroke in logical units, to a
+                // quarter of one; document units are far finer than pixels,
+                // so a curve would split into thousands of pieces. Under a
+                // transform that scales both axes alike the same stroke is
+                // drawn in device pixels instead.
+                const QTransform& device = p.transform();
+                if (!pen->cosmetic && !qpen.brush().gradient() && device.type() <= QTransform::TxRotate &&
+                    IsUniform(device) && HasCurves(shape.path)) {
+                    QPen devicePen = qpen;
+                    devicePen.setWidthF(qpen.widthF() * std::hypot(device.m11(), device.m12()));
+                    p.save();
+                    p.setTransform(QTransform());
+                    p.setPen(devicePen);
+                    p.setBrush(Qt::NoBrush);
+                    p.drawPath(device.map(shape.path));
+                    p.restore();
+                    return;
+                }
+            }
             p.setPen(qpen);
             p.setBrush(Qt::NoBrush);
             shape.Draw(p);
@@ -827,8 +837,14 @@ void CRenderContextStack::DrawPolyCurve(const V2DPolyCurve& curves)
     for (int i = 0; i < curves.GetCount(); ++i) {
         const V2DCurve& curve = curves.GetCurve(i);
         const QPainterPath sub = PathOf(curve);
-        if (curve.IsClosed())
+        if (curve.IsClosed()) {
             areas.addPath(sub);
+        } else if (m_bFillUnclosedCurves && curve.GetPointCount() > 2) {
+            // Filled as if closed; the line stays open.
+            QPainterPath closed = sub;
+            closed.closeSubpath();
+            areas.addPath(closed);
+        }
         lines.addPath(sub);
     }
     PaintPath(areas, &m_brushStack.back(), nullptr);

@@ -167,6 +167,10 @@ public:
     // Fills the closed curves with the brush (even-odd rule) and strokes all
     // curves with the pen.
     void DrawPolyCurve(const V2DPolyCurve& curves);
+    // Whether DrawPolyCurve fills open curves as if they were closed (off
+    // at first).
+    bool GetFillUnclosedCurves() const { return m_bFillUnclosedCurves; }
+    void SetFillUnclosedCurves(bool fill) { m_bFillUnclosedCurves = fill; }
 
     // Fonts. The starting font is GetDefaultGuiFont. A face is drawn with
     // the installed face the map gives for it (VCFontMap::GetClosestInstalled:
@@ -366,6 +370,7 @@ private:
     // One entry per pushed brush.
     std::vector<BrushFills> m_brushFills;
     bool m_bUseMicroPreview = false;
+    bool m_bFillUnclosedCurves = false;
 
     // A cache of drawing state, so EndPainting may clear it from const
     // members.

@@ -1,0 +1,151 @@
+// Redraw of a page full of quick shapes or of curves into a 96-dpi image.
+
+#include "model/Layer.h"
+#include "model/shapes/PolyCurveObject.h"
+#include "model/shapes/QuickShape.h"
+#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/geom/V2DCurve.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/geom/V2DPolyCurve.h"
+#include "platform/geom/V2DQuickShapesLibrary.h"
+
+#include <QImage>
+
+#include <cmath>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr LONG kPx = 750;
+constexpr int kPageWidth = 816;
+constexpr int kPageHeight = 1056;
+constexpr int kCount = 1000;
+
+// Filled, stroked, or both, by turns.
+void Paint(DrawObject& object, int i)
+{
+    const DWORD colour = static_cast<DWORD>(0x1F3F5F * (i % 7 + 1)) & 0xFFFFFF;
+    if (i % 3 != 1) {
+        const VorelGDI::CFillSolid fill(colour);
+        object.SetBrushFill(&fill);
+    } else {
+        const VorelGDI::CFillNone none;
+        object.SetBrushFill(&none);
+    }
+    if (i % 3 != 0) {
+        const VorelGDI::CFillSolid pen(0);
+        object.SetPenFill(&pen);
+        const VorelGDI::CLineStyleSolid line(750 + 375 * (i % 4));
+        object.SetLineStyle(&line);
+    }
+}
+
+// Placed on a grid over the page, a little apart.
+V2DLtGeneral Place(int i)
+{
+    const int columns = 40;
+    return V2DLtGeneral(V2DLtTranslate((i % columns) * 20 * kPx, (i / columns) * 40 * kPx));
+}
+
+class ShapePage
+{
+public:
+    explicit ShapePage(bool curves)
+    {
+        for (int i = 0; i < kCount; ++i) {
+            DrawObject* object = curves ? MakeCurve(i) : MakeShape(i);
+            Paint(*object, i);
+            object->SetTransform(Place(i));
+            m_layer.AppendChild(object);
+        }
+        // Bounds are computed once, as the first redraw after loading does.
+        m_layer.GetBBox();
+    }
+    // Every object's bounds made again, as after loading or a change.
+    void Rebound()
+    {
+        for (Tree* node = m_layer.GetFirstChild(); node; node = node->GetNextSibling()) {
+            auto* object = static_cast<DrawObject*>(node);
+            object->InvalidateBounds(0);
+            benchmark::DoNotOptimize(object->GetBBox());
+        }
+    }
+    void Draw(QImage& image)
+    {
+        image.fill(Qt::white);
+        VorelGDI::CRenderContextStack context(image, 96);
+        m_layer.Render(context);
+    }
+
+private:
+    static DrawObject* MakeShape(int i)
+    {
+        auto* shape = new QuickShape;
+        shape->SetShapeType(i % V2DQuickShapesLibrary::Count);
+        shape->SetSize(CSize(18 * kPx, 24 * kPx));
+        return shape;
+    }
+    // 50 cubic segments: a wave of half periods 8 pixels long, running
+    // across the page from the object's place (curves overlap their
+    // neighbours, as scribbles do).
+    static DrawObject* MakeCurve(int i)
+    {
+        V2DCurve curve;
+        curve.StartCurve(CPoint(0, 0));
+        const LONG step = 8 * kPx;
+        const LONG swing = (6 + i % 5) * kPx;
+        for (int s = 1; s <= 50; ++s) {
+            const LONG x = s * step;
+            const LONG side = s % 2 ? swing : -swing;
+            curve.AddCubic(CPoint(x - step * 2 / 3, side), CPoint(x - step / 3, side), CPoint(x, 0),
+                           V2DCurve::Smooth, V2DCurve::Smooth);
+        }
+        if (i % 4 == 0)
+            curve.AddClose();
+        auto* object = new PolyCurveObject;
+        V2DPolyCurve curves;
+        curves.AddCurve(curve);
+        object->SetCurve(curves);
+        return object;
+    }
+
+    Layer m_layer;
+};
+
+void DrawPage(benchmark::State& state, bool curves)
+{
+    ShapePage page(curves);
+    QImage image(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        page.Draw(image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+
+void BM_DrawQuickShapes1000(benchmark::State& state)
+{
+    DrawPage(state, false);
+}
+BENCHMARK(BM_DrawQuickShapes1000)->Unit(benchmark::kMillisecond);
+
+void BM_DrawCurves1000x50Segments(benchmark::State& state)
+{
+    DrawPage(state, true);
+}
+BENCHMARK(BM_DrawCurves1000x50Segments)->Unit(benchmark::kMillisecond);
+
+void BM_BoundCurves1000x50Segments(benchmark::State& state)
+{
+    ShapePage page(true);
+    for (auto _ : state)
+        page.Rebound();
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_BoundCurves1000x50Segments)->Unit(benchmark::kMillisecond);
+
+} // namespace
