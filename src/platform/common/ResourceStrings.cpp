@@ -62,7 +62,7 @@ CString ReplaceVersionPlaceholders(const CString& text)
     for (const VersionString& row : kVersionStrings)
         result.replace(QString::fromUtf16(row.placeholder), QString::fromUtf16(row.value));
     // The major version is the file version's first number.
-    result.replace(QStringLiteral("%=MajorVersion%"), QString::fromUtf16(kVersionStrings[1].value).section(u'.', 0, 0));
+    result.replace(QStringLiteral("%=MajorVersion%"), QStringLiteral(TESSARY_VERSION).section(u'.', 0, 0));
     return CString(std::move(result));
 }
 

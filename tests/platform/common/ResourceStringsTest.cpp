@@ -26,6 +26,10 @@ TEST(ResourceStrings, VersionPlaceholders)
     EXPECT_EQ(words[2], QStringLiteral("%=NoSuchName%")) << "placeholders without a version string stay";
     EXPECT_EQ(words[3], QStringLiteral("Tessary"));
     EXPECT_TRUE(LoadResStringWithPlaceholders(1904) == u"Unnamed");
+    // The major version is the first number of the file version, never a name.
+    const QStringList fileVersion = ReplaceVersionPlaceholders(u"%=FileVersion%").ToQString().split(u'.');
+    EXPECT_EQ(LoadResStringWithPlaceholders(1306).ToQString(),
+              QStringLiteral("Tessary %1 Autosaves").arg(fileVersion.first()));
     EXPECT_TRUE(VCVersionString(u"%=ShortCompanyName% %=ShortProductName%: a %=DocNameLower%").GetString() ==
                 u"Vorel Tessary: a site");
 }
