@@ -315,9 +315,8 @@ void DrawObject::ConvertBorderToDecoration()
     rc.SetViewTransform(V2DLtGeneral(RECT{0, 0, kPixels, kPixels}, square));
     rc.SetIntensityGamma(0.05);
     rc.SetDrawQuality(1);
-    RECT box = square;
-    drawn.GetBounds(box, false);
-    drawn.Render(rc, box);
+    // The band is drawn inside the rectangle given.
+    drawn.Render(rc, square);
     const Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = rc.DetachBitmap();
     if (!bitmap)
         return;
