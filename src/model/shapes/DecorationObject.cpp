@@ -342,9 +342,13 @@ int DecorationObject::Render(VorelGDI::CRenderContextStack& context)
         DrawPlaceholder(context, box);
         return result;
     }
+    // Straight into the device bitmap is quicker, but knows no clip: a
+    // decoration inside a clipped group goes through the context.
     auto* bitmapContext = dynamic_cast<VorelGDI::CBitmapRC*>(&context);
-    VorelGDI::CLtBitmap* device =
-        bitmapContext && !dynamic_cast<VorelGDI::CAlphaBitmapRC*>(&context) ? bitmapContext->GetBitmap() : nullptr;
+    VorelGDI::CLtBitmap* device = bitmapContext && !dynamic_cast<VorelGDI::CAlphaBitmapRC*>(&context) &&
+                                          !context.IsClipped()
+                                      ? bitmapContext->GetBitmap()
+                                      : nullptr;
     const Kernel::CPtr<VorelGDI::CBitmap> overall = m_pResource->GetOverallBitmap();
     if (device && overall && !overall->IsTransparent()) {
         int format = Texture::GetPixelFormat(*device);

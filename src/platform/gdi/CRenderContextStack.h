@@ -154,6 +154,8 @@ public:
     // feather.
     void PushClipCurveAreaFeather(const V2DPolyCurve& curves, int feather);
     void PopClipArea();
+    // Some clip area is pushed.
+    bool IsClipped() const { return m_clipStack.size() > 1; }
     // True when the rectangle (logical units, any corner order) may show:
     // it overlaps the device, the bounding box of the current clip area and
     // each of the clip's shapes. False answers are exact, so drawing code can

@@ -184,6 +184,28 @@ TEST(DecorationObject, WithoutAResourceItTakesNoRoomAndDrawsNothing)
     EXPECT_EQ(rc.GetBitmap()->GetPixel(1, 1), 0xFFFFFFFFu);
 }
 
+TEST(DecorationObject, ArtStaysInsideTheClipOfTheContext)
+{
+    // Both kinds of bitmap context: the direct drawing into the bitmap
+    // must not pass over a clip pushed by an owner.
+    for (const bool alpha : {false, true}) {
+        auto decoration = Decoration();
+        decoration->FitToRect(CRect(15000, 15000, 60000, 60000), true);
+        std::unique_ptr<CBitmapRC> rc = alpha ? std::make_unique<CAlphaBitmapRC>(1, 100, 100, 32)
+                                              : std::make_unique<CBitmapRC>(100, 100);
+        if (alpha)
+            rc->GetBitmap()->Clear(255, 255, 255);
+        rc->PushClipArea(RECT{0, 0, 37500, 75000});
+        rc->PushWorldTransform(decoration->GetLocalTransform());
+        decoration->Render(*rc);
+        rc->PopWorldTransform();
+        rc->PopClipArea();
+        // The top band runs from 0 to 100 pixels; only its left half shows.
+        EXPECT_NE(rc->GetBitmap()->GetPixel(25, 5), 0xFFFFFFFFu);
+        EXPECT_EQ(rc->GetBitmap()->GetPixel(75, 5), 0xFFFFFFFFu);
+    }
+}
+
 TEST(DecorationObject, ScalingWithTheScaleFlagScalesTheWeightByTheSmallerFactor)
 {
     for (const bool scaled : {true, false}) {
