@@ -420,10 +420,20 @@ void DecorationObject::Serialize(CArchive& ar)
         ar << m_strDisplayName;
         return;
     }
-    Kernel::CPtr<VorelGDI::DocResource> read;
-    ar >> read;
-    if (read && !dynamic_cast<VorelGDI::VOZBitmapResource*>(read.get()))
-        throw CArchiveException(CArchiveException::badClass);
+    // Another class of resource is refused before anything is made.
+    Kernel::CPtr<VorelGDI::VOZBitmapResource> read(
+        static_cast<VorelGDI::VOZBitmapResource*>(ar.ReadObject(RUNTIME_CLASS(VorelGDI::VOZBitmapResource))));
+    if (read) {
+        // Later back references in the archive point at it, whatever this
+        // object does with it meanwhile.
+        struct Keeper : CArchiveKeeper
+        {
+            Kernel::CPtr<VorelGDI::VOZBitmapResource> resource;
+        };
+        auto keeper = std::make_unique<Keeper>();
+        keeper->resource = read;
+        ar.Keep(std::move(keeper));
+    }
     DWORD flags = 0;
     LONG weight = 0;
     TileRatios ratios{};
@@ -432,7 +442,7 @@ void DecorationObject::Serialize(CArchive& ar)
     for (float& ratio : ratios)
         ar >> ratio;
     ar >> name;
-    m_pResource = static_cast<VorelGDI::VOZBitmapResource*>(read.get());
+    m_pResource = read;
     m_dwBorderFlags = flags;
     m_nWeight = weight;
     m_TileRatios = SanitiseTileRatios(ratios);

@@ -14,6 +14,7 @@
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCPropertyXml.h"
+#include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CAlphaBitmapRC.h"
 #include "platform/gdi/CBitmapRC.h"
 #include "platform/gdi/COptions.h"
@@ -307,6 +308,20 @@ TEST(DecorationObject, BothStoredFormsKeepTheArtAndItsSettings)
         EXPECT_TRUE(*read->GetResource() == *decoration->GetResource());
         EXPECT_EQ(const_cast<DecorationObject*>(read)->GetBBox(), decoration->GetBBox());
     }
+}
+
+TEST(DecorationObject, AnotherKindOfResourceInTheArchiveIsRefused)
+{
+    DecorationObject source;
+    Kernel::CPtr<BitmapResource> plain(new BitmapResource);
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
+        source.DrawObject::Serialize(ar);
+        ar.WriteObject(plain.get());
+        ar << DWORD(15) << LONG(18000) << 0.25f << 0.25f << 0.25f << 0.25f << CString();
+    });
+    DecorationObject read;
+    EXPECT_EQ(ArchiveLoadCause(bytes, [&](CArchive& ar) { read.Serialize(ar); }), CArchiveException::badClass);
+    EXPECT_EQ(read.GetResource(), nullptr);
 }
 
 TEST(DecorationObject, GoldenPicturesOfEachPlacementAndMarginMode)
