@@ -101,7 +101,19 @@ TEST(DecorationObject, TileRatiosAreKeptSaneWhenSetAndWhenRead)
         DecorationObject read;
         ASSERT_TRUE(read.SetProperties(node));
 
-        for (const DecorationObject* object : {&set, &read})
+        // And from an archive.
+        const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
+            DecorationObject().DrawObject::Serialize(ar);
+            ar.WriteObject(nullptr);
+            ar << DWORD(15) << LONG(18000);
+            for (float ratio : c.given)
+                ar << ratio;
+            ar << CString();
+        });
+        DecorationObject archived;
+        EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { archived.Serialize(ar); }), 0);
+
+        for (const DecorationObject* object : {&set, &read, &archived})
             for (int i = 0; i < 4; ++i)
                 EXPECT_NEAR(object->GetTileRatios()[i], c.kept[i], 1e-6) << i;
     }
@@ -182,6 +194,13 @@ TEST(DecorationObject, WithoutAResourceItTakesNoRoomAndDrawsNothing)
     CBitmapRC rc(100, 100);
     EXPECT_EQ(decoration.Render(rc), 0);
     EXPECT_EQ(rc.GetBitmap()->GetPixel(50, 50), 0xFFFFFFFFu);
+    EXPECT_EQ(rc.GetBitmap()->GetPixel(1, 1), 0xFFFFFFFFu);
+
+    // A resource without a picture (its file is gone) gives no tiles.
+    DecorationObject empty(Kernel::CPtr<VOZBitmapResource>(new VOZBitmapResource).get());
+    empty.FitToRect(CRect(0, 0, 75000, 75000), true);
+    EXPECT_FALSE(empty.HasTiles());
+    EXPECT_EQ(empty.Render(rc), 0);
     EXPECT_EQ(rc.GetBitmap()->GetPixel(1, 1), 0xFFFFFFFFu);
 }
 
