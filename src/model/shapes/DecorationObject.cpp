@@ -26,13 +26,13 @@
 
 using VorelGDI::TileRatios;
 
-// Class schema 1 adds the decoration's own state after the drawable part;
-// 0 is the drawable part alone.
-IMPLEMENT_SERIAL(DecorationObject, DrawObject, VERSIONABLE_SCHEMA | 1)
+// Class schema 11 adds the decoration's own state after the drawable part;
+// up to 10 (the schema of the drawable classes) it is the drawable part alone.
+IMPLEMENT_SERIAL(DecorationObject, DrawObject, VERSIONABLE_SCHEMA | 11)
 
 namespace {
 
-constexpr UINT kClassSchema = 1;
+constexpr UINT kClassSchema = 11;
 constexpr int kTopLeft = 0, kTopRight = 2, kBottomLeft = 6;
 constexpr float kThird = 1.0f / 3.0f;
 
@@ -410,7 +410,7 @@ void DecorationObject::Serialize(CArchive& ar)
     if (schema == static_cast<UINT>(-1))
         schema = kClassSchema;
     DrawObject::Serialize(ar);
-    if (schema < 1)
+    if (schema < kClassSchema)
         return;
     if (ar.IsStoring()) {
         ar.WriteObject(m_pResource.get());

@@ -343,6 +343,32 @@ TEST(DecorationObject, AnotherKindOfResourceInTheArchiveIsRefused)
     EXPECT_EQ(read.GetResource(), nullptr);
 }
 
+TEST(DecorationObject, AClassRecordOfTheDrawableSchemaHoldsTheDrawablePartAlone)
+{
+    DecorationObject decoration;
+    decoration.SetWeight(777);
+    const QByteArray current = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(&decoration); });
+    const QByteArray state = ArchiveBytes([&](CArchive& ar) {
+        ar.WriteObject(nullptr);
+        ar << DWORD(15) << LONG(777) << 0.f << 0.f << 0.f << 0.f << CString();
+    });
+    // The class record: new-class tag, schema word, name length, name.
+    const qsizetype name = current.indexOf("DecorationObject");
+    ASSERT_GE(name, 4);
+    QByteArray older = current.left(current.size() - state.size());
+    older[name - 4] = 10;
+    older[name - 3] = 0;
+    std::unique_ptr<DecorationObject> read;
+    EXPECT_EQ(ArchiveLoad(older,
+                          [&](CArchive& ar) {
+                              read.reset(static_cast<DecorationObject*>(
+                                  ar.ReadObject(RUNTIME_CLASS(DecorationObject))));
+                          }),
+              0);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetWeight(), DecorationObject::kDefaultWeight);
+}
+
 TEST(DecorationObject, GoldenPicturesOfEachPlacementAndMarginMode)
 {
     struct Case

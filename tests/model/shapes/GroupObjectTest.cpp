@@ -225,6 +225,11 @@ TEST(GroupObject, BothStoredFormsKeepTheMembersAndCombined)
     GroupObject group;
     AddBox(group, 0, 0, 1000, 1000)->SetLabel(u"A");
     group.SetCombined(true);
+    DecorationObject art(ShapeTests::TileResource().get());
+    art.SetWeight(4321);
+    art.GetResource()->SetEmbedding(true);
+    ASSERT_TRUE(DecorationObject::StorePngData(*art.GetResource(), *art.GetResource()->GetOverallBitmap()));
+    group.SetBackDecoration(&art);
     for (const bool archive : {true, false}) {
         SCOPED_TRACE(archive ? "archive" : "properties");
         const std::unique_ptr<GroupObject> read =
@@ -232,6 +237,15 @@ TEST(GroupObject, BothStoredFormsKeepTheMembersAndCombined)
         ASSERT_NE(read, nullptr);
         EXPECT_TRUE(read->IsCombined());
         ASSERT_NE(read->GetFirstChild(), nullptr);
+        // The drawable's archive form keeps no decorations; its property
+        // form keeps border art with its own state.
+        if (archive)
+            continue;
+        const auto* back = dynamic_cast<const DecorationObject*>(read->GetBackDecoration());
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->GetWeight(), 4321);
+        ASSERT_NE(back->GetResource(), nullptr);
+        EXPECT_EQ(back->GetResource()->GetTileCount(), 9);
     }
     std::unique_ptr<DrawObject> copy(group.Clone());
     EXPECT_TRUE(static_cast<GroupObject*>(copy.get())->IsCombined());
