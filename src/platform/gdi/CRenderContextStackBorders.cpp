@@ -22,10 +22,19 @@ namespace {
 constexpr int kTopLeft = 0, kTop = 1, kTopRight = 2, kLeft = 3, kRight = 5, kBottomLeft = 6, kBottom = 7,
               kBottomRight = 8;
 
+// Edge runs are drawn as one strip of repeated tiles, so that no seam of
+// resampling shows between the copies. A strip longer than this many
+// pixels of the picture takes fewer, longer copies: band sizes come from
+// documents, and a hairline band along a long side would ask for millions.
+constexpr int kMaxStripPixels = 16384;
+
 struct TilePiece
 {
     int tile;
     QRectF rect;
+    // Copies of the tile along the run, and the direction of the run.
+    int repeat = 1;
+    bool horizontal = true;
 };
 
 double SafeRatio(float ratio)
@@ -83,8 +92,8 @@ std::array<double, 4> BandWidths(VOZBitmapResource& resource, const QRectF& box,
 }
 
 // Repeats the tile along a run: as many whole copies as fit at the tile's
-// aspect for the band's thickness (at least one), each stretched a little
-// so they end exactly at the run's end; one stretched copy in stretch mode.
+// aspect for the band's thickness (at least one), stretched together so
+// they end exactly at the run's end; one stretched copy in stretch mode.
 void AddRun(std::vector<TilePiece>& pieces, int tile, const CSize& tileSize, double start, double length,
             double thickness, bool horizontal, double across, bool stretch)
 {
@@ -92,13 +101,13 @@ void AddRun(std::vector<TilePiece>& pieces, int tile, const CSize& tileSize, dou
         return;
     const double natural =
         horizontal ? thickness * tileSize.cx / tileSize.cy : thickness * tileSize.cy / tileSize.cx;
-    const int count = stretch ? 1 : std::max(1, int(std::lround(length / std::max(natural, 1e-9))));
-    const double step = length / count;
-    for (int i = 0; i < count; ++i) {
-        const double at = start + i * step;
-        pieces.push_back({tile, horizontal ? QRectF(at, across, step, thickness)
-                                           : QRectF(across, at, thickness, step)});
-    }
+    const double fitting = std::round(length / std::max(natural, 1e-9));
+    const int tileLength = std::max<int>(1, horizontal ? tileSize.cx : tileSize.cy);
+    const double most = std::max(1, kMaxStripPixels / tileLength);
+    const int count = stretch ? 1 : int(std::clamp(fitting, 1.0, most));
+    pieces.push_back({tile,
+                      horizontal ? QRectF(start, across, length, thickness) : QRectF(across, start, thickness, length),
+                      count, horizontal});
 }
 
 std::vector<TilePiece> LayOutTiles(VOZBitmapResource& resource, const RECT& rect, const TileRatios& ratios,
@@ -130,21 +139,36 @@ std::vector<TilePiece> LayOutTiles(VOZBitmapResource& resource, const RECT& rect
     return pieces;
 }
 
-// The tiles the pieces use, each prepared once.
-std::array<QImage, 9> PrepareTiles(VOZBitmapResource& resource, const std::vector<TilePiece>& pieces,
-                                   const Texture::CTextureBase& texturer)
+// Each piece's picture: its tile in the texturer's format, repeated into a
+// strip for a run.
+std::vector<QImage> PreparePieces(VOZBitmapResource& resource, const std::vector<TilePiece>& pieces,
+                                  const Texture::CTextureBase& texturer)
 {
-    std::array<QImage, 9> prepared;
+    std::array<QImage, 9> tiles;
+    std::vector<QImage> prepared;
+    prepared.reserve(pieces.size());
     for (const TilePiece& piece : pieces) {
-        QImage& image = prepared[piece.tile];
-        if (!image.isNull())
-            continue;
-        if (const Kernel::CPtr<CLtBitmap> tile = resource.GetTile(piece.tile)) {
-            image = texturer.Prepare(tile->GetImage());
-            // An opaque tile may hold stray alpha: it draws as opaque.
-            if (!tile->IsTransparent() && !image.isNull())
-                image = image.convertToFormat(QImage::Format_RGB32);
+        QImage& image = tiles[piece.tile];
+        if (image.isNull()) {
+            if (const Kernel::CPtr<CLtBitmap> tile = resource.GetTile(piece.tile)) {
+                image = texturer.Prepare(tile->GetImage());
+                // An opaque tile may hold stray alpha: it draws as opaque.
+                if (!tile->IsTransparent() && !image.isNull())
+                    image = image.convertToFormat(QImage::Format_RGB32);
+            }
         }
+        if (image.isNull() || piece.repeat <= 1) {
+            prepared.push_back(image);
+            continue;
+        }
+        QImage strip(piece.horizontal ? image.width() * piece.repeat : image.width(),
+                     piece.horizontal ? image.height() : image.height() * piece.repeat, image.format());
+        QPainter painter(&strip);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (int i = 0; i < piece.repeat; ++i)
+            painter.drawImage(piece.horizontal ? QPoint(i * image.width(), 0) : QPoint(0, i * image.height()), image);
+        painter.end();
+        prepared.push_back(std::move(strip));
     }
     return prepared;
 }
@@ -157,18 +181,15 @@ void CRenderContextStack::DrawTiledBorder(VOZBitmapResource& resource, const REC
     if (!texturer.IsInitialised())
         return;
     const std::vector<TilePiece> pieces = LayOutTiles(resource, rect, ratios, weight, flags);
-    const std::array<QImage, 9> prepared = PrepareTiles(resource, pieces, texturer);
-    std::array<std::unique_ptr<CLtBitmap>, 9> bitmaps;
-    for (const TilePiece& piece : pieces) {
-        if (prepared[piece.tile].isNull())
+    const std::vector<QImage> prepared = PreparePieces(resource, pieces, texturer);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (prepared[i].isNull())
             continue;
-        auto& bitmap = bitmaps[piece.tile];
-        if (!bitmap)
-            bitmap = std::make_unique<CLtBitmap>(prepared[piece.tile]);
+        const QRectF& r = pieces[i].rect;
         // Whole logical units: the neighbour of a piece starts where it ends.
-        const RECT place{LONG(std::lround(piece.rect.left())), LONG(std::lround(piece.rect.top())),
-                         LONG(std::lround(piece.rect.right())), LONG(std::lround(piece.rect.bottom()))};
-        DrawBitmap(*bitmap, place);
+        const RECT place{LONG(std::lround(r.left())), LONG(std::lround(r.top())), LONG(std::lround(r.right())),
+                         LONG(std::lround(r.bottom()))};
+        DrawBitmap(CLtBitmap(prepared[i]), place);
     }
 }
 
@@ -182,13 +203,13 @@ void CRenderContextStack::DrawTiledBorderToBitmap(VOZBitmapResource& resource, c
     const std::vector<TilePiece> pieces = LayOutTiles(resource, rect, ratios, weight, flags);
     if (pieces.empty())
         return;
-    const std::array<QImage, 9> prepared = PrepareTiles(resource, pieces, texturer);
+    const std::vector<QImage> prepared = PreparePieces(resource, pieces, texturer);
     const V2DLtBase::Matrix m = transform.GetMatrix();
     QPainter painter(&device.GetImage());
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setTransform(QTransform(m.m11, m.m21, m.m12, m.m22, m.dx, m.dy));
-    for (const TilePiece& piece : pieces)
-        texturer.PaintTile(painter, prepared[piece.tile], piece.rect);
+    for (size_t i = 0; i < pieces.size(); ++i)
+        texturer.PaintTile(painter, prepared[i], pieces[i].rect);
 }
 
 } // namespace VorelGDI

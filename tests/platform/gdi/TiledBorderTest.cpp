@@ -158,6 +158,27 @@ TEST(TiledBorder, EdgeTilesRepeatOrStretch)
     EXPECT_EQ(countDark(TiledBorderSides | TiledBorderStretch), 1);
 }
 
+TEST(TiledBorder, RepeatedTilesShowNoSeams)
+{
+    // Copies of a one-colour tile scaled by a fraction meet without a
+    // lighter line between them.
+    auto resource = NineTileResource();
+    const QImage image = Drawn(*resource, {0.07f, 0.07f, 0.07f, 0.07f}, 0, TiledBorderSides | TiledBorderProportional);
+    for (int x = 20; x < 180; ++x)
+        ASSERT_EQ(image.pixel(x, 5), TileColour(1)) << x;
+}
+
+TEST(TiledBorder, AHairlineBandAlongALongSideStaysBounded)
+{
+    // One unit thick: millions of square copies would fit; a bounded strip
+    // is drawn instead and the inside stays clear.
+    auto resource = NineTileResource();
+    CBitmapRC rc(200, 200);
+    auto texturer = ReadyTexturer();
+    rc.DrawTiledBorder(*resource, RECT{0, 0, 150000000, 150000000}, kThirds, 1, *texturer, TiledBorderSides);
+    EXPECT_EQ(rc.GetBitmap()->GetPixel(100, 100), kWhite);
+}
+
 TEST(TiledBorder, DirectBitmapDrawingMatchesTheContext)
 {
     auto resource = NineTileResource();
