@@ -330,7 +330,8 @@ void DrawObject::ConvertBorderToDecoration()
         return;
     if (IDornelDoc* document = GetDocument()) {
         if (ResourceManager* resources = document->GetResourceManager()) {
-            if (auto* equal = dynamic_cast<VorelGDI::VOZBitmapResource*>(resources->FindEqualResource(resource.get())))
+            auto* equal = dynamic_cast<VorelGDI::VOZBitmapResource*>(resources->FindEqualResource(resource.get()));
+            if (equal)
                 resource = equal;
             else
                 resources->AddResource(resource.get());

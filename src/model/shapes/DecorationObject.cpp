@@ -345,10 +345,10 @@ int DecorationObject::Render(VorelGDI::CRenderContextStack& context)
     // Straight into the device bitmap is quicker, but knows no clip: a
     // decoration inside a clipped group goes through the context.
     auto* bitmapContext = dynamic_cast<VorelGDI::CBitmapRC*>(&context);
-    VorelGDI::CLtBitmap* device = bitmapContext && !dynamic_cast<VorelGDI::CAlphaBitmapRC*>(&context) &&
-                                          !context.IsClipped()
-                                      ? bitmapContext->GetBitmap()
-                                      : nullptr;
+    VorelGDI::CLtBitmap* device =
+        bitmapContext && !dynamic_cast<VorelGDI::CAlphaBitmapRC*>(&context) && !context.IsClipped()
+            ? bitmapContext->GetBitmap()
+            : nullptr;
     const Kernel::CPtr<VorelGDI::CBitmap> overall = m_pResource->GetOverallBitmap();
     if (device && overall && !overall->IsTransparent()) {
         int format = Texture::GetPixelFormat(*device);
@@ -465,9 +465,11 @@ bool DecorationObject::ExchangeDecorationProperties(PropertyExchange& ex)
     Exchange(ex, u"BorderFlags", flags, static_cast<int>(kDefaultFlags));
     m_dwBorderFlags = static_cast<DWORD>(flags);
     std::vector<double> ratios(m_TileRatios.begin(), m_TileRatios.end());
-    if (Kernel::Props::ExchangeItems(ex, CString(u"TileRatios"), ratios, [](PropertyExchange& item, double& value) {
-            return Kernel::Props::ExchangeRequired(item, CString(u"value"), value);
-        }) &&
+    if (Kernel::Props::ExchangeItems(ex, CString(u"TileRatios"), ratios,
+                                     [](PropertyExchange& item, double& value) {
+                                         return Kernel::Props::ExchangeRequired(item, CString(u"value"),
+                                                                                value);
+                                     }) &&
         ex.IsLoading()) {
         // At most four are taken; ratios not stored keep their values.
         TileRatios kept = m_TileRatios;

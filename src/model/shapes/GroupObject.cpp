@@ -36,14 +36,17 @@ constexpr int kIntersection = 1;
 
 GroupObject::GroupObject() = default;
 
-GroupObject::GroupObject(const GroupObject& other) : DrawObject(other), m_bCombined(other.m_bCombined) {}
+GroupObject::GroupObject(const GroupObject& other) : DrawObject(other), m_bCombined(other.m_bCombined)
+{
+}
 
 GroupObject::~GroupObject() = default;
 
 template <typename Test> bool GroupObject::AllMembers(Test test) const
 {
     bool all = true;
-    ForEachChildDrawObject(const_cast<GroupObject*>(this), [&](DrawObject* child) { all = all && test(*child); });
+    ForEachChildDrawObject(const_cast<GroupObject*>(this),
+                           [&](DrawObject* child) { all = all && test(*child); });
     return all;
 }
 
@@ -182,7 +185,8 @@ const CRuntimeClass* GroupObject::GetEditToolClass() const
 
 // ---------------------------------------------------------------- attributes
 
-void GroupObject::PropagateFill(const VorelGDI::CFill* fill, void (DrawObject::*setter)(const VorelGDI::CFill*))
+void GroupObject::PropagateFill(const VorelGDI::CFill* fill,
+                                void (DrawObject::*setter)(const VorelGDI::CFill*))
 {
     const CRect groupBox = GetWorldBBox();
     ForEachChildDrawObject(this, [&](DrawObject* child) {
@@ -192,7 +196,8 @@ void GroupObject::PropagateFill(const VorelGDI::CFill* fill, void (DrawObject::*
         }
         const CRect childBox = child->GetWorldBBox();
         const std::unique_ptr<VorelGDI::CFill> moved(fill->Clone());
-        moved->Transform(V2DLtGeneral(V2DLtTranslate(groupBox.left - childBox.left, groupBox.top - childBox.top)));
+        moved->Transform(
+            V2DLtGeneral(V2DLtTranslate(groupBox.left - childBox.left, groupBox.top - childBox.top)));
         (child->*setter)(moved.get());
     });
 }

@@ -105,9 +105,10 @@ void AddRun(std::vector<TilePiece>& pieces, int tile, const CSize& tileSize, dou
     const int tileLength = std::max<int>(1, horizontal ? tileSize.cx : tileSize.cy);
     const double most = std::max(1, kMaxStripPixels / tileLength);
     const int count = stretch ? 1 : int(std::clamp(fitting, 1.0, most));
-    pieces.push_back({tile,
-                      horizontal ? QRectF(start, across, length, thickness) : QRectF(across, start, thickness, length),
-                      count, horizontal});
+    pieces.push_back(
+        {tile,
+         horizontal ? QRectF(start, across, length, thickness) : QRectF(across, start, thickness, length),
+         count, horizontal});
 }
 
 std::vector<TilePiece> LayOutTiles(VOZBitmapResource& resource, const RECT& rect, const TileRatios& ratios,
@@ -166,7 +167,8 @@ std::vector<QImage> PreparePieces(VOZBitmapResource& resource, const std::vector
         QPainter painter(&strip);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         for (int i = 0; i < piece.repeat; ++i)
-            painter.drawImage(piece.horizontal ? QPoint(i * image.width(), 0) : QPoint(0, i * image.height()), image);
+            painter.drawImage(piece.horizontal ? QPoint(i * image.width(), 0) : QPoint(0, i * image.height()),
+                              image);
         painter.end();
         prepared.push_back(std::move(strip));
     }
@@ -175,8 +177,9 @@ std::vector<QImage> PreparePieces(VOZBitmapResource& resource, const std::vector
 
 } // namespace
 
-void CRenderContextStack::DrawTiledBorder(VOZBitmapResource& resource, const RECT& rect, const TileRatios& ratios,
-                                          int weight, Texture::CTextureBase& texturer, DWORD flags)
+void CRenderContextStack::DrawTiledBorder(VOZBitmapResource& resource, const RECT& rect,
+                                          const TileRatios& ratios, int weight,
+                                          Texture::CTextureBase& texturer, DWORD flags)
 {
     if (!texturer.IsInitialised())
         return;
@@ -187,8 +190,8 @@ void CRenderContextStack::DrawTiledBorder(VOZBitmapResource& resource, const REC
             continue;
         const QRectF& r = pieces[i].rect;
         // Whole logical units: the neighbour of a piece starts where it ends.
-        const RECT place{LONG(std::lround(r.left())), LONG(std::lround(r.top())), LONG(std::lround(r.right())),
-                         LONG(std::lround(r.bottom()))};
+        const RECT place{LONG(std::lround(r.left())), LONG(std::lround(r.top())),
+                         LONG(std::lround(r.right())), LONG(std::lround(r.bottom()))};
         DrawBitmap(CLtBitmap(prepared[i]), place);
     }
 }

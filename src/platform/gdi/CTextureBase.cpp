@@ -30,9 +30,9 @@ std::unique_ptr<CTextureBase> CTextureBase::CreateTexturer(int architecture)
 
 bool CTextureBase::Init(const COptions& options)
 {
-    m_bInitialised = options.m_nSourceFormat >= PixelFormatIndexed && options.m_nSourceFormat <= PixelFormatARGB &&
-                     IsDestinationFormat(options.m_nDestFormat) &&
-                     options.m_nDestFormat == options.m_nDestFormatTarget;
+    m_bInitialised =
+        options.m_nSourceFormat >= PixelFormatIndexed && options.m_nSourceFormat <= PixelFormatARGB &&
+        IsDestinationFormat(options.m_nDestFormat) && options.m_nDestFormat == options.m_nDestFormatTarget;
     if (m_bInitialised)
         m_options = options;
     return m_bInitialised;
@@ -42,8 +42,9 @@ QImage CTextureBase::Prepare(const QImage& tile) const
 {
     if (!m_bInitialised || tile.isNull())
         return QImage();
-    return tile.convertToFormat(m_options.m_nDestFormat == PixelFormatARGB ? QImage::Format_ARGB32_Premultiplied
-                                                                             : QImage::Format_RGB32);
+    return tile.convertToFormat(m_options.m_nDestFormat == PixelFormatARGB
+                                    ? QImage::Format_ARGB32_Premultiplied
+                                    : QImage::Format_RGB32);
 }
 
 void CTextureBase::PaintTile(QPainter& painter, const QImage& prepared, const QRectF& rect) const

@@ -23,13 +23,14 @@ public:
     {
         const char* data = std::getenv("TESSARY_TEST_DATA");
         EXPECT_NE(data, nullptr);
-        VCAppRegistry::Instance()->SetFiles(
-            m_dir.File(QStringLiteral("user.txt")),
-            QDir(QString::fromLocal8Bit(data ? data : ".")).filePath(QStringLiteral("../../resources/registry.txt")));
+        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")),
+                                            QDir(QString::fromLocal8Bit(data ? data : "."))
+                                                .filePath(QStringLiteral("../../resources/registry.txt")));
     }
     ~ShippedDesigns()
     {
-        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(),
+                                            VCAppRegistry::DefaultInstallFile());
     }
 
 private:

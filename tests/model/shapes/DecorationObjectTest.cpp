@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../GoldenImage.h"
+#include "ShapeTestSupport.h"
 #include "model/resources/ResourceManager.h"
 #include "model/shapes/DecorationObject.h"
 #include "model/shapes/DecorationObjectPosition.h"
@@ -22,7 +23,6 @@
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
-#include "ShapeTestSupport.h"
 #include "support/RoundTrip.h"
 
 using namespace VorelGDI;
@@ -145,28 +145,72 @@ TEST(DecorationObject, MarginsFollowThePlacementAndTheMode)
         RECT grown;
     };
     const std::vector<Case> cases = {
-        {"weight, outside", TiledBorderSides, {kThird, kThird, kThird, kThird}, 18000, box,
+        {"weight, outside",
+         TiledBorderSides,
+         {kThird, kThird, kThird, kThird},
+         18000,
+         box,
          {-18000, -18000, 118000, 68000}},
-        {"weight, centred: half", TiledBorderSides | PlacementFlag(1), {kThird, kThird, kThird, kThird}, 18000, box,
+        {"weight, centred: half",
+         TiledBorderSides | PlacementFlag(1),
+         {kThird, kThird, kThird, kThird},
+         18000,
+         box,
          {-9000, -9000, 109000, 59000}},
-        {"weight, inside: none", TiledBorderSides | PlacementFlag(2), {kThird, kThird, kThird, kThird}, 18000, box,
+        {"weight, inside: none",
+         TiledBorderSides | PlacementFlag(2),
+         {kThird, kThird, kThird, kThird},
+         18000,
+         box,
          box},
-        {"weight: the thinnest band gets the weight", TiledBorderSides, {0.25f, 0.5f, 0.25f, 0.125f}, 1000, box,
+        {"weight: the thinnest band gets the weight",
+         TiledBorderSides,
+         {0.25f, 0.5f, 0.25f, 0.125f},
+         1000,
+         box,
          {-2000, -2000, 104000, 51000}},
-        {"weight: a zero ratio makes every margin zero", TiledBorderSides, {0.f, 0.5f, 0.25f, 0.125f}, 1000, box,
+        {"weight: a zero ratio makes every margin zero",
+         TiledBorderSides,
+         {0.f, 0.5f, 0.25f, 0.125f},
+         1000,
+         box,
          box},
-        {"weight: only the sides that are on", TiledBorderLeft | TiledBorderBottom, {kThird, kThird, kThird, kThird},
-         18000, box, {-18000, 0, 100000, 68000}},
-        {"weight: reversed edges grow away from the inside", TiledBorderSides, {kThird, kThird, kThird, kThird},
-         18000, {100000, 50000, 0, 0}, {118000, 68000, -18000, -18000}},
-        {"proportional, outside", TiledBorderSides | kProportional, {0.25f, 0.25f, 0.25f, 0.25f}, 0, box,
+        {"weight: only the sides that are on",
+         TiledBorderLeft | TiledBorderBottom,
+         {kThird, kThird, kThird, kThird},
+         18000,
+         box,
+         {-18000, 0, 100000, 68000}},
+        {"weight: reversed edges grow away from the inside",
+         TiledBorderSides,
+         {kThird, kThird, kThird, kThird},
+         18000,
+         {100000, 50000, 0, 0},
+         {118000, 68000, -18000, -18000}},
+        {"proportional, outside",
+         TiledBorderSides | kProportional,
+         {0.25f, 0.25f, 0.25f, 0.25f},
+         0,
+         box,
          {-50000, -25000, 150000, 75000}},
-        {"proportional, centred", TiledBorderSides | kProportional | PlacementFlag(1), {0.25f, 0.25f, 0.25f, 0.25f},
-         0, box, {-25000, -12500, 125000, 62500}},
-        {"proportional: 2.5 rounds to 3", TiledBorderSides | kProportional, {0.25f, 0.25f, 0.25f, 0.25f}, 0,
-         {0, 0, 5, 7}, {-3, -4, 8, 11}},
-        {"proportional with ratios summing to 1 stays finite", TiledBorderSides | kProportional,
-         {0.5f, 0.5f, 0.5f, 0.5f}, 0, {0, 0, 100, 100}, {-2450, -2450, 2550, 2550}},
+        {"proportional, centred",
+         TiledBorderSides | kProportional | PlacementFlag(1),
+         {0.25f, 0.25f, 0.25f, 0.25f},
+         0,
+         box,
+         {-25000, -12500, 125000, 62500}},
+        {"proportional: 2.5 rounds to 3",
+         TiledBorderSides | kProportional,
+         {0.25f, 0.25f, 0.25f, 0.25f},
+         0,
+         {0, 0, 5, 7},
+         {-3, -4, 8, 11}},
+        {"proportional with ratios summing to 1 stays finite",
+         TiledBorderSides | kProportional,
+         {0.5f, 0.5f, 0.5f, 0.5f},
+         0,
+         {0, 0, 100, 100},
+         {-2450, -2450, 2550, 2550}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,8 +255,8 @@ TEST(DecorationObject, ArtStaysInsideTheClipOfTheContext)
     for (const bool alpha : {false, true}) {
         auto decoration = Decoration();
         decoration->FitToRect(CRect(15000, 15000, 60000, 60000), true);
-        std::unique_ptr<CBitmapRC> rc = alpha ? std::make_unique<CAlphaBitmapRC>(1, 100, 100, 32)
-                                              : std::make_unique<CBitmapRC>(100, 100);
+        std::unique_ptr<CBitmapRC> rc =
+            alpha ? std::make_unique<CAlphaBitmapRC>(1, 100, 100, 32) : std::make_unique<CBitmapRC>(100, 100);
         if (alpha)
             rc->GetBitmap()->Clear(255, 255, 255);
         rc->PushClipArea(RECT{0, 0, 37500, 75000});
@@ -313,10 +357,12 @@ TEST(DecorationObject, BothStoredFormsKeepTheArtAndItsSettings)
     decoration->SetDisplayName(u"Rope");
     decoration->FitToRect(CRect(0, 0, 50000, 40000), true);
     decoration->GetResource()->SetEmbedding(true);
-    ASSERT_TRUE(DecorationObject::StorePngData(*decoration->GetResource(), *decoration->GetResource()->GetOverallBitmap()));
+    ASSERT_TRUE(DecorationObject::StorePngData(*decoration->GetResource(),
+                                               *decoration->GetResource()->GetOverallBitmap()));
 
     const std::unique_ptr<DecorationObject> archived = ArchiveObjectRoundTrip<DecorationObject>(*decoration);
-    const std::unique_ptr<DecorationObject> properties = PropertyRoundTrip<DecorationObject>(*decoration, false);
+    const std::unique_ptr<DecorationObject> properties =
+        PropertyRoundTrip<DecorationObject>(*decoration, false);
     for (const DecorationObject* read : {archived.get(), properties.get()}) {
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->GetBorderFlags(), decoration->GetBorderFlags());
@@ -339,7 +385,8 @@ TEST(DecorationObject, AnotherKindOfResourceInTheArchiveIsRefused)
         ar << DWORD(15) << LONG(18000) << 0.25f << 0.25f << 0.25f << 0.25f << CString();
     });
     DecorationObject read;
-    EXPECT_EQ(ArchiveLoadCause(bytes, [&](CArchive& ar) { read.Serialize(ar); }), CArchiveException::badClass);
+    EXPECT_EQ(ArchiveLoadCause(bytes, [&](CArchive& ar) { read.Serialize(ar); }),
+              CArchiveException::badClass);
     EXPECT_EQ(read.GetResource(), nullptr);
 }
 

@@ -30,7 +30,8 @@ constexpr LONG kPx = 750;
 class AnsweringShape : public BoxShape
 {
 public:
-    AnsweringShape(bool answer, bool text = false) : BoxShape(CSize(10 * kPx, 10 * kPx)), m_answer(answer), m_text(text)
+    AnsweringShape(bool answer, bool text = false)
+        : BoxShape(CSize(10 * kPx, 10 * kPx)), m_answer(answer), m_text(text)
     {
     }
     bool CanCrop() const override { return m_answer; }
@@ -232,8 +233,8 @@ TEST(GroupObject, BothStoredFormsKeepTheMembersAndCombined)
     group.SetBackDecoration(&art);
     for (const bool archive : {true, false}) {
         SCOPED_TRACE(archive ? "archive" : "properties");
-        const std::unique_ptr<GroupObject> read =
-            archive ? ArchiveObjectRoundTrip<GroupObject>(group) : PropertyRoundTrip<GroupObject>(group, false);
+        const std::unique_ptr<GroupObject> read = archive ? ArchiveObjectRoundTrip<GroupObject>(group)
+                                                          : PropertyRoundTrip<GroupObject>(group, false);
         ASSERT_NE(read, nullptr);
         EXPECT_TRUE(read->IsCombined());
         ASSERT_NE(read->GetFirstChild(), nullptr);

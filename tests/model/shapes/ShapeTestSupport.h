@@ -29,8 +29,9 @@ inline Kernel::CPtr<VorelGDI::VOZBitmapResource> TileResource(int columns = 3, i
                                                               int height = 30)
 {
     Kernel::CPtr<VorelGDI::VOZBitmapResource> resource(new VorelGDI::VOZBitmapResource);
-    resource->CreateFromBitmap(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(NineColourImage(width, height))),
-                               columns, rows);
+    resource->CreateFromBitmap(
+        Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(NineColourImage(width, height))), columns,
+        rows);
     return resource;
 }
 

@@ -34,8 +34,8 @@ QImage NineColourImage(int columns = 3, int rows = 3)
 Kernel::CPtr<VOZBitmapResource> NineTileResource(int columns = 3, int rows = 3)
 {
     Kernel::CPtr<VOZBitmapResource> resource(new VOZBitmapResource);
-    EXPECT_TRUE(resource->CreateFromBitmap(Kernel::CPtr<CBitmap>(new CLtBitmap(NineColourImage(columns, rows))),
-                                           columns, rows));
+    EXPECT_TRUE(resource->CreateFromBitmap(
+        Kernel::CPtr<CBitmap>(new CLtBitmap(NineColourImage(columns, rows))), columns, rows));
     return resource;
 }
 
@@ -163,7 +163,8 @@ TEST(TiledBorder, RepeatedTilesShowNoSeams)
     // Copies of a one-colour tile scaled by a fraction meet without a
     // lighter line between them.
     auto resource = NineTileResource();
-    const QImage image = Drawn(*resource, {0.07f, 0.07f, 0.07f, 0.07f}, 0, TiledBorderSides | TiledBorderProportional);
+    const QImage image =
+        Drawn(*resource, {0.07f, 0.07f, 0.07f, 0.07f}, 0, TiledBorderSides | TiledBorderProportional);
     for (int x = 20; x < 180; ++x)
         ASSERT_EQ(image.pixel(x, 5), TileColour(1)) << x;
 }
