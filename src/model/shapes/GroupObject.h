@@ -8,6 +8,8 @@ class PropertyExchange;
 // own geometry is its local transform; its bounds come from its members.
 // Attributes given to the group pass on to every member, fills shifted so
 // that one fill spreads over the whole group.
+//
+// Stored forms: docs/formats.md "Groups".
 class GroupObject : public DrawObject
 {
     DECLARE_SERIAL(GroupObject)
