@@ -24,6 +24,8 @@
 #include "model/BookmarkManager.h"
 #include "model/CFillBitmapThumbnail.h"
 #include "model/Border.h"
+#include "model/shapes/DecorationObject.h"
+#include "model/shapes/GroupObject.h"
 #include "platform/geom/V2DQuickShape.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
@@ -115,7 +117,9 @@
 #include "platform/gdi/EPSResource.h"
 #include "platform/gdi/EnhMetafileResource.h"
 #include "platform/gdi/SMetaFileResource.h"
+#include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/geom/V2DPolyCurve.h"
 #include "platform/kernel/CGradientSolid.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/mfc/CArchive.h"
@@ -277,6 +281,40 @@ std::unique_ptr<DrawObject> ShapeTree()
     return root;
 }
 
+// A clipped group of two with border art behind it, and border art placed
+// on the page by itself.
+std::unique_ptr<DrawObject> GroupTree()
+{
+    auto root = std::make_unique<DrawObject>();
+    auto* group = new GroupObject;
+    group->SetCombined(true);
+    root->AppendChild(group);
+    for (int n = 1; n <= 2; ++n) {
+        auto* object = new DrawObject;
+        object->SetTransform(V2DLtGeneral(V2DLtTranslate(2000 * n, 0)));
+        group->AppendChild(object);
+    }
+    V2DCurve clip;
+    clip.AddRect(RECT{0, 0, 5000, 3000});
+    V2DPolyCurve area;
+    area.AddCurve(clip);
+    group->SetClipArea(area, false);
+    QImage picture(30, 30, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 40, 90));
+    Kernel::CPtr<VorelGDI::VOZBitmapResource> art(new VorelGDI::VOZBitmapResource);
+    if (!art->CreateFromBitmap(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(picture)), 3, 3) ||
+        !DecorationObject::StorePngData(*art, *art->GetOverallBitmap()))
+        g_failed = true;
+    auto* decoration = new DecorationObject(art.get());
+    decoration->SetBorderFlags(0x20F);
+    decoration->SetTileRatios(0.2f, 0.3f, 0.25f, 0.25f);
+    decoration->SetDisplayName(CString(u"Art"));
+    decoration->FitToRect(CRect(0, 0, 9000, 6000), true);
+    group->SetBackDecoration(decoration);
+    root->AppendChild(decoration);
+    return root;
+}
+
 // Two stories: text with an anchor and a note whose body has text.
 void FillRoot(Story::CRoot& root)
 {
@@ -322,6 +360,7 @@ void TreeSeeds()
 {
     const auto tree = DocumentTree();
     Seed("tree_archive", "drawables", ArchiveObject(tree.get()), 0);
+    Seed("tree_archive", "groups", ArchiveObject(GroupTree().get()), 0);
     Tree plain;
     plain.AppendChild(new Tree);
     plain.AppendChild(new DrawObject);
@@ -341,6 +380,7 @@ void PropertySeeds()
     const auto tree = DocumentTree();
     Seed("property_xml", "drawables.xml", PropertiesObject(*tree), 0);
     Seed("property_xml", "shapes.xml", PropertiesObject(*ShapeTree()), 0);
+    Seed("property_xml", "groups.xml", PropertiesObject(*GroupTree()), 0);
     Story::CRoot root;
     FillRoot(root);
     Seed("property_xml", "stories.xml", PropertiesObject(root), 1);

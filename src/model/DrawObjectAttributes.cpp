@@ -2,11 +2,17 @@
 
 #include "model/DrawObject.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
 #include "model/Border.h"
 #include "model/DrawObjectInternal.h"
+#include "model/IDornelDoc.h"
+#include "model/resources/ResourceManager.h"
+#include "model/shapes/DecorationObject.h"
+#include "platform/gdi/CBitmapRC.h"
+#include "platform/gdi/VOZBitmapResource.h"
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleNone.h"
@@ -293,7 +299,69 @@ void DrawObject::RestoreDecorations(DrawObject* front, DrawObject* back)
 
 void DrawObject::ConvertBorderToDecoration()
 {
-    // Rendering the border into a decoration picture needs the border
-    // drawing, bitmap contexts, decorations and the PNG export, which come
-    // with their own parts. Until then the border stays as it is.
+    Border* border = GetBorder();
+    if (!border)
+        return;
+    // The border drawn as a 3 x 3 tiled picture: a square of three border
+    // widths, every edge shown, so that each tile holds one corner or side.
+    constexpr int kPixels = 1026;
+    const LONG width = std::max(1, border->GetWidth());
+    Border drawn(*border);
+    drawn.SetStyle(border->GetStyle() & ~Border::AllEdgesHidden);
+    VorelGDI::CBitmapRC rc(kPixels, kPixels, 32, true);
+    if (!rc.IsValid())
+        return;
+    const RECT square{0, 0, 3 * width, 3 * width};
+    rc.SetViewTransform(V2DLtGeneral(RECT{0, 0, kPixels, kPixels}, square));
+    rc.SetIntensityGamma(0.05);
+    rc.SetDrawQuality(1);
+    // The band is drawn inside the rectangle given.
+    drawn.Render(rc, square);
+    const Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = rc.DetachBitmap();
+    if (!bitmap)
+        return;
+    bitmap->SetTransparent(true);
+
+    Kernel::CPtr<VorelGDI::VOZBitmapResource> resource(new VorelGDI::VOZBitmapResource);
+    if (!resource->CreateFromBitmap(Kernel::CPtr<VorelGDI::CBitmap>(bitmap.get()), 3, 3))
+        return;
+    resource->SetEmbedding(true);
+    if (!DecorationObject::StorePngData(*resource, *bitmap))
+        return;
+    if (IDornelDoc* document = GetDocument()) {
+        if (ResourceManager* resources = document->GetResourceManager()) {
+            auto* equal = dynamic_cast<VorelGDI::VOZBitmapResource*>(resources->FindEqualResource(resource.get()));
+            if (equal)
+                resource = equal;
+            else
+                resources->AddResource(resource.get());
+        }
+    }
+
+    DecorationObject decoration(resource.get());
+    decoration.SetWeight(border->GetWidth());
+    decoration.FitToRect(CRect(GetBBox(true)), true);
+    const DWORD style = border->GetStyle();
+    DWORD flags = 0;
+    if (!(style & Border::LeftHidden))
+        flags |= VorelGDI::TiledBorderLeft;
+    if (!(style & Border::RightHidden))
+        flags |= VorelGDI::TiledBorderRight;
+    if (!(style & Border::TopHidden))
+        flags |= VorelGDI::TiledBorderTop;
+    if (!(style & Border::BottomHidden))
+        flags |= VorelGDI::TiledBorderBottom;
+    if (border->GetAlign() == 1)
+        flags |= 1u << VorelGDI::TiledBorderPlacementShift;
+    else if (border->GetAlign() == 2)
+        flags |= 2u << VorelGDI::TiledBorderPlacementShift;
+    if (border->IsScalable())
+        flags |= VorelGDI::TiledBorderScaleWeight;
+    decoration.SetBorderFlags(flags);
+    decoration.InvalidateBounds(InvalidateDelay);
+    if (border->IsDrawnBeforeFill())
+        SetBackDecoration(&decoration);
+    else
+        SetFrontDecoration(&decoration);
+    SetBorder(nullptr);
 }

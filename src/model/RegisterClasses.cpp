@@ -51,6 +51,8 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "model/settings/Layout.h"
 #include "model/settings/PageSize.h"
+#include "model/shapes/DecorationObject.h"
+#include "model/shapes/GroupObject.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/RegisterStyleClasses.h"
@@ -93,6 +95,8 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CPageHint));
     CRuntimeClass::Register(RUNTIME_CLASS(GuidePosition));
     CRuntimeClass::Register(RUNTIME_CLASS(Layer));
+    CRuntimeClass::Register(RUNTIME_CLASS(GroupObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(DecorationObject));
     CRuntimeClass::Register(RUNTIME_CLASS(Layout));
     CRuntimeClass::Register(RUNTIME_CLASS(PageSize));
     CRuntimeClass::Register(RUNTIME_CLASS(DocModel));

@@ -14,6 +14,7 @@
 
 #include "platform/gdi/CRenderContext.h"
 #include "platform/gdi/LOGFONT.h"
+#include "platform/gdi/TiledBorder.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
@@ -22,6 +23,10 @@ class QImage;
 class VCFontMap;
 class QPainter;
 class V2DPolyCurve;
+
+namespace Texture {
+class CTextureBase;
+}
 
 namespace VorelGDI {
 
@@ -34,6 +39,7 @@ class CLtBitmap;
 class CSurfaceBrush;
 class CSurfacePen;
 class V2DOutlineTextScaled;
+class VOZBitmapResource;
 
 // A render context drawing into a QImage (premultiplied ARGB) with QPainter,
 // antialiased and with fixed settings, so the same calls give the same
@@ -149,6 +155,8 @@ public:
     // feather.
     void PushClipCurveAreaFeather(const V2DPolyCurve& curves, int feather);
     void PopClipArea();
+    // Some clip area is pushed.
+    bool IsClipped() const { return m_clipStack.size() > 1; }
     // True when the rectangle (logical units, any corner order) may show:
     // it overlaps the device, the bounding box of the current clip area and
     // each of the clip's shapes. False answers are exact, so drawing code can
@@ -243,6 +251,22 @@ public:
     // transparency before any push.
     const CFill& GetCurrentBrushFill() const;
     const CFill& GetCurrentBrushTransparency() const;
+
+    // ---- tiled borders (CRenderContextStackBorders.cpp)
+    // Border art of a 3 x 3 tile resource inside the rectangle (logical
+    // units, any corner order): corner tiles in the corners, edge tiles
+    // repeated along the sides whose flags are on (see TiledBorder.h for
+    // the flags and how the band widths follow from the ratios or the
+    // weight). A resource without nine tiles, or a texturer not initialised,
+    // draws nothing.
+    void DrawTiledBorder(VOZBitmapResource& resource, const RECT& rect, const TileRatios& ratios, int weight,
+                         Texture::CTextureBase& texturer, DWORD flags);
+    // The same painted straight into a device bitmap through the transform
+    // (logical units to its pixels), for a context whose device is that
+    // bitmap; the context's clip does not apply.
+    static void DrawTiledBorderToBitmap(VOZBitmapResource& resource, const RECT& rect, const TileRatios& ratios,
+                                        int weight, Texture::CTextureBase& texturer, DWORD flags,
+                                        const V2DLtGeneral& transform, CLtBitmap& device);
 
     // ---- Metafiles (CRenderContextStackMetafiles.cpp) ----
     // How pictures are played, 0 to 3, kept for the metafile player (the
