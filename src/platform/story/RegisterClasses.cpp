@@ -27,6 +27,7 @@
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/glyphs/CGlyphTab.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
+#include "platform/story/layout/CWrapShape.h"
 #include "platform/story/style/CStyle.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/story/text/CRoot.h"
@@ -63,4 +64,5 @@ void RegisterPlatformStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CRoot));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CStyle));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CStyleSheet));
+    CRuntimeClass::Register(RUNTIME_CLASS(Story::CWrapShape));
 }
