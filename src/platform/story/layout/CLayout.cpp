@@ -1,0 +1,554 @@
+#include "platform/story/layout/CLayout.h"
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "platform/common/VCFF.h"
+#include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+#include "platform/story/PropertyObjects.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CListAtt.h"
+#include "platform/story/atts/CListAtts.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CCompositor.h"
+#include "platform/story/layout/CFrame.h"
+#include "platform/story/layout/CWrapShape.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
+
+namespace Story {
+
+IMPLEMENT_SERIAL(CLayout, VCObject, 0)
+
+namespace {
+
+// The overflow column has no bottom; this keeps sums of heights in range.
+constexpr int kUnbounded = INT_MAX / 4;
+// A layout holds at most this many columns when read.
+constexpr ULONGLONG kMaxColumns = 1 << 16;
+
+int ListLevelOf(const CParaAtts& atts)
+{
+    const auto* lists = dynamic_cast<const CListAtts*>(atts.Get(ParaAtt::List));
+    if (!lists)
+        return -1;
+    const int level = std::clamp(atts.Get(ParaInt::ListLevel), 0, CListAtt::kMaxLevels - 1);
+    const CListAtt* list = lists->GetAt(level);
+    return list && list->GetType() != ParaList::None ? level : -1;
+}
+
+} // namespace
+
+CLayout::CLayout() : m_overflow(new CColumn)
+{
+    m_overflow->m_pLayout = this;
+    m_overflow->m_bOverflow = true;
+}
+
+CLayout::~CLayout()
+{
+    for (auto& column : m_columns)
+        column->m_pLayout = nullptr;
+    m_overflow->m_pLayout = nullptr;
+}
+
+void CLayout::SetStory(CStory* story)
+{
+    m_story = Kernel::CPtr<CStory>(story);
+    Uncompose();
+}
+
+void CLayout::SetFontProvider(FontProvider* fonts)
+{
+    m_pFonts = fonts;
+    Uncompose();
+}
+
+void CLayout::SetHyphenator(CHyphenator* hyphenator)
+{
+    m_pHyphenator = hyphenator;
+    Uncompose();
+}
+
+void CLayout::Attach(CColumn* column)
+{
+    if (!column)
+        throw std::invalid_argument("no column");
+    if (column->m_pLayout)
+        throw std::invalid_argument("the column stands in a layout");
+    column->m_pLayout = this;
+}
+
+void CLayout::Detach(CColumn* column)
+{
+    column->m_pLayout = nullptr;
+    column->SwapComposed(nullptr);
+}
+
+void CLayout::Insert(int at, CColumn* column)
+{
+    if (at < 0 || at > GetColumnCount())
+        throw std::out_of_range("column index out of range");
+    Attach(column);
+    m_columns.insert(m_columns.begin() + at, Kernel::CPtr<CColumn>(column));
+    Uncompose();
+}
+
+void CLayout::ClientAppend(CColumn* column)
+{
+    Insert(GetColumnCount(), column);
+}
+
+bool CLayout::Remove(CColumn* column)
+{
+    const int i = Find(column);
+    if (i < 0)
+        return false;
+    Remove(i, i + 1);
+    return true;
+}
+
+void CLayout::Remove(int first, int last)
+{
+    if (first < 0 || last < first || last > GetColumnCount())
+        throw std::out_of_range("column range out of range");
+    for (int i = first; i < last; ++i)
+        Detach(m_columns[size_t(i)].get());
+    m_columns.erase(m_columns.begin() + first, m_columns.begin() + last);
+    Uncompose();
+}
+
+int CLayout::Find(const CColumn* column) const
+{
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].get() == column)
+            return int(i);
+    return -1;
+}
+
+CColumn* CLayout::GetColumn(int index) const
+{
+    if (index < 0 || index >= GetColumnCount())
+        throw std::out_of_range("column index out of range");
+    return m_columns[size_t(index)].get();
+}
+
+CColumn* CLayout::GetColumnOrOverflow(int index) const
+{
+    return index < GetColumnCount() ? GetColumn(index) : m_overflow.get();
+}
+
+void CLayout::SetComposeTarget(ComposeTarget::Type target, int precision)
+{
+    m_target = target;
+    m_nPrecision = std::max(precision, 1);
+    Uncompose();
+}
+
+void CLayout::SetTextAutoFit(TextAutoFit::Type mode, double factor)
+{
+    m_autoFit = mode;
+    m_dAutoFitFactor = factor > 0 ? factor : 1.0;
+    Uncompose();
+}
+
+void CLayout::Uncompose(bool)
+{
+    const bool had = m_bComposed && !m_bAllDirty;
+    m_bAllDirty = true;
+    m_pending = false;
+    if (had)
+        OnUncompose();
+}
+
+bool CLayout::IsOverflowed() const
+{
+    for (auto it = m_record.lines.rbegin(); it != m_record.lines.rend(); ++it)
+        return it->column >= GetColumnCount();
+    return false;
+}
+
+bool CLayout::IsOverset() const
+{
+    for (const auto& column : m_columns)
+        if (const auto composed = column->GetComposed(); composed && composed->overset)
+            return true;
+    return false;
+}
+
+bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* old, double scale, int steps)
+{
+    if (!m_story || !m_pFonts)
+        return true;
+    std::vector<CCompositor::Area> areas;
+    for (const auto& column : m_columns) {
+        CRect box = column->GetFlowBox();
+        if (column->IsHidden())
+            box = CRect(box.left, box.top, box.left, box.top);
+        areas.push_back({box, &column->GetWrapShapes(), column->GetFrame(), column.get()});
+    }
+    CRect overflowBox(0, 0, kUnbounded, kUnbounded);
+    if (!m_columns.empty()) {
+        const CRect& last = m_columns.back()->GetFlowBox();
+        if (last.Width() > 0)
+            overflowBox = CRect(last.left, 0, last.right, kUnbounded);
+    }
+    m_overflow->m_flowBox = overflowBox;
+    areas.push_back({overflowBox, &m_overflow->GetWrapShapes(), CFrame::GetNullFrame(), m_overflow.get()});
+    if (record.paragraphs.empty() && record.lines.empty())
+        record.end = {0, areas.front().box.top, true};
+
+    CCompositor compositor(std::move(areas), *m_pFonts, m_pHyphenator, scale, GetTargetPrecision());
+    std::unordered_map<const CParagraph*, size_t> oldIndex;
+    if (old)
+        for (size_t i = 0; i < old->paragraphs.size(); ++i)
+            oldIndex.emplace(old->paragraphs[i].paragraph, i);
+
+    const int count = m_story->GetParagraphCount();
+    const int startIndex = int(record.paragraphs.size());
+    bool keptTogether = false;
+    for (int q = startIndex; q < count; ++q) {
+        CParagraph* paragraph = m_story->GetParagraph(q);
+        const CParaAtts& atts = *paragraph->GetAtts();
+        const int level = ListLevelOf(atts);
+        int number = 0;
+        if (level >= 0) {
+            const CParaStart* prev = record.paragraphs.empty() ? nullptr : &record.paragraphs.back();
+            number = prev && prev->listLevel == level && !atts.Get(ParaBool::RestartNumbering) ? prev->listNumber + 1 : 1;
+        }
+        // Line up with the old lines where this paragraph starts as it did.
+        if (old && q > startIndex && !record.paragraphs.back().keepWithNext) {
+            auto it = oldIndex.find(paragraph);
+            if (it != oldIndex.end()) {
+                const CParaStart& was = old->paragraphs[it->second];
+                if (was.stamp == paragraph->GetStamp() && was.cursor == record.end && was.listNumber == number &&
+                    was.listLevel == level) {
+                    const int shift = int(record.lines.size()) - was.firstLine;
+                    record.lines.insert(record.lines.end(), old->lines.begin() + was.firstLine, old->lines.end());
+                    for (size_t r = it->second; r < old->paragraphs.size(); ++r) {
+                        CParaStart start = old->paragraphs[r];
+                        start.firstLine += shift;
+                        record.paragraphs.push_back(start);
+                    }
+                    record.end = old->end;
+                    break;
+                }
+            }
+        }
+        if (steps >= 0 && q > startIndex && compositor.GetSteps() >= steps) {
+            m_nSteps += compositor.GetSteps();
+            return false;
+        }
+        CParaStart start;
+        start.paragraph = paragraph;
+        start.stamp = paragraph->GetStamp();
+        start.firstLine = int(record.lines.size());
+        start.cursor = record.end;
+        start.keepWithNext = atts.Get(ParaBool::KeepWithNext);
+        start.listLevel = level;
+        start.listNumber = number;
+        record.end = compositor.ComposeParagraph(*paragraph, record.end, record.lines, false, number);
+        record.paragraphs.push_back(start);
+        // Keep with next: the previous paragraph's last line and this one's
+        // first share a column, unless the previous began at a column's top.
+        if (q > 0 && record.paragraphs.size() >= 2 && !keptTogether) {
+            CParaStart& prev = record.paragraphs[record.paragraphs.size() - 2];
+            const CParaStart& self = record.paragraphs.back();
+            if (prev.keepWithNext && !prev.cursor.atTop && self.firstLine > prev.firstLine &&
+                size_t(self.firstLine) < record.lines.size() &&
+                record.lines[size_t(self.firstLine - 1)].column != record.lines[size_t(self.firstLine)].column &&
+                prev.cursor.column < compositor.GetOverflowIndex()) {
+                const CParaStart again = prev;
+                record.lines.resize(size_t(again.firstLine));
+                record.paragraphs.resize(record.paragraphs.size() - 2);
+                record.end = compositor.ComposeParagraph(*again.paragraph, again.cursor, record.lines, true,
+                                                         again.listNumber);
+                record.paragraphs.push_back(again);
+                keptTogether = true;
+                --q;
+                continue;
+            }
+        }
+        keptTogether = false;
+    }
+    m_nSteps += compositor.GetSteps();
+    return true;
+}
+
+void CLayout::ComposeAll(double scale)
+{
+    m_record = CCompositionRecord();
+    ComposeInto(m_record, nullptr, scale, -1);
+}
+
+double CLayout::FindAutoFitScale()
+{
+    ComposeAll(1.0);
+    if (!IsOverflowed())
+        return 1.0;
+    // Bisection on the scale: the largest that fits, within eight tries.
+    double lo = 0.05, hi = 1.0;
+    ComposeAll(lo);
+    if (IsOverflowed())
+        return lo;
+    for (int i = 0; i < 8; ++i) {
+        const double mid = (lo + hi) / 2;
+        ComposeAll(mid);
+        (IsOverflowed() ? hi : lo) = mid;
+    }
+    return lo;
+}
+
+void CLayout::FullUpdate()
+{
+    m_pending = false;
+    if (m_autoFit != TextAutoFit::None && CanTextAutoFit()) {
+        m_dScale = FindAutoFitScale();
+        ComposeAll(m_dScale);
+    } else {
+        m_dScale = 1.0;
+        ComposeAll(1.0);
+    }
+    m_bComposed = true;
+    m_bAllDirty = false;
+    Publish();
+}
+
+namespace {
+
+// The first paragraph whose composition may have changed; -1 when none.
+int FirstChanged(const CCompositionRecord& record, CStory& story)
+{
+    const int count = story.GetParagraphCount();
+    const int known = int(record.paragraphs.size());
+    int p = 0;
+    while (p < count && p < known && record.paragraphs[size_t(p)].paragraph == story.GetParagraph(p) &&
+           record.paragraphs[size_t(p)].stamp == story.GetParagraph(p)->GetStamp())
+        ++p;
+    if (p == count && p == known)
+        return -1;
+    while (p > 0 && p <= known && record.paragraphs[size_t(p - 1)].keepWithNext)
+        --p;
+    // A shorter first word may go back onto the line before.
+    if (p > 0)
+        --p;
+    return p;
+}
+
+void StartAt(CCompositionRecord& out, const CCompositionRecord& record, int p)
+{
+    out = CCompositionRecord();
+    if (p >= int(record.paragraphs.size())) {
+        out = record;
+        return;
+    }
+    const CParaStart& start = record.paragraphs[size_t(p)];
+    out.lines.assign(record.lines.begin(), record.lines.begin() + start.firstLine);
+    out.paragraphs.assign(record.paragraphs.begin(), record.paragraphs.begin() + p);
+    out.end = start.cursor;
+}
+
+} // namespace
+
+void CLayout::FastUpdate()
+{
+    if (!m_story || !m_pFonts)
+        return;
+    if (m_bAllDirty || !m_bComposed || m_autoFit != TextAutoFit::None) {
+        FullUpdate();
+        return;
+    }
+    m_pending = false;
+    const int p = FirstChanged(m_record, *m_story);
+    if (p < 0)
+        return;
+    CCompositionRecord record;
+    StartAt(record, m_record, p);
+    ComposeInto(record, &m_record, m_dScale, -1);
+    m_record = std::move(record);
+    Publish();
+}
+
+bool CLayout::PartialUpdate(int steps)
+{
+    if (!m_story || !m_pFonts)
+        return false;
+    if (m_autoFit != TextAutoFit::None) {
+        if (!IsComposed())
+            FullUpdate();
+        return false;
+    }
+    if (m_pending) {
+        // Text that changed under the work begun makes it start again.
+        const int done = int(m_pendingRecord.paragraphs.size());
+        for (int i = 0; i < done && m_pending; ++i)
+            if (i >= m_story->GetParagraphCount() ||
+                m_pendingRecord.paragraphs[size_t(i)].paragraph != m_story->GetParagraph(i) ||
+                m_pendingRecord.paragraphs[size_t(i)].stamp != m_story->GetParagraph(i)->GetStamp())
+                m_pending = false;
+    }
+    if (!m_pending) {
+        if (m_bAllDirty || !m_bComposed) {
+            m_pendingRecord = CCompositionRecord();
+            m_record = CCompositionRecord();
+        } else {
+            const int p = FirstChanged(m_record, *m_story);
+            if (p < 0)
+                return false;
+            StartAt(m_pendingRecord, m_record, p);
+        }
+        m_pending = true;
+        m_bAllDirty = false;
+    }
+    if (!ComposeInto(m_pendingRecord, &m_record, m_dScale, std::max(steps, 1)))
+        return true;
+    m_record = std::move(m_pendingRecord);
+    m_pendingRecord = CCompositionRecord();
+    m_pending = false;
+    m_bComposed = true;
+    Publish();
+    return false;
+}
+
+void CLayout::Publish()
+{
+    const int clients = GetColumnCount();
+    std::vector<std::shared_ptr<CComposedColumn>> results(size_t(clients + 1));
+    for (auto& r : results)
+        r = std::make_shared<CComposedColumn>();
+    for (const CComposedLine& line : m_record.lines)
+        results[size_t(std::min(line.column, clients))]->lines.push_back(line.part);
+    for (int c = 0; c <= clients; ++c) {
+        CColumn* column = GetColumnOrOverflow(c);
+        CComposedColumn& result = *results[size_t(c)];
+        const CRect& box = c < clients ? column->GetFlowBox() : m_overflow->GetFlowBox();
+        int bottom = box.top;
+        for (const CLinePart& line : result.lines)
+            bottom = std::max(bottom, int(line.GetLineRect().bottom));
+        // Vertical alignment moves the lines of a column without shapes.
+        const int vAlign = c < clients ? column->GetFrame()->GetVAlignType() : 0;
+        const int free = box.bottom - bottom;
+        if (c < clients && vAlign != 0 && free > 0 && column->GetWrapShapes().empty() && !result.lines.empty()) {
+            int lines = 0;
+            for (size_t i = 0; i < result.lines.size(); ++i)
+                if (i == 0 || result.lines[i].GetWholeLine() != result.lines[i - 1].GetWholeLine() ||
+                    result.lines[i].GetParagraph() != result.lines[i - 1].GetParagraph())
+                    ++lines;
+            int index = -1;
+            for (size_t i = 0; i < result.lines.size(); ++i) {
+                CLinePart& line = result.lines[i];
+                if (i == 0 || line.GetWholeLine() != result.lines[i - 1].GetWholeLine() ||
+                    line.GetParagraph() != result.lines[i - 1].GetParagraph())
+                    ++index;
+                int dy = 0;
+                if (vAlign == 1)
+                    dy = free / 2;
+                else if (vAlign == 2)
+                    dy = free;
+                else if (vAlign == 3 && lines > 1)
+                    dy = int((long long)free * index / (lines - 1));
+                line.m_nBaseline += dy;
+                line.m_lineRect.OffsetRect(0, dy);
+            }
+            bottom += vAlign == 1 ? free / 2 : free;
+        }
+        result.usedHeight = bottom - box.top;
+        for (const CLinePart& line : result.lines)
+            if (line.GetUsedWidth() > line.GetLineRect().Width() || (c < clients && line.GetLineRect().bottom > box.bottom))
+                result.overset = true;
+        if (column->SwapComposed(results[size_t(c)]))
+            OnComposed(column);
+    }
+}
+
+void CLayout::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, 0);
+    if (ar.IsStoring()) {
+        ar << BYTE(m_target) << LONG(m_nPrecision) << BYTE(m_autoFit) << m_dAutoFitFactor;
+        ar.WriteCount(m_columns.size());
+        for (const auto& column : m_columns)
+            ar.WriteObject(column.get());
+        return;
+    }
+    BYTE target = 0, autoFit = 0;
+    LONG precision = 0;
+    double factor = 0;
+    ar >> target >> precision >> autoFit >> factor;
+    if (target > ComposeTarget::Screen || autoFit > TextAutoFit::BestFit || precision < 1 || !(factor > 0) ||
+        factor > 1e6)
+        throw CArchiveException(CArchiveException::badIndex);
+    const ULONGLONG count = ar.ReadCount(1);
+    if (count > kMaxColumns)
+        throw CArchiveException(CArchiveException::badIndex);
+    std::vector<Kernel::CPtr<CColumn>> columns;
+    for (ULONGLONG i = 0; i < count; ++i) {
+        Kernel::CPtr<CColumn> column(static_cast<CColumn*>(ar.ReadNewObject(RUNTIME_CLASS(CColumn))));
+        if (!column || column->m_pLayout)
+            throw CArchiveException(CArchiveException::badIndex);
+        columns.push_back(std::move(column));
+    }
+    // Everything read: only now does the layout change.
+    Remove(0, GetColumnCount());
+    m_target = ComposeTarget::Type(target);
+    m_nPrecision = precision;
+    m_autoFit = TextAutoFit::Type(autoFit);
+    m_dAutoFitFactor = factor;
+    for (auto& column : columns)
+        ClientAppend(column.get());
+}
+
+bool CLayout::GetProperties(IClassProperty* node)
+{
+    using VorelGDI::Props::Exchange;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    int target = m_target, precision = m_nPrecision, autoFit = m_autoFit;
+    double factor = m_dAutoFitFactor;
+    Exchange(ex, CString(u"ComposeTarget"), target, 0);
+    Exchange(ex, CString(u"TargetPrecision"), precision, 750);
+    Exchange(ex, CString(u"TextAutoFit"), autoFit, 0);
+    Exchange(ex, CString(u"AutoFitFactor"), factor, 1.0);
+    for (const auto& column : m_columns)
+        node->AddChild(CString(u"Column"))->PutObject(column->GetOutputRuntimeClassName(), column.get());
+    return true;
+}
+
+bool CLayout::SetProperties(IClassProperty* node)
+{
+    using VorelGDI::Props::Exchange;
+    PropertyExchange ex(node, PropertyExchange::Load);
+    int target = 0, precision = 750, autoFit = 0;
+    double factor = 1.0;
+    if (!Exchange(ex, CString(u"ComposeTarget"), target, 0) ||
+        !Exchange(ex, CString(u"TargetPrecision"), precision, 750) ||
+        !Exchange(ex, CString(u"TextAutoFit"), autoFit, 0) || !Exchange(ex, CString(u"AutoFitFactor"), factor, 1.0))
+        return false;
+    if (target < 0 || target > ComposeTarget::Screen || autoFit < 0 || autoFit > TextAutoFit::BestFit ||
+        precision < 1 || !(factor > 0))
+        return false;
+    QVector<IClassProperty*> children;
+    node->GetChildren(CString(u"Column"), children);
+    std::vector<Kernel::CPtr<CColumn>> columns;
+    for (IClassProperty* child : children) {
+        std::unique_ptr<CColumn> column = TakeOwnedObject<CColumn>(child);
+        if (!column)
+            return false;
+        columns.emplace_back(column.release());
+    }
+    Remove(0, GetColumnCount());
+    m_target = ComposeTarget::Type(target);
+    m_nPrecision = precision;
+    m_autoFit = TextAutoFit::Type(autoFit);
+    m_dAutoFitFactor = factor;
+    for (auto& column : columns)
+        ClientAppend(column.get());
+    return true;
+}
+
+} // namespace Story
