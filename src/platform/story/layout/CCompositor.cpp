@@ -380,6 +380,7 @@ CComposeCursor CCompositor::ComposeParagraph(CParagraph& paragraph, const CCompo
         }
         if (keepTogether && spans && !cur.atTop && cur.column < overflow) {
             cur = NextColumn(cur, Break::Column);
+            breaks.clear();
             continue;
         }
         if (!widows || lines.size() < 2)
@@ -387,6 +388,7 @@ CComposeCursor CCompositor::ComposeParagraph(CParagraph& paragraph, const CCompo
         if (lines[0].first != lines[1].first && !cur.atTop && cur.column < overflow) {
             // One line alone at a column's foot.
             cur = NextColumn(cur, Break::Column);
+            breaks.clear();
             continue;
         }
         const size_t last = lines.size() - 1;
