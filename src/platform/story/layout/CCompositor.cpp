@@ -429,6 +429,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
             CGlyphAttsDelta flag;
             flag.Add(GlyphBool::IgnorableAtLineStart, true);
             const Kernel::CPtr<const CGlyphAtts> markerAtts = paragraph[0].GetAtts()->ApplyToCopy(flag);
+            m_madeAtts.push_back(markerAtts);
             const FontInfo& font = GetFont(markerAtts.get());
             const ShapedRun run = m_fonts.Shape(text, font.handle, ShapeOptions());
             const QList<uint> codes = text.toUcs4();

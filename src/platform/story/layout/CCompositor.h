@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/kernel/CPtr.h"
 #include "platform/mfc/CRect.h"
 #include "platform/story/layout/CCompositionRecord.h"
 #include "platform/story/layout/CSpan.h"
@@ -84,6 +85,8 @@ private:
     double m_dScale;
     int m_nPrecision;
     std::unordered_map<const CGlyphAtts*, FontInfo> m_fontCache;
+    // Sets made here stay alive while their address keys the cache.
+    std::vector<Kernel::CPtr<const CGlyphAtts>> m_madeAtts;
     long long m_nSteps = 0;
 };
 

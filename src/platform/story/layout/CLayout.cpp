@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "platform/common/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
@@ -205,12 +204,19 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
         record.end = {0, areas.front().box.top, true};
 
     CCompositor compositor(std::move(areas), *m_pFonts, m_pHyphenator, scale, GetTargetPrecision());
-    std::unordered_map<const CParagraph*, size_t> oldIndex;
-    if (old)
-        for (size_t i = 0; i < old->paragraphs.size(); ++i)
-            oldIndex.emplace(old->paragraphs[i].paragraph, i);
-
     const int count = m_story->GetParagraphCount();
+    // Old lines can be taken over only within the paragraphs at the end
+    // that did not change, where each stands as far from the end as before.
+    int resyncFrom = count;
+    const int oldCount = old ? int(old->paragraphs.size()) : 0;
+    if (old)
+        while (resyncFrom > 0 && count - resyncFrom < oldCount) {
+            const CParaStart& was = old->paragraphs[size_t(oldCount - (count - resyncFrom) - 1)];
+            const CParagraph* now = m_story->GetParagraph(resyncFrom - 1);
+            if (was.paragraph != now || was.stamp != now->GetStamp())
+                break;
+            --resyncFrom;
+        }
     const int startIndex = int(record.paragraphs.size());
     bool keptTogether = false;
     for (int q = startIndex; q < count; ++q) {
@@ -223,16 +229,15 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
             number = prev && prev->listLevel == level && !atts.Get(ParaBool::RestartNumbering) ? prev->listNumber + 1 : 1;
         }
         // Line up with the old lines where this paragraph starts as it did.
-        if (old && q > startIndex && !record.paragraphs.back().keepWithNext) {
-            auto it = oldIndex.find(paragraph);
-            if (it != oldIndex.end()) {
-                const CParaStart& was = old->paragraphs[it->second];
-                if (was.stamp == paragraph->GetStamp() && was.cursor == record.end && was.listNumber == number &&
-                    was.listLevel == level) {
+        if (old && q > startIndex && q >= resyncFrom && !record.paragraphs.back().keepWithNext) {
+            const size_t r = size_t(oldCount - (count - q));
+            {
+                const CParaStart& was = old->paragraphs[r];
+                if (was.cursor == record.end && was.listNumber == number && was.listLevel == level) {
                     const int shift = int(record.lines.size()) - was.firstLine;
                     record.lines.insert(record.lines.end(), old->lines.begin() + was.firstLine, old->lines.end());
-                    for (size_t r = it->second; r < old->paragraphs.size(); ++r) {
-                        CParaStart start = old->paragraphs[r];
+                    for (size_t i = r; i < old->paragraphs.size(); ++i) {
+                        CParaStart start = old->paragraphs[i];
                         start.firstLine += shift;
                         record.paragraphs.push_back(start);
                     }

@@ -20,6 +20,8 @@ class CLinePart
 public:
     CParagraph* GetParagraph() const { return m_pParagraph; }
     CStory* GetStory() const;
+    // The paragraph's change stamp when the part was composed.
+    unsigned long long GetStamp() const { return m_nStamp; }
     int GetFirst() const { return m_nFirst; }
     int GetEnd() const { return m_nEnd; }
     int GetX() const { return m_nX; }

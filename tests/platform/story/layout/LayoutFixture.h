@@ -22,6 +22,32 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 
+namespace Story {
+
+// Failures show the lines, not bytes.
+inline void PrintTo(const CComposedColumn& column, std::ostream* os)
+{
+    *os << "{height " << column.usedHeight << (column.overset ? " overset" : "") << ":";
+    for (const CLinePart& line : column.lines) {
+        *os << " [" << line.GetParagraph()->GetIndex() << ":" << line.GetFirst() << "-" << line.GetEnd() << " x "
+            << line.GetX() << " base " << line.GetBaseline() << " w " << line.GetUsedWidth() << " rect "
+            << line.GetLineRect().left << "," << line.GetLineRect().top << "," << line.GetLineRect().right << ","
+            << line.GetLineRect().bottom << " stamp " << line.GetStamp() << " asc " << line.GetAscent() << " desc " << line.GetDescent() << " whole "
+            << line.GetWholeLine() << (line.IsLastInWholeLine() ? " last" : "") << (line.EndsParagraph() ? " eop" : "")
+            << (line.IsHyphenated() ? " hyphen" : "") << " adv";
+        for (int g = line.GetFirst(); g < line.GetEnd(); ++g)
+            *os << " " << line.GetGlyphAdvance(g);
+        *os << " at";
+        for (int g = line.GetFirst(); g < line.GetEnd(); ++g)
+            *os << " " << line.GetGlyphX(g);
+        *os << " justify " << line.GetJustificationAdvances().size() << " generated " << line.GetGenerated().size() << " leaders " << line.GetLeaders().size() << " starts "
+            << line.StartsParagraph() << "]";
+    }
+    *os << "}";
+}
+
+} // namespace Story
+
 namespace LayoutTest {
 
 // Default glyphs are 12 points: 7,200 units wide, lines 12,000 high.
