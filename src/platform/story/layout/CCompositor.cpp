@@ -30,6 +30,8 @@ namespace {
 // Tab stops every half inch where the paragraph sets none.
 constexpr int kDefaultTabInterval = 36000;
 constexpr char32_t kSoftHyphen = 0xAD;
+constexpr int kMaxHyphenatedWord = 64;
+constexpr qsizetype kMaxShapedRun = 1024;
 
 bool IsWordChar(char32_t c)
 {
@@ -138,7 +140,10 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
         out.size = font.metrics.emSize;
         out.hyphenAdvance = font.hyphenAdvance;
         const bool shaped = glyph->IsChar() && glyph->Get() != kSoftHyphen;
-        if (!shaped || state.GetAtts() != runAtts) {
+        // Runs are shaped in pieces, ended after a space where one comes, so
+        // that a run's advance stays far inside the int range.
+        const bool longRun = text.size() >= kMaxShapedRun && i > 0 && paragraph[i - 1].GetGlyph()->IsWhiteSpace();
+        if (!shaped || state.GetAtts() != runAtts || longRun || text.size() >= 4 * kMaxShapedRun) {
             flush(i);
             runStart = i;
             runAtts = state.GetAtts();
@@ -250,6 +255,7 @@ int CCompositor::FillPart(const std::vector<Glyph>& glyphs, int g, int left, int
         return end;
     };
     while (i < n) {
+        ++m_nSteps;
         const Glyph& G = glyphs[size_t(i)];
         xs.push_back(x);
         if (G.kind == Glyph::HardEnd || G.kind == Glyph::Eop) {
@@ -287,12 +293,22 @@ int CCompositor::FillPart(const std::vector<Glyph>& glyphs, int g, int left, int
         if (x + adv > right) {
             int best = lastBreak;
             bool bestHyphen = lastBreakHyphen;
+            int ws = i, we = i;
             if (hyphenate && m_pHyphenator && G.kind == Glyph::Char && IsWordChar(G.ch)) {
-                int ws = i, we = i;
-                while (ws > g && glyphs[size_t(ws - 1)].kind == Glyph::Char && IsWordChar(glyphs[size_t(ws - 1)].ch))
+                // Longer words are not words a dictionary knows; looking at
+                // all of one on every line would cost its length squared.
+                while (ws > g && i - ws < kMaxHyphenatedWord && glyphs[size_t(ws - 1)].kind == Glyph::Char &&
+                       IsWordChar(glyphs[size_t(ws - 1)].ch))
                     --ws;
-                while (we < n && glyphs[size_t(we)].kind == Glyph::Char && IsWordChar(glyphs[size_t(we)].ch))
+                while (we < n && we - ws < kMaxHyphenatedWord && glyphs[size_t(we)].kind == Glyph::Char &&
+                       IsWordChar(glyphs[size_t(we)].ch))
                     ++we;
+            }
+            const bool wholeWord = (ws == g || glyphs[size_t(ws - 1)].kind != Glyph::Char ||
+                                    !IsWordChar(glyphs[size_t(ws - 1)].ch)) &&
+                                   (we == n || glyphs[size_t(we)].kind != Glyph::Char || !IsWordChar(glyphs[size_t(we)].ch));
+            if (we > ws && wholeWord) {
+                m_nSteps += we - ws;
                 QString word;
                 for (int k = ws; k < we; ++k) {
                     const char32_t c = glyphs[size_t(k)].ch;

@@ -18,6 +18,7 @@
 #include "platform/story/layout/CCompositor.h"
 #include "platform/story/layout/CFrame.h"
 #include "platform/story/layout/CWrapShape.h"
+#include "platform/story/visitors/CVHitTest.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 
@@ -554,6 +555,112 @@ bool CLayout::SetProperties(IClassProperty* node)
     for (auto& column : columns)
         ClientAppend(column.get());
     return true;
+}
+
+CLayPos CLayout::MapToLayout(const CLogPos& pos) const
+{
+    const CParagraph* paragraph = pos.GetParagraph();
+    if (!paragraph || pos.GetStory() != m_story.get())
+        return CLayPos();
+    for (int c = 0; c <= GetColumnCount(); ++c) {
+        const auto composed = GetColumnOrOverflow(c)->GetComposed();
+        if (!composed)
+            continue;
+        for (size_t i = 0; i < composed->lines.size(); ++i) {
+            const CLinePart& line = composed->lines[i];
+            if (line.GetParagraph() == paragraph && pos.GetIGlyph() >= line.GetFirst() &&
+                pos.GetIGlyph() < line.GetEnd())
+                return CLayPos(const_cast<CLayout*>(this), c, int(i), pos.GetIGlyph());
+        }
+    }
+    return CLayPos();
+}
+
+std::vector<CLayout::WholeLine> CLayout::GetWholeLines() const
+{
+    std::vector<WholeLine> out;
+    for (int c = 0; c <= GetColumnCount(); ++c) {
+        const auto composed = GetColumnOrOverflow(c)->GetComposed();
+        if (!composed)
+            continue;
+        for (size_t i = 0; i < composed->lines.size(); ++i) {
+            const CLinePart& line = composed->lines[i];
+            const bool joins = i > 0 && !composed->lines[i - 1].IsLastInWholeLine() &&
+                               composed->lines[i - 1].GetParagraph() == line.GetParagraph();
+            if (joins)
+                out.back().last = int(i);
+            else
+                out.push_back({c, int(i), int(i)});
+        }
+    }
+    return out;
+}
+
+int CLayout::GetColumnX(const CLayPos& pos) const
+{
+    const CColumn* column = pos.GetColumn();
+    return column ? pos.GetPos().x - column->GetFlowBox().left : 0;
+}
+
+CLayPos CLayout::NearestOnWholeLine(const WholeLine& line, int columnX) const
+{
+    CColumn* column = GetColumnOrOverflow(line.column);
+    const auto composed = column->GetComposed();
+    const int x = columnX + column->GetFlowBox().left;
+    int best = line.first;
+    long long bestDistance = LLONG_MAX;
+    for (int i = line.first; i <= line.last; ++i) {
+        const CRect& r = composed->lines[size_t(i)].GetLineRect();
+        const long long d = x < r.left ? (long long)r.left - x : x >= r.right ? (long long)x - r.right + 1 : 0;
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    const CLinePart& part = composed->lines[size_t(best)];
+    return CLayPos(const_cast<CLayout*>(this), line.column, best, CVHitTest::GlyphAt(part, x));
+}
+
+CLayPos CLayout::MoveVertical(const CLayPos& pos, int lines, int targetX) const
+{
+    if (!pos.HasPosition())
+        return pos;
+    const std::vector<WholeLine> all = GetWholeLines();
+    for (size_t k = 0; k < all.size(); ++k) {
+        if (all[k].column != pos.GetColumnIndex() || pos.GetLineIndex() < all[k].first ||
+            pos.GetLineIndex() > all[k].last)
+            continue;
+        const long long to = (long long)k + lines;
+        if (to < 0 || to >= (long long)all.size())
+            return pos;
+        return NearestOnWholeLine(all[size_t(to)], targetX);
+    }
+    return pos;
+}
+
+CLayPos CLayout::GetWholeLineStart(const CLayPos& pos) const
+{
+    for (const WholeLine& line : GetWholeLines())
+        if (line.column == pos.GetColumnIndex() && pos.GetLineIndex() >= line.first && pos.GetLineIndex() <= line.last) {
+            const CLayPos first(const_cast<CLayout*>(this), line.column, line.first, 0);
+            return CLayPos(first.GetLayout(), line.column, line.first, first.GetLine()->GetFirst());
+        }
+    return pos;
+}
+
+CLayPos CLayout::GetWholeLineEnd(const CLayPos& pos) const
+{
+    for (const WholeLine& line : GetWholeLines())
+        if (line.column == pos.GetColumnIndex() && pos.GetLineIndex() >= line.first && pos.GetLineIndex() <= line.last) {
+            const CLinePart* last = CLayPos(const_cast<CLayout*>(this), line.column, line.last, 0).GetLine();
+            // Before a paragraph's end or a break, else after the trailing
+            // space: the next line starts there.
+            int end = last->GetEnd();
+            if (last->EndsParagraph() || (end > last->GetFirst() && last->GetParagraph()->operator[](end - 1).GetGlyph()->IsHardLineEnd()))
+                --end;
+            return CLayPos(const_cast<CLayout*>(this), line.column, line.last, end);
+        }
+    return pos;
 }
 
 } // namespace Story

@@ -7,6 +7,7 @@
 #include "platform/kernel/CRefCount.h"
 #include "platform/mfc/CRect.h"
 #include "platform/story/layout/CCompositionRecord.h"
+#include "platform/story/layout/CLayPos.h"
 
 namespace Story {
 
@@ -97,6 +98,19 @@ public:
     // Lines composed since the layout was made, for the work bound.
     long long GetComposeSteps() const { return m_nSteps; }
 
+    // Geometry of the composition. MapToLayout finds the line part that
+    // holds a logical position (none when it is not composed here).
+    CLayPos MapToLayout(const CLogPos& pos) const;
+    // The position `lines` whole lines down (up when negative), nearest to
+    // x measured from the left of its column's flow box; the position
+    // itself when there is no such line.
+    CLayPos MoveVertical(const CLayPos& pos, int lines, int targetX) const;
+    // The first and the last position of the whole line.
+    CLayPos GetWholeLineStart(const CLayPos& pos) const;
+    CLayPos GetWholeLineEnd(const CLayPos& pos) const;
+    // The caret's x from the left of its column's flow box.
+    int GetColumnX(const CLayPos& pos) const;
+
     // Hooks for the program.
     virtual void OnComposed(CColumn* column) {}
     virtual void OnUncompose() {}
@@ -122,6 +136,13 @@ private:
     void ComposeAll(double scale);
     void Publish();
     double FindAutoFitScale();
+    // Each whole line as its column and its first and last part.
+    struct WholeLine
+    {
+        int column, first, last;
+    };
+    std::vector<WholeLine> GetWholeLines() const;
+    CLayPos NearestOnWholeLine(const WholeLine& line, int columnX) const;
 
     Kernel::CPtr<CStory> m_story;
     std::vector<Kernel::CPtr<CColumn>> m_columns;

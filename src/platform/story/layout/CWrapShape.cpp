@@ -25,6 +25,8 @@ int ClampToInt(double v)
     return int(std::floor(v));
 }
 
+constexpr int kMaxSamples = 128;
+
 int SaturatedAdd(int a, int b)
 {
     const long long s = (long long)a + b;
@@ -223,14 +225,25 @@ CSpans CWrapShape::GetInteriorSpans(int top, int bottom) const
         return {};
     // The interior over the band is the intersection of the interiors on
     // its top and bottom lines and on every vertex height inside it.
-    std::vector<double> ys = {double(top) + 0.5, double(bottom) - 0.5};
+    std::vector<double> inside;
     for (const CPoint& p : m_points)
-        if (p.y > top && p.y < bottom) {
-            ys.push_back(p.y - 0.5);
-            ys.push_back(p.y + 0.5);
-        }
-    std::sort(ys.begin(), ys.end());
-    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+        if (p.y > top && p.y < bottom)
+            inside.push_back(p.y);
+    std::sort(inside.begin(), inside.end());
+    inside.erase(std::unique(inside.begin(), inside.end()), inside.end());
+    // A dense outline is sampled at most kMaxSamples vertex heights a band,
+    // so that a band costs the outline's size, not its square.
+    if (inside.size() > size_t(kMaxSamples)) {
+        std::vector<double> some;
+        for (int k = 0; k < kMaxSamples; ++k)
+            some.push_back(inside[inside.size() * size_t(k) / size_t(kMaxSamples)]);
+        inside = std::move(some);
+    }
+    std::vector<double> ys = {double(top) + 0.5, double(bottom) - 0.5};
+    for (double y : inside) {
+        ys.push_back(y - 0.5);
+        ys.push_back(y + 0.5);
+    }
     CSpans spans = SpansAt(ys[0]);
     for (size_t i = 1; i < ys.size() && !spans.empty(); ++i)
         spans = IntersectSpans(spans, SpansAt(ys[i]));
