@@ -643,6 +643,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         }
         g = next;
         ++wholeLine;
+        ++m_nLines;
         cur.y = top + h;
         cur.atTop = false;
         const Part& last = parts.back();

@@ -52,6 +52,8 @@ public:
                                     std::vector<CComposedLine>& out, bool newColumn, int listNumber);
     // Bands tried and lines set so far: the work done.
     long long GetSteps() const { return m_nSteps; }
+    // Whole lines set so far.
+    long long GetLines() const { return m_nLines; }
     int GetOverflowIndex() const { return int(m_areas.size()) - 1; }
 
 private:
@@ -88,6 +90,7 @@ private:
     // Sets made here stay alive while their address keys the cache.
     std::vector<Kernel::CPtr<const CGlyphAtts>> m_madeAtts;
     long long m_nSteps = 0;
+    long long m_nLines = 0;
 };
 
 } // namespace Story

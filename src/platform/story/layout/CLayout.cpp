@@ -249,6 +249,7 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
         }
         if (steps >= 0 && q > startIndex && compositor.GetSteps() >= steps) {
             m_nSteps += compositor.GetSteps();
+            m_nLines += compositor.GetLines();
             return false;
         }
         CParaStart start;
@@ -284,6 +285,7 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
         keptTogether = false;
     }
     m_nSteps += compositor.GetSteps();
+    m_nLines += compositor.GetLines();
     return true;
 }
 

@@ -97,6 +97,8 @@ public:
     const CCompositionRecord& GetRecord() const { return m_record; }
     // Lines composed since the layout was made, for the work bound.
     long long GetComposeSteps() const { return m_nSteps; }
+    // Whole lines composed since the layout was made.
+    long long GetComposedLines() const { return m_nLines; }
 
     // Geometry of the composition. MapToLayout finds the line part that
     // holds a logical position (none when it is not composed here).
@@ -161,6 +163,7 @@ private:
     bool m_pending = false;
     CCompositionRecord m_pendingRecord;
     long long m_nSteps = 0;
+    long long m_nLines = 0;
 };
 
 } // namespace Story

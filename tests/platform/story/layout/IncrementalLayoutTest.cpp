@@ -111,16 +111,16 @@ TEST(IncrementalLayout, TypingRecomposesOnlyWhatChanged)
     layout.SetFontProvider(&fonts);
     columns.AddTo(layout);
     layout.FullUpdate();
-    const long long full = layout.GetComposeSteps();
+    const long long full = layout.GetComposedLines();
     layout.composed.clear();
 
     // A letter in the middle of the second paragraph: that paragraph and
-    // the one before are composed again, nothing after.
+    // the one before (four lines each) are composed again, nothing after.
     story->Insert(story->ToOffset(CLogPos(story.get(), 1, 5)), CStory::MakeStates(CString(u"z"), nullptr));
     layout.FastUpdate();
-    const long long typed = layout.GetComposeSteps() - full;
+    const long long typed = layout.GetComposedLines() - full;
     EXPECT_GT(typed, 0);
-    EXPECT_LE(typed, 12);
+    EXPECT_LE(typed, 8);
     // Only the first column's lines changed.
     EXPECT_EQ(layout.composed.size(), 1u);
     EXPECT_EQ(layout.composed[columns.held[0].get()], 1);
