@@ -97,12 +97,15 @@ void BM_RelayoutAfterTypingOneCharacter(benchmark::State& state)
 }
 BENCHMARK(BM_RelayoutAfterTypingOneCharacter)->Unit(benchmark::kMicrosecond);
 
-// Enter in the first frame's text: a line moves into the next frame and
-// every later frame's lines change. Taken back untimed.
+// Enter in the middle of the first frame's first line: the paragraph takes
+// one line more, a line moves into the next frame and every later frame's
+// lines change. Taken back untimed.
 void BM_KeystrokePushesALineIntoTheNextFrame(benchmark::State& state)
 {
     Chain chain;
-    const int at = 200;
+    const int at = 40;
+    const size_t lines = chain.layout.GetRecord().lines.size();
+    bool pushed = false;
     std::vector<double> micros;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -110,11 +113,13 @@ void BM_KeystrokePushesALineIntoTheNextFrame(benchmark::State& state)
         chain.layout.FastUpdate();
         micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         state.PauseTiming();
+        pushed = chain.layout.GetRecord().lines.size() > lines;
         chain.story->Delete(at, 1);
         chain.layout.FastUpdate();
         state.ResumeTiming();
     }
     ReportMedianAndP99(state, micros);
+    state.counters["pushed"] = pushed ? 1 : 0;
 }
 BENCHMARK(BM_KeystrokePushesALineIntoTheNextFrame)->Unit(benchmark::kMicrosecond);
 

@@ -205,6 +205,8 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
         record.end = {0, areas.front().box.top, true};
 
     CCompositor compositor(std::move(areas), *m_pFonts, m_pHyphenator, scale, GetTargetPrecision());
+    m_nChangedFrom = int(record.lines.size());
+    m_nChangedToOld = old ? int(old->lines.size()) : 0;
     const int count = m_story->GetParagraphCount();
     // Old lines can be taken over only within the paragraphs at the end
     // that did not change, where each stands as far from the end as before.
@@ -236,6 +238,8 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
                 const CParaStart& was = old->paragraphs[r];
                 if (was.cursor == record.end && was.listNumber == number && was.listLevel == level) {
                     const int shift = int(record.lines.size()) - was.firstLine;
+                    m_nChangedToOld = was.firstLine;
+                    m_nChangedToNew = int(record.lines.size());
                     record.lines.insert(record.lines.end(), old->lines.begin() + was.firstLine, old->lines.end());
                     for (size_t i = r; i < old->paragraphs.size(); ++i) {
                         CParaStart start = old->paragraphs[i];
@@ -243,7 +247,9 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
                         record.paragraphs.push_back(start);
                     }
                     record.end = old->end;
-                    break;
+                    m_nSteps += compositor.GetSteps();
+                    m_nLines += compositor.GetLines();
+                    return true;
                 }
             }
         }
@@ -284,6 +290,7 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
         }
         keptTogether = false;
     }
+    m_nChangedToNew = int(record.lines.size());
     m_nSteps += compositor.GetSteps();
     m_nLines += compositor.GetLines();
     return true;
@@ -379,8 +386,14 @@ void CLayout::FastUpdate()
     CCompositionRecord record;
     StartAt(record, m_record, p);
     ComposeInto(record, &m_record, m_dScale, -1);
+    // Only the columns that held or hold a changed line are made again.
+    std::vector<bool> touched(size_t(GetColumnCount() + 1), false);
+    for (int i = m_nChangedFrom; i < m_nChangedToNew; ++i)
+        touched[size_t(std::min(record.lines[size_t(i)].column, GetColumnCount()))] = true;
+    for (int i = m_nChangedFrom; i < m_nChangedToOld; ++i)
+        touched[size_t(std::min(m_record.lines[size_t(i)].column, GetColumnCount()))] = true;
     m_record = std::move(record);
-    Publish();
+    Publish(&touched);
 }
 
 bool CLayout::PartialUpdate(int steps)
@@ -424,15 +437,20 @@ bool CLayout::PartialUpdate(int steps)
     return false;
 }
 
-void CLayout::Publish()
+void CLayout::Publish(const std::vector<bool>* only)
 {
     const int clients = GetColumnCount();
     std::vector<std::shared_ptr<CComposedColumn>> results(size_t(clients + 1));
     for (auto& r : results)
         r = std::make_shared<CComposedColumn>();
-    for (const CComposedLine& line : m_record.lines)
-        results[size_t(std::min(line.column, clients))]->lines.push_back(line.part);
+    for (const CComposedLine& line : m_record.lines) {
+        const int c = std::min(line.column, clients);
+        if (!only || (*only)[size_t(c)])
+            results[size_t(c)]->lines.push_back(line.part);
+    }
     for (int c = 0; c <= clients; ++c) {
+        if (only && !(*only)[size_t(c)])
+            continue;
         CColumn* column = GetColumnOrOverflow(c);
         CComposedColumn& result = *results[size_t(c)];
         const CRect& box = c < clients ? column->GetFlowBox() : m_overflow->GetFlowBox();

@@ -136,7 +136,8 @@ private:
     // lines (negative: no bound). Answers whether it finished.
     bool ComposeInto(CCompositionRecord& record, const CCompositionRecord* old, double scale, int steps);
     void ComposeAll(double scale);
-    void Publish();
+    // Makes the columns' results again; with `only`, just those columns.
+    void Publish(const std::vector<bool>* only = nullptr);
     double FindAutoFitScale();
     // Each whole line as its column and its first and last part.
     struct WholeLine
@@ -164,6 +165,11 @@ private:
     CCompositionRecord m_pendingRecord;
     long long m_nSteps = 0;
     long long m_nLines = 0;
+    // What the last ComposeInto changed: new lines [from, toNew) took the
+    // place of old lines [from, toOld).
+    int m_nChangedFrom = 0;
+    int m_nChangedToNew = 0;
+    int m_nChangedToOld = 0;
 };
 
 } // namespace Story
