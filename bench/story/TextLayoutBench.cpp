@@ -97,14 +97,24 @@ void BM_RelayoutAfterTypingOneCharacter(benchmark::State& state)
 }
 BENCHMARK(BM_RelayoutAfterTypingOneCharacter)->Unit(benchmark::kMicrosecond);
 
-// Enter in the middle of the first frame's first line: the paragraph takes
-// one line more, a line moves into the next frame and every later frame's
-// lines change. Taken back untimed.
+// Enter in the first frame where it makes the paragraph one line longer: a
+// line moves into the next frame and every later frame's lines change.
+// Taken back untimed.
 void BM_KeystrokePushesALineIntoTheNextFrame(benchmark::State& state)
 {
     Chain chain;
-    const int at = 40;
     const size_t lines = chain.layout.GetRecord().lines.size();
+    // The first place in the first frame where Enter adds a line.
+    int at = 1;
+    for (; at < 4000; at += 3) {
+        chain.story->Insert(at, Story::CStory::MakeStates(CString(u"\n"), nullptr));
+        chain.layout.FastUpdate();
+        const bool grows = chain.layout.GetRecord().lines.size() > lines;
+        chain.story->Delete(at, 1);
+        chain.layout.FastUpdate();
+        if (grows)
+            break;
+    }
     bool pushed = false;
     std::vector<double> micros;
     for (auto _ : state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/story/layout/CLinePart.h"
@@ -20,10 +21,11 @@ struct CComposeCursor
     bool operator==(const CComposeCursor& other) const = default;
 };
 
+// Shared, so that incremental work takes over old lines without copying.
 struct CComposedLine
 {
     int column = 0;
-    CLinePart part;
+    std::shared_ptr<const CLinePart> part;
 };
 
 // Where a paragraph began, to restart or line up incremental work there.

@@ -386,8 +386,8 @@ CComposeCursor CCompositor::ComposeParagraph(CParagraph& paragraph, const CCompo
         // The column of each whole line and its first glyph.
         std::vector<std::pair<int, int>> lines;
         for (size_t k = start; k < out.size(); ++k)
-            if (lines.empty() || out[k].part.GetWholeLine() != out[k - 1].part.GetWholeLine())
-                lines.emplace_back(out[k].column, out[k].part.GetFirst());
+            if (lines.empty() || out[k].part->GetWholeLine() != out[k - 1].part->GetWholeLine())
+                lines.emplace_back(out[k].column, out[k].part->GetFirst());
         const int overflow = GetOverflowIndex();
         const bool spans = !lines.empty() && lines.front().first != lines.back().first;
         if (cur.atTop || cur.column >= overflow || !spans) {
@@ -639,7 +639,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
             }
             line.m_justify = std::move(justify);
             line.m_nUsedWidth = int(std::clamp<long long>(width, 0, INT_MAX));
-            out.push_back({cur.column, std::move(line)});
+            out.push_back({cur.column, std::make_shared<const CLinePart>(std::move(line))});
         }
         g = next;
         ++wholeLine;

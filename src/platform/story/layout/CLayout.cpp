@@ -446,7 +446,7 @@ void CLayout::Publish(const std::vector<bool>* only)
     for (const CComposedLine& line : m_record.lines) {
         const int c = std::min(line.column, clients);
         if (!only || (*only)[size_t(c)])
-            results[size_t(c)]->lines.push_back(line.part);
+            results[size_t(c)]->lines.push_back(*line.part);
     }
     for (int c = 0; c <= clients; ++c) {
         if (only && !(*only)[size_t(c)])
