@@ -8,6 +8,7 @@
 
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CDropCapAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CListAtt.h"
 #include "platform/story/atts/CListAtts.h"
@@ -465,10 +466,51 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         }
     }
 
+    // A drop cap: the first glyphs, sized to span `dropLines` lines, set
+    // in a part of their own left of those lines.
+    int dropLines = 0, dropEnd = 0, dropWidth = 0, dropGap = 0;
+    std::vector<int> dropAdvances;
+    int dropAscent = 0, dropDescent = 0;
+    if (atts.Get(ParaBool::DropCap) && atts.Get(ParaInt::DropCapLines) > 1 && n > 1) {
+        const Glyph& g0 = glyphs[0];
+        dropLines = std::min(atts.Get(ParaInt::DropCapLines), 32);
+        dropEnd = std::clamp(atts.Get(ParaInt::DropCapMode), 1, 16);
+        while (dropEnd > 1 && glyphs[size_t(dropEnd - 1)].kind != Glyph::Char)
+            --dropEnd;
+        if (glyphs[0].kind != Glyph::Char || dropEnd >= n) {
+            dropLines = 0;
+        } else {
+            const int line = LineHeight(atts, g0.ascent, g0.descent, g0.size);
+            const int natural = std::max(g0.ascent, 1);
+            // The cap's ascent reaches from the last line's baseline to the
+            // first line's ascent.
+            const double scale = double((long long)(dropLines - 1) * line + g0.ascent) / natural;
+            Kernel::CPtr<const CGlyphAtts> base = paragraph[0].GetAttsPtr();
+            if (const auto* cap = dynamic_cast<const CDropCapAtts*>(atts.Get(ParaAtt::DropCap)))
+                if (const CGlyphAttsDelta* own = cap->GetGlyphAttsDelta())
+                    base = base->ApplyToCopy(*own);
+            CGlyphAttsDelta size;
+            size.Add(GlyphInt::Size, int(std::lround(paragraph[0].GetAtts()->Get(GlyphInt::Size) * scale)));
+            const Kernel::CPtr<const CGlyphAtts> capAtts = base->ApplyToCopy(size);
+            m_madeAtts.push_back(capAtts);
+            const FontInfo& font = GetFont(capAtts.get());
+            dropAscent = font.metrics.ascent;
+            dropDescent = font.metrics.descent;
+            for (int k = 0; k < dropEnd; ++k) {
+                const char32_t c = glyphs[size_t(k)].ch;
+                const int adv = m_fonts.Shape(QString::fromUcs4(&c, 1), font.handle, ShapeOptions()).advance;
+                dropAdvances.push_back(adv);
+                dropWidth += adv;
+            }
+            dropGap = std::max(atts.Get(ParaInt::DropCapGap), 0);
+        }
+    }
+
     if (!cur.atTop)
         cur.y += std::max(atts.Get(ParaInt::SpaceBefore), 0);
-    int g = 0;
+    int g = dropLines > 0 ? dropEnd : 0;
     int wholeLine = 0;
+    int dropBaseline = 0;
     while (g < n) {
         if (g > 0 && breaks.count(g) && !cur.atTop)
             cur = NextColumn(cur, Break::Column);
@@ -482,8 +524,11 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
             cur = NextColumn(cur, Break::Column);
             continue;
         }
-        const bool firstLine = g == 0;
+        const bool firstLine = wholeLine == 0;
         CSpan extent = {area.box.left + leftIndent + (firstLine ? firstIndent : 0), area.box.right - rightIndent};
+        const int capLeft = extent.left;
+        if (wholeLine < dropLines)
+            extent.left += dropWidth + dropGap;
         int markerX = extent.left;
         if (firstLine && !marker.empty())
             extent.left = std::max(extent.left + markerWidth, area.box.left + leftIndent);
@@ -567,6 +612,32 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
                 leading = std::max(leading, glyphs[size_t(k)].leading);
             }
         const int baseline = Snap(top + h - descent);
+        if (wholeLine == 0 && dropLines > 0) {
+            // The cap stands on the baseline of its last line.
+            dropBaseline = baseline + (dropLines - 1) * h;
+            CLinePart cap;
+            cap.m_pParagraph = &paragraph;
+            cap.m_nStamp = paragraph.GetStamp();
+            cap.m_nFirst = 0;
+            cap.m_nEnd = dropEnd;
+            cap.m_nBaseline = Snap(dropBaseline);
+            cap.m_nAscent = dropAscent;
+            cap.m_nDescent = dropDescent;
+            cap.m_lineRect = CRect(capLeft, top, capLeft + dropWidth, dropBaseline + dropDescent);
+            cap.m_nWholeLine = 0;
+            cap.m_bLastInWholeLine = false;
+            cap.m_bStartsPara = true;
+            cap.m_nX = Snap(capLeft);
+            long long cx = capLeft;
+            for (int adv : dropAdvances) {
+                cap.m_glyphX.push_back(Snap(int(cx)));
+                cap.m_advances.push_back(adv);
+                cap.m_justify.push_back(0);
+                cx += adv;
+            }
+            cap.m_nUsedWidth = dropWidth;
+            out.push_back({cur.column, std::make_shared<const CLinePart>(std::move(cap))});
+        }
         for (size_t pi = 0; pi < parts.size(); ++pi) {
             const Part& p = parts[pi];
             CLinePart line;
@@ -581,7 +652,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
             line.m_lineRect = CRect(p.left, top, p.right, top + h);
             line.m_nWholeLine = wholeLine;
             line.m_bLastInWholeLine = pi + 1 == parts.size();
-            line.m_bStartsPara = p.first == 0;
+            line.m_bStartsPara = p.first == 0 || (dropLines > 0 && p.first == dropEnd && wholeLine == 0);
             line.m_bEndsPara = p.eop;
             line.m_bHyphenated = p.hyphenated;
             line.m_leaders = p.leaders;
@@ -622,7 +693,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
                 }
             }
             long long x = p.left + offset;
-            if (pi == 0 && firstLine && !marker.empty()) {
+            if (pi == 0 && firstLine && !marker.empty() && dropLines == 0) {
                 long long mx = markerX;
                 for (size_t k = 0; k < marker.size(); ++k) {
                     line.m_generated.push_back(marker[k]);

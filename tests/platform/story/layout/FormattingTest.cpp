@@ -267,3 +267,44 @@ TEST(Formatting, SoftAndAutomaticHyphens)
             EXPECT_EQ(hyphenator.calls, 0);
     }
 }
+
+TEST(Formatting, DropCapOverLines)
+{
+    struct Case
+    {
+        int lines, glyphs, gap;
+        int capWidth;
+        int textX; // of the lines beside the cap
+    } cases[] = {
+        // Three lines: the cap's ascent reaches from the third baseline to
+        // the first line's ascent, 33,600 units, so it is 3.5 times the size.
+        {3, 1, 0, 25200, 25200},
+        {3, 2, 1000, 50400, 51400},
+        {2, 1, 0, 16200, 16200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines * 10 + c.glyphs);
+        OneColumn one({QStringLiteral("Once upon a time there was a story that went on and on and on.")}, 20 * kAdvance,
+                      1000000, [&](CParaAttsDelta& d) {
+                          d.Add(ParaBool::DropCap, true);
+                          d.Add(ParaInt::DropCapLines, c.lines);
+                          d.Add(ParaInt::DropCapMode, c.glyphs);
+                          d.Add(ParaInt::DropCapGap, c.gap);
+                      });
+        const auto& lines = one.Lines();
+        ASSERT_GT(lines.size(), size_t(c.lines + 1));
+        const CLinePart& cap = lines[0];
+        EXPECT_EQ(cap.GetFirst(), 0);
+        EXPECT_EQ(cap.GetEnd(), c.glyphs);
+        EXPECT_EQ(cap.GetX(), 0);
+        EXPECT_EQ(cap.GetUsedWidth(), c.capWidth);
+        EXPECT_EQ(cap.GetBaseline(), 9600 + (c.lines - 1) * kLine);
+        EXPECT_FALSE(cap.IsLastInWholeLine());
+        // The lines beside the cap start right of it; the next one does not.
+        for (int i = 1; i <= c.lines; ++i)
+            EXPECT_EQ(lines[size_t(i)].GetX(), c.textX) << i;
+        EXPECT_EQ(lines[size_t(c.lines + 1)].GetX(), 0);
+        EXPECT_EQ(lines[1].GetFirst(), c.glyphs);
+        ExpectWholeStoryInOrder(one.layout);
+    }
+}
