@@ -73,6 +73,7 @@ public:
     int GetTargetPrecision() const { return m_target == ComposeTarget::Screen ? m_nPrecision : 1; }
     void SetTextAutoFit(TextAutoFit::Type mode, double factor = 1.0);
     TextAutoFit::Type GetTextAutoFit() const { return m_autoFit; }
+    double GetAutoFitFactor() const { return m_dAutoFitFactor; }
     // The scale the last composition set the glyph sizes at.
     double GetAutoFitScale() const { return m_dScale; }
     bool CanTextAutoFit() const { return !m_columns.empty(); }

@@ -4,6 +4,13 @@
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/glyphs/CGlyphFactory.h"
+#include "platform/common/VCCmd.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/story/cmds/CCmdAutoFit.h"
+#include "platform/story/cmds/CCmdFormatLayout.h"
+#include "platform/story/cmds/CCmdScaleText.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CRoot.h"
 
 using namespace Story;
 using namespace LayoutTest;
@@ -184,4 +191,55 @@ TEST(FlowControl, AutoFitShrinksUntilTheTextFits)
     EXPECT_GT(scale, 0.66);
     EXPECT_LT(scale, 0.7);
     ExpectWholeStoryInOrder(layout);
+}
+
+TEST(FlowControl, AutoFitIsBakedIntoTheTextAndUndone)
+{
+    FixedMetricsFontProvider fonts;
+    TestFrame frame;
+    CRoot root;
+    auto story = root.NewStory();
+    story->SetText(CString(u"aaaa bbbb cccc dddd eeee ffff gggg hhhh"));
+    CLayout layout;
+    layout.SetStory(story.get());
+    layout.SetFontProvider(&fonts);
+    auto column = MakeColumn(&frame, CRect(0, 0, 10 * kAdvance, 2 * kLine));
+    layout.ClientAppend(column.get());
+    layout.FullUpdate();
+    ASSERT_TRUE(layout.IsOverflowed());
+    CSelection selection(&root);
+    selection.SetLayout(&layout);
+    selection.SetCaret(story->begin());
+    VCCmdStack stack(10);
+    stack.Open(CString());
+    stack.AddDo(&selection, Kernel::CPtr<VCCmd>(new CCmdAutoFit(false)));
+    stack.Close();
+    const int baked = story->GetParagraph(0)->operator[](0).GetAtts()->Get(GlyphInt::Size);
+    EXPECT_GT(baked, 12000 * 66 / 100);
+    EXPECT_LT(baked, 12000 * 70 / 100);
+    EXPECT_EQ(layout.GetTextAutoFit(), TextAutoFit::None);
+    layout.FullUpdate();
+    EXPECT_FALSE(layout.IsOverflowed());
+    EXPECT_EQ(layout.GetAutoFitScale(), 1.0);
+
+    stack.Undo();
+    EXPECT_EQ(story->GetParagraph(0)->operator[](0).GetAtts()->Get(GlyphInt::Size), 12000);
+    layout.FullUpdate();
+    EXPECT_TRUE(layout.IsOverflowed());
+
+    // The layout's mode changes and comes back with undo.
+    stack.Open(CString());
+    stack.AddDo(&selection, Kernel::CPtr<VCCmd>(new CCmdFormatLayout(TextAutoFit::ShrinkOnOverflow, 1.0)));
+    stack.Close();
+    EXPECT_EQ(layout.GetTextAutoFit(), TextAutoFit::ShrinkOnOverflow);
+    stack.Undo();
+    EXPECT_EQ(layout.GetTextAutoFit(), TextAutoFit::None);
+
+    // Scaling text by a factor and back.
+    stack.Open(CString());
+    stack.AddDo(&selection, Kernel::CPtr<VCCmd>(new CCmdScaleText(1.5)));
+    stack.Close();
+    EXPECT_EQ(story->GetParagraph(0)->operator[](3).GetAtts()->Get(GlyphInt::Size), 18000);
+    stack.Undo();
+    EXPECT_EQ(story->GetParagraph(0)->operator[](3).GetAtts()->Get(GlyphInt::Size), 12000);
 }
