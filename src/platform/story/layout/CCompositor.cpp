@@ -15,7 +15,10 @@
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/atts/CTabStops.h"
 #include "platform/story/glyphs/CGlyph.h"
+#include "platform/story/glyphs/CFieldExpander.h"
 #include "platform/story/glyphs/CGlyphFactory.h"
+#include "platform/story/glyphs/CGlyphField.h"
+#include "platform/story/glyphs/CGlyphMerge.h"
 #include "platform/story/layout/CBandIntervals.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CFrame.h"
@@ -79,8 +82,8 @@ struct CCompositor::Part
 };
 
 CCompositor::CCompositor(std::vector<Area> areas, FontProvider& fonts, CHyphenator* hyphenator, double scale,
-                         int precision)
-    : m_areas(std::move(areas)), m_fonts(fonts), m_pHyphenator(hyphenator), m_dScale(scale),
+                         int precision, CFieldExpander* expander)
+    : m_areas(std::move(areas)), m_fonts(fonts), m_pHyphenator(hyphenator), m_pExpander(expander), m_dScale(scale),
       m_nPrecision(std::max(precision, 1))
 {
 }
@@ -113,6 +116,7 @@ const CCompositor::FontInfo& CCompositor::GetFont(const CGlyphAtts* atts)
 void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyphs)
 {
     const int n = paragraph.size();
+    m_fields.clear();
     glyphs.assign(size_t(n), Glyph());
     QString text;
     std::vector<int> unitState;
@@ -170,9 +174,37 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
             out.kind = Glyph::Tab;
         } else {
             out.kind = Glyph::Object;
+            if (m_pExpander && (dynamic_cast<const CGlyphField*>(glyph) || dynamic_cast<const CGlyphMerge*>(glyph)))
+                ExpandField(paragraph, i, out);
         }
     }
     flush(n);
+}
+
+void CCompositor::ExpandField(const CParagraph& paragraph, int i, Glyph& out)
+{
+    // Fields are set as the text they expand to, measured in its own sets.
+    std::vector<CLogGlyphState> shown;
+    try {
+        shown = m_pExpander->Expand(paragraph[i], CLogPos(paragraph.GetStory(), paragraph.GetIndex(), i));
+    } catch (const std::exception&) {
+        return;
+    }
+    std::vector<int> advances;
+    for (const CLogGlyphState& g : shown) {
+        int adv = 0;
+        if (g.GetGlyph() && g.GetGlyph()->IsChar()) {
+            const char32_t c = g.GetGlyph()->Get();
+            const FontInfo& font = GetFont(g.GetAtts());
+            adv = m_fonts.Shape(QString::fromUcs4(&c, 1), font.handle, ShapeOptions()).advance;
+            out.ascent = std::max(out.ascent, font.metrics.ascent);
+            out.descent = std::max(out.descent, font.metrics.descent);
+        }
+        advances.push_back(adv);
+        out.advance += adv;
+        m_madeAtts.push_back(g.GetAttsPtr());
+    }
+    m_fields[i] = {std::move(shown), std::move(advances)};
 }
 
 int CCompositor::LineHeight(const CParaAtts& atts, int ascent, int descent, int size) const
@@ -703,6 +735,14 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
             }
             line.m_nX = Snap(int(std::clamp<long long>(x, INT_MIN, INT_MAX)));
             for (size_t k = 0; k < p.advances.size(); ++k) {
+                if (auto field = m_fields.find(p.first + int(k)); field != m_fields.end()) {
+                    long long fx = x;
+                    for (size_t f = 0; f < field->second.first.size(); ++f) {
+                        line.m_generated.push_back(field->second.first[f]);
+                        line.m_generatedX.push_back(Snap(int(std::clamp<long long>(fx, INT_MIN, INT_MAX))));
+                        fx += field->second.second[f];
+                    }
+                }
                 line.m_glyphX.push_back(Snap(int(std::clamp<long long>(x, INT_MIN, INT_MAX))));
                 const int adv = p.advances[k] + justify[k];
                 line.m_advances.push_back(adv);

@@ -13,6 +13,7 @@
 namespace Story {
 
 class CColumn;
+class CFieldExpander;
 class CFrame;
 class CGlyphAtts;
 class CHyphenator;
@@ -41,7 +42,7 @@ public:
     };
 
     CCompositor(std::vector<Area> areas, FontProvider& fonts, CHyphenator* hyphenator, double scale,
-                int precision);
+                int precision, CFieldExpander* expander = nullptr);
     ~CCompositor();
 
     // Appends the lines of the paragraph set from the cursor; answers where
@@ -68,6 +69,7 @@ private:
 
     const FontInfo& GetFont(const CGlyphAtts* atts);
     void Measure(const CParagraph& paragraph, std::vector<Glyph>& glyphs);
+    void ExpandField(const CParagraph& paragraph, int i, Glyph& out);
     // Lines of the paragraph from the cursor, with a new column forced
     // before each glyph index in `breaks`.
     CComposeCursor ComposeLines(CParagraph& paragraph, const std::vector<Glyph>& glyphs, CComposeCursor cur,
@@ -84,6 +86,10 @@ private:
     std::vector<Area> m_areas;
     FontProvider& m_fonts;
     CHyphenator* m_pHyphenator;
+    CFieldExpander* m_pExpander;
+    // What each field of the paragraph being composed shows, and the
+    // advance of each of those glyphs.
+    std::unordered_map<int, std::pair<std::vector<CLogGlyphState>, std::vector<int>>> m_fields;
     double m_dScale;
     int m_nPrecision;
     std::unordered_map<const CGlyphAtts*, FontInfo> m_fontCache;

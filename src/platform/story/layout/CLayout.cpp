@@ -14,6 +14,7 @@
 #include "platform/story/atts/CListAtt.h"
 #include "platform/story/atts/CListAtts.h"
 #include "platform/story/atts/CParaAtts.h"
+#include "platform/story/glyphs/CFieldExpander.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CCompositor.h"
 #include "platform/story/layout/CFrame.h"
@@ -73,6 +74,14 @@ void CLayout::SetFontProvider(FontProvider* fonts)
 void CLayout::SetHyphenator(CHyphenator* hyphenator)
 {
     m_pHyphenator = hyphenator;
+    Uncompose();
+}
+
+void CLayout::SetFieldExpander(const Kernel::CPtr<CFieldExpander>& expander)
+{
+    m_expander = expander;
+    if (m_expander)
+        m_expander->SetLayout(this);
     Uncompose();
 }
 
@@ -204,7 +213,7 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
     if (record.paragraphs.empty() && record.lines.empty())
         record.end = {0, areas.front().box.top, true};
 
-    CCompositor compositor(std::move(areas), *m_pFonts, m_pHyphenator, scale, GetTargetPrecision());
+    CCompositor compositor(std::move(areas), *m_pFonts, m_pHyphenator, scale, GetTargetPrecision(), m_expander.get());
     m_nChangedFrom = int(record.lines.size());
     m_nChangedToOld = old ? int(old->lines.size()) : 0;
     const int count = m_story->GetParagraphCount();
@@ -488,8 +497,13 @@ void CLayout::Publish(const std::vector<bool>* only)
         for (const CLinePart& line : result.lines)
             if (line.GetUsedWidth() > line.GetLineRect().Width() || (c < clients && line.GetLineRect().bottom > box.bottom))
                 result.overset = true;
-        if (column->SwapComposed(results[size_t(c)]))
+        const CRect before = column->GetBBox();
+        if (column->SwapComposed(results[size_t(c)])) {
+            CRect area = column->GetBBox();
+            area |= before;
+            InvalidateColumnArea(nullptr, 0, 0, column, area);
             OnComposed(column);
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 namespace Story {
 
 class CColumn;
+class CFieldExpander;
 class CHyphenator;
 class CStory;
 class FontProvider;
@@ -52,6 +53,9 @@ public:
     void SetFontProvider(FontProvider* fonts);
     void SetHyphenator(CHyphenator* hyphenator);
     CHyphenator* GetHyphenator() const { return m_pHyphenator; }
+    // Expands fields as they are composed; none leaves them empty.
+    void SetFieldExpander(const Kernel::CPtr<CFieldExpander>& expander);
+    CFieldExpander* GetFieldExpander() const { return m_expander.get(); }
 
     // Client columns. A column stands in one layout at a time
     // (std::invalid_argument); an index out of range throws std::out_of_range.
@@ -153,6 +157,7 @@ private:
     Kernel::CPtr<CColumn> m_overflow;
     FontProvider* m_pFonts = nullptr;
     CHyphenator* m_pHyphenator = nullptr;
+    Kernel::CPtr<CFieldExpander> m_expander;
     ComposeTarget::Type m_target = ComposeTarget::Print;
     int m_nPrecision = 750;
     TextAutoFit::Type m_autoFit = TextAutoFit::None;
