@@ -12,6 +12,10 @@ namespace Story {
 struct CComposedColumn
 {
     std::vector<CLinePart> lines;
+    // The footnotes of lines in this column, set at its foot under a
+    // separator rule.
+    std::vector<CLinePart> notes;
+    CRect separator;
     // The lowest line bottom, from the flow box's top.
     int usedHeight = 0;
     // A line sticks out of the flow box (a word or line too big for it).

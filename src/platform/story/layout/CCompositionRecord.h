@@ -17,6 +17,8 @@ struct CComposeCursor
     int column = 0;
     int y = 0;
     bool atTop = true;
+    // The height the column's footnotes take at its foot so far.
+    int notes = 0;
 
     bool operator==(const CComposeCursor& other) const = default;
 };
@@ -26,6 +28,9 @@ struct CComposedLine
 {
     int column = 0;
     std::shared_ptr<const CLinePart> part;
+    // A footnote's line: its place below the top of the column's note
+    // area (the part's heights count from there); -1 for the story's own.
+    int noteOffset = -1;
 };
 
 // Where a paragraph began, to restart or line up incremental work there.

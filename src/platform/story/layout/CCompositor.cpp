@@ -19,6 +19,8 @@
 #include "platform/story/glyphs/CGlyphFactory.h"
 #include "platform/story/glyphs/CGlyphField.h"
 #include "platform/story/glyphs/CGlyphMerge.h"
+#include "platform/story/glyphs/CGlyphNote.h"
+#include "platform/story/text/CStory.h"
 #include "platform/story/layout/CBandIntervals.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CFrame.h"
@@ -418,9 +420,14 @@ CComposeCursor CCompositor::ComposeParagraph(CParagraph& paragraph, const CCompo
         end = ComposeLines(paragraph, glyphs, cur, out, breaks, listNumber);
         // The column of each whole line and its first glyph.
         std::vector<std::pair<int, int>> lines;
-        for (size_t k = start; k < out.size(); ++k)
-            if (lines.empty() || out[k].part->GetWholeLine() != out[k - 1].part->GetWholeLine())
+        int lastWhole = -1;
+        for (size_t k = start; k < out.size(); ++k) {
+            if (out[k].noteOffset >= 0)
+                continue;
+            if (lines.empty() || out[k].part->GetWholeLine() != lastWhole)
                 lines.emplace_back(out[k].column, out[k].part->GetFirst());
+            lastWhole = out[k].part->GetWholeLine();
+        }
         const int overflow = GetOverflowIndex();
         const bool spans = !lines.empty() && lines.front().first != lines.back().first;
         if (cur.atTop || cur.column >= overflow || !spans) {
@@ -552,7 +559,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         int h = LineHeight(atts, g0.ascent, g0.descent, g0.size);
         const int top = cur.y;
         ++m_nSteps;
-        if (!inOverflow && (long long)top + h > area.box.bottom) {
+        if (!inOverflow && (long long)top + h + cur.notes > area.box.bottom) {
             cur = NextColumn(cur, Break::Column);
             continue;
         }
@@ -631,7 +638,12 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
             cur.y = std::min(CBandIntervals::GetNextEventY(top, *area.shapes), top + std::max(1, h / 4));
             continue;
         }
-        if (!inOverflow && (long long)top + h > area.box.bottom) {
+        // Footnotes marked in the line go to this column's foot with it.
+        std::vector<std::shared_ptr<const CLinePart>> noteLines;
+        const int noteHeight = ComposeNotes(paragraph, g, next, area, noteLines);
+        const int notesNeeded = noteLines.empty() ? 0 : noteHeight + (cur.notes == 0 ? kNoteSeparator : 0);
+        if (!inOverflow && (long long)top + h + cur.notes + notesNeeded > area.box.bottom &&
+            (!cur.atTop || notesNeeded == 0)) {
             cur = NextColumn(cur, Break::Column);
             continue;
         }
@@ -752,6 +764,12 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
             line.m_nUsedWidth = int(std::clamp<long long>(width, 0, INT_MAX));
             out.push_back({cur.column, std::make_shared<const CLinePart>(std::move(line))});
         }
+        if (!noteLines.empty()) {
+            const int offset = cur.notes + (cur.notes == 0 ? kNoteSeparator : 0);
+            for (auto& note : noteLines)
+                out.push_back({cur.column, std::move(note), offset});
+            cur.notes += notesNeeded;
+        }
         g = next;
         ++wholeLine;
         ++m_nLines;
@@ -764,6 +782,31 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
     }
     cur.y += std::max(atts.Get(ParaInt::SpaceAfter), 0);
     return cur;
+}
+
+int CCompositor::ComposeNotes(const CParagraph& paragraph, int first, int end, const Area& area,
+                              std::vector<std::shared_ptr<const CLinePart>>& lines)
+{
+    std::vector<CStory*> bodies;
+    for (int k = first; k < end; ++k)
+        if (const auto* note = dynamic_cast<const CGlyphNote*>(paragraph[k].GetGlyph()))
+            if (note->GetType() == Note::Footnote && note->GetBody() && note->GetBody() != paragraph.GetStory())
+                bodies.push_back(note->GetBody());
+    if (bodies.empty())
+        return 0;
+    // A note area without a bottom, as wide as the column.
+    Area noteArea{CRect(area.box.left, 0, area.box.right, INT_MAX / 4), &m_noNoteShapes, CFrame::GetNullFrame(),
+                  nullptr};
+    CCompositor notes({noteArea}, m_fonts, m_pHyphenator, m_dScale, m_nPrecision, m_pExpander);
+    CComposeCursor cur{0, 0, true, 0};
+    std::vector<CComposedLine> out;
+    for (CStory* body : bodies)
+        for (int p = 0; p < body->GetParagraphCount(); ++p)
+            cur = notes.ComposeParagraph(*body->GetParagraph(p), cur, out, false, 0);
+    m_nSteps += notes.GetSteps();
+    for (CComposedLine& line : out)
+        lines.push_back(std::move(line.part));
+    return cur.y;
 }
 
 } // namespace Story

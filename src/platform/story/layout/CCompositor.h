@@ -55,6 +55,8 @@ public:
     long long GetSteps() const { return m_nSteps; }
     // Whole lines set so far.
     long long GetLines() const { return m_nLines; }
+    // Between a column's text and its footnotes.
+    static constexpr int kNoteSeparator = 6000;
     int GetOverflowIndex() const { return int(m_areas.size()) - 1; }
 
 private:
@@ -82,8 +84,13 @@ private:
     int LineHeight(const CParaAtts& atts, int ascent, int descent, int size) const;
     CComposeCursor NextColumn(const CComposeCursor& cur, int breakType) const;
     int Snap(int v) const;
+    // The lines of the footnotes marked in glyphs [first, end), set from
+    // the top of a note area as wide as the column; answers their height.
+    int ComposeNotes(const CParagraph& paragraph, int first, int end, const Area& area,
+                     std::vector<std::shared_ptr<const CLinePart>>& lines);
 
     std::vector<Area> m_areas;
+    const CWrapShapes m_noNoteShapes;
     FontProvider& m_fonts;
     CHyphenator* m_pHyphenator;
     CFieldExpander* m_pExpander;

@@ -452,10 +452,45 @@ void CLayout::Publish(const std::vector<bool>* only)
     std::vector<std::shared_ptr<CComposedColumn>> results(size_t(clients + 1));
     for (auto& r : results)
         r = std::make_shared<CComposedColumn>();
+    std::vector<int> noteHeights(size_t(clients + 1), 0);
     for (const CComposedLine& line : m_record.lines) {
         const int c = std::min(line.column, clients);
-        if (!only || (*only)[size_t(c)])
+        if (only && !(*only)[size_t(c)])
+            continue;
+        if (line.noteOffset < 0) {
             results[size_t(c)]->lines.push_back(*line.part);
+            continue;
+        }
+        // Note lines count from the note area's top, placed below.
+        CLinePart note = *line.part;
+        note.m_nBaseline += line.noteOffset;
+        note.m_lineRect.OffsetRect(0, line.noteOffset);
+        noteHeights[size_t(c)] = std::max(noteHeights[size_t(c)], int(note.m_lineRect.bottom));
+        results[size_t(c)]->notes.push_back(std::move(note));
+    }
+    for (int c = 0; c <= clients; ++c) {
+        CComposedColumn& result = *results[size_t(c)];
+        if (result.notes.empty())
+            continue;
+        const CRect& box = c < clients ? GetColumn(c)->GetFlowBox() : m_overflow->GetFlowBox();
+        int bottom = box.bottom;
+        if (c == clients) {
+            bottom = box.top;
+            for (const CLinePart& line : result.lines)
+                bottom = std::max(bottom, int(line.GetLineRect().bottom));
+            bottom += noteHeights[size_t(c)];
+        }
+        const int top = bottom - noteHeights[size_t(c)];
+        for (CLinePart& note : result.notes) {
+            note.m_nBaseline += top;
+            note.m_lineRect.OffsetRect(0, top);
+        }
+        // Notes that could not fit under their line's column overlap it.
+        for (const CLinePart& line : result.lines)
+            if (line.GetLineRect().bottom > top)
+                result.overset = true;
+        const int rule = top + CCompositor::kNoteSeparator / 2;
+        result.separator = CRect(box.left, rule, box.left + box.Width() / 3, rule + 500);
     }
     for (int c = 0; c <= clients; ++c) {
         if (only && !(*only)[size_t(c)])
