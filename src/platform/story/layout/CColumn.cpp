@@ -1,5 +1,7 @@
 #include "platform/story/layout/CColumn.h"
 
+#include <algorithm>
+
 #include "platform/common/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/PropertyExchange.h"
@@ -133,6 +135,66 @@ bool CColumn::IsEmpty() const
 {
     const auto composed = GetComposed();
     return !composed || composed->lines.empty();
+}
+
+namespace {
+
+bool Overlaps(const CRect& a, const CRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Inside(const CRect& r, const CRect& bounds)
+{
+    return r.left >= bounds.left && r.top >= bounds.top && r.right <= bounds.right && r.bottom <= bounds.bottom;
+}
+
+} // namespace
+
+bool CColumn::TryFitWrapShape(CWrapShape& shape, const CRect& bounds, const CPoint& direction, bool includeOwn) const
+{
+    CRect box = shape.GetPolyPolygonBBox();
+    const int stepX = direction.x * std::max(1, int(box.Width() / 4));
+    const int stepY = direction.y * std::max(1, int(box.Height() / 4));
+    auto free = [&](const CRect& r) {
+        for (const auto& other : m_shapes)
+            if (other.get() != &shape && (includeOwn || !other->IsColumn()) && Overlaps(r, other->GetPolyPolygonBBox()))
+                return false;
+        return true;
+    };
+    // Bounded: a step a quarter of the shape's size across the bounds.
+    for (int step = 0; step < 1024; ++step) {
+        if (!Inside(box, bounds) && step > 0)
+            return false;
+        if (Inside(box, bounds) && free(box)) {
+            const CRect was = shape.GetPolyPolygonBBox();
+            shape.Offset(box.left - was.left, box.top - was.top);
+            return true;
+        }
+        if (stepX == 0 && stepY == 0)
+            return false;
+        box.OffsetRect(stepX, stepY);
+    }
+    return false;
+}
+
+bool CColumn::TryAvoidWrapShapes(CRect& rect, const CRect& area) const
+{
+    CRect r = rect;
+    for (size_t guard = 0; guard <= m_shapes.size(); ++guard) {
+        if (!Inside(r, area))
+            return false;
+        const CWrapShape* hit = nullptr;
+        for (const auto& shape : m_shapes)
+            if (!shape->IsColumn() && Overlaps(r, shape->GetPolyPolygonBBox()))
+                hit = shape.get();
+        if (!hit) {
+            rect = r;
+            return true;
+        }
+        r.OffsetRect(0, hit->GetPolyPolygonBBox().bottom - r.top);
+    }
+    return false;
 }
 
 void CColumn::Serialize(CArchive& ar)

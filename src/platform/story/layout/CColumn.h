@@ -57,6 +57,15 @@ public:
     CRect GetBBox() const;
     bool IsEmpty() const;
 
+    // Moves the shape in steps along the direction until its bounding box
+    // overlaps no wrap shape of the column and lies inside the bounds; a
+    // direction of (0, 0) only checks where it is. False, with the shape
+    // where it was, when no place is found within the bounds.
+    bool TryFitWrapShape(CWrapShape& shape, const CRect& bounds, const CPoint& direction, bool includeOwn = false) const;
+    // Moves the rectangle down until it meets no wrap shape of the column
+    // and lies inside the area; false when it cannot.
+    bool TryAvoidWrapShapes(CRect& rect, const CRect& area) const;
+
     virtual Kernel::CPtr<CColumn> Clone() const { return Kernel::CPtr<CColumn>(new CColumn(*this)); }
 
     // Schema 0: flow box (4 LONG), hidden (BYTE), shape count and shapes.

@@ -20,6 +20,8 @@
 #include "platform/story/glyphs/CGlyphField.h"
 #include "platform/story/glyphs/CGlyphMerge.h"
 #include "platform/story/glyphs/CGlyphNote.h"
+#include "platform/story/glyphs/CGlyphPlaceHolder.h"
+#include "platform/story/layout/CLayout.h"
 #include "platform/story/text/CStory.h"
 #include "platform/story/layout/CBandIntervals.h"
 #include "platform/story/layout/CColumn.h"
@@ -86,11 +88,22 @@ struct CCompositor::Part
 CCompositor::CCompositor(std::vector<Area> areas, FontProvider& fonts, CHyphenator* hyphenator, double scale,
                          int precision, CFieldExpander* expander)
     : m_areas(std::move(areas)), m_fonts(fonts), m_pHyphenator(hyphenator), m_pExpander(expander), m_dScale(scale),
-      m_nPrecision(std::max(precision, 1))
+      m_nPrecision(std::max(precision, 1)), m_floating(m_areas.size()), m_merged(m_areas.size())
 {
 }
 
 CCompositor::~CCompositor() = default;
+
+const CWrapShapes& CCompositor::Shapes(int column)
+{
+    const CWrapShapes& floating = m_floating[size_t(column)];
+    if (floating.empty())
+        return *m_areas[size_t(column)].shapes;
+    CWrapShapes& merged = m_merged[size_t(column)];
+    merged = *m_areas[size_t(column)].shapes;
+    merged.insert(merged.end(), floating.begin(), floating.end());
+    return merged;
+}
 
 int CCompositor::Snap(int v) const
 {
@@ -174,6 +187,12 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
             text += units;
         } else if (glyph->IsWhiteSpace()) {
             out.kind = Glyph::Tab;
+        } else if (const CGlyphPlaceHolder* holder = glyph->AsPlaceHolder()) {
+            out.kind = Glyph::Object;
+            const CGlyphAtts& atts = *state.GetAtts();
+            out.advance = std::max(holder->GetABCWidths(atts).Advance(), 0);
+            out.ascent = std::max(out.ascent, holder->GetAscent(atts));
+            out.descent = std::max(out.descent, holder->GetDescent(atts));
         } else {
             out.kind = Glyph::Object;
             if (m_pExpander && (dynamic_cast<const CGlyphField*>(glyph) || dynamic_cast<const CGlyphMerge*>(glyph)))
@@ -572,16 +591,16 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         if (firstLine && !marker.empty())
             extent.left = std::max(extent.left + markerWidth, area.box.left + leftIndent);
         const int minWidth = std::max(1, std::min(std::max(g0.size, 3600), extent.Width()));
-        CSpans spans = CBandIntervals::Get(extent, top, top + h, *area.shapes, minWidth);
+        CSpans spans = CBandIntervals::Get(extent, top, top + h, Shapes(cur.column), minWidth);
         if (spans.empty()) {
             if (inOverflow) {
                 spans = {{extent.left, std::max(extent.right, extent.left + 1)}};
-            } else if (area.shapes->empty()) {
+            } else if (Shapes(cur.column).empty()) {
                 // Nothing in this column can take text.
                 cur = NextColumn(cur, Break::Column);
                 continue;
             } else {
-                cur.y = std::min(CBandIntervals::GetNextEventY(top, *area.shapes), top + std::max(1, h / 4));
+                cur.y = std::min(CBandIntervals::GetNextEventY(top, Shapes(cur.column)), top + std::max(1, h / 4));
                 continue;
             }
         }
@@ -607,7 +626,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
                 int widest = 0;
                 for (const CSpan& s : spans)
                     widest = std::max(widest, s.Width());
-                if (widest >= extent.Width() || inOverflow || area.shapes->empty()) {
+                if (widest >= extent.Width() || inOverflow || Shapes(cur.column).empty()) {
                     Part p;
                     next = FillPart(glyphs, g, spans[0].left, spans[0].right, area.box.left, atts, hyphenate, p, true);
                     parts.push_back(std::move(p));
@@ -628,14 +647,14 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
                 h = std::max(real, attempt == 2 ? h : real);
                 break;
             }
-            CSpans taller = CBandIntervals::Get(extent, top, top + real, *area.shapes, minWidth);
+            CSpans taller = CBandIntervals::Get(extent, top, top + real, Shapes(cur.column), minWidth);
             h = real;
             if (taller == spans || taller.empty())
                 break;
             spans = std::move(taller);
         }
         if (moved) {
-            cur.y = std::min(CBandIntervals::GetNextEventY(top, *area.shapes), top + std::max(1, h / 4));
+            cur.y = std::min(CBandIntervals::GetNextEventY(top, Shapes(cur.column)), top + std::max(1, h / 4));
             continue;
         }
         // Footnotes marked in the line go to this column's foot with it.
@@ -656,6 +675,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
                 leading = std::max(leading, glyphs[size_t(k)].leading);
             }
         const int baseline = Snap(top + h - descent);
+        const size_t lineStart = out.size();
         if (wholeLine == 0 && dropLines > 0) {
             // The cap stands on the baseline of its last line.
             dropBaseline = baseline + (dropLines - 1) * h;
@@ -763,6 +783,40 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
             line.m_justify = std::move(justify);
             line.m_nUsedWidth = int(std::clamp<long long>(width, 0, INT_MAX));
             out.push_back({cur.column, std::make_shared<const CLinePart>(std::move(line))});
+        }
+        // Objects in the line are told where they stand. One that does not
+        // fit takes its line on to the next column, once per column; one
+        // that floats hands a shape the rest of the column flows around.
+        bool redo = false, moveOn = false;
+        for (int k = g; k < next && !redo && !moveOn; ++k) {
+            CGlyphPlaceHolder* holder = const_cast<CGlyph*>(paragraph[k].GetGlyph())->AsPlaceHolder();
+            if (!holder || !area.column)
+                continue;
+            size_t part = lineStart;
+            while (part + 1 < out.size() && out[part].part->GetEnd() <= k)
+                ++part;
+            const CLayout* layout = area.column->GetLayout();
+            CWrapShape* known = holder->GetLayoutInfo(layout);
+            int effect = known ? int(OnPlacedEffect::WrapShapeStored)
+                               : holder->OnPlaced(CLayPos(const_cast<CLayout*>(layout), cur.column,
+                                                          int(part - lineStart), k));
+            if (effect == OnPlacedEffect::WrapShapeStored && (known || (known = holder->GetLayoutInfo(layout)))) {
+                CWrapShapes& shapes = m_floating[size_t(cur.column)];
+                if (std::find_if(shapes.begin(), shapes.end(), [&](const auto& s) { return s.get() == known; }) ==
+                    shapes.end()) {
+                    shapes.emplace_back(known);
+                    redo = known->MeetsBand(top, top + h);
+                }
+            } else if (effect == OnPlacedEffect::DoesNotFit && !cur.atTop && cur.column < overflow &&
+                       m_movedOn.insert({holder, cur.column}).second) {
+                moveOn = true;
+            }
+        }
+        if (redo || moveOn) {
+            out.resize(lineStart);
+            if (moveOn)
+                cur = NextColumn(cur, Break::Column);
+            continue;
         }
         if (!noteLines.empty()) {
             const int offset = cur.notes + (cur.notes == 0 ? kNoteSeparator : 0);

@@ -84,6 +84,8 @@ private:
     int LineHeight(const CParaAtts& atts, int ascent, int descent, int size) const;
     CComposeCursor NextColumn(const CComposeCursor& cur, int breakType) const;
     int Snap(int v) const;
+    // The column's wrap shapes with those floating objects placed there.
+    const CWrapShapes& Shapes(int column);
     // The lines of the footnotes marked in glyphs [first, end), set from
     // the top of a note area as wide as the column; answers their height.
     int ComposeNotes(const CParagraph& paragraph, int first, int end, const Area& area,
@@ -104,6 +106,10 @@ private:
     std::vector<Kernel::CPtr<const CGlyphAtts>> m_madeAtts;
     long long m_nSteps = 0;
     long long m_nLines = 0;
+    std::vector<CWrapShapes> m_floating;
+    std::vector<CWrapShapes> m_merged;
+    // Objects that already took their line on from a column.
+    std::set<std::pair<const void*, int>> m_movedOn;
 };
 
 } // namespace Story
