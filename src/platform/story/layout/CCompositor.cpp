@@ -798,8 +798,8 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
             const CLayout* layout = area.column->GetLayout();
             CWrapShape* known = holder->GetLayoutInfo(layout);
             int effect = known ? int(OnPlacedEffect::WrapShapeStored)
-                               : holder->OnPlaced(CLayPos(const_cast<CLayout*>(layout), cur.column,
-                                                          int(part - lineStart), k));
+                               : holder->OnPlaced(CLayPos(const_cast<CLayout*>(layout), cur.column, k,
+                                                          out[part].part.get()));
             if (effect == OnPlacedEffect::WrapShapeStored && (known || (known = holder->GetLayoutInfo(layout)))) {
                 CWrapShapes& shapes = m_floating[size_t(cur.column)];
                 if (std::find_if(shapes.begin(), shapes.end(), [&](const auto& s) { return s.get() == known; }) ==

@@ -16,6 +16,8 @@ CColumn* CLayPos::GetColumn() const
 
 const CLinePart* CLayPos::GetLine() const
 {
+    if (m_pComposing)
+        return m_pComposing;
     const CColumn* column = GetColumn();
     if (!column)
         return nullptr;

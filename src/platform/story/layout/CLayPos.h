@@ -21,6 +21,11 @@ public:
         : m_pLayout(layout), m_nColumn(column), m_nLine(line), m_nGlyph(glyph)
     {
     }
+    // A position in a part being composed, not yet in its column.
+    CLayPos(CLayout* layout, int column, int glyph, const CLinePart* composing)
+        : m_pLayout(layout), m_nColumn(column), m_nLine(-1), m_nGlyph(glyph), m_pComposing(composing)
+    {
+    }
 
     // Whether the position names a line part of the layout's composition.
     bool HasPosition() const;
@@ -47,6 +52,7 @@ private:
     int m_nColumn = 0;
     int m_nLine = 0;
     int m_nGlyph = 0;
+    const CLinePart* m_pComposing = nullptr;
 };
 
 // The composed positions from one to another.
