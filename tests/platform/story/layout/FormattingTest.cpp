@@ -8,6 +8,11 @@
 #include "platform/story/atts/CTabStops.h"
 #include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/layout/CHyphenator.h"
+#include "platform/common/VCCmd.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/story/cmds/CCmdIndentMore.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CRoot.h"
 
 using namespace Story;
 using namespace LayoutTest;
@@ -307,4 +312,41 @@ TEST(Formatting, DropCapOverLines)
         EXPECT_EQ(lines[1].GetFirst(), c.glyphs);
         ExpectWholeStoryInOrder(one.layout);
     }
+}
+
+TEST(Formatting, IndentMoreStepsIndentsAndListLevels)
+{
+    struct Case
+    {
+        int indent, direction, expected;
+    } cases[] = {
+        {0, 1, 36000}, {10000, 1, 36000}, {36000, 1, 72000}, {40000, -1, 36000}, {36000, -1, 0}, {0, -1, 0},
+        {50000, 0, 50000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CCmdIndentMore::GetNewLeftIndent(*ParaAtts([&](CParaAttsDelta& d) { d.Add(ParaInt::LeftIndent, c.indent); }),
+                                                   c.direction),
+                  c.expected)
+            << c.indent << " " << c.direction;
+
+    CRoot root;
+    auto story = root.NewStory();
+    story->SetText(CString(u"plain\nlisted"));
+    Kernel::CPtr<CListAtts> lists(new CListAtts);
+    const Kernel::CPtr<CListAtt> bullets(new CListAtt(ParaList::Bullet));
+    lists->SetAt(0, bullets.get());
+    lists->SetAt(1, bullets.get());
+    story->GetParagraph(1)->SetAtts(ParaAtts([&](CParaAttsDelta& d) { d.Add(ParaAtt::List, Kernel::CPtr<const CAtt>(lists.get())); }));
+    CSelection selection(&root);
+    selection.SetRange(story->begin(), story->GetLast());
+    VCCmdStack stack(10);
+    stack.Open(CString());
+    stack.AddDo(&selection, Kernel::CPtr<VCCmd>(new CCmdIndentMore(1, 1)));
+    stack.Close();
+    EXPECT_EQ(story->GetParagraph(0)->GetAtts()->Get(ParaInt::LeftIndent), 36000);
+    EXPECT_EQ(story->GetParagraph(1)->GetAtts()->Get(ParaInt::LeftIndent), 0);
+    EXPECT_EQ(story->GetParagraph(1)->GetAtts()->Get(ParaInt::ListLevel), 1);
+    stack.Undo();
+    EXPECT_EQ(story->GetParagraph(0)->GetAtts()->Get(ParaInt::LeftIndent), 0);
+    EXPECT_EQ(story->GetParagraph(1)->GetAtts()->Get(ParaInt::ListLevel), 0);
 }
