@@ -26,7 +26,7 @@ CColumn::CColumn() : m_pFrame(CFrame::GetNullFrame()) {}
 
 CColumn::CColumn(const CColumn& other)
     : VCObject(), Kernel::CRefCount(), m_pFrame(other.m_pFrame), m_flowBox(other.m_flowBox),
-      m_bHidden(other.m_bHidden)
+      m_bHidden(other.m_bHidden), m_bArtistic(other.m_bArtistic), m_artisticOrigin(other.m_artisticOrigin)
 {
     for (const auto& shape : other.m_shapes)
         m_shapes.emplace_back(new CWrapShape(*shape));
@@ -60,6 +60,19 @@ void CColumn::SetWrapShapes(const CWrapShapes& shapes, bool uncompose)
             m_shapes.push_back(shape);
     if (uncompose && m_pLayout)
         m_pLayout->Uncompose();
+}
+
+void CColumn::SetArtisticOrigin(const CPoint& origin)
+{
+    SetArtisticOriginNoUncompose(origin);
+    if (m_pLayout)
+        m_pLayout->Uncompose();
+}
+
+void CColumn::SetArtisticOriginNoUncompose(const CPoint& origin)
+{
+    m_bArtistic = true;
+    m_artisticOrigin = origin;
 }
 
 int CColumn::GetIndexInFrame() const

@@ -7,6 +7,7 @@
 #include "platform/common/VCObject.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
 #include "platform/story/layout/CComposedColumn.h"
 
@@ -37,6 +38,12 @@ public:
     void SetWrapShapes(const CWrapShapes& shapes, bool uncompose = true);
     CWrapShapes::const_iterator wbegin() const { return m_shapes.begin(); }
     CWrapShapes::const_iterator wend() const { return m_shapes.end(); }
+    // Artistic text: the first line's baseline starts at the origin, lines
+    // have no width limit and are aligned on the origin.
+    bool IsArtistic() const { return m_bArtistic; }
+    const CPoint& GetArtisticOrigin() const { return m_artisticOrigin; }
+    void SetArtisticOrigin(const CPoint& origin);
+    void SetArtisticOriginNoUncompose(const CPoint& origin);
     bool IsHidden() const { return m_bHidden; }
     void SetIsHidden(bool hidden) { m_bHidden = hidden; }
 
@@ -85,6 +92,8 @@ private:
     CLayout* m_pLayout = nullptr;
     bool m_bHidden = false;
     bool m_bOverflow = false;
+    bool m_bArtistic = false;
+    CPoint m_artisticOrigin;
     mutable std::mutex m_composedMutex;
     std::shared_ptr<const CComposedColumn> m_composed;
 };

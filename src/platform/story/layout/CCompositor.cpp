@@ -482,7 +482,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
     const CParaAtts& atts = *paragraph.GetAtts();
     const int n = int(glyphs.size());
     const int overflow = GetOverflowIndex();
-    const int align = atts.Get(ParaInt::Alignment);
+    const int align = m_areas[size_t(cur.column)].artistic ? 0 : atts.Get(ParaInt::Alignment);
     const int leftIndent = atts.Get(ParaInt::LeftIndent);
     const int rightIndent = atts.Get(ParaInt::RightIndent);
     const int firstIndent = atts.Get(ParaInt::FirstIndent);

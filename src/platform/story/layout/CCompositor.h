@@ -39,6 +39,9 @@ public:
         const CWrapShapes* shapes = nullptr;
         CFrame* frame = nullptr;
         CColumn* column = nullptr;
+        // Lines hang from the box's top-left without a width limit; the
+        // layout aligns them on the origin afterwards.
+        bool artistic = false;
     };
 
     CCompositor(std::vector<Area> areas, FontProvider& fonts, CHyphenator* hyphenator, double scale,

@@ -153,6 +153,24 @@ CColumn* CLayout::GetColumnOrOverflow(int index) const
     return index < GetColumnCount() ? GetColumn(index) : m_overflow.get();
 }
 
+void CLayout::SetIsArtistic(bool artistic)
+{
+    m_bArtistic = artistic;
+    Uncompose();
+}
+
+void CLayout::SetArtisticAlignOveridesPara(bool overrides)
+{
+    m_bArtisticAlignOverrides = overrides;
+    Uncompose();
+}
+
+void CLayout::SetArtisticAlignType(int align)
+{
+    m_nArtisticAlign = std::clamp(align, 0, 2);
+    Uncompose();
+}
+
 void CLayout::SetComposeTarget(ComposeTarget::Type target, int precision)
 {
     m_target = target;
@@ -198,9 +216,13 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
     std::vector<CCompositor::Area> areas;
     for (const auto& column : m_columns) {
         CRect box = column->GetFlowBox();
+        const bool artistic = m_bArtistic && column->IsArtistic();
+        if (artistic)
+            box = CRect(column->GetArtisticOrigin().x, column->GetArtisticOrigin().y,
+                        column->GetArtisticOrigin().x + kUnbounded, kUnbounded);
         if (column->IsHidden())
             box = CRect(box.left, box.top, box.left, box.top);
-        areas.push_back({box, &column->GetWrapShapes(), column->GetFrame(), column.get()});
+        areas.push_back({box, &column->GetWrapShapes(), column->GetFrame(), column.get(), artistic});
     }
     CRect overflowBox(0, 0, kUnbounded, kUnbounded);
     if (!m_columns.empty()) {
@@ -501,10 +523,43 @@ void CLayout::Publish(const std::vector<bool>* only)
         int bottom = box.top;
         for (const CLinePart& line : result.lines)
             bottom = std::max(bottom, int(line.GetLineRect().bottom));
+        if (c < clients && m_bArtistic && column->IsArtistic() && !result.lines.empty()) {
+            // The first baseline on the origin; each whole line aligned on
+            // the origin's x.
+            const CPoint origin = column->GetArtisticOrigin();
+            const int dy = origin.y - result.lines.front().GetBaseline();
+            size_t i = 0;
+            while (i < result.lines.size()) {
+                size_t j = i;
+                int right = result.lines[i].GetX();
+                while (j < result.lines.size() && result.lines[j].GetParagraph() == result.lines[i].GetParagraph() &&
+                       result.lines[j].GetWholeLine() == result.lines[i].GetWholeLine()) {
+                    right = std::max(right, result.lines[j].GetX() + result.lines[j].GetUsedWidth());
+                    ++j;
+                }
+                const int align = m_bArtisticAlignOverrides ? m_nArtisticAlign
+                                                            : result.lines[i].GetParagraph()->GetAtts()->Get(ParaInt::Alignment);
+                const int width = right - origin.x;
+                const int dx = align == 1 ? -width / 2 : align == 2 ? -width : 0;
+                for (size_t k = i; k < j; ++k) {
+                    CLinePart& line = result.lines[k];
+                    line.m_nX += dx;
+                    line.m_nBaseline += dy;
+                    line.m_lineRect = CRect(line.m_nX, line.m_lineRect.top + dy, line.m_nX + line.GetUsedWidth(),
+                                            line.m_lineRect.bottom + dy);
+                    for (int& x : line.m_glyphX)
+                        x += dx;
+                    for (int& x : line.m_generatedX)
+                        x += dx;
+                }
+                i = j;
+            }
+        }
         // Vertical alignment moves the lines of a column without shapes.
         const int vAlign = c < clients ? column->GetFrame()->GetVAlignType() : 0;
         const int free = box.bottom - bottom;
-        if (c < clients && vAlign != 0 && free > 0 && column->GetWrapShapes().empty() && !result.lines.empty()) {
+        if (c < clients && vAlign != 0 && free > 0 && column->GetWrapShapes().empty() && !result.lines.empty() &&
+            !(m_bArtistic && column->IsArtistic())) {
             int lines = 0;
             for (size_t i = 0; i < result.lines.size(); ++i)
                 if (i == 0 || result.lines[i].GetWholeLine() != result.lines[i - 1].GetWholeLine() ||
@@ -530,7 +585,8 @@ void CLayout::Publish(const std::vector<bool>* only)
         }
         result.usedHeight = bottom - box.top;
         for (const CLinePart& line : result.lines)
-            if (line.GetUsedWidth() > line.GetLineRect().Width() || (c < clients && line.GetLineRect().bottom > box.bottom))
+            if (line.GetUsedWidth() > line.GetLineRect().Width() ||
+                (c < clients && !(m_bArtistic && column->IsArtistic()) && line.GetLineRect().bottom > box.bottom))
                 result.overset = true;
         const CRect before = column->GetBBox();
         if (column->SwapComposed(results[size_t(c)])) {

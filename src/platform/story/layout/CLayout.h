@@ -82,6 +82,15 @@ public:
     double GetAutoFitScale() const { return m_dScale; }
     bool CanTextAutoFit() const { return !m_columns.empty(); }
 
+    // Artistic text: the alignment lines take on their column's origin,
+    // the layout's when it overrides the paragraphs'.
+    void SetIsArtistic(bool artistic);
+    bool IsArtistic() const { return m_bArtistic; }
+    void SetArtisticAlignOveridesPara(bool overrides);
+    bool ArtisticAlignOveridesPara() const { return m_bArtisticAlignOverrides; }
+    void SetArtisticAlignType(int align);
+    int GetArtisticAlignType() const { return m_nArtisticAlign; }
+
     // Composition. Compose and FullUpdate compose everything again;
     // FastUpdate recomposes from the first paragraph that changed and stops
     // once the old lines line up again; PartialUpdate does at most `steps`
@@ -163,6 +172,9 @@ private:
     TextAutoFit::Type m_autoFit = TextAutoFit::None;
     double m_dAutoFitFactor = 1.0;
     double m_dScale = 1.0;
+    bool m_bArtistic = false;
+    bool m_bArtisticAlignOverrides = false;
+    int m_nArtisticAlign = 0;
     bool m_bComposed = false;
     bool m_bAllDirty = true;
     CCompositionRecord m_record;

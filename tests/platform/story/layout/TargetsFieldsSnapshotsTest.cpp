@@ -136,3 +136,48 @@ TEST(LayoutSnapshots, ADrawingThreadKeepsTheResultItTook)
     EXPECT_GT(seen.load(), 0);
     ExpectWholeStoryInOrder(layout);
 }
+
+TEST(LayoutTargets, ArtisticLinesHangFromTheOrigin)
+{
+    struct Case
+    {
+        int paraAlign;
+        bool overrides;
+        int layoutAlign;
+        int firstX, secondX; // of "one two" (7 glyphs) and "three" (5)
+    } cases[] = {
+        {0, false, 0, 50000, 50000},
+        {1, false, 0, 50000 - 7 * kAdvance / 2, 50000 - 5 * kAdvance / 2},
+        {2, false, 0, 50000 - 7 * kAdvance, 50000 - 5 * kAdvance},
+        // The layout's alignment in place of the paragraph's.
+        {0, true, 2, 50000 - 7 * kAdvance, 50000 - 5 * kAdvance},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paraAlign * 10 + c.layoutAlign);
+        FixedMetricsFontProvider fonts;
+        TestFrame frame;
+        CLayout layout;
+        auto story = MakeStory({QStringLiteral("one two"), QStringLiteral("three")});
+        for (int p = 0; p < 2; ++p)
+            story->GetParagraph(p)->SetAtts(ParaAtts([&](CParaAttsDelta& d) { d.Add(ParaInt::Alignment, c.paraAlign); }));
+        layout.SetStory(story.get());
+        layout.SetFontProvider(&fonts);
+        layout.SetIsArtistic(true);
+        layout.SetArtisticAlignOveridesPara(c.overrides);
+        layout.SetArtisticAlignType(c.layoutAlign);
+        // A narrow flow box: artistic text takes no width limit from it.
+        auto column = MakeColumn(&frame, CRect(0, 0, kAdvance, kLine));
+        column->SetArtisticOrigin(CPoint(50000, 70000));
+        layout.ClientAppend(column.get());
+        layout.FullUpdate();
+        const auto& lines = column->GetComposed()->lines;
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].GetBaseline(), 70000);
+        EXPECT_EQ(lines[1].GetBaseline(), 70000 + kLine);
+        EXPECT_EQ(lines[0].GetX(), c.firstX);
+        EXPECT_EQ(lines[1].GetX(), c.secondX);
+        EXPECT_EQ(lines[0].GetGlyphX(4), c.firstX + 4 * kAdvance);
+        EXPECT_FALSE(layout.IsOverflowed());
+        EXPECT_FALSE(layout.IsOverset());
+    }
+}
