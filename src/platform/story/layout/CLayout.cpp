@@ -598,6 +598,23 @@ void CLayout::Publish(const std::vector<bool>* only)
     }
 }
 
+bool CLayout::Settings::IsValid() const
+{
+    return target >= ComposeTarget::Print && target <= ComposeTarget::Screen && autoFit >= TextAutoFit::None &&
+           autoFit <= TextAutoFit::BestFit && precision >= 1 && factor > 0 && factor <= 1e6;
+}
+
+void CLayout::Replace(const Settings& settings, std::vector<Kernel::CPtr<CColumn>> columns)
+{
+    Remove(0, GetColumnCount());
+    m_target = ComposeTarget::Type(settings.target);
+    m_nPrecision = settings.precision;
+    m_autoFit = TextAutoFit::Type(settings.autoFit);
+    m_dAutoFitFactor = settings.factor;
+    for (auto& column : columns)
+        ClientAppend(column.get());
+}
+
 void CLayout::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, 0);
@@ -610,10 +627,12 @@ void CLayout::Serialize(CArchive& ar)
     }
     BYTE target = 0, autoFit = 0;
     LONG precision = 0;
-    double factor = 0;
-    ar >> target >> precision >> autoFit >> factor;
-    if (target > ComposeTarget::Screen || autoFit > TextAutoFit::BestFit || precision < 1 || !(factor > 0) ||
-        factor > 1e6)
+    Settings read;
+    ar >> target >> precision >> autoFit >> read.factor;
+    read.target = target;
+    read.precision = precision;
+    read.autoFit = autoFit;
+    if (!read.IsValid())
         throw CArchiveException(CArchiveException::badIndex);
     const ULONGLONG count = ar.ReadCount(1);
     if (count > kMaxColumns)
@@ -626,25 +645,23 @@ void CLayout::Serialize(CArchive& ar)
         columns.push_back(std::move(column));
     }
     // Everything read: only now does the layout change.
-    Remove(0, GetColumnCount());
-    m_target = ComposeTarget::Type(target);
-    m_nPrecision = precision;
-    m_autoFit = TextAutoFit::Type(autoFit);
-    m_dAutoFitFactor = factor;
-    for (auto& column : columns)
-        ClientAppend(column.get());
+    Replace(read, std::move(columns));
+}
+
+bool CLayout::ExchangeSettings(PropertyExchange& ex, Settings& settings)
+{
+    using VorelGDI::Props::Exchange;
+    return Exchange(ex, CString(u"ComposeTarget"), settings.target, 0) &&
+           Exchange(ex, CString(u"TargetPrecision"), settings.precision, 750) &&
+           Exchange(ex, CString(u"TextAutoFit"), settings.autoFit, 0) &&
+           Exchange(ex, CString(u"AutoFitFactor"), settings.factor, 1.0) && settings.IsValid();
 }
 
 bool CLayout::GetProperties(IClassProperty* node)
 {
-    using VorelGDI::Props::Exchange;
     PropertyExchange ex(node, PropertyExchange::Store);
-    int target = m_target, precision = m_nPrecision, autoFit = m_autoFit;
-    double factor = m_dAutoFitFactor;
-    Exchange(ex, CString(u"ComposeTarget"), target, 0);
-    Exchange(ex, CString(u"TargetPrecision"), precision, 750);
-    Exchange(ex, CString(u"TextAutoFit"), autoFit, 0);
-    Exchange(ex, CString(u"AutoFitFactor"), factor, 1.0);
+    Settings settings{m_target, m_nPrecision, m_autoFit, m_dAutoFitFactor};
+    ExchangeSettings(ex, settings);
     for (const auto& column : m_columns)
         node->AddChild(CString(u"Column"))->PutObject(column->GetOutputRuntimeClassName(), column.get());
     return true;
@@ -652,16 +669,9 @@ bool CLayout::GetProperties(IClassProperty* node)
 
 bool CLayout::SetProperties(IClassProperty* node)
 {
-    using VorelGDI::Props::Exchange;
     PropertyExchange ex(node, PropertyExchange::Load);
-    int target = 0, precision = 750, autoFit = 0;
-    double factor = 1.0;
-    if (!Exchange(ex, CString(u"ComposeTarget"), target, 0) ||
-        !Exchange(ex, CString(u"TargetPrecision"), precision, 750) ||
-        !Exchange(ex, CString(u"TextAutoFit"), autoFit, 0) || !Exchange(ex, CString(u"AutoFitFactor"), factor, 1.0))
-        return false;
-    if (target < 0 || target > ComposeTarget::Screen || autoFit < 0 || autoFit > TextAutoFit::BestFit ||
-        precision < 1 || !(factor > 0))
+    Settings settings;
+    if (!ExchangeSettings(ex, settings))
         return false;
     QVector<IClassProperty*> children;
     node->GetChildren(CString(u"Column"), children);
@@ -672,13 +682,7 @@ bool CLayout::SetProperties(IClassProperty* node)
             return false;
         columns.emplace_back(column.release());
     }
-    Remove(0, GetColumnCount());
-    m_target = ComposeTarget::Type(target);
-    m_nPrecision = precision;
-    m_autoFit = TextAutoFit::Type(autoFit);
-    m_dAutoFitFactor = factor;
-    for (auto& column : columns)
-        ClientAppend(column.get());
+    Replace(settings, std::move(columns));
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include "platform/story/layout/CCompositionRecord.h"
 #include "platform/story/layout/CLayPos.h"
 
+class PropertyExchange;
+
 namespace Story {
 
 class CColumn;
@@ -142,6 +144,17 @@ public:
 
 private:
     friend class CColumn;
+    // What the stored forms hold besides the columns.
+    struct Settings
+    {
+        int target = ComposeTarget::Print;
+        int precision = 750;
+        int autoFit = TextAutoFit::None;
+        double factor = 1.0;
+        bool IsValid() const;
+    };
+    static bool ExchangeSettings(PropertyExchange& ex, Settings& settings);
+    void Replace(const Settings& settings, std::vector<Kernel::CPtr<CColumn>> columns);
     void Attach(CColumn* column);
     void Detach(CColumn* column);
     void UpdateOverflowBox();
