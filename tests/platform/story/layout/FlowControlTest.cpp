@@ -152,17 +152,10 @@ TEST(FlowControl, VerticalAlignment)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vAlign);
-        FixedMetricsFontProvider fonts;
-        TestFrame frame;
-        frame.vAlign = c.vAlign;
-        CLayout layout;
-        auto story = MakeStory({QStringLiteral("aaaa"), QStringLiteral("bbbb")});
-        layout.SetStory(story.get());
-        layout.SetFontProvider(&fonts);
-        auto column = MakeColumn(&frame, CRect(0, 0, 100000, 60000));
-        layout.ClientAppend(column.get());
-        layout.FullUpdate();
-        const std::vector<Row> rows = Rows(layout);
+        OneColumn<CLayout> one({QStringLiteral("aaaa"), QStringLiteral("bbbb")}, 100000, 60000, {}, false);
+        one.frame.vAlign = c.vAlign;
+        one.layout.FullUpdate();
+        const std::vector<Row> rows = Rows(one.layout);
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[0].baseline, c.firstBaseline);
         EXPECT_EQ(rows[1].baseline, c.secondBaseline);
@@ -171,15 +164,8 @@ TEST(FlowControl, VerticalAlignment)
 
 TEST(FlowControl, AutoFitShrinksUntilTheTextFits)
 {
-    FixedMetricsFontProvider fonts;
-    TestFrame frame;
-    CLayout layout;
-    auto story = MakeStory({QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh")});
-    layout.SetStory(story.get());
-    layout.SetFontProvider(&fonts);
-    auto column = MakeColumn(&frame, CRect(0, 0, 10 * kAdvance, 2 * kLine));
-    layout.ClientAppend(column.get());
-    layout.FullUpdate();
+    OneColumn<CLayout> one({QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh")}, 10 * kAdvance, 2 * kLine);
+    CLayout& layout = one.layout;
     EXPECT_TRUE(layout.IsOverflowed());
     layout.SetTextAutoFit(TextAutoFit::ShrinkOnOverflow);
     layout.FullUpdate();

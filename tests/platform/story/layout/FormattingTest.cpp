@@ -19,32 +19,6 @@ using namespace LayoutTest;
 
 namespace {
 
-// One column of the given width and height holding the paragraphs, each
-// with the attributes `atts` makes.
-struct OneColumn
-{
-    OneColumn(const std::vector<QString>& texts, int width, int height = 1000000,
-              const std::function<void(CParaAttsDelta&)>& atts = {})
-    {
-        story = MakeStory(texts);
-        if (atts)
-            for (int i = 0; i < story->GetParagraphCount(); ++i)
-                story->GetParagraph(i)->SetAtts(ParaAtts(atts));
-        layout.SetStory(story.get());
-        layout.SetFontProvider(&fonts);
-        column = MakeColumn(&frame, CRect(0, 0, width, height));
-        layout.ClientAppend(column.get());
-        layout.FullUpdate();
-    }
-    const std::vector<CLinePart>& Lines() const { return column->GetComposed()->lines; }
-
-    FixedMetricsFontProvider fonts;
-    TestFrame frame;
-    Kernel::CPtr<CStory> story;
-    CountingLayout layout;
-    Kernel::CPtr<CColumn> column;
-};
-
 // Breaks after "al" and "go" in any word holding "algo".
 class FakeHyphenator : public CHyphenator
 {
@@ -82,7 +56,7 @@ TEST(Formatting, AlignmentAndJustification)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.align);
-        OneColumn one({QStringLiteral("ab cd ef gh ij kl")}, 13 * kAdvance, 1000000,
+        OneColumn<> one({QStringLiteral("ab cd ef gh ij kl")}, 13 * kAdvance, 1000000,
                       [&](CParaAttsDelta& d) { d.Add(ParaInt::Alignment, c.align); });
         ASSERT_EQ(one.Lines().size(), 2u);
         const CLinePart& first = one.Lines()[0];
@@ -112,7 +86,7 @@ TEST(Formatting, LeadingKinds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind * 100000 + c.value);
-        OneColumn one({QStringLiteral("ab cd ef gh ij kl")}, 14 * kAdvance, 1000000, [&](CParaAttsDelta& d) {
+        OneColumn<> one({QStringLiteral("ab cd ef gh ij kl")}, 14 * kAdvance, 1000000, [&](CParaAttsDelta& d) {
             d.Add(ParaInt::LeadingKind, c.kind);
             d.Add(ParaInt::LeadingValue, c.value);
             d.Add(ParaFloat::LineSpacing, c.factor);
@@ -167,7 +141,7 @@ TEST(Formatting, Indents)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.left + c.first);
-        OneColumn one({QStringLiteral("ab cd ef gh ij kl")}, 14 * kAdvance, 1000000, [&](CParaAttsDelta& d) {
+        OneColumn<> one({QStringLiteral("ab cd ef gh ij kl")}, 14 * kAdvance, 1000000, [&](CParaAttsDelta& d) {
             d.Add(ParaInt::LeftIndent, c.left);
             d.Add(ParaInt::RightIndent, c.right);
             d.Add(ParaInt::FirstIndent, c.first);
@@ -195,7 +169,7 @@ TEST(Formatting, TabStops)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        OneColumn one({c.text}, 400000, 1000000, [&](CParaAttsDelta& d) {
+        OneColumn<> one({c.text}, 400000, 1000000, [&](CParaAttsDelta& d) {
             if (c.type < 0)
                 return;
             Kernel::CPtr<CTabStops> stops(new CTabStops);
@@ -214,7 +188,7 @@ TEST(Formatting, ListMarkersAreGeneratedAndFlagged)
     Kernel::CPtr<CListAtts> lists(new CListAtts);
     const Kernel::CPtr<CListAtt> numbers(new CListAtt(ParaList::Number));
     lists->SetAt(0, numbers.get());
-    OneColumn one({QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")}, 400000, 1000000,
+    OneColumn<> one({QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")}, 400000, 1000000,
                   [&](CParaAttsDelta& d) { d.Add(ParaAtt::List, Kernel::CPtr<const CAtt>(lists.get())); });
     ASSERT_EQ(one.Lines().size(), 3u);
     for (int i = 0; i < 3; ++i) {
@@ -289,7 +263,7 @@ TEST(Formatting, DropCapOverLines)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines * 10 + c.glyphs);
-        OneColumn one({QStringLiteral("Once upon a time there was a story that went on and on and on.")}, 20 * kAdvance,
+        OneColumn<> one({QStringLiteral("Once upon a time there was a story that went on and on and on.")}, 20 * kAdvance,
                       1000000, [&](CParaAttsDelta& d) {
                           d.Add(ParaBool::DropCap, true);
                           d.Add(ParaInt::DropCapLines, c.lines);

@@ -141,6 +141,33 @@ inline Kernel::CPtr<Story::CColumn> MakeColumn(Story::CFrame* frame, const CRect
     return column;
 }
 
+// One column of the given width and height holding the paragraphs, each
+// with the attributes `atts` makes.
+template <typename Layout = CountingLayout> struct OneColumn
+{
+    OneColumn(const std::vector<QString>& texts, int width, int height = 1000000,
+              const std::function<void(Story::CParaAttsDelta&)>& atts = {}, bool compose = true)
+    {
+        story = MakeStory(texts);
+        if (atts)
+            for (int i = 0; i < story->GetParagraphCount(); ++i)
+                story->GetParagraph(i)->SetAtts(ParaAtts(atts));
+        layout.SetStory(story.get());
+        layout.SetFontProvider(&fonts);
+        column = MakeColumn(&frame, CRect(0, 0, width, height));
+        layout.ClientAppend(column.get());
+        if (compose)
+            layout.FullUpdate();
+    }
+    const std::vector<Story::CLinePart>& Lines() const { return column->GetComposed()->lines; }
+
+    Story::FixedMetricsFontProvider fonts;
+    TestFrame frame;
+    Kernel::CPtr<Story::CStory> story;
+    Layout layout;
+    Kernel::CPtr<Story::CColumn> column;
+};
+
 // Checks that the lines take every glyph of the story once and in order,
 // and the columns in chain order.
 inline void ExpectWholeStoryInOrder(const Story::CLayout& layout)

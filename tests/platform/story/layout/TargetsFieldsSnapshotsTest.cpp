@@ -73,15 +73,10 @@ TEST(LayoutTargets, ScreenTargetSnapsPositionsToPixels)
 
 TEST(LayoutTargets, FieldsAreSetAsTheirExpansion)
 {
-    FixedMetricsFontProvider fonts;
-    TestFrame frame;
-    CLayout layout;
-    auto story = MakeStory({QStringLiteral("page  of")});
-    story->Insert(5, {CLogGlyphState(Kernel::CPtr<const CGlyph>(new TextField(u"12")), CGlyphAtts::GetDefault())});
-    layout.SetStory(story.get());
-    layout.SetFontProvider(&fonts);
-    auto column = MakeColumn(&frame, CRect(0, 0, 400000, 100000));
-    layout.ClientAppend(column.get());
+    OneColumn<CLayout> one({QStringLiteral("page  of")}, 400000, 100000, {}, false);
+    one.story->Insert(5, {CLogGlyphState(Kernel::CPtr<const CGlyph>(new TextField(u"12")), CGlyphAtts::GetDefault())});
+    CLayout& layout = one.layout;
+    CColumn* column = one.column.get();
     layout.FullUpdate();
     const CLinePart& without = column->GetComposed()->lines[0];
     // No expander: the field shows nothing.
@@ -98,18 +93,14 @@ TEST(LayoutTargets, FieldsAreSetAsTheirExpansion)
 
 TEST(LayoutSnapshots, ADrawingThreadKeepsTheResultItTook)
 {
-    FixedMetricsFontProvider fonts;
-    TestFrame frame;
-    InvalidatingLayout layout;
-    auto story = MakeStory({QStringLiteral("words that change while another thread reads the lines")});
-    layout.SetStory(story.get());
-    layout.SetFontProvider(&fonts);
-    auto column = MakeColumn(&frame, CRect(0, 0, 20 * kAdvance, 100 * kLine));
-    layout.ClientAppend(column.get());
-    layout.FullUpdate();
+    OneColumn<InvalidatingLayout> one({QStringLiteral("words that change while another thread reads the lines")},
+                                      20 * kAdvance, 100 * kLine);
+    InvalidatingLayout& layout = one.layout;
+    CStory* story = one.story.get();
+    CColumn* column = one.column.get();
     // The column's new lines were asked to be redrawn.
     ASSERT_EQ(layout.areas.size(), 2u);
-    EXPECT_EQ(layout.areas[0].first, column.get());
+    EXPECT_EQ(layout.areas[0].first, column);
     EXPECT_EQ(layout.areas[0].second | column->GetBBox(), layout.areas[0].second);
 
     std::atomic<bool> done{false};
