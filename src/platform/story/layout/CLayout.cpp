@@ -686,42 +686,49 @@ bool CLayout::SetProperties(IClassProperty* node)
     return true;
 }
 
+namespace {
+
+// Each published line part of the layout, columns in chain order; stops
+// when the visit answers true.
+template <typename Visit> void ForEachComposedLine(const CLayout& layout, Visit visit)
+{
+    for (int c = 0; c <= layout.GetColumnCount(); ++c) {
+        const auto composed = layout.GetColumnOrOverflow(c)->GetComposed();
+        if (!composed)
+            continue;
+        for (size_t i = 0; i < composed->lines.size(); ++i)
+            if (visit(c, int(i), composed->lines[i], i > 0 ? &composed->lines[i - 1] : nullptr))
+                return;
+    }
+}
+
+} // namespace
+
 CLayPos CLayout::MapToLayout(const CLogPos& pos) const
 {
     const CParagraph* paragraph = pos.GetParagraph();
     if (!paragraph || pos.GetStory() != m_story.get())
         return CLayPos();
-    for (int c = 0; c <= GetColumnCount(); ++c) {
-        const auto composed = GetColumnOrOverflow(c)->GetComposed();
-        if (!composed)
-            continue;
-        for (size_t i = 0; i < composed->lines.size(); ++i) {
-            const CLinePart& line = composed->lines[i];
-            if (line.GetParagraph() == paragraph && pos.GetIGlyph() >= line.GetFirst() &&
-                pos.GetIGlyph() < line.GetEnd())
-                return CLayPos(const_cast<CLayout*>(this), c, int(i), pos.GetIGlyph());
-        }
-    }
-    return CLayPos();
+    CLayPos found;
+    ForEachComposedLine(*this, [&](int c, int i, const CLinePart& line, const CLinePart*) {
+        if (line.GetParagraph() != paragraph || pos.GetIGlyph() < line.GetFirst() || pos.GetIGlyph() >= line.GetEnd())
+            return false;
+        found = CLayPos(const_cast<CLayout*>(this), c, i, pos.GetIGlyph());
+        return true;
+    });
+    return found;
 }
 
 std::vector<CLayout::WholeLine> CLayout::GetWholeLines() const
 {
     std::vector<WholeLine> out;
-    for (int c = 0; c <= GetColumnCount(); ++c) {
-        const auto composed = GetColumnOrOverflow(c)->GetComposed();
-        if (!composed)
-            continue;
-        for (size_t i = 0; i < composed->lines.size(); ++i) {
-            const CLinePart& line = composed->lines[i];
-            const bool joins = i > 0 && !composed->lines[i - 1].IsLastInWholeLine() &&
-                               composed->lines[i - 1].GetParagraph() == line.GetParagraph();
-            if (joins)
-                out.back().last = int(i);
-            else
-                out.push_back({c, int(i), int(i)});
-        }
-    }
+    ForEachComposedLine(*this, [&](int c, int i, const CLinePart& line, const CLinePart* before) {
+        if (before && !before->IsLastInWholeLine() && before->GetParagraph() == line.GetParagraph())
+            out.back().last = i;
+        else
+            out.push_back({c, i, i});
+        return false;
+    });
     return out;
 }
 
