@@ -15,6 +15,7 @@
 #include "platform/story/atts/CListAtts.h"
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/glyphs/CFieldExpander.h"
+#include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CCompositor.h"
 #include "platform/story/layout/CFrame.h"
@@ -251,6 +252,16 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
                 break;
             --resyncFrom;
         }
+    // Endnotes follow the story's text; their bodies, in the order of their
+    // marks. Old lines end with the old endnotes, so none are taken over.
+    std::vector<CStory*> endnotes;
+    for (int p = 0; p < count; ++p)
+        for (const CLogGlyphState& state : *m_story->GetParagraph(p))
+            if (const auto* note = dynamic_cast<const CGlyphNote*>(state.GetGlyph()))
+                if (note->GetType() == Note::Endnote && note->GetBody() && note->GetBody() != m_story.get())
+                    endnotes.push_back(note->GetBody());
+    if (!endnotes.empty())
+        old = nullptr;
     const int startIndex = int(record.paragraphs.size());
     bool keptTogether = false;
     for (int q = startIndex; q < count; ++q) {
@@ -321,6 +332,10 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
         }
         keptTogether = false;
     }
+    CComposeCursor at = record.end;
+    for (CStory* body : endnotes)
+        for (int p = 0; p < body->GetParagraphCount(); ++p)
+            at = compositor.ComposeParagraph(*body->GetParagraph(p), at, record.lines, false, 0);
     m_nChangedToNew = int(record.lines.size());
     m_nSteps += compositor.GetSteps();
     m_nLines += compositor.GetLines();

@@ -82,3 +82,33 @@ TEST(Footnotes, MoveOnWithTheirLineWhenTheyDoNotFit)
     EXPECT_TRUE(noted.layout.IsOverflowed());
     ExpectWholeStoryInOrder(noted.layout);
 }
+
+TEST(Footnotes, EndnotesFollowTheText)
+{
+    FixedMetricsFontProvider fonts;
+    TestFrame frame;
+    CLayout layout;
+    auto story = MakeStory({QStringLiteral("aaaa bbbb"), QStringLiteral("cccc dddd")});
+    Kernel::CPtr<CGlyphNote> note(new CGlyphNote(Note::Endnote));
+    note->GetBody()->SetText(CString(u"the end note"));
+    story->Insert(2, {CLogGlyphState(Kernel::CPtr<const CGlyph>(note.get()), CGlyphAtts::GetDefault())});
+    layout.SetStory(story.get());
+    layout.SetFontProvider(&fonts);
+    auto column = MakeColumn(&frame, CRect(0, 0, 10 * kAdvance, 20 * kLine));
+    layout.ClientAppend(column.get());
+    layout.FullUpdate();
+    auto lines = column->GetComposed()->lines;
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1].GetStory(), story.get());
+    EXPECT_EQ(lines[2].GetStory(), note->GetBody());
+    EXPECT_EQ(lines[3].GetStory(), note->GetBody());
+    EXPECT_EQ(lines[2].GetBaseline(), lines[1].GetBaseline() + kLine);
+    EXPECT_TRUE(column->GetComposed()->notes.empty());
+    // Typing before the mark recomposes the endnotes too.
+    story->Insert(0, CStory::MakeStates(CString(u"zzzz zzzz "), nullptr));
+    layout.FastUpdate();
+    lines = column->GetComposed()->lines;
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[3].GetStory(), note->GetBody());
+    EXPECT_EQ(lines[3].GetBaseline(), lines[2].GetBaseline() + kLine);
+}

@@ -143,6 +143,15 @@ TEST(IncrementalLayout, TypingRecomposesOnlyWhatChanged)
     freshColumns.AddTo(fresh);
     fresh.FullUpdate();
     EXPECT_EQ(Composed(layout), Composed(fresh));
+
+    // Uncomposing is reported once; the next update composes everything.
+    layout.Uncompose();
+    layout.Uncompose();
+    EXPECT_EQ(layout.uncomposed, 1);
+    EXPECT_FALSE(layout.IsComposed());
+    layout.FastUpdate();
+    EXPECT_TRUE(layout.IsComposed());
+    EXPECT_EQ(Composed(layout), Composed(fresh));
 }
 
 TEST(IncrementalLayout, PartialUpdateReportsMoreWorkUntilDone)
