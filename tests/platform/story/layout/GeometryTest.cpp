@@ -9,7 +9,10 @@
 #include "platform/story/layout/CWrapShape.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CRoot.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/visitors/CVHitTest.h"
+#include "platform/story/visitors/CVisitorLayout.h"
 
 using namespace Story;
 using namespace LayoutTest;
@@ -201,4 +204,66 @@ TEST(LayoutGeometry, KeyTable)
     Kernel::CPtr<VCCmd> command;
     EXPECT_FALSE(keys.OnKey(Qt::Key_F5, 0, shown.selection, command));
     EXPECT_EQ(keys.OnChar(0x07, shown.selection), nullptr);
+}
+
+namespace {
+
+// Counts what a walk reaches.
+class CountingVisitor : public CVisitorLayout
+{
+public:
+    void VisitColumn(CColumn& column) override
+    {
+        ++columns;
+        CVisitorLayout::VisitColumn(column);
+    }
+    void VisitLine(const CLinePart& line) override
+    {
+        ++lines;
+        CVisitorLayout::VisitLine(line);
+    }
+    void VisitRun(const CLinePart& line, int first, int last) override
+    {
+        ++runs;
+        glyphs += last - first;
+    }
+    int columns = 0, lines = 0, runs = 0, glyphs = 0;
+};
+
+} // namespace
+
+TEST(LayoutGeometry, LayoutVisitorsReachEveryColumnLineAndRun)
+{
+    Shown shown(QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm"));
+    // A bold run in the middle of the second line splits it in three runs.
+    CGlyphAttsDelta bold;
+    bold.Add(GlyphBool::Bold, true);
+    shown.story->GetParagraph(0)->ApplyGlyphDelta(12, 14, bold);
+    shown.layout.FullUpdate();
+    CountingVisitor all;
+    all.VisitLayout(shown.layout);
+    EXPECT_EQ(all.columns, 3);
+    EXPECT_EQ(all.lines, 7);
+    EXPECT_EQ(all.glyphs, shown.story->size());
+    EXPECT_EQ(all.runs, 7 + 2);
+
+    CountingVisitor clients;
+    clients.VisitClientLayout(shown.layout);
+    EXPECT_EQ(clients.columns, 2);
+    EXPECT_EQ(clients.lines, 6);
+
+    // A range visits the glyphs between its ends only.
+    CountingVisitor range;
+    range.VisitRange(shown.layout.MapToLayout(CLogPos(shown.story.get(), 0, 7)),
+                     shown.layout.MapToLayout(CLogPos(shown.story.get(), 0, 42)));
+    EXPECT_EQ(range.glyphs, 35);
+    shown.selection.SetRange(CLogPos(shown.story.get(), 0, 3), CLogPos(shown.story.get(), 0, 8));
+    CountingVisitor selected;
+    selected.VisitSelection(shown.selection, shown.layout);
+    EXPECT_EQ(selected.glyphs, 5);
+
+    // The lines whose band meets a rectangle.
+    CountingVisitor rect;
+    rect.VisitColumnRect(*shown.columns[0], CRect(0, kLine / 2, kAdvance, kLine * 3 / 2));
+    EXPECT_EQ(rect.lines, 2);
 }
