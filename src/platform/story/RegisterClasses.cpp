@@ -27,6 +27,9 @@
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/glyphs/CGlyphTab.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CLayout.h"
+#include "platform/story/layout/CWrapShape.h"
 #include "platform/story/style/CStyle.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/story/text/CRoot.h"
@@ -63,4 +66,7 @@ void RegisterPlatformStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CRoot));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CStyle));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CStyleSheet));
+    CRuntimeClass::Register(RUNTIME_CLASS(Story::CWrapShape));
+    CRuntimeClass::Register(RUNTIME_CLASS(Story::CColumn));
+    CRuntimeClass::Register(RUNTIME_CLASS(Story::CLayout));
 }

@@ -16,4 +16,18 @@ bool CGlyphPlaceHolder::RemoveFromStory()
     return true;
 }
 
+CWrapShape* CGlyphPlaceHolder::GetLayoutInfo(const CLayout* layout) const
+{
+    const auto it = m_layoutInfo.find(layout);
+    return it == m_layoutInfo.end() ? nullptr : it->second.get();
+}
+
+void CGlyphPlaceHolder::SetLayoutInfo(const CLayout* layout, CWrapShape* shape)
+{
+    if (shape)
+        m_layoutInfo[layout] = Kernel::CPtr<CWrapShape>(shape);
+    else
+        m_layoutInfo.erase(layout);
+}
+
 } // namespace Story

@@ -1,10 +1,38 @@
 #pragma once
 
+#include <map>
+
 #include "platform/story/glyphs/CGlyphMutable.h"
+#include "platform/story/layout/CWrapShape.h"
 
 namespace Story {
 
+class CGlyphAtts;
 class CGlyphPlaceHolder;
+class CLayout;
+class CLayPos;
+
+// What placing a placeholder did (CGlyphPlaceHolder::OnPlaced).
+namespace OnPlacedEffect {
+enum Type : int
+{
+    None = 0,
+    // A wrap shape was stored for the layout (SetLayoutInfo): text flows
+    // around it from the line on.
+    WrapShapeStored = 1,
+    // The object does not fit: its line goes on to the next column.
+    DoesNotFit = 2
+};
+}
+
+// The advance of a glyph in three parts: space before, ink, space after.
+struct CABCWidths
+{
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    int Advance() const { return a + b + c; }
+};
 
 // What a placeholder asks of the story that holds it.
 class IPlaceHolderStory
@@ -38,6 +66,17 @@ public:
     bool operator==(const CGlyph& other) const override { return this == &other; }
     Kernel::CPtr<CGlyph> BaseClone() const override { return Kernel::CPtr<CGlyph>(new CGlyphPlaceHolder(*this)); }
 
+    // Composition asks these: the object's extent above and below the
+    // baseline and its advance (nothing for a placeholder of its own), and
+    // tells it where it was placed.
+    virtual int GetAscent(const CGlyphAtts& atts) const { return 0; }
+    virtual int GetDescent(const CGlyphAtts& atts) const { return 0; }
+    virtual CABCWidths GetABCWidths(const CGlyphAtts& atts) const { return {}; }
+    virtual int OnPlaced(const CLayPos& pos) { return OnPlacedEffect::None; }
+    // The wrap shape placing stored for a layout; null for none.
+    CWrapShape* GetLayoutInfo(const CLayout* layout) const;
+    void SetLayoutInfo(const CLayout* layout, CWrapShape* shape);
+
     IPlaceHolderStory* GetStory() const { return m_pStory; }
     void SetStory(IPlaceHolderStory* story) { m_pStory = story; }
 
@@ -47,6 +86,7 @@ public:
 
 private:
     IPlaceHolderStory* m_pStory = nullptr;
+    std::map<const CLayout*, Kernel::CPtr<CWrapShape>> m_layoutInfo;
 };
 
 } // namespace Story

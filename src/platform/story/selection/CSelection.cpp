@@ -1,5 +1,13 @@
 #include "platform/story/selection/CSelection.h"
 
+#include <QColor>
+#include <QPainter>
+
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CLayPos.h"
+#include "platform/story/layout/CLayout.h"
+#include "platform/story/visitors/CVHitTest.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -83,6 +91,10 @@ void CSelection::CopyFrom(const CSelection& other)
     m_ranges = std::move(ranges);
     m_nCurrent = other.m_nCurrent;
     m_bBuilding = other.m_bBuilding;
+    m_pLayout = other.m_pLayout;
+    m_nTargetX = other.m_nTargetX;
+    m_bLineMode = other.m_bLineMode;
+    m_bShown = other.m_bShown;
 }
 
 void CSelection::SetRoot(CRoot* root)
@@ -188,6 +200,7 @@ void CSelection::SetCaretToLast()
 void CSelection::SetRange(const CLogPos& from, const CLogPos& to)
 {
     Range range = MakeRange(from, to);
+    m_nTargetX = -1;
     m_ranges.clear();
     m_ranges.push_back(std::move(range));
     m_nCurrent = 0;
@@ -241,6 +254,22 @@ bool CSelection::Select(const CLogPos& pos, SelectMode::Type mode, bool extend)
     case SelectMode::FourthClick:
         unit = story->GetAll();
         break;
+    case SelectMode::Line: {
+        // Needs the composed lines of the selection's layout.
+        if (!m_pLayout)
+            return false;
+        const CLayPos at = m_pLayout->MapToLayout(pos);
+        if (!at.HasPosition())
+            return false;
+        const CLayPos last = m_pLayout->GetWholeLineEnd(at);
+        const CLinePart* line = last.GetLine();
+        CLogPos end = last.GetLogPos();
+        // The line with what ends it, but never the story's last end.
+        if (line && last.GetGlyph() < line->GetEnd() && !(line->EndsParagraph() && pos.IsLastParagraph()))
+            end = CLayPos(last.GetLayout(), last.GetColumnIndex(), last.GetLineIndex(), last.GetGlyph() + 1).GetLogPos();
+        unit = CLogRange(m_pLayout->GetWholeLineStart(at).GetLogPos(), end);
+        break;
+    }
     default:
         return false;
     }
@@ -494,6 +523,116 @@ bool CSelection::operator==(const CSelection& other) const
             CaretOf(m_ranges[i]) != other.CaretOf(other.m_ranges[i]))
             return false;
     return true;
+}
+
+CLayPos CSelection::MapToLayout(CLayout* layout) const
+{
+    if (!layout)
+        layout = m_pLayout;
+    if (!layout || !HasPosition())
+        return CLayPos();
+    return layout->MapToLayout(GetCaret());
+}
+
+CRect CSelection::GetCaretRect() const
+{
+    return MapToLayout().GetCaretRect();
+}
+
+bool CSelection::MoveCaretVertical(int lines, bool extend)
+{
+    const CLayPos at = MapToLayout();
+    if (!at.HasPosition())
+        return false;
+    const int target = m_nTargetX >= 0 ? m_nTargetX : std::max(m_pLayout->GetColumnX(at), 0);
+    const CLayPos to = m_pLayout->MoveVertical(at, lines, target);
+    if (to == at)
+        return false;
+    SetCaret(to.GetLogPos(), extend);
+    m_nTargetX = target;
+    return true;
+}
+
+bool CSelection::MoveCaretToLineEdge(bool end, bool extend)
+{
+    const CLayPos at = MapToLayout();
+    if (!at.HasPosition())
+        return false;
+    const CLayPos to = end ? m_pLayout->GetWholeLineEnd(at) : m_pLayout->GetWholeLineStart(at);
+    SetCaret(to.GetLogPos(), extend);
+    return true;
+}
+
+void CSelection::ColumnSelect(CColumn* column, const CRect& rect, bool extend)
+{
+    if (!column || !column->GetLayout())
+        return;
+    const auto composed = column->GetComposed();
+    if (!composed)
+        return;
+    if (!extend)
+        StartMultiRange();
+    for (const CLinePart& line : composed->lines) {
+        const CRect& band = line.GetLineRect();
+        if (band.top >= rect.bottom || rect.top >= band.bottom)
+            continue;
+        const int first = CVHitTest::GlyphAt(line, rect.left);
+        const int last = CVHitTest::GlyphAt(line, rect.right);
+        if (last <= first)
+            continue;
+        CStory* story = line.GetStory();
+        const int para = line.GetParagraph()->GetIndex();
+        AddRange(CLogRange(CLogPos(story, para, first), CLogPos(story, para, last)));
+    }
+    if (!extend)
+        CompleteMultiRange();
+}
+
+bool CSelection::IsHighlightVisible() const
+{
+    if (!m_bShown || IsEmpty() || !m_pLayout)
+        return false;
+    return MapToLayout().HasPosition();
+}
+
+std::vector<CRect> CSelection::GetHighlightRects(const CColumn* column) const
+{
+    std::vector<CRect> rects;
+    if (!column)
+        return rects;
+    const auto composed = column->GetComposed();
+    if (!composed)
+        return rects;
+    for (const CLogRange& range : GetRanges()) {
+        for (const CLinePart& line : composed->lines) {
+            CStory* story = line.GetStory();
+            const int para = line.GetParagraph()->GetIndex();
+            const CLogPos start(story, para, line.GetFirst()), end(story, para, line.GetEnd());
+            if (range.GetTo() <= start || end <= range.GetFrom() || story != range.GetFrom().GetStory())
+                continue;
+            const int first = range.GetFrom() > start ? range.GetFrom().GetIGlyph() : line.GetFirst();
+            const int last = range.GetTo() < end ? range.GetTo().GetIGlyph() : line.GetEnd();
+            const CRect box = line.GetBBox(first, last);
+            rects.emplace_back(box.left, line.GetLineRect().top, box.right, line.GetLineRect().bottom);
+        }
+    }
+    return rects;
+}
+
+void CSelection::Draw(QPainter& painter, const CColumn* column, const QColor& colour) const
+{
+    if (!m_bShown)
+        return;
+    if (IsEmpty()) {
+        const CLayPos at = MapToLayout();
+        if (at.GetColumn() != column || !at.HasPosition())
+            return;
+        const CRect caret = at.GetCaretRect();
+        painter.fillRect(QRect(caret.left, caret.top, std::max(1, caret.Width()), caret.Height()), colour);
+        return;
+    }
+    for (const CRect& r : GetHighlightRects(column))
+        painter.fillRect(QRect(r.left, r.top, r.Width(), r.Height()), colour);
 }
 
 } // namespace Story

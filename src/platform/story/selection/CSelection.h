@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/mfc/CRect.h"
+
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/mfc/CObject.h"
@@ -9,9 +11,15 @@
 #include "platform/story/text/CAnchorPos.h"
 #include "platform/story/text/CLogPos.h"
 
+class QColor;
+class QPainter;
+
 namespace Story {
 
+class CColumn;
 class CGlyphAttsRange;
+class CLayout;
+class CLayPos;
 class CParaAttsRange;
 class CRoot;
 class CStory;
@@ -118,6 +126,38 @@ public:
     bool operator==(const CSelection& other) const;
     bool operator!=(const CSelection& other) const { return !(*this == other); }
 
+    // The layout half: the layout the selection is shown in (its anchor
+    // for geometry), the caret there, and the x that vertical moves keep.
+    CLayout* GetLayout() const { return m_pLayout; }
+    void SetLayout(CLayout* layout) { m_pLayout = layout; m_nTargetX = -1; }
+    // The caret in the layout (or in another layout showing the same
+    // story); no position when it is not composed there.
+    CLayPos MapToLayout(CLayout* layout = nullptr) const;
+    CRect GetCaretRect() const;
+    // The x vertical moves aim at, from the left of the column's flow box;
+    // -1 until a vertical move sets it. Other caret moves clear it.
+    int GetTargetX() const { return m_nTargetX; }
+    // Moves the caret whole lines down (up when negative) towards the
+    // target x, across columns and frames; false when there is no line.
+    bool MoveCaretVertical(int lines, bool extend = false);
+    // To the start or the end of the caret's whole line.
+    bool MoveCaretToLineEdge(bool end, bool extend = false);
+    // One range per line part of the column whose band meets the
+    // rectangle, over the glyphs the rectangle spans.
+    void ColumnSelect(CColumn* column, const CRect& rect, bool extend = false);
+    // Line mode: extending selects whole lines.
+    bool IsLineMode() const { return m_bLineMode; }
+    void SetLineMode(bool lineMode) { m_bLineMode = lineMode; }
+    void Show(bool show) { m_bShown = show; }
+    bool IsShown() const { return m_bShown; }
+    // Shown, not empty, and composed in its layout.
+    bool IsHighlightVisible() const;
+    // The highlight of the column: one rectangle per selected stretch of a
+    // line part, in the column's coordinates.
+    std::vector<CRect> GetHighlightRects(const CColumn* column) const;
+    // Fills the highlight of the column, or draws the caret when empty.
+    void Draw(QPainter& painter, const CColumn* column, const QColor& colour) const;
+
 private:
     struct Range
     {
@@ -139,6 +179,10 @@ private:
     std::vector<Range> m_ranges;
     int m_nCurrent = 0;
     bool m_bBuilding = false;
+    CLayout* m_pLayout = nullptr;
+    int m_nTargetX = -1;
+    bool m_bLineMode = false;
+    bool m_bShown = true;
 };
 
 } // namespace Story

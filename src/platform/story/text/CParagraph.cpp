@@ -1,6 +1,7 @@
 #include "platform/story/text/CParagraph.h"
 
 #include <QString>
+#include <atomic>
 #include <stdexcept>
 
 #include "platform/story/atts/AttTypes.h"
@@ -8,11 +9,18 @@
 
 namespace Story {
 
+unsigned long long CParagraph::NewStamp()
+{
+    static std::atomic<unsigned long long> next{1};
+    return next++;
+}
+
 void CParagraph::SetAtts(Kernel::CPtr<const CParaAtts> atts)
 {
     if (!atts)
         throw std::invalid_argument("paragraph attributes missing");
     m_atts = std::move(atts);
+    Touch();
 }
 
 CString CParagraph::GetStyleName() const
@@ -33,6 +41,7 @@ void CParagraph::SetGlyphAtts(int first, int last, const Kernel::CPtr<const CGly
         throw std::invalid_argument("glyph attributes missing");
     for (int i = first; i < last; ++i)
         m_states[size_t(i)].SetAtts(atts);
+    Touch();
 }
 
 void CParagraph::ApplyGlyphDelta(int first, int last, const CGlyphAttsDelta& delta)
@@ -49,6 +58,7 @@ void CParagraph::ApplyGlyphDelta(int first, int last, const CGlyphAttsDelta& del
         }
         state.SetAtts(previousOut);
     }
+    Touch();
 }
 
 int CParagraph::GetRunEnd(int first) const

@@ -18,7 +18,7 @@ public:
     using const_iterator = std::vector<CLogGlyphState>::const_iterator;
 
     explicit CParagraph(CStory* story, Kernel::CPtr<const CParaAtts> atts)
-        : m_pStory(story), m_atts(atts ? std::move(atts) : CParaAtts::GetDefault())
+        : m_pStory(story), m_atts(atts ? std::move(atts) : CParaAtts::GetDefault()), m_nStamp(NewStamp())
     {
     }
     CParagraph(const CParagraph&) = delete;
@@ -51,13 +51,21 @@ public:
     // The index of the paragraph in its story.
     int GetIndex() const;
 
+    // Changes with every change of the glyphs or attributes, and no two
+    // paragraphs ever share one, so layouts find what changed since they
+    // composed by comparing stamps.
+    unsigned long long GetStamp() const { return m_nStamp; }
+    void Touch() { m_nStamp = NewStamp(); }
+
 private:
     friend class CStory;
     void CheckRange(int first, int last) const;
+    static unsigned long long NewStamp();
 
     CStory* m_pStory;
     std::vector<CLogGlyphState> m_states;
     Kernel::CPtr<const CParaAtts> m_atts;
+    unsigned long long m_nStamp;
 };
 
 } // namespace Story

@@ -199,6 +199,7 @@ void CStory::Insert(int offset, const std::vector<CLogGlyphState>& states)
         return;
 
     CParagraph& first = *m_paragraphs[size_t(para)];
+    first.Touch();
     const auto isEop = [](const CLogGlyphState& state) { return state.GetGlyph()->IsEop(); };
     if (std::none_of(states.begin(), states.end(), isEop)) {
         // Typing: the paragraph only grows.
@@ -249,6 +250,7 @@ std::vector<CLogGlyphState> CStory::Delete(int offset, int count)
     std::vector<CLogGlyphState> removed;
     removed.reserve(size_t(count));
     CParagraph& first = *m_paragraphs[size_t(p1)];
+    first.Touch();
     if (p1 == p2) {
         removed.assign(first.m_states.begin() + g1, first.m_states.begin() + g2);
         first.m_states.erase(first.m_states.begin() + g1, first.m_states.begin() + g2);

@@ -1,0 +1,136 @@
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CFrame.h"
+#include "platform/story/layout/CLayout.h"
+#include "platform/story/layout/CWrapShape.h"
+#include "platform/story/layout/FixedMetricsFontProvider.h"
+#include "platform/story/text/CStory.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// 10,000 words in paragraphs of a hundred, through twelve linked frames of
+// one column each (8 by 10 inches), each with a picture-sized rectangle
+// that the text wraps around.
+struct Chain
+{
+    Chain() : story(new Story::CStory)
+    {
+        static const char* const words[] = {"lorem", "ipsum",       "dolor",      "sit",
+                                            "amet",  "consectetur", "adipiscing", "elit"};
+        QString text;
+        for (int i = 0; i < 10000; ++i) {
+            text += QString::fromLatin1(words[i % 8]);
+            text += (i % 100 == 99 && i != 9999) ? u'\n' : u' ';
+        }
+        story->SetText(CString(text));
+        layout.SetStory(story.get());
+        layout.SetFontProvider(&fonts);
+        for (int f = 0; f < 12; ++f) {
+            Kernel::CPtr<Story::CColumn> column(new Story::CColumn);
+            column->SetFrame(&frames[f]);
+            column->SetFlowBox(CRect(0, 0, 576000, 720000));
+            Kernel::CPtr<Story::CWrapShape> shape(new Story::CWrapShape);
+            shape->SetRectangle(CRect(200000 + f * 10000, 100000, 400000 + f * 10000, 300000));
+            shape->SetBorders(9000, 9000, 9000, 9000);
+            column->SetWrapShapes({shape});
+            layout.ClientAppend(column.get());
+            columns.push_back(column);
+        }
+        layout.FullUpdate();
+    }
+
+    Story::FixedMetricsFontProvider fonts;
+    Story::CFrame frames[12];
+    Kernel::CPtr<Story::CStory> story;
+    Story::CLayout layout;
+    std::vector<Kernel::CPtr<Story::CColumn>> columns;
+};
+
+void ReportMedianAndP99(benchmark::State& state, std::vector<double>& micros)
+{
+    if (micros.empty())
+        return;
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+}
+
+void BM_FullLayout10000WordsTwelveFrames(benchmark::State& state)
+{
+    Chain chain;
+    for (auto _ : state)
+        chain.layout.FullUpdate();
+    state.counters["lines"] = double(chain.layout.GetRecord().lines.size());
+}
+BENCHMARK(BM_FullLayout10000WordsTwelveFrames)->Unit(benchmark::kMillisecond);
+
+// One typed character in the middle of the story, then the re-layout; every
+// 64 characters the text is put back, untimed.
+void BM_RelayoutAfterTypingOneCharacter(benchmark::State& state)
+{
+    Chain chain;
+    const int middle = chain.story->size() / 2;
+    std::vector<double> micros;
+    int typed = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        chain.story->Insert(middle, Story::CStory::MakeStates(CString(u"x"), nullptr));
+        chain.layout.FastUpdate();
+        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        if (++typed % 64 == 0) {
+            state.PauseTiming();
+            chain.story->Delete(middle, 64);
+            chain.layout.FastUpdate();
+            state.ResumeTiming();
+        }
+    }
+    ReportMedianAndP99(state, micros);
+}
+BENCHMARK(BM_RelayoutAfterTypingOneCharacter)->Unit(benchmark::kMicrosecond);
+
+// Enter in the first frame where it makes the paragraph one line longer: a
+// line moves into the next frame and every later frame's lines change.
+// Taken back untimed.
+void BM_KeystrokePushesALineIntoTheNextFrame(benchmark::State& state)
+{
+    Chain chain;
+    const size_t lines = chain.layout.GetRecord().lines.size();
+    // The first place in the first frame where Enter adds a line.
+    int at = 1;
+    for (; at < 4000; at += 3) {
+        chain.story->Insert(at, Story::CStory::MakeStates(CString(u"\n"), nullptr));
+        chain.layout.FastUpdate();
+        const bool grows = chain.layout.GetRecord().lines.size() > lines;
+        chain.story->Delete(at, 1);
+        chain.layout.FastUpdate();
+        if (grows)
+            break;
+    }
+    bool pushed = false;
+    std::vector<double> micros;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        chain.story->Insert(at, Story::CStory::MakeStates(CString(u"\n"), nullptr));
+        chain.layout.FastUpdate();
+        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        state.PauseTiming();
+        pushed = chain.layout.GetRecord().lines.size() > lines;
+        chain.story->Delete(at, 1);
+        chain.layout.FastUpdate();
+        state.ResumeTiming();
+    }
+    ReportMedianAndP99(state, micros);
+    state.counters["pushed"] = pushed ? 1 : 0;
+}
+BENCHMARK(BM_KeystrokePushesALineIntoTheNextFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/story/layout/CLinePart.h"
+
+namespace Story {
+
+class CParagraph;
+
+// Where composition stands: the column (the overflow column after the
+// client ones), the height of the next line's top, and whether the column
+// has no line yet (space before is dropped there).
+struct CComposeCursor
+{
+    int column = 0;
+    int y = 0;
+    bool atTop = true;
+    // The height the column's footnotes take at its foot so far.
+    int notes = 0;
+
+    bool operator==(const CComposeCursor& other) const = default;
+};
+
+// Shared, so that incremental work takes over old lines without copying.
+struct CComposedLine
+{
+    int column = 0;
+    std::shared_ptr<const CLinePart> part;
+    // A footnote's line: its place below the top of the column's note
+    // area (the part's heights count from there); -1 for the story's own.
+    int noteOffset = -1;
+};
+
+// Where a paragraph began, to restart or line up incremental work there.
+struct CParaStart
+{
+    CParagraph* paragraph = nullptr;
+    unsigned long long stamp = 0;
+    int firstLine = 0;
+    CComposeCursor cursor;
+    bool keepWithNext = false;
+    // The list level (-1 for none) and the paragraph's number in its list.
+    int listLevel = -1;
+    int listNumber = 0;
+};
+
+// A layout's composition in story order; split into columns when it is
+// published.
+struct CCompositionRecord
+{
+    std::vector<CComposedLine> lines;
+    std::vector<CParaStart> paragraphs;
+    // Where the next paragraph starts.
+    CComposeCursor end;
+};
+
+} // namespace Story

@@ -1,0 +1,866 @@
+#include "platform/story/layout/CCompositor.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CDropCapAtts.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CListAtt.h"
+#include "platform/story/atts/CListAtts.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/atts/CTabStops.h"
+#include "platform/story/glyphs/CGlyph.h"
+#include "platform/story/glyphs/CFieldExpander.h"
+#include "platform/story/glyphs/CGlyphFactory.h"
+#include "platform/story/glyphs/CGlyphField.h"
+#include "platform/story/glyphs/CGlyphMerge.h"
+#include "platform/story/glyphs/CGlyphNote.h"
+#include "platform/story/glyphs/CGlyphPlaceHolder.h"
+#include "platform/story/layout/CLayout.h"
+#include "platform/story/text/CStory.h"
+#include "platform/story/layout/CBandIntervals.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CFrame.h"
+#include "platform/story/layout/CHyphenator.h"
+#include "platform/story/layout/CWrapShape.h"
+#include "platform/story/layout/FontProvider.h"
+#include "platform/story/text/CParagraph.h"
+
+namespace Story {
+
+namespace {
+
+// Tab stops every half inch where the paragraph sets none.
+constexpr int kDefaultTabInterval = 36000;
+constexpr char32_t kSoftHyphen = 0xAD;
+constexpr int kMaxHyphenatedWord = 64;
+constexpr qsizetype kMaxShapedRun = 1024;
+
+bool IsWordChar(char32_t c)
+{
+    return QChar::isLetterOrNumber(c) || c == u'\'';
+}
+
+} // namespace
+
+struct CCompositor::Glyph
+{
+    enum Kind : unsigned char
+    {
+        Char,
+        Space,
+        Tab,
+        SoftHyphen,
+        HardEnd,
+        Eop,
+        Object
+    };
+    Kind kind = Char;
+    int advance = 0;
+    int ascent = 0;
+    int descent = 0;
+    int leading = 0;
+    int size = 0;
+    int breakType = -1;
+    char32_t ch = 0;
+    int hyphenAdvance = 0;
+};
+
+struct CCompositor::Part
+{
+    int first = 0;
+    int end = 0;
+    int left = 0;
+    int right = 0;
+    std::vector<int> advances;
+    std::vector<std::pair<int, WORD>> leaders;
+    bool hyphenated = false;
+    bool hardEnd = false;
+    bool eop = false;
+    int hardType = -1;
+};
+
+CCompositor::CCompositor(std::vector<Area> areas, FontProvider& fonts, CHyphenator* hyphenator, double scale,
+                         int precision, CFieldExpander* expander)
+    : m_areas(std::move(areas)), m_fonts(fonts), m_pHyphenator(hyphenator), m_pExpander(expander), m_dScale(scale),
+      m_nPrecision(std::max(precision, 1)), m_floating(m_areas.size()), m_merged(m_areas.size())
+{
+}
+
+CCompositor::~CCompositor() = default;
+
+const CWrapShapes& CCompositor::Shapes(int column)
+{
+    const CWrapShapes& floating = m_floating[size_t(column)];
+    if (floating.empty())
+        return *m_areas[size_t(column)].shapes;
+    CWrapShapes& merged = m_merged[size_t(column)];
+    merged = *m_areas[size_t(column)].shapes;
+    merged.insert(merged.end(), floating.begin(), floating.end());
+    return merged;
+}
+
+int CCompositor::Snap(int v) const
+{
+    if (m_nPrecision <= 1)
+        return v;
+    const long long q = m_nPrecision;
+    const long long r = ((long long)v + (v >= 0 ? q / 2 : -q / 2)) / q * q;
+    return int(std::clamp<long long>(r, INT_MIN, INT_MAX));
+}
+
+const CCompositor::FontInfo& CCompositor::GetFont(const CGlyphAtts* atts)
+{
+    auto it = m_fontCache.find(atts);
+    if (it != m_fontCache.end())
+        return it->second;
+    FontRequest request = FontRequest::FromAtts(*atts);
+    request.size = int(std::lround(request.size * m_dScale));
+    FontInfo info;
+    info.handle = m_fonts.ResolveRequest(request);
+    info.metrics = m_fonts.GetMetrics(info.handle);
+    info.hyphenAdvance = m_fonts.Shape(u"-", info.handle, ShapeOptions()).advance;
+    return m_fontCache.emplace(atts, info).first->second;
+}
+
+void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyphs)
+{
+    const int n = paragraph.size();
+    m_fields.clear();
+    glyphs.assign(size_t(n), Glyph());
+    QString text;
+    std::vector<int> unitState;
+    int runStart = 0;
+    const CGlyphAtts* runAtts = nullptr;
+    auto flush = [&](int runEnd) {
+        if (text.isEmpty())
+            return;
+        const ShapedRun run = m_fonts.Shape(text, GetFont(runAtts).handle, ShapeOptions());
+        for (const ShapedGlyph& g : run.glyphs)
+            if (g.cluster >= 0 && size_t(g.cluster) < unitState.size())
+                glyphs[size_t(unitState[size_t(g.cluster)])].advance += g.advance;
+        text.clear();
+        unitState.clear();
+        (void)runStart;
+        (void)runEnd;
+    };
+    for (int i = 0; i < n; ++i) {
+        const CLogGlyphState& state = paragraph[i];
+        const CGlyph* glyph = state.GetGlyph();
+        Glyph& out = glyphs[size_t(i)];
+        const FontInfo& font = GetFont(state.GetAtts());
+        out.ascent = font.metrics.ascent;
+        out.descent = font.metrics.descent;
+        out.leading = font.metrics.internalLeading;
+        out.size = font.metrics.emSize;
+        out.hyphenAdvance = font.hyphenAdvance;
+        const bool shaped = glyph->IsChar() && glyph->Get() != kSoftHyphen;
+        // Runs are shaped in pieces, ended after a space where one comes, so
+        // that a run's advance stays far inside the int range.
+        const bool longRun = text.size() >= kMaxShapedRun && i > 0 && paragraph[i - 1].GetGlyph()->IsWhiteSpace();
+        if (!shaped || state.GetAtts() != runAtts || longRun || text.size() >= 4 * kMaxShapedRun) {
+            flush(i);
+            runStart = i;
+            runAtts = state.GetAtts();
+        }
+        if (glyph->IsEop()) {
+            out.kind = Glyph::Eop;
+        } else if (glyph->GetBreakType() >= 0) {
+            out.kind = Glyph::HardEnd;
+            out.breakType = glyph->GetBreakType();
+        } else if (glyph->IsChar()) {
+            out.ch = glyph->Get();
+            if (out.ch == kSoftHyphen) {
+                out.kind = Glyph::SoftHyphen;
+                continue;
+            }
+            out.kind = glyph->IsWhiteSpace() ? Glyph::Space : Glyph::Char;
+            const char32_t c = out.ch;
+            const QString units = QString::fromUcs4(&c, 1);
+            for (int u = 0; u < units.size(); ++u)
+                unitState.push_back(i);
+            text += units;
+        } else if (glyph->IsWhiteSpace()) {
+            out.kind = Glyph::Tab;
+        } else if (const CGlyphPlaceHolder* holder = glyph->AsPlaceHolder()) {
+            out.kind = Glyph::Object;
+            const CGlyphAtts& atts = *state.GetAtts();
+            out.advance = std::max(holder->GetABCWidths(atts).Advance(), 0);
+            out.ascent = std::max(out.ascent, holder->GetAscent(atts));
+            out.descent = std::max(out.descent, holder->GetDescent(atts));
+        } else {
+            out.kind = Glyph::Object;
+            if (m_pExpander && (dynamic_cast<const CGlyphField*>(glyph) || dynamic_cast<const CGlyphMerge*>(glyph)))
+                ExpandField(paragraph, i, out);
+        }
+    }
+    flush(n);
+}
+
+void CCompositor::ExpandField(const CParagraph& paragraph, int i, Glyph& out)
+{
+    // Fields are set as the text they expand to, measured in its own sets.
+    std::vector<CLogGlyphState> shown;
+    try {
+        shown = m_pExpander->Expand(paragraph[i], CLogPos(paragraph.GetStory(), paragraph.GetIndex(), i));
+    } catch (const std::exception&) {
+        return;
+    }
+    std::vector<int> advances;
+    for (const CLogGlyphState& g : shown) {
+        int adv = 0;
+        if (g.GetGlyph() && g.GetGlyph()->IsChar()) {
+            const char32_t c = g.GetGlyph()->Get();
+            const FontInfo& font = GetFont(g.GetAtts());
+            adv = m_fonts.Shape(QString::fromUcs4(&c, 1), font.handle, ShapeOptions()).advance;
+            out.ascent = std::max(out.ascent, font.metrics.ascent);
+            out.descent = std::max(out.descent, font.metrics.descent);
+        }
+        advances.push_back(adv);
+        out.advance += adv;
+        m_madeAtts.push_back(g.GetAttsPtr());
+    }
+    m_fields[i] = {std::move(shown), std::move(advances)};
+}
+
+int CCompositor::LineHeight(const CParaAtts& atts, int ascent, int descent, int size) const
+{
+    const int natural = ascent + descent;
+    const int value = atts.Get(ParaInt::LeadingValue);
+    const double factor = atts.Get(ParaFloat::LineSpacing);
+    long long h = natural;
+    switch (atts.Get(ParaInt::LeadingKind)) {
+    case Leading::Multiple:
+        if (factor > 0)
+            h = std::llround(natural * factor);
+        break;
+    case Leading::AtLeast:
+        h = std::max(natural, value);
+        break;
+    case Leading::Exactly:
+        if (value > 0)
+            h = value;
+        break;
+    case Leading::PercentOfSize:
+        if (factor > 0)
+            h = std::llround(size * factor);
+        break;
+    default:
+        break;
+    }
+    return int(std::clamp<long long>(h, 1, INT_MAX / 4));
+}
+
+int CCompositor::TabAdvance(const std::vector<Glyph>& glyphs, int i, int x, int columnLeft, const CParaAtts& atts,
+                            WORD& leader) const
+{
+    const int pos = x - columnLeft;
+    const auto* stops = dynamic_cast<const CTabStops*>(atts.Get(ParaAtt::TabStops));
+    const CTabStop* stop = stops ? stops->FindAfter(pos) : nullptr;
+    leader = 0;
+    if (!stop) {
+        const long long next = ((long long)pos / kDefaultTabInterval + 1) * kDefaultTabInterval;
+        return int(std::min<long long>(next - pos, INT_MAX / 4));
+    }
+    if (stop->leader != 0)
+        leader = stop->leaderChar ? stop->leaderChar : WORD(u'.');
+    const long long toStop = (long long)stop->position - pos;
+    if (stop->type == CTabStop::Left)
+        return int(std::max<long long>(toStop, 0));
+    // The text up to the next tab or line end, or up to the decimal point.
+    long long width = 0;
+    for (size_t k = size_t(i) + 1; k < glyphs.size(); ++k) {
+        const Glyph& g = glyphs[k];
+        if (g.kind == Glyph::Tab || g.kind == Glyph::HardEnd || g.kind == Glyph::Eop)
+            break;
+        if (stop->type == CTabStop::Decimal && (g.ch == u'.' || g.ch == u','))
+            break;
+        width += g.advance;
+    }
+    if (stop->type == CTabStop::Centre)
+        width /= 2;
+    return int(std::clamp<long long>(toStop - width, 0, INT_MAX / 4));
+}
+
+int CCompositor::FillPart(const std::vector<Glyph>& glyphs, int g, int left, int right, int columnLeft,
+                          const CParaAtts& atts, bool hyphenate, Part& part, bool emergency)
+{
+    const int n = int(glyphs.size());
+    part = Part();
+    part.first = g;
+    part.left = left;
+    part.right = right;
+    long long x = left;
+    std::vector<long long> xs; // x before glyph g + k
+    int lastBreak = -1;
+    bool lastBreakHyphen = false;
+    int i = g;
+    auto cut = [&](int end, bool hyphenated) {
+        part.advances.resize(size_t(end - g));
+        while (!part.leaders.empty() && part.leaders.back().first >= end)
+            part.leaders.pop_back();
+        part.hyphenated = hyphenated;
+        part.end = end;
+        return end;
+    };
+    while (i < n) {
+        ++m_nSteps;
+        const Glyph& G = glyphs[size_t(i)];
+        xs.push_back(x);
+        if (G.kind == Glyph::HardEnd || G.kind == Glyph::Eop) {
+            part.advances.push_back(0);
+            part.hardEnd = true;
+            part.eop = G.kind == Glyph::Eop;
+            part.hardType = G.breakType;
+            part.end = i + 1;
+            return part.end;
+        }
+        int adv = G.advance;
+        if (G.kind == Glyph::Tab) {
+            WORD leader = 0;
+            adv = TabAdvance(glyphs, i, int(std::min<long long>(x, INT_MAX / 4)), columnLeft, atts, leader);
+            if (leader)
+                part.leaders.emplace_back(i, leader);
+        }
+        if (G.kind == Glyph::Space) {
+            // Spaces hang past the stretch's end.
+            part.advances.push_back(adv);
+            x += adv;
+            lastBreak = ++i;
+            lastBreakHyphen = false;
+            continue;
+        }
+        if (G.kind == Glyph::SoftHyphen) {
+            part.advances.push_back(0);
+            ++i;
+            if (x + G.hyphenAdvance <= right) {
+                lastBreak = i;
+                lastBreakHyphen = true;
+            }
+            continue;
+        }
+        if (x + adv > right) {
+            int best = lastBreak;
+            bool bestHyphen = lastBreakHyphen;
+            int ws = i, we = i;
+            if (hyphenate && m_pHyphenator && G.kind == Glyph::Char && IsWordChar(G.ch)) {
+                // Longer words are not words a dictionary knows; looking at
+                // all of one on every line would cost its length squared.
+                while (ws > g && i - ws < kMaxHyphenatedWord && glyphs[size_t(ws - 1)].kind == Glyph::Char &&
+                       IsWordChar(glyphs[size_t(ws - 1)].ch))
+                    --ws;
+                while (we < n && we - ws < kMaxHyphenatedWord && glyphs[size_t(we)].kind == Glyph::Char &&
+                       IsWordChar(glyphs[size_t(we)].ch))
+                    ++we;
+            }
+            const bool wholeWord = (ws == g || glyphs[size_t(ws - 1)].kind != Glyph::Char ||
+                                    !IsWordChar(glyphs[size_t(ws - 1)].ch)) &&
+                                   (we == n || glyphs[size_t(we)].kind != Glyph::Char || !IsWordChar(glyphs[size_t(we)].ch));
+            if (we > ws && wholeWord) {
+                m_nSteps += we - ws;
+                QString word;
+                for (int k = ws; k < we; ++k) {
+                    const char32_t c = glyphs[size_t(k)].ch;
+                    word += QString::fromUcs4(&c, 1);
+                }
+                if (word.size() == we - ws) {
+                    for (int p : m_pHyphenator->GetHyphenPoints(word, atts.Get(ParaInt::Hyphenation8))) {
+                        const int at = ws + p;
+                        if (p <= 0 || at > i || at <= best || at <= g)
+                            continue;
+                        if (xs[size_t(at - g)] + G.hyphenAdvance <= right) {
+                            best = at;
+                            bestHyphen = true;
+                        }
+                    }
+                }
+            }
+            if (best > g)
+                return cut(best, bestHyphen);
+            if (emergency) {
+                if (i == g) {
+                    part.advances.push_back(adv);
+                    ++i;
+                }
+                return cut(i, false);
+            }
+            part.end = g;
+            return g;
+        }
+        part.advances.push_back(adv);
+        x += adv;
+        ++i;
+        if (G.ch == u'-' || G.ch == 0x2010 || G.ch == 0x2013 || G.ch == 0x2014 || G.kind == Glyph::Tab ||
+            G.kind == Glyph::Object) {
+            lastBreak = i;
+            lastBreakHyphen = false;
+        }
+    }
+    part.end = i;
+    return i;
+}
+
+CComposeCursor CCompositor::NextColumn(const CComposeCursor& cur, int breakType) const
+{
+    const int overflow = GetOverflowIndex();
+    if (cur.column >= overflow)
+        return {overflow, cur.y, cur.atTop};
+    for (int c = cur.column + 1; c < overflow; ++c) {
+        const Area& area = m_areas[size_t(c)];
+        if (breakType == 1 || !area.column || area.frame->IsBegin(*area.column, breakType))
+            return {c, area.box.top, true};
+    }
+    return {overflow, m_areas.back().box.top, true};
+}
+
+CComposeCursor CCompositor::ComposeParagraph(CParagraph& paragraph, const CComposeCursor& at,
+                                             std::vector<CComposedLine>& out, bool newColumn, int listNumber)
+{
+    std::vector<Glyph> glyphs;
+    Measure(paragraph, glyphs);
+    const CParaAtts& atts = *paragraph.GetAtts();
+    CComposeCursor cur = at;
+    if (atts.Get(ParaBool::PageBreakBefore) && !cur.atTop)
+        cur = NextColumn(cur, Break::Page);
+    if (newColumn && !cur.atTop)
+        cur = NextColumn(cur, Break::Column);
+    const bool keepTogether = atts.Get(ParaBool::KeepTogether);
+    const bool widows = atts.Get(ParaBool::WidowControl);
+    const size_t start = out.size();
+    std::set<int> breaks;
+    CComposeCursor end;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        out.resize(start);
+        end = ComposeLines(paragraph, glyphs, cur, out, breaks, listNumber);
+        // The column of each whole line and its first glyph.
+        std::vector<std::pair<int, int>> lines;
+        int lastWhole = -1;
+        for (size_t k = start; k < out.size(); ++k) {
+            if (out[k].noteOffset >= 0)
+                continue;
+            if (lines.empty() || out[k].part->GetWholeLine() != lastWhole)
+                lines.emplace_back(out[k].column, out[k].part->GetFirst());
+            lastWhole = out[k].part->GetWholeLine();
+        }
+        const int overflow = GetOverflowIndex();
+        const bool spans = !lines.empty() && lines.front().first != lines.back().first;
+        if (cur.atTop || cur.column >= overflow || !spans) {
+            if (!widows || lines.size() < 3 || lines[lines.size() - 1].first == lines[lines.size() - 2].first)
+                return end;
+        }
+        if (keepTogether && spans && !cur.atTop && cur.column < overflow) {
+            cur = NextColumn(cur, Break::Column);
+            breaks.clear();
+            continue;
+        }
+        if (!widows || lines.size() < 2)
+            return end;
+        if (lines[0].first != lines[1].first && !cur.atTop && cur.column < overflow) {
+            // One line alone at a column's foot.
+            cur = NextColumn(cur, Break::Column);
+            breaks.clear();
+            continue;
+        }
+        const size_t last = lines.size() - 1;
+        if (lines.size() >= 3 && lines[last].first != lines[last - 1].first &&
+            breaks.insert(lines[last - 1].second).second)
+            continue; // one line alone at a column's head: take one more
+        return end;
+    }
+    return end;
+}
+
+CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vector<Glyph>& glyphs,
+                                         CComposeCursor cur, std::vector<CComposedLine>& out,
+                                         const std::set<int>& breaks, int listNumber)
+{
+    const CParaAtts& atts = *paragraph.GetAtts();
+    const int n = int(glyphs.size());
+    const int overflow = GetOverflowIndex();
+    const int align = m_areas[size_t(cur.column)].artistic ? 0 : atts.Get(ParaInt::Alignment);
+    const int leftIndent = atts.Get(ParaInt::LeftIndent);
+    const int rightIndent = atts.Get(ParaInt::RightIndent);
+    const int firstIndent = atts.Get(ParaInt::FirstIndent);
+    const bool hyphenate = atts.Get(ParaBool::Hyphenate);
+
+    // The list marker, set at the start of the first line.
+    std::vector<CLogGlyphState> marker;
+    std::vector<int> markerAdvances;
+    int markerWidth = 0;
+    if (const auto* lists = dynamic_cast<const CListAtts*>(atts.Get(ParaAtt::List))) {
+        const int level = std::clamp(atts.Get(ParaInt::ListLevel), 0, CListAtt::kMaxLevels - 1);
+        const CListAtt* list = lists->GetAt(level);
+        if (list && list->GetType() != ParaList::None) {
+            std::vector<CString> numbers(size_t(level + 1));
+            numbers[size_t(level)] = CString(QString::number(list->GetStartNumber() + listNumber - 1));
+            QString text = list->GetMarkerText(numbers).ToQString();
+            if (text.isEmpty())
+                text = list->GetType() == ParaList::Bullet ? QString(QChar(0x2022)) : numbers[size_t(level)].ToQString() + u'.';
+            CGlyphAttsDelta flag;
+            flag.Add(GlyphBool::IgnorableAtLineStart, true);
+            const Kernel::CPtr<const CGlyphAtts> markerAtts = paragraph[0].GetAtts()->ApplyToCopy(flag);
+            m_madeAtts.push_back(markerAtts);
+            const FontInfo& font = GetFont(markerAtts.get());
+            const ShapedRun run = m_fonts.Shape(text, font.handle, ShapeOptions());
+            const QList<uint> codes = text.toUcs4();
+            markerAdvances.assign(size_t(codes.size()), 0);
+            std::vector<int> unitCode;
+            for (int k = 0; k < codes.size(); ++k)
+                for (int u = 0; u < (codes[k] > 0xFFFF ? 2 : 1); ++u)
+                    unitCode.push_back(k);
+            for (const ShapedGlyph& g : run.glyphs)
+                if (g.cluster >= 0 && size_t(g.cluster) < unitCode.size())
+                    markerAdvances[size_t(unitCode[size_t(g.cluster)])] += g.advance;
+            for (uint c : codes)
+                marker.emplace_back(CGlyphFactory::GetInstance().GetChar(char32_t(c)), markerAtts);
+            for (int a : markerAdvances)
+                markerWidth += a;
+            markerWidth += font.metrics.emSize / 2;
+        }
+    }
+
+    // A drop cap: the first glyphs, sized to span `dropLines` lines, set
+    // in a part of their own left of those lines.
+    int dropLines = 0, dropEnd = 0, dropWidth = 0, dropGap = 0;
+    std::vector<int> dropAdvances;
+    int dropAscent = 0, dropDescent = 0;
+    if (atts.Get(ParaBool::DropCap) && atts.Get(ParaInt::DropCapLines) > 1 && n > 1) {
+        const Glyph& g0 = glyphs[0];
+        dropLines = std::min(atts.Get(ParaInt::DropCapLines), 32);
+        dropEnd = std::clamp(atts.Get(ParaInt::DropCapMode), 1, 16);
+        while (dropEnd > 1 && glyphs[size_t(dropEnd - 1)].kind != Glyph::Char)
+            --dropEnd;
+        if (glyphs[0].kind != Glyph::Char || dropEnd >= n) {
+            dropLines = 0;
+        } else {
+            const int line = LineHeight(atts, g0.ascent, g0.descent, g0.size);
+            const int natural = std::max(g0.ascent, 1);
+            // The cap's ascent reaches from the last line's baseline to the
+            // first line's ascent.
+            const double scale = double((long long)(dropLines - 1) * line + g0.ascent) / natural;
+            Kernel::CPtr<const CGlyphAtts> base = paragraph[0].GetAttsPtr();
+            if (const auto* cap = dynamic_cast<const CDropCapAtts*>(atts.Get(ParaAtt::DropCap)))
+                if (const CGlyphAttsDelta* own = cap->GetGlyphAttsDelta())
+                    base = base->ApplyToCopy(*own);
+            CGlyphAttsDelta size;
+            size.Add(GlyphInt::Size, int(std::lround(paragraph[0].GetAtts()->Get(GlyphInt::Size) * scale)));
+            const Kernel::CPtr<const CGlyphAtts> capAtts = base->ApplyToCopy(size);
+            m_madeAtts.push_back(capAtts);
+            const FontInfo& font = GetFont(capAtts.get());
+            dropAscent = font.metrics.ascent;
+            dropDescent = font.metrics.descent;
+            for (int k = 0; k < dropEnd; ++k) {
+                const char32_t c = glyphs[size_t(k)].ch;
+                const int adv = m_fonts.Shape(QString::fromUcs4(&c, 1), font.handle, ShapeOptions()).advance;
+                dropAdvances.push_back(adv);
+                dropWidth += adv;
+            }
+            dropGap = std::max(atts.Get(ParaInt::DropCapGap), 0);
+        }
+    }
+
+    if (!cur.atTop)
+        cur.y += std::max(atts.Get(ParaInt::SpaceBefore), 0);
+    int g = dropLines > 0 ? dropEnd : 0;
+    int wholeLine = 0;
+    int dropBaseline = 0;
+    while (g < n) {
+        if (g > 0 && breaks.count(g) && !cur.atTop)
+            cur = NextColumn(cur, Break::Column);
+        const Area& area = m_areas[size_t(cur.column)];
+        const bool inOverflow = cur.column >= overflow;
+        const Glyph& g0 = glyphs[size_t(g)];
+        int h = LineHeight(atts, g0.ascent, g0.descent, g0.size);
+        const int top = cur.y;
+        ++m_nSteps;
+        if (!inOverflow && (long long)top + h + cur.notes > area.box.bottom) {
+            cur = NextColumn(cur, Break::Column);
+            continue;
+        }
+        const bool firstLine = wholeLine == 0;
+        CSpan extent = {area.box.left + leftIndent + (firstLine ? firstIndent : 0), area.box.right - rightIndent};
+        const int capLeft = extent.left;
+        if (wholeLine < dropLines)
+            extent.left += dropWidth + dropGap;
+        int markerX = extent.left;
+        if (firstLine && !marker.empty())
+            extent.left = std::max(extent.left + markerWidth, area.box.left + leftIndent);
+        const int minWidth = std::max(1, std::min(std::max(g0.size, 3600), extent.Width()));
+        CSpans spans = CBandIntervals::Get(extent, top, top + h, Shapes(cur.column), minWidth);
+        if (spans.empty()) {
+            if (inOverflow) {
+                spans = {{extent.left, std::max(extent.right, extent.left + 1)}};
+            } else if (Shapes(cur.column).empty()) {
+                // Nothing in this column can take text.
+                cur = NextColumn(cur, Break::Column);
+                continue;
+            } else {
+                cur.y = std::min(CBandIntervals::GetNextEventY(top, Shapes(cur.column)), top + std::max(1, h / 4));
+                continue;
+            }
+        }
+        std::vector<Part> parts;
+        int next = g;
+        bool moved = false;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            parts.clear();
+            next = g;
+            for (const CSpan& s : spans) {
+                if (next >= n)
+                    break;
+                Part p;
+                const int end = FillPart(glyphs, next, s.left, s.right, area.box.left, atts, hyphenate, p, false);
+                if (end == next)
+                    continue;
+                parts.push_back(std::move(p));
+                next = end;
+                if (parts.back().hardEnd)
+                    break;
+            }
+            if (parts.empty()) {
+                int widest = 0;
+                for (const CSpan& s : spans)
+                    widest = std::max(widest, s.Width());
+                if (widest >= extent.Width() || inOverflow || Shapes(cur.column).empty()) {
+                    Part p;
+                    next = FillPart(glyphs, g, spans[0].left, spans[0].right, area.box.left, atts, hyphenate, p, true);
+                    parts.push_back(std::move(p));
+                } else {
+                    moved = true;
+                    break;
+                }
+            }
+            int ascent = 0, descent = 0, size = 0;
+            for (const Part& p : parts)
+                for (int k = p.first; k < p.end; ++k) {
+                    ascent = std::max(ascent, glyphs[size_t(k)].ascent);
+                    descent = std::max(descent, glyphs[size_t(k)].descent);
+                    size = std::max(size, glyphs[size_t(k)].size);
+                }
+            const int real = LineHeight(atts, ascent, descent, size);
+            if (real <= h || attempt == 2) {
+                h = std::max(real, attempt == 2 ? h : real);
+                break;
+            }
+            CSpans taller = CBandIntervals::Get(extent, top, top + real, Shapes(cur.column), minWidth);
+            h = real;
+            if (taller == spans || taller.empty())
+                break;
+            spans = std::move(taller);
+        }
+        if (moved) {
+            cur.y = std::min(CBandIntervals::GetNextEventY(top, Shapes(cur.column)), top + std::max(1, h / 4));
+            continue;
+        }
+        // Footnotes marked in the line go to this column's foot with it.
+        std::vector<std::shared_ptr<const CLinePart>> noteLines;
+        const int noteHeight = ComposeNotes(paragraph, g, next, area, noteLines);
+        const int notesNeeded = noteLines.empty() ? 0 : noteHeight + (cur.notes == 0 ? kNoteSeparator : 0);
+        if (!inOverflow && (long long)top + h + cur.notes + notesNeeded > area.box.bottom &&
+            (!cur.atTop || notesNeeded == 0)) {
+            cur = NextColumn(cur, Break::Column);
+            continue;
+        }
+
+        int ascent = 0, descent = 0, leading = 0;
+        for (const Part& p : parts)
+            for (int k = p.first; k < p.end; ++k) {
+                ascent = std::max(ascent, glyphs[size_t(k)].ascent);
+                descent = std::max(descent, glyphs[size_t(k)].descent);
+                leading = std::max(leading, glyphs[size_t(k)].leading);
+            }
+        const int baseline = Snap(top + h - descent);
+        const size_t lineStart = out.size();
+        if (wholeLine == 0 && dropLines > 0) {
+            // The cap stands on the baseline of its last line.
+            dropBaseline = baseline + (dropLines - 1) * h;
+            CLinePart cap;
+            cap.m_pParagraph = &paragraph;
+            cap.m_nStamp = paragraph.GetStamp();
+            cap.m_nFirst = 0;
+            cap.m_nEnd = dropEnd;
+            cap.m_nBaseline = Snap(dropBaseline);
+            cap.m_nAscent = dropAscent;
+            cap.m_nDescent = dropDescent;
+            cap.m_lineRect = CRect(capLeft, top, capLeft + dropWidth, dropBaseline + dropDescent);
+            cap.m_nWholeLine = 0;
+            cap.m_bLastInWholeLine = false;
+            cap.m_bStartsPara = true;
+            cap.m_nX = Snap(capLeft);
+            long long cx = capLeft;
+            for (int adv : dropAdvances) {
+                cap.m_glyphX.push_back(Snap(int(cx)));
+                cap.m_advances.push_back(adv);
+                cap.m_justify.push_back(0);
+                cx += adv;
+            }
+            cap.m_nUsedWidth = dropWidth;
+            out.push_back({cur.column, std::make_shared<const CLinePart>(std::move(cap))});
+        }
+        for (size_t pi = 0; pi < parts.size(); ++pi) {
+            const Part& p = parts[pi];
+            CLinePart line;
+            line.m_pParagraph = &paragraph;
+            line.m_nStamp = paragraph.GetStamp();
+            line.m_nFirst = p.first;
+            line.m_nEnd = p.end;
+            line.m_nBaseline = baseline;
+            line.m_nAscent = ascent;
+            line.m_nDescent = descent;
+            line.m_nInternalLeading = leading;
+            line.m_lineRect = CRect(p.left, top, p.right, top + h);
+            line.m_nWholeLine = wholeLine;
+            line.m_bLastInWholeLine = pi + 1 == parts.size();
+            line.m_bStartsPara = p.first == 0 || (dropLines > 0 && p.first == dropEnd && wholeLine == 0);
+            line.m_bEndsPara = p.eop;
+            line.m_bHyphenated = p.hyphenated;
+            line.m_leaders = p.leaders;
+            // The natural width leaves out trailing spaces and the end.
+            int lastInk = p.end;
+            while (lastInk > p.first && (glyphs[size_t(lastInk - 1)].kind == Glyph::Space ||
+                                         glyphs[size_t(lastInk - 1)].kind == Glyph::HardEnd ||
+                                         glyphs[size_t(lastInk - 1)].kind == Glyph::Eop))
+                --lastInk;
+            long long width = 0;
+            for (int k = p.first; k < lastInk; ++k)
+                width += p.advances[size_t(k - p.first)];
+            if (p.hyphenated)
+                width += glyphs[size_t(std::max(p.end - 1, p.first))].hyphenAdvance;
+            const long long free = (long long)p.right - p.left - width;
+            long long offset = 0;
+            std::vector<int> justify(p.advances.size(), 0);
+            const bool lastOfLine = p.hardEnd && (p.eop || p.hardType == Break::Line);
+            if (free > 0) {
+                if (align == 1)
+                    offset = free / 2;
+                else if (align == 2)
+                    offset = free;
+                else if ((align == 3 && !lastOfLine) || align == 4) {
+                    std::vector<int> spaces;
+                    for (int k = p.first; k < lastInk; ++k)
+                        if (glyphs[size_t(k)].kind == Glyph::Space)
+                            spaces.push_back(k - p.first);
+                    if (!spaces.empty()) {
+                        const long long each = free / (long long)spaces.size();
+                        long long rest = free - each * (long long)spaces.size();
+                        for (int s : spaces) {
+                            justify[size_t(s)] = int(each + (rest > 0 ? 1 : 0));
+                            if (rest > 0)
+                                --rest;
+                        }
+                    }
+                }
+            }
+            long long x = p.left + offset;
+            if (pi == 0 && firstLine && !marker.empty() && dropLines == 0) {
+                long long mx = markerX;
+                for (size_t k = 0; k < marker.size(); ++k) {
+                    line.m_generated.push_back(marker[k]);
+                    line.m_generatedX.push_back(Snap(int(mx)));
+                    mx += markerAdvances[k];
+                }
+            }
+            line.m_nX = Snap(int(std::clamp<long long>(x, INT_MIN, INT_MAX)));
+            for (size_t k = 0; k < p.advances.size(); ++k) {
+                if (auto field = m_fields.find(p.first + int(k)); field != m_fields.end()) {
+                    long long fx = x;
+                    for (size_t f = 0; f < field->second.first.size(); ++f) {
+                        line.m_generated.push_back(field->second.first[f]);
+                        line.m_generatedX.push_back(Snap(int(std::clamp<long long>(fx, INT_MIN, INT_MAX))));
+                        fx += field->second.second[f];
+                    }
+                }
+                line.m_glyphX.push_back(Snap(int(std::clamp<long long>(x, INT_MIN, INT_MAX))));
+                const int adv = p.advances[k] + justify[k];
+                line.m_advances.push_back(adv);
+                x += adv;
+            }
+            line.m_justify = std::move(justify);
+            line.m_nUsedWidth = int(std::clamp<long long>(width, 0, INT_MAX));
+            out.push_back({cur.column, std::make_shared<const CLinePart>(std::move(line))});
+        }
+        // Objects in the line are told where they stand. One that does not
+        // fit takes its line on to the next column, once per column; one
+        // that floats hands a shape the rest of the column flows around.
+        bool redo = false, moveOn = false;
+        for (int k = g; k < next && !redo && !moveOn; ++k) {
+            CGlyphPlaceHolder* holder = const_cast<CGlyph*>(paragraph[k].GetGlyph())->AsPlaceHolder();
+            if (!holder || !area.column)
+                continue;
+            size_t part = lineStart;
+            while (part + 1 < out.size() && out[part].part->GetEnd() <= k)
+                ++part;
+            const CLayout* layout = area.column->GetLayout();
+            CWrapShape* known = holder->GetLayoutInfo(layout);
+            int effect = known ? int(OnPlacedEffect::WrapShapeStored)
+                               : holder->OnPlaced(CLayPos(const_cast<CLayout*>(layout), cur.column, k,
+                                                          out[part].part.get()));
+            if (effect == OnPlacedEffect::WrapShapeStored && (known || (known = holder->GetLayoutInfo(layout)))) {
+                CWrapShapes& shapes = m_floating[size_t(cur.column)];
+                if (std::find_if(shapes.begin(), shapes.end(), [&](const auto& s) { return s.get() == known; }) ==
+                    shapes.end()) {
+                    shapes.emplace_back(known);
+                    redo = known->MeetsBand(top, top + h);
+                }
+            } else if (effect == OnPlacedEffect::DoesNotFit && !cur.atTop && cur.column < overflow &&
+                       m_movedOn.insert({holder, cur.column}).second) {
+                moveOn = true;
+            }
+        }
+        if (redo || moveOn) {
+            out.resize(lineStart);
+            if (moveOn)
+                cur = NextColumn(cur, Break::Column);
+            continue;
+        }
+        if (!noteLines.empty()) {
+            const int offset = cur.notes + (cur.notes == 0 ? kNoteSeparator : 0);
+            for (auto& note : noteLines)
+                out.push_back({cur.column, std::move(note), offset});
+            cur.notes += notesNeeded;
+        }
+        g = next;
+        ++wholeLine;
+        ++m_nLines;
+        cur.y = top + h;
+        cur.atTop = false;
+        const Part& last = parts.back();
+        if (last.hardEnd && !last.eop && last.hardType != Break::Line && cur.column < overflow &&
+            !area.frame->IsIgnoreColumnBreakRequests())
+            cur = NextColumn(cur, last.hardType);
+    }
+    cur.y += std::max(atts.Get(ParaInt::SpaceAfter), 0);
+    return cur;
+}
+
+int CCompositor::ComposeNotes(const CParagraph& paragraph, int first, int end, const Area& area,
+                              std::vector<std::shared_ptr<const CLinePart>>& lines)
+{
+    std::vector<CStory*> bodies;
+    for (int k = first; k < end; ++k)
+        if (const auto* note = dynamic_cast<const CGlyphNote*>(paragraph[k].GetGlyph()))
+            if (note->GetType() == Note::Footnote && note->GetBody() && note->GetBody() != paragraph.GetStory())
+                bodies.push_back(note->GetBody());
+    if (bodies.empty())
+        return 0;
+    // A note area without a bottom, as wide as the column.
+    Area noteArea{CRect(area.box.left, 0, area.box.right, INT_MAX / 4), &m_noNoteShapes, CFrame::GetNullFrame(),
+                  nullptr};
+    CCompositor notes({noteArea}, m_fonts, m_pHyphenator, m_dScale, m_nPrecision, m_pExpander);
+    CComposeCursor cur{0, 0, true, 0};
+    std::vector<CComposedLine> out;
+    for (CStory* body : bodies)
+        for (int p = 0; p < body->GetParagraphCount(); ++p)
+            cur = notes.ComposeParagraph(*body->GetParagraph(p), cur, out, false, 0);
+    m_nSteps += notes.GetSteps();
+    for (CComposedLine& line : out)
+        lines.push_back(std::move(line.part));
+    return cur.y;
+}
+
+} // namespace Story

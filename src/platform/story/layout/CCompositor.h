@@ -1,0 +1,118 @@
+#pragma once
+
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/kernel/CPtr.h"
+#include "platform/mfc/CRect.h"
+#include "platform/story/layout/CCompositionRecord.h"
+#include "platform/story/layout/CSpan.h"
+#include "platform/story/layout/FontTypes.h"
+
+namespace Story {
+
+class CColumn;
+class CFieldExpander;
+class CFrame;
+class CGlyphAtts;
+class CHyphenator;
+class CParaAtts;
+class CParagraph;
+class CWrapShape;
+class FontProvider;
+using CWrapShapes = std::vector<Kernel::CPtr<CWrapShape>>;
+
+// Sets the lines of paragraphs into a layout's columns: bands and their
+// stretches around and inside wrap shapes, line breaks with soft and
+// automatic hyphens, tabs, indents, leading, alignment and justification,
+// list markers, drop caps, breaks to the next column, frame or page, and
+// keeps and widows. One compositor serves one pass over a layout.
+class CCompositor
+{
+public:
+    // One column to compose into, in chain order; the last is the
+    // overflow column, which has no bottom.
+    struct Area
+    {
+        CRect box;
+        const CWrapShapes* shapes = nullptr;
+        CFrame* frame = nullptr;
+        CColumn* column = nullptr;
+        // Lines hang from the box's top-left without a width limit; the
+        // layout aligns them on the origin afterwards.
+        bool artistic = false;
+    };
+
+    CCompositor(std::vector<Area> areas, FontProvider& fonts, CHyphenator* hyphenator, double scale,
+                int precision, CFieldExpander* expander = nullptr);
+    ~CCompositor();
+
+    // Appends the lines of the paragraph set from the cursor; answers where
+    // the next paragraph starts. `newColumn` starts it in the next column
+    // unless the cursor is already at a column's top. `listNumber` is the
+    // paragraph's number in its list (1 for the first).
+    CComposeCursor ComposeParagraph(CParagraph& paragraph, const CComposeCursor& at,
+                                    std::vector<CComposedLine>& out, bool newColumn, int listNumber);
+    // Bands tried and lines set so far: the work done.
+    long long GetSteps() const { return m_nSteps; }
+    // Whole lines set so far.
+    long long GetLines() const { return m_nLines; }
+    // Between a column's text and its footnotes.
+    static constexpr int kNoteSeparator = 6000;
+    int GetOverflowIndex() const { return int(m_areas.size()) - 1; }
+
+private:
+    struct Glyph;
+    struct Part;
+    struct FontInfo
+    {
+        FontHandle handle;
+        FontMetrics metrics;
+        int hyphenAdvance = 0;
+    };
+
+    const FontInfo& GetFont(const CGlyphAtts* atts);
+    void Measure(const CParagraph& paragraph, std::vector<Glyph>& glyphs);
+    void ExpandField(const CParagraph& paragraph, int i, Glyph& out);
+    // Lines of the paragraph from the cursor, with a new column forced
+    // before each glyph index in `breaks`.
+    CComposeCursor ComposeLines(CParagraph& paragraph, const std::vector<Glyph>& glyphs, CComposeCursor cur,
+                                std::vector<CComposedLine>& out, const std::set<int>& breaks, int listNumber);
+    // Fills one stretch from glyph g; answers the end.
+    int FillPart(const std::vector<Glyph>& glyphs, int g, int left, int right, int columnLeft,
+                 const CParaAtts& atts, bool hyphenate, Part& part, bool emergency);
+    int TabAdvance(const std::vector<Glyph>& glyphs, int i, int x, int columnLeft, const CParaAtts& atts,
+                   WORD& leader) const;
+    int LineHeight(const CParaAtts& atts, int ascent, int descent, int size) const;
+    CComposeCursor NextColumn(const CComposeCursor& cur, int breakType) const;
+    int Snap(int v) const;
+    // The column's wrap shapes with those floating objects placed there.
+    const CWrapShapes& Shapes(int column);
+    // The lines of the footnotes marked in glyphs [first, end), set from
+    // the top of a note area as wide as the column; answers their height.
+    int ComposeNotes(const CParagraph& paragraph, int first, int end, const Area& area,
+                     std::vector<std::shared_ptr<const CLinePart>>& lines);
+
+    std::vector<Area> m_areas;
+    const CWrapShapes m_noNoteShapes;
+    FontProvider& m_fonts;
+    CHyphenator* m_pHyphenator;
+    CFieldExpander* m_pExpander;
+    // What each field of the paragraph being composed shows, and the
+    // advance of each of those glyphs.
+    std::unordered_map<int, std::pair<std::vector<CLogGlyphState>, std::vector<int>>> m_fields;
+    double m_dScale;
+    int m_nPrecision;
+    std::unordered_map<const CGlyphAtts*, FontInfo> m_fontCache;
+    // Sets made here stay alive while their address keys the cache.
+    std::vector<Kernel::CPtr<const CGlyphAtts>> m_madeAtts;
+    long long m_nSteps = 0;
+    long long m_nLines = 0;
+    std::vector<CWrapShapes> m_floating;
+    std::vector<CWrapShapes> m_merged;
+    // Objects that already took their line on from a column.
+    std::set<std::pair<const void*, int>> m_movedOn;
+};
+
+} // namespace Story

@@ -1,0 +1,817 @@
+#include "platform/story/layout/CLayout.h"
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+#include "platform/common/VCFF.h"
+#include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+#include "platform/story/PropertyObjects.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CListAtt.h"
+#include "platform/story/atts/CListAtts.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/glyphs/CFieldExpander.h"
+#include "platform/story/glyphs/CGlyphNote.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CCompositor.h"
+#include "platform/story/layout/CFrame.h"
+#include "platform/story/layout/CWrapShape.h"
+#include "platform/story/visitors/CVHitTest.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
+
+namespace Story {
+
+IMPLEMENT_SERIAL(CLayout, VCObject, 0)
+
+namespace {
+
+// The overflow column has no bottom; this keeps sums of heights in range.
+constexpr int kUnbounded = INT_MAX / 4;
+// A layout holds at most this many columns when read.
+constexpr ULONGLONG kMaxColumns = 1 << 16;
+
+int ListLevelOf(const CParaAtts& atts)
+{
+    const auto* lists = dynamic_cast<const CListAtts*>(atts.Get(ParaAtt::List));
+    if (!lists)
+        return -1;
+    const int level = std::clamp(atts.Get(ParaInt::ListLevel), 0, CListAtt::kMaxLevels - 1);
+    const CListAtt* list = lists->GetAt(level);
+    return list && list->GetType() != ParaList::None ? level : -1;
+}
+
+} // namespace
+
+CLayout::CLayout() : m_overflow(new CColumn)
+{
+    m_overflow->m_pLayout = this;
+    m_overflow->m_bOverflow = true;
+}
+
+CLayout::~CLayout()
+{
+    for (auto& column : m_columns)
+        column->m_pLayout = nullptr;
+    m_overflow->m_pLayout = nullptr;
+}
+
+void CLayout::SetStory(CStory* story)
+{
+    m_story = Kernel::CPtr<CStory>(story);
+    Uncompose();
+}
+
+void CLayout::SetFontProvider(FontProvider* fonts)
+{
+    m_pFonts = fonts;
+    Uncompose();
+}
+
+void CLayout::SetHyphenator(CHyphenator* hyphenator)
+{
+    m_pHyphenator = hyphenator;
+    Uncompose();
+}
+
+void CLayout::SetFieldExpander(const Kernel::CPtr<CFieldExpander>& expander)
+{
+    m_expander = expander;
+    if (m_expander)
+        m_expander->SetLayout(this);
+    Uncompose();
+}
+
+void CLayout::Attach(CColumn* column)
+{
+    if (!column)
+        throw std::invalid_argument("no column");
+    if (column->m_pLayout)
+        throw std::invalid_argument("the column stands in a layout");
+    column->m_pLayout = this;
+}
+
+void CLayout::Detach(CColumn* column)
+{
+    column->m_pLayout = nullptr;
+    column->SwapComposed(nullptr);
+}
+
+void CLayout::Insert(int at, CColumn* column)
+{
+    if (at < 0 || at > GetColumnCount())
+        throw std::out_of_range("column index out of range");
+    Attach(column);
+    m_columns.insert(m_columns.begin() + at, Kernel::CPtr<CColumn>(column));
+    Uncompose();
+}
+
+void CLayout::ClientAppend(CColumn* column)
+{
+    Insert(GetColumnCount(), column);
+}
+
+bool CLayout::Remove(CColumn* column)
+{
+    const int i = Find(column);
+    if (i < 0)
+        return false;
+    Remove(i, i + 1);
+    return true;
+}
+
+void CLayout::Remove(int first, int last)
+{
+    if (first < 0 || last < first || last > GetColumnCount())
+        throw std::out_of_range("column range out of range");
+    for (int i = first; i < last; ++i)
+        Detach(m_columns[size_t(i)].get());
+    m_columns.erase(m_columns.begin() + first, m_columns.begin() + last);
+    Uncompose();
+}
+
+int CLayout::Find(const CColumn* column) const
+{
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].get() == column)
+            return int(i);
+    return -1;
+}
+
+CColumn* CLayout::GetColumn(int index) const
+{
+    if (index < 0 || index >= GetColumnCount())
+        throw std::out_of_range("column index out of range");
+    return m_columns[size_t(index)].get();
+}
+
+CColumn* CLayout::GetColumnOrOverflow(int index) const
+{
+    return index < GetColumnCount() ? GetColumn(index) : m_overflow.get();
+}
+
+void CLayout::SetIsArtistic(bool artistic)
+{
+    m_bArtistic = artistic;
+    Uncompose();
+}
+
+void CLayout::SetArtisticAlignOveridesPara(bool overrides)
+{
+    m_bArtisticAlignOverrides = overrides;
+    Uncompose();
+}
+
+void CLayout::SetArtisticAlignType(int align)
+{
+    m_nArtisticAlign = std::clamp(align, 0, 2);
+    Uncompose();
+}
+
+void CLayout::SetComposeTarget(ComposeTarget::Type target, int precision)
+{
+    m_target = target;
+    m_nPrecision = std::max(precision, 1);
+    Uncompose();
+}
+
+void CLayout::SetTextAutoFit(TextAutoFit::Type mode, double factor)
+{
+    m_autoFit = mode;
+    m_dAutoFitFactor = factor > 0 ? factor : 1.0;
+    Uncompose();
+}
+
+void CLayout::Uncompose(bool)
+{
+    const bool had = m_bComposed && !m_bAllDirty;
+    m_bAllDirty = true;
+    m_pending = false;
+    if (had)
+        OnUncompose();
+}
+
+bool CLayout::IsOverflowed() const
+{
+    for (auto it = m_record.lines.rbegin(); it != m_record.lines.rend(); ++it)
+        return it->column >= GetColumnCount();
+    return false;
+}
+
+bool CLayout::IsOverset() const
+{
+    for (const auto& column : m_columns)
+        if (const auto composed = column->GetComposed(); composed && composed->overset)
+            return true;
+    return false;
+}
+
+bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* old, double scale, int steps)
+{
+    if (!m_story || !m_pFonts)
+        return true;
+    std::vector<CCompositor::Area> areas;
+    for (const auto& column : m_columns) {
+        CRect box = column->GetFlowBox();
+        const bool artistic = m_bArtistic && column->IsArtistic();
+        if (artistic)
+            box = CRect(column->GetArtisticOrigin().x, column->GetArtisticOrigin().y,
+                        column->GetArtisticOrigin().x + kUnbounded, kUnbounded);
+        if (column->IsHidden())
+            box = CRect(box.left, box.top, box.left, box.top);
+        areas.push_back({box, &column->GetWrapShapes(), column->GetFrame(), column.get(), artistic});
+    }
+    CRect overflowBox(0, 0, kUnbounded, kUnbounded);
+    if (!m_columns.empty()) {
+        const CRect& last = m_columns.back()->GetFlowBox();
+        if (last.Width() > 0)
+            overflowBox = CRect(last.left, 0, last.right, kUnbounded);
+    }
+    m_overflow->m_flowBox = overflowBox;
+    areas.push_back({overflowBox, &m_overflow->GetWrapShapes(), CFrame::GetNullFrame(), m_overflow.get()});
+    if (record.paragraphs.empty() && record.lines.empty())
+        record.end = {0, areas.front().box.top, true};
+
+    CCompositor compositor(std::move(areas), *m_pFonts, m_pHyphenator, scale, GetTargetPrecision(), m_expander.get());
+    m_nChangedFrom = int(record.lines.size());
+    m_nChangedToOld = old ? int(old->lines.size()) : 0;
+    const int count = m_story->GetParagraphCount();
+    // Old lines can be taken over only within the paragraphs at the end
+    // that did not change, where each stands as far from the end as before.
+    int resyncFrom = count;
+    const int oldCount = old ? int(old->paragraphs.size()) : 0;
+    if (old)
+        while (resyncFrom > 0 && count - resyncFrom < oldCount) {
+            const CParaStart& was = old->paragraphs[size_t(oldCount - (count - resyncFrom) - 1)];
+            const CParagraph* now = m_story->GetParagraph(resyncFrom - 1);
+            if (was.paragraph != now || was.stamp != now->GetStamp())
+                break;
+            --resyncFrom;
+        }
+    // Endnotes follow the story's text; their bodies, in the order of their
+    // marks. Old lines end with the old endnotes, so none are taken over.
+    std::vector<CStory*> endnotes;
+    for (int p = 0; p < count; ++p)
+        for (const CLogGlyphState& state : *m_story->GetParagraph(p))
+            if (const auto* note = dynamic_cast<const CGlyphNote*>(state.GetGlyph()))
+                if (note->GetType() == Note::Endnote && note->GetBody() && note->GetBody() != m_story.get())
+                    endnotes.push_back(note->GetBody());
+    if (!endnotes.empty())
+        old = nullptr;
+    const int startIndex = int(record.paragraphs.size());
+    bool keptTogether = false;
+    for (int q = startIndex; q < count; ++q) {
+        CParagraph* paragraph = m_story->GetParagraph(q);
+        const CParaAtts& atts = *paragraph->GetAtts();
+        const int level = ListLevelOf(atts);
+        int number = 0;
+        if (level >= 0) {
+            const CParaStart* prev = record.paragraphs.empty() ? nullptr : &record.paragraphs.back();
+            number = prev && prev->listLevel == level && !atts.Get(ParaBool::RestartNumbering) ? prev->listNumber + 1 : 1;
+        }
+        // Line up with the old lines where this paragraph starts as it did.
+        if (old && q > startIndex && q >= resyncFrom && !record.paragraphs.back().keepWithNext) {
+            const size_t r = size_t(oldCount - (count - q));
+            {
+                const CParaStart& was = old->paragraphs[r];
+                if (was.cursor == record.end && was.listNumber == number && was.listLevel == level) {
+                    const int shift = int(record.lines.size()) - was.firstLine;
+                    m_nChangedToOld = was.firstLine;
+                    m_nChangedToNew = int(record.lines.size());
+                    record.lines.insert(record.lines.end(), old->lines.begin() + was.firstLine, old->lines.end());
+                    for (size_t i = r; i < old->paragraphs.size(); ++i) {
+                        CParaStart start = old->paragraphs[i];
+                        start.firstLine += shift;
+                        record.paragraphs.push_back(start);
+                    }
+                    record.end = old->end;
+                    m_nSteps += compositor.GetSteps();
+                    m_nLines += compositor.GetLines();
+                    return true;
+                }
+            }
+        }
+        if (steps >= 0 && q > startIndex && compositor.GetSteps() >= steps) {
+            m_nSteps += compositor.GetSteps();
+            m_nLines += compositor.GetLines();
+            return false;
+        }
+        CParaStart start;
+        start.paragraph = paragraph;
+        start.stamp = paragraph->GetStamp();
+        start.firstLine = int(record.lines.size());
+        start.cursor = record.end;
+        start.keepWithNext = atts.Get(ParaBool::KeepWithNext);
+        start.listLevel = level;
+        start.listNumber = number;
+        record.end = compositor.ComposeParagraph(*paragraph, record.end, record.lines, false, number);
+        record.paragraphs.push_back(start);
+        // Keep with next: the previous paragraph's last line and this one's
+        // first share a column, unless the previous began at a column's top.
+        if (q > 0 && record.paragraphs.size() >= 2 && !keptTogether) {
+            CParaStart& prev = record.paragraphs[record.paragraphs.size() - 2];
+            const CParaStart& self = record.paragraphs.back();
+            if (prev.keepWithNext && !prev.cursor.atTop && self.firstLine > prev.firstLine &&
+                size_t(self.firstLine) < record.lines.size() &&
+                record.lines[size_t(self.firstLine - 1)].column != record.lines[size_t(self.firstLine)].column &&
+                prev.cursor.column < compositor.GetOverflowIndex()) {
+                const CParaStart again = prev;
+                record.lines.resize(size_t(again.firstLine));
+                record.paragraphs.resize(record.paragraphs.size() - 2);
+                record.end = compositor.ComposeParagraph(*again.paragraph, again.cursor, record.lines, true,
+                                                         again.listNumber);
+                record.paragraphs.push_back(again);
+                keptTogether = true;
+                --q;
+                continue;
+            }
+        }
+        keptTogether = false;
+    }
+    CComposeCursor at = record.end;
+    for (CStory* body : endnotes)
+        for (int p = 0; p < body->GetParagraphCount(); ++p)
+            at = compositor.ComposeParagraph(*body->GetParagraph(p), at, record.lines, false, 0);
+    m_nChangedToNew = int(record.lines.size());
+    m_nSteps += compositor.GetSteps();
+    m_nLines += compositor.GetLines();
+    return true;
+}
+
+void CLayout::ComposeAll(double scale)
+{
+    m_record = CCompositionRecord();
+    ComposeInto(m_record, nullptr, scale, -1);
+}
+
+double CLayout::FindAutoFitScale()
+{
+    ComposeAll(1.0);
+    if (!IsOverflowed())
+        return 1.0;
+    // Bisection on the scale: the largest that fits, within eight tries.
+    double lo = 0.05, hi = 1.0;
+    ComposeAll(lo);
+    if (IsOverflowed())
+        return lo;
+    for (int i = 0; i < 8; ++i) {
+        const double mid = (lo + hi) / 2;
+        ComposeAll(mid);
+        (IsOverflowed() ? hi : lo) = mid;
+    }
+    return lo;
+}
+
+void CLayout::FullUpdate()
+{
+    m_pending = false;
+    if (m_autoFit != TextAutoFit::None && CanTextAutoFit()) {
+        m_dScale = FindAutoFitScale();
+        ComposeAll(m_dScale);
+    } else {
+        m_dScale = 1.0;
+        ComposeAll(1.0);
+    }
+    m_bComposed = true;
+    m_bAllDirty = false;
+    Publish();
+}
+
+namespace {
+
+// The first paragraph whose composition may have changed; -1 when none.
+int FirstChanged(const CCompositionRecord& record, CStory& story)
+{
+    const int count = story.GetParagraphCount();
+    const int known = int(record.paragraphs.size());
+    int p = 0;
+    while (p < count && p < known && record.paragraphs[size_t(p)].paragraph == story.GetParagraph(p) &&
+           record.paragraphs[size_t(p)].stamp == story.GetParagraph(p)->GetStamp())
+        ++p;
+    if (p == count && p == known)
+        return -1;
+    while (p > 0 && p <= known && record.paragraphs[size_t(p - 1)].keepWithNext)
+        --p;
+    // A shorter first word may go back onto the line before.
+    if (p > 0)
+        --p;
+    return p;
+}
+
+void StartAt(CCompositionRecord& out, const CCompositionRecord& record, int p)
+{
+    out = CCompositionRecord();
+    if (p >= int(record.paragraphs.size())) {
+        out = record;
+        return;
+    }
+    const CParaStart& start = record.paragraphs[size_t(p)];
+    out.lines.assign(record.lines.begin(), record.lines.begin() + start.firstLine);
+    out.paragraphs.assign(record.paragraphs.begin(), record.paragraphs.begin() + p);
+    out.end = start.cursor;
+}
+
+} // namespace
+
+void CLayout::FastUpdate()
+{
+    if (!m_story || !m_pFonts)
+        return;
+    if (m_bAllDirty || !m_bComposed || m_autoFit != TextAutoFit::None) {
+        FullUpdate();
+        return;
+    }
+    m_pending = false;
+    const int p = FirstChanged(m_record, *m_story);
+    if (p < 0)
+        return;
+    CCompositionRecord record;
+    StartAt(record, m_record, p);
+    ComposeInto(record, &m_record, m_dScale, -1);
+    // Only the columns that held or hold a changed line are made again.
+    std::vector<bool> touched(size_t(GetColumnCount() + 1), false);
+    for (int i = m_nChangedFrom; i < m_nChangedToNew; ++i)
+        touched[size_t(std::min(record.lines[size_t(i)].column, GetColumnCount()))] = true;
+    for (int i = m_nChangedFrom; i < m_nChangedToOld; ++i)
+        touched[size_t(std::min(m_record.lines[size_t(i)].column, GetColumnCount()))] = true;
+    m_record = std::move(record);
+    Publish(&touched);
+}
+
+bool CLayout::PartialUpdate(int steps)
+{
+    if (!m_story || !m_pFonts)
+        return false;
+    if (m_autoFit != TextAutoFit::None) {
+        if (!IsComposed())
+            FullUpdate();
+        return false;
+    }
+    if (m_pending) {
+        // Text that changed under the work begun makes it start again.
+        const int done = int(m_pendingRecord.paragraphs.size());
+        for (int i = 0; i < done && m_pending; ++i)
+            if (i >= m_story->GetParagraphCount() ||
+                m_pendingRecord.paragraphs[size_t(i)].paragraph != m_story->GetParagraph(i) ||
+                m_pendingRecord.paragraphs[size_t(i)].stamp != m_story->GetParagraph(i)->GetStamp())
+                m_pending = false;
+    }
+    if (!m_pending) {
+        if (m_bAllDirty || !m_bComposed) {
+            m_pendingRecord = CCompositionRecord();
+            m_record = CCompositionRecord();
+        } else {
+            const int p = FirstChanged(m_record, *m_story);
+            if (p < 0)
+                return false;
+            StartAt(m_pendingRecord, m_record, p);
+        }
+        m_pending = true;
+        m_bAllDirty = false;
+    }
+    if (!ComposeInto(m_pendingRecord, &m_record, m_dScale, std::max(steps, 1)))
+        return true;
+    m_record = std::move(m_pendingRecord);
+    m_pendingRecord = CCompositionRecord();
+    m_pending = false;
+    m_bComposed = true;
+    Publish();
+    return false;
+}
+
+void CLayout::Publish(const std::vector<bool>* only)
+{
+    const int clients = GetColumnCount();
+    std::vector<std::shared_ptr<CComposedColumn>> results(size_t(clients + 1));
+    for (auto& r : results)
+        r = std::make_shared<CComposedColumn>();
+    std::vector<int> noteHeights(size_t(clients + 1), 0);
+    for (const CComposedLine& line : m_record.lines) {
+        const int c = std::min(line.column, clients);
+        if (only && !(*only)[size_t(c)])
+            continue;
+        if (line.noteOffset < 0) {
+            results[size_t(c)]->lines.push_back(*line.part);
+            continue;
+        }
+        // Note lines count from the note area's top, placed below.
+        CLinePart note = *line.part;
+        note.m_nBaseline += line.noteOffset;
+        note.m_lineRect.OffsetRect(0, line.noteOffset);
+        noteHeights[size_t(c)] = std::max(noteHeights[size_t(c)], int(note.m_lineRect.bottom));
+        results[size_t(c)]->notes.push_back(std::move(note));
+    }
+    for (int c = 0; c <= clients; ++c) {
+        CComposedColumn& result = *results[size_t(c)];
+        if (result.notes.empty())
+            continue;
+        const CRect& box = c < clients ? GetColumn(c)->GetFlowBox() : m_overflow->GetFlowBox();
+        int bottom = box.bottom;
+        if (c == clients) {
+            bottom = box.top;
+            for (const CLinePart& line : result.lines)
+                bottom = std::max(bottom, int(line.GetLineRect().bottom));
+            bottom += noteHeights[size_t(c)];
+        }
+        const int top = bottom - noteHeights[size_t(c)];
+        for (CLinePart& note : result.notes) {
+            note.m_nBaseline += top;
+            note.m_lineRect.OffsetRect(0, top);
+        }
+        // Notes that could not fit under their line's column overlap it.
+        for (const CLinePart& line : result.lines)
+            if (line.GetLineRect().bottom > top)
+                result.overset = true;
+        const int rule = top + CCompositor::kNoteSeparator / 2;
+        result.separator = CRect(box.left, rule, box.left + box.Width() / 3, rule + 500);
+    }
+    for (int c = 0; c <= clients; ++c) {
+        if (only && !(*only)[size_t(c)])
+            continue;
+        CColumn* column = GetColumnOrOverflow(c);
+        CComposedColumn& result = *results[size_t(c)];
+        const CRect& box = c < clients ? column->GetFlowBox() : m_overflow->GetFlowBox();
+        int bottom = box.top;
+        for (const CLinePart& line : result.lines)
+            bottom = std::max(bottom, int(line.GetLineRect().bottom));
+        if (c < clients && m_bArtistic && column->IsArtistic() && !result.lines.empty()) {
+            // The first baseline on the origin; each whole line aligned on
+            // the origin's x.
+            const CPoint origin = column->GetArtisticOrigin();
+            const int dy = origin.y - result.lines.front().GetBaseline();
+            size_t i = 0;
+            while (i < result.lines.size()) {
+                size_t j = i;
+                int right = result.lines[i].GetX();
+                while (j < result.lines.size() && result.lines[j].GetParagraph() == result.lines[i].GetParagraph() &&
+                       result.lines[j].GetWholeLine() == result.lines[i].GetWholeLine()) {
+                    right = std::max(right, result.lines[j].GetX() + result.lines[j].GetUsedWidth());
+                    ++j;
+                }
+                const int align = m_bArtisticAlignOverrides ? m_nArtisticAlign
+                                                            : result.lines[i].GetParagraph()->GetAtts()->Get(ParaInt::Alignment);
+                const int width = right - origin.x;
+                const int dx = align == 1 ? -width / 2 : align == 2 ? -width : 0;
+                for (size_t k = i; k < j; ++k) {
+                    CLinePart& line = result.lines[k];
+                    line.m_nX += dx;
+                    line.m_nBaseline += dy;
+                    line.m_lineRect = CRect(line.m_nX, line.m_lineRect.top + dy, line.m_nX + line.GetUsedWidth(),
+                                            line.m_lineRect.bottom + dy);
+                    for (int& x : line.m_glyphX)
+                        x += dx;
+                    for (int& x : line.m_generatedX)
+                        x += dx;
+                }
+                i = j;
+            }
+        }
+        // Vertical alignment moves the lines of a column without shapes.
+        const int vAlign = c < clients ? column->GetFrame()->GetVAlignType() : 0;
+        const int free = box.bottom - bottom;
+        if (c < clients && vAlign != 0 && free > 0 && column->GetWrapShapes().empty() && !result.lines.empty() &&
+            !(m_bArtistic && column->IsArtistic())) {
+            int lines = 0;
+            for (size_t i = 0; i < result.lines.size(); ++i)
+                if (i == 0 || result.lines[i].GetWholeLine() != result.lines[i - 1].GetWholeLine() ||
+                    result.lines[i].GetParagraph() != result.lines[i - 1].GetParagraph())
+                    ++lines;
+            int index = -1;
+            for (size_t i = 0; i < result.lines.size(); ++i) {
+                CLinePart& line = result.lines[i];
+                if (i == 0 || line.GetWholeLine() != result.lines[i - 1].GetWholeLine() ||
+                    line.GetParagraph() != result.lines[i - 1].GetParagraph())
+                    ++index;
+                int dy = 0;
+                if (vAlign == 1)
+                    dy = free / 2;
+                else if (vAlign == 2)
+                    dy = free;
+                else if (vAlign == 3 && lines > 1)
+                    dy = int((long long)free * index / (lines - 1));
+                line.m_nBaseline += dy;
+                line.m_lineRect.OffsetRect(0, dy);
+            }
+            bottom += vAlign == 1 ? free / 2 : free;
+        }
+        result.usedHeight = bottom - box.top;
+        for (const CLinePart& line : result.lines)
+            if (line.GetUsedWidth() > line.GetLineRect().Width() ||
+                (c < clients && !(m_bArtistic && column->IsArtistic()) && line.GetLineRect().bottom > box.bottom))
+                result.overset = true;
+        const CRect before = column->GetBBox();
+        if (column->SwapComposed(results[size_t(c)])) {
+            CRect area = column->GetBBox();
+            area |= before;
+            InvalidateColumnArea(nullptr, 0, 0, column, area);
+            OnComposed(column);
+        }
+    }
+}
+
+bool CLayout::Settings::IsValid() const
+{
+    return target >= ComposeTarget::Print && target <= ComposeTarget::Screen && autoFit >= TextAutoFit::None &&
+           autoFit <= TextAutoFit::BestFit && precision >= 1 && factor > 0 && factor <= 1e6;
+}
+
+void CLayout::Replace(const Settings& settings, std::vector<Kernel::CPtr<CColumn>> columns)
+{
+    Remove(0, GetColumnCount());
+    m_target = ComposeTarget::Type(settings.target);
+    m_nPrecision = settings.precision;
+    m_autoFit = TextAutoFit::Type(settings.autoFit);
+    m_dAutoFitFactor = settings.factor;
+    for (auto& column : columns)
+        ClientAppend(column.get());
+}
+
+void CLayout::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, 0);
+    if (ar.IsStoring()) {
+        ar << BYTE(m_target) << LONG(m_nPrecision) << BYTE(m_autoFit) << m_dAutoFitFactor;
+        ar.WriteCount(m_columns.size());
+        for (const auto& column : m_columns)
+            ar.WriteObject(column.get());
+        return;
+    }
+    BYTE target = 0, autoFit = 0;
+    LONG precision = 0;
+    Settings read;
+    ar >> target >> precision >> autoFit >> read.factor;
+    read.target = target;
+    read.precision = precision;
+    read.autoFit = autoFit;
+    if (!read.IsValid())
+        throw CArchiveException(CArchiveException::badIndex);
+    const ULONGLONG count = ar.ReadCount(1);
+    if (count > kMaxColumns)
+        throw CArchiveException(CArchiveException::badIndex);
+    std::vector<Kernel::CPtr<CColumn>> columns;
+    for (ULONGLONG i = 0; i < count; ++i) {
+        Kernel::CPtr<CColumn> column(static_cast<CColumn*>(ar.ReadNewObject(RUNTIME_CLASS(CColumn))));
+        if (!column || column->m_pLayout)
+            throw CArchiveException(CArchiveException::badIndex);
+        columns.push_back(std::move(column));
+    }
+    // Everything read: only now does the layout change.
+    Replace(read, std::move(columns));
+}
+
+bool CLayout::ExchangeSettings(PropertyExchange& ex, Settings& settings)
+{
+    using VorelGDI::Props::Exchange;
+    return Exchange(ex, CString(u"ComposeTarget"), settings.target, 0) &&
+           Exchange(ex, CString(u"TargetPrecision"), settings.precision, 750) &&
+           Exchange(ex, CString(u"TextAutoFit"), settings.autoFit, 0) &&
+           Exchange(ex, CString(u"AutoFitFactor"), settings.factor, 1.0) && settings.IsValid();
+}
+
+bool CLayout::GetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Store);
+    Settings settings{m_target, m_nPrecision, m_autoFit, m_dAutoFitFactor};
+    ExchangeSettings(ex, settings);
+    for (const auto& column : m_columns)
+        node->AddChild(CString(u"Column"))->PutObject(column->GetOutputRuntimeClassName(), column.get());
+    return true;
+}
+
+bool CLayout::SetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Load);
+    Settings settings;
+    if (!ExchangeSettings(ex, settings))
+        return false;
+    QVector<IClassProperty*> children;
+    node->GetChildren(CString(u"Column"), children);
+    std::vector<Kernel::CPtr<CColumn>> columns;
+    for (IClassProperty* child : children) {
+        std::unique_ptr<CColumn> column = TakeOwnedObject<CColumn>(child);
+        if (!column)
+            return false;
+        columns.emplace_back(column.release());
+    }
+    Replace(settings, std::move(columns));
+    return true;
+}
+
+namespace {
+
+// Each published line part of the layout, columns in chain order; stops
+// when the visit answers true.
+template <typename Visit> void ForEachComposedLine(const CLayout& layout, Visit visit)
+{
+    for (int c = 0; c <= layout.GetColumnCount(); ++c) {
+        const auto composed = layout.GetColumnOrOverflow(c)->GetComposed();
+        if (!composed)
+            continue;
+        for (size_t i = 0; i < composed->lines.size(); ++i)
+            if (visit(c, int(i), composed->lines[i], i > 0 ? &composed->lines[i - 1] : nullptr))
+                return;
+    }
+}
+
+} // namespace
+
+CLayPos CLayout::MapToLayout(const CLogPos& pos) const
+{
+    const CParagraph* paragraph = pos.GetParagraph();
+    if (!paragraph || pos.GetStory() != m_story.get())
+        return CLayPos();
+    CLayPos found;
+    ForEachComposedLine(*this, [&](int c, int i, const CLinePart& line, const CLinePart*) {
+        if (line.GetParagraph() != paragraph || pos.GetIGlyph() < line.GetFirst() || pos.GetIGlyph() >= line.GetEnd())
+            return false;
+        found = CLayPos(const_cast<CLayout*>(this), c, i, pos.GetIGlyph());
+        return true;
+    });
+    return found;
+}
+
+std::vector<CLayout::WholeLine> CLayout::GetWholeLines() const
+{
+    std::vector<WholeLine> out;
+    ForEachComposedLine(*this, [&](int c, int i, const CLinePart& line, const CLinePart* before) {
+        if (before && !before->IsLastInWholeLine() && before->GetParagraph() == line.GetParagraph())
+            out.back().last = i;
+        else
+            out.push_back({c, i, i});
+        return false;
+    });
+    return out;
+}
+
+int CLayout::GetColumnX(const CLayPos& pos) const
+{
+    const CColumn* column = pos.GetColumn();
+    return column ? pos.GetPos().x - column->GetFlowBox().left : 0;
+}
+
+CLayPos CLayout::NearestOnWholeLine(const WholeLine& line, int columnX) const
+{
+    CColumn* column = GetColumnOrOverflow(line.column);
+    const auto composed = column->GetComposed();
+    const int x = columnX + column->GetFlowBox().left;
+    int best = line.first;
+    long long bestDistance = LLONG_MAX;
+    for (int i = line.first; i <= line.last; ++i) {
+        const CRect& r = composed->lines[size_t(i)].GetLineRect();
+        const long long d = x < r.left ? (long long)r.left - x : x >= r.right ? (long long)x - r.right + 1 : 0;
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    const CLinePart& part = composed->lines[size_t(best)];
+    return CLayPos(const_cast<CLayout*>(this), line.column, best, CVHitTest::GlyphAt(part, x));
+}
+
+CLayPos CLayout::MoveVertical(const CLayPos& pos, int lines, int targetX) const
+{
+    if (!pos.HasPosition())
+        return pos;
+    const std::vector<WholeLine> all = GetWholeLines();
+    for (size_t k = 0; k < all.size(); ++k) {
+        if (all[k].column != pos.GetColumnIndex() || pos.GetLineIndex() < all[k].first ||
+            pos.GetLineIndex() > all[k].last)
+            continue;
+        const long long to = (long long)k + lines;
+        if (to < 0 || to >= (long long)all.size())
+            return pos;
+        return NearestOnWholeLine(all[size_t(to)], targetX);
+    }
+    return pos;
+}
+
+CLayPos CLayout::GetWholeLineStart(const CLayPos& pos) const
+{
+    for (const WholeLine& line : GetWholeLines())
+        if (line.column == pos.GetColumnIndex() && pos.GetLineIndex() >= line.first && pos.GetLineIndex() <= line.last) {
+            const CLayPos first(const_cast<CLayout*>(this), line.column, line.first, 0);
+            return CLayPos(first.GetLayout(), line.column, line.first, first.GetLine()->GetFirst());
+        }
+    return pos;
+}
+
+CLayPos CLayout::GetWholeLineEnd(const CLayPos& pos) const
+{
+    for (const WholeLine& line : GetWholeLines())
+        if (line.column == pos.GetColumnIndex() && pos.GetLineIndex() >= line.first && pos.GetLineIndex() <= line.last) {
+            const CLinePart* last = CLayPos(const_cast<CLayout*>(this), line.column, line.last, 0).GetLine();
+            // Before a paragraph's end or a break, else after the trailing
+            // space: the next line starts there.
+            int end = last->GetEnd();
+            if (last->EndsParagraph() || (end > last->GetFirst() && last->GetParagraph()->operator[](end - 1).GetGlyph()->IsHardLineEnd()))
+                --end;
+            return CLayPos(const_cast<CLayout*>(this), line.column, line.last, end);
+        }
+    return pos;
+}
+
+} // namespace Story

@@ -1,0 +1,61 @@
+#include "platform/story/visitors/CVHitTest.h"
+
+#include "platform/story/glyphs/CGlyph.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CLayout.h"
+#include "platform/story/text/CParagraph.h"
+
+namespace Story {
+
+int CVHitTest::GlyphAt(const CLinePart& line, int x)
+{
+    for (int g = line.GetFirst(); g < line.GetEnd(); ++g)
+        if ((long long)x < (long long)line.GetGlyphX(g) + line.GetGlyphAdvance(g) / 2)
+            return g;
+    int end = line.GetEnd();
+    if (end > line.GetFirst() && (*line.GetParagraph())[end - 1].GetGlyph()->IsHardLineEnd())
+        --end;
+    return end;
+}
+
+void CVHitTest::SetHit(const CLayPos& pos, long long distance)
+{
+    m_result = pos;
+    m_nBest = distance;
+    m_bHit = true;
+}
+
+void CVHitTest::VisitColumn(CColumn& column)
+{
+    if (m_pForced && &column != m_pForced)
+        return;
+    CLayout* layout = column.GetLayout();
+    const auto composed = column.GetComposed();
+    if (!layout || !composed)
+        return;
+    const int index = column.IsOverflow() ? layout->GetColumnCount() : layout->Find(&column);
+    for (size_t i = 0; i < composed->lines.size(); ++i) {
+        const CLinePart& line = composed->lines[i];
+        const CRect& band = line.GetLineRect();
+        const long long dy = m_point.y < band.top ? (long long)band.top - m_point.y
+                             : m_point.y >= band.bottom ? (long long)m_point.y - band.bottom + 1
+                                                        : 0;
+        const long long dx = m_point.x < band.left ? (long long)band.left - m_point.x
+                             : m_point.x >= band.right ? (long long)m_point.x - band.right + 1
+                                                       : 0;
+        if (m_nStrictness >= 2 && (dy != 0 || dx != 0))
+            continue;
+        if (m_nStrictness == 1 && dy + dx > m_nMaxColumnDistance)
+            continue;
+        // Lines above or below count far more than a stretch beside.
+        const long long distance = dy * 4 + dx;
+        if (distance >= m_nBest)
+            continue;
+        int glyph = GlyphAt(line, m_point.x);
+        if (glyph > line.GetFirst() && glyph < line.GetEnd() && !SplitsGlyph(line, glyph - 1))
+            --glyph;
+        SetHit(CLayPos(layout, index, int(i), glyph), distance);
+    }
+}
+
+} // namespace Story
