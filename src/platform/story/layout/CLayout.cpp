@@ -261,7 +261,9 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
     std::vector<CStory*> endnotes;
     for (int p = 0; p < count; ++p)
         for (const CLogGlyphState& state : *m_story->GetParagraph(p))
-            if (const auto* note = dynamic_cast<const CGlyphNote*>(state.GetGlyph()))
+            if (!state.GetGlyph()->IsMutable())
+                continue;
+            else if (const auto* note = dynamic_cast<const CGlyphNote*>(state.GetGlyph()))
                 if (note->GetType() == Note::Endnote && note->GetBody() && note->GetBody() != m_story.get())
                     endnotes.push_back(note->GetBody());
     if (!endnotes.empty())
