@@ -197,6 +197,9 @@ void CLayout::Uncompose(bool)
 
 bool CLayout::IsOverflowed() const
 {
+    // Text left for later by ComposeClient goes to the overflow column.
+    if (m_pending && m_record.end.column >= GetColumnCount() && !m_columns.empty())
+        return true;
     for (auto it = m_record.lines.rbegin(); it != m_record.lines.rend(); ++it)
         return it->column >= GetColumnCount();
     return false;
@@ -210,7 +213,8 @@ bool CLayout::IsOverset() const
     return false;
 }
 
-bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* old, double scale, int steps)
+bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* old, double scale, int steps,
+                          bool clientOnly)
 {
     if (!m_story || !m_pFonts)
         return true;
@@ -257,7 +261,9 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
     std::vector<CStory*> endnotes;
     for (int p = 0; p < count; ++p)
         for (const CLogGlyphState& state : *m_story->GetParagraph(p))
-            if (const auto* note = dynamic_cast<const CGlyphNote*>(state.GetGlyph()))
+            if (!state.GetGlyph()->IsMutable())
+                continue;
+            else if (const auto* note = dynamic_cast<const CGlyphNote*>(state.GetGlyph()))
                 if (note->GetType() == Note::Endnote && note->GetBody() && note->GetBody() != m_story.get())
                     endnotes.push_back(note->GetBody());
     if (!endnotes.empty())
@@ -295,7 +301,8 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
                 }
             }
         }
-        if (steps >= 0 && q > startIndex && compositor.GetSteps() >= steps) {
+        if ((steps >= 0 && q > startIndex && compositor.GetSteps() >= steps) ||
+            (clientOnly && record.end.column >= compositor.GetOverflowIndex())) {
             m_nSteps += compositor.GetSteps();
             m_nLines += compositor.GetLines();
             return false;
@@ -481,6 +488,32 @@ bool CLayout::PartialUpdate(int steps)
     m_bComposed = true;
     Publish();
     return false;
+}
+
+void CLayout::ComposeClient(bool all)
+{
+    if (!m_story || !m_pFonts)
+        return;
+    if (m_autoFit != TextAutoFit::None) {
+        FullUpdate();
+        return;
+    }
+    CCompositionRecord record;
+    if (all || m_bAllDirty || !m_bComposed || m_pending) {
+        m_bAllDirty = false;
+    } else {
+        const int p = FirstChanged(m_record, *m_story);
+        if (p < 0)
+            return;
+        StartAt(record, m_record, p);
+    }
+    const bool finished = ComposeInto(record, m_pending ? nullptr : &m_record, m_dScale, -1, true);
+    m_record = record;
+    m_bComposed = true;
+    // What is left continues with the next partial update.
+    m_pending = !finished;
+    m_pendingRecord = finished ? CCompositionRecord() : std::move(record);
+    Publish();
 }
 
 void CLayout::Publish(const std::vector<bool>* only)

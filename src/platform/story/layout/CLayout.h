@@ -101,6 +101,9 @@ public:
     void FullUpdate();
     void FastUpdate();
     bool PartialUpdate(int steps = 200);
+    // Composes what the client columns show and leaves the rest for later
+    // updates (the overflow column's text); `all` starts from the top.
+    void ComposeClient(bool all = false);
     bool IsComposed() const { return m_bComposed && !m_bAllDirty && !m_pending; }
     // The next update composes everything.
     void Uncompose(bool all = true);
@@ -161,7 +164,8 @@ private:
     // Composes paragraphs from `first` at the cursor into `record`, reusing
     // `old` from the first paragraph where it lines up; at most `steps`
     // lines (negative: no bound). Answers whether it finished.
-    bool ComposeInto(CCompositionRecord& record, const CCompositionRecord* old, double scale, int steps);
+    bool ComposeInto(CCompositionRecord& record, const CCompositionRecord* old, double scale, int steps,
+                     bool clientOnly = false);
     void ComposeAll(double scale);
     // Makes the columns' results again; with `only`, just those columns.
     void Publish(const std::vector<bool>* only = nullptr);

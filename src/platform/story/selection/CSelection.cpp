@@ -234,6 +234,9 @@ bool CSelection::Select(const CLogPos& pos, SelectMode::Type mode, bool extend)
     if (!pos.HasPosition())
         throw std::out_of_range("selection end outside its story");
     CStory* story = pos.GetStory();
+    // In line mode, dragging out a selection takes whole lines.
+    if (m_bLineMode && extend && mode == SelectMode::Char && m_pLayout)
+        mode = SelectMode::Line;
     CLogRange unit;
     switch (mode) {
     case SelectMode::Char:

@@ -15,7 +15,7 @@ namespace {
 
 // Composition work stays within this many steps for each glyph, band and
 // shape point of the input.
-constexpr long long kStepsPerInput = 16;
+constexpr long long kStepsPerInput = 4;
 
 struct Bounded
 {

@@ -139,6 +139,12 @@ TEST(LayoutGeometry, MapToLayoutAcrossTwoLayouts)
     EXPECT_TRUE(shown.selection.Select(CLogPos(shown.story.get(), 0, 12), SelectMode::Line));
     EXPECT_EQ(shown.selection.GetRange(0).GetFrom(), CLogPos(shown.story.get(), 0, 10));
     EXPECT_EQ(shown.selection.GetRange(0).GetTo(), CLogPos(shown.story.get(), 0, 20));
+    // In line mode extending by characters takes whole lines.
+    shown.selection.SetLineMode(true);
+    shown.selection.Select(CLogPos(shown.story.get(), 0, 22), SelectMode::Char, true);
+    EXPECT_EQ(shown.selection.GetAnchor(), CLogPos(shown.story.get(), 0, 10));
+    EXPECT_EQ(shown.selection.GetCaret(), CLogPos(shown.story.get(), 0, 29));
+    shown.selection.SetLineMode(false);
     CSelection detached(&shown.root);
     detached.SetCaret(shown.story->begin());
     EXPECT_FALSE(detached.Select(CLogPos(shown.story.get(), 0, 12), SelectMode::Line));

@@ -183,3 +183,34 @@ TEST(IncrementalLayout, PartialUpdateReportsMoreWorkUntilDone)
     fresh.FullUpdate();
     EXPECT_EQ(Composed(layout), Composed(fresh));
 }
+
+TEST(IncrementalLayout, ComposeClientLeavesTheOverflowForLater)
+{
+    FixedMetricsFontProvider fonts;
+    CLayout layout;
+    Columns columns;
+    auto story = Words(30, 20);
+    layout.SetStory(story.get());
+    layout.SetFontProvider(&fonts);
+    columns.AddTo(layout);
+    layout.ComposeClient();
+    EXPECT_FALSE(layout.IsComposed());
+    EXPECT_TRUE(layout.IsOverflowed());
+    for (auto& c : columns.held)
+        EXPECT_FALSE(c->IsEmpty());
+    const long long clientLines = layout.GetComposedLines();
+    while (layout.PartialUpdate(50)) {
+    }
+    EXPECT_TRUE(layout.IsComposed());
+    EXPECT_GT(layout.GetComposedLines(), clientLines);
+
+    CLayout fresh;
+    Columns freshColumns;
+    fresh.SetStory(story.get());
+    fresh.SetFontProvider(&fonts);
+    freshColumns.AddTo(fresh);
+    fresh.FullUpdate();
+    EXPECT_EQ(Composed(layout), Composed(fresh));
+    // Far fewer lines than the whole story went into the client columns.
+    EXPECT_LT(clientLines, fresh.GetComposedLines());
+}
