@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsFlat.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
@@ -104,6 +106,17 @@ TEST(FixedMetricsFontProviderTest, ShapesOneGlyphPerCodePointInVisualOrder)
     // A lone surrogate is still one glyph, never a read past the run.
     const char16_t lone[] = {u'x', 0xD834, 0};
     EXPECT_EQ(provider.Shape(lone, font, {}).glyphs.size(), 2u);
+}
+
+TEST(FixedMetricsFontProviderTest, ARunsAdvanceSaturatesInsteadOfWrapping)
+{
+    FixedMetricsFontProvider provider;
+    // 1,000 glyphs of 6,000,000 units each pass the int range.
+    const FontHandle font = provider.ResolveRequest(Sized(10000000));
+    const QString text(1000, u'm');
+    const ShapedRun run = provider.Shape(text, font, {});
+    ASSERT_EQ(run.glyphs.size(), 1000u);
+    EXPECT_EQ(run.advance, INT_MAX);
 }
 
 TEST(FixedMetricsFontProviderTest, AForeignOrEmptyHandleGivesNothing)

@@ -1,6 +1,7 @@
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace Story {
@@ -55,6 +56,8 @@ ShapedRun FixedMetricsFontProvider::Shape(QStringView text, FontHandle font, con
     if (!found)
         return run;
     const int advance = AdvanceFor(found->request.size);
+    // A run's sum saturates: long runs of large text must not wrap round.
+    long long sum = 0;
     for (qsizetype i = 0; i < text.size(); ++i)
     {
         char32_t code = text[i].unicode();
@@ -65,8 +68,9 @@ ShapedRun FixedMetricsFontProvider::Shape(QStringView text, FontHandle font, con
             ++i;
         }
         run.glyphs.push_back({code, cluster, advance, 0, 0});
-        run.advance += advance;
+        sum += advance;
     }
+    run.advance = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
     if (options.direction == TextDirection::RightToLeft)
         std::reverse(run.glyphs.begin(), run.glyphs.end());
     return run;

@@ -1,5 +1,7 @@
 #include "platform/story/layout/QtHarfBuzzFontProvider.h"
 
+#include <climits>
+
 #include <algorithm>
 #include <cmath>
 
@@ -84,7 +86,8 @@ ShapedRun QtHarfBuzzFontProvider::Shape(QStringView text, FontHandle font, const
     for (const VorelGDI::VCShapedGlyph& g : *shaped)
     {
         designPen += g.advance;
-        const int next = static_cast<int>(std::llround(designPen * scale.factor));
+        const int next = static_cast<int>(std::clamp(std::llround(designPen * scale.factor), (long long)INT_MIN,
+                                                      (long long)INT_MAX));
         run.glyphs.push_back({g.glyph, g.cluster, next - pen, scale(g.xOffset), scale(g.yOffset)});
         pen = next;
     }
