@@ -57,7 +57,7 @@ public:
     // The bounding box of the mapped square in unit coordinates, worked out
     // when first asked for after the nodes change (or InvalidateBBox).
     const V2DDblRect& GetBBox() const;
-    void InvalidateBBox() { m_bBBoxValid = false; }
+    void InvalidateBBox() const { m_bBBoxValid = false; }
 
     bool operator==(const V2DMesh_Net& other) const
     {
