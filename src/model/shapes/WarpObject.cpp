@@ -157,12 +157,20 @@ void WarpObject::TakeContentAttributes()
 
 void WarpObject::Serialize(CArchive& ar)
 {
-    int schema = 0;
-    VCFF::SerializeSchema(ar, schema);
+    VCFF::SerializeSchema(ar, 0, 0);
     DrawObject::Serialize(ar);
-    if (ar.IsLoading())
+    if (ar.IsLoading()) {
         EnsureMesh();
-    m_pMesh->Serialize(ar);
+        m_pMesh->Serialize(ar);
+    } else if (m_pMesh) {
+        m_pMesh->Serialize(ar);
+    } else {
+        // The form always holds a mesh: one without stores the mesh it
+        // reads back with.
+        VorelGDI::CWarpMesh none;
+        none.Create(1, 1, CRect(0, 0, 0, 0), false);
+        none.Serialize(ar);
+    }
     // Only the property form keeps it.
     m_bUsePathBBox = false;
     if (ar.IsLoading())

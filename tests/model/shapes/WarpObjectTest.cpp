@@ -227,6 +227,11 @@ TEST(WarpObjectTest, WarpWithoutMeshReadsWithOneCellMesh)
     EXPECT_EQ(read->GetMesh()->GetNet().GetRows(), 1);
     EXPECT_TRUE(read->GetMesh()->GetSrcBBox().IsRectEmpty());
     EXPECT_TRUE(read->GetBBox(true).IsRectEmpty());
+    // The archive form always holds a mesh: storing one without writes the
+    // mesh it reads back with.
+    const auto archived = ArchiveObjectRoundTrip<WarpObject>(bare);
+    ASSERT_TRUE(archived && archived->GetMesh());
+    EXPECT_EQ(archived->GetMesh()->GetNet().GetColumns(), 1);
 }
 
 // Bad meshes handed in give defined results, never coordinates that are
