@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/IDornelDoc.h"
+#include "model/webinfo/WebExportInfo.h"
 #include "model/visitors/VisitorObject.h"
 #include "model/visitors/WarpObjectInvalidationVisitor.h"
 #include "platform/common/ResourceStrings.h"
@@ -141,16 +142,24 @@ void WarpObject::InvalidateWarp()
 
 void WarpObject::TakeContentAttributes()
 {
-    const DrawObject* content = GetContentObject();
+    DrawObject* content = GetContentObject();
     if (!content)
         return;
+    const WrapOutline& wrap = content->GetWrapOutline();
+    m_WrapOutline.SetWrapStyle(wrap.GetWrapStyle());
+    m_WrapOutline.SetWrapToSide(wrap.GetWrapToSide());
+    m_WrapOutline.SetBorders(wrap.GetBorders());
     DrawObject::SetPenFill(&content->GetEffectiveLineFill());
     DrawObject::SetPenTransparency(content->GetPenTransparency());
     DrawObject::SetBrushFill(content->GetBrushFill());
     DrawObject::SetBrushTransparency(content->GetBrushTransparency());
     DrawObject::SetLineStyle(&content->GetEffectiveLineStyle());
     DrawObject::SetBorder(content->GetBorder());
+    SetObjectStyle(content->GetObjectStyle());
     SetAttachedToBottom(content->IsAttachedToBottom());
+    const WebExportInfo* info = content->GetWebExportInfo(false);
+    SetWebExportInfo(info ? info->Clone() : nullptr, true);
+    CopyWebFormSettingsFrom(content, true, true);
 }
 
 // ---------------------------------------------------------------- stored forms

@@ -12,6 +12,8 @@ namespace VorelGDI {
 QRgb SampleBilinear(const QImage& source, double x, double y)
 {
     const int w = source.width(), h = source.height();
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return 0;
     const double fx = std::clamp(x - 0.5, 0.0, double(w - 1));
     const double fy = std::clamp(y - 0.5, 0.0, double(h - 1));
     const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
@@ -45,10 +47,14 @@ bool FillTriangle(const QImage& source, const QPointF& a, const QPointF& b, cons
     const double area = (b.x() - a.x()) * (c.y() - a.y()) - (c.x() - a.x()) * (b.y() - a.y());
     if (std::abs(area) < 1e-12)
         return true;
-    const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x(), b.x(), c.x()}))));
-    const int x1 = std::min(target.width() - 1, static_cast<int>(std::ceil(std::max({a.x(), b.x(), c.x()}))));
-    const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y(), b.y(), c.y()}))));
-    const int y1 = std::min(target.height() - 1, static_cast<int>(std::ceil(std::max({a.y(), b.y(), c.y()}))));
+    // Clamped to the target before the conversion, so that far-away points
+    // of a wild net never overflow an int.
+    const auto column = [&target](double v) { return static_cast<int>(std::clamp(v, -1.0, double(target.width()))); };
+    const auto row = [&target](double v) { return static_cast<int>(std::clamp(v, -1.0, double(target.height()))); };
+    const int x0 = std::max(0, column(std::floor(std::min({a.x(), b.x(), c.x()}))));
+    const int x1 = std::min(target.width() - 1, column(std::ceil(std::max({a.x(), b.x(), c.x()}))));
+    const int y0 = std::max(0, row(std::floor(std::min({a.y(), b.y(), c.y()}))));
+    const int y1 = std::min(target.height() - 1, row(std::ceil(std::max({a.y(), b.y(), c.y()}))));
     // A little slack on the edges, so that neighbouring triangles leave no
     // unfilled seam between them.
     constexpr double slack = -1e-9;

@@ -43,7 +43,7 @@ std::shared_ptr<CResampler> CResampler::Create(int filter, const double* radius,
     if (filter < Nearest || filter > Lanczos3 || alphaMode < AlphaStraight || alphaMode > AlphaPremultiplied ||
         edgeMode < EdgeTransparent || edgeMode > EdgeClamp)
         return nullptr;
-    if (radius && (!std::isfinite(*radius) || *radius <= 0))
+    if (radius && (!std::isfinite(*radius) || *radius <= 0 || *radius > MaxRadius))
         return nullptr;
     std::shared_ptr<CResampler> resampler(new CResampler);
     resampler->m_nFilter = filter;
@@ -83,8 +83,17 @@ QRgb CResampler::Sample(const QImage& source, double x, double y) const
     const int w = source.width(), h = source.height();
     if (w <= 0 || h <= 0 || !std::isfinite(x) || !std::isfinite(y))
         return 0;
-    // Pixel centres lie at half units.
-    const double cx = x - 0.5, cy = y - 0.5;
+    // Pixel centres lie at half units. Points far outside see only the
+    // edge (or nothing), so they are brought near it before any conversion
+    // to int.
+    const double reach = m_dRadius + 2;
+    double cx = x - 0.5, cy = y - 0.5;
+    if (m_nEdgeMode == EdgeWrap) {
+        cx -= std::floor(cx / w) * w;
+        cy -= std::floor(cy / h) * h;
+    }
+    cx = std::clamp(cx, -reach, w + reach);
+    cy = std::clamp(cy, -reach, h + reach);
     const int x0 = static_cast<int>(std::floor(cx - m_dRadius)) + 1;
     const int x1 = static_cast<int>(std::floor(cx + m_dRadius));
     const int y0 = static_cast<int>(std::floor(cy - m_dRadius)) + 1;

@@ -33,11 +33,14 @@ public:
         EdgeClamp = 2
     };
 
+    // Wider filters are refused: each sample would weigh thousands of pixels.
+    static constexpr double MaxRadius = 16;
+
     // A resampler with the filter; radius widens or narrows the filter's
     // reach in source pixels (none: the filter's own, 0.5 for nearest, 1,
     // 2 and 3 for the others); abort, when given, stops sampling once set
     // (it must outlive the resampler). Null for an unknown filter, alpha or
-    // edge mode or a radius that is not finite and positive.
+    // edge mode or a radius that is not finite, positive and at most MaxRadius.
     static std::shared_ptr<CResampler> Create(int filter, const double* radius, int alphaMode, int edgeMode,
                                               const std::atomic<bool>* abort);
 

@@ -7,7 +7,9 @@
 #include "model/GoldenImage.h"
 #include "model/shapes/WarpCache.h"
 #include "model/shapes/WarpObject.h"
+#include "model/webinfo/WebExportInfo.h"
 #include "platform/gdi/CBitmapRC.h"
+#include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CWarpMesh.h"
 #include "platform/geom/V2DEnvelopeStyle.h"
@@ -103,14 +105,7 @@ TEST(WarpObjectTest, PictureUnderNestedWarpsIsBentInnermostFirst)
     // innermost first: the cache must give the same picture.
     scene.picture->m_bUseCache = false;
     const QImage direct = scene.Draw();
-    int differing = 0;
-    for (int y = 0; y < cached.height(); ++y)
-        for (int x = 0; x < cached.width(); ++x) {
-            const QRgb a = cached.pixel(x, y), b = direct.pixel(x, y);
-            if (std::abs(qRed(a) - qRed(b)) > 64 || std::abs(qGreen(a) - qGreen(b)) > 64 ||
-                std::abs(qBlue(a) - qBlue(b)) > 64)
-                ++differing;
-        }
+    const int differing = CountDifferingPixels(cached, direct, 64);
     EXPECT_LT(differing, cached.width() * cached.height() / 50);
 }
 
@@ -255,6 +250,31 @@ TEST(WarpObjectTest, DegenerateMeshesGiveFiniteGeometry)
     EXPECT_EQ(box, VCRect(0, 0, 10000, 10000));
     VorelGDI::CBitmapRC rc(20, 20);
     warp->Render(rc);
+}
+
+TEST(WarpObjectTest, TakesTheContentsAttributesAndPassesSettersOn)
+{
+    auto* content = new TestShape(VCRect(0, 0, 1000, 1000));
+    const VorelGDI::CFillSolid red(VorelGDI::MakeColourWord(255, 0, 0));
+    content->SetBrushFill(&red);
+    content->SetAttachedToBottom(true);
+    content->SetWrapOutlineRect(CRect(0, 0, 1000, 1000), 3, 1);
+    content->GetWebExportInfo(true);
+    auto warp = WarpAround(content, V2DEnvelopeStyle::Rectangle);
+    warp->TakeContentAttributes();
+    ASSERT_TRUE(warp->GetBrushFill());
+    EXPECT_TRUE(*warp->GetBrushFill() == red);
+    EXPECT_TRUE(warp->IsAttachedToBottom());
+    EXPECT_EQ(warp->GetWrapOutline().GetWrapStyle(), 3);
+    EXPECT_TRUE(warp->GetWebExportInfo(false));
+    EXPECT_NE(warp->GetWebExportInfo(false), content->GetWebExportInfo(false));
+
+    const VorelGDI::CFillSolid blue(VorelGDI::MakeColourWord(0, 0, 255));
+    warp->SetBrushFill(&blue);
+    ASSERT_TRUE(content->GetBrushFill());
+    EXPECT_TRUE(*content->GetBrushFill() == blue);
+    warp->SetAnchorName(CString(u"top"));
+    EXPECT_EQ(content->GetAnchorName(), CString(u"top"));
 }
 
 TEST(WarpObjectTest, TextsAndPrefix)

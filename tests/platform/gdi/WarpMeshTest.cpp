@@ -138,17 +138,31 @@ TEST_F(WarpMeshTest, StraightMeshDrawsAsWithoutOne)
     DrawCard(meshed, box);
     meshed.PopMesh();
     const QImage a = plain.GetBitmap()->GetImage(), b = meshed.GetBitmap()->GetImage();
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > 48 || std::abs(qGreen(p) - qGreen(q)) > 48 ||
-                std::abs(qBlue(p) - qBlue(q)) > 48)
-                ++differing;
-        }
+    const int differing = CountDifferingPixels(a, b, 48);
     // Flattened curves and resampled bitmap edges differ by a fraction of a
     // pixel at most, never in whole shapes.
     EXPECT_LT(differing, a.width() * a.height() / 100);
+}
+
+// A net dragged far out of any sensible range still draws (clipped to the
+// device) and bends points to clamped, finite coordinates.
+TEST_F(WarpMeshTest, WildNetDrawsWithoutFault)
+{
+    const CRect box = PxRect(10, 10, 150, 110);
+    CWarpMesh mesh;
+    mesh.Create(2, 2, box, true);
+    ASSERT_TRUE(mesh.GetNet().SetNode(1, 1, {1e9, -1e9}));
+    CBitmapRC rc(160, 120);
+    rc.PushMesh(&mesh);
+    DrawCard(rc, box);
+    rc.PopMesh();
+    std::vector<CPoint> points{{box.left, box.top}, {box.right, box.bottom}, {box.CenterPoint()}};
+    mesh.ApplyTo(points, nullptr, 10.0);
+    constexpr LONG top = std::numeric_limits<LONG>::max(), bottom = std::numeric_limits<LONG>::min();
+    bool clamped = false;
+    for (const CPoint& p : points)
+        clamped |= p.x == top || p.x == bottom || p.y == top || p.y == bottom;
+    EXPECT_TRUE(clamped);
 }
 
 // Nested meshes: the one pushed last is the innermost and bends first.

@@ -19,13 +19,14 @@ QImage Ramp()
 
 TEST(ResamplerTest, UnknownSettingsGiveNoResampler)
 {
-    const double zero = 0, nan = std::numeric_limits<double>::quiet_NaN();
+    const double zero = 0, nan = std::numeric_limits<double>::quiet_NaN(), wide = 1e9;
     EXPECT_FALSE(CResampler::Create(4, nullptr, 1, 2, nullptr));
     EXPECT_FALSE(CResampler::Create(-1, nullptr, 1, 2, nullptr));
     EXPECT_FALSE(CResampler::Create(3, nullptr, 2, 2, nullptr));
     EXPECT_FALSE(CResampler::Create(3, nullptr, 1, 3, nullptr));
     EXPECT_FALSE(CResampler::Create(3, &zero, 1, 2, nullptr));
     EXPECT_FALSE(CResampler::Create(3, &nan, 1, 2, nullptr));
+    EXPECT_FALSE(CResampler::Create(3, &wide, 1, 2, nullptr));
     const auto made = CResampler::Create(3, nullptr, 1, 2, nullptr);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->GetRadius(), 3);
@@ -70,6 +71,9 @@ TEST(ResamplerTest, EdgesFollowTheEdgeMode)
     const QRgb p = transparent->Sample(ramp, 8.0, 0.5);
     EXPECT_LE(qRed(p), qAlpha(p));
     EXPECT_EQ(clamp->Sample(ramp, std::numeric_limits<double>::infinity(), 0.5), 0u);
+    // Far away points see the edge, or the repeated source, never garbage.
+    EXPECT_EQ(clamp->Sample(ramp, -1e300, 0.5), qRgba(0, 0, 0, 255));
+    EXPECT_EQ(wrap->Sample(ramp, 8 * 1000 + 2.5, 0.5), wrap->Sample(ramp, 2.5, 0.5));
 }
 
 TEST(ResamplerTest, AbortFlagIsSeen)
