@@ -495,6 +495,10 @@ bool CRenderContextStack::RectVisible(const RECT& rect) const
 {
     if (!m_pTarget)
         return false;
+    // A mesh may bend anything anywhere: only a clip with nothing left to
+    // draw rules a rectangle out then.
+    if (HasActiveMesh())
+        return !GetVisibleClipBounds().isEmpty();
     CRect r(rect);
     r.NormalizeRect();
     const QRectF device = GetQDeviceTransform().mapRect(QRectF(r.left, r.top, r.Width(), r.Height()));

@@ -154,7 +154,8 @@ public:
     // True when the rectangle (logical units, any corner order) may show:
     // it overlaps the device, the bounding box of the current clip area and
     // each of the clip's shapes. False answers are exact, so drawing code can
-    // skip what answers false.
+    // skip what answers false. Under a mesh any rectangle may show while
+    // the clip leaves something to draw.
     bool RectVisible(const RECT& rect) const;
     // The device pixels that can still be drawn (empty when none).
     CRect GetDeviceClipBox() const;

@@ -222,6 +222,16 @@ TEST_F(WarpMeshTest, MeshKeepsItsUnitsAndEmptyPushSuspendsIt)
 
     CBitmapRC rc(4, 4);
     EXPECT_THROW(rc.PopMesh(), CInvalidArgException);
+    // Drawing culled by its unbent box would lose what the mesh brings on
+    // to the device.
+    const CRect away = PxRect(100, 100, 110, 110);
+    EXPECT_FALSE(rc.RectVisible(away));
+    rc.PushMesh(&mesh);
+    EXPECT_TRUE(rc.RectVisible(away));
+    rc.PushMesh(nullptr);
+    EXPECT_FALSE(rc.RectVisible(away));
+    rc.PopMesh();
+    rc.PopMesh();
 }
 
 TEST(WarpMeshPoints, StraightMeshKeepsPointsAndCounts)
