@@ -28,6 +28,44 @@ constexpr LONG kHintObjectChanged = 8;
 // Flattening and fitting of the bent wrap outline.
 constexpr double kOutlineFlattening = 1.0;
 constexpr double kOutlineBendTolerance = 10.0;
+constexpr int kOutlineFitTolerance = 800;
+// The fitter keeps to the points it is given, not to the lines between
+// them: edges are sampled at least this densely (units), with at most
+// kMaxFitPoints points to a polygon.
+constexpr double kFitSpacing = 2000.0;
+constexpr double kMaxFitPoints = 4096.0;
+
+// The ring (count points from first) with points added along its edges,
+// closing edge included, so that no two neighbours lie further apart than
+// the spacing.
+std::vector<CPoint> Densified(const CPoint* first, int count)
+{
+    std::vector<CPoint> out;
+    if (count < 2)
+        return std::vector<CPoint>(first, first + count);
+    double perimeter = 0;
+    for (int i = 0; i < count; ++i) {
+        const CPoint& a = first[i];
+        const CPoint& b = first[(i + 1) % count];
+        perimeter += std::hypot(double(b.x) - a.x, double(b.y) - a.y);
+    }
+    const double spacing = std::max(kFitSpacing, perimeter / kMaxFitPoints);
+    for (int i = 0; i < count; ++i) {
+        const CPoint& a = first[i];
+        out.push_back(a);
+        if (i == count - 1 && first[0] == a)
+            break;
+        const CPoint& b = first[(i + 1) % count];
+        const double length = std::hypot(double(b.x) - a.x, double(b.y) - a.y);
+        const int steps = static_cast<int>(std::min(length / spacing, kMaxFitPoints));
+        for (int k = 1; k < steps; ++k) {
+            const double t = double(k) / steps;
+            out.emplace_back(static_cast<LONG>(std::lround(a.x + t * (double(b.x) - a.x))),
+                             static_cast<LONG>(std::lround(a.y + t * (double(b.y) - a.y))));
+        }
+    }
+    return out;
+}
 
 // A copy's own resampler, made like the one every warp's bitmaps use.
 std::shared_ptr<VorelGDI::IBitmapResampler> NewResampler()
@@ -461,7 +499,9 @@ void WarpObject::GetOutlineCurves(V2DPolyCurve& curves)
     std::size_t start = 0;
     for (int count : counts) {
         V2DCurve curve;
-        V2DGeometry::FitCurve(curve, points.data() + start, count, closed, 800, 0, 0, -1, 1, 1000);
+        const std::vector<CPoint> dense = Densified(points.data() + start, count);
+        V2DGeometry::FitCurve(curve, dense.data(), static_cast<int>(dense.size()), closed, kOutlineFitTolerance, 0, 0,
+                              -1, 1, 1000);
         curves.AddCurve(curve);
         start += static_cast<std::size_t>(count);
     }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/GoldenImage.h"
@@ -13,6 +14,7 @@
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CWarpMesh.h"
 #include "platform/geom/V2DEnvelopeStyle.h"
+#include "platform/geom/V2DPolyPolygon.h"
 #include "support/RoundTrip.h"
 #include "support/TestShape.h"
 
@@ -163,6 +165,40 @@ TEST(WarpObjectTest, BoundsFollowTheMeshOverTheContentBox)
     // Without content nothing is drawn and nothing is visited.
     VorelGDI::CBitmapRC rc(4, 4);
     EXPECT_EQ(empty.RenderContent(rc), 0);
+}
+
+// The wrap shape is the content's outline bent through the mesh and fitted
+// with curves again.
+TEST(WarpObjectTest, OutlineCurvesAreBentThroughTheMesh)
+{
+    const VCRect box(0, 0, 100000, 50000);
+    auto warp = WarpAround(new TestShape(box), V2DEnvelopeStyle::Bridge);
+    V2DPolyCurve outline;
+    warp->GetOutlineCurves(outline);
+    ASSERT_EQ(outline.GetCount(), 1);
+    EXPECT_TRUE(outline.GetCurve(0).IsClosed());
+    V2DPolyPolygon flat;
+    outline.ExpandAdaptive(flat, 10);
+    // The distance from the point to the flattened outline's edges.
+    const auto nearest = [&flat](int x, int y) {
+        const std::vector<CPoint>& p = flat.GetPoints();
+        double best = 1e18;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            const CPoint& a = p[i];
+            const CPoint& b = p[(i + 1) % p.size()];
+            const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
+            const double t = length ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / length, 0.0, 1.0) : 0.0;
+            best = std::min(best, std::hypot(a.x + t * dx - x, a.y + t * dy - y));
+        }
+        return best;
+    };
+    // Arched top: the corners come down by 0.3 of the height, the middle
+    // stays; the bottom stays straight (edges the mesh leaves straight have
+    // no points between their ends, and the curves must not bulge there).
+    EXPECT_LT(nearest(0, 15000), 1000);
+    EXPECT_LT(nearest(50000, 0), 1000);
+    EXPECT_LT(nearest(50000, 50000), 1000);
+    EXPECT_GT(nearest(0, 0), 10000);
 }
 
 TEST(WarpObjectTest, EnvelopeCommandsGiveTheirStyles)
