@@ -29,6 +29,7 @@
 #include "platform/geom/V2DQuickShape.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
+#include "model/shapes/WarpObject.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTreeExternalLink.h"
@@ -244,6 +245,14 @@ std::unique_ptr<DrawObject> DocumentTree()
         object->SetObjectID(CString(QStringLiteral("id%1").arg(n)));
         group->AppendChild(object);
     }
+    // A content bent through a waved mesh.
+    auto* warp = new WarpObject;
+    auto* content = new DrawObject;
+    content->SetBounds(VCRect(0, 0, 4000, 2000), VCRect(0, 0, 4000, 2000), VCRect(0, 0, 4000, 2000));
+    warp->AppendChild(content);
+    warp->CreateMesh(2, 2);
+    warp->ApplyEnvelopeStyle(38295);
+    page->AppendChild(warp);
     root->AppendChild(new DrawObject);
     return root;
 }

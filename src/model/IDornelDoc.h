@@ -56,6 +56,9 @@ public:
     // none); pages are drawn in it then.
     virtual int GetColourSchemeState() { return 0; }
     virtual ColourScheme* GetColourScheme() { return nullptr; }
+    // Whether merge data is active: merge records reach the content of 3-D
+    // and warp objects only then.
+    virtual bool IsMergeDataActive() { return false; }
     // Whether pages that follow the site are centred ("WebSiteCentre").
     virtual bool IsSiteCentred() { return true; }
     // The spread previews are refreshed at the given tick (ModelClock).

@@ -23,6 +23,7 @@
 #include "model/SpreadRect.h"
 #include "model/Tree.h"
 #include "model/WrapOutline.h"
+#include "model/shapes/WarpObject.h"
 #include "model/docmodel/DocModelFolding.h"
 #include "model/docmodel/DocModelSpecialFolding.h"
 #include "model/forms/NameValueList.h"
@@ -70,6 +71,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Tree));
     CRuntimeClass::Register(RUNTIME_CLASS(DrawObject));
     CRuntimeClass::Register(RUNTIME_CLASS(WrapOutline));
+    CRuntimeClass::Register(RUNTIME_CLASS(WarpObject));
     CRuntimeClass::Register(RUNTIME_CLASS(Border));
     CRuntimeClass::Register(RUNTIME_CLASS(Hyperlink));
     CRuntimeClass::Register(RUNTIME_CLASS(HyperlinkTarget));

@@ -48,3 +48,19 @@ inline void ExpectMatchesGolden(const QImage& image, const char* name)
     }
     EXPECT_EQ(badPixels, 0) << name << ": worst channel difference " << worst;
 }
+
+// How many pixels of two pictures of one size differ by more than the
+// tolerance in a colour channel (for drawings that must agree in their
+// shapes, not to the last antialiased pixel).
+inline int CountDifferingPixels(const QImage& a, const QImage& b, int tolerance)
+{
+    int differing = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                std::abs(qBlue(p) - qBlue(q)) > tolerance)
+                ++differing;
+        }
+    return differing;
+}

@@ -58,6 +58,11 @@ public:
     bool GetIsForCurrentScreen() const { return m_bIsForCurrentScreen; }
     void SetIsForCurrentScreen(bool current) { m_bIsForCurrentScreen = current; }
 
+    // How text is drawn: 0 draft, 1 or more smooth; kept as set for the
+    // drawing code that switches it.
+    int GetTextQuality() const { return m_nTextQuality; }
+    void SetTextQuality(int quality) { m_nTextQuality = quality; }
+
     // 0 draws without antialiasing (draft), 1 or more with it.
     int GetDrawQuality() const { return m_nDrawQuality; }
     // Throws CInvalidArgException for a negative quality.
@@ -78,6 +83,7 @@ private:
     bool m_bAllowFastBitmapBlend = false;
     bool m_bIsForCurrentScreen = false;
     int m_nDrawQuality = 1;
+    int m_nTextQuality = 1;
     double m_dIntensityGamma = 0.0;
 };
 

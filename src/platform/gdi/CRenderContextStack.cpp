@@ -467,6 +467,10 @@ bool CRenderContextStack::RectVisible(const RECT& rect) const
 {
     if (!m_pTarget)
         return false;
+    // A mesh may bend anything anywhere: only a clip with nothing left to
+    // draw rules a rectangle out then.
+    if (HasActiveMesh())
+        return !GetVisibleClipBounds().isEmpty();
     CRect r(rect);
     r.NormalizeRect();
     const QRectF device = GetQDeviceTransform().mapRect(QRectF(r.left, r.top, r.Width(), r.Height()));
@@ -726,6 +730,10 @@ struct TurnedRectShape
 
 void CRenderContextStack::PaintPath(const QPainterPath& path, const Paint* brush, const Paint* pen)
 {
+    if (HasActiveMesh()) {
+        PaintShape(PathShape{MeshMapped(path)}, GetQDeviceTransform(), brush, pen);
+        return;
+    }
     PaintShape(PathShape{path}, GetQDeviceTransform(), brush, pen);
 }
 
@@ -809,6 +817,12 @@ void CRenderContextStack::Rectangle(const RECT& rect)
     CRect r(rect);
     r.NormalizeRect();
     const QRectF box(r.left, r.top, r.Width(), r.Height());
+    if (HasActiveMesh()) {
+        QPainterPath path;
+        path.addRect(box);
+        PaintPath(path, &m_brushStack.back(), &m_penStack.back());
+        return;
+    }
     const QTransform& t = GetQDeviceTransform();
     if (t.type() <= QTransform::TxScale) {
         PaintShape(RectShape{box}, t, &m_brushStack.back(), &m_penStack.back());
@@ -957,6 +971,13 @@ void CRenderContextStack::DrawBitmap(const CLtBitmap& bitmap, const RECT& rect)
     if (!m_pTarget || !t.isInvertible())
         return;
     const QImage& source = bitmap.GetImage();
+    if (HasActiveMesh()) {
+        DrawBitmapThroughMeshes(bitmap.IsTransparent() ? source
+                                                       : source.convertToFormat(QImage::Format_RGB32).convertToFormat(
+                                                             QImage::Format_ARGB32_Premultiplied),
+                                rect);
+        return;
+    }
     const QImage image = bitmap.IsTransparent() ? source : source.convertToFormat(QImage::Format_RGB32);
     const QTransform place = QTransform::fromScale(double(rect.right - rect.left) / image.width(),
                                                    double(rect.bottom - rect.top) / image.height()) *
@@ -967,6 +988,23 @@ void CRenderContextStack::DrawBitmap(const CLtBitmap& bitmap, const RECT& rect)
         // as it was.
         const QTransform device = painter.transform();
         painter.setTransform(place * device);
+        painter.drawImage(QPointF(0, 0), image);
+        painter.setTransform(device);
+    });
+}
+
+void CRenderContextStack::DrawDeviceImage(const QImage& image, const QPointF& topLeft)
+{
+    const QTransform& t = GetQDeviceTransform();
+    if (!m_pTarget || image.isNull() || !t.isInvertible())
+        return;
+    const QRectF bounds(topLeft, QSizeF(image.width(), image.height()));
+    const QTransform toLogical = t.inverted();
+    Composite(bounds.adjusted(-1, -1, 1, 1), QColor(), false, [&](QPainter& painter) {
+        // The painter's transform is the device transform (with a layer's
+        // offset): undo it down to pixels.
+        const QTransform device = painter.transform();
+        painter.setTransform(QTransform::fromTranslate(topLeft.x(), topLeft.y()) * toLogical * device);
         painter.drawImage(QPointF(0, 0), image);
         painter.setTransform(device);
     });

@@ -38,6 +38,8 @@ class CLineStyle;
 class CLtBitmap;
 class CSurfaceBrush;
 class CSurfacePen;
+class CWarpMesh;
+class IBitmapResampler;
 class V2DOutlineTextScaled;
 class VOZBitmapResource;
 
@@ -160,7 +162,8 @@ public:
     // True when the rectangle (logical units, any corner order) may show:
     // it overlaps the device, the bounding box of the current clip area and
     // each of the clip's shapes. False answers are exact, so drawing code can
-    // skip what answers false.
+    // skip what answers false. Under a mesh any rectangle may show while
+    // the clip leaves something to draw.
     bool RectVisible(const RECT& rect) const;
     // The device pixels that can still be drawn (empty when none).
     CRect GetDeviceClipBox() const;
@@ -284,6 +287,45 @@ public:
 private:
     int m_nPicMode = 0;
     // ---- End of metafiles ----
+
+public:
+    // ---- meshes (CRenderContextStackMesh.cpp) ----
+    // Bends what is drawn from now on through the mesh, which works in the
+    // logical units current at the push: every path is flattened, divided
+    // finely enough and its points mapped (text as glyph outlines,
+    // rectangles as paths); bitmaps are bent pixel by pixel through a
+    // triangle grid. Meshes pushed later apply first (the innermost
+    // envelope bends before the ones around it). Null pushes an empty
+    // mesh: what is drawn until its pop is bent by no mesh at all (pictures
+    // that bring their own bent bitmap). The context keeps its own copy.
+    void PushMesh(const CWarpMesh* mesh);
+    void PopMesh();
+    // True when drawing is bent by at least one mesh now.
+    bool HasActiveMesh() const;
+    // The map of logical units to device pixels that raster output of this
+    // context is made at (the device transform).
+    V2DLtGeneral GetRasterTransform() const { return GetDeviceTransform(); }
+
+private:
+    struct MeshEntry
+    {
+        std::shared_ptr<const CWarpMesh> mesh;
+        std::shared_ptr<IBitmapResampler> resampler;
+        // The world transform at the push: the mesh's logical units.
+        V2DLtGeneral world;
+        V2DLtGeneral worldInverse;
+        bool invertible = false;
+    };
+    // The path in logical units bent through the active meshes, flattened.
+    QPainterPath MeshMapped(const QPainterPath& path) const;
+    // A logical point through the active meshes to world units.
+    QPointF MeshMappedToWorld(const QPointF& logical) const;
+    void DrawBitmapThroughMeshes(const QImage& image, const RECT& rect);
+    // Draws a premultiplied image whose top-left pixel lies at the device
+    // position, blending by its alpha, through the clip.
+    void DrawDeviceImage(const QImage& image, const QPointF& topLeft);
+    std::vector<MeshEntry> m_meshStack;
+    // ---- End of meshes ----
 
 protected:
     // For contexts that make their own image: no target until AttachTarget.

@@ -17,6 +17,7 @@
 #include "platform/gdi/CTransparencyFlat.h"
 #include "platform/gdi/CTransparencyLinear.h"
 #include "platform/gdi/CTransparencyNone.h"
+#include "platform/gdi/CWarpMesh.h"
 #include "platform/gdi/CGDIMetafile.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/EPSResource.h"
@@ -51,6 +52,7 @@ void RegisterPlatformGdiClasses()
         RUNTIME_CLASS(CLineStyleSolid),
         RUNTIME_CLASS(CMargins),
         RUNTIME_CLASS(CLtBitmap),
+        RUNTIME_CLASS(CWarpMesh),
         RUNTIME_CLASS(DocResource),
         RUNTIME_CLASS(BitmapResource),
         RUNTIME_CLASS(VOZBitmapResource),

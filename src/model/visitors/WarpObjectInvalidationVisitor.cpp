@@ -1,0 +1,25 @@
+#include "model/visitors/WarpObjectInvalidationVisitor.h"
+
+#include "model/DrawObject.h"
+#include "model/shapes/WarpCache.h"
+#include "model/shapes/WarpObject.h"
+#include "platform/gdi/CWarpMesh.h"
+
+int WarpObjectInvalidationVisitor::VisitDrawObject(DrawObject* object)
+{
+    if (!object)
+        return 2;
+    if (auto* cache = dynamic_cast<WarpCache*>(object)) {
+        cache->InvalidateWarpCache();
+        return 0;
+    }
+    if (auto* warp = dynamic_cast<WarpObject*>(object)) {
+        warp->InvalidateBounds(DrawObject::InvalidateDelay);
+        if (const VorelGDI::CWarpMesh* mesh = warp->GetMesh())
+            mesh->GetNet().InvalidateBBox();
+        WarpObjectInvalidationVisitor inner;
+        warp->WalkVisitor(&inner, false);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/visitors/Visitor.h"
+
+// Walks what lies inside a warp object after its mesh changed: pictures
+// drop their warped bitmaps, nested warp objects their bounds.
+class WarpObjectInvalidationVisitor : public Visitor
+{
+public:
+    // None stops the walk (2); an object holding a warp cache drops it and
+    // the walk goes on (0); a nested warp object marks its bounds and its
+    // mesh's bounds stale, walks its own children and answers 1 (they are
+    // not walked twice); anything else goes on (0).
+    int VisitDrawObject(DrawObject* object) override;
+};
