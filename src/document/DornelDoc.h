@@ -9,7 +9,10 @@
 #include "platform/common/VCAutoSave.h"
 #include "model/links/ILinkDocument.h"
 #include "platform/kernel/IDocument.h"
-#include "platform/mfc/CDocument.h"
+#include "platform/common/VCFFDoc.h"
+#include "platform/inet/FTPInfoContainer.h"
+#include "platform/mfc/COleDocument.h"
+#include "document/LogColourSpace.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 
@@ -42,10 +45,51 @@ class VCSideStore;
 namespace Story {
 class CRoot;
 }
+class BrevantPrintInfo;
+class CBitmapSubsampleThread;
+class CExportCache;
+class CGalleryManager;
+class CRSSFeeds;
+class CSnapGrid;
+class DNDocPrintInfo;
+class DNObjectFactory;
+class DNProgress;
+class DocAssetManager;
+class DocFillTableSolid;
+class ECommConfigInfo;
+class GeneratedObjectUpdateMgr;
+class HtmlIdAllocator;
+class HtmlPreviewManager;
+class HtmlTempExportData;
+class ObjectMoveQueue;
+class PDFPageSettings;
+class ProofLists;
+class ResourceOutputPair;
+class ResourceOutputPairList;
+class SpellChecker;
+class TableAutoFormatManager;
+class TextUiClient;
+class ThemeGraphicMgr;
+class VCCloakroom;
+class VCFontMap;
+class WebOutputFile;
+class WebPictureOptions;
+class WebSiteDirectory;
+namespace Story {
+class CMailMergeProvider;
+class RecommendedTextStyles;
+}
+namespace Table {
+class TableFormats;
+}
 
 // The site document: its spreads, its undo stack with the lock that guards
 // a recorded edit, its update-hint broadcast and its modified state.
-class DornelDoc : public CDocument, public IDornelDoc, public IDocument, public ILinkDocument
+class DornelDoc : public VCFFDoc<COleDocument>,
+                  public IDornelDoc,
+                  public IDocument,
+                  public ILinkDocument,
+                  public FTPInfoContainer
 {
     DECLARE_DYNCREATE(DornelDoc)
 
@@ -55,8 +99,11 @@ public:
     using CmdStackFactory = std::unique_ptr<VCCmdStack> (*)(unsigned maxSteps);
     static void SetCmdStackFactory(CmdStackFactory factory);
 
-    // Takes "Undo/Redo Levels" from the settings when given (else 99).
-    explicit DornelDoc(const VCAttributesMgr* settings = nullptr);
+    // Application settings read at construction ("Undo/Redo Levels",
+    // "Snapping Distance", "Nudge Distance", "AutoSpell Enabled") come from
+    // the given manager, else from the application's; the fallbacks hold
+    // where neither has them. The mode is the document mode (0 a site).
+    explicit DornelDoc(const VCAttributesMgr* settings = nullptr, int mode = 0);
     ~DornelDoc() override;
     DornelDoc(const DornelDoc&) = delete;
     DornelDoc& operator=(const DornelDoc&) = delete;
@@ -177,7 +224,7 @@ public:
     int GetPageCount() const override;
     // Gives every page without a name its default name.
     void EnsurePageNames(bool makeSite) override;
-    // The document keeps no feeds yet.
+    // The document's feed of that hash, or null.
     const RSSFeed* FindRSSFeed(const CString& hash) const override;
     // The document's bookmarks, kept for its lifetime.
     BookmarkManager& GetBookmarkManager() { return *m_pBookmarks; }
@@ -238,7 +285,7 @@ public:
     int GetPageIndexAt(Spread* spread, const CRect& rect, bool* masterFlag);
     int GetPageIndexOfObject(DrawObject* object, bool* masterFlag);
     Page* GetPageOfObject(DrawObject* object);
-    int GetNumPages();
+    int GetNumPages() override;
     // No object anywhere and no change since the last save.
     bool IsEmptyAndUnmodified();
 
@@ -354,4 +401,193 @@ private:
     std::unique_ptr<Story::CRoot> m_pStoryRoot;
     int m_nSaveMode = 0;
     VCSideStore* m_pSideStore = nullptr;
+
+public:
+    // Back to the state of a new document (the body of DeleteContents);
+    // with keepPages the spreads and the page model stay.
+    void ResetContents(bool keepPages = false);
+    // ResetContents, then hint 72 with the document.
+    void DeleteContents();
+    // Kind 0 "None", 1 "Single", 2 "Multiple", 3 "Folding", 4
+    // "SpecialFolding"; the fold type of the folding kinds (-1 for none).
+    int GetModelType() const { return m_nDocModelKind; }
+    int GetModelSubType() const { return m_nFoldType; }
+    // A new model of that kind and fold type, with hints 5 and 35 before
+    // and 1 after; nothing at all, no hint either, when kind and fold type
+    // are the ones in use and force is not set. False for an unknown kind.
+    bool SetDocModel(int type, int subType, const PageSize* pageSize = nullptr, bool pageSizeFlag = false,
+                     bool force = false);
+    // Every page spread leaves the site tree and the document, hint 64 each.
+    void RemoveAllPages();
+
+    int GetFileKind() const { return m_nFileKind; }
+    void SetFileKind(int kind) { m_nFileKind = kind; }
+    // "Paper" 0 or "Web" 1.
+    int GetDocMode() const { return m_nDocMode; }
+    unsigned GetCodePage() const { return m_nCodePage; }
+    int GetSnappingDistance() const { return m_nSnappingDistance; }
+    int GetNudgeDistance() const { return m_nNudgeDistance; }
+    // The three folders of the published site: the root and, inside it, the
+    // generated pictures and the scripts.
+    WebSiteDirectory* GetWebRootDir() const { return m_pWebRootDir.get(); }
+    WebSiteDirectory* GetWebGeneratedDir() const { return m_pWebGeneratedDir.get(); }
+    WebSiteDirectory* GetWebScriptsDir() const { return m_pWebScriptsDir.get(); }
+    WebOutputFile* GetSitemapOutputFile() const { return m_pSitemapFile.get(); }
+    WebOutputFile* GetGlobalNavTreeOutputFile() const { return m_pGlobalNavTreeFile.get(); }
+    ResourceOutputPairList* GetSiteResources() const { return m_pSiteResources.get(); }
+    ResourceOutputPair* GetFavIcon() const { return m_pFavIcon.get(); }
+    Table::TableFormats* GetTableFormats() const { return m_pTableFormats.get(); }
+    CRSSFeeds* GetRSSFeeds() const { return m_pRSSFeeds.get(); }
+    CSnapGrid* GetSnapGrid() const { return m_pSnapGrid.get(); }
+    DNDocPrintInfo* GetPrintInfo() const { return m_pPrintInfo.get(); }
+    PDFPageSettings* GetPDFPageSettings() const { return m_pPDFPageSettings.get(); }
+    BrevantPrintInfo* GetPrintServiceInfo() const { return m_pPrintServiceInfo.get(); }
+    ThemeGraphicMgr* GetThemeGraphicMgr() override { return m_pThemeGraphics.get(); }
+    GeneratedObjectUpdateMgr* GetGeneratedObjects() const { return m_pGeneratedObjects.get(); }
+    HtmlIdAllocator* GetHtmlIds() const { return m_pHtmlIds.get(); }
+    DocFillTableSolid* GetColourTable() const { return m_pColourTable.get(); }
+    ECommConfigInfo* GetECommConfig() const { return m_pECommConfig.get(); }
+    WebPictureOptions* GetWebPictureOptions() const { return m_pWebPictureOptions.get(); }
+    // Null until a load names its folder or something is first cached.
+    CExportCache* GetExportCache() const { return m_pExportCache.get(); }
+    // Made on first use, in a folder of its own in the program's cache.
+    CExportCache& UseExportCache();
+    // The cache a load found, in the folder it names.
+    void SetExportCacheFolder(const CString& folder);
+    // Made on first use, its pictures in a folder of its own in the
+    // program's cache.
+    CGalleryManager& GetGalleryManager();
+    VCCloakroom* GetCloakroom() const { return m_cloakroom.get(); }
+    bool IsUsingCloakroom() const { return m_bUseCloakroom; }
+    // On: a cloakroom is made when there is none; off: it is dropped.
+    void SetUseCloakroom(bool use);
+    // The design-template sub-document (mode 4), owned by this document;
+    // in a mode-4 document its owner, not owned.
+    DornelDoc* GetWizardDocument() const { return m_pWizardDocument; }
+    void SetWizardDocument(DornelDoc* document);
+    const LogColourSpace& GetRgbSpace() const { return m_rgbSpace; }
+    const LogColourSpace& GetCmykSpace() const { return m_cmykSpace; }
+    // The progress of the running load or save; not owned.
+    DNProgress* GetProgress() const { return m_pProgress; }
+    void SetProgress(DNProgress* progress) { m_pProgress = progress; }
+    // The font map a load read, handed to the story root by the next reset.
+    void SetPendingFontMap(VCFontMap* map);
+    // The stored base address; a non-empty one ends in a separator.
+    void SetSiteBaseUrl(const CString& url) override;
+    CString GetSiteBaseUrl() const override { return m_strSiteBaseUrl; }
+
+private:
+    // The three site folders, the sitemap and the navigation-tree files and
+    // the site's resource list, made anew.
+    void MakeOutputFolders();
+    void MakeOutputFiles();
+    // The export cache and the gallery cache, when the document has them,
+    // only where the program made them.
+    void DeleteCacheFolders(const CString& exportCacheFolder);
+    void SetPublishingDefaults();
+    // A new model of the kind in use, without spreads.
+    void ResetDocModel();
+
+    bool m_bUseCloakroom = true;
+    Kernel::CPtr<VCCloakroom> m_cloakroom;
+    bool m_bPackage = false;
+    bool m_bContentReady = false;
+    bool m_bAutoSaving = false;
+    std::unique_ptr<DNDocPrintInfo> m_pPrintInfo;
+    std::unique_ptr<DocFillTableSolid> m_pColourTable;
+    CString m_strPalette;
+    std::unique_ptr<Table::TableFormats> m_pTableFormats;
+    CString m_strLastSavedPath;
+    int m_nFileKind = 4;
+    DornelDoc* m_pWizardDocument = nullptr;
+    int m_nSnappingDistance = 5;
+    int m_nNudgeDistance = 750;
+    Kernel::CPtr<TextUiClient> m_textNotify;
+    std::unique_ptr<DNObjectFactory> m_pObjectFactory;
+    std::unique_ptr<ObjectMoveQueue> m_pObjectMoveQueue;
+    std::unique_ptr<DocAssetManager> m_pAssetManager;
+    std::unique_ptr<Story::RecommendedTextStyles> m_pRecommendedStyles;
+    CString m_strWebSiteSearchWords;
+    CString m_strWebSiteDescription;
+    bool m_bWebSiteAnalytics = false;
+    int m_nWebSiteAnalyticsType = 0;
+    CString m_strWebSiteAnalyticsName;
+    CString m_strWebSiteAnalyticsHash;
+    bool m_bHasMapsKey = false;
+    CString m_strMapsKey;
+    int m_nDocMode = 1;
+    std::unique_ptr<PDFPageSettings> m_pPDFPageSettings;
+    std::unique_ptr<CSnapGrid> m_pSnapGrid;
+    int m_bCloseBlocked = 0;
+    std::unique_ptr<Story::CMailMergeProvider> m_pMergeProvider;
+    std::unique_ptr<ProofLists> m_pProofLists;
+    Kernel::CPtr<SpellChecker> m_spellChecker;
+    DNProgress* m_pProgress = nullptr;
+    bool m_bFirstSave = false;
+    bool m_bIsWizardDocument = false;
+    bool m_bWizardSavedPrevious = false;
+    bool m_bLoading = false;
+    bool m_bOpening = false;
+    bool m_bIsTemplateDocument = false;
+    bool m_bSkipOpenChecks = false;
+    bool m_bSaveOriginalOnSave = false;
+    std::int64_t m_fileTime = 0;
+    std::unique_ptr<BrevantPrintInfo> m_pPrintServiceInfo;
+    bool m_bAllPreviewsMade = false;
+    bool m_bDeferObjectMoves = false;
+    LogColourSpace m_rgbSpace = LogColourSpace::Screen();
+    LogColourSpace m_cmykSpace = LogColourSpace::Cmyk();
+    std::unique_ptr<ThemeGraphicMgr> m_pThemeGraphics;
+    std::unique_ptr<GeneratedObjectUpdateMgr> m_pGeneratedObjects;
+    std::unique_ptr<HtmlPreviewManager> m_pHtmlPreview;
+    std::unique_ptr<HtmlTempExportData> m_pHtmlTempExport;
+    std::unique_ptr<WebPictureOptions> m_pWebPictureOptions;
+    std::unique_ptr<WebSiteDirectory> m_pWebRootDir;
+    std::unique_ptr<WebSiteDirectory> m_pWebGeneratedDir;
+    std::unique_ptr<WebSiteDirectory> m_pWebScriptsDir;
+    std::unique_ptr<ResourceOutputPairList> m_pSiteResources;
+    std::unique_ptr<WebOutputFile> m_pSitemapFile;
+    std::unique_ptr<ResourceOutputPair> m_pFavIcon;
+    std::unique_ptr<ECommConfigInfo> m_pECommConfig;
+    std::unique_ptr<WebOutputFile> m_pGlobalNavTreeFile;
+    std::unique_ptr<CExportCache> m_pExportCache;
+    std::unique_ptr<CGalleryManager> m_pGalleryManager;
+    std::unique_ptr<CBitmapSubsampleThread> m_pBitmapSubsampler;
+    bool m_bExportCacheHeld = false;
+    CString m_strLastPublishFolder;
+    CString m_strLastFTPAccount;
+    CString m_strWebSiteURL;
+    CString m_strWebSiteViewURL;
+    CString m_strWebSiteBrowser;
+    bool m_bBackupDocument = false;
+    CString m_strLocalWebUrl;
+    CString m_strSiteBaseUrl;
+    bool m_bForceAbsoluteLinks = false;
+    CString m_strWebAuthor;
+    CString m_strWebCopyright;
+    bool m_bWebDateExport = false;
+    CString m_strWebLanguage;
+    int m_nWebSearchEngineFlags = 496;
+    int m_nSitemapFrequency = 4;
+    int m_nSitemapPriority = 5;
+    unsigned m_nCodePage = 65001;
+    bool m_bWarnAboutUpperCaseFileNames = true;
+    bool m_bRemoveSymbolsFromResFileNames = false;
+    bool m_bRemoveSpacesFromResFileNames = false;
+    bool m_bMakeResFileNamesLowerCase = false;
+    bool m_bVwrSchemeMatch = false;
+    bool m_bWriteIdObject = true;
+    bool m_bWriteIdColumn = true;
+    bool m_bWriteIdRow = true;
+    bool m_bWriteIdCell = true;
+    bool m_bWriteWBRtag = true;
+    bool m_bQuiet = false;
+    bool m_bInTempStorage = false;
+    bool m_bInitFromTemplate = false;
+    std::unique_ptr<CRSSFeeds> m_pRSSFeeds;
+    CString m_strLastInitTemplate;
+    std::vector<Kernel::CPtr<ColourScheme>> m_schemes;
+    std::unique_ptr<HtmlIdAllocator> m_pHtmlIds;
+    std::unique_ptr<TableAutoFormatManager> m_pTableAutoFormats;
+    Kernel::CPtr<VCFontMap> m_pPendingFontMap;
 };

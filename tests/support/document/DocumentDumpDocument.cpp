@@ -15,7 +15,10 @@
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/site/WebTreeHtmlPage.h"
+#include "document/web/CRSSFeeds.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebSiteDirectory.h"
+#include "platform/table/TableFormats.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
@@ -70,6 +73,38 @@ std::string PageHintList(const SpreadType& spread, int indent)
         }
     }
     return out.empty() ? "<none>" : out;
+}
+
+// The document's own settings beside its pages: the page model, the modes,
+// the site's folders and files and the publishing options.
+std::string SiteSettings(DornelDoc& document)
+{
+    auto folder = [](const WebSiteDirectory* dir) {
+        return dir ? Quote(dir->GetName()) + " path " + Quote(dir->GetWebPath()) +
+                         (dir->GetParent() ? " in " + Quote(dir->GetParent()->GetName()) : std::string())
+                   : std::string("<none>");
+    };
+    auto file = [](const WebOutputFile* out) {
+        return out ? Quote(out->GetName()) + " in " + Quote(out->GetSavedPath()) : std::string("<none>");
+    };
+    CString extension;
+    document.GetPageFileExtension(extension);
+    std::string out = "site document\n";
+    out += "  model " + std::to_string(document.GetModelType()) + " subtype " +
+           std::to_string(document.GetModelSubType()) + " docMode " + std::to_string(document.GetDocMode()) +
+           " documentMode " + std::to_string(document.GetDocumentMode()) + " fileKind " +
+           std::to_string(document.GetFileKind()) + "\n";
+    out += "  pageExtension " + Quote(extension) + " codePage " + std::to_string(document.GetCodePage()) +
+           " siteBaseUrl " + Quote(document.GetSiteBaseUrl()) + "\n";
+    out += "  rootDir " + folder(document.GetWebRootDir()) + "\n";
+    out += "  generatedDir " + folder(document.GetWebGeneratedDir()) + "\n";
+    out += "  scriptsDir " + folder(document.GetWebScriptsDir()) + "\n";
+    out += "  sitemap " + file(document.GetSitemapOutputFile()) + "\n";
+    out += "  navTree " + file(document.GetGlobalNavTreeOutputFile()) + "\n";
+    out += "  rssFeeds " + std::to_string(document.GetRSSFeeds() ? document.GetRSSFeeds()->GetFeedCount() : 0) +
+           " tableFormats " + std::to_string(document.GetTableFormats()->GetCount()) + " wizardDocument " +
+           Bool(document.GetWizardDocument() != nullptr) + "\n";
+    return out;
 }
 
 } // namespace
@@ -277,6 +312,7 @@ std::string DumpDocument(DornelDoc& document)
         out += "  <none>\n";
     out += "bookmarks\n";
     out += writer.Write(document.GetBookmarkManager(), 1);
+    out += SiteSettings(document);
     out += DumpEmbeddedFonts(document);
     out += DumpResources(document.GetResourceManager());
     return out;

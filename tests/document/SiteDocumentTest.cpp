@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "document/DornelDoc.h"
+#include "document/IDornelDocListener.h"
+#include "document/gallery/CExportCache.h"
+#include "document/gallery/CGalleryManager.h"
+#include "document/gallery/CacheFolder.h"
+#include "document/print/PDFPageSettings.h"
+#include "document/web/CRSSFeeds.h"
+#include "model/docmodel/DocModelMultiple.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebSiteDirectory.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCCloakroom.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/table/TableFormats.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// Every hint the document sends, in order.
+class HintRecorder : public IDornelDocListener
+{
+public:
+    void OnDocumentUpdate(CView*, LONG hint, CObject*) override { hints.push_back(static_cast<int>(hint)); }
+    std::vector<int> hints;
+};
+
+std::string Text(const CString& text)
+{
+    return text.ToQString().toStdString();
+}
+
+TEST(SiteDocumentMembers, ANewDocumentIsAnEmptyWebSiteOnTheMultipleModel)
+{
+    DornelDoc doc;
+    ASSERT_NE(dynamic_cast<DocModelMultiple*>(doc.GetDocModel()), nullptr);
+    EXPECT_EQ(doc.GetModelType(), 2);
+    EXPECT_EQ(doc.GetModelSubType(), -1);
+    EXPECT_EQ(doc.GetSpreadCount(), 0);
+    EXPECT_EQ(doc.GetMasterSpreadCount(), 0);
+    EXPECT_EQ(doc.GetNumPages(), 0);
+    EXPECT_EQ(doc.GetDocMode(), 1);
+    EXPECT_EQ(doc.GetCodePage(), 65001u);
+    CString extension;
+    doc.GetPageFileExtension(extension);
+    EXPECT_EQ(Text(extension), "html");
+    EXPECT_EQ(doc.GetFileKind(), 4);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetPDFPageSettings()->GetPageCount(), 0);
+
+    WebSiteDirectory* root = doc.GetWebRootDir();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(Text(root->GetName()), "Root");
+    EXPECT_EQ(root->GetParent(), nullptr);
+    EXPECT_EQ(Text(doc.GetWebGeneratedDir()->GetName()), "tzimages");
+    EXPECT_EQ(Text(doc.GetWebScriptsDir()->GetName()), "tzscripts");
+    EXPECT_EQ(doc.GetWebGeneratedDir()->GetParent(), root);
+    EXPECT_EQ(doc.GetWebScriptsDir()->GetParent(), root);
+    EXPECT_EQ(Text(doc.GetWebScriptsDir()->GetWebPath()), "tzscripts/");
+    EXPECT_EQ(Text(doc.GetSitemapOutputFile()->GetName()), "sitemap.xml");
+    EXPECT_EQ(Text(doc.GetSitemapOutputFile()->GetSavedPath()), "");
+    EXPECT_EQ(Text(doc.GetGlobalNavTreeOutputFile()->GetSavedPath()), "tzscripts/");
+
+    EXPECT_NE(doc.GetCloakroom(), nullptr);
+    EXPECT_TRUE(doc.IsUsingCloakroom());
+    EXPECT_EQ(doc.GetExportCache(), nullptr);
+    EXPECT_EQ(doc.GetWizardDocument(), nullptr);
+    EXPECT_EQ(doc.GetRSSFeeds()->GetFeedCount(), 0);
+    EXPECT_EQ(doc.GetRgbSpace().type, LogColourSpace::kTypeSRGB);
+    EXPECT_EQ(Text(doc.GetCmykSpace().profile), "EuroscaleCoated.icc");
+}
+
+TEST(SiteDocumentMembers, ConstructionReadsTheApplicationSettingsWithTheirFallbacks)
+{
+    struct Case
+    {
+        const char* name;
+        bool withSettings;
+        int snapping;
+        int nudge;
+        int undo;
+    };
+    for (const Case& c : {Case{"settings given", true, 9, 120, 7}, Case{"no such settings", false, 5, 750, 99}}) {
+        VCAttributesMgr settings;
+        if (c.withSettings) {
+            settings.Register(CString(u"Snapping Distance"), c.snapping);
+            settings.Register(CString(u"Nudge Distance"), c.nudge);
+            settings.Register(CString(u"Undo/Redo Levels"), c.undo);
+        }
+        DornelDoc doc(&settings);
+        EXPECT_EQ(doc.GetSnappingDistance(), c.snapping) << c.name;
+        EXPECT_EQ(doc.GetNudgeDistance(), c.nudge) << c.name;
+        EXPECT_EQ(doc.GetUndoLevels(), c.undo) << c.name;
+    }
+}
+
+TEST(SiteDocumentMembers, SetDocModelChangesOnlyWhenTheKindDiffersOrIsForced)
+{
+    DornelDoc doc;
+    HintRecorder recorder;
+    doc.AddListener(&recorder);
+    DocModel* model = doc.GetDocModel();
+
+    ASSERT_TRUE(doc.SetDocModel(2, -1));
+    EXPECT_EQ(doc.GetDocModel(), model) << "the same kind keeps the model";
+    EXPECT_TRUE(recorder.hints.empty()) << "and sends no hint";
+
+    ASSERT_TRUE(doc.SetDocModel(2, -1, nullptr, false, true));
+    EXPECT_NE(doc.GetDocModel(), model);
+    ASSERT_GE(recorder.hints.size(), 3u);
+    EXPECT_EQ(recorder.hints[0], 5);
+    EXPECT_EQ(recorder.hints[1], 35);
+    EXPECT_EQ(recorder.hints.back(), 1);
+    EXPECT_EQ(doc.GetPDFPageSettings()->GetPageCount(), doc.GetNumPages());
+
+    recorder.hints.clear();
+    EXPECT_FALSE(doc.SetDocModel(7, 0)) << "an unknown kind";
+    EXPECT_TRUE(recorder.hints.empty());
+    EXPECT_EQ(doc.GetModelType(), 2);
+    doc.RemoveListener(&recorder);
+}
+
+TEST(SiteDocumentMembers, ResetContentsReturnsToANewDocument)
+{
+    DornelDoc doc;
+    ASSERT_TRUE(doc.SetDocModel(2, -1, nullptr, false, true));
+    ASSERT_GT(doc.GetSpreadCount(), 0);
+    doc.GetRSSFeeds()->AddFeed(std::make_unique<RSSFeed>(CString(u"feed")));
+    doc.SetFileKind(1);
+    doc.SetSiteBaseUrl(CString(u"http://example.org"));
+    doc.GetTableFormats()->Add(CString(u"Only in this document"));
+    Kernel::CPtr<VCCloakroom> oldCloakroom = doc.GetCloakroom();
+    oldCloakroom->CheckIn(CString(u"picture.png"));
+    WebSiteDirectory* oldRoot = doc.GetWebRootDir();
+    doc.OpenUndoBlock(CString(u"edit"));
+    doc.CloseUndoBlock();
+
+    HintRecorder recorder;
+    doc.AddListener(&recorder);
+    doc.DeleteContents();
+    doc.RemoveListener(&recorder);
+
+    EXPECT_EQ(doc.GetSpreadCount(), 0);
+    EXPECT_EQ(doc.GetMasterSpreadCount(), 0);
+    EXPECT_EQ(doc.GetModelType(), 2) << "the kind of model stays";
+    EXPECT_NE(doc.GetDocModel(), nullptr);
+    EXPECT_EQ(doc.GetRSSFeeds()->GetFeedCount(), 0);
+    EXPECT_EQ(doc.GetFileKind(), 4);
+    EXPECT_EQ(Text(doc.GetSiteBaseUrl()), "");
+    EXPECT_EQ(doc.GetTableFormats()->Find(CString(u"Only in this document")), -1);
+    EXPECT_TRUE(doc.IsUsingCloakroom());
+    ASSERT_NE(doc.GetCloakroom(), nullptr);
+    EXPECT_NE(doc.GetCloakroom(), oldCloakroom.get());
+    EXPECT_FALSE(oldCloakroom->Holds(CString(u"picture.png"))) << "the old cloakroom was released";
+    EXPECT_NE(doc.GetWebRootDir(), oldRoot);
+    EXPECT_EQ(Text(doc.GetWebGeneratedDir()->GetName()), "tzimages");
+    EXPECT_EQ(doc.GetWebGeneratedDir()->GetParent(), doc.GetWebRootDir());
+    EXPECT_EQ(Text(doc.GetSitemapOutputFile()->GetName()), "sitemap.xml");
+    EXPECT_FALSE(doc.GetCmdStack()->CanUndo());
+    EXPECT_FALSE(doc.IsModified());
+    ASSERT_FALSE(recorder.hints.empty());
+    EXPECT_EQ(recorder.hints.back(), 72);
+
+    // A document that stopped using its cloakroom uses one again.
+    doc.SetUseCloakroom(false);
+    EXPECT_EQ(doc.GetCloakroom(), nullptr);
+    doc.ResetContents();
+    EXPECT_TRUE(doc.IsUsingCloakroom());
+    EXPECT_NE(doc.GetCloakroom(), nullptr);
+}
+
+TEST(SiteDocumentMembers, SiteBaseUrlEndsInASeparator)
+{
+    struct Case
+    {
+        const char16_t* given;
+        const char* stored;
+    };
+    for (const Case& c : {Case{u"", ""}, Case{u"http://a.org", "http://a.org/"}, Case{u"http://a.org/", "http://a.org/"},
+                          Case{u"c:\\site\\", "c:\\site\\"}}) {
+        DornelDoc doc;
+        doc.SetSiteBaseUrl(CString(c.given));
+        EXPECT_EQ(Text(doc.GetSiteBaseUrl()), c.stored);
+    }
+}
+
+TEST(SiteDocumentMembers, AnOwnerTakesItsWizardDocumentWithIt)
+{
+    auto owner = std::make_unique<DornelDoc>();
+    auto* wizard = new DornelDoc(nullptr, 4);
+    wizard->SetWizardDocument(owner.get());
+    owner->SetWizardDocument(wizard);
+    Kernel::CPtr<VCCloakroom> wizardCloakroom = wizard->GetCloakroom();
+    wizardCloakroom->CheckIn(CString(u"logo.png"));
+
+    // The sub-document leaves its owner alone, so this frees each once.
+    owner.reset();
+    EXPECT_EQ(wizardCloakroom->GetRefCount(), 1) << "the sub-document went with its owner";
+    EXPECT_FALSE(wizardCloakroom->Holds(CString(u"logo.png")));
+}
+
+// A cache root in a temporary folder, and the registry asking for the
+// cache folders to go on every reset.
+class CacheFolderTest : public ::testing::Test
+{
+protected:
+    CacheFolderTest()
+    {
+        qputenv("XDG_CONFIG_HOME", dir.Path().toUtf8());
+        VCAppRegistry::Instance()->SetFiles(dir.File("user.txt"), dir.File("no-install.txt"));
+        QDir().mkpath(dir.File("cache"));
+        CacheFolder::SetRoot(CString(dir.File("cache")));
+    }
+    ~CacheFolderTest() override
+    {
+        CacheFolder::SetRoot(CString());
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+    }
+
+    void AskToDeleteCaches(bool on)
+    {
+        VCAppRegistry::Instance()->GetRegistry(0)->Set(CString(u"Misc"), CString(u"DeleteCacheFiles"), on ? 1 : 0);
+    }
+    // A folder holding one file, made by hand (not by the program).
+    QString MakeForeignFolder(const QString& path)
+    {
+        QDir().mkpath(path);
+        QFile file(path + QStringLiteral("/keep.txt"));
+        file.open(QIODevice::WriteOnly);
+        file.write("keep");
+        return path;
+    }
+
+    TempDir dir;
+};
+
+TEST_F(CacheFolderTest, OnlyFoldersTheProgramMadeInItsCacheAreDeleted)
+{
+    const QString outside = MakeForeignFolder(dir.File("outside"));
+    // Marked as ours, but outside the root.
+    QFile(outside + QStringLiteral("/.tessary-cache")).open(QIODevice::WriteOnly);
+    const QString unmarked = MakeForeignFolder(dir.File("cache/unmarked"));
+    const QString linked = dir.File("cache/linked");
+    ASSERT_TRUE(QFile::link(outside, linked));
+    const QString owned = CacheFolder::Create(CString(u"owned")).ToQString();
+    ASSERT_FALSE(owned.isEmpty());
+    const QString nested = CacheFolder::Create(CString(u"nested")).ToQString();
+    QDir().mkpath(nested + QStringLiteral("/deeper"));
+    const QString nestedOwned = nested + QStringLiteral("/deeper");
+    QFile(nestedOwned + QStringLiteral("/.tessary-cache")).open(QIODevice::WriteOnly);
+
+    struct Case
+    {
+        const char* name;
+        QString path;
+        bool deleted;
+    };
+    for (const Case& c : {
+             Case{"a folder the program made", owned, true},
+             Case{"a marked folder outside the cache", outside, false},
+             Case{"a folder in the cache without the marker", unmarked, false},
+             Case{"a link in the cache to a marked folder", linked, false},
+             Case{"a marked folder below a cache folder", nestedOwned, false},
+             Case{"the cache root itself", dir.File("cache"), false},
+             Case{"a path that climbs out", dir.File("cache/../outside"), false},
+             Case{"no path", QString(), false},
+         }) {
+        EXPECT_EQ(CacheFolder::DeleteOwned(CString(c.path)), c.deleted) << c.name;
+        if (!c.path.isEmpty())
+            EXPECT_EQ(QFileInfo::exists(c.path), !c.deleted) << c.name;
+    }
+    EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/keep.txt")));
+    EXPECT_TRUE(QFileInfo::exists(unmarked + QStringLiteral("/keep.txt")));
+}
+
+TEST_F(CacheFolderTest, DeletingAFolderRemovesLinksInsideWithoutFollowingThem)
+{
+    const QString outside = MakeForeignFolder(dir.File("outside"));
+    const QString owned = CacheFolder::Create(CString(u"owned")).ToQString();
+    ASSERT_TRUE(QFile::link(outside, owned + QStringLiteral("/to-outside")));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/keep.txt"), owned + QStringLiteral("/file-link")));
+
+    EXPECT_TRUE(CacheFolder::DeleteOwned(CString(owned)));
+    EXPECT_FALSE(QFileInfo::exists(owned));
+    EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/keep.txt")));
+}
+
+TEST_F(CacheFolderTest, CreateTakesOnePlainNameAndLeavesForeignEntriesAlone)
+{
+    MakeForeignFolder(dir.File("cache/taken"));
+    for (const char16_t* name : {u"", u".", u"..", u"a/b", u"..\\up", u"taken"})
+        EXPECT_TRUE(CacheFolder::Create(CString(name)).IsEmpty()) << Text(CString(name));
+    EXPECT_FALSE(QFileInfo::exists(dir.File("cache/taken/.tessary-cache")));
+    EXPECT_FALSE(QFileInfo::exists(dir.File("a")));
+}
+
+TEST_F(CacheFolderTest, AResetDeletesTheDocumentsCacheFoldersOnlyWhenAsked)
+{
+    const QString outside = MakeForeignFolder(dir.File("outside"));
+    for (const bool asked : {false, true}) {
+        AskToDeleteCaches(asked);
+        DornelDoc doc;
+        const QString gallery = doc.GetGalleryManager().GetCacheFolder().ToQString();
+        const QString exportCache = doc.UseExportCache().GetFolder().ToQString();
+        ASSERT_TRUE(QFileInfo(gallery).isDir());
+        ASSERT_TRUE(QFileInfo(exportCache).isDir());
+        doc.ResetContents();
+        EXPECT_EQ(QFileInfo::exists(gallery), !asked);
+        EXPECT_EQ(QFileInfo::exists(exportCache), !asked);
+        EXPECT_EQ(doc.GetExportCache(), nullptr);
+    }
+
+    // A document naming some other folder as its cache leaves it be.
+    AskToDeleteCaches(true);
+    DornelDoc doc;
+    doc.SetExportCacheFolder(CString(outside));
+    doc.ResetContents();
+    EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/keep.txt")));
+}
+
+} // namespace
