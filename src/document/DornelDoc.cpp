@@ -454,7 +454,8 @@ int DornelDoc::GetUndoLevels() const
 
 bool DornelDoc::IsModified() const
 {
-    return m_bSendMailInProgress || m_bMarkedModified || m_pCmdStack->GetEditVersion() != m_lSavedVersion;
+    return GetFTPInfoChanged() || m_bSendMailInProgress || m_bMarkedModified ||
+           m_pCmdStack->GetEditVersion() != m_lSavedVersion;
 }
 
 void DornelDoc::SetModifiedFlag(bool modified)
@@ -647,8 +648,14 @@ void DornelDoc::SuspendBackgroundWork(bool autoSave, bool exportCache, bool stop
     m_suspension.Suspend(autoSave, exportCache);
     if (autoSave)
         m_autoSave.Pause();
-    // The export cache, once the document has one, is told here too.
-    static_cast<void>(stopCache);
+    if (!m_pExportCache)
+        return;
+    if (exportCache)
+        m_pExportCache->Hold(false);
+    if (stopCache) {
+        m_bExportCacheHeld = true;
+        m_pExportCache->Hold(true);
+    }
 }
 
 void DornelDoc::ResumeBackgroundWork()
@@ -656,11 +663,20 @@ void DornelDoc::ResumeBackgroundWork()
     const BackgroundWorkSuspension::Counts counts = m_suspension.Resume();
     if (counts.autoSave == 0)
         m_autoSave.Resume();
+    if (!m_pExportCache)
+        return;
+    if (m_bExportCacheHeld) {
+        m_bExportCacheHeld = false;
+        m_pExportCache->Restart();
+    }
+    if (counts.exportCache == 0)
+        m_pExportCache->Release();
 }
 
 void DornelDoc::RememberSavedCmdPosition()
 {
     m_lSavedVersion = m_pCmdStack->GetEditVersion();
+    ClearFTPInfoChanged();
     SetModifiedFlag(false);
 }
 
@@ -774,7 +790,7 @@ CString DornelDoc::GetPageName(int pageIndex)
 
 const RSSFeed* DornelDoc::FindRSSFeed(const CString& hash) const
 {
-    return m_pRSSFeeds->FindFeed(hash);
+    return m_pRSSFeeds ? m_pRSSFeeds->FindFeed(hash) : nullptr;
 }
 
 bool DornelDoc::IsInSiteTree(const Tree* node) const

@@ -205,8 +205,9 @@ public:
     void DeleteAllSpreads() override;
     void DeleteAllMasterSpreads() override;
 
-    // Modified while a send-mail command runs, when marked so, or when the
-    // stack's edit version is not the one saved.
+    // Modified when the FTP account changed, while a send-mail command
+    // runs, when marked so, or when the stack's edit version is not the one
+    // saved.
     bool IsModified() const;
     // Marks or clears the flag (ignored while changes are suppressed); a
     // stack that moved since the save still leaves the document modified.
@@ -271,8 +272,8 @@ private:
     bool m_bMarkedModified = false;
 
 public:
-    // Pages and spreads. Every page is one page spread, so a page index is
-    // its spread's index among the page spreads.
+    // The page spread holding the document-wide page index (a facing
+    // spread holds two pages); null without a page model.
     Spread* GetSpreadOfPage(int pageIndex);
     int GetMasterSpreadIndex(const Spread* spread) const { return GetSpreadIndex(spread, true); }
     // -1 appends.
@@ -590,4 +591,44 @@ private:
     std::unique_ptr<HtmlIdAllocator> m_pHtmlIds;
     std::unique_ptr<TableAutoFormatManager> m_pTableAutoFormats;
     Kernel::CPtr<VCFontMap> m_pPendingFontMap;
+
+public:
+    // 4 for a special-folding model, 3 for a folding one, 2 for any other
+    // multi-page model (single pages too), 0 otherwise.
+    static int GetDocModelKind(const DocModel* model);
+    // The fold type of a folding or special-folding model, else 0.
+    static int GetDocModelFoldType(const DocModel* model);
+    // In text, the characters after name="  up to the next quotation mark;
+    // empty when either is missing.
+    static CString GetQuotedAttribute(const CString& text, const CString& name);
+
+    bool IsLoading() const { return m_bLoading; }
+    bool IsOpening() const { return m_bOpening; }
+    bool UsesCloakroom() const { return m_bUseCloakroom; }
+    HtmlTempExportData& GetHtmlTempExportData();
+    TableAutoFormatManager& GetTableAutoFormatManager();
+    GeneratedObjectUpdateMgr* GetGeneratedObjectUpdateMgr() const { return m_pGeneratedObjects.get(); }
+    // Copies the options in, then tells the export cache (notice 2).
+    void SetWebPictureOptions(const WebPictureOptions& options);
+    // The story root's font map; setting it also makes it the document's
+    // default font map.
+    VCFontMap* GetFontMap() const;
+    void SetFontMap(VCFontMap* map);
+    // Replaces the collection (may be null) and hands back the previous one.
+    std::unique_ptr<CRSSFeeds> SetRSSFeeds(std::unique_ptr<CRSSFeeds> feeds);
+    // Takes the other pair's resource and output name.
+    void SetFavIcon(const ResourceOutputPair& pair);
+    bool HasWizardDocument() const { return m_pWizardDocument != nullptr; }
+    CString GetSitemapFileName() const;
+    void SetSitemapFileName(const CString& name);
+    // The script's path in the site, from its folder and its name (default
+    // "global_navtree.js").
+    CString GetGlobalNavTreeFileName() const;
+    void SetGlobalNavTreeFileName(const CString& name);
+    // When the document has an export cache: notices 1 and 2 go on as they
+    // are, any other as 0.
+    void NotifyExportCache(int notice, CObject* object);
+    // One of the two paths the cache keeps (the cache is made when there
+    // is none).
+    void GetExportCachePath(CString& name, bool second);
 };

@@ -115,7 +115,8 @@ void DornelDoc::ResetContents(bool keepPages)
     m_bAllPreviewsMade = false;
     m_pCmdStack->Clear();
     m_lSavedVersion = m_pCmdStack->GetEditVersion();
-    m_pRSSFeeds->Clear();
+    if (m_pRSSFeeds)
+        m_pRSSFeeds->Clear();
     m_bUseCloakroom = true;
     if (m_cloakroom)
         m_cloakroom->ForceRelease();

@@ -14,6 +14,9 @@ public:
 
     DornelDoc* GetDocument() const { return m_pDocument; }
     const CString& GetFolder() const { return m_strFolder; }
+    // The cache keeps a second path beside its folder; empty until set.
+    const CString& GetSecondPath() const { return m_strSecondPath; }
+    void SetSecondPath(const CString& path) { m_strSecondPath = path; }
 
     // Work held back while the document is busy; with stop, work under way
     // is abandoned too.
@@ -23,6 +26,9 @@ public:
         m_bStopped = m_bStopped || stop;
     }
     void Release() { m_bHeld = m_bStopped = false; }
+    // Work stopped for a suspension starts again (still held while
+    // suspensions remain).
+    void Restart() { m_bStopped = false; }
     bool IsHeld() const { return m_bHeld; }
     bool IsStopped() const { return m_bStopped; }
 
@@ -39,6 +45,7 @@ public:
 private:
     DornelDoc* m_pDocument;
     CString m_strFolder;
+    CString m_strSecondPath;
     bool m_bHeld = false;
     bool m_bStopped = false;
     int m_nLastNotice = -1;
