@@ -125,17 +125,10 @@ std::unique_ptr<DocModel> MakeDocModel(int kind, int foldType)
 
 // Settings read when a document is made, with the fallbacks that hold when
 // the application has none.
-int SettingInt(const VCAttributesMgr* settings, const CString& key, int fallback)
+template <typename Value>
+Value Setting(const VCAttributesMgr* settings, const CString& key, Value fallback)
 {
-    int value = fallback;
-    if (settings && settings->Get(key, value))
-        return value;
-    return fallback;
-}
-
-bool SettingBool(const VCAttributesMgr* settings, const CString& key, bool fallback)
-{
-    bool value = fallback;
+    Value value = fallback;
     if (settings && settings->Get(key, value))
         return value;
     return fallback;
@@ -179,6 +172,12 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings, int mode)
     m_pRSSFeeds = std::make_unique<CRSSFeeds>();
     m_pPrintInfo = std::make_unique<DNDocPrintInfo>(1);
     m_pSnapGrid = std::make_unique<CSnapGrid>(1);
+    m_pSnapGrid->m_bVisible = Setting<bool>(application, CString(u"Grid Dots Visible"), false);
+    m_pSnapGrid->m_dGap = Setting<double>(application, CString(u"Grid Dots Value"), 15000.0);
+    m_pSnapGrid->m_nSubdivisions = Setting<int>(application, CString(u"Grid Dots Subdivisions"), 1);
+    m_pSnapGrid->m_nStyle = Setting<int>(application, CString(u"Grid Dots Style"), 1);
+    m_pSnapGrid->m_nColour = Setting<int>(application, CString(u"Grid Dots Colour"), 12498100);
+    m_pSnapGrid->m_bToBack = Setting<bool>(application, CString(u"Grid Dots To Back"), false);
     m_pProofLists = std::make_unique<ProofLists>();
     m_spellChecker = new SpellChecker(m_pProofLists.get());
     m_pObjectMoveQueue = std::make_unique<ObjectMoveQueue>(this);
@@ -188,22 +187,22 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings, int mode)
 
     m_pObjectFactory = std::make_unique<DNObjectFactory>(this);
     auto root = std::make_unique<StoryRoot>(this, kUnitsPerInch, m_pObjectFactory.get(), 1);
-    root->SetAutoSpell(SettingBool(application, u"AutoSpell Enabled", false));
+    root->SetAutoSpell(Setting<bool>(application, CString(u"AutoSpell Enabled"), false));
     m_pRecommendedStyles = std::make_unique<Story::RecommendedTextStyles>(root.get());
     m_pStoryRoot = std::move(root);
 
     m_textNotify = new TextUiClient(this);
     m_pAttributes = std::make_unique<DocAttributesMgr>(this, m_pStoryRoot->GetStyleSheet());
     m_pAttributes->Register(kUndoLevels, kDefaultUndoLevels);
-    m_pAttributes->Set(kUndoLevels, std::max(SettingInt(application, kUndoLevels, kDefaultUndoLevels), 0));
+    m_pAttributes->Set(kUndoLevels, std::max(Setting<int>(application, CString(kUndoLevels), kDefaultUndoLevels), 0));
     m_pCmdStack = g_stackFactory(static_cast<unsigned>(GetUndoLevels()));
     m_lSavedVersion = m_pCmdStack->GetEditVersion();
     m_pResources = std::make_unique<ResourceManager>(this);
     m_pAssetManager = std::make_unique<DocAssetManager>(this);
     m_pPDFPageSettings = std::make_unique<PDFPageSettings>();
 
-    m_nSnappingDistance = SettingInt(application, u"Snapping Distance", 5);
-    m_nNudgeDistance = SettingInt(application, u"Nudge Distance", 750);
+    m_nSnappingDistance = Setting<int>(application, CString(u"Snapping Distance"), 5);
+    m_nNudgeDistance = Setting<int>(application, CString(u"Nudge Distance"), 750);
     m_pStoryRoot->SetEventRouter(m_textNotify.get());
     static_cast<StoryRoot&>(*m_pStoryRoot).Reinit();
     m_nDocModelKind = 0;
@@ -217,8 +216,8 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings, int mode)
     m_pPrintInfo->Reinit(GetNumPages());
     m_pPDFPageSettings->Reset(GetNumPages());
 
-    m_autoSave.SetInterval(SettingInt(application, u"AutoSave Interval", 60000));
-    m_autoSave.SetEnabled(SettingBool(application, u"AutoSave Enabled", true));
+    m_autoSave.SetInterval(Setting<int>(application, CString(u"AutoSave Interval"), 60000));
+    m_autoSave.SetEnabled(Setting<bool>(application, CString(u"AutoSave Enabled"), true));
 
     m_pColourTable = std::make_unique<DocFillTableSolid>();
     m_pColourTable->CopyFrom(GetAppFillTableSolid());

@@ -68,6 +68,7 @@ class ResourceOutputPair;
 class ResourceOutputPairList;
 class SpellChecker;
 class TableAutoFormatManager;
+class TextEngineNotify;
 class TextUiClient;
 class ThemeGraphicMgr;
 class VCCloakroom;
@@ -631,4 +632,41 @@ public:
     // One of the two paths the cache keeps (the cache is made when there
     // is none).
     void GetExportCachePath(CString& name, bool second);
+
+public:
+    // "Paper" 0 or "Web" 1; unless quiet, hint 22 goes to every open
+    // document and hint 20 to this one's views.
+    void SetDocMode(int mode);
+    void SetQuiet(bool quiet) { m_bQuiet = quiet; }
+    // The index among the document's colour schemes of the first of that
+    // name, or -1.
+    int FindSchemeIndex(const CString& name) const;
+    std::vector<Kernel::CPtr<ColourScheme>>& GetSchemes() { return m_schemes; }
+    // The dot grid's settings; each also becomes the application's, for new
+    // documents, and sends hint 29 when asked to.
+    void SetGridDotsVisible(bool visible, bool update);
+    void SetGridDotsSpacing(double value, int subdivisions, bool update);
+    void SetGridDotsStyle(int style, bool update);
+    void SetGridDotsColour(int colour, bool update);
+    void SetGridDotsToBack(bool toBack, bool update);
+    // Stored and hint 0 only when they differ from the document setting.
+    void SetPlayMetafileAs(int mode);
+    void SetPlayOleAs(int mode);
+    // The document setting "DEFAULTUNITTYPE"; a web document keeps its
+    // units. Hint 20 when they change.
+    void SetDefaultUnits(int units);
+    int GetDefaultUnits() const;
+    // Text-engine listeners, listed once.
+    void AddTextNotify(TextEngineNotify* listener);
+    void RemoveTextNotify(TextEngineNotify* listener);
+    // The first node of the site tree is the home page.
+    bool IsHomeNode(const WebTree* node);
+    // Depth first from the node (children before the next sibling): a page
+    // whose stored file name, an HTML page whose output path, or a link
+    // whose address (trailing '/' ignored) equals the path, case ignored;
+    // '\\' reads as '/'.
+    WebTree* FindSiteNodeByPath(Tree* node, const CString& path);
+    WebTree* FindSiteNode(const CString& path);
+    // The page-size commands take none from the document.
+    void* GetPageSizeData() { return nullptr; }
 };

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,9 +16,21 @@
 #include "document/gallery/CExportCache.h"
 #include "document/gallery/CGalleryManager.h"
 #include "document/gallery/CacheFolder.h"
+#include "document/app/CSnapGrid.h"
 #include "document/print/PDFPageSettings.h"
+#include "document/text/TextEngineNotify.h"
+#include "document/text/TextUiClient.h"
 #include "document/web/CRSSFeeds.h"
+#include "model/Hyperlink.h"
+#include "model/Page.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
 #include "model/docmodel/DocModelMultiple.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/site/WebTreeExternalLink.h"
+#include "model/site/WebTreeHtmlPage.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/VCAppRegistry.h"
@@ -208,6 +222,88 @@ TEST(SiteDocumentMembers, AnOwnerTakesItsWizardDocumentWithIt)
     owner.reset();
     EXPECT_EQ(wizardCloakroom->GetRefCount(), 1) << "the sub-document went with its owner";
     EXPECT_FALSE(wizardCloakroom->Holds(CString(u"logo.png")));
+}
+
+TEST(SiteDocumentMembers, ModeAndSettingChangesSendTheirHintsOnlyWhenSomethingChanges)
+{
+    DornelDoc doc;
+    HintRecorder recorder;
+    doc.AddListener(&recorder);
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+        std::vector<int> hints;
+    };
+    const Case cases[] = {
+        {"web mode", [&] { doc.SetDocMode(1); }, {20}},
+        {"quiet", [&] { doc.SetQuiet(true); doc.SetDocMode(0); doc.SetQuiet(false); }, {}},
+        {"grid shown", [&] { doc.SetGridDotsVisible(true, true); }, {29}},
+        {"grid style, no update", [&] { doc.SetGridDotsStyle(3, false); }, {}},
+        {"metafiles played anew", [&] { doc.SetPlayMetafileAs(2); }, {0}},
+        {"metafiles played the same", [&] { doc.SetPlayMetafileAs(2); }, {}},
+        {"OLE played anew", [&] { doc.SetPlayOleAs(1); }, {0}},
+        {"units on paper", [&] { doc.SetDefaultUnits(3); }, {20}},
+        {"the same units", [&] { doc.SetDefaultUnits(3); }, {}},
+        {"units on the web", [&] { doc.SetDocMode(1); recorder.hints.clear(); doc.SetDefaultUnits(5); }, {}},
+    };
+    for (const Case& c : cases) {
+        recorder.hints.clear();
+        c.change();
+        EXPECT_EQ(recorder.hints, c.hints) << c.name;
+    }
+    EXPECT_TRUE(doc.GetSnapGrid()->m_bVisible);
+    EXPECT_EQ(doc.GetSnapGrid()->m_nStyle, 3);
+    EXPECT_EQ(doc.GetDefaultUnits(), 3) << "a web document keeps its units";
+    doc.RemoveListener(&recorder);
+}
+
+TEST(SiteDocumentMembers, TextListenersAreListedOnceAndOwnedWhileListed)
+{
+    DornelDoc doc;
+    TextEngineNotify listener;
+    doc.AddTextNotify(&listener);
+    doc.AddTextNotify(&listener);
+    ASSERT_NE(listener.GetOwner(), nullptr);
+    EXPECT_EQ(listener.GetOwner()->GetNotifies().size(), 1u);
+    TextUiClient* owner = listener.GetOwner();
+    doc.RemoveTextNotify(&listener);
+    EXPECT_EQ(listener.GetOwner(), nullptr);
+    EXPECT_TRUE(owner->GetNotifies().empty());
+}
+
+TEST(SiteDocumentMembers, SiteNodesAreFoundByTheirPublishedPath)
+{
+    DornelDoc doc;
+    auto* spread = new Spread;
+    spread->InsertPage(new Page(CRect(0, 0, 72000, 72000)), nullptr, -1);
+    spread->GetPageProperties()->SetFileName(CString(u"About.html"));
+    doc.GetSpreads().Add(spread);
+    auto* home = new WebSiteDocPage;
+    home->SetPageProperties(spread->GetPageProperties());
+    doc.GetWebSiteProperties()->GetRoot()->AppendChild(home);
+    auto* html = new WebTreeHtmlPage;
+    html->GetOutputFile().SetSavedPath(CString(u"docs"));
+    html->GetOutputFile().SetName(CString(u"Guide.htm"));
+    home->AppendChild(html);
+    auto* link = new WebTreeExternalLink;
+    auto* hyperlink = new Hyperlink;
+    hyperlink->SetURL(CString(u"http://example.org/"));
+    link->SetHyperlink(hyperlink);
+    home->AppendChild(link);
+
+    struct Case
+    {
+        const char16_t* path;
+        const WebTree* node;
+    };
+    for (const Case& c : {Case{u"about.HTML", home}, Case{u"docs\\guide.htm", html}, Case{u"DOCS/Guide.htm", html},
+                          Case{u"http://example.org", link}, Case{u"http://example.org//", link},
+                          Case{u"guide.htm", nullptr}, Case{u"", nullptr}})
+        EXPECT_EQ(doc.FindSiteNode(CString(c.path)), c.node) << Text(CString(c.path));
+    EXPECT_TRUE(doc.IsHomeNode(home));
+    EXPECT_FALSE(doc.IsHomeNode(html));
+    EXPECT_FALSE(doc.IsHomeNode(nullptr));
 }
 
 // A cache root in a temporary folder, and the registry asking for the
