@@ -212,6 +212,7 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings, int mode)
     // The Multiple model starts without pages: a new site gets its first
     // page when it is made (OnNewDocument), an opened one from its file.
     SetDocModel(MakeDocModel(2, -1));
+    m_pDocModel->InitFromDefaults(nullptr);
     m_nDocModelKind = 2;
     m_pPrintInfo->Reinit(GetNumPages());
     m_pPDFPageSettings->Reset(GetNumPages());

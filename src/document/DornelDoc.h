@@ -669,4 +669,8 @@ public:
     WebTree* FindSiteNode(const CString& path);
     // The page-size commands take none from the document.
     void* GetPageSizeData() { return nullptr; }
+
+private:
+    // Hint 29 after a dot-grid change, when asked for.
+    void GridChanged(bool update);
 };

@@ -87,12 +87,17 @@ int DornelDoc::FindSchemeIndex(const CString& name) const
     return -1;
 }
 
+void DornelDoc::GridChanged(bool update)
+{
+    if (update)
+        UpdateAllViews(nullptr, kHintGridChanged, nullptr);
+}
+
 void DornelDoc::SetGridDotsVisible(bool visible, bool update)
 {
     m_pSnapGrid->m_bVisible = visible;
     SetEverywhere(*m_pAttributes, u"Grid Dots Visible", visible);
-    if (update)
-        UpdateAllViews(nullptr, kHintGridChanged, nullptr);
+    GridChanged(update);
 }
 
 void DornelDoc::SetGridDotsSpacing(double value, int subdivisions, bool update)
@@ -101,32 +106,28 @@ void DornelDoc::SetGridDotsSpacing(double value, int subdivisions, bool update)
     m_pSnapGrid->m_nSubdivisions = subdivisions;
     SetEverywhere(*m_pAttributes, u"Grid Dots Value", value);
     SetEverywhere(*m_pAttributes, u"Grid Dots Subdivisions", subdivisions);
-    if (update)
-        UpdateAllViews(nullptr, kHintGridChanged, nullptr);
+    GridChanged(update);
 }
 
 void DornelDoc::SetGridDotsStyle(int style, bool update)
 {
     m_pSnapGrid->m_nStyle = style;
     SetEverywhere(*m_pAttributes, u"Grid Dots Style", style);
-    if (update)
-        UpdateAllViews(nullptr, kHintGridChanged, nullptr);
+    GridChanged(update);
 }
 
 void DornelDoc::SetGridDotsColour(int colour, bool update)
 {
     m_pSnapGrid->m_nColour = colour;
     SetEverywhere(*m_pAttributes, u"Grid Dots Colour", colour);
-    if (update)
-        UpdateAllViews(nullptr, kHintGridChanged, nullptr);
+    GridChanged(update);
 }
 
 void DornelDoc::SetGridDotsToBack(bool toBack, bool update)
 {
     m_pSnapGrid->m_bToBack = toBack;
     SetEverywhere(*m_pAttributes, u"Grid Dots To Back", toBack);
-    if (update)
-        UpdateAllViews(nullptr, kHintGridChanged, nullptr);
+    GridChanged(update);
 }
 
 namespace {

@@ -373,8 +373,9 @@ TEST_F(CacheFolderTest, OnlyFoldersTheProgramMadeInItsCacheAreDeleted)
              Case{"no path", QString(), false},
          }) {
         EXPECT_EQ(CacheFolder::DeleteOwned(CString(c.path)), c.deleted) << c.name;
-        if (!c.path.isEmpty())
+        if (!c.path.isEmpty()) {
             EXPECT_EQ(QFileInfo::exists(c.path), !c.deleted) << c.name;
+        }
     }
     EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/keep.txt")));
     EXPECT_TRUE(QFileInfo::exists(unmarked + QStringLiteral("/keep.txt")));
