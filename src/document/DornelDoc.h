@@ -421,6 +421,9 @@ public:
                      bool force = false);
     // Every page spread leaves the site tree and the document, hint 64 each.
     void RemoveAllPages();
+    // The same for the page spreads of a run inside the page array; nothing
+    // for any other run.
+    void RemovePages(int first, int count);
 
     int GetFileKind() const { return m_nFileKind; }
     void SetFileKind(int kind) { m_nFileKind = kind; }

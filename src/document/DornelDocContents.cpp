@@ -28,6 +28,7 @@
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
 #include "model/settings/WebBackgroundImageInfo.h"
+#include "model/site/WebSiteProperties.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
@@ -233,6 +234,25 @@ CGalleryManager& DornelDoc::GetGalleryManager()
 void DornelDoc::RemoveAllPages()
 {
     DeleteAllSpreads();
+}
+
+void DornelDoc::RemovePages(int first, int count)
+{
+    if (!m_pSpreads->HoldsRun(first, count))
+        return;
+    std::vector<Spread*> removed;
+    for (int i = first; i < first + count; ++i) {
+        Spread* spread = m_pSpreads->GetAt(i);
+        if (!spread)
+            continue;
+        m_pWebSiteProperties->DeletePageNode(spread->GetPageProperties());
+        spread->NotifyRemovedFromDocument();
+        removed.push_back(spread);
+    }
+    m_pSpreads->RemoveAt(first, count);
+    // Each spread announces itself (hint 64) as it goes.
+    for (Spread* spread : removed)
+        delete spread;
 }
 
 void DornelDoc::SetUseCloakroom(bool use)

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <functional>
 
 #include <memory>
@@ -304,6 +306,39 @@ TEST(SiteDocumentMembers, SiteNodesAreFoundByTheirPublishedPath)
     EXPECT_TRUE(doc.IsHomeNode(home));
     EXPECT_FALSE(doc.IsHomeNode(html));
     EXPECT_FALSE(doc.IsHomeNode(nullptr));
+}
+
+TEST(SiteDocumentMembers, RemovePagesTakesARunOfPagesWithTheirSiteNodes)
+{
+    DornelDoc doc;
+    for (int i = 0; i < 4; ++i) {
+        auto* spread = new Spread;
+        spread->InsertPage(new Page(CRect(0, 0, 72000, 72000)), nullptr, -1);
+        doc.GetSpreads().Add(spread);
+        auto* node = new WebSiteDocPage;
+        node->SetPageProperties(spread->GetPageProperties());
+        doc.GetWebSiteProperties()->GetRoot()->AppendChild(node);
+    }
+    Spread* last = doc.GetSpread(3);
+    HintRecorder recorder;
+    doc.AddListener(&recorder);
+    for (const auto& [first, count] : {std::pair{-1, 2}, std::pair{3, 2}, std::pair{0, 5}}) {
+        doc.RemovePages(first, count);
+        EXPECT_EQ(doc.GetSpreadCount(), 4) << first << " " << count;
+    }
+    EXPECT_TRUE(recorder.hints.empty());
+
+    doc.RemovePages(1, 2);
+    EXPECT_EQ(doc.GetSpreadCount(), 2);
+    EXPECT_EQ(doc.GetSpread(1), last);
+    EXPECT_EQ(last->GetSpreadNumber(), 1);
+    EXPECT_EQ(std::count(recorder.hints.begin(), recorder.hints.end(), 64), 2);
+    EXPECT_EQ(doc.FindSitePage(last)->GetParent(), doc.GetWebSiteProperties()->GetRoot());
+    int nodes = 0;
+    for (Tree* node = doc.GetWebSiteProperties()->GetRoot()->GetFirstChild(); node; node = node->GetNextSibling())
+        ++nodes;
+    EXPECT_EQ(nodes, 2);
+    doc.RemoveListener(&recorder);
 }
 
 // A cache root in a temporary folder, and the registry asking for the
