@@ -742,11 +742,6 @@ void DornelDoc::SerializeSignature(CArchive& ar)
         throw CArchiveException(CArchiveException::badSchema);
 }
 
-namespace {
-
-
-} // namespace
-
 WebSiteDocPage* DornelDoc::FindSitePage(const Spread* spread)
 {
     if (!spread || GetSpreadIndex(spread, false) < 0)

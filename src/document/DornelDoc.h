@@ -84,8 +84,10 @@ namespace Table {
 class TableFormats;
 }
 
-// The site document: its spreads, its undo stack with the lock that guards
-// a recorded edit, its update-hint broadcast and its modified state.
+// The site document: everything a site saves (its page model and spreads,
+// stories, resources, site tree, settings, print and publishing settings,
+// feeds and output files), its undo stack with the lock that guards a
+// recorded edit, its update-hint broadcast and its modified state.
 class DornelDoc : public VCFFDoc<COleDocument>,
                   public IDornelDoc,
                   public IDocument,

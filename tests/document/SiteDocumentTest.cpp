@@ -341,6 +341,22 @@ TEST(SiteDocumentMembers, RemovePagesTakesARunOfPagesWithTheirSiteNodes)
     doc.RemoveListener(&recorder);
 }
 
+TEST(SiteDocumentMembers, SiteFoldersKeepOneParentAndNoCycle)
+{
+    WebSiteDirectory root(nullptr, CString(u"Root"));
+    WebSiteDirectory images(&root, CString(u"images"));
+    auto icons = std::make_unique<WebSiteDirectory>(&images, CString(u"icons"));
+    EXPECT_EQ(Text(icons->GetWebPath()), "images/icons/");
+    EXPECT_FALSE(icons->AddChild(&root)) << "a folder may not hold its own root";
+    EXPECT_FALSE(images.AddChild(&images));
+    EXPECT_TRUE(root.AddChild(icons.get())) << "moved up";
+    EXPECT_EQ(Text(icons->GetWebPath()), "icons/");
+    EXPECT_TRUE(images.GetChildren().empty());
+    EXPECT_EQ(root.GetChildren().size(), 2u);
+    icons.reset();
+    EXPECT_EQ(root.GetChildren().size(), 1u) << "a deleted folder leaves its parent's list";
+}
+
 // A cache root in a temporary folder, and the registry asking for the
 // cache folders to go on every reset.
 class CacheFolderTest : public ::testing::Test
