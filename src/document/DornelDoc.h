@@ -175,8 +175,12 @@ public:
     // resource store (ResourceRegistry); it offers no other service yet.
     void* QueryService(int number) override;
 
-    // The site tree, kept for the document's lifetime.
-    WebSiteProperties* GetWebSiteProperties() override { return m_pWebSiteProperties.get(); }
+    // The site tree, kept for the document's lifetime; a portfolio (mode
+    // 2) has none.
+    WebSiteProperties* GetWebSiteProperties() override
+    {
+        return m_nDocumentMode == 2 ? nullptr : m_pWebSiteProperties.get();
+    }
     void GetPageFileExtension(CString& extension) override { extension = m_strPageFileExtension; }
     void SetPageFileExtension(const CString& extension) { m_strPageFileExtension = extension; }
     // The home page; null in document mode 2, which has no site.
