@@ -211,9 +211,8 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings, int mode)
     MakeOutputFolders();
     // The Multiple model starts without pages: a new site gets its first
     // page when it is made (OnNewDocument), an opened one from its file.
-    SetDocModel(MakeDocModel(2, -1));
-    m_pDocModel->InitFromDefaults(nullptr);
     m_nDocModelKind = 2;
+    ResetDocModel();
     m_pPrintInfo->Reinit(GetNumPages());
     m_pPDFPageSettings->Reset(GetNumPages());
 
@@ -525,6 +524,8 @@ bool DornelDoc::ChangeDocModel(int kind, int foldType, const PageSize* pageSize,
 void DornelDoc::ResetDocModel()
 {
     SetDocModel(MakeDocModel(m_nDocModelKind, m_nFoldType));
+    if (m_pDocModel)
+        m_pDocModel->InitFromDefaults(nullptr);
 }
 
 bool DornelDoc::SetDocModel(int type, int subType, const PageSize* pageSize, bool pageSizeFlag, bool force)

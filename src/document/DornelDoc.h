@@ -496,7 +496,8 @@ private:
     // only where the program made them.
     void DeleteCacheFolders(const CString& exportCacheFolder);
     void SetPublishingDefaults();
-    // A new model of the kind in use, without spreads.
+    // A new model of the kind in use, on the default page size and without
+    // spreads.
     void ResetDocModel();
 
     bool m_bUseCloakroom = true;
