@@ -666,6 +666,8 @@ bool DornelDoc::LoadPackage(VCCompressionArchive& archive, bool silent)
     const bool hasWizard = archive.FileExists(CString(u"wizard/document.xml"));
     DornelBinaryMarshall marshall;
     marshall.Prepare(nullptr, &archive, false);
+    // The embedded files a load finds always go to the cloakroom.
+    SetUseCloakroom(true);
     VCCloakroom* cloakroom = GetCloakroom();
     cloakroom->StartLoad(&archive, silent ? VCCloakroom::kLoadQuiet : VCCloakroom::kLoadAsking, &marshall);
     struct EndLoadOnThrow
@@ -836,7 +838,9 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     std::swap(m_pWebSiteProperties, loaded.m_pWebSiteProperties);
     std::swap(m_pBookmarks, loaded.m_pBookmarks);
     std::swap(m_pRootStorage, loaded.m_pRootStorage);
-    std::swap(m_pSiteSettings, loaded.m_pSiteSettings);
+    std::swap(m_pSiteResources, loaded.m_pSiteResources);
+    std::swap(m_pFavIcon, loaded.m_pFavIcon);
+    std::swap(m_pSitemapFile, loaded.m_pSitemapFile);
     std::swap(m_pStoryRoot, loaded.m_pStoryRoot);
     GetTextRoot().SetDocument(this);
     loaded.GetTextRoot().SetDocument(&loaded);
@@ -906,7 +910,7 @@ void DornelDoc::SetMaxLoadItems(qint64 items)
 
 VCCloakroom* DornelDoc::GetCloakroom()
 {
-    if (!m_pCloakroom)
+    if (!m_pCloakroom && m_bUseCloakroom)
         m_pCloakroom = new VCCloakroom();
     return m_pCloakroom.get();
 }

@@ -126,6 +126,8 @@ void WriteFileBytes(const QString& path, const QByteArray& bytes)
 // Every key of the document fork away from both its defaults.
 void SetEveryKey(DocumentKeyValues& v)
 {
+    // What every save outside wizard mode records.
+    v.m_bWizardSavedPrevious = true;
     v.m_nModelType = 3;
     v.m_nModelSubType = 2;
     v.m_strWebSiteDescription = u"A site about boats";
@@ -763,6 +765,7 @@ TEST_F(PackageTest, BadPackagesAreRefusedAndTheOpenDocumentStaysAsItWas)
         {"no document fork", WriteZip(Without(members, QStringLiteral("document.xml"))), false, 2083, false},
         {"no document model", [&] {
              DornelDoc modelless;
+             modelless.SetDocModel(std::unique_ptr<DocModel>());
              modelless.SetQuiet(true);
              EXPECT_TRUE(modelless.SavePackageFile(CString(File("modelless.tsy"))));
              return FileBytes(File("modelless.tsy"));
