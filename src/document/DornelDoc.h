@@ -575,7 +575,6 @@ public:
 private:
     struct PackageKey;
     static const std::vector<PackageKey>& PackageKeys();
-    bool ExportCacheExists() const { return !m_KeyValues.m_strExportCachePath.IsEmpty(); }
     // Moves what a fresh document read into this one.
     void TakeLoadedContents(DornelDoc& loaded);
     void ReadSpreadFork(IClassProperty* fork, SpreadArray& spreads);

@@ -17,6 +17,8 @@
 #include "document/text/StoryRoot.h"
 #include "document/IDocumentHost.h"
 #include "document/IPackageExtraction.h"
+#include "document/gallery/CExportCache.h"
+#include "document/gallery/CacheFolder.h"
 #include "model/ModelServices.h"
 #include "model/DrawObject.h"
 #include "model/Page.h"
@@ -635,6 +637,36 @@ TEST_F(PackageTest, ALinkAtTheTargetStaysAndThePermissionsAreKept)
     ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
     EXPECT_EQ(Package::Read(link).members, Package::Read(real).members);
+}
+
+TEST_F(PackageTest, TheExportCacheFolderComesBackWithItsPackage)
+{
+    TempDir cacheRoot;
+    CacheFolder::SetRoot(CString(cacheRoot.Path()));
+    const struct
+    {
+        const char* name;
+        bool withCache;
+    } cases[] = {{"a document with a cache", true}, {"a document without one", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DornelDoc doc;
+        BuildPackageDocument(doc, 1, QStringLiteral("cache"));
+        doc.SetQuiet(true);
+        CString folder;
+        if (c.withCache)
+            folder = doc.UseExportCache().GetFolder();
+        const QString path = File("cache.tsy");
+        ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+
+        DornelDoc opened;
+        opened.SetQuiet(true);
+        ASSERT_TRUE(opened.OpenPackage(CString(path)));
+        ASSERT_EQ(opened.GetExportCache() != nullptr, c.withCache);
+        if (c.withCache)
+            EXPECT_EQ(opened.GetExportCache()->GetFolder(), folder);
+    }
+    CacheFolder::SetRoot(CString());
 }
 
 TEST(ExportCachePath, OnlyAFolderInsideTheCacheRootIsKept)
