@@ -55,9 +55,6 @@ class VCCompressionArchive;
 class VCPropertyForkStore;
 class VCFFStorage;
 class QTemporaryDir;
-namespace Story {
-class CRoot;
-}
 class BrevantPrintInfo;
 class CBitmapSubsampleThread;
 class CExportCache;
@@ -65,7 +62,6 @@ class CGalleryManager;
 class CRSSFeeds;
 class CSnapGrid;
 class DNDocPrintInfo;
-class DNObjectFactory;
 class DNProgress;
 class DocAssetManager;
 class DocFillTableSolid;
@@ -74,7 +70,6 @@ class GeneratedObjectUpdateMgr;
 class HtmlIdAllocator;
 class HtmlPreviewManager;
 class HtmlTempExportData;
-class ObjectMoveQueue;
 class PDFPageSettings;
 class ProofLists;
 class ResourceOutputPair;
@@ -84,13 +79,13 @@ class TableAutoFormatManager;
 class TextEngineNotify;
 class TextUiClient;
 class ThemeGraphicMgr;
-class VCCloakroom;
 class VCFontMap;
 class WebOutputFile;
 class WebPictureOptions;
 class WebSiteDirectory;
 namespace Story {
 class CMailMergeProvider;
+class CRoot;
 class RecommendedTextStyles;
 }
 namespace Table {
@@ -688,7 +683,6 @@ public:
     PDFPageSettings* GetPDFPageSettings() const { return m_pPDFPageSettings.get(); }
     BrevantPrintInfo* GetPrintServiceInfo() const { return m_pPrintServiceInfo.get(); }
     ThemeGraphicMgr* GetThemeGraphicMgr() override { return m_pThemeGraphics.get(); }
-    GeneratedObjectUpdateMgr* GetGeneratedObjects() const { return m_pGeneratedObjects.get(); }
     HtmlIdAllocator* GetHtmlIds() const { return m_pHtmlIds.get(); }
     DocFillTableSolid* GetColourTable() const { return m_pColourTable.get(); }
     ECommConfigInfo* GetECommConfig() const { return m_pECommConfig.get(); }
