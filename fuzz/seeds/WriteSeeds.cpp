@@ -44,7 +44,6 @@
 #include "model/links/ECommActionInfo.h"
 #include "model/webinfo/WebPopupInfo.h"
 #include "document/DocSignature.h"
-#include "document/DocSiteSettings.h"
 #include "platform/common/VCFFStorage.h"
 #include "model/resources/ResourceManager.h"
 #include "model/resources/FileResource.h"
@@ -1137,7 +1136,7 @@ void CompoundDocumentSeeds()
     QTemporaryDir dir;
     DornelDoc document;
     document.ChangeDocModel(2, 0, nullptr, true, true);
-    document.GetSiteSettings().m_strWebSiteDescription = u"A site";
+    document.GetKeyValues().m_strWebSiteDescription = u"A site";
     document.GetSummary().GetPageNumberFormat().m_nFirst = 3;
     auto* link = new WebTreeExternalLink(&document);
     link->SetTitle(u"Elsewhere");
@@ -1160,7 +1159,7 @@ void CompoundDocumentSeeds()
     CPtr<FileResource> resource(new FileResource());
     resource->SetFileName(u"/pictures/old.png");
     document.GetResourceManager()->AddResource(resource.get());
-    document.GetSiteSettings().GetFavIcon().SetResource(resource);
+    document.GetFavIcon()->SetResource(resource);
     const QString path = dir.filePath(QStringLiteral("resources"));
     QFile file(path);
     std::unique_ptr<VCFFStorage> storage;

@@ -28,7 +28,6 @@ struct DocumentKeyValues
     bool m_bPackage = false;
     int m_nModelType = 1;
     int m_nModelSubType = -1;
-    CString m_strExportCachePath;
     CString m_strWebSiteDescription;
     CString m_strWebSiteSearchWords;
     bool m_bWebSiteAnalytics = false;

@@ -9,8 +9,41 @@
 #include <iterator>
 #include <utility>
 
+#include "document/DocFillTableSolid.h"
 #include "document/DocSignature.h"
-#include "document/DocSiteSettings.h"
+#include "document/IDocumentHost.h"
+#include "document/app/CSnapGrid.h"
+#include "document/gallery/CBitmapSubsampleThread.h"
+#include "document/gallery/CExportCache.h"
+#include "document/gallery/CGalleryManager.h"
+#include "document/print/BrevantPrintInfo.h"
+#include "document/print/DNDocPrintInfo.h"
+#include "document/print/PDFPageSettings.h"
+#include "document/tables/TableAutoFormatManager.h"
+#include "document/text/ProofLists.h"
+#include "document/text/SpellChecker.h"
+#include "document/text/TextUiClient.h"
+#include "document/web/CRSSFeeds.h"
+#include "document/web/DocAssetManager.h"
+#include "document/web/ECommConfigInfo.h"
+#include "document/web/GeneratedObjectUpdateMgr.h"
+#include "document/web/HtmlPreviewManager.h"
+#include "document/web/HtmlTempExportData.h"
+#include "document/web/WebPictureOptions.h"
+#include "model/docmodel/DocModelMultiple.h"
+#include "platform/gdi/DocResource.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/resources/ResourceOutputPairList.h"
+#include "model/themegraphics/ThemeGraphicMgr.h"
+#include "model/webinfo/HtmlIdAllocator.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebSiteDirectory.h"
+#include "platform/common/VCCloakroom.h"
+#include "platform/story/glyphs/CMailMergeProvider.h"
+#include "platform/story/style/RecommendedTextStyles.h"
+#include "platform/table/TableFormats.h"
+#include "settings/AppFillTables.h"
+#include "settings/DocAttributesMgr.h"
 #include "document/DocSummary.h"
 #include "document/HintManager.h"
 #include "document/IDornelDocListener.h"
@@ -46,7 +79,7 @@
 #include "platform/gdi/VCFontMap.h"
 #include "platform/story/text/CRoot.h"
 
-IMPLEMENT_DYNCREATE(DornelDoc, CDocument)
+IMPLEMENT_DYNCREATE(DornelDoc, COleDocument)
 
 namespace {
 
@@ -69,32 +102,136 @@ DornelDoc::CmdStackFactory g_stackFactory = &MakePlainStack;
 
 } // namespace
 
+namespace {
+
+constexpr LONG kHintArrangementChanged = 1;
+// Sent before the page and master spreads are replaced.
+constexpr LONG kHintPagesChanging = 5;
+constexpr LONG kHintMastersChanging = 35;
+
+std::unique_ptr<DocModel> MakeDocModel(int kind, int foldType)
+{
+    switch (kind) {
+    case 1:
+        return std::make_unique<DocModelSingle>();
+    case 2:
+        return std::make_unique<DocModelMultiple>();
+    case 3:
+        return std::make_unique<DocModelFolding>(foldType, true);
+    case 4:
+        return std::make_unique<DocModelSpecialFolding>(foldType);
+    default:
+        return nullptr;
+    }
+}
+
+// Settings read when a document is made, with the fallbacks that hold when
+// the application has none.
+template <typename Value>
+Value Setting(const VCAttributesMgr* settings, const CString& key, Value fallback)
+{
+    Value value = fallback;
+    if (settings && settings->Get(key, value))
+        return value;
+    return fallback;
+}
+
+constexpr UINT kPageFileExtensions = 3205;
+
+// The first of the page-file extensions the program offers.
+CString DefaultPageFileExtension()
+{
+    const QString extensions = LoadResString(kPageFileExtensions).ToQString();
+    const QString first = extensions.section(u',', 0, 0).trimmed();
+    return CString(first.isEmpty() ? QStringLiteral("html") : first);
+}
+
+} // namespace
+
 void DornelDoc::SetCmdStackFactory(CmdStackFactory factory)
 {
     g_stackFactory = factory ? factory : &MakePlainStack;
 }
 
-DornelDoc::DornelDoc(const VCAttributesMgr* settings)
-    : m_pBookmarks(std::make_unique<BookmarkManager>()),
-      m_pAttributes(std::make_unique<VCAttributesMgr>()),
+DornelDoc::DornelDoc(const VCAttributesMgr* settings, int mode)
+    : m_nDocumentMode(mode),
       m_pSpreads(std::make_unique<SpreadArray>(this, false)),
       m_pMasterSpreads(std::make_unique<SpreadArray>(this, false)),
       m_pSpecialSpreads(std::make_unique<SpreadArray>(this, true)),
-      m_pResources(std::make_unique<ResourceManager>(this)),
       m_pWebSiteProperties(std::make_unique<WebSiteProperties>())
 {
-    m_pAttributes->Register(kUndoLevels, kDefaultUndoLevels);
-    int levels = kDefaultUndoLevels;
-    if (settings && settings->Get(kUndoLevels, levels))
-        m_pAttributes->Set(kUndoLevels, std::max(levels, 0));
-    m_pCmdStack = g_stackFactory(static_cast<unsigned>(GetUndoLevels()));
-    m_lSavedVersion = m_pCmdStack->GetEditVersion();
+    const VCAttributesMgr* application = settings ? settings : GetAppAttributes();
     m_pSignature = std::make_unique<DocSignature>();
     m_pSummary = std::make_unique<DocSummary>(*this);
+    m_pHtmlPreview = std::make_unique<HtmlPreviewManager>(this);
+    m_pThemeGraphics = std::make_unique<ThemeGraphicMgr>(this, -1);
+    m_pGeneratedObjects = std::make_unique<GeneratedObjectUpdateMgr>(this);
+
+    m_pTableFormats = std::make_unique<Table::TableFormats>();
+    m_pRSSFeeds = std::make_unique<CRSSFeeds>();
+    m_pPrintInfo = std::make_unique<DNDocPrintInfo>(1);
+    m_pSnapGrid = std::make_unique<CSnapGrid>(1);
+    m_pSnapGrid->m_bVisible = Setting<bool>(application, CString(u"Grid Dots Visible"), false);
+    m_pSnapGrid->m_dGap = Setting<double>(application, CString(u"Grid Dots Value"), 15000.0);
+    m_pSnapGrid->m_nSubdivisions = Setting<int>(application, CString(u"Grid Dots Subdivisions"), 1);
+    m_pSnapGrid->m_nStyle = Setting<int>(application, CString(u"Grid Dots Style"), 1);
+    m_pSnapGrid->m_nColour = Setting<int>(application, CString(u"Grid Dots Colour"), 12498100);
+    m_pSnapGrid->m_bToBack = Setting<bool>(application, CString(u"Grid Dots To Back"), false);
+    m_pProofLists = std::make_unique<ProofLists>();
+    m_spellChecker = new SpellChecker(m_pProofLists.get());
     m_pObjectMoveQueue = std::make_unique<ObjectMoveQueue>(this);
     AddListener(m_pObjectMoveQueue.get());
+    // Navigation-bar documents take their formats from the site they belong to.
+    if (mode != 5)
+        m_pTableFormats->LoadFrom(Table::TableFormats::GetDefaults());
+
     m_pObjectFactory = std::make_unique<DNObjectFactory>(this);
-    m_pStoryRoot = std::make_unique<StoryRoot>(this);
+    auto root = std::make_unique<StoryRoot>(this);
+    root->SetAutoSpell(Setting<bool>(application, CString(u"AutoSpell Enabled"), false));
+    m_pRecommendedStyles = std::make_unique<Story::RecommendedTextStyles>(root.get());
+    m_pStoryRoot = std::move(root);
+
+    m_textNotify = new TextUiClient(this);
+    m_pAttributes = std::make_unique<DocAttributesMgr>(this, m_pStoryRoot->GetStyleSheet());
+    m_pAttributes->Register(kUndoLevels, kDefaultUndoLevels);
+    m_pAttributes->Set(kUndoLevels, std::max(Setting<int>(application, CString(kUndoLevels), kDefaultUndoLevels), 0));
+    m_pCmdStack = g_stackFactory(static_cast<unsigned>(GetUndoLevels()));
+    m_lSavedVersion = m_pCmdStack->GetEditVersion();
+    m_pResources = std::make_unique<ResourceManager>(this);
+    m_pAssetManager = std::make_unique<DocAssetManager>(this);
+    m_pPDFPageSettings = std::make_unique<PDFPageSettings>();
+
+    m_nSnappingDistance = Setting<int>(application, CString(u"Snapping Distance"), 5);
+    m_nNudgeDistance = Setting<int>(application, CString(u"Nudge Distance"), 750);
+    m_pStoryRoot->SetEventRouter(m_textNotify.get());
+    m_KeyValues.m_nModelType = 0;
+    m_KeyValues.m_nModelSubType = -1;
+
+    MakeOutputFolders();
+    // The Multiple model starts without pages: a new site gets its first
+    // page when it is made (OnNewDocument), an opened one from its file.
+    m_KeyValues.m_nModelType = 2;
+    ResetDocModel();
+    m_pPrintInfo->Reinit(GetNumPages());
+    m_pPDFPageSettings->Reset(GetNumPages());
+
+    m_autoSave.SetInterval(Setting<int>(application, CString(u"AutoSave Interval"), 60000));
+    m_autoSave.SetEnabled(Setting<bool>(application, CString(u"AutoSave Enabled"), true));
+
+    m_pColourTable = std::make_unique<DocFillTableSolid>();
+    m_pColourTable->CopyFrom(GetAppFillTableSolid());
+    m_strPageFileExtension = DefaultPageFileExtension();
+
+    m_pObjectStyleSheet = std::make_unique<ObStyleSheet>();
+    m_pBookmarks = std::make_unique<BookmarkManager>();
+    m_pPrintServiceInfo = std::make_unique<BrevantPrintInfo>();
+
+    m_pWebPictureOptions = std::make_unique<WebPictureOptions>(1);
+    MakeOutputFiles();
+    m_pECommConfig = std::make_unique<ECommConfigInfo>(1);
+    m_pHtmlIds = std::make_unique<HtmlIdAllocator>();
+    m_pFavIcon = std::make_unique<ResourceOutputPair>();
+    m_KeyValues.m_bIsWizardDocument = IDocumentHost::WizardMode();
 }
 
 ObStyleSheet& DornelDoc::GetObjectStyleSheet()
@@ -106,17 +243,65 @@ ObStyleSheet& DornelDoc::GetObjectStyleSheet()
 
 DornelDoc::~DornelDoc()
 {
+    // Listeners may go before the document; what it takes apart now is
+    // no news to anyone.
+    m_Listeners.clear();
     // Commands may hold objects taken out of the spreads: they go first.
     m_pCmdStack.reset();
+    m_pMergeProvider.reset();
     // Page nodes point at page properties the spreads own.
     m_pWebSiteProperties.reset();
     for (const ParkedSiteNode& parked : m_ParkedSiteNodes)
         delete parked.node;
     m_ParkedSiteNodes.clear();
-    m_pDocModel.reset();
     m_pSpecialSpreads.reset();
     m_pSpreads.reset();
     m_pMasterSpreads.reset();
+    m_pPDFPageSettings.reset();
+    m_pSitemapFile.reset();
+    m_pGlobalNavTreeFile.reset();
+    m_pSiteResources.reset();
+    m_pTableAutoFormats.reset();
+    m_pRSSFeeds.reset();
+    m_pExportCache.reset();
+    m_pGalleryManager.reset();
+    m_pBitmapSubsampler.reset();
+    m_pSnapGrid.reset();
+    m_pTableFormats.reset();
+    m_pRecommendedStyles.reset();
+    m_pStoryRoot.reset();
+    m_pObjectFactory.reset();
+    m_pDocModel.reset();
+    m_pPrintInfo.reset();
+    m_pAttributes.reset();
+    m_pAssetManager.reset();
+    m_pObjectStyleSheet.reset();
+    m_pBookmarks.reset();
+    m_pPrintServiceInfo.reset();
+    m_spellChecker = nullptr;
+    m_pProofLists.reset();
+    m_pColourTable.reset();
+    m_pHtmlTempExport.reset();
+    m_pHtmlPreview.reset();
+    m_pThemeGraphics.reset();
+    m_pGeneratedObjects.reset();
+    m_pWebPictureOptions.reset();
+    // Children first: each leaves its parent's list as it goes.
+    m_pWebScriptsDir.reset();
+    m_pWebGeneratedDir.reset();
+    m_pWebRootDir.reset();
+    m_pECommConfig.reset();
+    m_pHtmlIds.reset();
+    m_pFavIcon.reset();
+    m_pProgress = nullptr;
+    m_pSignature.reset();
+    m_pObjectMoveQueue.reset();
+    // A sub-document leaves its owner alone; an owner takes its
+    // sub-document with it.
+    m_pWizardDocument.reset();
+    if (m_pCloakroom)
+        m_pCloakroom->ForceRelease();
+    ReleaseRootStorage();
     // Last: the objects above let go of their resources first.
     m_pResources.reset();
 }
@@ -270,7 +455,8 @@ int DornelDoc::GetUndoLevels() const
 
 bool DornelDoc::IsModified() const
 {
-    return m_bSendMailInProgress || m_bMarkedModified || m_pCmdStack->GetEditVersion() != m_lSavedVersion;
+    return GetFTPInfoChanged() || m_bSendMailInProgress || m_bMarkedModified ||
+           m_pCmdStack->GetEditVersion() != m_lSavedVersion;
 }
 
 void DornelDoc::SetModifiedFlag(bool modified)
@@ -324,27 +510,6 @@ void* DornelDoc::QueryService(int number)
     return nullptr;
 }
 
-namespace {
-
-constexpr LONG kHintArrangementChanged = 1;
-
-std::unique_ptr<DocModel> MakeDocModel(int kind, int foldType)
-{
-    switch (kind) {
-    case 1:
-        return std::make_unique<DocModelSingle>();
-    case 2:
-        return std::make_unique<DocModelMultiple>();
-    case 3:
-        return std::make_unique<DocModelFolding>(foldType, true);
-    case 4:
-        return std::make_unique<DocModelSpecialFolding>(foldType);
-    default:
-        return nullptr;
-    }
-}
-
-} // namespace
 
 void DornelDoc::SetDocModel(std::unique_ptr<DocModel> model)
 {
@@ -355,11 +520,25 @@ void DornelDoc::SetDocModel(std::unique_ptr<DocModel> model)
 
 bool DornelDoc::ChangeDocModel(int kind, int foldType, const PageSize* pageSize, bool portrait, bool force)
 {
-    std::unique_ptr<DocModel> model = MakeDocModel(kind, foldType);
+    return SetDocModel(kind, foldType, pageSize, portrait, force);
+}
+
+void DornelDoc::ResetDocModel()
+{
+    SetDocModel(MakeDocModel(m_KeyValues.m_nModelType, m_KeyValues.m_nModelSubType));
+    if (m_pDocModel)
+        m_pDocModel->InitFromDefaults(nullptr);
+}
+
+bool DornelDoc::SetDocModel(int type, int subType, const PageSize* pageSize, bool pageSizeFlag, bool force)
+{
+    if (m_pDocModel && !force && type == m_KeyValues.m_nModelType && subType == m_KeyValues.m_nModelSubType)
+        return true;
+    std::unique_ptr<DocModel> model = MakeDocModel(type, subType);
     if (!model)
         return false;
-    if (m_pDocModel && !force && kind == m_nDocModelKind && foldType == m_nFoldType)
-        return true;
+    UpdateAllViews(nullptr, kHintPagesChanging, nullptr);
+    UpdateAllViews(nullptr, kHintMastersChanging, nullptr);
     CapturedPages pages;
     CapturedPages masters;
     if (m_pDocModel) {
@@ -368,19 +547,21 @@ bool DornelDoc::ChangeDocModel(int kind, int foldType, const PageSize* pageSize,
         masters = m_pDocModel->CapturePageContents(true);
     }
     m_pDocModel.reset();
-    DeleteAllSpreads();
+    RemoveAllPages();
     DeleteAllMasterSpreads();
-    m_nDocModelKind = kind;
-    m_nFoldType = foldType;
+    m_KeyValues.m_nModelType = type;
+    m_KeyValues.m_nModelSubType = subType;
     SetDocModel(std::move(model));
     m_pDocModel->InitFromDefaults(nullptr);
     if (pageSize && pageSize->GetWidth() != 0 && pageSize->GetHeight() != 0) {
         m_pDocModel->SetPageSizeValues(*pageSize);
-        m_pDocModel->SetPortraitValue(portrait);
+        m_pDocModel->SetPortraitValue(pageSizeFlag);
     }
     m_pDocModel->CreateDefaultSpreads();
     m_pDocModel->RestorePageContents(masters, true);
     m_pDocModel->RestorePageContents(pages, false);
+    m_pPrintInfo->Reinit(GetNumPages());
+    m_pPDFPageSettings->Reset(GetNumPages());
     UpdateAllViews(nullptr, kHintArrangementChanged, nullptr);
     return true;
 }
@@ -470,8 +651,14 @@ void DornelDoc::SuspendBackgroundWork(bool autoSave, bool exportCache, bool stop
     m_suspension.Suspend(autoSave, exportCache);
     if (autoSave)
         m_autoSave.Pause();
-    // The export cache, once the document has one, is told here too.
-    static_cast<void>(stopCache);
+    if (!m_pExportCache)
+        return;
+    if (exportCache)
+        m_pExportCache->Hold(false);
+    if (stopCache) {
+        m_bExportCacheHeld = true;
+        m_pExportCache->Hold(true);
+    }
 }
 
 void DornelDoc::ResumeBackgroundWork()
@@ -479,11 +666,20 @@ void DornelDoc::ResumeBackgroundWork()
     const BackgroundWorkSuspension::Counts counts = m_suspension.Resume();
     if (counts.autoSave == 0)
         m_autoSave.Resume();
+    if (!m_pExportCache)
+        return;
+    if (m_bExportCacheHeld) {
+        m_bExportCacheHeld = false;
+        m_pExportCache->Restart();
+    }
+    if (counts.exportCache == 0)
+        m_pExportCache->Release();
 }
 
 void DornelDoc::RememberSavedCmdPosition()
 {
     m_lSavedVersion = m_pCmdStack->GetEditVersion();
+    ClearFTPInfoChanged();
     SetModifiedFlag(false);
 }
 
@@ -549,11 +745,6 @@ void DornelDoc::SerializeSignature(CArchive& ar)
         throw CArchiveException(CArchiveException::badSchema);
 }
 
-namespace {
-
-
-} // namespace
-
 WebSiteDocPage* DornelDoc::FindSitePage(const Spread* spread)
 {
     if (!spread || GetSpreadIndex(spread, false) < 0)
@@ -595,9 +786,9 @@ CString DornelDoc::GetPageName(int pageIndex)
 }
 
 
-const RSSFeed* DornelDoc::FindRSSFeed(const CString&) const
+const RSSFeed* DornelDoc::FindRSSFeed(const CString& hash) const
 {
-    return nullptr;
+    return m_pRSSFeeds ? m_pRSSFeeds->FindFeed(hash) : nullptr;
 }
 
 bool DornelDoc::IsInSiteTree(const Tree* node) const

@@ -13,7 +13,10 @@
 #include "platform/common/VCCloakroom.h"
 #include "model/links/ILinkDocument.h"
 #include "platform/kernel/IDocument.h"
-#include "platform/mfc/CDocument.h"
+#include "platform/common/VCFFDoc.h"
+#include "platform/inet/FTPInfoContainer.h"
+#include "platform/mfc/COleDocument.h"
+#include "document/LogColourSpace.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 
@@ -50,16 +53,54 @@ class DornelBinaryMarshall;
 class VCCloakroom;
 class VCCompressionArchive;
 class VCPropertyForkStore;
-class DocSiteSettings;
 class VCFFStorage;
 class QTemporaryDir;
+class BrevantPrintInfo;
+class CBitmapSubsampleThread;
+class CExportCache;
+class CGalleryManager;
+class CRSSFeeds;
+class CSnapGrid;
+class DNDocPrintInfo;
+class DNProgress;
+class DocAssetManager;
+class DocFillTableSolid;
+class ECommConfigInfo;
+class GeneratedObjectUpdateMgr;
+class HtmlIdAllocator;
+class HtmlPreviewManager;
+class HtmlTempExportData;
+class PDFPageSettings;
+class ProofLists;
+class ResourceOutputPair;
+class ResourceOutputPairList;
+class SpellChecker;
+class TableAutoFormatManager;
+class TextEngineNotify;
+class TextUiClient;
+class ThemeGraphicMgr;
+class VCFontMap;
+class WebOutputFile;
+class WebPictureOptions;
+class WebSiteDirectory;
 namespace Story {
+class CMailMergeProvider;
 class CRoot;
+class RecommendedTextStyles;
+}
+namespace Table {
+class TableFormats;
 }
 
-// The site document: its spreads, its undo stack with the lock that guards
-// a recorded edit, its update-hint broadcast and its modified state.
-class DornelDoc : public CDocument, public IDornelDoc, public IDocument, public ILinkDocument
+// The site document: everything a site saves (its page model and spreads,
+// stories, resources, site tree, settings, print and publishing settings,
+// feeds and output files), its undo stack with the lock that guards a
+// recorded edit, its update-hint broadcast and its modified state.
+class DornelDoc : public VCFFDoc<COleDocument>,
+                  public IDornelDoc,
+                  public IDocument,
+                  public ILinkDocument,
+                  public FTPInfoContainer
 {
     DECLARE_DYNCREATE(DornelDoc)
 
@@ -69,8 +110,11 @@ public:
     using CmdStackFactory = std::unique_ptr<VCCmdStack> (*)(unsigned maxSteps);
     static void SetCmdStackFactory(CmdStackFactory factory);
 
-    // Takes "Undo/Redo Levels" from the settings when given (else 99).
-    explicit DornelDoc(const VCAttributesMgr* settings = nullptr);
+    // Application settings read at construction ("Undo/Redo Levels",
+    // "Snapping Distance", "Nudge Distance", "AutoSpell Enabled") come from
+    // the given manager, else from the application's; the fallbacks hold
+    // where neither has them. The mode is the document mode (0 a site).
+    explicit DornelDoc(const VCAttributesMgr* settings = nullptr, int mode = 0);
     ~DornelDoc() override;
     DornelDoc(const DornelDoc&) = delete;
     DornelDoc& operator=(const DornelDoc&) = delete;
@@ -139,8 +183,12 @@ public:
     // resource store (ResourceRegistry); it offers no other service yet.
     void* QueryService(int number) override;
 
-    // The site tree, kept for the document's lifetime.
-    WebSiteProperties* GetWebSiteProperties() override { return m_pWebSiteProperties.get(); }
+    // The site tree, kept for the document's lifetime; a portfolio (mode
+    // 2) has none.
+    WebSiteProperties* GetWebSiteProperties() override
+    {
+        return m_nDocumentMode == 2 ? nullptr : m_pWebSiteProperties.get();
+    }
     void GetPageFileExtension(CString& extension) override { extension = m_strPageFileExtension; }
     void SetPageFileExtension(const CString& extension) { m_strPageFileExtension = extension; }
     // The home page; null in document mode 2, which has no site.
@@ -172,8 +220,9 @@ public:
     void DeleteAllSpreads() override;
     void DeleteAllMasterSpreads() override;
 
-    // Modified while a send-mail command runs, when marked so, or when the
-    // stack's edit version is not the one saved.
+    // Modified when the FTP account changed, while a send-mail command
+    // runs, when marked so, or when the stack's edit version is not the one
+    // saved.
     bool IsModified() const override;
     // Marks or clears the flag (ignored while changes are suppressed); a
     // stack that moved since the save still leaves the document modified.
@@ -191,7 +240,7 @@ public:
     int GetPageCount() const override;
     // Gives every page without a name its default name.
     void EnsurePageNames(bool makeSite) override;
-    // The document keeps no feeds yet.
+    // The document's feed of that hash, or null.
     const RSSFeed* FindRSSFeed(const CString& hash) const override;
     // The document's bookmarks, kept for its lifetime.
     BookmarkManager& GetBookmarkManager() { return *m_pBookmarks; }
@@ -217,8 +266,6 @@ private:
 
     int m_nDocumentMode = 0;
     int m_nPageNumberStart = 1;
-    int m_nDocModelKind = 0;
-    int m_nFoldType = 0;
     std::unique_ptr<VCAttributesMgr> m_pAttributes;
     std::unique_ptr<VCCmdStack> m_pCmdStack;
     std::unique_ptr<SpreadArray> m_pSpreads;
@@ -238,8 +285,8 @@ private:
     bool m_bMarkedModified = false;
 
 public:
-    // Pages and spreads. Every page is one page spread, so a page index is
-    // its spread's index among the page spreads.
+    // The page spread holding the document-wide page index (a facing
+    // spread holds two pages); null without a page model.
     Spread* GetSpreadOfPage(int pageIndex);
     int GetMasterSpreadIndex(const Spread* spread) const { return GetSpreadIndex(spread, true); }
     // -1 appends.
@@ -252,7 +299,7 @@ public:
     int GetPageIndexAt(Spread* spread, const CRect& rect, bool* masterFlag);
     int GetPageIndexOfObject(DrawObject* object, bool* masterFlag);
     Page* GetPageOfObject(DrawObject* object);
-    int GetNumPages();
+    int GetNumPages() override;
     // No object anywhere and no change since the last save.
     bool IsEmptyAndUnmodified();
 
@@ -460,7 +507,6 @@ private:
     int m_nFileKind = 4;
     bool m_bFirstSave = false;
     bool m_bOpening = false;
-    bool m_bWizardSavedPrevious = false;
     bool m_bInTempStorage = false;
     bool m_bCloseBlocked = false;
     bool m_bDeferObjectMoves = false;
@@ -494,7 +540,8 @@ public:
 
     // The plain values of the "document" fork.
     DocumentKeyValues& GetKeyValues() { return m_KeyValues; }
-    // The store of embedded files shared with the resources, made on first use.
+    // The store of embedded files shared with the resources, made on first
+    // use; null while the document does not use one.
     VCCloakroom* GetCloakroom();
     // The design-template sub-document saved under "wizard/" (mode 4).
     DornelDoc* GetWizardDocument() const { return m_pWizardDocument.get(); }
@@ -523,7 +570,6 @@ public:
 private:
     struct PackageKey;
     static const std::vector<PackageKey>& PackageKeys();
-    bool ExportCacheExists() const { return !m_KeyValues.m_strExportCachePath.IsEmpty(); }
     // Moves what a fresh document read into this one.
     void TakeLoadedContents(DornelDoc& loaded);
     void ReadSpreadFork(IClassProperty* fork, SpreadArray& spreads);
@@ -567,7 +613,6 @@ public:
     bool IsInTempStorage() const { return m_bInTempStorage; }
     // The schema of the archive being read or written.
     int GetArchiveSchema() const { return m_nArchiveSchema; }
-    DocSiteSettings& GetSiteSettings();
 
     // Send Mail. The mail program is "xdg-email" on the search path; the
     // command is offered only when there is one.
@@ -590,10 +635,209 @@ private:
     bool LoadFromCompoundFile(const CString& path);
 
     std::unique_ptr<VCFFStorage> m_pRootStorage;
-    std::unique_ptr<DocSiteSettings> m_pSiteSettings;
     int m_nWriteSchema = kCompoundSchema;
     int m_nArchiveSchema = 0;
     // The last attachment, kept for the mail client (shared, so this
     // header needs no folder type).
     std::shared_ptr<QTemporaryDir> m_pMailFolder;
+
+public:
+    // Back to the state of a new document (the body of DeleteContents);
+    // with keepPages the spreads and the page model stay.
+    void ResetContents(bool keepPages = false);
+    // ResetContents, then hint 72 with the document.
+    void DeleteContents();
+    // Kind 0 "None", 1 "Single", 2 "Multiple", 3 "Folding", 4
+    // "SpecialFolding"; the fold type of the folding kinds (-1 for none).
+    int GetModelType() const { return m_KeyValues.m_nModelType; }
+    int GetModelSubType() const { return m_KeyValues.m_nModelSubType; }
+    // A new model of that kind and fold type, with hints 5 and 35 before
+    // and 1 after; nothing at all, no hint either, when kind and fold type
+    // are the ones in use and force is not set. False for an unknown kind.
+    bool SetDocModel(int type, int subType, const PageSize* pageSize = nullptr, bool pageSizeFlag = false,
+                     bool force = false);
+    // Every page spread leaves the site tree and the document, hint 64 each.
+    void RemoveAllPages();
+    // The same for the page spreads of a run inside the page array; nothing
+    // for any other run.
+    void RemovePages(int first, int count);
+
+    // "Paper" 0 or "Web" 1.
+    int GetDocMode() const { return m_KeyValues.m_nDocMode; }
+    DWORD GetCodePage() const { return m_KeyValues.m_nCodePage; }
+    int GetSnappingDistance() const { return m_nSnappingDistance; }
+    int GetNudgeDistance() const { return m_nNudgeDistance; }
+    // The three folders of the published site: the root and, inside it, the
+    // generated pictures and the scripts.
+    WebSiteDirectory* GetWebRootDir() const { return m_pWebRootDir.get(); }
+    WebSiteDirectory* GetWebGeneratedDir() const { return m_pWebGeneratedDir.get(); }
+    WebSiteDirectory* GetWebScriptsDir() const { return m_pWebScriptsDir.get(); }
+    WebOutputFile* GetSitemapOutputFile() const { return m_pSitemapFile.get(); }
+    WebOutputFile* GetGlobalNavTreeOutputFile() const { return m_pGlobalNavTreeFile.get(); }
+    ResourceOutputPairList* GetSiteResources() const { return m_pSiteResources.get(); }
+    ResourceOutputPair* GetFavIcon() const { return m_pFavIcon.get(); }
+    Table::TableFormats* GetTableFormats() const { return m_pTableFormats.get(); }
+    CRSSFeeds* GetRSSFeeds() const { return m_pRSSFeeds.get(); }
+    CSnapGrid* GetSnapGrid() const { return m_pSnapGrid.get(); }
+    DNDocPrintInfo* GetPrintInfo() const { return m_pPrintInfo.get(); }
+    PDFPageSettings* GetPDFPageSettings() const { return m_pPDFPageSettings.get(); }
+    BrevantPrintInfo* GetPrintServiceInfo() const { return m_pPrintServiceInfo.get(); }
+    ThemeGraphicMgr* GetThemeGraphicMgr() override { return m_pThemeGraphics.get(); }
+    HtmlIdAllocator* GetHtmlIds() const { return m_pHtmlIds.get(); }
+    DocFillTableSolid* GetColourTable() const { return m_pColourTable.get(); }
+    ECommConfigInfo* GetECommConfig() const { return m_pECommConfig.get(); }
+    WebPictureOptions* GetWebPictureOptions() const { return m_pWebPictureOptions.get(); }
+    // Null until a load names its folder or something is first cached.
+    CExportCache* GetExportCache() const { return m_pExportCache.get(); }
+    // Made on first use, in a folder of its own in the program's cache.
+    CExportCache& UseExportCache();
+    // The cache a load found, in the folder it names.
+    void SetExportCacheFolder(const CString& folder);
+    // Made on first use, its pictures in a folder of its own in the
+    // program's cache.
+    CGalleryManager& GetGalleryManager();
+    // On: a cloakroom is made when there is none; off: it is dropped.
+    void SetUseCloakroom(bool use);
+    const LogColourSpace& GetRgbSpace() const { return m_rgbSpace; }
+    const LogColourSpace& GetCmykSpace() const { return m_cmykSpace; }
+    // The progress of the running load or save; not owned.
+    DNProgress* GetProgress() const { return m_pProgress; }
+    void SetProgress(DNProgress* progress) { m_pProgress = progress; }
+    // The font map a load read, handed to the story root by the next reset.
+    void SetPendingFontMap(VCFontMap* map);
+    // The stored base address; a non-empty one ends in a separator.
+    void SetSiteBaseUrl(const CString& url) override;
+    CString GetSiteBaseUrl() const override { return m_KeyValues.m_strSiteBaseUrl; }
+
+private:
+    // The three site folders, the sitemap and the navigation-tree files and
+    // the site's resource list, made anew.
+    void MakeOutputFolders();
+    void MakeOutputFiles();
+    // The export cache and the gallery cache, when the document has them,
+    // only where the program made them.
+    void DeleteCacheFolders(const CString& exportCacheFolder);
+    void SetPublishingDefaults();
+    // A new model of the kind in use, on the default page size and without
+    // spreads.
+    void ResetDocModel();
+
+    bool m_bUseCloakroom = true;
+    std::unique_ptr<DNDocPrintInfo> m_pPrintInfo;
+    std::unique_ptr<DocFillTableSolid> m_pColourTable;
+    std::unique_ptr<Table::TableFormats> m_pTableFormats;
+    int m_nSnappingDistance = 5;
+    int m_nNudgeDistance = 750;
+    Kernel::CPtr<TextUiClient> m_textNotify;
+    std::unique_ptr<DocAssetManager> m_pAssetManager;
+    std::unique_ptr<Story::RecommendedTextStyles> m_pRecommendedStyles;
+    std::unique_ptr<PDFPageSettings> m_pPDFPageSettings;
+    std::unique_ptr<CSnapGrid> m_pSnapGrid;
+    std::unique_ptr<Story::CMailMergeProvider> m_pMergeProvider;
+    std::unique_ptr<ProofLists> m_pProofLists;
+    Kernel::CPtr<SpellChecker> m_spellChecker;
+    DNProgress* m_pProgress = nullptr;
+    std::unique_ptr<BrevantPrintInfo> m_pPrintServiceInfo;
+    LogColourSpace m_rgbSpace = LogColourSpace::Screen();
+    LogColourSpace m_cmykSpace = LogColourSpace::Cmyk();
+    std::unique_ptr<ThemeGraphicMgr> m_pThemeGraphics;
+    std::unique_ptr<GeneratedObjectUpdateMgr> m_pGeneratedObjects;
+    std::unique_ptr<HtmlPreviewManager> m_pHtmlPreview;
+    std::unique_ptr<HtmlTempExportData> m_pHtmlTempExport;
+    std::unique_ptr<WebPictureOptions> m_pWebPictureOptions;
+    std::unique_ptr<WebSiteDirectory> m_pWebRootDir;
+    std::unique_ptr<WebSiteDirectory> m_pWebGeneratedDir;
+    std::unique_ptr<WebSiteDirectory> m_pWebScriptsDir;
+    std::unique_ptr<ResourceOutputPairList> m_pSiteResources;
+    std::unique_ptr<WebOutputFile> m_pSitemapFile;
+    std::unique_ptr<ResourceOutputPair> m_pFavIcon;
+    std::unique_ptr<ECommConfigInfo> m_pECommConfig;
+    std::unique_ptr<WebOutputFile> m_pGlobalNavTreeFile;
+    std::unique_ptr<CExportCache> m_pExportCache;
+    std::unique_ptr<CGalleryManager> m_pGalleryManager;
+    std::unique_ptr<CBitmapSubsampleThread> m_pBitmapSubsampler;
+    bool m_bExportCacheHeld = false;
+    std::unique_ptr<CRSSFeeds> m_pRSSFeeds;
+    std::vector<Kernel::CPtr<ColourScheme>> m_schemes;
+    std::unique_ptr<HtmlIdAllocator> m_pHtmlIds;
+    std::unique_ptr<TableAutoFormatManager> m_pTableAutoFormats;
+    Kernel::CPtr<VCFontMap> m_pPendingFontMap;
+
+public:
+    // 4 for a special-folding model, 3 for a folding one, 2 for any other
+    // multi-page model (single pages too), 0 otherwise.
+    static int GetDocModelKind(const DocModel* model);
+    // The fold type of a folding or special-folding model, else 0.
+    static int GetDocModelFoldType(const DocModel* model);
+    // In text, the characters after name="  up to the next quotation mark;
+    // empty when either is missing.
+    static CString GetQuotedAttribute(const CString& text, const CString& name);
+
+    bool UsesCloakroom() const { return m_bUseCloakroom; }
+    HtmlTempExportData& GetHtmlTempExportData();
+    TableAutoFormatManager& GetTableAutoFormatManager();
+    GeneratedObjectUpdateMgr* GetGeneratedObjectUpdateMgr() const { return m_pGeneratedObjects.get(); }
+    // Copies the options in, then tells the export cache (notice 2).
+    void SetWebPictureOptions(const WebPictureOptions& options);
+    // The story root's font map; setting it also makes it the document's
+    // default font map.
+    VCFontMap* GetFontMap() const;
+    void SetFontMap(VCFontMap* map);
+    // Replaces the collection (may be null) and hands back the previous one.
+    std::unique_ptr<CRSSFeeds> SetRSSFeeds(std::unique_ptr<CRSSFeeds> feeds);
+    // Takes the other pair's resource and output name.
+    void SetFavIcon(const ResourceOutputPair& pair);
+    bool HasWizardDocument() const { return m_pWizardDocument != nullptr; }
+    CString GetSitemapFileName() const;
+    void SetSitemapFileName(const CString& name);
+    // The script's path in the site, from its folder and its name (default
+    // "global_navtree.js").
+    CString GetGlobalNavTreeFileName() const;
+    void SetGlobalNavTreeFileName(const CString& name);
+    // When the document has an export cache: notices 1 and 2 go on as they
+    // are, any other as 0.
+    void NotifyExportCache(int notice, CObject* object);
+    // One of the two paths the cache keeps (the cache is made when there
+    // is none).
+    void GetExportCachePath(CString& name, bool second);
+
+public:
+    // "Paper" 0 or "Web" 1; unless quiet, hint 22 goes to every open
+    // document and hint 20 to this one's views.
+    void SetDocMode(int mode);
+    // The index among the document's colour schemes of the first of that
+    // name, or -1.
+    int FindSchemeIndex(const CString& name) const;
+    std::vector<Kernel::CPtr<ColourScheme>>& GetSchemes() { return m_schemes; }
+    // The dot grid's settings; each also becomes the application's, for new
+    // documents, and sends hint 29 when asked to.
+    void SetGridDotsVisible(bool visible, bool update);
+    void SetGridDotsSpacing(double value, int subdivisions, bool update);
+    void SetGridDotsStyle(int style, bool update);
+    void SetGridDotsColour(int colour, bool update);
+    void SetGridDotsToBack(bool toBack, bool update);
+    // Stored and hint 0 only when they differ from the document setting.
+    void SetPlayMetafileAs(int mode);
+    void SetPlayOleAs(int mode);
+    // The document setting "DEFAULTUNITTYPE"; a web document keeps its
+    // units. Hint 20 when they change.
+    void SetDefaultUnits(int units);
+    int GetDefaultUnits() const;
+    // Text-engine listeners, listed once.
+    void AddTextNotify(TextEngineNotify* listener);
+    void RemoveTextNotify(TextEngineNotify* listener);
+    // The first node of the site tree is the home page.
+    bool IsHomeNode(const WebTree* node);
+    // Depth first from the node (children before the next sibling): a page
+    // whose stored file name, an HTML page whose output path, or a link
+    // whose address (trailing '/' ignored) equals the path, case ignored;
+    // '\\' reads as '/'.
+    WebTree* FindSiteNodeByPath(Tree* node, const CString& path);
+    WebTree* FindSiteNode(const CString& path);
+    // The page-size commands take none from the document.
+    void* GetPageSizeData() { return nullptr; }
+
+private:
+    // Hint 29 after a dot-grid change, when asked for.
+    void GridChanged(bool update);
 };

@@ -6,7 +6,6 @@
 #include <QByteArray>
 
 #include "document/DocSignature.h"
-#include "document/DocSiteSettings.h"
 #include "document/DocSummary.h"
 #include "document/DornelSummaryInfo.h"
 #include "document/IDocumentHost.h"
@@ -37,7 +36,6 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/story/text/CRoot.h"
-#include "settings/SettingsArchive.h"
 
 namespace {
 
@@ -166,24 +164,6 @@ struct KeptResources : CArchiveKeeper
     std::vector<Kernel::CPtr<VorelGDI::DocResource>> resources;
 };
 
-// The settings as one property object behind a length.
-void ExchangeSettings(CArchive& ar, VCAttributesMgr& settings)
-{
-    if (ar.IsStoring()) {
-        const QByteArray bytes = SettingsArchive::SaveToBytes(settings);
-        if (bytes.isEmpty())
-            throw CArchiveException(CArchiveException::genericException);
-        SettingsArchive::WriteBlob(ar, bytes);
-        return;
-    }
-    const QByteArray bytes = SettingsArchive::ReadBlob(ar);
-    // Checked on a scratch manager first, so damage changes nothing; then
-    // the stored keys replace ours and the others keep their values.
-    VCAttributesMgr scratch;
-    if (!SettingsArchive::LoadFromBytes(bytes, scratch) || !SettingsArchive::LoadFromBytes(bytes, settings))
-        throw CArchiveException(CArchiveException::badClass);
-}
-
 // The language of files older than schema 25, by its language id.
 struct LanguageId
 {
@@ -259,13 +239,6 @@ void RemoveEmptyGroups(SpreadArray& spreads)
 
 } // namespace
 
-DocSiteSettings& DornelDoc::GetSiteSettings()
-{
-    if (!m_pSiteSettings)
-        m_pSiteSettings = std::make_unique<DocSiteSettings>();
-    return *m_pSiteSettings;
-}
-
 void DornelDoc::Serialize(CArchive& ar)
 {
     if (ar.IsLoading())
@@ -320,8 +293,8 @@ void DornelDoc::ExchangeCompoundFields(CArchive& ar)
         objectCount = counter.ObjectCount + counter.SpreadCount + counter.PasteboardCount;
     }
     ExchangeInt32(ar, objectCount);
-    ExchangeInt32(ar, m_nDocModelKind);
-    ExchangeInt32(ar, m_nFoldType);
+    ExchangeInt32(ar, m_KeyValues.m_nModelType);
+    ExchangeInt32(ar, m_KeyValues.m_nModelSubType);
     std::unique_ptr<DocModel> model;
     // A file without a page model cannot be read back, so none is written.
     if (!loading && !m_pDocModel)
@@ -348,9 +321,10 @@ void DornelDoc::ExchangeCompoundFields(CArchive& ar)
     m_pMasterSpreads->Serialize(ar);
     m_pSpreads->Serialize(ar);
     m_pSpecialSpreads->Serialize(ar);
-    ExchangeSettings(ar, *m_pAttributes);
+    // The document settings as one property object behind a length.
+    m_pAttributes->Serialize(ar);
 
-    DocSiteSettings& site = GetSiteSettings();
+    DocumentKeyValues& site = m_KeyValues;
     ExchangeString(ar, site.m_strWebSiteDescription);
     ExchangeString(ar, site.m_strWebSiteSearchWords);
     ExchangeString(ar, m_strPageFileExtension);
@@ -442,7 +416,7 @@ void DornelDoc::ExchangeCompoundObjects(CArchive& ar, int schema)
 void DornelDoc::ExchangeCompoundWebFields(CArchive& ar, int schema)
 {
     const bool loading = ar.IsLoading();
-    DocSiteSettings& site = GetSiteSettings();
+    DocumentKeyValues& site = m_KeyValues;
     if (schema >= 20)
         ExchangeOwnedObject(ar, m_pWebSiteProperties, true);
     else if (loading)
@@ -463,9 +437,9 @@ void DornelDoc::ExchangeCompoundWebFields(CArchive& ar, int schema)
         ExchangeAbsentObject(ar);
         ExchangeAbsentObject(ar);
         if (!loading && schema < ResourceOutputPair::kFirstPairFormat)
-            StoreOldSiteList(ar, site.GetSiteResources());
+            StoreOldSiteList(ar, *m_pSiteResources);
         else
-            site.GetSiteResources().SerializeSiteList(ar, schema);
+            m_pSiteResources->SerializeSiteList(ar, schema);
     }
     // Files from schema 24 to 52 carry the export settings of the scheme's
     // picture background here; later files do not.
@@ -478,9 +452,9 @@ void DornelDoc::ExchangeCompoundWebFields(CArchive& ar, int schema)
             m_pColourScheme->GetPictureBackgroundInfo().GetExportInfo() = exportInfo;
     }
     if (schema >= 24 && !loading && schema < ResourceOutputPair::kFirstPairFormat)
-        ar.WriteObject(site.GetFavIcon().GetResource().get());
+        ar.WriteObject(m_pFavIcon->GetResource().get());
     else if (schema >= 24)
-        site.GetFavIcon().SerializeSiteIcon(ar, schema);
+        m_pFavIcon->SerializeSiteIcon(ar, schema);
     // E-commerce settings.
     if (schema >= 28)
         ExchangeAbsentRecord(ar);
@@ -503,9 +477,11 @@ void DornelDoc::ExchangeCompoundWebFields(CArchive& ar, int schema)
     if (schema >= 31)
         publishing(site.m_strLocalWebUrl);
     if (schema >= 32) {
-        ExchangeLong(ar, site.m_nCodePage);
+        int codePage = static_cast<int>(site.m_nCodePage);
+        ExchangeLong(ar, codePage);
         if (loading && schema <= 37)
-            site.m_nCodePage = CodePageOfSelector(site.m_nCodePage);
+            codePage = CodePageOfSelector(codePage);
+        site.m_nCodePage = static_cast<DWORD>(codePage);
     } else if (loading) {
         site.m_nCodePage = 65001;
     }
@@ -535,11 +511,11 @@ void DornelDoc::ExchangeCompoundWebFields(CArchive& ar, int schema)
         ExchangeBoolB(ar, site.m_bWriteWBRtag);
     if (schema >= 43) {
         ExchangeLong(ar, site.m_nWebSearchEngineFlags);
-        ExchangeLong(ar, site.m_nSitemapFrequency);
-        ExchangeLong(ar, site.m_nSitemapPriority);
+        ExchangeLong(ar, site.m_nSitemapFrequencyOption);
+        ExchangeLong(ar, site.m_nSitemapPriorityOption);
     }
     if (schema >= 44)
-        site.GetSitemapFile().Serialize(ar);
+        m_pSitemapFile->Serialize(ar);
     if (schema >= 46)
         ExchangeString(ar, site.m_strSiteBaseUrl);
     if (schema >= 48)

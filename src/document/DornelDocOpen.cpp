@@ -147,7 +147,7 @@ void DornelDoc::PostLoadSetup(bool opened)
         m_pResources->UpdateChangedLinks();
         m_pCmdStack->OnExternalEdit();
     }
-    if (opened && !m_bWizardSavedPrevious && !m_bSkipOpenChecks && !IDocumentHost::WizardMode()) {
+    if (opened && !m_KeyValues.m_bWizardSavedPrevious && !m_bSkipOpenChecks && !IDocumentHost::WizardMode()) {
         // Picture objects named "photo" whose picture never arrived give
         // way to their empty replacement.
         Selection photos(this);

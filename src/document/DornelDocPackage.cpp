@@ -1,4 +1,6 @@
 #include "document/DornelDoc.h"
+#include "document/gallery/CExportCache.h"
+#include "document/gallery/CacheFolder.h"
 #include "document/text/StoryRoot.h"
 
 #include <QDir>
@@ -215,13 +217,15 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
          }},
         {u"ExportCachePath", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
          [](DornelDoc& d, IClassProperty* fork) {
-             if (d.ExportCacheExists())
-                 WriteStringProperty(fork, u"ExportCachePath", d.m_KeyValues.m_strExportCachePath);
+             if (d.m_pExportCache)
+                 WriteStringProperty(fork, u"ExportCachePath", d.m_pExportCache->GetFolder());
          },
          [](DornelDoc& d, IClassProperty* fork) {
              CString stored;
              ReadStringProperty(fork, u"ExportCachePath", stored);
-             d.m_KeyValues.m_strExportCachePath = CheckExportCachePath(stored);
+             const CString folder = CheckExportCachePath(stored);
+             if (!folder.IsEmpty())
+                 d.SetExportCacheFolder(folder);
          }},
         {u"story", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
          [](DornelDoc& d, IClassProperty*) { d.m_pStoryRoot->GetProperties(d.m_pForkStore->GetFork(u"story")); },
@@ -453,8 +457,7 @@ void DornelDoc::ReadDocumentProperties(IClassProperty* fork, int expectedCount)
         m_KeyValues.m_ftp.savePassword = false;
     else
         m_KeyValues.m_ftp = DocFtpSettings();
-    if (!m_KeyValues.m_strSiteBaseUrl.IsEmpty() && !m_KeyValues.m_strSiteBaseUrl.ToQString().endsWith(u'/'))
-        m_KeyValues.m_strSiteBaseUrl = m_KeyValues.m_strSiteBaseUrl + CString(u"/");
+    SetSiteBaseUrl(CString(m_KeyValues.m_strSiteBaseUrl));
     // Page file names need an extension.
     if (m_strPageFileExtension.IsEmpty())
         m_strPageFileExtension = CString(u"html");
@@ -666,6 +669,8 @@ bool DornelDoc::LoadPackage(VCCompressionArchive& archive, bool silent)
     const bool hasWizard = archive.FileExists(CString(u"wizard/document.xml"));
     DornelBinaryMarshall marshall;
     marshall.Prepare(nullptr, &archive, false);
+    // The embedded files a load finds always go to the cloakroom.
+    SetUseCloakroom(true);
     VCCloakroom* cloakroom = GetCloakroom();
     cloakroom->StartLoad(&archive, silent ? VCCloakroom::kLoadQuiet : VCCloakroom::kLoadAsking, &marshall);
     struct EndLoadOnThrow
@@ -836,7 +841,9 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     std::swap(m_pWebSiteProperties, loaded.m_pWebSiteProperties);
     std::swap(m_pBookmarks, loaded.m_pBookmarks);
     std::swap(m_pRootStorage, loaded.m_pRootStorage);
-    std::swap(m_pSiteSettings, loaded.m_pSiteSettings);
+    std::swap(m_pSiteResources, loaded.m_pSiteResources);
+    std::swap(m_pFavIcon, loaded.m_pFavIcon);
+    std::swap(m_pSitemapFile, loaded.m_pSitemapFile);
     std::swap(m_pStoryRoot, loaded.m_pStoryRoot);
     GetTextRoot().SetDocument(this);
     loaded.GetTextRoot().SetDocument(&loaded);
@@ -864,6 +871,10 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     }
 
     m_KeyValues = loaded.m_KeyValues;
+    if (loaded.m_pExportCache)
+        SetExportCacheFolder(loaded.m_pExportCache->GetFolder());
+    else
+        m_pExportCache.reset();
     m_strPageFileExtension = loaded.m_strPageFileExtension;
     m_nTableNameId = loaded.m_nTableNameId;
     m_nSaveMode = loaded.m_nSaveMode;
@@ -880,8 +891,7 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
 
 CString DornelDoc::GetExportCacheRoot()
 {
-    return CString(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
-                       .filePath(QStringLiteral("tessary/exportcache")));
+    return CacheFolder::GetRoot();
 }
 
 CString DornelDoc::CheckExportCachePath(const CString& stored)
@@ -906,7 +916,7 @@ void DornelDoc::SetMaxLoadItems(qint64 items)
 
 VCCloakroom* DornelDoc::GetCloakroom()
 {
-    if (!m_pCloakroom)
+    if (!m_pCloakroom && m_bUseCloakroom)
         m_pCloakroom = new VCCloakroom();
     return m_pCloakroom.get();
 }

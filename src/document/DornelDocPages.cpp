@@ -4,6 +4,7 @@
 #include "document/DornelDoc.h"
 
 #include "model/DrawObject.h"
+#include "model/docmodel/DocModel.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/site/PageFileNameChecker.h"
@@ -47,7 +48,7 @@ void SplitExtension(const CString& name, QString& stem, QString& extension)
 
 Spread* DornelDoc::GetSpreadOfPage(int pageIndex)
 {
-    return pageIndex >= 0 && pageIndex < GetSpreadCount() ? GetSpread(pageIndex) : nullptr;
+    return m_pDocModel && pageIndex >= 0 ? m_pDocModel->GetSpreadOfPage(pageIndex, false) : nullptr;
 }
 
 void DornelDoc::RemoveMasterSpreads(int first, int count)
@@ -211,9 +212,10 @@ CString DornelDoc::GetPageFileName(int index)
 
     // Every page is published into the site root, so any other page's
     // stored name of the same spelling collides.
+    const Spread* own = GetSpreadOfPage(index);
     auto collides = [&](const CString& candidate) {
         for (int i = 0; i < GetSpreadCount(); ++i)
-            if (i != index && StoredFileName(GetSpread(i)).CompareNoCase(candidate) == 0)
+            if (GetSpread(i) != own && StoredFileName(GetSpread(i)).CompareNoCase(candidate) == 0)
                 return true;
         return false;
     };

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "document/DocSignature.h"
-#include "document/DocSiteSettings.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
 #include "document/DornelSummaryInfo.h"
@@ -130,9 +129,9 @@ struct Field
     std::function<std::string(DornelDoc&)> get;
 };
 
-DocSiteSettings& Site(DornelDoc& document)
+DocumentKeyValues& Site(DornelDoc& document)
 {
-    return document.GetSiteSettings();
+    return document.GetKeyValues();
 }
 
 // The fields of the document archive that the document keeps; the others
@@ -194,16 +193,16 @@ const std::vector<Field>& Fields()
         {"site resource list", [](DornelDoc& d) {
              WebOutputFile output;
              output.SetName(u"logo.png");
-             Site(d).GetSiteResources().Add(new ResourceOutputPair(MakeResource(u"/pictures/logo.png"), &output));
+             (*d.GetSiteResources()).Add(new ResourceOutputPair(MakeResource(u"/pictures/logo.png"), &output));
          },
          [](DornelDoc& d) {
-             ResourceOutputPairList& list = Site(d).GetSiteResources();
+             ResourceOutputPairList& list = (*d.GetSiteResources());
              return list.GetSize() == 1 && list[0]->GetResource() ? Text(list[0]->GetResource()->GetFileName())
                                                                   : std::to_string(list.GetSize());
          }},
-        {"favourite icon", [](DornelDoc& d) { Site(d).GetFavIcon().SetResource(MakeResource(u"/pictures/site.ico")); },
+        {"favourite icon", [](DornelDoc& d) { d.GetFavIcon()->SetResource(MakeResource(u"/pictures/site.ico")); },
          [](DornelDoc& d) {
-             return Site(d).GetFavIcon().GetResource() ? Text(Site(d).GetFavIcon().GetResource()->GetFileName())
+             return d.GetFavIcon()->GetResource() ? Text(d.GetFavIcon()->GetResource()->GetFileName())
                                                        : std::string("none");
          }},
         {"publishing memory", [](DornelDoc& d) {
@@ -242,15 +241,15 @@ const std::vector<Field>& Fields()
          [](DornelDoc& d) { return Bools({Site(d).m_bWriteWBRtag}); }},
         {"search engine and sitemap options", [](DornelDoc& d) {
              Site(d).m_nWebSearchEngineFlags = 3;
-             Site(d).m_nSitemapFrequency = 1;
-             Site(d).m_nSitemapPriority = 9;
+             Site(d).m_nSitemapFrequencyOption = 1;
+             Site(d).m_nSitemapPriorityOption = 9;
          },
          [](DornelDoc& d) {
-             return std::to_string(Site(d).m_nWebSearchEngineFlags) + "/" + std::to_string(Site(d).m_nSitemapFrequency) +
-                    "/" + std::to_string(Site(d).m_nSitemapPriority);
+             return std::to_string(Site(d).m_nWebSearchEngineFlags) + "/" + std::to_string(Site(d).m_nSitemapFrequencyOption) +
+                    "/" + std::to_string(Site(d).m_nSitemapPriorityOption);
          }},
-        {"sitemap file", [](DornelDoc& d) { Site(d).GetSitemapFile().SetName(u"map.xml"); },
-         [](DornelDoc& d) { return Text(Site(d).GetSitemapFile().GetName()); }},
+        {"sitemap file", [](DornelDoc& d) { d.GetSitemapOutputFile()->SetName(u"map.xml"); },
+         [](DornelDoc& d) { return Text(d.GetSitemapOutputFile()->GetName()); }},
         {"site base address", [](DornelDoc& d) { Site(d).m_strSiteBaseUrl = u"https://base.example/"; },
          [](DornelDoc& d) { return Text(Site(d).m_strSiteBaseUrl); }},
         {"absolute links", [](DornelDoc& d) { Site(d).m_bForceAbsoluteLinks = true; },
@@ -380,20 +379,21 @@ TEST(DornelDocCompound, StoringFollowsTheApplicationModes)
     } cases[] = {
         {false, false, "0110", "/srv|main|https://x/|http://l/"},
         {false, true, "1010", "/srv|main|https://x/|http://l/"},
-        // Wizard mode blanks the publishing memory and asks for a backup.
-        {true, false, "0001", "|||"},
+        // Wizard mode blanks the publishing memory and asks for a backup; a
+        // document made in wizard mode is a wizard document from the start.
+        {true, false, "0101", "|||"},
     };
     for (const auto& c : cases) {
         ModeHost host(c.wizard, c.templ);
         std::unique_ptr<DornelDoc> document = MakePagedDocument();
-        DocSiteSettings& site = Site(*document);
+        DocumentKeyValues& site = Site(*document);
         site.m_strLastPublishFolder = u"/srv";
         site.m_strLastFTPAccount = u"main";
         site.m_strWebSiteURL = u"https://x/";
         site.m_strLocalWebUrl = u"http://l/";
         std::unique_ptr<DornelDoc> read = RoundTrip(*document, path);
         ASSERT_TRUE(read);
-        DocSiteSettings& got = Site(*read);
+        DocumentKeyValues& got = Site(*read);
         EXPECT_EQ(Bools({got.m_bIsTemplateDocument, got.m_bIsWizardDocument, got.m_bWizardSavedPrevious,
                          got.m_bBackupDocument}),
                   c.expected)
@@ -604,6 +604,7 @@ TEST(DornelDocCompound, BadFilesAreRefusedWithTheirMessage)
     const QString good = dir.File(QStringLiteral("good.tzd"));
     CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
     DocumentFixture fixture;
+    fixture.GetDocument().SetDocModel(std::unique_ptr<DocModel>());
     EXPECT_FALSE(fixture.GetDocument().SaveToNewCompoundFile(good)) << "a document without a page model";
     fixture.GetDocument().SetDocModel(std::make_unique<DocModelMultiple>());
     ASSERT_TRUE(fixture.GetDocument().SaveToNewCompoundFile(good));
@@ -827,7 +828,7 @@ TEST(DornelDocCompound, ResourcesAndTemplateStreamsOfOlderFiles)
     std::unique_ptr<DornelDoc> document = MakePagedDocument();
     Kernel::CPtr<FileResource> resource = MakeResource(u"/pictures/old.png");
     document->GetResourceManager()->AddResource(resource.get());
-    Site(*document).GetFavIcon().SetResource(resource);
+    document->GetFavIcon()->SetResource(resource);
     ASSERT_TRUE(document->SaveToNewCompoundFile(path));
     std::unique_ptr<VCFFStorage> storage = VCFFStorage::OpenFile(path);
     ASSERT_TRUE(storage);
@@ -854,9 +855,9 @@ TEST(DornelDocCompound, ResourcesAndTemplateStreamsOfOlderFiles)
     EXPECT_TRUE(prompts.shown.empty());
     ResourceManager* manager = read->GetResourceManager();
     EXPECT_FALSE(manager->IsLoading());
-    ASSERT_TRUE(Site(*read).GetFavIcon().GetResource());
-    EXPECT_EQ(Site(*read).GetFavIcon().GetResource()->GetFileName(), CString(u"/pictures/old.png"));
-    EXPECT_TRUE(manager->Contains(Site(*read).GetFavIcon().GetResource().get())) << "the listed resource itself";
+    ASSERT_TRUE(read->GetFavIcon()->GetResource());
+    EXPECT_EQ(read->GetFavIcon()->GetResource()->GetFileName(), CString(u"/pictures/old.png"));
+    EXPECT_TRUE(manager->Contains(read->GetFavIcon()->GetResource().get())) << "the listed resource itself";
 
     // The resource list is never written again; the template stream is
     // kept as it was read.

@@ -17,6 +17,8 @@
 #include "document/text/StoryRoot.h"
 #include "document/IDocumentHost.h"
 #include "document/IPackageExtraction.h"
+#include "document/gallery/CExportCache.h"
+#include "document/gallery/CacheFolder.h"
 #include "model/ModelServices.h"
 #include "model/DrawObject.h"
 #include "model/Page.h"
@@ -126,6 +128,8 @@ void WriteFileBytes(const QString& path, const QByteArray& bytes)
 // Every key of the document fork away from both its defaults.
 void SetEveryKey(DocumentKeyValues& v)
 {
+    // What every save outside wizard mode records.
+    v.m_bWizardSavedPrevious = true;
     v.m_nModelType = 3;
     v.m_nModelSubType = 2;
     v.m_strWebSiteDescription = u"A site about boats";
@@ -635,6 +639,36 @@ TEST_F(PackageTest, ALinkAtTheTargetStaysAndThePermissionsAreKept)
     EXPECT_EQ(Package::Read(link).members, Package::Read(real).members);
 }
 
+TEST_F(PackageTest, TheExportCacheFolderComesBackWithItsPackage)
+{
+    TempDir cacheRoot;
+    CacheFolder::SetRoot(CString(cacheRoot.Path()));
+    const struct
+    {
+        const char* name;
+        bool withCache;
+    } cases[] = {{"a document with a cache", true}, {"a document without one", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DornelDoc doc;
+        BuildPackageDocument(doc, 1, QStringLiteral("cache"));
+        doc.SetQuiet(true);
+        CString folder;
+        if (c.withCache)
+            folder = doc.UseExportCache().GetFolder();
+        const QString path = File("cache.tsy");
+        ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+
+        DornelDoc opened;
+        opened.SetQuiet(true);
+        ASSERT_TRUE(opened.OpenPackage(CString(path)));
+        ASSERT_EQ(opened.GetExportCache() != nullptr, c.withCache);
+        if (c.withCache)
+            EXPECT_EQ(opened.GetExportCache()->GetFolder(), folder);
+    }
+    CacheFolder::SetRoot(CString());
+}
+
 TEST(ExportCachePath, OnlyAFolderInsideTheCacheRootIsKept)
 {
     const QString root = DornelDoc::GetExportCacheRoot().ToQString();
@@ -763,6 +797,7 @@ TEST_F(PackageTest, BadPackagesAreRefusedAndTheOpenDocumentStaysAsItWas)
         {"no document fork", WriteZip(Without(members, QStringLiteral("document.xml"))), false, 2083, false},
         {"no document model", [&] {
              DornelDoc modelless;
+             modelless.SetDocModel(std::unique_ptr<DocModel>());
              modelless.SetQuiet(true);
              EXPECT_TRUE(modelless.SavePackageFile(CString(File("modelless.tsy"))));
              return FileBytes(File("modelless.tsy"));

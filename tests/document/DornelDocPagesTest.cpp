@@ -155,6 +155,7 @@ TEST_F(SiteDocument, TheHomePageIsTheFirstPageOfTheSiteTree)
     EXPECT_EQ(doc.GetHomePageIndex(), 0);
 
     doc.SetDocumentMode(2);
+    EXPECT_EQ(doc.GetWebSiteProperties(), nullptr);
     EXPECT_EQ(doc.GetSiteRoot(), nullptr);
     EXPECT_EQ(doc.GetSitePageOfPage(0), nullptr);
     EXPECT_EQ(doc.GetHomePageIndex(), 0);

@@ -51,6 +51,8 @@ public:
 
     const std::vector<Move>& GetMoves() const { return m_moves; }
     bool IsEmpty() const { return m_moves.empty(); }
+    // Drops every queued move.
+    void Reset() { m_moves.clear(); }
 
 protected:
     // Has the text around an object in text laid out again.

@@ -59,6 +59,10 @@ public:
     // none, as in tests and headless runs).
     static void SetActiveTextView(IActiveTextView* finder);
 
+    bool IsAutoSpell() const { return m_bAutoSpell; }
+    void SetAutoSpell(bool on) { m_bAutoSpell = on; }
+
 private:
     DornelDoc* m_pDocument;
+    bool m_bAutoSpell = false;
 };

@@ -2,6 +2,7 @@
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
 #include "platform/mfc/CDocument.h"
+#include "platform/mfc/COleDocument.h"
 #include "platform/mfc/CObArray.h"
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/CStringArray.h"
@@ -10,6 +11,7 @@ void RegisterPlatformMfcClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(CObject));
     CRuntimeClass::Register(RUNTIME_CLASS(CDocument));
+    CRuntimeClass::Register(RUNTIME_CLASS(COleDocument));
     CRuntimeClass::Register(RUNTIME_CLASS(CObArray));
     CRuntimeClass::Register(RUNTIME_CLASS(CStringArray));
 }

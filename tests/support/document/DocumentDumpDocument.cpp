@@ -1,6 +1,5 @@
 #include <string>
 
-#include "document/DocSiteSettings.h"
 #include "document/DornelDoc.h"
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
@@ -18,7 +17,10 @@
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/site/WebTreeHtmlPage.h"
+#include "document/web/CRSSFeeds.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebSiteDirectory.h"
+#include "platform/table/TableFormats.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
@@ -73,6 +75,38 @@ std::string PageHintList(const SpreadType& spread, int indent)
         }
     }
     return out.empty() ? "<none>" : out;
+}
+
+// The document's own settings beside its pages: the page model, the modes,
+// the site's folders and files and the publishing options.
+std::string SiteSettings(DornelDoc& document)
+{
+    auto folder = [](const WebSiteDirectory* dir) {
+        return dir ? Quote(dir->GetName()) + " path " + Quote(dir->GetWebPath()) +
+                         (dir->GetParent() ? " in " + Quote(dir->GetParent()->GetName()) : std::string())
+                   : std::string("<none>");
+    };
+    auto file = [](const WebOutputFile* out) {
+        return out ? Quote(out->GetName()) + " in " + Quote(out->GetSavedPath()) : std::string("<none>");
+    };
+    CString extension;
+    document.GetPageFileExtension(extension);
+    std::string out = "site document\n";
+    out += "  model " + std::to_string(document.GetModelType()) + " subtype " +
+           std::to_string(document.GetModelSubType()) + " docMode " + std::to_string(document.GetDocMode()) +
+           " documentMode " + std::to_string(document.GetDocumentMode()) + " fileKind " +
+           std::to_string(document.GetFileKind()) + "\n";
+    out += "  pageExtension " + Quote(extension) + " codePage " + std::to_string(document.GetCodePage()) +
+           " siteBaseUrl " + Quote(document.GetSiteBaseUrl()) + "\n";
+    out += "  rootDir " + folder(document.GetWebRootDir()) + "\n";
+    out += "  generatedDir " + folder(document.GetWebGeneratedDir()) + "\n";
+    out += "  scriptsDir " + folder(document.GetWebScriptsDir()) + "\n";
+    out += "  sitemap " + file(document.GetSitemapOutputFile()) + "\n";
+    out += "  navTree " + file(document.GetGlobalNavTreeOutputFile()) + "\n";
+    out += "  rssFeeds " + std::to_string(document.GetRSSFeeds() ? document.GetRSSFeeds()->GetFeedCount() : 0) +
+           " tableFormats " + std::to_string(document.GetTableFormats()->GetCount()) + " wizardDocument " +
+           Bool(document.GetWizardDocument() != nullptr) + "\n";
+    return out;
 }
 
 } // namespace
@@ -234,19 +268,20 @@ std::string DumpEmbeddedFonts(DornelDoc& document)
     return out;
 }
 
+// The document's plain values; the model, modes, code page, base address
+// and output files print with the site document above.
 std::string DumpSiteSettings(DornelDoc& document)
 {
-    DocSiteSettings& site = document.GetSiteSettings();
+    const DocumentKeyValues& site = document.GetKeyValues();
     std::string out = "site settings\n";
     const auto line = [&](const char* key, const std::string& value) { out += Indent(1) + key + "=" + value + "\n"; };
     const auto number = [](int value) { return Number(static_cast<long long>(value)); };
     line("analytics", Bool(site.m_bWebSiteAnalytics) + " " + Quote(site.m_strWebSiteAnalyticsName) + " " +
                           Quote(site.m_strWebSiteAnalyticsHash));
     line("backupDocument", Bool(site.m_bBackupDocument));
-    line("codePage", number(site.m_nCodePage));
     line("description", Quote(site.m_strWebSiteDescription));
-    line("docMode", number(site.m_nDocMode));
-    const VorelGDI::DocResource* icon = site.GetFavIcon().GetResource().get();
+    const ResourceOutputPair* favIcon = document.GetFavIcon();
+    const VorelGDI::DocResource* icon = favIcon ? favIcon->GetResource().get() : nullptr;
     line("favIcon", icon ? Quote(icon->GetFileName()) : "<none>");
     line("forceAbsoluteLinks", Bool(site.m_bForceAbsoluteLinks));
     line("initFromTemplate", Bool(site.m_bInitFromTemplate));
@@ -257,17 +292,17 @@ std::string DumpSiteSettings(DornelDoc& document)
                            Quote(site.m_strWebSiteURL));
     line("resourceNames", Bool(site.m_bRemoveSpacesFromResFileNames) + " " + Bool(site.m_bMakeResFileNamesLowerCase) +
                               " " + Bool(site.m_bRemoveSymbolsFromResFileNames));
-    line("searchEngine", number(site.m_nWebSearchEngineFlags) + " " + number(site.m_nSitemapFrequency) + " " +
-                             number(site.m_nSitemapPriority));
+    line("searchEngine", number(site.m_nWebSearchEngineFlags) + " " + number(site.m_nSitemapFrequencyOption) + " " +
+                             number(site.m_nSitemapPriorityOption));
     line("searchWords", Quote(site.m_strWebSiteSearchWords));
-    line("siteBaseUrl", Quote(site.m_strSiteBaseUrl));
     std::string resources;
-    for (INT_PTR i = 0; i < site.GetSiteResources().GetSize(); ++i) {
-        const VorelGDI::DocResource* resource = site.GetSiteResources()[i]->GetResource().get();
-        resources += (resource ? Quote(resource->GetFileName()) : std::string("<none>")) + "; ";
+    if (const ResourceOutputPairList* list = document.GetSiteResources()) {
+        for (INT_PTR i = 0; i < list->GetSize(); ++i) {
+            const VorelGDI::DocResource* resource = (*list)[i]->GetResource().get();
+            resources += (resource ? Quote(resource->GetFileName()) : std::string("<none>")) + "; ";
+        }
     }
     line("siteResources", resources.empty() ? "<none>" : resources);
-    line("sitemapFile", Quote(site.GetSitemapFile().GetName()));
     line("templateAndWizard", Bool(site.m_bIsTemplateDocument) + " " + Bool(site.m_bIsWizardDocument) + " " +
                                   Bool(site.m_bWizardSavedPrevious));
     line("web", Quote(site.m_strWebAuthor) + " " + Quote(site.m_strWebCopyright) + " " + Bool(site.m_bWebDateExport) +
@@ -323,6 +358,7 @@ std::string DumpDocument(DornelDoc& document)
         out += "  <none>\n";
     out += "bookmarks\n";
     out += writer.Write(document.GetBookmarkManager(), 1);
+    out += SiteSettings(document);
     out += DumpSiteSettings(document);
     out += DumpEmbeddedFonts(document);
     out += DumpResources(document.GetResourceManager());

@@ -22,6 +22,8 @@ void BuildPackageDocument(DornelDoc& document, int pages, const QString& tag)
     // The boxes are read back by class name.
     CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
     document.SetDocModel(std::make_unique<DocModelSingle>());
+    // What every save outside wizard mode records.
+    document.GetKeyValues().m_bWizardSavedPrevious = true;
     auto* master = new Spread(&document, 0);
     master->InsertPage(new Page(0, 0, kPageWidth, kPageHeight), nullptr, -1);
     document.GetMasterSpreads().Add(master);

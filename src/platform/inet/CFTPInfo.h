@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/mfc/CString.h"
+
+// One FTP account as the program keeps it: where the site is uploaded and
+// how. The password is never held here: it stays with the system's own
+// secret store, so neither documents nor settings carry it.
+class CFTPInfo
+{
+public:
+    enum TransferType
+    {
+        Auto = 0,
+        Binary = 1,
+        Ascii = 2
+    };
+
+    CFTPInfo() = default;
+    bool operator==(const CFTPInfo& other) const = default;
+
+    // Every field back to a new account's value.
+    void Blank() { *this = CFTPInfo(); }
+
+    const CString& GetFriendlyName() const { return m_strFriendlyName; }
+    void SetFriendlyName(const CString& name) { m_strFriendlyName = name; }
+    const CString& GetServer() const { return m_strServer; }
+    void SetServer(const CString& server) { m_strServer = server; }
+    const CString& GetSubFolder() const { return m_strSubFolder; }
+    void SetSubFolder(const CString& folder) { m_strSubFolder = folder; }
+    const CString& GetUserName() const { return m_strUserName; }
+    void SetUserName(const CString& name) { m_strUserName = name; }
+    // -1 for the protocol's standard port.
+    int GetPort() const { return m_nPort; }
+    void SetPort(int port) { m_nPort = port; }
+    TransferType GetTransferType() const { return m_nTransferType; }
+    void SetTransferType(TransferType type) { m_nTransferType = type; }
+    // "Auto", "Binary" or "ASCII".
+    CString GetTranferTypeAsString() const;
+    // An unknown text gives Auto.
+    void SetTranferTypeFromString(const CString& text);
+    const CString& GetHttpUrl() const { return m_strHttpUrl; }
+    void SetHttpUrl(const CString& url) { m_strHttpUrl = url; }
+    int GetPassiveMode() const { return m_nPassive; }
+    void SetPassiveMode(int passive) { m_nPassive = passive; }
+    bool IsStoredInDocument() const { return m_bStoreInDocument; }
+    void SetStoredInDocument(bool stored) { m_bStoreInDocument = stored; }
+    bool IsStoredInRegistry() const { return m_bStoreInRegistry; }
+    void SetStoredInRegistry(bool stored) { m_bStoreInRegistry = stored; }
+
+private:
+    CString m_strFriendlyName;
+    CString m_strServer;
+    CString m_strSubFolder;
+    CString m_strUserName;
+    int m_nPort = -1;
+    TransferType m_nTransferType = Auto;
+    CString m_strHttpUrl;
+    int m_nPassive = 0;
+    bool m_bStoreInDocument = false;
+    bool m_bStoreInRegistry = false;
+};

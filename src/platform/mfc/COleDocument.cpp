@@ -1,0 +1,3 @@
+#include "platform/mfc/COleDocument.h"
+
+IMPLEMENT_DYNAMIC(COleDocument, CDocument)
