@@ -1,6 +1,7 @@
 #include "model/text/ColumnProxy.h"
 
 #include <array>
+#include <new>
 
 #include "model/text/TextObject.h"
 #include "platform/common/ResourceStrings.h"
@@ -39,7 +40,8 @@ ColumnProxy::ColumnProxy(const ColumnProxy& other) : Story::CColumn(other), HTML
 
 Kernel::CPtr<Story::CColumn> ColumnProxy::Clone() const
 {
-    return Kernel::CPtr<Story::CColumn>(new ColumnProxy(*this));
+    // Null when memory runs out.
+    return Kernel::CPtr<Story::CColumn>(new (std::nothrow) ColumnProxy(*this));
 }
 
 const CRuntimeClass* ColumnProxy::GetEngineNameClass()

@@ -298,3 +298,26 @@ TEST(StoryLayoutsTest, ALayoutReadWithoutItsStoryGetsTheRedPlaceholder)
     ASSERT_TRUE(other->SetProperties(bare.GetRoot()));
     EXPECT_FALSE(other->GetStory());
 }
+
+TEST(StoryLayoutsTest, ColumnsAreNamedAfterTheirFrameAndKeepCodeInProperties)
+{
+    Chain chain;
+    Frame* frame = chain.Add();
+    frame->SetObjectID(CString(u"frame_7"));
+    auto* column = dynamic_cast<ColumnProxy*>(chain.layout->GetColumn(0));
+    ASSERT_TRUE(column);
+    CString name;
+    column->GetAnnotationOwnerDescription(name);
+    EXPECT_EQ(name, CString(u"Column frame_7_C01"));
+    ColumnProxy loose;
+    loose.GetAnnotationOwnerDescription(name);
+    EXPECT_TRUE(name.IsEmpty());
+
+    *column->FindAnnotation(6841) = CString(u"<!-- end -->");
+    column->SetFlowBox(CRect(5, 6, 700, 800));
+    std::unique_ptr<Story::CColumn> read = PropertyRoundTrip<Story::CColumn>(*column, false);
+    auto* proxy = dynamic_cast<ColumnProxy*>(read.get());
+    ASSERT_TRUE(proxy);
+    EXPECT_EQ(proxy->GetFlowBox(), CRect(5, 6, 700, 800));
+    EXPECT_EQ(*proxy->FindAnnotation(6841), CString(u"<!-- end -->"));
+}
