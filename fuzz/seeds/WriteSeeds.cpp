@@ -131,6 +131,7 @@
 #include "platform/story/text/CRoot.h"
 #include "model/text/ColourAtt.h"
 #include "model/text/FillAtt.h"
+#include "model/text/Frame.h"
 #include "model/text/LineAtt.h"
 #include "model/text/LineStyleAtt.h"
 #include "model/text/TransparencyAtt.h"
@@ -1131,6 +1132,13 @@ void DocumentPackageSeeds()
 // Compound documents from the document's own writer at the current schema
 // and at older ones (whole files, even), and their "contents" streams
 // alone (odd), which the target puts into a sound file.
+// A text frame of the first cut: the drawable and its column count.
+void TextFrameSeeds()
+{
+    Frame frame;
+    Seed("tree_archive", "text-frame", ArchiveObject(&frame), 0);
+}
+
 void CompoundDocumentSeeds()
 {
     QTemporaryDir dir;
@@ -1219,5 +1227,6 @@ int main(int argc, char** argv)
     DocumentPackageSeeds();
     QuickShapeSeeds();
     CompoundDocumentSeeds();
+    TextFrameSeeds();
     return g_failed ? 1 : 0;
 }

@@ -9,6 +9,7 @@
 #include "document/DocSummary.h"
 #include "document/DornelSummaryInfo.h"
 #include "document/IDocumentHost.h"
+#include "document/text/StoryRoot.h"
 #include "model/BookmarkManager.h"
 #include "model/ColourScheme.h"
 #include "model/DrawObject.h"
@@ -249,6 +250,7 @@ void DornelDoc::Serialize(CArchive& ar)
 
 void DornelDoc::StoreArchive(CArchive& ar)
 {
+    GetTextRoot().PurgeOrphanStories();
     MarkEmbeddedFontsUsed();
     ExchangeCompoundFields(ar);
 }

@@ -479,6 +479,7 @@ void DornelDoc::ReadDocumentProperties(IClassProperty* fork, int expectedCount)
 
 int DornelDoc::SavePackage(VCCompressionArchive& archive, DornelBinaryMarshall* marshall, bool ownsMarshall)
 {
+    GetTextRoot().PurgeOrphanStories();
     const bool withWizard = m_pWizardDocument && m_pWizardDocument->GetDocumentMode() == kWizardSubDocument;
     std::unique_ptr<DornelBinaryMarshall> madeHere;
     if (!marshall) {

@@ -36,6 +36,9 @@
 #include "model/resources/VideoResource.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/text/ColourAtt.h"
+#include "model/text/ColumnProxy.h"
+#include "model/text/Frame.h"
+#include "model/text/FrameLayout.h"
 #include "model/text/FillAtt.h"
 #include "model/text/LineAtt.h"
 #include "model/text/LineStyleAtt.h"
@@ -130,6 +133,10 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(LineAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(LineStyleAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(TransparencyAtt));
+    CRuntimeClass::Register(RUNTIME_CLASS(ColumnProxy));
+    CRuntimeClass::Register(ColumnProxy::GetEngineNameClass());
+    CRuntimeClass::Register(RUNTIME_CLASS(FrameLayout));
+    CRuntimeClass::Register(RUNTIME_CLASS(Frame));
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ArcObject));
     CRuntimeClass::Register(RUNTIME_CLASS(QuickShape));

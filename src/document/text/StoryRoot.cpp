@@ -2,7 +2,10 @@
 
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
+#include "model/text/BaseLayout.h"
+#include "model/text/TextObject.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/story/text/CStory.h"
 
 IMPLEMENT_DYNAMIC(StoryRoot, Story::CRoot)
 
@@ -45,4 +48,56 @@ void StoryRoot::MapDocumentObjects(CArchive& ar)
 {
     if (ColourScheme* scheme = m_pDocument->GetColourScheme())
         ar.MapObject(scheme);
+}
+
+namespace {
+
+// Whether the object or one of its parents stands in text.
+bool IsInsideText(const DrawObject* object)
+{
+    for (const Tree* node = object; node; node = node->GetParent())
+        if (const auto* drawable = dynamic_cast<const DrawObject*>(node); drawable && drawable->GetInlineAnchor())
+            return true;
+    return false;
+}
+
+} // namespace
+
+void StoryRoot::PurgeOrphanStories()
+{
+    while (PurgeOnePass())
+        if (m_pDocument)
+            m_pDocument->ClearUndoHistory();
+}
+
+bool StoryRoot::PurgeOnePass()
+{
+    for (int s = GetStoryCount() - 1; s >= 0; --s) {
+        Story::CStory* story = GetStory(s);
+        if (story->IsTemporary() || !m_layouts.Knows(story))
+            continue;
+        for (const Kernel::CPtr<BaseLayout>& layout : m_layouts.GetLayouts(story)) {
+            if (layout->GetColumnCount() > 0 || story->IsNote()) {
+                TextObject* object = layout->GetColumnCount() > 0 ? GetColumnTextObject(layout->GetColumn(0)) : nullptr;
+                if (!object || object->GetSpread() || IsInsideText(object))
+                    continue;
+                object->DisconnectAndDelete();
+                return true;
+            }
+            m_layouts.Remove(story, layout.get());
+            if (m_layouts.GetLayouts(story).empty()) {
+                m_layouts.RemoveStory(story);
+                Remove(story);
+            }
+            return true;
+        }
+        if (story->IsNote() && story->GetOwningLogPos().HasPosition())
+            continue;
+        if (!m_layouts.GetLayouts(story).empty())
+            continue;
+        m_layouts.RemoveStory(story);
+        Remove(story);
+        return true;
+    }
+    return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/text/IStoryRootDocument.h"
+#include "model/text/StoryLayoutList.h"
 #include "platform/story/text/CRoot.h"
 
 class CDocument;
@@ -33,7 +34,7 @@ public:
 
 // The document's story root: ties the text engine to the document that owns
 // it (its colour scheme, its merge data, the selection of its active view).
-class StoryRoot : public Story::CRoot, public IStoryRoot, public IStoryRootDocument
+class StoryRoot : public Story::CRoot, public IStoryRoot, public IStoryRootDocument, public IStoryLayoutOwner
 {
     DECLARE_DYNAMIC(StoryRoot)
 public:
@@ -55,6 +56,13 @@ public:
     // colours in text are written as references to it and read back onto it.
     void MapDocumentObjects(CArchive& ar) override;
 
+    StoryLayoutList& GetStoryLayouts() override { return m_layouts; }
+    // Removes, until a pass finds nothing more, the text objects that stand
+    // nowhere, the layouts without columns and the stories nothing shows;
+    // the undo history goes after every pass that removed something. Only
+    // stories that were given a program layout are looked at.
+    void PurgeOrphanStories();
+
     // The application's finder of the active view (not owned; null for
     // none, as in tests and headless runs).
     static void SetActiveTextView(IActiveTextView* finder);
@@ -63,6 +71,10 @@ public:
     void SetAutoSpell(bool on) { m_bAutoSpell = on; }
 
 private:
+    // One pass; whether it removed something.
+    bool PurgeOnePass();
+
     DornelDoc* m_pDocument;
     bool m_bAutoSpell = false;
+    StoryLayoutList m_layouts;
 };

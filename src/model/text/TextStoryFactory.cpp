@@ -1,6 +1,9 @@
 #include "model/text/TextStoryFactory.h"
 
 #include "model/text/ColourAtt.h"
+#include "model/text/ColumnProxy.h"
+#include "model/text/FrameLayout.h"
+#include "model/text/NoteLayout.h"
 #include "model/text/LineAtt.h"
 #include "model/text/LineStyleAtt.h"
 #include "model/text/TextAttGraphics.h"
@@ -31,6 +34,21 @@ TextStoryFactory* GetTextStoryFactory()
 Kernel::CPtr<Story::CStory> TextStoryFactory::NewStory()
 {
     return Story::CClassRegistry::NewStory();
+}
+
+Kernel::CPtr<Story::CLayout> TextStoryFactory::NewLayout()
+{
+    return Kernel::CPtr<Story::CLayout>(new FrameLayout);
+}
+
+Kernel::CPtr<Story::CLayout> TextStoryFactory::NewNoteLayout()
+{
+    return Kernel::CPtr<Story::CLayout>(new NoteLayout);
+}
+
+Kernel::CPtr<Story::CColumn> TextStoryFactory::NewColumn()
+{
+    return Kernel::CPtr<Story::CColumn>(new ColumnProxy);
 }
 
 Kernel::CPtr<ColourAtt> TextStoryFactory::NewColorAtt(DWORD rgb)

@@ -8,6 +8,8 @@ class LineAtt;
 namespace Story {
 class CGlyphAttsDelta;
 class CNoteAtts;
+class CColumn;
+class CLayout;
 class CStory;
 } // namespace Story
 
@@ -23,8 +25,11 @@ public:
 
     // The program's story: the class registered for the engine's story.
     virtual Kernel::CPtr<Story::CStory> NewStory();
-    // Layouts, note layouts and columns come with the engine's layout
-    // classes, which the program's frame layouts and columns derive from.
+    // The program's layout of a text frame's story, of a note's story, and
+    // its text column.
+    virtual Kernel::CPtr<Story::CLayout> NewLayout();
+    virtual Kernel::CPtr<Story::CLayout> NewNoteLayout();
+    virtual Kernel::CPtr<Story::CColumn> NewColumn();
 
     // The colour word as a text colour; 0xFFFFFFFF (no colour) gives black
     // named "Black".

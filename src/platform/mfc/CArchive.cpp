@@ -312,6 +312,25 @@ UINT CArchive::Read(void* data, UINT count)
     return done;
 }
 
+void CArchive::Unread(const void* data, UINT count)
+{
+    if (m_impl->closed || IsStoring())
+        m_impl->Fail(CArchiveException::genericException);
+    if (count <= m_impl->position) {
+        m_impl->position -= count;
+        std::memcpy(m_impl->buffer.get() + m_impl->position, data, count);
+        return;
+    }
+    const UINT rest = m_impl->filled - m_impl->position;
+    const UINT size = std::max(BufferSize, count + rest);
+    std::unique_ptr<unsigned char[]> buffer(new unsigned char[size]);
+    std::memcpy(buffer.get(), data, count);
+    std::memcpy(buffer.get() + count, m_impl->buffer.get() + m_impl->position, rest);
+    m_impl->buffer = std::move(buffer);
+    m_impl->position = 0;
+    m_impl->filled = count + rest;
+}
+
 ULONGLONG CArchive::GetRemaining() const
 {
     if (m_impl->closed || IsStoring())

@@ -55,6 +55,10 @@ public:
     // Raw bytes; Read throws CArchiveException::endOfFile on a short read.
     void Write(const void* data, UINT count);
     UINT Read(void* data, UINT count);
+    // Loading: puts bytes just read back in front of what is unread, so the
+    // next read returns them again (a record whose header turned out to be
+    // the start of an older form).
+    void Unread(const void* data, UINT count);
     // Bytes still unread in the underlying file (loading); 0 when storing.
     ULONGLONG GetRemaining() const;
 

@@ -779,3 +779,35 @@ TEST_F(CArchiveTest, ExceptionMessagesNameTheCauseAndFile)
 }
 
 } // namespace
+
+TEST_F(CArchiveTest, UnreadBytesComeBackInOrderAcrossBufferRefills)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 9000; ++i)
+        bytes.append(char(i * 7));
+    // Where the unread value starts: inside the first buffer, and across
+    // the buffer's end (the archive reads 4096 bytes at a time).
+    for (int at : {0, 10, 4094, 4096}) {
+        SCOPED_TRACE(at);
+        CMemFile file(bytes);
+        CArchive in(&file, CArchive::load);
+        QByteArray skipped(at, 0);
+        if (at > 0)
+            in.Read(skipped.data(), UINT(at));
+        LONG value = 0;
+        in >> value;
+        in.Unread(&value, sizeof(value));
+        EXPECT_EQ(in.GetRemaining(), ULONGLONG(bytes.size() - at));
+        QByteArray rest(bytes.size() - at, 0);
+        EXPECT_EQ(in.Read(rest.data(), UINT(rest.size())), UINT(rest.size()));
+        EXPECT_EQ(rest, bytes.mid(at));
+    }
+    // Flushing after an unread leaves the file at the first byte unread.
+    CMemFile file(bytes);
+    CArchive in(&file, CArchive::load);
+    LONG value = 0;
+    in >> value;
+    in.Unread(&value, sizeof(value));
+    in.Flush();
+    EXPECT_EQ(file.GetPosition(), 0u);
+}
