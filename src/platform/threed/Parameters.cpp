@@ -56,6 +56,13 @@ Parameters::Parameters() : m_lengths(kDefaultLengths), m_rotation(kDefaultRotati
         m_lights[std::size_t(i)] = DefaultLight(i);
 }
 
+bool Parameters::operator==(const Parameters& other) const
+{
+    return m_lengths == other.m_lengths && m_nBevelKind == other.m_nBevelKind && m_rotation == other.m_rotation &&
+           m_lights == other.m_lights && m_ambient == other.m_ambient && m_diffuse == other.m_diffuse &&
+           m_specular == other.m_specular && m_shininess == other.m_shininess && m_nQuality == other.m_nQuality;
+}
+
 int Parameters::GetLength(int index) const
 {
     return m_lengths.at(std::size_t(index));

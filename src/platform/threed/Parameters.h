@@ -46,7 +46,7 @@ public:
     // a weaker fill light from the right, quality 2.
     Parameters();
 
-    bool operator==(const Parameters& other) const = default;
+    bool operator==(const Parameters& other) const;
     bool operator!=(const Parameters& other) const { return !(*this == other); }
 
     // The four length fields, in this order: extrusion depth, bevel width,
