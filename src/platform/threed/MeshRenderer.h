@@ -16,12 +16,13 @@ class Parameters;
 class MeshRenderer
 {
 public:
-    // The renderer numbers: 0 lights with diffuse light only, 1 (and any
-    // other number) adds specular highlights.
+    // The renderer numbers: 2 (draft) lights with diffuse light only; 3, and
+    // any other number (1 is the program's default), adds specular
+    // highlights.
     enum
     {
-        DiffuseOnly = 0,
-        Specular = 1
+        DiffuseOnly = 2,
+        Specular = 3
     };
     // The largest drawing, in pixels, and the largest number of samples
     // (pixels times the supersampling factor squared): a resolution that

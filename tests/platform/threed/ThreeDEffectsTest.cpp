@@ -116,7 +116,7 @@ TEST(ThreeDEffects, LightAndRendererChangeTheShading)
     effects.SetParameters(p);
     Feed(effects, Rectangle(0, 0, kInch, kInch));
     const QImage lit = *effects.Draw(96, 1);
-    const QImage diffuse = *effects.Draw(96, 0);
+    const QImage diffuse = *effects.Draw(96, V3dApplet::MeshRenderer::DiffuseOnly);
     // Facing the viewer flat on, the front face takes the highlight only
     // from the specular renderer.
     const QPoint centre(lit.width() / 2, lit.height() / 2);
