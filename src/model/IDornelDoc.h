@@ -96,6 +96,8 @@ public:
     virtual CString GetPageName(int pageIndex);
     // The document's attribute manager, or null.
     virtual VCAttributesMgr* GetAttributesMgr() { return nullptr; }
+    // Merge records are being applied to the document's merge fields.
+    virtual bool IsMergeDataActive() { return false; }
     // Forgets every step of the undo history.
     virtual void ClearUndoHistory() {}
     // Deletes every page (master) spread, telling each it leaves.
