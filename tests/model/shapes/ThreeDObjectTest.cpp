@@ -7,6 +7,9 @@
 #include "ShapeTestSupport.h"
 #include "model/shapes/QuickShape.h"
 #include "model/shapes/ThreeDObject.h"
+#include "model/visitors/EffectExportResolution.h"
+#include "model/visitors/EffectPrintResolution.h"
+#include "model/visitors/EffectsVisitor.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/geom/V2DCurve.h"
@@ -198,4 +201,36 @@ TEST(ThreeDObjectTest, UnitScaleLeavesItAndFixedQualityIgnoresSettings)
     threeD->UpdateEffects(threeD->GetContentObject());
     Drawn(*threeD);
     EXPECT_EQ(threeD->GetParameters().GetQuality(), V3dApplet::Parameters::FixedQuality);
+}
+
+TEST(ThreeDObjectTest, EffectVisitorsSwitchTheResolution)
+{
+    auto threeD = MakeThreeD();
+    {
+        EffectsVisitor visitor(200, false);
+        threeD->Accept(&visitor);
+    }
+    EXPECT_EQ(threeD->Get3dResolution(), 200);
+    EXPECT_FALSE(threeD->AreEffectsCurrent());
+    {
+        EffectExportResolution visitor(150);
+        threeD->Accept(&visitor);
+    }
+    EXPECT_EQ(threeD->Get3dPendingResolution(), 150);
+    // The next drawing takes the pending resolution over.
+    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+    VorelGDI::CRenderContextStack rc(image, 96);
+    threeD->Render(rc);
+    EXPECT_EQ(threeD->Get3dResolution(), 150);
+    EXPECT_EQ(threeD->Get3dPendingResolution(), 0);
+    {
+        // Printing raises a lower resolution only.
+        EffectPrintResolution visitor(nullptr, 300);
+        threeD->Accept(&visitor);
+        EXPECT_EQ(threeD->Get3dPendingResolution(), 300);
+        threeD->Set3dResolution(600);
+        threeD->Set3dPendingResolution(0);
+        threeD->Accept(&visitor);
+        EXPECT_EQ(threeD->Get3dPendingResolution(), 0);
+    }
 }
