@@ -76,7 +76,7 @@ void CollectShapes(DrawObject& object, const V2DLtGeneral& toOwner, std::vector<
             continue;
         hasChildren = true;
         V2DLtGeneral childToOwner = drawable->GetLocalTransform();
-        childToOwner *= toOwner;
+        childToOwner += toOwner;
         CollectShapes(*drawable, childToOwner, out);
     }
     if (hasChildren)
@@ -610,23 +610,22 @@ void ThreeDObject::InvalidatePreview(int delay)
 DrawObject* ThreeDObject::UpdatePreview(int resolution, bool force)
 {
     Set3dResolution(resolution);
-    if (GetPreviewNotBefore() != 0 && GetPreviewNotBefore() > ModelClock::Now() && !force)
+    if (!force && GetPreviewNotBefore() != 0 && ModelClock::Now() < GetPreviewNotBefore())
         return nullptr;
     if (!IsPreviewUpToDate()) {
-        for (Tree* child = GetFirstChild(); child; child = child->GetNextSibling()) {
-            auto* drawable = dynamic_cast<DrawObject*>(child);
-            if (!drawable || drawable->IsPreviewUpToDate())
+        for (Tree* node = GetFirstChild(); node; node = node->GetNextSibling()) {
+            auto* child = dynamic_cast<DrawObject*>(node);
+            if (!child || child->IsPreviewUpToDate())
                 continue;
-            drawable->UpdatePreview(resolution, force);
+            DrawObject* updated = child->UpdatePreview(resolution, force);
             if (!force)
-                return this;
+                return updated;
         }
     }
     if (m_bEffectsCurrent) {
-        if (!UpdateEffectsPreview(resolution))
-            return nullptr;
+        const bool effects = UpdateEffectsPreview(resolution);
         m_bPreviewUpToDate = true;
-        return this;
+        return effects ? this : nullptr;
     }
     if (IDornelDoc* document = GetDocument())
         document->UpdateAllViews(nullptr, kHintObjectChanges, this);
