@@ -135,7 +135,7 @@ ThreeDObject::~ThreeDObject()
 double ThreeDObject::FlatteningTolerance(int resolution)
 {
     // Whole units, as the curves are.
-    return double(kUnitsPerInch / (std::max(resolution, 1) * 4));
+    return std::floor(kUnitsPerInch / (std::max(resolution, 1) * 4.0));
 }
 
 bool ThreeDObject::Set3dResolution(int resolution)

@@ -7,7 +7,7 @@ EffectExportResolution::EffectExportResolution(int exportResolution) : m_nExport
 int EffectExportResolution::VisitThreeDObject(ThreeDObject* object)
 {
     object->Set3dPendingResolution(m_nExportResolution);
-    object->DrawObject::InvalidatePreview(DrawObject::InvalidateDelay);
+    object->InvalidatePreview(DrawObject::InvalidateDelay);
     // As for any container: the drawable entry, and the content is not entered.
     VisitDrawObject(object);
     return 1;

@@ -37,12 +37,12 @@ int EffectPrintResolution::VisitThreeDObject(ThreeDObject* object)
         object->Set3dPendingResolution(0);
         if (object->Get3dResolution() != m_nScreenResolution) {
             object->Set3dResolution(m_nScreenResolution);
-            object->DrawObject::InvalidatePreview(DrawObject::InvalidateDelay);
+            object->InvalidatePreview(DrawObject::InvalidateDelay);
         }
     } else if (object->Get3dResolution() < m_nPrintResolution) {
-        object->DrawObject::InvalidatePreview(0);
+        object->InvalidatePreview(0);
         object->Set3dPendingResolution(m_nPrintResolution);
-        object->DrawObject::UpdatePreview(m_nPrintResolution, false);
+        object->UpdatePreview(m_nPrintResolution, false);
     }
     // As for any container: the drawable entry, and the content is not entered.
     VisitDrawObject(object);

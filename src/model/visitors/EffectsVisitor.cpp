@@ -11,11 +11,11 @@ int EffectsVisitor::VisitThreeDObject(ThreeDObject* object)
 {
     if (m_nTargetResolution > 0 && m_nTargetResolution != object->Get3dResolution()) {
         object->Set3dResolution(m_nTargetResolution);
-        object->DrawObject::InvalidatePreview(DrawObject::InvalidateDelay);
+        object->InvalidatePreview(DrawObject::InvalidateDelay);
     }
     if (m_bColourSchemeChanged) {
         object->OnColourSchemeChanged();
-        object->DrawObject::InvalidatePreview(DrawObject::InvalidateDelay);
+        object->InvalidatePreview(DrawObject::InvalidateDelay);
     }
     // As for any container: the drawable entry, and the content is not entered.
     VisitDrawObject(object);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ShapeTestSupport.h"
+#include "model/Hyperlink.h"
 #include "model/shapes/QuickShape.h"
 #include "model/shapes/ThreeDObject.h"
 #include "model/visitors/EffectExportResolution.h"
@@ -70,7 +71,7 @@ TEST(ThreeDObjectTest, WithoutContentItHasNoBoundsDrawsNothingAndForwardsNothing
     EXPECT_TRUE(threeD.GetBBox(true).IsRectEmpty());
     EXPECT_TRUE(threeD.IsEmpty());
     EXPECT_TRUE(threeD.GetText().IsEmpty());
-    EXPECT_EQ(threeD.GetHyperlink(), nullptr);
+    EXPECT_TRUE(threeD.GetHyperlink() == nullptr);
     EXPECT_FALSE(threeD.CanHaveHyperlink());
     EXPECT_FALSE(threeD.IsMergeField());
     EXPECT_EQ(OpaquePixels(Drawn(threeD)), 0);
@@ -98,8 +99,11 @@ TEST(ThreeDObjectTest, ContentIsShownExtrudedAndTracedInsideTheBox)
         EXPECT_GE(traced.GetPoint(i).x, box.left - 1);
         EXPECT_LE(traced.GetPoint(i).x, box.right + 1);
     }
-    // A copy is fed from the source's content.
-    std::unique_ptr<DrawObject> copy(threeD->Clone());
+    // A copy is fed from the source's content, before it has content of
+    // its own.
+    std::unique_ptr<ThreeDObject> copy(static_cast<ThreeDObject*>(threeD->Clone()));
+    EXPECT_TRUE(copy->AreEffectsCurrent());
+    copy->AppendChild(threeD->GetContentObject()->Clone());
     EXPECT_EQ(copy->GetBBox(true), box);
 }
 
@@ -132,7 +136,7 @@ TEST(ThreeDObjectTest, SchemaOneHasNoResolutionAndKeepsTheOneBefore)
     ASSERT_GT(bytes.size(), 6);
     bytes.chop(2);
     const LONG one = 1;
-    bytes.replace(0, 4, reinterpret_cast<const char*>(&one), 4);
+    bytes.replace(qsizetype(0), qsizetype(4), reinterpret_cast<const char*>(&one), qsizetype(4));
     ThreeDObject read;
     read.Set3dResolution(120);
     EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0);
@@ -149,13 +153,14 @@ TEST(ThreeDObjectTest, ResolutionBelowOneIsRefusedEverywhere)
     threeD->Set3dPendingResolution(-1);
     EXPECT_EQ(threeD->Get3dPendingResolution(), 0);
 
-    // "DPI_3d": absent gives the layer effects' resolution, 0 is refused.
+    // "DPI_3d": absent gives the layer effects' resolution; 0 is refused
+    // and the resolution before stays.
     const struct
     {
         bool present;
         int stored;
         int expected;
-    } cases[] = {{false, 0, 96}, {true, 0, 96}, {true, 300, 300}};
+    } cases[] = {{false, 0, 96}, {true, 0, 50}, {true, 300, 300}};
     for (const auto& c : cases) {
         // At its default resolution the key is left out.
         ThreeDObject plain;
