@@ -15,6 +15,8 @@
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/CSurfaceBrush.h"
+#include "platform/gdi/CSurfacePen.h"
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -40,6 +42,9 @@ constexpr int kHighQualityResolution = 300;
 // Update hints of the document (the object changes; a merge record changed it).
 constexpr LONG kHintObjectChanges = 8;
 constexpr LONG kHintMergeChanged = 21;
+// The selection's outline of the content: within a unit, dark blue.
+constexpr double kOutlineTolerance = 1.0;
+constexpr DWORD kOutlineColour = 0xB40000;
 // Fully transparent white: what the traced bitmap's background becomes.
 constexpr DWORD kTransparentWhite = 0x00FFFFFF;
 
@@ -262,6 +267,45 @@ void ThreeDObject::TakeContentAttributes()
 void ThreeDObject::OnColourSchemeChanged()
 {
     m_pEffects->OnColourSchemeChanged();
+}
+
+void ThreeDObject::RecordContentOutline(DrawObject& content, V2DOutline& outline)
+{
+    std::vector<ContentShape> shapes;
+    CollectShapes(content, V2DLtGeneral(), shapes);
+    outline.DeleteAll();
+    for (const ContentShape& shape : shapes) {
+        for (int i = 0; i < shape.curves.GetCount(); ++i) {
+            const V2DPolyCurve& curves = shape.curves.GetPolyCurve(i);
+            V2DPolyPolygon polygons;
+            curves.ExpandAdaptive(polygons, kOutlineTolerance);
+            outline.Add(polygons, curves.IsClosed());
+        }
+    }
+}
+
+void ThreeDObject::DrawContentOutline(VorelGDI::CRenderContextStack& context)
+{
+    DrawObject* content = GetContentObject();
+    if (!content)
+        return;
+    V2DOutline outline;
+    RecordContentOutline(*content, outline);
+    context.PushWorldTransform(content->GetWorldTransform());
+    context.PushPen(VorelGDI::CSurfacePen::Device(kOutlineColour));
+    context.PushBrush(VorelGDI::CSurfaceBrush());
+    for (int i = 0; i < outline.GetCount(); ++i) {
+        const V2DPolyPolygon& polygons = outline.GetPolygons(i);
+        for (int k = 0; k < polygons.GetCount(); ++k) {
+            V2DArrayPoint points = polygons.GetPolygon(k);
+            if (outline.IsClosed(i) && !points.IsEmpty())
+                points.Add(points[0]);
+            context.Polyline(points.GetData(), points.GetSize());
+        }
+    }
+    context.PopBrush();
+    context.PopPen();
+    context.PopWorldTransform();
 }
 
 void ThreeDObject::GetTracedOutline(V2DCurve& curve)

@@ -7,6 +7,7 @@
 #include "model/settings/BitmapPolyFilter.h"
 
 class IDornelDoc;
+class V2DOutline;
 class V2DCurve;
 
 namespace V3dApplet {
@@ -46,6 +47,11 @@ public:
     // this object's.
     void TakeContentAttributes();
     void OnColourSchemeChanged();
+    // The content's shapes in its own coordinates, flattened within a unit.
+    static void RecordContentOutline(DrawObject& content, V2DOutline& outline);
+    // The content's outline under its world transform in a one-pixel dark
+    // blue line without fill, as the selection shows it.
+    void DrawContentOutline(VorelGDI::CRenderContextStack& context);
 
     // Dots per inch of the rendered bitmap; a value below 1 is refused and
     // the previous one stays.

@@ -15,6 +15,7 @@
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtScale.h"
+#include "platform/geom/V2DOutline.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/threed/Parameters.h"
@@ -238,4 +239,25 @@ TEST(ThreeDObjectTest, EffectVisitorsSwitchTheResolution)
         threeD->Accept(&visitor);
         EXPECT_EQ(threeD->Get3dPendingResolution(), 0);
     }
+}
+
+TEST(ThreeDObjectTest, TheSelectionOutlineIsTheContentsShapeInDarkBlue)
+{
+    auto threeD = MakeThreeD();
+    V2DOutline outline;
+    ThreeDObject::RecordContentOutline(*threeD->GetContentObject(), outline);
+    ASSERT_EQ(outline.GetCount(), 1);
+    EXPECT_EQ(outline.GetBBox(), CRect(0, 0, kInch, kInch));
+    QImage image(120, 120, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    VorelGDI::CRenderContextStack rc(image, 96);
+    threeD->DrawContentOutline(rc);
+    rc.EndPainting();
+    // The top edge is drawn (row 0 or 1, however the pixel grid falls), the
+    // inside is not filled.
+    const QRgb edge = qAlpha(image.pixel(48, 0)) > qAlpha(image.pixel(48, 1)) ? image.pixel(48, 0) : image.pixel(48, 1);
+    EXPECT_GT(qBlue(edge), 0) << std::hex << edge;
+    EXPECT_EQ(qRed(edge), 0);
+    EXPECT_EQ(qGreen(edge), 0);
+    EXPECT_EQ(qAlpha(image.pixel(48, 48)), 0);
 }
