@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "model/IDornelDoc.h"
 #include "model/ModelClock.h"
@@ -435,52 +436,47 @@ CString ThreeDObject::GetDescription() const
     return LoadResString(kDescriptionId);
 }
 
+void ThreeDObject::PassToContent(const std::function<void(DrawObject&)>& set)
+{
+    if (DrawObject* content = GetContentObject())
+        set(*content);
+    InvalidatePreview(0);
+}
+
 void ThreeDObject::SetPenFill(const VorelGDI::CFill* fill)
 {
     DrawObject::SetPenFill(fill);
-    if (DrawObject* content = GetContentObject())
-        content->SetPenFill(fill);
-    InvalidatePreview(0);
+    PassToContent([&](DrawObject& content) { content.SetPenFill(fill); });
 }
 
 void ThreeDObject::SetPenTransparency(const VorelGDI::CFill* transparency)
 {
     DrawObject::SetPenTransparency(transparency);
-    if (DrawObject* content = GetContentObject())
-        content->SetPenTransparency(transparency);
-    InvalidatePreview(0);
+    PassToContent([&](DrawObject& content) { content.SetPenTransparency(transparency); });
 }
 
 void ThreeDObject::SetBrushFill(const VorelGDI::CFill* fill)
 {
     DrawObject::SetBrushFill(fill);
-    if (DrawObject* content = GetContentObject())
-        content->SetBrushFill(fill);
-    InvalidatePreview(0);
+    PassToContent([&](DrawObject& content) { content.SetBrushFill(fill); });
 }
 
 void ThreeDObject::SetBrushTransparency(const VorelGDI::CFill* transparency)
 {
     DrawObject::SetBrushTransparency(transparency);
-    if (DrawObject* content = GetContentObject())
-        content->SetBrushTransparency(transparency);
-    InvalidatePreview(0);
+    PassToContent([&](DrawObject& content) { content.SetBrushTransparency(transparency); });
 }
 
 void ThreeDObject::SetLineStyle(const VorelGDI::CLineStyle* lineStyle)
 {
     DrawObject::SetLineStyle(lineStyle);
-    if (DrawObject* content = GetContentObject())
-        content->SetLineStyle(lineStyle);
-    InvalidatePreview(0);
+    PassToContent([&](DrawObject& content) { content.SetLineStyle(lineStyle); });
 }
 
 void ThreeDObject::SetBorder(const Border* border)
 {
     DrawObject::SetBorder(border);
-    if (DrawObject* content = GetContentObject())
-        content->SetBorder(border);
-    InvalidatePreview(0);
+    PassToContent([&](DrawObject& content) { content.SetBorder(border); });
 }
 
 void ThreeDObject::SetText(const CString& text)

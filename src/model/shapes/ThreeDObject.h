@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "model/DrawObject.h"
@@ -114,6 +115,8 @@ public:
     UINT GetExportPrefixId() const override;
 
 private:
+    // The setting on the content too, when there is one; then a fresh preview.
+    void PassToContent(const std::function<void(DrawObject&)>& set);
     // The renderer and quality settings for the draw mode.
     static void ReadRenderSettings(bool printing, int& renderer, int& quality);
 

@@ -261,3 +261,23 @@ TEST(ThreeDObjectTest, TheSelectionOutlineIsTheContentsShapeInDarkBlue)
     EXPECT_EQ(qGreen(edge), 0);
     EXPECT_EQ(qAlpha(image.pixel(48, 48)), 0);
 }
+
+TEST(ThreeDObjectTest, RecolouringReachesTheContentAndStalesTheEffects)
+{
+    auto threeD = MakeThreeD();
+    ASSERT_TRUE(threeD->AreEffectsCurrent());
+    const VorelGDI::CFillSolid red(0x0000FF);
+    threeD->SetBrushFill(&red);
+    EXPECT_TRUE(*threeD->GetContentObject()->GetBrushFill() == red);
+    EXPECT_TRUE(*threeD->GetBrushFill() == red);
+    EXPECT_FALSE(threeD->AreEffectsCurrent());
+    // The next preview update feeds the new colour.
+    threeD->UpdatePreview(96, true);
+    EXPECT_TRUE(threeD->AreEffectsCurrent());
+    const QImage image = Drawn(*threeD);
+    int reddest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            reddest = std::max(reddest, qRed(image.pixel(x, y)) - qBlue(image.pixel(x, y)));
+    EXPECT_GT(reddest, 100);
+}
