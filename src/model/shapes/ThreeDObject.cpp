@@ -226,8 +226,9 @@ void ThreeDObject::UpdateEffects(DrawObject* content, IDornelDoc* document)
             parameters.SetQuality(m_nResolution >= kHighQualityResolution ? 3 : 2);
         const double scales[4] = {GetScale().GetX(), GetScale().GetX(), GetScale().GetX(), GetScale().GetX()};
         for (int i = 0; i < V3dApplet::Parameters::LengthCount; ++i)
-            parameters.SetLength(i, int(std::lround(std::clamp(m_scaleFreeLengths[std::size_t(i)] * scales[i], 0.0,
-                                                               double(V3dApplet::Parameters::MaxLength)))));
+            parameters.SetLength(i,
+                                 int(std::lround(std::clamp(m_scaleFreeLengths[std::size_t(i)] * scales[i],
+                                                            0.0, double(V3dApplet::Parameters::MaxLength)))));
         m_pEffects->SetParameters(parameters);
         InvalidateBounds(InvalidateDelay);
     }
@@ -254,7 +255,8 @@ void ThreeDObject::TakeContentAttributes()
     DrawObject* content = GetContentObject();
     if (!content)
         return;
-    DrawObject::SetWrapOutlineRect(content->GetWrapOutline().GetBorders(), content->GetWrapOutline().GetWrapStyle(),
+    DrawObject::SetWrapOutlineRect(content->GetWrapOutline().GetBorders(),
+                                   content->GetWrapOutline().GetWrapStyle(),
                                    content->GetWrapOutline().GetWrapToSide());
     DrawObject::SetPenFill(&content->GetEffectiveLineFill());
     DrawObject::SetPenTransparency(content->GetPenTransparency());
@@ -521,7 +523,8 @@ AnchorInfo* ThreeDObject::GetAnchorInfo(bool create)
 AnchorInfo* ThreeDObject::SetAnchorInfo(AnchorInfo* info, bool deleteOld)
 {
     DrawObject* content = GetContentObject();
-    AnchorInfo* answer = content ? content->SetAnchorInfo(info, deleteOld) : DrawObject::SetAnchorInfo(info, deleteOld);
+    AnchorInfo* answer =
+        content ? content->SetAnchorInfo(info, deleteOld) : DrawObject::SetAnchorInfo(info, deleteOld);
     InvalidatePreview(0);
     return answer;
 }
@@ -700,7 +703,8 @@ int ThreeDObject::RenderContent(VorelGDI::CRenderContextStack& context)
     int renderer = 0, quality = 0;
     ReadRenderSettings(context.GetDrawMode() == VorelGDI::CRenderContext::DrawModePrint, renderer, quality);
     V3dApplet::Parameters parameters = m_pEffects->GetParameters();
-    if (parameters.GetQuality() != V3dApplet::Parameters::FixedQuality && parameters.GetQuality() != quality) {
+    if (parameters.GetQuality() != V3dApplet::Parameters::FixedQuality &&
+        parameters.GetQuality() != quality) {
         parameters.SetQuality(quality);
         m_pEffects->SetParameters(parameters);
     }

@@ -2,7 +2,9 @@
 
 #include "model/shapes/ThreeDObject.h"
 
-EffectExportResolution::EffectExportResolution(int exportResolution) : m_nExportResolution(exportResolution) {}
+EffectExportResolution::EffectExportResolution(int exportResolution) : m_nExportResolution(exportResolution)
+{
+}
 
 int EffectExportResolution::VisitThreeDObject(ThreeDObject* object)
 {

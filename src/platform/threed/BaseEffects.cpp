@@ -29,8 +29,8 @@ CRect ModelBox(const std::vector<CRect>& boxes)
         if (first)
             all = box;
         else
-            all = CRect(std::min(all.left, box.left), std::min(all.top, box.top), std::max(all.right, box.right),
-                        std::max(all.bottom, box.bottom));
+            all = CRect(std::min(all.left, box.left), std::min(all.top, box.top),
+                        std::max(all.right, box.right), std::max(all.bottom, box.bottom));
         first = false;
     }
     return all;
@@ -106,7 +106,8 @@ const QImage* BaseEffects::Draw(int resolution, int renderer)
             const VorelGDI::CFill* fill = i < m_fills.size() ? m_fills[i].get() : nullptr;
             if (!fill || fill->IsNone())
                 continue;
-            const VorelGDI::CFill* transparency = i < m_transparencies.size() ? m_transparencies[i].get() : nullptr;
+            const VorelGDI::CFill* transparency =
+                i < m_transparencies.size() ? m_transparencies[i].get() : nullptr;
             const CRect box = i < m_boxes.size() ? m_boxes[i] : CRect();
             surfaces[i] = {PaintSurface(*fill, transparency, box, resolution, m_bFillsHaveTranslation), box};
         }

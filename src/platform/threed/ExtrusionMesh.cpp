@@ -64,10 +64,12 @@ public:
         gluTessProperty(m_pTess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
         gluTessNormal(m_pTess, 0, 0, 1);
         gluTessCallback(m_pTess, GLU_TESS_VERTEX_DATA, reinterpret_cast<_GLUfuncptr>(&Tessellator::OnVertex));
-        gluTessCallback(m_pTess, GLU_TESS_COMBINE_DATA, reinterpret_cast<_GLUfuncptr>(&Tessellator::OnCombine));
+        gluTessCallback(m_pTess, GLU_TESS_COMBINE_DATA,
+                        reinterpret_cast<_GLUfuncptr>(&Tessellator::OnCombine));
         gluTessCallback(m_pTess, GLU_TESS_ERROR_DATA, reinterpret_cast<_GLUfuncptr>(&Tessellator::OnError));
         // An edge-flag callback makes the tessellator give separate triangles only.
-        gluTessCallback(m_pTess, GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<_GLUfuncptr>(&Tessellator::OnEdgeFlag));
+        gluTessCallback(m_pTess, GLU_TESS_EDGE_FLAG_DATA,
+                        reinterpret_cast<_GLUfuncptr>(&Tessellator::OnEdgeFlag));
     }
     ~Tessellator() { gluDeleteTess(m_pTess); }
     Tessellator(const Tessellator&) = delete;
@@ -136,7 +138,8 @@ void AddWalls(std::vector<ExtrusionMesh::Triangle>& out, const Paths& paths, dou
         for (std::size_t i = 0; i < path.size(); ++i) {
             const ClipperLib::IntPoint& a = path[i];
             const ClipperLib::IntPoint& b = path[(i + 1) % path.size()];
-            const ExtrusionMesh::Point3 a0{double(a.X), double(a.Y), front}, b0{double(b.X), double(b.Y), front};
+            const ExtrusionMesh::Point3 a0{double(a.X), double(a.Y), front},
+                b0{double(b.X), double(b.Y), front};
             const ExtrusionMesh::Point3 a1{a0.x, a0.y, back}, b1{b0.x, b0.y, back};
             out.push_back({{a0, b0, b1}, object});
             out.push_back({{a0, b1, a1}, object});
@@ -152,7 +155,8 @@ void ExtrusionMesh::Add(const V2DOutline& outline, const Parameters& parameters,
     if (edge.empty())
         return;
     const double depth = parameters.GetDepth();
-    const bool bevelled = parameters.GetBevelKind() != Parameters::BevelNone && parameters.GetBevelWidth() > 0;
+    const bool bevelled =
+        parameters.GetBevelKind() != Parameters::BevelNone && parameters.GetBevelWidth() > 0;
     // The bevel cannot reach behind the back face.
     const double bevelHeight = bevelled ? std::min<double>(parameters.GetBevelHeight(), depth) : 0;
     const bool round = parameters.GetBevelKind() == Parameters::BevelRound;

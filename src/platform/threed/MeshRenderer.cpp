@@ -133,7 +133,8 @@ MeshRenderer::MeshRenderer(const ExtrusionMesh& mesh, const Parameters& paramete
         m_faces.push_back(face);
     }
     if (!m_faces.empty())
-        m_bbox = CRect(int(std::floor(left)), int(std::floor(top)), int(std::ceil(right)), int(std::ceil(bottom)));
+        m_bbox =
+            CRect(int(std::floor(left)), int(std::floor(top)), int(std::ceil(right)), int(std::ceil(bottom)));
 }
 
 MeshRenderer::Projected MeshRenderer::Project(const Point3& p, Point3* turned) const
@@ -206,9 +207,9 @@ QImage MeshRenderer::Draw(int resolution, int renderer, const std::vector<Surfac
         const int x1 = std::min(sw - 1, int(std::ceil(std::max({px[0], px[1], px[2]}))));
         const int y0 = std::max(0, int(std::floor(std::min({py[0], py[1], py[2]}))));
         const int y1 = std::min(sh - 1, int(std::ceil(std::max({py[0], py[1], py[2]}))));
-        const Surface* surface =
-            face.object >= 0 && std::size_t(face.object) < surfaces.size() ? &surfaces[std::size_t(face.object)]
-                                                                             : nullptr;
+        const Surface* surface = face.object >= 0 && std::size_t(face.object) < surfaces.size()
+                                     ? &surfaces[std::size_t(face.object)]
+                                     : nullptr;
         const double light = m_params.GetAmbient() + m_params.GetDiffuse() * face.diffuse;
         const double highlight = highlights ? m_params.GetSpecular() * face.specular : 0.0;
         for (int y = y0; y <= y1; ++y) {
@@ -251,7 +252,8 @@ QImage MeshRenderer::Draw(int resolution, int renderer, const std::vector<Surfac
         for (int x = 0; x < size.width(); ++x) {
             int sum[4] = {0, 0, 0, 0};
             for (int sy = 0; sy < samples; ++sy) {
-                const QRgb* row = &colour[std::size_t(y * samples + sy) * std::size_t(sw) + std::size_t(x * samples)];
+                const QRgb* row =
+                    &colour[std::size_t(y * samples + sy) * std::size_t(sw) + std::size_t(x * samples)];
                 for (int sx = 0; sx < samples; ++sx) {
                     sum[0] += qRed(row[sx]);
                     sum[1] += qGreen(row[sx]);
@@ -259,8 +261,8 @@ QImage MeshRenderer::Draw(int resolution, int renderer, const std::vector<Surfac
                     sum[3] += qAlpha(row[sx]);
                 }
             }
-            line[x] = qRgba((sum[0] + count / 2) / count, (sum[1] + count / 2) / count, (sum[2] + count / 2) / count,
-                            (sum[3] + count / 2) / count);
+            line[x] = qRgba((sum[0] + count / 2) / count, (sum[1] + count / 2) / count,
+                            (sum[2] + count / 2) / count, (sum[3] + count / 2) / count);
         }
     }
     return image;

@@ -58,9 +58,10 @@ Parameters::Parameters() : m_lengths(kDefaultLengths), m_rotation(kDefaultRotati
 
 bool Parameters::operator==(const Parameters& other) const
 {
-    return m_lengths == other.m_lengths && m_nBevelKind == other.m_nBevelKind && m_rotation == other.m_rotation &&
-           m_lights == other.m_lights && m_ambient == other.m_ambient && m_diffuse == other.m_diffuse &&
-           m_specular == other.m_specular && m_shininess == other.m_shininess && m_nQuality == other.m_nQuality;
+    return m_lengths == other.m_lengths && m_nBevelKind == other.m_nBevelKind &&
+           m_rotation == other.m_rotation && m_lights == other.m_lights && m_ambient == other.m_ambient &&
+           m_diffuse == other.m_diffuse && m_specular == other.m_specular &&
+           m_shininess == other.m_shininess && m_nQuality == other.m_nQuality;
 }
 
 int Parameters::GetLength(int index) const
@@ -187,15 +188,15 @@ bool Parameters::ExchangeProperties(PropertyExchange& ex)
     Parameters value = ex.IsStoring() ? *this : defaults;
     bool ok = true;
     for (int i = 0; i < LengthCount; ++i)
-        ok = ok && Kernel::Props::Exchange(ex, lengthKeys[i],
-                                           value.m_lengths[std::size_t(i)], defaults.m_lengths[std::size_t(i)]);
+        ok = ok && Kernel::Props::Exchange(ex, lengthKeys[i], value.m_lengths[std::size_t(i)],
+                                           defaults.m_lengths[std::size_t(i)]);
     ok = ok && Kernel::Props::Exchange(ex, u"Bevel", value.m_nBevelKind, defaults.m_nBevelKind);
     for (int i = 0; i < 3; ++i)
         ok = ok && Kernel::Props::Exchange(ex, rotationKeys[i], value.m_rotation[std::size_t(i)],
                                            defaults.m_rotation[std::size_t(i)]);
     for (int i = 0; i < LightCount && ok; ++i) {
-        IClassProperty* child = ex.IsStoring() ? ex.GetNode()->AddChild(lightKeys[i])
-                                               : ex.GetNode()->FindChild(lightKeys[i]);
+        IClassProperty* child =
+            ex.IsStoring() ? ex.GetNode()->AddChild(lightKeys[i]) : ex.GetNode()->FindChild(lightKeys[i]);
         if (!child)
             continue;
         PropertyExchange lightEx = ex.Child(child);

@@ -255,7 +255,8 @@ TEST(ThreeDObjectTest, TheSelectionOutlineIsTheContentsShapeInDarkBlue)
     rc.EndPainting();
     // The top edge is drawn (row 0 or 1, however the pixel grid falls), the
     // inside is not filled.
-    const QRgb edge = qAlpha(image.pixel(48, 0)) > qAlpha(image.pixel(48, 1)) ? image.pixel(48, 0) : image.pixel(48, 1);
+    const QRgb edge =
+        qAlpha(image.pixel(48, 0)) > qAlpha(image.pixel(48, 1)) ? image.pixel(48, 0) : image.pixel(48, 1);
     EXPECT_GT(qBlue(edge), 0) << std::hex << edge;
     EXPECT_EQ(qRed(edge), 0);
     EXPECT_EQ(qGreen(edge), 0);

@@ -71,7 +71,9 @@ void Feed(Effects& effects, const V2DOutline& outline, DWORD colour = 0x3060C0)
 V2DOutline Frame()
 {
     V2DOutline outline = Rectangle(0, 0, 2 * kInch, kInch);
-    const CPoint hole[4] = {{kInch / 2, kInch / 3}, {kInch * 3 / 2, kInch / 3}, {kInch * 3 / 2, kInch * 2 / 3},
+    const CPoint hole[4] = {{kInch / 2, kInch / 3},
+                            {kInch * 3 / 2, kInch / 3},
+                            {kInch * 3 / 2, kInch * 2 / 3},
                             {kInch / 2, kInch * 2 / 3}};
     V2DPolyPolygon polygons = outline.GetPolygons(0);
     polygons.AddPolygon(hole, 4);
