@@ -325,7 +325,8 @@ void ThreeDObject::GetTracedOutline(V2DCurve& curve)
     TracePolygon(points, bitmap, width, height, kTransparentWhite);
     if (points.IsEmpty())
         return;
-    const V2DLtGeneral toBox(CRect(0, 0, width, height), m_pEffects->GetBBox());
+    // The bitmap's pixel rectangle onto the effects' box.
+    const V2DLtGeneral toBox(m_pEffects->GetBBox(), CRect(0, 0, width, height));
     toBox.ApplyTo(points);
     curve.StartCurve(points[0]);
     for (int i = 1; i < points.GetSize(); ++i)

@@ -13,6 +13,7 @@
 #include "model/visitors/EffectsVisitor.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/CTransparencyFlat.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DOutline.h"
@@ -96,10 +97,15 @@ TEST(ThreeDObjectTest, ContentIsShownExtrudedAndTracedInsideTheBox)
     threeD->GetTracedOutline(traced);
     ASSERT_GE(traced.GetOnCurveCount(), 3);
     EXPECT_TRUE(traced.IsClosed());
+    // The trace goes round the body: inside the box, reaching across it.
+    int left = box.right, right = box.left;
     for (int i = 0; i < traced.GetPointCount(); ++i) {
         EXPECT_GE(traced.GetPoint(i).x, box.left - 1);
         EXPECT_LE(traced.GetPoint(i).x, box.right + 1);
+        left = std::min(left, int(traced.GetPoint(i).x));
+        right = std::max(right, int(traced.GetPoint(i).x));
     }
+    EXPECT_GT(right - left, box.Width() * 9 / 10);
     // A copy is fed from the source's content, before it has content of
     // its own.
     std::unique_ptr<ThreeDObject> copy(static_cast<ThreeDObject*>(threeD->Clone()));
@@ -281,4 +287,23 @@ TEST(ThreeDObjectTest, RecolouringReachesTheContentAndStalesTheEffects)
         for (int x = 0; x < image.width(); ++x)
             reddest = std::max(reddest, qRed(image.pixel(x, y)) - qBlue(image.pixel(x, y)));
     EXPECT_GT(reddest, 100);
+}
+
+TEST(ThreeDObjectTest, ARenderingWithoutVisiblePixelsTracesAsTheWholeBox)
+{
+    auto threeD = MakeThreeD();
+    const VorelGDI::CTransparencyFlat clear(0);
+    threeD->GetContentObject()->SetBrushTransparency(&clear);
+    threeD->UpdateEffects(threeD->GetContentObject());
+    const VCRect box = threeD->GetBBox(true);
+    V2DCurve traced;
+    threeD->GetTracedOutline(traced);
+    ASSERT_GE(traced.GetOnCurveCount(), 4);
+    CRect corners(traced.GetPoint(0), traced.GetPoint(0));
+    for (int i = 0; i < traced.GetPointCount(); ++i) {
+        const CPoint& p = traced.GetPoint(i);
+        corners = CRect(std::min(corners.left, p.x), std::min(corners.top, p.y), std::max(corners.right, p.x),
+                        std::max(corners.bottom, p.y));
+    }
+    EXPECT_EQ(corners, CRect(box));
 }
