@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build ccache mold pkg-config
   qt6-base-dev qt6-base-dev-tools
   libgtest-dev libgmock-dev libbenchmark-dev
-  libboost-dev libmd-dev libzip-dev libpolyclipping-dev libgsf-1-dev
+  libboost-dev libmd-dev libzip-dev libpolyclipping-dev libgsf-1-dev libglu1-mesa-dev
   xdg-utils
   libfontconfig-dev libfreetype-dev
   qt6-image-formats-plugins

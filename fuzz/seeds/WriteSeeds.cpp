@@ -55,8 +55,10 @@
 #include "model/shapes/ArcObject.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/QuickShape.h"
+#include "model/shapes/ThreeDObject.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DQuickShapeParam.h"
+#include "platform/threed/Parameters.h"
 #include "platform/gdi/VCFontEnumerator.h"
 #include "platform/gdi/VCSideStore.h"
 #include "model/DrawObject.h"
@@ -1191,6 +1193,30 @@ void CompoundDocumentSeeds()
     Seed("compound_document", "resources", storage->ToBytes(), 0);
 }
 
+// A bevelled 3-D object around a filled quick shape, and one without
+// content, through both drawable readers.
+void ThreeDSeeds()
+{
+    auto root = std::make_unique<DrawObject>();
+    auto* threeD = new ThreeDObject;
+    auto* content = new QuickShape;
+    content->SetSize(CSize(36000, 24000));
+    const VorelGDI::CFillSolid fill(0x3060C0);
+    content->SetBrushFill(&fill);
+    threeD->AppendChild(content);
+    V3dApplet::Parameters parameters;
+    parameters.SetBevelKind(V3dApplet::Parameters::BevelRound);
+    parameters.SetLength(1, 6000);
+    parameters.SetLength(2, 6000);
+    threeD->SetParameters(parameters);
+    threeD->Set3dResolution(150);
+    threeD->UpdateEffects(content);
+    root->AppendChild(threeD);
+    root->AppendChild(new ThreeDObject);
+    Seed("tree_archive", "threed", ArchiveObject(root.get()), 0);
+    Seed("property_xml", "threed.xml", PropertiesObject(*root), 0);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1228,5 +1254,6 @@ int main(int argc, char** argv)
     QuickShapeSeeds();
     CompoundDocumentSeeds();
     TextFrameSeeds();
+    ThreeDSeeds();
     return g_failed ? 1 : 0;
 }

@@ -51,6 +51,7 @@
 #include "model/shapes/ArcObject.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/QuickShape.h"
+#include "model/shapes/ThreeDObject.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/settings/Layout.h"
@@ -140,4 +141,5 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ArcObject));
     CRuntimeClass::Register(RUNTIME_CLASS(QuickShape));
+    CRuntimeClass::Register(RUNTIME_CLASS(ThreeDObject));
 }

@@ -23,8 +23,10 @@ namespace {
 
 const char16_t kMediaBarFolder[] = u"MediaBar Add Folder";
 const char16_t kRendererAvailable[] = u"Renderer Available";
-// Renderer type 1 (the program's own) is always offered.
-constexpr int kOwnRendererBit = 2;
+// Renderer types 1 (the program's own), 2 (3-D draft: diffuse light) and 3
+// (3-D with highlights) are always offered: the 3-D effects draw in
+// software, so there is nothing to detect.
+constexpr int kOwnRendererBit = 2 | 4 | 8;
 
 DWORD WordOf(const QColor& colour)
 {
@@ -397,8 +399,6 @@ void AppAttributesMgr::DetectRenderers()
     // run again on the next start.
     Set(kRendererAvailable, kOwnRendererBit);
     Save();
-    // This build has no 3-D renderers (types 2 and 3) to test, so the
-    // value stays at the program's own renderer.
 }
 
 AppAttributesMgr* GetAppAttributes()

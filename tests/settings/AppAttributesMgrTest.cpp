@@ -92,7 +92,7 @@ TEST_F(AppSettingsTest, FirstStartGivesEveryOptionItsDefault)
         {u"Default Palette", CString(u"Standard RGB.plt")},
         {u"Author Name", AppAttributesMgr::DefaultAuthorName()},
         {u"MediaBar Add Folder", AppAttributesMgr::PicturesFolder()},
-        {u"Renderer Available", 2},
+        {u"Renderer Available", 14},
         {u"Crop Preview", false},
     };
     for (const auto& spot : spots) {
@@ -158,7 +158,7 @@ TEST_F(AppSettingsTest, SaveThenLoadKeepsEveryKeyAndType)
         {u"Grid Dots Value", 1234.5},
         {u"File Save Location", CString(u"/tmp/sites \u00e9")},
         {u"Some Rectangle", CRect(1, -2, 3, 4)},
-        {u"Renderer Available", 2},
+        {u"Renderer Available", 14},
     };
     for (const auto& row : kept) {
         const CVariant value = ValueOf(attributes, row.key);

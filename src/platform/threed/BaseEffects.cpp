@@ -1,0 +1,129 @@
+#include "platform/threed/BaseEffects.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gdi/CFill.h"
+#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/threed/ExtrusionMesh.h"
+#include "platform/threed/MeshRenderer.h"
+
+namespace V3dApplet {
+
+namespace {
+
+// A surface picture's longest side: fills are smooth, finer detail is not
+// worth the memory.
+constexpr int kMaxSurfaceSide = 2048;
+
+CRect ModelBox(const std::vector<CRect>& boxes)
+{
+    CRect all;
+    bool first = true;
+    for (const CRect& box : boxes) {
+        if (box.Width() <= 0 && box.Height() <= 0)
+            continue;
+        if (first)
+            all = box;
+        else
+            all = CRect(std::min(all.left, box.left), std::min(all.top, box.top),
+                        std::max(all.right, box.right), std::max(all.bottom, box.bottom));
+        first = false;
+    }
+    return all;
+}
+
+// The fill painted over the box at the transparency.
+QImage PaintSurface(const VorelGDI::CFill& fill, const VorelGDI::CFill* transparency, const CRect& box,
+                    int resolution, bool onPage)
+{
+    const QSize size = MeshRenderer::GetDrawSize(box, resolution);
+    if (size.isEmpty())
+        return QImage();
+    const QSize bounded = size.boundedTo(QSize(kMaxSurfaceSide, kMaxSurfaceSide));
+    QImage picture(bounded, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        VorelGDI::CRenderContextStack rc(picture, 96);
+        rc.SetViewTransform(V2DLtGeneral(double(bounded.width()) / box.Width(), 0, 0,
+                                         double(bounded.height()) / box.Height(), 0, 0));
+        // The picture shows the box of the fill's own space: the page, or
+        // the object's box moved to the origin.
+        const CRect region = onPage ? box : CRect(0, 0, box.Width(), box.Height());
+        rc.PushWorldTransform(V2DLtTranslate(-double(region.left), -double(region.top)));
+        if (transparency)
+            rc.PushBrush(fill, *transparency);
+        else
+            rc.PushBrush(fill);
+        rc.Rectangle(region);
+        rc.PopBrush();
+        rc.EndPainting();
+    }
+    return picture;
+}
+
+} // namespace
+
+BaseEffects::BaseEffects() = default;
+BaseEffects::~BaseEffects() = default;
+
+void BaseEffects::Invalidate()
+{
+    m_pMesh.reset();
+    m_pRenderer.reset();
+    m_drawing = QImage();
+    m_nDrawnResolution = 0;
+    m_nDrawnRenderer = -1;
+}
+
+const MeshRenderer& BaseEffects::GetRenderer() const
+{
+    if (!m_pRenderer) {
+        m_pMesh = std::make_unique<ExtrusionMesh>();
+        for (std::size_t i = 0; i < m_outlines.size(); ++i)
+            m_pMesh->Add(m_outlines[i], m_params, int(i));
+        m_pRenderer = std::make_unique<MeshRenderer>(*m_pMesh, m_params, ModelBox(m_boxes));
+    }
+    return *m_pRenderer;
+}
+
+CRect BaseEffects::GetBBox() const
+{
+    return GetRenderer().GetBBox();
+}
+
+const QImage* BaseEffects::Draw(int resolution, int renderer)
+{
+    if (resolution < 1)
+        return nullptr;
+    if (m_drawing.isNull() || resolution != m_nDrawnResolution || renderer != m_nDrawnRenderer) {
+        const MeshRenderer& meshRenderer = GetRenderer();
+        std::vector<MeshRenderer::Surface> surfaces(m_outlines.size());
+        for (std::size_t i = 0; i < surfaces.size(); ++i) {
+            const VorelGDI::CFill* fill = i < m_fills.size() ? m_fills[i].get() : nullptr;
+            if (!fill || fill->IsNone())
+                continue;
+            const VorelGDI::CFill* transparency =
+                i < m_transparencies.size() ? m_transparencies[i].get() : nullptr;
+            const CRect box = i < m_boxes.size() ? m_boxes[i] : CRect();
+            surfaces[i] = {PaintSurface(*fill, transparency, box, resolution, m_bFillsHaveTranslation), box};
+        }
+        m_drawing = meshRenderer.Draw(resolution, renderer, surfaces);
+        m_nDrawnResolution = resolution;
+        m_nDrawnRenderer = renderer;
+    }
+    return m_drawing.isNull() ? nullptr : &m_drawing;
+}
+
+void BaseEffects::SetFillsHaveTranslation()
+{
+    if (!m_bFillsHaveTranslation) {
+        m_bFillsHaveTranslation = true;
+        m_drawing = QImage();
+    }
+}
+
+} // namespace V3dApplet

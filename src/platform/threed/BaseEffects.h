@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QImage>
+
+#include <memory>
+#include <vector>
+
+#include "platform/geom/V2DOutline.h"
+#include "platform/mfc/CRect.h"
+#include "platform/threed/Parameters.h"
+
+namespace VorelGDI {
+class CFill;
+}
+
+namespace V3dApplet {
+
+class ExtrusionMesh;
+class MeshRenderer;
+
+// The state of a 3-D effect that drawing needs: the parameters, each
+// object's outline with its box, fill and transparency, and the last
+// drawing, kept until something changes.
+class BaseEffects
+{
+public:
+    BaseEffects();
+    virtual ~BaseEffects();
+    BaseEffects(const BaseEffects&) = delete;
+    BaseEffects& operator=(const BaseEffects&) = delete;
+
+    // The box of the turned, projected body on the page; empty when no
+    // object has a closed outline with area.
+    CRect GetBBox() const;
+    // The body drawn over GetBBox at the resolution (dots per inch) by the
+    // renderer (see MeshRenderer); null when there is nothing to draw or the
+    // resolution is below 1. The drawing stays valid until the next change.
+    const QImage* Draw(int resolution, int renderer);
+    // The fills are placed on the page, as the outlines are; until this is
+    // called they are placed relative to each object's box.
+    void SetFillsHaveTranslation();
+
+protected:
+    // Drops the mesh and the drawing.
+    void Invalidate();
+
+    Parameters m_params;
+    std::vector<V2DOutline> m_outlines;
+    std::vector<CRect> m_boxes;
+    std::vector<std::unique_ptr<VorelGDI::CFill>> m_fills;
+    std::vector<std::unique_ptr<VorelGDI::CFill>> m_transparencies;
+
+private:
+    const MeshRenderer& GetRenderer() const;
+
+    bool m_bFillsHaveTranslation = false;
+    mutable std::unique_ptr<ExtrusionMesh> m_pMesh;
+    mutable std::unique_ptr<MeshRenderer> m_pRenderer;
+    QImage m_drawing;
+    int m_nDrawnResolution = 0;
+    int m_nDrawnRenderer = -1;
+};
+
+} // namespace V3dApplet

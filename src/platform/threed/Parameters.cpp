@@ -1,0 +1,223 @@
+#include "platform/threed/Parameters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/common/VCFF.h"
+#include "platform/kernel/PropertyValues.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+
+namespace V3dApplet {
+
+namespace {
+
+constexpr int kSchema = 1;
+constexpr int kDefaultQuality = 2;
+constexpr std::array<int, Parameters::LengthCount> kDefaultLengths{36000, 0, 0, 720000};
+constexpr std::array<double, 3> kDefaultRotation{20, 30, 0};
+
+Parameters::Light DefaultLight(int index)
+{
+    Parameters::Light light;
+    light.enabled = true;
+    if (index == 0) {
+        light.x = -1;
+        light.y = -1;
+        light.z = -1.5;
+    } else {
+        light.x = 1;
+        light.y = 0.3;
+        light.z = -0.5;
+        light.intensity = 0.5;
+    }
+    return light;
+}
+
+double Limited(double value, double low, double high, double fallback)
+{
+    if (!std::isfinite(value))
+        return fallback;
+    return std::clamp(value, low, high);
+}
+
+// Degrees kept in (-360, 360).
+double LimitedAngle(double value, double fallback)
+{
+    return std::isfinite(value) ? std::fmod(value, 360.0) : fallback;
+}
+
+} // namespace
+
+Parameters::Parameters() : m_lengths(kDefaultLengths), m_rotation(kDefaultRotation)
+{
+    for (int i = 0; i < LightCount; ++i)
+        m_lights[std::size_t(i)] = DefaultLight(i);
+}
+
+bool Parameters::operator==(const Parameters& other) const
+{
+    return m_lengths == other.m_lengths && m_nBevelKind == other.m_nBevelKind &&
+           m_rotation == other.m_rotation && m_lights == other.m_lights && m_ambient == other.m_ambient &&
+           m_diffuse == other.m_diffuse && m_specular == other.m_specular &&
+           m_shininess == other.m_shininess && m_nQuality == other.m_nQuality;
+}
+
+int Parameters::GetLength(int index) const
+{
+    return m_lengths.at(std::size_t(index));
+}
+
+void Parameters::SetLength(int index, int value)
+{
+    m_lengths.at(std::size_t(index)) = value;
+    Limit();
+}
+
+void Parameters::SetBevelKind(int kind)
+{
+    m_nBevelKind = kind;
+    Limit();
+}
+
+void Parameters::SetRotation(double x, double y, double z)
+{
+    m_rotation = {x, y, z};
+    Limit();
+}
+
+const Parameters::Light& Parameters::GetLight(int index) const
+{
+    return m_lights.at(std::size_t(index));
+}
+
+void Parameters::SetLight(int index, const Light& light)
+{
+    m_lights.at(std::size_t(index)) = light;
+    Limit();
+}
+
+void Parameters::SetMaterial(double ambient, double diffuse, double specular, double shininess)
+{
+    m_ambient = ambient;
+    m_diffuse = diffuse;
+    m_specular = specular;
+    m_shininess = shininess;
+    Limit();
+}
+
+void Parameters::SetQuality(int quality)
+{
+    m_nQuality = quality;
+    Limit();
+}
+
+int Parameters::GetSamplesPerPixel() const
+{
+    return m_nQuality == FixedQuality ? kDefaultQuality : m_nQuality;
+}
+
+void Parameters::Limit()
+{
+    for (int& length : m_lengths)
+        length = std::clamp(length, 0, MaxLength);
+    if (m_nBevelKind < BevelNone || m_nBevelKind > BevelRound)
+        m_nBevelKind = BevelNone;
+    for (std::size_t i = 0; i < m_rotation.size(); ++i)
+        m_rotation[i] = LimitedAngle(m_rotation[i], kDefaultRotation[i]);
+    for (int i = 0; i < LightCount; ++i) {
+        Light& light = m_lights[std::size_t(i)];
+        const Light fallback = DefaultLight(i);
+        light.x = Limited(light.x, -1e6, 1e6, fallback.x);
+        light.y = Limited(light.y, -1e6, 1e6, fallback.y);
+        light.z = Limited(light.z, -1e6, 1e6, fallback.z);
+        light.intensity = Limited(light.intensity, 0, 2, fallback.intensity);
+    }
+    m_ambient = Limited(m_ambient, 0, 2, 0.25);
+    m_diffuse = Limited(m_diffuse, 0, 2, 0.8);
+    m_specular = Limited(m_specular, 0, 2, 0.4);
+    m_shininess = Limited(m_shininess, 1, 256, 24);
+    if (m_nQuality != FixedQuality)
+        m_nQuality = std::clamp(m_nQuality, 1, MaxQuality);
+}
+
+void Parameters::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, kSchema, kSchema);
+    if (ar.IsStoring()) {
+        for (int length : m_lengths)
+            ar << LONG(length);
+        ar << LONG(m_nBevelKind);
+        for (double angle : m_rotation)
+            ar << angle;
+        for (const Light& light : m_lights)
+            ar << light.enabled << light.x << light.y << light.z << light.intensity;
+        ar << m_ambient << m_diffuse << m_specular << m_shininess << LONG(m_nQuality);
+        return;
+    }
+    Parameters read;
+    for (int& length : read.m_lengths) {
+        LONG value = 0;
+        ar >> value;
+        length = value;
+    }
+    LONG bevel = 0;
+    ar >> bevel;
+    read.m_nBevelKind = bevel;
+    for (double& angle : read.m_rotation)
+        ar >> angle;
+    for (Light& light : read.m_lights)
+        ar >> light.enabled >> light.x >> light.y >> light.z >> light.intensity;
+    LONG quality = 0;
+    ar >> read.m_ambient >> read.m_diffuse >> read.m_specular >> read.m_shininess >> quality;
+    read.m_nQuality = quality;
+    read.Limit();
+    *this = read;
+}
+
+IMPLEMENT_PROPERTY_EXCHANGE(Parameters)
+
+bool Parameters::ExchangeProperties(PropertyExchange& ex)
+{
+    static const char16_t* const lengthKeys[LengthCount] = {u"Depth", u"BevelWidth", u"BevelHeight",
+                                                            u"ViewerDistance"};
+    static const char16_t* const rotationKeys[3] = {u"RotationX", u"RotationY", u"RotationZ"};
+    static const char16_t* const lightKeys[LightCount] = {u"Light1", u"Light2"};
+    const Parameters defaults;
+    Parameters value = ex.IsStoring() ? *this : defaults;
+    bool ok = true;
+    for (int i = 0; i < LengthCount; ++i)
+        ok = ok && Kernel::Props::Exchange(ex, lengthKeys[i], value.m_lengths[std::size_t(i)],
+                                           defaults.m_lengths[std::size_t(i)]);
+    ok = ok && Kernel::Props::Exchange(ex, u"Bevel", value.m_nBevelKind, defaults.m_nBevelKind);
+    for (int i = 0; i < 3; ++i)
+        ok = ok && Kernel::Props::Exchange(ex, rotationKeys[i], value.m_rotation[std::size_t(i)],
+                                           defaults.m_rotation[std::size_t(i)]);
+    for (int i = 0; i < LightCount && ok; ++i) {
+        IClassProperty* child =
+            ex.IsStoring() ? ex.GetNode()->AddChild(lightKeys[i]) : ex.GetNode()->FindChild(lightKeys[i]);
+        if (!child)
+            continue;
+        PropertyExchange lightEx = ex.Child(child);
+        Light& light = value.m_lights[std::size_t(i)];
+        const Light& fallback = defaults.m_lights[std::size_t(i)];
+        ok = Kernel::Props::Exchange(lightEx, u"Enabled", light.enabled, fallback.enabled) &&
+             Kernel::Props::Exchange(lightEx, u"X", light.x, fallback.x) &&
+             Kernel::Props::Exchange(lightEx, u"Y", light.y, fallback.y) &&
+             Kernel::Props::Exchange(lightEx, u"Z", light.z, fallback.z) &&
+             Kernel::Props::Exchange(lightEx, u"Intensity", light.intensity, fallback.intensity);
+    }
+    ok = ok && Kernel::Props::Exchange(ex, u"Ambient", value.m_ambient, defaults.m_ambient) &&
+         Kernel::Props::Exchange(ex, u"Diffuse", value.m_diffuse, defaults.m_diffuse) &&
+         Kernel::Props::Exchange(ex, u"Specular", value.m_specular, defaults.m_specular) &&
+         Kernel::Props::Exchange(ex, u"Shininess", value.m_shininess, defaults.m_shininess) &&
+         Kernel::Props::Exchange(ex, u"Quality", value.m_nQuality, defaults.m_nQuality);
+    if (!ok || ex.IsStoring())
+        return ok;
+    value.Limit();
+    *this = value;
+    return true;
+}
+
+} // namespace V3dApplet

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+
+#include "platform/kernel/IPropHandler.h"
+
+class CArchive;
+class PropertyExchange;
+
+namespace V3dApplet {
+
+// How a 3-D effect looks: the extrusion, the bevel on the front face, the
+// turn of the body, the perspective, two lights and the surface. Lengths are
+// document units (72000 to the inch). Every setter and reader keeps the
+// values inside their ranges, so the renderer never sees a value it cannot
+// draw.
+class Parameters : public IPropHandler
+{
+public:
+    enum BevelKind
+    {
+        BevelNone = 0,
+        BevelFlat = 1,
+        BevelRound = 2
+    };
+
+    struct Light
+    {
+        bool enabled = false;
+        // Where the light comes from, towards the viewer being negative z;
+        // need not be of unit length (a zero vector gives no light).
+        double x = 0, y = 0, z = -1;
+        // 0 to 2.
+        double intensity = 1;
+        bool operator==(const Light& other) const = default;
+    };
+
+    static constexpr int LightCount = 2;
+    // The quality field's value that the quality settings leave alone.
+    static constexpr int FixedQuality = -1;
+    static constexpr int MaxQuality = 4;
+    static constexpr int MaxLength = 72000 * 40;
+
+    // Depth 36000 (half an inch), no bevel, turned 20 degrees about x and
+    // 30 about y, a viewer at 10 inches, a key light from the upper left and
+    // a weaker fill light from the right, quality 2.
+    Parameters();
+
+    bool operator==(const Parameters& other) const;
+    bool operator!=(const Parameters& other) const { return !(*this == other); }
+
+    // The four length fields, in this order: extrusion depth, bevel width,
+    // bevel height, viewer distance.
+    static constexpr int LengthCount = 4;
+    int GetLength(int index) const;
+    void SetLength(int index, int value);
+
+    int GetDepth() const { return m_lengths[0]; }
+    int GetBevelWidth() const { return m_lengths[1]; }
+    int GetBevelHeight() const { return m_lengths[2]; }
+    // 0 draws without perspective.
+    int GetViewerDistance() const { return m_lengths[3]; }
+    int GetBevelKind() const { return m_nBevelKind; }
+    void SetBevelKind(int kind);
+    // Degrees, each kept in (-360, 360).
+    double GetRotationX() const { return m_rotation[0]; }
+    double GetRotationY() const { return m_rotation[1]; }
+    double GetRotationZ() const { return m_rotation[2]; }
+    void SetRotation(double x, double y, double z);
+    const Light& GetLight(int index) const;
+    void SetLight(int index, const Light& light);
+    // Surface: ambient, diffuse and specular weights (0 to 2) and the
+    // specular exponent (1 to 256).
+    double GetAmbient() const { return m_ambient; }
+    double GetDiffuse() const { return m_diffuse; }
+    double GetSpecular() const { return m_specular; }
+    double GetShininess() const { return m_shininess; }
+    void SetMaterial(double ambient, double diffuse, double specular, double shininess);
+    // Supersampling factor 1 to MaxQuality, or FixedQuality (drawn at 2, and
+    // not changed by the quality settings).
+    int GetQuality() const { return m_nQuality; }
+    void SetQuality(int quality);
+    // The factor the renderer samples each pixel side with.
+    int GetSamplesPerPixel() const;
+
+    // Schema 1, then every field in declaration order. Reading keeps the
+    // fields inside their ranges and throws CArchiveException for an unknown
+    // schema.
+    void Serialize(CArchive& ar);
+
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+    const char* GetRuntimeClassName() const override { return "V3dParameters"; }
+    const char* GetOutputRuntimeClassName() const override { return nullptr; }
+
+private:
+    bool ExchangeProperties(PropertyExchange& ex);
+    // Brings every field into its range; not finite values take the default.
+    void Limit();
+
+    std::array<int, LengthCount> m_lengths{};
+    int m_nBevelKind = BevelNone;
+    std::array<double, 3> m_rotation{};
+    std::array<Light, LightCount> m_lights{};
+    double m_ambient = 0.25;
+    double m_diffuse = 0.8;
+    double m_specular = 0.4;
+    double m_shininess = 24;
+    int m_nQuality = 2;
+};
+
+} // namespace V3dApplet

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
+#include <limits>
+
+#include "model/GoldenImage.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCPropertyXml.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/geom/V2DArrayPoint.h"
+#include "platform/geom/V2DOutline.h"
+#include "platform/threed/Effects.h"
+#include "platform/threed/MeshRenderer.h"
+#include "support/RoundTrip.h"
+
+using V3dApplet::Effects;
+using V3dApplet::Parameters;
+
+namespace {
+
+constexpr int kInch = 72000;
+
+V2DOutline Rectangle(int left, int top, int right, int bottom)
+{
+    const CPoint points[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    V2DPolyPolygon polygons;
+    polygons.AddPolygon(points, 4);
+    V2DOutline outline;
+    outline.Add(polygons, true);
+    return outline;
+}
+
+Parameters Bevelled()
+{
+    Parameters p;
+    p.SetLength(0, kInch / 2);
+    p.SetLength(1, kInch / 8);
+    p.SetLength(2, kInch / 8);
+    p.SetBevelKind(Parameters::BevelRound);
+    p.SetRotation(25, -35, 10);
+    Parameters::Light warm;
+    warm.enabled = true;
+    warm.x = -1;
+    warm.y = -1;
+    warm.z = -1;
+    p.SetLight(0, warm);
+    Parameters::Light side;
+    side.enabled = true;
+    side.x = 1;
+    side.y = 0.5;
+    side.z = -0.3;
+    side.intensity = 0.6;
+    p.SetLight(1, side);
+    p.SetQuality(3);
+    return p;
+}
+
+// One object: a rectangle with a hole, filled with a solid colour.
+void Feed(Effects& effects, const V2DOutline& outline, DWORD colour = 0x3060C0)
+{
+    effects.SetObjectCount(1);
+    effects.SetOutlines({outline}, {outline.GetBBox()});
+    VorelGDI::CFillSolid fill(colour);
+    effects.SetFills({&fill});
+    effects.SetTransparencies({nullptr});
+    effects.SetFillsHaveTranslation();
+}
+
+V2DOutline Frame()
+{
+    V2DOutline outline = Rectangle(0, 0, 2 * kInch, kInch);
+    const CPoint hole[4] = {{kInch / 2, kInch / 3},
+                            {kInch * 3 / 2, kInch / 3},
+                            {kInch * 3 / 2, kInch * 2 / 3},
+                            {kInch / 2, kInch * 2 / 3}};
+    V2DPolyPolygon polygons = outline.GetPolygons(0);
+    polygons.AddPolygon(hole, 4);
+    V2DOutline framed;
+    framed.Add(polygons, true);
+    return framed;
+}
+
+QByteArray PropertyXml(Parameters& p, bool writesAll)
+{
+    VCClassPropertySession write(nullptr, writesAll, false);
+    EXPECT_TRUE(p.GetProperties(write.GetRoot()));
+    return VCPropertyXml::Write(*write.GetRoot());
+}
+
+bool ReadPropertyXml(const QByteArray& xml, Parameters& p)
+{
+    VCClassPropertySession read(nullptr, false, true);
+    VCPropertyXml::Read(xml, *read.GetRoot());
+    return p.SetProperties(read.GetRoot());
+}
+
+} // namespace
+
+TEST(ThreeDEffects, BevelledExtrusionUnderTwoLightsMatchesGolden)
+{
+    Effects effects;
+    effects.SetParameters(Bevelled());
+    Feed(effects, Frame());
+    const QImage* drawing = effects.Draw(96, 1);
+    ASSERT_NE(drawing, nullptr);
+    ExpectMatchesGolden(*drawing, "threed-bevelled-frame.png");
+    // The hole stays open: the centre of the box shows nothing.
+    EXPECT_EQ(qAlpha(drawing->pixel(drawing->width() / 2, drawing->height() / 2)), 0);
+}
+
+TEST(ThreeDEffects, LightAndRendererChangeTheShading)
+{
+    Effects effects;
+    Parameters p = Bevelled();
+    p.SetRotation(0, 0, 0);
+    effects.SetParameters(p);
+    Feed(effects, Rectangle(0, 0, kInch, kInch));
+    const QImage lit = *effects.Draw(96, 1);
+    const QImage diffuse = *effects.Draw(96, V3dApplet::MeshRenderer::DiffuseOnly);
+    // Facing the viewer flat on, the front face takes the highlight only
+    // from the specular renderer.
+    const QPoint centre(lit.width() / 2, lit.height() / 2);
+    EXPECT_GT(qRed(lit.pixel(centre)), qRed(diffuse.pixel(centre)));
+    Parameters dark = p;
+    for (int i = 0; i < Parameters::LightCount; ++i) {
+        Parameters::Light off = dark.GetLight(i);
+        off.enabled = false;
+        dark.SetLight(i, off);
+    }
+    effects.SetParameters(dark);
+    const QImage unlit = *effects.Draw(96, 1);
+    EXPECT_LT(qBlue(unlit.pixel(centre)), qBlue(diffuse.pixel(centre)));
+    EXPECT_EQ(qAlpha(unlit.pixel(centre)), 255);
+}
+
+TEST(ThreeDEffects, TurnAndPerspectiveMoveTheBox)
+{
+    Effects effects;
+    Parameters flat;
+    flat.SetRotation(0, 0, 0);
+    flat.SetLength(3, 0);
+    effects.SetParameters(flat);
+    Feed(effects, Rectangle(kInch, kInch, 2 * kInch, 2 * kInch));
+    // Seen straight on without perspective, the body covers its outline.
+    EXPECT_EQ(effects.GetBBox(), CRect(kInch, kInch, 2 * kInch, 2 * kInch));
+    Parameters near = flat;
+    near.SetLength(3, kInch);
+    effects.SetParameters(near);
+    // Close up the front face looms larger, about the same centre.
+    const CRect box = effects.GetBBox();
+    EXPECT_LT(box.left, kInch);
+    EXPECT_GT(box.right, 2 * kInch);
+    EXPECT_NEAR((box.left + box.right) / 2.0, 1.5 * kInch, 2);
+    Parameters turned = flat;
+    turned.SetRotation(0, 90, 0);
+    effects.SetParameters(turned);
+    // Turned edge on, the width is the depth.
+    EXPECT_NEAR(effects.GetBBox().Width(), flat.GetDepth(), 2);
+}
+
+TEST(ThreeDEffects, BadInputGivesNoDrawingOrABoundedOne)
+{
+    Effects effects;
+    // Nothing fed, an outline without area, an open outline.
+    EXPECT_EQ(effects.Draw(96, 1), nullptr);
+    EXPECT_TRUE(effects.GetBBox().IsRectEmpty());
+    Feed(effects, Rectangle(5, 5, 5, 5));
+    EXPECT_EQ(effects.Draw(96, 1), nullptr);
+    V2DOutline open;
+    open.Add(Rectangle(0, 0, kInch, kInch).GetPolygons(0), false);
+    Feed(effects, open);
+    EXPECT_EQ(effects.Draw(96, 1), nullptr);
+
+    Feed(effects, Rectangle(0, 0, kInch, kInch));
+    EXPECT_EQ(effects.Draw(0, 1), nullptr);
+    EXPECT_EQ(effects.Draw(-5, 1), nullptr);
+    const QImage* huge = effects.Draw(1000000000, 1);
+    ASSERT_NE(huge, nullptr);
+    EXPECT_LE(qint64(huge->width()) * huge->height(), V3dApplet::MeshRenderer::MaxPixels);
+
+    // Not finite values in the parameters take the defaults.
+    Parameters p;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    p.SetRotation(nan, inf, -inf);
+    p.SetMaterial(nan, inf, nan, -inf);
+    Parameters::Light light = p.GetLight(0);
+    light.x = nan;
+    light.intensity = inf;
+    p.SetLight(0, light);
+    p.SetLength(0, -100);
+    p.SetQuality(99);
+    const Parameters defaults;
+    EXPECT_EQ(p.GetRotationX(), defaults.GetRotationX());
+    EXPECT_EQ(p.GetAmbient(), defaults.GetAmbient());
+    EXPECT_TRUE(std::isfinite(p.GetLight(0).x));
+    EXPECT_EQ(p.GetLength(0), 0);
+    EXPECT_EQ(p.GetQuality(), Parameters::MaxQuality);
+    effects.SetParameters(p);
+    EXPECT_NE(effects.Draw(96, 1), nullptr);
+}
+
+TEST(ThreeDEffects, ParametersRoundTripThroughBothForms)
+{
+    Parameters p = Bevelled();
+    p.SetQuality(Parameters::FixedQuality);
+    Parameters read;
+    ArchiveRoundTrip([&](CArchive& ar) { p.Serialize(ar); }, [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ(read, p);
+    for (bool writesAll : {false, true}) {
+        Parameters fromXml;
+        ASSERT_TRUE(ReadPropertyXml(PropertyXml(p, writesAll), fromXml));
+        EXPECT_EQ(fromXml, p) << writesAll;
+    }
+    // Defaults leave the form empty but read back whole.
+    Parameters defaults;
+    Parameters changed = Bevelled();
+    ASSERT_TRUE(ReadPropertyXml(PropertyXml(defaults, false), changed));
+    EXPECT_EQ(changed, defaults);
+}
+
+TEST(ThreeDEffects, StoredValuesOutOfRangeAreLimited)
+{
+    // A schema the reader does not know is refused.
+    const QByteArray future = ArchiveBytes([](CArchive& ar) { ar << LONG(9); });
+    EXPECT_EQ(ArchiveLoadCause(future, [](CArchive& ar) { Parameters().Serialize(ar); }),
+              CArchiveException::badSchema);
+    VCClassPropertySession session(nullptr, false, true);
+    IClassProperty* node = session.GetRoot();
+    node->SetValue(u"Depth", CVariant(-5));
+    node->SetValue(u"Bevel", CVariant(77));
+    node->SetValue(u"Quality", CVariant(0));
+    node->SetValue(u"Shininess", CVariant(1e300));
+    Parameters p;
+    ASSERT_TRUE(p.SetProperties(node));
+    EXPECT_EQ(p.GetDepth(), 0);
+    EXPECT_EQ(p.GetBevelKind(), Parameters::BevelNone);
+    EXPECT_EQ(p.GetQuality(), 1);
+    EXPECT_EQ(p.GetShininess(), 256);
+}
