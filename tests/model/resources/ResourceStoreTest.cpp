@@ -322,11 +322,34 @@ TEST(FileResourceTest, AnimatedGifFrameSize)
     EXPECT_EQ(linked.GetWidth(), 30);
     EXPECT_EQ(linked.GetHeight(), 20);
 
-    const QStringList before = QDir::temp().entryList(QDir::Files);
+    // Embedding leaves no temporary file behind. The check looks at a
+    // temporary folder of its own, so other processes' files do not count.
     AnimatedGIFResource embedded;
-    ASSERT_TRUE(embedded.Create(gif, true, nullptr));
+    {
+        TempDir privateTemp;
+        struct TempFolderOverride
+        {
+            explicit TempFolderOverride(const QString& path)
+                : had(qEnvironmentVariableIsSet("TMPDIR")), previous(qgetenv("TMPDIR"))
+            {
+                qputenv("TMPDIR", path.toLocal8Bit());
+            }
+            ~TempFolderOverride()
+            {
+                if (had)
+                    qputenv("TMPDIR", previous);
+                else
+                    qunsetenv("TMPDIR");
+            }
+            bool had;
+            QByteArray previous;
+        } override(privateTemp.Path());
+        ASSERT_EQ(QDir::tempPath(), QDir(privateTemp.Path()).absolutePath());
+        ASSERT_TRUE(embedded.Create(gif, true, nullptr));
+        const QStringList left = QDir(privateTemp.Path()).entryList(QDir::Files);
+        EXPECT_TRUE(left.isEmpty()) << left.join(u',').toStdString();
+    }
     EXPECT_EQ(embedded.GetWidth(), 30);
-    EXPECT_EQ(QDir::temp().entryList(QDir::Files), before);
     EXPECT_TRUE(embedded.ReloadBitmap());
     ASSERT_TRUE(embedded.GetBitmap());
     EXPECT_EQ(embedded.GetBitmap()->GetWidth(), 30);
