@@ -280,13 +280,16 @@ void WriteResourceProperty(IClassProperty* node, const char16_t* key, VorelGDI::
 }
 
 bool ReadResourceProperty(IClassProperty* node, const char16_t* key,
-                          Kernel::CPtr<VorelGDI::DocResource>& resource)
+                          Kernel::CPtr<VorelGDI::DocResource>& resource, const CRuntimeClass* expected)
 {
     resource = nullptr;
     VorelGDI::DocResource* read = nullptr;
     if (!ReadObjectProperty(node, key, read) || !read)
         return false;
-    resource = read;
+    Kernel::CPtr<VorelGDI::DocResource> taken(read);
+    if (expected && !read->IsKindOf(expected))
+        return false;
+    resource = taken;
     // A document being read shares one resource among its equal users.
     VCClassPropertySession* session = node->GetSession();
     IDocument* document = session ? session->GetDocument() : nullptr;

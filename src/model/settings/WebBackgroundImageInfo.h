@@ -131,7 +131,8 @@ private:
 // key; reading drops the reference first, then takes the resource object
 // stored under the key. A pass whose document keeps a resource registry
 // takes the registry's equal resource instead, or registers the one read.
-// False when the key is missing or holds no resource.
+// False when the key is missing or holds no resource, or one that is not of
+// the expected class (refused before the registry sees it).
 void WriteResourceProperty(IClassProperty* node, const char16_t* key, VorelGDI::DocResource* resource);
 bool ReadResourceProperty(IClassProperty* node, const char16_t* key,
-                          Kernel::CPtr<VorelGDI::DocResource>& resource);
+                          Kernel::CPtr<VorelGDI::DocResource>& resource, const CRuntimeClass* expected = nullptr);

@@ -458,7 +458,8 @@ bool DecorationObject::ExchangeDecorationProperties(PropertyExchange& ex)
         m_pResource = nullptr;
         m_pTextureOptions.reset();
         Kernel::CPtr<VorelGDI::DocResource> read;
-        if (ReadResourceProperty(ex.GetNode(), u"VOZBitmapResource", read))
+        if (ReadResourceProperty(ex.GetNode(), u"VOZBitmapResource", read,
+                                 RUNTIME_CLASS(VorelGDI::VOZBitmapResource)))
             m_pResource = dynamic_cast<VorelGDI::VOZBitmapResource*>(read.get());
     }
     int flags = static_cast<int>(m_dwBorderFlags);

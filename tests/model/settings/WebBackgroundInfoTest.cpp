@@ -18,6 +18,7 @@
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/VOZBitmapResource.h"
 #include "platform/kernel/IDocument.h"
 #include "support/PropertyTable.h"
 #include "support/TempDir.h"
@@ -468,4 +469,28 @@ TEST(WebBackgroundInfoTest, ReadingDocumentSharesEqualPictures)
     ASSERT_TRUE(third && third->GetImage());
     EXPECT_NE(third->GetImage().get(), first->GetImage().get());
     EXPECT_EQ(document.m_resources.GetCount(), 2);
+}
+
+TEST(WebBackgroundInfoTest, AResourceOfAnotherClassIsRefusedBeforeTheDocumentRegistersIt)
+{
+    Kernel::CPtr<VorelGDI::BitmapResource> picture(new VorelGDI::BitmapResource);
+    VCClassPropertySession write;
+    WriteResourceProperty(write.GetRoot(), u"Art", picture.get());
+    const auto xml = VCPropertyXml::Write(*write.GetRoot());
+
+    struct Case
+    {
+        const CRuntimeClass* expected;
+        bool taken;
+    };
+    for (const Case c : {Case{RUNTIME_CLASS(VorelGDI::VOZBitmapResource), false},
+                         Case{RUNTIME_CLASS(VorelGDI::BitmapResource), true}, Case{nullptr, true}}) {
+        ReadingDocument document;
+        VCClassPropertySession read(&document);
+        VCPropertyXml::Read(xml, *read.GetRoot());
+        Kernel::CPtr<VorelGDI::DocResource> resource;
+        EXPECT_EQ(ReadResourceProperty(read.GetRoot(), u"Art", resource, c.expected), c.taken);
+        EXPECT_EQ(resource.get() != nullptr, c.taken);
+        EXPECT_EQ(document.m_resources.GetCount(), c.taken ? 1 : 0);
+    }
 }
