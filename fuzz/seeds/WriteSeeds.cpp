@@ -55,6 +55,9 @@
 #include "model/shapes/ArcObject.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/QuickShape.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CLayout.h"
+#include "platform/story/layout/CWrapShape.h"
 #include "model/shapes/ThreeDObject.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DQuickShapeParam.h"
@@ -1141,6 +1144,26 @@ void TextFrameSeeds()
     Seed("tree_archive", "text-frame", ArchiveObject(&frame), 0);
 }
 
+// A layout of two columns, one with a triangle to flow around, for the
+// screen target, in both stored forms.
+void TextLayoutSeeds()
+{
+    Story::CLayout layout;
+    for (int i = 0; i < 2; ++i) {
+        Kernel::CPtr<Story::CColumn> column(new Story::CColumn);
+        column->SetFlowBox(CRect(0, 0, 100000 + i, 200000));
+        if (i == 0) {
+            Kernel::CPtr<Story::CWrapShape> shape(new Story::CWrapShape);
+            shape->SetPolygon({{0, 0}, {10000, 0}, {5000, 9000}}, {3});
+            column->SetWrapShapes({shape});
+        }
+        layout.ClientAppend(column.get());
+    }
+    layout.SetComposeTarget(Story::ComposeTarget::Screen, 750);
+    Seed("text_layout", "layout", Archive([&](CArchive& ar) { layout.Serialize(ar); }), 0);
+    Seed("text_layout", "layout.xml", Properties([&](VCClassProperty& node) { layout.GetProperties(&node); }), 1);
+}
+
 void CompoundDocumentSeeds()
 {
     QTemporaryDir dir;
@@ -1253,6 +1276,7 @@ int main(int argc, char** argv)
     DocumentPackageSeeds();
     QuickShapeSeeds();
     CompoundDocumentSeeds();
+    TextLayoutSeeds();
     TextFrameSeeds();
     ThreeDSeeds();
     return g_failed ? 1 : 0;
