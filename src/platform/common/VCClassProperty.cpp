@@ -28,12 +28,34 @@ void VCClassProperty::GetChildren(const CString& name, QVector<IClassProperty*>&
             out.append(child.get());
 }
 
+int VCClassProperty::FindValueIndex(const CString& name) const
+{
+    if (m_values.size() <= kLinearLookupLimit) {
+        for (int i = 0; i < static_cast<int>(m_values.size()); ++i)
+            if (m_values[i].first == name)
+                return i;
+        return -1;
+    }
+    const auto it = m_index.constFind(name);
+    return it == m_index.constEnd() ? -1 : *it;
+}
+
+void VCClassProperty::RebuildIndex()
+{
+    m_index.clear();
+    if (m_values.size() <= kLinearLookupLimit)
+        return;
+    m_index.reserve(static_cast<qsizetype>(m_values.size()));
+    for (int i = 0; i < static_cast<int>(m_values.size()); ++i)
+        m_index.insert(m_values[i].first, i);
+}
+
 bool VCClassProperty::GetValue(const CString& name, CVariant& out) const
 {
-    const auto it = m_index.constFind(name);
-    if (it == m_index.constEnd())
+    const int index = FindValueIndex(name);
+    if (index < 0)
         return false;
-    out = m_values[*it].second;
+    out = m_values[index].second;
     return true;
 }
 
@@ -81,24 +103,25 @@ VCClassProperty* VCClassProperty::AddChildNode(const CString& name)
 
 void VCClassProperty::SetValue(const CString& name, const CVariant& value)
 {
-    const auto it = m_index.constFind(name);
-    if (it != m_index.constEnd()) {
-        m_values[*it].second = value;
+    const int index = FindValueIndex(name);
+    if (index >= 0) {
+        m_values[index].second = value;
         return;
     }
-    m_index.insert(name, static_cast<int>(m_values.size()));
     m_values.emplace_back(name, value);
+    if (m_values.size() == kLinearLookupLimit + 1)
+        RebuildIndex();
+    else if (m_values.size() > kLinearLookupLimit)
+        m_index.insert(name, static_cast<int>(m_values.size()) - 1);
 }
 
 bool VCClassProperty::RemoveValue(const CString& name)
 {
-    const auto it = m_index.constFind(name);
-    if (it == m_index.constEnd())
+    const int index = FindValueIndex(name);
+    if (index < 0)
         return false;
-    m_values.erase(m_values.begin() + *it);
-    m_index.clear();
-    for (int i = 0; i < static_cast<int>(m_values.size()); ++i)
-        m_index.insert(m_values[i].first, i);
+    m_values.erase(m_values.begin() + index);
+    RebuildIndex();
     return true;
 }
 

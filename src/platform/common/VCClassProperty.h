@@ -73,7 +73,7 @@ public:
     VCClassProperty* GetChildAt(int index) const { return m_children[index].second.get(); }
     VCClassProperty* AddChildNode(const CString& name);
 
-    bool HasValue(const CString& name) const { return m_index.contains(name); }
+    bool HasValue(const CString& name) const { return FindValueIndex(name) >= 0; }
     bool RemoveValue(const CString& name);
 
     // Empties the node: class name, values and children.
@@ -90,6 +90,12 @@ public:
     bool operator!=(const VCClassProperty& other) const { return !(*this == other); }
 
 private:
+    // Most nodes hold a handful of values: a scan beats hashing them, and
+    // the index is built only for larger nodes.
+    static constexpr std::size_t kLinearLookupLimit = 12;
+    int FindValueIndex(const CString& name) const;
+    void RebuildIndex();
+
     VCClassPropertySession* m_session = nullptr;
     VCClassProperty* m_parent = nullptr;
     CString m_className;

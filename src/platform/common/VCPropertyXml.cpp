@@ -3,6 +3,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <system_error>
@@ -37,12 +38,20 @@ const TypeName kTypeNames[] = {
     {CVariant::Type::Matrix, "matrix"},
 };
 
-QString NameOfType(CVariant::Type type)
+const QString& NameOfType(CVariant::Type type)
 {
-    for (const TypeName& row : kTypeNames)
-        if (row.type == type)
-            return QString::fromLatin1(row.name);
-    return QString();
+    // Made once: the writer asks for a type name on every value.
+    static const std::vector<std::pair<CVariant::Type, QString>> names = [] {
+        std::vector<std::pair<CVariant::Type, QString>> rows;
+        for (const TypeName& row : kTypeNames)
+            rows.emplace_back(row.type, QString::fromLatin1(row.name));
+        return rows;
+    }();
+    static const QString none;
+    for (const auto& [rowType, name] : names)
+        if (rowType == type)
+            return name;
+    return none;
 }
 
 bool TypeOfName(QStringView name, CVariant::Type& type)
@@ -550,6 +559,12 @@ bool VCPropertyXmlException::GetErrorMessage(CString& message) const
 
 QString VCPropertyXml::Escape(const QString& text)
 {
+    // Nearly every key and value is plain: hand it back shared, uncopied.
+    const auto plain = [](char16_t unit) {
+        return unit != u'\\' && !QChar::isSurrogate(unit) && !MustEscape(unit);
+    };
+    if (std::all_of(text.cbegin(), text.cend(), [&](QChar c) { return plain(c.unicode()); }))
+        return text;
     QString out;
     out.reserve(text.size());
     const qsizetype size = text.size();

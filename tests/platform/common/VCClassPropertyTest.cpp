@@ -76,6 +76,41 @@ TEST_F(VCClassPropertyTest, ValuesKeepTheirOrderAndReplaceInPlace)
     EXPECT_TRUE(value == CVariant(2.5));
 }
 
+// Small nodes are searched in order, large ones through an index: lookups,
+// replacements and removals must agree on both sides of the switch.
+TEST_F(VCClassPropertyTest, LookupsHoldAcrossGrowingAndShrinkingNodes)
+{
+    VCClassProperty node;
+    const auto key = [](int i) { return CString(QStringLiteral("k%1").arg(i)); };
+    for (int count = 1; count <= 40; ++count) {
+        node.SetValue(key(count - 1), CVariant(count - 1));
+        node.SetValue(key(0), CVariant(-count)); // replaced, never appended
+        ASSERT_EQ(node.GetValueCount(), count);
+        CVariant value;
+        for (int i = 0; i < count; ++i) {
+            ASSERT_TRUE(node.GetValue(key(i), value)) << count << " values, key " << i;
+            EXPECT_TRUE(value == CVariant(i == 0 ? -count : i));
+        }
+        EXPECT_FALSE(node.HasValue(key(count)));
+    }
+    for (int removed = 0; removed < 40; ++removed) {
+        ASSERT_TRUE(node.RemoveValue(key(removed)));
+        EXPECT_FALSE(node.HasValue(key(removed)));
+        EXPECT_FALSE(node.RemoveValue(key(removed)));
+        for (int i = removed + 1; i < 40; ++i)
+            ASSERT_TRUE(node.HasValue(key(i))) << 40 - removed - 1 << " values left, key " << i;
+        node.SetValue(key(39), CVariant(7)); // still replaces in place
+        EXPECT_EQ(node.GetValueCount(), removed == 39 ? 1 : 40 - removed - 1);
+        if (removed == 39)
+            break;
+    }
+    VCClassProperty copy;
+    node.SetValue(key(1), CVariant(1));
+    copy.CopyFrom(node);
+    EXPECT_TRUE(copy.HasValue(key(39)));
+    EXPECT_TRUE(copy == node);
+}
+
 TEST_F(VCClassPropertyTest, ChildrenMayShareANameAndKeepTheirOrder)
 {
     VCClassProperty root;
