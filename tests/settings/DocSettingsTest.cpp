@@ -6,7 +6,14 @@
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
 #include "platform/story/atts/Delta.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/style/CStyle.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/DocAttributesMgr.h"
@@ -407,3 +414,37 @@ TEST_F(DocSettingsTest, StoredDocumentDefaultsMergeOverTheApplicationDefaults)
 }
 
 } // namespace
+
+TEST(StoryDefaultsFromPosition, TakeTheFormattingWithoutLinkOrSpelling)
+{
+    Kernel::CPtr<Story::CStory> story(new Story::CStory);
+    story->SetText(CString(u"plain linked"));
+    Story::CGlyphAttsDelta marks;
+    marks.Add(Story::GlyphBool::Italic, true);
+    marks.Add(Story::GlyphInt::SpellingStatus, 2);
+    marks.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(new Story::CHyperLinkAtt(1)));
+    story->GetParagraph(0)->ApplyGlyphDelta(6, 12, marks);
+    Story::CParaAttsDelta centred;
+    centred.Add(Story::ParaInt::Alignment, 1);
+    story->GetParagraph(0)->SetAtts(Story::CParaAtts::GetDefault()->ApplyToCopy(centred));
+
+    AppAttributesMgr manager;
+    AppAttributesMgr::SetStoryDefaultsFromPosition(manager, u"DefaultFrameTextAtts", Story::CLogPos(story.get(), 0, 8));
+    Kernel::CPtr<Story::CParaAttsDelta> para;
+    Kernel::CPtr<Story::CGlyphAttsDelta> glyph;
+    ASSERT_TRUE(AppAttributesMgr::GetStoryDefaults(manager, u"DefaultFrameTextAtts", para, glyph));
+    ASSERT_TRUE(para);
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(*para, centred);
+    Story::CGlyphAttsDelta expected;
+    expected.Add(Story::GlyphBool::Italic, true);
+    expected.Add(Story::GlyphInt::SpellingStatus, 0);
+    EXPECT_EQ(*glyph, expected);
+
+    // A position in no story, or past its text, stores nothing.
+    for (const Story::CLogPos& nowhere : {Story::CLogPos(), Story::CLogPos(story.get(), 0, 40)}) {
+        AppAttributesMgr untouched;
+        AppAttributesMgr::SetStoryDefaultsFromPosition(untouched, u"DefaultTableTextAtts", nowhere);
+        EXPECT_FALSE(AppAttributesMgr::GetStoryDefaults(untouched, u"DefaultTableTextAtts", para, glyph));
+    }
+}
