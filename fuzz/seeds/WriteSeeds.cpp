@@ -1141,8 +1141,8 @@ void DocumentPackageSeeds()
             doc.GetSpreads().Add(spread);
         }
         FillRoot(*doc.GetStoryRoot());
-        doc.GetKeyValues().m_ftp.storeInDocument = true;
-        doc.GetKeyValues().m_ftp.server = CString(u"ftp.example.org");
+        doc.GetFTPInfo().SetStoredInDocument(true);
+        doc.GetFTPInfo().SetServer(CString(u"ftp.example.org"));
         doc.GetCloakroom()->Store(QByteArray("picture bytes"), CString(u"png"));
     };
     const auto save = [](DornelDoc& doc) {

@@ -2,6 +2,9 @@
 
 #include "model/PropertyFunctions.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCTranslate.h"
+#include "platform/kernel/PropertyValues.h"
+#include "platform/mfc/CArchive.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
@@ -58,11 +61,40 @@ CString Describe(const CString& name)
     return text;
 }
 
-CString Decorate(const CString& value, const CString& prefix, const CString& postfix)
+CString DecoratedValue::Shown() const
 {
     if (value.IsEmpty())
         return CString();
     return prefix + value + postfix;
+}
+
+void DecoratedValue::Translate(int type)
+{
+    VCTranslate::Translate(value, type);
+    VCTranslate::Translate(prefix, type);
+    VCTranslate::Translate(postfix, type);
+}
+
+void DecoratedValue::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << value << prefix << postfix;
+        return;
+    }
+    DecoratedValue read;
+    ar >> read.value >> read.prefix >> read.postfix;
+    *this = read;
+}
+
+bool DecoratedValue::Exchange(PropertyExchange& ex, const char16_t* valueKey)
+{
+    DecoratedValue texts = *this;
+    if (!Kernel::Props::Exchange(ex, CString(valueKey), texts.value) ||
+        !Kernel::Props::Exchange(ex, CString(u"prefix"), texts.prefix) ||
+        !Kernel::Props::Exchange(ex, CString(u"postfix"), texts.postfix))
+        return false;
+    *this = texts;
+    return true;
 }
 
 void AddGenerated(Story::CFieldExpander& expander, Story::CGlyphString& glyphs)

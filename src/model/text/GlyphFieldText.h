@@ -5,6 +5,7 @@
 #include "platform/kernel/EnumName.h"
 #include "platform/mfc/CString.h"
 
+class CArchive;
 class PropertyExchange;
 
 namespace Story {
@@ -21,8 +22,24 @@ namespace GlyphFieldText {
 
 // A field's name in braces, as shown where fields show their codes.
 CString Describe(const CString& name);
-// Nothing for an empty value, else the value between its prefix and postfix.
-CString Decorate(const CString& value, const CString& prefix, const CString& postfix);
+// A field's value with the texts shown around it.
+struct DecoratedValue
+{
+    CString value;
+    CString prefix;
+    CString postfix;
+
+    // Nothing for an empty value, else the value between its prefix and
+    // postfix.
+    CString Shown() const;
+    // The three texts through the translation service, as the kind of text.
+    void Translate(int type);
+    // Value, prefix and postfix as archive strings.
+    void Serialize(CArchive& ar);
+    // The value under its key, then "prefix" and "postfix"; a refused node
+    // leaves the texts as they were.
+    bool Exchange(PropertyExchange& ex, const char16_t* valueKey);
+};
 // Adds the glyphs to the expander marked as generated text.
 void AddGenerated(Story::CFieldExpander& expander, Story::CGlyphString& glyphs);
 // A kind stored by its name; a missing or unknown name reads as the default.

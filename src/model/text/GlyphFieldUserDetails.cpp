@@ -4,7 +4,6 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCFF.h"
-#include "platform/common/VCTranslate.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/CParaAtts.h"
@@ -144,7 +143,7 @@ void GlyphFieldUserDetails::SetUpdateFromWizard(bool update)
 
 void GlyphFieldUserDetails::SetValueAt(const CString& value, const Story::CLogPos& position)
 {
-    m_strValue = value;
+    m_Texts.value = value;
     if (IsEmail(m_nKind))
         GlyphFieldText::LinkRunToValue(position, value);
 }
@@ -169,19 +168,12 @@ Kernel::CPtr<Story::CGlyph> GlyphFieldUserDetails::BaseClone() const
 
 void GlyphFieldUserDetails::ExpandResult(Story::CFieldExpander& expander)
 {
-    ExpandTempString(expander, GlyphFieldText::Decorate(m_strValue, m_strPrefix, m_strPostfix));
+    ExpandTempString(expander, m_Texts.Shown());
 }
 
 bool GlyphFieldUserDetails::IsEqual(const Story::CGlyph& other) const
 {
     return m_nKind == static_cast<const GlyphFieldUserDetails&>(other).m_nKind;
-}
-
-void GlyphFieldUserDetails::TranslateTexts()
-{
-    VCTranslate::Translate(m_strValue, kTranslateType);
-    VCTranslate::Translate(m_strPrefix, kTranslateType);
-    VCTranslate::Translate(m_strPostfix, kTranslateType);
 }
 
 // Schema 1: the engine field, the kind as a word, value, prefix, postfix.
@@ -191,25 +183,24 @@ void GlyphFieldUserDetails::Serialize(CArchive& ar)
     const int schema = VCFF::SerializeSchema(ar, 0, 1);
     CGlyphField::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << static_cast<WORD>(m_nKind) << m_strValue << m_strPrefix << m_strPostfix;
-        TranslateTexts();
+        ar << static_cast<WORD>(m_nKind);
+        m_Texts.Serialize(ar);
+        m_Texts.Translate(kTranslateType);
         return;
     }
     WORD kind = 0;
     ar >> kind;
-    CString value, prefix, postfix;
+    GlyphFieldText::DecoratedValue texts;
     if (schema >= 1)
-        ar >> value >> prefix >> postfix;
+        texts.Serialize(ar);
     m_nKind = kind;
     if (schema == 0) {
         if (m_nKind > kLastSchema0Shared)
             ++m_nKind;
-        value = GetCurrentValue();
+        texts.value = GetCurrentValue();
     }
-    m_strValue = value;
-    m_strPrefix = prefix;
-    m_strPostfix = postfix;
-    TranslateTexts();
+    m_Texts = texts;
+    m_Texts.Translate(kTranslateType);
 }
 
 bool GlyphFieldUserDetails::ExchangeProperties(PropertyExchange& ex)
@@ -217,17 +208,11 @@ bool GlyphFieldUserDetails::ExchangeProperties(PropertyExchange& ex)
     if (!CGlyphField::ExchangeProperties(ex))
         return false;
     int kind = m_nKind;
-    CString value = m_strValue, prefix = m_strPrefix, postfix = m_strPostfix;
     GlyphFieldText::ExchangeKind(ex, u"format", kind, 0, kKindNames);
-    if (!Kernel::Props::Exchange(ex, CString(u"details"), value) ||
-        !Kernel::Props::Exchange(ex, CString(u"prefix"), prefix) ||
-        !Kernel::Props::Exchange(ex, CString(u"postfix"), postfix))
+    if (!m_Texts.Exchange(ex, u"details"))
         return false;
     m_nKind = kind;
-    m_strValue = value;
-    m_strPrefix = prefix;
-    m_strPostfix = postfix;
     if (ex.IsLoading())
-        TranslateTexts();
+        m_Texts.Translate(kTranslateType);
     return true;
 }

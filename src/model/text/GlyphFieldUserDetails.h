@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/text/GlyphFieldText.h"
 #include "platform/story/glyphs/CGlyphField.h"
 
 namespace Story {
@@ -25,12 +26,12 @@ public:
     GlyphFieldUserDetails(const GlyphFieldUserDetails&) = default;
 
     int GetKind() const { return m_nKind; }
-    const CString& GetValue() const { return m_strValue; }
-    void SetValue(const CString& value) { m_strValue = value; }
-    const CString& GetPrefix() const { return m_strPrefix; }
-    void SetPrefix(const CString& prefix) { m_strPrefix = prefix; }
-    const CString& GetPostfix() const { return m_strPostfix; }
-    void SetPostfix(const CString& postfix) { m_strPostfix = postfix; }
+    const CString& GetValue() const { return m_Texts.value; }
+    void SetValue(const CString& value) { m_Texts.value = value; }
+    const CString& GetPrefix() const { return m_Texts.prefix; }
+    void SetPrefix(const CString& prefix) { m_Texts.prefix = prefix; }
+    const CString& GetPostfix() const { return m_Texts.postfix; }
+    void SetPostfix(const CString& postfix) { m_Texts.postfix = postfix; }
 
     static bool IsCustom(int kind) { return kind >= kFirstCustom && kind <= kLastCustom; }
     static bool IsEmail(int kind) { return kind == kHomeEmail || kind == kWorkEmail; }
@@ -46,7 +47,7 @@ public:
     static bool WriteDetail(int kind, const CString& text, const CString& label = CString());
     static CString GetCurrentValueOfKind(int kind) { return ReadDetail(kind, false); }
     CString GetCurrentValue() const { return GetCurrentValueOfKind(m_nKind); }
-    void RefreshValue() { m_strValue = GetCurrentValue(); }
+    void RefreshValue() { m_Texts.value = GetCurrentValue(); }
     static bool GetUpdateFromWizard();
     static void SetUpdateFromWizard(bool update);
 
@@ -68,10 +69,6 @@ protected:
     bool IsEqual(const Story::CGlyph& other) const override;
 
 private:
-    void TranslateTexts();
-
     int m_nKind = 0;
-    CString m_strValue;
-    CString m_strPrefix;
-    CString m_strPostfix;
+    GlyphFieldText::DecoratedValue m_Texts;
 };

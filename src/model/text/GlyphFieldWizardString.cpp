@@ -4,7 +4,6 @@
 
 #include "model/text/GlyphFieldText.h"
 #include "platform/common/VCFF.h"
-#include "platform/common/VCTranslate.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/CParaAtts.h"
@@ -23,7 +22,7 @@ bool GlyphFieldWizardString::IsEmail() const
 
 void GlyphFieldWizardString::SetValueAt(const CString& value, const Story::CLogPos& position)
 {
-    m_strValue = value;
+    m_Texts.value = value;
     if (IsEmail())
         GlyphFieldText::LinkRunToValue(position, value);
 }
@@ -45,13 +44,13 @@ Kernel::CPtr<Story::CGlyph> GlyphFieldWizardString::BaseClone() const
 
 void GlyphFieldWizardString::ExpandResult(Story::CFieldExpander& expander)
 {
-    ExpandTempString(expander, GlyphFieldText::Decorate(m_strValue, m_strPrefix, m_strPostfix));
+    ExpandTempString(expander, m_Texts.Shown());
 }
 
 bool GlyphFieldWizardString::IsEqual(const Story::CGlyph& other) const
 {
     const auto& o = static_cast<const GlyphFieldWizardString&>(other);
-    return m_strName == o.m_strName && m_strValue == o.m_strValue;
+    return m_strName == o.m_strName && m_Texts.value == o.m_Texts.value;
 }
 
 // Schema 0: the engine field, then name, value, prefix, postfix.
@@ -60,32 +59,28 @@ void GlyphFieldWizardString::Serialize(CArchive& ar)
     VCFF::SerializeSchema(ar, 0, 0);
     CGlyphField::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << m_strName << m_strValue << m_strPrefix << m_strPostfix;
+        ar << m_strName;
+        m_Texts.Serialize(ar);
     } else {
-        CString name, value, prefix, postfix;
-        ar >> name >> value >> prefix >> postfix;
+        CString name;
+        GlyphFieldText::DecoratedValue texts;
+        ar >> name;
+        texts.Serialize(ar);
         m_strName = name;
-        m_strValue = value;
-        m_strPrefix = prefix;
-        m_strPostfix = postfix;
+        m_Texts = texts;
     }
-    VCTranslate::Translate(m_strValue, kTranslateType);
-    VCTranslate::Translate(m_strPrefix, kTranslateType);
-    VCTranslate::Translate(m_strPostfix, kTranslateType);
+    m_Texts.Translate(kTranslateType);
 }
 
 bool GlyphFieldWizardString::ExchangeProperties(PropertyExchange& ex)
 {
     if (!CGlyphField::ExchangeProperties(ex))
         return false;
-    CString name = m_strName, value = m_strValue, prefix = m_strPrefix, postfix = m_strPostfix;
-    if (!Kernel::Props::Exchange(ex, CString(u"name"), name) || !Kernel::Props::Exchange(ex, CString(u"wizard"), value) ||
-        !Kernel::Props::Exchange(ex, CString(u"prefix"), prefix) ||
-        !Kernel::Props::Exchange(ex, CString(u"postfix"), postfix))
+    CString name = m_strName;
+    GlyphFieldText::DecoratedValue texts = m_Texts;
+    if (!Kernel::Props::Exchange(ex, CString(u"name"), name) || !texts.Exchange(ex, u"wizard"))
         return false;
     m_strName = name;
-    m_strValue = value;
-    m_strPrefix = prefix;
-    m_strPostfix = postfix;
+    m_Texts = texts;
     return true;
 }

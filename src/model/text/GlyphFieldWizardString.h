@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/text/GlyphFieldText.h"
 #include "platform/story/glyphs/CGlyphField.h"
 
 namespace Story {
@@ -13,15 +14,15 @@ class GlyphFieldWizardString : public Story::CGlyphField
     DECLARE_SERIAL(GlyphFieldWizardString)
 public:
     GlyphFieldWizardString() = default;
-    GlyphFieldWizardString(const CString& name, const CString& value) : m_strName(name), m_strValue(value) {}
+    GlyphFieldWizardString(const CString& name, const CString& value) : m_strName(name), m_Texts{value, {}, {}} {}
     GlyphFieldWizardString(const GlyphFieldWizardString&) = default;
 
     const CString& GetName() const { return m_strName; }
-    const CString& GetValue() const { return m_strValue; }
-    const CString& GetPrefix() const { return m_strPrefix; }
-    void SetPrefix(const CString& prefix) { m_strPrefix = prefix; }
-    const CString& GetPostfix() const { return m_strPostfix; }
-    void SetPostfix(const CString& postfix) { m_strPostfix = postfix; }
+    const CString& GetValue() const { return m_Texts.value; }
+    const CString& GetPrefix() const { return m_Texts.prefix; }
+    void SetPrefix(const CString& prefix) { m_Texts.prefix = prefix; }
+    const CString& GetPostfix() const { return m_Texts.postfix; }
+    void SetPostfix(const CString& postfix) { m_Texts.postfix = postfix; }
     bool IsEmail() const;
 
     // Takes the value and, for an e-mail field inside a link, makes the
@@ -41,7 +42,5 @@ protected:
 
 private:
     CString m_strName;
-    CString m_strValue;
-    CString m_strPrefix;
-    CString m_strPostfix;
+    GlyphFieldText::DecoratedValue m_Texts;
 };
