@@ -53,13 +53,7 @@ void GlyphFieldDateTime::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, 0);
     CGlyphField::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << static_cast<WORD>(m_nFormat);
-        return;
-    }
-    WORD format = 0;
-    ar >> format;
-    m_nFormat = format;
+    VCFF::SerializeAsWord(ar, m_nFormat);
 }
 
 bool GlyphFieldDateTime::ExchangeProperties(PropertyExchange& ex)

@@ -80,13 +80,7 @@ void GlyphFieldDocInfo::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, 0);
     CGlyphField::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << static_cast<WORD>(m_nKind);
-        return;
-    }
-    WORD kind = 0;
-    ar >> kind;
-    m_nKind = kind;
+    VCFF::SerializeAsWord(ar, m_nKind);
 }
 
 bool GlyphFieldDocInfo::ExchangeProperties(PropertyExchange& ex)

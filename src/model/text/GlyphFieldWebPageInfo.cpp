@@ -86,13 +86,9 @@ bool GlyphFieldWebPageInfo::IsEqual(const Story::CGlyph& other) const
 void GlyphFieldWebPageInfo::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, 0);
-    if (ar.IsStoring()) {
-        ar << static_cast<LONG>(m_nType);
-    } else {
-        LONG type = 0;
-        ar >> type;
-        m_nType = type;
-    }
+    LONG type = m_nType;
+    VCFF::Serialize(ar, type);
+    m_nType = type;
     CGlyphField::Serialize(ar);
 }
 
