@@ -602,3 +602,48 @@ TEST(FieldGlyphs, WebPageNamesComeFromTheSiteTree)
     for (const auto& c : cases)
         EXPECT_EQ(GlyphFieldWebPageInfo::GetPageName(c.node, c.type), CString(c.name)) << c.type;
 }
+
+TEST(FieldGlyphs, StoriesKeepTheirFieldsInBothForms)
+{
+    TestRegistry registry;
+    CPtr<CStory> story(new CStory);
+    story->SetText(CString(u"fields"));
+    std::vector<FormCase> cases = FormCases();
+    for (const FormCase& c : cases)
+        story->Insert(3, {CLogGlyphState(CPtr<const CGlyph>(c.makeChanged()), CGlyphAtts::GetDefault())});
+    auto expectSame = [&](CStory& back) {
+        ASSERT_EQ(back.size(), story->size());
+        for (int i = 3; i < 3 + int(cases.size()); ++i) {
+            const CGlyph& a = *story->GetState(i).GetGlyph();
+            const CGlyph& b = *back.GetState(i).GetGlyph();
+            EXPECT_EQ(a.GetRuntimeClass(), b.GetRuntimeClass()) << i;
+            EXPECT_TRUE(SameField(cases[cases.size() - 1 - (i - 3)], a, b)) << i;
+        }
+    };
+    {
+        SCOPED_TRACE("archive");
+        CMemFile file;
+        {
+            CArchive out(&file, CArchive::store);
+            out.WriteObject(story.get());
+            out.Close();
+        }
+        file.SeekToBegin();
+        CArchive in(&file, CArchive::load);
+        CPtr<CStory> back(static_cast<CStory*>(in.ReadObject(RUNTIME_CLASS(CStory))));
+        ASSERT_TRUE(back);
+        expectSame(*back);
+    }
+    {
+        SCOPED_TRACE("properties");
+        VCClassPropertySession write(nullptr, false, false);
+        write.GetRoot()->PutObject(story->GetOutputRuntimeClassName(), story.get());
+        VCClassPropertySession read(nullptr, false, false);
+        VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *read.GetRoot());
+        IPropHandler* handler = nullptr;
+        ASSERT_TRUE(read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(CStory)));
+        CPtr<CStory> back(dynamic_cast<CStory*>(handler));
+        ASSERT_TRUE(back);
+        expectSame(*back);
+    }
+}
