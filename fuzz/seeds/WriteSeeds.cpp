@@ -144,6 +144,12 @@
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/text/CStory.h"
+#include "model/text/GlyphFieldDateTime.h"
+#include "model/text/GlyphFieldDocInfo.h"
+#include "model/text/GlyphFieldPageNumber.h"
+#include "model/text/GlyphFieldUserDetails.h"
+#include "model/text/GlyphFieldWebPageInfo.h"
+#include "model/text/GlyphFieldWizardString.h"
 #include "styles/CConfigurableSerializableProxy.h"
 #include "styles/CInstantEffect.h"
 #include "styles/CInstantEffectsTable.h"
@@ -370,6 +376,24 @@ void FillEffectsRoot(Story::CRoot& root)
     story->GetParagraph(0)->SetAtts(Story::CParaAtts::GetDefault()->ApplyToCopy(paras));
 }
 
+// One of each field glyph, with values in every stored string.
+void FillFieldsRoot(Story::CRoot& root)
+{
+    const CPtr<Story::CStory> story = root.NewStory();
+    story->SetText(CString(u"fields\nend"));
+    auto* details = new GlyphFieldUserDetails(GlyphFieldUserDetails::kWorkEmail);
+    details->SetValue(CString(u"ada@example.org"));
+    details->SetPrefix(CString(u"<"));
+    details->SetPostfix(CString(u">"));
+    auto* wizard = new GlyphFieldWizardString(CString(u"[e]Mail"), CString(u"a@b.c"));
+    wizard->SetPrefix(CString(u"to "));
+    Story::CGlyph* fields[] = {new GlyphFieldDateTime(103), new GlyphFieldDocInfo(GlyphFieldDocInfo::Revision),
+                               new GlyphFieldPageNumber, details,
+                               new GlyphFieldWebPageInfo(GlyphFieldWebPageInfo::NextPageName), wizard};
+    for (Story::CGlyph* field : fields)
+        story->Insert(6, {Story::CLogGlyphState(CPtr<const Story::CGlyph>(field), Story::CGlyphAtts::GetDefault())});
+}
+
 void TreeSeeds()
 {
     const auto tree = DocumentTree();
@@ -401,6 +425,9 @@ void PropertySeeds()
     Story::CRoot effects;
     FillEffectsRoot(effects);
     Seed("property_xml", "text-atts.xml", PropertiesObject(effects), 1);
+    Story::CRoot fields;
+    FillFieldsRoot(fields);
+    Seed("property_xml", "fields.xml", PropertiesObject(fields), 1);
 }
 
 void PackageSeeds()
@@ -455,6 +482,10 @@ void StorySeeds()
     FillEffectsRoot(effects);
     Seed("story_archive", "text-atts-root", Archive([&](CArchive& ar) { effects.Serialize(ar); }), 0);
     Seed("story_archive", "text-atts-story", ArchiveObject(effects.GetStory(0)), 1);
+
+    Story::CRoot fields;
+    FillFieldsRoot(fields);
+    Seed("story_archive", "fields-root", Archive([&](CArchive& ar) { fields.Serialize(ar); }), 0);
 }
 
 void InstantEffectsSeeds()
@@ -1110,8 +1141,8 @@ void DocumentPackageSeeds()
             doc.GetSpreads().Add(spread);
         }
         FillRoot(*doc.GetStoryRoot());
-        doc.GetKeyValues().m_ftp.storeInDocument = true;
-        doc.GetKeyValues().m_ftp.server = CString(u"ftp.example.org");
+        doc.GetFTPInfo().SetStoredInDocument(true);
+        doc.GetFTPInfo().SetServer(CString(u"ftp.example.org"));
         doc.GetCloakroom()->Store(QByteArray("picture bytes"), CString(u"png"));
     };
     const auto save = [](DornelDoc& doc) {

@@ -3,26 +3,9 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
-// The FTP account a document may carry. The password is never stored with
-// the document.
-struct DocFtpSettings
-{
-    bool storeInDocument = false;
-    bool savePassword = false;
-    int port = -1;
-    CString server;
-    CString friendlyName;
-    CString subFolder;
-    CString userName;
-    CString transferType;
-    CString httpUrl;
-    bool passive = false;
-    // Held for the session (from the keyring); never written to a file.
-    CString password;
-};
-
 // The document's own settings that its package "document" fork carries as
-// plain values, with a new document's values.
+// plain values, with a new document's values. The FTP account is the
+// document's FTPInfoContainer record.
 struct DocumentKeyValues
 {
     bool m_bPackage = false;
@@ -37,7 +20,6 @@ struct DocumentKeyValues
     int m_nDocMode = 1;
     bool m_bHasMapsKey = false;
     CString m_strMapsKey;
-    DocFtpSettings m_ftp;
     bool m_bWizardSavedPrevious = false;
     bool m_bIsTemplateDocument = false;
     bool m_bIsWizardDocument = false;

@@ -610,6 +610,9 @@ public:
     // The root storage becomes a copy in memory, no longer bound to a file.
     bool MoveStorageToTemporaryFile();
     VCFFStorage* GetRootStorage() override { return m_pRootStorage.get(); }
+    CString GetDocumentTitle() override { return GetTitle(); }
+    const VCFFSummaryInfo* GetDocumentSummaryInfo() override;
+    CString GetDocumentBaseUrl() override { return GetSiteBaseUrl(); }
     bool IsInTempStorage() const { return m_bInTempStorage; }
     // The schema of the archive being read or written.
     int GetArchiveSchema() const { return m_nArchiveSchema; }

@@ -5,6 +5,7 @@
 #include <QUuid>
 
 #include "document/DocFillTableSolid.h"
+#include "document/DocSummary.h"
 #include "document/gallery/CBitmapSubsampleThread.h"
 #include "document/gallery/CExportCache.h"
 #include "document/gallery/CGalleryManager.h"
@@ -272,4 +273,9 @@ void DornelDoc::SetSiteBaseUrl(const CString& url)
     m_KeyValues.m_strSiteBaseUrl = url;
     if (!url.IsEmpty() && url.Right(1) != CString(u"/") && url.Right(1) != CString(u"\\"))
         m_KeyValues.m_strSiteBaseUrl += CString(u"/");
+}
+
+const VCFFSummaryInfo* DornelDoc::GetDocumentSummaryInfo()
+{
+    return &GetSummary().GetSummaryInfo();
 }

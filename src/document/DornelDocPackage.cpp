@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <span>
+#include <functional>
 #include <variant>
 
 #include "document/DocSignature.h"
@@ -159,7 +160,9 @@ enum class KeyKind
     IntAlways,
     UInt,
     Enum,
-    Hook
+    Hook,
+    // A field of the document's FTP account (PackageKey::account).
+    Account
 };
 
 // Keys that stand only in some saves.
@@ -169,6 +172,64 @@ enum class KeyWhen
     FtpInDocument,
     OutsideWizardMode
 };
+
+// How one key carries a field of the FTP account, which the document holds
+// once (FTPInfoContainer): a missing key reads as a blank account's value.
+struct AccountKey
+{
+    void (*write)(const CFTPInfo&, IClassProperty* fork, const char16_t* key);
+    void (*read)(CFTPInfo&, IClassProperty* fork, const char16_t* key);
+};
+
+template <auto Get, auto Set> struct AccountString
+{
+    static constexpr AccountKey key = {
+        [](const CFTPInfo& account, IClassProperty* fork, const char16_t* name) {
+            WriteStringProperty(fork, name, std::invoke(Get, account));
+        },
+        [](CFTPInfo& account, IClassProperty* fork, const char16_t* name) {
+            CString value;
+            ReadStringProperty(fork, name, value);
+            std::invoke(Set, account, value);
+        }};
+};
+
+// Flags are always written, so a reader never guesses them.
+template <auto Get, auto Set> struct AccountFlag
+{
+    static constexpr AccountKey key = {
+        [](const CFTPInfo& account, IClassProperty* fork, const char16_t* name) {
+            const bool value = std::invoke(Get, account);
+            Kernel::Props::WriteBool(fork, name, value, !value);
+        },
+        [](CFTPInfo& account, IClassProperty* fork, const char16_t* name) {
+            bool value = false;
+            if (!ReadBoolProperty(fork, name, value, false))
+                value = false;
+            std::invoke(Set, account, value);
+        }};
+};
+
+constexpr AccountKey kAccountPort = {
+    [](const CFTPInfo& account, IClassProperty* fork, const char16_t* name) {
+        WriteIntProperty(fork, name, account.GetPort());
+    },
+    [](CFTPInfo& account, IClassProperty* fork, const char16_t* name) {
+        int port = -1;
+        if (!ReadIntProperty(fork, name, port, -1))
+            port = -1;
+        account.SetPort(port);
+    }};
+
+bool IsPassive(const CFTPInfo& account)
+{
+    return account.GetPassiveMode() == 1;
+}
+
+void SetPassive(CFTPInfo& account, bool passive)
+{
+    account.SetPassiveMode(passive ? 1 : 0);
+}
 
 struct DornelDoc::PackageKey
 {
@@ -184,6 +245,7 @@ struct DornelDoc::PackageKey
     // Hooks: embedded objects and the forks written in the key order.
     void (*write)(DornelDoc&, IClassProperty* fork) = nullptr;
     void (*read)(DornelDoc&, IClassProperty* fork) = nullptr;
+    const AccountKey* account = nullptr;
 };
 
 const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
@@ -246,23 +308,24 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
          kDocModeNames},
         {u"HasMapsKey", K::BoolAlways, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bHasMapsKey; }},
         {u"MapsKey", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strMapsKey; }},
-        {u"WebSiteFTPInfoINDOC", K::BoolAlways, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_ftp.storeInDocument; }},
-        {u"WebSiteFTPInfoPORT", K::IntAlways, -1, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_ftp.port; },
-         KeyWhen::FtpInDocument},
-        {u"WebSiteFTPInfoSERVER", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_ftp.server; },
-         KeyWhen::FtpInDocument},
-        {u"WebSiteFTPInfoFRIENDLYNAME", K::String, 0,
-         [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_ftp.friendlyName; }, KeyWhen::FtpInDocument},
-        {u"WebSiteFTPInfoSUBFOLDER", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_ftp.subFolder; },
-         KeyWhen::FtpInDocument},
-        {u"WebSiteFTPInfoUSERNAME", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_ftp.userName; },
-         KeyWhen::FtpInDocument},
-        {u"WebSiteFTPInfoTRANSFERTYPE", K::String, 0,
-         [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_ftp.transferType; }, KeyWhen::FtpInDocument},
-        {u"WebSiteFTPInfoHTTPURL", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_ftp.httpUrl; },
-         KeyWhen::FtpInDocument},
-        {u"WebSiteFTPInfoPASSIVE", K::BoolAlways, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_ftp.passive; },
-         KeyWhen::FtpInDocument},
+        {u"WebSiteFTPInfoINDOC", K::Account, 0, nullptr, KeyWhen::Always, {}, nullptr, nullptr, nullptr,
+         &AccountFlag<&CFTPInfo::IsStoredInDocument, &CFTPInfo::SetStoredInDocument>::key},
+        {u"WebSiteFTPInfoPORT", K::Account, 0, nullptr, KeyWhen::FtpInDocument, {}, nullptr, nullptr, nullptr,
+         &kAccountPort},
+        {u"WebSiteFTPInfoSERVER", K::Account, 0, nullptr, KeyWhen::FtpInDocument, {}, nullptr, nullptr, nullptr,
+         &AccountString<&CFTPInfo::GetServer, &CFTPInfo::SetServer>::key},
+        {u"WebSiteFTPInfoFRIENDLYNAME", K::Account, 0, nullptr, KeyWhen::FtpInDocument, {}, nullptr, nullptr, nullptr,
+         &AccountString<&CFTPInfo::GetFriendlyName, &CFTPInfo::SetFriendlyName>::key},
+        {u"WebSiteFTPInfoSUBFOLDER", K::Account, 0, nullptr, KeyWhen::FtpInDocument, {}, nullptr, nullptr, nullptr,
+         &AccountString<&CFTPInfo::GetSubFolder, &CFTPInfo::SetSubFolder>::key},
+        {u"WebSiteFTPInfoUSERNAME", K::Account, 0, nullptr, KeyWhen::FtpInDocument, {}, nullptr, nullptr, nullptr,
+         &AccountString<&CFTPInfo::GetUserName, &CFTPInfo::SetUserName>::key},
+        {u"WebSiteFTPInfoTRANSFERTYPE", K::Account, 0, nullptr, KeyWhen::FtpInDocument, {}, nullptr, nullptr, nullptr,
+         &AccountString<&CFTPInfo::GetTranferTypeAsString, &CFTPInfo::SetTranferTypeFromString>::key},
+        {u"WebSiteFTPInfoHTTPURL", K::Account, 0, nullptr, KeyWhen::FtpInDocument, {}, nullptr, nullptr, nullptr,
+         &AccountString<&CFTPInfo::GetHttpUrl, &CFTPInfo::SetHttpUrl>::key},
+        {u"WebSiteFTPInfoPASSIVE", K::Account, 0, nullptr, KeyWhen::FtpInDocument, {}, nullptr, nullptr, nullptr,
+         &AccountFlag<&IsPassive, &SetPassive>::key},
         {u"TableNameId", K::Int, 0, [](DornelDoc& d) -> Ref { return &d.m_nTableNameId; }},
         {u"WizardSavedPrevious", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bWizardSavedPrevious; },
          KeyWhen::Always, {}, [] { return !IDocumentHost::WizardMode(); }},
@@ -350,12 +413,16 @@ void DornelDoc::WriteDocumentProperties(IClassProperty* fork, int objectCount)
     if (m_pStoryRoot->GetFontMap() && m_pStoryRoot->GetFontMap()->HasEmbedded())
         MarkEmbeddedFontsUsed();
     for (const PackageKey& row : PackageKeys()) {
-        if (row.when == KeyWhen::FtpInDocument && !m_KeyValues.m_ftp.storeInDocument)
+        if (row.when == KeyWhen::FtpInDocument && !GetFTPInfo().IsStoredInDocument())
             continue;
         if (row.when == KeyWhen::OutsideWizardMode && IDocumentHost::WizardMode())
             continue;
         if (row.kind == KeyKind::Hook) {
             row.write(*this, fork);
+            continue;
+        }
+        if (row.kind == KeyKind::Account) {
+            row.account->write(GetFTPInfo(), fork, row.key);
             continue;
         }
         const PackageKey::Ref ref = row.value(*this);
@@ -382,6 +449,7 @@ void DornelDoc::WriteDocumentProperties(IClassProperty* fork, int objectCount)
             CP_PutEnum(fork, row.key, *std::get<int*>(ref), row.def, row.names);
             break;
         case KeyKind::Hook:
+        case KeyKind::Account:
             break;
         }
     }
@@ -414,11 +482,15 @@ void DornelDoc::ReadSpreadFork(IClassProperty* fork, SpreadArray& spreads)
 void DornelDoc::ReadDocumentProperties(IClassProperty* fork, int expectedCount)
 {
     for (const PackageKey& row : PackageKeys()) {
-        if (row.when == KeyWhen::FtpInDocument && !m_KeyValues.m_ftp.storeInDocument)
+        if (row.when == KeyWhen::FtpInDocument && !GetFTPInfo().IsStoredInDocument())
             continue;
         if (row.kind == KeyKind::Hook) {
             if (row.read)
                 row.read(*this, fork);
+            continue;
+        }
+        if (row.kind == KeyKind::Account) {
+            row.account->read(GetFTPInfo(), fork, row.key);
             continue;
         }
         // A missing key is the key's default, whatever a new document holds.
@@ -447,16 +519,18 @@ void DornelDoc::ReadDocumentProperties(IClassProperty* fork, int expectedCount)
                 *std::get<int*>(ref) = row.def;
             break;
         case KeyKind::Hook:
+        case KeyKind::Account:
             break;
         }
     }
     // Every document is a web site, whatever mode the file names.
     m_KeyValues.m_nDocMode = 1;
-    // Reading the account keeps it in the document and never its password.
-    if (m_KeyValues.m_ftp.storeInDocument)
-        m_KeyValues.m_ftp.savePassword = false;
+    // An account read from the file is kept in the document; its password
+    // never comes from a file, and a saved one is the keyring's.
+    if (GetFTPInfo().IsStoredInDocument())
+        GetFTPInfo().SetSavePassword(false);
     else
-        m_KeyValues.m_ftp = DocFtpSettings();
+        GetFTPInfo().Blank();
     SetSiteBaseUrl(CString(m_KeyValues.m_strSiteBaseUrl));
     // Page file names need an extension.
     if (m_strPageFileExtension.IsEmpty())
@@ -872,6 +946,7 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     }
 
     m_KeyValues = loaded.m_KeyValues;
+    m_ftpInfo = loaded.m_ftpInfo;
     if (loaded.m_pExportCache)
         SetExportCacheFolder(loaded.m_pExportCache->GetFolder());
     else

@@ -1,5 +1,7 @@
 #include "model/DrawObject.h"
 
+#include "platform/raster/CLayerEffects.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -594,8 +596,11 @@ void DrawObject::RecordPosition(ObjectPosition& position)
     if (m_bHasRotationCentre)
         position.m_ptRotationCentre = GetRotationCentre();
     position.m_Attributes.CopyFrom(m_Attributes, nullptr);
+    if (const CLayerEffects* effects = GetEffects())
+        position.m_pEffects = std::make_unique<CLayerEffects>(*effects);
     position.m_ClipArea = m_ClipArea;
     position.m_nClipFeather = m_nClipFeather;
+    position.m_WrapOutline = m_WrapOutline;
 }
 
 void DrawObject::RestorePosition(const ObjectPosition& position, bool refresh)
@@ -607,7 +612,11 @@ void DrawObject::RestorePosition(const ObjectPosition& position, bool refresh)
             SetRotationCentre(position.m_ptRotationCentre);
         else
             ClearRotationCentre();
+        if (position.m_pEffects)
+            GetEffects(true)->SetEffects(*position.m_pEffects);
         SetClipArea(position.m_ClipArea, IsClipFromWrap());
+        SetClipFeather(position.m_nClipFeather);
+        m_WrapOutline = position.m_WrapOutline;
         SetClipFeather(position.m_nClipFeather);
         SetScale(position.m_Scale);
         SetSize(position.m_Size);

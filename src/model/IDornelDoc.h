@@ -14,6 +14,7 @@ class ResourceManager;
 class Spread;
 class ThemeGraphicMgr;
 class VCFFStorage;
+class VCFFSummaryInfo;
 class WebSiteDocPage;
 class WebSiteProperties;
 class VCAttributesMgr;
@@ -106,6 +107,12 @@ public:
     virtual void DeleteAllMasterSpreads() {}
     // The compound file the document was read from or saved to, or null.
     virtual VCFFStorage* GetRootStorage() { return nullptr; }
+    // What document-information fields in text show: the document's title
+    // (its file name), its summary information (null when it keeps none)
+    // and the site's base URL.
+    virtual CString GetDocumentTitle() { return CString(); }
+    virtual const VCFFSummaryInfo* GetDocumentSummaryInfo() { return nullptr; }
+    virtual CString GetDocumentBaseUrl() { return CString(); }
 };
 
 inline Spread* IDornelDoc::FindSpreadForSitePage(const WebSiteDocPage*)

@@ -39,6 +39,12 @@
 #include "model/text/ColumnProxy.h"
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
+#include "model/text/GlyphFieldDateTime.h"
+#include "model/text/GlyphFieldDocInfo.h"
+#include "model/text/GlyphFieldPageNumber.h"
+#include "model/text/GlyphFieldUserDetails.h"
+#include "model/text/GlyphFieldWebPageInfo.h"
+#include "model/text/GlyphFieldWizardString.h"
 #include "model/text/FillAtt.h"
 #include "model/text/LineAtt.h"
 #include "model/text/LineStyleAtt.h"
@@ -73,6 +79,12 @@
 void RegisterModelClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(Tree));
+    CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldDateTime));
+    CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldDocInfo));
+    CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldPageNumber));
+    CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldUserDetails));
+    CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldWebPageInfo));
+    CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldWizardString));
     CRuntimeClass::Register(RUNTIME_CLASS(DrawObject));
     CRuntimeClass::Register(RUNTIME_CLASS(WrapOutline));
     CRuntimeClass::Register(RUNTIME_CLASS(WarpObject));

@@ -11,6 +11,8 @@
 #include "model/PropertyFunctions.h"
 #include "model/Selection.h"
 #include "model/settings/WebBackgroundInfo.h"
+#include "model/text/PowerFieldVisitor.h"
+#include "model/text/TextObject.h"
 #include "model/visitors/SelectAllVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCFF.h"
@@ -21,6 +23,8 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/StringFormat.h"
+#include "platform/story/layout/CLayout.h"
+#include "platform/story/text/CStory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,12 +93,30 @@ void SkipSecurityAttributes(CArchive& ar)
     VCFF::Serialize(ar, isProtected);
 }
 
-void CollectPageNumberOwners(Tree* node, std::vector<IPageNumberFields*>& owners)
+// The distinct stories of the text objects below the node, each with the
+// first layout that shows it, and the other objects that show text.
+struct SpreadText
+{
+    std::vector<std::pair<Story::CStory*, Story::CLayout*>> stories;
+    std::vector<IPageNumberFields*> others;
+};
+
+void CollectSpreadText(Tree* node, SpreadText& text)
 {
     for (Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
-        if (auto* owner = dynamic_cast<IPageNumberFields*>(child))
-            owners.push_back(owner);
-        CollectPageNumberOwners(child, owners);
+        if (auto* object = dynamic_cast<TextObject*>(child)) {
+            for (int i = 0; Story::CStory* story = object->GetStory(i); ++i) {
+                const auto known = std::find_if(text.stories.begin(), text.stories.end(),
+                                                [&](const auto& entry) { return entry.first == story; });
+                if (known == text.stories.end())
+                    text.stories.emplace_back(story, object->GetLayout(i));
+                else if (!known->second)
+                    known->second = object->GetLayout(i);
+            }
+        } else if (auto* owner = dynamic_cast<IPageNumberFields*>(child)) {
+            text.others.push_back(owner);
+        }
+        CollectSpreadText(child, text);
     }
 }
 
@@ -545,9 +567,20 @@ void Spread::ApplyPageHeightToMaster(Spread* pageSpread)
 
 void Spread::RefreshPageNumberFields(CObject*)
 {
-    std::vector<IPageNumberFields*> owners;
-    CollectPageNumberOwners(this, owners);
-    for (IPageNumberFields* owner : owners) {
+    SpreadText text;
+    CollectSpreadText(this, text);
+    for (const auto& [story, layout] : text.stories) {
+        if (!layout || layout->GetColumnCount() == 0)
+            continue;
+        PageNumberVisitor fields;
+        fields.VisitStory(*story);
+        if (fields.GetFieldCount() == 0)
+            continue;
+        // Composed afresh, so the fields ask their frames for the page again.
+        layout->Uncompose(true);
+        layout->FullUpdate();
+    }
+    for (IPageNumberFields* owner : text.others) {
         if (owner->CountPageNumberFields() > 0)
             owner->RecomposeForPageNumbers();
     }

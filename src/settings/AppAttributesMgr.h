@@ -15,6 +15,7 @@ class VCRegistry;
 class VCFontMap;
 namespace Story {
 class CGlyphAttsDelta;
+class CLogPos;
 class CParaAttsDelta;
 class CStyleSheet;
 } // namespace Story
@@ -101,6 +102,10 @@ public:
     // Copies of the deltas under the key (null clears).
     static void SetStoryDefaults(VCAttributesMgr& manager, const CString& key, const Story::CParaAttsDelta* paraDelta,
                                  const Story::CGlyphAttsDelta* glyphDelta);
+    // The text formatting at the position, as the key's defaults, without
+    // its hyperlink and spelling state; nothing for a position in no story.
+    static void SetStoryDefaultsFromPosition(VCAttributesMgr& manager, const CString& key,
+                                             const Story::CLogPos& position);
 
     // The option keys with their defaults, in registration order.
     static std::vector<std::pair<CString, CVariant>> GetOptionDefaults();

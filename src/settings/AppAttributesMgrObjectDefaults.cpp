@@ -1,6 +1,8 @@
 // The defaults of new objects, registered by AppAttributesMgr.
 #include "settings/AppAttributesMgr.h"
 
+#include "model/settings/Layout.h"
+#include "model/settings/PageSize.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/CFill.h"
 #include "platform/gdi/CFillSolid.h"
@@ -23,6 +25,49 @@ IPropHandler* Shared(const IPropHandler& object)
 constexpr int kColumnGap = (300 * 72000 + 1270) / 2540;
 constexpr int kSolidLineWidth = 750;
 constexpr int kWrapBorder = 4500;
+// 750 by 1000 pixels at 96 pixels per inch.
+constexpr LONG kPageWidth = 562500;
+constexpr LONG kPageHeight = 750000;
+
+// What a new print-settings record holds: the starting values of the print
+// keys until a print job remembers others.
+struct PrintDefault
+{
+    const char16_t* key;
+    CVariant value;
+};
+
+const PrintDefault* PrintDefaults(size_t& count)
+{
+    static const PrintDefault defaults[] = {
+        {u"Print Job Info", false},
+        {u"Print Colour Bar ON", false},
+        {u"Print Shade Bar ON", false},
+        {u"Print Reg Marks", false},
+        {u"Print Reg Marks Negative", false},
+        {u"Print Reg Mark Style", 0},
+        {u"Print OPI ON", false},
+        {u"Print Suppress Image ON", false},
+        {u"Print Trap ON", false},
+        {u"Print Auto Margin ON", true},
+        {u"Print Trap Graphic PC", 0},
+        {u"Print Trap Graphic MAX", 0},
+        {u"Print Trap Text Value", 0},
+        {u"Print Trap Text Thresh", 0},
+        {u"Print Seps Paper", CString()},
+        {u"Print Bleed Distance", 0},
+        {u"Print Bleed ON", false},
+        {u"Print Auto-Fit", true},
+        {u"Print All As Bitmap", false},
+        {u"Print Transparent Res", 300},
+        {u"Print Clip Transparent", false},
+        {u"Print Image Stripping", 1},
+        {u"Print Multi Style", 0},
+        {u"Print Crop Style", 0},
+    };
+    count = std::size(defaults);
+    return defaults;
+}
 
 } // namespace
 
@@ -81,6 +126,10 @@ void AppAttributesMgr::AddObjectDefaults(VCAttributesMgr& target, const VCAttrib
     plain(u"DefaultOrientation", 1);
     object(u"DefaultShapedFrameLineStyle", &solidLine);
     plain(u"DefaultLanguage", LoadResString(3560));
+    PageSize pageSize(PageSizeResource{PageSize::kCustomNameId, kPageWidth, kPageHeight});
+    object(u"DefaultPageSizeObj", &pageSize);
+    Layout layout;
+    object(u"DefaultLayout", &layout);
     plain(u"AnchoredObject Is Floating", true);
     plain(u"AnchoredObject Inline Align", 0);
     plain(u"AnchoredObject Inline Offset", 0.0);
@@ -112,6 +161,9 @@ void AppAttributesMgr::AddObjectDefaults(VCAttributesMgr& target, const VCAttrib
     rect(u"Wrap Borders Floating", kWrapBorder);
     plain(u"Wrap Style Floating", 0);
     plain(u"Wrap Side Floating", 0);
+    Layout logoLayout;
+    logoLayout.m_CentreGuides = true;
+    object(u"DefaultLogoLayout", &logoLayout);
     AddFontMapDefault(target, source, VCFontMap());
     plain(u"DEFAULTUNITTYPE", 0);
     plain(u"Text Sizes In Points", true);
@@ -130,4 +182,8 @@ void AppAttributesMgr::AddObjectDefaults(VCAttributesMgr& target, const VCAttrib
     text(u"DefaultShapedFrameTextAtts", 1915);
     text(u"DefaultTableTextAtts", 1916);
     text(u"DefaultArtisticTextTextAtts", 1913);
+    size_t printCount = 0;
+    const PrintDefault* print = PrintDefaults(printCount);
+    for (size_t i = 0; i < printCount; ++i)
+        plain(print[i].key, print[i].value);
 }

@@ -1,6 +1,12 @@
 // The font-map and text-attribute keys of attribute managers.
 #include "platform/gdi/VCFontMap.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/atts/Delta.h"
+#include "platform/story/text/CLogPos.h"
+#include "platform/story/text/CParagraph.h"
 #include "platform/story/style/CStyle.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "settings/AppAttributesMgr.h"
@@ -44,6 +50,20 @@ void AppAttributesMgr::AddStoryDefault(VCAttributesMgr& target, const VCAttribut
     if (NamesStyle(styleSheet, glyphStyle, false))
         glyphDelta = Story::Delta(Story::GlyphString::CharStyleName, glyphStyle);
     SetStoryDefaults(target, key, paraDelta.get(), glyphDelta.get());
+}
+
+void AppAttributesMgr::SetStoryDefaultsFromPosition(VCAttributesMgr& manager, const CString& key,
+                                                    const Story::CLogPos& position)
+{
+    const Story::CParagraph* paragraph = position.GetParagraph();
+    if (!paragraph)
+        return;
+    const Kernel::CPtr<Story::CParaAttsDelta> paraDelta = paragraph->GetAtts()->GetDelta();
+    const Kernel::CPtr<Story::CGlyphAttsDelta> glyphDelta = (*paragraph)[position.GetIGlyph()].GetAtts()->GetDelta();
+    // A link and a spelling mark belong to the text they were found on.
+    glyphDelta->Remove(Story::GlyphAtt::HyperLink);
+    glyphDelta->Add(Story::GlyphInt::SpellingStatus, 0);
+    SetStoryDefaults(manager, key, paraDelta.get(), glyphDelta.get());
 }
 
 bool AppAttributesMgr::SaveDocumentDefaults(VCAttributesMgr& documentManager, const Story::CStyleSheet* styleSheet)

@@ -366,6 +366,27 @@ TEST(DornelDocCompound, EveryKeptFieldRoundTripsAtTheCurrentSchema)
     }
 }
 
+TEST(DornelDocCompound, TheFtpPasswordNeverReachesTheFile)
+{
+    TempDir dir;
+    std::unique_ptr<DornelDoc> document = MakePagedDocument();
+    CFTPInfo account;
+    account.SetStoredInDocument(true);
+    account.SetServer(u"ftp.example.org");
+    account.SetPassword(u"Secret-Password-42");
+    account.SetSavePassword(true);
+    document->SetFTPInfo(account);
+    const QString path = dir.File(QStringLiteral("account.tzd"));
+    std::unique_ptr<DornelDoc> read = RoundTrip(*document, path);
+    ASSERT_TRUE(read);
+    const QByteArray bytes = ReadFile(path);
+    const QString secret = QStringLiteral("Secret-Password-42");
+    EXPECT_FALSE(bytes.contains(secret.toUtf8()));
+    EXPECT_FALSE(bytes.contains(QByteArray(reinterpret_cast<const char*>(secret.utf16()), secret.size() * 2)));
+    EXPECT_TRUE(read->GetFTPInfo().GetPassword().IsEmpty());
+    EXPECT_EQ(document->GetFTPInfo().GetPassword(), CString(u"Secret-Password-42")) << "the session keeps it";
+}
+
 TEST(DornelDocCompound, StoringFollowsTheApplicationModes)
 {
     TempDir dir;

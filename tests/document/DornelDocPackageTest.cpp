@@ -126,8 +126,25 @@ void WriteFileBytes(const QString& path, const QByteArray& bytes)
 }
 
 // Every key of the document fork away from both its defaults.
-void SetEveryKey(DocumentKeyValues& v)
+// An account kept in the document, with a session password.
+void SetEveryAccountField(CFTPInfo& account)
 {
+    account.SetStoredInDocument(true);
+    account.SetPort(2121);
+    account.SetServer(u"ftp.example.org");
+    account.SetFriendlyName(u"Example");
+    account.SetSubFolder(u"www");
+    account.SetUserName(u"sailor");
+    account.SetTransferType(CFTPInfo::Binary);
+    account.SetHttpUrl(u"http://example.org/");
+    account.SetPassiveMode(1);
+    account.SetPassword(u"Secret-Password-42");
+}
+
+void SetEveryKey(DornelDoc& doc)
+{
+    SetEveryAccountField(doc.GetFTPInfo());
+    DocumentKeyValues& v = doc.GetKeyValues();
     // What every save outside wizard mode records.
     v.m_bWizardSavedPrevious = true;
     v.m_nModelType = 3;
@@ -140,16 +157,6 @@ void SetEveryKey(DocumentKeyValues& v)
     v.m_strWebSiteAnalyticsHash = u"abc";
     v.m_bHasMapsKey = true;
     v.m_strMapsKey = u"maps-key";
-    v.m_ftp.storeInDocument = true;
-    v.m_ftp.port = 2121;
-    v.m_ftp.server = u"ftp.example.org";
-    v.m_ftp.friendlyName = u"Example";
-    v.m_ftp.subFolder = u"www";
-    v.m_ftp.userName = u"sailor";
-    v.m_ftp.transferType = u"Binary";
-    v.m_ftp.httpUrl = u"http://example.org/";
-    v.m_ftp.passive = true;
-    v.m_ftp.password = u"Secret-Password-42";
     v.m_strPalette = u"Sea";
     v.m_strSiteBaseUrl = u"http://example.org/boats/";
     v.m_bForceAbsoluteLinks = true;
@@ -210,7 +217,7 @@ void MakeRich(DocumentFixture& fixture)
     doc.GetStoryRoot()->NewStory()->SetText(CString(u"Welcome aboard."));
     doc.GetStoryRoot()->NewStory()->SetText(CString(u"Second story\nwith two paragraphs."));
     doc.GetObjectStyleSheet();
-    SetEveryKey(doc.GetKeyValues());
+    SetEveryKey(doc);
     doc.SetQuiet(true);
     GivePagesToSpecialSpreads(doc);
 }
@@ -296,6 +303,7 @@ TEST_F(PackageTest, KeysEqualToTheirDefaultsAreLeftOut)
         const char16_t* key;
         std::function<void(DocumentKeyValues&)> set;
         std::optional<QString> written;
+        std::function<void(CFTPInfo&)> account = nullptr;
     };
     const Case cases[] = {
         {u"CodePage", [](DocumentKeyValues& v) { v.m_nCodePage = 65001; }, std::nullopt},
@@ -318,17 +326,28 @@ TEST_F(PackageTest, KeysEqualToTheirDefaultsAreLeftOut)
          QStringLiteral("VorelAnalytics")},
         {u"HasMapsKey", [](DocumentKeyValues&) {}, QStringLiteral("false")},
         {u"WebSiteFTPInfoINDOC", [](DocumentKeyValues&) {}, QStringLiteral("false")},
-        {u"WebSiteFTPInfoSERVER", [](DocumentKeyValues& v) { v.m_ftp.server = u"ftp.example.org"; }, std::nullopt},
-        {u"WebSiteFTPInfoPORT", [](DocumentKeyValues& v) { v.m_ftp.port = 21; }, std::nullopt},
-        {u"WebSiteFTPInfoPORT", [](DocumentKeyValues& v) { v.m_ftp.storeInDocument = true; }, QStringLiteral("-1")},
-        {u"WebSiteFTPInfoPASSIVE", [](DocumentKeyValues& v) { v.m_ftp.storeInDocument = true; },
-         QStringLiteral("false")},
-        {u"WebSiteFTPInfoSERVER",
-         [](DocumentKeyValues& v) {
-             v.m_ftp.storeInDocument = true;
-             v.m_ftp.server = u"ftp.example.org";
-         },
-         QStringLiteral("ftp.example.org")},
+        {u"WebSiteFTPInfoSERVER", [](DocumentKeyValues&) {}, std::nullopt,
+         [](CFTPInfo& a) { a.SetServer(u"ftp.example.org"); }},
+        {u"WebSiteFTPInfoPORT", [](DocumentKeyValues&) {}, std::nullopt, [](CFTPInfo& a) { a.SetPort(21); }},
+        {u"WebSiteFTPInfoPORT", [](DocumentKeyValues&) {}, QStringLiteral("-1"),
+         [](CFTPInfo& a) { a.SetStoredInDocument(true); }},
+        {u"WebSiteFTPInfoTRANSFERTYPE", [](DocumentKeyValues&) {}, QStringLiteral("ASCII"),
+         [](CFTPInfo& a) {
+             a.SetStoredInDocument(true);
+             a.SetTransferType(CFTPInfo::Ascii);
+         }},
+        {u"WebSiteFTPInfoPASSIVE", [](DocumentKeyValues&) {}, QStringLiteral("true"),
+         [](CFTPInfo& a) {
+             a.SetStoredInDocument(true);
+             a.SetPassiveMode(1);
+         }},
+        {u"WebSiteFTPInfoPASSIVE", [](DocumentKeyValues&) {}, QStringLiteral("false"),
+         [](CFTPInfo& a) { a.SetStoredInDocument(true); }},
+        {u"WebSiteFTPInfoSERVER", [](DocumentKeyValues&) {}, QStringLiteral("ftp.example.org"),
+         [](CFTPInfo& a) {
+             a.SetStoredInDocument(true);
+             a.SetServer(u"ftp.example.org");
+         }},
         {u"ExportCachePath", [](DocumentKeyValues&) {}, std::nullopt},
         {u"LastPublishFolder", [](DocumentKeyValues& v) { v.m_strLastPublishFolder = u"/srv"; }, QStringLiteral("/srv")},
         {u"WebSiteDescription", [](DocumentKeyValues&) {}, std::nullopt},
@@ -338,6 +357,8 @@ TEST_F(PackageTest, KeysEqualToTheirDefaultsAreLeftOut)
         doc.SetDocModel(std::make_unique<DocModelSingle>());
         doc.SetQuiet(true);
         c.set(doc.GetKeyValues());
+        if (c.account)
+            c.account(doc.GetFTPInfo());
         const QString path = File("keys.tsy");
         ASSERT_TRUE(doc.SavePackageFile(CString(path)));
         const auto fork = Package::Read(path).Fork(QStringLiteral("document"));
@@ -356,7 +377,7 @@ TEST_F(PackageTest, MissingKeysReadAsTheirDefaultsAndTheModeIsAlwaysWeb)
     v.m_nSitemapPriorityOption = 8;
     v.m_bWriteIdObject = v.m_bWriteIdColumn = v.m_bWriteIdRow = v.m_bWriteIdCell = false;
     v.m_nDocMode = 0;
-    v.m_ftp.server = u"not stored";
+    doc.GetFTPInfo().SetServer(u"not stored");
     const QString path = File("defaults.tsy");
     ASSERT_TRUE(doc.SavePackageFile(CString(path)));
 
@@ -369,7 +390,7 @@ TEST_F(PackageTest, MissingKeysReadAsTheirDefaultsAndTheModeIsAlwaysWeb)
     EXPECT_EQ(r.m_nCodePage, 65001u);
     EXPECT_TRUE(r.m_bWarnAboutUpperCaseFileNames);
     EXPECT_EQ(r.m_nDocMode, 1);
-    EXPECT_TRUE(r.m_ftp.server.IsEmpty());
+    EXPECT_TRUE(opened.GetFTPInfo().GetServer().IsEmpty());
 }
 
 TEST_F(PackageTest, EveryKeyReadsBackAndThePasswordStaysBehind)
@@ -377,9 +398,9 @@ TEST_F(PackageTest, EveryKeyReadsBackAndThePasswordStaysBehind)
     DornelDoc doc;
     doc.SetDocModel(std::make_unique<DocModelSingle>());
     doc.SetQuiet(true);
-    SetEveryKey(doc.GetKeyValues());
+    SetEveryKey(doc);
     doc.GetKeyValues().m_strSiteBaseUrl = u"http://example.org/boats";
-    doc.GetKeyValues().m_ftp.savePassword = true;
+    doc.GetFTPInfo().SetSavePassword(true);
     const QString path = File("every.tsy");
     ASSERT_TRUE(doc.SavePackageFile(CString(path)));
 
@@ -388,14 +409,16 @@ TEST_F(PackageTest, EveryKeyReadsBackAndThePasswordStaysBehind)
     ASSERT_TRUE(opened.OpenPackage(CString(path)));
     DocumentKeyValues expected = doc.GetKeyValues();
     expected.m_strSiteBaseUrl = u"http://example.org/boats/";
-    expected.m_ftp.password = CString();
-    expected.m_ftp.savePassword = false;
     const DocumentKeyValues& r = opened.GetKeyValues();
-    EXPECT_TRUE(r.m_ftp.password.IsEmpty());
-    EXPECT_FALSE(r.m_ftp.savePassword);
+    // The account is read whole but for its password.
+    CFTPInfo account = doc.GetFTPInfo();
+    account.SetPassword(CString());
+    account.SetSavePassword(false);
+    EXPECT_TRUE(opened.GetFTPInfo() == account);
+    EXPECT_TRUE(opened.GetFTPInfo().GetPassword().IsEmpty());
+    EXPECT_FALSE(opened.GetFTPInfo().IsSavePassword());
+    EXPECT_FALSE(opened.IsModified()) << "an account read from the file is no change";
     EXPECT_EQ(r.m_strSiteBaseUrl, expected.m_strSiteBaseUrl);
-    EXPECT_EQ(r.m_ftp.port, 2121);
-    EXPECT_TRUE(r.m_ftp.passive);
     EXPECT_EQ(r.m_nModelType, 3);
     EXPECT_EQ(r.m_nWebSiteAnalyticsType, 1);
     EXPECT_EQ(r.m_nCodePage, 1252u);

@@ -6,12 +6,29 @@
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
 #include "platform/story/atts/Delta.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/style/CStyle.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/DocAttributesMgr.h"
 #include "settings/KeyFontMap.h"
 #include "settings/KeyStory.h"
+#include "model/settings/Layout.h"
+#include "model/settings/PageSize.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCPaperSize.h"
+#include "platform/common/VCPropertyXml.h"
+#include "platform/kernel/CVariant.h"
+
+#include <algorithm>
+#include <vector>
 #include "support/TempDir.h"
 
 namespace {
@@ -70,6 +87,148 @@ VCFontMap MapWithEmbeddedFont()
     map.SetMap(fonts);
     map.Embed(u"Embedded Face", QByteArray("font data"));
     return map;
+}
+
+// The keys every manager's object defaults consist of, in registration order.
+const char16_t* const kObjectDefaultKeys[] = {
+    u"DefaultBrushFill", u"DefaultBrushTransparency", u"DefaultPenFill", u"DefaultPenTransparency",
+    u"DefaultLineStyle", u"DefaultPictureBrushFill", u"DefaultPictureBrushTransparency",
+    u"DefaultPicturePenFill", u"DefaultPicturePenTransparency", u"DefaultPictureLineStyle",
+    u"DefaultFrameNumColumns", u"DefaultFrameColumnGap", u"DefaultFrameLeftMargin",
+    u"DefaultFrameRightMargin", u"DefaultFrameBrushFill", u"DefaultFrameBrushTransparency",
+    u"DefaultFramePenFill", u"DefaultShapedFramePenFill", u"DefaultFramePenTransparency",
+    u"DefaultFrameLineStyle", u"DefaultFrameMargins", u"DefaultFrameTopMargin", u"DefaultFrameBottomMargin",
+    u"DefaultFrameVerticalAlign", u"DefaultShapedFrameVerticalAlign", u"DefaultFrameAutoFit",
+    u"DefaultShapedFrameAutoFit", u"DefaultHtmlFrameBrushFill", u"DefaultHtmlFrameBrushTransparency",
+    u"DefaultHtmlFramePenFill", u"DefaultHtmlFramePenTransparency", u"DefaultHtmlFrameLineStyle",
+    u"DefaultHTMLFrameMargins", u"DefaultArtisticTextVerticalAlign", u"DefaultPathTextAutoFit",
+    u"DefaultOrientation", u"DefaultShapedFrameLineStyle", u"DefaultLanguage", u"DefaultPageSizeObj",
+    u"DefaultLayout", u"AnchoredObject Is Floating", u"AnchoredObject Inline Align",
+    u"AnchoredObject Inline Offset", u"AnchoredObject Inline Is Scale", u"AnchoredObject Inline Scale",
+    u"AnchoredObject Collision Rule", u"AnchoredObject H Align", u"AnchoredObject H Area",
+    u"AnchoredObject H Keep Within", u"AnchoredObject H Is Rel", u"AnchoredObject H Rel Offset",
+    u"AnchoredObject H Abs Offset", u"AnchoredObject Is Mirror", u"AnchoredObject V Align",
+    u"AnchoredObject V Area", u"AnchoredObject V Keep Within", u"AnchoredObject V Is Rel",
+    u"AnchoredObject V Rel Offset", u"AnchoredObject V Abs Offset", u"Wrap Borders Text", u"Wrap Style Text",
+    u"Wrap Side Text", u"Wrap Borders Shape", u"Wrap Style Shape", u"Wrap Side Shape", u"Wrap Borders Inline",
+    u"Wrap Style Inline", u"Wrap Side Inline", u"Wrap Borders Floating", u"Wrap Style Floating",
+    u"Wrap Side Floating", u"DefaultLogoLayout", u"DefaultFontMap", u"DEFAULTUNITTYPE",
+    u"Text Sizes In Points", u"Line Widths In Points", u"WebSiteCentre", u"WebTextAsPix", u"WebSiteOptimise",
+    u"Play Metafile As", u"Play OLE As", u"DefaultHtmlOverflowOption", u"DefaultFillOpenCurve",
+    u"DefaultFrameTextAtts", u"DefaultShapedFrameTextAtts", u"DefaultTableTextAtts",
+    u"DefaultArtisticTextTextAtts", u"Print Job Info", u"Print Colour Bar ON", u"Print Shade Bar ON",
+    u"Print Reg Marks", u"Print Reg Marks Negative", u"Print Reg Mark Style", u"Print OPI ON",
+    u"Print Suppress Image ON", u"Print Trap ON", u"Print Auto Margin ON", u"Print Trap Graphic PC",
+    u"Print Trap Graphic MAX", u"Print Trap Text Value", u"Print Trap Text Thresh", u"Print Seps Paper",
+    u"Print Bleed Distance", u"Print Bleed ON", u"Print Auto-Fit", u"Print All As Bitmap",
+    u"Print Transparent Res", u"Print Clip Transparent", u"Print Image Stripping", u"Print Multi Style",
+    u"Print Crop Style",
+};
+
+bool ByText(const CString& a, const CString& b)
+{
+    return a.ToQString() < b.ToQString();
+}
+
+// The names a manager writes when it writes every key.
+std::vector<CString> WrittenKeys(AppAttributesMgr& manager)
+{
+    VCClassPropertySession session(nullptr, true, false);
+    EXPECT_TRUE(manager.GetProperties(session.GetRoot()));
+    QVector<CString> values, children;
+    session.GetRoot()->GetValueNames(values);
+    session.GetRoot()->GetChildNames(children);
+    std::vector<CString> out(values.begin(), values.end());
+    out.insert(out.end(), children.begin(), children.end());
+    std::sort(out.begin(), out.end(), ByText);
+    return out;
+}
+
+TEST_F(DocSettingsTest, AnEmptyManagerGetsExactlyTheObjectDefaults)
+{
+    AppAttributesMgr target;
+    AppAttributesMgr::AddObjectDefaults(target, nullptr);
+    std::vector<CString> expected(std::begin(kObjectDefaultKeys), std::end(kObjectDefaultKeys));
+    ASSERT_EQ(expected.size(), 111u);
+    std::sort(expected.begin(), expected.end(), ByText);
+    EXPECT_EQ(WrittenKeys(target), expected);
+
+    const PageSize* page = nullptr;
+    ASSERT_TRUE(target.GetConst(u"DefaultPageSizeObj", page));
+    EXPECT_EQ(page->GetWidth(), 562500);
+    EXPECT_EQ(page->GetHeight(), 750000);
+    EXPECT_EQ(page->GetName(), VCPaperSize::GetPaperNameFor(VCPaperSize::kCustomPaper));
+    const Layout* layout = nullptr;
+    const Layout* logo = nullptr;
+    ASSERT_TRUE(target.GetConst(u"DefaultLayout", layout));
+    ASSERT_TRUE(target.GetConst(u"DefaultLogoLayout", logo));
+    EXPECT_TRUE(*layout == Layout());
+    EXPECT_FALSE(layout->m_CentreGuides);
+    Layout centred;
+    centred.m_CentreGuides = true;
+    EXPECT_TRUE(logo->m_CentreGuides);
+    EXPECT_TRUE(*logo == centred) << "the logo layout differs only in its centre guides";
+
+    const struct
+    {
+        const char16_t* key;
+        CVariant value;
+    } print[] = {{u"Print Auto Margin ON", true}, {u"Print Transparent Res", 300}, {u"Print Image Stripping", 1},
+                 {u"Print Auto-Fit", true},       {u"Print Bleed ON", false},      {u"Print Seps Paper", CString()}};
+    for (const auto& p : print) {
+        CVariant value;
+        ASSERT_TRUE(target.Get(p.key, value)) << QString::fromUtf16(p.key).toStdString();
+        EXPECT_EQ(value, p.value) << QString::fromUtf16(p.key).toStdString();
+    }
+}
+
+TEST_F(DocSettingsTest, PageAndLayoutDefaultsComeFromTheSourceAndSurviveThePropertyForm)
+{
+    AppAttributesMgr source;
+    AppAttributesMgr::AddObjectDefaults(source, nullptr);
+    PageSize letter(CString(u"Letter"), 612000, 792000);
+    Layout columns;
+    columns.m_Columns = 3;
+    columns.m_Margins = CRect(100, 200, 300, 400);
+    ASSERT_TRUE(source.Set(u"DefaultPageSizeObj", &letter));
+    ASSERT_TRUE(source.Set(u"DefaultLayout", &columns));
+    ASSERT_TRUE(source.Set(u"Print Bleed Distance", 8504));
+    ASSERT_TRUE(source.Set(u"Print Seps Paper", CString(u"Film")));
+
+    AppAttributesMgr target;
+    AppAttributesMgr::AddObjectDefaults(target, &source);
+    // Through the property form and back, as the settings file keeps them.
+    VCClassPropertySession write(nullptr, false, false);
+    ASSERT_TRUE(target.GetProperties(write.GetRoot()));
+    VCClassPropertySession read(nullptr, false, false);
+    VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *read.GetRoot());
+    AppAttributesMgr back;
+    AppAttributesMgr::AddObjectDefaults(back, nullptr);
+    ASSERT_TRUE(back.SetProperties(read.GetRoot()));
+
+    for (const AppAttributesMgr* manager : {&target, &back}) {
+        const PageSize* page = nullptr;
+        ASSERT_TRUE(manager->GetConst(u"DefaultPageSizeObj", page));
+        EXPECT_TRUE(page->IsEqual(letter));
+        EXPECT_EQ(page->GetName(), CString(u"Letter"));
+        EXPECT_NE(page, &letter) << "the manager keeps a copy";
+        const Layout* layout = nullptr;
+        ASSERT_TRUE(manager->GetConst(u"DefaultLayout", layout));
+        EXPECT_TRUE(*layout == columns);
+        int bleed = 0;
+        ASSERT_TRUE(manager->Get(u"Print Bleed Distance", bleed));
+        EXPECT_EQ(bleed, 8504);
+        CString paper;
+        ASSERT_TRUE(manager->Get(u"Print Seps Paper", paper));
+        EXPECT_EQ(paper, CString(u"Film"));
+    }
+
+    // Back to the default when the stored form lacks the key.
+    VCClassPropertySession empty(nullptr, false, true);
+    ASSERT_TRUE(back.SetProperties(empty.GetRoot()));
+    const Layout* layout = nullptr;
+    ASSERT_TRUE(back.GetConst(u"DefaultLayout", layout));
+    EXPECT_TRUE(*layout == Layout());
 }
 
 TEST_F(DocSettingsTest, EmptyManagerGetsTheFontMapAndTextDefaults)
@@ -255,3 +414,37 @@ TEST_F(DocSettingsTest, StoredDocumentDefaultsMergeOverTheApplicationDefaults)
 }
 
 } // namespace
+
+TEST(StoryDefaultsFromPosition, TakeTheFormattingWithoutLinkOrSpelling)
+{
+    Kernel::CPtr<Story::CStory> story(new Story::CStory);
+    story->SetText(CString(u"plain linked"));
+    Story::CGlyphAttsDelta marks;
+    marks.Add(Story::GlyphBool::Italic, true);
+    marks.Add(Story::GlyphInt::SpellingStatus, 2);
+    marks.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(new Story::CHyperLinkAtt(1)));
+    story->GetParagraph(0)->ApplyGlyphDelta(6, 12, marks);
+    Story::CParaAttsDelta centred;
+    centred.Add(Story::ParaInt::Alignment, 1);
+    story->GetParagraph(0)->SetAtts(Story::CParaAtts::GetDefault()->ApplyToCopy(centred));
+
+    AppAttributesMgr manager;
+    AppAttributesMgr::SetStoryDefaultsFromPosition(manager, u"DefaultFrameTextAtts", Story::CLogPos(story.get(), 0, 8));
+    Kernel::CPtr<Story::CParaAttsDelta> para;
+    Kernel::CPtr<Story::CGlyphAttsDelta> glyph;
+    ASSERT_TRUE(AppAttributesMgr::GetStoryDefaults(manager, u"DefaultFrameTextAtts", para, glyph));
+    ASSERT_TRUE(para);
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(*para, centred);
+    Story::CGlyphAttsDelta expected;
+    expected.Add(Story::GlyphBool::Italic, true);
+    expected.Add(Story::GlyphInt::SpellingStatus, 0);
+    EXPECT_EQ(*glyph, expected);
+
+    // A position in no story, or past its text, stores nothing.
+    for (const Story::CLogPos& nowhere : {Story::CLogPos(), Story::CLogPos(story.get(), 0, 40)}) {
+        AppAttributesMgr untouched;
+        AppAttributesMgr::SetStoryDefaultsFromPosition(untouched, u"DefaultTableTextAtts", nowhere);
+        EXPECT_FALSE(AppAttributesMgr::GetStoryDefaults(untouched, u"DefaultTableTextAtts", para, glyph));
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "model/DrawObject.h"
 #include "model/connect/Link.h"
+#include "platform/raster/CLayerEffects.h"
 
 IMPLEMENT_DYNAMIC(ObjectPosition, Tree)
 

@@ -2,12 +2,17 @@
 
 #include "model/DrawAttributes.h"
 #include "model/Tree.h"
+#include "model/WrapOutline.h"
 #include "model/commands/Connection.h"
 #include "model/connect/Connectable.h"
 #include "platform/common/VCRect.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DPolyCurve.h"
+
+#include <memory>
+
+class CLayerEffects;
 
 class DrawObject;
 
@@ -22,7 +27,8 @@ class DrawObject;
 // Always recorded: the local transform, the place in the tree, the
 // connector links and the stickiness. A full snapshot also records the
 // size, the bounding boxes, the scale, the rotation centre, the fills, the
-// line style, the border, the decorations and the clip area.
+// line style, the border, the decorations, the layer effects, the clip
+// area and the wrap outline.
 class ObjectPosition : public Tree
 {
     DECLARE_DYNAMIC(ObjectPosition)
@@ -63,8 +69,11 @@ private:
     bool m_bHasRotationCentre = false;
     // Fills, line, border and decorations, as the object copies them.
     DrawAttributes m_Attributes;
+    // A copy of the object's layer effects; null when it had none.
+    std::unique_ptr<CLayerEffects> m_pEffects;
     V2DPolyCurve m_ClipArea;
     int m_nClipFeather = 0;
+    WrapOutline m_WrapOutline;
     // Where the object stood; never deletes the object.
     Connection m_Place;
     LinkArray m_Links;

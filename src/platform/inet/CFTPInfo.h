@@ -3,8 +3,9 @@
 #include "platform/mfc/CString.h"
 
 // One FTP account as the program keeps it: where the site is uploaded and
-// how. The password is never held here: it stays with the system's own
-// secret store, so neither documents nor settings carry it.
+// how. The password lives here for the session only: no stored form of the
+// account (document package, compound document, settings) writes it, and a
+// password the user asks to keep belongs to the desktop keyring.
 class CFTPInfo
 {
 public:
@@ -46,6 +47,12 @@ public:
     void SetStoredInDocument(bool stored) { m_bStoreInDocument = stored; }
     bool IsStoredInRegistry() const { return m_bStoreInRegistry; }
     void SetStoredInRegistry(bool stored) { m_bStoreInRegistry = stored; }
+    // In memory only; see the class comment.
+    const CString& GetPassword() const { return m_strPassword; }
+    void SetPassword(const CString& password) { m_strPassword = password; }
+    // Whether the user asked to keep the password (in the keyring).
+    bool IsSavePassword() const { return m_bSavePassword; }
+    void SetSavePassword(bool save) { m_bSavePassword = save; }
 
 private:
     CString m_strFriendlyName;
@@ -58,4 +65,6 @@ private:
     int m_nPassive = 0;
     bool m_bStoreInDocument = false;
     bool m_bStoreInRegistry = false;
+    CString m_strPassword;
+    bool m_bSavePassword = false;
 };

@@ -10,6 +10,8 @@
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyle.h"
 #include "platform/gdi/CLineStyleSolid.h"
+#include "platform/raster/CLayerEffects.h"
+#include "platform/raster/CShadowEffect.h"
 
 namespace {
 
@@ -96,6 +98,41 @@ TEST_F(ObjectPositionTest, AFullSnapshotPutsEverythingBackAndCanRestoreAgain)
         Disturb(object);
         position.Restore(false);
         ExpectDressed(object);
+    }
+}
+
+TEST_F(ObjectPositionTest, EffectsAndWrapOutlineComeBackWithAFullSnapshotOnly)
+{
+    auto shadow = [](double distance) {
+        CShadowEffect effect;
+        effect.SetAngleAndDistance(1.0, distance);
+        effect.SetEnabled(true);
+        return effect;
+    };
+    auto outline = [](LONG style, LONG border) {
+        WrapOutline wrap;
+        wrap.SetWrapStyle(style);
+        wrap.SetBorders(border, border, border, border);
+        return wrap;
+    };
+    for (bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full" : "partial");
+        DrawObject object;
+        object.GetEffects(true)->SetEffect(shadow(20));
+        object.SetCustomWrapOutline(outline(2, 900));
+        const CLayerEffects dressed = *object.GetEffects();
+        ObjectPosition position(&object, full);
+
+        object.GetEffects(true)->SetEffect(shadow(5));
+        object.SetCustomWrapOutline(outline(0, 10));
+        const CLayerEffects disturbed = *object.GetEffects();
+        ASSERT_FALSE(disturbed == dressed);
+        for (int round = 0; round < 2; ++round) {
+            position.Restore(false);
+            EXPECT_TRUE(*object.GetEffects() == (full ? dressed : disturbed)) << round;
+            EXPECT_EQ(object.GetWrapOutline().GetWrapStyle(), full ? 2 : 0) << round;
+            EXPECT_EQ(object.GetWrapOutline().GetBorders(), full ? CRect(900, 900, 900, 900) : CRect(10, 10, 10, 10));
+        }
     }
 }
 
