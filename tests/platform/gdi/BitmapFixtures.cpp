@@ -1,0 +1,90 @@
+#include "BitmapFixtures.h"
+
+#include <gif_lib.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include <jpeglib.h>
+
+namespace BitmapFixtures {
+
+namespace {
+
+int WriteBytes(GifFileType* gif, const GifByteType* data, int length)
+{
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
+    return length;
+}
+
+} // namespace
+
+QByteArray AnimatedGif(int width, int height, const std::vector<GifFrame>& frames)
+{
+    QByteArray out;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&out, WriteBytes, &error);
+    if (!gif)
+        return QByteArray();
+    EGifSetGifVersion(gif, true);
+    // Colour 0 is the transparent one; each frame gets its own colour.
+    GifColorType colours[256] = {};
+    for (size_t i = 0; i < frames.size() && i < 255; ++i) {
+        colours[i + 1].Red = GifByteType(frames[i].colour.red());
+        colours[i + 1].Green = GifByteType(frames[i].colour.green());
+        colours[i + 1].Blue = GifByteType(frames[i].colour.blue());
+    }
+    ColorMapObject* map = GifMakeMapObject(256, colours);
+    EGifPutScreenDesc(gif, width, height, 8, 0, map);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        GraphicsControlBlock gcb{};
+        gcb.DisposalMode = frames[i].disposal;
+        gcb.TransparentColor = 0;
+        GifByteType extension[4];
+        const size_t length = EGifGCBToExtension(&gcb, extension);
+        EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension);
+        const QRect& r = frames[i].rect;
+        EGifPutImageDesc(gif, r.left(), r.top(), r.width(), r.height(), false, nullptr);
+        std::vector<GifPixelType> line(size_t(r.width()), GifPixelType(i + 1));
+        for (int y = 0; y < r.height(); ++y)
+            EGifPutLine(gif, line.data(), r.width());
+    }
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+    return out;
+}
+
+QByteArray CmykJpeg(int width, int height, const unsigned char cmyk[4], bool adobe)
+{
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_colorspace(&info, JCS_CMYK);
+    info.write_Adobe_marker = adobe;
+    jpeg_set_quality(&info, 100, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(size_t(width) * 4);
+    for (int x = 0; x < width; ++x)
+        for (int c = 0; c < 4; ++c)
+            row[size_t(x) * 4 + size_t(c)] = adobe ? (unsigned char)(255 - cmyk[c]) : cmyk[c];
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW line = row.data();
+        jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    QByteArray out(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return out;
+}
+
+} // namespace BitmapFixtures
