@@ -104,6 +104,7 @@
 #include "platform/common/VCPropertyForkStore.h"
 #include "platform/common/VCPropertyXml.h"
 #include "BitmapFixtures.h"
+#include "ClipPathFixture.h"
 #include "platform/gdi/CExportCacheData.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/VOZBitmapResource.h"
@@ -1281,6 +1282,21 @@ void BitmapPictureSeeds()
     VorelGDI::CExportCacheData empty;
     Seed("export_cache", "empty", ArchiveObject(&empty), 0);
     Seed("export_cache", "empty.xml", PropertiesObject(empty), 1);
+
+    BitmapFixtures::TiffPage separated;
+    separated.width = 5;
+    separated.height = 3;
+    separated.cmyk = true;
+    separated.ink[1] = 200;
+    const QByteArray tiff = BitmapFixtures::Tiff({{4, 4, QColor(9, 90, 200)}, separated});
+    Seed("colour_profile", "tiff-pages", tiff, 1);
+    Seed("gif_frames", "tiff-pages", tiff, 1);
+    Seed("gif_frames", "icon", BitmapFixtures::Icon({16, 32}), 1);
+
+    const std::vector<QPointF> outline = {{0.1, 0.1}, {0.9, 0.2}, {0.5, 0.9}};
+    const QByteArray block = ClipPathFixture::ClippingBlock(outline);
+    Seed("clipping_path", "block", block, 0);
+    Seed("clipping_path", "jpeg-with-path", ClipPathFixture::JpegWithResources(block, true), 1);
 }
 
 int main(int argc, char** argv)

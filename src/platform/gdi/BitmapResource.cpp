@@ -7,6 +7,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/common/VCFF.h"
@@ -15,6 +16,9 @@
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/ColourProfile.h"
 #include "platform/gdi/GifFrameReader.h"
+#include "platform/geom/V2DPolyCurve.h"
+#include "platform/imagemeta/ClippingPathReader.h"
+#include "platform/imagemeta/ImageMetadata.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
@@ -116,8 +120,10 @@ bool DecodePicture(const QByteArray& bytes, int level, int selection, QImage& im
         return false;
     const QSize scaled(std::max(1, full.width() >> level), std::max(1, full.height() >> level));
     QImage decoded;
-    if (CCMYKBitmap::IsCmykJpeg(bytes)) {
-        Kernel::CPtr<CCMYKBitmap> samples = CCMYKBitmap::FromJpeg(bytes, level);
+    Kernel::CPtr<CCMYKBitmap> separated =
+        CCMYKBitmap::IsTiff(bytes) ? CCMYKBitmap::FromTiff(bytes, level, std::max(selection, 0)) : nullptr;
+    if (separated || CCMYKBitmap::IsCmykJpeg(bytes)) {
+        Kernel::CPtr<CCMYKBitmap> samples = separated ? separated : CCMYKBitmap::FromJpeg(bytes, level);
         if (!samples)
             return false;
         decoded = samples->GetImage();
@@ -147,6 +153,10 @@ bool DecodePicture(const QByteArray& bytes, int level, int selection, QImage& im
         bitsPerPixel = decoded.hasAlphaChannel() ? 32 : headerDepth ? headerDepth : FormatDepth(decoded);
     size = CSize(full.width(), full.height());
     res = CSize(DpiOf(decoded.dotsPerMeterX()), DpiOf(decoded.dotsPerMeterY()));
+    // Files whose reader gives no resolution may state one in Exif.
+    ImageMeta::ImageMetadata::Resolution stated;
+    if ((decoded.dotsPerMeterX() <= 0 || (cmyk && *cmyk)) && ImageMeta::ImageMetadata::ReadResolution(bytes, stated))
+        res = CSize(int(stated.x + 0.5), int(stated.y + 0.5));
     image = std::move(decoded);
     return true;
 }
@@ -163,6 +173,8 @@ Kernel::CPtr<CBitmap> MakeBitmap(const QImage& image, int bitsPerPixel, const CS
 
 } // namespace
 
+BitmapResource::BitmapResource() = default;
+
 BitmapResource::BitmapResource(CGDIResourceManager* manager)
     : DocResource(manager)
 {
@@ -174,6 +186,7 @@ BitmapResource::BitmapResource(const BitmapResource& other)
     , m_originalRes(other.m_originalRes)
     , m_bitmap(other.m_bitmap)
     , m_bDelayLoad(other.m_bDelayLoad)
+    , m_nSelectionIndex(other.m_nSelectionIndex)
 {
 }
 
@@ -190,7 +203,11 @@ BitmapResource& BitmapResource::operator=(const DocResource& other)
         m_originalRes = bitmap->m_originalRes;
         m_bitmap = bitmap->m_bitmap;
         m_bDelayLoad = bitmap->m_bDelayLoad;
+        m_nSelectionIndex = bitmap->m_nSelectionIndex;
         m_displayBitmap = nullptr;
+        m_bFromExportCache = false;
+        m_bClipAreaRead = false;
+        m_pClipArea.reset();
     }
     return *this;
 }
@@ -248,6 +265,8 @@ bool BitmapResource::TakeDecoded(const Decoded& decoded, const tagImportInfo* in
     m_originalSize = decoded.originalSize;
     m_originalRes = decoded.originalRes;
     m_bDelayLoad = false;
+    m_bClipAreaRead = false;
+    m_pClipArea.reset();
     SetLoaded(true);
     return true;
 }
@@ -282,6 +301,8 @@ Kernel::CPtr<CBitmap> BitmapResource::GetDisplayBitmap()
 
 void BitmapResource::Attach(Kernel::CPtr<CBitmap> bitmap, bool embed)
 {
+    m_bClipAreaRead = false;
+    m_pClipArea.reset();
     m_bitmap = std::move(bitmap);
     m_displayBitmap = nullptr;
     m_bDelayLoad = false;
@@ -510,6 +531,52 @@ bool BitmapResource::LoadFromExportCache(CExportCacheData* data)
     m_displayBitmap = std::move(bitmap);
     m_bFromExportCache = true;
     return true;
+}
+
+namespace {
+
+CPoint ToPixel(const QPointF& fraction, const CSize& size)
+{
+    // Fractions far outside the picture are damage; keep them bounded.
+    const double x = std::clamp(fraction.x(), -16.0, 16.0) * size.cx;
+    const double y = std::clamp(fraction.y(), -16.0, 16.0) * size.cy;
+    return CPoint(int(std::lround(x)), int(std::lround(y)));
+}
+
+} // namespace
+
+const V2DPolyCurve* BitmapResource::GetClipArea()
+{
+    if (m_bClipAreaRead)
+        return m_pClipArea.get();
+    m_bClipAreaRead = true;
+    m_pClipArea.reset();
+    const QByteArray bytes = ReadSource();
+    ImageMeta::ClippingPath path;
+    if (bytes.isEmpty() || m_originalSize.cx <= 0 || m_originalSize.cy <= 0 ||
+        !ImageMeta::ClippingPathReader::Read(ImageMeta::ImageMetadata::ReadImageResources(bytes), path))
+        return nullptr;
+    auto curves = std::make_unique<V2DPolyCurve>();
+    for (const ImageMeta::SubPath& subpath : path.subpaths) {
+        const std::vector<ImageMeta::PathKnot>& knots = subpath.knots;
+        if (knots.size() < 2)
+            continue;
+        V2DCurve curve;
+        curve.StartCurve(ToPixel(knots[0].anchor, m_originalSize));
+        const size_t segments = subpath.closed ? knots.size() : knots.size() - 1;
+        for (size_t i = 0; i < segments; ++i) {
+            const ImageMeta::PathKnot& from = knots[i];
+            const ImageMeta::PathKnot& to = knots[(i + 1) % knots.size()];
+            curve.AddCubic(ToPixel(from.after, m_originalSize), ToPixel(to.before, m_originalSize),
+                           ToPixel(to.anchor, m_originalSize), V2DCurve::Sharp, V2DCurve::Sharp);
+        }
+        if (subpath.closed)
+            curve.AddClose();
+        curves->AddCurve(curve);
+    }
+    if (curves->GetCount() > 0)
+        m_pClipArea = std::move(curves);
+    return m_pClipArea.get();
 }
 
 bool BitmapResource::LoadResource(const tagImportInfo* info)

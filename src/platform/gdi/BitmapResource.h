@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/VCMemoryManager.h"
 #include "platform/mfc/CPoint.h"
@@ -24,7 +26,7 @@ class BitmapResource : public DocResource, public IMemoryClient
     DECLARE_SERIAL(BitmapResource)
 
 public:
-    BitmapResource() = default;
+    BitmapResource();
     explicit BitmapResource(CGDIResourceManager* manager);
     BitmapResource(const BitmapResource& other);
     ~BitmapResource() override;
@@ -103,6 +105,9 @@ public:
     // picture itself is not decoded: true when the cache file was read
     // (the data allows it and its file lies inside its folder).
     bool LoadFromExportCache(CExportCacheData* data);
+
+    // The clipping path stored in the file's image resources, read once.
+    const V2DPolyCurve* GetClipArea() override;
     bool IsShowingExportCache() const { return m_bFromExportCache; }
 
     // Decoding from the held bytes or the linked file (a depth given in
@@ -142,6 +147,9 @@ private:
     int m_nBitmapLocks = 0;
     int m_nSelectionIndex = 0;
     bool m_bFromExportCache = false;
+    // Read from the source on first use; reset with the source.
+    std::unique_ptr<V2DPolyCurve> m_pClipArea;
+    bool m_bClipAreaRead = false;
 };
 
 } // namespace VorelGDI

@@ -9,6 +9,10 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <tiffio.h>
+
+#include <limits>
+#include <memory>
 
 #include "platform/gdi/ColourProfile.h"
 
@@ -116,20 +120,10 @@ bool DecodeSamples(const QByteArray& file, int level, std::vector<uchar>& sample
 
 } // namespace
 
-Kernel::CPtr<CCMYKBitmap> CCMYKBitmap::FromJpeg(const QByteArray& file, int level, QString* error)
+Kernel::CPtr<CCMYKBitmap> CCMYKBitmap::FromSamples(std::vector<uchar>& samples, int width, int height,
+                                                   bool inverted, const QByteArray& profile, int reduceBy)
 {
-    if (!IsCmykJpeg(file))
-        return nullptr;
-    std::vector<uchar> samples;
-    int width = 0, height = 0;
-    bool inverted = false;
-    char message[JMSG_LENGTH_MAX] = {};
-    if (!DecodeSamples(file, std::max(level, 0), samples, width, height, inverted, message)) {
-        if (error)
-            *error = QString::fromLatin1(message);
-        return nullptr;
-    }
-    const ColourProfile::CmykConverter converter(ColourProfile::FindEmbedded(file));
+    const ColourProfile::CmykConverter converter(profile);
     QImage rgb(width, height, QImage::Format_RGB32);
     if (rgb.isNull())
         return nullptr;
@@ -141,18 +135,158 @@ Kernel::CPtr<CCMYKBitmap> CCMYKBitmap::FromJpeg(const QByteArray& file, int leve
         for (size_t i = 0; i < size_t(width) * 4; ++i)
             kept[i] = inverted ? uchar(255 - row[i]) : row[i];
     }
-    // Levels beyond what the library scales are halved further here.
-    if (level > 3) {
-        const int w = std::max(1, width >> (level - 3)), h = std::max(1, height >> (level - 3));
+    if (reduceBy > 0) {
+        const int w = std::max(1, width >> reduceBy), h = std::max(1, height >> reduceBy);
         QByteArray reduced(qsizetype(w) * h * 4, Qt::Uninitialized);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 std::memcpy(reduced.data() + (qsizetype(y) * w + x) * 4,
-                            cmyk.constData() + (qsizetype(y * height / h) * width + x * width / w) * 4, 4);
+                            cmyk.constData() + (qsizetype(y) * height / h * width + qsizetype(x) * width / w) * 4, 4);
         rgb = rgb.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         cmyk = std::move(reduced);
     }
     return Kernel::CPtr<CCMYKBitmap>(new CCMYKBitmap(rgb, std::move(cmyk)));
 }
+
+Kernel::CPtr<CCMYKBitmap> CCMYKBitmap::FromJpeg(const QByteArray& file, int level, QString* error)
+{
+    if (!IsCmykJpeg(file))
+        return nullptr;
+    level = std::clamp(level, 0, 15);
+    std::vector<uchar> samples;
+    int width = 0, height = 0;
+    bool inverted = false;
+    char message[JMSG_LENGTH_MAX] = {};
+    if (!DecodeSamples(file, level, samples, width, height, inverted, message)) {
+        if (error)
+            *error = QString::fromLatin1(message);
+        return nullptr;
+    }
+    // Levels beyond what the library scales are halved further.
+    return FromSamples(samples, width, height, inverted, ColourProfile::FindEmbedded(file), std::max(level - 3, 0));
+}
+
+namespace {
+
+struct TiffSource
+{
+    const QByteArray* bytes;
+    toff_t position = 0;
+};
+
+tmsize_t TiffRead(thandle_t handle, void* out, tmsize_t size)
+{
+    auto* source = static_cast<TiffSource*>(handle);
+    const toff_t total = toff_t(source->bytes->size());
+    if (size <= 0 || source->position >= total)
+        return 0;
+    const tmsize_t count = tmsize_t(std::min<toff_t>(toff_t(size), total - source->position));
+    std::memcpy(out, source->bytes->constData() + source->position, size_t(count));
+    source->position += toff_t(count);
+    return count;
+}
+
+tmsize_t TiffWrite(thandle_t, void*, tmsize_t)
+{
+    return 0;
+}
+
+toff_t TiffSeek(thandle_t handle, toff_t offset, int whence)
+{
+    auto* source = static_cast<TiffSource*>(handle);
+    const toff_t total = toff_t(source->bytes->size());
+    toff_t base = whence == SEEK_CUR ? source->position : whence == SEEK_END ? total : 0;
+    // Offsets from the file are unsigned; anything past the end reads nothing.
+    if (offset > std::numeric_limits<toff_t>::max() - base)
+        return toff_t(-1);
+    source->position = base + offset;
+    return source->position;
+}
+
+int TiffClose(thandle_t)
+{
+    return 0;
+}
+
+toff_t TiffSize(thandle_t handle)
+{
+    return toff_t(static_cast<TiffSource*>(handle)->bytes->size());
+}
+
+int TiffQuiet(TIFF*, void*, const char*, const char*, va_list)
+{
+    return 1;
+}
+
+struct TiffCloser
+{
+    void operator()(TIFF* tiff) const { TIFFClose(tiff); }
+};
+
+bool TiffFail(QString* error, const char* reason)
+{
+    if (error)
+        *error = QString::fromLatin1(reason);
+    return false;
+}
+
+} // namespace
+
+bool CCMYKBitmap::IsTiff(const QByteArray& file)
+{
+    return file.startsWith(QByteArray("II*\0", 4)) || file.startsWith(QByteArray("MM\0*", 4));
+}
+
+Kernel::CPtr<CCMYKBitmap> CCMYKBitmap::FromTiff(const QByteArray& file, int level, int page, QString* error)
+{
+    if (!IsTiff(file) || page < 0)
+        return nullptr;
+    TiffSource source{&file};
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    TIFFOpenOptionsSetErrorHandlerExtR(options, TiffQuiet, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, TiffQuiet, nullptr);
+    // The library's own allocations stay within what a bitmap may take.
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t(CLtBitmap::MaxPixels));
+    std::unique_ptr<TIFF, TiffCloser> tiff(TIFFClientOpenExt("picture", "rm", &source, TiffRead, TiffWrite, TiffSeek,
+                                                             TiffClose, TiffSize, nullptr, nullptr, options));
+    TIFFOpenOptionsFree(options);
+    if (!tiff || (page > 0 && !TIFFSetDirectory(tiff.get(), tdir_t(page))))
+        return TiffFail(error, "no such page"), nullptr;
+    uint32_t width = 0, height = 0;
+    uint16_t photometric = 0, samplesPerPixel = 0, bits = 0, planar = PLANARCONFIG_CONTIG, inkSet = INKSET_CMYK;
+    TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetField(tiff.get(), TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, &samplesPerPixel);
+    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_INKSET, &inkSet);
+    if (photometric != PHOTOMETRIC_SEPARATED || inkSet != INKSET_CMYK)
+        return nullptr;
+    if (width > uint32_t(CLtBitmap::MaxSide) || height > uint32_t(CLtBitmap::MaxSide) ||
+        !IsAllowedSize(int(width), int(height)) || bits != 8 || samplesPerPixel < 4 || samplesPerPixel > 8 ||
+        planar != PLANARCONFIG_CONTIG || TIFFIsTiled(tiff.get()))
+        return TiffFail(error, "unsupported CMYK layout"), nullptr;
+    const tmsize_t lineSize = TIFFScanlineSize(tiff.get());
+    if (lineSize < tmsize_t(width) * samplesPerPixel)
+        return TiffFail(error, "damaged line size"), nullptr;
+    std::vector<uchar> line(static_cast<size_t>(lineSize));
+    std::vector<uchar> samples(size_t(width) * height * 4);
+    for (uint32_t y = 0; y < height; ++y) {
+        if (TIFFReadScanline(tiff.get(), line.data(), y, 0) < 0)
+            return TiffFail(error, "truncated image data"), nullptr;
+        uchar* out = samples.data() + size_t(y) * width * 4;
+        for (uint32_t x = 0; x < width; ++x)
+            std::memcpy(out + size_t(x) * 4, line.data() + size_t(x) * samplesPerPixel, 4);
+    }
+    QByteArray profile;
+    uint32_t profileSize = 0;
+    void* profileData = nullptr;
+    if (TIFFGetField(tiff.get(), TIFFTAG_ICCPROFILE, &profileSize, &profileData) && profileData &&
+        profileSize <= uint32_t(ColourProfile::MaxProfileSize))
+        profile = QByteArray(static_cast<const char*>(profileData), qsizetype(profileSize));
+    return FromSamples(samples, int(width), int(height), false, profile, std::clamp(level, 0, 15));
+}
+
 
 } // namespace VorelGDI

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <vector>
+
 #include "platform/gdi/CLtBitmap.h"
 
 namespace VorelGDI {
@@ -29,8 +31,16 @@ public:
     static Kernel::CPtr<CCMYKBitmap> FromJpeg(const QByteArray& file, int level, QString* error = nullptr);
     // Whether the file is a JPEG with four components.
     static bool IsCmykJpeg(const QByteArray& file);
+    // The same for a separated (CMYK) 8-bit TIFF page, stored in strips;
+    // null for any other file or page.
+    static Kernel::CPtr<CCMYKBitmap> FromTiff(const QByteArray& file, int level, int page, QString* error = nullptr);
+    static bool IsTiff(const QByteArray& file);
 
 private:
+    // The samples (uninverted) made RGB and reduced to the level.
+    static Kernel::CPtr<CCMYKBitmap> FromSamples(std::vector<uchar>& samples, int width, int height,
+                                                 bool inverted, const QByteArray& profile, int reduceBy);
+
     QByteArray m_cmyk;
 };
 

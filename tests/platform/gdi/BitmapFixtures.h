@@ -23,4 +23,19 @@ QByteArray AnimatedGif(int width, int height, const std::vector<GifFrame>& frame
 // writes them (inverted, with its marker) when adobe is set.
 QByteArray CmykJpeg(int width, int height, const unsigned char cmyk[4], bool adobe);
 
+// A TIFF of one strip-stored page per entry: CMYK pages (8 bits, as
+// separated ink) when cmyk is set, else RGB pages of the colour.
+struct TiffPage
+{
+    int width = 0;
+    int height = 0;
+    QColor colour;
+    bool cmyk = false;
+    unsigned char ink[4] = {0, 0, 0, 0};
+};
+QByteArray Tiff(const std::vector<TiffPage>& pages);
+
+// An icon file holding a PNG image of each size, in that order.
+QByteArray Icon(const std::vector<int>& sizes);
+
 } // namespace BitmapFixtures

@@ -235,8 +235,9 @@ TEST(BitmapFrames, DamagedGifFilesAreRefusedWithinTheLimits)
         EXPECT_LE(count, 4 + 1);
         for (int frame = 0; frame < 5; ++frame) {
             const QImage image = GifFrameReader::ReadFrame(bytes, frame);
-            if (!image.isNull())
+            if (!image.isNull()) {
                 EXPECT_TRUE(CLtBitmap::IsAllowedSize(image.width(), image.height()));
+            }
         }
     });
     // A canvas of 65535 x 65535 is refused before anything is allocated.
@@ -279,8 +280,9 @@ TEST(BitmapColour, CmykJpegKeepsItsSamplesAndDrawsAsRgb)
     EXPECT_FALSE(CCMYKBitmap::IsCmykJpeg(rgbJpeg));
     EXPECT_FALSE(CCMYKBitmap::FromJpeg(rgbJpeg, 0));
     ForEachDamaged(BitmapFixtures::CmykJpeg(16, 8, red, true), [](const QByteArray& bytes) {
-        if (Kernel::CPtr<CCMYKBitmap> bitmap = CCMYKBitmap::FromJpeg(bytes, 0))
+        if (Kernel::CPtr<CCMYKBitmap> bitmap = CCMYKBitmap::FromJpeg(bytes, 0)) {
             EXPECT_TRUE(CLtBitmap::IsAllowedSize(bitmap->GetWidth(), bitmap->GetHeight()));
+        }
     });
 }
 
@@ -302,8 +304,9 @@ TEST(BitmapColour, AnEmbeddedProfileIsConvertedToSrgb)
     // Damaged profiles leave the pixels alone.
     ForEachDamaged(profile, [](const QByteArray& bytes) {
         QImage pixels = Solid(4, 4, qRgb(128, 64, 32));
-        if (!ColourProfile::ToSRGB(pixels, bytes))
+        if (!ColourProfile::ToSRGB(pixels, bytes)) {
             EXPECT_EQ(pixels.pixel(1, 1), qRgb(128, 64, 32));
+        }
     });
     QImage pixels = Solid(4, 4, qRgb(128, 64, 32));
     QByteArray lying = profile;
@@ -387,4 +390,52 @@ TEST(ExportCacheData, AScreenDrawingComesFromTheCacheFileInsideItsFolder)
     EXPECT_FALSE(resource->LoadFromExportCache(&data));
     data.SetFileName(CString(u"missing"));
     EXPECT_FALSE(resource->LoadFromExportCache(&data));
+}
+
+TEST(BitmapFrames, TiffPagesAndIconImagesAreChosenThroughTheReader)
+{
+    using BitmapFixtures::TiffPage;
+    TiffPage cmykPage;
+    cmykPage.width = 6;
+    cmykPage.height = 4;
+    cmykPage.cmyk = true;
+    cmykPage.ink[0] = 255; // cyan
+    const QByteArray tiff = BitmapFixtures::Tiff({{8, 6, QColor(255, 0, 0)}, {4, 4, QColor(0, 0, 255)}, cmykPage});
+    Kernel::CPtr<BitmapResource> pages = Embedded(tiff);
+    ASSERT_EQ(pages->GetBitmapImageCount(), 3);
+    EXPECT_EQ(pages->GenerateBitmapSelectionIndex(), 0);
+    EXPECT_EQ(Pixels(pages->GetBitmap(true))->GetPixel(1, 1), qRgb(255, 0, 0));
+    ASSERT_TRUE(pages->SetBitmapSelectionIndex(1));
+    EXPECT_EQ(pages->GetBitmap(true)->GetWidth(), 4);
+    EXPECT_EQ(Pixels(pages->GetBitmap(true))->GetPixel(1, 1), qRgb(0, 0, 255));
+    // The separated page keeps its ink.
+    ASSERT_TRUE(pages->SetBitmapSelectionIndex(2));
+    const auto* cmyk = dynamic_cast<const CCMYKBitmap*>(pages->GetBitmap(true).get());
+    ASSERT_TRUE(cmyk);
+    EXPECT_EQ(cmyk->GetCMYKPixel(2, 2), 0xFF000000u);
+    EXPECT_EQ(cmyk->GetPixel(2, 2), qRgb(0, 255, 255));
+
+    // Of an icon's images the largest is shown first.
+    Kernel::CPtr<BitmapResource> icon = Embedded(BitmapFixtures::Icon({16, 48, 32}));
+    EXPECT_EQ(icon->GetBitmapImageCount(), 3);
+    EXPECT_EQ(icon->GenerateBitmapSelectionIndex(), 1);
+    ASSERT_TRUE(icon->SetBitmapSelectionIndex(1));
+    EXPECT_EQ(icon->GetBitmap(true)->GetWidth(), 48);
+}
+
+TEST(BitmapColour, DamagedCmykTiffIsRefusedWithinTheLimits)
+{
+    BitmapFixtures::TiffPage page;
+    page.width = 5;
+    page.height = 3;
+    page.cmyk = true;
+    page.ink[3] = 128;
+    ForEachDamaged(BitmapFixtures::Tiff({page}), [](const QByteArray& bytes) {
+        for (int pageIndex = 0; pageIndex < 2; ++pageIndex) {
+            if (Kernel::CPtr<CCMYKBitmap> bitmap = CCMYKBitmap::FromTiff(bytes, 0, pageIndex)) {
+                EXPECT_TRUE(CLtBitmap::IsAllowedSize(bitmap->GetWidth(), bitmap->GetHeight()));
+                EXPECT_EQ(bitmap->GetCMYKSamples().size(), qsizetype(bitmap->GetWidth()) * bitmap->GetHeight() * 4);
+            }
+        }
+    });
 }
