@@ -1,6 +1,8 @@
 #include "document/gallery/CExportCache.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QtEndian>
 #include <QFile>
 #include <QSaveFile>
 
@@ -69,7 +71,11 @@ bool CExportCache::StoreImage(VorelGDI::CExportCacheData& data, const QImage& im
         data.Reset();
         return false;
     }
-    data.SetChecksum(qChecksum(QByteArrayView(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes())));
+    // The first four bytes of a digest of the pixels; 0 stands for none.
+    const QByteArray digest = QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()), QCryptographicHash::Sha1);
+    const quint32 checksum = qFromBigEndian<quint32>(digest.constData());
+    data.SetChecksum(checksum ? checksum : 1);
     data.SetQuality(jpeg ? std::clamp(quality, 0, 100) : -1);
     data.SetCurrent(true);
     data.SetStatus(data.GetStatus() | VorelGDI::CExportCacheData::StatusRendered);

@@ -64,9 +64,9 @@ public:
     // Forgets a pending object (it is going away).
     void Forget(CObject* object);
 
-    // Gives the data a file name of the cache's own making ("pic<n>")
-    // when it has none or one already used by another picture, and points
-    // it at the cache's folder.
+    // Gives the data a file name of the cache's own making ("pic<n>", one
+    // no file in the folder starts with) when it has none, and points it at
+    // the cache's folder.
     void AssignFileName(VorelGDI::CExportCacheData& data);
     // Writes the export copy (format "png" or "jpg") as the data's file in
     // the folder and records its checksum, quality and that it is current.

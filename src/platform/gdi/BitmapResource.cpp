@@ -144,7 +144,9 @@ bool DecodePicture(const QByteArray& bytes, int level, int selection, QImage& im
         QByteArray profile = ColourProfile::FindEmbedded(bytes);
         if (profile.isEmpty() && decoded.colorSpace().isValid() && decoded.colorSpace() != QColorSpace::SRgb)
             profile = decoded.colorSpace().iccProfile();
-        if (!profile.isEmpty())
+        // Pictures already in sRGB are left as they are.
+        const bool srgb = decoded.colorSpace().isValid() && decoded.colorSpace() == QColorSpace(QColorSpace::SRgb);
+        if (!profile.isEmpty() && !srgb)
             ColourProfile::ToSRGB(decoded, profile);
     }
     // A picture with alpha is held whole; the others keep the depth of

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/gdi/ColourProfile.h"
+#include "platform/imagemeta/JpegSegments.h"
 
 namespace VorelGDI {
 
@@ -38,24 +39,16 @@ quint32 CCMYKBitmap::GetCMYKPixel(int x, int y) const
 
 bool CCMYKBitmap::IsCmykJpeg(const QByteArray& file)
 {
-    if (!file.startsWith("\xFF\xD8"))
-        return false;
-    qsizetype at = 2;
-    while (at + 4 <= file.size()) {
-        if (uchar(file[at]) != 0xFF)
-            return false;
-        const uchar marker = uchar(file[at + 1]);
-        if (marker == 0xD9 || marker == 0xDA)
-            return false;
-        const int length = qFromBigEndian<quint16>(file.constData() + at + 2);
-        if (length < 2 || at + 2 + length > file.size())
-            return false;
+    bool cmyk = false;
+    ImageMeta::JpegSegments::ForEach(file, [&](int marker, const QByteArray& payload) {
+        // The first frame header (any SOFn) gives the component count.
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame)
-            return length >= 8 && uchar(file[at + 9]) == 4;
-        at += 2 + length;
-    }
-    return false;
+        if (!frame)
+            return true;
+        cmyk = payload.size() >= 6 && uchar(payload[5]) == 4;
+        return false;
+    });
+    return cmyk;
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "platform/gdi/ColourProfile.h"
 
+#include "platform/imagemeta/JpegSegments.h"
+
 #include <lcms2.h>
 
 #include <QColorSpace>
@@ -43,40 +45,29 @@ QByteArray JpegProfile(const QByteArray& file)
     // APP2 "ICC_PROFILE\0" chunks, numbered from 1, in any order.
     static const QByteArray tag("ICC_PROFILE", 12);
     std::vector<QByteArray> chunks;
-    qsizetype at = 2;
-    while (at + 4 <= file.size()) {
-        if (uchar(file[at]) != 0xFF)
-            return QByteArray();
-        const uchar marker = uchar(file[at + 1]);
-        if (marker == 0xD9 || marker == 0xDA)
-            break;
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-            at += 2;
-            continue;
+    bool damaged = false;
+    const bool read = ImageMeta::JpegSegments::ForEach(file, [&](int marker, const QByteArray& payload) {
+        if (marker != 0xE2 || payload.size() < 14 || !payload.startsWith(tag))
+            return true;
+        const int number = uchar(payload[12]);
+        const int count = uchar(payload[13]);
+        if (chunks.empty())
+            chunks.resize(size_t(count));
+        if (number < 1 || number > count || size_t(count) != chunks.size()) {
+            damaged = true;
+            return false;
         }
-        const int length = qFromBigEndian<quint16>(file.constData() + at + 2);
-        if (length < 2 || at + 2 + length > file.size())
-            return QByteArray();
-        if (marker == 0xE2 && length >= 2 + 14 && file.mid(at + 4, 12) == tag) {
-            const int number = uchar(file[at + 16]);
-            const int count = uchar(file[at + 17]);
-            if (number < 1 || number > count)
-                return QByteArray();
-            if (chunks.empty())
-                chunks.resize(size_t(count));
-            if (size_t(count) != chunks.size())
-                return QByteArray();
-            chunks[size_t(number - 1)] = file.mid(at + 18, length - 16);
-        }
-        at += 2 + length;
-    }
+        chunks[size_t(number - 1)] = payload.mid(14);
+        return true;
+    });
+    damaged = damaged || !read;
     QByteArray profile;
     for (const QByteArray& chunk : chunks) {
-        if (chunk.isEmpty() || profile.size() + chunk.size() > ColourProfile::MaxProfileSize)
+        if (damaged || chunk.isEmpty() || profile.size() + chunk.size() > ColourProfile::MaxProfileSize)
             return QByteArray();
         profile += chunk;
     }
-    return profile;
+    return damaged ? QByteArray() : profile;
 }
 
 QByteArray PngProfile(const QByteArray& file)
@@ -113,7 +104,7 @@ QByteArray PngProfile(const QByteArray& file)
 
 QByteArray ColourProfile::FindEmbedded(const QByteArray& file)
 {
-    if (file.startsWith("\xFF\xD8"))
+    if (ImageMeta::JpegSegments::IsJpeg(file))
         return JpegProfile(file);
     if (file.startsWith("\x89PNG\r\n\x1a\n"))
         return PngProfile(file);

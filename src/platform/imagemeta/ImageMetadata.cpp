@@ -1,4 +1,5 @@
 #include "platform/imagemeta/ImageMetadata.h"
+#include "platform/imagemeta/JpegSegments.h"
 
 #include <QtEndian>
 
@@ -58,20 +59,11 @@ QByteArray JpegResources(const QByteArray& file)
 {
     static const QByteArray tag("Photoshop 3.0", 14);
     QByteArray block;
-    qsizetype at = 2;
-    while (at + 4 <= file.size()) {
-        if (uchar(file[at]) != 0xFF)
-            break;
-        const uchar marker = uchar(file[at + 1]);
-        if (marker == 0xD9 || marker == 0xDA)
-            break;
-        const int length = qFromBigEndian<quint16>(file.constData() + at + 2);
-        if (length < 2 || at + 2 + length > file.size())
-            break;
-        if (marker == 0xED && length >= 2 + tag.size() && file.mid(at + 4, tag.size()) == tag)
-            block += file.mid(at + 4 + tag.size(), length - 2 - tag.size());
-        at += 2 + length;
-    }
+    JpegSegments::ForEach(file, [&](int marker, const QByteArray& payload) {
+        if (marker == 0xED && payload.startsWith(tag))
+            block += payload.mid(tag.size());
+        return true;
+    });
     return block;
 }
 
@@ -109,7 +101,7 @@ bool ImageMetadata::ReadResolution(const QByteArray& file, Resolution& resolutio
 
 QByteArray ImageMetadata::ReadImageResources(const QByteArray& file)
 {
-    if (file.startsWith("\xFF\xD8"))
+    if (JpegSegments::IsJpeg(file))
         return JpegResources(file);
     try {
         const auto image = Open(file);

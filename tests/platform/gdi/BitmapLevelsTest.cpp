@@ -439,3 +439,30 @@ TEST(BitmapColour, DamagedCmykTiffIsRefusedWithinTheLimits)
         }
     });
 }
+
+TEST(ExportCacheData, DamagedStoredFormsAreRefusedOrReadAsValidData)
+{
+    CExportCacheData data;
+    data.SetFileName(CString(u"pic12"));
+    data.SetExtension(CString(u"png"));
+    data.SetChecksum(99);
+    data.SetStatus(CExportCacheData::StatusPlainBitmap);
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(&data); });
+    const auto read = [](const QByteArray& damaged) {
+        std::unique_ptr<CExportCacheData> result;
+        ArchiveCause([&] { result = ArchiveReadObject<CExportCacheData>(damaged); });
+        return result;
+    };
+    for (qsizetype size = 0; size < bytes.size(); ++size) {
+        SCOPED_TRACE(size);
+        EXPECT_FALSE(read(bytes.left(size)));
+    }
+    ForEachDamaged(bytes, [&](const QByteArray& damaged) {
+        if (const std::unique_ptr<CExportCacheData> result = read(damaged)) {
+            EXPECT_TRUE(result->GetFileName().IsEmpty() || CExportCacheData::IsValidFileName(result->GetFileName()));
+            EXPECT_TRUE(CExportCacheData::IsValidExtension(result->GetExtension()));
+            EXPECT_GE(result->GetQuality(), -1);
+            EXPECT_LE(result->GetQuality(), 100);
+        }
+    });
+}
