@@ -145,8 +145,8 @@ void DornelDoc::QueueBitmapSubsample(CObject* object, VorelGDI::BitmapResource* 
     if (!m_pBitmapSubsampler)
         m_pBitmapSubsampler = std::make_unique<CBitmapSubsampleThread>(
             nullptr, [this](const CBitmapSubsampleThread::Request& request, Kernel::CPtr<VorelGDI::CBitmap> bitmap) {
-                if (bitmap && request.resource->TakeSubsample(request.value, request.resource->GetBitmapSelectionIndex(),
-                                                             std::move(bitmap)))
+                // A level of an image no longer shown is dropped.
+                if (bitmap && request.resource->TakeSubsample(request.value, request.selection, std::move(bitmap)))
                     UpdateAllViews(nullptr, 8, request.bitmapObject);
                 --m_nSubsampleHolds;
                 ResumeBackgroundWork();

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "document/DornelDoc.h"
+#include "BitmapFixtures.h"
 #include "document/IDornelDocListener.h"
 #include "document/gallery/CBitmapSubsampleThread.h"
 #include "document/gallery/CExportCache.h"
@@ -87,6 +88,22 @@ TEST(BitmapSubsample, QueuedLevelsLoadInTheBackgroundAndAreTakenOnTheUiThread)
     EXPECT_GE(std::count(hints.objects.begin(), hints.objects.end(), &first), 1);
     EXPECT_EQ(doc.GetExportCacheSuspendCount(), 0);
     doc.RemoveListener(&hints);
+}
+
+TEST(BitmapSubsample, ALevelOfAnImageNoLongerShownIsDropped)
+{
+    DornelDoc doc;
+    Placed object;
+    const QByteArray gif = BitmapFixtures::AnimatedGif(
+        16, 16, {{QRect(0, 0, 16, 16), QColor(255, 0, 0), 1}, {QRect(0, 0, 16, 16), QColor(0, 0, 255), 1}});
+    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+    ASSERT_TRUE(resource->Create(gif.constData(), gif.size(), nullptr));
+    doc.QueueBitmapSubsample(&object, resource.get(), 2);
+    // The other frame is chosen before the level arrives.
+    ASSERT_TRUE(resource->SetBitmapSelectionIndex(1));
+    ASSERT_TRUE(Settle(doc));
+    EXPECT_EQ(resource->GetSubSamplingIndex(), 0);
+    EXPECT_EQ(resource->GetDisplayBitmap()->GetWidth(), 16);
 }
 
 TEST(BitmapSubsample, CancellingDropsTheQueueAndReleasesEveryHold)

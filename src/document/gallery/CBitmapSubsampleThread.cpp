@@ -29,6 +29,7 @@ void CBitmapSubsampleThread::Queue(const Request& request)
 {
     Job job{request, request.resource ? request.resource->GetSubsampleSource()
                                       : VorelGDI::BitmapResource::SubsampleSource()};
+    job.request.selection = job.source.selection;
     std::vector<Request> replaced;
     {
         std::lock_guard lock(m_mutex);

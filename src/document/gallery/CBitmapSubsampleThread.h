@@ -30,6 +30,8 @@ public:
         CObject* bitmapObject = nullptr;
         Kernel::CPtr<VorelGDI::BitmapResource> resource;
         int value = 0;
+        // The image of a multi-image file the level is of (set when queued).
+        int selection = 0;
     };
     using FinishedHandler = std::function<void(const Request& request, Kernel::CPtr<VorelGDI::CBitmap> bitmap)>;
 

@@ -7,8 +7,9 @@ namespace VorelGDI {
 
 VCMemoryManager& VCMemoryManager::GetInstance()
 {
-    static VCMemoryManager instance;
-    return instance;
+    // Never destroyed: resources held by other statics leave it at exit.
+    static VCMemoryManager* instance = new VCMemoryManager;
+    return *instance;
 }
 
 qint64 VCMemoryManager::GetBudget() const
