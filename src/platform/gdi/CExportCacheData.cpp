@@ -107,24 +107,17 @@ void CExportCacheData::Serialize(CArchive& ar)
            << LONGLONG(m_nSourceTime) << LONG(m_nStatus) << m_bPersisted;
         return;
     }
-    CString name, extension;
-    DWORD checksum = 0;
+    Fields read;
     LONG quality = -1, status = 0;
-    bool current = false, persisted = false;
     LONGLONG time = 0;
-    ar >> name >> extension >> checksum >> quality >> current >> time >> status >> persisted;
-    if ((!name.IsEmpty() && !IsValidFileName(name)) || !IsValidExtension(extension) || !IsValidQuality(quality) ||
-        status < 0 || status > 7)
+    DWORD checksum = 0;
+    ar >> read.name >> read.extension >> checksum >> quality >> read.current >> time >> status >> read.persisted;
+    read.checksum = checksum;
+    read.quality = quality;
+    read.status = status;
+    read.time = time;
+    if (!Take(read))
         throw CArchiveException(CArchiveException::genericException);
-    m_strFileName = name;
-    m_strExtension = extension;
-    m_nChecksum = checksum;
-    m_nQuality = quality;
-    m_bCurrent = current;
-    m_nSourceTime = time;
-    m_nStatus = status;
-    m_bPersisted = persisted;
-    m_bLoadFromCache = persisted;
 }
 
 IMPLEMENT_PROPERTY_EXCHANGE(CExportCacheData)
@@ -144,18 +137,26 @@ bool CExportCacheData::ExchangeProperties(PropertyExchange& ex)
         return false;
     if (ex.IsStoring())
         return true;
-    if ((!name.IsEmpty() && !IsValidFileName(name)) || !IsValidExtension(extension) || !IsValidQuality(quality) ||
-        status < 0 || status > 7 || !(time >= -9.0e15 && time <= 9.0e15) || time != double(qint64(time)))
+    // Whole milliseconds within what a 64-bit time holds.
+    if (!(time >= -9.0e15 && time <= 9.0e15) || time != double(qint64(time)))
         return false;
-    m_strFileName = name;
-    m_strExtension = extension;
-    m_nChecksum = checksum;
-    m_nQuality = quality;
-    m_bCurrent = current;
-    m_nSourceTime = qint64(time);
-    m_nStatus = status;
-    m_bPersisted = persisted;
-    m_bLoadFromCache = persisted;
+    return Take({name, extension, checksum, quality, current, qint64(time), status, persisted});
+}
+
+bool CExportCacheData::Take(const Fields& read)
+{
+    if ((!read.name.IsEmpty() && !IsValidFileName(read.name)) || !IsValidExtension(read.extension) ||
+        !IsValidQuality(read.quality) || read.status < 0 || read.status > 7)
+        return false;
+    m_strFileName = read.name;
+    m_strExtension = read.extension;
+    m_nChecksum = read.checksum;
+    m_nQuality = read.quality;
+    m_bCurrent = read.current;
+    m_nSourceTime = read.time;
+    m_nStatus = read.status;
+    m_bPersisted = read.persisted;
+    m_bLoadFromCache = read.persisted;
     return true;
 }
 

@@ -81,6 +81,19 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
 private:
+    // What a stored form holds, taken only when every value is valid.
+    struct Fields
+    {
+        CString name;
+        CString extension;
+        quint32 checksum = 0;
+        int quality = -1;
+        bool current = false;
+        qint64 time = 0;
+        int status = 0;
+        bool persisted = false;
+    };
+    bool Take(const Fields& read);
     bool ExchangeProperties(PropertyExchange& ex);
 
     CString m_strCachePath;
