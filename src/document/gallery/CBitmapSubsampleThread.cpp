@@ -1,13 +1,32 @@
 #include "document/gallery/CBitmapSubsampleThread.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QObject>
 
 #include <algorithm>
 
+namespace {
+
+// Runs the call for every event posted to it, on the thread it lives on.
+class Waker : public QObject
+{
+public:
+    explicit Waker(std::function<void()> call) : m_call(std::move(call)) {}
+
+protected:
+    void customEvent(QEvent*) override { m_call(); }
+
+private:
+    std::function<void()> m_call;
+};
+
+} // namespace
+
 CBitmapSubsampleThread::CBitmapSubsampleThread(CView* view, FinishedHandler finished)
     : m_pView(view)
     , m_finished(std::move(finished))
-    , m_pReceiver(std::make_unique<QObject>())
+    , m_pReceiver(std::make_unique<Waker>([this] { TakeResults(); }))
 {
     m_thread = std::thread([this] { Run(); });
 }
@@ -117,17 +136,28 @@ void CBitmapSubsampleThread::Run()
 
 void CBitmapSubsampleThread::Deliver(Request request, Kernel::CPtr<VorelGDI::CBitmap> bitmap, unsigned generation)
 {
-    // Runs on the UI thread, after whatever it is doing now.
-    QMetaObject::invokeMethod(
-        m_pReceiver.get(),
-        [this, request = std::move(request), bitmap = std::move(bitmap), generation]() mutable {
-            unsigned current = 0;
-            {
-                std::lock_guard lock(m_mutex);
-                current = m_nGeneration;
-            }
-            if (m_finished)
-                m_finished(request, generation == current ? std::move(bitmap) : nullptr);
-        },
-        Qt::QueuedConnection);
+    {
+        std::lock_guard lock(m_mutex);
+        m_results.push_back({std::move(request), std::move(bitmap), generation});
+    }
+    QCoreApplication::postEvent(m_pReceiver.get(), new QEvent(QEvent::User));
+}
+
+void CBitmapSubsampleThread::TakeResults()
+{
+    for (;;) {
+        Result result;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_results.empty())
+                return;
+            result = std::move(m_results.front());
+            m_results.pop_front();
+            // A cancelled request is answered without its level.
+            if (result.generation != m_nGeneration)
+                result.bitmap = nullptr;
+        }
+        if (m_finished)
+            m_finished(result.request, std::move(result.bitmap));
+    }
 }

@@ -62,13 +62,24 @@ private:
         Request request;
         VorelGDI::BitmapResource::SubsampleSource source;
     };
+    struct Result
+    {
+        Request request;
+        Kernel::CPtr<VorelGDI::CBitmap> bitmap;
+        unsigned generation = 0;
+    };
     void Run();
+    // Worker side: keeps the result and wakes the UI thread.
     void Deliver(Request request, Kernel::CPtr<VorelGDI::CBitmap> bitmap, unsigned generation);
+    // UI side: hands every kept result to the handler.
+    void TakeResults();
 
     CView* m_pView;
     FinishedHandler m_finished;
-    // Lives on the UI thread; results are posted to it.
+    // Lives on the UI thread; an event posted to it carries no data, the
+    // results wait under the lock.
     std::unique_ptr<QObject> m_pReceiver;
+    std::deque<Result> m_results;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
