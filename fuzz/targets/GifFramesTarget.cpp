@@ -4,6 +4,8 @@
 
 #include "FuzzSupport.h"
 
+#include <algorithm>
+
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/GifFrameReader.h"
 
