@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -102,6 +103,9 @@
 #include "platform/common/VCCryptoID.h"
 #include "platform/common/VCPropertyForkStore.h"
 #include "platform/common/VCPropertyXml.h"
+#include "BitmapFixtures.h"
+#include "ClipPathFixture.h"
+#include "platform/gdi/CExportCacheData.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/VOZBitmapResource.h"
 #include "platform/gdi/CFillLinear.h"
@@ -1271,6 +1275,61 @@ void ThreeDSeeds()
     Seed("property_xml", "threed.xml", PropertiesObject(*root), 0);
 }
 
+// Animated GIFs with each disposal, colour profiles (RGB, grey, CMYK as Little
+// CMS writes them) alone and inside pictures, and export cache data.
+void BitmapPictureSeeds()
+{
+    using BitmapFixtures::GifFrame;
+    const std::vector<GifFrame> frames = {
+        {QRect(0, 0, 10, 10), QColor(255, 0, 0), 1},
+        {QRect(0, 0, 4, 4), QColor(0, 255, 0), 2},
+        {QRect(6, 6, 2, 2), QColor(0, 0, 255), 3},
+    };
+    Seed("gif_frames", "three-frames", BitmapFixtures::AnimatedGif(10, 10, frames), 2);
+    Seed("gif_frames", "one-frame", BitmapFixtures::AnimatedGif(6, 4, {frames[0]}), 0 | (1 << 3));
+
+    const QByteArray adobe = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
+    Seed("colour_profile", "adobe-rgb", adobe, 0);
+    Seed("colour_profile", "display-p3", QColorSpace(QColorSpace::DisplayP3).iccProfile(), 0);
+    QImage tagged(6, 4, QImage::Format_RGB32);
+    tagged.fill(qRgb(128, 64, 32));
+    tagged.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+    Seed("colour_profile", "png-with-profile", TestPictures::Encode(tagged, "png"), 1);
+    Seed("colour_profile", "jpeg-with-profile", TestPictures::Encode(tagged, "jpeg"), 1);
+    const unsigned char ink[4] = {0, 200, 255, 20};
+    Seed("colour_profile", "cmyk-jpeg", BitmapFixtures::CmykJpeg(8, 6, ink, true), 1);
+
+    VorelGDI::CExportCacheData cache;
+    cache.SetFileName(CString(u"pic3"));
+    cache.SetExtension(CString(u"jpg"));
+    cache.SetChecksum(77);
+    cache.SetQuality(85);
+    cache.SetCurrent(true);
+    cache.SetSourceTime(1700000000000);
+    cache.SetStatus(VorelGDI::CExportCacheData::StatusRendered);
+    cache.SetPersistedImage(true);
+    Seed("export_cache", "cache-data", ArchiveObject(&cache), 0);
+    Seed("export_cache", "cache-data.xml", PropertiesObject(cache), 1);
+    VorelGDI::CExportCacheData empty;
+    Seed("export_cache", "empty", ArchiveObject(&empty), 0);
+    Seed("export_cache", "empty.xml", PropertiesObject(empty), 1);
+
+    BitmapFixtures::TiffPage separated;
+    separated.width = 5;
+    separated.height = 3;
+    separated.cmyk = true;
+    separated.ink[1] = 200;
+    const QByteArray tiff = BitmapFixtures::Tiff({{4, 4, QColor(9, 90, 200)}, separated});
+    Seed("colour_profile", "tiff-pages", tiff, 1);
+    Seed("gif_frames", "tiff-pages", tiff, 1);
+    Seed("gif_frames", "icon", BitmapFixtures::Icon({16, 32}), 1);
+
+    const std::vector<QPointF> outline = {{0.1, 0.1}, {0.9, 0.2}, {0.5, 0.9}};
+    const QByteArray block = ClipPathFixture::ClippingBlock(outline);
+    Seed("clipping_path", "block", block, 0);
+    Seed("clipping_path", "jpeg-with-path", ClipPathFixture::JpegWithResources(block, true), 1);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1310,5 +1369,6 @@ int main(int argc, char** argv)
     TextLayoutSeeds();
     TextFrameSeeds();
     ThreeDSeeds();
+    BitmapPictureSeeds();
     return g_failed ? 1 : 0;
 }

@@ -339,8 +339,21 @@ public:
     void AbandonTransaction();
 
     // Background work held back during long operations; suspensions nest.
-    void SuspendBackgroundWork(bool autoSave, bool exportCache, bool stopCache);
-    void ResumeBackgroundWork();
+    void SuspendBackgroundWork(bool autoSave, bool exportCache, bool stopCache) override;
+    void ResumeBackgroundWork() override;
+    // Loads that level of the resource in the background; autosave and the
+    // export cache are held until it is taken, on the UI thread, where the
+    // object's views are told (hint 8).
+    void QueueBitmapSubsample(CObject* object, VorelGDI::BitmapResource* resource, int level) override;
+    // Drops the queued levels (before their objects are deleted).
+    void StopSubsampling();
+    // Ends the thread and the holds of the levels it still owed.
+    void DropBitmapSubsampler();
+    CBitmapSubsampleThread* GetBitmapSubsampler() const { return m_pBitmapSubsampler.get(); }
+    // The export cache's folder (the cache is made when there is none).
+    CString GetExportCacheFolder() override;
+    // The object's export copy must be made again.
+    void UpdateExportCache(CObject* object, Spread* spread) override;
     int GetAutoSaveSuspendCount() const { return m_suspension.Get().autoSave; }
     int GetExportCacheSuspendCount() const { return m_suspension.Get().exportCache; }
     VCAutoSave& GetAutoSave() { return m_autoSave; }
@@ -759,6 +772,8 @@ private:
     std::unique_ptr<CExportCache> m_pExportCache;
     std::unique_ptr<CGalleryManager> m_pGalleryManager;
     std::unique_ptr<CBitmapSubsampleThread> m_pBitmapSubsampler;
+    // Background holds taken for levels not yet answered.
+    int m_nSubsampleHolds = 0;
     bool m_bExportCacheHeld = false;
     std::unique_ptr<CRSSFeeds> m_pRSSFeeds;
     std::vector<Kernel::CPtr<ColourScheme>> m_schemes;

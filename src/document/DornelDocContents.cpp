@@ -110,8 +110,8 @@ void DornelDoc::ResetContents(bool keepPages)
 
     // The folder outlives the cache object until the end of the reset.
     const CString exportCacheFolder = m_pExportCache ? m_pExportCache->GetFolder() : CString();
+    DropBitmapSubsampler();
     m_pExportCache.reset();
-    m_pBitmapSubsampler.reset();
     m_pMergeProvider.reset();
 
     m_bAllPreviewsMade = false;

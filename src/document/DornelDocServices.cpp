@@ -3,6 +3,7 @@
 // site's output files and the page model's kind.
 #include "document/DornelDoc.h"
 
+#include "document/gallery/CBitmapSubsampleThread.h"
 #include "document/gallery/CExportCache.h"
 #include "document/tables/TableAutoFormatManager.h"
 #include "document/web/CRSSFeeds.h"
@@ -135,4 +136,47 @@ void DornelDoc::GetExportCachePath(CString& name, bool second)
 {
     const CExportCache& cache = UseExportCache();
     name = second ? cache.GetSecondPath() : cache.GetFolder();
+}
+
+void DornelDoc::QueueBitmapSubsample(CObject* object, VorelGDI::BitmapResource* resource, int level)
+{
+    if (!object || !resource)
+        return;
+    if (!m_pBitmapSubsampler)
+        m_pBitmapSubsampler = std::make_unique<CBitmapSubsampleThread>(
+            nullptr, [this](const CBitmapSubsampleThread::Request& request, Kernel::CPtr<VorelGDI::CBitmap> bitmap) {
+                // A level of an image no longer shown is dropped.
+                if (bitmap && request.resource->TakeSubsample(request.value, request.selection, std::move(bitmap)))
+                    UpdateAllViews(nullptr, 8, request.bitmapObject);
+                --m_nSubsampleHolds;
+                ResumeBackgroundWork();
+            });
+    // Held until the level is taken; each request is answered once.
+    SuspendBackgroundWork(true, true, false);
+    ++m_nSubsampleHolds;
+    m_pBitmapSubsampler->Queue({object, Kernel::CPtr<VorelGDI::BitmapResource>(resource), level});
+}
+
+void DornelDoc::DropBitmapSubsampler()
+{
+    // Answers still on their way die with the thread: their holds end here.
+    m_pBitmapSubsampler.reset();
+    for (; m_nSubsampleHolds > 0; --m_nSubsampleHolds)
+        ResumeBackgroundWork();
+}
+
+void DornelDoc::StopSubsampling()
+{
+    if (m_pBitmapSubsampler)
+        m_pBitmapSubsampler->CancelAll();
+}
+
+CString DornelDoc::GetExportCacheFolder()
+{
+    return UseExportCache().GetFolder();
+}
+
+void DornelDoc::UpdateExportCache(CObject* object, Spread* spread)
+{
+    UseExportCache().Queue(object, spread);
 }

@@ -17,6 +17,9 @@ class VCFFStorage;
 class VCFFSummaryInfo;
 class WebSiteDocPage;
 class WebSiteProperties;
+namespace VorelGDI {
+class BitmapResource;
+}
 class VCAttributesMgr;
 
 // What the model asks of the site document, which lives above it. The
@@ -113,6 +116,21 @@ public:
     virtual CString GetDocumentTitle() { return CString(); }
     virtual const VCFFSummaryInfo* GetDocumentSummaryInfo() { return nullptr; }
     virtual CString GetDocumentBaseUrl() { return CString(); }
+
+    // Background work of bitmap pictures: a resolution level loaded in the
+    // background, autosave and export cache held, the export cache's folder
+    // and an object whose export copy must be made again.
+    virtual void QueueBitmapSubsample(CObject* object, VorelGDI::BitmapResource* resource, int level)
+    {
+        (void)object, (void)resource, (void)level;
+    }
+    virtual void SuspendBackgroundWork(bool autoSave, bool exportCache, bool stopCache)
+    {
+        (void)autoSave, (void)exportCache, (void)stopCache;
+    }
+    virtual void ResumeBackgroundWork() {}
+    virtual CString GetExportCacheFolder() { return CString(); }
+    virtual void UpdateExportCache(CObject* object, Spread* spread) { (void)object, (void)spread; }
 };
 
 inline Spread* IDornelDoc::FindSpreadForSitePage(const WebSiteDocPage*)

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <QImage>
+
+#include <vector>
+
 #include "platform/mfc/CString.h"
 
 class CObject;
 class DornelDoc;
+class Spread;
+namespace VorelGDI {
+class CExportCacheData;
+}
 
 // The cache of the document's exported bitmaps, kept in a folder of its
 // own (stored as "ExportCachePath").
@@ -42,8 +50,33 @@ public:
     int GetLastNotice() const { return m_nLastNotice; }
     CObject* GetLastNoticeObject() const { return m_pLastNoticeObject; }
 
+    // Objects whose export copies are to be made again, each once, in the
+    // order they were handed over.
+    struct Pending
+    {
+        CObject* object = nullptr;
+        Spread* spread = nullptr;
+    };
+    void Queue(CObject* object, Spread* spread);
+    const std::vector<Pending>& GetPending() const { return m_pending; }
+    // Takes the oldest pending object; false when there is none.
+    bool TakeNext(Pending& next);
+    // Forgets a pending object (it is going away).
+    void Forget(CObject* object);
+
+    // Gives the data a file name of the cache's own making ("pic<n>", one
+    // no file in the folder starts with) when it has none, and points it at
+    // the cache's folder.
+    void AssignFileName(VorelGDI::CExportCacheData& data);
+    // Writes the export copy (format "png" or "jpg") as the data's file in
+    // the folder and records its checksum, quality and that it is current.
+    // False, with the data reset, when the file cannot be written there.
+    bool StoreImage(VorelGDI::CExportCacheData& data, const QImage& image, const char* format, int quality);
+
 private:
     DornelDoc* m_pDocument;
+    std::vector<Pending> m_pending;
+    int m_nNextName = 1;
     CString m_strFolder;
     CString m_strSecondPath;
     bool m_bHeld = false;

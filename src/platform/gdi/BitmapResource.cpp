@@ -1,15 +1,24 @@
 #include "platform/gdi/BitmapResource.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/common/VCFF.h"
+#include "platform/gdi/CCMYKBitmap.h"
+#include "platform/gdi/CExportCacheData.h"
 #include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/ColourProfile.h"
+#include "platform/gdi/GifFrameReader.h"
+#include "platform/geom/V2DPolyCurve.h"
+#include "platform/imagemeta/ClippingPathReader.h"
+#include "platform/imagemeta/ImageMetadata.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
@@ -83,36 +92,81 @@ struct BitmapResource::Decoded
     int bitsPerPixel = 32;
     CSize originalSize;
     CSize originalRes;
+    // Set for CMYK pictures, which keep their samples.
+    Kernel::CPtr<CBitmap> cmyk;
 };
 
 namespace {
 
-// Decodes a picture at 1/2^level of its size. The size the header states is
-// checked against the bitmap limits before anything is decoded.
-bool DecodePicture(QIODevice& device, int level, QImage& image, int& bitsPerPixel, CSize& size, CSize& res)
+// Linked files larger than this are not pictures we can hold.
+constexpr qint64 kMaxFileSize = qint64(1) << 30;
+constexpr int kMaxImages = 10000;
+
+// Decodes the selected image of a picture at 1/2^level of its size. The
+// size the header states is checked against the bitmap limits before
+// anything is decoded; embedded colour profiles are applied.
+bool DecodePicture(const QByteArray& bytes, int level, int selection, QImage& image, int& bitsPerPixel,
+                   CSize& size, CSize& res, Kernel::CPtr<CBitmap>* cmyk = nullptr)
 {
+    QByteArray data = bytes;
+    QBuffer device(&data);
+    device.open(QIODevice::ReadOnly);
     const int headerDepth = HeaderDepth(device);
     QImageReader reader(&device);
+    if (selection > 0 && !GifFrameReader::IsGif(bytes) && !reader.jumpToImage(selection))
+        return false;
     const QSize full = reader.size();
     if (!CLtBitmap::IsAllowedSize(full.width(), full.height()))
         return false;
-    if (level > 0)
-        reader.setScaledSize(QSize(std::max(1, full.width() >> level), std::max(1, full.height() >> level)));
+    const QSize scaled(std::max(1, full.width() >> level), std::max(1, full.height() >> level));
     QImage decoded;
-    if (!reader.read(&decoded) || decoded.isNull())
-        return false;
+    Kernel::CPtr<CCMYKBitmap> separated =
+        CCMYKBitmap::IsTiff(bytes) ? CCMYKBitmap::FromTiff(bytes, level, std::max(selection, 0)) : nullptr;
+    if (separated || CCMYKBitmap::IsCmykJpeg(bytes)) {
+        Kernel::CPtr<CCMYKBitmap> samples = separated ? separated : CCMYKBitmap::FromJpeg(bytes, level);
+        if (!samples)
+            return false;
+        decoded = samples->GetImage();
+        if (cmyk)
+            *cmyk = samples;
+        bitsPerPixel = 32;
+    } else if (GifFrameReader::IsGif(bytes) && selection > 0) {
+        decoded = GifFrameReader::ReadFrame(bytes, selection);
+        if (decoded.isNull())
+            return false;
+        if (level > 0)
+            decoded = decoded.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    } else {
+        if (level > 0)
+            reader.setScaledSize(scaled);
+        if (!reader.read(&decoded) || decoded.isNull())
+            return false;
+        QByteArray profile = ColourProfile::FindEmbedded(bytes);
+        if (profile.isEmpty() && decoded.colorSpace().isValid() && decoded.colorSpace() != QColorSpace::SRgb)
+            profile = decoded.colorSpace().iccProfile();
+        // Pictures already in sRGB are left as they are.
+        const bool srgb = decoded.colorSpace().isValid() && decoded.colorSpace() == QColorSpace(QColorSpace::SRgb);
+        if (!profile.isEmpty() && !srgb)
+            ColourProfile::ToSRGB(decoded, profile);
+    }
     // A picture with alpha is held whole; the others keep the depth of
     // their file.
-    bitsPerPixel = decoded.hasAlphaChannel() ? 32 : headerDepth ? headerDepth : FormatDepth(decoded);
+    if (!cmyk || !*cmyk)
+        bitsPerPixel = decoded.hasAlphaChannel() ? 32 : headerDepth ? headerDepth : FormatDepth(decoded);
     size = CSize(full.width(), full.height());
     res = CSize(DpiOf(decoded.dotsPerMeterX()), DpiOf(decoded.dotsPerMeterY()));
+    // Files whose reader gives no resolution may state one in Exif.
+    ImageMeta::ImageMetadata::Resolution stated;
+    if ((decoded.dotsPerMeterX() <= 0 || (cmyk && *cmyk)) && ImageMeta::ImageMetadata::ReadResolution(bytes, stated))
+        res = CSize(int(stated.x + 0.5), int(stated.y + 0.5));
     image = std::move(decoded);
     return true;
 }
 
-Kernel::CPtr<CBitmap> MakeBitmap(const QImage& image, int bitsPerPixel, const CSize& res)
+Kernel::CPtr<CBitmap> MakeBitmap(const QImage& image, int bitsPerPixel, const CSize& res,
+                                 const Kernel::CPtr<CBitmap>& cmyk = nullptr)
 {
-    Kernel::CPtr<CLtBitmap> bitmap(new CLtBitmap(image, bitsPerPixel));
+    Kernel::CPtr<CLtBitmap> bitmap(cmyk ? static_cast<CLtBitmap*>(cmyk.get()) : new CLtBitmap(image, bitsPerPixel));
     if (!bitmap->IsValid())
         return nullptr;
     bitmap->SetResolution(res.cx, res.cy);
@@ -120,6 +174,8 @@ Kernel::CPtr<CBitmap> MakeBitmap(const QImage& image, int bitsPerPixel, const CS
 }
 
 } // namespace
+
+BitmapResource::BitmapResource() = default;
 
 BitmapResource::BitmapResource(CGDIResourceManager* manager)
     : DocResource(manager)
@@ -132,10 +188,14 @@ BitmapResource::BitmapResource(const BitmapResource& other)
     , m_originalRes(other.m_originalRes)
     , m_bitmap(other.m_bitmap)
     , m_bDelayLoad(other.m_bDelayLoad)
+    , m_nSelectionIndex(other.m_nSelectionIndex)
 {
 }
 
-BitmapResource::~BitmapResource() = default;
+BitmapResource::~BitmapResource()
+{
+    VCMemoryManager::GetInstance().Remove(this);
+}
 
 BitmapResource& BitmapResource::operator=(const DocResource& other)
 {
@@ -145,7 +205,11 @@ BitmapResource& BitmapResource::operator=(const DocResource& other)
         m_originalRes = bitmap->m_originalRes;
         m_bitmap = bitmap->m_bitmap;
         m_bDelayLoad = bitmap->m_bDelayLoad;
+        m_nSelectionIndex = bitmap->m_nSelectionIndex;
         m_displayBitmap = nullptr;
+        m_bFromExportCache = false;
+        m_bClipAreaRead = false;
+        m_pClipArea.reset();
     }
     return *this;
 }
@@ -171,26 +235,28 @@ bool BitmapResource::HasSource() const
     return HasOriginal() || (!IsEmbedded() && !GetFileName().IsEmpty());
 }
 
+QByteArray BitmapResource::ReadSource() const
+{
+    if (HasOriginal())
+        return GetResourceData()->GetBytes();
+    if (IsEmbedded())
+        return QByteArray();
+    QFile file(GetFileName().ToQString());
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
+        return QByteArray();
+    return file.readAll();
+}
+
 bool BitmapResource::DecodeSource(int level, Decoded& decoded) const
 {
-    if (HasOriginal()) {
-        QByteArray bytes = GetResourceData()->GetBytes();
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        return DecodePicture(buffer, level, decoded.image, decoded.bitsPerPixel, decoded.originalSize,
-                             decoded.originalRes);
-    }
-    if (IsEmbedded())
-        return false;
-    QFile file(GetFileName().ToQString());
-    return file.open(QIODevice::ReadOnly) &&
-           DecodePicture(file, level, decoded.image, decoded.bitsPerPixel, decoded.originalSize,
-                         decoded.originalRes);
+    const QByteArray bytes = ReadSource();
+    return !bytes.isEmpty() && DecodePicture(bytes, level, m_nSelectionIndex, decoded.image, decoded.bitsPerPixel,
+                                             decoded.originalSize, decoded.originalRes, &decoded.cmyk);
 }
 
 bool BitmapResource::TakeDecoded(const Decoded& decoded, const tagImportInfo* info)
 {
-    Kernel::CPtr<CBitmap> bitmap = MakeBitmap(decoded.image, decoded.bitsPerPixel, decoded.originalRes);
+    Kernel::CPtr<CBitmap> bitmap = MakeBitmap(decoded.image, decoded.bitsPerPixel, decoded.originalRes, decoded.cmyk);
     if (!bitmap)
         return false;
     // Raster pictures have their own pixels: only a depth applies.
@@ -201,6 +267,8 @@ bool BitmapResource::TakeDecoded(const Decoded& decoded, const tagImportInfo* in
     m_originalSize = decoded.originalSize;
     m_originalRes = decoded.originalRes;
     m_bDelayLoad = false;
+    m_bClipAreaRead = false;
+    m_pClipArea.reset();
     SetLoaded(true);
     return true;
 }
@@ -214,13 +282,15 @@ Kernel::CPtr<CBitmap> BitmapResource::GetBitmap(bool load)
 
 Kernel::CPtr<CBitmap> BitmapResource::GetDisplayBitmap()
 {
+    if (m_bFromExportCache && m_displayBitmap)
+        return m_displayBitmap;
     if (m_nSubSamplingIndex == 0)
         return GetBitmap(true);
     if (m_displayBitmap)
         return m_displayBitmap;
     Decoded decoded;
     if (HasSource() && DecodeSource(m_nSubSamplingIndex, decoded)) {
-        m_displayBitmap = MakeBitmap(decoded.image, decoded.bitsPerPixel, decoded.originalRes);
+        m_displayBitmap = MakeBitmap(decoded.image, decoded.bitsPerPixel, decoded.originalRes, decoded.cmyk);
     } else if (const auto* full = dynamic_cast<const CLtBitmap*>(GetBitmap(true).get())) {
         // Nothing to decode from: the held bitmap, reduced.
         Kernel::CPtr<CLtBitmap> reduced(new CLtBitmap(*full));
@@ -233,6 +303,8 @@ Kernel::CPtr<CBitmap> BitmapResource::GetDisplayBitmap()
 
 void BitmapResource::Attach(Kernel::CPtr<CBitmap> bitmap, bool embed)
 {
+    m_bClipAreaRead = false;
+    m_pClipArea.reset();
     m_bitmap = std::move(bitmap);
     m_displayBitmap = nullptr;
     m_bDelayLoad = false;
@@ -280,16 +352,233 @@ bool BitmapResource::DelayLoad(const tagImportInfo* info)
     return m_bitmap || LoadResource(info);
 }
 
-void BitmapResource::SetSubSamplingIndex(int level, bool locked, bool loadNow, bool)
+bool BitmapResource::SetSubSamplingIndex(int level, bool locked, bool loadNow, bool)
 {
     // Nothing listens at this layer; the document queues its own updates.
     level = std::clamp(level, 0, MaxSubSamplingIndex);
-    if (level != m_nSubSamplingIndex)
+    if (!locked && IsSubSampleLevelLocked() && level != m_nSubSamplingIndex)
+        return false;
+    if (locked)
+        ++m_nSubSampleLocks;
+    if (level != m_nSubSamplingIndex || m_bFromExportCache)
         m_displayBitmap = nullptr;
+    m_bFromExportCache = false;
     m_nSubSamplingIndex = level;
-    m_bSubSampleLocked = locked;
     if (loadNow)
         GetDisplayBitmap();
+    return true;
+}
+
+void BitmapResource::DecrementSubSampleLevelLock()
+{
+    if (m_nSubSampleLocks > 0)
+        --m_nSubSampleLocks;
+}
+
+void BitmapResource::UnlockBitmap()
+{
+    if (m_nBitmapLocks > 0)
+        --m_nBitmapLocks;
+}
+
+namespace {
+
+qint64 BytesOf(const Kernel::CPtr<CBitmap>& bitmap)
+{
+    const auto* pixels = dynamic_cast<const CLtBitmap*>(bitmap.get());
+    return pixels ? qint64(pixels->GetImage().sizeInBytes()) : 0;
+}
+
+} // namespace
+
+qint64 BitmapResource::GetMemoryUsage() const
+{
+    return BytesOf(m_bitmap) + (m_displayBitmap != m_bitmap ? BytesOf(m_displayBitmap) : 0);
+}
+
+bool BitmapResource::ReleaseMemory()
+{
+    if (IsBitmapLocked() || !HasSource() || (!m_bitmap && !m_displayBitmap))
+        return false;
+    FreeResource();
+    m_bFromExportCache = false;
+    // Decoded again when next asked for.
+    m_bDelayLoad = true;
+    return true;
+}
+
+BitmapResource::SubsampleSource BitmapResource::GetSubsampleSource() const
+{
+    SubsampleSource source;
+    source.selection = m_nSelectionIndex;
+    if (HasOriginal())
+        source.bytes = GetResourceData()->GetBytes();
+    else if (!IsEmbedded())
+        source.path = GetFileName().ToQString();
+    return source;
+}
+
+Kernel::CPtr<CBitmap> BitmapResource::DecodeSubsample(const SubsampleSource& source, int level)
+{
+    QByteArray bytes = source.bytes;
+    if (bytes.isEmpty() && !source.path.isEmpty()) {
+        QFile file(source.path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
+            return nullptr;
+        bytes = file.readAll();
+    }
+    Decoded decoded;
+    if (bytes.isEmpty() || !DecodePicture(bytes, std::clamp(level, 0, MaxSubSamplingIndex), source.selection,
+                                          decoded.image, decoded.bitsPerPixel, decoded.originalSize,
+                                          decoded.originalRes, &decoded.cmyk))
+        return nullptr;
+    return MakeBitmap(decoded.image, decoded.bitsPerPixel, decoded.originalRes, decoded.cmyk);
+}
+
+bool BitmapResource::TakeSubsample(int level, int selection, Kernel::CPtr<CBitmap> bitmap)
+{
+    if (!bitmap || selection != m_nSelectionIndex || level < 0 || level > MaxSubSamplingIndex ||
+        (IsSubSampleLevelLocked() && level != m_nSubSamplingIndex))
+        return false;
+    m_nSubSamplingIndex = level;
+    m_bFromExportCache = false;
+    if (level == 0) {
+        m_bitmap = std::move(bitmap);
+        m_displayBitmap = nullptr;
+        m_bDelayLoad = false;
+        SetLoaded(true);
+    } else {
+        m_displayBitmap = std::move(bitmap);
+    }
+    return true;
+}
+
+int BitmapResource::GetBitmapImageCount()
+{
+    const QByteArray bytes = ReadSource();
+    if (bytes.isEmpty())
+        return m_bitmap ? 1 : 0;
+    if (GifFrameReader::IsGif(bytes))
+        return std::max(GifFrameReader::CountFrames(bytes), 0);
+    QByteArray data = bytes;
+    QBuffer device(&data);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device);
+    // Formats that do not count their images hold one.
+    return std::clamp(reader.imageCount(), reader.canRead() ? 1 : 0, kMaxImages);
+}
+
+int BitmapResource::GenerateBitmapSelectionIndex()
+{
+    const int count = GetBitmapImageCount();
+    if (count <= 1)
+        return -1;
+    const QByteArray bytes = ReadSource();
+    QByteArray data = bytes;
+    QBuffer device(&data);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device);
+    if (reader.format() != "ico" && reader.format() != "cur")
+        return 0;
+    // Of an icon's images, the largest.
+    int best = 0;
+    long long bestArea = -1;
+    for (int index = 0; index < count; ++index) {
+        if (index > 0 && !reader.jumpToImage(index))
+            break;
+        const QSize size = reader.size();
+        const long long area = static_cast<long long>(size.width()) * size.height();
+        if (area > bestArea) {
+            best = index;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+bool BitmapResource::SetBitmapSelectionIndex(int index)
+{
+    if (index == m_nSelectionIndex)
+        return true;
+    if (index < 0 || index >= GetBitmapImageCount())
+        return false;
+    const bool wasLoaded = m_bitmap != nullptr;
+    m_nSelectionIndex = index;
+    m_displayBitmap = nullptr;
+    m_bFromExportCache = false;
+    if (wasLoaded && !LoadResource(nullptr))
+        m_bitmap = nullptr;
+    return true;
+}
+
+bool BitmapResource::LoadFromExportCache(CExportCacheData* data)
+{
+    if (!data || !data->GetLoadFromCache())
+        return false;
+    if (m_bFromExportCache)
+        return true;
+    const QString path = data->GetCheckedCacheFile();
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
+        return false;
+    Decoded decoded;
+    if (!DecodePicture(file.readAll(), 0, 0, decoded.image, decoded.bitsPerPixel, decoded.originalSize,
+                       decoded.originalRes))
+        return false;
+    Kernel::CPtr<CBitmap> bitmap = MakeBitmap(decoded.image, decoded.bitsPerPixel, decoded.originalRes);
+    if (!bitmap)
+        return false;
+    m_displayBitmap = std::move(bitmap);
+    m_bFromExportCache = true;
+    return true;
+}
+
+namespace {
+
+CPoint ToPixel(const QPointF& fraction, const CSize& size)
+{
+    // Fractions far outside the picture are damage; keep them bounded.
+    const double x = std::clamp(fraction.x(), -16.0, 16.0) * size.cx;
+    const double y = std::clamp(fraction.y(), -16.0, 16.0) * size.cy;
+    return CPoint(int(std::lround(x)), int(std::lround(y)));
+}
+
+} // namespace
+
+const V2DPolyCurve* BitmapResource::GetClipArea()
+{
+    if (m_bClipAreaRead)
+        return m_pClipArea.get();
+    m_bClipAreaRead = true;
+    m_pClipArea.reset();
+    const QByteArray bytes = ReadSource();
+    ImageMeta::ClippingPath path;
+    if (bytes.isEmpty() || m_originalSize.cx <= 0 || m_originalSize.cy <= 0 ||
+        !ImageMeta::ClippingPathReader::Read(ImageMeta::ImageMetadata::ReadImageResources(bytes), path))
+        return nullptr;
+    auto curves = std::make_unique<V2DPolyCurve>();
+    for (const ImageMeta::SubPath& subpath : path.subpaths) {
+        const std::vector<ImageMeta::PathKnot>& knots = subpath.knots;
+        if (knots.size() < 2)
+            continue;
+        V2DCurve curve;
+        curve.StartCurve(ToPixel(knots[0].anchor, m_originalSize));
+        const size_t segments = subpath.closed ? knots.size() : knots.size() - 1;
+        for (size_t i = 0; i < segments; ++i) {
+            const ImageMeta::PathKnot& from = knots[i];
+            const ImageMeta::PathKnot& to = knots[(i + 1) % knots.size()];
+            curve.AddCubic(ToPixel(from.after, m_originalSize), ToPixel(to.before, m_originalSize),
+                           ToPixel(to.anchor, m_originalSize), V2DCurve::Sharp, V2DCurve::Sharp);
+        }
+        if (subpath.closed)
+            curve.AddClose();
+        curves->AddCurve(curve);
+    }
+    if (curves->GetCount() > 0)
+        m_pClipArea = std::move(curves);
+    return m_pClipArea.get();
 }
 
 bool BitmapResource::LoadResource(const tagImportInfo* info)
@@ -308,11 +597,10 @@ bool BitmapResource::LoadResourceFromBuffer(const void* buffer, qint64 size, con
 {
     if (!buffer || size <= 0 || size > std::numeric_limits<int>::max())
         return false;
-    QByteArray bytes = QByteArray::fromRawData(static_cast<const char*>(buffer), qsizetype(size));
-    QBuffer device(&bytes);
-    device.open(QIODevice::ReadOnly);
+    const QByteArray bytes = QByteArray::fromRawData(static_cast<const char*>(buffer), qsizetype(size));
     Decoded decoded;
-    if (!DecodePicture(device, 0, decoded.image, decoded.bitsPerPixel, decoded.originalSize, decoded.originalRes) ||
+    if (!DecodePicture(bytes, 0, m_nSelectionIndex, decoded.image, decoded.bitsPerPixel, decoded.originalSize,
+                       decoded.originalRes, &decoded.cmyk) ||
         !TakeDecoded(decoded, info)) {
         SetLoaded(false);
         return false;

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
 #include "platform/gdi/DocResource.h"
+#include "platform/gdi/VCMemoryManager.h"
 #include "platform/mfc/CPoint.h"
 
 namespace VorelGDI {
 
+class CExportCacheData;
 class CLtBitmap;
 
 // A raster picture: the file (embedded or linked) and the bitmap decoded
@@ -14,12 +21,12 @@ class CLtBitmap;
 // ":/pictures/", named by resource number and type ("15204.gif").
 //
 // Stored forms: docs/formats.md "Bitmap resources".
-class BitmapResource : public DocResource
+class BitmapResource : public DocResource, public IMemoryClient
 {
     DECLARE_SERIAL(BitmapResource)
 
 public:
-    BitmapResource() = default;
+    BitmapResource();
     explicit BitmapResource(CGDIResourceManager* manager);
     BitmapResource(const BitmapResource& other);
     ~BitmapResource() override;
@@ -51,12 +58,57 @@ public:
     // only when something asks for it.
     bool GetDelayLoad() const { return m_bDelayLoad; }
     bool DelayLoad(const tagImportInfo* info = nullptr);
-    // The sub-sampling level drawn on screen (0 the full picture).
-    void SetSubSamplingIndex(int level, bool locked, bool loadNow, bool notify);
+    // The sub-sampling level drawn on screen (0 the full picture; level n
+    // decodes at 1/2^n). With locked the level is held until as many
+    // DecrementSubSampleLevelLock calls; while held, unlocked requests for
+    // another level are refused (false).
+    bool SetSubSamplingIndex(int level, bool locked, bool loadNow, bool notify);
     int GetSubSamplingIndex() const { return m_nSubSamplingIndex; }
-    bool IsSubSampleLevelLocked() const { return m_bSubSampleLocked; }
+    bool IsSubSampleLevelLocked() const { return m_nSubSampleLocks > 0; }
+    void DecrementSubSampleLevelLock();
     // The deepest level: each level halves the sides, down to one pixel.
     static constexpr int MaxSubSamplingIndex = 15;
+
+    // While locked (counted) the decoded bitmaps are never released.
+    void LockBitmap() { ++m_nBitmapLocks; }
+    void UnlockBitmap();
+    bool IsBitmapLocked() const { return m_nBitmapLocks > 0; }
+    qint64 GetMemoryUsage() const override;
+    bool ReleaseMemory() override;
+
+    // What a background thread needs to decode a level, taken on the UI
+    // thread; decoding it touches nothing of the resource.
+    struct SubsampleSource
+    {
+        QByteArray bytes;
+        QString path;
+        int selection = 0;
+        bool IsEmpty() const { return bytes.isEmpty() && path.isEmpty(); }
+    };
+    SubsampleSource GetSubsampleSource() const;
+    static Kernel::CPtr<CBitmap> DecodeSubsample(const SubsampleSource& source, int level);
+    // Takes a level decoded in the background (UI thread); refused when the
+    // image shown changed meanwhile or another level is held.
+    bool TakeSubsample(int level, int selection, Kernel::CPtr<CBitmap> bitmap);
+
+    // Multi-image files (TIFF pages, icons, GIF frames): the image to show
+    // when the picture is placed (the largest icon, else the first), or -1
+    // for a file of one image.
+    int GenerateBitmapSelectionIndex();
+    int GetBitmapImageCount();
+    // Shows that image of the file; false, nothing changed, for one that
+    // does not exist.
+    bool SetBitmapSelectionIndex(int index);
+    int GetBitmapSelectionIndex() const { return m_nSelectionIndex; }
+
+    // A screen drawing may show the pre-rendered export copy while the
+    // picture itself is not decoded: true when the cache file was read
+    // (the data allows it and its file lies inside its folder).
+    bool LoadFromExportCache(CExportCacheData* data);
+
+    // The clipping path stored in the file's image resources, read once.
+    const V2DPolyCurve* GetClipArea() override;
+    bool IsShowingExportCache() const { return m_bFromExportCache; }
 
     // Decoding from the held bytes or the linked file (a depth given in
     // the import information reduces the bitmap to it); FreeResource drops
@@ -76,6 +128,7 @@ private:
     struct Decoded;
     // Decodes the held bytes, else the linked file, at the level.
     bool DecodeSource(int level, Decoded& decoded) const;
+    QByteArray ReadSource() const;
     bool HasSource() const;
     bool TakeDecoded(const Decoded& decoded, const tagImportInfo* info);
     // The bitmap kept only in the stored forms (see Serialize).
@@ -90,7 +143,13 @@ private:
     Kernel::CPtr<CBitmap> m_displayBitmap;
     bool m_bDelayLoad = false;
     int m_nSubSamplingIndex = 0;
-    bool m_bSubSampleLocked = false;
+    int m_nSubSampleLocks = 0;
+    int m_nBitmapLocks = 0;
+    int m_nSelectionIndex = 0;
+    bool m_bFromExportCache = false;
+    // Read from the source on first use; reset with the source.
+    std::unique_ptr<V2DPolyCurve> m_pClipArea;
+    bool m_bClipAreaRead = false;
 };
 
 } // namespace VorelGDI

@@ -13,6 +13,8 @@
 class CArchive;
 class PropertyExchange;
 
+class V2DPolyCurve;
+
 namespace VorelGDI {
 
 class CGDIResourceManager;
@@ -118,6 +120,9 @@ public:
     virtual bool LocateResource(const CString& documentPath, bool ask);
     // A small picture of the resource; null when it has none.
     virtual Kernel::CPtr<CBitmap> GetPreview();
+    // The clipping path the picture's file carries, in its pixels; null
+    // when it carries none (the base: never).
+    virtual const V2DPolyCurve* GetClipArea() { return nullptr; }
 
     // Same run-time class, name (ignoring case), embedding and bytes (for
     // embedded resources) or time stamp (for linked ones).

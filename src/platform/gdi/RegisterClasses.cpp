@@ -2,6 +2,8 @@
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
 #include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CCMYKBitmap.h"
+#include "platform/gdi/CExportCacheData.h"
 #include "platform/gdi/CFillBitmap.h"
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CFillNone.h"
@@ -52,6 +54,8 @@ void RegisterPlatformGdiClasses()
         RUNTIME_CLASS(CLineStyleSolid),
         RUNTIME_CLASS(CMargins),
         RUNTIME_CLASS(CLtBitmap),
+        RUNTIME_CLASS(CCMYKBitmap),
+        RUNTIME_CLASS(CExportCacheData),
         RUNTIME_CLASS(CWarpMesh),
         RUNTIME_CLASS(DocResource),
         RUNTIME_CLASS(BitmapResource),
