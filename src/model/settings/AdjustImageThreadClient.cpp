@@ -1,0 +1,8 @@
+#include "model/settings/AdjustImageThreadClient.h"
+
+#include "model/settings/AdjustImageThreadManager.h"
+
+AdjustImageThreadClient::~AdjustImageThreadClient()
+{
+    GetAdjustImageThreadManager().CancelJob(this);
+}
