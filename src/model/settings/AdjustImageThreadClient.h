@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/kernel/CPtr.h"
+
+class CFilterParams;
 
 namespace VorelGDI {
 class CBitmap;
@@ -20,4 +24,27 @@ public:
 
     // The adjusted bitmap of the client's job (the client keeps it).
     virtual void OnAdjustedImage(const Kernel::CPtr<VorelGDI::CBitmap>& bitmap) = 0;
+
+    // What RequestAdjustment did.
+    enum class Request
+    {
+        // No parameters, or ones that run while drawing: no job is needed.
+        DrawTime,
+        // A worker computes the adjusted bitmap.
+        Queued,
+        // The queue is full (or there is no bitmap yet); ask again at
+        // GetRetryTime.
+        Retry
+    };
+    // Cancels the client's job, then queues one for parameters that cannot
+    // run at draw time. A queued job shows the "Adjusting Image" status.
+    Request RequestAdjustment(const VorelGDI::CBitmap* bitmap, const CFilterParams* params);
+    // Cancels the client's job: its result never arrives (new parameters
+    // make it stale).
+    void CancelAdjustment();
+    // The ModelClock time of the next try after a refused request.
+    std::uint64_t GetRetryTime() const { return m_nRetryTime; }
+
+private:
+    std::uint64_t m_nRetryTime = 0;
 };

@@ -12,6 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "model/IModelUIServices.h"
+#include "model/ModelClock.h"
+#include "model/ModelServices.h"
 #include "model/settings/AdjustImageThreadClient.h"
 #include "model/settings/AdjustImageThreadManager.h"
 #include "model/settings/FilterParamsTree.h"
@@ -209,6 +212,63 @@ TEST(AdjustImageThread, AStaleFinishedMessageFindsNoJob)
     // The stopped worker's own message, if it was posted, delivers nothing.
     QCoreApplication::processEvents();
     EXPECT_TRUE(client.results.empty());
+}
+
+namespace {
+
+class CountingUIServices : public IModelUIServices
+{
+public:
+    void ShowAdjustingImageStatus() override { ++shown; }
+    bool IsToolBusy() override { return false; }
+    int shown = 0;
+};
+
+} // namespace
+
+TEST(AdjustImageThread, ClientsQueueOnlyWhatCannotRunAtDrawTimeAndRetryWhenFull)
+{
+    AdjustImageThreadManager& manager = GetAdjustImageThreadManager();
+    ASSERT_EQ(manager.GetJobCount(), 0);
+    CountingUIServices ui;
+    ModelServices::SetUIServices(&ui);
+    ModelClock::SetTime(5000);
+    const VorelGDI::CLtBitmap source = TestBitmap();
+
+    RecordingClient picture;
+    const CBrightnessContrastParams drawTime(10, 10);
+    EXPECT_EQ(picture.RequestAdjustment(&source, &drawTime), AdjustImageThreadClient::Request::DrawTime);
+    EXPECT_EQ(picture.RequestAdjustment(&source, nullptr), AdjustImageThreadClient::Request::DrawTime);
+    EXPECT_EQ(manager.GetJobCount(), 0);
+
+    // Fill the queue with nine others and one of this client's own.
+    const GateParams gate;
+    std::vector<std::unique_ptr<RecordingClient>> others;
+    for (int i = 0; i < AdjustImageThreadManager::MaxJobs - 1; ++i) {
+        others.push_back(std::make_unique<RecordingClient>());
+        ASSERT_EQ(others.back()->RequestAdjustment(&source, &gate), AdjustImageThreadClient::Request::Queued);
+    }
+    EXPECT_EQ(picture.RequestAdjustment(&source, &gate), AdjustImageThreadClient::Request::Queued);
+    EXPECT_EQ(ui.shown, AdjustImageThreadManager::MaxJobs);
+
+    // New parameters cancel the client's own job first, but the cancelled
+    // job still holds its place until collected: the preview retries 100 ms
+    // later.
+    const CSharpenParams sharpen(100);
+    EXPECT_EQ(picture.RequestAdjustment(&source, &sharpen), AdjustImageThreadClient::Request::Retry);
+    EXPECT_EQ(picture.GetRetryTime(), 5000u + AdjustImageThreadManager::RetryDelay);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return manager.GetJobCount() == AdjustImageThreadManager::MaxJobs - 1; }));
+    EXPECT_EQ(picture.RequestAdjustment(&source, &sharpen), AdjustImageThreadClient::Request::Queued);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !picture.results.empty(); }));
+    EXPECT_EQ(picture.results.size(), 1u);
+
+    // A cancelled request (as new filter settings give) delivers nothing.
+    others[0]->CancelAdjustment();
+    DrainJobs(manager);
+    EXPECT_TRUE(others[0]->results.empty());
+    EXPECT_EQ(others[1]->results.size(), 1u);
+    ModelServices::SetUIServices(nullptr);
+    ModelClock::Reset();
 }
 
 TEST(FilterParamsTree, FindAndReplaceByType)
