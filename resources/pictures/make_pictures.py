@@ -144,6 +144,32 @@ def flash():
     return c
 
 
+def photo():
+    # The placeholder of an empty picture frame: a landscape under a sun.
+    c = Canvas(337, 220, WHITE)
+    c.frame(0, 0, 337, 220, GREY)
+    c.frame(1, 1, 336, 219, GREY)
+    c.rect(12, 12, 325, 208, LIGHT)
+    c.disc(250, 60, 24, GREY)
+    for i in range(110):
+        c.rect(40 + i, 190 - i, 260 - i, 191 - i, DARK)
+    for i in range(70):
+        c.rect(180 + i, 190 - i, 320 - i, 191 - i, GREY)
+    c.rect(12, 190, 325, 208, DARK)
+    return c
+
+
+def editor_marker():
+    # Marks a picture that is open in the photo editor: a brush over a frame.
+    c = Canvas(32, 32, WHITE)
+    c.frame(2, 6, 24, 28, DARK)
+    c.rect(5, 9, 21, 25, LIGHT)
+    for i in range(14):
+        c.rect(14 + i, 17 - i, 17 + i, 19 - i, BLUE)
+    c.rect(10, 19, 15, 24, RED)
+    return c
+
+
 PICTURES = {
     "15476.gif": gif(flash()),
     "15204.gif": gif(film(0)),
@@ -156,6 +182,8 @@ PICTURES = {
     "15203.gif": gif(speaker(2)),
     "15411.png": png(player(BLUE)),
     "15412.png": png(globe(True)),
+    "15390.png": png(photo()),
+    "15472.png": png(editor_marker()),
 }
 
 if __name__ == "__main__":

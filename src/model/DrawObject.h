@@ -518,6 +518,9 @@ private:
     bool IsKindOfNamed(const char* className) const;
 
 protected:
+    // Told the drawable schema an archive held, after the drawable part was
+    // read (kinds whose old forms read differently keep it).
+    virtual void OnDrawObjectSchemaRead(int schema) { (void)schema; }
     // Boxes; kinds with geometry of their own set them in RecalcBoundingBoxes.
     VCRect m_rcBBox{0, 0, 0, 0};
     VCRect m_rcPathBBox;

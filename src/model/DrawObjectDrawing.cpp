@@ -15,6 +15,7 @@
 #include "model/ModelServices.h"
 #include "model/forms/WebFormObjectInfo.h"
 #include "platform/common/VCAttributesMgr.h"
+#include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyle.h"
 #include "platform/gdi/CLineStyleSolid.h"
@@ -44,6 +45,8 @@ constexpr int kSideTop = 2;
 constexpr int kSideRight = 4;
 constexpr int kSideBottom = 8;
 constexpr int kAllSides = 15;
+constexpr int kEditorMarkerIcon = 15472;
+constexpr int kEditorMarkerPixels = 32;
 
 constexpr DWORD kFrameGuideColour = 0xC0C0C0;
 constexpr DWORD kHighlightColour = 0xE0E0E0;
@@ -396,9 +399,21 @@ void DrawObject::RenderEditorMarker(VorelGDI::CRenderContextStack& context)
 {
     if (!m_bInPhotoEditor || context.GetDrawMode() != VorelGDI::CRenderContext::DrawModeScreen)
         return;
-    // There is no photo editor to lend its icon, so the object is only
-    // highlighted.
     RenderHighlight(context);
+    // The program's own marker icon, 32 by 32 pixels at the box's top-left.
+    static const Kernel::CPtr<VorelGDI::BitmapResource> icon = [] {
+        Kernel::CPtr<VorelGDI::BitmapResource> loaded(new VorelGDI::BitmapResource());
+        loaded->Load(kEditorMarkerIcon, CString(u"png"), CString());
+        return loaded;
+    }();
+    const CRect box = GetBBox(true);
+    const CSize size = context.DPtoLP(CSize(kEditorMarkerPixels, kEditorMarkerPixels));
+    const Kernel::CPtr<VorelGDI::CBitmap> bitmap = icon->GetDisplayBitmap();
+    if (!bitmap)
+        return;
+    context.PushClipArea(box);
+    context.DrawBitmap(*bitmap, CRect(box.left, box.top, box.left + size.cx, box.top + size.cy));
+    context.PopClipArea();
 }
 
 void DrawObject::RenderFrameGuide(VorelGDI::CRenderContextStack& context)

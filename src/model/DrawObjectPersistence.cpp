@@ -418,6 +418,8 @@ void DrawObject::Serialize(CArchive& ar)
         SerializeFlag(ar, m_bScaleToFitMax);
     else
         m_bScaleToFitMax = false;
+    if (!storing)
+        OnDrawObjectSchemaRead(schema);
     if (schema >= 28)
         Connectable::Serialize(ar);
     if (schema >= 29) {

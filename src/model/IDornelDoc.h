@@ -22,6 +22,10 @@ class BitmapResource;
 }
 class VCAttributesMgr;
 
+namespace Story {
+class CMailMergeProvider;
+}
+
 // What the model asks of the site document, which lives above it. The
 // document class implements it.
 class IDornelDoc
@@ -63,6 +67,8 @@ public:
     // Whether merge data is active: merge records reach the content of 3-D
     // and warp objects only then.
     virtual bool IsMergeDataActive() { return false; }
+    // The data source of the merge, or null when the document has none.
+    virtual Story::CMailMergeProvider* GetMergeSource() { return nullptr; }
     // Whether pages that follow the site are centred ("WebSiteCentre").
     virtual bool IsSiteCentred() { return true; }
     // The spread previews are refreshed at the given tick (ModelClock).

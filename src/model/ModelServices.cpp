@@ -5,6 +5,7 @@
 namespace {
 std::atomic<IFilterManager*> g_filterManager{nullptr};
 std::atomic<VCAttributesMgr*> g_appAttributes{nullptr};
+std::atomic<IModelUIServices*> g_uiServices{nullptr};
 } // namespace
 
 IFilterManager* ModelServices::GetFilterManager()
@@ -25,4 +26,14 @@ VCAttributesMgr* ModelServices::GetAppAttributes()
 void ModelServices::SetAppAttributes(VCAttributesMgr* attributes)
 {
     g_appAttributes.store(attributes);
+}
+
+IModelUIServices* ModelServices::GetUIServices()
+{
+    return g_uiServices.load();
+}
+
+void ModelServices::SetUIServices(IModelUIServices* services)
+{
+    g_uiServices.store(services);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class IFilterManager;
+class IModelUIServices;
 class VCAttributesMgr;
 
 // The program-wide services of the layers above the model that the model
@@ -17,4 +18,7 @@ public:
     // "Picture Import Embed").
     static VCAttributesMgr* GetAppAttributes();
     static void SetAppAttributes(VCAttributesMgr* attributes);
+    // The main window and tool questions (status messages, busy tools).
+    static IModelUIServices* GetUIServices();
+    static void SetUIServices(IModelUIServices* services);
 };

@@ -55,6 +55,7 @@
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/shapes/ArcObject.h"
+#include "model/pictures/PictureObject.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/QuickShape.h"
 #include "model/shapes/ThreeDObject.h"
@@ -151,6 +152,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(FrameLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(Frame));
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(PictureObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ArcObject));
     CRuntimeClass::Register(RUNTIME_CLASS(QuickShape));
     CRuntimeClass::Register(RUNTIME_CLASS(ThreeDObject));

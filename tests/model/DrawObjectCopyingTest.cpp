@@ -251,7 +251,10 @@ TEST(PictureReplacementTest, WithoutAPictureKindForTheResourceNothingIsReplaced)
     object.SetObjectID(u"pic");
     object.SetTransform(V2DLtGeneral(V2DLtTranslate(100, 200)));
     const std::string before = Xml(&object);
-    EXPECT_EQ(object.MakePictureObjectForResource(nullptr), nullptr);
+    // Without a resource the empty picture frame stands in.
+    const std::unique_ptr<DrawObject> empty(object.MakePictureObjectForResource(nullptr));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_STREQ(empty->GetRuntimeClass()->m_lpszClassName, "PictureObject");
     EXPECT_EQ(object.ReplaceResource(bitmap.get()), nullptr);
     EXPECT_EQ(Xml(&object), before);
 }

@@ -285,6 +285,7 @@ void CRenderContextStack::PushPen(const CFill& fill, const CFill& transparency, 
     pen.cosmetic = line.cosmetic;
     pen.style = line.style;
     MakeStroke(pen);
+    MapPaintColour(pen);
     m_penStack.push_back(std::move(pen));
 }
 
@@ -322,6 +323,7 @@ void CRenderContextStack::PushPen(const CSurfacePen& surfacePen)
         cache.colour = surfacePen.GetColour();
     }
     m_penStack.push_back(cache.paint);
+    MapPaintColour(m_penStack.back());
 }
 
 void CRenderContextStack::PopPen()
@@ -339,6 +341,7 @@ void CRenderContextStack::PushBrush(const CFill& fill, const CFill& transparency
     brush.gradient = std::move(paint.gradient);
     brush.mask = std::move(paint.mask);
     brush.none = !brush.colour.isValid();
+    MapPaintColour(brush);
     m_brushStack.push_back(std::move(brush));
     RememberBrush(&fill, &transparency);
 }
@@ -354,6 +357,7 @@ void CRenderContextStack::PushBrush(const CSurfaceBrush& surfaceBrush)
     brush.none = surfaceBrush.IsHollow();
     if (!brush.none)
         brush.colour = PaintColourOfWord(surfaceBrush.GetColour());
+    MapPaintColour(brush);
     m_brushStack.push_back(brush);
     const CFillSolid solid(surfaceBrush.GetColour());
     RememberBrush(surfaceBrush.IsHollow() ? nullptr : &solid, nullptr);
@@ -970,15 +974,18 @@ void CRenderContextStack::DrawBitmap(const CLtBitmap& bitmap, const RECT& rect)
     const QTransform t = GetQDeviceTransform();
     if (!m_pTarget || !t.isInvertible())
         return;
-    const QImage& source = bitmap.GetImage();
+    // Colour passes give a picture alpha of its own.
+    const bool passes = HasColourPasses();
+    const QImage source = passes ? ApplyColourPasses(bitmap.GetImage(), bitmap.IsTransparent()) : bitmap.GetImage();
+    const bool transparent = passes || bitmap.IsTransparent();
     if (HasActiveMesh()) {
-        DrawBitmapThroughMeshes(bitmap.IsTransparent() ? source
+        DrawBitmapThroughMeshes(transparent ? source
                                                        : source.convertToFormat(QImage::Format_RGB32).convertToFormat(
                                                              QImage::Format_ARGB32_Premultiplied),
                                 rect);
         return;
     }
-    const QImage image = bitmap.IsTransparent() ? source : source.convertToFormat(QImage::Format_RGB32);
+    const QImage image = transparent ? source : source.convertToFormat(QImage::Format_RGB32);
     const QTransform place = QTransform::fromScale(double(rect.right - rect.left) / image.width(),
                                                    double(rect.bottom - rect.top) / image.height()) *
                              QTransform::fromTranslate(rect.left, rect.top);

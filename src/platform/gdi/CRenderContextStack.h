@@ -19,6 +19,7 @@
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 
+class QByteArray;
 class QImage;
 class VCFontMap;
 class QPainter;
@@ -32,14 +33,18 @@ namespace VorelGDI {
 
 class BitmapResource;
 class CBitmap;
+class CColourAttributes;
+class CColourMapper;
 class CFill;
 class CGDIMetafile;
 class CLineStyle;
 class CLtBitmap;
 class CSurfaceBrush;
 class CSurfacePen;
+class CTransparencyAttributes;
 class CWarpMesh;
 class IBitmapResampler;
+class IImageAdjustments;
 class V2DOutlineTextScaled;
 class VOZBitmapResource;
 
@@ -287,6 +292,76 @@ public:
 private:
     int m_nPicMode = 0;
     // ---- End of metafiles ----
+
+public:
+    // ---- picture colours and output (CRenderContextStackColour.cpp) ----
+    // Colour passes change the colours of what is drawn from the push to its
+    // pop: every pixel of a bitmap drawn with DrawBitmap, and the flat colour
+    // of every pen and brush pushed meanwhile (gradients keep their stops).
+    // Passes pushed later apply first, as an inner picture's colours are its
+    // own before the outer ones change them. Per pixel (straight alpha):
+    // - re-colour to c: with the luminance y = (299 r + 587 g + 114 b) / 1000
+    //   each channel becomes c + (255 - c) * y / 255: black takes the
+    //   colour, white stays white; alpha stays;
+    // - shade s (-100 to 100): the colour is tinted by s percent
+    //   (CColour::GetTintedRGB: darker below 0, lighter above); alpha stays;
+    // - colour mapper: see CColourMapper;
+    // - colour attributes: see CColourAttributes;
+    // - transparency attributes: see CTransparencyAttributes; a bitmap that
+    //   is not transparent is opaque before they apply;
+    // - image adjustments: the adjustments' AdjustImage (vector colours as
+    //   one pixel).
+    // The context keeps its own copies, except of the image adjustments,
+    // which must live until their pop. A pop of another kind than the last
+    // push throws CInvalidArgException. Shades outside -100 to 100 throw
+    // CInvalidArgException.
+    void PushReColour(DWORD colour);
+    void PopReColour();
+    void PushShade(int shade);
+    void PopShade();
+    void PushColourMapper(const CColourMapper& mapper);
+    void PopColourMapper();
+    void PushColourAttributes(const CColourAttributes& attributes);
+    void PopColourAttributes();
+    void PushTransparencyAttributes(const CTransparencyAttributes& attributes);
+    void PopTransparencyAttributes();
+    void PushImageAdjustments(const IImageAdjustments& adjustments);
+    void PopImageAdjustments();
+    bool HasColourPasses() const { return !m_colourPasses.empty(); }
+    // A colour word with its alpha (0 transparent) through the passes.
+    QColor MapColour(const QColor& colour) const;
+    // The image (premultiplied) through the passes, premultiplied.
+    QImage ApplyColourPasses(const QImage& image, bool transparent) const;
+
+    // Whether pictures may draw from a smaller resolution level: on unless
+    // turned off or the context prints (draw modes 1 and 3).
+    bool AllowSubsampled() const;
+    void SetAllowSubsampled(bool allow) { m_bAllowSubsampled = allow; }
+    // Raster contexts make pixels at a resolution: the view's horizontal
+    // pixels per inch, at least 1. Vector contexts have none.
+    virtual bool HasRasterDpi() const { return true; }
+    int GetRasterDpi() const;
+    // Set by the owner of a context that prints through a printer.
+    bool IsPrinterDC() const { return m_bPrinterDC; }
+    void SetPrinterDC(bool printer) { m_bPrinterDC = printer; }
+    // PostScript pass-through (RC flag 1): no context of this program sends
+    // PostScript to its device, so both answer false and send nothing; the
+    // caller then draws the picture's preview.
+    virtual bool OutputDataDirect(const QByteArray& data, const RECT& rect, const RECT& bbox);
+    virtual bool OutputFileDirect(const CString& path, bool postScriptOnly, ULONGLONG offset, ULONGLONG length,
+                                  const RECT& rect, const RECT& bbox);
+
+private:
+    struct ColourPass;
+    struct Paint;
+    void PushColourPass(std::shared_ptr<const ColourPass> pass);
+    void PopColourPass(int kind, const char16_t* what);
+    // The flat colour of a pen or brush being pushed, through the passes.
+    void MapPaintColour(Paint& paint) const;
+    std::vector<std::shared_ptr<const ColourPass>> m_colourPasses;
+    bool m_bAllowSubsampled = true;
+    bool m_bPrinterDC = false;
+    // ---- End of picture colours ----
 
 public:
     // ---- meshes (CRenderContextStackMesh.cpp) ----

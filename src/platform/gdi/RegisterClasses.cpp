@@ -13,7 +13,10 @@
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/CColourAttributes.h"
+#include "platform/gdi/CColourMapper.h"
 #include "platform/gdi/CMargins.h"
+#include "platform/gdi/CTransparencyAttributes.h"
 #include "platform/gdi/CMonoColour.h"
 #include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/CTransparencyFlat.h"
@@ -67,6 +70,9 @@ void RegisterPlatformGdiClasses()
         RUNTIME_CLASS(CGDIMetafile),
         RUNTIME_CLASS(CMetafile),
         RUNTIME_CLASS(VCLogFont),
+        RUNTIME_CLASS(CColourMapper),
+        RUNTIME_CLASS(CTransparencyAttributes),
+        RUNTIME_CLASS(CColourAttributes),
     };
     for (const CRuntimeClass* cls : classes)
         CRuntimeClass::Register(cls);

@@ -3,7 +3,9 @@
 // explicit call that main and every test's main make.
 #include "platform/mfc/CObject.h"
 #include "platform/raster/CBevelEffect.h"
+#include "platform/raster/CBrightnessContrastParams.h"
 #include "platform/raster/CColourFillEffect.h"
+#include "platform/raster/CCompositeFilterParams.h"
 #include "platform/raster/CFeatherEffect.h"
 #include "platform/raster/CInnerGlowEffect.h"
 #include "platform/raster/CInnerShadowEffect.h"
@@ -12,6 +14,7 @@
 #include "platform/raster/COutlineEffect.h"
 #include "platform/raster/CReflectionEffect.h"
 #include "platform/raster/CShadowEffect.h"
+#include "platform/raster/CSharpenParams.h"
 
 void RegisterPlatformRasterClasses()
 {
@@ -25,4 +28,8 @@ void RegisterPlatformRasterClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(COutlineEffect));
     CRuntimeClass::Register(RUNTIME_CLASS(CReflectionEffect));
     CRuntimeClass::Register(RUNTIME_CLASS(CColourFillEffect));
+    CRuntimeClass::Register(RUNTIME_CLASS(CFilterParams));
+    CRuntimeClass::Register(RUNTIME_CLASS(CCompositeFilterParams));
+    CRuntimeClass::Register(RUNTIME_CLASS(CBrightnessContrastParams));
+    CRuntimeClass::Register(RUNTIME_CLASS(CSharpenParams));
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+// What the model asks of the main window and the current tool, which live
+// above it; the application installs it through ModelServices.
+class IModelUIServices
+{
+public:
+    virtual ~IModelUIServices() = default;
+    // Shows the transient status message "Adjusting Image" (string 4701).
+    virtual void ShowAdjustingImageStatus() = 0;
+    // Whether the active view's current tool is in the middle of an
+    // operation.
+    virtual bool IsToolBusy() = 0;
+};
