@@ -984,6 +984,10 @@ void Frame::Serialize(CArchive& ar)
     m_rcPadding = padding;
     m_nHtmlOverflow = overflow;
     m_pLayout = layout;
+    // The frame whose reading brought the layout in keeps it, unless its
+    // story's root does.
+    if (layout && !layoutShared)
+        KeepLayout(layout);
     SetStoryProxyFlag(html);
     ClearBrushTransparencyForHtml();
 }

@@ -112,14 +112,15 @@ TEST(FramePersistenceTest, AChainOfThreeFramesComesBackThroughTheArchive)
               0);
     ASSERT_EQ(read.size(), 3u);
     ASSERT_TRUE(read[0] && read[1] && read[2]);
-    // Nobody else keeps the layout read: it goes with its frames.
-    Kernel::CPtr<FrameLayout> layout(read[0]->GetFrameLayout());
+    // The first frame keeps the layout it read; the layout keeps the others.
+    std::unique_ptr<Frame> owner(read[0]);
+    FrameLayout* layout = read[0]->GetFrameLayout();
     ASSERT_TRUE(layout);
     ASSERT_EQ(layout->GetFrameCount(), 3);
     for (int f = 0; f < 3; ++f) {
         SCOPED_TRACE(f);
         EXPECT_EQ(layout->GetFrame(f), read[size_t(f)]);
-        EXPECT_EQ(read[size_t(f)]->GetFrameLayout(), layout.get());
+        EXPECT_EQ(read[size_t(f)]->GetFrameLayout(), layout);
         ExpectSameSettings(*read[size_t(f)], *chain.frames[size_t(f)]);
         for (const auto& column : read[size_t(f)]->GetTextColumns())
             EXPECT_EQ(column->GetFrame(), read[size_t(f)]);
@@ -195,8 +196,6 @@ TEST(FramePersistenceTest, BadArchivesAreRefusedWithNothingLeftBehind)
         SCOPED_TRACE(cut);
         const int cause = ArchiveCause([&] {
             std::unique_ptr<Frame> frame = ArchiveReadObject<Frame>(bytes.left(cut));
-            if (frame && frame->GetFrameLayout())
-                Kernel::CPtr<FrameLayout> layout(frame->GetFrameLayout());
         });
         EXPECT_NE(cause, CArchiveException::none);
     }
