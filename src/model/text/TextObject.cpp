@@ -4,11 +4,15 @@
 
 #include "model/IDornelDoc.h"
 #include "model/Spread.h"
+#include "model/docmodel/DocModel.h"
+#include "model/text/BaseLayout.h"
+#include "model/text/StoryLayoutList.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLinePart.h"
+#include "platform/story/text/CLogPos.h"
 #include "platform/story/text/CStory.h"
 
 IMPLEMENT_DYNAMIC(TextObject, DrawObject)
@@ -180,4 +184,31 @@ TextObject* GetColumnTextObject(const Story::CColumn* column)
 TextObject* GetTextObjectAt(const Story::CLayPos& pos)
 {
     return pos.HasPosition() ? GetColumnTextObject(pos.GetColumn()) : nullptr;
+}
+
+Story::CLayout* GetFirstLayoutOfStory(const Story::CStory* story)
+{
+    StoryLayoutList* list = story ? StoryLayoutList::Of(story->GetRoot()) : nullptr;
+    if (!list)
+        return nullptr;
+    const auto layouts = list->GetLayouts(story);
+    return layouts.empty() ? nullptr : layouts.front().get();
+}
+
+Story::CLayPos GetLayPosOfLogPos(const Story::CLogPos& pos)
+{
+    if (!pos.HasPosition())
+        return {};
+    Story::CLayout* layout = GetFirstLayoutOfStory(pos.GetStory());
+    return layout ? layout->MapToLayout(pos) : Story::CLayPos();
+}
+
+bool IsTextOnRightHandPage(TextObject* object)
+{
+    if (!object || !object->GetSpread())
+        return false;
+    const int page = object->GetColumnPageIndex(nullptr);
+    IDornelDoc* document = object->GetDocument();
+    DocModel* model = document ? document->GetDocModel() : nullptr;
+    return page >= 0 && model && model->IsRightHandPage(page);
 }

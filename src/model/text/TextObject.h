@@ -88,3 +88,11 @@ inline TextObject* GetTextObjectOfColumn(const Story::CColumn* column)
 CRect NormalRect(const RECT& rect);
 // The text object of a composed position; null for an empty position.
 TextObject* GetTextObjectAt(const Story::CLayPos& pos);
+// The story's first program layout; null for a null story or one without.
+Story::CLayout* GetFirstLayoutOfStory(const Story::CStory* story);
+// The composed position of the same place in the story's first layout; an
+// empty position without one.
+Story::CLayPos GetLayPosOfLogPos(const Story::CLogPos& pos);
+// Whether the page under the object's first column is a right-hand page;
+// false off a spread.
+bool IsTextOnRightHandPage(TextObject* object);

@@ -7,6 +7,7 @@
 #include "model/text/StoryClipboardSession.h"
 #include "platform/gdi/CLineStyle.h"
 #include "platform/geom/V2DLtGeneral.h"
+#include "platform/story/text/CLogPos.h"
 #include "platform/story/text/CRoot.h"
 #include "support/RoundTrip.h"
 
@@ -128,4 +129,24 @@ TEST(TextObjectTest, ALegacyClipboardScopeReadsOnlyTheReferenceOfAStoryTheRootHo
         ar.WriteObject(&root);
     });
     EXPECT_LE(referenced.size(), 6);
+}
+
+TEST(TextObjectTest, AStoryPositionMapsIntoItsFirstLayout)
+{
+    Linked chain;
+    Frame* frame = chain.Add(1, CSize(200000, 60000));
+    chain.Story()->SetText(CString(u"First\nSecond"));
+    chain.layout->FullUpdate();
+    EXPECT_EQ(GetFirstLayoutOfStory(chain.Story()), chain.layout);
+    EXPECT_EQ(GetFirstLayoutOfStory(nullptr), nullptr);
+    Story::CStory loose;
+    EXPECT_EQ(GetFirstLayoutOfStory(&loose), nullptr);
+
+    const Story::CLayPos second = GetLayPosOfLogPos(Story::CLogPos(chain.Story(), 1, 2));
+    ASSERT_TRUE(second.HasPosition());
+    EXPECT_EQ(second.GetLine()->GetParagraph()->GetIndex(), 1);
+    EXPECT_EQ(second.GetGlyph(), 2);
+    EXPECT_EQ(GetTextObjectAt(second), frame);
+    EXPECT_FALSE(GetLayPosOfLogPos(Story::CLogPos()).HasPosition());
+    EXPECT_FALSE(IsTextOnRightHandPage(frame));
 }
