@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "FrameTestSupport.h"
@@ -37,13 +38,37 @@ TEST(FrameChainTest, ANewFrameStartsItsOwnStoryInANewLayout)
     EXPECT_FALSE(frame->IsChained());
 }
 
+namespace {
+
+// Three linked frames of two columns holding six paragraphs, composed.
+struct ThreeFrames : Linked
+{
+    ThreeFrames()
+    {
+        for (int f = 0; f < 3; ++f)
+            Add(2);
+        Story()->SetText(Paragraphs(6));
+        layout->FullUpdate();
+    }
+    // Where the text of the frame's first column starts.
+    std::pair<int, int> StartOf(const Frame* frame)
+    {
+        const int column = layout->Find(frame->GetFirstColumn());
+        for (const Piece& piece : Pieces(*layout))
+            if (piece.column == column)
+                return {piece.paragraph, piece.first};
+        return {-1, -1};
+    }
+};
+
+} // namespace
+
 TEST(FrameChainTest, OneStoryFlowsThroughLinkedFramesAndFlowsAgainWhenTheFirstChanges)
 {
-    Linked chain;
-    Frame* first = chain.Add(2);
-    Frame* second = chain.Add(2);
-    Frame* third = chain.Add(2);
-    chain.Story()->SetText(Paragraphs(6));
+    ThreeFrames chain;
+    Frame* first = chain.frames[0];
+    Frame* second = chain.frames[1];
+    Frame* third = chain.frames[2];
     // Columns of the chain in chain order, each attached to its frame.
     EXPECT_EQ(LayoutIndexes(*first), (std::vector<int>{0, 1}));
     EXPECT_EQ(LayoutIndexes(*second), (std::vector<int>{2, 3}));
@@ -54,57 +79,37 @@ TEST(FrameChainTest, OneStoryFlowsThroughLinkedFramesAndFlowsAgainWhenTheFirstCh
     EXPECT_EQ(second->GetPrevFrame(), first);
     EXPECT_EQ(second->GetNextFrame(), third);
     EXPECT_EQ(third->GetNextFrame(), nullptr);
-
-    chain.layout->FullUpdate();
     ExpectEveryGlyphOnce(*chain.layout);
-    auto firstLineOf = [&](int column) {
-        for (const Piece& piece : Pieces(*chain.layout))
-            if (piece.column == column)
-                return std::make_pair(piece.paragraph, piece.first);
-        return std::make_pair(-1, -1);
-    };
-    const auto before = firstLineOf(2);
+    const auto before = chain.StartOf(second);
     ASSERT_NE(before.first, -1);
 
     struct Change
     {
         const char* name;
-        std::function<void()> apply;
+        std::function<void(Frame&)> apply;
     };
     const Change changes[] = {
-        {"resize", [&] { first->Transform(V2DLtGeneral(V2DLtScale(0.6, 1.0))); }},
-        {"one column", [&] { first->SetColumnCount(1); }},
+        {"resize", [](Frame& f) { f.Transform(V2DLtGeneral(V2DLtScale(0.6, 1.0))); }},
+        {"one column", [](Frame& f) { f.SetColumnCount(1); }},
         {"margins",
-         [&] {
-             first->SetLeftMargin(40000);
-             first->SetRightMargin(40000);
-             first->LayoutColumns();
+         [](Frame& f) {
+             f.SetLeftMargin(40000);
+             f.SetRightMargin(40000);
+             f.LayoutColumns();
          }},
-        {"gap", [&] { first->SetColumnGap(60000); }},
+        {"gap", [](Frame& f) { f.SetColumnGap(60000); }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
-        Linked fresh;
-        Frame* a = fresh.Add(2);
-        fresh.Add(2);
-        fresh.Add(2);
-        fresh.Story()->SetText(Paragraphs(6));
-        fresh.layout->FullUpdate();
-        first = a;
-        change.apply();
+        ThreeFrames fresh;
+        change.apply(*fresh.frames[0]);
         EXPECT_FALSE(fresh.layout->IsComposed());
         fresh.layout->FullUpdate();
         ExpectEveryGlyphOnce(*fresh.layout);
         // Less room in the first frame: the second frame starts earlier.
-        const int secondStart = fresh.layout->Find(fresh.frames[1]->GetFirstColumn());
-        std::pair<int, int> after(-1, -1);
-        for (const Piece& piece : Pieces(*fresh.layout))
-            if (piece.column == secondStart) {
-                after = {piece.paragraph, piece.first};
-                break;
-            }
-        EXPECT_LT(after, before);
+        const auto after = fresh.StartOf(fresh.frames[1]);
         EXPECT_NE(after.first, -1);
+        EXPECT_LT(after, before);
     }
 }
 

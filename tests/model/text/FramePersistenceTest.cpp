@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "FrameTestSupport.h"
@@ -52,6 +53,16 @@ void ExpectSameSettings(const Frame& read, const Frame& written)
     ASSERT_EQ(read.GetTextColumns().size(), written.GetTextColumns().size());
     for (size_t c = 0; c < read.GetTextColumns().size(); ++c)
         EXPECT_EQ(read.GetTextColumns()[c]->GetFlowBox(), written.GetTextColumns()[c]->GetFlowBox());
+}
+
+// Reads the record into the frame as a read by class would: the frame is
+// known to the archive first, since its ports refer back to it.
+std::function<void(CArchive&)> ReadInto(Frame& frame)
+{
+    return [&frame](CArchive& ar) {
+        ar.MapObject(&frame);
+        frame.Serialize(ar);
+    };
 }
 
 bool HasNoBrushTransparency(const Frame& frame)
@@ -158,12 +169,7 @@ TEST(FramePersistenceTest, OlderSchemasReadWhatTheyHold)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.schema);
         Frame read;
-        EXPECT_EQ(ArchiveLoad(FrameOfSchema(c.schema),
-                              [&](CArchive& ar) {
-                                  ar.MapObject(&read);
-                                  read.Serialize(ar);
-                              }),
-                  0);
+        EXPECT_EQ(ArchiveLoad(FrameOfSchema(c.schema), ReadInto(read)), 0);
         EXPECT_EQ(read.GetLeftMargin(), 100);
         EXPECT_EQ(read.GetRightMargin(), 200);
         EXPECT_EQ(read.GetColumnGap(), 300);
@@ -179,12 +185,7 @@ TEST(FramePersistenceTest, OlderSchemasReadWhatTheyHold)
     QByteArray future = FrameOfSchema(8);
     future[0] = char(9);
     Frame refused;
-    EXPECT_EQ(ArchiveLoadCause(future,
-                               [&](CArchive& ar) {
-                                   ar.MapObject(&refused);
-                                   refused.Serialize(ar);
-                               }),
-              CArchiveException::badSchema);
+    EXPECT_EQ(ArchiveLoadCause(future, ReadInto(refused)), CArchiveException::badSchema);
 }
 
 TEST(FramePersistenceTest, BadArchivesAreRefusedWithNothingLeftBehind)
@@ -212,12 +213,7 @@ TEST(FramePersistenceTest, BadArchivesAreRefusedWithNothingLeftBehind)
         ar << WORD(1);
     });
     Frame frame;
-    EXPECT_EQ(ArchiveLoadCause(counted,
-                               [&](CArchive& ar) {
-                                   ar.MapObject(&frame);
-                                   frame.Serialize(ar);
-                               }),
-              CArchiveException::badIndex);
+    EXPECT_EQ(ArchiveLoadCause(counted, ReadInto(frame)), CArchiveException::badIndex);
     EXPECT_TRUE(frame.GetTextColumns().empty());
 }
 
