@@ -1,7 +1,5 @@
 #include "model/text/FrameObjectPosition.h"
 
-#include <cstdlib>
-
 #include "model/text/ColumnProxy.h"
 #include "model/text/Frame.h"
 
@@ -17,6 +15,8 @@ FrameObjectPosition::FrameObjectPosition(Frame* frame, bool full) : ObjectPositi
     m_nVAlign = frame->GetVAlignment();
     for (const auto& column : frame->GetTextColumns())
         m_columnBoxes.push_back(column->GetFlowBox());
+    m_nLeftMargin = frame->GetLeftMargin();
+    m_nRightMargin = frame->GetRightMargin();
     m_rcPadding = frame->GetPadding();
 }
 
@@ -34,19 +34,10 @@ void FrameObjectPosition::Restore(bool refresh)
     frame->m_nVAlign = m_nVAlign;
     for (size_t c = 0; c < m_columnBoxes.size() && c < frame->GetTextColumns().size(); ++c)
         frame->SetColumnFlowBox(int(c), m_columnBoxes[c]);
-    // Margins follow from the boxes; a snapshot without boxes (of a new
-    // frame or a clone) leaves them as they are.
-    if (!m_columnBoxes.empty()) {
-        const int left = m_columnBoxes.front().left;
-        const int right = m_columnBoxes.back().right;
-        const int width = frame->GetSize().cx;
-        if (width < 0) {
-            frame->m_nRightMargin = std::abs(right);
-            frame->m_nLeftMargin = left - width;
-        } else {
-            frame->m_nRightMargin = width - right;
-            frame->m_nLeftMargin = left;
-        }
-    }
+    // The margins as recorded: derived from the boxes they would be off by
+    // the remainder of sharing the text width out among the columns, and a
+    // snapshot without boxes (of a new frame or a clone) has none to give.
+    frame->m_nLeftMargin = m_nLeftMargin;
+    frame->m_nRightMargin = m_nRightMargin;
     frame->m_rcPadding = m_rcPadding;
 }

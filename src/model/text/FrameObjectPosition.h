@@ -8,8 +8,8 @@
 class Frame;
 
 // A snapshot of a text frame: the drawable's, and in a full snapshot the
-// columns (count and flow boxes), gap, text wrap, vertical alignment and
-// padding.
+// columns (count and flow boxes), gap, text wrap, vertical alignment,
+// margins and padding.
 class FrameObjectPosition : public ObjectPosition
 {
     DECLARE_DYNAMIC(FrameObjectPosition)
@@ -26,5 +26,7 @@ private:
     int m_nColumnGap = 0;
     bool m_bTextWrap = true;
     int m_nVAlign = 0;
+    int m_nLeftMargin = 0;
+    int m_nRightMargin = 0;
     CRect m_rcPadding{0, 0, 0, 0};
 };

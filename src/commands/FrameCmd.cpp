@@ -1,0 +1,54 @@
+#include "commands/FrameCmd.h"
+
+#include <utility>
+
+#include "model/text/Frame.h"
+
+IMPLEMENT_DYNAMIC(FrameCmd, SelectionCmd)
+
+FrameCmd::~FrameCmd() = default;
+
+void FrameCmd::SetHtmlFrame(bool html)
+{
+    m_nKind = HtmlFrame;
+    m_bHtml = html;
+}
+
+void FrameCmd::SetOverflowOption(int option)
+{
+    m_nKind = OverflowOption;
+    m_nOverflow = option;
+}
+
+CString FrameCmd::GetDescription(int) const
+{
+    return CString();
+}
+
+void FrameCmd::Do(Selection* selection)
+{
+    if (selection)
+        SetSelection(*selection);
+    Redo();
+}
+
+void FrameCmd::Redo()
+{
+    auto* frame = dynamic_cast<Frame*>(GetSingleObject());
+    if (!frame)
+        return;
+    if (m_nKind == HtmlFrame) {
+        const bool old = frame->IsHtmlFrame();
+        frame->SetStoryProxyFlag(m_bHtml);
+        m_bHtml = old;
+    } else if (m_nKind == OverflowOption) {
+        const int old = frame->GetHtmlTextOverflowOption();
+        frame->SetHtmlTextOverflowOption(m_nOverflow);
+        m_nOverflow = old;
+    }
+}
+
+void FrameCmd::Undo()
+{
+    Redo();
+}
