@@ -5,6 +5,9 @@
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/story/layout/CLayPos.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 
 namespace {
@@ -45,10 +48,28 @@ void FrameConnectionCmd::Redo()
     if (!selected || !m_pTarget)
         return;
     UpdateViews(SelectionHint::BeforeChange);
+    // Whether the text cursor is in the frame, asked before the frame's
+    // place is recorded (taking it out of its chain for that moves the
+    // cursor out).
+    Story::CStory* story = m_pTarget->GetStory(0);
+    Story::CRoot* root = story ? story->GetRoot() : nullptr;
+    Story::CSelection* text = root && m_bConnect ? root->GetActiveSelection() : nullptr;
+    const bool caretInTarget = text && text->GetLayout() && text->GetLayout() == m_pTarget->GetLayout(0);
     m_pRecord = RecordPlace(m_pTarget);
     if (m_bConnect) {
-        if (FrameLayout* layout = selected->GetFrameLayout())
+        if (FrameLayout* layout = selected->GetFrameLayout()) {
             layout->InsertFrame(layout->IndexOfFrame(selected) + 1, m_pTarget);
+            // The text cursor stays in the frame, at the start of its new text.
+            if (caretInTarget) {
+                layout->FullUpdate();
+                text->SetLayout(layout);
+                const Story::CLayPos start = m_pTarget->GetTextStart();
+                if (start.HasPosition())
+                    text->SetCaret(start.GetLogPos());
+                else
+                    text->SetCaret(layout->GetStory()->begin());
+            }
+        }
     } else if (m_ownLayout) {
         m_ownLayout->InsertFrame(0, m_pTarget);
     } else {

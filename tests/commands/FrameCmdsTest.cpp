@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "commands/CmdTransaction.h"
@@ -16,6 +17,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
+#include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
@@ -181,4 +183,50 @@ TEST(FrameCmdsTest, ASelectionWithoutAFrameChangesNothing)
         transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(command), &selection);
     }
     EXPECT_EQ(DocumentDump::DumpDocument(doc.Doc()), before);
+}
+
+namespace {
+
+struct ActiveView : IActiveTextView
+{
+    bool GetActiveView(CDocument*& document, Story::CSelection*& selection) override
+    {
+        document = shown;
+        selection = text;
+        return true;
+    }
+    CDocument* shown = nullptr;
+    Story::CSelection* text = nullptr;
+};
+
+} // namespace
+
+TEST(FrameCmdsTest, LinkingTheFrameWithTheCursorKeepsTheCursorInIt)
+{
+    FrameDocument doc;
+    Frame* loose = doc.frames[2];
+    // More text than the chain's four columns hold.
+    CString words;
+    for (int i = 0; i < 120; ++i)
+        words += CString(u"word ");
+    doc.frames[0]->SetText(words);
+    std::unique_ptr<Story::CSelection> text = doc.Doc().GetTextRoot().NewRootSelection();
+    text->SetLayout(loose->GetFrameLayout());
+    text->SetCaret(loose->GetStory(0)->begin());
+    ActiveView view;
+    view.shown = &doc.Doc();
+    view.text = text.get();
+    StoryRoot::SetActiveTextView(&view);
+    Selection selection(&doc.Doc(), doc.frames[1]);
+    {
+        CmdTransaction transaction(&doc.Doc(), CString(u"Frame"));
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new FrameConnectionCmd(loose, true)), &selection);
+    }
+    StoryRoot::SetActiveTextView(nullptr);
+    EXPECT_EQ(text->GetLayout(), loose->GetFrameLayout());
+    EXPECT_EQ(text->GetStory(), loose->GetStory(0));
+    const Story::CLayPos caret = loose->GetFrameLayout()->MapToLayout(text->GetCaret());
+    ASSERT_TRUE(caret.HasPosition());
+    EXPECT_EQ(GetColumnTextObject(caret.GetColumn()), loose);
+    EXPECT_GT(text->GetCaret().GetIGlyph(), 0);
 }
