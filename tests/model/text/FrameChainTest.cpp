@@ -12,6 +12,9 @@
 #include "platform/gdi/CTransparencyFlat.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
+#include "platform/story/layout/CWrapShape.h"
+#include "platform/story/selection/CSelection.h"
+#include "support/TestShape.h"
 
 using namespace FrameTests;
 
@@ -330,4 +333,54 @@ TEST(FrameChainTest, ADisconnectedFrameLeavesItsChainAndComesBackInPlace)
     EXPECT_EQ(chain.layout->IndexOfFrame(middle), 1);
     EXPECT_EQ(LayoutIndexes(*middle), (std::vector<int>{1}));
     middle->Unlink();
+}
+
+TEST(FrameChainTest, AnOverlappingObjectsWrapShapeReachesEveryColumn)
+{
+    Linked chain;
+    Frame* frame = chain.Add(2, CSize(300000, 100000));
+    frame->SetTransform(V2DLtGeneral(1, 0, 0, 1, 10000, 20000));
+    TestShape other(VCRect(0, 0, 40000, 30000));
+    other.SetTransform(V2DLtGeneral(1, 0, 0, 1, 60000, 30000));
+    // No wrap style: nothing to avoid.
+    frame->AddWrapShapeOf(&other, nullptr);
+    EXPECT_TRUE(frame->GetWrapShapes().empty());
+    other.SetWrapOutlineRect(CRect(1000, 1000, 1000, 1000), 2, 0);
+    frame->AddWrapShapeOf(&other, nullptr);
+    ASSERT_EQ(frame->GetWrapShapes().size(), 1u);
+    // In the frame's coordinates.
+    EXPECT_EQ(frame->GetWrapShapes()[0]->GetPolyPolygonBBox(), CRect(50000, 10000, 90000, 40000));
+    EXPECT_EQ(frame->GetWrapShapes()[0]->GetBorders(), CRect(1000, 1000, 1000, 1000));
+    // Far off the frame: left out.
+    const CPoint away(1000000, 0);
+    frame->AddWrapShapeOf(&other, &away);
+    EXPECT_EQ(frame->GetWrapShapes().size(), 1u);
+
+    frame->UpdateColumnWrapShapes();
+    for (const auto& column : frame->GetTextColumns())
+        EXPECT_EQ(column->GetWrapShapes().size(), 1u);
+    EXPECT_FALSE(frame->HasColumnWrapShapes());
+    frame->GetWrapShapes()[0]->SetIsHTMLRefused(true);
+    EXPECT_TRUE(frame->HasColumnWrapShapes());
+    frame->ResetWrapShapes(false);
+    EXPECT_TRUE(frame->GetWrapShapes().empty());
+    EXPECT_TRUE(frame->GetFirstColumn()->GetWrapShapes().empty());
+    EXPECT_FALSE(frame->HasColumnWrapShapes());
+}
+
+TEST(FrameChainTest, HitsAndSelectionsFindTheFramesText)
+{
+    Linked chain;
+    Frame* frame = chain.Add(1, CSize(300000, 100000));
+    chain.Story()->SetText(CString(u"Hello there"));
+    chain.layout->FullUpdate();
+    EXPECT_TRUE(frame->HasText());
+    const Story::CLayPos hit = frame->HitTestText(CPoint(3 * kAdvance + 100, kLine / 2), false, 0, 0);
+    ASSERT_TRUE(hit.HasPosition());
+    EXPECT_EQ(hit.GetGlyph(), 3);
+    std::unique_ptr<Story::CSelection> selection = chain.root.NewRootSelection();
+    frame->AddTextToSelection(selection.get(), 0);
+    EXPECT_FALSE(selection->Contains(chain.Story()->begin()));
+    frame->AddTextToSelection(selection.get(), 2);
+    EXPECT_TRUE(selection->Contains(chain.Story()->begin()));
 }
