@@ -17,6 +17,8 @@
 #include "model/text/StoryClipboardSession.h"
 #include "model/text/StoryLayoutList.h"
 #include "model/text/TextStoryFactory.h"
+#include "model/visitors/VisitAccept.h"
+#include "model/visitors/VisitorObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
@@ -34,6 +36,7 @@
 #include "platform/story/visitors/CVHitTest.h"
 
 IMPLEMENT_SERIAL(Frame, TextObject, VERSIONABLE_SCHEMA | 10)
+TESSARY_VISIT_ACCEPT(Frame)
 
 const int Frame::kDefaultColumnGap = int(std::lround(500.0 * 72000.0 / 2540.0));
 

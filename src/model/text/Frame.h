@@ -129,6 +129,7 @@ public:
     void RemoveNoteColumn(Story::CColumn* column);
 
     // The drawable.
+    int Accept(VisitorObject* visitor) override;
     TreeConnection* Disconnect() override;
     bool CanCrop() const override { return !m_bHtmlFrame; }
     bool ExportsAsGraphic() const override { return !m_bHtmlFrame; }

@@ -7,6 +7,7 @@
 #include "model/ModelServices.h"
 #include "model/commands/FrameConnection.h"
 #include "model/text/CStoryProxy.h"
+#include "model/visitors/VisitorObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/CTransparencyFlat.h"
@@ -383,4 +384,25 @@ TEST(FrameChainTest, HitsAndSelectionsFindTheFramesText)
     EXPECT_FALSE(selection->Contains(chain.Story()->begin()));
     frame->AddTextToSelection(selection.get(), 2);
     EXPECT_TRUE(selection->Contains(chain.Story()->begin()));
+}
+
+namespace {
+struct FrameCounter : VisitorObject
+{
+    int VisitFrame(Frame* frame) override
+    {
+        ++frames;
+        return VisitorObject::VisitFrame(frame);
+    }
+    int frames = 0;
+};
+} // namespace
+
+TEST(FrameChainTest, VisitorsSeeTextFramesAsSuch)
+{
+    Frame frame;
+    FrameCounter counter;
+    EXPECT_EQ(frame.Accept(&counter), 0);
+    EXPECT_EQ(counter.frames, 1);
+    EXPECT_EQ(frame.Accept(nullptr), 2);
 }
