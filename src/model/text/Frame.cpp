@@ -941,8 +941,8 @@ void Frame::Serialize(CArchive& ar)
         for (ULONGLONG i = 0; i < count; ++i) {
             Kernel::CPtr<Story::CColumn> read(static_cast<Story::CColumn*>(ar.ReadObject(RUNTIME_CLASS(Story::CColumn))));
             auto* column = dynamic_cast<ColumnProxy*>(read.get());
-            // A column belongs to this frame's layout, once.
-            if (!column || !layout || layout->Find(column) < 0 ||
+            // A column belongs to this frame's layout (when it has one), once.
+            if (!column || (layout && layout->Find(column) < 0) ||
                 std::any_of(columns.begin(), columns.end(), [&](const auto& c) { return c.get() == column; }))
                 throw CArchiveException(CArchiveException::badIndex);
             columns.emplace_back(column);
@@ -1023,9 +1023,11 @@ bool Frame::GetProperties(IClassProperty* node)
         return false;
     PropertyExchange ex(node, PropertyExchange::Store);
     ExchangeFrameProperties(ex);
-    for (const auto& shape : m_wrapShapes)
-        node->AddChild(CString(u"WrapShapes"))->AddChild(CString(u"_item"))->PutObject(
-            shape->GetOutputRuntimeClassName(), shape.get());
+    if (!m_wrapShapes.empty()) {
+        IClassProperty* shapes = node->AddChild(CString(u"WrapShapes"));
+        for (const auto& shape : m_wrapShapes)
+            shapes->AddChild(CString(u"_item"))->PutObject(shape->GetOutputRuntimeClassName(), shape.get());
+    }
     if (m_pLayout || node->WritesAllValues())
         FrameLayout::WriteFrameLayout(node, m_pLayout);
     int index = m_pLayout ? m_pLayout->IndexOfFrame(this) : -1;
@@ -1091,6 +1093,7 @@ bool Frame::SetProperties(IClassProperty* node)
     if (!layout) {
         layout = Kernel::CPtr<FrameLayout>(new FrameLayout);
         layout->EnsureStory(node);
+        layout->SetTextAutoFit(Story::TextAutoFit::Type(m_nAutoFit), 1.0);
     }
     int at = 0;
     while (at < layout->GetFrameCount() && layout->GetFrame(at)->m_nFrameIndex < m_nFrameIndex)

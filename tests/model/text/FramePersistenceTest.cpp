@@ -259,6 +259,12 @@ TEST(FramePersistenceTest, PropertiesWithoutALayoutGiveANewLayoutAndStory)
     Frame loose;
     loose.SetColumnCount(2);
     loose.SetLeftMargin(500);
+    loose.SetTextAutoFit(2);
+    // A frame without a layout keeps its columns through the archive too.
+    std::unique_ptr<Frame> archived = ArchiveObjectRoundTrip<Frame>(loose);
+    ASSERT_TRUE(archived);
+    EXPECT_EQ(archived->GetTextColumns().size(), 2u);
+    EXPECT_EQ(archived->GetFrameLayout(), nullptr);
     LayoutKeepingRoot loaded;
     LoadingDocument document;
     document.root = &loaded;
@@ -278,6 +284,7 @@ TEST(FramePersistenceTest, PropertiesWithoutALayoutGiveANewLayoutAndStory)
     EXPECT_EQ(read->GetLeftMargin(), 500);
     EXPECT_EQ(read->GetVAlignment(), 0);
     EXPECT_EQ(read->GetHtmlTextOverflowOption(), 0);
+    EXPECT_EQ(read->GetTextAutoFit(), 2);
     ASSERT_EQ(loaded.GetStoryCount(), 1);
     EXPECT_EQ(read->GetStory(0), loaded.GetStory(0));
 }
