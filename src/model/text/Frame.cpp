@@ -291,7 +291,8 @@ void Frame::RemoveLastColumns(int count)
 
 void Frame::SetColumnCount(int count)
 {
-    count = std::max(count, 1);
+    // No more than a stored frame may hold, or the frame would not read back.
+    count = std::clamp(count, 1, kMaxStoredColumns);
     if (count < int(m_columns.size()))
         RemoveLastColumns(int(m_columns.size()) - count);
     else if (count > int(m_columns.size()))

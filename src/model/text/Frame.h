@@ -75,7 +75,8 @@ public:
     int GetHtmlTextOverflowOption() const { return m_nHtmlOverflow; }
     void SetHtmlTextOverflowOption(int option) { m_nHtmlOverflow = option; }
 
-    // Columns: at least one once the frame is set up.
+    // Columns: at least one once the frame is set up, at most
+    // kMaxStoredColumns.
     const Columns& GetTextColumns() const { return m_columns; }
     const NoteColumns& GetNoteColumns() const { return m_noteColumns; }
     void SetColumnCount(int count);

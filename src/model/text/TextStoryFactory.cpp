@@ -1,7 +1,6 @@
 #include "model/text/TextStoryFactory.h"
 
 #include "model/text/CStoryProxy.h"
-
 #include "model/text/ColourAtt.h"
 #include "model/text/ColumnProxy.h"
 #include "model/text/FrameLayout.h"

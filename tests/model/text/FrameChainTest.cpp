@@ -224,6 +224,11 @@ TEST(FrameChainTest, ColumnCountsChangeAtTheEndInLayoutOrder)
     first->SetColumnCount(3);
     EXPECT_LT(chain.layout->Find(gone.get()), 0);
     EXPECT_EQ(gone->GetFrame(), Story::CFrame::GetNullFrame());
+    // Counts stay within what a stored frame may hold.
+    second->SetColumnCount(0);
+    EXPECT_EQ(second->GetTextColumns().size(), 1u);
+    second->SetColumnCount(1000);
+    EXPECT_EQ(second->GetTextColumns().size(), size_t(Frame::kMaxStoredColumns));
 }
 
 TEST(FrameChainTest, DescriptionsCountTheChainAndNameTheStory)
