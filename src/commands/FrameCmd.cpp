@@ -4,7 +4,7 @@
 
 #include "model/text/Frame.h"
 
-IMPLEMENT_DYNAMIC(FrameCmd, SelectionCmd)
+IMPLEMENT_DYNAMIC(FrameCmd, FrameSelectionCmd)
 
 FrameCmd::~FrameCmd() = default;
 
@@ -25,16 +25,9 @@ CString FrameCmd::GetDescription(int) const
     return CString();
 }
 
-void FrameCmd::Do(Selection* selection)
-{
-    if (selection)
-        SetSelection(*selection);
-    Redo();
-}
-
 void FrameCmd::Redo()
 {
-    auto* frame = dynamic_cast<Frame*>(GetSingleObject());
+    auto* frame = GetSelectedFrame();
     if (!frame)
         return;
     if (m_nKind == HtmlFrame) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "commands/SelectionCmd.h"
+#include "commands/FrameSelectionCmd.h"
 
 class Frame;
 
 // Switches the selected frame between an HTML text frame and a creative
 // text frame, or sets its HTML text overflow option. Undo swaps back, so
 // it is the same as Redo.
-class FrameCmd : public SelectionCmd
+class FrameCmd : public FrameSelectionCmd
 {
     DECLARE_DYNAMIC(FrameCmd)
 
@@ -30,8 +30,6 @@ public:
     CString GetDescription(int maxLength) const override;
     void Undo() override;
     void Redo() override;
-    using SelectionCmd::Do;
-    void Do(Selection* selection) override;
 
 private:
     int m_nKind = None;

@@ -35,16 +35,9 @@ CString FrameConnectionCmd::GetDescription(int) const
     return LoadResString(m_bConnect ? kConnectDescription : kDisconnectDescription);
 }
 
-void FrameConnectionCmd::Do(Selection* selection)
-{
-    if (selection)
-        SetSelection(*selection);
-    Redo();
-}
-
 void FrameConnectionCmd::Redo()
 {
-    auto* selected = dynamic_cast<Frame*>(GetSingleObject());
+    auto* selected = GetSelectedFrame();
     if (!selected || !m_pTarget)
         return;
     UpdateViews(SelectionHint::BeforeChange);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "commands/SelectionCmd.h"
+#include "commands/FrameSelectionCmd.h"
 #include "platform/kernel/CPtr.h"
 
 class Frame;
@@ -12,7 +12,7 @@ class FrameLayout;
 // "Connect Frame" links the target frame into the chain of the selected
 // frame's story, directly after it; "Disconnect Frame" takes the target out
 // of its chain and gives it an empty story of its own.
-class FrameConnectionCmd : public SelectionCmd
+class FrameConnectionCmd : public FrameSelectionCmd
 {
 public:
     FrameConnectionCmd(Frame* target, bool connect);
@@ -21,8 +21,6 @@ public:
     CString GetDescription(int maxLength) const override;
     void Undo() override;
     void Redo() override;
-    using SelectionCmd::Do;
-    void Do(Selection* selection) override;
 
     bool IsUndone() const { return m_bUndone; }
     // The target's own layout after a disconnection.

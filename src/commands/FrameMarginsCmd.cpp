@@ -42,27 +42,15 @@ CString FrameMarginsCmd::GetDescription(int) const
     return LoadResString(kDescription);
 }
 
-Frame* FrameMarginsCmd::GetFrame() const
-{
-    return dynamic_cast<Frame*>(GetSingleObject());
-}
-
 void FrameMarginsCmd::Relayout(Frame& frame) const
 {
     frame.LayoutColumns();
     frame.Uncompose();
 }
 
-void FrameMarginsCmd::Do(Selection* selection)
-{
-    if (selection)
-        SetSelection(*selection);
-    Redo();
-}
-
 void FrameMarginsCmd::Redo()
 {
-    Frame* frame = GetFrame();
+    Frame* frame = GetSelectedFrame();
     if (!frame)
         return;
     UpdateViews(SelectionHint::BeforeChange);
@@ -105,7 +93,7 @@ void FrameMarginsCmd::Redo()
 
 void FrameMarginsCmd::Undo()
 {
-    Frame* frame = GetFrame();
+    Frame* frame = GetSelectedFrame();
     if (!frame || !m_pSnapshot)
         return;
     UpdateViews(SelectionHint::BeforeChange);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "commands/SelectionCmd.h"
+#include "commands/FrameSelectionCmd.h"
 #include "platform/mfc/CRect.h"
 
 class Frame;
@@ -10,7 +10,7 @@ class ObjectPosition;
 
 // "Frame Properties": one column's rectangle, the column count and gap, the
 // vertical alignment or the padding of the selected text frame.
-class FrameMarginsCmd : public SelectionCmd
+class FrameMarginsCmd : public FrameSelectionCmd
 {
 public:
     enum Kind
@@ -30,8 +30,6 @@ public:
     CString GetDescription(int maxLength) const override;
     void Undo() override;
     void Redo() override;
-    using SelectionCmd::Do;
-    void Do(Selection* selection) override;
 
     int GetKind() const { return m_nKind; }
     // Whether the last Redo switched the frame's text wrap.
@@ -39,7 +37,6 @@ public:
 
 private:
     FrameMarginsCmd(int kind, int columnIndex);
-    Frame* GetFrame() const;
     void Relayout(Frame& frame) const;
 
     int m_nKind;

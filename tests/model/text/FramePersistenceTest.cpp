@@ -71,6 +71,22 @@ bool HasNoBrushTransparency(const Frame& frame)
     return !transparency || transparency->IsNone();
 }
 
+// The frames read are the layout's chain, in order, each with its columns
+// and the settings of the frame written in its place.
+void ExpectChainReadBack(FrameLayout* layout, const std::vector<Frame*>& read, const std::vector<Frame*>& written)
+{
+    ASSERT_TRUE(layout);
+    ASSERT_EQ(size_t(layout->GetFrameCount()), written.size());
+    for (size_t f = 0; f < written.size(); ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(layout->GetFrame(int(f)), read[f]);
+        EXPECT_EQ(read[f]->GetFrameLayout(), layout);
+        ExpectSameSettings(*read[f], *written[f]);
+        for (const auto& column : read[f]->GetTextColumns())
+            EXPECT_EQ(column->GetFrame(), read[f]);
+    }
+}
+
 // A frame record of an older schema as those files hold it, without a
 // layout.
 QByteArray FrameOfSchema(int schema)
@@ -126,16 +142,7 @@ TEST(FramePersistenceTest, AChainOfThreeFramesComesBackThroughTheArchive)
     // The first frame keeps the layout it read; the layout keeps the others.
     std::unique_ptr<Frame> owner(read[0]);
     FrameLayout* layout = read[0]->GetFrameLayout();
-    ASSERT_TRUE(layout);
-    ASSERT_EQ(layout->GetFrameCount(), 3);
-    for (int f = 0; f < 3; ++f) {
-        SCOPED_TRACE(f);
-        EXPECT_EQ(layout->GetFrame(f), read[size_t(f)]);
-        EXPECT_EQ(read[size_t(f)]->GetFrameLayout(), layout);
-        ExpectSameSettings(*read[size_t(f)], *chain.frames[size_t(f)]);
-        for (const auto& column : read[size_t(f)]->GetTextColumns())
-            EXPECT_EQ(column->GetFrame(), read[size_t(f)]);
-    }
+    ExpectChainReadBack(layout, read, chain.frames);
     EXPECT_EQ(LayoutIndexes(*read[0]), (std::vector<int>{0, 1}));
     EXPECT_EQ(LayoutIndexes(*read[2]), (std::vector<int>{3}));
     EXPECT_EQ(read[0]->GetTextAutoFit(), 1);
@@ -238,13 +245,7 @@ TEST(FramePersistenceTest, PropertiesBringAChainBackInIndexOrder)
         ASSERT_TRUE(read[size_t(f)]);
     }
     FrameLayout* layout = read[0]->GetFrameLayout();
-    ASSERT_TRUE(layout);
-    ASSERT_EQ(layout->GetFrameCount(), 3);
-    for (int f = 0; f < 3; ++f) {
-        SCOPED_TRACE(f);
-        EXPECT_EQ(layout->GetFrame(f), read[size_t(f)]);
-        ExpectSameSettings(*read[size_t(f)], *chain.frames[size_t(f)]);
-    }
+    ExpectChainReadBack(layout, read, chain.frames);
     EXPECT_EQ(LayoutIndexes(*read[1]), (std::vector<int>{2}));
     EXPECT_EQ(layout->GetColumnCount(), 4);
     EXPECT_EQ(read[0]->GetTextAutoFit(), 1);
