@@ -12,6 +12,9 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLinePart.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/glyphs/CGlyph.h"
+#include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CLogPos.h"
 #include "platform/story/text/CStory.h"
 
@@ -98,7 +101,7 @@ CRect TextObject::GetTextRect(const Story::CLayPos& pos, int kind, bool indented
         const CRect& lineRect = line->GetLineRect();
         if (kind == LineRect || indented)
             return mapped(lineRect);
-        const int edge = pos.IsWholeLineStart() ? lineRect.top : lineRect.bottom;
+        const int edge = IsLineStartBefore(pos) ? lineRect.top : lineRect.bottom;
         const int x = pos.GetPos().x;
         return mapped(CRect(x, edge, x + 1, edge + 1));
     }
@@ -211,4 +214,24 @@ bool IsTextOnRightHandPage(TextObject* object)
     IDornelDoc* document = object->GetDocument();
     DocModel* model = document ? document->GetDocModel() : nullptr;
     return page >= 0 && model && model->IsRightHandPage(page);
+}
+
+bool IsLineStartBefore(const Story::CLayPos& pos)
+{
+    Story::CLayout* layout = pos.GetLayout();
+    if (!layout || !pos.HasPosition())
+        return true;
+    const Story::CLogPos at = pos.GetLogPos();
+    const Story::CLogPos start = layout->GetWholeLineStart(pos).GetLogPos();
+    Story::CStory* story = at.GetStory();
+    if (!story || start.GetStory() != story)
+        return true;
+    for (int offset = story->ToOffset(at) - 1, first = story->ToOffset(start); offset >= first; --offset) {
+        const Story::CLogGlyphState& state = story->GetState(offset);
+        const bool object = state.GetGlyph() && state.GetGlyph()->AsPlaceHolder();
+        const bool ignorable = state.GetAtts() && state.GetAtts()->Get(Story::GlyphBool::IgnorableAtLineStart);
+        if (!object && !ignorable)
+            return false;
+    }
+    return true;
 }

@@ -93,6 +93,9 @@ Story::CLayout* GetFirstLayoutOfStory(const Story::CStory* story);
 // The composed position of the same place in the story's first layout; an
 // empty position without one.
 Story::CLayPos GetLayPosOfLogPos(const Story::CLogPos& pos);
+// Whether only objects and glyphs ignorable at a line start stand between
+// the start of the position's whole line and the position.
+bool IsLineStartBefore(const Story::CLayPos& pos);
 // Whether the page under the object's first column is a right-hand page;
 // false off a spread.
 bool IsTextOnRightHandPage(TextObject* object);

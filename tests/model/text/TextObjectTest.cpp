@@ -59,6 +59,11 @@ TEST(TextObjectTest, TextRectanglesOfEachKind)
         EXPECT_EQ(frame->GetTextRect(start, c.kind, c.indented), c.expected);
     }
     EXPECT_EQ(GetTextObjectAt(start), frame);
+    // After a letter of the line the caret stands on the line's bottom.
+    const Story::CLayPos third(chain.layout, start.GetColumnIndex(), start.GetLineIndex(), start.GetGlyph() + 2);
+    EXPECT_TRUE(IsLineStartBefore(start));
+    EXPECT_FALSE(IsLineStartBefore(third));
+    EXPECT_EQ(frame->GetTextRect(third, 0, false).top, line.bottom);
     EXPECT_EQ(GetTextObjectAt(Story::CLayPos()), nullptr);
 }
 
