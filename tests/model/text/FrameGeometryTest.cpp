@@ -246,3 +246,31 @@ TEST(FrameGeometryTest, DefaultsStoredFromOneFrameApplyToAnotherOfAnotherSize)
     EXPECT_EQ(target.frame->GetTextAutoFit(), 0);
     EXPECT_EQ(target.frame->GetTextColumns()[0]->GetFlowBox(), CRect(0, 0, 50000, 20000));
 }
+
+TEST(FrameGeometryTest, AnHtmlFrameKeepsItsDefaultsUnderKeysOfItsOwn)
+{
+    Single source(1, CSize(100000, 50000), 0, 0, 0);
+    source.frame->SetStoryProxyFlag(true);
+    source.frame->SetHtmlTextOverflowOption(2);
+    const VorelGDI::CFillSolid fill(0x00FF00);
+    source.frame->SetBrushFill(&fill);
+    VCAttributesMgr attributes;
+    source.frame->StoreDefaultAttributes(&attributes);
+    EXPECT_TRUE(attributes.Contains(CString(u"DefaultHtmlFrameBrushFill")));
+    EXPECT_TRUE(attributes.Contains(CString(u"DefaultHtmlFrameLineStyle")));
+    EXPECT_TRUE(attributes.Contains(CString(u"DefaultHtmlOverflowOption")));
+    EXPECT_FALSE(attributes.Contains(CString(u"DefaultFrameBrushFill")));
+    EXPECT_FALSE(attributes.Contains(CString(u"DefaultFrameNumColumns")));
+
+    // Normal-frame keys do not reach an HTML frame: one column, no gap.
+    attributes.Set(CString(u"DefaultFrameNumColumns"), 3);
+    attributes.Set(CString(u"DefaultFrameColumnGap"), 4000);
+    Single target(2, CSize(60000, 30000), 500, 0, 0);
+    target.frame->SetStoryProxyFlag(true);
+    target.frame->ApplyDefaultAttributes(&attributes, CRect());
+    EXPECT_EQ(target.frame->GetTextColumns().size(), 1u);
+    EXPECT_EQ(target.frame->GetColumnGap(), 0);
+    EXPECT_EQ(target.frame->GetHtmlTextOverflowOption(), 2);
+    ASSERT_TRUE(target.frame->GetBrushFill());
+    EXPECT_EQ(*target.frame->GetBrushFill(), fill);
+}
