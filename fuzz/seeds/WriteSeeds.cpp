@@ -1172,11 +1172,26 @@ void DocumentPackageSeeds()
 // Compound documents from the document's own writer at the current schema
 // and at older ones (whole files, even), and their "contents" streams
 // alone (odd), which the target puts into a sound file.
-// A text frame of the first cut: the drawable and its column count.
+// Text frames: a loose one, and the first of a chain of two frames with
+// columns and text (its layout, the layout's columns and the other frame
+// come with it), in both stored forms.
 void TextFrameSeeds()
 {
-    Frame frame;
-    Seed("tree_archive", "text-frame", ArchiveObject(&frame), 0);
+    Frame loose;
+    Seed("tree_archive", "text-frame", ArchiveObject(&loose), 0);
+    Story::CRoot root;
+    auto first = std::make_unique<Frame>();
+    first->SetSize(CSize(300000, 100000));
+    first->AttachStoryLayout(&root, nullptr);
+    first->SetColumnCount(2);
+    first->SetPadding(CRect(1000, 1000, 1000, 1000));
+    auto second = std::make_unique<Frame>();
+    second->SetSize(CSize(200000, 100000));
+    second->AttachStoryLayout(&root, first->GetFrameLayout());
+    second->SetColumnCount(1);
+    first->SetText(CString(u"A story in two frames\nand three columns."));
+    Seed("tree_archive", "text-frame-chain", ArchiveObject(first.get()), 0);
+    Seed("property_xml", "text-frame-chain.xml", PropertiesObject(*first), 0);
 }
 
 // A layout of two columns, one with a triangle to flow around, for the

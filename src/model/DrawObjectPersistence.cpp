@@ -686,7 +686,9 @@ DrawObject* DrawObject::Duplicate(const DrawObject* object)
         return nullptr;
     // A text kind's story travels only in its property form; a copy made
     // field by field would come without its text.
-    if (object->HasText()) {
+    // Text frames likewise: their clones are geometry snapshots without a
+    // layout, columns or text.
+    if (object->HasText() || IsKindOfNamed(object, "Frame")) {
         std::unique_ptr<DrawObject> copy(CopyThroughProperties(nullptr, object));
         if (copy && copy->GetRuntimeClass() == object->GetRuntimeClass()) {
             copy->m_pObjectStyle = object->m_pObjectStyle;

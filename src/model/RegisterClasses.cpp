@@ -36,6 +36,7 @@
 #include "model/resources/VideoResource.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/text/ColourAtt.h"
+#include "model/text/CStoryProxy.h"
 #include "model/text/ColumnProxy.h"
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
@@ -151,6 +152,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(ColumnProxy::GetEngineNameClass());
     CRuntimeClass::Register(RUNTIME_CLASS(FrameLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(Frame));
+    CRuntimeClass::Register(RUNTIME_CLASS(CStoryProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveObject));
     CRuntimeClass::Register(RUNTIME_CLASS(PictureObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ArcObject));

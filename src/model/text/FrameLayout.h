@@ -5,6 +5,7 @@
 #include "model/text/BaseLayout.h"
 
 class Frame;
+class IClassProperty;
 
 // The layout of a text frame's story: the chain of frames the story flows
 // through, first frame first. The frames are not reference-counted; each
@@ -42,10 +43,29 @@ public:
     Kernel::CPtr<Story::CWrapShape> GetConvertedWrapShape(Story::CColumn* a, Story::CColumn* b,
                                                           Story::CWrapShape* shape) override;
 
-    // Schema 0, the engine's layout, then the frames as object references.
-    // Each frame read takes, in chain order, as many of the layout's
-    // columns as it stored; text effects frames do not keep are stripped.
+    // Gives the layout the story, kept by the story's root when the root
+    // keeps layouts.
+    void AttachToStory(Story::CStory* story);
+    // A layout without a story gets a new one of the document being read
+    // (a loose story without one).
+    void EnsureStory(IClassProperty* source);
+
+    // Schema 1: schema 0 (the engine's layout, then the frames as object
+    // references), then the story as an object reference. Frames read their
+    // own columns; text effects frames do not keep are stripped.
     void Serialize(CArchive& ar) override;
+    // The engine's settings, then the story under "Story". The columns are
+    // the frames' to carry: those read here are dropped.
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+    // The layout of a frame's properties under "Layout", with the key that
+    // lets the other frames of its chain read back into the same layout
+    // (the property form has no shared objects of its own).
+    static void WriteFrameLayout(IClassProperty* frameNode, FrameLayout* layout);
+    // The layout another frame of this pass read under the same key, else
+    // the one under "Layout"; null when there is none.
+    static Kernel::CPtr<FrameLayout> ReadFrameLayout(IClassProperty* frameNode);
     const char* GetOutputRuntimeClassName() const override { return "FrameLayout"; }
 
 private:

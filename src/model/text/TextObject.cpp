@@ -1,8 +1,178 @@
 #include "model/text/TextObject.h"
 
+#include <algorithm>
+
+#include "model/IDornelDoc.h"
+#include "model/Spread.h"
+#include "model/docmodel/DocModel.h"
+#include "model/text/BaseLayout.h"
+#include "model/text/StoryLayoutList.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/gdi/CLineStyleNone.h"
+#include "platform/geom/V2DLtGeneral.h"
 #include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CLinePart.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/glyphs/CGlyph.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "platform/story/text/CLogPos.h"
+#include "platform/story/text/CStory.h"
 
 IMPLEMENT_DYNAMIC(TextObject, DrawObject)
+
+CRect NormalRect(const RECT& rect)
+{
+    CRect normal(rect);
+    normal.NormalizeRect();
+    return normal;
+}
+
+TextObject::TextObject()
+{
+    const VorelGDI::CLineStyleNone none;
+    DrawObject::SetLineStyle(&none);
+}
+
+TextObject::TextObject(const TextObject& other) : DrawObject(other), Story::CFrame() {}
+
+TextObject::~TextObject()
+{
+    // The inline children belong to the story: they are let go, not deleted.
+    while (Tree* child = GetFirstChild())
+        child->Unlink();
+}
+
+CString TextObject::GetText() const
+{
+    Story::CStory* story = GetStory(0);
+    return story ? story->GetText() : CString();
+}
+
+void TextObject::SetText(const CString& text)
+{
+    if (Story::CStory* story = GetStory(0))
+        story->SetText(text);
+}
+
+void TextObject::StoreDefaultAttributes(VCAttributesMgr* attributes)
+{
+    if (attributes)
+        GetWrapOutline().StoreWrapDefaults(*attributes, WrapOutline::TextDefaults, WrapOutline::Anchor::None);
+}
+
+void TextObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect&)
+{
+    if (attributes)
+        m_WrapOutline.LoadWrapDefaults(*attributes, WrapOutline::TextDefaults);
+}
+
+void TextObject::SetTransform(const V2DLtGeneral& transform)
+{
+    if (GetFirstChild())
+        Uncompose();
+    DrawObject::SetTransform(transform);
+}
+
+bool TextObject::GetProperties(IClassProperty* node)
+{
+    // The engine's frame has no properties of its own.
+    return DrawObject::GetProperties(node);
+}
+
+bool TextObject::SetProperties(IClassProperty* node)
+{
+    return DrawObject::SetProperties(node);
+}
+
+CRect TextObject::GetTextRect(const Story::CLayPos& pos, int kind, bool indented)
+{
+    const CRect objectBox(0, 0, GetSize().cx, GetSize().cy);
+    auto mapped = [&](RECT rect) {
+        GetTextTransform(pos).ApplyTo(rect);
+        return NormalRect(rect);
+    };
+    switch (kind) {
+    case CaretRect:
+    case LineRect: {
+        const Story::CLinePart* line = pos.GetLine();
+        if (!line)
+            return objectBox;
+        // The engine keeps no indented area apart from the line's own.
+        const CRect& lineRect = line->GetLineRect();
+        if (kind == LineRect || indented)
+            return mapped(lineRect);
+        const int edge = IsLineStartBefore(pos) ? lineRect.top : lineRect.bottom;
+        const int x = pos.GetPos().x;
+        return mapped(CRect(x, edge, x + 1, edge + 1));
+    }
+    case ColumnRect: {
+        Story::CColumn* column = pos.GetColumn();
+        return column ? mapped(column->GetFlowBox()) : objectBox;
+    }
+    case PageMarginRect:
+    case PageRect: {
+        auto* spread = dynamic_cast<Spread*>(GetSpread());
+        if (!spread || spread->GetSpreadNumber() == -1)
+            return objectBox;
+        const CRect area = GetColumnAreaInObject(this, nullptr);
+        const int page = spread->GetPageIndexAt(area, true);
+        if (page < 0 || page >= spread->GetPageCount())
+            return objectBox;
+        RECT rect = kind == PageRect ? spread->GetPageRect(page) : spread->GetMarginRect(page);
+        GetWorldTransform().GetInverse().ApplyTo(rect);
+        return NormalRect(rect);
+    }
+    default:
+        return objectBox;
+    }
+}
+
+CRect TextObject::GetColumnAreaInObject(const TextObject* object, const Story::CColumn* column)
+{
+    if (!object)
+        return CRect();
+    if (!column)
+        column = object->GetColumn(0);
+    if (!column)
+        return CRect();
+    CRect area = column->GetFlowBox();
+    if (column->IsArtistic()) {
+        const CPoint origin = column->GetArtisticOrigin();
+        area = CRect(origin.x, origin.y, origin.x + kArtisticBox, origin.y + kArtisticBox);
+    }
+    RECT rect = area;
+    object->GetWorldTransform().ApplyTo(rect);
+    return NormalRect(rect);
+}
+
+int TextObject::GetColumnPageIndex(const Story::CColumn* column) const
+{
+    auto* self = const_cast<TextObject*>(this);
+    auto* spread = dynamic_cast<Spread*>(self->GetSpread());
+    if (!spread)
+        return -1;
+    const int page = spread->GetPageIndexAt(GetColumnAreaInObject(this, column), true);
+    if (page < 0 || spread->IsMasterSpread())
+        return page;
+    // The document-wide index: the pages of the spreads before this one.
+    IDornelDoc* document = self->GetDocument();
+    if (!document)
+        return page;
+    int before = 0;
+    for (int s = 0; s < document->GetSpreadCount(); ++s) {
+        Spread* other = document->GetSpread(s);
+        if (other == spread)
+            return before + page;
+        if (other)
+            before += other->GetPageCount();
+    }
+    return page;
+}
+
+int TextObject::GetPageNumber(const Story::CColumn& column) const
+{
+    return GetColumnPageIndex(&column) + 1;
+}
 
 TextObject* GetColumnTextObject(const Story::CColumn* column)
 {
@@ -12,4 +182,56 @@ TextObject* GetColumnTextObject(const Story::CColumn* column)
         if (auto* object = dynamic_cast<TextObject*>(frame))
             return object;
     return nullptr;
+}
+
+TextObject* GetTextObjectAt(const Story::CLayPos& pos)
+{
+    return pos.HasPosition() ? GetColumnTextObject(pos.GetColumn()) : nullptr;
+}
+
+Story::CLayout* GetFirstLayoutOfStory(const Story::CStory* story)
+{
+    StoryLayoutList* list = story ? StoryLayoutList::Of(story->GetRoot()) : nullptr;
+    if (!list)
+        return nullptr;
+    const auto layouts = list->GetLayouts(story);
+    return layouts.empty() ? nullptr : layouts.front().get();
+}
+
+Story::CLayPos GetLayPosOfLogPos(const Story::CLogPos& pos)
+{
+    if (!pos.HasPosition())
+        return {};
+    Story::CLayout* layout = GetFirstLayoutOfStory(pos.GetStory());
+    return layout ? layout->MapToLayout(pos) : Story::CLayPos();
+}
+
+bool IsTextOnRightHandPage(TextObject* object)
+{
+    if (!object || !object->GetSpread())
+        return false;
+    const int page = object->GetColumnPageIndex(nullptr);
+    IDornelDoc* document = object->GetDocument();
+    DocModel* model = document ? document->GetDocModel() : nullptr;
+    return page >= 0 && model && model->IsRightHandPage(page);
+}
+
+bool IsLineStartBefore(const Story::CLayPos& pos)
+{
+    Story::CLayout* layout = pos.GetLayout();
+    if (!layout || !pos.HasPosition())
+        return true;
+    const Story::CLogPos at = pos.GetLogPos();
+    const Story::CLogPos start = layout->GetWholeLineStart(pos).GetLogPos();
+    Story::CStory* story = at.GetStory();
+    if (!story || start.GetStory() != story)
+        return true;
+    for (int offset = story->ToOffset(at) - 1, first = story->ToOffset(start); offset >= first; --offset) {
+        const Story::CLogGlyphState& state = story->GetState(offset);
+        const bool object = state.GetGlyph() && state.GetGlyph()->AsPlaceHolder();
+        const bool ignorable = state.GetAtts() && state.GetAtts()->Get(Story::GlyphBool::IgnorableAtLineStart);
+        if (!object && !ignorable)
+            return false;
+    }
+    return true;
 }

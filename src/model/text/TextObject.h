@@ -2,31 +2,100 @@
 
 #include "model/DrawObject.h"
 #include "platform/story/layout/CFrame.h"
+#include "platform/story/layout/CLayPos.h"
 
 namespace Story {
 class CColumn;
 class CLayout;
+class CLogPos;
 class CStory;
 } // namespace Story
 
 // A drawable whose content is text laid out by the text engine. Its
-// Story::CFrame part is what the engine's columns point at.
+// Story::CFrame part is what the engine's columns point at. Its children
+// are the objects anchored inline in its text; they belong to the story.
 class TextObject : public DrawObject, public Story::CFrame
 {
     DECLARE_DYNAMIC(TextObject)
 public:
-    TextObject() = default;
-    TextObject(const TextObject& other) : DrawObject(other), Story::CFrame() {}
-    ~TextObject() override = default;
+    // Kinds of GetTextRect.
+    enum TextRectKind
+    {
+        CaretRect = 0,
+        LineRect = 1,
+        ColumnRect = 2,
+        ObjectRect = 3,
+        PageMarginRect = 4,
+        PageRect = 5
+    };
 
-    // The stories and layouts the object shows, by index; null past the end.
+    // Starts without an outline and without a story.
+    TextObject();
+    TextObject(const TextObject& other);
+    // Unlinks the inline children (leaving them alive).
+    ~TextObject() override;
+
+    CString GetText() const override;
+    void SetText(const CString& text) override;
+    void StoreDefaultAttributes(VCAttributesMgr* attributes) override;
+    void ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect) override;
+    bool HasOnlyUnrotatedContent() override { return true; }
+    // Inline objects are placed again after the move.
+    void SetTransform(const V2DLtGeneral& transform) override;
+    bool ScalesChildren() const override { return false; }
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+    // Composition is pending when false.
+    virtual bool IsComposed() const { return true; }
+    virtual bool IsHtmlFrame() const { return false; }
+    // The stories and layouts the object shows, by index (0 its own); null
+    // past the end.
     virtual Story::CStory* GetStory(int index) const { return nullptr; }
     virtual Story::CLayout* GetLayout(int index) const { return nullptr; }
-    // Text columns first, then note columns.
+    // Text columns first, then note columns; null past the end.
     virtual int GetColumnCount() const { return 0; }
     virtual Story::CColumn* GetColumn(int index) const { return nullptr; }
+    // A rectangle about the position in object coordinates (TextRectKind).
+    virtual CRect GetTextRect(const Story::CLayPos& pos, int kind, bool indented);
+    virtual void Compose() {}
+    virtual void Uncompose() {}
+    // Text-engine coordinates of a position are object coordinates.
+    virtual V2DLtGeneral GetTextTransform(const Story::CLayPos& pos) const { return V2DLtGeneral(); }
+
+    // The engine's page-number questions: 0 off a spread or off a page.
+    int GetPageNumber(const Story::CColumn& column) const override;
+
+    // The column's area in world coordinates: the flow box, or the
+    // artistic box for an artistic column; null means the first column.
+    static CRect GetColumnAreaInObject(const TextObject* object, const Story::CColumn* column);
+    // The page index under the object's column (-1 none); a master spread
+    // answers its own index, a page spread the document-wide one.
+    int GetColumnPageIndex(const Story::CColumn* column) const;
+
+    // Size of an artistic column's area.
+    static constexpr int kArtisticBox = 18000;
 };
 
 // The text object that shows a column: the column's frame or the first of
 // that frame's parent frames that is a text object; null when none is.
 TextObject* GetColumnTextObject(const Story::CColumn* column);
+inline TextObject* GetTextObjectOfColumn(const Story::CColumn* column)
+{
+    return GetColumnTextObject(column);
+}
+// The rectangle with its corners in order.
+CRect NormalRect(const RECT& rect);
+// The text object of a composed position; null for an empty position.
+TextObject* GetTextObjectAt(const Story::CLayPos& pos);
+// The story's first program layout; null for a null story or one without.
+Story::CLayout* GetFirstLayoutOfStory(const Story::CStory* story);
+// The composed position of the same place in the story's first layout; an
+// empty position without one.
+Story::CLayPos GetLayPosOfLogPos(const Story::CLogPos& pos);
+// Whether only objects and glyphs ignorable at a line start stand between
+// the start of the position's whole line and the position.
+bool IsLineStartBefore(const Story::CLayPos& pos);
+// Whether the page under the object's first column is a right-hand page;
+// false off a spread.
+bool IsTextOnRightHandPage(TextObject* object);

@@ -1,5 +1,6 @@
 #include "model/text/TextStoryFactory.h"
 
+#include "model/text/CStoryProxy.h"
 #include "model/text/ColourAtt.h"
 #include "model/text/ColumnProxy.h"
 #include "model/text/FrameLayout.h"
@@ -33,6 +34,10 @@ TextStoryFactory* GetTextStoryFactory()
 
 Kernel::CPtr<Story::CStory> TextStoryFactory::NewStory()
 {
+    // The program's story, unless another class was put in the engine's place.
+    const CRuntimeClass* cls = Story::CClassRegistry::GetClass("Story::CStory");
+    if (!cls || cls == RUNTIME_CLASS(Story::CStory))
+        return Kernel::CPtr<Story::CStory>(new CStoryProxy);
     return Story::CClassRegistry::NewStory();
 }
 

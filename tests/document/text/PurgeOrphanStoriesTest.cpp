@@ -51,16 +51,20 @@ TEST(PurgeOrphanStoriesTest, WhatNothingShowsGoesWithTheUndoHistory)
     ShownStory emptied(doc);
     // A frame left on no spread and in no text.
     ShownStory stray(doc);
-    stray.layout->AppendFrame(new Frame);
+    auto* strayFrame = new Frame;
+    stray.layout->AppendFrame(strayFrame);
+    strayFrame->SetColumnCount(1);
     // A frame on a spread.
     ShownStory placed(doc);
     auto* onSpread = new Frame;
     placed.layout->AppendFrame(onSpread);
+    onSpread->SetColumnCount(1);
     doc.GetSpecialSpread(0)->AppendChild(onSpread);
     // A frame standing in text.
     ShownStory inText(doc);
     auto* inline_ = new Frame;
     inText.layout->AppendFrame(inline_);
+    inline_->SetColumnCount(1);
     Story::CGlyphPlaceHolder anchor;
     inline_->SetInlineAnchor(&anchor);
     // A story no layout was ever given (read from a file before layouts

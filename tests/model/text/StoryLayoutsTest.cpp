@@ -32,6 +32,7 @@ struct Chain
     {
         auto* frame = new Frame;
         layout->AppendFrame(frame);
+        frame->SetColumnCount(1);
         frames.push_back(frame);
         return frame;
     }
@@ -52,6 +53,7 @@ TEST(StoryLayoutsTest, FramesPlaceTheirColumnsInChainOrder)
     Frame* third = chain.Add();
     auto* second = new Frame;
     chain.layout->InsertFrame(1, second);
+    second->SetColumnCount(1);
     ASSERT_EQ(chain.layout->GetColumnCount(), 3);
     const Frame* expected[] = {first, second, third};
     for (int c = 0; c < 3; ++c) {

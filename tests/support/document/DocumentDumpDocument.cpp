@@ -9,6 +9,9 @@
 #include "model/LayerInfo.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/text/ColumnProxy.h"
+#include "model/text/Frame.h"
+#include "model/text/FrameLayout.h"
 #include "model/resources/ResourceManager.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
@@ -123,6 +126,26 @@ int TreeWriter::SharedId(const void* record) const
 
 void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
 {
+    if (const auto* frame = dynamic_cast<const Frame*>(&node)) {
+        f.emplace_back("frameMargins", Number(static_cast<long long>(frame->GetLeftMargin())) + "," +
+                                           Number(static_cast<long long>(frame->GetRightMargin())));
+        f.emplace_back("frameGap", Number(static_cast<long long>(frame->GetColumnGap())));
+        f.emplace_back("framePadding", Rect(frame->GetPadding()));
+        std::string boxes;
+        for (const auto& column : frame->GetTextColumns())
+            boxes += Rect(column->GetFlowBox()) + "; ";
+        f.emplace_back("frameFlowBoxes", boxes.empty() ? "<none>" : boxes);
+        f.emplace_back("frameFlags", "wrap " + Bool(frame->GetTextWrap()) + " valign " +
+                                         Number(static_cast<long long>(frame->GetVAlignment())) + " autofit " +
+                                         Number(static_cast<long long>(frame->GetTextAutoFit())) + " html " +
+                                         Bool(frame->IsHtmlFrame()) + " overflow " +
+                                         Number(static_cast<long long>(frame->GetHtmlTextOverflowOption())));
+        std::string chain;
+        if (const FrameLayout* layout = frame->GetFrameLayout())
+            for (int i = 0; i < layout->GetFrameCount(); ++i)
+                chain += "[" + PathOf(layout->GetFrame(i)) + "] ";
+        f.emplace_back("frameChain", chain.empty() ? "<none>" : chain);
+    }
     if (const auto* bookmark = dynamic_cast<const Bookmark*>(&node)) {
         f.emplace_back("bookmarkName", Quote(bookmark->GetName()));
         auto& link = const_cast<Hyperlink&>(bookmark->GetLink());

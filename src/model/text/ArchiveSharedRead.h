@@ -1,0 +1,11 @@
+#pragma once
+
+class CArchive;
+class CObject;
+struct CRuntimeClass;
+
+// Reads an object reference of a pair that refer to each other (a frame and
+// its layout): a new object is read whole, and a reference to one already
+// read, or still being read further up, resolves to it. backReference tells
+// which it was.
+CObject* ReadSharedObject(CArchive& ar, const CRuntimeClass* requested, bool* backReference = nullptr);

@@ -1,0 +1,20 @@
+#include "model/text/CStoryProxy.h"
+
+IMPLEMENT_SERIAL(CStoryProxy, Story::CStory, VERSIONABLE_SCHEMA | 10)
+
+void SetStoryHtmlFrameFlag(Story::CStory* story, bool html)
+{
+    if (auto* proxy = dynamic_cast<CStoryProxy*>(story))
+        proxy->SetHtmlFrame(html);
+}
+
+CString GetStoryDisplayName(Story::CStory* story, int characters)
+{
+    if (!story)
+        return CString();
+    const CString text = story->GetText();
+    int end = text.Find(u'\n');
+    if (end < 0)
+        end = text.GetLength();
+    return text.Left(std::min(end, characters));
+}

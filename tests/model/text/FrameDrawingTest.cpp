@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "../GoldenImage.h"
+#include "FrameTestSupport.h"
+#include "model/ModelServices.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
+
+using namespace FrameTests;
+
+// The frames' text is drawn by the text renderer, which this layer does not
+// have yet: these pictures hold no text.
+namespace {
+
+constexpr LONG kPx = 750;
+
+QImage WhiteImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    return image;
+}
+
+class FrameDrawingTest : public ::testing::Test
+{
+protected:
+    FrameDrawingTest() { ModelServices::SetAppAttributes(&m_attributes); }
+    ~FrameDrawingTest() override { ModelServices::SetAppAttributes(nullptr); }
+
+    // A frame of two columns with a light fill and a dark two-pixel line.
+    Frame* TwoColumnFrame()
+    {
+        Frame* frame = m_chain.Add(0, CSize(80 * kPx, 40 * kPx));
+        frame->SetLeftMargin(6 * kPx);
+        frame->SetRightMargin(6 * kPx);
+        frame->SetColumnGap(8 * kPx);
+        frame->SetColumnCount(2);
+        frame->SetColumnFlowBox(0, CRect(6 * kPx, 5 * kPx, 36 * kPx, 34 * kPx));
+        frame->ApplyFirstColumnInsets();
+        const VorelGDI::CFillSolid fill(0xE0F0FF);
+        const VorelGDI::CFillSolid pen(0x804000);
+        const VorelGDI::CLineStyleSolid line(2 * kPx);
+        frame->SetBrushFill(&fill);
+        frame->SetPenFill(&pen);
+        frame->SetLineStyle(&line);
+        return frame;
+    }
+    QImage Draw(Frame* frame, int mode, QSize size = QSize(96, 56))
+    {
+        QImage image = WhiteImage(size.width(), size.height());
+        VorelGDI::CRenderContextStack context(image, 96);
+        context.SetDrawMode(mode);
+        context.PushWorldTransform(V2DLtGeneral(V2DLtTranslate(8 * kPx, 8 * kPx)));
+        frame->Render(context);
+        context.PopWorldTransform();
+        return image;
+    }
+
+    VCAttributesMgr m_attributes;
+    Linked m_chain;
+};
+
+int NonWhite(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+TEST_F(FrameDrawingTest, ATwoColumnFrameWithGuidesWhenEditingWithoutText)
+{
+    Frame* frame = TwoColumnFrame();
+    const QImage editing = Draw(frame, VorelGDI::CRenderContext::DrawModeScreen);
+    ExpectMatchesGolden(editing, "text-frame-two-columns-editing.png");
+    // Column guides run down the inner column edges (x 8 + 36 and 8 + 44
+    // pixels) and across the columns' tops and bottoms.
+    auto guideDots = [&](int x0, int y0, int dx, int dy, int steps) {
+        int dots = 0;
+        for (int i = 0; i < steps; ++i)
+            dots += editing.pixel(x0 + i * dx, y0 + i * dy) != qRgb(0xFF, 0xF0, 0xE0) ? 1 : 0;
+        return dots;
+    };
+    EXPECT_GT(guideDots(44, 14, 0, 1, 24), 4);
+    EXPECT_GT(guideDots(52, 14, 0, 1, 24), 4);
+    EXPECT_GT(guideDots(16, 13, 1, 0, 24), 4);
+    // Between the guides only the fill shows.
+    EXPECT_EQ(guideDots(30, 20, 0, 1, 10), 0);
+
+    // Printing draws no guides; neither does the editing view with
+    // "Frames Visible" off.
+    const QImage printed = Draw(frame, 1);
+    ExpectMatchesGolden(printed, "text-frame-two-columns-print.png");
+    m_attributes.Set(CString(u"Frames Visible"), false);
+    EXPECT_EQ(Draw(frame, VorelGDI::CRenderContext::DrawModeScreen), printed);
+    EXPECT_NE(editing, printed);
+}
+
+TEST_F(FrameDrawingTest, HtmlOutlinesDrawTheSidesTheyApplyTo)
+{
+    struct Case
+    {
+        const char* name;
+        int sides;
+    };
+    // 1 left, 2 top, 4 right, 8 bottom.
+    const Case cases[] = {
+        {"text-frame-html-four-sides.png", 15},
+        {"text-frame-html-three-sides.png", 2 | 4 | 8},
+        {"text-frame-html-two-adjacent-sides.png", 2 | 4},
+        {"text-frame-html-two-opposite-sides.png", 2 | 8},
+    };
+    int previous = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Linked chain;
+        Frame* frame = chain.Add(1, CSize(60 * kPx, 30 * kPx));
+        frame->SetStoryProxyFlag(true);
+        const VorelGDI::CFillSolid pen(0x000000);
+        const VorelGDI::CLineStyleSolid line(2 * kPx);
+        frame->SetPenFill(&pen);
+        frame->SetLineStyle(&line);
+        frame->SetOutlineApply(c.sides);
+        const QImage image = Draw(frame, 1, QSize(80, 48));
+        ExpectMatchesGolden(image, c.name);
+        // Fewer sides, less ink (the two opposite long sides stand apart).
+        const int ink = NonWhite(image);
+        if (previous >= 0 && c.sides != (2 | 8))
+            EXPECT_LT(ink, previous);
+        EXPECT_GT(ink, 0);
+        previous = ink;
+    }
+}

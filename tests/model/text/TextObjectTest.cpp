@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../LayerTestSupport.h"
+#include "FrameTestSupport.h"
+#include "model/text/StoryClipboardSession.h"
+#include "platform/gdi/CLineStyle.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/story/text/CLogPos.h"
+#include "platform/story/text/CRoot.h"
+#include "support/RoundTrip.h"
+
+using namespace FrameTests;
+
+TEST(TextObjectTest, WithoutAStoryTheTextIsEmptyAndStaysSo)
+{
+    Frame loose;
+    EXPECT_TRUE(loose.GetText().IsEmpty());
+    loose.SetText(CString(u"ignored"));
+    EXPECT_TRUE(loose.GetText().IsEmpty());
+    EXPECT_TRUE(loose.GetEffectiveLineStyle().IsNone());
+    EXPECT_TRUE(loose.HasOnlyUnrotatedContent());
+    EXPECT_FALSE(loose.ScalesChildren());
+    EXPECT_FALSE(loose.HasText());
+}
+
+TEST(TextObjectTest, TextRectanglesOfEachKind)
+{
+    Linked chain;
+    Frame* frame = chain.Add(1, CSize(200000, 60000));
+    frame->SetLeftMargin(5000);
+    frame->LayoutColumns();
+    chain.Story()->SetText(CString(u"One line"));
+    chain.layout->FullUpdate();
+    const Story::CLayPos start = frame->GetTextStart();
+    ASSERT_TRUE(start.HasPosition());
+    const CRect line = start.GetLine()->GetLineRect();
+    const CRect box(0, 0, 200000, 60000);
+    struct Case
+    {
+        const char* name;
+        int kind;
+        bool indented;
+        CRect expected;
+    };
+    const Case cases[] = {
+        {"caret at a line start: the line's top", 0, false, CRect(5000, line.top, 5001, line.top + 1)},
+        {"caret, indented", 0, true, line},
+        {"line", 1, false, line},
+        {"column", 2, false, CRect(5000, 0, 200000, 60000)},
+        {"object", 3, false, box},
+        {"page margins off a spread", 4, false, box},
+        {"page off a spread", 5, false, box},
+        {"unknown", 9, false, box},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(frame->GetTextRect(start, c.kind, c.indented), c.expected);
+    }
+    EXPECT_EQ(GetTextObjectAt(start), frame);
+    // After a letter of the line the caret stands on the line's bottom.
+    const Story::CLayPos third(chain.layout, start.GetColumnIndex(), start.GetLineIndex(), start.GetGlyph() + 2);
+    EXPECT_TRUE(IsLineStartBefore(start));
+    EXPECT_FALSE(IsLineStartBefore(third));
+    EXPECT_EQ(frame->GetTextRect(third, 0, false).top, line.bottom);
+    EXPECT_EQ(GetTextObjectAt(Story::CLayPos()), nullptr);
+}
+
+TEST(TextObjectTest, PagesUnderTheTextGivePageRectanglesAndNumbers)
+{
+    LayerTests::RedrawDocument document;
+    std::unique_ptr<Spread> spread = LayerTests::MakeSpread(&document, 2);
+    Linked chain;
+    Frame* frame = chain.Add(1, CSize(100000, 50000));
+    // Off a spread: page number 0.
+    EXPECT_EQ(frame->GetPageNumber(*frame->GetColumn(0)), 0);
+    spread->AppendChild(frame);
+    frame->SetTransform(V2DLtGeneral(1, 0, 0, 1, LayerTests::kPageWidth + 10000, 20000));
+    EXPECT_EQ(frame->GetPageNumber(*frame->GetColumn(0)), 2);
+    const Story::CLayPos none;
+    const CRect page = frame->GetTextRect(none, 5, false);
+    EXPECT_EQ(page, CRect(-10000, -20000, LayerTests::kPageWidth - 10000, LayerTests::kPageHeight - 20000));
+    const CRect margins = frame->GetTextRect(none, 4, false);
+    RECT expected = spread->GetMarginRect(1);
+    frame->GetWorldTransform().GetInverse().ApplyTo(expected);
+    EXPECT_EQ(margins, NormalRect(expected));
+    frame->Unlink();
+}
+
+TEST(TextObjectTest, DestroyingATextObjectLeavesItsInlineChildrenAlive)
+{
+    auto* frame = new Frame;
+    auto* child = new DrawObject;
+    frame->AppendChild(child);
+    delete frame;
+    EXPECT_EQ(child->GetParent(), nullptr);
+    delete child;
+}
+
+TEST(TextObjectTest, ALegacyClipboardScopeReadsOnlyTheReferenceOfAStoryTheRootHolds)
+{
+    LayoutKeepingRoot root;
+    Kernel::CPtr<Story::CStory> story = root.NewStory();
+    story->SetText(CString(u"kept"));
+    // The container has made the root's stories known to the archive.
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
+        ar.MapObject(story.get());
+        ar.WriteObject(story.get());
+    });
+    {
+        StoryClipboardSession session(&root, true);
+        EXPECT_TRUE(StoryClipboardSession::IsActive());
+        EXPECT_TRUE(StoryClipboardSession::IsLegacy());
+        // An inner session does not take the state over.
+        StoryClipboardSession inner(nullptr, false);
+        EXPECT_EQ(ArchiveLoad(bytes,
+                              [&](CArchive& ar) {
+                                  ar.MapObject(story.get());
+                                  StoryClipboardSession::FrameScope scope(ar);
+                              }),
+                  0);
+    }
+    EXPECT_FALSE(StoryClipboardSession::IsActive());
+    EXPECT_EQ(root.GetStoryCount(), 1);
+
+    // Without a session the scope reads nothing; with the current form the
+    // root is written as a reference.
+    EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { StoryClipboardSession::FrameScope scope(ar); }),
+              bytes.size());
+    StoryClipboardSession session(&root, false);
+    const QByteArray referenced = ArchiveBytes([&](CArchive& ar) {
+        StoryClipboardSession::ArtTextScope scope(ar);
+        ar.WriteObject(&root);
+    });
+    EXPECT_LE(referenced.size(), 6);
+}
+
+TEST(TextObjectTest, AStoryPositionMapsIntoItsFirstLayout)
+{
+    Linked chain;
+    Frame* frame = chain.Add(1, CSize(200000, 60000));
+    chain.Story()->SetText(CString(u"First\nSecond"));
+    chain.layout->FullUpdate();
+    EXPECT_EQ(GetFirstLayoutOfStory(chain.Story()), chain.layout);
+    EXPECT_EQ(GetFirstLayoutOfStory(nullptr), nullptr);
+    Story::CStory loose;
+    EXPECT_EQ(GetFirstLayoutOfStory(&loose), nullptr);
+
+    const Story::CLayPos second = GetLayPosOfLogPos(Story::CLogPos(chain.Story(), 1, 2));
+    ASSERT_TRUE(second.HasPosition());
+    EXPECT_EQ(second.GetLine()->GetParagraph()->GetIndex(), 1);
+    EXPECT_EQ(second.GetGlyph(), 2);
+    EXPECT_EQ(GetTextObjectAt(second), frame);
+    EXPECT_FALSE(GetLayPosOfLogPos(Story::CLogPos()).HasPosition());
+    EXPECT_FALSE(IsTextOnRightHandPage(frame));
+}
