@@ -752,6 +752,12 @@ WebSiteDocPage* DornelDoc::FindSitePage(const Spread* spread)
     return m_pWebSiteProperties->FindPageNode(spread->GetPageProperties());
 }
 
+IDornelDoc::PageNumberSettings DornelDoc::GetPageNumberSettings()
+{
+    const PageNumberFormat& numbers = m_pSummary->GetPageNumberFormat();
+    return {numbers.m_nFormat, numbers.m_nFirst, numbers.m_bPad ? std::max(numbers.m_nPadDigits, 1) : 1};
+}
+
 int DornelDoc::GetPageCount() const
 {
     int count = 0;

@@ -214,6 +214,7 @@ public:
     // a height replaces the defaults. False for an unknown kind.
     bool ChangeDocModel(int kind, int foldType, const PageSize* pageSize, bool portrait, bool force);
     int GetPageNumberStart() override { return m_nPageNumberStart; }
+    PageNumberSettings GetPageNumberSettings() override;
     void SetPageNumberStart(int start) { m_nPageNumberStart = start; }
     VCAttributesMgr* GetAttributesMgr() override { return m_pAttributes.get(); }
     void ClearUndoHistory() override;

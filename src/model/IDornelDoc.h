@@ -104,6 +104,15 @@ public:
     virtual DocModel* GetDocModel() { return nullptr; }
     // The number the first page shows.
     virtual int GetPageNumberStart() { return 1; }
+    // What page-number fields show: the number format, the number of the
+    // first page and the least count of digits (1 unless padding is on).
+    struct PageNumberSettings
+    {
+        int format = 0;
+        int first = 1;
+        int digits = 1;
+    };
+    virtual PageNumberSettings GetPageNumberSettings() { return {}; }
     // The name the page at that document-wide index was given, or its
     // default name; empty when there is no such page.
     virtual CString GetPageName(int pageIndex);

@@ -10,6 +10,7 @@
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/IDocument.h"
+#include "platform/story/glyphs/CFieldExpander.h"
 #include "platform/story/layout/CWrapShape.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
@@ -19,6 +20,11 @@ IMPLEMENT_DYNAMIC(BaseLayout, Story::CLayout)
 namespace {
 constexpr UINT kStoriesMissing = 2337;
 } // namespace
+
+BaseLayout::BaseLayout()
+{
+    SetFieldExpander(Kernel::CPtr<Story::CFieldExpander>(new Story::CFieldExpander));
+}
 
 Kernel::CPtr<Story::CWrapShape> BaseLayout::GetConvertedWrapShape(Story::CColumn*, Story::CColumn*,
                                                                   Story::CWrapShape* shape)

@@ -14,7 +14,8 @@ class BaseLayout : public Story::CLayout
 {
     DECLARE_DYNAMIC(BaseLayout)
 public:
-    BaseLayout() = default;
+    // Fields in the text expand; page fields ask the column's frame.
+    BaseLayout();
     ~BaseLayout() override = default;
 
     // The draw object that shows the column, or null.

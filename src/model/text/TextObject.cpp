@@ -1,17 +1,22 @@
 #include "model/text/TextObject.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "model/IDornelDoc.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
+#include "model/site/WebSiteProperties.h"
 #include "model/text/BaseLayout.h"
+#include "model/text/GlyphFieldWebPageInfo.h"
 #include "model/text/StoryLayoutList.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLinePart.h"
+#include "platform/story/glyphs/CGlyphString.h"
+#include "platform/story/text/CNumberFormatter.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/text/CLogGlyphState.h"
@@ -172,6 +177,40 @@ int TextObject::GetColumnPageIndex(const Story::CColumn* column) const
 int TextObject::GetPageNumber(const Story::CColumn& column) const
 {
     return GetColumnPageIndex(&column) + 1;
+}
+
+void TextObject::AddPageNumber(Story::CGlyphString& out, const Story::CColumn& column)
+{
+    IDornelDoc* document = GetDocument();
+    const IDornelDoc::PageNumberSettings settings =
+        document ? document->GetPageNumberSettings() : IDornelDoc::PageNumberSettings();
+    const int page = GetPageNumber(column);
+    CString text;
+    if (page != 0) {
+        const long long shown = static_cast<long long>(page) + settings.first - 1;
+        if (shown <= 0 || shown > std::numeric_limits<int>::max())
+            return;
+        text = Story::CNumberFormatter::Get(settings.format, static_cast<int>(shown), settings.digits);
+    } else {
+        text = Story::CNumberFormatter::GetDisp(settings.format);
+    }
+    if (!text.IsEmpty())
+        out.Add(text);
+}
+
+void TextObject::AddWebPageInfo(int type, Story::CGlyphString& out, const Story::CColumn& column)
+{
+    const Tree* node = nullptr;
+    auto* spread = dynamic_cast<Spread*>(GetSpread());
+    if (spread && !spread->IsMasterSpread() && GetColumnPageIndex(&column) >= 0 && spread->GetPageProperties()) {
+        IDornelDoc* document = GetDocument();
+        WebSiteProperties* site = document ? document->GetWebSiteProperties() : nullptr;
+        if (site)
+            node = site->FindPageNode(spread->GetPageProperties());
+    }
+    const CString text = GlyphFieldWebPageInfo::GetPageName(node, type);
+    if (!text.IsEmpty())
+        out.Add(text);
 }
 
 TextObject* GetColumnTextObject(const Story::CColumn* column)

@@ -65,6 +65,12 @@ public:
 
     // The engine's page-number questions: 0 off a spread or off a page.
     int GetPageNumber(const Story::CColumn& column) const override;
+    // The page's number in the document's format, or the format's
+    // placeholder off a page; nothing when the shown number is 0 or less.
+    void AddPageNumber(Story::CGlyphString& out, const Story::CColumn& column) override;
+    // The name of the site page of the column's page (or its relative),
+    // none off a page spread.
+    void AddWebPageInfo(int type, Story::CGlyphString& out, const Story::CColumn& column) override;
 
     // The column's area in world coordinates: the flow box, or the
     // artistic box for an artistic column; null means the first column.

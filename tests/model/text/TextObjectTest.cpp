@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 #include "../LayerTestSupport.h"
 #include "FrameTestSupport.h"
+#include "model/text/GlyphFieldPageNumber.h"
 #include "model/text/StoryClipboardSession.h"
 #include "platform/gdi/CLineStyle.h"
 #include "platform/geom/V2DLtGeneral.h"
+#include "platform/story/glyphs/CGlyphString.h"
+#include "platform/story/layout/CLinePart.h"
+#include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CLogPos.h"
 #include "platform/story/text/CRoot.h"
 #include "support/RoundTrip.h"
@@ -154,4 +159,74 @@ TEST(TextObjectTest, AStoryPositionMapsIntoItsFirstLayout)
     EXPECT_EQ(GetTextObjectAt(second), frame);
     EXPECT_FALSE(GetLayPosOfLogPos(Story::CLogPos()).HasPosition());
     EXPECT_FALSE(IsTextOnRightHandPage(frame));
+}
+
+namespace {
+
+class NumberedDocument : public LayerTests::RedrawDocument
+{
+public:
+    PageNumberSettings GetPageNumberSettings() override { return settings; }
+    PageNumberSettings settings;
+};
+
+CString PageNumberText(Frame& frame)
+{
+    Story::CGlyphString glyphs;
+    frame.AddPageNumber(glyphs, *frame.GetColumn(0));
+    QString text;
+    for (int i = 0; i < glyphs.GetCount(); ++i)
+        text += QString::fromUcs4(std::array<char32_t, 1>{glyphs.Get(i).Get()}.data(), 1);
+    return CString(text);
+}
+
+} // namespace
+
+// The second page of a spread, numbered by the document's settings.
+TEST(TextObjectTest, PageNumbersFollowTheDocumentsFormatStartAndDigits)
+{
+    struct Row
+    {
+        int format, first, digits;
+        const char16_t* expected;
+    };
+    const Row rows[] = {
+        {0, 1, 1, u"2"},   {0, 10, 1, u"11"}, {0, 1, 3, u"002"}, {1, 3, 1, u"IV"},
+        {4, 1, 1, u"b"},   {0, 0, 1, u"1"},   {0, -1, 1, u""},   {0, -5, 1, u""},
+    };
+    NumberedDocument document;
+    std::unique_ptr<Spread> spread = LayerTests::MakeSpread(&document, 2);
+    Linked chain;
+    Frame* frame = chain.Add(1, CSize(100000, 50000));
+    // Off a spread the format's placeholder stands in.
+    EXPECT_EQ(PageNumberText(*frame), CString(u"#"));
+    spread->AppendChild(frame);
+    frame->SetTransform(V2DLtGeneral(1, 0, 0, 1, LayerTests::kPageWidth + 10000, 20000));
+    for (const Row& row : rows) {
+        document.settings = {row.format, row.first, row.digits};
+        EXPECT_EQ(PageNumberText(*frame), CString(row.expected))
+            << "format " << row.format << ", first " << row.first << ", digits " << row.digits;
+    }
+    frame->Unlink();
+}
+
+// A page-number field composed in a frame shows the page its column is on.
+TEST(TextObjectTest, APageNumberFieldInAFrameShowsItsPage)
+{
+    NumberedDocument document;
+    document.settings = {1, 1, 1}; // upper roman
+    std::unique_ptr<Spread> spread = LayerTests::MakeSpread(&document, 2);
+    Linked chain;
+    Frame* frame = chain.Add(1, CSize(100000, 50000));
+    chain.Story()->Insert(0, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new GlyphFieldPageNumber),
+                                                    Story::CGlyphAtts::GetDefault())});
+    spread->AppendChild(frame);
+    frame->SetTransform(V2DLtGeneral(1, 0, 0, 1, LayerTests::kPageWidth + 10000, 20000));
+    chain.layout->FullUpdate();
+    QString shown;
+    for (const Story::CLinePart& line : frame->GetColumn(0)->GetComposed()->lines)
+        for (const Story::CLogGlyphState& g : line.GetGenerated())
+            shown += QChar(char16_t(g.GetGlyph()->Get()));
+    EXPECT_EQ(shown, QStringLiteral("II"));
+    frame->Unlink();
 }

@@ -10,6 +10,8 @@
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/glyphs/CGlyphFactory.h"
 #include "platform/story/glyphs/CGlyphField.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CFrame.h"
 #include "platform/story/glyphs/CGlyphMerge.h"
 #include "platform/story/glyphs/CGlyphString.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
@@ -308,5 +310,17 @@ CString Format(int code, const QDateTime& time, const QLocale& locale)
 }
 
 } // namespace FieldDateTime
+
+void CFieldExpander::AddPageNumber(CGlyphString& out)
+{
+    if (m_pColumn && m_pColumn->GetFrame())
+        m_pColumn->GetFrame()->AddPageNumber(out, *m_pColumn);
+}
+
+void CFieldExpander::AddWebPageInfo(int type, CGlyphString& out)
+{
+    if (m_pColumn && m_pColumn->GetFrame())
+        m_pColumn->GetFrame()->AddWebPageInfo(type, out, *m_pColumn);
+}
 
 } // namespace Story

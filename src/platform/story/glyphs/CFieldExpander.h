@@ -13,6 +13,8 @@
 
 namespace Story {
 
+class CColumn;
+
 class CGlyphMerge;
 class CGlyphString;
 class CLayout;
@@ -95,14 +97,19 @@ public:
     // The root's merge provider; null outside a root or without one.
     CMailMergeProvider* GetMergeProvider() const;
 
+    // The column being composed while a field expands; null outside
+    // composition.
+    CColumn* GetColumn() const { return m_pColumn; }
+    void SetColumn(CColumn* column) { m_pColumn = column; }
+
     // The number of the page the field stands on, as glyphs. The page is
-    // known only to the frames the text is laid out in; the engine adds
-    // nothing.
-    virtual void AddPageNumber(CGlyphString& out) {}
+    // known only to the frame of the column being composed; nothing without
+    // one.
+    virtual void AddPageNumber(CGlyphString& out);
     // The name of the web page of the given type (this page, its child,
-    // parent, previous or next page) of the frame the field is in; nothing
-    // here.
-    virtual void AddWebPageInfo(int type, CGlyphString& out) {}
+    // parent, previous or next page) of the frame the field is in; asked of
+    // that frame, nothing without one.
+    virtual void AddWebPageInfo(int type, CGlyphString& out);
 
     // The paragraph set layout takes a paragraph with; here as it is.
     virtual Kernel::CPtr<const CParaAtts> FilterParaAtts(const Kernel::CPtr<const CParaAtts>& atts) { return atts; }
@@ -112,6 +119,7 @@ private:
 
     CLogPos m_pos;
     CLayout* m_pLayout = nullptr;
+    CColumn* m_pColumn = nullptr;
     bool m_bHiddenEop = false;
     bool m_bHideTrailingBreak = false;
     bool m_bShowDescriptions = false;

@@ -206,11 +206,15 @@ void CCompositor::ExpandField(const CParagraph& paragraph, int i, Glyph& out)
 {
     // Fields are set as the text they expand to, measured in its own sets.
     std::vector<CLogGlyphState> shown;
+    const bool inArea = m_nFieldColumn >= 0 && m_nFieldColumn < int(m_areas.size());
+    m_pExpander->SetColumn(inArea ? m_areas[size_t(m_nFieldColumn)].column : nullptr);
     try {
         shown = m_pExpander->Expand(paragraph[i], CLogPos(paragraph.GetStory(), paragraph.GetIndex(), i));
     } catch (const std::exception&) {
+        m_pExpander->SetColumn(nullptr);
         return;
     }
+    m_pExpander->SetColumn(nullptr);
     std::vector<int> advances;
     for (const CLogGlyphState& g : shown) {
         int adv = 0;
@@ -421,14 +425,16 @@ CComposeCursor CCompositor::NextColumn(const CComposeCursor& cur, int breakType)
 CComposeCursor CCompositor::ComposeParagraph(CParagraph& paragraph, const CComposeCursor& at,
                                              std::vector<CComposedLine>& out, bool newColumn, int listNumber)
 {
-    std::vector<Glyph> glyphs;
-    Measure(paragraph, glyphs);
     const CParaAtts& atts = *paragraph.GetAtts();
     CComposeCursor cur = at;
     if (atts.Get(ParaBool::PageBreakBefore) && !cur.atTop)
         cur = NextColumn(cur, Break::Page);
     if (newColumn && !cur.atTop)
         cur = NextColumn(cur, Break::Column);
+    // Fields expand once per paragraph, for the column it starts in.
+    m_nFieldColumn = cur.column;
+    std::vector<Glyph> glyphs;
+    Measure(paragraph, glyphs);
     const bool keepTogether = atts.Get(ParaBool::KeepTogether);
     const bool widows = atts.Get(ParaBool::WidowControl);
     const size_t start = out.size();

@@ -95,6 +95,8 @@ private:
                      std::vector<std::shared_ptr<const CLinePart>>& lines);
 
     std::vector<Area> m_areas;
+    // The area whose column fields are expanded for.
+    int m_nFieldColumn = 0;
     const CWrapShapes m_noNoteShapes;
     FontProvider& m_fonts;
     CHyphenator* m_pHyphenator;

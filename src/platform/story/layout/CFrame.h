@@ -5,6 +5,7 @@
 namespace Story {
 
 class CColumn;
+class CGlyphString;
 
 // What the engine asks of the object that shows a column (a text frame, a
 // path, a table cell). The program implements it; the engine never owns it.
@@ -22,6 +23,10 @@ public:
     // Column, page and frame breaks then end only their line.
     virtual bool IsIgnoreColumnBreakRequests() const { return false; }
     virtual int GetPageNumber(const CColumn& column) const { return 1; }
+    // What page-number and web-page fields composed in the column show;
+    // only the program knows pages, so nothing here.
+    virtual void AddPageNumber(CGlyphString& out, const CColumn& column) {}
+    virtual void AddWebPageInfo(int type, CGlyphString& out, const CColumn& column) {}
     // 0 top, 1 centre, 2 bottom, 3 lines spread over the height.
     virtual int GetVAlignType() const { return 0; }
     virtual CRect GetVisibleArea() const { return CRect(); }
