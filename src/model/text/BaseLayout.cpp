@@ -6,6 +6,8 @@
 #include "model/text/ITextLoadContext.h"
 #include "model/text/MissingStory.h"
 #include "model/text/StoryLayoutList.h"
+#include "model/text/TextRenderer.h"
+#include "model/ColourScheme.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/kernel/IClassProperty.h"
@@ -24,6 +26,12 @@ Kernel::CPtr<Story::CWrapShape> BaseLayout::GetConvertedWrapShape(Story::CColumn
                                                                   Story::CWrapShape* shape)
 {
     return Kernel::CPtr<Story::CWrapShape>(shape);
+}
+
+void BaseLayout::Draw(VorelGDI::CRenderContextStack& stack, const Kernel::CPtr<ColourScheme>& scheme)
+{
+    TextRenderer renderer(&stack, scheme);
+    renderer.VisitLayout(*this);
 }
 
 void BaseLayout::InvalidateObjectArea(void* view, DrawObject* object, const CRect& rect)

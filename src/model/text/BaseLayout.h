@@ -2,8 +2,12 @@
 
 #include "platform/story/layout/CLayout.h"
 
+class ColourScheme;
 class DrawObject;
 class IClassProperty;
+namespace VorelGDI {
+class CRenderContextStack;
+}
 namespace Story {
 class CWrapShape;
 }
@@ -30,6 +34,9 @@ public:
     // document. Nothing for a null object, an object on no spread or an
     // empty rectangle.
     static void InvalidateObjectArea(void* view, DrawObject* object, const CRect& rect);
+    // Draws every column's text (the overflow column's too) with a text
+    // renderer; frames draw theirs column by column instead.
+    void Draw(VorelGDI::CRenderContextStack& stack, const Kernel::CPtr<ColourScheme>& scheme);
 
     // The engine's properties; a layout whose story is missing afterwards
     // gets the placeholder story (CreateMissingStory).
