@@ -81,7 +81,7 @@ double SlantTangent(const CGlyphAtts* atts)
 // Shears along x about the baseline y: what stands above it leans right.
 V2DLtGeneral Shear(double tangent, int baseline)
 {
-    return V2DLtGeneral(1, 0, -tangent, 1, tangent * baseline, 0);
+    return V2DLtGeneral(1, -tangent, 0, 1, tangent * baseline, 0);
 }
 
 // What a character shows as when special characters are shown.
@@ -547,7 +547,7 @@ void TextRenderer::DrawHighlightBox(int x, int width)
     std::optional<VorelGDI::CTransformSession> shear;
     if (tangent != 0)
         shear.emplace(*stack, Shear(tangent, baseline));
-    stack->PushPen(CFill::GetNull(), CFill::GetNull(), VorelGDI::CLineStyleNone());
+    stack->PushPen(CFill::GetNull(), VorelGDI::CTransparencyNone(), VorelGDI::CLineStyleNone());
     stack->PushBrush(*highlightFill);
     stack->Rectangle(box);
     stack->PopBrush();
