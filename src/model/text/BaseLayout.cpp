@@ -13,6 +13,7 @@
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/story/layout/CWrapShape.h"
+#include "platform/story/layout/QtHarfBuzzFontProvider.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 
@@ -26,6 +27,11 @@ Kernel::CPtr<Story::CWrapShape> BaseLayout::GetConvertedWrapShape(Story::CColumn
                                                                   Story::CWrapShape* shape)
 {
     return Kernel::CPtr<Story::CWrapShape>(shape);
+}
+
+BaseLayout::BaseLayout()
+{
+    SetFontProvider(&Story::QtHarfBuzzFontProvider::GetShared());
 }
 
 void BaseLayout::Draw(VorelGDI::CRenderContextStack& stack, const Kernel::CPtr<ColourScheme>& scheme)

@@ -18,7 +18,8 @@ class BaseLayout : public Story::CLayout
 {
     DECLARE_DYNAMIC(BaseLayout)
 public:
-    BaseLayout() = default;
+    // Composes with the real fonts.
+    BaseLayout();
     ~BaseLayout() override = default;
 
     // The draw object that shows the column, or null.

@@ -326,6 +326,13 @@ void TextRenderer::VisitRun(const CLinePart& line, int first, int end)
     }
     SetAttributes(paragraph[first].GetAtts());
     for (int i = first; i < end; ++i) {
+        // Text set right to left stands in its visual order: each of its
+        // glyphs is drawn where composition put it.
+        if ((line.IsRightToLeft(i) || (i > first && line.IsRightToLeft(i - 1))) &&
+            pen.x + pendingWidth != line.GetGlyphX(i)) {
+            Flush();
+            pen.x = line.GetGlyphX(i);
+        }
         currentGlyph = i;
         paragraph[i].Accept(*this);
     }
