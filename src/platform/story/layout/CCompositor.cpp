@@ -52,21 +52,19 @@ bool IsWordChar(char32_t c)
 // and bidi levels see it: an inline object or field as the object
 // replacement, marks that take no room as a word joiner, so that they
 // neither make nor take away a break.
-QString AnalysisText(const CGlyph& glyph)
+char32_t AnalysisChar(const CGlyph& glyph)
 {
-    if (glyph.IsChar()) {
-        const char32_t c = glyph.Get();
-        return QString::fromUcs4(&c, 1);
-    }
+    if (glyph.IsChar())
+        return glyph.Get();
     if (glyph.IsEop())
-        return QStringLiteral("\u2029");
+        return 0x2029;
     if (glyph.GetBreakType() >= 0)
-        return QStringLiteral("\n");
+        return u'\n';
     if (glyph.IsWhiteSpace())
-        return QStringLiteral("\t");
+        return u'\t';
     if (glyph.AsPlaceHolder() || dynamic_cast<const CGlyphField*>(&glyph) || dynamic_cast<const CGlyphMerge*>(&glyph))
-        return QStringLiteral("\uFFFC");
-    return QStringLiteral("\u2060");
+        return 0xFFFC;
+    return 0x2060;
 }
 
 } // namespace
@@ -259,11 +257,19 @@ void CCompositor::AnalyseParagraph(const CParagraph& paragraph)
 {
     const int n = paragraph.size();
     QString text;
+    text.reserve(n);
     std::vector<int> unitGlyph;
+    unitGlyph.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
-        const QString units = AnalysisText(*paragraph[i].GetGlyph());
-        text += units;
-        unitGlyph.insert(unitGlyph.end(), size_t(units.size()), i);
+        const char32_t c = AnalysisChar(*paragraph[i].GetGlyph());
+        if (QChar::requiresSurrogates(c)) {
+            text += QChar(QChar::highSurrogate(c));
+            text += QChar(QChar::lowSurrogate(c));
+            unitGlyph.push_back(i);
+        } else {
+            text += QChar(char16_t(c));
+        }
+        unitGlyph.push_back(i);
     }
     // Where lines may end, by the Unicode rules for the text.
     thread_local const LineBreakFinder finder;
@@ -273,6 +279,8 @@ void CCompositor::AnalyseParagraph(const CParagraph& paragraph)
     m_nSteps += n;
     // Levels only where some text runs right to left.
     m_levels.clear();
+    if (!BidiParagraph::MayHaveRightToLeft(text))
+        return;
     const BidiParagraph bidi(text, BidiParagraph::Base::LeftToRight);
     if (bidi.IsPlainLeftToRight())
         return;
