@@ -270,7 +270,9 @@ void TextRenderer::RenderLine(const CLinePart& line, int first, int end)
             Flush();
             pen.x = x;
         }
-        AddGlyph(state.GetGlyph()->Get(), CharWidth(state.GetGlyph()->Get()));
+        // The composed advance where the next generated glyph shows it.
+        const int next = k + 1 < generated.size() ? line.GetGeneratedX()[k + 1] : x;
+        AddGlyph(state.GetGlyph()->Get(), next > x ? next - x : CharWidth(state.GetGlyph()->Get()));
     }
 
     CVisitorLayout::VisitLine(line, first, end);
@@ -406,6 +408,15 @@ void TextRenderer::VisitChar(const CGlyphChar& glyph, const CLogGlyphState& stat
         AddGlyph(c, width);
     else
         AddGlyphWithAtts(c, width, state.GetAtts());
+}
+
+void TextRenderer::VisitGlyph(const CGlyph& glyph, const CLogGlyphState& state)
+{
+    const int advance = currentLine->GetGlyphAdvance(currentGlyph);
+    if (advance != 0) {
+        Flush();
+        pen.x = ClampInt((long long)pen.x + advance);
+    }
 }
 
 void TextRenderer::VisitEop(const CGlyphEop& glyph, const CLogGlyphState& state)
@@ -675,10 +686,13 @@ void TextRenderer::SetFont(const CGlyphAtts* atts)
     currentAtts = previous;
     if (next.lfHeight == font.lfHeight && next.lfWeight == font.lfWeight && next.lfItalic == font.lfItalic &&
         next.lfUnderline == font.lfUnderline && next.lfStrikeOut == font.lfStrikeOut &&
-        next.lfFaceName == font.lfFaceName && m_gdiFont)
+        next.lfFaceName == font.lfFaceName && Bool(atts, GlyphBool::Outline) == m_bHollowFont &&
+        IsUnderlined(atts) == m_bUnderlinedFont)
         return;
     Flush();
     font = next;
+    m_bHollowFont = Bool(atts, GlyphBool::Outline);
+    m_bUnderlinedFont = IsUnderlined(atts);
     m_gdiFont.reset();
 }
 
@@ -723,48 +737,45 @@ void TextRenderer::SetTextFill(const CGlyphAtts* atts)
     textFill = std::move(fill);
 }
 
-// A run without the attribute goes back to the starting value; another
-// class leaves the current one.
+namespace {
+
+// Takes the value the run's attribute holds into `current`; a run without
+// the attribute goes back to the starting value `none`, an attribute of
+// another class leaves the current value. Flushes before a change.
+template <class Att, class Value, class Flush>
+void TakeAttribute(const CGlyphAtts* atts, GlyphAtt::Type which, const Value* (Att::*get)() const,
+                   const Value& none, std::unique_ptr<Value>& current, Flush flush)
+{
+    const CAtt* att = atts ? atts->Get(which) : nullptr;
+    const auto* held = dynamic_cast<const Att*>(att);
+    if (att && !held)
+        return;
+    const Value& next = held && (held->*get)() ? *(held->*get)() : none;
+    if (next == *current)
+        return;
+    flush();
+    current.reset(next.Clone());
+}
+
+} // namespace
+
 void TextRenderer::SetLineFill(const CGlyphAtts* atts)
 {
-    const CAtt* att = atts ? atts->Get(GlyphAtt::LineColour) : nullptr;
-    const auto* colour = dynamic_cast<const ColourAtt*>(att);
-    if (att && !colour)
-        return;
-    const VorelGDI::CFillNone none;
-    const CFill& next = colour && colour->GetFill() ? *colour->GetFill() : none;
-    if (next == *lineFill)
-        return;
-    Flush();
-    lineFill.reset(next.Clone());
+    TakeAttribute(atts, GlyphAtt::LineColour, &ColourAtt::GetFill, static_cast<const CFill&>(VorelGDI::CFillNone()),
+                  lineFill, [this] { Flush(); });
 }
 
 void TextRenderer::SetLineStyle(const CGlyphAtts* atts)
 {
-    const CAtt* att = atts ? atts->Get(GlyphAtt::OutlineStyle) : nullptr;
-    const auto* style = dynamic_cast<const LineStyleAtt*>(att);
-    if (att && !style)
-        return;
-    const VorelGDI::CLineStyleNone none;
-    const VorelGDI::CLineStyle& next = style && style->GetLineStyle() ? *style->GetLineStyle() : none;
-    if (next == *lineStyle)
-        return;
-    Flush();
-    lineStyle.reset(next.Clone());
+    TakeAttribute(atts, GlyphAtt::OutlineStyle, &LineStyleAtt::GetLineStyle,
+                  static_cast<const VorelGDI::CLineStyle&>(VorelGDI::CLineStyleNone()), lineStyle,
+                  [this] { Flush(); });
 }
 
 void TextRenderer::SetTransparency(const CGlyphAtts* atts)
 {
-    const CAtt* att = atts ? atts->Get(GlyphAtt::Transparency) : nullptr;
-    const auto* held = dynamic_cast<const TransparencyAtt*>(att);
-    if (att && !held)
-        return;
-    const VorelGDI::CTransparencyNone none;
-    const CFill& next = held && held->GetTransparency() ? *held->GetTransparency() : none;
-    if (next == *transparency)
-        return;
-    Flush();
-    transparency.reset(next.Clone());
+    TakeAttribute(atts, GlyphAtt::Transparency, &TransparencyAtt::GetTransparency,
+                  static_cast<const CFill&>(VorelGDI::CTransparencyNone()), transparency, [this] { Flush(); });
 }
 
 std::optional<DWORD> TextRenderer::GetOverrideTextColour(const CGlyphAtts* atts)

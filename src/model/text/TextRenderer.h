@@ -63,7 +63,9 @@ public:
     void VisitLine(const Story::CLinePart& line, int first, int end) override;
     void VisitRun(const Story::CLinePart& line, int first, int end) override;
 
-    void VisitGlyph(const Story::CGlyph& glyph, const Story::CLogGlyphState& state) override {}
+    // Glyphs drawn by other means (a field's text, marks): only their room
+    // is kept.
+    void VisitGlyph(const Story::CGlyph& glyph, const Story::CLogGlyphState& state) override;
     void VisitEop(const Story::CGlyphEop& glyph, const Story::CLogGlyphState& state) override;
     void VisitBreak(const Story::CGlyphBreak& glyph, const Story::CLogGlyphState& state) override;
     void VisitChar(const Story::CGlyphChar& glyph, const Story::CLogGlyphState& state) override;
@@ -165,5 +167,9 @@ protected:
 private:
     class RenderingLock;
     std::unique_ptr<VorelGDI::CGDIFont> m_gdiFont;
+    // Outline text is drawn by another call, and drawn underlines follow
+    // the run: a change of either ends the run.
+    bool m_bHollowFont = false;
+    bool m_bUnderlinedFont = false;
     int m_nLockDepth = 0;
 };

@@ -124,6 +124,9 @@ struct Call
     DWORD colour = 0;
     bool highlighted = false;
     DWORD highlight = 0;
+    // The outline pen: its fill's kind and whether a line style is set.
+    VorelGDI::CFill::Kind lineFillKind = VorelGDI::CFill::Kind::None;
+    bool lineStyled = false;
     CRect clip;
     // Leader lines: thickness and offset; rules: the rectangle; spelling:
     // one range per entry as (start, end).
@@ -170,6 +173,8 @@ protected:
         call.fillKind = textFill->GetKind();
         if (const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(textFill.get()))
             call.colour = solid->GetColour().GetRGB();
+        call.lineFillKind = lineFill->GetKind();
+        call.lineStyled = !lineStyle->IsNone();
         call.highlighted = highlightOn;
         call.highlight = highlightFill->GetColour().GetRGB();
         call.clip = lineRect;

@@ -13,6 +13,7 @@
 #include "model/text/IStoryRootDocument.h"
 #include "model/IDornelDoc.h"
 #include "model/text/LineAtt.h"
+#include "model/text/LineStyleAtt.h"
 #include "model/text/PreviewButtonRenderer.h"
 #include "model/text/TextExtentRenderer.h"
 #include "platform/gdi/CFillLinear.h"
@@ -24,6 +25,8 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/atts/CTabStops.h"
+#include "platform/story/glyphs/CFieldExpander.h"
+#include "platform/story/glyphs/CGlyphField.h"
 #include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/layout/CComposedColumn.h"
 #include "platform/story/layout/CHyphenator.h"
@@ -113,6 +116,46 @@ TEST(TextRendererRuns, SplitWhereTheLookChanges)
         if (hidden)
             EXPECT_EQ(texts[1].point.x, 4 * kAdvance) << "the hidden glyph keeps its place";
     }
+}
+
+namespace {
+
+class TextField : public CGlyphField
+{
+public:
+    explicit TextField(const char16_t* text) : m_text(text) {}
+    TextField(const TextField&) = default;
+    Kernel::CPtr<CGlyph> BaseClone() const override { return Kernel::CPtr<CGlyph>(new TextField(*this)); }
+    void ExpandResult(CFieldExpander& e) override { ExpandTempString(e, CString(m_text)); }
+
+private:
+    const char16_t* m_text;
+};
+
+} // namespace
+
+// What a field shows is drawn where composition set it, and the text after
+// the field keeps its place.
+TEST(TextRendererRuns, FieldTextAndWhatFollowsStandWhereComposed)
+{
+    Composed text({{QStringLiteral("page  of")}}, {kWide});
+    text.story->Insert(5, {CLogGlyphState(Kernel::CPtr<const CGlyph>(new TextField(u"12")), Atts())});
+    text.layout.SetFieldExpander(Kernel::CPtr<CFieldExpander>(new CFieldExpander));
+    const auto calls = Draw(text).calls;
+    const CLinePart& line = text.Lines()[0];
+    std::map<QString, int> at;
+    for (const Call& c : calls)
+        at[c.text] = c.point.x;
+    ASSERT_TRUE(at.count(QStringLiteral("12")));
+    EXPECT_EQ(at[QStringLiteral("12")], line.GetGeneratedX()[0]);
+    // "of" follows the field at its composed place.
+    bool found = false;
+    for (const Call& c : calls)
+        if (c.text.endsWith(QStringLiteral("of"))) {
+            found = true;
+            EXPECT_EQ(c.point.x + Sum(c.advances) - 2 * kAdvance, line.GetGlyphX(7));
+        }
+    EXPECT_TRUE(found);
 }
 
 class HyphenAfterTwo : public CHyphenator
@@ -235,16 +278,20 @@ TEST(TextRendererUnderlines, FontOrDrawnPerLine)
     });
     Composed text({{QStringLiteral("plain "), underlined},
                    {QStringLiteral("font\n")},
+                   {QStringLiteral("plain ")},
                    {QStringLiteral("drawn "), underlined},
                    {QStringLiteral("hollow"), hollowUnderlined}},
                   {kWide});
     const auto calls = Draw(text).calls;
-    ASSERT_EQ(calls.size(), 4u);
+    ASSERT_EQ(calls.size(), 5u);
     EXPECT_EQ(calls[0].fontUnderline, 1);
     EXPECT_FALSE(calls[0].drawnUnderline);
     EXPECT_EQ(calls[1].fontUnderline, 0);
     EXPECT_FALSE(calls[1].drawnUnderline);
-    for (int i : {2, 3}) {
+    // Plain text before drawn underlines is a run of its own, not underlined.
+    EXPECT_EQ(calls[2].text, QStringLiteral("plain "));
+    EXPECT_FALSE(calls[2].drawnUnderline);
+    for (int i : {3, 4}) {
         EXPECT_EQ(calls[size_t(i)].fontUnderline, 0) << i;
         EXPECT_TRUE(calls[size_t(i)].drawnUnderline) << i;
     }
@@ -320,6 +367,24 @@ TEST(TextRendererColours, OverridesAndGradients)
         if (c.highlighted)
             EXPECT_EQ(call.highlight, VorelGDI::MakeColourWord(200, 200, 184));
     }
+}
+
+// An outline set on one run does not carry over to the next run, which
+// has none.
+TEST(TextRendererColours, OutlinesEndWithTheirRun)
+{
+    const VorelGDI::CLineStyleSolid style(300);
+    const auto outlined = Atts([&](CGlyphAttsDelta& d) {
+        d.Add(GlyphAtt::LineColour, Kernel::CPtr<const CAtt>(new ColourAtt(VorelGDI::CRGBColour(kRed))));
+        d.Add(GlyphAtt::OutlineStyle, Kernel::CPtr<const CAtt>(new LineStyleAtt(style)));
+    });
+    Composed text({{QStringLiteral("outlined "), outlined}, {QStringLiteral("plain")}}, {kWide});
+    const auto calls = Draw(text).calls;
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].lineFillKind, VorelGDI::CFill::Kind::Solid);
+    EXPECT_TRUE(calls[0].lineStyled);
+    EXPECT_EQ(calls[1].lineFillKind, VorelGDI::CFill::Kind::None);
+    EXPECT_FALSE(calls[1].lineStyled);
 }
 
 namespace {
