@@ -381,6 +381,16 @@ void TextRenderer::AddGlyphWithAtts(char32_t character, int advance, const CGlyp
     SetAttributes(remembered);
 }
 
+// Up to where composition put the next glyph: on a line snapped to the
+// screen's pixels the glyphs stand at their snapped places.
+int TextRenderer::GlyphAdvance() const
+{
+    const int next = currentGlyph + 1;
+    if (next < currentLine->GetEnd() && !currentLine->IsRightToLeft(currentGlyph) && !currentLine->IsRightToLeft(next))
+        return currentLine->GetGlyphX(next) - currentLine->GetGlyphX(currentGlyph);
+    return currentLine->GetGlyphAdvance(currentGlyph);
+}
+
 // The drawing font's measure: it is what the mark is drawn in, and unlike
 // composition's provider it may be asked from any thread.
 int TextRenderer::CharWidth(char32_t character)
@@ -390,7 +400,7 @@ int TextRenderer::CharWidth(char32_t character)
 
 void TextRenderer::VisitChar(const CGlyphChar& glyph, const CLogGlyphState& state)
 {
-    const int advance = currentLine->GetGlyphAdvance(currentGlyph);
+    const int advance = GlyphAdvance();
     if (state.GetAtts() && state.GetAtts()->Get(GlyphBool::Hidden)) {
         Flush();
         pen.x += advance;
@@ -412,7 +422,7 @@ void TextRenderer::VisitChar(const CGlyphChar& glyph, const CLogGlyphState& stat
 
 void TextRenderer::VisitGlyph(const CGlyph& glyph, const CLogGlyphState& state)
 {
-    const int advance = currentLine->GetGlyphAdvance(currentGlyph);
+    const int advance = GlyphAdvance();
     if (advance != 0) {
         Flush();
         pen.x = ClampInt((long long)pen.x + advance);
@@ -435,7 +445,7 @@ void TextRenderer::VisitBreak(const CGlyphBreak& glyph, const CLogGlyphState& st
 
 void TextRenderer::VisitTab(const CGlyphTab& glyph, const CLogGlyphState& state)
 {
-    const int advance = currentLine->GetGlyphAdvance(currentGlyph);
+    const int advance = GlyphAdvance();
     // The stop composition set the tab to, and the leader it gave it.
     const CParaAtts* paraAtts = currentLine->GetParagraph()->GetAtts();
     const auto* stops = paraAtts ? dynamic_cast<const CTabStops*>(paraAtts->Get(ParaAtt::TabStops)) : nullptr;
@@ -460,7 +470,7 @@ void TextRenderer::VisitTab(const CGlyphTab& glyph, const CLogGlyphState& state)
 
 void TextRenderer::DrawCharLeader(WORD character, const CLogGlyphState& state)
 {
-    int width = currentLine->GetGlyphAdvance(currentGlyph);
+    int width = GlyphAdvance();
     const int charWidth = CharWidth(character);
     // A leader character without width would never fill the tab.
     if (charWidth <= 0) {
@@ -490,7 +500,7 @@ void TextRenderer::DrawLineLeader(const CTabStop& stop, const CLogGlyphState& st
         DrawLeaderLine(metrics.strikeoutThickness, metrics.strikeoutPosition, state);
         break;
     default:
-        AddSpace(currentLine->GetGlyphAdvance(currentGlyph));
+        AddSpace(GlyphAdvance());
         break;
     }
 }
@@ -498,7 +508,7 @@ void TextRenderer::DrawLineLeader(const CTabStop& stop, const CLogGlyphState& st
 void TextRenderer::DrawLeaderLine(int thickness, int offset, const CLogGlyphState& state)
 {
     Flush();
-    const int advance = currentLine->GetGlyphAdvance(currentGlyph);
+    const int advance = GlyphAdvance();
     if (stack && thickness > 0) {
         // Offsets run upwards from the baseline to the top of the stroke.
         const int y = pen.y - offset + thickness / 2;
@@ -513,7 +523,7 @@ void TextRenderer::DrawLeaderLine(int thickness, int offset, const CLogGlyphStat
 void TextRenderer::VisitPlaceHolder(CGlyphPlaceHolder& glyph, const CLogGlyphState& state)
 {
     Flush();
-    const int advance = currentLine->GetGlyphAdvance(currentGlyph);
+    const int advance = GlyphAdvance();
     if (drawHighlights)
         DrawHighlightBox(pen.x, advance);
     CLayout* layout = currentColumn ? currentColumn->GetLayout() : nullptr;

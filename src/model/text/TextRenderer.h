@@ -116,6 +116,8 @@ protected:
     // Whether the current line draws its underlines as rectangles (some
     // underlined glyph is an object or outline text); asked once per line.
     bool LineNeedsDrawnUnderline();
+    // The room of the glyph being visited, as composition placed it.
+    int GlyphAdvance() const;
     // The advance of the character alone in the current font.
     int CharWidth(char32_t character);
     // The font being drawn with, made when first asked after a change.

@@ -28,6 +28,8 @@
 #include "platform/story/glyphs/CFieldExpander.h"
 #include "platform/story/glyphs/CGlyphField.h"
 #include "platform/story/glyphs/CGlyphNote.h"
+#include "platform/story/glyphs/CGlyphPlaceHolder.h"
+#include "platform/story/layout/CLayPos.h"
 #include "platform/story/layout/CComposedColumn.h"
 #include "platform/story/layout/CHyphenator.h"
 #include "platform/story/style/CStyleSheet.h"
@@ -156,6 +158,52 @@ TEST(TextRendererRuns, FieldTextAndWhatFollowsStandWhereComposed)
             EXPECT_EQ(c.point.x + Sum(c.advances) - 2 * kAdvance, line.GetGlyphX(7));
         }
     EXPECT_TRUE(found);
+}
+
+namespace {
+
+// An object in the text: a box that records where it was drawn.
+class BoxObject : public CGlyphPlaceHolder
+{
+public:
+    int GetAscent(const CGlyphAtts&) const override { return 15000; }
+    CABCWidths GetABCWidths(const CGlyphAtts&) const override { return {0, 30000, 0}; }
+    Kernel::CPtr<CGlyph> BaseClone() const override { return Kernel::CPtr<CGlyph>(new BoxObject); }
+    void Draw(VorelGDI::CRenderContextStack& stack, const CLayPos& pos) override { drawnAt.push_back(pos); }
+    std::vector<CLayPos> drawnAt;
+};
+
+} // namespace
+
+// An inline object draws itself at its composed place; under underlined
+// text for print its underline is a drawn bar, the text after it follows.
+TEST(TextRendererRuns, InlineObjectsDrawThemselvesWithTheirUnderline)
+{
+    for (const auto target : {ComposeTarget::Print, ComposeTarget::Screen}) {
+        SCOPED_TRACE(int(target));
+        const auto underlined = Atts([](CGlyphAttsDelta& d) { d.Add(GlyphInt::Underline, 1); });
+        Composed text({{QStringLiteral("ab"), underlined}}, {kWide});
+        Kernel::CPtr<BoxObject> box(new BoxObject);
+        text.story->Insert(1, {CLogGlyphState(Kernel::CPtr<const CGlyph>(box.get()), underlined)});
+        text.layout.SetComposeTarget(target);
+        const auto drawn = Draw(text);
+        const CLinePart& line = text.Lines()[0];
+        ASSERT_EQ(box->drawnAt.size(), 1u);
+        EXPECT_EQ(box->drawnAt[0].GetGlyph(), 1);
+        EXPECT_EQ(box->drawnAt[0].GetPos().x, line.GetGlyphX(1));
+        ASSERT_EQ(drawn.calls.size(), 2u);
+        EXPECT_EQ(drawn.calls[1].point.x, line.GetGlyphX(2));
+        // The bar under the object, in the middle of its advance.
+        const int x = (line.GetGlyphX(1) + 15000) / kPx;
+        int dark = 0;
+        for (int y = line.GetBaseline() / kPx; y < line.GetLineRect().bottom / kPx; ++y)
+            dark += qGray(drawn.image.pixel(x, y)) < 128;
+        if (target == ComposeTarget::Print)
+            EXPECT_GE(dark, 1);
+        else
+            EXPECT_EQ(dark, 0);
+        text.story->Delete(1, 1);
+    }
 }
 
 class HyphenAfterTwo : public CHyphenator
