@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/story/TextField.h"
+
 #include <QThread>
 
 #include <numeric>
@@ -119,22 +121,6 @@ TEST(TextRendererRuns, SplitWhereTheLookChanges)
             EXPECT_EQ(texts[1].point.x, 4 * kAdvance) << "the hidden glyph keeps its place";
     }
 }
-
-namespace {
-
-class TextField : public CGlyphField
-{
-public:
-    explicit TextField(const char16_t* text) : m_text(text) {}
-    TextField(const TextField&) = default;
-    Kernel::CPtr<CGlyph> BaseClone() const override { return Kernel::CPtr<CGlyph>(new TextField(*this)); }
-    void ExpandResult(CFieldExpander& e) override { ExpandTempString(e, CString(m_text)); }
-
-private:
-    const char16_t* m_text;
-};
-
-} // namespace
 
 // What a field shows is drawn where composition set it, and the text after
 // the field keeps its place.
