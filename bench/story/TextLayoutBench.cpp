@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
 #include <QString>
 
 #include <algorithm>
@@ -10,7 +11,12 @@
 #include "platform/story/layout/CFrame.h"
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/layout/CWrapShape.h"
+#include "model/text/TextRenderer.h"
+#include "platform/gdi/CBitmapRC.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
+#include "platform/story/layout/QtHarfBuzzFontProvider.h"
 #include "platform/story/text/CStory.h"
 
 namespace {
@@ -20,9 +26,23 @@ using Clock = std::chrono::steady_clock;
 // 10,000 words in paragraphs of a hundred, through twelve linked frames of
 // one column each (8 by 10 inches), each with a picture-sized rectangle
 // that the text wraps around.
+// The real fonts need the GUI application's font database.
+void StartGui()
+{
+    static int argc = 1;
+    static char name[] = "bench_text_layout";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QGuiApplication app(argc, argv);
+    }
+}
+
 struct Chain
 {
-    Chain() : story(new Story::CStory)
+    // With the fixed-metrics fonts, or with DejaVu Sans through the real
+    // provider.
+    explicit Chain(bool realFonts = false) : story(new Story::CStory)
     {
         static const char* const words[] = {"lorem", "ipsum",       "dolor",      "sit",
                                             "amet",  "consectetur", "adipiscing", "elit"};
@@ -31,9 +51,19 @@ struct Chain
             text += QString::fromLatin1(words[i % 8]);
             text += (i % 100 == 99 && i != 9999) ? u'\n' : u' ';
         }
-        story->SetText(CString(text));
+        Kernel::CPtr<const Story::CGlyphAtts> atts;
+        if (realFonts) {
+            StartGui();
+            Story::CGlyphAttsDelta face;
+            face.Add(Story::GlyphString::FontName, CString(u"DejaVu Sans"));
+            atts = Story::CGlyphAtts::GetDefault()->ApplyToCopy(face);
+        }
+        story->SetText(CString(text), atts);
         layout.SetStory(story.get());
-        layout.SetFontProvider(&fonts);
+        if (realFonts)
+            layout.SetFontProvider(&real);
+        else
+            layout.SetFontProvider(&fonts);
         for (int f = 0; f < 12; ++f) {
             Kernel::CPtr<Story::CColumn> column(new Story::CColumn);
             column->SetFrame(&frames[f]);
@@ -49,6 +79,7 @@ struct Chain
     }
 
     Story::FixedMetricsFontProvider fonts;
+    Story::QtHarfBuzzFontProvider real;
     Story::CFrame frames[12];
     Kernel::CPtr<Story::CStory> story;
     Story::CLayout layout;
@@ -132,5 +163,29 @@ void BM_KeystrokePushesALineIntoTheNextFrame(benchmark::State& state)
     state.counters["pushed"] = pushed ? 1 : 0;
 }
 BENCHMARK(BM_KeystrokePushesALineIntoTheNextFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_FullLayoutRealFonts(benchmark::State& state)
+{
+    Chain chain(true);
+    for (auto _ : state)
+        chain.layout.FullUpdate();
+    state.counters["lines"] = double(chain.layout.GetRecord().lines.size());
+}
+BENCHMARK(BM_FullLayoutRealFonts)->Unit(benchmark::kMillisecond);
+
+// The first frame of the real-font chain drawn at 96 dpi: 8 by 10 inches,
+// every line through the text call.
+void BM_DrawOneFrameAt96Dpi(benchmark::State& state)
+{
+    Chain chain(true);
+    VorelGDI::CBitmapRC rc(768, 960);
+    for (auto _ : state) {
+        TextRenderer renderer(&rc, Kernel::CPtr<ColourScheme>());
+        renderer.RenderColumn(*chain.columns[0]);
+        rc.EndPainting();
+    }
+    state.counters["lines"] = double(chain.columns[0]->GetComposed()->lines.size());
+}
+BENCHMARK(BM_DrawOneFrameAt96Dpi)->Unit(benchmark::kMillisecond);
 
 } // namespace

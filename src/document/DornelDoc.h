@@ -859,4 +859,13 @@ public:
 private:
     // Hint 29 after a dot-grid change, when asked for.
     void GridChanged(bool update);
+
+public:
+    // Re-entrant; held while some thread draws text off the UI thread.
+    void LockRendering() override { m_renderingLock.Lock(); }
+    void UnlockRendering() override { m_renderingLock.Unlock(); }
+    bool IsRenderingLocked() const { return m_renderingLock.IsLocked(); }
+
+private:
+    TransactionLock m_renderingLock;
 };

@@ -123,6 +123,10 @@ public:
     // Deletes every page (master) spread, telling each it leaves.
     virtual void DeleteAllSpreads() {}
     virtual void DeleteAllMasterSpreads() {}
+    // Held by drawing off the UI thread while it reads composed text, and
+    // by whatever changes that text's paragraphs. Waits without a limit.
+    virtual void LockRendering() {}
+    virtual void UnlockRendering() {}
     // The compound file the document was read from or saved to, or null.
     virtual VCFFStorage* GetRootStorage() { return nullptr; }
     // What document-information fields in text show: the document's title

@@ -6,12 +6,15 @@
 #include "model/text/ITextLoadContext.h"
 #include "model/text/MissingStory.h"
 #include "model/text/StoryLayoutList.h"
+#include "model/text/TextRenderer.h"
+#include "model/ColourScheme.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/story/glyphs/CFieldExpander.h"
 #include "platform/story/layout/CWrapShape.h"
+#include "platform/story/layout/QtHarfBuzzFontProvider.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 
@@ -21,15 +24,22 @@ namespace {
 constexpr UINT kStoriesMissing = 2337;
 } // namespace
 
-BaseLayout::BaseLayout()
-{
-    SetFieldExpander(Kernel::CPtr<Story::CFieldExpander>(new Story::CFieldExpander));
-}
-
 Kernel::CPtr<Story::CWrapShape> BaseLayout::GetConvertedWrapShape(Story::CColumn*, Story::CColumn*,
                                                                   Story::CWrapShape* shape)
 {
     return Kernel::CPtr<Story::CWrapShape>(shape);
+}
+
+BaseLayout::BaseLayout()
+{
+    SetFontProvider(&Story::QtHarfBuzzFontProvider::GetShared());
+    SetFieldExpander(Kernel::CPtr<Story::CFieldExpander>(new Story::CFieldExpander));
+}
+
+void BaseLayout::Draw(VorelGDI::CRenderContextStack& stack, const Kernel::CPtr<ColourScheme>& scheme)
+{
+    TextRenderer renderer(&stack, scheme);
+    renderer.VisitLayout(*this);
 }
 
 void BaseLayout::InvalidateObjectArea(void* view, DrawObject* object, const CRect& rect)

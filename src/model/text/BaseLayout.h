@@ -2,8 +2,12 @@
 
 #include "platform/story/layout/CLayout.h"
 
+class ColourScheme;
 class DrawObject;
 class IClassProperty;
+namespace VorelGDI {
+class CRenderContextStack;
+}
 namespace Story {
 class CWrapShape;
 }
@@ -14,7 +18,8 @@ class BaseLayout : public Story::CLayout
 {
     DECLARE_DYNAMIC(BaseLayout)
 public:
-    // Fields in the text expand; page fields ask the column's frame.
+    // Composes with the real fonts; fields in the text expand, page
+    // fields asking the column's frame.
     BaseLayout();
     ~BaseLayout() override = default;
 
@@ -31,6 +36,9 @@ public:
     // document. Nothing for a null object, an object on no spread or an
     // empty rectangle.
     static void InvalidateObjectArea(void* view, DrawObject* object, const CRect& rect);
+    // Draws every column's text (the overflow column's too) with a text
+    // renderer; frames draw theirs column by column instead.
+    void Draw(VorelGDI::CRenderContextStack& stack, const Kernel::CPtr<ColourScheme>& scheme);
 
     // The engine's properties; a layout whose story is missing afterwards
     // gets the placeholder story (CreateMissingStory).

@@ -5,6 +5,10 @@
 #include "platform/story/glyphs/CGlyphMutable.h"
 #include "platform/story/layout/CWrapShape.h"
 
+namespace VorelGDI {
+class CRenderContextStack;
+}
+
 namespace Story {
 
 class CGlyphAtts;
@@ -83,6 +87,10 @@ public:
     // Asks the story to take the glyph out of its text and forgets the
     // story; false when the glyph is in none.
     bool RemoveFromStory();
+
+    // Draws what the glyph shows where it was composed; a placeholder of
+    // its own shows nothing.
+    virtual void Draw(VorelGDI::CRenderContextStack& stack, const CLayPos& pos) {}
 
 private:
     IPlaceHolderStory* m_pStory = nullptr;

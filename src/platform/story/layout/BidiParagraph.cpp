@@ -57,6 +57,21 @@ BidiParagraph::BidiParagraph(QStringView text, Base base) : m_text(text.toString
 
 BidiParagraph::~BidiParagraph() = default;
 
+bool BidiParagraph::MayHaveRightToLeft(QStringView text)
+{
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        // Hebrew to the Arabic extensions, their presentation forms, the
+        // right-to-left scripts beyond the first plane (by their lead
+        // surrogates), and the marks and controls that open such runs.
+        if ((u >= 0x0590 && u <= 0x08FF) || (u >= 0xFB1D && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF) ||
+            (u >= 0xD802 && u <= 0xD803) || (u >= 0xD83A && u <= 0xD83B) || u == 0x061C || u == 0x200F ||
+            u == 0x202B || u == 0x202E || u == 0x2067)
+            return true;
+    }
+    return false;
+}
+
 bool BidiParagraph::IsPlainLeftToRight() const
 {
     return std::all_of(m_levels.begin(), m_levels.end(), [](std::uint8_t level) { return level == 0; });

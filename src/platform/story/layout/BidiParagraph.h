@@ -45,6 +45,10 @@ public:
     int GetBaseLevel() const { return m_nBaseLevel; }
     // One level for each UTF-16 code unit.
     const std::vector<std::uint8_t>& GetLevels() const { return m_levels; }
+    // False when no character of the text can start a right-to-left run
+    // (no right-to-left letter, no bidi control): its levels are all 0
+    // without asking the bidi algorithm.
+    static bool MayHaveRightToLeft(QStringView text);
     // Whether all of the text is left to right at level 0.
     bool IsPlainLeftToRight() const;
 

@@ -26,7 +26,9 @@
 #include "platform/story/layout/CBandIntervals.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CFrame.h"
+#include "platform/story/layout/BidiParagraph.h"
 #include "platform/story/layout/CHyphenator.h"
+#include "platform/story/layout/LineBreakFinder.h"
 #include "platform/story/layout/CWrapShape.h"
 #include "platform/story/layout/FontProvider.h"
 #include "platform/story/text/CParagraph.h"
@@ -44,6 +46,25 @@ constexpr qsizetype kMaxShapedRun = 1024;
 bool IsWordChar(char32_t c)
 {
     return QChar::isLetterOrNumber(c) || c == u'\'';
+}
+
+// The unit that stands for a glyph in the paragraph's text as line breaking
+// and bidi levels see it: an inline object or field as the object
+// replacement, marks that take no room as a word joiner, so that they
+// neither make nor take away a break.
+char32_t AnalysisChar(const CGlyph& glyph)
+{
+    if (glyph.IsChar())
+        return glyph.Get();
+    if (glyph.IsEop())
+        return 0x2029;
+    if (glyph.GetBreakType() >= 0)
+        return u'\n';
+    if (glyph.IsWhiteSpace())
+        return u'\t';
+    if (glyph.AsPlaceHolder() || dynamic_cast<const CGlyphField*>(&glyph) || dynamic_cast<const CGlyphMerge*>(&glyph))
+        return 0xFFFC;
+    return 0x2060;
 }
 
 } // namespace
@@ -133,14 +154,19 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
     const int n = paragraph.size();
     m_fields.clear();
     glyphs.assign(size_t(n), Glyph());
+    AnalyseParagraph(paragraph);
     QString text;
     std::vector<int> unitState;
     int runStart = 0;
     const CGlyphAtts* runAtts = nullptr;
+    int runLevel = 0;
     auto flush = [&](int runEnd) {
         if (text.isEmpty())
             return;
-        const ShapedRun run = m_fonts.Shape(text, GetFont(runAtts).handle, ShapeOptions());
+        ShapeOptions options;
+        if (runLevel % 2)
+            options.direction = TextDirection::RightToLeft;
+        const ShapedRun run = m_fonts.Shape(text, GetFont(runAtts).handle, options);
         for (const ShapedGlyph& g : run.glyphs)
             if (g.cluster >= 0 && size_t(g.cluster) < unitState.size())
                 glyphs[size_t(unitState[size_t(g.cluster)])].advance += g.advance;
@@ -163,10 +189,14 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
         // Runs are shaped in pieces, ended after a space where one comes, so
         // that a run's advance stays far inside the int range.
         const bool longRun = text.size() >= kMaxShapedRun && i > 0 && paragraph[i - 1].GetGlyph()->IsWhiteSpace();
-        if (!shaped || state.GetAtts() != runAtts || longRun || text.size() >= 4 * kMaxShapedRun) {
+        // A run is shaped in one direction.
+        const int level = m_levels.empty() ? 0 : m_levels[size_t(i)];
+        if (!shaped || state.GetAtts() != runAtts || level != runLevel || longRun ||
+            text.size() >= 4 * kMaxShapedRun) {
             flush(i);
             runStart = i;
             runAtts = state.GetAtts();
+            runLevel = level;
         }
         if (glyph->IsEop()) {
             out.kind = Glyph::Eop;
@@ -200,6 +230,63 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
         }
     }
     flush(n);
+}
+
+void CCompositor::PlaceVisually(CLinePart& line, const Part& part, const std::vector<Glyph>& glyphs) const
+{
+    const int count = part.end - part.first;
+    std::vector<std::uint8_t> levels(m_levels.begin() + part.first, m_levels.begin() + part.end);
+    if (std::all_of(levels.begin(), levels.end(), [](std::uint8_t l) { return l == 0; }))
+        return;
+    // Spaces and ends at the line's end take the paragraph's level.
+    for (int k = count; k-- > 0;) {
+        const Glyph::Kind kind = glyphs[size_t(part.first + k)].kind;
+        if (kind != Glyph::Space && kind != Glyph::Tab && kind != Glyph::Eop && kind != Glyph::HardEnd)
+            break;
+        levels[size_t(k)] = 0;
+    }
+    long long x = line.m_nX;
+    for (int logical : BidiParagraph::VisualOrder(levels)) {
+        line.m_glyphX[size_t(logical)] = Snap(int(std::clamp<long long>(x, INT_MIN, INT_MAX)));
+        x += line.m_advances[size_t(logical)];
+    }
+    line.m_levels = std::move(levels);
+}
+
+void CCompositor::AnalyseParagraph(const CParagraph& paragraph)
+{
+    const int n = paragraph.size();
+    QString text;
+    text.reserve(n);
+    std::vector<int> unitGlyph;
+    unitGlyph.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const char32_t c = AnalysisChar(*paragraph[i].GetGlyph());
+        if (QChar::requiresSurrogates(c)) {
+            text += QChar(QChar::highSurrogate(c));
+            text += QChar(QChar::lowSurrogate(c));
+            unitGlyph.push_back(i);
+        } else {
+            text += QChar(char16_t(c));
+        }
+        unitGlyph.push_back(i);
+    }
+    // Where lines may end, by the Unicode rules for the text.
+    thread_local const LineBreakFinder finder;
+    m_breakBefore.assign(size_t(n) + 1, 0);
+    for (const LineBreakOpportunity& b : finder.Find(text))
+        m_breakBefore[size_t(unitGlyph[size_t(b.position)])] = 1;
+    m_nSteps += n;
+    // Levels only where some text runs right to left.
+    m_levels.clear();
+    if (!BidiParagraph::MayHaveRightToLeft(text))
+        return;
+    const BidiParagraph bidi(text, BidiParagraph::Base::LeftToRight);
+    if (bidi.IsPlainLeftToRight())
+        return;
+    m_levels.assign(size_t(n), 0);
+    for (size_t u = unitGlyph.size(); u-- > 0;)
+        m_levels[size_t(unitGlyph[u])] = bidi.GetLevels()[u];
 }
 
 void CCompositor::ExpandField(const CParagraph& paragraph, int i, Glyph& out)
@@ -335,8 +422,10 @@ int CCompositor::FillPart(const std::vector<Glyph>& glyphs, int g, int left, int
             // Spaces hang past the stretch's end.
             part.advances.push_back(adv);
             x += adv;
-            lastBreak = ++i;
-            lastBreakHyphen = false;
+            if (BreaksBefore(++i)) {
+                lastBreak = i;
+                lastBreakHyphen = false;
+            }
             continue;
         }
         if (G.kind == Glyph::SoftHyphen) {
@@ -399,8 +488,9 @@ int CCompositor::FillPart(const std::vector<Glyph>& glyphs, int g, int left, int
         part.advances.push_back(adv);
         x += adv;
         ++i;
-        if (G.ch == u'-' || G.ch == 0x2010 || G.ch == 0x2013 || G.ch == 0x2014 || G.kind == Glyph::Tab ||
-            G.kind == Glyph::Object) {
+        // After hyphens and dashes, between ideographs, after a tab or an
+        // object; not before closing punctuation.
+        if (BreaksBefore(i)) {
             lastBreak = i;
             lastBreakHyphen = false;
         }
@@ -786,6 +876,8 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
                 line.m_advances.push_back(adv);
                 x += adv;
             }
+            if (!m_levels.empty())
+                PlaceVisually(line, p, glyphs);
             line.m_justify = std::move(justify);
             line.m_nUsedWidth = int(std::clamp<long long>(width, 0, INT_MAX));
             out.push_back({cur.column, std::make_shared<const CLinePart>(std::move(line))});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -74,6 +75,14 @@ private:
 
     const FontInfo& GetFont(const CGlyphAtts* atts);
     void Measure(const CParagraph& paragraph, std::vector<Glyph>& glyphs);
+    // The break opportunities and bidi levels of the paragraph's glyphs.
+    void AnalyseParagraph(const CParagraph& paragraph);
+    // Sets the part's glyphs left to right in their visual order.
+    void PlaceVisually(CLinePart& line, const Part& part, const std::vector<Glyph>& glyphs) const;
+    bool BreaksBefore(int glyph) const
+    {
+        return glyph >= 0 && size_t(glyph) < m_breakBefore.size() && m_breakBefore[size_t(glyph)];
+    }
     void ExpandField(const CParagraph& paragraph, int i, Glyph& out);
     // Lines of the paragraph from the cursor, with a new column forced
     // before each glyph index in `breaks`.
@@ -104,6 +113,10 @@ private:
     // What each field of the paragraph being composed shows, and the
     // advance of each of those glyphs.
     std::unordered_map<int, std::pair<std::vector<CLogGlyphState>, std::vector<int>>> m_fields;
+    // Of the paragraph being composed: whether a line may end before each
+    // glyph, and each glyph's bidi level (empty when all runs left to right).
+    std::vector<char> m_breakBefore;
+    std::vector<std::uint8_t> m_levels;
     double m_dScale;
     int m_nPrecision;
     std::unordered_map<const CGlyphAtts*, FontInfo> m_fontCache;

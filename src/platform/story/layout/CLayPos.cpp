@@ -56,10 +56,20 @@ CPoint CLayPos::GetPos() const
     const CLinePart* line = GetLine();
     if (!line)
         return CPoint();
-    const int x = m_nGlyph < line->GetEnd() ? line->GetGlyphX(m_nGlyph)
-                  : line->GetEnd() > line->GetFirst()
-                      ? line->GetGlyphX(line->GetEnd() - 1) + line->GetGlyphAdvance(line->GetEnd() - 1)
-                      : line->GetX();
+    // The caret stands at the leading edge of the glyph after it: its
+    // right edge in text set right to left; at the line's end, at the
+    // trailing edge of the last glyph.
+    int x = line->GetX();
+    if (m_nGlyph < line->GetEnd()) {
+        x = line->GetGlyphX(m_nGlyph);
+        if (line->IsRightToLeft(m_nGlyph))
+            x += line->GetGlyphAdvance(m_nGlyph);
+    } else if (line->GetEnd() > line->GetFirst()) {
+        const int last = line->GetEnd() - 1;
+        x = line->GetGlyphX(last);
+        if (!line->IsRightToLeft(last))
+            x += line->GetGlyphAdvance(last);
+    }
     return CPoint(x, line->GetBaseline());
 }
 

@@ -40,7 +40,7 @@ bool CLinePart::operator==(const CLinePart& o) const
            m_bLastInWholeLine == o.m_bLastInWholeLine && m_bStartsPara == o.m_bStartsPara &&
            m_bEndsPara == o.m_bEndsPara && m_bHyphenated == o.m_bHyphenated && m_glyphX == o.m_glyphX &&
            m_advances == o.m_advances && m_justify == o.m_justify && m_generatedX == o.m_generatedX &&
-           m_leaders == o.m_leaders;
+           m_leaders == o.m_leaders && m_levels == o.m_levels;
 }
 
 } // namespace Story

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/mfc/CRect.h"
@@ -50,6 +51,13 @@ public:
     // with glyph bool 12), and where each starts.
     const std::vector<CLogGlyphState>& GetGenerated() const { return m_generated; }
     const std::vector<int>& GetGeneratedX() const { return m_generatedX; }
+    // Whether the glyph is set right to left: its box then starts at its
+    // right edge, where the caret before it stands.
+    bool IsRightToLeft(int glyph) const
+    {
+        const size_t k = size_t(glyph - m_nFirst);
+        return k < m_levels.size() && m_levels[k] % 2;
+    }
     // Tabs with a leader: the tab's glyph index and the leader character.
     const std::vector<std::pair<int, WORD>>& GetLeaders() const { return m_leaders; }
 
@@ -82,6 +90,8 @@ private:
     std::vector<CLogGlyphState> m_generated;
     std::vector<int> m_generatedX;
     std::vector<std::pair<int, WORD>> m_leaders;
+    // Bidi levels of the glyphs; empty when all run left to right.
+    std::vector<std::uint8_t> m_levels;
 };
 
 } // namespace Story

@@ -37,6 +37,14 @@ QtHarfBuzzFontProvider::Font QtHarfBuzzFontProvider::MakeFont(const FontRequest&
     return font;
 }
 
+QtHarfBuzzFontProvider& QtHarfBuzzFontProvider::GetShared()
+{
+    // Never destroyed: its faces must not outlive the application's fonts
+    // at exit.
+    static auto* shared = new QtHarfBuzzFontProvider;
+    return *shared;
+}
+
 FontHandle QtHarfBuzzFontProvider::ResolveRequest(const FontRequest& request)
 {
     const FontRequest normal = m_fonts.Normal(request);

@@ -25,6 +25,9 @@ public:
     FontMetrics GetMetrics(FontHandle font) const override;
     ShapedRun Shape(QStringView text, FontHandle font, const ShapeOptions& options) override;
 
+    // The provider the program's layouts compose with (UI thread only).
+    static QtHarfBuzzFontProvider& GetShared();
+
     // The family a handle really draws with; empty for a foreign handle.
     QString GetFamily(FontHandle font) const;
 

@@ -9,8 +9,14 @@ namespace Story {
 
 int CVHitTest::GlyphAt(const CLinePart& line, int x)
 {
+    // Right-to-left glyphs: the glyph under the point, its right half
+    // before it.
     for (int g = line.GetFirst(); g < line.GetEnd(); ++g)
-        if ((long long)x < (long long)line.GetGlyphX(g) + line.GetGlyphAdvance(g) / 2)
+        if (line.IsRightToLeft(g) && x >= line.GetGlyphX(g) &&
+            (long long)x < (long long)line.GetGlyphX(g) + line.GetGlyphAdvance(g))
+            return (long long)x < (long long)line.GetGlyphX(g) + line.GetGlyphAdvance(g) / 2 ? g + 1 : g;
+    for (int g = line.GetFirst(); g < line.GetEnd(); ++g)
+        if (!line.IsRightToLeft(g) && (long long)x < (long long)line.GetGlyphX(g) + line.GetGlyphAdvance(g) / 2)
             return g;
     int end = line.GetEnd();
     if (end > line.GetFirst() && (*line.GetParagraph())[end - 1].GetGlyph()->IsHardLineEnd())

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/story/TextField.h"
+
 #include <atomic>
 #include <thread>
 
@@ -13,19 +15,6 @@ using namespace Story;
 using namespace LayoutTest;
 
 namespace {
-
-// A field that shows a fixed text.
-class TextField : public CGlyphField
-{
-public:
-    explicit TextField(const char16_t* text) : m_text(text) {}
-    TextField(const TextField&) = default;
-    Kernel::CPtr<CGlyph> BaseClone() const override { return Kernel::CPtr<CGlyph>(new TextField(*this)); }
-    void ExpandResult(CFieldExpander& e) override { ExpandTempString(e, CString(m_text)); }
-
-private:
-    const char16_t* m_text;
-};
 
 // Reports the areas it is asked to redraw.
 class InvalidatingLayout : public CLayout
