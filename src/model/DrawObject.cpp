@@ -1,4 +1,5 @@
 #include "model/DrawObject.h"
+#include "model/text/IInlineObjectOwner.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -117,6 +118,8 @@ DrawObject::DrawObject(const DrawObject& other)
 
 DrawObject::~DrawObject()
 {
+    if (auto* owner = dynamic_cast<IInlineObjectOwner*>(m_pInlineAnchor))
+        owner->OnObjectDeleted(this);
     DeleteHiddenChain();
 }
 

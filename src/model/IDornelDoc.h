@@ -20,6 +20,8 @@ class VCAttributesMgr;
 
 // What the model asks of the site document, which lives above it. The
 // document class implements it.
+class IObjectMoveQueue;
+
 class IDornelDoc
 {
 public:
@@ -106,6 +108,8 @@ public:
     virtual void DeleteAllMasterSpreads() {}
     // The compound file the document was read from or saved to, or null.
     virtual VCFFStorage* GetRootStorage() { return nullptr; }
+    // The queue that moves objects standing in text, or null.
+    virtual IObjectMoveQueue* GetMoveQueue() { return nullptr; }
 };
 
 inline Spread* IDornelDoc::FindSpreadForSitePage(const WebSiteDocPage*)

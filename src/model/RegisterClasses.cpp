@@ -39,6 +39,7 @@
 #include "model/text/ColumnProxy.h"
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
+#include "model/text/GlyphObject.h"
 #include "model/text/FillAtt.h"
 #include "model/text/LineAtt.h"
 #include "model/text/LineStyleAtt.h"
@@ -137,6 +138,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ColumnProxy));
     CRuntimeClass::Register(ColumnProxy::GetEngineNameClass());
     CRuntimeClass::Register(RUNTIME_CLASS(FrameLayout));
+    CRuntimeClass::Register(RUNTIME_CLASS(GlyphObject));
     CRuntimeClass::Register(RUNTIME_CLASS(Frame));
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ArcObject));

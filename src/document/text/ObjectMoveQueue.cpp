@@ -110,8 +110,9 @@ void ObjectMoveQueue::Apply(const Move& move)
     if (object->GetParent() != move.newParent && !intoItself) {
         if (IsPlaced(object))
             m_pDocument->UpdateAllViews(nullptr, kHintObjectsLeaving, &selected);
+        // Only the tree place changes: the object's glyph stays in its text.
         if (object->GetParent())
-            object->Unlink();
+            object->Tree::Unlink();
         if (move.newParent)
             move.newParent->AppendChild(object);
     }
