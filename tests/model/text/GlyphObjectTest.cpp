@@ -109,7 +109,7 @@ struct TextWithObject
     ~TextWithObject()
     {
         // The frame is in no tree: the layout deletes it.
-        glyph.reset();
+        glyph.Reset();
     }
     Story::CLayPos Pos() const { return glyph->GetLayPos(); }
     const std::vector<Story::CLinePart>& Lines() const { return layout->GetColumn(0)->GetComposed()->lines; }
@@ -156,8 +156,10 @@ struct Written
     CString String(const char16_t* key) const
     {
         CVariant v;
+        CString text;
         session.GetRoot()->GetValue(key, v);
-        return v.ToString();
+        v.ToString(text);
+        return text;
     }
     int Int(const char16_t* key) const
     {
@@ -167,7 +169,7 @@ struct Written
         v.ToInt(n);
         return n;
     }
-    VCClassPropertySession session{nullptr, false, false};
+    mutable VCClassPropertySession session{nullptr, false, false};
 };
 
 } // namespace
@@ -253,8 +255,8 @@ TEST(GlyphObjectTest, PropertyWriterGivesTheLegacyCodeForOlderReaders)
     {
         const char* name;
         void (*setup)(GlyphObjectSettings&);
-        const char16_t* align;
-        int indent; // -1: not written
+        const char16_t* align; // null: the default, not written
+        int indent;            // -1: not written
     };
     const Case cases[] = {
         {"inside left at 0", [](GlyphObjectSettings&) {}, u"FloatLeft", 0},
@@ -267,7 +269,7 @@ TEST(GlyphObjectTest, PropertyWriterGivesTheLegacyCodeForOlderReaders)
              s.isFloating = false;
              s.inlineAlign = InlineAlign::Descender;
          },
-         u"InlineBottom", 0},
+         nullptr, 0},
         {"inline top", [](GlyphObjectSettings& s) { s.isFloating = false; }, u"InlineTop", 0},
     };
     for (const Case& c : cases) {
@@ -277,7 +279,9 @@ TEST(GlyphObjectTest, PropertyWriterGivesTheLegacyCodeForOlderReaders)
         Kernel::CPtr<GlyphObject> glyph(new GlyphObject(Box(1000, 1000), nullptr));
         glyph->SetSettings(s);
         const Written written(*glyph);
-        EXPECT_EQ(written.String(u"align"), CString(c.align));
+        EXPECT_EQ(written.Has(u"align"), c.align != nullptr);
+        if (c.align)
+            EXPECT_EQ(written.String(u"align"), CString(c.align));
         ASSERT_EQ(written.Has(u"indent"), c.indent >= 0);
         if (c.indent >= 0)
             EXPECT_EQ(written.Int(u"indent"), c.indent);
@@ -632,6 +636,9 @@ TEST(GlyphObjectTest, WrapShapeStoredOnceRestartsTheLineOnce)
     auto* object = Box(20000, 30000);
     object->SetWrapOutlineRect(CRect(0, 0, 0, 0), 2, 0);
     auto* glyph = new CountingGlyph(object, &document, false);
+    GlyphObjectSettings s;
+    s.vTextArea = AnchorArea::Column;
+    glyph->SetSettings(s);
     TextWithObject text(QStringLiteral("aaaa bbbb cccc dddd"), 2, glyph, CRect(0, 0, 60000, 500000));
     EXPECT_EQ(glyph->effects[1], 1);
     EXPECT_EQ(glyph->effects[2], 0);
@@ -811,7 +818,7 @@ TEST(GlyphObjectTest, ObjectFollowsItsGlyph)
     EXPECT_EQ(glyph->GetHostTextObject(), &host);
     // Destroying the glyph takes the object out at once and deletes it.
     Kernel::CPtr<GlyphObject> last(glyph);
-    last.reset();
+    last.Reset();
     EXPECT_EQ(document.detached, std::vector<DrawObject*>{second});
     EXPECT_EQ(host.GetFirstChild(), nullptr);
 
