@@ -9,6 +9,7 @@
 #include "document/text/StoryRoot.h"
 #include "model/Selection.h"
 #include "model/commands/TreeConnection.h"
+#include "model/shapes/QuickShape.h"
 #include "model/text/GlyphObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCClassProperty.h"
@@ -19,7 +20,6 @@
 #include "platform/geom/V2DLtScale.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/text/CStory.h"
-#include "support/TestShape.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
 
@@ -30,7 +30,7 @@ struct AnchoredBox
 {
     explicit AnchoredBox(DocumentFixture& fixture) : document(fixture.GetDocument())
     {
-        box = new TestShape;
+        box = new QuickShape;
         box->SetSize(CSize(8000, 6000));
         box->SetLabel(u"anchored");
         box->SetWrapOutlineRect(CRect(100, 200, 300, 400), 2, 1);
@@ -64,7 +64,7 @@ struct AnchoredBox
     }
 
     DornelDoc& document;
-    TestShape* box = nullptr;
+    QuickShape* box = nullptr;
     Kernel::CPtr<Story::CStory> story;
     GlyphObject* glyph = nullptr;
 };
@@ -79,10 +79,15 @@ GlyphObjectSettings InlineScaled()
     return s;
 }
 
-void Run(DornelDoc& doc, const Kernel::CPtr<GlyphObjectCmd>& command, Selection& selection)
+// Runs the command on the selection of the labelled objects as one step.
+Kernel::CPtr<GlyphObjectCmd> RunCommand(DocumentFixture& fixture, const GlyphObjectSettings& settings,
+                                 const std::vector<const char16_t*>& labels = {u"anchored"})
 {
-    CmdTransaction transaction(&doc, CString());
+    Selection selection = fixture.Select(labels);
+    Kernel::CPtr<GlyphObjectCmd> command(new GlyphObjectCmd(settings));
+    CmdTransaction transaction(&fixture.GetDocument(), CString());
     transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(command.get()), &selection);
+    return command;
 }
 
 } // namespace
@@ -93,10 +98,7 @@ TEST(GlyphObjectCmdTest, ChangesTheAnchoringAndUndoesAndRedoesExactly)
     DornelDoc& doc = fixture.GetDocument();
     AnchoredBox anchored(fixture);
     const std::string before = anchored.Dump();
-
-    Selection selection = fixture.Select({u"anchored"});
-    Kernel::CPtr<GlyphObjectCmd> command(new GlyphObjectCmd(InlineScaled()));
-    Run(doc, command, selection);
+    Kernel::CPtr<GlyphObjectCmd> command = RunCommand(fixture, InlineScaled());
     const std::string after = anchored.Dump();
     EXPECT_NE(before, after);
     EXPECT_EQ(anchored.glyph->GetSettings(), InlineScaled());
@@ -117,10 +119,7 @@ TEST(GlyphObjectCmdTest, UndoOfMakingAnObjectInlineScaledBringsBackItsSize)
     DocumentFixture fixture;
     DornelDoc& doc = fixture.GetDocument();
     AnchoredBox anchored(fixture);
-    const std::string before = anchored.Dump();
-    Selection selection = fixture.Select({u"anchored"});
-    Kernel::CPtr<GlyphObjectCmd> command(new GlyphObjectCmd(InlineScaled()));
-    Run(doc, command, selection);
+    RunCommand(fixture, InlineScaled());
 
     // Inline placement scales the object and its margins.
     anchored.box->ApplyTransform(V2DLtGeneral(V2DLtScale(0.25, 0.5)), 0);
@@ -138,15 +137,12 @@ TEST(GlyphObjectCmdTest, UndoOfMakingAnObjectInlineScaledBringsBackItsSize)
     GlyphObjectSettings other = InlineScaled();
     other.inlineScale = 80;
     anchored.glyph->SetSettings(InlineScaled());
-    Selection again = fixture.Select({u"anchored"});
-    Kernel::CPtr<GlyphObjectCmd> rescale(new GlyphObjectCmd(other));
-    Run(doc, rescale, again);
+    RunCommand(fixture, other);
     anchored.box->ApplyTransform(V2DLtGeneral(V2DLtScale(0.5)), 0);
     ASSERT_TRUE(doc.GetCmdStack()->Undo());
     RECT kept = anchored.box->GetBBox(true);
     anchored.box->GetLocalTransform().ApplyTo(kept);
     EXPECT_EQ(CRect(kept).Width(), 4000);
-    (void)before;
 }
 
 TEST(GlyphObjectCmdTest, AnObjectInNoTextIsLeftAlone)
@@ -155,9 +151,7 @@ TEST(GlyphObjectCmdTest, AnObjectInNoTextIsLeftAlone)
     DornelDoc& doc = fixture.GetDocument();
     const std::string before = DocumentDump::DumpDocument(doc);
     for (auto labels : {std::vector<const char16_t*>{u"B"}, std::vector<const char16_t*>{u"A", u"B"}}) {
-        Selection selection = fixture.Select(labels);
-        Kernel::CPtr<GlyphObjectCmd> command(new GlyphObjectCmd(InlineScaled()));
-        Run(doc, command, selection);
+        RunCommand(fixture, InlineScaled(), labels);
         EXPECT_EQ(DocumentDump::DumpDocument(doc), before);
         doc.GetCmdStack()->Undo();
         doc.GetCmdStack()->Redo();

@@ -16,6 +16,7 @@ class TextObject;
 class V2DLtGeneral;
 namespace Story {
 class CLayout;
+class CSelection;
 class CWrapShape;
 } // namespace Story
 namespace VorelGDI {
@@ -120,6 +121,12 @@ public:
     // Helpers for commands: the largest scale (at most 1) at which the
     // object fits where the text range would put it.
     double MaxScaleToFit(const Story::CLogRange& range) const;
+    double MaxScaleToFit(const Story::CSelection& selection) const;
+    // Whether a floating object placed at the position stays within its
+    // line's text area, as the web export needs; the second form at the
+    // glyph's own position.
+    bool FitsInLineArea(const Story::CLayPos& pos) const;
+    bool FitsInLineArea() const { return FitsInLineArea(GetLayPos()); }
 
     // The text engine's ascent and descent of the text the glyph stands in.
     static void GetTextMetrics(const Story::CGlyphAtts& atts, const Story::CStory* story, int& ascent,

@@ -27,6 +27,7 @@
 #include "platform/story/layout/CWrapShape.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/layout/FontProvider.h"
+#include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 
@@ -143,33 +144,30 @@ CRect TextObjectArea(TextObject* textObject, const Story::CLayPos& pos, AnchorAr
     return column ? column->GetFlowBox() : CRect();
 }
 
-const QImage& FloatingMarker()
+// A framed marker picture, drawn once and kept for the run: the floating
+// one a cross, the inline one a filled square.
+QImage MakeMarker(int w, int h, bool floating)
 {
-    static const QImage image = [] {
-        QImage m(kFloatingMarkerW, kFloatingMarkerH, QImage::Format_ARGB32_Premultiplied);
-        m.fill(Qt::transparent);
-        QPainter p(&m);
-        p.setPen(QColor(0, 0, 160));
-        p.drawRect(1, 1, kFloatingMarkerW - 3, kFloatingMarkerH - 3);
-        p.drawLine(4, 8, 11, 8);
-        p.drawLine(8, 4, 8, 11);
-        return m;
-    }();
-    return image;
+    QImage m(w, h, QImage::Format_ARGB32_Premultiplied);
+    m.fill(Qt::transparent);
+    QPainter p(&m);
+    const QColor ink(0, 0, 160);
+    p.setPen(ink);
+    p.drawRect(1, 1, w - 3, h - 3);
+    if (floating) {
+        p.drawLine(4, h / 2, w - 5, h / 2);
+        p.drawLine(w / 2, 4, w / 2, h - 5);
+    } else {
+        p.fillRect(4, 4, w - 8, h - 8, ink);
+    }
+    return m;
 }
 
-const QImage& InlineMarker()
+const QImage& Marker(bool floating)
 {
-    static const QImage image = [] {
-        QImage m(kInlineMarkerW, kInlineMarkerH, QImage::Format_ARGB32_Premultiplied);
-        m.fill(Qt::transparent);
-        QPainter p(&m);
-        p.setPen(QColor(0, 0, 160));
-        p.drawRect(1, 1, kInlineMarkerW - 3, kInlineMarkerH - 3);
-        p.fillRect(4, 4, kInlineMarkerW - 8, kInlineMarkerH - 8, QColor(0, 0, 160));
-        return m;
-    }();
-    return image;
+    static const QImage floatingMarker = MakeMarker(kFloatingMarkerW, kFloatingMarkerH, true);
+    static const QImage inlineMarker = MakeMarker(kInlineMarkerW, kInlineMarkerH, false);
+    return floating ? floatingMarker : inlineMarker;
 }
 
 } // namespace
@@ -650,7 +648,7 @@ void GlyphObject::DrawMarker(VorelGDI::CRenderContextStack& stack, const Story::
     const Story::CABCWidths w = GetABCWidths(*atts);
     const CPoint p = pos.GetPos();
     const CRect box(p.x + w.a, p.y - GetAscent(*atts), p.x + w.a + w.b, p.y + GetDescent(*atts));
-    const VorelGDI::CLtBitmap marker(m_settings.isFloating ? FloatingMarker() : InlineMarker());
+    const VorelGDI::CLtBitmap marker(Marker(m_settings.isFloating));
     stack.DrawBitmap(marker, box);
 }
 
@@ -683,6 +681,57 @@ double GlyphObject::MaxScaleToFit(const Story::CLogRange& range) const
         rH = KeepWithinRect(pos, m_settings.hTextArea, m_settings.hAlign, m_settings.isHKeepWithin).Width() / w;
     const double k = std::min(rV, rH) / 1.1;
     return k <= 1.0 ? k : 1.0;
+}
+
+double GlyphObject::MaxScaleToFit(const Story::CSelection& selection) const
+{
+    return selection.GetRangeCount() > 0 ? MaxScaleToFit(selection.GetRange(0)) : 1.0;
+}
+
+bool GlyphObject::FitsInLineArea(const Story::CLayPos& pos) const
+{
+    if (!m_settings.isFloating || !m_pObject || m_pObject->GetWrapOutline().GetWrapStyle() == 0)
+        return true;
+    const Story::CLinePart* line = pos.GetLine();
+    const Story::CColumn* column = pos.GetColumn();
+    if (!line || !column)
+        return false;
+    // Only objects and glyphs ignorable at a line start stand before it.
+    bool lead = true;
+    const Story::CParagraph& paragraph = *line->GetParagraph();
+    const Story::CLayPos start = pos.GetLayout() ? pos.GetLayout()->GetWholeLineStart(pos) : pos;
+    const int from = start.GetLine() && start.GetLine()->GetParagraph() == &paragraph ? start.GetGlyph()
+                                                                                      : line->GetFirst();
+    for (int g = from; g < pos.GetGlyph() && g < paragraph.size() && lead; ++g) {
+        const Story::CLogGlyphState& state = paragraph[g];
+        lead = state.GetGlyph()->AsPlaceHolder() || state.GetAtts()->Get(Story::GlyphBool::IgnorableAtLineStart);
+    }
+    // The engine gives no indented area of its own: the column's box.
+    const CRect a = column->GetFlowBox();
+    const CRect b = GetObjectBounds();
+    if (b.left < a.left || b.right > a.right)
+        return false;
+    const CRect l = line->GetLineRect();
+    if (b.top < (lead ? l.top : l.bottom))
+        return false;
+    if (const auto composed = column->GetComposed(); composed && pos.GetLineIndex() >= 0) {
+        size_t last = size_t(pos.GetLineIndex());
+        while (last < composed->lines.size() && !composed->lines[last].IsLastInWholeLine())
+            ++last;
+        if (last + 1 < composed->lines.size()) {
+            const CRect next = composed->lines[last + 1].GetLineRect();
+            if (b.top > (lead ? next.top : next.bottom))
+                return false;
+        }
+    }
+    if (m_pObject->GetWrapOutline().GetWrapStyle() != 2)
+        return false;
+    const LONG side = m_pObject->GetWrapOutline().GetWrapToSide();
+    if (side < 0 || side > 4)
+        return false;
+    if (side <= 1)
+        return std::min(b.left - l.left, l.right - b.right) <= 1;
+    return true;
 }
 
 // ---------------------------------------------------------------- settings from a position

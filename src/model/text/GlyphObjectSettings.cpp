@@ -27,10 +27,10 @@ private:
     uint32_t m_seed = 0;
 };
 
-template <typename E> bool LoadEnum(const VCAttributesMgr& attributes, const char16_t* key, E& value)
+template <typename E> bool LoadEnum(const VCAttributesMgr& attributes, const CString& key, E& value)
 {
     int number = 0;
-    if (!attributes.Get(CString(key), number))
+    if (!attributes.Get(key, number))
         return false;
     value = E(number);
     return true;
@@ -39,7 +39,7 @@ template <typename E> bool LoadEnum(const VCAttributesMgr& attributes, const cha
 template <typename T> void Load(const VCAttributesMgr& attributes, const char16_t* key, T& value)
 {
     if constexpr (std::is_enum_v<T>)
-        LoadEnum(attributes, key, value);
+        LoadEnum(attributes, CString(key), value);
     else
         attributes.Get(CString(key), value);
 }
@@ -81,6 +81,53 @@ uint32_t GlyphObjectSettings::GetHash() const
     return h.Get();
 }
 
+namespace {
+
+// The keys of one direction: "AnchoredObject H ..." or "AnchoredObject V ...".
+CString AxisKey(char16_t axis, const char16_t* what)
+{
+    CString key(u"AnchoredObject ");
+    key += axis;
+    key += u' ';
+    key += what;
+    return key;
+}
+
+struct Axis
+{
+    AnchorAlign& align;
+    AnchorArea& area;
+    bool& keepWithin;
+    bool& isRel;
+    int32_t& absOffset;
+    double& relOffset;
+};
+
+void SaveAxis(VCAttributesMgr& a, char16_t axis, AnchorAlign align, AnchorArea area, bool keepWithin, bool isRel,
+              int32_t absOffset, double relOffset)
+{
+    a.Set(AxisKey(axis, u"Align"), int(align));
+    a.Set(AxisKey(axis, u"Area"), int(area));
+    a.Set(AxisKey(axis, u"Keep Within"), keepWithin);
+    a.Set(AxisKey(axis, u"Is Rel"), isRel);
+    if (isRel)
+        a.Set(AxisKey(axis, u"Rel Offset"), relOffset);
+    else
+        a.Set(AxisKey(axis, u"Abs Offset"), int(absOffset));
+}
+
+void LoadAxis(const VCAttributesMgr& a, char16_t axis, const Axis& v)
+{
+    LoadEnum(a, AxisKey(axis, u"Align"), v.align);
+    LoadEnum(a, AxisKey(axis, u"Area"), v.area);
+    a.Get(AxisKey(axis, u"Keep Within"), v.keepWithin);
+    a.Get(AxisKey(axis, u"Is Rel"), v.isRel);
+    a.Get(AxisKey(axis, u"Abs Offset"), v.absOffset);
+    a.Get(AxisKey(axis, u"Rel Offset"), v.relOffset);
+}
+
+} // namespace
+
 void GlyphObjectSettings::SaveDefaults(VCAttributesMgr& a) const
 {
     a.Set(u"AnchoredObject Is Floating", isFloating);
@@ -92,23 +139,9 @@ void GlyphObjectSettings::SaveDefaults(VCAttributesMgr& a) const
             a.Set(u"AnchoredObject Inline Scale", inlineScale);
         return;
     }
-    a.Set(u"AnchoredObject H Align", int(hAlign));
-    a.Set(u"AnchoredObject H Area", int(hTextArea));
-    a.Set(u"AnchoredObject H Keep Within", isHKeepWithin);
-    a.Set(u"AnchoredObject H Is Rel", isHOffsetRel);
-    if (isHOffsetRel)
-        a.Set(u"AnchoredObject H Rel Offset", hRelOffset);
-    else
-        a.Set(u"AnchoredObject H Abs Offset", int(hAbsOffset));
+    SaveAxis(a, u'H', hAlign, hTextArea, isHKeepWithin, isHOffsetRel, hAbsOffset, hRelOffset);
     a.Set(u"AnchoredObject Is Mirror", isMirrorFacingPages);
-    a.Set(u"AnchoredObject V Align", int(vAlign));
-    a.Set(u"AnchoredObject V Area", int(vTextArea));
-    a.Set(u"AnchoredObject V Keep Within", isVKeepWithin);
-    a.Set(u"AnchoredObject V Is Rel", isVOffsetRel);
-    if (isVOffsetRel)
-        a.Set(u"AnchoredObject V Rel Offset", vRelOffset);
-    else
-        a.Set(u"AnchoredObject V Abs Offset", int(vAbsOffset));
+    SaveAxis(a, u'V', vAlign, vTextArea, isVKeepWithin, isVOffsetRel, vAbsOffset, vRelOffset);
     a.Set(u"AnchoredObject Collision Rule", int(Collision));
 }
 
@@ -116,19 +149,9 @@ void GlyphObjectSettings::LoadDefaults(const VCAttributesMgr& a)
 {
     Load(a, u"AnchoredObject Is Floating", isFloating);
     Load(a, u"AnchoredObject Collision Rule", Collision);
-    Load(a, u"AnchoredObject H Align", hAlign);
-    Load(a, u"AnchoredObject H Area", hTextArea);
-    Load(a, u"AnchoredObject H Keep Within", isHKeepWithin);
-    Load(a, u"AnchoredObject H Is Rel", isHOffsetRel);
-    Load(a, u"AnchoredObject H Abs Offset", hAbsOffset);
-    Load(a, u"AnchoredObject H Rel Offset", hRelOffset);
+    LoadAxis(a, u'H', {hAlign, hTextArea, isHKeepWithin, isHOffsetRel, hAbsOffset, hRelOffset});
     Load(a, u"AnchoredObject Is Mirror", isMirrorFacingPages);
-    Load(a, u"AnchoredObject V Align", vAlign);
-    Load(a, u"AnchoredObject V Area", vTextArea);
-    Load(a, u"AnchoredObject V Keep Within", isVKeepWithin);
-    Load(a, u"AnchoredObject V Is Rel", isVOffsetRel);
-    Load(a, u"AnchoredObject V Abs Offset", vAbsOffset);
-    Load(a, u"AnchoredObject V Rel Offset", vRelOffset);
+    LoadAxis(a, u'V', {vAlign, vTextArea, isVKeepWithin, isVOffsetRel, vAbsOffset, vRelOffset});
     Load(a, u"AnchoredObject Inline Align", inlineAlign);
     Load(a, u"AnchoredObject Inline Is Scale", isInlineScale);
     Load(a, u"AnchoredObject Inline Offset", inlineRelOffset);

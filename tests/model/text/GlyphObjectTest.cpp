@@ -9,11 +9,14 @@
 #include "model/text/FrameLayout.h"
 #include "model/text/GlyphObject.h"
 #include "model/text/IObjectMoveQueue.h"
+#include "model/shapes/QuickShape.h"
 #include "model/text/StoryLayoutList.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCFF.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CRenderContextStack.h"
 #include "platform/common/VCPropertyXml.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -827,4 +830,79 @@ TEST(GlyphObjectTest, ObjectFollowsItsGlyph)
     Kernel::CPtr<GlyphObject> owner(new GlyphObject(gone, nullptr));
     delete gone;
     EXPECT_EQ(owner->GetDrawObject(), nullptr);
+}
+
+TEST(GlyphObjectTest, FitsInLineAreaForTheWebExport)
+{
+    struct Case
+    {
+        const char* name;
+        bool floating;
+        CRect box;
+        LONG style, side;
+        bool fits;
+    };
+    // One line of 10-point text across a column 60000 wide.
+    const Case cases[] = {
+        {"inline", false, CRect(-100, 0, 10000, 4000), 2, 2, true},
+        {"no wrap", true, CRect(-100, 0, 10000, 4000), 0, 2, true},
+        {"inside", true, CRect(0, 0, 10000, 4000), 2, 2, true},
+        {"left of the column", true, CRect(-100, 0, 10000, 4000), 2, 2, false},
+        {"right of the column", true, CRect(55000, 0, 60100, 4000), 2, 2, false},
+        {"outline wrap", true, CRect(0, 0, 10000, 4000), 3, 2, false},
+        {"both sides at the edge", true, CRect(0, 0, 10000, 4000), 2, 1, true},
+        {"both sides in the middle", true, CRect(5000, 0, 15000, 4000), 2, 1, false},
+        {"side out of range", true, CRect(0, 0, 10000, 4000), 2, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* box = new TestShape(VCRect(c.box.left, c.box.top, c.box.right, c.box.bottom));
+        box->SetWrapOutlineRect(CRect(0, 0, 0, 0), c.style, c.side);
+        auto* glyph = new GlyphObject(box, nullptr);
+        GlyphObjectSettings s;
+        s.isFloating = c.floating;
+        s.isHKeepWithin = s.isVKeepWithin = false;
+        glyph->SetSettings(s);
+        TextWithObject text(QStringLiteral("abc"), 0, glyph, CRect(0, 0, 60000, 90000));
+        // Measured where the object stands, not where placing put it.
+        box->SetTransform(V2DLtGeneral());
+        EXPECT_EQ(glyph->FitsInLineArea(), c.fits);
+    }
+}
+
+TEST(GlyphObjectTest, AnInlineObjectIsDrawnAtItsPlaceUnlessItsFrameDrawsIt)
+{
+    // 10-point text: the object stands after "ab" (12000), on the baseline
+    // at 8000; 7500 units are 10 pixels at 96 dpi.
+    auto* square = new QuickShape;
+    square->SetSize(CSize(7500, 7500));
+    const VorelGDI::CFillSolid fill(0x0000FF);
+    square->SetBrushFill(&fill);
+    square->SetWrapOutlineRect(CRect(0, 0, 0, 0), 0, 0);
+    auto* glyph = new GlyphObject(square, nullptr);
+    GlyphObjectSettings s;
+    s.isFloating = false;
+    s.inlineAlign = InlineAlign::Bottom;
+    glyph->SetSettings(s);
+    TextWithObject text(QStringLiteral("abcd"), 2, glyph);
+    const Story::CLayPos pos = text.Pos();
+    ASSERT_EQ(glyph->PlacedPosition(pos), CPoint(12000, 500));
+
+    auto drawn = [&] {
+        QImage image(40, 20, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        VorelGDI::CRenderContextStack context(image, 96);
+        glyph->Draw(context, pos);
+        return image;
+    };
+    const QImage alone = drawn();
+    EXPECT_NE(alone.pixel(21, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(alone.pixel(10, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(alone.pixel(30, 5), qRgb(255, 255, 255));
+
+    // In its frame, the frame draws it as its child.
+    text.frame->AppendChild(square);
+    const QImage hosted = drawn();
+    EXPECT_EQ(hosted.pixel(21, 5), qRgb(255, 255, 255));
+    square->Tree::Unlink();
 }
