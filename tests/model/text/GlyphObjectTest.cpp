@@ -860,11 +860,13 @@ TEST(GlyphObjectTest, FitsInLineAreaForTheWebExport)
         box->SetWrapOutlineRect(CRect(0, 0, 0, 0), c.style, c.side);
         auto* glyph = new GlyphObject(box, nullptr);
         GlyphObjectSettings s;
-        s.isFloating = c.floating;
-        s.isHKeepWithin = s.isVKeepWithin = false;
+        s.isFloating = false;
         glyph->SetSettings(s);
+        // Laid out inline so that the line stays where it is; measured as
+        // floating, where the object stands.
         TextWithObject text(QStringLiteral("abc"), 0, glyph, CRect(0, 0, 60000, 90000));
-        // Measured where the object stands, not where placing put it.
+        s.isFloating = c.floating;
+        glyph->SetSettings(s);
         box->SetTransform(V2DLtGeneral());
         EXPECT_EQ(glyph->FitsInLineArea(), c.fits);
     }
@@ -872,8 +874,8 @@ TEST(GlyphObjectTest, FitsInLineAreaForTheWebExport)
 
 TEST(GlyphObjectTest, AnInlineObjectIsDrawnAtItsPlaceUnlessItsFrameDrawsIt)
 {
-    // 10-point text: the object stands after "ab" (12000), on the baseline
-    // at 8000; 7500 units are 10 pixels at 96 dpi.
+    // 10-point text: the object stands after "ab" (12000), bottom on the
+    // baseline; 7500 units are 10 pixels at 96 dpi.
     auto* square = new QuickShape;
     square->SetSize(CSize(7500, 7500));
     const VorelGDI::CFillSolid fill(0x0000FF);
@@ -886,7 +888,12 @@ TEST(GlyphObjectTest, AnInlineObjectIsDrawnAtItsPlaceUnlessItsFrameDrawsIt)
     glyph->SetSettings(s);
     TextWithObject text(QStringLiteral("abcd"), 2, glyph);
     const Story::CLayPos pos = text.Pos();
-    ASSERT_EQ(glyph->PlacedPosition(pos), CPoint(12000, 500));
+    const CRect bounds = glyph->GetObjectBounds();
+    const int baseline = text.Lines()[0].GetBaseline();
+    ASSERT_LT(bounds.Height(), baseline);
+    const CPoint at = glyph->PlacedPosition(pos);
+    ASSERT_EQ(at, CPoint(12000, baseline - bounds.Height()));
+    const int cx = (at.x + bounds.Width() / 2) / 750, cy = (at.y + bounds.Height() / 2) / 750;
 
     auto drawn = [&] {
         QImage image(40, 20, QImage::Format_ARGB32_Premultiplied);
@@ -896,13 +903,13 @@ TEST(GlyphObjectTest, AnInlineObjectIsDrawnAtItsPlaceUnlessItsFrameDrawsIt)
         return image;
     };
     const QImage alone = drawn();
-    EXPECT_NE(alone.pixel(21, 5), qRgb(255, 255, 255));
-    EXPECT_EQ(alone.pixel(10, 5), qRgb(255, 255, 255));
-    EXPECT_EQ(alone.pixel(30, 5), qRgb(255, 255, 255));
+    EXPECT_NE(alone.pixel(cx, cy), qRgb(255, 255, 255));
+    EXPECT_EQ(alone.pixel(cx - 10, cy), qRgb(255, 255, 255));
+    EXPECT_EQ(alone.pixel(cx + 10, cy), qRgb(255, 255, 255));
 
     // In its frame, the frame draws it as its child.
     text.frame->AppendChild(square);
     const QImage hosted = drawn();
-    EXPECT_EQ(hosted.pixel(21, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(hosted.pixel(cx, cy), qRgb(255, 255, 255));
     square->Tree::Unlink();
 }
