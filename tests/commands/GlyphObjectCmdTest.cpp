@@ -6,6 +6,7 @@
 #include "commands/CmdTransaction.h"
 #include "commands/GlyphObjectCmd.h"
 #include "document/DornelDoc.h"
+#include "document/text/ObjectMoveQueue.h"
 #include "document/text/StoryRoot.h"
 #include "model/Selection.h"
 #include "model/commands/TreeConnection.h"
@@ -203,4 +204,24 @@ TEST(GlyphObjectCmdTest, ACopiedGlyphHasACopyOfTheObject)
     EXPECT_EQ(glyph.GetSettings(), s);
     EXPECT_EQ(glyph.GetDocument(), &anchored.document);
     EXPECT_FALSE(glyph == *anchored.glyph);
+}
+
+TEST(GlyphObjectCmdTest, MovingAnInlineObjectKeepsItsGlyphInTheText)
+{
+    DocumentFixture fixture;
+    AnchoredBox anchored(fixture);
+    Tree* other = fixture.Find(u"G");
+    ObjectMoveQueue& queue = anchored.document.GetObjectMoveQueue();
+    EXPECT_EQ(anchored.document.GetMoveQueue(), &queue);
+    queue.Queue(anchored.box, other, V2DLtGeneral(V2DLtScale(1.0)));
+    queue.QueueRemove(anchored.box);
+    queue.Queue(anchored.box, other, V2DLtGeneral());
+    queue.ApplyAll();
+    EXPECT_EQ(anchored.box->GetParent(), other);
+    EXPECT_EQ(anchored.Offset(), 2);
+    queue.QueueRemove(anchored.box);
+    queue.ApplyAll();
+    EXPECT_EQ(anchored.box->GetParent(), nullptr);
+    EXPECT_EQ(anchored.Offset(), 2);
+    EXPECT_EQ(anchored.box->GetInlineAnchor(), anchored.glyph);
 }

@@ -1,5 +1,6 @@
 #include "model/text/GlyphObject.h"
 
+#include <cmath>
 #include <memory>
 
 #include "model/DrawObject.h"
@@ -71,10 +72,13 @@ void SerializeSettings(CArchive& ar, GlyphObjectSettings& s)
         }
     };
     auto real = [&](double& v) {
-        if (ar.IsStoring())
+        if (ar.IsStoring()) {
             ar << v;
-        else
-            ar >> v;
+            return;
+        }
+        ar >> v;
+        if (!std::isfinite(v))
+            throw CArchiveException(CArchiveException::badIndex);
     };
     // Enumerations outside their tables are refused rather than kept.
     auto choice = [&]<typename E>(E& v, int last) {
@@ -247,6 +251,15 @@ void GlyphObject::ComposeInAllLayouts()
 }
 
 // ---------------------------------------------------------------- settings
+
+void GlyphObject::CopyPlaceHolderSettings(const GlyphObject& glyph)
+{
+    m_settings = glyph.m_settings;
+    if (!m_pObject || !glyph.m_pObject || m_pObject == glyph.m_pObject)
+        return;
+    const WrapOutline& wrap = glyph.m_pObject->GetWrapOutline();
+    m_pObject->SetWrapOutlineRect(wrap.GetBorders(), wrap.GetWrapStyle(), wrap.GetWrapToSide());
+}
 
 void GlyphObject::SetInline(InlineAlign align)
 {

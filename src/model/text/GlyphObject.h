@@ -69,6 +69,8 @@ public:
     const GlyphObjectSettings& GetSettings() const { return m_settings; }
     void SetSettings(const GlyphObjectSettings& settings) { m_settings = settings; }
     void CopySettingsFrom(const GlyphObject& glyph) { m_settings = glyph.m_settings; }
+    // The settings and the object's wrap style, side and margins.
+    void CopyPlaceHolderSettings(const GlyphObject& glyph);
     void SetInline(InlineAlign align);
     void SetLegacyAlign(int type);
     void ApplyLegacyPlacement(int type, int indent, const CRect& margins);

@@ -41,20 +41,27 @@ const CRect kUnbounded(kUnboundedLow, kUnboundedLow, kUnboundedHigh, kUnboundedH
 constexpr int kFloatingMarkerW = 16, kFloatingMarkerH = 16;
 constexpr int kInlineMarkerW = 16, kInlineMarkerH = 15;
 
+// Conversions to units held in the int range; a value that is not a number
+// counts as 0.
+int ToUnits(double x)
+{
+    return std::isnan(x) ? 0 : int(std::clamp(x, double(INT_MIN), double(INT_MAX)));
+}
+
 int HalfUp(double x)
 {
-    return int(std::clamp(std::floor(x + 0.5), double(INT_MIN), double(INT_MAX)));
+    return ToUnits(std::floor(x + 0.5));
 }
 
 int Truncate(double x)
 {
-    return int(std::clamp(std::trunc(x), double(INT_MIN), double(INT_MAX)));
+    return ToUnits(std::trunc(x));
 }
 
 int Snap(double v, const Story::CLayPos& pos)
 {
     const double q = std::max(pos.GetTargetPrecision(), 1);
-    return int(std::clamp(std::nearbyint(std::nearbyint(v / q) * q), double(INT_MIN), double(INT_MAX)));
+    return ToUnits(std::nearbyint(std::nearbyint(v / q) * q));
 }
 
 int MulDiv(int a, int b, int c)

@@ -38,10 +38,15 @@ template <typename E> bool LoadEnum(const VCAttributesMgr& attributes, const CSt
 
 template <typename T> void Load(const VCAttributesMgr& attributes, const char16_t* key, T& value)
 {
-    if constexpr (std::is_enum_v<T>)
+    if constexpr (std::is_enum_v<T>) {
         LoadEnum(attributes, CString(key), value);
-    else
+    } else if constexpr (std::is_same_v<T, double>) {
+        double read = 0;
+        if (attributes.Get(CString(key), read) && std::isfinite(read))
+            value = read;
+    } else {
         attributes.Get(CString(key), value);
+    }
 }
 
 } // namespace
@@ -123,7 +128,8 @@ void LoadAxis(const VCAttributesMgr& a, char16_t axis, const Axis& v)
     a.Get(AxisKey(axis, u"Keep Within"), v.keepWithin);
     a.Get(AxisKey(axis, u"Is Rel"), v.isRel);
     a.Get(AxisKey(axis, u"Abs Offset"), v.absOffset);
-    a.Get(AxisKey(axis, u"Rel Offset"), v.relOffset);
+    if (double rel = 0; a.Get(AxisKey(axis, u"Rel Offset"), rel) && std::isfinite(rel))
+        v.relOffset = rel;
 }
 
 } // namespace

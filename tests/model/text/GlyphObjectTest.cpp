@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -458,6 +459,15 @@ TEST(GlyphObjectTest, TruncatedArchivesFailWithNothingHalfAttached)
     bad[bad.size() - 4] = char(9);
     EXPECT_NE(ArchiveLoadCause(bad, [&](CArchive& ar) { target->Serialize(ar); }), CArchiveException::none);
     EXPECT_EQ(target->GetDrawObject(), own);
+    // So is a scale that is not a finite number.
+    GlyphObjectSettings nan;
+    nan.inlineScale = std::numeric_limits<double>::quiet_NaN();
+    glyph->SetSettings(nan);
+    const QByteArray notANumber = ArchiveBytes([&](CArchive& ar) { glyph->Serialize(ar); });
+    EXPECT_EQ(ArchiveLoadCause(notANumber, [&](CArchive& ar) { target->Serialize(ar); }),
+              CArchiveException::badIndex);
+    EXPECT_EQ(target->GetDrawObject(), own);
+    EXPECT_EQ(target->GetSettings(), GlyphObjectSettings());
 }
 
 TEST(GlyphObjectTest, ApplicationDefaultsKeepOnlyTheFieldsOfTheMode)
@@ -824,6 +834,15 @@ TEST(GlyphObjectTest, ObjectFollowsItsGlyph)
     last.Reset();
     EXPECT_EQ(document.detached, std::vector<DrawObject*>{second});
     EXPECT_EQ(host.GetFirstChild(), nullptr);
+
+    // Taking over another glyph's placement takes its object's wrap too.
+    Kernel::CPtr<GlyphObject> model(new GlyphObject(Box(10, 10), nullptr));
+    model->ApplyLegacyPlacement(5, 0, CRect(1, 2, 3, 4));
+    Kernel::CPtr<GlyphObject> follower(new GlyphObject(Box(10, 10), nullptr));
+    follower->CopyPlaceHolderSettings(*model);
+    EXPECT_EQ(follower->GetSettings(), model->GetSettings());
+    EXPECT_EQ(follower->GetDrawObject()->GetWrapOutline().GetBorders(), CRect(1, 2, 3, 4));
+    EXPECT_EQ(follower->GetDrawObject()->GetWrapOutline().GetWrapToSide(), 2);
 
     // An object deleted by someone else is not deleted again.
     auto* gone = Box(10, 10);
