@@ -118,8 +118,8 @@ DrawObject::DrawObject(const DrawObject& other)
 
 DrawObject::~DrawObject()
 {
-    if (auto* owner = dynamic_cast<IInlineObjectOwner*>(m_pInlineAnchor))
-        owner->OnObjectDeleted(this);
+    if (m_pInlineAnchor)
+        IInlineObjectOwner::NotifyDeleted(this);
     DeleteHiddenChain();
 }
 

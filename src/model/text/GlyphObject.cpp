@@ -140,6 +140,7 @@ GlyphObject::~GlyphObject()
     DrawObject* object = std::exchange(m_pObject, nullptr);
     if (!object)
         return;
+    SetOwner(object, nullptr);
     if (IObjectMoveQueue* queue = m_pDocument ? m_pDocument->GetMoveQueue() : nullptr)
         queue->DetachNow(object);
     // Cleared first, so that unlinking does not reach back into this glyph.
@@ -149,12 +150,27 @@ GlyphObject::~GlyphObject()
 
 DrawObject* GlyphObject::SetDrawObject(DrawObject* object)
 {
-    if (m_pObject && m_pObject->GetInlineAnchor() == this)
-        m_pObject->SetInlineAnchor(nullptr);
+    if (m_pObject) {
+        if (m_pObject->GetInlineAnchor() == this)
+            m_pObject->SetInlineAnchor(nullptr);
+        SetOwner(m_pObject, nullptr);
+    }
     m_pObject = object;
-    if (m_pObject)
+    if (m_pObject) {
         m_pObject->SetInlineAnchor(this);
+        SetOwner(m_pObject, this);
+    }
     return m_pObject;
+}
+
+void GlyphObject::DeleteDrawObject()
+{
+    DrawObject* old = std::exchange(m_pObject, nullptr);
+    if (!old)
+        return;
+    SetOwner(old, nullptr);
+    old->SetInlineAnchor(nullptr);
+    delete old;
 }
 
 void GlyphObject::OnObjectDeleted(DrawObject* object)
@@ -388,11 +404,7 @@ void GlyphObject::Serialize(CArchive& ar)
         code = percentage <= 32 ? 0 : percentage <= 65 ? 1 : 2;
     }
     m_pDocument = DocumentOf(ar);
-    if (m_pObject) {
-        DrawObject* old = std::exchange(m_pObject, nullptr);
-        old->SetInlineAnchor(nullptr);
-        delete old;
-    }
+    DeleteDrawObject();
     SetDrawObject(object.release());
     m_settings.SetDefaults();
     if (schema >= 2) {
@@ -463,11 +475,7 @@ bool GlyphObject::SetProperties(IClassProperty* node)
     DrawObject* object = nullptr;
     ReadObjectProperty(node, u"object", object);
     if (object) {
-        if (m_pObject) {
-            DrawObject* old = std::exchange(m_pObject, nullptr);
-            old->SetInlineAnchor(nullptr);
-            delete old;
-        }
+        DeleteDrawObject();
         SetDrawObject(object);
     }
     CVariant value;

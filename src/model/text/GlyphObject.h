@@ -154,6 +154,8 @@ protected:
 private:
     // The legacy code, indent and margins the settings stand for.
     int LegacyAlignCode() const;
+    // Deletes the object this glyph owns, if any.
+    void DeleteDrawObject();
     const Story::CGlyphAtts* AttsAt(const Story::CLayPos& pos) const;
     Story::CStory* GetStoryOfGlyph() const { return GetOwnerStory(); }
     Kernel::CPtr<Story::CWrapShape> BuildWrapShape() const;
