@@ -490,18 +490,26 @@ int GlyphObject::ComputeY(const Story::CLayPos& pos, const CRect& b) const
     return Snap(double(base + offset), pos);
 }
 
+namespace {
+
+// Text may measure its used extent by an object kept inside an area of
+// the text itself.
+bool IsIncludedInUsedExtent(bool keepWithin, AnchorAlign align, AnchorArea area)
+{
+    return keepWithin && IsInsideAlign(align) &&
+           (area == AnchorArea::Glyph || area == AnchorArea::TextMargin || area == AnchorArea::Column);
+}
+
+} // namespace
+
 bool GlyphObject::IncludeInUsedWidth(const Story::CLayPos& pos) const
 {
-    const AnchorArea area = m_settings.hTextArea;
-    return m_settings.isHKeepWithin && IsInsideAlign(EffectiveHAlign(pos)) &&
-           (area == AnchorArea::Glyph || area == AnchorArea::TextMargin || area == AnchorArea::Column);
+    return IsIncludedInUsedExtent(m_settings.isHKeepWithin, EffectiveHAlign(pos), m_settings.hTextArea);
 }
 
 bool GlyphObject::IncludeInUsedHeight(const Story::CLayPos& pos) const
 {
-    const AnchorArea area = m_settings.vTextArea;
-    return m_settings.isVKeepWithin && IsInsideAlign(EffectiveVAlign(pos)) &&
-           (area == AnchorArea::Glyph || area == AnchorArea::TextMargin || area == AnchorArea::Column);
+    return IsIncludedInUsedExtent(m_settings.isVKeepWithin, EffectiveVAlign(pos), m_settings.vTextArea);
 }
 
 // ---------------------------------------------------------------- placing

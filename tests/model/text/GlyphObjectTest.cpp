@@ -932,3 +932,40 @@ TEST(GlyphObjectTest, AnInlineObjectIsDrawnAtItsPlaceUnlessItsFrameDrawsIt)
     EXPECT_EQ(hosted.pixel(cx, cy), qRgb(255, 255, 255));
     square->Tree::Unlink();
 }
+
+TEST(GlyphObjectTest, GlyphsComeBackWithTheirStory)
+{
+    Story::CRoot root;
+    Kernel::CPtr<Story::CStory> story = root.NewStory();
+    story->SetText(CString(u"abcd"));
+    auto* glyph = new GlyphObject(Box(3000, 2000), nullptr);
+    GlyphObjectSettings s;
+    s.isFloating = false;
+    s.inlineAlign = InlineAlign::Descender;
+    s.inlineRelOffset = 12.5;
+    glyph->SetSettings(s);
+    story->Insert(2, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph), Story::CGlyphAtts::GetDefault())});
+
+    auto check = [&](Story::CRoot& read) {
+        ASSERT_EQ(read.GetStoryCount(), 1);
+        Story::CStory& back = *read.GetStory(0);
+        auto* placed = dynamic_cast<const GlyphObject*>(back.GetState(2).GetGlyph());
+        ASSERT_TRUE(placed);
+        EXPECT_EQ(placed->GetSettings(), s);
+        ASSERT_TRUE(placed->GetDrawObject());
+        EXPECT_EQ(placed->GetDrawObject()->GetInlineAnchor(), placed);
+        EXPECT_EQ(placed->GetOwnerStory(), &back);
+        EXPECT_EQ(placed->GetLogPos(), Story::CLogPos(&back, 0, 2));
+    };
+    Story::CRoot archived;
+    ArchiveRoundTrip([&](CArchive& ar) { root.Serialize(ar); }, [&](CArchive& ar) { archived.Serialize(ar); });
+    check(archived);
+
+    VCClassPropertySession write(nullptr, false, false);
+    ASSERT_TRUE(root.GetProperties(write.GetRoot()));
+    VCClassPropertySession read(nullptr, false, false);
+    VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *read.GetRoot());
+    Story::CRoot properties;
+    ASSERT_TRUE(properties.SetProperties(read.GetRoot()));
+    check(properties);
+}
