@@ -429,7 +429,8 @@ bool GlyphObject::GetProperties(IClassProperty* node)
         WriteObjectProperty(node, u"object", m_pObject);
         if (placed)
             m_pObject->ApplyTransform(local, 0);
-        if (all || !local.IsIdentity())
+        // A transform that could not be taken off stays in the object.
+        if (placed || (all && local.IsIdentity()))
             node->SetValue(u"transform", local.ToVariant());
     }
     node->SetValue(u"isFloating", CVariant(s.isFloating));
