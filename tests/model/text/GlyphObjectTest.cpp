@@ -97,12 +97,13 @@ Kernel::CPtr<const Story::CGlyphAtts> AttsOfSize(int size, int flag = -1)
 struct TextWithObject
 {
     TextWithObject(const QString& text, int at, GlyphObject* made, const CRect& column = CRect(0, 0, 72000, 500000),
-                   int size = 10000)
+                   int size = 10000, int glyphFlag = -1)
     {
         story = root.NewStory();
         story->SetText(CString(text), AttsOfSize(size));
         glyph = Kernel::CPtr<GlyphObject>(made);
-        story->Insert(at, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph.get()), AttsOfSize(size))});
+        story->Insert(at, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph.get()),
+                                                 AttsOfSize(size, glyphFlag))});
         layout->SetFontProvider(&fonts);
         root.layouts.Append(story.get(), layout.get());
         frame = new Frame;
@@ -617,6 +618,20 @@ TEST(GlyphObjectTest, FloatingObjectIsPlacedOnceAndTextWrapsAroundIt)
     EXPECT_EQ(document.queued.back().parent, text.frame);
     // A second placing of the glyph in the layout does nothing.
     EXPECT_EQ(text.glyph->OnPlaced(pos), Story::OnPlacedEffect::None);
+    EXPECT_EQ(shape->GetWrapStyle(), Story::WrapStyle::Type(2));
+    EXPECT_EQ(shape->GetWrapToSide(), Story::WrapToSide::Type(0));
+
+    // The glyph's wrap override makes the shape a rectangle text keeps off
+    // on both sides.
+    auto* overridden = new GlyphObject(Box(20000, 30000), &document);
+    overridden->GetDrawObject()->SetWrapOutlineRect(CRect(0, 0, 0, 0), 3, 1);
+    overridden->SetSettings(s);
+    TextWithObject flagged(QStringLiteral("aaaa bbbb"), 0, overridden, CRect(0, 0, 60000, 500000), 10000,
+                           Story::GlyphBool::FloatingWrapOverride);
+    const Story::CWrapShape* forced = overridden->GetLayoutInfo(flagged.layout.get());
+    ASSERT_TRUE(forced);
+    EXPECT_EQ(forced->GetWrapStyle(), Story::WrapStyle::Type(2));
+    EXPECT_EQ(forced->GetWrapToSide(), Story::WrapToSide::Type(4));
 }
 
 namespace {
