@@ -141,6 +141,7 @@
 #include "model/text/ColourAtt.h"
 #include "model/text/FillAtt.h"
 #include "model/text/Frame.h"
+#include "model/text/GlyphObject.h"
 #include "model/text/LineAtt.h"
 #include "model/text/LineStyleAtt.h"
 #include "model/text/TransparencyAtt.h"
@@ -1214,6 +1215,30 @@ void TextLayoutSeeds()
     Seed("text_layout", "layout.xml", Properties([&](VCClassProperty& node) { layout.GetProperties(&node); }), 1);
 }
 
+// A story holding one floating and one inline object, in both stored forms.
+void GlyphObjectSeeds()
+{
+    Story::CRoot root;
+    const CPtr<Story::CStory> story = root.NewStory();
+    story->SetText(CString(u"objects in text"));
+    for (bool floating : {true, false}) {
+        auto* box = new DrawObject;
+        box->SetSize(CSize(7200, 3600));
+        box->SetWrapOutlineRect(CRect(100, 200, 300, 400), floating ? 2 : 0, 1);
+        auto* glyph = new GlyphObject(box, nullptr);
+        GlyphObjectSettings settings;
+        settings.isFloating = floating;
+        settings.inlineAlign = InlineAlign::Middle;
+        settings.hAlign = AnchorAlign::InsideRight;
+        settings.Collision = CollisionRule::PackIntoLines;
+        glyph->SetSettings(settings);
+        story->Insert(floating ? 2 : 8,
+                      {Story::CLogGlyphState(CPtr<const Story::CGlyph>(glyph), Story::CGlyphAtts::GetDefault())});
+    }
+    Seed("story_archive", "objects-in-text-root", Archive([&](CArchive& ar) { root.Serialize(ar); }), 0);
+    Seed("property_xml", "objects-in-text.xml", PropertiesObject(root), 1);
+}
+
 void CompoundDocumentSeeds()
 {
     QTemporaryDir dir;
@@ -1385,5 +1410,6 @@ int main(int argc, char** argv)
     TextFrameSeeds();
     ThreeDSeeds();
     BitmapPictureSeeds();
+    GlyphObjectSeeds();
     return g_failed ? 1 : 0;
 }

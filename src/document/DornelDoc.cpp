@@ -878,6 +878,11 @@ void DornelDoc::MarkEmbeddedFontsUsed()
     map->MarkAsUsed(visitor.GetEmbeddedNames());
 }
 
+IObjectMoveQueue* DornelDoc::GetMoveQueue()
+{
+    return m_pObjectMoveQueue.get();
+}
+
 StoryRoot& DornelDoc::GetTextRoot()
 {
     return static_cast<StoryRoot&>(*m_pStoryRoot);

@@ -431,6 +431,7 @@ private:
 public:
     // Objects in text move after layout, never during it.
     ObjectMoveQueue& GetObjectMoveQueue() { return *m_pObjectMoveQueue; }
+    IObjectMoveQueue* GetMoveQueue() override;
     DNObjectFactory& GetObjectFactory() { return *m_pObjectFactory; }
     StoryRoot& GetTextRoot();
     // While set, the idle step leaves text alone; clearing it applies the

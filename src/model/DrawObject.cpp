@@ -1,4 +1,5 @@
 #include "model/DrawObject.h"
+#include "model/text/IInlineObjectOwner.h"
 
 #include "platform/raster/CLayerEffects.h"
 
@@ -119,6 +120,8 @@ DrawObject::DrawObject(const DrawObject& other)
 
 DrawObject::~DrawObject()
 {
+    if (m_pInlineAnchor)
+        IInlineObjectOwner::NotifyDeleted(this);
     DeleteHiddenChain();
 }
 

@@ -28,6 +28,8 @@ class CMailMergeProvider;
 
 // What the model asks of the site document, which lives above it. The
 // document class implements it.
+class IObjectMoveQueue;
+
 class IDornelDoc
 {
 public:
@@ -150,6 +152,8 @@ public:
     virtual void ResumeBackgroundWork() {}
     virtual CString GetExportCacheFolder() { return CString(); }
     virtual void UpdateExportCache(CObject* object, Spread* spread) { (void)object, (void)spread; }
+    // The queue that moves objects standing in text, or null.
+    virtual IObjectMoveQueue* GetMoveQueue() { return nullptr; }
 };
 
 inline Spread* IDornelDoc::FindSpreadForSitePage(const WebSiteDocPage*)

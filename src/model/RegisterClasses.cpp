@@ -46,6 +46,7 @@
 #include "model/text/GlyphFieldUserDetails.h"
 #include "model/text/GlyphFieldWebPageInfo.h"
 #include "model/text/GlyphFieldWizardString.h"
+#include "model/text/GlyphObject.h"
 #include "model/text/FillAtt.h"
 #include "model/text/LineAtt.h"
 #include "model/text/LineStyleAtt.h"
@@ -151,6 +152,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ColumnProxy));
     CRuntimeClass::Register(ColumnProxy::GetEngineNameClass());
     CRuntimeClass::Register(RUNTIME_CLASS(FrameLayout));
+    CRuntimeClass::Register(RUNTIME_CLASS(GlyphObject));
     CRuntimeClass::Register(RUNTIME_CLASS(Frame));
     CRuntimeClass::Register(RUNTIME_CLASS(CStoryProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveObject));

@@ -110,10 +110,15 @@ void ObjectMoveQueue::Apply(const Move& move)
     if (object->GetParent() != move.newParent && !intoItself) {
         if (IsPlaced(object))
             m_pDocument->UpdateAllViews(nullptr, kHintObjectsLeaving, &selected);
+        // Only the tree place changes: unlinking would take the object's
+        // glyph out of its text.
+        Story::CGlyphPlaceHolder* anchor = object->GetInlineAnchor();
+        object->SetInlineAnchor(nullptr);
         if (object->GetParent())
             object->Unlink();
         if (move.newParent)
             move.newParent->AppendChild(object);
+        object->SetInlineAnchor(anchor);
     }
     if (object->GetParent()) {
         object->ApplyTransform(move.transform, 0);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "document/IDornelDocListener.h"
+#include "model/text/IObjectMoveQueue.h"
 #include "platform/geom/V2DLtGeneral.h"
 
 class DornelDoc;
@@ -18,7 +19,7 @@ class CGlyphPlaceHolder;
 // when its text-layout lock is cleared and around commands that move
 // objects. The queue also follows the document's hints so that objects the
 // user is changing are not moved behind the user's back.
-class ObjectMoveQueue : public IDornelDocListener
+class ObjectMoveQueue : public IDornelDocListener, public IObjectMoveQueue
 {
 public:
     struct Move
@@ -36,12 +37,12 @@ public:
 
     // Drops earlier moves of the object (or into it); queues nothing when
     // the object already has that parent and the transform is the identity.
-    void Queue(DrawObject* object, Tree* newParent, const V2DLtGeneral& transform);
+    void Queue(DrawObject* object, Tree* newParent, const V2DLtGeneral& transform) override;
     // Queues taking the object out of its tree, dropping the moves of it
     // and of everything inside it.
-    void QueueRemove(DrawObject* object);
+    void QueueRemove(DrawObject* object) override;
     // Takes the object out of its tree at once; answers its former parent.
-    Tree* DetachNow(DrawObject* object);
+    Tree* DetachNow(DrawObject* object) override;
     // Applies the moves oldest first, those queued meanwhile as well.
     void ApplyAll();
 
