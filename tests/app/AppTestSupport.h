@@ -4,8 +4,9 @@
 
 #include <memory>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "app/DornelApp.h"
+#include "platform/common/VCRegistry.h"
 #include "platform/ui/MessageBoxService.h"
 
 // A start of the application with its registries, runtime and cache

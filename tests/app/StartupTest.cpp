@@ -47,13 +47,14 @@ TEST(StartupTest, StepsOfEachRunKind)
         bool window;
     };
     const Case cases[] = {
-        {{}, TRUE, Steps(1, 34), true},
-        {{QStringLiteral("/Embedding")}, TRUE, Steps(1, 26), false},
-        {{QStringLiteral("-Automation")}, TRUE, Steps(1, 26), false},
+        {{}, TRUE, Steps(1, 34, {26}), true},
+        // Embedded and automated runs reset no settings and end with TRUE.
+        {{QStringLiteral("/Embedding")}, TRUE, Steps(1, 26, {15}), false},
+        {{QStringLiteral("-Automation")}, TRUE, Steps(1, 26, {15}), false},
         // Registration: no display check, no clipboard formats; the shell
         // command ends the run after the window was made.
-        {{QStringLiteral("/Regserver")}, FALSE, Steps(1, 33, {23, 26}), true},
-        {{QStringLiteral("/Unregister")}, FALSE, Steps(1, 33, {23, 26}), true},
+        {{QStringLiteral("/Regserver")}, FALSE, Steps(1, 33, {15, 23, 26}), true},
+        {{QStringLiteral("/Unregister")}, FALSE, Steps(1, 33, {15, 23, 26}), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -92,7 +93,7 @@ TEST(StartupTest, FailuresThatEndStartUp)
         auto app = env.MakeApp();
         app->GetServices().makeMainFrame = [step] { return std::make_unique<FailingFrame>(step); };
         EXPECT_FALSE(app->InitInstance()) << "the main window cannot be made";
-        EXPECT_EQ(app->GetStartupSteps(), Steps(1, 29));
+        EXPECT_EQ(app->GetStartupSteps(), Steps(1, 29, {26}));
         EXPECT_EQ(app->GetMainFrame(), nullptr);
     }
     {
@@ -103,7 +104,7 @@ TEST(StartupTest, FailuresThatEndStartUp)
         app->GetServices().recoverRestartData = [&] { return ++asked, false; };
         EXPECT_FALSE(app->InitInstance()) << "no first document from any source";
         EXPECT_EQ(asked, 2);
-        EXPECT_EQ(app->GetStartupSteps(), Steps(1, 33));
+        EXPECT_EQ(app->GetStartupSteps(), Steps(1, 33, {26}));
     }
 }
 

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCTranslateFolders.h"
 #include "platform/mfc/CWinApp.h"

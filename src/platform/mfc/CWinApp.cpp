@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QObject>
 
 #include "platform/mfc/CCommandLineInfo.h"
@@ -163,7 +164,11 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info)
     const QStringList arguments = m_bArgumentsSet ? m_arguments : QCoreApplication::arguments();
     for (int i = 1; i < arguments.size(); ++i) {
         QString param = arguments[i];
-        const bool flag = param.startsWith(QLatin1Char('/')) || param.startsWith(QLatin1Char('-'));
+        // '/' also starts every absolute path here: only a single word that
+        // names no file is a switch.
+        const bool slashFlag = param.startsWith(QLatin1Char('/')) && param.indexOf(QLatin1Char('/'), 1) < 0 &&
+                               !QFileInfo::exists(param);
+        const bool flag = slashFlag || param.startsWith(QLatin1Char('-'));
         if (flag)
             param.remove(0, 1);
         info.ParseParam(CString(param), flag ? TRUE : FALSE, i + 1 == arguments.size() ? TRUE : FALSE);

@@ -8,13 +8,18 @@
 
 CMDIFrameWnd::CMDIFrameWnd(QWidget* parent) : QMainWindow(parent) {}
 
-CMDIFrameWnd::~CMDIFrameWnd() = default;
+CMDIFrameWnd::~CMDIFrameWnd()
+{
+    // Closing the widgets below sends activations to a frame half gone.
+    QObject::disconnect(m_activation);
+}
 
 void CMDIFrameWnd::SetMdiArea(QMdiArea* area)
 {
     m_pMdiArea = area;
     setCentralWidget(area);
-    QObject::connect(area, &QMdiArea::subWindowActivated, this,
+    QObject::disconnect(m_activation);
+    m_activation = QObject::connect(area, &QMdiArea::subWindowActivated, this,
                      [this](QMdiSubWindow* window) { OnSubWindowActivated(window); });
 }
 

@@ -42,4 +42,5 @@ private:
 
     QMdiArea* m_pMdiArea = nullptr;
     CMDIChildWnd* m_pLastActive = nullptr;
+    QMetaObject::Connection m_activation;
 };

@@ -7,7 +7,7 @@
 
 #include <sys/stat.h>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/common/VCSingleInstance.h"
 
 namespace {
