@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTimer>
+
+#include <vector>
 
 #include "platform/mfc/CCommandLineInfo.h"
 #include "platform/mfc/CWinApp.h"
@@ -48,4 +52,39 @@ TEST(CCommandLineInfoTest, ShellCommandsAndFlags)
         EXPECT_EQ(info.m_bShowSplash, c.splash);
         EXPECT_EQ(info.m_strFileName.ToQString(), c.file);
     }
+}
+
+namespace {
+
+// Records the idle calls and every event it sees.
+class IdleApp : public CWinApp
+{
+public:
+    std::vector<long> m_counts;
+    int m_nEvents = 0;
+    BOOL OnIdle(long count) override
+    {
+        m_counts.push_back(count);
+        return count < 2;
+    }
+    bool PreTranslateMessage(QObject*, QEvent*) override
+    {
+        ++m_nEvents;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(CWinAppTest, IdleRunsWhileTheLoopWaitsAndStartsAgainAfterATimer)
+{
+    IdleApp app;
+    QTimer::singleShot(30, [] {});
+    QTimer::singleShot(120, [] { QCoreApplication::quit(); });
+    EXPECT_EQ(app.Run(), 0);
+    ASSERT_GE(app.m_counts.size(), 6u);
+    // Each round counts 0, 1, 2 and stops until the next timer.
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(app.m_counts[i], static_cast<long>(i % 3)) << i;
+    EXPECT_GT(app.m_nEvents, 0);
 }
