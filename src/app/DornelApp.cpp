@@ -1,6 +1,8 @@
 #include "app/DornelApp.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -347,6 +349,16 @@ bool DornelApp::ResetPreviewFolders()
         ok = RemoveTreeNoFollow(folder) && QDir().mkdir(folder) && ok;
     }
     return ok;
+}
+
+void DornelApp::WinHelpInternal(DWORD /*data*/, UINT /*command*/)
+{
+    CString path = m_pszHelpFilePath;
+    if (VCRegistry* install = InstallRegistry())
+        path = install->GetString(CString(u"DIRECTORIES"), CString(u"Help"), m_pszHelpFilePath);
+    const QFileInfo help(path.ToQString());
+    if (!help.isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(help.absoluteFilePath())))
+        DoMessageBox(::LoadResString(61703), MB_OK | MB_ICONWARNING, 61703);
 }
 
 int DornelApp::Run()

@@ -31,6 +31,9 @@ public:
     int DoMessageBox(const CString& prompt, UINT type, UINT promptId) override;
     int ExitInstance() override;
     void OnFileNew() override;
+    // Opens the help file the installation names at the topic; message
+    // 61703 when there is none or it cannot be shown.
+    void WinHelpInternal(DWORD data, UINT command);
     BOOL ProcessShellCommand(CCommandLineInfo& info) override;
 
     void SetRegistryIdentity();

@@ -203,3 +203,34 @@ TEST(MainFrameTest, WebObjectsButtonsFollowTheInstallation)
         EXPECT_EQ(std::count(ids.begin(), ids.end(), 35234u), c.smart);
     }
 }
+
+TEST(MainFrameTest, ClosingStoresThePlacementUnlessMinimised)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame* frame = app->GetMainFrame();
+    frame->showNormal();
+    frame->setGeometry(40, 50, 500, 400);
+    frame->SaveWindowState();
+    QByteArray stored;
+    ASSERT_TRUE(env.User().Get(CString(), CString(u"MainWindow"), stored));
+    WINDOWPLACEMENT read;
+    ASSERT_TRUE(WindowPlacement::FromBytes(stored, read));
+    EXPECT_EQ(read.showCmd, static_cast<UINT>(SW_SHOWNORMAL));
+    const QRect shown = frame->geometry();
+    EXPECT_EQ(read.rcNormalPosition.left, shown.left());
+    EXPECT_EQ(read.rcNormalPosition.right - read.rcNormalPosition.left, shown.width());
+    EXPECT_EQ(read.rcNormalPosition.bottom - read.rcNormalPosition.top, shown.height());
+
+    frame->showMinimized();
+    if (frame->isMinimized()) {
+        frame->SaveWindowState();
+        QByteArray after;
+        env.User().Get(CString(), CString(u"MainWindow"), after);
+        EXPECT_EQ(after, stored) << "a minimised window keeps the placement saved before";
+    }
+    EXPECT_TRUE(frame->close()) << "an unmodified site lets the window close";
+    EXPECT_TRUE(app->GetDocTemplate()->GetDocuments().empty()) << "closing the window closed its site";
+    app->ExitInstance();
+}

@@ -137,3 +137,12 @@ TEST(ShutdownTest, TheSplashFirstKeyOrClickClosesItAndIsSwallowed)
         EXPECT_EQ(SplashWnd::GetSplash(), nullptr) << "no second splash in the run";
     }
 }
+
+TEST(ShutdownTest, HelpWithoutAHelpFileSaysSo)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    app->m_pszHelpFilePath = CString(env.m_dir.File(QStringLiteral("missing.chm")));
+    app->WinHelpInternal(0, 1);
+    EXPECT_EQ(env.m_boxes.GetShownIds(), std::vector<UINT>{61703});
+}

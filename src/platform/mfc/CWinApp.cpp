@@ -9,6 +9,7 @@
 #include "platform/mfc/CCommandLineInfo.h"
 #include "platform/mfc/CDocManager.h"
 #include "platform/mfc/CDocTemplate.h"
+#include "platform/mfc/CDocument.h"
 #include "platform/mfc/DialogResults.h"
 
 namespace {
@@ -198,6 +199,20 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
         return FALSE;
     }
     return TRUE;
+}
+
+bool CWinApp::SaveAllModified()
+{
+    if (!m_pDocManager)
+        return true;
+    for (const auto& docTemplate : m_pDocManager->GetTemplates()) {
+        const std::vector<CDocument*> documents = docTemplate->GetDocuments();
+        for (CDocument* document : documents) {
+            if (!document->SaveModified())
+                return false;
+        }
+    }
+    return true;
 }
 
 void CWinApp::OnFileNew()

@@ -69,6 +69,9 @@ public:
     // Runs the shell command: a new document, an open, or registration.
     // False when the program should end.
     virtual BOOL ProcessShellCommand(CCommandLineInfo& info);
+    // Every open document may keep or drop its changes; false when one
+    // wants to stay.
+    virtual bool SaveAllModified();
     virtual void OnFileNew();
     virtual CDocument* OpenDocumentFile(const CString& path);
     // Shell registration of the document types; the base has none.
