@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -9,10 +12,12 @@
 
 #include "AppTestSupport.h"
 #include "app/CMainFrame.h"
+#include "app/AboutDlg.h"
 #include "app/SplashWnd.h"
 #include "document/MultiDocTemplate.h"
 #include "platform/mfc/CDocument.h"
 #include "platform/mfc/CException.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/VUICommandBars.h"
 
 TEST(ShutdownTest, IdleCountZeroOnlyRefreshesAndLaterCallsStopWhenNothingIsLeft)
@@ -145,4 +150,37 @@ TEST(ShutdownTest, HelpWithoutAHelpFileSaysSo)
     app->m_pszHelpFilePath = CString(env.m_dir.File(QStringLiteral("missing.chm")));
     app->WinHelpInternal(0, 1);
     EXPECT_EQ(env.m_boxes.GetShownIds(), std::vector<UINT>{61703});
+}
+
+TEST(ShutdownTest, TheSplashGoesOnceTheMainWindowExists)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    SplashWnd::SetEnabled(true);
+    SplashWnd::Show(nullptr);
+    ASSERT_NE(SplashWnd::GetSplash(), nullptr);
+    QWidget main;
+    app->SetMainWnd(&main);
+    QDeadlineTimer deadline(5000);
+    while (SplashWnd::GetSplash() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(SplashWnd::GetSplash(), nullptr);
+    app->SetMainWnd(nullptr);
+}
+
+TEST(ShutdownTest, TheAboutBoxShowsTheVersionCentredOnTheMainWindowsScreen)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    ScriptedDialogs dialogs;
+    QRect shown;
+    dialogs.AnswerOK([&](QWidget& window) { shown = window.geometry(); });
+    VUICommandBars::DispatchCommand(*app->GetMainFrame(), 57664);
+    EXPECT_EQ(dialogs.GetRemaining(), 0);
+    EXPECT_EQ(shown.size(), QSize(AboutDlg::kWidth, AboutDlg::kHeight));
+    const QRect screen = app->GetMainFrame()->screen()->availableGeometry();
+    EXPECT_LE((shown.center() - screen.center()).manhattanLength(), 2);
+    EXPECT_TRUE(AboutDlg::VersionLine().startsWith(QStringLiteral("Tessary "))) << AboutDlg::VersionLine().toStdString();
+    app->ExitInstance();
 }
