@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ParseArguments.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -14,11 +16,7 @@ namespace {
 
 CCustomCommandLineInfo Parse(const QStringList& arguments)
 {
-    CWinApp app;
-    app.SetArguments(QStringList{QStringLiteral("tessary")} + arguments);
-    CCustomCommandLineInfo info;
-    app.ParseCommandLine(info);
-    return info;
+    return ParseArguments<CCustomCommandLineInfo>(arguments);
 }
 
 } // namespace

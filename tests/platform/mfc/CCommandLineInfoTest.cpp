@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ParseArguments.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTimer>
@@ -13,11 +15,7 @@ namespace {
 
 CCommandLineInfo Parse(const QStringList& arguments)
 {
-    CWinApp app;
-    app.SetArguments(QStringList{QStringLiteral("tessary")} + arguments);
-    CCommandLineInfo info;
-    app.ParseCommandLine(info);
-    return info;
+    return ParseArguments<CCommandLineInfo>(arguments);
 }
 
 } // namespace
