@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <numeric>
@@ -9,6 +10,7 @@
 #include "app/SplashWnd.h"
 #include "document/MultiDocTemplate.h"
 #include "platform/common/VCSingleInstance.h"
+#include "platform/mfc/CDocument.h"
 
 namespace {
 
@@ -162,4 +164,20 @@ TEST(StartupTest, ApplicationServicesAndTheirDefaults)
     DornelApp::SetUseStartupWizard(1);
     EXPECT_EQ(DornelApp::UseStartupWizard(), 1);
     EXPECT_EQ(DornelApp::LoadResString(999999), CString()) << "an id the table lacks gives nothing";
+}
+
+TEST(StartupTest, ALongCommandLinePathOpensWhole)
+{
+    AppTestEnvironment env;
+    QString folder = env.m_dir.Path();
+    while (folder.size() < 300)
+        folder += QStringLiteral("/a-rather-long-folder-name");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/site.tsy");
+    QFile(file).open(QIODevice::WriteOnly);
+    auto app = env.MakeApp({file});
+    ASSERT_TRUE(app->InitInstance());
+    ASSERT_EQ(app->GetDocTemplate()->GetDocuments().size(), 1u);
+    EXPECT_EQ(app->GetDocTemplate()->GetDocuments().front()->GetPathName().ToQString(), file);
+    app->ExitInstance();
 }
