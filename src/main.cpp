@@ -1,15 +1,48 @@
-#include <QCoreApplication>
+#include <QApplication>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QTextStream>
+#include <QTimer>
+#include <QToolBar>
+#include <QWindow>
 
+#include "app/CMainFrame.h"
+#include "app/DornelApp.h"
 #include "import/DNFilterManager.h"
 #include "model/ModelServices.h"
 #include "model/ui/ResourcePromptsService.h"
 
 void TessaryRegisterAllClasses();
 
+namespace {
+
+// With TESSARY_REPORT_WINDOW set the program says what its main window
+// shows once the window is on the screen, and quits: the display test's
+// view of a real start.
+void ReportWindowWhenShown(DornelApp& app)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(50);
+    QObject::connect(timer, &QTimer::timeout, qApp, [&app, timer] {
+        CMainFrame* frame = app.GetMainFrame();
+        if (!frame || !frame->windowHandle() || !frame->windowHandle()->isExposed())
+            return;
+        timer->stop();
+        QTextStream(stdout) << "window: " << frame->windowTitle() << '\n'
+                            << "menus: " << frame->menuBar()->actions().size() << '\n'
+                            << "toolbars: " << frame->findChildren<QToolBar*>().size() << '\n'
+                            << "statusbar: " << (frame->statusBar()->isVisible() ? 1 : 0) << '\n'
+                            << "documents: " << frame->GetChildFrames().size() << Qt::endl;
+        QCoreApplication::quit();
+    });
+    timer->start();
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication qtApp(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tessary"));
     TessaryRegisterAllClasses();
     DNFilterManager filters;
@@ -17,7 +50,19 @@ int main(int argc, char** argv)
     ResourcePromptsService prompts;
     IResourcePrompts::Set(&prompts);
 
-    QTextStream(stdout) << "Tessary: the document model is built; the program has no window yet.\n";
+    int result = 0;
+    {
+        DornelApp app;
+        if (!app.InitInstance()) {
+            // A second start that handed its file over ends here too.
+            result = app.ExitInstance();
+        } else {
+            if (qEnvironmentVariableIsSet("TESSARY_REPORT_WINDOW"))
+                ReportWindowWhenShown(app);
+            result = app.Run();
+        }
+    }
     IResourcePrompts::Set(nullptr);
-    return 0;
+    ModelServices::SetFilterManager(nullptr);
+    return result;
 }

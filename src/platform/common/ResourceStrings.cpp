@@ -1,4 +1,5 @@
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/LocalisedStrings.h"
 
 #include <unordered_map>
 
@@ -38,14 +39,28 @@ const VersionString kVersionStrings[] = {
     {u"%=DocNameLower%", u"site"},
     {u"%=DocNameUpper%", u"Site"},
     {u"%=VersionName%", TESSARY_WIDEN(TESSARY_VERSION)},
+    {u"%=ProductVersion%", TESSARY_WIDEN(TESSARY_VERSION)},
     {u"%=FileExtensionDocument%", u"tsy"},
     {u"%=FileExtensionTemplate%", u"tst"},
 };
 
+std::unordered_map<UINT, CString>& Localised()
+{
+    static std::unordered_map<UINT, CString> strings;
+    return strings;
+}
+
 } // namespace
+
+void SetLocalisedStrings(std::unordered_map<UINT, CString> strings)
+{
+    Localised() = std::move(strings);
+}
 
 CString LoadResString(UINT id)
 {
+    if (const auto localised = Localised().find(id); localised != Localised().end())
+        return localised->second;
     static const std::unordered_map<UINT, const char16_t*> byId = [] {
         std::unordered_map<UINT, const char16_t*> map;
         for (const ResourceString& row : kStrings)

@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/common/ResourceStrings.h"
 
@@ -98,6 +100,45 @@ int MessageBoxService::ShowText(UINT stringId, const CString& text, UINT type, Q
     QMessageBox box(IconOf(type), QGuiApplication::applicationDisplayName(), text.ToQString(), ButtonsOf(type),
                     parent);
     return ResultOf(box.exec());
+}
+
+int MessageBoxService::ShowButtons(UINT stringId, const CString& text, UINT type, const std::vector<int>& buttons,
+                                   const QString& title, QWidget* parent)
+{
+    if (ScriptedMessageBoxes* script = g_pScript) {
+        script->m_shown.push_back({stringId, text, type});
+        if (script->m_answers.empty()) {
+            if (buttons.size() == 1)
+                return buttons.front();
+            throw std::logic_error("no scripted answer for message " + std::to_string(stringId));
+        }
+        const int answer = script->m_answers.front();
+        script->m_answers.pop_front();
+        if (std::find(buttons.begin(), buttons.end(), answer) == buttons.end())
+            throw std::logic_error("scripted answer is not a button of message " + std::to_string(stringId));
+        return answer;
+    }
+    static const std::pair<int, QMessageBox::StandardButton> kButtons[] = {
+        {IDOK, QMessageBox::Ok},         {IDCANCEL, QMessageBox::Cancel},       {IDABORT, QMessageBox::Abort},
+        {IDRETRY, QMessageBox::Retry},   {IDIGNORE, QMessageBox::Ignore},       {IDYES, QMessageBox::Yes},
+        {IDNO, QMessageBox::No},         {IDCLOSE, QMessageBox::Close},         {IDYESTOALL, QMessageBox::YesToAll},
+        {IDNOTOALL, QMessageBox::NoToAll},
+    };
+    QMessageBox::StandardButtons standard;
+    for (int result : buttons) {
+        for (const auto& [id, button] : kButtons) {
+            if (id == result)
+                standard |= button;
+        }
+    }
+    const QMessageBox::Icon icon = (type & MB_ICONMASK) == 0 ? QMessageBox::NoIcon : IconOf(type);
+    QMessageBox box(icon, title, text.ToQString(), standard, parent);
+    const int pressed = box.exec();
+    for (const auto& [id, button] : kButtons) {
+        if (button == pressed)
+            return id;
+    }
+    return IDCANCEL;
 }
 
 ScriptedMessageBoxes::ScriptedMessageBoxes() : m_pPrevious(g_pScript)

@@ -11,6 +11,9 @@
 
 class QWidget;
 
+// The Close button of a task-style box.
+constexpr int IDCLOSE = 8;
+
 // The one road for every message the user must see. Each message is known
 // by its string number; the type is MB_OK, MB_YESNO, ... with an icon flag.
 // Answers IDOK, IDCANCEL, IDYES, IDNO, ... While a ScriptedMessageBoxes
@@ -23,6 +26,11 @@ public:
     static int Show(UINT stringId, UINT type = MB_OK, QWidget* parent = nullptr);
     // Shows a text made from the string (formatted with arguments).
     static int ShowText(UINT stringId, const CString& text, UINT type = MB_OK, QWidget* parent = nullptr);
+    // A box with exactly these buttons (IDOK, IDRETRY, IDCLOSE, ...) under
+    // the title; the icon is the type's own (none when it has none). A
+    // scripted answer must be one of the buttons.
+    static int ShowButtons(UINT stringId, const CString& text, UINT type, const std::vector<int>& buttons,
+                           const QString& title, QWidget* parent = nullptr);
 };
 
 class ScriptedMessageBoxes

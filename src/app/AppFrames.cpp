@@ -1,0 +1,74 @@
+#include "app/AppFrames.h"
+
+#include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "app/DNMdiClient.h"
+#include "platform/ui/CViewWidget.h"
+
+std::vector<CChildFrame*> AppFrames::FramesOf(const CDocument& document) const
+{
+    std::vector<CChildFrame*> frames;
+    if (!m_pMainFrame)
+        return frames;
+    for (CMDIChildWnd* child : m_pMainFrame->GetChildFrames()) {
+        auto* frame = dynamic_cast<CChildFrame*>(child);
+        if (frame && frame->GetActiveDocument() == &document)
+            frames.push_back(frame);
+    }
+    return frames;
+}
+
+bool AppFrames::CreateNewFrame(CDocTemplate& /*docTemplate*/, CDocument& document)
+{
+    if (!m_pMainFrame || !m_pMainFrame->GetMdiArea())
+        return false;
+    auto* frame = new CChildFrame;
+    // The page view comes with its own class; until then the window shows
+    // an empty client area.
+    auto* view = new CViewWidget;
+    view->SetDocument(&document);
+    frame->SetView(view);
+    m_pMainFrame->GetMdiArea()->addSubWindow(frame);
+    frame->resize(m_pMainFrame->GetMdiArea()->size() * 3 / 4);
+    frame->OnUpdateFrameTitle(true);
+    return true;
+}
+
+void AppFrames::InitialUpdateFrames(CDocument& document, bool makeVisible)
+{
+    for (CChildFrame* frame : FramesOf(document))
+        frame->InitialUpdateFrame(&document, makeVisible);
+}
+
+void AppFrames::ActivateFrame(CDocument& document)
+{
+    const std::vector<CChildFrame*> frames = FramesOf(document);
+    if (!frames.empty())
+        frames.front()->ActivateFrame();
+    if (m_pMainFrame)
+        m_pMainFrame->ActivateFrame();
+}
+
+bool AppFrames::HasViews(const CDocument& document) const
+{
+    return !FramesOf(document).empty();
+}
+
+std::vector<CFrameWnd*> AppFrames::GetViewFrames(const CDocument& document) const
+{
+    std::vector<CFrameWnd*> frames;
+    for (CChildFrame* frame : FramesOf(document))
+        frames.push_back(frame);
+    return frames;
+}
+
+bool AppFrames::IsStoryFrame(const CFrameWnd* /*frame*/) const
+{
+    return false;
+}
+
+void AppFrames::CloseFrame(CFrameWnd* frame)
+{
+    if (auto* child = dynamic_cast<CMDIChildWnd*>(frame))
+        child->close();
+}

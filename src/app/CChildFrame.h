@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/ui/CMDIChildWnd.h"
+
+class CMainFrame;
+
+// A site's document window. Its activation tells the main frame's hint
+// listeners which view is active; closing the last window of a document
+// closes the document, once it lets its unsaved changes go.
+class CChildFrame : public CMDIChildWnd
+{
+public:
+    CChildFrame();
+    ~CChildFrame() override;
+
+    void OnMDIActivate(bool activate) override;
+    bool OnClose() override;
+    // The caption is the document's frame title (" *" when modified).
+    void OnUpdateFrameTitle(bool addToTitle) override;
+
+private:
+    CMainFrame* GetMainFrame() const;
+};

@@ -1,0 +1,251 @@
+#include "app/CMainFrame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/AboutDlg.h"
+#include "app/CChildFrame.h"
+#include "app/CTessaryStatusBar.h"
+#include "app/DNMdiClient.h"
+#include "app/DornelApp.h"
+#include "document/DornelDoc.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCSingleInstance.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/VUIMenuMgr.h"
+#include "platform/ui/VUITheme.h"
+#include "settings/AppAttributesMgr.h"
+
+namespace {
+
+constexpr UINT kAbout = 57664;
+constexpr UINT kCascade = 57650;
+constexpr UINT kTile = 57651;
+constexpr UINT kStatusBarCommand = 59393;
+
+} // namespace
+
+CMainFrame::CMainFrame()
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    HintManager::SetMainFrameManager(&m_hintManager);
+    GetMessageMap().OnCommand(ID_APP_EXIT, [this] { close(); });
+    GetMessageMap().OnCommand(kAbout, [this] { OnAbout(); });
+    GetMessageMap().OnCommand(kCascade, [this] {
+        if (GetMdiArea())
+            GetMdiArea()->cascadeSubWindows();
+    });
+    GetMessageMap().OnCommand(kTile, [this] {
+        if (GetMdiArea())
+            GetMdiArea()->tileSubWindows();
+    });
+    GetMessageMap().OnCommand(kStatusBarCommand, [this] {
+        if (m_pStatusBar)
+            m_pStatusBar->setVisible(!m_pStatusBar->isVisible());
+    });
+    GetMessageMap().OnUpdate(kStatusBarCommand, [this](CCmdUI* ui) {
+        ui->Enable(m_pStatusBar != nullptr);
+        ui->SetCheck(m_pStatusBar && !m_pStatusBar->isHidden() ? 1 : 0);
+    });
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (HintManager::GetMainFrameManager() == &m_hintManager)
+        HintManager::SetMainFrameManager(nullptr);
+}
+
+bool CMainFrame::LoadFrame(UINT /*resourceId*/)
+{
+    if (!PreCreateWindow())
+        return false;
+    return OnCreate() == 0;
+}
+
+bool CMainFrame::ReadWindowPlacement(WINDOWPLACEMENT& placement) const
+{
+    VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0);
+    QByteArray bytes;
+    if (!registry || !registry->Get(CString(), LoadResString(4905), bytes))
+        return false;
+    return WindowPlacement::FromBytes(bytes, placement);
+}
+
+QRect CMainFrame::PlaceOnScreen(const RECT& normal)
+{
+    const QRect rect(QPoint(normal.left, normal.top), QPoint(normal.right - 1, normal.bottom - 1));
+    if (WindowPlacement::RectVisible(normal))
+        return rect;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return rect;
+    const QRect area = primary->availableGeometry();
+    QRect placed(QPoint(0, 0), rect.size().boundedTo(area.size()));
+    placed.moveCenter(area.center());
+    return placed;
+}
+
+bool CMainFrame::PreCreateWindow()
+{
+    setObjectName(VCSingleInstance::Instance()->GetClassName().ToQString());
+    CWinApp* app = CWinApp::Get();
+    m_bHavePlacement = ReadWindowPlacement(m_placement);
+    if (m_bHavePlacement) {
+        if (app)
+            app->m_nCmdShow = static_cast<int>(m_placement.showCmd);
+        setGeometry(PlaceOnScreen(m_placement.rcNormalPosition));
+    } else if (app && app->m_nCmdShow != SW_MINIMIZE) {
+        app->m_nCmdShow = SW_SHOWMAXIMIZED;
+    }
+    setWindowTitle(LoadResStringWithPlaceholders(100).ToQString().section(QLatin1Char('\n'), 0, 0));
+    return true;
+}
+
+bool CMainFrame::CreateFrame()
+{
+    return true;
+}
+
+bool CMainFrame::CreateMdiClient()
+{
+    m_pMdiClient = new DNMdiClient(this);
+    SetMdiArea(m_pMdiClient);
+    return true;
+}
+
+bool CMainFrame::CreateStatusBar()
+{
+    auto* bar = new CTessaryStatusBar;
+    if (!bar->Create(this, kStatusBarId)) {
+        delete bar;
+        return false;
+    }
+    m_pStatusBar = bar;
+    setStatusBar(bar);
+    return true;
+}
+
+bool CMainFrame::InitCommandBars()
+{
+    m_pCommandBars = new VUICommandBars(*this, *this);
+    return true;
+}
+
+int CMainFrame::OnCreate()
+{
+    if (!CreateFrame())
+        return -1;
+    if (!CreateMdiClient())
+        return -1;
+    if (m_bHavePlacement && m_placement.showCmd != SW_SHOWMAXIMIZED)
+        setWindowState(Qt::WindowNoState);
+    setAcceptDrops(true);
+    if (!CreateStatusBar())
+        return -1;
+    if (!InitCommandBars())
+        return -1;
+    int theme = VUITheme::kFallback;
+    GetAppAttributes()->Get(CString(u"UI Theme"), theme);
+    m_nTheme = VUITheme::Apply(theme);
+    if (BuildCommandBars() != 1)
+        return -1;
+    VUIMenuMgr::Instance()->RegisterDefaultMenu(CString(u"MainFrame"), kContextMenuResource, 0);
+    VUIMenuMgr::Instance()->RegisterDefaultMenu(CString(u"Wizard Context"), kContextMenuResource, 1);
+    return 0;
+}
+
+void CMainFrame::ShowWindow(int cmdShow)
+{
+    switch (cmdShow) {
+    case SW_HIDE:
+        hide();
+        break;
+    case SW_SHOWMAXIMIZED:
+        showMaximized();
+        break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+        showMinimized();
+        break;
+    default:
+        showNormal();
+        break;
+    }
+}
+
+WINDOWPLACEMENT CMainFrame::GetWindowPlacement() const
+{
+    WINDOWPLACEMENT placement;
+    const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    placement.showCmd = isMaximized() ? SW_SHOWMAXIMIZED : isMinimized() ? SW_SHOWMINIMIZED : SW_SHOWNORMAL;
+    placement.rcNormalPosition = RECT{normal.left(), normal.top(), normal.right() + 1, normal.bottom() + 1};
+    return placement;
+}
+
+void CMainFrame::SaveWindowState()
+{
+    if (isMinimized())
+        return;
+    if (VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0))
+        registry->Set(CString(), LoadResString(4905), WindowPlacement::ToBytes(GetWindowPlacement()));
+}
+
+QToolBar* CMainFrame::GetContextToolbar() const
+{
+    return m_pCommandBars ? m_pCommandBars->GetToolBar(kContextBar) : nullptr;
+}
+
+CDocument* CMainFrame::GetActiveDoc() const
+{
+    return GetActiveDocument();
+}
+
+CString CMainFrame::GetMessageString(UINT id)
+{
+    return CString(LoadResStringWithPlaceholders(id).ToQString().section(QLatin1Char('\n'), 0, 0));
+}
+
+void CMainFrame::OnUpdateFrameTitle(bool /*addToTitle*/)
+{
+    const QString base = LoadResStringWithPlaceholders(100).ToQString().section(QLatin1Char('\n'), 0, 0);
+    QString title = base;
+    // The caption marks a modified site with " *"; the document's own
+    // title stays as it is.
+    if (auto* document = dynamic_cast<DornelDoc*>(GetActiveDocument()))
+        title = document->GetFrameTitle().ToQString() + QStringLiteral(" - ") + base;
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+void CMainFrame::OnIdleUpdateCmdUI()
+{
+    if (m_pCommandBars)
+        m_pCommandBars->UpdateCommandUI();
+    for (CMDIChildWnd* child : GetChildFrames())
+        child->OnUpdateFrameTitle(true);
+    OnUpdateFrameTitle(true);
+}
+
+bool CMainFrame::OnClose()
+{
+    // Each window asks its document; one refusal keeps everything open.
+    for (CMDIChildWnd* child : GetChildFrames()) {
+        if (!child->close())
+            return false;
+    }
+    SaveWindowState();
+    return true;
+}
+
+void CMainFrame::OnAbout()
+{
+    AboutDlg about(this);
+    DialogService::RunModal(about);
+}

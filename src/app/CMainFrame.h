@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "document/HintManager.h"
+#include "platform/ui/CMDIFrameWnd.h"
+#include "settings/WindowPlacement.h"
+
+class CTessaryStatusBar;
+class DNMdiClient;
+class QToolBar;
+class VUICommandBars;
+
+// The program's main window: menu bar and toolbars, status bar, the MDI
+// client holding the document windows and the hint listeners' manager.
+class CMainFrame : public CMDIFrameWnd
+{
+public:
+    // Bar ids of the toolbars.
+    enum : UINT
+    {
+        kStandardBar = 100,
+        kArrangeBar = 31528,
+        kViewBar = 31523,
+        kWebPropertiesBar = 31500,
+        kToolsBar = 31529,
+        kStandardObjectsBar = 59435,
+        kWebObjectsBar = 59434,
+        kContextBar = 31503,
+        kTableBar = 59406,
+    };
+    static constexpr UINT kStatusBarId = 59393;
+    static constexpr UINT kMenuBarResource = 101;
+    static constexpr UINT kContextMenuResource = 1049;
+
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // PreCreateWindow, then OnCreate; false when creation failed.
+    bool LoadFrame(UINT resourceId);
+    virtual bool PreCreateWindow();
+    // 0, or -1 when a step failed.
+    virtual int OnCreate();
+    // Shows the window as the show command says.
+    void ShowWindow(int cmdShow);
+
+    // The stored "MainWindow" placement, exactly 44 bytes.
+    bool ReadWindowPlacement(WINDOWPLACEMENT& placement) const;
+    // The placement of the window now, and its storing as "MainWindow"
+    // (skipped while minimised).
+    WINDOWPLACEMENT GetWindowPlacement() const;
+    void SaveWindowState();
+
+    int BuildCommandBars();
+    std::vector<UINT> GetWebObjectsButtons() const;
+    VUICommandBars* GetCommandBars() const { return m_pCommandBars; }
+    QToolBar* GetContextToolbar() const;
+    CTessaryStatusBar* GetMessageBar() const { return m_pStatusBar; }
+    HintManager& GetHintManager() { return m_hintManager; }
+    DNMdiClient* GetMdiClient() const { return m_pMdiClient; }
+    int GetThemeIndex() const { return m_nTheme; }
+    CDocument* GetActiveDoc() const;
+
+    void OnUpdateFrameTitle(bool addToTitle) override;
+    // The idle refresh of toolbar states and captions.
+    void OnIdleUpdateCmdUI();
+    // The command prompt of the id, placeholders expanded.
+    static CString GetMessageString(UINT id);
+
+    // Where the saved normal rectangle goes; off every screen it moves to
+    // the primary one (the stored value stays as it is).
+    static QRect PlaceOnScreen(const RECT& normal);
+
+protected:
+    // The steps of OnCreate that can fail.
+    virtual bool CreateFrame();
+    virtual bool CreateMdiClient();
+    virtual bool CreateStatusBar();
+    virtual bool InitCommandBars();
+    bool OnClose() override;
+
+private:
+    void OnAbout();
+
+    HintManager m_hintManager;
+    DNMdiClient* m_pMdiClient = nullptr;
+    CTessaryStatusBar* m_pStatusBar = nullptr;
+    VUICommandBars* m_pCommandBars = nullptr;
+    bool m_bHavePlacement = false;
+    WINDOWPLACEMENT m_placement;
+    int m_nTheme = 3;
+};

@@ -1,0 +1,609 @@
+#include "app/DornelApp.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "app/CMainFrame.h"
+#include "app/SplashWnd.h"
+#include "document/DNDocManager.h"
+#include "document/DornelDoc.h"
+#include "document/MultiDocTemplate.h"
+#include "platform/common/LocalisedStrings.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCSingleInstance.h"
+#include "platform/common/VCTranslateFolders.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/CView.h"
+#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/VUIMenuMgr.h"
+#include "settings/AppAttributesMgr.h"
+#include "settings/CCustomCommandLineInfo.h"
+
+#include <cerrno>
+
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+DornelApp* g_pDornelApp = nullptr;
+
+constexpr UINT kFileOpen = 57601;
+
+int RemoveEntry(const char* path, const struct stat* /*st*/, int type, struct FTW* /*ftw*/)
+{
+    return type == FTW_DP ? ::rmdir(path) : ::unlink(path);
+}
+
+// Removes the folder and what it holds; a symbolic link is removed itself,
+// never followed.
+bool RemoveTreeNoFollow(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0)
+        return errno == ENOENT;
+    if (!S_ISDIR(st.st_mode))
+        return ::unlink(path.constData()) == 0;
+    return ::nftw(path.constData(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS) == 0;
+}
+
+VCRegistry* InstallRegistry()
+{
+    return VCAppRegistry::Instance()->GetRegistry(2);
+}
+
+VCRegistry* UserRegistry()
+{
+    return VCAppRegistry::Instance()->GetRegistry(0);
+}
+
+} // namespace
+
+DornelApp::DornelApp() : CWinApp(CString())
+{
+    g_pDornelApp = this;
+    SetDocManager(std::make_unique<DNDocManager>());
+    GetMessageMap().OnCommand(ID_FILE_NEW, [this] { OnFileNew(); });
+    GetMessageMap().OnCommand(kFileOpen, [this] {
+        CString name;
+        GetDocManager()->DoPromptFileName(name, 61440, 0, true, nullptr);
+    });
+    // A command that throws shows one message and the program goes on.
+    CCmdTarget::SetExceptionReporter([this](const CString& message) {
+        DoMessageBox(message.IsEmpty() ? LoadResString(61704) : message, MB_OK | MB_ICONERROR, 61704);
+    });
+}
+
+DornelApp::~DornelApp()
+{
+    CCmdTarget::SetExceptionReporter({});
+    CDocTemplate::SetFrames(nullptr);
+    m_frames.SetMainFrame(nullptr);
+    SetMainWnd(nullptr);
+    m_pMainFrame.reset();
+    // Sites still open (no window closed them) go with the application.
+    if (m_pDocTemplate) {
+        const std::vector<CDocument*> documents = m_pDocTemplate->GetDocuments();
+        for (CDocument* document : documents)
+            document->OnCloseDocument();
+    }
+    if (g_pDornelApp == this)
+        g_pDornelApp = nullptr;
+}
+
+DornelApp* DornelApp::Get()
+{
+    return g_pDornelApp;
+}
+
+CString DornelApp::LoadResString(UINT id)
+{
+    return ::LoadResString(id);
+}
+
+CMainFrame* DornelApp::GetMainFrame() const
+{
+    return m_pMainFrame.get();
+}
+
+QString DornelApp::LocalisationPackPath()
+{
+    return QFileInfo(VCAppRegistry::DefaultInstallFile()).absoluteDir().filePath(QStringLiteral("TessaryLoc.tsv"));
+}
+
+bool DornelApp::LoadLocalisationPack()
+{
+    const QFileInfo info(LocalisationPackPath());
+    if (!info.isFile())
+        return false;
+    QFile file(info.absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    std::unordered_map<UINT, CString> strings;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        bool ok = false;
+        const UINT id = line.section(QLatin1Char('\t'), 0, 0).toUInt(&ok);
+        if (!ok)
+            continue;
+        QString text = line.section(QLatin1Char('\t'), 1);
+        text.replace(QStringLiteral("\\n"), QStringLiteral("\n")).replace(QStringLiteral("\\t"), QStringLiteral("\t"));
+        strings[id] = CString(text);
+    }
+    SetLocalisedStrings(std::move(strings));
+    return true;
+}
+
+void DornelApp::SetRegistryIdentity()
+{
+    m_pszAppName = ::LoadResString(34960).IsEmpty() ? CString(u"Tessary") : LoadResStringWithPlaceholders(34960);
+    m_pszProfileName = LoadResStringWithPlaceholders(34961);
+    QCoreApplication::setApplicationName(m_pszAppName.ToQString());
+}
+
+void DornelApp::SetupUnits() {}
+
+void DornelApp::LoadSettings()
+{
+    if (VCRegistry* user = UserRegistry())
+        m_nPreviewPages = user->GetInt(CString(u"Settings"), CString(u"PreviewPages"), 0);
+    GetAppAttributes()->LoadDefaultConfiguration();
+    m_bSettingsLoaded = true;
+}
+
+void DornelApp::SaveSettings()
+{
+    // The flag makes the tables' writes happen once per run.
+    if (!m_bSettingsLoaded)
+        return;
+    m_bSettingsLoaded = false;
+    GetAppAttributes()->SaveDefaultConfiguration();
+    ++m_nSettingsSaves;
+}
+
+void DornelApp::LoadWebLinks()
+{
+    m_webLinks.clear();
+    VCRegistry* install = InstallRegistry();
+    if (!install)
+        return;
+    const CString root = ::LoadResString(4291).IsEmpty() ? CString(u"WebSites") : ::LoadResString(4291);
+    for (const CString& name : install->GetKeyList(root)) {
+        const CString key = CString(root.ToQString() + QLatin1Char('\\') + name.ToQString());
+        WebLink link;
+        link.m_strKeyName = name;
+        link.m_strHint = install->GetString(key, CString(u"HINT"));
+        link.m_strRadioHint = install->GetString(key, CString(u"RADIOHINT"));
+        link.m_strUrl = install->GetString(key, CString(u"URL"));
+        link.m_nWebSpace = install->GetInt(key, CString(u"WEBSPACE"), 0);
+        m_webLinks.push_back(link);
+    }
+}
+
+CString DornelApp::LongPathOf(const CString& path) const
+{
+    // The whole path, however long: a cut one could name another file.
+    const QFileInfo info(path.ToQString());
+    return info.exists() ? CString(info.absoluteFilePath()) : path;
+}
+
+QString DornelApp::PreviewFolderRoot()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/tessary");
+}
+
+BOOL DornelApp::InitInstance()
+{
+    m_startupSteps.clear();
+    Step(1);
+    Step(2);
+    m_pCommandLine = std::make_unique<CCustomCommandLineInfo>();
+    ParseCommandLine(*m_pCommandLine);
+    m_bTranslationExport = m_pCommandLine->m_bTranslationExport;
+    Step(3);
+    m_bLocalisationLoaded = LoadLocalisationPack();
+    Step(4);
+    Step(5);
+    Step(6);
+    Step(7);
+    Step(8);
+    Step(9);
+    SetRegistryIdentity();
+    Step(10);
+    Step(11);
+    if (VCRegistry* install = InstallRegistry())
+        m_strVwrUri = install->GetString(CString(u"Misc"), CString(u"VwrUri"));
+    Step(12);
+    Step(13);
+    VCSingleInstance* instance = VCSingleInstance::Instance();
+    if (m_pCommandLine->m_nShellCommand == CCommandLineInfo::FileOpen)
+        instance->SetFileToHandOver(m_pCommandLine->m_strFileName);
+    Step(14);
+    if (!instance->Create(100, 1, 0))
+        return FALSE;
+    const CCustomCommandLineInfo& info = *m_pCommandLine;
+    const bool embedded = info.m_bRunEmbedded || info.m_bRunAutomated;
+    if (!embedded && !info.m_bRegistrationRun)
+        Step(15);
+    // A folder of PANTONE palettes, when the installation names one.
+    if (InstallRegistry())
+        InstallRegistry()->GetString(CString(u"Directories"), CString(u"PantoneDir"));
+    Step(16);
+    Step(17);
+    Step(18);
+    Step(19);
+    SetupUnits();
+    LoadSettings();
+    LoadWebLinks();
+    Step(20);
+    auto docTemplate = std::make_unique<MultiDocTemplate>(101, RUNTIME_CLASS(DornelDoc));
+    m_pDocTemplate = docTemplate.get();
+    AddDocTemplate(std::move(docTemplate));
+    Step(21);
+    Step(22);
+    if (!info.m_bRegistrationRun)
+        Step(23);
+    SplashWnd::SetEnabled(info.m_bShowSplash);
+    SplashWnd::Show(nullptr);
+    SplashWnd::Repaint();
+    Step(24);
+    m_bWizardMode = info.m_bWizard;
+    m_bTemplateMode = info.m_bTemplate;
+    Step(25);
+    if (embedded && !info.m_bRegistrationRun) {
+        Step(26);
+        return TRUE;
+    }
+    if (info.m_nShellCommand == CCommandLineInfo::AppUnregister)
+        m_pCommandLine->m_bRunEmbedded = true;
+    Step(27);
+    Step(28);
+    if (!m_pCommandLine->m_strFileName.IsEmpty())
+        m_pCommandLine->m_strFileName = LongPathOf(m_pCommandLine->m_strFileName);
+    Step(29);
+    std::unique_ptr<CMainFrame> frame = m_services.makeMainFrame ? m_services.makeMainFrame()
+                                                                 : std::make_unique<CMainFrame>();
+    if (!frame || !frame->LoadFrame(100)) {
+        SplashWnd::SetEnabled(false);
+        return FALSE;
+    }
+    m_pMainFrame = std::move(frame);
+    SetMainWnd(m_pMainFrame.get());
+    m_frames.SetMainFrame(m_pMainFrame.get());
+    CDocTemplate::SetFrames(&m_frames);
+    Step(30);
+    ResetPreviewFolders();
+    Step(31);
+    // Another start hands over a file; nothing else it asked for applies here.
+    instance->SetOpenHandler([this](const CString& path) {
+        if (!path.IsEmpty())
+            OpenDocumentFile(path);
+        if (m_pMainFrame) {
+            m_pMainFrame->raise();
+            m_pMainFrame->activateWindow();
+        }
+    });
+    m_pMainFrame->ShowWindow(m_nCmdShow);
+    Step(32);
+    bool opened = m_services.loadBackup && m_services.loadBackup();
+    if (!opened)
+        opened = m_services.recoverRestartData && m_services.recoverRestartData();
+    if (!opened)
+        opened = ProcessShellCommand(*m_pCommandLine);
+    Step(33);
+    if (!opened)
+        return FALSE;
+    Step(34);
+    return TRUE;
+}
+
+BOOL DornelApp::ProcessShellCommand(CCommandLineInfo& info)
+{
+    if (info.m_nShellCommand == CCommandLineInfo::FileOpen && !QFileInfo(info.m_strFileName.ToQString()).isFile()) {
+        // The open shows its own message; start-up then ends.
+        return OpenDocumentFile(info.m_strFileName) != nullptr;
+    }
+    return CWinApp::ProcessShellCommand(info);
+}
+
+void DornelApp::OnFileNew()
+{
+    if (!m_pDocTemplate)
+        return;
+    if (UseStartupWizard() != 0) {
+        if (m_services.runStartupWizard && m_services.runStartupWizard())
+            return;
+        // A cancelled wizard leaves an empty site only when none is open.
+        if (!m_pDocTemplate->GetDocuments().empty())
+            return;
+    }
+    m_pDocTemplate->OpenDocumentFile(nullptr);
+}
+
+bool DornelApp::ResetPreviewFolders()
+{
+    const QString root = PreviewFolderRoot();
+    QDir().mkpath(root);
+    const QByteArray rootPath = QFile::encodeName(root);
+    struct stat st {};
+    if (::lstat(rootPath.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return false;
+    ::chmod(rootPath.constData(), 0700);
+    bool ok = true;
+    for (UINT id : {7123u, 7124u}) {
+        const QString name = LoadResStringWithPlaceholders(id).ToQString();
+        if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        const QString folder = root + QLatin1Char('/') + name;
+        ok = RemoveTreeNoFollow(folder) && QDir().mkdir(folder) && ok;
+    }
+    return ok;
+}
+
+void DornelApp::WinHelpInternal(DWORD /*data*/, UINT /*command*/)
+{
+    CString path = m_pszHelpFilePath;
+    if (VCRegistry* install = InstallRegistry())
+        path = install->GetString(CString(u"DIRECTORIES"), CString(u"Help"), m_pszHelpFilePath);
+    const QFileInfo help(path.ToQString());
+    if (!help.isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(help.absoluteFilePath())))
+        DoMessageBox(::LoadResString(61703), MB_OK | MB_ICONWARNING, 61703);
+}
+
+int DornelApp::Run()
+{
+    return CWinApp::Run();
+}
+
+bool DornelApp::PreTranslateMessage(QObject* receiver, QEvent* event)
+{
+    if (SplashWnd::FilterAppMessage(event))
+        return true;
+    return CWinApp::PreTranslateMessage(receiver, event);
+}
+
+void DornelApp::OnIdleUpdateCmdUI()
+{
+    if (m_pMainFrame)
+        m_pMainFrame->OnIdleUpdateCmdUI();
+}
+
+BOOL DornelApp::OnIdle(long count)
+{
+    if (count == 0) {
+        CWinApp::OnIdle(0);
+        return TRUE;
+    }
+    // One unit of a document's work per call; the rest waits its turn.
+    if (m_pDocTemplate) {
+        const std::vector<CDocument*> documents = m_pDocTemplate->GetDocuments();
+        for (CDocument* document : documents) {
+            if (auto* site = dynamic_cast<DornelDoc*>(document); site && site->IdleStep())
+                return TRUE;
+        }
+    }
+    VUIMenuMgr::Instance()->OnIdle(count);
+    return CWinApp::OnIdle(count);
+}
+
+int DornelApp::DoMessageBox(const CString& prompt, UINT type, UINT promptId)
+{
+    const DWORD savedContext = m_dwPromptContext;
+    if (promptId != 0)
+        m_dwPromptContext = 0x30000 + promptId;
+    const UINT buttonsType = type & MB_TYPEMASK;
+    if ((type & MB_ICONMASK) == 0) {
+        const bool question = buttonsType == MB_YESNO || buttonsType == MB_YESNOCANCEL;
+        type |= question ? MB_ICONQUESTION : MB_ICONWARNING;
+    }
+    std::vector<int> buttons;
+    switch (buttonsType) {
+    case MB_OKCANCEL:
+        buttons = {IDOK, IDCANCEL};
+        break;
+    case MB_ABORTRETRYIGNORE:
+        buttons = {IDRETRY, IDCANCEL, IDCLOSE};
+        break;
+    case MB_YESNOCANCEL:
+        buttons = {IDYES, IDNO, IDCANCEL};
+        break;
+    case MB_YESNO:
+        buttons = {IDYES, IDNO};
+        break;
+    case MB_RETRYCANCEL:
+        buttons = {IDRETRY, IDCANCEL};
+        break;
+    case MB_YESNOTOALL:
+        // The program's own question for many items keeps its four answers.
+        buttons = {IDYES, IDNO, IDYESTOALL, IDNOTOALL};
+        break;
+    default:
+        buttons = {IDOK};
+        break;
+    }
+    QWidget* owner = m_pMainFrame && m_pMainFrame->isVisible() ? m_pMainFrame.get() : nullptr;
+    int result = MessageBoxService::ShowButtons(promptId, prompt, type, buttons, m_pszAppName.ToQString(), owner);
+    if (buttonsType == MB_ABORTRETRYIGNORE) {
+        if (result == IDCLOSE)
+            result = IDABORT;
+        else if (result == IDCANCEL)
+            result = IDIGNORE;
+    }
+    m_dwPromptContext = savedContext;
+    return result;
+}
+
+int DornelApp::ExitInstance()
+{
+    m_exitSteps.clear();
+    SaveSettings();
+    ExitStep(1);
+    ExitStep(2);
+    ExitStep(3);
+    ExitStep(4);
+    ExitStep(5);
+    m_bPanoseOpen = false;
+    ExitStep(6);
+    m_webLinks.clear();
+    ExitStep(7);
+    SetLocalisedStrings({});
+    m_bLocalisationLoaded = false;
+    ExitStep(8);
+    if (!m_strUpdateFile.IsEmpty()) {
+        // A downloaded program is never run from here: the user is told
+        // where it is and decides.
+        CString text = ::LoadResString(1310);
+        text.Replace(CString(u"%s"), m_strUpdateFile);
+        DoMessageBox(text, MB_OK | MB_ICONINFORMATION, 1310);
+    }
+    ExitStep(9);
+    ExitStep(10);
+    if (m_bTranslationExport)
+        VCTranslateFolders::ExportTranslation(CString(u"C:\\translation"));
+    ExitStep(11);
+    ExitStep(12);
+    ExitStep(13);
+    VCSingleInstance::Instance()->Close();
+    ExitStep(14);
+    return CWinApp::ExitInstance();
+}
+
+CString DornelApp::GetGeneralDirectory() const
+{
+    CString folder;
+    if (VCRegistry* install = InstallRegistry())
+        folder = install->GetString(::LoadResString(4865), ::LoadResString(4878));
+    if (folder.IsEmpty())
+        folder = CString(QCoreApplication::applicationDirPath());
+    return folder;
+}
+
+bool DornelApp::GetCmykFileName(CString& name, int n) const
+{
+    const CString valueName = n == 0 ? ::LoadResString(4860) : CString(::LoadResString(4860).ToQString() + QString::number(n));
+    CString value;
+    if (VCRegistry* user = UserRegistry())
+        value = user->GetString(::LoadResString(4871), valueName);
+    if (!value.IsEmpty()) {
+        name = value;
+        return true;
+    }
+    if (n != 0)
+        return false;
+    name = CString(u"CMYK.DAT");
+    return true;
+}
+
+CString DornelApp::GetCmykFilePath() const
+{
+    CString name;
+    GetCmykFileName(name, 0);
+    return CString(QDir(GetGeneralDirectory().ToQString()).filePath(name.ToQString()));
+}
+
+bool DornelApp::IsEcommEnabled()
+{
+    VCRegistry* install = InstallRegistry();
+    return install ? install->GetInt(CString(u"Misc"), CString(u"EcommEnableType"), 1) != 0 : true;
+}
+
+int DornelApp::GetEcommConfigType()
+{
+    VCRegistry* install = InstallRegistry();
+    return install ? install->GetInt(CString(u"Misc"), CString(u"EcommConfigType"), 0) : 0;
+}
+
+bool DornelApp::IsSmartObjectEnabled()
+{
+    VCRegistry* install = InstallRegistry();
+    return install ? install->GetInt(CString(u"Misc"), CString(u"SmartObjectType"), 1) != 0 : true;
+}
+
+bool DornelApp::IsLumiraEnabled()
+{
+    VCRegistry* install = InstallRegistry();
+    return install ? install->GetInt(CString(u"Misc"), CString(u"LumiraType"), 1) != 0 : true;
+}
+
+bool DornelApp::HasLogoWizard()
+{
+    VCRegistry* install = InstallRegistry();
+    if (!install)
+        return false;
+    for (const CString& key : install->GetKeyList(CString(u"Misc"))) {
+        if (key.ToQString().compare(QLatin1String("LogoWizard"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+int DornelApp::UseStartupWizard()
+{
+    VCRegistry* user = UserRegistry();
+    return user ? user->GetInt(CString(), ::LoadResString(4995), 1) : 1;
+}
+
+void DornelApp::SetUseStartupWizard(int value)
+{
+    if (VCRegistry* user = UserRegistry())
+        user->Set(CString(), ::LoadResString(4995), value);
+}
+
+bool DornelApp::SetActiveTextView(CView* view)
+{
+    if (view == m_pActiveTextView)
+        return true;
+    m_pActiveTextView = view;
+    if (view) {
+        if (auto* document = dynamic_cast<DornelDoc*>(view->GetDocument()))
+            document->UpdateAllViews(nullptr, 76, nullptr);
+    }
+    return true;
+}
+
+void DornelApp::ReleaseTextView(CView* view)
+{
+    if (view == m_pActiveTextView)
+        m_pActiveTextView = nullptr;
+}
+
+void DornelApp::EnableFrames(bool enable, QWidget* except)
+{
+    if (m_pMainFrame) {
+        for (CMDIChildWnd* child : m_pMainFrame->GetChildFrames()) {
+            if (static_cast<QWidget*>(child) != except)
+                child->setEnabled(enable);
+        }
+        if (m_pMainFrame.get() != except)
+            m_pMainFrame->setEnabled(enable);
+    }
+}
+
+void DornelApp::PumpPendingMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+void DornelApp::OnBroadcastUpdate(CView* sender, LONG hint, CObject* hintObject)
+{
+    if (!GetDocManager())
+        return;
+    for (const auto& docTemplate : GetDocManager()->GetTemplates()) {
+        const std::vector<CDocument*> documents = docTemplate->GetDocuments();
+        for (CDocument* document : documents) {
+            if (auto* site = dynamic_cast<DornelDoc*>(document))
+                site->UpdateAllViews(sender, hint, hintObject);
+        }
+    }
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/AppFrames.h"
+#include "app/WebLink.h"
+#include "platform/mfc/CWinApp.h"
+
+class CCustomCommandLineInfo;
+class CMainFrame;
+class CView;
+class MultiDocTemplate;
+
+// The program's application object: start-up in a fixed order, idle work
+// for the open documents, the program's message boxes and the save order
+// at exit.
+class DornelApp : public CWinApp
+{
+public:
+    DornelApp();
+    ~DornelApp() override;
+
+    static DornelApp* Get();
+
+    BOOL InitInstance() override;
+    int Run() override;
+    bool PreTranslateMessage(QObject* receiver, QEvent* event) override;
+    BOOL OnIdle(long count) override;
+    int DoMessageBox(const CString& prompt, UINT type, UINT promptId) override;
+    int ExitInstance() override;
+    void OnFileNew() override;
+    // Opens the help file the installation names at the topic; message
+    // 61703 when there is none or it cannot be shown.
+    void WinHelpInternal(DWORD data, UINT command);
+    BOOL ProcessShellCommand(CCommandLineInfo& info) override;
+
+    void SetRegistryIdentity();
+    void SetupUnits();
+    void LoadSettings();
+    void SaveSettings();
+    void LoadWebLinks();
+    bool AreSettingsLoaded() const { return m_bSettingsLoaded; }
+    const std::vector<WebLink>& GetWebLinks() const { return m_webLinks; }
+
+    // Services hanging off the application.
+    static CString LoadResString(UINT id);
+    CMainFrame* GetMainFrame() const;
+    static bool IsVistaOrLater() { return true; }
+    CString GetGeneralDirectory() const;
+    bool GetCmykFileName(CString& name, int n) const;
+    CString GetCmykFilePath() const;
+    static bool IsEcommEnabled();
+    static int GetEcommConfigType();
+    static bool IsSmartObjectEnabled();
+    static bool IsLumiraEnabled();
+    static bool HasLogoWizard();
+    static int UseStartupWizard();
+    static void SetUseStartupWizard(int value);
+    bool IsWizardMode() const { return m_bWizardMode; }
+    bool IsTemplateMode() const { return m_bTemplateMode; }
+    CView* GetActiveTextView() const { return m_pActiveTextView; }
+    bool SetActiveTextView(CView* view);
+    void ReleaseTextView(CView* view);
+    void EnableFrames(bool enable, QWidget* except);
+    static void PumpPendingMessages();
+    // Every document of every template gets the hint.
+    void OnBroadcastUpdate(CView* sender, LONG hint, CObject* hintObject);
+
+    // The localisation pack: only this file in the installation's data
+    // folder is read, never one found by name elsewhere.
+    static QString LocalisationPackPath();
+    bool IsLocalisationLoaded() const { return m_bLocalisationLoaded; }
+    // The per-user preview folders, emptied and made again at start-up.
+    static QString PreviewFolderRoot();
+    static bool ResetPreviewFolders();
+
+    // Set by the update check; never run, only reported at exit.
+    void SetDownloadedUpdateFile(const CString& path) { m_strUpdateFile = path; }
+
+    // What start-up and exit ran, by step number, in order.
+    const std::vector<int>& GetStartupSteps() const { return m_startupSteps; }
+    const std::vector<int>& GetExitSteps() const { return m_exitSteps; }
+    // How many times the tables were written by SaveSettings.
+    int GetSettingsSaveCount() const { return m_nSettingsSaves; }
+
+    // The parts that belong to features built elsewhere; each answers
+    // false (nothing opened, cancelled) until its feature exists. Tests
+    // put their own in.
+    struct Services
+    {
+        std::function<bool()> loadBackup;
+        std::function<bool()> recoverRestartData;
+        // The start-up wizard; true when it opened a document.
+        std::function<bool()> runStartupWizard;
+        // The main window to create; a CMainFrame by default.
+        std::function<std::unique_ptr<CMainFrame>()> makeMainFrame;
+    };
+    Services& GetServices() { return m_services; }
+
+    MultiDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
+    const CCustomCommandLineInfo* GetCommandLine() const { return m_pCommandLine.get(); }
+
+protected:
+    void OnIdleUpdateCmdUI() override;
+
+private:
+    void Step(int n) { m_startupSteps.push_back(n); }
+    void ExitStep(int n) { m_exitSteps.push_back(n); }
+    bool LoadLocalisationPack();
+    CString LongPathOf(const CString& path) const;
+
+    Services m_services;
+    std::unique_ptr<CCustomCommandLineInfo> m_pCommandLine;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+    AppFrames m_frames;
+    MultiDocTemplate* m_pDocTemplate = nullptr;
+    std::vector<WebLink> m_webLinks;
+    CString m_strVwrUri;
+    CString m_strUpdateFile;
+    CView* m_pActiveTextView = nullptr;
+    int m_nPreviewPages = 0;
+    bool m_bWizardMode = false;
+    bool m_bTemplateMode = false;
+    bool m_bTranslationExport = false;
+    bool m_bSettingsLoaded = false;
+    bool m_bPanoseOpen = false;
+    bool m_bLocalisationLoaded = false;
+    int m_nSettingsSaves = 0;
+    std::vector<int> m_startupSteps;
+    std::vector<int> m_exitSteps;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
+
+class CCmdTarget;
+
+// The user-interface state of one command while it is updated: a menu
+// item, a toolbar button or a bar control. This base keeps the state the
+// handler set; the widget layer's kinds apply it to their item as well.
+class CCmdUI
+{
+public:
+    explicit CCmdUI(UINT id = 0) : m_nID(id) {}
+    virtual ~CCmdUI() = default;
+
+    virtual void Enable(BOOL on = TRUE);
+    // 0 unchecked, 1 checked, 2 indeterminate.
+    virtual void SetCheck(int check = 1);
+    virtual void SetRadio(BOOL on = TRUE) { SetCheck(on ? 1 : 0); }
+    virtual void SetText(const CString& text);
+    // The handler declines: routing goes on to the next target.
+    void ContinueRouting() { m_bContinueRouting = true; }
+
+    // Asks the target (and whatever it routes to) for the state. With no
+    // update handler the item is enabled when a command handler exists, and
+    // disabled when none does and disableIfNoHandler is set. True when a
+    // handler answered.
+    bool DoUpdate(CCmdTarget* target, bool disableIfNoHandler);
+
+    UINT m_nID;
+    bool m_bEnableChanged = false;
+    bool m_bContinueRouting = false;
+
+    bool IsEnabled() const { return m_bEnabled; }
+    int GetCheck() const { return m_nCheck; }
+    const CString& GetText() const { return m_strText; }
+    bool IsTextSet() const { return m_bTextSet; }
+
+private:
+    bool m_bEnabled = true;
+    int m_nCheck = 0;
+    CString m_strText;
+    bool m_bTextSet = false;
+};

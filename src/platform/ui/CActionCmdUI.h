@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/mfc/CCmdUI.h"
+
+class QAction;
+
+// The state of a command shown as an action (menu item, toolbar button).
+class CActionCmdUI : public CCmdUI
+{
+public:
+    explicit CActionCmdUI(QAction& action);
+
+    void Enable(BOOL on = TRUE) override;
+    void SetCheck(int check = 1) override;
+    void SetText(const CString& text) override;
+
+    // The command id an action carries; 0 for none.
+    static UINT CommandIdOf(const QAction& action);
+
+private:
+    QAction& m_action;
+};

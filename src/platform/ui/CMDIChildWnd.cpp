@@ -1,0 +1,47 @@
+#include "platform/ui/CMDIChildWnd.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+
+#include "platform/ui/CMDIFrameWnd.h"
+#include "platform/ui/CView.h"
+
+CMDIChildWnd::CMDIChildWnd(QWidget* parent) : QMdiSubWindow(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+CMDIChildWnd::~CMDIChildWnd() = default;
+
+void CMDIChildWnd::SetView(CView* view)
+{
+    view->SetParentFrame(this);
+    setWidget(view->GetWidget());
+    SetActiveView(view);
+}
+
+CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const
+{
+    return mdiArea() ? dynamic_cast<CMDIFrameWnd*>(mdiArea()->window()) : nullptr;
+}
+
+void CMDIChildWnd::OnMDIActivate(bool activate)
+{
+    if (CView* view = GetActiveView())
+        view->OnActivateView(activate, activate ? view : nullptr, activate ? nullptr : view);
+}
+
+void CMDIChildWnd::ActivateFrame(int /*cmdShow*/)
+{
+    show();
+    if (QMdiArea* area = mdiArea())
+        area->setActiveSubWindow(this);
+}
+
+void CMDIChildWnd::closeEvent(QCloseEvent* event)
+{
+    if (OnClose())
+        QMdiSubWindow::closeEvent(event);
+    else
+        event->ignore();
+}

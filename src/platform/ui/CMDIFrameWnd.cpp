@@ -1,0 +1,91 @@
+#include "platform/ui/CMDIFrameWnd.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <algorithm>
+
+#include "platform/ui/CMDIChildWnd.h"
+
+CMDIFrameWnd::CMDIFrameWnd(QWidget* parent) : QMainWindow(parent) {}
+
+CMDIFrameWnd::~CMDIFrameWnd()
+{
+    // Closing the widgets below sends activations to a frame half gone.
+    QObject::disconnect(m_activation);
+}
+
+void CMDIFrameWnd::SetMdiArea(QMdiArea* area)
+{
+    m_pMdiArea = area;
+    setCentralWidget(area);
+    QObject::disconnect(m_activation);
+    m_activation = QObject::connect(area, &QMdiArea::subWindowActivated, this,
+                     [this](QMdiSubWindow* window) { OnSubWindowActivated(window); });
+}
+
+void CMDIFrameWnd::OnSubWindowActivated(QMdiSubWindow* window)
+{
+    auto* child = dynamic_cast<CMDIChildWnd*>(window);
+    if (child == m_pLastActive)
+        return;
+    // The window being left may be on its way out already.
+    const std::vector<CMDIChildWnd*> open = GetChildFrames();
+    if (m_pLastActive && std::find(open.begin(), open.end(), m_pLastActive) != open.end())
+        m_pLastActive->OnMDIActivate(false);
+    m_pLastActive = child;
+    if (child)
+        child->OnMDIActivate(true);
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const
+{
+    if (!m_pMdiArea)
+        return nullptr;
+    QMdiSubWindow* window = m_pMdiArea->activeSubWindow();
+    if (!window) {
+        // Without the focus the area answers nothing; the top window is meant.
+        const QList<QMdiSubWindow*> order = m_pMdiArea->subWindowList(QMdiArea::StackingOrder);
+        if (!order.isEmpty())
+            window = order.back();
+    }
+    return dynamic_cast<CMDIChildWnd*>(window);
+}
+
+std::vector<CMDIChildWnd*> CMDIFrameWnd::GetChildFrames() const
+{
+    std::vector<CMDIChildWnd*> frames;
+    if (!m_pMdiArea)
+        return frames;
+    for (QMdiSubWindow* window : m_pMdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto* child = dynamic_cast<CMDIChildWnd*>(window))
+            frames.push_back(child);
+    }
+    return frames;
+}
+
+CFrameWnd* CMDIFrameWnd::GetActiveFrame()
+{
+    CMDIChildWnd* child = MDIGetActive();
+    return child ? static_cast<CFrameWnd*>(child) : this;
+}
+
+CDocument* CMDIFrameWnd::GetActiveDocument() const
+{
+    CMDIChildWnd* child = MDIGetActive();
+    return child ? child->GetActiveDocument() : CFrameWnd::GetActiveDocument();
+}
+
+bool CMDIFrameWnd::OnCmdMsg(UINT id, int code, void* extra, CmdHandlerInfo* info)
+{
+    if (CMDIChildWnd* child = MDIGetActive(); child && child->OnCmdMsg(id, code, extra, info))
+        return true;
+    return CFrameWnd::OnCmdMsg(id, code, extra, info);
+}
+
+void CMDIFrameWnd::closeEvent(QCloseEvent* event)
+{
+    if (OnClose())
+        QMainWindow::closeEvent(event);
+    else
+        event->ignore();
+}

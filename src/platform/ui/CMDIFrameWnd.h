@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "platform/ui/CFrameWnd.h"
+
+class CMDIChildWnd;
+class QMdiArea;
+class QMdiSubWindow;
+
+// The main window with its MDI area. Commands go to the active document
+// window first (and through it to its view and document), then to the
+// frame's own handlers and the application.
+class CMDIFrameWnd : public QMainWindow, public CFrameWnd
+{
+public:
+    explicit CMDIFrameWnd(QWidget* parent = nullptr);
+    ~CMDIFrameWnd() override;
+
+    QWidget* GetWidget() override { return this; }
+    QMdiArea* GetMdiArea() const { return m_pMdiArea; }
+    // The area becomes the central widget; the frame follows its
+    // activations.
+    void SetMdiArea(QMdiArea* area);
+
+    CMDIChildWnd* MDIGetActive() const;
+    CFrameWnd* GetActiveFrame() override;
+    CDocument* GetActiveDocument() const override;
+    // Every document window, in creation order.
+    std::vector<CMDIChildWnd*> GetChildFrames() const;
+
+    bool OnCmdMsg(UINT id, int code, void* extra = nullptr, CmdHandlerInfo* info = nullptr) override;
+
+    // False keeps the window open.
+    virtual bool OnClose() { return true; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnSubWindowActivated(QMdiSubWindow* window);
+
+    QMdiArea* m_pMdiArea = nullptr;
+    CMDIChildWnd* m_pLastActive = nullptr;
+    QMetaObject::Connection m_activation;
+};

@@ -1,0 +1,7 @@
+#include "platform/ui/CViewWidget.h"
+
+CViewWidget::CViewWidget(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Dark);
+}

@@ -1,0 +1,206 @@
+#include "platform/ui/V2DScrollView32.h"
+
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+LONG Round(double value)
+{
+    return static_cast<LONG>(std::lround(value));
+}
+
+} // namespace
+
+V2DScrollView32::V2DScrollView32(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+V2DScrollView32::~V2DScrollView32() = default;
+
+void V2DScrollView32::SetUnitsPerInch(int units)
+{
+    m_nUnitsPerInch = std::max(1, units);
+    UpdateTransforms();
+}
+
+void V2DScrollView32::SetPaperRect(const CRect& paper)
+{
+    m_paper = paper;
+    UpdateTransforms();
+}
+
+void V2DScrollView32::UpdateZoomRange(int minimum, int maximum, int defaultZoom)
+{
+    m_nMinZoom = std::max(1, minimum);
+    m_nMaxZoom = std::max(m_nMinZoom, maximum);
+    m_dZoom = std::clamp(defaultZoom, m_nMinZoom, m_nMaxZoom) / 100.0;
+    UpdateTransforms();
+}
+
+double V2DScrollView32::Scale() const
+{
+    return m_dZoom * kScreenDpi / m_nUnitsPerInch;
+}
+
+void V2DScrollView32::UpdateTransforms()
+{
+    RecalcScrollSize();
+    viewport()->update();
+}
+
+void V2DScrollView32::RecalcScrollSize()
+{
+    SyncBars();
+}
+
+void V2DScrollView32::SyncBars()
+{
+    const CRect client = GetEffectiveClientRect();
+    const double scale = Scale();
+    const auto sync = [&](QScrollBar* bar, double& origin, LONG paperStart, LONG paperExtent, int page) {
+        const double extent = paperExtent * scale;
+        if (extent <= page) {
+            // A paper smaller than the view sits in its middle.
+            origin = paperStart - (page - extent) / 2 / scale;
+            bar->setRange(0, 0);
+            return;
+        }
+        const int maximum = static_cast<int>(std::ceil(extent - page));
+        const double value = std::clamp((origin - paperStart) * scale, 0.0, static_cast<double>(maximum));
+        origin = paperStart + value / scale;
+        bar->setRange(0, maximum);
+        bar->setPageStep(page);
+        bar->setSingleStep(std::max(1, page / 20));
+        bar->setValue(static_cast<int>(std::lround(value)));
+    };
+    m_bSyncing = true;
+    sync(horizontalScrollBar(), m_dOriginX, m_paper.left, m_paper.Width(), client.Width());
+    sync(verticalScrollBar(), m_dOriginY, m_paper.top, m_paper.Height(), client.Height());
+    m_bSyncing = false;
+}
+
+int V2DScrollView32::GetZoom() const
+{
+    return static_cast<int>(std::lround(m_dZoom * 100));
+}
+
+void V2DScrollView32::SetZoom(int numerator, int denominator, const CPoint* about)
+{
+    if (numerator <= 0 || denominator <= 0)
+        return;
+    const CRect client = GetEffectiveClientRect();
+    const CPoint anchorClient = about ? PaperToClient(*about)
+                                      : CPoint((client.left + client.right) / 2, (client.top + client.bottom) / 2);
+    const double anchorX = m_dOriginX + anchorClient.x / Scale();
+    const double anchorY = m_dOriginY + anchorClient.y / Scale();
+    const double percent = std::clamp(100.0 * numerator / denominator, double(m_nMinZoom), double(m_nMaxZoom));
+    m_dZoom = percent / 100;
+    m_dOriginX = anchorX - anchorClient.x / Scale();
+    m_dOriginY = anchorY - anchorClient.y / Scale();
+    UpdateTransforms();
+}
+
+void V2DScrollView32::SetZoomToRect(const CRect& paper, bool /*keepRange*/)
+{
+    const CRect client = GetEffectiveClientRect();
+    if (paper.Width() <= 0 || paper.Height() <= 0 || client.Width() <= 0 || client.Height() <= 0)
+        return;
+    const double perUnit = std::min(double(client.Width()) / paper.Width(), double(client.Height()) / paper.Height());
+    const double percent = perUnit * m_nUnitsPerInch / kScreenDpi * 100;
+    m_dZoom = std::clamp(percent, double(m_nMinZoom), double(m_nMaxZoom)) / 100;
+    const double scale = Scale();
+    m_dOriginX = (paper.left + paper.right) / 2.0 - (client.left + client.right) / 2.0 / scale;
+    m_dOriginY = (paper.top + paper.bottom) / 2.0 - (client.top + client.bottom) / 2.0 / scale;
+    UpdateTransforms();
+}
+
+void V2DScrollView32::ScrollTo(const CPoint& paper, bool redraw)
+{
+    m_dOriginX = paper.x;
+    m_dOriginY = paper.y;
+    SyncBars();
+    if (redraw)
+        viewport()->update();
+}
+
+void V2DScrollView32::ScrollBy(int dx, int dy)
+{
+    m_dOriginX += dx / Scale();
+    m_dOriginY += dy / Scale();
+    SyncBars();
+    viewport()->update();
+}
+
+CPoint V2DScrollView32::GetScrollPosition() const
+{
+    return CPoint(Round(m_dOriginX), Round(m_dOriginY));
+}
+
+CPoint V2DScrollView32::ClientToPaper(const CPoint& client) const
+{
+    return CPoint(Round(m_dOriginX + client.x / Scale()), Round(m_dOriginY + client.y / Scale()));
+}
+
+CSize V2DScrollView32::ClientToPaper(const CSize& client) const
+{
+    return CSize(Round(client.cx / Scale()), Round(client.cy / Scale()));
+}
+
+CPoint V2DScrollView32::PaperToClient(const CPoint& paper) const
+{
+    return CPoint(Round((paper.x - m_dOriginX) * Scale()), Round((paper.y - m_dOriginY) * Scale()));
+}
+
+CSize V2DScrollView32::PaperToClient(const CSize& paper) const
+{
+    return CSize(Round(paper.cx * Scale()), Round(paper.cy * Scale()));
+}
+
+CRect V2DScrollView32::GetEffectiveClientRect() const
+{
+    const QRect area = viewport()->rect();
+    const CRect borders = GetBorderSizes();
+    return CRect(area.left() + borders.left, area.top() + borders.top, area.right() + 1 - borders.right,
+                 area.bottom() + 1 - borders.bottom);
+}
+
+void V2DScrollView32::OnMouseWheelDelta(UINT /*flags*/, const CPoint& /*client*/, int delta)
+{
+    ScrollBy(0, -delta * verticalScrollBar()->singleStep() * 3 / 120);
+}
+
+void V2DScrollView32::scrollContentsBy(int /*dx*/, int /*dy*/)
+{
+    if (m_bSyncing)
+        return;
+    const double scale = Scale();
+    if (horizontalScrollBar()->maximum() > 0)
+        m_dOriginX = m_paper.left + horizontalScrollBar()->value() / scale;
+    if (verticalScrollBar()->maximum() > 0)
+        m_dOriginY = m_paper.top + verticalScrollBar()->value() / scale;
+    viewport()->update();
+}
+
+void V2DScrollView32::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    RecalcScrollSize();
+}
+
+void V2DScrollView32::wheelEvent(QWheelEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    UINT flags = 0;
+    if (event->modifiers() & Qt::ControlModifier)
+        flags |= 0x0008; // MK_CONTROL
+    if (event->modifiers() & Qt::ShiftModifier)
+        flags |= 0x0004; // MK_SHIFT
+    OnMouseWheelDelta(flags, CPoint(at.x(), at.y()), event->angleDelta().y());
+    event->accept();
+}

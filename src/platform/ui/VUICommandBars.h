@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+
+#include <map>
+
+#include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
+
+class CCmdTarget;
+class QAction;
+class QMainWindow;
+class QMenu;
+class QToolBar;
+
+// The menu bar and toolbars of a main window. Each command id has one
+// action wherever it shows (menu item, toolbar button), carrying the id;
+// triggering it sends the command to the target, and the target's update
+// handlers set its state through CCmdUI: for a menu just before it opens,
+// for the toolbars at idle (UpdateCommandUI).
+class VUICommandBars : public QObject
+{
+public:
+    // Bar positions of Add.
+    enum Position { Top = 0, Bottom = 1, Left = 2, Right = 3, Floating = 4 };
+
+    VUICommandBars(QMainWindow& frame, CCmdTarget& target);
+    ~VUICommandBars() override;
+
+    // The command's action, made on first use with the texts of the
+    // command's string ("prompt\ntip").
+    QAction* GetAction(UINT id);
+    const std::map<UINT, QAction*>& GetActions() const { return m_actions; }
+
+    // The menu bar from the menu resource; false when the table lacks it.
+    bool SetMenu(const CString& name, UINT menuId);
+    // A toolbar under its bar id; null when the id is taken.
+    QToolBar* Add(const CString& name, int position, UINT barId);
+    // Buttons in order, 0 a separator; false for an empty list.
+    bool SetButtons(QToolBar& bar, const UINT* ids, int count);
+    QToolBar* GetToolBar(UINT barId) const;
+    void DockRightOf(QToolBar& bar, QToolBar& neighbour);
+    // A popup menu of the menu table, its items sharing the actions.
+    bool FillPopup(QMenu& menu, UINT menuId, int index);
+
+    // Refreshes every toolbar button's state from the target.
+    void UpdateCommandUI();
+    // Refreshes the items of one menu from the target.
+    void UpdateMenu(QMenu& menu);
+
+    // Sends the command; an exception ends here, reported once.
+    static void DispatchCommand(CCmdTarget& target, UINT id);
+
+private:
+    void WatchMenu(QMenu& menu);
+
+    QMainWindow& m_frame;
+    CCmdTarget& m_target;
+    std::map<UINT, QAction*> m_actions;
+    std::map<UINT, QToolBar*> m_bars;
+};

@@ -1,0 +1,34 @@
+#include "AppTestSupport.h"
+
+#include "app/SplashWnd.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCSingleInstance.h"
+
+AppTestEnvironment::AppTestEnvironment()
+{
+    VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")), m_dir.File(QStringLiteral("install.txt")));
+    VCSingleInstance::Instance()->SetFolder(m_dir.File(QStringLiteral("run")));
+    qputenv("XDG_CACHE_HOME", m_dir.File(QStringLiteral("cache")).toUtf8());
+    User().Set(CString(), CString(u"Use Startup Wizard"), 0);
+}
+
+AppTestEnvironment::~AppTestEnvironment()
+{
+    SplashWnd::SetEnabled(false);
+    VCSingleInstance::Instance()->Close();
+    VCSingleInstance::Instance()->SetFileToHandOver(CString());
+    VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+    qunsetenv("XDG_CACHE_HOME");
+}
+
+std::unique_ptr<DornelApp> AppTestEnvironment::MakeApp(const QStringList& arguments)
+{
+    auto app = std::make_unique<DornelApp>();
+    app->SetArguments(QStringList{QStringLiteral("tessary")} + arguments);
+    return app;
+}
+
+VCRegistry& AppTestEnvironment::User()
+{
+    return *VCAppRegistry::Instance()->GetRegistry(0);
+}

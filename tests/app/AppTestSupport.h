@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+#include "support/TempDir.h"
+#include "app/DornelApp.h"
+#include "platform/common/VCRegistry.h"
+#include "platform/ui/MessageBoxService.h"
+
+// A start of the application with its registries, runtime and cache
+// folders in a temporary folder, messages scripted.
+class AppTestEnvironment
+{
+public:
+    AppTestEnvironment();
+    ~AppTestEnvironment();
+
+    // A fresh application parsing these arguments.
+    std::unique_ptr<DornelApp> MakeApp(const QStringList& arguments = {});
+    VCRegistry& User();
+
+    TempDir m_dir;
+    ScriptedMessageBoxes m_boxes;
+};

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+#include "support/TempDir.h"
+
+// The program on a real X display: Xvfb picks a free display and says
+// which; the program starts, shows its window and says what it shows.
+TEST(DisplayTest, TheProgramOpensItsWindowOnADisplay)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    ASSERT_FALSE(xvfb.isEmpty()) << "scripts/install-deps.sh installs xvfb";
+    QProcess server;
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
+    ASSERT_TRUE(server.waitForStarted(10000));
+    QString display;
+    while (display.isEmpty() && server.waitForReadyRead(20000)) {
+        if (server.canReadLine())
+            display = QString::fromUtf8(server.readLine()).trimmed();
+    }
+    ASSERT_FALSE(display.isEmpty()) << "Xvfb named no display";
+
+    TempDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + display);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("TESSARY_REPORT_WINDOW"), QStringLiteral("1"));
+    // The display libraries keep allocations to the end; the program's own
+    // leaks are the other tests' business.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+        environment.insert(QString::fromLatin1(name), dir.File(QString::fromLatin1(name)));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TESSARY_PROGRAM), {});
+    const bool finished = program.waitForFinished(60000);
+    if (!finished)
+        program.kill();
+    const QString output = QString::fromUtf8(program.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    server.terminate();
+    server.waitForFinished(10000);
+
+    ASSERT_TRUE(finished) << errors.toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("window: Site1 - Tessary"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("menus: 6"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("toolbars: 9"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("statusbar: 1"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("documents: 1"))) << output.toStdString();
+}

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolBar>
+
+#include "AppTestSupport.h"
+#include "app/CMainFrame.h"
+#include "document/DornelDoc.h"
+#include "document/MultiDocTemplate.h"
+#include "platform/ui/CActionCmdUI.h"
+#include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/VUITheme.h"
+#include "platform/common/VCAppRegistry.h"
+#include "settings/AppAttributesMgr.h"
+
+#include <QFile>
+
+namespace {
+
+class StepFrame : public CMainFrame
+{
+public:
+    explicit StepFrame(int step) : m_nStep(step) {}
+    int m_nStep;
+
+protected:
+    bool CreateFrame() override { return m_nStep != 1; }
+    bool CreateMdiClient() override { return m_nStep != 2 && CMainFrame::CreateMdiClient(); }
+    bool CreateStatusBar() override { return m_nStep != 5 && CMainFrame::CreateStatusBar(); }
+    bool InitCommandBars() override { return m_nStep != 6 && CMainFrame::InitCommandBars(); }
+};
+
+} // namespace
+
+TEST(MainFrameTest, EachFailingCreationStepFailsTheWindow)
+{
+    AppTestEnvironment env;
+    for (int step : {1, 2, 5, 6}) {
+        StepFrame frame(step);
+        ASSERT_TRUE(frame.PreCreateWindow());
+        EXPECT_EQ(frame.OnCreate(), -1) << step;
+    }
+    StepFrame whole(0);
+    EXPECT_TRUE(whole.LoadFrame(100));
+}
+
+TEST(MainFrameTest, PlacementTable)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    WINDOWPLACEMENT normal;
+    normal.showCmd = SW_SHOWNORMAL;
+    normal.rcNormalPosition = RECT{screen.left() + 20, screen.top() + 30, screen.left() + 420, screen.top() + 330};
+    WINDOWPLACEMENT maximised = normal;
+    maximised.showCmd = SW_SHOWMAXIMIZED;
+    WINDOWPLACEMENT offScreen = normal;
+    offScreen.rcNormalPosition = RECT{screen.right() + 3000, 0, screen.right() + 3400, 300};
+
+    struct Case
+    {
+        const char* name;
+        QByteArray stored;
+        int startShow;
+        int show;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"no value", {}, SW_SHOWNORMAL, SW_SHOWMAXIMIZED, false},
+        {"started minimised", {}, SW_MINIMIZE, SW_MINIMIZE, false},
+        {"not 44 bytes", WindowPlacement::ToBytes(normal).left(43), SW_SHOWNORMAL, SW_SHOWMAXIMIZED, false},
+        {"normal", WindowPlacement::ToBytes(normal), SW_SHOWNORMAL, SW_SHOWNORMAL, false},
+        {"maximised", WindowPlacement::ToBytes(maximised), SW_SHOWNORMAL, SW_SHOWMAXIMIZED, false},
+        {"off screen", WindowPlacement::ToBytes(offScreen), SW_SHOWNORMAL, SW_SHOWNORMAL, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppTestEnvironment env;
+        if (!c.stored.isEmpty())
+            env.User().Set(CString(), CString(u"MainWindow"), c.stored);
+        auto app = env.MakeApp();
+        app->m_nCmdShow = c.startShow;
+        CMainFrame frame;
+        ASSERT_TRUE(frame.PreCreateWindow());
+        EXPECT_EQ(app->m_nCmdShow, c.show);
+        if (c.stored.size() == 44) {
+            WINDOWPLACEMENT read;
+            ASSERT_TRUE(frame.ReadWindowPlacement(read));
+            const QRect stored(QPoint(read.rcNormalPosition.left, read.rcNormalPosition.top),
+                               QPoint(read.rcNormalPosition.right - 1, read.rcNormalPosition.bottom - 1));
+            if (c.moved) {
+                EXPECT_TRUE(screen.intersects(frame.geometry())) << "moved onto the primary screen";
+                QByteArray kept;
+                env.User().Get(CString(), CString(u"MainWindow"), kept);
+                EXPECT_EQ(kept, c.stored) << "the stored value stays";
+            } else {
+                EXPECT_EQ(frame.geometry(), stored);
+            }
+        }
+    }
+}
+
+TEST(MainFrameTest, CaptionMarksAModifiedSite)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame* frame = app->GetMainFrame();
+    ASSERT_EQ(frame->GetChildFrames().size(), 1u);
+    auto* site = dynamic_cast<DornelDoc*>(app->GetDocTemplate()->GetDocuments().front());
+    ASSERT_NE(site, nullptr);
+    const CString title = site->GetTitle();
+    frame->OnIdleUpdateCmdUI();
+    EXPECT_FALSE(frame->windowTitle().contains(QStringLiteral(" *")));
+    site->SetModifiedFlag(true);
+    frame->OnIdleUpdateCmdUI();
+    EXPECT_TRUE(frame->windowTitle().startsWith(title.ToQString() + QStringLiteral(" *"))) << frame->windowTitle().toStdString();
+    EXPECT_EQ(frame->GetChildFrames().front()->windowTitle(), title.ToQString() + QStringLiteral(" *"));
+    EXPECT_EQ(site->GetTitle(), title) << "the document's own title is unchanged";
+    site->SetModifiedFlag(false);
+    app->ExitInstance();
+}
+
+TEST(MainFrameTest, ThemeIndexesWithTheFallback)
+{
+    for (int index = -1; index <= 7; ++index)
+        EXPECT_EQ(VUITheme::Resolve(index), index >= 0 && index <= 5 ? index : 3) << index;
+    EXPECT_NE(VUITheme::Palette(0).color(QPalette::Window), VUITheme::Palette(5).color(QPalette::Window));
+
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    for (const auto& [stored, used] : {std::pair{5, 5}, std::pair{0, 0}, std::pair{9, 3}}) {
+        GetAppAttributes()->Set(CString(u"UI Theme"), stored);
+        CMainFrame frame;
+        ASSERT_TRUE(frame.LoadFrame(100));
+        EXPECT_EQ(frame.GetThemeIndex(), used);
+        EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window), VUITheme::Palette(used).color(QPalette::Window));
+    }
+    GetAppAttributes()->Set(CString(u"UI Theme"), 3);
+}
+
+TEST(MainFrameTest, BarsCarryTheirCommandsAndEnableThroughTheRoad)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame* frame = app->GetMainFrame();
+    VUICommandBars* bars = frame->GetCommandBars();
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(frame->GetContextToolbar(), bars->GetToolBar(31503));
+    EXPECT_GE(frame->menuBar()->actions().size(), 6);
+    for (UINT barId : {100u, 31528u, 31523u, 31500u, 31529u, 59435u, 59434u, 31503u, 59406u})
+        EXPECT_NE(bars->GetToolBar(barId), nullptr) << barId;
+    EXPECT_FALSE(bars->GetToolBar(59406)->isVisibleTo(frame)) << "the Table bar starts hidden";
+    EXPECT_FALSE(bars->GetToolBar(31500)->isVisibleTo(frame)) << "so does Web Properties";
+    EXPECT_EQ(bars->GetToolBar(59434)->actions().size(), 8);
+
+    for (const auto& [id, action] : bars->GetActions()) {
+        EXPECT_EQ(CActionCmdUI::CommandIdOf(*action), id);
+        EXPECT_EQ(action->objectName(), QStringLiteral("command-%1").arg(id));
+    }
+    frame->OnIdleUpdateCmdUI();
+    EXPECT_TRUE(bars->GetAction(57600)->isEnabled()) << "the application handles New";
+    EXPECT_FALSE(bars->GetAction(34045)->isEnabled()) << "no one handles Align yet";
+
+    // A menu's items are brought up to date as it opens.
+    frame->GetMessageMap().OnUpdate(35438, [](CCmdUI* ui) { ui->SetCheck(1); });
+    for (QMenu* menu : frame->menuBar()->findChildren<QMenu*>()) {
+        for (QAction* action : menu->actions()) {
+            if (CActionCmdUI::CommandIdOf(*action) == 35438) {
+                EXPECT_FALSE(action->isChecked());
+                emit menu->aboutToShow();
+                EXPECT_TRUE(action->isChecked());
+            }
+        }
+    }
+    app->ExitInstance();
+}
+
+TEST(MainFrameTest, WebObjectsButtonsFollowTheInstallation)
+{
+    struct Case
+    {
+        int ecommerce, smart;
+        size_t count;
+    };
+    for (const Case& c : {Case{1, 1, 8}, Case{1, 0, 7}, Case{0, 1, 7}, Case{0, 0, 6}}) {
+        AppTestEnvironment env;
+        QFile install(env.m_dir.File(QStringLiteral("install.txt")));
+        VCRegistry registry(0);
+        registry.Set(CString(u"Misc"), CString(u"EcommEnableType"), c.ecommerce);
+        registry.Set(CString(u"Misc"), CString(u"SmartObjectType"), c.smart);
+        install.open(QIODevice::WriteOnly);
+        install.write(registry.WriteText());
+        install.close();
+        VCAppRegistry::Instance()->SetFiles(env.m_dir.File(QStringLiteral("user.txt")), install.fileName());
+        CMainFrame frame;
+        const std::vector<UINT> ids = frame.GetWebObjectsButtons();
+        EXPECT_EQ(ids.size(), c.count);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 34204u), c.ecommerce);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 35234u), c.smart);
+    }
+}
+
+TEST(MainFrameTest, ClosingStoresThePlacementUnlessMinimised)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame* frame = app->GetMainFrame();
+    frame->showNormal();
+    frame->setGeometry(40, 50, 500, 400);
+    frame->SaveWindowState();
+    QByteArray stored;
+    ASSERT_TRUE(env.User().Get(CString(), CString(u"MainWindow"), stored));
+    WINDOWPLACEMENT read;
+    ASSERT_TRUE(WindowPlacement::FromBytes(stored, read));
+    EXPECT_EQ(read.showCmd, static_cast<UINT>(SW_SHOWNORMAL));
+    const QRect shown = frame->geometry();
+    EXPECT_EQ(read.rcNormalPosition.left, shown.left());
+    EXPECT_EQ(read.rcNormalPosition.right - read.rcNormalPosition.left, shown.width());
+    EXPECT_EQ(read.rcNormalPosition.bottom - read.rcNormalPosition.top, shown.height());
+
+    frame->showMinimized();
+    if (frame->isMinimized()) {
+        frame->SaveWindowState();
+        QByteArray after;
+        env.User().Get(CString(), CString(u"MainWindow"), after);
+        EXPECT_EQ(after, stored) << "a minimised window keeps the placement saved before";
+    }
+    EXPECT_TRUE(frame->close()) << "an unmodified site lets the window close";
+    EXPECT_TRUE(app->GetDocTemplate()->GetDocuments().empty()) << "closing the window closed its site";
+    app->ExitInstance();
+}

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <numeric>
+
+#include "AppTestSupport.h"
+#include "app/CMainFrame.h"
+#include "app/SplashWnd.h"
+#include "document/MultiDocTemplate.h"
+#include "platform/common/VCSingleInstance.h"
+#include "platform/mfc/CDocument.h"
+
+namespace {
+
+std::vector<int> Steps(int first, int last, std::initializer_list<int> without = {})
+{
+    std::vector<int> steps;
+    for (int n = first; n <= last; ++n)
+        if (std::find(without.begin(), without.end(), n) == without.end())
+            steps.push_back(n);
+    return steps;
+}
+
+// A main window whose creation fails at one step.
+class FailingFrame : public CMainFrame
+{
+public:
+    explicit FailingFrame(int step) : m_nStep(step) {}
+    int m_nStep;
+
+protected:
+    bool CreateFrame() override { return m_nStep != 1 && CMainFrame::CreateFrame(); }
+    bool CreateMdiClient() override { return m_nStep != 2 && CMainFrame::CreateMdiClient(); }
+    bool CreateStatusBar() override { return m_nStep != 5 && CMainFrame::CreateStatusBar(); }
+    bool InitCommandBars() override { return m_nStep != 6 && CMainFrame::InitCommandBars(); }
+};
+
+} // namespace
+
+TEST(StartupTest, StepsOfEachRunKind)
+{
+    struct Case
+    {
+        QStringList arguments;
+        BOOL result;
+        std::vector<int> steps;
+        bool window;
+    };
+    const Case cases[] = {
+        {{}, TRUE, Steps(1, 34, {26}), true},
+        // Embedded and automated runs reset no settings and end with TRUE.
+        {{QStringLiteral("/Embedding")}, TRUE, Steps(1, 26, {15}), false},
+        {{QStringLiteral("-Automation")}, TRUE, Steps(1, 26, {15}), false},
+        // Registration: no display check, no clipboard formats; the shell
+        // command ends the run after the window was made.
+        {{QStringLiteral("/Regserver")}, FALSE, Steps(1, 33, {15, 23, 26}), true},
+        {{QStringLiteral("/Unregister")}, FALSE, Steps(1, 33, {15, 23, 26}), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        AppTestEnvironment env;
+        auto app = env.MakeApp(c.arguments);
+        EXPECT_EQ(app->InitInstance(), c.result);
+        EXPECT_EQ(app->GetStartupSteps(), c.steps);
+        EXPECT_EQ(app->GetMainFrame() != nullptr, c.window);
+        EXPECT_TRUE(env.m_boxes.GetShown().empty()) << "no run kind shows a box";
+        if (c.arguments.isEmpty()) {
+            ASSERT_NE(app->GetDocTemplate(), nullptr);
+            EXPECT_EQ(app->GetDocTemplate()->GetDocuments().size(), 1u) << "File New made an empty site";
+            EXPECT_FALSE(app->IsLocalisationLoaded()) << "no pack in the installation: the built-in strings serve";
+            EXPECT_TRUE(app->GetWebLinks().empty());
+        }
+        app->ExitInstance();
+    }
+}
+
+TEST(StartupTest, FailuresThatEndStartUp)
+{
+    {
+        AppTestEnvironment env;
+        VCSingleInstance first;
+        first.SetFolder(env.m_dir.File(QStringLiteral("run")));
+        ASSERT_TRUE(first.Create(100, 1, 0));
+        auto app = env.MakeApp();
+        EXPECT_FALSE(app->InitInstance()) << "another instance runs";
+        EXPECT_EQ(app->GetStartupSteps(), Steps(1, 14));
+        EXPECT_TRUE(env.m_boxes.GetShown().empty());
+        first.Close();
+    }
+    for (int step : {1, 2, 5, 6}) {
+        SCOPED_TRACE(step);
+        AppTestEnvironment env;
+        auto app = env.MakeApp();
+        app->GetServices().makeMainFrame = [step] { return std::make_unique<FailingFrame>(step); };
+        EXPECT_FALSE(app->InitInstance()) << "the main window cannot be made";
+        EXPECT_EQ(app->GetStartupSteps(), Steps(1, 29, {26}));
+        EXPECT_EQ(app->GetMainFrame(), nullptr);
+    }
+    {
+        AppTestEnvironment env;
+        auto app = env.MakeApp({env.m_dir.File(QStringLiteral("missing.tsy"))});
+        int asked = 0;
+        app->GetServices().loadBackup = [&] { return ++asked, false; };
+        app->GetServices().recoverRestartData = [&] { return ++asked, false; };
+        EXPECT_FALSE(app->InitInstance()) << "no first document from any source";
+        EXPECT_EQ(asked, 2);
+        EXPECT_EQ(app->GetStartupSteps(), Steps(1, 33, {26}));
+    }
+}
+
+TEST(StartupTest, FirstDocumentSourcesInOrder)
+{
+    AppTestEnvironment env;
+    const QString file = env.m_dir.File(QStringLiteral("given.tsy"));
+    QFile(file).open(QIODevice::WriteOnly);
+    auto app = env.MakeApp({file});
+    std::vector<QString> asked;
+    app->GetServices().loadBackup = [&] { return asked.push_back(QStringLiteral("backup")), true; };
+    app->GetServices().recoverRestartData = [&] { return asked.push_back(QStringLiteral("restart")), true; };
+    EXPECT_TRUE(app->InitInstance());
+    EXPECT_EQ(asked, std::vector<QString>{QStringLiteral("backup")});
+    EXPECT_TRUE(app->GetDocTemplate()->GetDocuments().empty()) << "the command line's file was not opened";
+    app->ExitInstance();
+}
+
+TEST(StartupTest, FileNewWithoutOrAfterACancelledWizardMakesAnEmptySite)
+{
+    for (int useWizard : {0, 1}) {
+        SCOPED_TRACE(useWizard);
+        AppTestEnvironment env;
+        env.User().Set(CString(), CString(u"Use Startup Wizard"), useWizard);
+        auto app = env.MakeApp();
+        int wizards = 0;
+        app->GetServices().runStartupWizard = [&] { return ++wizards, false; };
+        ASSERT_TRUE(app->InitInstance());
+        EXPECT_EQ(wizards, useWizard);
+        EXPECT_EQ(app->GetDocTemplate()->GetDocuments().size(), 1u);
+        // Cancelled again with a site open: nothing more.
+        app->OnFileNew();
+        EXPECT_EQ(app->GetDocTemplate()->GetDocuments().size(), useWizard ? 1u : 2u);
+        app->ExitInstance();
+    }
+}
+
+TEST(StartupTest, ApplicationServicesAndTheirDefaults)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    // No install registry at all: every feature is offered.
+    EXPECT_TRUE(DornelApp::IsEcommEnabled());
+    EXPECT_TRUE(DornelApp::IsSmartObjectEnabled());
+    EXPECT_TRUE(DornelApp::IsLumiraEnabled());
+    EXPECT_EQ(DornelApp::GetEcommConfigType(), 0);
+    EXPECT_FALSE(DornelApp::HasLogoWizard());
+    CString name;
+    EXPECT_TRUE(app->GetCmykFileName(name, 0));
+    EXPECT_EQ(name, CString(u"CMYK.DAT"));
+    EXPECT_FALSE(app->GetCmykFileName(name, 2));
+    env.User().Set(CString(u"Files"), CString(u"CMYK_File2"), CString(u"Other.DAT"));
+    EXPECT_TRUE(app->GetCmykFileName(name, 2));
+    EXPECT_EQ(name, CString(u"Other.DAT"));
+    DornelApp::SetUseStartupWizard(1);
+    EXPECT_EQ(DornelApp::UseStartupWizard(), 1);
+    EXPECT_EQ(DornelApp::LoadResString(999999), CString()) << "an id the table lacks gives nothing";
+}
+
+TEST(StartupTest, ALongCommandLinePathOpensWhole)
+{
+    AppTestEnvironment env;
+    QString folder = env.m_dir.Path();
+    while (folder.size() < 300)
+        folder += QStringLiteral("/a-rather-long-folder-name");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/site.tsy");
+    QFile(file).open(QIODevice::WriteOnly);
+    auto app = env.MakeApp({file});
+    ASSERT_TRUE(app->InitInstance());
+    ASSERT_EQ(app->GetDocTemplate()->GetDocuments().size(), 1u);
+    EXPECT_EQ(app->GetDocTemplate()->GetDocuments().front()->GetPathName().ToQString(), file);
+    app->ExitInstance();
+}

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <stdexcept>
+
+#include "platform/mfc/CCmdUI.h"
+#include "platform/ui/CActionCmdUI.h"
+#include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/CMDIFrameWnd.h"
+#include "platform/ui/CViewWidget.h"
+#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/VUIMenuResource.h"
+
+namespace {
+
+class Frame : public CMDIFrameWnd
+{
+public:
+    Frame()
+    {
+        SetMdiArea(new QMdiArea(this));
+        m_pBars = new VUICommandBars(*this, *this);
+    }
+    VUICommandBars* m_pBars;
+};
+
+} // namespace
+
+TEST(CommandBarsTest, MenuTableReadsItsFormAndRefusesBrokenOnes)
+{
+    std::vector<VUIMenuResource> menus;
+    QString error;
+    ASSERT_TRUE(VUIMenuResource::Parse(QStringLiteral("menu 5\npopup &File\n item 7 &Open\\tCtrl+O\n separator\n"
+                                                      " popup More\n  item 8 Eight\n end\nend\nend\n"),
+                                       menus, error));
+    ASSERT_EQ(menus.size(), 1u);
+    const auto& file = menus[0].GetItems().at(0);
+    EXPECT_EQ(file.m_strText, QStringLiteral("&File"));
+    ASSERT_EQ(file.m_children.size(), 3u);
+    EXPECT_EQ(file.m_children[0].m_nID, 7u);
+    EXPECT_EQ(file.m_children[0].m_strShortcut, QStringLiteral("Ctrl+O"));
+    EXPECT_EQ(file.m_children[1].m_kind, VUIMenuResource::Item::Separator);
+    EXPECT_EQ(file.m_children[2].m_children.at(0).m_nID, 8u);
+
+    for (const char* broken : {"menu 5\npopup A\nend\n", "item 3 Loose\n", "menu x\nend\n", "menu 5\nitem zero Z\nend\n",
+                               "menu 5\nmenu 6\nend\nend\n", "menu 5\nwhat\nend\n"}) {
+        SCOPED_TRACE(broken);
+        EXPECT_FALSE(VUIMenuResource::Parse(QString::fromLatin1(broken), menus, error));
+        EXPECT_TRUE(menus.empty());
+    }
+    // The program's own table has the menu bar and the context menus.
+    EXPECT_NE(VUIMenuResource::Find(101), nullptr);
+    EXPECT_NE(VUIMenuResource::Find(1049), nullptr);
+}
+
+TEST(CommandBarsTest, OneActionPerCommandThatEnablesThroughItsTarget)
+{
+    Frame frame;
+    int news = 0;
+    frame.GetMessageMap().OnCommand(57600, [&] { ++news; });
+    frame.GetMessageMap().OnUpdate(57603, [](CCmdUI* ui) { ui->SetCheck(1); });
+    ASSERT_TRUE(frame.m_pBars->SetMenu(CString(u"Menu Bar"), 101));
+    QToolBar* bar = frame.m_pBars->Add(CString(u"Standard"), VUICommandBars::Top, 100);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(frame.m_pBars->Add(CString(u"Again"), VUICommandBars::Top, 100), nullptr);
+    const UINT ids[] = {57600, 57601, 0, 57603};
+    ASSERT_TRUE(frame.m_pBars->SetButtons(*bar, ids, 4));
+    EXPECT_EQ(frame.m_pBars->GetToolBar(100), bar);
+    frame.show();
+
+    // The menu's New and the button's New are the same action.
+    QAction* menuNew = nullptr;
+    for (QMenu* menu : frame.menuBar()->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            if (CActionCmdUI::CommandIdOf(*action) == 57600)
+                menuNew = action;
+    EXPECT_EQ(menuNew, frame.m_pBars->GetAction(57600));
+    EXPECT_EQ(bar->actions().size(), 4);
+    for (QAction* action : bar->actions()) {
+        if (action->isSeparator())
+            continue;
+        EXPECT_EQ(action->objectName(), QStringLiteral("command-%1").arg(CActionCmdUI::CommandIdOf(*action)));
+    }
+
+    frame.m_pBars->UpdateCommandUI();
+    EXPECT_TRUE(frame.m_pBars->GetAction(57600)->isEnabled());
+    EXPECT_FALSE(frame.m_pBars->GetAction(57601)->isEnabled()) << "nobody handles Open here";
+    EXPECT_TRUE(frame.m_pBars->GetAction(57603)->isChecked());
+    frame.m_pBars->GetAction(57600)->trigger();
+    EXPECT_EQ(news, 1);
+}
+
+TEST(CommandBarsTest, CommandsReachTheActiveViewFirstThenTheFrame)
+{
+    Frame frame;
+    auto* child = new CMDIChildWnd;
+    auto* view = new CViewWidget;
+    child->SetView(view);
+    frame.GetMdiArea()->addSubWindow(child);
+    frame.show();
+    child->ActivateFrame();
+
+    std::vector<QString> order;
+    frame.GetMessageMap().OnCommand(1, [&] { order.push_back(QStringLiteral("frame")); });
+    child->GetMessageMap().OnCommand(1, [&] { order.push_back(QStringLiteral("child")); });
+    view->GetMessageMap().OnCommand(1, [&] { order.push_back(QStringLiteral("view")); });
+    child->GetMessageMap().OnCommand(2, [&] { order.push_back(QStringLiteral("child")); });
+    frame.GetMessageMap().OnCommand(3, [&] { order.push_back(QStringLiteral("frame")); });
+
+    ASSERT_EQ(frame.MDIGetActive(), child);
+    for (UINT id : {1u, 2u, 3u})
+        EXPECT_TRUE(frame.OnCmdMsg(id, CN_COMMAND));
+    EXPECT_FALSE(frame.OnCmdMsg(4, CN_COMMAND));
+    EXPECT_EQ(order, (std::vector<QString>{QStringLiteral("view"), QStringLiteral("child"), QStringLiteral("frame")}));
+}
