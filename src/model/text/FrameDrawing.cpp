@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "model/Border.h"
+#include "model/ColourScheme.h"
 #include "model/IDornelDoc.h"
 #include "model/ModelServices.h"
 #include "model/shapes/ShapeParts.h"
@@ -12,6 +13,7 @@
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
 #include "model/text/FrameObjectPosition.h"
+#include "model/text/TextRenderer.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/CFill.h"
@@ -376,8 +378,20 @@ void Frame::RenderText(VorelGDI::CRenderContextStack& context)
         context.PopClipArea();
 }
 
-void Frame::DrawColumnsText(VorelGDI::CRenderContextStack&, bool, bool)
+void Frame::DrawColumnsText(VorelGDI::CRenderContextStack& context, bool firstPass, bool alternative)
 {
-    // Composed text is drawn by the text renderer, which does not exist in
-    // this layer yet: nothing to draw until it does.
+    IDornelDoc* document = GetDocument();
+    const Kernel::CPtr<ColourScheme> scheme(document ? document->GetColourScheme() : nullptr);
+    TextRenderer renderer(&context, scheme);
+    if (alternative) {
+        // Layer effects take the text alone, with its highlights.
+        renderer.drawHighlights = true;
+    } else if (firstPass) {
+        // Highlights go under every frame's text.
+        renderer.drawText = false;
+        renderer.drawHighlights = true;
+    }
+    // HTML frames are published as live text, which has no gradients.
+    renderer.SetAllowGradientText(!IsHtmlFrame());
+    renderer.RenderFrame(*this);
 }

@@ -6,6 +6,7 @@
 #include "model/IDornelDoc.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
+#include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/text/BaseLayout.h"
 #include "model/text/GlyphFieldWebPageInfo.h"
