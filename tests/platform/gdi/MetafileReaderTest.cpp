@@ -1,0 +1,387 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <memory>
+#include <random>
+
+#include "model/GoldenImage.h"
+#include "platform/gdi/CBitmapRC.h"
+#include "platform/gdi/CGDIMetafile.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/MetafileDisplayList.h"
+#include "platform/gdi/MetafileReaders.h"
+#include "platform/gdi/SMetaFile.h"
+#include "support/MetafileWriter.h"
+#include "support/RoundTrip.h"
+
+using namespace VorelGDI;
+using MetafileWriter::Rgb;
+
+namespace {
+
+const quint32 kRedRef = Rgb(255, 0, 0);
+const quint32 kBlueRef = Rgb(0, 0, 255);
+const quint32 kGreenRef = Rgb(0, 160, 0);
+
+QImage TwoByTwo()
+{
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.setPixel(0, 0, qRgb(255, 255, 0));
+    image.setPixel(1, 0, qRgb(0, 255, 255));
+    image.setPixel(0, 1, qRgb(255, 0, 255));
+    image.setPixel(1, 1, qRgb(0, 0, 0));
+    return image;
+}
+
+// 200 x 100 units: a red square with a blue border, a cross-hatched green
+// ellipse, a red triangle without border and a small bitmap.
+QByteArray WmfFixture(bool placeable = true)
+{
+    MetafileWriter::Wmf wmf(4);
+    wmf.Window(0, 0, 200, 100);
+    wmf.Pen(0, 4, kBlueRef);
+    wmf.Brush(0, kRedRef);
+    wmf.Select(0);
+    wmf.Select(1);
+    wmf.Rectangle(10, 10, 90, 90);
+    wmf.Brush(2, kGreenRef, 4);
+    wmf.Select(2);
+    wmf.Ellipse(110, 10, 190, 60);
+    wmf.Pen(5, 0, 0);
+    wmf.Select(3);
+    wmf.Select(1);
+    wmf.Polygon({{120, 95}, {150, 65}, {180, 95}});
+    wmf.StretchDib(QRect(92, 40, 16, 16), TwoByTwo());
+    return wmf.Finish(QRect(0, 0, 200, 100), 1000, placeable);
+}
+
+// 200 x 100 device pixels under an anisotropic mapping of 1000 x 500
+// logical units: a red square, a blue ellipse filled as a path under a
+// world translation, a green rectangle clipped to the top half, a bitmap.
+QByteArray EmfFixture()
+{
+    MetafileWriter::Emf emf(5);
+    emf.Record(17, {8});
+    emf.Record(9, {1000, 500});
+    emf.Record(11, {200, 100});
+    emf.Pen(1, 0, 20, kBlueRef);
+    emf.Brush(2, 0, kRedRef);
+    emf.Brush(3, 0, Rgb(0, 0, 255));
+    emf.Brush(4, 0, kGreenRef);
+    emf.Select(1);
+    emf.Select(2);
+    emf.Rectangle(50, 50, 450, 450);
+    emf.Record(33, {});
+    emf.Float(35, {1, 0, 0, 1, 500, 0});
+    emf.Record(59, {});
+    emf.Ellipse(50, 50, 450, 250);
+    emf.Record(60, {});
+    emf.Select(3);
+    emf.Record(62, {0, 0, 0, 0});
+    emf.Record(34, {-1});
+    emf.Record(33, {});
+    emf.Record(30, {0, 0, 1000, 250});
+    emf.Select(4);
+    emf.Select(qint32(0x80000008u));
+    emf.Rectangle(600, 300, 950, 480);
+    emf.Rectangle(600, 150, 950, 240);
+    emf.Record(34, {-1});
+    emf.StretchDib(QRect(460, 200, 80, 80), TwoByTwo());
+    // Each millimetre has ten pixels: the frame is 20 x 10 mm.
+    return emf.Finish(QRect(0, 0, 2000, 1000), QSize(1000, 1000), QSize(100, 100));
+}
+
+QImage Play(const CGDIMetafile& metafile, int picMode, int width = 200, int height = 100)
+{
+    CBitmapRC rc(width, height, 32, true, CRenderContextStack::UnitsPerInch);
+    rc.SetPicMode(picMode);
+    rc.PlayMetaFile(metafile, RECT{0, 0, width, height});
+    return rc.GetBitmap()->GetImage();
+}
+
+std::unique_ptr<CGDIMetafile> Read(const QByteArray& bytes)
+{
+    QString error;
+    std::unique_ptr<CGDIMetafile> metafile = CGDIMetafile::FromBytes(bytes, error);
+    EXPECT_NE(metafile, nullptr) << error.toStdString();
+    return metafile;
+}
+
+TEST(MetafileReaderTest, FixturesReadWithTheirBoundsAndKinds)
+{
+    const std::unique_ptr<CGDIMetafile> wmf = Read(WmfFixture());
+    ASSERT_NE(wmf, nullptr);
+    EXPECT_EQ(wmf->GetRuntimeClass(), RUNTIME_CLASS(CMetafile));
+    EXPECT_TRUE(EqualRect(wmf->GetFrame(), RECT{0, 0, 200, 100}));
+    EXPECT_EQ(wmf->GetUnitsPerInch(), 1000);
+
+    // Without the placeable header the window gives the extent.
+    const std::unique_ptr<CGDIMetafile> bare = Read(WmfFixture(false));
+    ASSERT_NE(bare, nullptr);
+    EXPECT_TRUE(EqualRect(bare->GetFrame(), RECT{0, 0, 200, 100}));
+    EXPECT_EQ(bare->GetUnitsPerInch(), 1440);
+    EXPECT_EQ(Play(*bare, 0), Play(*wmf, 0));
+
+    const std::unique_ptr<CGDIMetafile> emf = Read(EmfFixture());
+    ASSERT_NE(emf, nullptr);
+    EXPECT_EQ(emf->GetRuntimeClass(), RUNTIME_CLASS(CEnhMetafile));
+    EXPECT_TRUE(EqualRect(emf->GetFrame(), RECT{0, 0, 2000, 1000}));
+    EXPECT_EQ(emf->GetUnitsPerInch(), 2540);
+    EXPECT_EQ(emf->GetDisplayList()->skippedRecords, 0);
+}
+
+TEST(MetafileReaderTest, EachPictureModeDrawsItsOwnWay)
+{
+    struct Fixture
+    {
+        const char* name;
+        QByteArray bytes;
+        QPoint fill, border;
+    };
+    const Fixture fixtures[] = {{"wmf", WmfFixture(), {50, 50}, {10, 50}},
+                                {"emf", EmfFixture(), {50, 50}, {10, 50}}};
+    for (const Fixture& f : fixtures) {
+        const std::unique_ptr<CGDIMetafile> metafile = Read(f.bytes);
+        ASSERT_NE(metafile, nullptr) << f.name;
+        QImage modes[4];
+        for (int mode = 0; mode < 4; ++mode) {
+            modes[mode] = Play(*metafile, mode);
+            ExpectMatchesGolden(modes[mode], QStringLiteral("metafile-%1-mode%2.png")
+                                                 .arg(QLatin1String(f.name))
+                                                 .arg(mode)
+                                                 .toUtf8()
+                                                 .constData());
+        }
+        for (int a = 0; a < 4; ++a)
+            for (int b = a + 1; b < 4; ++b)
+                EXPECT_NE(modes[a], modes[b]) << f.name << " modes " << a << " and " << b;
+        // Full colour fills red; grey fills with the red's luminance; the
+        // outline leaves the inside empty but keeps the border; the box is
+        // the placeholder's grey.
+        EXPECT_EQ(modes[0].pixel(f.fill), qRgb(255, 0, 0)) << f.name;
+        const QRgb grey = modes[1].pixel(f.fill);
+        EXPECT_TRUE(qRed(grey) == qGreen(grey) && qGreen(grey) == qBlue(grey) && qRed(grey) > 40) << f.name;
+        EXPECT_EQ(qAlpha(modes[2].pixel(f.fill)), 0) << f.name;
+        EXPECT_EQ(modes[2].pixel(f.border), qRgb(0, 0, 255)) << f.name;
+        EXPECT_EQ(modes[3].pixel(f.fill), qRgb(224, 224, 224)) << f.name;
+    }
+}
+
+TEST(MetafileReaderTest, EnhancedMetafileStateFollowsTransformsPathsAndClips)
+{
+    const std::unique_ptr<CGDIMetafile> emf = Read(EmfFixture());
+    ASSERT_NE(emf, nullptr);
+    const QImage image = Play(*emf, 0);
+    // The path ellipse, moved by the world transform, filled blue without
+    // its pen (the pen was the path's brush's, the fill only fills).
+    EXPECT_EQ(image.pixel(150, 20), qRgb(0, 0, 255));
+    // After RestoreDC the transform is gone: nothing at the untranslated place.
+    EXPECT_EQ(image.pixel(50, 20), qRgb(255, 0, 0));
+    // The clip keeps the green rectangle in the top half only.
+    EXPECT_EQ(image.pixel(150, 40), qRgb(0, 160, 0));
+    EXPECT_EQ(qAlpha(image.pixel(150, 80)), 0);
+    // The bitmap's top-left pixel (yellow) lands at the top-left of its place.
+    EXPECT_EQ(image.pixel(93, 41), qRgb(255, 255, 0));
+    EXPECT_EQ(image.pixel(106, 54), qRgb(0, 0, 0));
+}
+
+TEST(MetafileReaderTest, PlayModesMapToPictureModes)
+{
+    const int expected[][3] = {{0, 2, 0}, {1, 2, 1}, {2, 0, 3}, {3, 0, 2}, {-1, 2, 2}, {4, 1, 1}, {-5, 3, 3}};
+    for (const auto& c : expected)
+        EXPECT_EQ(CRenderContextStack::PicModeForPlayMode(c[0], c[1]), c[2]) << c[0];
+}
+
+TEST(MetafileReaderTest, ColoursAreListedOnceAndCanBeReplaced)
+{
+    std::unique_ptr<CGDIMetafile> wmf = Read(WmfFixture());
+    ASSERT_NE(wmf, nullptr);
+    const std::vector<quint32> colours = wmf->GetColours();
+    EXPECT_EQ(colours, (std::vector<quint32>{kBlueRef, kRedRef, kGreenRef, 0}));
+
+    // A copy keeps its colours when the original is recoloured.
+    const std::unique_ptr<CGDIMetafile> copy(wmf->Clone());
+    wmf->MapColours([](quint32 c) { return c == kRedRef ? Rgb(255, 255, 0) : c; });
+    EXPECT_EQ(Play(*wmf, 0).pixel(50, 50), qRgb(255, 255, 0));
+    EXPECT_EQ(Play(*copy, 0).pixel(50, 50), qRgb(255, 0, 0));
+}
+
+TEST(MetafileReaderTest, VectorsSurviveBothStoredForms)
+{
+    for (const QByteArray& bytes : {WmfFixture(), EmfFixture()}) {
+        const std::unique_ptr<CGDIMetafile> original = Read(bytes);
+        ASSERT_NE(original, nullptr);
+        const std::unique_ptr<CGDIMetafile> archived = ArchiveObjectRoundTrip<CGDIMetafile>(*original);
+        ASSERT_NE(archived, nullptr);
+        EXPECT_EQ(archived->GetRuntimeClass(), original->GetRuntimeClass());
+        ASSERT_NE(archived->GetDisplayList(), nullptr);
+        EXPECT_EQ(Play(*archived, 0), Play(*original, 0));
+        const std::unique_ptr<CGDIMetafile> properties = PropertyRoundTrip<CGDIMetafile>(*original, false);
+        ASSERT_NE(properties, nullptr);
+        EXPECT_EQ(Play(*properties, 0), Play(*original, 0));
+    }
+}
+
+// Each reader with its fixture.
+struct Reader
+{
+    const char* name;
+    QByteArray fixture;
+    std::function<bool(const QByteArray&, QString&)> read;
+};
+
+std::vector<Reader> Readers()
+{
+    const auto list = [](bool (*reader)(const QByteArray&, MetafileDisplayList&, QString&)) {
+        return [reader](const QByteArray& bytes, QString& error) {
+            MetafileDisplayList list;
+            return reader(bytes, list, error);
+        };
+    };
+    MetafileDisplayList emf;
+    QString error;
+    ReadEmf(EmfFixture(), emf, error);
+    return {
+        {"wmf", WmfFixture(), list(&ReadWmf)},
+        {"emf", EmfFixture(), list(&ReadEmf)},
+        {"display list", emf.ToBytes(), list(&MetafileDisplayList::FromBytes)},
+        {"program metafile", SMetaFile::Write(CRect(0, 0, 7200, 3600), &emf, QByteArray()),
+         [](const QByteArray& bytes, QString& error) { return SMetaFile().Read(bytes, error); }},
+    };
+}
+
+TEST(MetafileReaderTest, EveryTruncationIsRefusedWithAReason)
+{
+    for (const Reader& reader : Readers()) {
+        QString error;
+        ASSERT_TRUE(reader.read(reader.fixture, error)) << reader.name << ": " << error.toStdString();
+        for (qsizetype length = 0; length < reader.fixture.size(); ++length) {
+            error.clear();
+            EXPECT_FALSE(reader.read(reader.fixture.left(length), error)) << reader.name << " cut at " << length;
+            EXPECT_FALSE(error.isEmpty()) << reader.name << " cut at " << length;
+        }
+    }
+}
+
+TEST(MetafileReaderTest, FlippedBytesAreRefusedOrPlaySafely)
+{
+    std::mt19937 random(20);
+    for (const Reader& reader : Readers()) {
+        for (int round = 0; round < 300; ++round) {
+            QByteArray bytes = reader.fixture;
+            const int flips = 1 + int(random() % 4);
+            for (int i = 0; i < flips; ++i)
+                bytes[qsizetype(random() % bytes.size())] ^= char(1 << (random() % 8));
+            QString error;
+            if (!reader.read(bytes, error)) {
+                EXPECT_FALSE(error.isEmpty()) << reader.name;
+                continue;
+            }
+            // What is accepted plays and stores again.
+            if (std::unique_ptr<CGDIMetafile> metafile = CGDIMetafile::FromBytes(bytes, error)) {
+                Play(*metafile, int(round % 4), 40, 20);
+                if (const MetafileDisplayList* list = metafile->GetDisplayList()) {
+                    MetafileDisplayList again;
+                    EXPECT_TRUE(MetafileDisplayList::FromBytes(list->ToBytes(), again, error)) << reader.name;
+                }
+            }
+        }
+    }
+}
+
+QByteArray WmfWith(const std::function<void(MetafileWriter::Wmf&)>& records, int objects = 2)
+{
+    MetafileWriter::Wmf wmf(objects);
+    wmf.Window(0, 0, 10, 10);
+    records(wmf);
+    return wmf.Finish(QRect(0, 0, 10, 10), 96);
+}
+
+QByteArray HugeDib()
+{
+    QByteArray info;
+    MetafileWriter::Put32(info, 40);
+    MetafileWriter::Put32(info, 100000);
+    MetafileWriter::Put32(info, 100000);
+    MetafileWriter::Put16(info, 1);
+    MetafileWriter::Put16(info, 24);
+    info.append(QByteArray(24, '\0'));
+    return info;
+}
+
+TEST(MetafileReaderTest, CraftedRecordsAreRefusedBeforeAnythingIsAllocated)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"record shorter than its own header", WmfWith([](auto& w) { w.Record(0x041B, {}, {}); })},
+        {"points beyond the record", WmfWith([](auto& w) { w.Record(0x0324, {30000, 1, 1}); })},
+        {"polygon counts beyond the record", WmfWith([](auto& w) { w.Record(0x0538, {2, 60000, 60000}); })},
+        {"object outside the table", WmfWith([](auto& w) { w.Select(7); })},
+        {"object never created", WmfWith([](auto& w) { w.Select(1); })},
+        {"negative text length", WmfWith([](auto& w) { w.Record(0x0521, {-4, 0, 0}); })},
+        {"bitmap larger than the limit",
+         WmfWith([](auto& w) { w.Record(0x0F43, {0x20, 0xCC, 0, 10, 10, 0, 0, 10, 10, 0, 0}, HugeDib()); })},
+        {"bitmap bits missing", WmfWith([](auto& w) {
+             QByteArray dib = MetafileWriter::Dib(TwoByTwo());
+             dib.chop(8);
+             w.Record(0x0F43, {0x20, 0xCC, 0, 2, 2, 0, 0, 10, 10, 0, 0}, dib);
+         })},
+    };
+    for (const auto& c : cases) {
+        MetafileDisplayList list;
+        QString error;
+        EXPECT_FALSE(ReadWmf(c.bytes, list, error)) << c.name;
+        EXPECT_FALSE(error.isEmpty()) << c.name;
+    }
+
+    // A record size cut to less than three words.
+    QByteArray small = WmfWith([](auto& w) { w.Rectangle(0, 0, 5, 5); });
+    small[18 + 22 + 20] = char(2);
+    MetafileDisplayList list;
+    QString error;
+    EXPECT_FALSE(ReadWmf(small, list, error));
+
+    const auto emfWith = [](const std::function<void(MetafileWriter::Emf&)>& records) {
+        MetafileWriter::Emf emf(3);
+        records(emf);
+        return emf.Finish(QRect(0, 0, 100, 100), QSize(100, 100), QSize(10, 10));
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } enhanced[] = {
+        {"points beyond the record", emfWith([](auto& e) { e.Record(3, {0, 0, 0, 0, 0x7FFFFFFF}); })},
+        {"counts beyond the points", emfWith([](auto& e) { e.Record(8, {0, 0, 0, 0, 1, 2, 5}); })},
+        {"handle outside the table", emfWith([](auto& e) { e.Select(9); })},
+        {"handle zero", emfWith([](auto& e) { e.Pen(0, 0, 1, 0); })},
+        {"bitmap outside its record",
+         emfWith([](auto& e) { e.Record(81, {0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 4000, 40, 80, 16, 0, 0, 2, 2}); })},
+        {"text outside its record",
+         emfWith([](auto& e) { e.Record(84, {0, 0, 0, 0, 1, 0, 0, 0, 0, 0x40000000, 76, 0, 0, 0, 0, 0, 0}); })},
+        {"region larger than the record", emfWith([](auto& e) { e.Record(75, {48, 5, 32, 1, 1000000, 0, 0, 0, 0, 0}); })},
+    };
+    for (const auto& c : enhanced) {
+        MetafileDisplayList read;
+        error.clear();
+        EXPECT_FALSE(ReadEmf(c.bytes, read, error)) << c.name;
+        EXPECT_FALSE(error.isEmpty()) << c.name;
+    }
+
+    // Creations beyond a full table are skipped and counted, as the device
+    // context would fail them.
+    const QByteArray full = WmfWith(
+        [](auto& w) {
+            w.Brush(0, 0);
+            w.Brush(0, 0);
+        },
+        1);
+    ASSERT_TRUE(ReadWmf(full, list, error)) << error.toStdString();
+    EXPECT_EQ(list.skippedRecords, 1);
+}
+
+} // namespace
