@@ -47,6 +47,8 @@ EPSResource::EPSResource(CGDIResourceManager* manager)
 EPSResource::EPSResource(const EPSResource& other)
     : DocResource(other)
     , m_bbox(other.m_bbox)
+    , m_postScriptOffset(other.m_postScriptOffset)
+    , m_postScriptLength(other.m_postScriptLength)
     , m_bPreviewMade(other.m_bPreviewMade)
     , m_previewMetafile(other.m_previewMetafile)
     , m_previewBitmap(other.m_previewBitmap)
@@ -61,6 +63,8 @@ EPSResource& EPSResource::operator=(const DocResource& other)
     DocResource::operator=(other);
     if (const auto* eps = dynamic_cast<const EPSResource*>(&other); eps && eps != this) {
         m_bbox = eps->m_bbox;
+        m_postScriptOffset = eps->m_postScriptOffset;
+        m_postScriptLength = eps->m_postScriptLength;
         m_bPreviewMade = eps->m_bPreviewMade;
         m_previewMetafile = eps->m_previewMetafile;
         m_previewBitmap = eps->m_previewBitmap;
@@ -96,10 +100,49 @@ bool EPSResource::ReadBoundingBox(const QByteArray& file)
 {
     EpsFile sections;
     CRect box;
-    if (!EpsFile::Split(file, sections) || !EpsFile::FindBoundingBox(sections.postScript, box))
+    if (!EpsFile::Split(file, sections))
+        return false;
+    if (sections.postScript.isEmpty()) {
+        if (!TakePreviewBox(sections))
+            return false;
+    } else if (EpsFile::FindBoundingBox(sections.postScript, box)) {
+        m_bbox = box;
+    } else {
+        return false;
+    }
+    m_postScriptOffset = quint32(sections.postScriptOffset);
+    m_postScriptLength = quint32(sections.postScript.size());
+    return true;
+}
+
+bool EPSResource::TakePreviewBox(const EpsFile& sections)
+{
+    m_bPreviewMade = true;
+    MakePreview(sections);
+    CRect box;
+    constexpr qint64 kUnitsPerPoint = 1000;
+    if (m_previewMetafile.Get()) {
+        const CRect bounds = m_previewMetafile.GetBounds();
+        box = CRect(0, 0, LONG(std::abs(qint64(bounds.Width())) / kUnitsPerPoint),
+                    LONG(std::abs(qint64(bounds.Height())) / kUnitsPerPoint));
+    } else if (m_previewBitmap) {
+        const int dpi = m_previewBitmap->GetXResolution() > 0 ? m_previewBitmap->GetXResolution() : 72;
+        const int yDpi = m_previewBitmap->GetYResolution() > 0 ? m_previewBitmap->GetYResolution() : dpi;
+        box = CRect(0, 0, LONG(qint64(m_previewBitmap->GetWidth()) * 72 / dpi),
+                    LONG(qint64(m_previewBitmap->GetHeight()) * 72 / yDpi));
+    }
+    if (box.Width() <= 0 || box.Height() <= 0)
         return false;
     m_bbox = box;
     return true;
+}
+
+void EPSResource::MakePreview(const EpsFile& sections)
+{
+    if (!sections.tiff.isEmpty())
+        m_previewBitmap = DecodeTiff(sections.tiff);
+    if (!sections.metafile.isEmpty())
+        m_previewMetafile.LoadFromBytes(sections.metafile, CString(u"wmf"));
 }
 
 bool EPSResource::LoadResource(const tagImportInfo*)
@@ -132,10 +175,7 @@ bool EPSResource::CreatePreview()
             EpsFile sections;
             if (!EpsFile::Split(file, sections))
                 return false;
-            if (!sections.tiff.isEmpty())
-                m_previewBitmap = DecodeTiff(sections.tiff);
-            if (!sections.metafile.isEmpty())
-                m_previewMetafile.LoadFromBytes(sections.metafile, CString(u"wmf"));
+            MakePreview(sections);
             return true;
         });
     }

@@ -63,9 +63,16 @@ bool EpsFile::Split(const QByteArray& file, EpsFile& parts)
     if (file.startsWith(kBinaryMark)) {
         if (file.size() < kBinaryHeaderSize)
             return false;
+        if (!TakeSection(file, 12, parts.metafile) || !TakeSection(file, 20, parts.tiff))
+            return false;
+        // PostScript outside the file is not passed on; a preview still draws.
         parts.postScriptOffset = qsizetype(ReadLittleEndian(file, 4));
-        return TakeSection(file, 4, parts.postScript) && TakeSection(file, 12, parts.metafile) &&
-               TakeSection(file, 20, parts.tiff) && !parts.postScript.isEmpty();
+        if (!TakeSection(file, 4, parts.postScript)) {
+            parts.postScript.clear();
+            parts.postScriptOffset = 0;
+            return !parts.metafile.isEmpty() || !parts.tiff.isEmpty();
+        }
+        return !parts.postScript.isEmpty();
     }
     if (!file.startsWith("%!"))
         return false;

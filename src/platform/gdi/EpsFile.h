@@ -17,8 +17,9 @@ struct EpsFile
     // Where the PostScript starts in the file.
     qsizetype postScriptOffset = 0;
 
-    // False when the bytes are no EPS or a section of the header passes
-    // the end of the file.
+    // False when the bytes are no EPS, a preview section of the header
+    // passes the end of the file, or there is no PostScript. PostScript
+    // whose section passes the end is left empty when there is a preview.
     static bool Split(const QByteArray& file, EpsFile& parts);
     // The first "%%BoundingBox:" comment at a line's start holding four
     // numbers, in points, fractions widened to whole points.

@@ -24,6 +24,9 @@ public:
 
     CGDIMetafile* Clone() const override;
     bool HasContent() const override;
+    // The bounds, in document units.
+    RECT GetFrame() const override { return m_bounds; }
+    int GetUnitsPerInch() const override { return 72000; }
 
     // The file's bytes, as a byte length and the bytes (archive) or
     // "Data" in base64 (properties); reading refuses what Read refuses.
