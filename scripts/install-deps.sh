@@ -12,6 +12,7 @@ packages=(
   xdg-utils
   libfontconfig-dev libfreetype-dev
   qt6-image-formats-plugins
+  libpoppler-private-dev
   fonts-dejavu-core fonts-dejavu-extra
   libharfbuzz-dev libicu-dev libhyphen-dev hyphen-en-us
   python3
