@@ -229,4 +229,103 @@ private:
     QByteArray m_records;
 };
 
+// The fixtures the metafile tests and fuzz seeds share.
+inline QImage TwoByTwo()
+{
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.setPixel(0, 0, qRgb(255, 255, 0));
+    image.setPixel(1, 0, qRgb(0, 255, 255));
+    image.setPixel(0, 1, qRgb(255, 0, 255));
+    image.setPixel(1, 1, qRgb(0, 0, 0));
+    return image;
+}
+
+// 200 x 100 units: a red square with a blue border, a cross-hatched green
+// ellipse, a red triangle without border and a small bitmap.
+inline QByteArray SampleWmf(bool placeable = true)
+{
+    Wmf wmf(4);
+    wmf.Window(0, 0, 200, 100);
+    wmf.Pen(0, 4, Rgb(0, 0, 255));
+    wmf.Brush(0, Rgb(255, 0, 0));
+    wmf.Select(0);
+    wmf.Select(1);
+    wmf.Rectangle(10, 10, 90, 90);
+    wmf.Brush(2, Rgb(0, 160, 0), 4);
+    wmf.Select(2);
+    wmf.Ellipse(110, 10, 190, 60);
+    wmf.Pen(5, 0, 0);
+    wmf.Select(3);
+    wmf.Select(1);
+    wmf.Polygon({{120, 95}, {150, 65}, {180, 95}});
+    wmf.StretchDib(QRect(92, 40, 16, 16), TwoByTwo());
+    return wmf.Finish(QRect(0, 0, 200, 100), 1000, placeable);
+}
+
+// 200 x 100 device pixels under an anisotropic mapping of 1000 x 500
+// logical units: a red square, a blue ellipse filled as a path under a
+// world translation, a green rectangle clipped to the top half, a bitmap.
+inline QByteArray SampleEmf()
+{
+    Emf emf(5);
+    emf.Record(17, {8});
+    emf.Record(9, {1000, 500});
+    emf.Record(11, {200, 100});
+    emf.Pen(1, 0, 20, Rgb(0, 0, 255));
+    emf.Brush(2, 0, Rgb(255, 0, 0));
+    emf.Brush(3, 0, Rgb(0, 0, 255));
+    emf.Brush(4, 0, Rgb(0, 160, 0));
+    emf.Select(1);
+    emf.Select(2);
+    emf.Rectangle(50, 50, 450, 450);
+    emf.Record(33, {});
+    emf.Float(35, {1, 0, 0, 1, 500, 0});
+    emf.Record(59, {});
+    emf.Ellipse(50, 50, 450, 250);
+    emf.Record(60, {});
+    emf.Select(3);
+    emf.Record(62, {0, 0, 0, 0});
+    emf.Record(34, {-1});
+    emf.Record(33, {});
+    emf.Record(30, {0, 0, 1000, 250});
+    emf.Select(4);
+    emf.Select(qint32(0x80000008u));
+    emf.Rectangle(600, 300, 950, 480);
+    emf.Rectangle(600, 150, 950, 240);
+    emf.Record(34, {-1});
+    emf.StretchDib(QRect(460, 200, 80, 80), TwoByTwo());
+    // Each millimetre has ten pixels: the frame is 20 x 10 mm.
+    return emf.Finish(QRect(0, 0, 2000, 1000), QSize(1000, 1000), QSize(100, 100));
+}
+
+// A text EPS of 72 x 36 points.
+inline QByteArray TextEps()
+{
+    return "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 72 36\n%%EndComments\nnewpath\nshowpage\n";
+}
+
+inline void PutAt(QByteArray& out, qsizetype at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        out[at + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+// The binary EPS form: PostScript, then the WMF and TIFF previews.
+inline QByteArray BinaryEps(const QByteArray& ps, const QByteArray& wmf, const QByteArray& tiff)
+{
+    QByteArray file("\xC5\xD0\xD3\xC6", 4);
+    file.append(QByteArray(26, '\0'));
+    PutAt(file, 4, 30);
+    PutAt(file, 8, quint32(ps.size()));
+    if (!wmf.isEmpty()) {
+        PutAt(file, 12, quint32(30 + ps.size()));
+        PutAt(file, 16, quint32(wmf.size()));
+    }
+    if (!tiff.isEmpty()) {
+        PutAt(file, 20, quint32(30 + ps.size() + wmf.size()));
+        PutAt(file, 24, quint32(tiff.size()));
+    }
+    return file + ps + wmf + tiff;
+}
+
 } // namespace MetafileWriter

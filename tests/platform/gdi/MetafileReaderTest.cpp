@@ -20,77 +20,13 @@ using MetafileWriter::Rgb;
 
 namespace {
 
+using MetafileWriter::SampleEmf;
+using MetafileWriter::SampleWmf;
+using MetafileWriter::TwoByTwo;
+
 const quint32 kRedRef = Rgb(255, 0, 0);
 const quint32 kBlueRef = Rgb(0, 0, 255);
 const quint32 kGreenRef = Rgb(0, 160, 0);
-
-QImage TwoByTwo()
-{
-    QImage image(2, 2, QImage::Format_RGB32);
-    image.setPixel(0, 0, qRgb(255, 255, 0));
-    image.setPixel(1, 0, qRgb(0, 255, 255));
-    image.setPixel(0, 1, qRgb(255, 0, 255));
-    image.setPixel(1, 1, qRgb(0, 0, 0));
-    return image;
-}
-
-// 200 x 100 units: a red square with a blue border, a cross-hatched green
-// ellipse, a red triangle without border and a small bitmap.
-QByteArray WmfFixture(bool placeable = true)
-{
-    MetafileWriter::Wmf wmf(4);
-    wmf.Window(0, 0, 200, 100);
-    wmf.Pen(0, 4, kBlueRef);
-    wmf.Brush(0, kRedRef);
-    wmf.Select(0);
-    wmf.Select(1);
-    wmf.Rectangle(10, 10, 90, 90);
-    wmf.Brush(2, kGreenRef, 4);
-    wmf.Select(2);
-    wmf.Ellipse(110, 10, 190, 60);
-    wmf.Pen(5, 0, 0);
-    wmf.Select(3);
-    wmf.Select(1);
-    wmf.Polygon({{120, 95}, {150, 65}, {180, 95}});
-    wmf.StretchDib(QRect(92, 40, 16, 16), TwoByTwo());
-    return wmf.Finish(QRect(0, 0, 200, 100), 1000, placeable);
-}
-
-// 200 x 100 device pixels under an anisotropic mapping of 1000 x 500
-// logical units: a red square, a blue ellipse filled as a path under a
-// world translation, a green rectangle clipped to the top half, a bitmap.
-QByteArray EmfFixture()
-{
-    MetafileWriter::Emf emf(5);
-    emf.Record(17, {8});
-    emf.Record(9, {1000, 500});
-    emf.Record(11, {200, 100});
-    emf.Pen(1, 0, 20, kBlueRef);
-    emf.Brush(2, 0, kRedRef);
-    emf.Brush(3, 0, Rgb(0, 0, 255));
-    emf.Brush(4, 0, kGreenRef);
-    emf.Select(1);
-    emf.Select(2);
-    emf.Rectangle(50, 50, 450, 450);
-    emf.Record(33, {});
-    emf.Float(35, {1, 0, 0, 1, 500, 0});
-    emf.Record(59, {});
-    emf.Ellipse(50, 50, 450, 250);
-    emf.Record(60, {});
-    emf.Select(3);
-    emf.Record(62, {0, 0, 0, 0});
-    emf.Record(34, {-1});
-    emf.Record(33, {});
-    emf.Record(30, {0, 0, 1000, 250});
-    emf.Select(4);
-    emf.Select(qint32(0x80000008u));
-    emf.Rectangle(600, 300, 950, 480);
-    emf.Rectangle(600, 150, 950, 240);
-    emf.Record(34, {-1});
-    emf.StretchDib(QRect(460, 200, 80, 80), TwoByTwo());
-    // Each millimetre has ten pixels: the frame is 20 x 10 mm.
-    return emf.Finish(QRect(0, 0, 2000, 1000), QSize(1000, 1000), QSize(100, 100));
-}
 
 QImage Play(const CGDIMetafile& metafile, int picMode, int width = 200, int height = 100)
 {
@@ -110,20 +46,20 @@ std::unique_ptr<CGDIMetafile> Read(const QByteArray& bytes)
 
 TEST(MetafileReaderTest, FixturesReadWithTheirBoundsAndKinds)
 {
-    const std::unique_ptr<CGDIMetafile> wmf = Read(WmfFixture());
+    const std::unique_ptr<CGDIMetafile> wmf = Read(SampleWmf());
     ASSERT_NE(wmf, nullptr);
     EXPECT_EQ(wmf->GetRuntimeClass(), RUNTIME_CLASS(CMetafile));
     EXPECT_TRUE(EqualRect(wmf->GetFrame(), RECT{0, 0, 200, 100}));
     EXPECT_EQ(wmf->GetUnitsPerInch(), 1000);
 
     // Without the placeable header the window gives the extent.
-    const std::unique_ptr<CGDIMetafile> bare = Read(WmfFixture(false));
+    const std::unique_ptr<CGDIMetafile> bare = Read(SampleWmf(false));
     ASSERT_NE(bare, nullptr);
     EXPECT_TRUE(EqualRect(bare->GetFrame(), RECT{0, 0, 200, 100}));
     EXPECT_EQ(bare->GetUnitsPerInch(), 1440);
     EXPECT_EQ(Play(*bare, 0), Play(*wmf, 0));
 
-    const std::unique_ptr<CGDIMetafile> emf = Read(EmfFixture());
+    const std::unique_ptr<CGDIMetafile> emf = Read(SampleEmf());
     ASSERT_NE(emf, nullptr);
     EXPECT_EQ(emf->GetRuntimeClass(), RUNTIME_CLASS(CEnhMetafile));
     EXPECT_TRUE(EqualRect(emf->GetFrame(), RECT{0, 0, 2000, 1000}));
@@ -139,8 +75,8 @@ TEST(MetafileReaderTest, EachPictureModeDrawsItsOwnWay)
         QByteArray bytes;
         QPoint fill, border;
     };
-    const Fixture fixtures[] = {{"wmf", WmfFixture(), {50, 50}, {10, 50}},
-                                {"emf", EmfFixture(), {50, 50}, {10, 50}}};
+    const Fixture fixtures[] = {{"wmf", SampleWmf(), {50, 50}, {10, 50}},
+                                {"emf", SampleEmf(), {50, 50}, {10, 50}}};
     for (const Fixture& f : fixtures) {
         const std::unique_ptr<CGDIMetafile> metafile = Read(f.bytes);
         ASSERT_NE(metafile, nullptr) << f.name;
@@ -170,7 +106,7 @@ TEST(MetafileReaderTest, EachPictureModeDrawsItsOwnWay)
 
 TEST(MetafileReaderTest, EnhancedMetafileStateFollowsTransformsPathsAndClips)
 {
-    const std::unique_ptr<CGDIMetafile> emf = Read(EmfFixture());
+    const std::unique_ptr<CGDIMetafile> emf = Read(SampleEmf());
     ASSERT_NE(emf, nullptr);
     const QImage image = Play(*emf, 0);
     // The path ellipse, moved by the world transform, filled blue without
@@ -195,7 +131,7 @@ TEST(MetafileReaderTest, PlayModesMapToPictureModes)
 
 TEST(MetafileReaderTest, ColoursAreListedOnceAndCanBeReplaced)
 {
-    std::unique_ptr<CGDIMetafile> wmf = Read(WmfFixture());
+    std::unique_ptr<CGDIMetafile> wmf = Read(SampleWmf());
     ASSERT_NE(wmf, nullptr);
     const std::vector<quint32> colours = wmf->GetColours();
     EXPECT_EQ(colours, (std::vector<quint32>{kBlueRef, kRedRef, kGreenRef, 0}));
@@ -209,7 +145,7 @@ TEST(MetafileReaderTest, ColoursAreListedOnceAndCanBeReplaced)
 
 TEST(MetafileReaderTest, VectorsSurviveBothStoredForms)
 {
-    for (const QByteArray& bytes : {WmfFixture(), EmfFixture()}) {
+    for (const QByteArray& bytes : {SampleWmf(), SampleEmf()}) {
         const std::unique_ptr<CGDIMetafile> original = Read(bytes);
         ASSERT_NE(original, nullptr);
         const std::unique_ptr<CGDIMetafile> archived = ArchiveObjectRoundTrip<CGDIMetafile>(*original);
@@ -241,10 +177,10 @@ std::vector<Reader> Readers()
     };
     MetafileDisplayList emf;
     QString error;
-    ReadEmf(EmfFixture(), emf, error);
+    ReadEmf(SampleEmf(), emf, error);
     return {
-        {"wmf", WmfFixture(), list(&ReadWmf)},
-        {"emf", EmfFixture(), list(&ReadEmf)},
+        {"wmf", SampleWmf(), list(&ReadWmf)},
+        {"emf", SampleEmf(), list(&ReadEmf)},
         {"display list", emf.ToBytes(), list(&MetafileDisplayList::FromBytes)},
         {"program metafile", SMetaFile::Write(CRect(0, 0, 7200, 3600), &emf, QByteArray()),
          [](const QByteArray& bytes, QString& error) { return SMetaFile().Read(bytes, error); }},

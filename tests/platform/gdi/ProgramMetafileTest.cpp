@@ -15,7 +15,10 @@
 #include "support/MetafileWriter.h"
 
 using namespace VorelGDI;
+using MetafileWriter::BinaryEps;
 using MetafileWriter::Rgb;
+using MetafileWriter::TextEps;
+using MetafileWriter::PutAt;
 
 namespace {
 
@@ -41,11 +44,6 @@ MetafileDisplayList Drawing()
     return list;
 }
 
-QByteArray TextEps()
-{
-    return "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 72 36\n%%EndComments\nnewpath\nshowpage\n";
-}
-
 QByteArray Tiff(const QSize& size)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -58,30 +56,6 @@ QByteArray Tiff(const QSize& size)
     buffer.open(QIODevice::WriteOnly);
     EXPECT_TRUE(QImageWriter(&buffer, "tiff").write(image));
     return bytes;
-}
-
-void Put32(QByteArray& out, qsizetype at, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        out[at + i] = char((v >> (8 * i)) & 0xFF);
-}
-
-// The binary EPS form: PostScript, then the WMF and TIFF previews.
-QByteArray BinaryEps(const QByteArray& ps, const QByteArray& wmf, const QByteArray& tiff)
-{
-    QByteArray file("\xC5\xD0\xD3\xC6", 4);
-    file.append(QByteArray(26, '\0'));
-    Put32(file, 4, 30);
-    Put32(file, 8, quint32(ps.size()));
-    if (!wmf.isEmpty()) {
-        Put32(file, 12, quint32(30 + ps.size()));
-        Put32(file, 16, quint32(wmf.size()));
-    }
-    if (!tiff.isEmpty()) {
-        Put32(file, 20, quint32(30 + ps.size() + wmf.size()));
-        Put32(file, 24, quint32(tiff.size()));
-    }
-    return file + ps + wmf + tiff;
 }
 
 Kernel::CPtr<SMetaFileResource> Resource(const QByteArray& bytes)
@@ -121,7 +95,7 @@ TEST(ProgramMetafileTest, WritesAndReadsItsBoundsVectorsAndWrappedEps)
 
     // A PostScript range outside the wrapped file is not passed on.
     QByteArray outside = SMetaFile::Write(bounds, &list, TextEps());
-    Put32(outside, 32, quint32(outside.size() - 4));
+    PutAt(outside, 32, quint32(outside.size() - 4));
     SMetaFile read;
     QString error;
     ASSERT_TRUE(read.Read(outside, error)) << error.toStdString();
@@ -217,7 +191,7 @@ TEST(ProgramMetafileTest, EpsPreviewsDraw)
 TEST(ProgramMetafileTest, EpsWhosePostScriptLeavesTheFileDrawsItsPreview)
 {
     QByteArray file = BinaryEps(TextEps(), QByteArray(), Tiff({24, 12}));
-    Put32(file, 8, 0x7FFFFFFF);
+    PutAt(file, 8, 0x7FFFFFFF);
     Kernel::CPtr<EPSResource> eps(new EPSResource);
     ASSERT_TRUE(eps->Create(file.constData(), file.size(), nullptr));
     EXPECT_EQ(eps->GetPostScriptLength(), 0u);
@@ -228,7 +202,7 @@ TEST(ProgramMetafileTest, EpsWhosePostScriptLeavesTheFileDrawsItsPreview)
 
     // Without a preview such a file is refused.
     QByteArray bare = BinaryEps(TextEps(), QByteArray(), QByteArray());
-    Put32(bare, 8, 0x7FFFFFFF);
+    PutAt(bare, 8, 0x7FFFFFFF);
     Kernel::CPtr<EPSResource> refused(new EPSResource);
     EXPECT_FALSE(refused->Create(bare.constData(), bare.size(), nullptr));
 }
