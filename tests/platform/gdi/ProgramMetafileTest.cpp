@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QImageWriter>
 
+#include <random>
+
 #include "model/GoldenImage.h"
 #include "platform/gdi/CBitmapRC.h"
 #include "platform/gdi/CLtBitmap.h"
@@ -205,6 +207,35 @@ TEST(ProgramMetafileTest, EpsWhosePostScriptLeavesTheFileDrawsItsPreview)
     PutAt(bare, 8, 0x7FFFFFFF);
     Kernel::CPtr<EPSResource> refused(new EPSResource);
     EXPECT_FALSE(refused->Create(bare.constData(), bare.size(), nullptr));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProgramMetafileTest, DamagedEpsFilesAreRefusedOrDrawSafely)
+{
+    // The TIFF preview comes last: every cut leaves its section outside.
+    const QByteArray file = BinaryEps(TextEps(), DrawingWmf(), Tiff({8, 4}));
+    for (qsizetype length = 0; length < file.size(); ++length) {
+        Kernel::CPtr<EPSResource> eps(new EPSResource);
+        const QByteArray cut = file.left(length);
+        EXPECT_FALSE(eps->Create(cut.constData(), cut.size(), nullptr)) << "cut at " << length;
+    }
+    std::mt19937 random(11);
+    for (int round = 0; round < 200; ++round) {
+        QByteArray bytes = file;
+        for (int i = 0; i < 3; ++i)
+            bytes[qsizetype(random() % bytes.size())] ^= char(1 << (random() % 8));
+        Kernel::CPtr<EPSResource> eps(new EPSResource);
+        if (!eps->Create(bytes.constData(), bytes.size(), nullptr))
+            continue;
+        EXPECT_LE(qint64(eps->GetPostScriptOffset()) + eps->GetPostScriptLength(), bytes.size());
+        eps->CreatePreview();
+        CBitmapRC rc(24, 12, 32, true, CRenderContextStack::UnitsPerInch);
+        if (const CGDIMetafile* preview = eps->GetPreviewMetafile())
+            rc.PlayMetaFile(*preview, RECT{0, 0, 24, 12});
+    }
 }
 
 } // namespace
