@@ -20,11 +20,8 @@
 #include "FuzzSupport.h"
 #include "InstantEffectsFixture.h"
 #include "support/MetafileWriter.h"
+#include "support/PdfFiles.h"
 #include "TestPictures.h"
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-
 #include "model/Bookmark.h"
 #include "platform/gdi/MetafileDisplayList.h"
 #include "platform/gdi/MetafileReaders.h"
@@ -1295,25 +1292,10 @@ void EpsSeeds()
 // PDF files from Qt's writer: one page, and two pages of other sizes.
 void PdfSeeds()
 {
-    for (int pages : {1, 2}) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter writer(&buffer);
-            writer.setResolution(72);
-            writer.setPageSize(QPageSize(QSizeF(60, 40), QPageSize::Point));
-            QPainter painter(&writer);
-            for (int page = 0; page < pages; ++page) {
-                if (page > 0) {
-                    writer.setPageSize(QPageSize(QSizeF(30, 50), QPageSize::Point));
-                    writer.newPage();
-                }
-                painter.fillRect(QRectF(5, 5, 20, 20), page ? Qt::blue : Qt::green);
-            }
-        }
-        Seed("pdf_page", pages == 1 ? "one-page.pdf" : "two-pages.pdf", bytes, 0);
-    }
+    const PdfFiles::Page first{{60, 40}, {5, 5, 20, 20}, Qt::green};
+    const PdfFiles::Page second{{30, 50}, {5, 5, 20, 20}, Qt::blue};
+    Seed("pdf_page", "one-page.pdf", PdfFiles::Write({first}), 0);
+    Seed("pdf_page", "two-pages.pdf", PdfFiles::Write({first, second}), 0);
 }
 
 int main(int argc, char** argv)

@@ -171,9 +171,8 @@ void CGDIMetafile::Serialize(CArchive& ar)
     // The picture's own form number goes first, so that the bitmap form
     // can grow without the metafile's schema following it.
     if (ar.IsStoring() && m_list) {
-        const QByteArray bytes = m_list->ToBytes();
-        ar << kVectorForm << DWORD(bytes.size());
-        ar.Write(bytes.constData(), UINT(bytes.size()));
+        ar << kVectorForm;
+        StoreBytes(ar, m_list->ToBytes());
         return;
     }
     if (ar.IsStoring()) {
@@ -185,15 +184,9 @@ void CGDIMetafile::Serialize(CArchive& ar)
     DWORD schema = 0;
     ar >> schema;
     if (schema == kVectorForm) {
-        DWORD length = 0;
-        ar >> length;
-        if (length > ar.GetRemaining())
-            throw CArchiveException(CArchiveException::badIndex);
-        QByteArray bytes(qsizetype(length), Qt::Uninitialized);
-        ar.Read(bytes.data(), length);
         MetafileDisplayList list;
         QString error;
-        if (!MetafileDisplayList::FromBytes(bytes, list, error))
+        if (!MetafileDisplayList::FromBytes(LoadBytes(ar), list, error))
             throw CArchiveException(CArchiveException::genericException);
         TakeList(std::move(list));
         return;
@@ -209,22 +202,20 @@ bool CGDIMetafile::GetProperties(IClassProperty* node)
     if (!m_list)
         return ToBitmap().GetProperties(node);
     PropertyExchange ex(node, PropertyExchange::Store);
-    CString data(QString::fromLatin1(m_list->ToBytes().toBase64()));
-    return Props::Exchange(ex, kVectorProperty, data);
+    QByteArray bytes = m_list->ToBytes();
+    return ExchangeBytes(ex, kVectorProperty, bytes);
 }
 
 bool CGDIMetafile::SetProperties(IClassProperty* node)
 {
     PropertyExchange ex(node, PropertyExchange::Load);
-    CString data;
-    if (!Props::Exchange(ex, kVectorProperty, data))
+    QByteArray bytes;
+    if (!ExchangeBytes(ex, kVectorProperty, bytes))
         return false;
-    if (!data.IsEmpty()) {
-        auto decoded =
-            QByteArray::fromBase64Encoding(data.ToQString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!bytes.isEmpty()) {
         MetafileDisplayList list;
         QString error;
-        if (!decoded || !MetafileDisplayList::FromBytes(decoded.decoded, list, error))
+        if (!MetafileDisplayList::FromBytes(bytes, list, error))
             return false;
         TakeList(std::move(list));
         return true;
@@ -234,6 +225,38 @@ bool CGDIMetafile::SetProperties(IClassProperty* node)
         return false;
     TakePicture(read);
     m_list.reset();
+    return true;
+}
+
+void CGDIMetafile::StoreBytes(CArchive& ar, const QByteArray& bytes)
+{
+    ar << DWORD(bytes.size());
+    ar.Write(bytes.constData(), UINT(bytes.size()));
+}
+
+QByteArray CGDIMetafile::LoadBytes(CArchive& ar)
+{
+    DWORD length = 0;
+    ar >> length;
+    if (length > ar.GetRemaining())
+        throw CArchiveException(CArchiveException::badIndex);
+    QByteArray bytes(qsizetype(length), Qt::Uninitialized);
+    ar.Read(bytes.data(), length);
+    return bytes;
+}
+
+bool CGDIMetafile::ExchangeBytes(PropertyExchange& ex, const char16_t* key, QByteArray& bytes)
+{
+    CString text = ex.IsStoring() ? CString(QString::fromLatin1(bytes.toBase64())) : CString();
+    if (!Props::Exchange(ex, key, text))
+        return false;
+    if (ex.IsStoring())
+        return true;
+    auto decoded =
+        QByteArray::fromBase64Encoding(text.ToQString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return false;
+    bytes = std::move(decoded.decoded);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/mfc/CString.h"
 
 class CArchive;
+class PropertyExchange;
 class QImageReader;
 class QPainter;
 class QRectF;
@@ -81,6 +82,13 @@ protected:
     void TakePicture(const CLtBitmap& bitmap);
     CLtBitmap ToBitmap() const;
     void TakeList(MetafileDisplayList&& list);
+    // A byte length and the bytes; reading refuses a length past the end
+    // (badIndex) before allocating.
+    static void StoreBytes(CArchive& ar, const QByteArray& bytes);
+    static QByteArray LoadBytes(CArchive& ar);
+    // Bytes as base64 text under the key (empty by default); false for
+    // text that is no base64.
+    static bool ExchangeBytes(PropertyExchange& ex, const char16_t* key, QByteArray& bytes);
 
     QImage m_picture;
     // Shared by copies until one changes it.

@@ -350,15 +350,11 @@ private:
 
 bool ReadEmf(const QByteArray& bytes, MetafileDisplayList& list, QString& error)
 {
-    try {
-        MetafileDisplayList read;
-        EmfParser(bytes, read).Parse();
-        list = std::move(read);
-        return true;
-    } catch (const MetafileReadError& e) {
-        error = e.reason;
+    MetafileDisplayList read;
+    if (!RefusingOnReadError(error, [&] { EmfParser(bytes, read).Parse(); }))
         return false;
-    }
+    list = std::move(read);
+    return true;
 }
 
 } // namespace VorelGDI

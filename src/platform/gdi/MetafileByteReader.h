@@ -16,6 +16,19 @@ struct MetafileReadError
     QString reason;
 };
 
+// Runs a read that throws MetafileReadError; false, with the reason, when
+// it does.
+template <typename Read> bool RefusingOnReadError(QString& error, Read read)
+{
+    try {
+        read();
+        return true;
+    } catch (const MetafileReadError& e) {
+        error = e.reason;
+        return false;
+    }
+}
+
 // Little-endian reads within a byte range that never pass its end.
 class MetafileByteReader
 {

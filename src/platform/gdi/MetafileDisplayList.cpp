@@ -147,7 +147,7 @@ QByteArray MetafileDisplayList::ToBytes() const
 
 bool MetafileDisplayList::FromBytes(const QByteArray& bytes, MetafileDisplayList& list, QString& error)
 {
-    try {
+    return RefusingOnReadError(error, [&] {
         MetafileByteReader in(bytes);
         if (in.Bytes(4, "the mark") != QByteArray(kMagic, 4))
             throw MetafileReadError{QStringLiteral("not a metafile display list")};
@@ -198,11 +198,7 @@ bool MetafileDisplayList::FromBytes(const QByteArray& bytes, MetafileDisplayList
         if (!in.AtEnd())
             throw MetafileReadError{QStringLiteral("bytes after the last record")};
         list = std::move(read);
-        return true;
-    } catch (const MetafileReadError& e) {
-        error = e.reason;
-        return false;
-    }
+    });
 }
 
 QImage DecodeDib(const QByteArray& info, const QByteArray& bits, QString& error)

@@ -49,7 +49,7 @@ QByteArray SMetaFile::Write(const CRect& bounds, const MetafileDisplayList* list
 
 bool SMetaFile::Read(const QByteArray& bytes, QString& error)
 {
-    try {
+    return RefusingOnReadError(error, [&] {
         MetafileByteReader in(bytes);
         if (in.Bytes(4, "the mark") != QByteArray(kMagic, 4))
             throw MetafileReadError{QStringLiteral("not a program metafile")};
@@ -69,8 +69,9 @@ bool SMetaFile::Read(const QByteArray& bytes, QString& error)
             throw MetafileReadError{QStringLiteral("the parts do not fill the file")};
         MetafileDisplayList list;
         const bool hasVectors = vectorLength > 0;
-        if (hasVectors && !MetafileDisplayList::FromBytes(in.Bytes(vectorLength, "the vectors"), list, error))
-            return false;
+        QString why;
+        if (hasVectors && !MetafileDisplayList::FromBytes(in.Bytes(vectorLength, "the vectors"), list, why))
+            throw MetafileReadError{why};
         if (!hasVectors && epsLength == 0)
             throw MetafileReadError{QStringLiteral("a program metafile without content")};
         const QByteArray eps = in.Bytes(epsLength, "the EPS file");
@@ -93,11 +94,7 @@ bool SMetaFile::Read(const QByteArray& bytes, QString& error)
             TakeList(std::move(list));
         else
             m_list.reset();
-        return true;
-    } catch (const MetafileReadError& e) {
-        error = e.reason;
-        return false;
-    }
+    });
 }
 
 CGDIMetafile* SMetaFile::Clone() const
@@ -113,39 +110,27 @@ bool SMetaFile::HasContent() const
 void SMetaFile::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        const QByteArray bytes = Write(m_bounds, m_list.get(), m_eps);
-        ar << DWORD(bytes.size());
-        ar.Write(bytes.constData(), UINT(bytes.size()));
+        StoreBytes(ar, Write(m_bounds, m_list.get(), m_eps));
         return;
     }
-    DWORD length = 0;
-    ar >> length;
-    if (length > ar.GetRemaining())
-        throw CArchiveException(CArchiveException::badIndex);
-    QByteArray bytes(qsizetype(length), Qt::Uninitialized);
-    ar.Read(bytes.data(), length);
     QString error;
-    if (!Read(bytes, error))
+    if (!Read(LoadBytes(ar), error))
         throw CArchiveException(CArchiveException::genericException);
 }
 
 bool SMetaFile::GetProperties(IClassProperty* node)
 {
     PropertyExchange ex(node, PropertyExchange::Store);
-    CString data(QString::fromLatin1(Write(m_bounds, m_list.get(), m_eps).toBase64()));
-    return Props::Exchange(ex, u"Data", data);
+    QByteArray bytes = Write(m_bounds, m_list.get(), m_eps);
+    return ExchangeBytes(ex, u"Data", bytes);
 }
 
 bool SMetaFile::SetProperties(IClassProperty* node)
 {
     PropertyExchange ex(node, PropertyExchange::Load);
-    CString data;
-    if (!Props::Exchange(ex, u"Data", data))
-        return false;
-    auto decoded =
-        QByteArray::fromBase64Encoding(data.ToQString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    QByteArray bytes;
     QString error;
-    return decoded && Read(decoded.decoded, error);
+    return ExchangeBytes(ex, u"Data", bytes) && Read(bytes, error);
 }
 
 } // namespace VorelGDI

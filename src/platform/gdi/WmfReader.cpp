@@ -355,15 +355,11 @@ MetafileFormat DetectMetafileFormat(const QByteArray& bytes)
 
 bool ReadWmf(const QByteArray& bytes, MetafileDisplayList& list, QString& error)
 {
-    try {
-        MetafileDisplayList read;
-        WmfParser(bytes, read).Parse();
-        list = std::move(read);
-        return true;
-    } catch (const MetafileReadError& e) {
-        error = e.reason;
+    MetafileDisplayList read;
+    if (!RefusingOnReadError(error, [&] { WmfParser(bytes, read).Parse(); }))
         return false;
-    }
+    list = std::move(read);
+    return true;
 }
 
 } // namespace VorelGDI

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QFile>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 
 #include "model/resources/PdfResource.h"
 #include "model/resources/ResourceHelpers.h"
+#include "support/PdfFiles.h"
 #include "support/RoundTrip.h"
 #include "support/TempDir.h"
 
@@ -16,19 +13,7 @@ namespace {
 // One page of 144 x 72 points, green.
 QByteArray GreenPage()
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(72);
-    writer.setPageMargins(QMarginsF());
-    writer.setPageSize(QPageSize(QSizeF(144, 72), QPageSize::Point));
-    {
-        QPainter painter(&writer);
-        painter.fillRect(QRectF(0, 0, 144, 72), QColor(0, 200, 0));
-    }
-    buffer.close();
-    return bytes;
+    return PdfFiles::Write({{{144, 72}, {0, 0, 144, 72}, QColor(0, 200, 0)}});
 }
 
 TEST(PdfResourceTest, EmbeddedAndLinkedFilesGiveTheirPageBoxAndPreview)

@@ -1,35 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-
 #include <random>
 
 #include "platform/pdfimport/PdfDocument.h"
+#include "support/PdfFiles.h"
 
 namespace {
 
 // Pages of 200 x 100 points, the left half red, then a square page.
 QByteArray TwoPages()
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(72);
-    writer.setPageMargins(QMarginsF());
-    writer.setPageSize(QPageSize(QSizeF(200, 100), QPageSize::Point));
-    {
-        QPainter painter(&writer);
-        painter.fillRect(QRectF(0, 0, 100, 100), Qt::red);
-        writer.setPageSize(QPageSize(QSizeF(50, 50), QPageSize::Point));
-        writer.newPage();
-        painter.fillRect(QRectF(0, 0, 50, 50), Qt::blue);
-    }
-    buffer.close();
-    return bytes;
+    return PdfFiles::Write({{{200, 100}, {0, 0, 100, 100}, Qt::red}, {{50, 50}, {0, 0, 50, 50}, Qt::blue}});
 }
 
 std::unique_ptr<PdfDocument> Open(const QByteArray& bytes)
