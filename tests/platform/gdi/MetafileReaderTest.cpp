@@ -321,3 +321,149 @@ TEST(MetafileReaderTest, CraftedRecordsAreRefusedBeforeAnythingIsAllocated)
 }
 
 } // namespace
+
+namespace {
+
+QByteArray Utf16Record(const QString& text)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
+// Each case draws one kind of record in red on a 200 x 100 pixel frame
+// (one logical unit a pixel unless the case maps otherwise); the pixels
+// named must be red, the others left empty.
+TEST(MetafileReaderTest, EachRecordKindDrawsWhereItSays)
+{
+    using Emf = MetafileWriter::Emf;
+    struct Case
+    {
+        const char* name;
+        std::function<void(Emf&)> records;
+        std::vector<QPoint> inside, outside;
+    };
+    const auto fill = [](Emf& e) {
+        e.Brush(1, 0, kRedRef);
+        e.Select(1);
+        e.Select(qint32(0x80000008u));
+    };
+    const std::vector<Case> cases = {
+        {"round rectangle", [&](Emf& e) { fill(e); e.Record(44, {10, 10, 90, 90, 40, 40}); }, {{50, 50}, {12, 50}},
+         {{11, 11}, {150, 50}}},
+        {"pie", [&](Emf& e) { fill(e); e.Record(47, {0, 0, 100, 100, 100, 50, 50, 0}); }, {{80, 30}}, {{20, 70}, {20, 30}}},
+        {"chord", [&](Emf& e) { fill(e); e.Record(46, {0, 0, 100, 100, 100, 50, 50, 0}); }, {{80, 20}}, {{60, 40}, {20, 70}}},
+        {"poly-polygon with a hole",
+         [&](Emf& e) {
+             fill(e);
+             e.Record(8, {0, 0, 0, 0, 2, 8, 4, 4, 10, 10, 90, 10, 90, 90, 10, 90, 40, 40, 60, 40, 60, 60, 40, 60});
+         },
+         {{20, 50}}, {{50, 50}, {150, 50}}},
+        {"16-bit polygon", [&](Emf& e) {
+             fill(e);
+             QByteArray points;
+             for (int v : {110, 10, 190, 10, 190, 90})
+                 MetafileWriter::Put16(points, v);
+             e.Record(86, {0, 0, 0, 0, 3}, points);
+         },
+         {{180, 20}}, {{120, 80}}},
+        {"path closed and filled",
+         [&](Emf& e) {
+             fill(e);
+             e.Record(59, {});
+             e.Record(27, {10, 10});
+             e.Record(54, {90, 10});
+             e.Record(54, {90, 90});
+             e.Record(61, {});
+             e.Record(60, {});
+             e.Record(62, {0, 0, 0, 0});
+         },
+         {{80, 20}}, {{20, 80}}},
+        {"clip path",
+         [&](Emf& e) {
+             fill(e);
+             e.Record(59, {});
+             e.Ellipse(0, 0, 100, 100);
+             e.Record(60, {});
+             e.Record(67, {5});
+             e.Rectangle(0, 0, 200, 100);
+         },
+         {{50, 50}}, {{5, 5}, {150, 50}}},
+        {"clip region",
+         [&](Emf& e) {
+             fill(e);
+             e.Record(75, {48, 5, 32, 1, 1, 0, 0, 0, 0, 0, 100, 0, 200, 100});
+             e.Rectangle(0, 0, 200, 100);
+         },
+         {{150, 50}}, {{50, 50}}},
+        {"excluded rectangle",
+         [&](Emf& e) {
+             fill(e);
+             e.Record(29, {0, 0, 100, 100});
+             e.Rectangle(0, 0, 200, 100);
+         },
+         {{150, 50}}, {{50, 50}}},
+        {"metric map mode, y upwards",
+         [&](Emf& e) {
+             fill(e);
+             e.Record(17, {3});
+             e.Record(12, {0, 100});
+             e.Rectangle(0, 0, 500, 500);
+         },
+         {{25, 75}}, {{25, 25}, {75, 75}}},
+        {"world transform multiplied on the right",
+         [&](Emf& e) {
+             fill(e);
+             e.Float(36, {2, 0, 0, 1, 0, 0}, {4});
+             e.Float(36, {1, 0, 0, 1, 100, 0}, {3});
+             e.Rectangle(0, 0, 40, 40);
+         },
+         {{150, 20}}, {{50, 20}}},
+        {"saves beyond the depth limit restore the last kept state",
+         [&](Emf& e) {
+             fill(e);
+             for (int i = 0; i < MetafileDisplayList::MaxSaveDepth + 50; ++i)
+                 e.Record(33, {});
+             e.Record(34, {1});
+             e.Rectangle(0, 0, 40, 40);
+         },
+         {{20, 20}}, {{150, 50}}},
+        {"bezier polyline",
+         [&](Emf& e) {
+             e.Pen(1, 0, 6, kRedRef);
+             e.Select(1);
+             e.Record(2, {0, 0, 0, 0, 4, 10, 50, 60, 50, 140, 50, 190, 50});
+         },
+         {{100, 50}}, {{100, 20}}},
+        {"text", [&](Emf& e) {
+             e.Record(24, {qint32(kRedRef)});
+             e.Record(18, {1});
+             e.Record(82, {1, -40, 0, 0, 0, 700, 0}, Utf16Record(QStringLiteral("Sans")));
+             e.Select(1);
+             e.Record(84, {0, 0, 0, 0, 1, 0, 0, 10, 10, 3, 76, 0, 0, 0, 0, 0, 0}, Utf16Record(QStringLiteral("HHH")));
+         },
+         {}, {{150, 80}}},
+    };
+    for (const Case& c : cases) {
+        Emf emf(4);
+        c.records(emf);
+        const QByteArray bytes = emf.Finish(QRect(0, 0, 2000, 1000), QSize(1000, 1000), QSize(100, 100));
+        const std::unique_ptr<CGDIMetafile> metafile = Read(bytes);
+        ASSERT_NE(metafile, nullptr) << c.name;
+        EXPECT_EQ(metafile->GetDisplayList()->skippedRecords, 0) << c.name;
+        const QImage image = Play(*metafile, 0);
+        for (const QPoint& p : c.inside)
+            EXPECT_EQ(image.pixel(p), qRgb(255, 0, 0)) << c.name << " at " << p.x() << "," << p.y();
+        for (const QPoint& p : c.outside)
+            EXPECT_EQ(qAlpha(image.pixel(p)), 0) << c.name << " at " << p.x() << "," << p.y();
+        if (c.inside.empty()) {
+            // Text: some red near the reference point, upright (below it).
+            int red = 0;
+            for (int y = 10; y < 50; ++y)
+                for (int x = 10; x < 90; ++x)
+                    red += qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 60;
+            EXPECT_GT(red, 50) << c.name;
+        }
+    }
+}
+
+} // namespace
