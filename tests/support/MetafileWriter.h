@@ -264,10 +264,11 @@ inline QByteArray SampleWmf(bool placeable = true)
 
 // 200 x 100 device pixels under an anisotropic mapping of 1000 x 500
 // logical units: a red square, a blue ellipse filled as a path under a
-// world translation, a green rectangle clipped to the top half, a bitmap.
+// world translation, a green rectangle clipped to the top half, a bitmap,
+// a cross-hatched box on its white background.
 inline QByteArray SampleEmf()
 {
-    Emf emf(5);
+    Emf emf(6);
     emf.Record(17, {8});
     emf.Record(9, {1000, 500});
     emf.Record(11, {200, 100});
@@ -294,6 +295,9 @@ inline QByteArray SampleEmf()
     emf.Rectangle(600, 150, 950, 240);
     emf.Record(34, {-1});
     emf.StretchDib(QRect(460, 200, 80, 80), TwoByTwo());
+    emf.Brush(5, 2, Rgb(0, 0, 0), 5);
+    emf.Select(5);
+    emf.Rectangle(460, 300, 540, 480);
     // Each millimetre has ten pixels: the frame is 20 x 10 mm.
     return emf.Finish(QRect(0, 0, 2000, 1000), QSize(1000, 1000), QSize(100, 100));
 }

@@ -273,7 +273,7 @@ public:
 
     // ---- Metafiles (CRenderContextStackMetafiles.cpp) ----
     // How vector pictures are played, 0 to 3 (MetafileDisplayList::PicMode:
-    // full colour, grey, outlines, the box alone); raster pictures play
+    // full colour, overlay, outlines, the box alone); raster pictures play
     // alike in every mode. Throws CInvalidArgException for another mode.
     int GetPicMode() const { return m_nPicMode; }
     void SetPicMode(int mode);

@@ -114,12 +114,13 @@ public:
     bool IsEmpty() const { return records.empty(); }
 
     // The picture modes of the render context, as the player draws them:
-    // full colour, grey (colours by luminance, for designs tinted later),
-    // outlines (no fills, bitmaps as boxes), the picture's box alone.
+    // full colour; an overlay (no backgrounds behind hatches and text, for
+    // pieces laid over other content such as border designs); outlines
+    // (no fills, bitmaps as boxes); the picture's box alone.
     enum PicMode : int
     {
         FullColour = 0,
-        Grey = 1,
+        Overlay = 1,
         Outline = 2,
         Box = 3
     };

@@ -123,13 +123,9 @@ public:
     }
 
 private:
-    QRgb Shown(QRgb c) const
-    {
-        if (m_picMode != MetafileDisplayList::Grey)
-            return c;
-        const int g = qGray(c);
-        return qRgb(g, g, g);
-    }
+    // Backgrounds behind hatches and text, which the overlay mode leaves
+    // out so that a picture laid over others hides only what it draws.
+    bool DrawsBackground(bool asked) const { return asked && m_picMode != MetafileDisplayList::Overlay; }
 
     QTransform Page() const
     {
@@ -173,7 +169,7 @@ private:
     {
         if ((pen.style & 0xF) == kPenNull)
             return QPen(Qt::NoPen);
-        QPen qpen(QColor(Shown(pen.colour)));
+        QPen qpen(QColor(pen.colour));
         const double width = pen.width * WidthScale();
         if (width <= 1) {
             qpen.setCosmetic(true);
@@ -219,15 +215,15 @@ private:
             return;
         }
         if (brush.style == kBrushHatched) {
-            if (m_dc.bkMode == kBkOpaque)
-                m_painter.fillPath(device, QColor(Shown(m_dc.background)));
+            if (DrawsBackground(m_dc.bkMode == kBkOpaque))
+                m_painter.fillPath(device, QColor(m_dc.background));
             static const Qt::BrushStyle hatches[] = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern,
                                                      Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
             const int h = brush.hatch >= 0 && brush.hatch < 6 ? brush.hatch : 0;
-            m_painter.fillPath(device, QBrush(QColor(Shown(brush.colour)), hatches[h]));
+            m_painter.fillPath(device, QBrush(QColor(brush.colour), hatches[h]));
             return;
         }
-        m_painter.fillPath(device, QColor(Shown(brush.colour)));
+        m_painter.fillPath(device, QColor(brush.colour));
     }
 
     // Draws a shape given in logical units, or adds it to the open path.
@@ -430,8 +426,8 @@ private:
                 p.addRect(Box(r.points[1], r.points[2]));
                 return p;
             }());
-            if (options & kOpaqueText)
-                m_painter.fillPath(box, QColor(Shown(m_dc.background)));
+            if (DrawsBackground(options & kOpaqueText))
+                m_painter.fillPath(box, QColor(m_dc.background));
             if (options & kClippedText)
                 m_painter.setClipPath(box, m_dc.clip ? Qt::IntersectClip : Qt::ReplaceClip);
         }
@@ -440,10 +436,11 @@ private:
         local.rotate(-f.escapement / 10.0);
         const QTransform full = local * QTransform::fromTranslate(r.points[0].x(), r.points[0].y()) * device * m_place;
         m_painter.setTransform(full);
-        if (m_dc.bkMode == kBkOpaque && !(options & kOpaqueText) && m_picMode != MetafileDisplayList::Outline)
-            m_painter.fillRect(QRectF(x, y - metrics.ascent(), width, cell), QColor(Shown(m_dc.background)));
+        if (DrawsBackground(m_dc.bkMode == kBkOpaque) && !(options & kOpaqueText) &&
+            m_picMode != MetafileDisplayList::Outline)
+            m_painter.fillRect(QRectF(x, y - metrics.ascent(), width, cell), QColor(m_dc.background));
         m_painter.setFont(font);
-        m_painter.setPen(QColor(Shown(m_dc.text)));
+        m_painter.setPen(QColor(m_dc.text));
         m_painter.drawText(QPointF(x, y), r.text);
         if (m_dc.align & 1)
             m_dc.current = r.points[0] + QPointF(width * scale, 0);
@@ -477,10 +474,7 @@ private:
         const QRectF clipped = src.normalized() & QRectF(r.image.rect());
         if (clipped.isEmpty())
             return;
-        if (m_picMode == MetafileDisplayList::Grey)
-            m_painter.drawImage(clipped.topLeft(), r.image.convertToFormat(QImage::Format_Grayscale8), clipped);
-        else
-            m_painter.drawImage(clipped.topLeft(), r.image, clipped);
+        m_painter.drawImage(clipped.topLeft(), r.image, clipped);
     }
 
     void Do(const Record& r)

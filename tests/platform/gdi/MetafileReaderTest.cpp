@@ -74,9 +74,10 @@ TEST(MetafileReaderTest, EachPictureModeDrawsItsOwnWay)
         const char* name;
         QByteArray bytes;
         QPoint fill, border;
+        QRect hatched;
     };
-    const Fixture fixtures[] = {{"wmf", SampleWmf(), {50, 50}, {10, 50}},
-                                {"emf", SampleEmf(), {50, 50}, {10, 50}}};
+    const Fixture fixtures[] = {{"wmf", SampleWmf(), {50, 50}, {10, 50}, {120, 20, 60, 30}},
+                                {"emf", SampleEmf(), {50, 50}, {10, 50}, {94, 62, 12, 32}}};
     for (const Fixture& f : fixtures) {
         const std::unique_ptr<CGDIMetafile> metafile = Read(f.bytes);
         ASSERT_NE(metafile, nullptr) << f.name;
@@ -92,12 +93,20 @@ TEST(MetafileReaderTest, EachPictureModeDrawsItsOwnWay)
         for (int a = 0; a < 4; ++a)
             for (int b = a + 1; b < 4; ++b)
                 EXPECT_NE(modes[a], modes[b]) << f.name << " modes " << a << " and " << b;
-        // Full colour fills red; grey fills with the red's luminance; the
-        // outline leaves the inside empty but keeps the border; the box is
-        // the placeholder's grey.
+        // Full colour fills red, and so does the overlay, which leaves out
+        // the white between the hatches; the outline leaves the inside
+        // empty but keeps the border; the box is the placeholder's grey.
+        const auto clear = [&](const QImage& image) {
+            int count = 0;
+            for (int y = f.hatched.top(); y <= f.hatched.bottom(); ++y)
+                for (int x = f.hatched.left(); x <= f.hatched.right(); ++x)
+                    count += qAlpha(image.pixel(x, y)) == 0;
+            return count;
+        };
         EXPECT_EQ(modes[0].pixel(f.fill), qRgb(255, 0, 0)) << f.name;
-        const QRgb grey = modes[1].pixel(f.fill);
-        EXPECT_TRUE(qRed(grey) == qGreen(grey) && qGreen(grey) == qBlue(grey) && qRed(grey) > 40) << f.name;
+        EXPECT_EQ(modes[1].pixel(f.fill), qRgb(255, 0, 0)) << f.name;
+        EXPECT_EQ(clear(modes[0]), 0) << f.name;
+        EXPECT_GT(clear(modes[1]), f.hatched.width() * f.hatched.height() / 2) << f.name;
         EXPECT_EQ(qAlpha(modes[2].pixel(f.fill)), 0) << f.name;
         EXPECT_EQ(modes[2].pixel(f.border), qRgb(0, 0, 255)) << f.name;
         EXPECT_EQ(modes[3].pixel(f.fill), qRgb(224, 224, 224)) << f.name;
