@@ -142,6 +142,37 @@ private:
         return m_bytes.mid(start + offset, length);
     }
 
+    struct BitmapParts
+    {
+        quint32 infoOffset, infoSize, bitsOffset, bitsSize;
+    };
+
+    // A bitmap drawn into the destination; without one, the destination
+    // is filled with the brush (a pattern copy).
+    void Blit(qsizetype start, quint32 size, const QRectF& dest, const QRectF& src, qint32 rop,
+              const BitmapParts& parts)
+    {
+        const std::vector<QPointF> corners{dest.topLeft(), dest.bottomRight()};
+        if (parts.infoSize == 0) {
+            Emit(Op::SaveDC);
+            Emit(Op::SelectObject, {MetafileDisplayList::StockObject | 8});
+            Emit(Op::Rectangle, {}, corners);
+            Emit(Op::RestoreDC, {-1});
+            return;
+        }
+        QString why;
+        bool unsupported = false;
+        const QImage image = DecodeDib(Part(start, size, parts.infoOffset, parts.infoSize),
+                                       Part(start, size, parts.bitsOffset, parts.bitsSize), why, unsupported);
+        if (unsupported) {
+            ++m_list.skippedRecords;
+            return;
+        }
+        if (image.isNull())
+            Refuse(why);
+        Emit(Op::Bitmap, {rop}, {dest.topLeft(), dest.bottomRight(), src.topLeft(), src.bottomRight()}).image = image;
+    }
+
     void Decode(quint32 kind, MetafileByteReader& in, qsizetype start, quint32 size)
     {
         switch (kind) {
@@ -327,15 +358,24 @@ private:
                 ++m_list.skippedRecords;
                 break;
             }
-            QString why;
-            const QImage image =
-                DecodeDib(Part(start, size, offInfo, cbInfo), Part(start, size, offBits, cbBits), why);
-            if (image.isNull())
-                Refuse(why);
-            Emit(Op::Bitmap, {rop},
-                 {QPointF(xDest, yDest), QPointF(double(xDest) + cxDest, double(yDest) + cyDest), QPointF(xSrc, ySrc),
-                  QPointF(double(xSrc) + cxSrc, double(ySrc) + cySrc)})
-                .image = image;
+            Blit(start, size, QRectF(xDest, yDest, cxDest, cyDest), QRectF(xSrc, ySrc, cxSrc, cySrc), rop,
+                 {offInfo, cbInfo, offBits, cbBits});
+            break;
+        }
+        case 76:
+        case 77: {
+            in.Skip(16, "the bounds");
+            const qint32 xDest = in.I32(), yDest = in.I32(), cxDest = in.I32(), cyDest = in.I32();
+            const qint32 rop = in.I32(), xSrc = in.I32(), ySrc = in.I32();
+            in.Skip(24 + 4 + 4, "the source transform");
+            const quint32 offInfo = in.U32(), cbInfo = in.U32(), offBits = in.U32(), cbBits = in.U32();
+            qint32 cxSrc = cxDest, cySrc = cyDest;
+            if (kind == 77) {
+                cxSrc = in.I32();
+                cySrc = in.I32();
+            }
+            Blit(start, size, QRectF(xDest, yDest, cxDest, cyDest), QRectF(xSrc, ySrc, cxSrc, cySrc), rop,
+                 {offInfo, cbInfo, offBits, cbBits});
             break;
         }
         default: ++m_list.skippedRecords; break;

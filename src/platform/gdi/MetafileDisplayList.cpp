@@ -201,8 +201,9 @@ bool MetafileDisplayList::FromBytes(const QByteArray& bytes, MetafileDisplayList
     });
 }
 
-QImage DecodeDib(const QByteArray& info, const QByteArray& bits, QString& error)
+QImage DecodeDib(const QByteArray& info, const QByteArray& bits, QString& error, bool& unsupported)
 {
+    unsupported = false;
     try {
         MetafileByteReader in(info);
         const quint32 headerSize = in.U32();
@@ -231,8 +232,10 @@ QImage DecodeDib(const QByteArray& info, const QByteArray& bits, QString& error)
         const qint64 rows = std::abs(qint64(height));
         if (width <= 0 || rows == 0 || qint64(width) * rows > MetafileDisplayList::MaxBitmapPixels)
             throw MetafileReadError{QStringLiteral("a bitmap's size is out of range")};
-        if (compression != 0 || (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24 && bitCount != 32))
+        if (compression != 0 || (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24 && bitCount != 32)) {
+            unsupported = true;
             throw MetafileReadError{QStringLiteral("a bitmap of a kind that is not read")};
+        }
         const qint64 paletteSize = bitCount <= 8 ? (coloursUsed ? coloursUsed : (1u << bitCount)) : 0;
         if (paletteSize > 256)
             throw MetafileReadError{QStringLiteral("a bitmap's palette is too large")};

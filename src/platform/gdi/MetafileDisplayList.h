@@ -141,7 +141,8 @@ public:
 
 // A device-independent bitmap (BITMAPINFOHEADER, colours, bits) as the
 // readers meet it; null, with the reason, when it is malformed or larger
-// than MaxBitmapPixels. bits may be empty when they follow the header.
-QImage DecodeDib(const QByteArray& info, const QByteArray& bits, QString& error);
+// than MaxBitmapPixels, or (unsupported set) of a kind not read here
+// (compressed, 16 bits). bits may be empty when they follow the header.
+QImage DecodeDib(const QByteArray& info, const QByteArray& bits, QString& error, bool& unsupported);
 
 } // namespace VorelGDI

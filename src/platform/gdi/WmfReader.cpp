@@ -159,7 +159,12 @@ private:
             return;
         }
         QString why;
-        const QImage image = DecodeDib(in.Bytes(in.Left(), "the bitmap"), QByteArray(), why);
+        bool unsupported = false;
+        const QImage image = DecodeDib(in.Bytes(in.Left(), "the bitmap"), QByteArray(), why, unsupported);
+        if (unsupported) {
+            ++m_list.skippedRecords;
+            return;
+        }
         if (image.isNull())
             Refuse(why);
         Emit(Op::Bitmap, {rop}, {destAt, destAt + destSize, srcAt, srcAt + srcSize}).image = image;

@@ -317,6 +317,19 @@ TEST(MetafileReaderTest, CraftedRecordsAreRefusedBeforeAnythingIsAllocated)
         EXPECT_FALSE(error.isEmpty()) << c.name;
     }
 
+    // A bitmap of a kind not read (16 bits) is skipped and counted, the
+    // rest of the picture kept.
+    QByteArray sixteen = MetafileWriter::Dib(TwoByTwo());
+    sixteen[14] = char(16);
+    ASSERT_TRUE(ReadWmf(WmfWith([&](auto& w) {
+                            w.Record(0x0F43, {0x20, 0xCC, 0, 2, 2, 0, 0, 10, 10, 0, 0}, sixteen);
+                            w.Rectangle(0, 0, 5, 5);
+                        }),
+                        list, error))
+        << error.toStdString();
+    EXPECT_EQ(list.skippedRecords, 1);
+    EXPECT_EQ(list.records.back().op, MetafileDisplayList::Op::Rectangle);
+
     // Creations beyond a full table are skipped and counted, as the device
     // context would fail them.
     const QByteArray full = WmfWith(
@@ -443,6 +456,23 @@ TEST(MetafileReaderTest, EachRecordKindDrawsWhereItSays)
              e.Record(2, {0, 0, 0, 0, 4, 10, 50, 60, 50, 140, 50, 190, 50});
          },
          {{100, 50}}, {{100, 20}}},
+        {"pattern copy without a bitmap fills with the brush",
+         [&](Emf& e) {
+             fill(e);
+             e.Record(76, {0, 0, 0, 0, 10, 10, 80, 80, 0x00F00021, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+         },
+         {{50, 50}}, {{150, 50}, {5, 5}}},
+        {"stretched bitmap",
+         [&](Emf& e) {
+             QImage red(1, 1, QImage::Format_RGB32);
+             red.fill(Qt::red);
+             const QByteArray dib = MetafileWriter::Dib(red);
+             // The record's fixed part is 8 + 100 bytes; the bitmap follows.
+             e.Record(77, {0, 0, 0, 0, 100, 0, 100, 100, 0x00CC0020, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 108, 40, 148,
+                           qint32(dib.size() - 40), 1, 1},
+                      dib);
+         },
+         {{150, 50}}, {{50, 50}}},
         {"text", [&](Emf& e) {
              e.Record(24, {qint32(kRedRef)});
              e.Record(18, {1});
