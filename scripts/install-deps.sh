@@ -13,6 +13,7 @@ packages=(
   libfontconfig-dev libfreetype-dev
   qt6-image-formats-plugins
   libgif-dev liblcms2-dev libjpeg-dev libtiff-dev libexiv2-dev
+  libpoppler-private-dev
   fonts-dejavu-core fonts-dejavu-extra
   libharfbuzz-dev libicu-dev libhyphen-dev hyphen-en-us
   python3

@@ -20,8 +20,13 @@
 
 #include "FuzzSupport.h"
 #include "InstantEffectsFixture.h"
+#include "support/MetafileWriter.h"
+#include "support/PdfFiles.h"
 #include "TestPictures.h"
 #include "model/Bookmark.h"
+#include "platform/gdi/MetafileDisplayList.h"
+#include "platform/gdi/MetafileReaders.h"
+#include "platform/gdi/SMetaFile.h"
 #include "model/BookmarkManager.h"
 #include "model/CFillBitmapThumbnail.h"
 #include "model/Border.h"
@@ -1368,6 +1373,57 @@ void BitmapPictureSeeds()
     const QByteArray block = ClipPathFixture::ClippingBlock(outline);
     Seed("clipping_path", "block", block, 0);
     Seed("clipping_path", "jpeg-with-path", ClipPathFixture::JpegWithResources(block, true), 1);
+// Metafiles from the test fixtures' writers: WMF with and without the
+// placeable header, EMF, the program metafile with and without a wrapped
+// EPS file, and a display list.
+void MetafileSeeds()
+{
+    Seed("metafile", "placeable.wmf", MetafileWriter::SampleWmf(), 0);
+    Seed("metafile", "bare.wmf", MetafileWriter::SampleWmf(false), 0);
+    Seed("metafile", "sample.emf", MetafileWriter::SampleEmf(), 1);
+    VorelGDI::MetafileDisplayList list;
+    QString error;
+    if (!VorelGDI::ReadEmf(MetafileWriter::SampleEmf(), list, error)) {
+        Failed("display list");
+        return;
+    }
+    const CRect bounds(0, 0, 72000, 36000);
+    Seed("metafile", "vectors.smf", VorelGDI::SMetaFile::Write(bounds, &list, QByteArray()), 2);
+    Seed("metafile", "wrapped.smf", VorelGDI::SMetaFile::Write(bounds, &list, MetafileWriter::TextEps()), 2);
+    Seed("metafile", "list", list.ToBytes(), 3);
+}
+
+// EPS files: text, binary with a WMF preview and with a TIFF preview, each
+// for the resource and wrapped.
+void EpsSeeds()
+{
+    QImage preview(6, 3, QImage::Format_RGB32);
+    preview.fill(Qt::red);
+    QByteArray tiff;
+    QBuffer buffer(&tiff);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "tiff").write(preview)) {
+        Failed("TIFF preview");
+        return;
+    }
+    const std::pair<const char*, QByteArray> files[] = {
+        {"text.eps", MetafileWriter::TextEps()},
+        {"wmf-preview.eps", MetafileWriter::BinaryEps(MetafileWriter::TextEps(), MetafileWriter::SampleWmf(), {})},
+        {"tiff-preview.eps", MetafileWriter::BinaryEps(MetafileWriter::TextEps(), {}, tiff)},
+    };
+    for (const auto& [name, bytes] : files) {
+        Seed("eps", name, bytes, 0);
+        Seed("eps", ("wrapped-" + QByteArray(name)).constData(), bytes, 1);
+    }
+}
+
+// PDF files from Qt's writer: one page, and two pages of other sizes.
+void PdfSeeds()
+{
+    const PdfFiles::Page first{{60, 40}, {5, 5, 20, 20}, Qt::green};
+    const PdfFiles::Page second{{30, 50}, {5, 5, 20, 20}, Qt::blue};
+    Seed("pdf_page", "one-page.pdf", PdfFiles::Write({first}), 0);
+    Seed("pdf_page", "two-pages.pdf", PdfFiles::Write({first, second}), 0);
 }
 
 int main(int argc, char** argv)
@@ -1411,5 +1467,8 @@ int main(int argc, char** argv)
     ThreeDSeeds();
     BitmapPictureSeeds();
     GlyphObjectSeeds();
+    MetafileSeeds();
+    EpsSeeds();
+    PdfSeeds();
     return g_failed ? 1 : 0;
 }

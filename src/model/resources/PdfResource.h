@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QRectF>
+
+#include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/DocResource.h"
 
 // The resource of an imported PDF file. It is never copied into a
-// published site.
+// published site. Its page count and first page's box are read when it is
+// loaded; its preview is the first page drawn at 96 per inch.
 class PdfResource : public VorelGDI::DocResource
 {
     DECLARE_SERIAL(PdfResource)
@@ -21,9 +25,33 @@ public:
 
     // Always false: publishing leaves PDF files out.
     bool CopyResourceTo(const CString& path) override;
-    // The bytes are what a PDF picture draws from.
+    // Holds the bytes (reading a linked file) and reads the pages; false
+    // when there are no bytes or they are no PDF file with pages.
     bool LoadResource(const VorelGDI::tagImportInfo* info) override;
+    bool LoadResourceFromBuffer(const void* buffer, qint64 size, const VorelGDI::tagImportInfo* info) override;
+    void FreeResource() override;
+
+    // Loaded first; 0 and an empty box when the file cannot be read.
+    int GetPageCount();
+    // The first page's crop box in points, y upwards.
+    QRectF GetPageBox();
+    // The same box in document units (1/72,000 inch), from the origin.
+    CRect GetBBox();
+    // The first page drawn at the resolution, at most MaxPreviewPixels;
+    // null when the file cannot be read.
+    Kernel::CPtr<VorelGDI::CLtBitmap> RenderPage(double dpi);
+    // RenderPage at 96 per inch, made once per content.
+    Kernel::CPtr<VorelGDI::CBitmap> GetPreview() override;
+    static constexpr long long MaxPreviewPixels = 1LL << 24;
 
     // Schema 1, then the library's part.
     void Serialize(CArchive& ar) override;
+
+private:
+    bool ReadPages();
+
+    bool m_bPagesRead = false;
+    int m_nPageCount = 0;
+    QRectF m_pageBox;
+    Kernel::CPtr<VorelGDI::CLtBitmap> m_preview;
 };

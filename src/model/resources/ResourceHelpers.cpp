@@ -8,6 +8,7 @@
 
 #include "model/DrawObject.h"
 #include "model/resources/AnimatedGIFResource.h"
+#include "model/resources/PdfResource.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileName.h"
 #include "platform/common/VCUnit.h"
@@ -457,6 +458,9 @@ Kernel::CPtr<VorelGDI::CBitmap> GetResourceBitmap(DocResource* resource)
     case Kind::None:
         break;
     }
+    // A PDF file's bitmap is its first page.
+    if (auto* pdf = dynamic_cast<PdfResource*>(resource))
+        return pdf->GetPreview();
     return nullptr;
 }
 

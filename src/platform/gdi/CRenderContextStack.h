@@ -277,11 +277,14 @@ public:
                                         const V2DLtGeneral& transform, CLtBitmap& device);
 
     // ---- Metafiles (CRenderContextStackMetafiles.cpp) ----
-    // How pictures are played, 0 to 3, kept for the metafile player (the
-    // raster pictures held so far play alike in every mode). Throws
-    // CInvalidArgException for another mode.
+    // How vector pictures are played, 0 to 3 (MetafileDisplayList::PicMode:
+    // full colour, overlay, outlines, the box alone); raster pictures play
+    // alike in every mode. Throws CInvalidArgException for another mode.
     int GetPicMode() const { return m_nPicMode; }
     void SetPicMode(int mode);
+    // The picture mode a metafile object's play mode asks for (0, 1, 3, 2
+    // for 0 to 3); another value keeps the current mode.
+    static int PicModeForPlayMode(int playMode, int currentMode);
     // Plays the picture stretched onto the rectangle (logical units; the
     // picture's top-left goes to the rectangle's left-top corner, so reversed
     // edges mirror it). A picture without content draws nothing. The name

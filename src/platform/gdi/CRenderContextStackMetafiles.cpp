@@ -20,6 +20,12 @@ void CRenderContextStack::SetPicMode(int mode)
     m_nPicMode = mode;
 }
 
+int CRenderContextStack::PicModeForPlayMode(int playMode, int currentMode)
+{
+    static constexpr int modes[] = {0, 1, 3, 2};
+    return playMode >= 0 && playMode <= kLastPicMode ? modes[playMode] : currentMode;
+}
+
 void CRenderContextStack::PlayMetaFile(const CGDIMetafile& metafile, const RECT& rect, const CString&)
 {
     if (!metafile.HasContent() || rect.right == rect.left || rect.bottom == rect.top || !m_pTarget)
@@ -32,7 +38,7 @@ void CRenderContextStack::PlayMetaFile(const CGDIMetafile& metafile, const RECT&
         device.mapRect(logical.normalized()).adjusted(-1, -1, 1, 1) & GetVisibleClipBounds();
     if (visible.isEmpty())
         return;
-    const auto play = [&](QPainter& painter) { metafile.Play(painter, logical); };
+    const auto play = [&](QPainter& painter) { metafile.Play(painter, logical, m_nPicMode); };
     // A feathered clip needs the picture in a layer that its mask then
     // multiplies; otherwise it is played straight onto the target.
     if (m_clipStack.back().mask)

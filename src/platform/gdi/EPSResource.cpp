@@ -8,6 +8,7 @@
 
 #include "platform/common/VCFF.h"
 #include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/EpsFile.h"
 #include "platform/kernel/PropertyExchange.h"
 
 namespace VorelGDI {
@@ -17,95 +18,6 @@ IMPLEMENT_SERIAL(EPSResource, DocResource, 1)
 namespace {
 
 constexpr int kSchema = 0;
-
-// The binary form: a mark, then offset and length of the PostScript, the
-// metafile preview and the TIFF preview (little-endian 32-bit each), then a
-// checksum.
-constexpr char kBinaryMark[] = "\xC5\xD0\xD3\xC6";
-constexpr qsizetype kBinaryHeaderSize = 30;
-constexpr char kBoundingBox[] = "%%BoundingBox:";
-// Coordinates beyond this are no page's; they would overflow when scaled.
-constexpr double kLargestCoordinate = 1e7;
-
-struct Sections
-{
-    QByteArray postScript;
-    QByteArray metafile;
-    QByteArray tiff;
-};
-
-quint32 ReadLittleEndian(const QByteArray& bytes, qsizetype at)
-{
-    quint32 value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
-// A section named by the header: it must lie inside the file.
-bool TakeSection(const QByteArray& file, qsizetype headerAt, QByteArray& section)
-{
-    const quint64 offset = ReadLittleEndian(file, headerAt);
-    const quint64 length = ReadLittleEndian(file, headerAt + 4);
-    if (length == 0)
-        return true;
-    if (offset > quint64(file.size()) || length > quint64(file.size()) - offset)
-        return false;
-    section = QByteArray::fromRawData(file.constData() + offset, static_cast<qsizetype>(length));
-    return true;
-}
-
-// The sections are views into the file's bytes, valid while they are.
-bool SplitFile(const QByteArray& file, Sections& sections)
-{
-    if (file.startsWith(kBinaryMark)) {
-        if (file.size() < kBinaryHeaderSize)
-            return false;
-        return TakeSection(file, 4, sections.postScript) && TakeSection(file, 12, sections.metafile) &&
-               TakeSection(file, 20, sections.tiff) && !sections.postScript.isEmpty();
-    }
-    if (!file.startsWith("%!"))
-        return false;
-    sections.postScript = file;
-    return true;
-}
-
-bool ParseBox(const QByteArray& text, CRect& box)
-{
-    const QList<QByteArray> fields = text.simplified().split(' ');
-    if (fields.size() != 4)
-        return false;
-    double values[4];
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        values[i] = fields[i].toDouble(&ok);
-        if (!ok || !(std::abs(values[i]) <= kLargestCoordinate))
-            return false;
-    }
-    // Fractional boxes are widened to whole points that still hold them.
-    box = CRect(LONG(std::floor(values[0])), LONG(std::floor(values[1])), LONG(std::ceil(values[2])),
-                LONG(std::ceil(values[3])));
-    return true;
-}
-
-// The first bounding-box comment with four numbers: a box deferred to the
-// trailer ("(atend)") is found there.
-bool FindBoundingBox(const QByteArray& postScript, CRect& box)
-{
-    const qsizetype markLength = qsizetype(sizeof(kBoundingBox) - 1);
-    for (qsizetype at = postScript.indexOf(kBoundingBox); at >= 0;
-         at = postScript.indexOf(kBoundingBox, at + markLength)) {
-        if (at > 0 && postScript[at - 1] != '\n' && postScript[at - 1] != '\r')
-            continue;
-        const qsizetype start = at + markLength;
-        qsizetype end = start;
-        while (end < postScript.size() && postScript[end] != '\n' && postScript[end] != '\r')
-            ++end;
-        if (ParseBox(postScript.mid(start, end - start), box))
-            return true;
-    }
-    return false;
-}
 
 Kernel::CPtr<CLtBitmap> DecodeTiff(const QByteArray& tiff)
 {
@@ -135,6 +47,8 @@ EPSResource::EPSResource(CGDIResourceManager* manager)
 EPSResource::EPSResource(const EPSResource& other)
     : DocResource(other)
     , m_bbox(other.m_bbox)
+    , m_postScriptOffset(other.m_postScriptOffset)
+    , m_postScriptLength(other.m_postScriptLength)
     , m_bPreviewMade(other.m_bPreviewMade)
     , m_previewMetafile(other.m_previewMetafile)
     , m_previewBitmap(other.m_previewBitmap)
@@ -149,6 +63,8 @@ EPSResource& EPSResource::operator=(const DocResource& other)
     DocResource::operator=(other);
     if (const auto* eps = dynamic_cast<const EPSResource*>(&other); eps && eps != this) {
         m_bbox = eps->m_bbox;
+        m_postScriptOffset = eps->m_postScriptOffset;
+        m_postScriptLength = eps->m_postScriptLength;
         m_bPreviewMade = eps->m_bPreviewMade;
         m_previewMetafile = eps->m_previewMetafile;
         m_previewBitmap = eps->m_previewBitmap;
@@ -182,12 +98,51 @@ template <typename Use> bool EPSResource::WithFileBytes(Use use) const
 
 bool EPSResource::ReadBoundingBox(const QByteArray& file)
 {
-    Sections sections;
+    EpsFile sections;
     CRect box;
-    if (!SplitFile(file, sections) || !FindBoundingBox(sections.postScript, box))
+    if (!EpsFile::Split(file, sections))
+        return false;
+    if (sections.postScript.isEmpty()) {
+        if (!TakePreviewBox(sections))
+            return false;
+    } else if (EpsFile::FindBoundingBox(sections.postScript, box)) {
+        m_bbox = box;
+    } else {
+        return false;
+    }
+    m_postScriptOffset = quint32(sections.postScriptOffset);
+    m_postScriptLength = quint32(sections.postScript.size());
+    return true;
+}
+
+bool EPSResource::TakePreviewBox(const EpsFile& sections)
+{
+    m_bPreviewMade = true;
+    MakePreview(sections);
+    CRect box;
+    constexpr qint64 kUnitsPerPoint = 1000;
+    if (m_previewMetafile.Get()) {
+        const CRect bounds = m_previewMetafile.GetBounds();
+        box = CRect(0, 0, LONG(std::abs(qint64(bounds.Width())) / kUnitsPerPoint),
+                    LONG(std::abs(qint64(bounds.Height())) / kUnitsPerPoint));
+    } else if (m_previewBitmap) {
+        const int dpi = m_previewBitmap->GetXResolution() > 0 ? m_previewBitmap->GetXResolution() : 72;
+        const int yDpi = m_previewBitmap->GetYResolution() > 0 ? m_previewBitmap->GetYResolution() : dpi;
+        box = CRect(0, 0, LONG(qint64(m_previewBitmap->GetWidth()) * 72 / dpi),
+                    LONG(qint64(m_previewBitmap->GetHeight()) * 72 / yDpi));
+    }
+    if (box.Width() <= 0 || box.Height() <= 0)
         return false;
     m_bbox = box;
     return true;
+}
+
+void EPSResource::MakePreview(const EpsFile& sections)
+{
+    if (!sections.tiff.isEmpty())
+        m_previewBitmap = DecodeTiff(sections.tiff);
+    if (!sections.metafile.isEmpty())
+        m_previewMetafile.LoadFromBytes(sections.metafile, CString(u"wmf"));
 }
 
 bool EPSResource::LoadResource(const tagImportInfo*)
@@ -217,13 +172,10 @@ bool EPSResource::CreatePreview()
     if (!m_bPreviewMade) {
         m_bPreviewMade = true;
         WithFileBytes([this](const QByteArray& file) {
-            Sections sections;
-            if (!SplitFile(file, sections))
+            EpsFile sections;
+            if (!EpsFile::Split(file, sections))
                 return false;
-            if (!sections.tiff.isEmpty())
-                m_previewBitmap = DecodeTiff(sections.tiff);
-            if (!sections.metafile.isEmpty())
-                m_previewMetafile.LoadFromBytes(sections.metafile, CString(u"wmf"));
+            MakePreview(sections);
             return true;
         });
     }

@@ -6,6 +6,8 @@
 
 namespace VorelGDI {
 
+struct EpsFile;
+
 // An Encapsulated PostScript file: a text EPS, or the binary form whose
 // header locates the PostScript and its optional metafile and TIFF
 // previews. Its bounding box is stored with it, so that it can be measured
@@ -29,6 +31,11 @@ public:
     // the x of the lower-left and upper-right corners, top and bottom their
     // y (so the height is bottom - top). Empty until the file was read.
     const CRect& GetEPSBbox() const { return m_bbox; }
+    // Where the PostScript lies in the file, for output that takes it as
+    // it is; a length of 0 when the file's range for it left the file
+    // (then the preview is what draws). Known once loaded.
+    quint32 GetPostScriptOffset() const { return m_postScriptOffset; }
+    quint32 GetPostScriptLength() const { return m_postScriptLength; }
 
     // Decodes the previews the file carries (once per content); true when
     // there is at least one.
@@ -57,7 +64,13 @@ private:
     // resource, the linked file's otherwise; false when there are none.
     template <typename Use> bool WithFileBytes(Use use) const;
 
+    // The box of a file whose PostScript cannot be read: its preview's size.
+    bool TakePreviewBox(const EpsFile& sections);
+    void MakePreview(const EpsFile& sections);
+
     CRect m_bbox;
+    quint32 m_postScriptOffset = 0;
+    quint32 m_postScriptLength = 0;
     bool m_bPreviewMade = false;
     MetafileContent m_previewMetafile;
     Kernel::CPtr<CLtBitmap> m_previewBitmap;

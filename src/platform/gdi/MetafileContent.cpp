@@ -2,14 +2,16 @@
 
 #include <QFile>
 
-#include "platform/common/VCFileName.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/gdi/MetafileReaders.h"
 
 namespace VorelGDI {
 
 namespace {
 
 constexpr qint64 kDocumentUnitsPerInch = 72000;
+// Metafile files beyond this are refused before they are read.
+constexpr qint64 kLargestFile = 1LL << 30;
 
 LONG ToDocumentUnits(LONG value, int unitsPerInch)
 {
@@ -43,20 +45,17 @@ bool MetafileContent::LoadFrom(const DocResource& resource)
     return LoadFromBytes(data ? data->GetBytes() : QByteArray(), resource.GetPreferredFileExtension());
 }
 
-bool MetafileContent::LoadFromBytes(const QByteArray& bytes, const CString& extension)
+bool MetafileContent::LoadFromBytes(const QByteArray& bytes, const CString&)
 {
     m_metafile.reset();
     m_bTried = true;
     if (bytes.isEmpty())
         return false;
-    // Metafiles are read from disk; the bytes go through a temporary copy.
-    const CString temp = VCFileName::MakeTempFileName(extension);
-    QFile file(temp.ToQString());
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    file.close();
-    const bool loaded = written && LoadFromFile(temp);
-    QFile::remove(temp.ToQString());
-    return loaded;
+    QString error;
+    m_metafile = CGDIMetafile::FromBytes(bytes, error);
+    if (m_metafile && !m_metafile->HasContent())
+        m_metafile.reset();
+    return m_metafile != nullptr;
 }
 
 bool MetafileContent::LoadFromBuffer(const void* buffer, qint64 size, const CString& extension)
@@ -77,11 +76,17 @@ CGDIMetafile* MetafileContent::GetLoaded(DocResource& owner)
 bool MetafileContent::LoadFromFile(const CString& path)
 {
     m_bTried = true;
-    auto metafile = std::make_unique<CMetafile>();
-    if (!metafile->FromDisk(path) || !metafile->HasContent()) {
-        m_metafile.reset();
+    m_metafile.reset();
+    QFile file(path.ToQString());
+    if (path.IsEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
-    }
+    if (DetectMetafileFormat(file.peek(64)) != MetafileFormat::Unknown)
+        return file.size() <= kLargestFile && LoadFromBytes(file.readAll(), CString());
+    file.close();
+    // Plain picture files play as raster pictures.
+    auto metafile = std::make_unique<CMetafile>();
+    if (!metafile->FromDisk(path) || !metafile->HasContent())
+        return false;
     m_metafile = std::move(metafile);
     return true;
 }

@@ -24,6 +24,7 @@
 #include "platform/gdi/CTransparencyNone.h"
 #include "platform/gdi/CWarpMesh.h"
 #include "platform/gdi/CGDIMetafile.h"
+#include "platform/gdi/SMetaFile.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/EPSResource.h"
 #include "platform/gdi/EnhMetafileResource.h"
@@ -69,6 +70,8 @@ void RegisterPlatformGdiClasses()
         RUNTIME_CLASS(EPSResource),
         RUNTIME_CLASS(CGDIMetafile),
         RUNTIME_CLASS(CMetafile),
+        RUNTIME_CLASS(CEnhMetafile),
+        RUNTIME_CLASS(SMetaFile),
         RUNTIME_CLASS(VCLogFont),
         RUNTIME_CLASS(CColourMapper),
         RUNTIME_CLASS(CTransparencyAttributes),

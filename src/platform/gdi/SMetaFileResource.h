@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/MetafileContent.h"
 
 namespace VorelGDI {
+
+class SMetaFile;
 
 // A vector picture in the program's own metafile format, which may also wrap
 // an EPS file with its preview. Its bounds are stored with it, so that it can
@@ -34,6 +37,27 @@ public:
     // The decoded metafile, decoded first when it has not been tried since
     // the content last changed; null when it cannot be decoded.
     CGDIMetafile* GetMetafile();
+    // The same when it is a program metafile (a resource may hold another
+    // picture file); null otherwise.
+    SMetaFile* GetSMetafile();
+
+    // Whether the content wraps an EPS file, and where its PostScript lies
+    // in the content's bytes (a length of 0 when there is none to pass on).
+    bool HoldsEPS();
+    quint32 GetPostScriptOffset();
+    quint32 GetPostScriptLength();
+    // The WMF preview of the wrapped EPS file; null without one.
+    CGDIMetafile* GetPreviewMetafile();
+    // The content (a wrapped EPS without vectors: its WMF preview) drawn
+    // into a bitmap of the bounds at the resolution (one below 1 reads as
+    // 96), scaled down to stay within MaxPreviewPixels; null without
+    // content or bounds.
+    Kernel::CPtr<CLtBitmap> GetPreviewImage(int dpi);
+    static constexpr long long MaxPreviewPixels = 1LL << 24;
+    static constexpr int DefaultPreviewDpi = 96;
+    // Prepares for drawing at a raster resolution: the content is decoded
+    // (vectors need nothing more for any resolution or colour model).
+    void ReloadForRC(int xDpi, int yDpi, bool cmyk);
 
     bool LoadResource(const tagImportInfo* info) override;
     void FreeResource() override;
@@ -53,6 +77,7 @@ private:
 
     CRect m_bbox;
     MetafileContent m_content;
+    MetafileContent m_preview;
 };
 
 } // namespace VorelGDI

@@ -1,0 +1,142 @@
+#include "platform/pdfimport/PdfDocument.h"
+
+#include <PDFDoc.h>
+#include <Error.h>
+#include <GlobalParams.h>
+#include <Page.h>
+#include <SplashOutputDev.h>
+#include <Stream.h>
+#include <splash/SplashBitmap.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace {
+
+constexpr int kLargestSide = 32768;
+
+// Poppler keeps global settings and reports problems through one global
+// callback; the readers' errors reach the caller as a refusal instead.
+std::mutex& PopplerLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+void IgnoreMessage(ErrorCategory, Goffset, const char*) {}
+
+void StartPoppler()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (!globalParams)
+            globalParams = std::make_unique<GlobalParams>();
+        setErrorCallback(&IgnoreMessage);
+    });
+}
+
+} // namespace
+
+struct PdfDocument::Poppler
+{
+    std::unique_ptr<PDFDoc> document;
+};
+
+PdfDocument::PdfDocument(QByteArray bytes, std::unique_ptr<Poppler> poppler)
+    : m_bytes(std::move(bytes))
+    , m_poppler(std::move(poppler))
+{
+}
+
+PdfDocument::~PdfDocument()
+{
+    const std::lock_guard<std::mutex> hold(PopplerLock());
+    m_poppler.reset();
+}
+
+std::unique_ptr<PdfDocument> PdfDocument::Open(const QByteArray& bytes, QString& error)
+{
+    if (!bytes.startsWith("%PDF-") && bytes.left(1024).indexOf("%PDF-") < 0) {
+        error = QStringLiteral("not a PDF file");
+        return nullptr;
+    }
+    // Poppler rebuilds what it can of a damaged file; a file cut short is
+    // refused here, as its pages would come out incomplete.
+    if (bytes.right(1024).lastIndexOf("%%EOF") < 0) {
+        error = QStringLiteral("the PDF file is cut short (no end-of-file mark)");
+        return nullptr;
+    }
+    StartPoppler();
+    const std::lock_guard<std::mutex> hold(PopplerLock());
+    // The document is made with its own copy of the bytes, which the
+    // stream reads from for as long as the document lives.
+    QByteArray owned(bytes.constData(), bytes.size());
+    auto poppler = std::make_unique<Poppler>();
+    auto* stream = new BaseMemStream<const char>(owned.constData(), 0, owned.size(), Object(objNull));
+    poppler->document = std::make_unique<PDFDoc>(stream);
+    if (!poppler->document->isOk()) {
+        error = QStringLiteral("the PDF file cannot be read (error %1)").arg(poppler->document->getErrorCode());
+        return nullptr;
+    }
+    if (poppler->document->getNumPages() < 1) {
+        error = QStringLiteral("the PDF file has no pages");
+        return nullptr;
+    }
+    return std::unique_ptr<PdfDocument>(new PdfDocument(std::move(owned), std::move(poppler)));
+}
+
+int PdfDocument::GetPageCount() const
+{
+    const std::lock_guard<std::mutex> hold(PopplerLock());
+    return m_poppler->document->getNumPages();
+}
+
+QRectF PdfDocument::GetPageBox(int page) const
+{
+    const std::lock_guard<std::mutex> hold(PopplerLock());
+    PDFDoc& doc = *m_poppler->document;
+    if (page < 1 || page > doc.getNumPages())
+        return QRectF();
+    Page* p = doc.getPage(page);
+    if (!p)
+        return QRectF();
+    const PDFRectangle* box = p->getCropBox();
+    QRectF rect(QPointF(std::min(box->x1, box->x2), std::min(box->y1, box->y2)),
+                QPointF(std::max(box->x1, box->x2), std::max(box->y1, box->y2)));
+    if (p->getRotate() % 180 != 0)
+        rect.setSize(rect.size().transposed());
+    return rect;
+}
+
+QImage PdfDocument::RenderPage(int page, double dpi, qint64 maxPixels) const
+{
+    const QRectF box = GetPageBox(page);
+    if (box.isEmpty() || !(dpi > 0) || maxPixels < 1)
+        return QImage();
+    const auto pixels = [&](double resolution) {
+        return QSizeF(std::ceil(box.width() * resolution / 72), std::ceil(box.height() * resolution / 72));
+    };
+    QSizeF size = pixels(dpi);
+    const double area = size.width() * size.height();
+    if (area > double(maxPixels) || size.width() > kLargestSide || size.height() > kLargestSide)
+        dpi *= std::min({std::sqrt(double(maxPixels) / area), kLargestSide / size.width(), kLargestSide / size.height()}) *
+               0.999;
+    size = pixels(dpi);
+    if (size.width() < 1 || size.height() < 1 || size.width() * size.height() > double(maxPixels))
+        return QImage();
+
+    const std::lock_guard<std::mutex> hold(PopplerLock());
+    SplashColor white = {255, 255, 255};
+    SplashOutputDev output(splashModeXBGR8, 4, false, white);
+    output.startDoc(m_poppler->document.get());
+    m_poppler->document->displayPage(&output, page, dpi, dpi, 0, false, true, false);
+    SplashBitmap* bitmap = output.getBitmap();
+    if (!bitmap || bitmap->getWidth() < 1 || bitmap->getHeight() < 1 ||
+        qint64(bitmap->getWidth()) * bitmap->getHeight() > maxPixels)
+        return QImage();
+    // The device's rows are BGRX words, which is Qt's RGB32 on this byte order.
+    const QImage view(bitmap->getDataPtr(), bitmap->getWidth(), bitmap->getHeight(), bitmap->getRowSize(),
+                      QImage::Format_RGB32);
+    return view.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}

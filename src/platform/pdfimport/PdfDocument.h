@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+#include <memory>
+
+// A PDF file opened from its bytes through poppler's core: its pages'
+// boxes, and a page drawn into an image by poppler's raster output device.
+// The bytes are copied and kept while the document lives.
+class PdfDocument
+{
+public:
+    ~PdfDocument();
+    PdfDocument(const PdfDocument&) = delete;
+    PdfDocument& operator=(const PdfDocument&) = delete;
+
+    // Null, with the reason, when the bytes are no PDF file poppler opens
+    // (cut short before its end-of-file mark, damaged beyond repair,
+    // encrypted with a password, no pages).
+    static std::unique_ptr<PdfDocument> Open(const QByteArray& bytes, QString& error);
+
+    int GetPageCount() const;
+    // The page's crop box in points (PDF user space, y upwards) with its
+    // rotation applied to the size; an empty box for a page outside 1 to
+    // the count.
+    QRectF GetPageBox(int page) const;
+    // The page drawn on white at the resolution, lowered until the image
+    // has at most maxPixels (and 32,768 on a side); null for a page outside
+    // the range or one that cannot be drawn.
+    QImage RenderPage(int page, double dpi, qint64 maxPixels) const;
+
+private:
+    struct Poppler;
+    PdfDocument(QByteArray bytes, std::unique_ptr<Poppler> poppler);
+
+    QByteArray m_bytes;
+    std::unique_ptr<Poppler> m_poppler;
+};
