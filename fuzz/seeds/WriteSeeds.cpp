@@ -1373,6 +1373,8 @@ void BitmapPictureSeeds()
     const QByteArray block = ClipPathFixture::ClippingBlock(outline);
     Seed("clipping_path", "block", block, 0);
     Seed("clipping_path", "jpeg-with-path", ClipPathFixture::JpegWithResources(block, true), 1);
+}
+
 // Metafiles from the test fixtures' writers: WMF with and without the
 // placeable header, EMF, the program metafile with and without a wrapped
 // EPS file, and a display list.

@@ -108,6 +108,8 @@ struct TextWithObject
         root.layouts.Append(story.get(), layout.get());
         frame = new Frame;
         layout->AppendFrame(frame);
+        // A new frame has no columns.
+        frame->SetColumnCount(1);
         layout->GetColumn(0)->SetFlowBox(column);
         layout->FullUpdate();
     }
