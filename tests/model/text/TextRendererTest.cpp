@@ -631,6 +631,8 @@ TEST(TextRendererClip, OversetTextIsCutAtTheFrameBox)
     Kernel::CPtr<FrameLayout> layout(new FrameLayout);
     auto* frame = new Frame;
     layout->AppendFrame(frame);
+    // A new frame has no columns.
+    frame->SetColumnCount(1);
     Kernel::CPtr<CStory> story = MakeStory({{QStringLiteral("ab")}});
     FixedMetricsFontProvider fonts;
     layout->SetStory(story.get());

@@ -119,7 +119,7 @@ bool CColumn::SwapComposed(std::shared_ptr<const CComposedColumn> composed)
 
 void CColumn::Compose(bool all)
 {
-    if (!m_pLayout)
+    if (!m_pLayout || m_pLayout->IsComposing())
         return;
     if (all)
         m_pLayout->FullUpdate();

@@ -218,6 +218,13 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
 {
     if (!m_story || !m_pFonts)
         return true;
+    struct ComposingScope
+    {
+        explicit ComposingScope(bool& flag) : flag(flag), was(flag) { flag = true; }
+        ~ComposingScope() { flag = was; }
+        bool& flag;
+        bool was;
+    } composing(m_bComposing);
     std::vector<CCompositor::Area> areas;
     for (const auto& column : m_columns) {
         CRect box = column->GetFlowBox();

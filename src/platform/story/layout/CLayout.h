@@ -105,6 +105,9 @@ public:
     // updates (the overflow column's text); `all` starts from the top.
     void ComposeClient(bool all = false);
     bool IsComposed() const { return m_bComposed && !m_bAllDirty && !m_pending; }
+    // Inside a composition pass: what its objects ask (their frame's
+    // bounds) must not start another.
+    bool IsComposing() const { return m_bComposing; }
     // The next update composes everything.
     void Uncompose(bool all = true);
     // Some text went to the overflow column.
@@ -193,6 +196,7 @@ private:
     bool m_bArtisticAlignOverrides = false;
     int m_nArtisticAlign = 0;
     bool m_bComposed = false;
+    bool m_bComposing = false;
     bool m_bAllDirty = true;
     CCompositionRecord m_record;
     // Work that PartialUpdate has begun.
