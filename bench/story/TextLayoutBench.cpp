@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QString>
 
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
+#include "BenchText.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CFrame.h"
 #include "platform/story/layout/CLayout.h"
@@ -26,39 +26,16 @@ using Clock = std::chrono::steady_clock;
 // 10,000 words in paragraphs of a hundred, through twelve linked frames of
 // one column each (8 by 10 inches), each with a picture-sized rectangle
 // that the text wraps around.
-// The real fonts need the GUI application's font database.
-void StartGui()
-{
-    static int argc = 1;
-    static char name[] = "bench_text_layout";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication app(argc, argv);
-    }
-}
-
 struct Chain
 {
     // With the fixed-metrics fonts, or with DejaVu Sans through the real
     // provider.
     explicit Chain(bool realFonts = false) : story(new Story::CStory)
     {
-        static const char* const words[] = {"lorem", "ipsum",       "dolor",      "sit",
-                                            "amet",  "consectetur", "adipiscing", "elit"};
-        QString text;
-        for (int i = 0; i < 10000; ++i) {
-            text += QString::fromLatin1(words[i % 8]);
-            text += (i % 100 == 99 && i != 9999) ? u'\n' : u' ';
-        }
         Kernel::CPtr<const Story::CGlyphAtts> atts;
-        if (realFonts) {
-            StartGui();
-            Story::CGlyphAttsDelta face;
-            face.Add(Story::GlyphString::FontName, CString(u"DejaVu Sans"));
-            atts = Story::CGlyphAtts::GetDefault()->ApplyToCopy(face);
-        }
-        story->SetText(CString(text), atts);
+        if (realFonts)
+            atts = DejaVuSansAtts();
+        story->SetText(CString(TenThousandWords()), atts);
         layout.SetStory(story.get());
         if (realFonts)
             layout.SetFontProvider(&real);

@@ -30,6 +30,7 @@
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/mfc/StringFormat.h"
 #include "platform/story/layout/CWrapShape.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CRoot.h"

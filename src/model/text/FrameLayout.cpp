@@ -17,6 +17,7 @@
 #include "platform/kernel/IDocument.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/mfc/StringFormat.h"
 #include "platform/story/layout/CWrapShape.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"

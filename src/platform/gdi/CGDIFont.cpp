@@ -1,7 +1,5 @@
 #include "platform/gdi/CGDIFont.h"
 
-#include <QTransform>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -55,17 +53,15 @@ std::shared_ptr<const VCShapedGlyphs> CGDIFont::Shape(QStringView text) const
     return m_face->Shape(text, VCShapeRequest());
 }
 
-QPainterPath CGDIFont::GlyphAt(std::uint32_t glyph, double x, double y) const
+QTransform CGDIFont::PlaceAt(double x, double y) const
 {
-    const QTransform place(m_dScaleX, 0, 0, m_dScaleY, x, y);
-    return place.map(m_face->GetGlyphPath(glyph));
+    return QTransform(m_dScaleX, 0, 0, m_dScaleY, x, y);
 }
 
-QPainterPath CGDIFont::LayOut(const QPointF& origin, const CString& text, const int* advances, int count,
-                              bool glyphIndexes) const
+template <class Place>
+double CGDIFont::PlaceGlyphs(const QPointF& origin, const CString& text, const int* advances, int count,
+                             bool glyphIndexes, const Place& place) const
 {
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
     const int length = text.GetLength();
     // starts[i]: where code unit i begins, from the advances.
     std::vector<double> starts(size_t(length) + 1, origin.x());
@@ -75,7 +71,7 @@ QPainterPath CGDIFont::LayOut(const QPointF& origin, const CString& text, const 
     if (glyphIndexes)
     {
         for (int i = 0; i < length; ++i)
-            path.addPath(GlyphAt(text.GetAt(i), starts[size_t(i)], origin.y()));
+            place(text.GetAt(i), PlaceAt(starts[size_t(i)], origin.y()));
     }
     else if (length > 0)
     {
@@ -92,13 +88,23 @@ QPainterPath CGDIFont::LayOut(const QPointF& origin, const CString& text, const 
                 cluster = at;
                 within = 0;
             }
-            path.addPath(GlyphAt(g.glyph, starts[size_t(at)] + (within + g.xOffset) * m_dScaleX,
-                                 origin.y() - g.yOffset * m_dScaleY));
+            place(g.glyph, PlaceAt(starts[size_t(at)] + (within + g.xOffset) * m_dScaleX,
+                                   origin.y() - g.yOffset * m_dScaleY));
             within += g.advance;
         }
     }
+    return starts.back() - origin.x();
+}
 
-    const double width = starts.back() - origin.x();
+QPainterPath CGDIFont::LayOut(const QPointF& origin, const CString& text, const int* advances, int count,
+                              bool glyphIndexes) const
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    const double width = PlaceGlyphs(origin, text, advances, count, glyphIndexes,
+                                     [&](std::uint32_t glyph, const QTransform& place) {
+                                         path.addPath(place.map(m_face->GetGlyphPath(glyph)));
+                                     });
     auto bar = [&](int position, int thickness) {
         path.addRect(QRectF(origin.x(), origin.y() - position, width, thickness));
     };
@@ -107,6 +113,16 @@ QPainterPath CGDIFont::LayOut(const QPointF& origin, const CString& text, const 
     if (width > 0 && m_logFont.lfStrikeOut)
         bar(m_metrics.strikeoutPosition, m_metrics.strikeoutThickness);
     return path;
+}
+
+std::vector<CGDIFont::PlacedGlyph> CGDIFont::LayOutGlyphs(const QPointF& origin, const CString& text,
+                                                          const int* advances, int count, bool glyphIndexes) const
+{
+    std::vector<PlacedGlyph> glyphs;
+    PlaceGlyphs(origin, text, advances, count, glyphIndexes, [&](std::uint32_t glyph, const QTransform& place) {
+        glyphs.push_back({m_face->GetGlyphPath(glyph), place});
+    });
+    return glyphs;
 }
 
 } // namespace VorelGDI

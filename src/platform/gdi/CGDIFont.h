@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPainterPath>
+#include <QTransform>
 
 #include <memory>
+#include <vector>
 
 #include "platform/gdi/LOGFONT.h"
 #include "platform/gdi/VCFontFace.h"
@@ -62,9 +64,26 @@ public:
     // downwards.
     QPainterPath LayOut(const QPointF& origin, const CString& text, const int* advances, int count,
                         bool glyphIndexes) const;
+    // The glyphs of LayOut one by one, in drawing order, without the bars:
+    // each outline in design units (shared with the face's cache) and the
+    // transform that places it. Blank glyphs have empty outlines.
+    struct PlacedGlyph
+    {
+        QPainterPath outline;
+        QTransform place;
+    };
+    std::vector<PlacedGlyph> LayOutGlyphs(const QPointF& origin, const CString& text, const int* advances,
+                                          int count, bool glyphIndexes) const;
+    // Whether LayOut adds underline or strike-out bars.
+    bool HasBars() const { return m_logFont.lfUnderline || m_logFont.lfStrikeOut; }
 
 private:
-    QPainterPath GlyphAt(std::uint32_t glyph, double x, double y) const;
+    QTransform PlaceAt(double x, double y) const;
+    // Calls place(glyph, transform) for each glyph; returns the advances'
+    // sum.
+    template <class Place>
+    double PlaceGlyphs(const QPointF& origin, const CString& text, const int* advances, int count,
+                       bool glyphIndexes, const Place& place) const;
 
     LOGFONT m_logFont;
     std::shared_ptr<const VCFontFace> m_face;

@@ -692,7 +692,12 @@ struct PathShape
 {
     const QPainterPath& path;
 
-    QRectF DeviceBounds(const QTransform& t) const { return t.map(path).boundingRect(); }
+    // Under an upright transform the control points' box is enough for the
+    // reach and far cheaper than the curves' own bounds.
+    QRectF DeviceBounds(const QTransform& t) const
+    {
+        return t.type() <= QTransform::TxScale ? t.mapRect(path.controlPointRect()) : t.map(path).boundingRect();
+    }
     QRectF LogicalBounds() const { return path.boundingRect(); }
     const QPainterPath& Area() const { return path; }
     void Draw(QPainter& painter) const { painter.drawPath(path); }

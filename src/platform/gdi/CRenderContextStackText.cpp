@@ -4,6 +4,9 @@
 #include "platform/gdi/V2DOutlineTextScaled.h"
 #include "platform/mfc/CException.h"
 
+#include <cmath>
+#include <vector>
+
 namespace VorelGDI {
 
 void CRenderContextStack::ExtTextOut(const POINT& point, const CString& text, const int* advances, int count,
@@ -19,11 +22,73 @@ void CRenderContextStack::ExtTextOut(const POINT& point, const CString& text, co
     QPointF origin(point.x, point.y);
     if (!(options & TextBaseline))
         origin.ry() += font.GetMetrics().ascent;
-    const QPainterPath path = font.LayOut(origin, text, advances, count, glyphIndexes);
-    const bool clipped = (options & TextClipped) && clip;
+    const Paint& brush = m_brushStack.back();
+    const Paint& pen = m_penStack.back();
+    bool clipped = (options & TextClipped) && clip;
+    if (HasActiveMesh() || font.HasBars()) {
+        const QPainterPath path = font.LayOut(origin, text, advances, count, glyphIndexes);
+        if (clipped)
+            PushClipArea(*clip);
+        PaintPath(path, &brush, &pen);
+        if (clipped)
+            PopClipArea();
+        return;
+    }
+    // The rasteriser slows with the number of edges on a scanline, so the
+    // fill goes in pieces whose pixels no other piece touches: the pixels
+    // come out the same as filling the whole run at once.
+    const QTransform& device = GetQDeviceTransform();
+    std::vector<QPainterPath> pieces;
+    QRect drawn, earlier, current;
+    bool apart = true;
+    for (const CGDIFont::PlacedGlyph& glyph : font.LayOutGlyphs(origin, text, advances, count, glyphIndexes)) {
+        if (glyph.outline.isEmpty())
+            continue;
+        const QRect pixels = (glyph.place * device).mapRect(glyph.outline.controlPointRect()).toAlignedRect();
+        if (pieces.empty() || !pixels.intersects(drawn)) {
+            earlier |= current;
+            current = pixels;
+            pieces.emplace_back().setFillRule(Qt::WindingFill);
+        } else {
+            apart = apart && !pixels.intersects(earlier);
+            current |= pixels;
+        }
+        pieces.back().addPath(glyph.place.map(glyph.outline));
+        drawn |= pixels;
+    }
+    if (pieces.empty())
+        return;
+    const bool stroked = !pen.none;
+    auto joined = [&pieces] {
+        QPainterPath all = pieces.front();
+        for (std::size_t i = 1; i < pieces.size(); ++i)
+            all.addPath(pieces[i]);
+        return all;
+    };
+    if (!apart)
+        pieces = {joined()};
+    // The stroke stays one path: strokes of neighbours may overlap.
+    const QPainterPath outline = stroked && pieces.size() > 1 ? joined() : QPainterPath();
+    // A clip that holds every pixel of the fill changes nothing.
+    if (clipped && !stroked && device.type() <= QTransform::TxScale) {
+        CRect r(*clip);
+        r.NormalizeRect();
+        const QRectF area = device.mapRect(QRectF(r.left, r.top, r.Width(), r.Height()));
+        const int left = int(std::ceil(area.left())), top = int(std::ceil(area.top()));
+        const QRect inside(QPoint(left, top),
+                           QPoint(int(std::floor(area.right())) - 1, int(std::floor(area.bottom())) - 1));
+        clipped = !inside.contains(drawn);
+    }
     if (clipped)
         PushClipArea(*clip);
-    PaintPath(path, &m_brushStack.back(), &m_penStack.back());
+    if (pieces.size() == 1) {
+        PaintPath(pieces.front(), &brush, &pen);
+    } else {
+        for (const QPainterPath& piece : pieces)
+            PaintPath(piece, &brush, nullptr);
+        if (stroked)
+            PaintPath(outline, nullptr, &pen);
+    }
     if (clipped)
         PopClipArea();
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 
 #include <vector>
 
@@ -286,4 +288,70 @@ TEST(ComposedTextTest, BadArgumentsThrowAndATransformSessionEnds)
         EXPECT_FALSE(canvas.rc.GetDeviceTransform() == before);
     }
     EXPECT_TRUE(canvas.rc.GetDeviceTransform() == before);
+}
+
+// Runs are filled in pieces that share no pixel, and an upright clip that
+// holds the whole run is left out: the pixels must be those of the run
+// filled as one path through the clip.
+TEST(ComposedTextTest, ARunDrawsAsItsOutlinesFilledAtOnce)
+{
+    const CGDIFont font(Font());
+    struct Case
+    {
+        const char* name;
+        CString text;
+        std::vector<int> advances; // empty: as shaped
+        CRect clip;                // empty: none
+        // The clip's left edge moved to half a pixel into the first inked
+        // column.
+        bool clipIntoInk = false;
+    };
+    const Case cases[] = {
+        {"words apart", CString(u"Tex arts"), {}, CRect()},
+        {"kerned pairs touch", CString(u"AVAWAY"), {}, CRect()},
+        // The last M goes back over the first, past the i between them.
+        {"a glyph back over an earlier piece", CString(u"MiM"), {60 * Px, -60 * Px, 0}, CRect()},
+        {"a clip through the text", CString(u"Tex arts"), {}, CRect(0, 0, 61 * Px + Px / 3, 60 * Px)},
+        {"a clip edge inside the first inked pixel", CString(u"Tex"), {}, CRect(0, 0, 160 * Px, 60 * Px), true},
+        {"a clip around the text", CString(u"Tex arts"), {}, CRect(0, 0, 160 * Px, 60 * Px)},
+    };
+    const QTransform device = QTransform::fromScale(1.0 / Px, 1.0 / Px);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::vector<int> advances = c.advances.empty() ? ShapedAdvances(font, c.text) : c.advances;
+        const bool clipped = !c.clip.IsRectEmpty();
+        CRect clip = c.clip;
+        if (c.clipIntoInk)
+        {
+            Canvas plain;
+            plain.Draw(2, c.text, advances);
+            int first = 0;
+            while (first < 160 && plain.Ink(first, first + 1) == 0)
+                ++first;
+            clip.left = first * Px + Px / 2;
+        }
+        Canvas canvas;
+        canvas.Draw(2, c.text, advances, false, clipped ? &clip : nullptr,
+                    CRenderContextStack::TextBaseline | (clipped ? CRenderContextStack::TextClipped : 0));
+
+        QImage expected(canvas.Image().size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (clipped)
+            {
+                QPainterPath area;
+                area.addRect(QRectF(clip.left, clip.top, clip.Width(), clip.Height()));
+                painter.setClipPath(device.map(area));
+            }
+            painter.setTransform(device);
+            painter.fillPath(font.LayOut(QPointF(2 * Px, 45 * Px), c.text, advances.data(), int(advances.size()),
+                                         false),
+                             Qt::black);
+        }
+        EXPECT_GT(canvas.Ink(0, 160), 100);
+        EXPECT_EQ(Difference(canvas.Image(), expected), 0);
+    }
 }
