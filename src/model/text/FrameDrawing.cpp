@@ -139,7 +139,8 @@ CRect Frame::HtmlOutlineBox() const
 
 void Frame::RecalcBoundingBoxes()
 {
-    if (!m_columns.empty() && m_pLayout)
+    // Bounds are asked on every redraw: compose only text that changed.
+    if (!m_columns.empty() && m_pLayout && !m_pLayout->IsComposed())
         Compose();
     DrawObject::RecalcBoundingBoxes();
     const CRect frameBox = NormalRect(CRect(0, 0, GetSize().cx, GetSize().cy));
