@@ -4,6 +4,7 @@
 #include "FrameTestSupport.h"
 #include "support/TestShape.h"
 #include "model/Layer.h"
+#include "model/LayerInfo.h"
 #include "model/Page.h"
 #include "model/Spread.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -96,6 +97,8 @@ TEST_F(TextWrapTest, AnOverlappingRectanglePushesTheLinesOfTheColumnAside)
         if (after[i].top < shape.bottom) {
             EXPECT_TRUE(before[i].left < shape.right);
             EXPECT_FALSE(overlap.IntersectRect(after[i], shape)) << after[i].left << " " << after[i].right;
+            EXPECT_EQ(after[i].left, shape.right);
+            EXPECT_EQ(after[i].right, before[i].right);
         } else {
             EXPECT_EQ(after[i].left, before[i].left);
             EXPECT_EQ(after[i].right, before[i].right);
