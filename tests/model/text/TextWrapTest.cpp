@@ -108,6 +108,17 @@ TEST_F(TextWrapTest, AnOverlappingRectanglePushesTheLinesOfTheColumnAside)
     EXPECT_GE(after[5].top, shape.bottom);
 }
 
+TEST_F(TextWrapTest, AddingAnObjectRecomputesTheWrapUnlessToldNotTo)
+{
+    m_pPages->AddObject(Rectangle(kFrameX, kFrameY, 60000, 30000), true);
+    EXPECT_TRUE(m_pFrame->GetWrapShapes().empty());
+    m_pPages->AddObject(Rectangle(kFrameX + 100000, kFrameY, 10000, 10000), false);
+    EXPECT_EQ(ShapeBoxes().size(), 2u);
+    // On a master, the pages that show it follow.
+    m_pMaster->AddObject(Rectangle(150000, 120000, 40000, 30000), false);
+    EXPECT_EQ(ShapeBoxes().size(), 3u);
+}
+
 TEST_F(TextWrapTest, InlineObjectsTheFrameItselfAndFramesWithWrapOffGetNoShape)
 {
     // The frame wraps other text, but never its own.
