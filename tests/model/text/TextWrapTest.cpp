@@ -175,3 +175,21 @@ TEST_F(TextWrapTest, AFrameOnAMasterWrapsAroundTheMastersObjects)
     // The layout deletes the frame once it stands in no tree.
     frame->Unlink();
 }
+
+TEST_F(TextWrapTest, AMasterObjectWrapsATurnedFrameAsIfItLayOnThePage)
+{
+    // A quarter turn about the frame's origin, at the second page's centre.
+    m_pFrame->SetTransform(V2DLtGeneral(0, 1, -1, 0, kPageWidth + kPageWidth / 2, kPageHeight / 2));
+    m_pMaster->AddObject(Rectangle(0, 0, kPageWidth, kPageHeight), true);
+    m_pPages->UpdateTextWrap(nullptr);
+    const std::vector<CRect> fromMaster = ShapeBoxes();
+    ASSERT_EQ(fromMaster.size(), 1u);
+
+    // The same rectangle placed on the page itself.
+    Tree* onMaster = m_pMaster->GetNextLayer()->GetLastChild();
+    onMaster->Unlink();
+    delete onMaster;
+    m_pPages->AddObject(Rectangle(kPageWidth, 0, kPageWidth, kPageHeight), true);
+    m_pPages->UpdateTextWrap(nullptr);
+    EXPECT_EQ(ShapeBoxes(), fromMaster);
+}
