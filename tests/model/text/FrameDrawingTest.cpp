@@ -17,8 +17,7 @@
 
 using namespace FrameTests;
 
-// The frames' text is drawn by the text renderer, which this layer does not
-// have yet: these pictures hold no text.
+// Most pictures hold no text; one frame shows DejaVu text with the real fonts.
 namespace {
 
 constexpr LONG kPx = 750;
