@@ -287,8 +287,9 @@ void Layer::AddObject(DrawObject* object, bool noTextWrap)
     if (!object)
         return;
     AppendChild(object);
-    // The spread's text wrap is recomputed once spreads compute it.
-    (void)noTextWrap;
+    if (!noTextWrap)
+        if (auto* spread = dynamic_cast<Spread*>(GetSpread()))
+            spread->UpdateTextWrap(object);
     object->InvalidateBounds(InvalidateDelay);
 }
 

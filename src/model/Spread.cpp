@@ -12,7 +12,9 @@
 #include "model/Selection.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/text/PowerFieldVisitor.h"
+#include "model/text/Frame.h"
 #include "model/text/TextObject.h"
+#include "model/text/WrapShapeVisitor.h"
 #include "model/visitors/SelectAllVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCFF.h"
@@ -562,6 +564,66 @@ void Spread::ApplyPageHeightToMaster(Spread* pageSpread)
     for (Tree* child = first->GetFirstChild(); child; child = child->GetNextSibling()) {
         if (auto* object = dynamic_cast<DrawObject*>(child))
             object->SetBottomOffset(difference);
+    }
+}
+
+bool Spread::GetMasterPlacement(int pageIndex, CPoint& offset) const
+{
+    if (pageIndex < 0 || pageIndex >= GetPageCount())
+        return false;
+    // A single master is drawn with its origin at the page's corner.
+    offset = m_Pages[static_cast<std::size_t>(pageIndex)]->GetRect().TopLeft();
+    return true;
+}
+
+void Spread::UpdateTextWrap(DrawObject* changedObject)
+{
+    WrapShapeVisitor visitor(m_pDocument);
+    visitor.VisitSpread(this);
+    const bool master = IsMasterSpread();
+    const Selection& shapes = visitor.GetWrapShapes();
+    const Selection& frames = visitor.GetFrames();
+    for (int f = 0; f < frames.GetCount(); ++f) {
+        auto* frame = static_cast<Frame*>(frames.GetAt(f));
+        frame->ResetWrapShapes(true);
+        if (frame->GetTextWrap()) {
+            for (int s = 0; s < shapes.GetCount(); ++s)
+                if (shapes.GetAt(s) != frame)
+                    frame->AddWrapShapeOf(shapes.GetAt(s), nullptr);
+            if (!master) {
+                const int pageIndex = GetPageIndexOfObject(frame, false);
+                if (pageIndex < 0)
+                    continue;
+                AddMasterWrapShapes(frame, pageIndex);
+            }
+        }
+        frame->UpdateColumnWrapShapes();
+        // Composed again around the new shapes when next asked or drawn.
+        frame->Uncompose();
+    }
+    if (!master || !m_pDocument || (changedObject && changedObject->GetWrapOutline().IsNoWrap()))
+        return;
+    for (int i = 0; i < m_pDocument->GetSpreadCount(); ++i) {
+        Spread* spread = m_pDocument->GetSpread(i);
+        if (spread && spread != this && spread->LayerUsesMaster(this))
+            spread->UpdateTextWrap(nullptr);
+    }
+}
+
+void Spread::AddMasterWrapShapes(Frame* frame, int pageIndex)
+{
+    CPoint offset;
+    if (!GetMasterPlacement(pageIndex, offset))
+        return;
+    for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer)) {
+        Spread* master = layer->GetInfo()->m_Visible ? layer->GetMasterSpread(static_cast<unsigned>(pageIndex)) : nullptr;
+        if (!master || master == this)
+            continue;
+        WrapShapeVisitor visitor(m_pDocument);
+        visitor.VisitSpread(master);
+        const Selection& shapes = visitor.GetWrapShapes();
+        for (int s = 0; s < shapes.GetCount(); ++s)
+            frame->AddWrapShapeOf(shapes.GetAt(s), &offset);
     }
 }
 

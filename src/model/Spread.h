@@ -9,6 +9,7 @@
 #include <vector>
 
 class CPageHint;
+class Frame;
 class IDornelDoc;
 class Layer;
 class LayerInfo;
@@ -155,6 +156,11 @@ public:
     // height between the page spread and this master, so that objects
     // kept at the bottom of the master follow the page's bottom.
     void ApplyPageHeightToMaster(Spread* pageSpread);
+    // Gives every frame the wrap shapes of the other objects of the spread
+    // and, on a page spread, of the masters under the frame's page. A
+    // master recomputes the page spreads that use it unless the changed
+    // object does not wrap.
+    void UpdateTextWrap(DrawObject* changedObject);
     // Recomposes the stories whose text shows page numbers.
     void RefreshPageNumberFields(CObject* hint);
 
@@ -214,6 +220,9 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
 private:
+    // Where the master under the page is drawn: its origin goes to offset.
+    bool GetMasterPlacement(int pageIndex, CPoint& offset) const;
+    void AddMasterWrapShapes(Frame* frame, int pageIndex);
     // The form before every layer was stored whole: its first layer's
     // objects stand among the other layers, its guides follow the pages.
     void ReadLayersOfSingleLayerForm(CArchive& ar);

@@ -662,10 +662,11 @@ void Frame::AddWrapShapeOf(DrawObject* other, const CPoint* translation)
 {
     if (!other || other->GetWrapOutline().IsNoWrap())
         return;
+    // A master's object is moved onto the page before it enters frame space.
     V2DLtGeneral map = other->GetWorldTransform();
-    map += GetWorldTransform().GetInverse();
     if (translation)
         map += V2DLtGeneral(1, 0, 0, 1, translation->x, translation->y);
+    map += GetWorldTransform().GetInverse();
     RECT box = other->GetBBox(true);
     map.ApplyTo(box);
     const CRect mapped = NormalRect(box);

@@ -11,11 +11,13 @@
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/layout/QtHarfBuzzFontProvider.h"
 
 using namespace FrameTests;
 
-// The frames' text is drawn by the text renderer, which this layer does not
-// have yet: these pictures hold no text.
+// Most pictures hold no text; one frame shows DejaVu text with the real fonts.
 namespace {
 
 constexpr LONG kPx = 750;
@@ -34,14 +36,14 @@ protected:
     ~FrameDrawingTest() override { ModelServices::SetAppAttributes(nullptr); }
 
     // A frame of two columns with a light fill and a dark two-pixel line.
-    Frame* TwoColumnFrame()
+    Frame* TwoColumnFrame(int width = 80, int height = 40)
     {
-        Frame* frame = m_chain.Add(0, CSize(80 * kPx, 40 * kPx));
+        Frame* frame = m_chain.Add(0, CSize(width * kPx, height * kPx));
         frame->SetLeftMargin(6 * kPx);
         frame->SetRightMargin(6 * kPx);
         frame->SetColumnGap(8 * kPx);
         frame->SetColumnCount(2);
-        frame->SetColumnFlowBox(0, CRect(6 * kPx, 5 * kPx, 36 * kPx, 34 * kPx));
+        frame->SetColumnFlowBox(0, CRect(6 * kPx, 5 * kPx, (width / 2 - 4) * kPx, (height - 6) * kPx));
         frame->ApplyFirstColumnInsets();
         const VorelGDI::CFillSolid fill(0xE0F0FF);
         const VorelGDI::CFillSolid pen(0x804000);
@@ -63,6 +65,8 @@ protected:
     }
 
     VCAttributesMgr m_attributes;
+    // Before the chain, whose layout may use them.
+    Story::QtHarfBuzzFontProvider m_realFonts;
     Linked m_chain;
 };
 
@@ -103,6 +107,38 @@ TEST_F(FrameDrawingTest, ATwoColumnFrameWithGuidesWhenEditingWithoutText)
     m_attributes.Set(CString(u"Frames Visible"), false);
     EXPECT_EQ(Draw(frame, VorelGDI::CRenderContext::DrawModeScreen), printed);
     EXPECT_NE(editing, printed);
+}
+
+TEST_F(FrameDrawingTest, ATwoColumnFrameOfDejaVuTextWithAndWithoutGuides)
+{
+    Frame* frame = TwoColumnFrame(160, 72);
+    m_chain.layout->SetFontProvider(&m_realFonts);
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphString::FontName, CString(u"DejaVu Sans"));
+    m_chain.Story()->SetText(CString(u"Text flows down the first column and on into the second one, "
+                                     u"line after line."),
+                             Story::CGlyphAtts::GetDefault()->ApplyToCopy(delta));
+    m_chain.layout->FullUpdate();
+    ASSERT_FALSE(frame->GetTextColumns()[1]->IsEmpty());
+
+    const QSize size(176, 88);
+    const QImage editing = Draw(frame, VorelGDI::CRenderContext::DrawModeScreen, size);
+    ExpectMatchesGolden(editing, "text-frame-two-columns-text-editing.png");
+    m_attributes.Set(CString(u"Frames Visible"), false);
+    const QImage unguided = Draw(frame, VorelGDI::CRenderContext::DrawModeScreen, size);
+    ExpectMatchesGolden(unguided, "text-frame-two-columns-text-no-guides.png");
+    EXPECT_NE(editing, unguided);
+    // Dark text ink inside each column (the frame sits 8 pixels in; its
+    // columns span 6-76 and 84-154 across, 5-66 down).
+    auto ink = [&](int left, int right) {
+        int dark = 0;
+        for (int y = 8 + 6; y < 8 + 66; ++y)
+            for (int x = 8 + left; x < 8 + right; ++x)
+                dark += qGray(unguided.pixel(x, y)) < 128 ? 1 : 0;
+        return dark;
+    };
+    EXPECT_GT(ink(6, 76), 20);
+    EXPECT_GT(ink(84, 154), 20);
 }
 
 TEST_F(FrameDrawingTest, HtmlOutlinesDrawTheSidesTheyApplyTo)
