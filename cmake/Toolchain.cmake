@@ -7,7 +7,11 @@ endif()
 
 find_program(TESSARY_MOLD mold)
 if(TESSARY_MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Debian 12's mold can end the read-only-after-relocation region a few
+  # bytes short of the writable segment's page, and the loader then refuses
+  # the program ("cannot apply additional memory protection"): segments
+  # start on pages of their own.
+  add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
 
 # Paths in debug info relative to the source root, so ccache hits across clones.
