@@ -12,7 +12,7 @@ packages=(
   xdg-utils xvfb
   libfontconfig-dev libfreetype-dev
   qt6-image-formats-plugins
-  libgif-dev liblcms2-dev libjpeg-dev libtiff-dev libexiv2-dev
+  libgif-dev liblcms2-dev libjpeg-dev libtiff-dev libexiv2-dev zlib1g-dev
   libpoppler-private-dev
   fonts-dejavu-core fonts-dejavu-extra
   libharfbuzz-dev libicu-dev libhyphen-dev hyphen-en-us

@@ -64,6 +64,7 @@
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/layout/CWrapShape.h"
+#include "model/pictures/PictureObject.h"
 #include "model/shapes/ThreeDObject.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DQuickShapeParam.h"
@@ -110,11 +111,13 @@
 #include "platform/common/VCPropertyXml.h"
 #include "BitmapFixtures.h"
 #include "ClipPathFixture.h"
+#include "platform/gdi/CColourMapper.h"
 #include "platform/gdi/CExportCacheData.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/VOZBitmapResource.h"
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/CTransparencyAttributes.h"
 #include "platform/gdi/CFillBitmap.h"
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CGDIMetafile.h"
@@ -1296,6 +1299,26 @@ void CompoundDocumentSeeds()
     Seed("compound_document", "resources", storage->ToBytes(), 0);
 }
 
+// A picture frame with a colour key and a colour mapper, through both
+// drawable readers.
+void PictureFrameSeeds()
+{
+    auto root = std::make_unique<DrawObject>();
+    auto* picture = new PictureObject;
+    picture->SetSize(CSize(36000, 24000));
+    VorelGDI::CTransparencyAttributes key;
+    key.SetTransparencyColour(VorelGDI::MakeColourWord(255, 255, 255));
+    key.SetOpacity(128);
+    picture->SetTransparencyAttributes(key);
+    VorelGDI::CColourMapper mapper;
+    mapper.SetMapping(VorelGDI::MakeColourWord(255, 0, 0), VorelGDI::CRGBColour(0, 0, 255));
+    mapper.SetMapping(VorelGDI::MakeColourWord(0, 255, 0), VorelGDI::CRGBColour(VorelGDI::MakeColourWord(0, 255, 0), CString(u"Kept")));
+    picture->SetColourMapper(&mapper);
+    root->AppendChild(picture);
+    Seed("tree_archive", "picture-frame", ArchiveObject(root.get()), 0);
+    Seed("property_xml", "picture-frame.xml", PropertiesObject(*root), 0);
+}
+
 // A bevelled 3-D object around a filled quick shape, and one without
 // content, through both drawable readers.
 void ThreeDSeeds()
@@ -1467,6 +1490,7 @@ int main(int argc, char** argv)
     TextLayoutSeeds();
     TextFrameSeeds();
     ThreeDSeeds();
+    PictureFrameSeeds();
     BitmapPictureSeeds();
     GlyphObjectSeeds();
     MetafileSeeds();

@@ -17,6 +17,8 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCSingleInstance.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/CDocument.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/VUICommandBars.h"
 #include "platform/ui/VUIMenuMgr.h"
@@ -235,7 +237,15 @@ void CMainFrame::OnIdleUpdateCmdUI()
 
 bool CMainFrame::OnClose()
 {
-    // Each window asks its document; one refusal keeps everything open.
+    // Every document is asked first, so one refusal keeps everything open;
+    // what the user chose not to save then closes without asking again.
+    CWinApp* app = CWinApp::Get();
+    if (app) {
+        if (!app->SaveAllModified())
+            return false;
+        for (CDocument* document : app->GetAllDocuments())
+            document->SetModifiedFlag(false);
+    }
     for (CMDIChildWnd* child : GetChildFrames()) {
         if (!child->close())
             return false;

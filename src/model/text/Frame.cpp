@@ -926,9 +926,6 @@ void Frame::Serialize(CArchive& ar)
     }
     bool layoutShared = false;
     auto* layout = static_cast<FrameLayout*>(ReadSharedObject(ar, RUNTIME_CLASS(FrameLayout), &layoutShared));
-    // A layout that lists frames lists this one.
-    if (layout && layout->GetFrameCount() > 0 && layout->IndexOfFrame(this) < 0)
-        throw CArchiveException(CArchiveException::badIndex);
     Columns columns;
     WrapShapes shapes;
     bool textWrap = true;
@@ -938,6 +935,14 @@ void Frame::Serialize(CArchive& ar)
     bool html = false;
     LONG overflow = 0;
     try {
+        // A layout that lists frames lists this one.
+        if (layout && layout->GetFrameCount() > 0 && layout->IndexOfFrame(this) < 0)
+            throw CArchiveException(CArchiveException::badIndex);
+        // Margins and gaps add up over up to 64 columns: held far inside int.
+        constexpr LONG kMaxSpacing = 10'000'000;
+        if (left < -kMaxSpacing || left > kMaxSpacing || right < -kMaxSpacing || right > kMaxSpacing || gap < 0 ||
+            gap > kMaxSpacing)
+            throw CArchiveException(CArchiveException::badIndex);
         // Each column is at least a two-byte reference.
         const ULONGLONG count = ar.ReadCount(2);
         if (count > ULONGLONG(kMaxStoredColumns) || count * 2 > ar.GetRemaining())

@@ -199,6 +199,8 @@ void GlyphFieldUserDetails::Serialize(CArchive& ar)
             ++m_nKind;
         texts.value = GetCurrentValue();
     }
+    if (m_nKind < 0 || m_nKind >= kKindCount)
+        throw CArchiveException(CArchiveException::badIndex);
     m_Texts = texts;
     m_Texts.Translate(kTranslateType);
 }

@@ -77,6 +77,12 @@ void VCSingleInstance::SetFileToHandOver(const CString& path)
 void VCSingleInstance::SetOpenHandler(OpenHandler handler)
 {
     m_open = std::move(handler);
+    // Files handed over while the program was still starting.
+    std::vector<CString> waiting;
+    waiting.swap(m_waitingFiles);
+    if (m_open)
+        for (const CString& path : waiting)
+            m_open(path);
 }
 
 bool VCSingleInstance::IsListening() const
@@ -191,8 +197,12 @@ void VCSingleInstance::OnNewConnection()
         QObject::connect(socket, &QLocalSocket::disconnected, socket, [this, read, buffer, refused] {
             read();
             QString path;
-            if (!*refused && ParseMessage(*buffer, path) && m_open)
-                m_open(CString(path));
+            if (!*refused && ParseMessage(*buffer, path)) {
+                if (m_open)
+                    m_open(CString(path));
+                else
+                    m_waitingFiles.push_back(CString(path));
+            }
         });
         QTimer::singleShot(kClientTimeout, socket, [socket] { socket->abort(); });
         if (socket->bytesAvailable() > 0)

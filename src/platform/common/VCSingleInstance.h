@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QString>
 
 #include <functional>
@@ -37,7 +39,8 @@ public:
     // The file a later start hands over; nothing is handed over without one.
     void SetFileToHandOver(const CString& path);
     // Called in the first instance with each file handed over; an empty
-    // path asks only that the window come forward.
+    // path asks only that the window come forward. Files handed over
+    // before a handler is set wait for it.
     using OpenHandler = std::function<void(const CString& path)>;
     void SetOpenHandler(OpenHandler handler);
 
@@ -67,5 +70,7 @@ private:
     CString m_strClassName;
     QString m_strHandOver;
     OpenHandler m_open;
+    // Files handed over before there was a handler to open them.
+    std::vector<CString> m_waitingFiles;
     std::unique_ptr<QLocalServer> m_pServer;
 };

@@ -3,6 +3,7 @@
 #include "platform/imagemeta/JpegSegments.h"
 
 #include <lcms2.h>
+#include <zlib.h>
 
 #include <QColorSpace>
 #include <QtEndian>
@@ -12,6 +13,29 @@
 namespace VorelGDI {
 
 namespace {
+
+// The zlib stream inflated into at most `limit` bytes; empty when it is
+// broken or would grow past the limit (the size in a stream is never
+// trusted, so a small stream cannot make a large allocation).
+QByteArray InflateBounded(const QByteArray& compressed, qsizetype limit)
+{
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return QByteArray();
+    QByteArray out(limit + 1, Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.constData()));
+    stream.avail_in = uInt(compressed.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    const int status = inflate(&stream, Z_FINISH);
+    const qsizetype produced = qsizetype(stream.total_out);
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END || produced > limit)
+        return QByteArray();
+    out.truncate(produced);
+    return out;
+}
+
 
 void Quiet(cmsContext, cmsUInt32Number, const char*) {}
 
@@ -84,14 +108,7 @@ QByteArray PngProfile(const QByteArray& file)
             // Name (1 to 79 bytes), a zero, the method (0: zlib), the data.
             if (nul < 1 || nul > 79 || nul + 2 > data.size() || data[nul + 1] != 0)
                 return QByteArray();
-            QByteArray compressed = data.mid(nul + 2);
-            // qUncompress wants the size first; the limit bounds it.
-            const quint32 limit = quint32(ColourProfile::MaxProfileSize);
-            compressed.prepend(char(limit & 0xFF));
-            compressed.prepend(char((limit >> 8) & 0xFF));
-            compressed.prepend(char((limit >> 16) & 0xFF));
-            compressed.prepend(char((limit >> 24) & 0xFF));
-            return qUncompress(compressed);
+            return InflateBounded(data.mid(nul + 2), ColourProfile::MaxProfileSize);
         }
         if (type == "IDAT" || type == "IEND")
             break;

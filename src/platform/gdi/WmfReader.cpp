@@ -141,15 +141,18 @@ private:
         return -1;
     }
 
-    void Create(Op op, std::vector<qint32> values, QString text = {})
+    // The record made, or null when the object table is full.
+    MetafileDisplayList::Record* Create(Op op, std::vector<qint32> values, QString text = {})
     {
         const qint32 slot = TakeSlot();
         if (slot < 0) {
             ++m_list.skippedRecords;
-            return;
+            return nullptr;
         }
         values.insert(values.begin(), slot);
-        Emit(op, std::move(values)).text = std::move(text);
+        MetafileDisplayList::Record& record = Emit(op, std::move(values));
+        record.text = std::move(text);
+        return &record;
     }
 
     void Dib(MetafileByteReader& in, qint32 rop, QPointF destAt, QPointF destSize, QPointF srcAt, QPointF srcSize)
@@ -263,8 +266,9 @@ private:
             const quint16 style = in.U16();
             const qint16 width = in.I16();
             in.I16();
-            Create(Op::CreatePen, {style, in.I32()});
-            m_list.records.back().points = {QPointF(width, 0)};
+            // A full table makes no pen: nothing to give the width to.
+            if (MetafileDisplayList::Record* pen = Create(Op::CreatePen, {style, in.I32()}))
+                pen->points = {QPointF(width, 0)};
             break;
         }
         case 0x02FC: {

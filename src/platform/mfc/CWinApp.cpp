@@ -201,17 +201,23 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
     return TRUE;
 }
 
-bool CWinApp::SaveAllModified()
+std::vector<CDocument*> CWinApp::GetAllDocuments() const
 {
+    std::vector<CDocument*> all;
     if (!m_pDocManager)
-        return true;
+        return all;
     for (const auto& docTemplate : m_pDocManager->GetTemplates()) {
         const std::vector<CDocument*> documents = docTemplate->GetDocuments();
-        for (CDocument* document : documents) {
-            if (!document->SaveModified())
-                return false;
-        }
+        all.insert(all.end(), documents.begin(), documents.end());
     }
+    return all;
+}
+
+bool CWinApp::SaveAllModified()
+{
+    for (CDocument* document : GetAllDocuments())
+        if (!document->SaveModified())
+            return false;
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QStringList>
 
 #include <memory>
@@ -72,6 +74,8 @@ public:
     // Every open document may keep or drop its changes; false when one
     // wants to stay.
     virtual bool SaveAllModified();
+    // The documents of every template, in template order.
+    std::vector<CDocument*> GetAllDocuments() const;
     virtual void OnFileNew();
     virtual CDocument* OpenDocumentFile(const CString& path);
     // Shell registration of the document types; the base has none.

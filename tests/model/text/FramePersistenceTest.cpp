@@ -222,6 +222,28 @@ TEST(FramePersistenceTest, BadArchivesAreRefusedWithNothingLeftBehind)
     Frame frame;
     EXPECT_EQ(ArchiveLoadCause(counted, ReadInto(frame)), CArchiveException::badIndex);
     EXPECT_TRUE(frame.GetTextColumns().empty());
+
+    // Margins and gaps that would overflow the text width over many columns.
+    struct Spacing
+    {
+        LONG left, right, gap;
+    };
+    for (const Spacing& spacing : {Spacing{0, 0, -1}, Spacing{0, 0, 0x7FFFFFFF}, Spacing{-0x7FFFFFFF, 0, 0},
+                                   Spacing{0, 0x40000000, 0}}) {
+        SCOPED_TRACE(spacing.gap);
+        const QByteArray spaced = ArchiveBytes([&](CArchive& ar) {
+            Frame drawable;
+            ar.MapObject(&drawable);
+            VCFF::SerializeSchema(ar, 8, 8);
+            drawable.DrawObject::Serialize(ar);
+            ar << spacing.left << spacing.right << spacing.gap;
+            ar.WriteObject(nullptr);
+            ar.WriteCount(0);
+        });
+        Frame read;
+        EXPECT_EQ(ArchiveLoadCause(spaced, ReadInto(read)), CArchiveException::badIndex);
+        EXPECT_EQ(read.GetColumnGap(), Frame().GetColumnGap());
+    }
 }
 
 TEST(FramePersistenceTest, PropertiesBringAChainBackInIndexOrder)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
@@ -168,4 +169,25 @@ TEST(VCSingleInstanceTest, AFolderThatIsNotPrivateIsNotUsed)
     ::stat(QFile::encodeName(open).constData(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     instance.Close();
+}
+
+// A file handed over while the first instance is still starting (no handler
+// yet) is opened once the handler is set, not lost.
+TEST(VCSingleInstanceTest, AFileHandedOverBeforeTheHandlerIsSetWaitsForIt)
+{
+    TempDir dir;
+    const QString folder = dir.File(QStringLiteral("early"));
+    const QString file = dir.File(QStringLiteral("site.tsy"));
+    QFile(file).open(QIODevice::WriteOnly);
+    VCSingleInstance* instance = VCSingleInstance::Instance();
+    instance->SetFolder(folder);
+    ASSERT_TRUE(instance->Create(100, 1, 0));
+    ASSERT_TRUE(instance->IsListening());
+    Send(SocketPath(folder), VCSingleInstance::OpenMessage(file));
+    for (int i = 0; i < 100; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::vector<QString> opened;
+    instance->SetOpenHandler([&](const CString& path) { opened.push_back(path.ToQString()); });
+    EXPECT_EQ(opened, std::vector<QString>{file});
+    instance->SetOpenHandler({});
 }

@@ -315,6 +315,30 @@ TEST(BitmapColour, AnEmbeddedProfileIsConvertedToSrgb)
     EXPECT_EQ(pixels.pixel(1, 1), qRgb(128, 64, 32));
 }
 
+// A PNG's compressed profile is inflated only up to the profile limit: a
+// small chunk that would grow past it is refused, not allocated.
+TEST(BitmapColour, ACompressedProfileInflatesOnlyWithinTheLimit)
+{
+    const auto pngWithProfile = [](const QByteArray& payload) {
+        QByteArray chunk = QByteArray("icc") + '\0' + '\0' + qCompress(payload).mid(4);
+        QByteArray file("\x89PNG\r\n\x1a\n", 8);
+        const quint32 length = quint32(chunk.size());
+        for (int shift : {24, 16, 8, 0})
+            file += char((length >> shift) & 0xFF);
+        file += "iCCP" + chunk + QByteArray(4, '\0');
+        file += QByteArray("\0\0\0\0IEND", 8) + QByteArray(4, '\0');
+        return file;
+    };
+    const QByteArray small(1000, 'p');
+    EXPECT_EQ(ColourProfile::FindEmbedded(pngWithProfile(small)), small);
+    const QByteArray huge(ColourProfile::MaxProfileSize + 1, '\0');
+    const QByteArray bomb = pngWithProfile(huge);
+    EXPECT_LT(bomb.size(), 100000);
+    EXPECT_TRUE(ColourProfile::FindEmbedded(bomb).isEmpty());
+    EXPECT_TRUE(ColourProfile::FindEmbedded(pngWithProfile(QByteArray(ColourProfile::MaxProfileSize, 'q'))).size() ==
+                ColourProfile::MaxProfileSize);
+}
+
 TEST(ExportCacheData, BothFormsKeepEverythingButTheFolder)
 {
     CExportCacheData data;
