@@ -801,7 +801,7 @@ public:
     void SetWebPictureOptions(const WebPictureOptions& options);
     // The story root's font map; setting it also makes it the document's
     // default font map.
-    VCFontMap* GetFontMap() const;
+    VCFontMap* GetFontMap() const override;
     void SetFontMap(VCFontMap* map);
     // Replaces the collection (may be null) and hands back the previous one.
     std::unique_ptr<CRSSFeeds> SetRSSFeeds(std::unique_ptr<CRSSFeeds> feeds);

@@ -21,6 +21,7 @@ namespace VorelGDI {
 class BitmapResource;
 }
 class VCAttributesMgr;
+class VCFontMap;
 
 namespace Story {
 class CMailMergeProvider;
@@ -69,6 +70,8 @@ public:
     // Whether merge data is active: merge records reach the content of 3-D
     // and warp objects only then.
     virtual bool IsMergeDataActive() { return false; }
+    // The faces the document's fonts map to (null: the installed ones).
+    virtual VCFontMap* GetFontMap() const { return nullptr; }
     // The data source of the merge, or null when the document has none.
     virtual Story::CMailMergeProvider* GetMergeSource() { return nullptr; }
     // Whether pages that follow the site are centred ("WebSiteCentre").

@@ -7,17 +7,18 @@
 #include "model/IDornelDoc.h"
 #include "model/ModelClock.h"
 #include "model/ModelServices.h"
+#include "model/settings/DornelVectorRC.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/CFill.h"
-#include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/gdi/CSurfaceBrush.h"
 #include "platform/gdi/CSurfacePen.h"
+#include "platform/gdi/CVectorRC.h"
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -62,37 +63,15 @@ bool IsPicture(const DrawObject* object)
     return DrawObject::IsKindOfNamed(object, "PictureObject");
 }
 
-// One drawn shape of the content: its curves in the 3-D object's
-// coordinates with the brush it was drawn with.
-struct ContentShape
+// The content drawn into the program's recording context, placed as it
+// stands in the 3-D object: its shapes in drawing order with their brushes.
+std::vector<VorelGDI::CVectorRC::Shape> RecordContent(DrawObject& content, IDornelDoc* document)
 {
-    V2DPolyPolyCurve curves;
-    const VorelGDI::CFill* fill = nullptr;
-    const VorelGDI::CFill* transparency = nullptr;
-};
-
-// The content's shapes in drawing order: each drawable without drawable
-// children gives its outline under the transforms down to it.
-void CollectShapes(DrawObject& object, const V2DLtGeneral& toOwner, std::vector<ContentShape>& out)
-{
-    bool hasChildren = false;
-    for (Tree* child = object.GetFirstChild(); child; child = child->GetNextSibling()) {
-        auto* drawable = dynamic_cast<DrawObject*>(child);
-        if (!drawable)
-            continue;
-        hasChildren = true;
-        V2DLtGeneral childToOwner = drawable->GetLocalTransform();
-        childToOwner += toOwner;
-        CollectShapes(*drawable, childToOwner, out);
-    }
-    if (hasChildren)
-        return;
-    ContentShape shape;
-    object.GetOutline(shape.curves);
-    shape.curves.Transform(toOwner);
-    shape.fill = object.GetBrushFill();
-    shape.transparency = object.GetBrushTransparency();
-    out.push_back(std::move(shape));
+    DornelVectorRC recorder(document);
+    recorder.PushWorldTransform(content.GetLocalTransform());
+    content.RenderContent(recorder);
+    recorder.PopWorldTransform();
+    return recorder.GetShapes();
 }
 
 // The picture flattened onto transparent white: partly transparent pixels
@@ -182,40 +161,35 @@ const V3dApplet::Parameters& ThreeDObject::GetParameters() const
 
 void ThreeDObject::UpdateEffects(DrawObject* content, IDornelDoc* document)
 {
-    (void)document;
     if (content) {
-        std::vector<ContentShape> shapes;
-        CollectShapes(*content, content->GetLocalTransform(), shapes);
+        std::vector<VorelGDI::CVectorRC::Shape> shapes = RecordContent(*content, document);
         // A picture gives only its bitmap-filled shape, when it has one.
         if (IsPicture(content)) {
-            auto bitmap = std::find_if(shapes.begin(), shapes.end(), [](const ContentShape& shape) {
-                return shape.fill && shape.fill->GetKind() == VorelGDI::CFill::Kind::Bitmap;
+            auto bitmap = std::find_if(shapes.begin(), shapes.end(), [](const VorelGDI::CVectorRC::Shape& shape) {
+                return shape.brush && shape.brush->GetFill().GetKind() == VorelGDI::CFill::Kind::Bitmap;
             });
             if (bitmap != shapes.end()) {
-                ContentShape kept = std::move(*bitmap);
+                VorelGDI::CVectorRC::Shape kept = std::move(*bitmap);
                 shapes.clear();
                 shapes.push_back(std::move(kept));
             }
         }
         const double tolerance = FlatteningTolerance(m_nResolution);
-        static const VorelGDI::CFillNone none;
         std::vector<V2DOutline> outlines;
         std::vector<CRect> boxes;
         std::vector<const VorelGDI::CFill*> fills, transparencies;
-        for (const ContentShape& shape : shapes) {
-            for (int i = 0; i < shape.curves.GetCount(); ++i) {
-                const V2DPolyCurve& curves = shape.curves.GetPolyCurve(i);
-                if (curves.GetCount() == 0)
-                    continue;
-                V2DPolyPolygon polygons;
-                curves.ExpandAdaptive(polygons, tolerance);
-                V2DOutline outline;
-                outline.Add(polygons, curves.IsClosed());
-                boxes.push_back(outline.GetBBox());
-                outlines.push_back(std::move(outline));
-                fills.push_back(shape.fill ? shape.fill : &none);
-                transparencies.push_back(shape.fill ? shape.transparency : &none);
-            }
+        for (const VorelGDI::CVectorRC::Shape& shape : shapes) {
+            // Lines a pen alone drew have no face to extrude.
+            if (!shape.brush || !shape.curves.HasPoints())
+                continue;
+            V2DPolyPolygon polygons;
+            shape.curves.ExpandAdaptive(polygons, tolerance);
+            V2DOutline outline;
+            outline.Add(polygons, shape.curves.IsClosed());
+            boxes.push_back(outline.GetBBox());
+            outlines.push_back(std::move(outline));
+            fills.push_back(&shape.brush->GetFill());
+            transparencies.push_back(&shape.brush->GetTransparency());
         }
         m_pEffects->SetObjectCount(int(outlines.size()));
         m_pEffects->SetOutlines(outlines, boxes);
@@ -274,16 +248,13 @@ void ThreeDObject::OnColourSchemeChanged()
 
 void ThreeDObject::RecordContentOutline(DrawObject& content, V2DOutline& outline)
 {
-    std::vector<ContentShape> shapes;
-    CollectShapes(content, V2DLtGeneral(), shapes);
+    DornelVectorRC recorder(content.GetDocument());
+    content.RenderContent(recorder);
     outline.DeleteAll();
-    for (const ContentShape& shape : shapes) {
-        for (int i = 0; i < shape.curves.GetCount(); ++i) {
-            const V2DPolyCurve& curves = shape.curves.GetPolyCurve(i);
-            V2DPolyPolygon polygons;
-            curves.ExpandAdaptive(polygons, kOutlineTolerance);
-            outline.Add(polygons, curves.IsClosed());
-        }
+    for (const VorelGDI::CVectorRC::Shape& shape : recorder.GetShapes()) {
+        V2DPolyPolygon polygons;
+        shape.curves.ExpandAdaptive(polygons, kOutlineTolerance);
+        outline.Add(polygons, shape.curves.IsClosed());
     }
 }
 

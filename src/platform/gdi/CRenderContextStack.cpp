@@ -469,6 +469,9 @@ void CRenderContextStack::PopClipArea()
 
 bool CRenderContextStack::RectVisible(const RECT& rect) const
 {
+    // A recording keeps everything: it has no device to fall outside of.
+    if (m_bRecordsShapes)
+        return true;
     if (!m_pTarget)
         return false;
     // A mesh may bend anything anywhere: only a clip with nothing left to
@@ -746,10 +749,25 @@ void CRenderContextStack::PaintPath(const QPainterPath& path, const Paint* brush
     PaintShape(PathShape{path}, GetQDeviceTransform(), brush, pen);
 }
 
+void CRenderContextStack::RecordShape(const QPainterPath&, bool) {}
+
+void CRenderContextStack::RecordBitmap(const CLtBitmap&, const RECT&) {}
+
+QTransform CRenderContextStack::GetQWorldTransform() const
+{
+    return ToQTransform(GetWorldTransform());
+}
+
 template <class Shape>
 void CRenderContextStack::PaintShape(const Shape& shape, const QTransform& t, const Paint* brush,
                                      const Paint* pen)
 {
+    if (m_bRecordsShapes) {
+        // One shape, whether it is filled, stroked or both.
+        if (brush || pen)
+            RecordShape(GetQWorldTransform().map(QPainterPath(shape.Area())), brush != nullptr);
+        return;
+    }
     if (!m_pTarget || !t.isInvertible())
         return;
     const QRectF bounds = shape.DeviceBounds(t);
@@ -855,7 +873,7 @@ void CRenderContextStack::Polyline(const POINT* points, int count)
 
 void CRenderContextStack::DrawPolyCurve(const V2DPolyCurve& curves)
 {
-    QPainterPath areas, lines;
+    QPainterPath areas, lines, unfilled;
     areas.setFillRule(Qt::OddEvenFill);
     for (int i = 0; i < curves.GetCount(); ++i) {
         const V2DCurve& curve = curves.GetCurve(i);
@@ -867,8 +885,17 @@ void CRenderContextStack::DrawPolyCurve(const V2DPolyCurve& curves)
             QPainterPath closed = sub;
             closed.closeSubpath();
             areas.addPath(closed);
+        } else {
+            unfilled.addPath(sub);
         }
         lines.addPath(sub);
+    }
+    if (m_bRecordsShapes) {
+        // A recording keeps each curve once: with the brush when it is
+        // filled, as a line otherwise.
+        PaintPath(areas, &m_brushStack.back(), &m_penStack.back());
+        PaintPath(unfilled, nullptr, &m_penStack.back());
+        return;
     }
     PaintPath(areas, &m_brushStack.back(), nullptr);
     PaintPath(lines, nullptr, &m_penStack.back());
@@ -976,6 +1003,10 @@ void CRenderContextStack::DrawBitmap(const CLtBitmap& bitmap, const RECT& rect)
 {
     if (!bitmap.IsValid() || rect.right == rect.left || rect.bottom == rect.top)
         return;
+    if (m_bRecordsShapes) {
+        RecordBitmap(bitmap, rect);
+        return;
+    }
     const QTransform t = GetQDeviceTransform();
     if (!m_pTarget || !t.isInvertible())
         return;

@@ -408,6 +408,16 @@ private:
 protected:
     // For contexts that make their own image: no target until AttachTarget.
     explicit CRenderContextStack(int dpi);
+    // Recording contexts: from now on what would be painted goes to
+    // RecordShape instead, in world units (the world transforms applied,
+    // not the view), and bitmaps to RecordBitmap.
+    void SetRecordsShapes(bool records) { m_bRecordsShapes = records; }
+    // brushed: painted with the current brush (else a pen alone stroked it).
+    virtual void RecordShape(const QPainterPath& world, bool brushed);
+    // The bitmap stretched onto the logical rectangle.
+    virtual void RecordBitmap(const CLtBitmap& bitmap, const RECT& rect);
+    // The world transforms as Qt takes them.
+    QTransform GetQWorldTransform() const;
     // Draws into the image from now on (null: no target).
     void AttachTarget(QImage* target);
 
@@ -488,6 +498,7 @@ private:
     FontMetrics GetFontMetrics() const;
 
     QImage* m_pTarget = nullptr;
+    bool m_bRecordsShapes = false;
     bool m_bMapMode = true;
     V2DLtGeneral m_view;
     std::vector<V2DLtGeneral> m_worldStack;

@@ -25,7 +25,7 @@ void CRenderContextStack::ExtTextOut(const POINT& point, const CString& text, co
     const Paint& brush = m_brushStack.back();
     const Paint& pen = m_penStack.back();
     bool clipped = (options & TextClipped) && clip;
-    if (HasActiveMesh() || font.HasBars()) {
+    if (HasActiveMesh() || font.HasBars() || m_bRecordsShapes) {
         const QPainterPath path = font.LayOut(origin, text, advances, count, glyphIndexes);
         if (clipped)
             PushClipArea(*clip);

@@ -1,9 +1,49 @@
 #include "platform/gdi/CVectorRC.h"
 
+#include <QPainterPath>
+
+#include "platform/gdi/CFillBitmap.h"
 #include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/CTransparency.h"
+#include "platform/gdi/CurvePath.h"
+#include "platform/geom/V2DCurve.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/kernel/CPtr.h"
 
 namespace VorelGDI {
 
-CVectorRC::CVectorRC(int options) : CRenderContextStack(CLtBitmap::DefaultResolution), m_nOptions(options) {}
+CVectorRC::CVectorRC(int options) : CRenderContextStack(CLtBitmap::DefaultResolution), m_nOptions(options)
+{
+    SetRecordsShapes(true);
+}
+
+void CVectorRC::RecordShape(const QPainterPath& world, bool brushed)
+{
+    Shape shape;
+    CurvesOf(world, brushed, shape.curves);
+    if (shape.curves.GetCount() == 0)
+        return;
+    if (brushed)
+        shape.brush.emplace(&GetCurrentBrushFill(), &GetCurrentBrushTransparency());
+    m_shapes.push_back(std::move(shape));
+}
+
+void CVectorRC::RecordBitmap(const CLtBitmap& bitmap, const RECT& rect)
+{
+    CRect box(rect);
+    box.NormalizeRect();
+    QPainterPath path;
+    path.addRect(QRectF(box.left, box.top, box.Width(), box.Height()));
+    Shape shape;
+    CurvesOf(GetQWorldTransform().map(path), true, shape.curves);
+    if (shape.curves.GetCount() == 0)
+        return;
+    auto fill = std::make_shared<CFillBitmap>();
+    fill->SetBitmap(Kernel::CPtr<CBitmap>(new CLtBitmap(bitmap)));
+    fill->SetControlsForNonTiling(rect);
+    fill->Transform(GetWorldTransform());
+    shape.brush.emplace(std::move(fill), std::shared_ptr<const CFill>(CTransparency::GetNull().Clone()));
+    m_shapes.push_back(std::move(shape));
+}
 
 } // namespace VorelGDI

@@ -1,6 +1,7 @@
 #include "platform/gdi/CurvePath.h"
 
 #include "platform/geom/V2DCurve.h"
+#include "platform/geom/V2DLtBase.h"
 #include "platform/geom/V2DPolyCurve.h"
 
 namespace VorelGDI {
@@ -45,6 +46,46 @@ QPainterPath PathOf(const V2DPolyCurve& curves, bool closeOpen)
         path.addPath(sub);
     }
     return path;
+}
+
+void CurvesOf(const QPainterPath& path, bool area, V2DPolyCurve& curves)
+{
+    V2DCurve curve;
+    CPoint first;
+    auto round = [](const QPointF& p) { return CPoint(V2DLtBase::Round(p.x()), V2DLtBase::Round(p.y())); };
+    auto finish = [&] {
+        if (curve.GetPointCount() > 1) {
+            const CPoint last = curve.GetPoint(curve.GetPointCount() - 1);
+            if (area || last == first)
+                curve.AddClose();
+            curves.AddCurve(curve);
+        }
+        curve.RemoveAll();
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            finish();
+            first = round(e);
+            curve.StartCurve(first);
+            break;
+        case QPainterPath::LineToElement:
+            curve.AddLine(round(e));
+            break;
+        case QPainterPath::CurveToElement:
+            // A cubic's two data elements follow its first control point.
+            if (i + 2 < path.elementCount()) {
+                curve.AddCubic(round(e), round(path.elementAt(i + 1)), round(path.elementAt(i + 2)), V2DCurve::Sharp,
+                               V2DCurve::Sharp);
+                i += 2;
+            }
+            break;
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+    }
+    finish();
 }
 
 } // namespace VorelGDI

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/gdi/CVectorRC.h"
+
+class IDornelDoc;
+
+// The program's recording context: what is drawn into it is kept as shapes
+// in drawing order, each with the brush it was painted with. Text maps its
+// fonts through the document's font map when there is a document.
+class DornelVectorRC : public VorelGDI::CVectorRC
+{
+public:
+    explicit DornelVectorRC(IDornelDoc* document = nullptr);
+};
