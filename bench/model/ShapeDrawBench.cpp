@@ -13,6 +13,8 @@
 #include "platform/geom/V2DQuickShapesLibrary.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 
@@ -138,6 +140,64 @@ void BM_DrawCurves1000x50Segments(benchmark::State& state)
     DrawPage(state, true);
 }
 BENCHMARK(BM_DrawCurves1000x50Segments)->Unit(benchmark::kMillisecond);
+
+// The same curves, fills and pens drawn by QPainter itself in device
+// pixels: the floor the rasteriser sets, measured in the same run.
+void BM_DrawCurvesReferenceQPainter(benchmark::State& state)
+{
+    struct Item
+    {
+        QPainterPath path;
+        bool filled = false;
+        QColor fill;
+        double width = 0;
+    };
+    std::vector<Item> items;
+    const double scale = 96.0 / 72000.0;
+    for (int i = 0; i < kCount; ++i) {
+        const LONG step = 8 * kPx;
+        const LONG swing = (6 + i % 5) * kPx;
+        const double ox = (i % 40) * 20 * kPx, oy = (i / 40) * 40 * kPx;
+        auto at = [&](double x, double y) { return QPointF((x + ox) * scale, (y + oy) * scale); };
+        Item item;
+        item.path.moveTo(at(0, 0));
+        for (int s = 1; s <= 50; ++s) {
+            const LONG x = s * step;
+            const LONG side = s % 2 ? swing : -swing;
+            item.path.cubicTo(at(x - step * 2 / 3, side), at(x - step / 3, side), at(x, 0));
+        }
+        if (i % 4 == 0)
+            item.path.closeSubpath();
+        const DWORD colour = static_cast<DWORD>(0x1F3F5F * (i % 7 + 1)) & 0xFFFFFF;
+        // Open curves are not filled unless filling them is asked for.
+        item.filled = i % 3 != 1 && i % 4 == 0;
+        item.fill = QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+        item.width = i % 3 != 0 ? (750 + 375 * (i % 4)) * scale : 0;
+        items.push_back(std::move(item));
+    }
+    QImage image(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const Item& item : items) {
+            if (item.filled) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(item.fill);
+                painter.drawPath(item.path);
+            }
+            if (item.width > 0) {
+                painter.setPen(QPen(Qt::black, item.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawPath(item.path);
+            }
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_DrawCurvesReferenceQPainter)->Unit(benchmark::kMillisecond);
 
 void BM_BoundCurves1000x50Segments(benchmark::State& state)
 {

@@ -65,6 +65,64 @@ QPainterPath StrokeArea(const CLineStyle& style, const QPainterPath& path, int o
     return stroker.createStroke(path);
 }
 
+// Lines with fewer points are stroked whole when measured.
+constexpr int kWholeStrokePoints = 24;
+
+// The box of the line's stroke. A stroke reaches only so far beyond its
+// line (half the width, or a mitre of at most a few widths), so the parts
+// of a long line lying farther than that inside the line's own box cannot
+// touch the stroke's box: only the runs of segments near the box's edges
+// are stroked, each with the joins at its near points as the whole line
+// has them (the flat ends where a run is cut lie inside the whole stroke).
+QRectF StrokeBox(const CLineStyle& style, const V2DArrayPoint& points, bool closed)
+{
+    const int count = points.GetSize();
+    if (count < kWholeStrokePoints)
+        return StrokeArea(style, PathOfPoints(points, closed), 0).boundingRect();
+    LinePaint paint;
+    style.GetLinePaint(paint);
+    if (paint.none || paint.cosmetic || paint.width <= 0)
+        return {};
+    const CRect own = points.GetBBox();
+    const double reach = 4.0 * paint.width + 2.0;
+    auto near = [&](int i) {
+        const CPoint& p = points[i % count];
+        return p.x <= own.left + reach || p.x >= own.right - reach || p.y <= own.top + reach ||
+               p.y >= own.bottom - reach;
+    };
+    // Segment k joins point k to the next (the last one closes the ring).
+    const int segments = closed ? count : count - 1;
+    auto needed = [&](int k) { return near(k) || near(k + 1); };
+    int start = 0;
+    if (closed) {
+        // Begin the walk just after a segment that is not needed, so no run
+        // is cut at the ring's first point.
+        int skipped = -1;
+        for (int k = 0; k < segments && skipped < 0; ++k)
+            if (!needed(k))
+                skipped = k;
+        if (skipped < 0)
+            return StrokeArea(style, PathOfPoints(points, true), 0).boundingRect();
+        start = skipped + 1;
+    }
+    QPainterPath runs;
+    bool inRun = false;
+    for (int step = 0; step < segments; ++step) {
+        const int k = start + step;
+        if (!needed(k)) {
+            inRun = false;
+            continue;
+        }
+        const CPoint& from = points[k % count];
+        const CPoint& to = points[(k + 1) % count];
+        if (!inRun)
+            runs.moveTo(from.x, from.y);
+        runs.lineTo(to.x, to.y);
+        inRun = true;
+    }
+    return StrokeArea(style, runs, 0).boundingRect();
+}
+
 CRect OuterBox(const QRectF& box, const CRect& own)
 {
     CRect result = own;
@@ -95,8 +153,7 @@ V2DPolyPolygon RingsOf(const QPainterPath& area)
 
 CRect CLineStyle::GetBBox(const V2DArrayPoint& points, bool closed) const
 {
-    const QPainterPath path = PathOfPoints(points, closed);
-    return OuterBox(StrokeArea(*this, path, 0).boundingRect(), points.GetBBox());
+    return OuterBox(StrokeBox(*this, points, closed), points.GetBBox());
 }
 
 CRect CLineStyle::GetBBox(const V2DPolyCurve& curves) const

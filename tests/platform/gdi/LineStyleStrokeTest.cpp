@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPen>
 
 #include "platform/gdi/CBitmapRC.h"
@@ -84,6 +87,93 @@ TEST(LineStyleStrokeTest, BoxesGrowByTheReachOfTheLine)
     EXPECT_NEAR(box.left, -1000, 75);
     EXPECT_NEAR(box.right, 9000, 75);
     EXPECT_NEAR(box.bottom, 6000 + 1000, 75);
+}
+
+// Long lines are measured from the runs near their box's edges; the box
+// must be the one the whole line's stroke has.
+TEST(LineStyleStrokeTest, LongLinesHaveTheBoxOfTheirWholeStroke)
+{
+    auto wave = [](int n, int swing) {
+        V2DArrayPoint points;
+        for (int i = 0; i < n; ++i)
+            points.Add(CPoint(i * 700, LONG(std::lround(swing * std::sin(i * 0.7)))));
+        return points;
+    };
+    auto zigzag = [](int n) {
+        // Sharp turns: mitres reach beyond the points.
+        V2DArrayPoint points;
+        for (int i = 0; i < n; ++i)
+            points.Add(CPoint(i * 300, i % 2 ? 9000 : 0));
+        return points;
+    };
+    auto spiral = [](int n) {
+        V2DArrayPoint points;
+        for (int i = 0; i < n; ++i)
+            points.Add(CPoint(LONG(std::lround(i * 150 * std::cos(i * 0.3))),
+                              LONG(std::lround(i * 150 * std::sin(i * 0.3)))));
+        return points;
+    };
+    auto star = [](int n) {
+        V2DArrayPoint points;
+        for (int i = 0; i < n; ++i) {
+            const double r = i % 2 ? 20000 : 6000;
+            points.Add(CPoint(LONG(std::lround(r * std::cos(i * 0.26))), LONG(std::lround(r * std::sin(i * 0.26)))));
+        }
+        return points;
+    };
+    auto plateauAndSpike = [] {
+        // The highest points are a flat top; a sharp spike a little lower
+        // mitres out above the top's stroke.
+        V2DArrayPoint points;
+        for (int i = 0; i < 30; ++i)
+            points.Add(CPoint(i * 500, 0));
+        points.Add(CPoint(15500, 10000));
+        points.Add(CPoint(15700, 300));
+        points.Add(CPoint(15900, 10000));
+        for (int i = 0; i < 30; ++i)
+            points.Add(CPoint(16500 + i * 500, 10000));
+        points.Add(CPoint(40000, 40000));
+        return points;
+    };
+    struct Case
+    {
+        const char* name;
+        V2DArrayPoint points;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"plateau and spike", plateauAndSpike(), false},
+        {"wave", wave(200, 6000), false},
+        {"closed wave", wave(120, 4000), true},
+        {"zigzag", zigzag(60), false},
+        {"closed zigzag", zigzag(61), true},
+        {"spiral", spiral(150), false},
+        {"star", star(48), true},
+        {"open star", star(48), false},
+    };
+    for (const Case& c : cases) {
+        for (const int width : {750, 2000, 6000}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(width));
+            QPainterPath whole;
+            for (int i = 0; i < c.points.GetSize(); ++i) {
+                const QPointF p(c.points[i].x, c.points[i].y);
+                i == 0 ? whole.moveTo(p) : whole.lineTo(p);
+            }
+            if (c.closed)
+                whole.closeSubpath();
+            QPainterPathStroker stroker;
+            stroker.setWidth(width);
+            stroker.setCapStyle(Qt::FlatCap);
+            stroker.setJoinStyle(Qt::MiterJoin);
+            const QRectF stroke = stroker.createStroke(whole).boundingRect();
+            CRect expected = c.points.GetBBox();
+            expected.left = std::min<LONG>(expected.left, LONG(std::floor(stroke.left())));
+            expected.top = std::min<LONG>(expected.top, LONG(std::floor(stroke.top())));
+            expected.right = std::max<LONG>(expected.right, LONG(std::ceil(stroke.right())));
+            expected.bottom = std::max<LONG>(expected.bottom, LONG(std::ceil(stroke.bottom())));
+            EXPECT_EQ(CLineStyleSolid(width).GetBBox(c.points, c.closed), expected);
+        }
+    }
 }
 
 TEST(LineStyleStrokeTest, GenerateGivesTheStrokedAreaWithOrWithoutTheInterior)
