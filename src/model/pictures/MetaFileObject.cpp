@@ -220,6 +220,10 @@ void MetaFileObject::RenderPicture(VorelGDI::CRenderContextStack& context, const
     // The translation carries the rectangle's corner; the picture is drawn
     // at the origin under it.
     context.PushWorldTransform(V2DLtTranslate(rect.left, rect.top));
-    DrawResource(context, m_pResource.get(), CRect(0, 0, rect.Width(), rect.Height()));
+    const CRect origin(0, 0, rect.Width(), rect.Height());
+    if (const VorelGDI::CGDIMetafile* metafile = GetMetafile())
+        PictureResourceParts::PlayThroughColourPasses(context, *metafile, origin);
+    else
+        DrawResource(context, m_pResource.get(), origin);
     context.PopWorldTransform();
 }

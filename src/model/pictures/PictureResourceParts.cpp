@@ -1,5 +1,9 @@
 #include "model/pictures/PictureResourceParts.h"
 
+#include <QColor>
+
+#include <memory>
+
 #include "model/IDornelDoc.h"
 #include "model/pictures/PictureObject.h"
 #include "platform/common/ResourceStrings.h"
@@ -79,6 +83,21 @@ PicModeScope::PicModeScope(VorelGDI::CRenderContextStack& rc, int playMode) : m_
 PicModeScope::~PicModeScope()
 {
     m_rc.SetPicMode(m_nOld);
+}
+
+void PlayThroughColourPasses(VorelGDI::CRenderContextStack& rc, const VorelGDI::CGDIMetafile& metafile,
+                             const CRect& rect)
+{
+    if (!rc.HasColourPasses()) {
+        rc.PlayMetaFile(metafile, rect);
+        return;
+    }
+    const std::unique_ptr<VorelGDI::CGDIMetafile> mapped(metafile.Clone());
+    mapped->MapColours([&rc](quint32 word) {
+        const QColor colour = rc.MapColour(QColor(int(word & 0xFF), int((word >> 8) & 0xFF), int((word >> 16) & 0xFF)));
+        return quint32(colour.red()) | quint32(colour.green()) << 8 | quint32(colour.blue()) << 16;
+    });
+    rc.PlayMetaFile(*mapped, rect);
 }
 
 bool FillMapperFromMetafile(const VorelGDI::CGDIMetafile* metafile, VorelGDI::CColourMapper& mapper)

@@ -91,6 +91,12 @@ private:
     int m_nOld;
 };
 
+// Plays the metafile into the rectangle with its colours through the
+// context's colour passes (re-colour, shade, colour mapper...), which the
+// context's own playing leaves out.
+void PlayThroughColourPasses(VorelGDI::CRenderContextStack& rc, const VorelGDI::CGDIMetafile& metafile,
+                             const CRect& rect);
+
 // Every colour the metafile uses, mapped to itself; false without a
 // metafile.
 bool FillMapperFromMetafile(const VorelGDI::CGDIMetafile* metafile, VorelGDI::CColourMapper& mapper);

@@ -169,6 +169,9 @@ bool SMetaFileObject::SetProperties(IClassProperty* node)
     PictureObject::SetProperties(node);
     PropertyExchange ex(node, PropertyExchange::Load);
     PictureResourceParts::ExchangeResource(ex, m_pResource);
+    // Left out when they hold their defaults.
+    m_bPreviewMode = true;
+    m_nPreviewDpi = DefaultPreviewDpi;
     Kernel::Props::ReadBool(node, kPreviewModeKey, m_bPreviewMode, true);
     Kernel::Props::ReadInt(node, kPreviewDpiKey, m_nPreviewDpi, DefaultPreviewDpi);
     m_nPreviewDpi = UsableDpi(m_nPreviewDpi);
@@ -262,7 +265,7 @@ void SMetaFileObject::RenderPicture(VorelGDI::CRenderContextStack& context, cons
         resource.ReloadForRC(context.GetRasterDpi(), context.GetRasterDpi(), false);
     if (m_bPreviewMode && context.GetTextQuality() == kPreviewTextQuality) {
         if (const VorelGDI::CGDIMetafile* preview = resource.GetPreviewMetafile()) {
-            context.PlayMetaFile(*preview, rect);
+            PictureResourceParts::PlayThroughColourPasses(context, *preview, rect);
             return;
         }
         if (!m_pPreview)
@@ -272,5 +275,8 @@ void SMetaFileObject::RenderPicture(VorelGDI::CRenderContextStack& context, cons
             return;
         }
     }
-    DrawResource(context, &resource, rect);
+    if (const VorelGDI::CGDIMetafile* metafile = resource.GetMetafile())
+        PictureResourceParts::PlayThroughColourPasses(context, *metafile, rect);
+    else
+        DrawResource(context, &resource, rect);
 }

@@ -46,10 +46,15 @@ namespace {
 
 constexpr LONG kPx = 750;
 
-template <typename R> Kernel::CPtr<R> Embedded(const QByteArray& bytes, const char16_t* name)
+// An embedded resource of the bytes; readable tells whether they must load.
+template <typename R>
+Kernel::CPtr<R> Embedded(const QByteArray& bytes, const char16_t* name, bool readable = true)
 {
     Kernel::CPtr<R> resource(new R);
-    EXPECT_TRUE(resource->Create(bytes.constData(), bytes.size(), nullptr)) << QString::fromUtf16(name).toStdString();
+    const bool created = resource->Create(bytes.constData(), bytes.size(), nullptr);
+    if (readable) {
+        EXPECT_TRUE(created) << QString::fromUtf16(name).toStdString();
+    }
     resource->SetFileName(CString(name));
     return resource;
 }
@@ -210,9 +215,13 @@ TEST(MetafilePicture, WmfAndEmfDrawInEachPictureModeAndTheModeIsRestored)
                                            .c_str());
             drawn.push_back(image);
         }
-        for (size_t i = 0; i < drawn.size(); ++i)
+        // Overlay differs from full colour only over what lies below: on
+        // white the two agree.
+        EXPECT_EQ(CountDifferingPixels(drawn[0], drawn[1], 8), 0) << fixture.name;
+        for (size_t i = 1; i < drawn.size(); ++i)
             for (size_t j = i + 1; j < drawn.size(); ++j)
-                EXPECT_GT(CountDifferingPixels(drawn[i], drawn[j], 8), 0) << fixture.name << " " << i << " " << j;
+                EXPECT_GT(CountDifferingPixels(drawn[i], drawn[j], 8), 0)
+                    << fixture.name << " play " << i << " and " << j;
     }
 }
 
@@ -286,7 +295,7 @@ TEST(MetafilePicture, TheColourMapperReplacesTheMetafilesColours)
     EXPECT_GT(CountPixels(mapped, IsGreen), CountPixels(plain, IsGreen) + 50);
 
     // A resource whose metafile cannot be read gives no mapper.
-    const auto broken = Embedded<VorelGDI::MetafileResource>(QByteArray("not a metafile"), u"broken.wmf");
+    const auto broken = Embedded<VorelGDI::MetafileResource>(QByteArray("not a metafile"), u"broken.wmf", false);
     MetaFileObject unreadable(broken.get());
     VorelGDI::CColourMapper filled;
     EXPECT_FALSE(unreadable.FillColourMapper(filled));
@@ -336,7 +345,7 @@ TEST(MetafilePicture, DescriptionsTellTheKindAndTheEmbedding)
 {
     const auto linkedWmf = Wmf();
     linkedWmf->SetEmbedding(false);
-    const auto broken = Embedded<VorelGDI::MetafileResource>(QByteArray("junk"), u"junk.wmf");
+    const auto broken = Embedded<VorelGDI::MetafileResource>(QByteArray("junk"), u"junk.wmf", false);
     const auto linkedOwn = Own();
     linkedOwn->SetEmbedding(false);
     const auto wrapped = Own(MetafileWriter::TextEps());
@@ -428,11 +437,16 @@ TEST(VectorPictureKinds, PlacingMapsTheBoxOntoTheRectangle)
     const VorelGDI::CLineStyleSolid line(2000);
     own.SetLineStyle(&line);
     const CRect rect(10000, 20000, 110000, 70000);
+    const auto placed = [](PictureObject& picture) {
+        RECT box = picture.GetPathBBox(true);
+        picture.GetLocalTransform().ApplyTo(box);
+        return CRect(box);
+    };
     metafile.FitToRect(rect, false);
-    EXPECT_EQ(CRect(metafile.GetBBox(true)), rect);
+    EXPECT_EQ(placed(metafile), rect);
     own.FitToRect(rect, false);
     // Inside the line's half width.
-    EXPECT_EQ(CRect(own.GetPathBBox(true)), CRect(11000, 21000, 109000, 69000));
+    EXPECT_EQ(placed(own), CRect(11000, 21000, 109000, 69000));
 }
 
 // ---------------------------------------------------------------- program metafiles and EPS
@@ -533,7 +547,8 @@ TEST(EpsPicture, PreviewsDrawAndPostScriptGoesToPostScriptOutput)
     for (const Row& row : rows) {
         const auto resource = Embedded<VorelGDI::EPSResource>(row.file, u"art.eps");
         EPSObject picture(resource.get());
-        EXPECT_EQ(picture.GetSize(), CSize(72, 36)) << row.golden;
+        // The box in points, the Size in document units.
+        EXPECT_EQ(picture.GetSize(), CSize(72000, 36000)) << row.golden;
         Place(picture, 96, 48);
         ExpectMatchesGolden(Draw(picture, 96, 48), row.golden);
 
