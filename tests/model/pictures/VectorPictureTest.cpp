@@ -540,9 +540,9 @@ TEST(EpsPicture, PreviewsDrawAndPostScriptGoesToPostScriptOutput)
         QByteArray file;
     };
     const Row rows[] = {
-        {"eps-wmf-preview.png", MetafileWriter::BinaryEps(ps, MetafileWriter::SampleWmf(), QByteArray())},
-        {"eps-tiff-preview.png", MetafileWriter::BinaryEps(ps, QByteArray(), Tiff(Qt::darkCyan))},
-        {"eps-no-preview.png", ps},
+        {"eps-object-wmf-preview.png", MetafileWriter::BinaryEps(ps, MetafileWriter::SampleWmf(), QByteArray())},
+        {"eps-object-tiff-preview.png", MetafileWriter::BinaryEps(ps, QByteArray(), Tiff(Qt::darkCyan))},
+        {"eps-object-no-preview.png", ps},
     };
     for (const Row& row : rows) {
         const auto resource = Embedded<VorelGDI::EPSResource>(row.file, u"art.eps");
@@ -564,7 +564,7 @@ TEST(EpsPicture, PreviewsDrawAndPostScriptGoesToPostScriptOutput)
     auto read = ArchiveObjectRoundTrip<EPSObject>(source);
     ASSERT_TRUE(read);
     Place(*read, 96, 48);
-    ExpectMatchesGolden(Draw(*read, 96, 48), "eps-wmf-preview.png");
+    ExpectMatchesGolden(Draw(*read, 96, 48), "eps-object-wmf-preview.png");
     V2DPolyCurve curves;
     read->GetCurves(curves);
     EXPECT_EQ(curves.GetCount(), 0);
