@@ -32,7 +32,9 @@ EPSObject::EPSObject(VorelGDI::EPSResource* resource) : EPSObject()
     SetEPSResource(resource);
 }
 
-EPSObject::EPSObject(const EPSObject& other) : PictureObject(other), m_pResource(other.m_pResource) {}
+EPSObject::EPSObject(const EPSObject& other) : PictureObject(other), m_pResource(other.m_pResource)
+{
+}
 
 EPSObject::~EPSObject() = default;
 
@@ -55,11 +57,8 @@ void EPSObject::SetEPSResource(VorelGDI::EPSResource* resource)
 
 bool EPSObject::TakeResource(VorelGDI::DocResource* resource)
 {
-    auto* eps = dynamic_cast<VorelGDI::EPSResource*>(resource);
-    if (!eps)
-        return false;
-    SetEPSResource(eps);
-    return true;
+    return PictureResourceParts::TakeAs<VorelGDI::EPSResource>(
+        resource, [this](VorelGDI::EPSResource* taken) { SetEPSResource(taken); });
 }
 
 VorelGDI::DocResource* EPSObject::GetResource() const
@@ -78,17 +77,15 @@ void EPSObject::Serialize(CArchive& ar)
 
 bool EPSObject::GetProperties(IClassProperty* node)
 {
-    PictureObject::GetProperties(node);
     PropertyExchange ex(node, PropertyExchange::Store);
-    PictureResourceParts::ExchangeResource(ex, m_pResource);
+    PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
     return true;
 }
 
 bool EPSObject::SetProperties(IClassProperty* node)
 {
-    PictureObject::SetProperties(node);
     PropertyExchange ex(node, PropertyExchange::Load);
-    PictureResourceParts::ExchangeResource(ex, m_pResource);
+    PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
     return true;
 }
 
@@ -104,10 +101,7 @@ void EPSObject::FitToRect(const CRect& rect, bool applyDefaults)
 
 CSize EPSObject::GetDefaultSize() const
 {
-    CSize size;
-    if (GetResourceSize(m_pResource.get(), false, size))
-        return size;
-    return PictureObject::GetDefaultSize();
+    return PictureResourceParts::NaturalSizeOr(m_pResource.get(), PictureObject::GetDefaultSize());
 }
 
 bool EPSObject::IsClosedShape(bool) const
@@ -137,7 +131,9 @@ bool EPSObject::GetContentSize(CSize& size) const
     return GetResourceSize(m_pResource.get(), false, size);
 }
 
-void EPSObject::GetCurves(V2DPolyCurve&) {}
+void EPSObject::GetCurves(V2DPolyCurve&)
+{
+}
 
 // ---------------------------------------------------------------- drawing
 

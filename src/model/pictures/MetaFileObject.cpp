@@ -89,11 +89,8 @@ void MetaFileObject::SetMetafileResource(VorelGDI::MetafileResource* resource)
 
 bool MetaFileObject::TakeResource(VorelGDI::DocResource* resource)
 {
-    auto* metafile = dynamic_cast<VorelGDI::MetafileResource*>(resource);
-    if (!metafile)
-        return false;
-    SetMetafileResource(metafile);
-    return true;
+    return PictureResourceParts::TakeAs<VorelGDI::MetafileResource>(
+        resource, [this](VorelGDI::MetafileResource* taken) { SetMetafileResource(taken); });
 }
 
 VorelGDI::DocResource* MetaFileObject::GetResource() const
@@ -128,17 +125,15 @@ void MetaFileObject::Serialize(CArchive& ar)
 
 bool MetaFileObject::GetProperties(IClassProperty* node)
 {
-    PictureObject::GetProperties(node);
     PropertyExchange ex(node, PropertyExchange::Store);
-    PictureResourceParts::ExchangeResource(ex, m_pResource);
+    PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
     return true;
 }
 
 bool MetaFileObject::SetProperties(IClassProperty* node)
 {
-    PictureObject::SetProperties(node);
     PropertyExchange ex(node, PropertyExchange::Load);
-    PictureResourceParts::ExchangeResource(ex, m_pResource);
+    PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
     return true;
 }
 
@@ -154,10 +149,7 @@ void MetaFileObject::FitToRect(const CRect& rect, bool applyDefaults)
 
 CSize MetaFileObject::GetDefaultSize() const
 {
-    CSize size;
-    if (GetResourceSize(m_pResource.get(), false, size))
-        return size;
-    return PictureObject::GetDefaultSize();
+    return PictureResourceParts::NaturalSizeOr(m_pResource.get(), PictureObject::GetDefaultSize());
 }
 
 bool MetaFileObject::IsClosedShape(bool) const

@@ -72,11 +72,8 @@ void PdfObject::SetPdfResource(PdfResource* resource)
 
 bool PdfObject::TakeResource(VorelGDI::DocResource* resource)
 {
-    auto* pdf = dynamic_cast<PdfResource*>(resource);
-    if (!pdf)
-        return false;
-    SetPdfResource(pdf);
-    return true;
+    return PictureResourceParts::TakeAs<PdfResource>(resource,
+                                                     [this](PdfResource* taken) { SetPdfResource(taken); });
 }
 
 VorelGDI::DocResource* PdfObject::GetResource() const
@@ -95,17 +92,15 @@ void PdfObject::Serialize(CArchive& ar)
 
 bool PdfObject::GetProperties(IClassProperty* node)
 {
-    PictureObject::GetProperties(node);
     PropertyExchange ex(node, PropertyExchange::Store);
-    PictureResourceParts::ExchangeResource(ex, m_pResource);
+    PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
     return true;
 }
 
 bool PdfObject::SetProperties(IClassProperty* node)
 {
-    PictureObject::SetProperties(node);
     PropertyExchange ex(node, PropertyExchange::Load);
-    PictureResourceParts::ExchangeResource(ex, m_pResource);
+    PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
     RebuildPorts();
     return true;
 }
@@ -169,4 +164,6 @@ int PdfObject::Render(VorelGDI::CRenderContextStack& context)
     return PictureResourceParts::RenderContentThenGuide(*this, context);
 }
 
-void PdfObject::RenderPicture(VorelGDI::CRenderContextStack&, const CRect&) {}
+void PdfObject::RenderPicture(VorelGDI::CRenderContextStack&, const CRect&)
+{
+}

@@ -26,7 +26,9 @@ const CString kInnerKey(u"PictureObject");
 
 } // namespace
 
-PictureFieldObject::PictureFieldObject() : m_pInner(std::make_unique<PictureObject>(*this)) {}
+PictureFieldObject::PictureFieldObject() : m_pInner(std::make_unique<PictureObject>(*this))
+{
+}
 
 PictureFieldObject::PictureFieldObject(const PictureFieldObject& other)
     : PictureObject(), m_pInner(std::make_unique<PictureObject>())
@@ -101,21 +103,16 @@ bool PictureFieldObject::SetProperties(IClassProperty* node)
 
 DrawObject* PictureFieldObject::ApplyMergeRecord(bool notify)
 {
-    if (!IsMergeField())
+    Kernel::CPtr<VorelGDI::DocResource> resource;
+    if (!GetMergeRecordPicture(resource))
         return this;
-    IDornelDoc* document = GetDocument();
-    Story::CMailMergeProvider* source = document ? document->GetMergeSource() : nullptr;
-    if (!source)
-        return this;
-    const Kernel::CPtr<VorelGDI::DocResource> resource =
-        ImportMergeFieldPicture(document->GetResourceManager(), source);
     std::unique_ptr<DrawObject> replacement(m_pInner->ReplaceResource(resource.get()));
     if (auto* picture = dynamic_cast<PictureObject*>(replacement.get())) {
         replacement.release();
         picture->SetObjectID(m_pInner->GetObjectID());
         m_pInner.reset(picture);
     }
-    document->UpdateAllViews(nullptr, kHintObjectChanged, this);
+    GetDocument()->UpdateAllViews(nullptr, kHintObjectChanged, this);
     if (notify)
         InvalidatePreview(0);
     return this;
@@ -147,14 +144,26 @@ CRect PictureFieldObject::FitContent(const CSize& natural, const CRect& rect, bo
     LONG y = 0;
     if (alignment >= 0 && alignment <= 8) {
         switch (alignment % 3) {
-        case 0: x = rect.left; break;
-        case 1: x = rect.left + (rect.Width() - w) / 2; break;
-        default: x = rect.right - w; break;
+        case 0:
+            x = rect.left;
+            break;
+        case 1:
+            x = rect.left + (rect.Width() - w) / 2;
+            break;
+        default:
+            x = rect.right - w;
+            break;
         }
         switch (alignment / 3) {
-        case 0: y = rect.top; break;
-        case 1: y = rect.top + (rect.Height() - h) / 2; break;
-        default: y = rect.bottom - h; break;
+        case 0:
+            y = rect.top;
+            break;
+        case 1:
+            y = rect.top + (rect.Height() - h) / 2;
+            break;
+        default:
+            y = rect.bottom - h;
+            break;
         }
     }
     return CRect(x, y, x + w, y + h);
@@ -168,8 +177,8 @@ void PictureFieldObject::RenderPicture(VorelGDI::CRenderContextStack& context, c
         return;
     }
     CSize natural;
-    if (!GetResourceSize(resource, false, natural) || natural.cx == 0 || natural.cy == 0 || rect.Width() == 0 ||
-        rect.Height() == 0)
+    if (!GetResourceSize(resource, false, natural) || natural.cx == 0 || natural.cy == 0 ||
+        rect.Width() == 0 || rect.Height() == 0)
         return;
     const CRect content = FitContent(natural, rect, GetStretchToFit(), GetScaleToFitMin(), GetScaleToFitMax(),
                                      GetFrameAlignment());

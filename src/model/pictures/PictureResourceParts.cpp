@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "model/IDornelDoc.h"
-#include "model/pictures/PictureObject.h"
+#include "model/resources/ResourceHelpers.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFileName.h"
@@ -20,6 +20,12 @@
 #include "platform/mfc/StringFormat.h"
 
 namespace PictureResourceParts {
+
+CSize NaturalSizeOr(VorelGDI::DocResource* resource, const CSize& fallback)
+{
+    CSize size;
+    return GetResourceSize(resource, false, size) ? size : fallback;
+}
 
 void SetNoBrushFill(DrawObject& object)
 {
@@ -75,7 +81,8 @@ int ResolvePlayMode(const PictureObject& picture, int playOverride)
     return mode;
 }
 
-PicModeScope::PicModeScope(VorelGDI::CRenderContextStack& rc, int playMode) : m_rc(rc), m_nOld(rc.GetPicMode())
+PicModeScope::PicModeScope(VorelGDI::CRenderContextStack& rc, int playMode)
+    : m_rc(rc), m_nOld(rc.GetPicMode())
 {
     m_rc.SetPicMode(VorelGDI::CRenderContextStack::PicModeForPlayMode(playMode, m_nOld));
 }
@@ -94,7 +101,8 @@ void PlayThroughColourPasses(VorelGDI::CRenderContextStack& rc, const VorelGDI::
     }
     const std::unique_ptr<VorelGDI::CGDIMetafile> mapped(metafile.Clone());
     mapped->MapColours([&rc](quint32 word) {
-        const QColor colour = rc.MapColour(QColor(int(word & 0xFF), int((word >> 8) & 0xFF), int((word >> 16) & 0xFF)));
+        const QColor colour =
+            rc.MapColour(QColor(int(word & 0xFF), int((word >> 8) & 0xFF), int((word >> 16) & 0xFF)));
         return quint32(colour.red()) | quint32(colour.green()) << 8 | quint32(colour.blue()) << 16;
     });
     rc.PlayMetaFile(*mapped, rect);

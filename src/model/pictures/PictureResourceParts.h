@@ -13,8 +13,9 @@
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 
+#include "model/pictures/PictureObject.h"
+
 class DrawObject;
-class PictureObject;
 
 namespace VorelGDI {
 class CColourMapper;
@@ -52,6 +53,31 @@ template <typename T> void ExchangeResource(PropertyExchange& ex, Kernel::CPtr<T
         if (T* taken = dynamic_cast<T*>(read.get()))
             resource = taken;
 }
+
+// The picture's properties (the base picture's keys) and then "Resource",
+// in the exchange's direction.
+template <typename T>
+void ExchangePictureProperties(PictureObject& picture, PropertyExchange& ex, Kernel::CPtr<T>& resource)
+{
+    if (ex.IsStoring())
+        picture.PictureObject::GetProperties(ex.GetNode());
+    else
+        picture.PictureObject::SetProperties(ex.GetNode());
+    ExchangeResource(ex, resource);
+}
+
+// Hands the resource to the setter when it is a T; false otherwise.
+template <typename T, typename Setter> bool TakeAs(VorelGDI::DocResource* resource, Setter set)
+{
+    T* typed = dynamic_cast<T*>(resource);
+    if (!typed)
+        return false;
+    set(typed);
+    return true;
+}
+
+// The resource's natural size, else the fallback.
+CSize NaturalSizeOr(VorelGDI::DocResource* resource, const CSize& fallback);
 
 // The brush fill of a new vector picture: none.
 void SetNoBrushFill(DrawObject& object);

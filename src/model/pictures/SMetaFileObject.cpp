@@ -123,11 +123,8 @@ void SMetaFileObject::SetSMetafileResource(VorelGDI::SMetaFileResource* resource
 
 bool SMetaFileObject::TakeResource(VorelGDI::DocResource* resource)
 {
-    auto* metafile = dynamic_cast<VorelGDI::SMetaFileResource*>(resource);
-    if (!metafile)
-        return false;
-    SetSMetafileResource(metafile);
-    return true;
+    return PictureResourceParts::TakeAs<VorelGDI::SMetaFileResource>(
+        resource, [this](VorelGDI::SMetaFileResource* taken) { SetSMetafileResource(taken); });
 }
 
 VorelGDI::DocResource* SMetaFileObject::GetResource() const
@@ -153,22 +150,21 @@ void SMetaFileObject::Serialize(CArchive& ar)
 
 bool SMetaFileObject::GetProperties(IClassProperty* node)
 {
-    PictureObject::GetProperties(node);
     PropertyExchange ex(node, PropertyExchange::Store);
-    PictureResourceParts::ExchangeResource(ex, m_pResource);
+    PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
     Kernel::Props::WriteBool(node, kPreviewModeKey, m_bPreviewMode, true);
     Kernel::Props::WriteInt(node, kPreviewDpiKey, m_nPreviewDpi, DefaultPreviewDpi);
     const VorelGDI::FilterManager* filters = VorelGDI::FilterManager::GetInstance();
     if (m_pPreview && filters)
-        filters->AddImageProperty(node, kPreviewKey, *m_pPreview, VorelGDI::CLtBitmap::PngContainerFormat, 32);
+        filters->AddImageProperty(node, kPreviewKey, *m_pPreview, VorelGDI::CLtBitmap::PngContainerFormat,
+                                  32);
     return true;
 }
 
 bool SMetaFileObject::SetProperties(IClassProperty* node)
 {
-    PictureObject::SetProperties(node);
     PropertyExchange ex(node, PropertyExchange::Load);
-    PictureResourceParts::ExchangeResource(ex, m_pResource);
+    PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
     // Left out when they hold their defaults.
     m_bPreviewMode = true;
     m_nPreviewDpi = DefaultPreviewDpi;
@@ -193,10 +189,7 @@ void SMetaFileObject::FitToRect(const CRect& rect, bool applyDefaults)
 
 CSize SMetaFileObject::GetDefaultSize() const
 {
-    CSize size;
-    if (GetResourceSize(m_pResource.get(), false, size))
-        return size;
-    return PictureObject::GetDefaultSize();
+    return PictureResourceParts::NaturalSizeOr(m_pResource.get(), PictureObject::GetDefaultSize());
 }
 
 bool SMetaFileObject::IsClosedShape(bool) const

@@ -150,8 +150,9 @@ TEST(PictureFieldFit, FlagsAndAlignmentsPlaceTheContent)
         {false, true, false, -1, CRect(0, 0, 100, 50)},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(PictureFieldObject::FitContent(natural, rect, row.stretch, row.fitMin, row.fitMax, row.alignment),
-                  row.expected)
+        EXPECT_EQ(
+            PictureFieldObject::FitContent(natural, rect, row.stretch, row.fitMin, row.fitMax, row.alignment),
+            row.expected)
             << row.stretch << row.fitMin << row.fitMax << " " << row.alignment;
     // A tall frame: the inside fit takes the width, the filling one the
     // height.
@@ -228,7 +229,8 @@ TEST_F(PictureFieldTest, CopiesAreFieldsWhoseInnerPictureWaitsForTheNextRecord)
     field->ApplyMergeRecord(false);
     field->GetInnerPicture()->SetLabel(u"kept");
     for (const std::unique_ptr<DrawObject>& copy :
-         {std::unique_ptr<DrawObject>(field->Clone()), std::unique_ptr<DrawObject>(new PictureFieldObject(*field))}) {
+         {std::unique_ptr<DrawObject>(field->Clone()),
+          std::unique_ptr<DrawObject>(new PictureFieldObject(*field))}) {
         auto* copied = dynamic_cast<PictureFieldObject*>(copy.get());
         ASSERT_NE(copied, nullptr);
         EXPECT_EQ(copied->GetInnerPicture()->GetResource(), nullptr);
@@ -275,6 +277,7 @@ TEST_F(PictureFieldTest, TheArchiveKeepsTheInnerPicturePartAndThePropertiesTheWh
     // Cut anywhere, the archive is refused and the field keeps its picture.
     const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(field); });
     for (qsizetype length = 0; length < bytes.size(); ++length)
-        EXPECT_NE(ArchiveCause([&] { ArchiveReadObject<DrawObject>(bytes.left(length)); }), CArchiveException::none)
+        EXPECT_NE(ArchiveCause([&] { ArchiveReadObject<DrawObject>(bytes.left(length)); }),
+                  CArchiveException::none)
             << length;
 }

@@ -142,7 +142,8 @@ QByteArray Tiff(const QColor& colour)
 
 Kernel::CPtr<PdfResource> Pdf()
 {
-    return Embedded<PdfResource>(PdfFiles::Write({{QSizeF(144, 72), QRectF(0, 0, 72, 72), Qt::blue}}), u"page.pdf");
+    return Embedded<PdfResource>(PdfFiles::Write({{QSizeF(144, 72), QRectF(0, 0, 72, 72), Qt::blue}}),
+                                 u"page.pdf");
 }
 
 // Records what a PostScript-capable output is handed.
@@ -198,9 +199,8 @@ TEST(MetafilePicture, WmfAndEmfDrawInEachPictureModeAndTheModeIsRestored)
             picture.SetPlayMetafileAsOverride(play);
             Place(picture, 100, 50);
             int after = -1;
-            const QImage image = Draw(picture, 100, 50, [&](VorelGDI::CRenderContextStack& rc) {
-                rc.SetPicMode(1);
-            });
+            const QImage image =
+                Draw(picture, 100, 50, [&](VorelGDI::CRenderContextStack& rc) { rc.SetPicMode(1); });
             // The mode the context had comes back.
             {
                 QImage scratch = White(108, 58);
@@ -210,9 +210,9 @@ TEST(MetafilePicture, WmfAndEmfDrawInEachPictureModeAndTheModeIsRestored)
                 after = rc.GetPicMode();
             }
             EXPECT_EQ(after, 1) << fixture.name << " play " << play;
-            ExpectMatchesGolden(image, (std::string("metafile-") + fixture.name + "-play" + std::to_string(play) +
-                                        ".png")
-                                           .c_str());
+            ExpectMatchesGolden(
+                image,
+                (std::string("metafile-") + fixture.name + "-play" + std::to_string(play) + ".png").c_str());
             drawn.push_back(image);
         }
         // Overlay differs from full colour only over what lies below: on
@@ -262,9 +262,11 @@ TEST(MetafilePicture, ThePlayModeComesFromTheOverrideThenTheDocument)
     for (const Row& row : rows) {
         if (row.documentSetting >= 0)
             document.m_attributes.Set(u"Play Metafile As", row.documentSetting);
-        for (PictureObject* object : {static_cast<PictureObject*>(picture), static_cast<PictureObject*>(own)}) {
+        for (PictureObject* object :
+             {static_cast<PictureObject*>(picture), static_cast<PictureObject*>(own)}) {
             object->SetPlayMetafileAsOverride(row.override);
-            EXPECT_EQ(object->GetPlayMetafileAs(), row.expected) << row.override << " " << row.documentSetting;
+            EXPECT_EQ(object->GetPlayMetafileAs(), row.expected)
+                << row.override << " " << row.documentSetting;
         }
     }
     // Without a document only the override counts.
@@ -295,7 +297,8 @@ TEST(MetafilePicture, TheColourMapperReplacesTheMetafilesColours)
     EXPECT_GT(CountPixels(mapped, IsGreen), CountPixels(plain, IsGreen) + 50);
 
     // A resource whose metafile cannot be read gives no mapper.
-    const auto broken = Embedded<VorelGDI::MetafileResource>(QByteArray("not a metafile"), u"broken.wmf", false);
+    const auto broken =
+        Embedded<VorelGDI::MetafileResource>(QByteArray("not a metafile"), u"broken.wmf", false);
     MetaFileObject unreadable(broken.get());
     VorelGDI::CColourMapper filled;
     EXPECT_FALSE(unreadable.FillColourMapper(filled));
@@ -378,9 +381,8 @@ TEST(MetafilePicture, DescriptionsTellTheKindAndTheEmbedding)
 
 TEST(VectorPictureKinds, EachTakesOnlyItsResourceAndAnswersForItsKind)
 {
-    const Kernel::CPtr<VorelGDI::DocResource> resources[] = {Wmf(), Emf(), Own(),
-                                                             Embedded<VorelGDI::EPSResource>(MetafileWriter::TextEps(), u"art.eps"),
-                                                             Pdf()};
+    const Kernel::CPtr<VorelGDI::DocResource> resources[] = {
+        Wmf(), Emf(), Own(), Embedded<VorelGDI::EPSResource>(MetafileWriter::TextEps(), u"art.eps"), Pdf()};
     struct Row
     {
         std::unique_ptr<PictureObject> object;
@@ -399,7 +401,8 @@ TEST(VectorPictureKinds, EachTakesOnlyItsResourceAndAnswersForItsKind)
     for (Row& row : rows) {
         const char* kind = row.object->GetRuntimeClass()->m_lpszClassName;
         EXPECT_EQ(row.object->GetTypeName().ToQString().toStdString(), row.typeName) << kind;
-        EXPECT_EQ(LoadResString(row.object->GetExportPrefixId()).ToQString().toStdString(), row.prefix) << kind;
+        EXPECT_EQ(LoadResString(row.object->GetExportPrefixId()).ToQString().toStdString(), row.prefix)
+            << kind;
         EXPECT_EQ(row.object->ExportsAsGraphic(), row.exportsAsGraphic) << kind;
         EXPECT_EQ(row.object->IsClosedShape(false), row.closed) << kind;
         EXPECT_TRUE(row.object->CapabilityE()) << kind;
@@ -421,7 +424,8 @@ TEST(VectorPictureKinds, EachTakesOnlyItsResourceAndAnswersForItsKind)
         }
     }
     // The Size is the resource's box.
-    EXPECT_EQ(MetaFileObject(Wmf().get()).GetSize(), CSize(Wmf()->GetBBox().Width(), Wmf()->GetBBox().Height()));
+    EXPECT_EQ(MetaFileObject(Wmf().get()).GetSize(),
+              CSize(Wmf()->GetBBox().Width(), Wmf()->GetBBox().Height()));
     EXPECT_EQ(PdfObject(Pdf().get()).GetSize(), CSize(144000, 72000));
     CSize content;
     EXPECT_TRUE(PdfObject(Pdf().get()).GetContentSize(content));
@@ -492,7 +496,8 @@ TEST(ProgramMetafilePicture, APreviewIsKeptPerResolution)
     settings.Set(u"EPS Preview DPI", 72);
     // Vectors of its own and a wrapped EPS without a metafile preview: the
     // preview is a bitmap of the vectors.
-    const auto wrapped = Own(MetafileWriter::BinaryEps(MetafileWriter::TextEps(), QByteArray(), QByteArray()));
+    const auto wrapped =
+        Own(MetafileWriter::BinaryEps(MetafileWriter::TextEps(), QByteArray(), QByteArray()));
     SMetaFileObject picture(wrapped.get());
     ModelServices::SetAppAttributes(nullptr);
     EXPECT_TRUE(picture.GetPreviewMode());
@@ -540,7 +545,8 @@ TEST(EpsPicture, PreviewsDrawAndPostScriptGoesToPostScriptOutput)
         QByteArray file;
     };
     const Row rows[] = {
-        {"eps-object-wmf-preview.png", MetafileWriter::BinaryEps(ps, MetafileWriter::SampleWmf(), QByteArray())},
+        {"eps-object-wmf-preview.png",
+         MetafileWriter::BinaryEps(ps, MetafileWriter::SampleWmf(), QByteArray())},
         {"eps-object-tiff-preview.png", MetafileWriter::BinaryEps(ps, QByteArray(), Tiff(Qt::darkCyan))},
         {"eps-object-no-preview.png", ps},
     };
