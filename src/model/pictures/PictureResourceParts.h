@@ -4,6 +4,7 @@
 // forms of the resource reference, the play mode of metafiles, their
 // colours for a colour mapper, PostScript pass-through and descriptions.
 
+#include "model/pictures/PictureObject.h"
 #include "model/resources/ResourceManager.h"
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "platform/gdi/DocResource.h"
@@ -12,10 +13,6 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
-
-#include "model/pictures/PictureObject.h"
-
-class DrawObject;
 
 namespace VorelGDI {
 class CColourMapper;

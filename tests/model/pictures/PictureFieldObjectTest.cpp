@@ -16,6 +16,8 @@
 #include "model/pictures/MetaFileObject.h"
 #include "model/pictures/PictureFieldObject.h"
 #include "model/resources/AnimatedGIFResource.h"
+#include "model/shapes/WarpCache.h"
+#include "model/visitors/WarpObjectInvalidationVisitor.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/gdi/MetafileResource.h"
@@ -108,6 +110,22 @@ protected:
     DrawObjectKinds::TestSpread spread{&document};
     PictureFieldObject* field = nullptr;
 };
+
+// A picture holding a warp cache, which counts how often it is dropped.
+class CachedPicture : public PictureObject, public WarpCache
+{
+    DECLARE_SERIAL(CachedPicture)
+
+public:
+    DrawObject* GetCacheOwner() override { return this; }
+    DrawObject* GetInvalidationTarget() override
+    {
+        ++m_nDropped;
+        return this;
+    }
+    int m_nDropped = 0;
+};
+IMPLEMENT_SERIAL(CachedPicture, PictureObject, VERSIONABLE_SCHEMA | 10)
 
 int Count(const QImage& image, QRgb colour)
 {
@@ -280,4 +298,30 @@ TEST_F(PictureFieldTest, TheArchiveKeepsTheInnerPicturePartAndThePropertiesTheWh
         EXPECT_NE(ArchiveCause([&] { ArchiveReadObject<DrawObject>(bytes.left(length)); }),
                   CArchiveException::none)
             << length;
+}
+
+TEST(PictureFieldWarp, AWarpChangeReachesThePictureTheFieldHolds)
+{
+    CRuntimeClass::Register(RUNTIME_CLASS(CachedPicture));
+    // A field whose inner picture is the caching kind, through the
+    // property form (the only way a picture of another kind gets in).
+    PictureFieldObject source;
+    VCClassPropertySession write(nullptr, false, false);
+    write.GetRoot()->PutObject(source.GetRuntimeClassName(), &source);
+    QByteArray xml = VCPropertyXml::Write(*write.GetRoot());
+    const QByteArray plain = R"(key="PictureObject" class="PictureObject")";
+    ASSERT_TRUE(xml.contains(plain));
+    xml.replace(plain, R"(key="PictureObject" class="CachedPicture")");
+    VCClassPropertySession read(nullptr, false, false);
+    VCPropertyXml::Read(xml, *read.GetRoot());
+    IPropHandler* handler = nullptr;
+    ASSERT_TRUE(read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(PictureFieldObject)));
+    std::unique_ptr<PictureFieldObject> field(dynamic_cast<PictureFieldObject*>(handler));
+    ASSERT_TRUE(field);
+    auto* inner = dynamic_cast<CachedPicture*>(field->GetInnerPicture());
+    ASSERT_NE(inner, nullptr);
+
+    WarpObjectInvalidationVisitor visitor;
+    EXPECT_EQ(visitor.VisitDrawObject(field.get()), 0);
+    EXPECT_EQ(inner->m_nDropped, 1);
 }
