@@ -64,7 +64,13 @@
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/layout/CWrapShape.h"
+#include "model/pictures/EPSObject.h"
+#include "model/pictures/MetaFileObject.h"
+#include "model/pictures/PdfObject.h"
+#include "model/pictures/PictureFieldObject.h"
 #include "model/pictures/PictureObject.h"
+#include "model/pictures/SMetaFileObject.h"
+#include "model/resources/PdfResource.h"
 #include "model/shapes/ThreeDObject.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DQuickShapeParam.h"
@@ -1451,6 +1457,53 @@ void PdfSeeds()
     Seed("pdf_page", "two-pages.pdf", PdfFiles::Write({first, second}), 0);
 }
 
+// Each vector picture kind and a picture field, through both drawable
+// readers.
+void VectorPictureSeeds()
+{
+    const auto embedded = [](auto* resource, const QByteArray& bytes, const char16_t* name) {
+        resource->Create(bytes.constData(), bytes.size(), nullptr);
+        resource->SetFileName(CString(name));
+        return resource;
+    };
+    VorelGDI::MetafileDisplayList list;
+    QString error;
+    if (!VorelGDI::ReadEmf(MetafileWriter::SampleEmf(), list, error)) {
+        Failed("display list");
+        return;
+    }
+    const CPtr<VorelGDI::MetafileResource> wmf(
+        embedded(new VorelGDI::MetafileResource, MetafileWriter::SampleWmf(), u"drawing.wmf"));
+    const CPtr<VorelGDI::EnhMetafileResource> emf(
+        embedded(new VorelGDI::EnhMetafileResource, MetafileWriter::SampleEmf(), u"drawing.emf"));
+    const CPtr<VorelGDI::SMetaFileResource> own(
+        embedded(new VorelGDI::SMetaFileResource,
+                 VorelGDI::SMetaFile::Write(CRect(0, 0, 72000, 36000), &list, MetafileWriter::TextEps()),
+                 u"wrapped.smf"));
+    const CPtr<VorelGDI::EPSResource> eps(embedded(
+        new VorelGDI::EPSResource,
+        MetafileWriter::BinaryEps(MetafileWriter::TextEps(), MetafileWriter::SampleWmf(), {}), u"art.eps"));
+    const PdfFiles::Page page{{60, 40}, {5, 5, 20, 20}, Qt::green};
+    const CPtr<PdfResource> pdf(embedded(new PdfResource, PdfFiles::Write({page}), u"page.pdf"));
+
+    auto root = std::make_unique<DrawObject>();
+    root->AppendChild(new MetaFileObject(wmf.get()));
+    auto* mapped = new MetaFileObject(emf.get());
+    mapped->EnsureColourMapper();
+    root->AppendChild(mapped);
+    root->AppendChild(new SMetaFileObject(own.get()));
+    root->AppendChild(new EPSObject(eps.get()));
+    root->AppendChild(new PdfObject(pdf.get()));
+    auto* field = new PictureFieldObject;
+    field->SetIsMergeField(true);
+    field->SetIsFrameObject(true);
+    field->SetMergeField(CString(u"Photo"));
+    field->GetInnerPicture()->SetLabel(CString(u"inner"));
+    root->AppendChild(field);
+    Seed("tree_archive", "vector-pictures", ArchiveObject(root.get()), 0);
+    Seed("property_xml", "vector-pictures.xml", PropertiesObject(*root), 0);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1491,6 +1544,7 @@ int main(int argc, char** argv)
     TextFrameSeeds();
     ThreeDSeeds();
     PictureFrameSeeds();
+    VectorPictureSeeds();
     BitmapPictureSeeds();
     GlyphObjectSeeds();
     MetafileSeeds();

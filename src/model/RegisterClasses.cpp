@@ -57,7 +57,13 @@
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/shapes/ArcObject.h"
+#include "model/pictures/EPSObject.h"
+#include "model/pictures/MetaFileObject.h"
+#include "model/pictures/PdfObject.h"
+#include "model/pictures/PictureFieldObject.h"
 #include "model/pictures/PictureObject.h"
+#include "model/pictures/SMetaFileObject.h"
+#include "model/resources/ResourceHelpers.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/QuickShape.h"
 #include "model/shapes/ThreeDObject.h"
@@ -157,6 +163,18 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CStoryProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveObject));
     CRuntimeClass::Register(RUNTIME_CLASS(PictureObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(MetaFileObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(SMetaFileObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(EPSObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(PdfObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(PictureFieldObject));
+    for (const char* kind : {"MetaFileObject", "SMetaFileObject", "EPSObject"})
+        SetObjectResourceAccessor(kind, [](const DrawObject* object) {
+            return static_cast<const PictureObject*>(object)->GetResource();
+        });
+    SetObjectResourceAccessor("PictureFieldObject", [](const DrawObject* object) {
+        return static_cast<const PictureFieldObject*>(object)->GetInnerPicture()->GetResource();
+    });
     CRuntimeClass::Register(RUNTIME_CLASS(ArcObject));
     CRuntimeClass::Register(RUNTIME_CLASS(QuickShape));
     CRuntimeClass::Register(RUNTIME_CLASS(ThreeDObject));

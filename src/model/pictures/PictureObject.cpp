@@ -441,16 +441,24 @@ void PictureObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CR
 
 // ---------------------------------------------------------------- merge
 
-DrawObject* PictureObject::ApplyMergeRecord(bool)
+bool PictureObject::GetMergeRecordPicture(Kernel::CPtr<VorelGDI::DocResource>& resource)
 {
+    resource = nullptr;
     if (!IsMergeField())
-        return this;
+        return false;
     IDornelDoc* document = GetDocument();
     Story::CMailMergeProvider* source = document ? document->GetMergeSource() : nullptr;
     if (!source)
+        return false;
+    resource = ImportMergeFieldPicture(document->GetResourceManager(), source);
+    return true;
+}
+
+DrawObject* PictureObject::ApplyMergeRecord(bool)
+{
+    Kernel::CPtr<VorelGDI::DocResource> resource;
+    if (!GetMergeRecordPicture(resource))
         return this;
-    const Kernel::CPtr<VorelGDI::DocResource> resource =
-        ImportMergeFieldPicture(document->GetResourceManager(), source);
     DrawObject* replacement = ReplaceResource(resource.get());
     return replacement ? replacement : this;
 }

@@ -135,6 +135,9 @@ protected:
     CRect GetContentRect() const;
     // The crop shape's outline into the clip area, when there is a shape.
     void RecomputeCropClip();
+    // For a merge field of a document with a merge source: true, with the
+    // current record's picture for the field (null when it has none).
+    bool GetMergeRecordPicture(Kernel::CPtr<VorelGDI::DocResource>& resource);
 
 private:
     void DrawMergeLabel(VorelGDI::CRenderContextStack& context);

@@ -7,6 +7,7 @@
 #include "model/IDornelDoc.h"
 #include "model/ModelClock.h"
 #include "model/ModelServices.h"
+#include "model/pictures/PictureFieldObject.h"
 #include "model/settings/DornelVectorRC.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
@@ -644,7 +645,11 @@ DrawObject* ThreeDObject::UpdatePreview(int resolution, bool force)
     }
     if (IDornelDoc* document = GetDocument())
         document->UpdateAllViews(nullptr, kHintObjectChanges, this);
-    UpdateEffects(GetContentObject(), GetDocument());
+    DrawObject* content = GetContentObject();
+    // A picture field is drawn as the picture it holds.
+    if (auto* field = dynamic_cast<PictureFieldObject*>(content))
+        content = field->GetInnerPicture();
+    UpdateEffects(content, GetDocument());
     m_bBoundsValid = false;
     return this;
 }

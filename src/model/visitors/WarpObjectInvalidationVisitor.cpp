@@ -1,6 +1,7 @@
 #include "model/visitors/WarpObjectInvalidationVisitor.h"
 
 #include "model/DrawObject.h"
+#include "model/pictures/PictureFieldObject.h"
 #include "model/shapes/WarpCache.h"
 #include "model/shapes/WarpObject.h"
 #include "platform/gdi/CWarpMesh.h"
@@ -9,6 +10,9 @@ int WarpObjectInvalidationVisitor::VisitDrawObject(DrawObject* object)
 {
     if (!object)
         return 2;
+    // A picture field shows the picture it holds.
+    if (auto* field = dynamic_cast<PictureFieldObject*>(object))
+        object = field->GetInnerPicture();
     if (auto* cache = dynamic_cast<WarpCache*>(object)) {
         cache->InvalidateWarpCache();
         return 0;

@@ -7,9 +7,10 @@
 class WarpObjectInvalidationVisitor : public Visitor
 {
 public:
-    // None stops the walk (2); an object holding a warp cache drops it and
-    // the walk goes on (0); a nested warp object marks its bounds and its
-    // mesh's bounds stale, walks its own children and answers 1 (they are
-    // not walked twice); anything else goes on (0).
+    // None stops the walk (2); a picture field stands for the picture it
+    // holds; an object holding a warp cache drops it and the walk goes on
+    // (0); a nested warp object marks its bounds and its mesh's bounds
+    // stale, walks its own children and answers 1 (they are not walked
+    // twice); anything else goes on (0).
     int VisitDrawObject(DrawObject* object) override;
 };

@@ -1,0 +1,221 @@
+#include "model/pictures/MetaFileObject.h"
+
+#include <cstdlib>
+
+#include "model/pictures/PictureResourceParts.h"
+#include "model/resources/ResourceHelpers.h"
+#include "model/visitors/VisitAccept.h"
+#include "model/visitors/VisitorObject.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFF.h"
+#include "platform/gdi/CColourMapper.h"
+#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CGDIMetafile.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/mfc/CArchive.h"
+
+IMPLEMENT_SERIAL(MetaFileObject, PictureObject, VERSIONABLE_SCHEMA | 10)
+
+TESSARY_VISIT_ACCEPT(MetaFileObject)
+
+namespace {
+
+constexpr int kSchema = 3;
+// Schemas below 2 stored a colour mapper of their own ahead of the
+// resource; below 3 a white solid fill stood for "no fill".
+constexpr int kOwnMapperBefore = 2;
+constexpr int kWhiteMeansNoneBefore = 3;
+constexpr DWORD kWhite = 0x00FFFFFF;
+
+constexpr UINT IdsEmbeddedMetafile = 3765;
+constexpr UINT IdsLinkedMetafile = 3768;
+constexpr UINT IdsEmbeddedEnhanced = 2321;
+constexpr UINT IdsLinkedEnhanced = 2322;
+constexpr UINT IdsPicture = 1971;
+constexpr UINT IdsMetafileType = 5086;
+constexpr UINT IdsMetaPrefix = 3269;
+
+} // namespace
+
+MetaFileObject::MetaFileObject()
+{
+    PictureResourceParts::SetNoBrushFill(*this);
+}
+
+MetaFileObject::MetaFileObject(VorelGDI::MetafileResource* resource) : MetaFileObject()
+{
+    SetMetafileResource(resource);
+}
+
+MetaFileObject::MetaFileObject(const MetaFileObject& other) : PictureObject()
+{
+    CopyFromMetaFile(&other);
+}
+
+MetaFileObject::~MetaFileObject() = default;
+
+void MetaFileObject::CopyFromMetaFile(const MetaFileObject* source)
+{
+    if (!source || source == this)
+        return;
+    CopyFromPicture(source);
+    m_pResource = source->m_pResource;
+}
+
+void MetaFileObject::CopyFrom(const DrawObject* other)
+{
+    if (const auto* metafile = dynamic_cast<const MetaFileObject*>(other))
+        CopyFromMetaFile(metafile);
+    else
+        PictureObject::CopyFrom(other);
+}
+
+DrawObject* MetaFileObject::Clone() const
+{
+    return new MetaFileObject(*this);
+}
+
+void MetaFileObject::SetMetafileResource(VorelGDI::MetafileResource* resource)
+{
+    m_pResource = resource;
+    if (!resource)
+        return;
+    SetSize(PictureResourceParts::SizeOf(resource->GetBBox()));
+    CreateResourcePreview(resource);
+}
+
+bool MetaFileObject::TakeResource(VorelGDI::DocResource* resource)
+{
+    return PictureResourceParts::TakeAs<VorelGDI::MetafileResource>(
+        resource, [this](VorelGDI::MetafileResource* taken) { SetMetafileResource(taken); });
+}
+
+VorelGDI::DocResource* MetaFileObject::GetResource() const
+{
+    return m_pResource.get();
+}
+
+VorelGDI::CGDIMetafile* MetaFileObject::GetMetafile()
+{
+    return m_pResource ? m_pResource->GetMetafile() : nullptr;
+}
+
+// ---------------------------------------------------------------- stored forms
+
+void MetaFileObject::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    PictureObject::Serialize(ar);
+    if (!ar.IsStoring() && schema < kOwnMapperBefore) {
+        VorelGDI::CColourMapper* read = nullptr;
+        ar >> read;
+        const std::unique_ptr<VorelGDI::CColourMapper> mapper(read);
+        SetColourMapper(mapper.get());
+    }
+    PictureResourceParts::SerializeResource(ar, m_pResource);
+    if (!ar.IsStoring() && schema < kWhiteMeansNoneBefore) {
+        const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(GetBrushFill());
+        if (solid && (solid->GetColour().GetRGB() & 0x00FFFFFF) == kWhite)
+            PictureResourceParts::SetNoBrushFill(*this);
+    }
+}
+
+bool MetaFileObject::GetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Store);
+    PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
+    return true;
+}
+
+bool MetaFileObject::SetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Load);
+    PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
+    return true;
+}
+
+// ---------------------------------------------------------------- kind
+
+void MetaFileObject::FitToRect(const CRect& rect, bool applyDefaults)
+{
+    const CRect box = m_pResource ? m_pResource->GetBBox() : CRect(0, 0, GetSize().cx, GetSize().cy);
+    PictureResourceParts::MapBoxOntoRect(*this, box, rect);
+    if (applyDefaults)
+        PictureResourceParts::ApplyDocumentDefaults(*this, rect);
+}
+
+CSize MetaFileObject::GetDefaultSize() const
+{
+    return PictureResourceParts::NaturalSizeOr(m_pResource.get(), PictureObject::GetDefaultSize());
+}
+
+bool MetaFileObject::IsClosedShape(bool) const
+{
+    return false;
+}
+
+CString MetaFileObject::GetDescription() const
+{
+    if (!m_pResource)
+        return LoadResString(IdsPicture);
+    const VorelGDI::CGDIMetafile* metafile = m_pResource->GetMetafile();
+    if (!metafile)
+        return PictureResourceParts::DescribeAs(*m_pResource, IdsLinkedMetafile);
+    if (dynamic_cast<const VorelGDI::CMetafile*>(metafile))
+        return PictureResourceParts::Describe(*m_pResource, IdsEmbeddedMetafile, IdsLinkedMetafile);
+    return PictureResourceParts::Describe(*m_pResource, IdsEmbeddedEnhanced, IdsLinkedEnhanced);
+}
+
+CString MetaFileObject::GetTypeName() const
+{
+    return LoadResString(IdsMetafileType);
+}
+
+UINT MetaFileObject::GetExportPrefixId() const
+{
+    return IdsMetaPrefix;
+}
+
+bool MetaFileObject::GetContentSize(CSize& size) const
+{
+    const VorelGDI::CGDIMetafile* metafile = m_pResource ? m_pResource->GetMetafile() : nullptr;
+    if (!metafile)
+        return false;
+    const RECT frame = metafile->GetFrame();
+    size = CSize(std::abs(frame.right - frame.left), std::abs(frame.bottom - frame.top));
+    return true;
+}
+
+bool MetaFileObject::FillColourMapper(VorelGDI::CColourMapper& mapper)
+{
+    return PictureResourceParts::FillMapperFromMetafile(GetMetafile(), mapper);
+}
+
+int MetaFileObject::GetPlayMetafileAs() const
+{
+    return PictureResourceParts::ResolvePlayMode(*this, GetPlayMetafileAsOverride());
+}
+
+// ---------------------------------------------------------------- drawing
+
+int MetaFileObject::Render(VorelGDI::CRenderContextStack& context)
+{
+    return PictureResourceParts::RenderContentThenGuide(*this, context);
+}
+
+void MetaFileObject::RenderPicture(VorelGDI::CRenderContextStack& context, const CRect& rect)
+{
+    const PictureResourceParts::PicModeScope mode(context, GetPlayMetafileAs());
+    // The translation carries the rectangle's corner; the picture is drawn
+    // at the origin under it.
+    context.PushWorldTransform(V2DLtTranslate(rect.left, rect.top));
+    const CRect origin(0, 0, rect.Width(), rect.Height());
+    if (const VorelGDI::CGDIMetafile* metafile = GetMetafile())
+        PictureResourceParts::PlayThroughColourPasses(context, *metafile, origin);
+    else
+        DrawResource(context, m_pResource.get(), origin);
+    context.PopWorldTransform();
+}
