@@ -1,4 +1,5 @@
 #include "document/DornelDoc.h"
+
 #include "document/text/DNObjectFactory.h"
 #include "document/text/ObjectMoveQueue.h"
 #include "document/text/StoryRoot.h"
@@ -58,6 +59,7 @@
 #include "model/docmodel/DocModelSingle.h"
 #include "model/docmodel/DocModelSpecialFolding.h"
 #include "model/settings/PageSize.h"
+#include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/resources/ResourceManager.h"
@@ -306,12 +308,28 @@ DornelDoc::~DornelDoc()
     m_pResources.reset();
 }
 
+void DornelDoc::UpdateTextWrap(Selection* selection)
+{
+    if (!selection) {
+        for (int i = 0; i < GetSpreadCount(); ++i)
+            if (Spread* spread = GetSpread(i))
+                spread->UpdateTextWrap(nullptr);
+        return;
+    }
+    for (int i = 0; i < selection->GetCount(); ++i) {
+        DrawObject* object = selection->GetAt(i);
+        if (auto* spread = object ? dynamic_cast<Spread*>(object->GetSpread()) : nullptr)
+            spread->UpdateTextWrap(object);
+    }
+}
+
 void DornelDoc::UpdateAllViews(CView* sender, LONG hint, CObject* hintObject)
 {
-    // Text wrap is the document's own business and never reaches the views;
-    // no object wraps text around others yet, so there is nothing to redo.
-    if (hint == kHintTextWrap)
+    // Text wrap is the document's own business and never reaches the views.
+    if (hint == kHintTextWrap) {
+        UpdateTextWrap(dynamic_cast<Selection*>(hintObject));
         return;
+    }
     // Re-laying the text is the stories' own business too.
     if (hint == kHintRelayText) {
         m_pStoryRoot->OnFontMapChanged();

@@ -47,6 +47,7 @@ class WebSiteDocPage;
 class IClassProperty;
 class VCSideStore;
 class ObjectMoveQueue;
+class Selection;
 class DNObjectFactory;
 class StoryRoot;
 class DornelBinaryMarshall;
@@ -123,6 +124,9 @@ public:
     // spread without one); every other hint goes to the listeners in the
     // order they were added.
     void UpdateAllViews(CView* sender, LONG hint, CObject* hintObject) override;
+    // The text wrap around the selection's objects, or with none, of every
+    // page spread.
+    void UpdateTextWrap(Selection* selection);
     // The document keeps no site folders yet, so there is nothing to repair.
     void RepairWebDirectories(DrawObject* object) override;
 

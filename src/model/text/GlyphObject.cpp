@@ -137,15 +137,7 @@ GlyphObject::GlyphObject(const GlyphObject& other)
 
 GlyphObject::~GlyphObject()
 {
-    DrawObject* object = std::exchange(m_pObject, nullptr);
-    if (!object)
-        return;
-    SetOwner(object, nullptr);
-    if (IObjectMoveQueue* queue = m_pDocument ? m_pDocument->GetMoveQueue() : nullptr)
-        queue->DetachNow(object);
-    // Cleared first, so that unlinking does not reach back into this glyph.
-    object->SetInlineAnchor(nullptr);
-    object->DisconnectAndDelete();
+    DeleteDrawObject();
 }
 
 DrawObject* GlyphObject::SetDrawObject(DrawObject* object)
@@ -165,12 +157,15 @@ DrawObject* GlyphObject::SetDrawObject(DrawObject* object)
 
 void GlyphObject::DeleteDrawObject()
 {
-    DrawObject* old = std::exchange(m_pObject, nullptr);
-    if (!old)
+    DrawObject* object = std::exchange(m_pObject, nullptr);
+    if (!object)
         return;
-    SetOwner(old, nullptr);
-    old->SetInlineAnchor(nullptr);
-    delete old;
+    SetOwner(object, nullptr);
+    if (IObjectMoveQueue* queue = GetMoveQueue())
+        queue->DetachNow(object);
+    // Cleared first, so that unlinking does not reach back into this glyph.
+    object->SetInlineAnchor(nullptr);
+    object->DisconnectAndDelete();
 }
 
 void GlyphObject::OnObjectDeleted(DrawObject* object)
