@@ -32,6 +32,7 @@
 #include "model/Border.h"
 #include "model/shapes/DecorationObject.h"
 #include "model/shapes/GroupObject.h"
+#include "model/merge/MergeArea.h"
 #include "platform/geom/V2DQuickShape.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
@@ -1319,6 +1320,29 @@ void PictureFrameSeeds()
     Seed("property_xml", "picture-frame.xml", PropertiesObject(*root), 0);
 }
 
+// A repeating area tiled on two facing pages, extending its page, with a
+// member inside, through both drawable readers.
+void MergeAreaSeeds()
+{
+    auto root = std::make_unique<DrawObject>();
+    auto* area = new MergeArea;
+    area->FitToRect(CRect(60000, 60000, 160000, 110000), true);
+    MergeAreaLayoutManager& layout = area->GetLayoutManager();
+    layout.SetPage(0, CRect(0, 0, 600000, 800000), CRect(50000, 50000, 550000, 750000));
+    layout.SetPage(1, CRect(600000, 0, 1200000, 800000), CRect(650000, 50000, 1150000, 750000));
+    layout.SetTile(CRect(60000, 60000, 160000, 110000));
+    layout.SetGap(false, 10000);
+    layout.SetGap(true, 5000);
+    layout.FitLayoutToMargins();
+    layout.SetExtendPage(true);
+    auto* member = new DrawObject;
+    member->SetTransform(V2DLtGeneral(V2DLtTranslate(2000, 3000)));
+    area->AppendChild(member);
+    root->AppendChild(area);
+    Seed("tree_archive", "merge-area", ArchiveObject(root.get()), 0);
+    Seed("property_xml", "merge-area.xml", PropertiesObject(*root), 0);
+}
+
 // A bevelled 3-D object around a filled quick shape, and one without
 // content, through both drawable readers.
 void ThreeDSeeds()
@@ -1491,6 +1515,7 @@ int main(int argc, char** argv)
     TextFrameSeeds();
     ThreeDSeeds();
     PictureFrameSeeds();
+    MergeAreaSeeds();
     BitmapPictureSeeds();
     GlyphObjectSeeds();
     MetafileSeeds();
