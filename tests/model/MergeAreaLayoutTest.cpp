@@ -5,7 +5,7 @@
 #include "model/IDornelDoc.h"
 #include "model/Page.h"
 #include "model/Spread.h"
-#include "model/docmodel/DocModel.h"
+#include "model/docmodel/DocModelMultiple.h"
 #include "model/merge/MergeAreaLayoutManager.h"
 #include "platform/common/VCFF.h"
 #include "platform/kernel/CVariant.h"
@@ -44,7 +44,7 @@ public:
     void UpdateAllViews(CView*, LONG, CObject*) override {}
     void RepairWebDirectories(DrawObject*) override {}
     DocModel* GetDocModel() override { return &m_Model; }
-    DocModel m_Model;
+    DocModelMultiple m_Model;
 };
 
 } // namespace
@@ -79,7 +79,7 @@ TEST(MergeAreaLayout, TheLayoutHoldsTheWholeTilesThatFitBetweenTheTileAndTheMarg
     }
 }
 
-TEST(MergeAreaLayout, ATileWithoutSizeOrPitchKeepsItsLayout)
+TEST(MergeAreaLayout, AnAxisWithoutTileSizeOrPitchKeepsItsCount)
 {
     struct Case
     {
@@ -89,8 +89,9 @@ TEST(MergeAreaLayout, ATileWithoutSizeOrPitchKeepsItsLayout)
         CSize expected;
     };
     const Case cases[] = {
-        {"no width", CRect(100000, 100000, 100000, 200000), CSize(0, 0), CSize(3, 5)},
-        {"no height", CRect(100000, 100000, 200000, 100000), CSize(0, 0), CSize(4, 2)},
+        // An empty tile touches no page, so the other axis has no room.
+        {"no width", CRect(100000, 100000, 100000, 200000), CSize(0, 0), CSize(3, 1)},
+        {"no height", CRect(100000, 100000, 200000, 100000), CSize(0, 0), CSize(1, 2)},
         {"reversed", CRect(200000, 200000, 100000, 100000), CSize(0, 0), CSize(3, 2)},
         // A gap that cancels the tile leaves nothing to divide by.
         {"cancelled pitch", CRect(100000, 100000, 200000, 200000), CSize(-100000, -100000), CSize(3, 2)},
@@ -137,7 +138,6 @@ TEST(MergeAreaLayout, RecordsFillTheGridAndRestartOnEachPageUnlessThePageExtends
 TEST(MergeAreaLayout, TheExtendedPageGrowsByOnePitchForEveryRowAfterTheFirst)
 {
     Spread spread;
-    spread.RemovePage(0);
     spread.InsertPage(new Page(kLeftPage), nullptr, -1);
     MergeAreaLayoutManager manager = Manager(CRect(50000, 50000, 150000, 100000), CSize(10000, 5000));
     ASSERT_TRUE(manager.SetTileLayout(4, 10));
@@ -381,7 +381,8 @@ TEST(MergeAreaLayout, AStoredLayoutWithoutTilesReadsAsOneTile)
     MergeAreaLayoutManager read;
     EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0);
     EXPECT_EQ(read.GetTileLayout(), CSize(1, 1));
-    EXPECT_EQ(read.GetTileOffset(7), CPoint(0, 700));
+    EXPECT_EQ(read.GetTileOffset(7), CPoint(0, 0));
+    EXPECT_EQ(read.GetPageIndexForRecord(7), 7);
 
     // The same in the property form, whose pages may also lack margins.
     VCClassPropertySession session(nullptr, false, false);

@@ -22,6 +22,8 @@
 #include "platform/kernel/IDocument.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
+#include "platform/mfc/StringFormat.h"
+#include "model/commands/TreeConnection.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
 #include "shapes/ShapeTestSupport.h"
 #include "support/RoundTrip.h"
@@ -115,7 +117,6 @@ public:
 std::unique_ptr<Spread> PageSpread(IDornelDoc* document, const CRect& page = CRect(0, 0, 600000, 800000))
 {
     auto spread = std::make_unique<Spread>(document, 0);
-    spread->RemovePage(0);
     auto* added = new Page(page);
     Layout layout;
     layout.SetMargins(CRect(50000, 50000, 50000, 50000));
@@ -440,7 +441,7 @@ std::unique_ptr<Spread> GroupArea(MergeArea*& area, bool extend)
         box->SetBrushFill(&colours[i]);
         group->AppendChild(box);
     }
-    area->AppendChild(group);
+    area->AddObject(group, true);
     return spread;
 }
 
@@ -470,10 +471,11 @@ TEST(MergeArea, PrintingAndPrintPicturesShowTheContentAlone)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QImage printed = DrawRepeats(*area, 1, QSize(180, 100), c.mode, c.printer);
-        // The box's frame is not drawn; the group's boxes are, as on screen.
-        EXPECT_EQ(printed.pixel(11, 50), qRgb(255, 255, 255));
-        EXPECT_NE(screen.pixel(11, 50), qRgb(255, 255, 255));
-        EXPECT_EQ(printed.pixel(45, 50), screen.pixel(45, 50));
-        EXPECT_NE(printed.pixel(45, 50), qRgb(255, 255, 255));
+        // The box's frame is not drawn, nor the screen's highlight over
+        // the content: the group's first box shows its own colour.
+        EXPECT_EQ(printed.pixel(10, 50), qRgb(255, 255, 255));
+        EXPECT_NE(screen.pixel(10, 50), qRgb(255, 255, 255));
+        EXPECT_EQ(printed.pixel(45, 50), qRgb(0xE0, 0x80, 0x20));
+        EXPECT_NE(screen.pixel(45, 50), printed.pixel(45, 50));
     }
 }

@@ -1,6 +1,9 @@
 #include "model/merge/MergeArea.h"
 
+#include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
+#include "platform/kernel/IDocument.h"
+#include "platform/mfc/CDocument.h"
 #include "model/Spread.h"
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"

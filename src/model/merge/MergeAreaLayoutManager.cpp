@@ -5,6 +5,8 @@
 
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
+#include "platform/kernel/IDocument.h"
+#include "platform/mfc/CDocument.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
 #include "platform/common/VCClassPropertySession.h"
