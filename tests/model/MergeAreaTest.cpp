@@ -136,6 +136,17 @@ std::vector<CString> Names(int count)
     return names;
 }
 
+// An area placed on the spread with the gaps between its tiles.
+MergeArea* PlaceArea(Spread& spread, IDornelDoc* document, CSize gap, const CRect& rect)
+{
+    auto* area = new MergeArea(document);
+    spread.AppendChild(area);
+    area->GetLayoutManager().SetGap(false, gap.cx);
+    area->GetLayoutManager().SetGap(true, gap.cy);
+    area->FitToRect(rect, true);
+    return area;
+}
+
 class MergeAreaVisitor : public VisitorObject
 {
 public:
@@ -149,12 +160,8 @@ TEST(MergeArea, PlacingTheAreaTilesItAcrossAndDownItsPage)
 {
     StoreDocument document;
     auto spread = PageSpread(&document);
-    auto* area = new MergeArea(&document);
-    spread->AppendChild(area);
-    area->GetLayoutManager().SetGap(false, 10000);
-    area->GetLayoutManager().SetGap(true, 5000);
     // 430,000 by 600,000 units from the corner to the margins.
-    area->FitToRect(CRect(120000, 150000, 220000, 200000), true);
+    MergeArea* area = PlaceArea(*spread, &document, CSize(10000, 5000), CRect(120000, 150000, 220000, 200000));
     EXPECT_EQ(area->GetWorldBBox(), CRect(120000, 150000, 220000, 200000));
     const MergeAreaLayoutManager& layout = area->GetLayoutManager();
     EXPECT_EQ(layout.GetTile(), CRect(120000, 150000, 220000, 200000));
@@ -234,11 +241,7 @@ TEST(MergeArea, EachRepeatShowsItsOwnRecordWhereTheLayoutPutsIt)
 {
     StoreDocument document;
     auto spread = PageSpread(&document);
-    auto* area = new MergeArea(&document);
-    spread->AppendChild(area);
-    area->GetLayoutManager().SetGap(false, 10000);
-    area->GetLayoutManager().SetGap(true, 5000);
-    area->FitToRect(CRect(120000, 150000, 220000, 200000), true);
+    MergeArea* area = PlaceArea(*spread, &document, CSize(10000, 5000), CRect(120000, 150000, 220000, 200000));
     ASSERT_EQ(area->GetLayoutManager().GetTileLayout(), CSize(4, 11));
     auto* content = new NameShape;
     area->AppendChild(content);
@@ -426,11 +429,7 @@ QImage DrawRepeats(MergeArea& area, int records, QSize size, int drawMode = 0, b
 std::unique_ptr<Spread> GroupArea(MergeArea*& area, bool extend)
 {
     auto spread = PageSpread(nullptr, CRect(0, 0, 400 * kPx, 400 * kPx));
-    area = new MergeArea;
-    spread->AppendChild(area);
-    area->GetLayoutManager().SetGap(false, 10 * kPx);
-    area->GetLayoutManager().SetGap(true, 10 * kPx);
-    area->FitToRect(CRect(10 * kPx, 10 * kPx, 170 * kPx, 90 * kPx), true);
+    area = PlaceArea(*spread, nullptr, CSize(10 * kPx, 10 * kPx), CRect(10 * kPx, 10 * kPx, 170 * kPx, 90 * kPx));
     EXPECT_TRUE(area->GetLayoutManager().SetTileLayout(2, 3));
     area->GetLayoutManager().SetExtendPage(extend);
     auto* group = new GroupObject;
