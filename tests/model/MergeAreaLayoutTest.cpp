@@ -206,9 +206,8 @@ TEST(MergeAreaLayout, PagesTouchedByTheTile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MergeAreaLayoutManager manager = Manager(c.tile, CSize(0, 0), 2);
-        manager.SetPage(0, kLeftPage, Margins(kLeftPage));
-        ASSERT_TRUE(manager.SetTileLayout(2, 3) || c.count != 1);
+        MergeAreaLayoutManager manager = Manager(CRect(100000, 100000, 200000, 200000), CSize(0, 0), 2);
+        ASSERT_TRUE(manager.SetTileLayout(2, 3));
         manager.SetTile(c.tile);
         EXPECT_EQ(manager.CountPagesTouched(), c.count);
         EXPECT_EQ(manager.FirstPageTouched(), c.first);
@@ -309,7 +308,7 @@ TEST(MergeAreaLayout, CopiesAndBothStoredFormsKeepEveryField)
     ExpectSameFields(*plain, MergeAreaLayoutManager());
 }
 
-TEST(MergeAreaLayout, ReadingTheArchiveTakesTheDocumentAndTheOlderSchema)
+TEST(MergeAreaLayout, TheFirstSchemaReadsWithoutExtendingThePage)
 {
     // Schema 1 ends before the extend-page flag.
     const QByteArray bytes = ArchiveBytes([](CArchive& ar) {

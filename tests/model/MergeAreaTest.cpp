@@ -455,6 +455,23 @@ TEST(MergeArea, OnScreenEachRepeatShowsTheBoxTheTilingAndTheContent)
     ExpectMatchesGolden(DrawRepeats(*area, 1, QSize(180, 100)), "merge-area-extended.png");
 }
 
+TEST(MergeArea, AWideBoxShowsTheWholeCaptionBetweenTheCornerTexts)
+{
+    auto spread = PageSpread(nullptr, CRect(0, 0, 1000 * kPx, 400 * kPx));
+    MergeArea* tiled = PlaceArea(*spread, nullptr, CSize(0, 0), CRect(10 * kPx, 10 * kPx, 890 * kPx, 60 * kPx));
+    MergeArea* extended = PlaceArea(*spread, nullptr, CSize(0, 0), CRect(10 * kPx, 70 * kPx, 890 * kPx, 120 * kPx));
+    extended->GetLayoutManager().SetExtendPage(true);
+    ASSERT_EQ(tiled->GetLayoutManager().GetTileLayout(), CSize(1, 6));
+    QImage image(900, 130, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        VorelGDI::CRenderContextStack context(image, 96);
+        spread->Render(context);
+        context.EndPainting();
+    }
+    ExpectMatchesGolden(image, "merge-area-captions.png");
+}
+
 TEST(MergeArea, PrintingAndPrintPicturesShowTheContentAlone)
 {
     MergeArea* area = nullptr;
