@@ -1177,6 +1177,16 @@ void DocumentPackageSeeds()
     wizard->SetDocumentMode(4);
     outer.SetWizardDocument(std::move(wizard));
     Seed("document_package", "wizard.zip", save(outer));
+    // A repeating area placed on the page, so that it tiles the real page.
+    DornelDoc merge;
+    build(merge, 1);
+    auto* area = new MergeArea(&merge);
+    merge.GetSpreads().GetAt(0)->GetNextLayer()->AddObject(area, true);
+    area->GetLayoutManager().SetGap(false, 10000);
+    area->FitToRect(CRect(60000, 60000, 160000, 110000), true);
+    area->AddObject(new DrawObject, true);
+    area->GetLayoutManager().SetExtendPage(true);
+    Seed("document_package", "merge-area.zip", save(merge));
 }
 
 // Compound documents from the document's own writer at the current schema
