@@ -14,7 +14,9 @@
 #include "model/merge/MergeArea.h"
 #include "model/settings/Layout.h"
 #include "model/shapes/GroupObject.h"
+#include "model/visitors/HitTestVisitor.h"
 #include "model/visitors/VisitorObject.h"
+#include "model/LayerInfo.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CRenderContextStack.h"
@@ -203,6 +205,7 @@ TEST(MergeArea, ObjectsInsideFindTheAreaAndTheSpreadItLiesOn)
     EXPECT_EQ(inside->GetLayer()->GetParent(), area);
     EXPECT_EQ(area->GetMergeArea(), area);
     EXPECT_EQ(area->GetSpread(), spread.get());
+    EXPECT_EQ(area->GetLayer(), spread->GetNextLayer());
     EXPECT_EQ(area->GetDocument(), &document);
     EXPECT_EQ(area->GetMergeObject(), static_cast<MergeObject*>(area));
     EXPECT_EQ(static_cast<const DrawObject*>(inside)->GetMergeArea(), area);
@@ -217,6 +220,39 @@ TEST(MergeArea, ObjectsInsideFindTheAreaAndTheSpreadItLiesOn)
     EXPECT_EQ(area->GetDescription(), CString(u"Repeating Area"));
     EXPECT_EQ(area->Clone(), nullptr);
     EXPECT_FALSE(area->CanRotate());
+}
+
+namespace {
+
+// Hit tests that look only at the current layer.
+class CurrentLayerHitTest : public HitTestVisitor
+{
+public:
+    explicit CurrentLayerHitTest(const LayerInfo* current)
+        : HitTestVisitor(nullptr, false, 0, false, false, nullptr), m_pCurrent(current)
+    {
+    }
+    int VisitDrawObject(DrawObject*) override { return 0; }
+    const LayerInfo* GetCurrentLayerInfo() const override { return m_pCurrent; }
+
+private:
+    const LayerInfo* m_pCurrent;
+};
+
+} // namespace
+
+TEST(MergeArea, ObjectsInsideAreHitOnTheLayerTheAreaLiesOn)
+{
+    auto spread = PageSpread(nullptr);
+    Layer* lower = spread->GetNextLayer();
+    auto* upper = new Layer(1);
+    spread->Tree::AppendChild(upper);
+    auto* area = new MergeArea;
+    lower->AddObject(area, true);
+    Layer* inner = area->GetNextLayer();
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(CurrentLayerHitTest(lower->GetInfo()).VisitLayer(inner), 0);
+    EXPECT_EQ(CurrentLayerHitTest(upper->GetInfo()).VisitLayer(inner), 1);
 }
 
 TEST(MergeArea, TheAreaCachesTheDocumentItIsLinkedInto)
