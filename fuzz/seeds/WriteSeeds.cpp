@@ -32,6 +32,7 @@
 #include "model/Border.h"
 #include "model/shapes/DecorationObject.h"
 #include "model/shapes/GroupObject.h"
+#include "model/merge/MergeArea.h"
 #include "platform/geom/V2DQuickShape.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
@@ -1182,6 +1183,16 @@ void DocumentPackageSeeds()
     wizard->SetDocumentMode(4);
     outer.SetWizardDocument(std::move(wizard));
     Seed("document_package", "wizard.zip", save(outer));
+    // A repeating area placed on the page, so that it tiles the real page.
+    DornelDoc merge;
+    build(merge, 1);
+    auto* area = new MergeArea(&merge);
+    merge.GetSpreads().GetAt(0)->GetNextLayer()->AddObject(area, true);
+    area->GetLayoutManager().SetGap(false, 10000);
+    area->FitToRect(CRect(60000, 60000, 160000, 110000), true);
+    area->AddObject(new DrawObject, true);
+    area->GetLayoutManager().SetExtendPage(true);
+    Seed("document_package", "merge-area.zip", save(merge));
 }
 
 // Compound documents from the document's own writer at the current schema
@@ -1323,6 +1334,29 @@ void PictureFrameSeeds()
     root->AppendChild(picture);
     Seed("tree_archive", "picture-frame", ArchiveObject(root.get()), 0);
     Seed("property_xml", "picture-frame.xml", PropertiesObject(*root), 0);
+}
+
+// A repeating area tiled on two facing pages, extending its page, with a
+// member inside, through both drawable readers.
+void MergeAreaSeeds()
+{
+    auto root = std::make_unique<DrawObject>();
+    auto* area = new MergeArea;
+    area->FitToRect(CRect(60000, 60000, 160000, 110000), true);
+    MergeAreaLayoutManager& layout = area->GetLayoutManager();
+    layout.SetPage(0, CRect(0, 0, 600000, 800000), CRect(50000, 50000, 550000, 750000));
+    layout.SetPage(1, CRect(600000, 0, 1200000, 800000), CRect(650000, 50000, 1150000, 750000));
+    layout.SetTile(CRect(60000, 60000, 160000, 110000));
+    layout.SetGap(false, 10000);
+    layout.SetGap(true, 5000);
+    layout.FitLayoutToMargins();
+    layout.SetExtendPage(true);
+    auto* member = new DrawObject;
+    member->SetTransform(V2DLtGeneral(V2DLtTranslate(2000, 3000)));
+    area->AppendChild(member);
+    root->AppendChild(area);
+    Seed("tree_archive", "merge-area", ArchiveObject(root.get()), 0);
+    Seed("property_xml", "merge-area.xml", PropertiesObject(*root), 0);
 }
 
 // A bevelled 3-D object around a filled quick shape, and one without
@@ -1545,6 +1579,7 @@ int main(int argc, char** argv)
     ThreeDSeeds();
     PictureFrameSeeds();
     VectorPictureSeeds();
+    MergeAreaSeeds();
     BitmapPictureSeeds();
     GlyphObjectSeeds();
     MetafileSeeds();

@@ -73,6 +73,9 @@
 #include "model/settings/PageSize.h"
 #include "model/shapes/DecorationObject.h"
 #include "model/shapes/GroupObject.h"
+#include "model/merge/InnerSpread.h"
+#include "model/merge/MergeArea.h"
+#include "model/merge/MergeAreaLayoutManager.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/RegisterStyleClasses.h"
@@ -123,6 +126,9 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(GuidePosition));
     CRuntimeClass::Register(RUNTIME_CLASS(Layer));
     CRuntimeClass::Register(RUNTIME_CLASS(GroupObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(InnerSpread));
+    CRuntimeClass::Register(RUNTIME_CLASS(MergeArea));
+    CRuntimeClass::Register(RUNTIME_CLASS(MergeAreaLayoutManager));
     CRuntimeClass::Register(RUNTIME_CLASS(DecorationObject));
     CRuntimeClass::Register(RUNTIME_CLASS(Layout));
     CRuntimeClass::Register(RUNTIME_CLASS(PageSize));
