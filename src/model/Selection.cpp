@@ -77,8 +77,10 @@ const DrawObject* EnclosingForm(const DrawObject* object)
 
 CPoint BoxPoint(const CRect& box, int code)
 {
-    const LONG midX = box.left + (box.right - box.left) / 2;
-    const LONG midY = box.top + (box.bottom - box.top) / 2;
+    // Halves truncated toward zero, as CRect::CenterPoint; summed wide so
+    // that far coordinates cannot overflow.
+    const LONG midX = static_cast<LONG>((static_cast<long long>(box.left) + box.right) / 2);
+    const LONG midY = static_cast<LONG>((static_cast<long long>(box.top) + box.bottom) / 2);
     switch (code) {
     case 0: return CPoint(midX, box.top);
     case 1: return CPoint(midX, box.bottom);
