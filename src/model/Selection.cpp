@@ -370,13 +370,19 @@ DrawObject* Selection::GetNextObjectOnSpread(const DrawObject* object) const
     int index = g_nNextOnSpreadIndex;
     if (index < 0 || index >= GetCount() || m_Objects[static_cast<std::size_t>(index)] != object)
         index = IndexOf(object);
-    if (index < 0 || index + 1 >= GetCount())
+    if (index < 0)
         return nullptr;
-    DrawObject* next = m_Objects[static_cast<std::size_t>(index) + 1];
-    if (next->GetSpread() != object->GetSpread())
-        return nullptr;
-    g_nNextOnSpreadIndex = index + 1;
-    return next;
+    // Searched forward, so that a list not sorted by spread still yields
+    // every object of the spread; after sorting this is the next entry.
+    const DrawObject* spread = object->GetSpread();
+    for (int i = index + 1; i < GetCount(); ++i) {
+        DrawObject* next = m_Objects[static_cast<std::size_t>(i)];
+        if (next->GetSpread() == spread) {
+            g_nNextOnSpreadIndex = i;
+            return next;
+        }
+    }
+    return nullptr;
 }
 
 int Selection::CountObjectsOnSpread(const Spread* spread) const
