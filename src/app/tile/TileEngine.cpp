@@ -6,7 +6,10 @@
 
 #include "app/tile/ITileView.h"
 #include "app/tile/PasteboardColour.h"
-#include "app/tile/TileModel.h"
+#include "app/tile/TileLayout.h"
+#include "app/tile/TileSingle.h"
+#include "app/tile/TileSingleMaster.h"
+#include "app/tile/TileTiled.h"
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -42,9 +45,6 @@ bool ReadSetting(const char16_t* key, bool fallback)
         attributes->Get(CString(key), value);
     return value;
 }
-
-int g_nLayoutRows = 1;
-int g_nLayoutColumns = 4;
 } // namespace
 
 bool IsCropPreview()
@@ -212,44 +212,29 @@ void TileEngine::SetZoom(const VCFraction& x, const VCFraction& y)
         RefreshView();
 }
 
-int TileEngine::GetDefaultLayoutRows()
-{
-    return g_nLayoutRows;
-}
-
-int TileEngine::GetDefaultLayoutColumns()
-{
-    return g_nLayoutColumns;
-}
-
-void TileEngine::SetDefaultLayoutGrid(int rows, int columns)
-{
-    g_nLayoutRows = rows;
-    g_nLayoutColumns = columns;
-}
-
 // Spreads and navigation
 
 int TileEngine::GetSpreadCount()
 {
-    return m_pModel->GetSpreadCount();
+    return m_pModel ? m_pModel->GetSpreadCount() : 0;
 }
 
 Spread* TileEngine::GetSpread(int index)
 {
-    return m_pModel->GetSpread(index);
+    return m_pModel ? m_pModel->GetSpread(index) : nullptr;
 }
 
 void TileEngine::GetPageLabel(CString& label, int index)
 {
-    m_pModel->GetPageLabel(label, index);
+    if (m_pModel)
+        m_pModel->GetPageLabel(label, index);
 }
 
 Spread* TileEngine::GetCurrentSpread()
 {
     if (!m_pModel || m_nCurrentSpread < 0 || m_nCurrentSpread >= m_pModel->GetSpreadCount())
         return nullptr;
-    return m_pModel->GetSpread(m_nCurrentSpread);
+    return m_pModel ? m_pModel->GetSpread(m_nCurrentSpread) : nullptr;
 }
 
 int TileEngine::GoToSpread(Spread* spread)
@@ -264,7 +249,8 @@ int TileEngine::GoToSpread(Spread* spread)
             SetTileMode(ModeSaved, -1);
         }
     }
-    m_pModel->ShowSpreadNumber(spread->GetSpreadNumber());
+    if (m_pModel)
+        m_pModel->ShowSpreadNumber(spread->GetSpreadNumber());
     return 1;
 }
 
@@ -278,17 +264,20 @@ void TileEngine::GoToPageNumber(int page)
 
 void TileEngine::ShowSpreadNumber(int number)
 {
-    m_pModel->ShowSpreadNumber(number);
+    if (m_pModel)
+        m_pModel->ShowSpreadNumber(number);
 }
 
 void TileEngine::LeaveSpread()
 {
-    m_pModel->LeaveSpread();
+    if (m_pModel)
+        m_pModel->LeaveSpread();
 }
 
 void TileEngine::ShiftPasteboardObjects()
 {
-    m_pModel->ShiftPasteboardObjects();
+    if (m_pModel)
+        m_pModel->ShiftPasteboardObjects();
 }
 
 void TileEngine::ShowMasterOfLayer(Layer* layer)
@@ -330,17 +319,17 @@ bool TileEngine::ShowMasterOfPage(Layer* layer, int pageIndex)
 
 CRect TileEngine::GetPaperRect()
 {
-    return m_pModel->GetPaperRect();
+    return m_pModel ? m_pModel->GetPaperRect() : CRect();
 }
 
 CRect TileEngine::GetContentRect()
 {
-    return m_pModel->GetContentRect();
+    return m_pModel ? m_pModel->GetContentRect() : CRect();
 }
 
 CRect TileEngine::GetSpreadViewRect()
 {
-    return m_pModel->GetSpreadViewRect();
+    return m_pModel ? m_pModel->GetSpreadViewRect() : CRect();
 }
 
 V2DLtGeneral TileEngine::GetPlacementTransform(int index) const
@@ -414,59 +403,59 @@ V2DLtGeneral TileEngine::GetSelectionInverseTransform(const Selection* selection
 
 Spread* TileEngine::GetSpreadAtPoint(const CPoint& point)
 {
-    const int index = m_pModel->GetSpreadIndexAt(point);
+    const int index = m_pModel ? m_pModel->GetSpreadIndexAt(point) : -1;
     if (index < 0)
         return m_pDocument ? m_pDocument->GetSpecialSpread(0) : nullptr;
-    return m_pModel->GetSpread(index);
+    return m_pModel ? m_pModel->GetSpread(index) : nullptr;
 }
 
 Spread* TileEngine::GetSpreadForRect(const CRect& rect)
 {
-    const int index = m_pModel->GetSpreadIndexForRect(rect);
+    const int index = m_pModel ? m_pModel->GetSpreadIndexForRect(rect) : -1;
     if (index < 0)
         return m_pDocument ? m_pDocument->GetSpecialSpread(0) : nullptr;
-    return m_pModel->GetSpread(index);
+    return m_pModel ? m_pModel->GetSpread(index) : nullptr;
 }
 
 bool TileEngine::IsOverPasteboard(const CPoint& point)
 {
-    return m_pModel->GetSpreadIndexAt(point) == -1;
+    return m_pModel && m_pModel->GetSpreadIndexAt(point) == -1;
 }
 
 bool TileEngine::IsSpreadShown(const Spread* spread)
 {
-    return m_pModel->IsSpreadShown(spread);
+    return m_pModel ? m_pModel->IsSpreadShown(spread) : false;
 }
 
 bool TileEngine::IsSpreadIndexShown(int index)
 {
-    return m_pModel->IsSpreadIndexShown(index);
+    return m_pModel ? m_pModel->IsSpreadIndexShown(index) : false;
 }
 
 bool TileEngine::HitTest(Selection& out, const CPoint& point, bool enterGroups, int tolerance, int option)
 {
-    return m_pModel->HitTest(out, point, enterGroups, tolerance, option);
+    return m_pModel ? m_pModel->HitTest(out, point, enterGroups, tolerance, option) : false;
 }
 
 bool TileEngine::HitTestRect(Selection& out, const CRect& rect, bool enterGroups, int mode, bool enclosed)
 {
-    return m_pModel->HitTestRect(out, rect, enterGroups, mode, enclosed);
+    return m_pModel ? m_pModel->HitTestRect(out, rect, enterGroups, mode, enclosed) : false;
 }
 
 bool TileEngine::HitTestVertex(const CPoint& point, const Selection* exclude, int tolerance, DrawObject*& object,
                                int& vertexIndex, CPoint& vertex)
 {
-    return m_pModel->HitTestVertex(point, exclude, tolerance, object, vertexIndex, vertex);
+    return m_pModel ? m_pModel->HitTestVertex(point, exclude, tolerance, object, vertexIndex, vertex) : false;
 }
 
 bool TileEngine::HitTestConnector(Selection& out, const CPoint& point, bool enterGroups, int tolerance, int option)
 {
-    return m_pModel->HitTestConnector(out, point, enterGroups, tolerance, option);
+    return m_pModel ? m_pModel->HitTestConnector(out, point, enterGroups, tolerance, option) : false;
 }
 
 DrawObject* TileEngine::FindInnerSpreadAt(const CRect& rect, const DrawObject* exclude)
 {
-    return m_pModel->FindInnerSpreadAt(rect, exclude);
+    return m_pModel ? m_pModel->FindInnerSpreadAt(rect, exclude) : nullptr;
 }
 
 // Drawing
@@ -558,22 +547,26 @@ void TileEngine::OnUpdateMasterPage(CCmdUI* ui)
 
 void TileEngine::OnNextPage()
 {
-    m_pModel->GoNext();
+    if (m_pModel)
+        m_pModel->GoNext();
 }
 
 void TileEngine::OnPreviousPage()
 {
-    m_pModel->GoPrevious();
+    if (m_pModel)
+        m_pModel->GoPrevious();
 }
 
 void TileEngine::OnFirstPage()
 {
-    m_pModel->GoFirst();
+    if (m_pModel)
+        m_pModel->GoFirst();
 }
 
 void TileEngine::OnLastPage()
 {
-    m_pModel->GoLast();
+    if (m_pModel)
+        m_pModel->GoLast();
 }
 
 void TileEngine::OnHomePage()
@@ -583,17 +576,21 @@ void TileEngine::OnHomePage()
         m_nSavedSpread = -1;
         SetTileMode(ModeSingle, 0);
     }
-    m_pModel->GoHome();
+    if (m_pModel)
+        m_pModel->GoHome();
 }
 
 void TileEngine::OnPagesInserted()
 {
-    m_pModel->OnPagesInserted();
+    if (m_pModel)
+        m_pModel->OnPagesInserted();
     m_nSavedSpread = 0;
 }
 
 void TileEngine::OnPagesDeleted()
 {
+    if (!m_pModel)
+        return;
     if (m_pModel->GetSpreadCount() == 0) {
         if (m_nMode == ModeMaster)
             SetTileMode(ModeSingle, 0);
@@ -614,22 +611,24 @@ void TileEngine::OnPagesDeleted()
 
 void TileEngine::SetGrid(int rows, int columns)
 {
-    (void)rows;
-    (void)columns;
+    if (m_nMode == ModeLayout) {
+        if (auto* layout = dynamic_cast<TileLayout*>(m_pModel.get()))
+            layout->SetGrid(rows, columns);
+    }
 }
 
 // Where objects belong
 
 DrawObject* TileEngine::FindDropContainer(DrawObject* object)
 {
-    if (!object)
+    if (!object || !m_pModel)
         return nullptr;
     if (DrawObject* container = m_pModel->GetDropContainer(object))
         return container;
     if (DrawObject* group = object->GetOutermostGroup(nullptr))
         return group;
     CRect box = object->GetVisibleBBox(true);
-    GetObjectTransform(object, false).ApplyTo(box);
+    GetObjectTransform(object, false).ApplyTo(static_cast<RECT&>(box));
     box.NormalizeRect();
     Spread* spread = GetSpreadForRect(box);
     if (object->GetMergeArea() != object) {
@@ -657,10 +656,6 @@ void TileEngine::RehomeAllObjects()
     RehomeObjects(nullptr);
 }
 
-void TileEngine::RehomeObjects(Selection* selection)
-{
-    RehomeSelection(selection);
-}
 
 // Drawing the pasteboard
 
@@ -737,8 +732,19 @@ void TileEngine::FillPasteboardGradient(QImage* bitmap, const CRect& clip, const
 
 std::unique_ptr<TileModel> TileEngine::CreateModel(int mode)
 {
-    (void)mode;
-    return nullptr;
+    switch (mode) {
+    case ModeSingle:
+        return std::make_unique<TileSingle>(this);
+    case ModeLayout:
+        return std::make_unique<TileLayout>(this);
+    case ModeMaster:
+        return std::make_unique<TileSingleMaster>(this);
+    case ModeTiled:
+        return std::make_unique<TileTiled>(this);
+    default:
+        // The printer sheets and the logo canvas come with their own views.
+        return nullptr;
+    }
 }
 
 // Settings
@@ -766,9 +772,4 @@ bool TileEngine::GuidesToBack()
 bool TileEngine::ShowBleed()
 {
     return ReadSetting(u"Show Bleed", false);
-}
-
-void TileEngine::RehomeSelection(Selection* selection)
-{
-    (void)selection;
 }
