@@ -7,6 +7,7 @@
 #include "app/tile/ITileView.h"
 #include "app/tile/PasteboardColour.h"
 #include "app/tile/TileLayout.h"
+#include "app/tile/TileSettings.h"
 #include "app/tile/TileSingle.h"
 #include "app/tile/TileSingleMaster.h"
 #include "app/tile/TileTiled.h"
@@ -14,11 +15,9 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
-#include "model/ModelServices.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
-#include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/CColour.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CRenderContextStack.h"
@@ -38,18 +37,11 @@ constexpr LONG kHintSpreadChanged = 14;
 constexpr UINT kStringPage = 3612;
 constexpr UINT kStringMasterPage = 2845;
 
-bool ReadSetting(const char16_t* key, bool fallback)
-{
-    bool value = fallback;
-    if (VCAttributesMgr* attributes = ModelServices::GetAppAttributes())
-        attributes->Get(CString(key), value);
-    return value;
-}
 } // namespace
 
 bool IsCropPreview()
 {
-    return ReadSetting(u"Crop Preview", false);
+    return ReadTileSetting(u"Crop Preview", false);
 }
 
 TileEngine::TileEngine()
@@ -651,11 +643,6 @@ DrawObject* TileEngine::GetObjectContainer(DrawObject* object)
     return object->GetSpread();
 }
 
-void TileEngine::RehomeAllObjects()
-{
-    RehomeObjects(nullptr);
-}
-
 
 // Drawing the pasteboard
 
@@ -751,25 +738,25 @@ std::unique_ptr<TileModel> TileEngine::CreateModel(int mode)
 
 bool TileEngine::ShowPageHints()
 {
-    return ReadSetting(u"PageHints", true);
+    return ReadTileSetting(u"PageHints", true);
 }
 
 bool TileEngine::GridDotsToBack()
 {
-    return ReadSetting(u"Grid Dots To Back", false);
+    return ReadTileSetting(u"Grid Dots To Back", false);
 }
 
 bool TileEngine::GuidesVisible()
 {
-    return ReadSetting(u"Guides Visible", true);
+    return ReadTileSetting(u"Guides Visible", true);
 }
 
 bool TileEngine::GuidesToBack()
 {
-    return ReadSetting(u"Guides To Back", false);
+    return ReadTileSetting(u"Guides To Back", false);
 }
 
 bool TileEngine::ShowBleed()
 {
-    return ReadSetting(u"Show Bleed", false);
+    return ReadTileSetting(u"Show Bleed", false);
 }
