@@ -24,23 +24,6 @@ namespace {
 const std::vector<CSize> kThreeSpreads = {CSize(kLetterW, kLetterH), CSize(kLetterW, kLetterH),
                                           CSize(kLetterW, kLetterH)};
 
-// A shape of the size at (x, y) of the layer's coordinates.
-TestShape* AddShape(Layer* layer, CRect rect)
-{
-    auto* shape = new TestShape;
-    shape->SetSize(rect.Size());
-    shape->SetTransform(V2DLtGeneral(V2DLtTranslate(double(rect.left), double(rect.top))));
-    layer->AddObject(shape, true);
-    return shape;
-}
-
-CRect PaperBox(TileEngine& engine, DrawObject* object)
-{
-    CRect box = object->GetBBox(true);
-    engine.GetObjectTransform(object, false).ApplyTo(static_cast<RECT&>(box));
-    return box;
-}
-
 struct CommandState
 {
     bool enabled;
@@ -382,4 +365,34 @@ TEST(TileEngineTest, ModesWithoutAModelAnswerSafely)
     f.engine.OnCmdMsg(TileEngine::ID_PAGE_NEXT, CN_COMMAND);
     f.engine.OnUpdate(nullptr, 12, nullptr);
     EXPECT_FALSE(Update(f.engine, TileEngine::ID_PAGE_NEXT).enabled);
+}
+
+TEST(TileEngineTest, HitTestsFindObjectsThroughThePlacements)
+{
+    EngineFixture f(kThreeSpreads);
+    f.engine.OnCmdMsg(TileEngine::ID_VIEW_MULTI_PAGE, CN_COMMAND);
+    auto* layout = dynamic_cast<TileLayout*>(f.engine.GetModel());
+    ASSERT_NE(layout, nullptr);
+    const CRect second = layout->GetPlacements()[1].m_Rect;
+    TestShape* onSecond = AddShape(f.site.spread(1)->GetNextLayer(), CRect(1000, 2000, 11000, 12000));
+    const int gapX = (layout->GetPlacements()[0].m_Rect.right + second.left) / 2;
+    TestShape* inGap = AddShape(f.site.pasteboard()->GetLastLayer(), CRect(gapX - 500, 1000, gapX + 500, 2000));
+
+    Selection hits(&f.site.doc);
+    EXPECT_TRUE(f.engine.HitTest(hits, CPoint(second.left + 5000, second.top + 5000), false, 0, 0));
+    EXPECT_TRUE(hits.Contains(onSecond));
+    EXPECT_FALSE(hits.Contains(inGap));
+
+    Selection pasteboardHits(&f.site.doc);
+    EXPECT_TRUE(f.engine.HitTest(pasteboardHits, CPoint(gapX, 1500), false, 0, 0));
+    EXPECT_TRUE(pasteboardHits.Contains(inGap));
+
+    Selection none(&f.site.doc);
+    EXPECT_FALSE(f.engine.HitTest(none, CPoint(second.left + 300000, second.top + 300000), false, 0, 0));
+
+    // A marquee over the second cell takes the object in its spread's
+    // coordinates.
+    Selection marquee(&f.site.doc);
+    EXPECT_TRUE(f.engine.HitTestRect(marquee, second, false, 1, false));
+    EXPECT_TRUE(marquee.Contains(onSecond));
 }

@@ -30,21 +30,6 @@ struct ScopedSettings
     VCAttributesMgr attributes;
 };
 
-TestShape* AddShape(Layer* layer, CRect rect)
-{
-    auto* shape = new TestShape;
-    shape->SetSize(rect.Size());
-    shape->SetTransform(V2DLtGeneral(V2DLtTranslate(double(rect.left), double(rect.top))));
-    layer->AddObject(shape, true);
-    return shape;
-}
-
-CRect PaperBox(TileEngine& engine, DrawObject* object)
-{
-    CRect box = object->GetBBox(true);
-    engine.GetObjectTransform(object, false).ApplyTo(static_cast<RECT&>(box));
-    return box;
-}
 
 std::vector<CSize> Spreads(int count, CSize size = CSize(kLetterW, kLetterH))
 {
@@ -333,4 +318,50 @@ TEST(TileModelTest, NothingIsDrawnBeforeTheDocumentIsReady)
     VorelGDI::CRenderContextStack rc(image, 8);
     model.Draw(rc, &unopened);
     EXPECT_TRUE(model.passes.empty());
+}
+
+TEST(TileModelTest, MultiPageNavigationKeepsTheViewOverTheSameSpot)
+{
+    EngineFixture f(Spreads(3));
+    V2DScrollView32 scroll;
+    scroll.show();
+    scroll.resize(800, 600);
+    f.view.scroll = &scroll;
+    f.engine.SetTileMode(TileEngine::ModeLayout, 0);
+    auto* layout = dynamic_cast<TileLayout*>(f.engine.GetModel());
+    ASSERT_NE(layout, nullptr);
+    scroll.SetPaperRect(layout->GetPaperRect());
+    const CRect first = layout->GetPlacements()[0].m_Rect;
+    const CRect second = layout->GetPlacements()[1].m_Rect;
+    const CRect client = scroll.GetEffectiveClientRect();
+    // The centre of the view 100,000 units into the first spread.
+    const CSize half = scroll.ClientToPaper(CSize(client.Width() / 2, client.Height() / 2));
+    scroll.ScrollTo(CPoint(first.left + 100000 - half.cx, first.top + 200000 - half.cy));
+
+    f.engine.OnCmdMsg(TileEngine::ID_PAGE_NEXT, CN_COMMAND);
+    ASSERT_EQ(f.engine.GetCurrentSpreadIndex(), 1);
+    const CPoint centre = scroll.ClientToPaper(client.CenterPoint());
+    EXPECT_NEAR(centre.x, second.left + 100000, 1500);
+    EXPECT_NEAR(centre.y, second.top + 200000, 1500);
+    f.view.scroll = nullptr;
+}
+
+TEST(TileModelTest, SpreadViewRectFramesThePagesAndTheBleed)
+{
+    ScopedSettings settings;
+    EngineFixture f(Spreads(1));
+    const int dx = int(0.02 * kLetterW);
+    const int dy = int(0.02 * kLetterH);
+    EXPECT_EQ(f.engine.GetSpreadViewRect(), CRect(-dx, -dy, kLetterW + dx, kLetterH + dy));
+
+    Layout withBleed(f.site.doc.GetDocModel()->GetLayout());
+    withBleed.m_Bleed = 9000;
+    f.site.doc.GetDocModel()->ApplyLayoutToAllPages(withBleed);
+    settings.Set(u"Show Bleed", true);
+    EXPECT_EQ(f.engine.GetSpreadViewRect(), CRect(-dx - 9000, -dy - 9000, kLetterW + dx + 9000, kLetterH + dy + 9000));
+
+    // No current spread: a small square.
+    f.engine.SetTileMode(TileEngine::ModeLayout, -1);
+    f.engine.SetTileMode(TileEngine::ModeSingle, -1);
+    EXPECT_EQ(f.engine.GetSpreadViewRect(), CRect(0, 0, 1000, 1000));
 }

@@ -13,7 +13,9 @@
 #include "model/Page.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModelSingle.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/ui/V2DScrollView32.h"
+#include "support/TestShape.h"
 
 namespace TileTest {
 
@@ -80,6 +82,24 @@ struct TileDocument
 
     DornelDoc doc;
 };
+
+// A shape of the rectangle's size at its corner, in the layer's coordinates.
+inline TestShape* AddShape(Layer* layer, CRect rect)
+{
+    auto* shape = new TestShape;
+    shape->SetSize(rect.Size());
+    shape->SetTransform(V2DLtGeneral(V2DLtTranslate(double(rect.left), double(rect.top))));
+    layer->AddObject(shape, true);
+    return shape;
+}
+
+// The object's box on the engine's paper.
+inline CRect PaperBox(TileEngine& engine, DrawObject* object)
+{
+    CRect box = object->GetBBox(true);
+    engine.GetObjectTransform(object, false).ApplyTo(static_cast<RECT&>(box));
+    return box;
+}
 
 // An engine attached to the document and the recording view, initialised.
 struct EngineFixture
