@@ -13,6 +13,7 @@
 #include "app/tile/TileTiled.h"
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
+#include "document/HintManager.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
@@ -22,6 +23,7 @@
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/story/selection/CSelection.h"
 #include "platform/ui/V2DScrollView32.h"
 #include "platform/common/ResourceStrings.h"
 
@@ -33,6 +35,7 @@ constexpr LONG kHintPagesInserted = 11;
 constexpr LONG kHintPagesDeleted = 12;
 constexpr LONG kHintViewRefreshed = 13;
 constexpr LONG kHintSpreadChanged = 14;
+constexpr int kHintTextSelectionChanged = 16;
 
 constexpr UINT kStringPage = 3612;
 constexpr UINT kStringMasterPage = 2845;
@@ -480,7 +483,14 @@ void TileEngine::OnLayoutChanged(Story::CLayout* layout, bool flag)
 
 void TileEngine::OnSelectionChanged(Story::CSelection* selection)
 {
-    (void)selection;
+    // A change inside the text the view itself is editing stays here.
+    if (selection && selection->GetRangeCount() == 1 && m_pView) {
+        Story::CSelection* editing = m_pView->GetTextSelection();
+        if (editing && editing != selection && selection->GetStory() && editing->GetStory() == selection->GetStory())
+            return;
+    }
+    if (HintManager* frameListeners = HintManager::GetMainFrameManager())
+        frameListeners->BroadcastHint(kHintTextSelectionChanged, nullptr);
 }
 
 // Commands

@@ -14,7 +14,12 @@
 #include "model/shapes/GroupObject.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "document/HintManager.h"
+#include "document/HintObjectNotify.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
 #include "support/TestShape.h"
 
 using namespace TileTest;
@@ -395,4 +400,49 @@ TEST(TileEngineTest, HitTestsFindObjectsThroughThePlacements)
     Selection marquee(&f.site.doc);
     EXPECT_TRUE(f.engine.HitTestRect(marquee, second, false, 1, false));
     EXPECT_TRUE(marquee.Contains(onSecond));
+}
+
+namespace {
+
+class HintCounter : public HintObjectNotify
+{
+public:
+    explicit HintCounter(HintManager* manager) : HintObjectNotify(nullptr, manager) {}
+    void OnHint(int hint, CObject*) override { hints.push_back(hint); }
+    std::vector<int> hints;
+};
+
+} // namespace
+
+TEST(TileEngineTest, TextSelectionChangesReachTheFrameUnlessTheViewEditsThem)
+{
+    HintManager manager;
+    HintManager::SetMainFrameManager(&manager);
+    {
+        HintCounter frame(&manager);
+        EngineFixture f;
+        Story::CRoot root;
+        Kernel::CPtr<Story::CStory> story(new Story::CStory), other(new Story::CStory);
+        root.Append(story);
+        root.Append(other);
+        story->SetText(u"edited text");
+        other->SetText(u"other text");
+        Story::CSelection editing(&root);
+        editing.SetRange(story->ToLogPos(0), story->ToLogPos(4));
+        f.view.textSelection = &editing;
+
+        Story::CSelection inside(&root);
+        inside.SetRange(story->ToLogPos(2), story->ToLogPos(6));
+        f.engine.OnSelectionChanged(&inside);
+        EXPECT_TRUE(frame.hints.empty());
+
+        Story::CSelection elsewhere(&root);
+        elsewhere.SetRange(other->ToLogPos(0), other->ToLogPos(2));
+        f.engine.OnSelectionChanged(&elsewhere);
+        f.engine.OnSelectionChanged(&editing);
+        f.view.textSelection = nullptr;
+        f.engine.OnSelectionChanged(&inside);
+        EXPECT_EQ(frame.hints, (std::vector<int>{16, 16, 16}));
+    }
+    HintManager::SetMainFrameManager(nullptr);
 }

@@ -31,7 +31,7 @@ public:
     void InvalidateClient() override { ++repaints; }
     void OnUpdate(CView*, LONG hint, CObject*) override { hints.push_back(hint); }
     Layer* GetPrimaryLayer(Spread* spread) override { return spread ? spread->GetNextLayer() : nullptr; }
-    Story::CSelection* GetTextSelection() override { return nullptr; }
+    Story::CSelection* GetTextSelection() override { return textSelection; }
     VorelGDI::CRenderContextStack* GetRenderContext() override { return nullptr; }
     bool RunPageManager(int pageSet, bool masterMode) override
     {
@@ -40,6 +40,7 @@ public:
     }
 
     V2DScrollView32* scroll = nullptr;
+    Story::CSelection* textSelection = nullptr;
     int paperRefreshes = 0;
     int repaints = 0;
     std::vector<LONG> hints;
