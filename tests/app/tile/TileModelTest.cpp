@@ -128,8 +128,10 @@ TEST(TileModelTest, SetGridClampsAndBecomesTheDefault)
     f.engine.SetTileMode(TileEngine::ModeSingle, 0);
     f.engine.SetTileMode(TileEngine::ModeLayout, 0);
     EXPECT_EQ(dynamic_cast<TileLayout*>(f.engine.GetModel())->GetColumns(), 2);
+    EXPECT_EQ(TileEngine::GetDefaultLayoutColumns(), 2);
     f.engine.SetGrid(1, 4);
-    EXPECT_EQ(TileLayout::GetDefaultColumns(), 4);
+    EXPECT_EQ(TileEngine::GetDefaultLayoutColumns(), 4);
+    EXPECT_EQ(TileEngine::GetDefaultLayoutRows(), 1);
 }
 
 TEST(TileModelTest, ShowSpreadNumberAtAndPastTheCount)
