@@ -1,0 +1,77 @@
+#include "model/text/TextHitTest.h"
+
+#include "model/text/ColumnProxy.h"
+#include "model/text/Frame.h"
+#include "platform/story/glyphs/CGlyph.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CLinePart.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
+
+namespace {
+
+bool IsPlaceHolderAt(const Story::CLogPos& pos)
+{
+    Story::CStory* story = pos.GetStory();
+    if (!story)
+        return false;
+    const int offset = story->ToOffset(pos);
+    if (offset < 0 || offset >= story->size() - 1)
+        return false;
+    const Story::CGlyph* glyph = story->GetState(offset).GetGlyph();
+    return glyph && glyph->AsPlaceHolder();
+}
+
+} // namespace
+
+TextHitTest::TextHitTest(const CPoint& point, bool extending, Story::CLayout* layout)
+    : Story::CVHitTest(point, extending, 0), layout(layout), extending(extending)
+{
+}
+
+bool TextHitTest::SplitsGlyph(const Story::CLinePart& line, int glyph) const
+{
+    if (!placeholderHits)
+        return false;
+    const Story::CGlyph* g = (*line.GetParagraph())[glyph].GetGlyph();
+    return extending || !(g && g->AsPlaceHolder());
+}
+
+void TextHitTest::HitTestFrame(Frame& frame)
+{
+    for (const auto& column : frame.GetTextColumns())
+        VisitColumn(*column);
+    for (const auto& column : frame.GetNoteColumns())
+        VisitColumn(*column);
+}
+
+void TextHitTest::VisitColumn(Story::CColumn& column)
+{
+    if (extending && layout && column.GetLayout() != layout)
+        return;
+    Story::CVHitTest::VisitColumn(column);
+}
+
+void TextHitTest::ApplyToSelection(Story::CSelection& selection, Story::SelectMode::Type mode, bool multiRange)
+{
+    const Story::CLayPos hit = GetResult();
+    const Story::CLogPos pos = hit.GetLogPos();
+    if (!pos.GetStory())
+        return;
+    if (mode == Story::SelectMode::Char && IsPlaceHolderAt(pos) &&
+        (!extending || selection.GetAnchor() == pos)) {
+        selection.SetLayout(hit.GetLayout());
+        selection.SetCaret(pos, false);
+        Story::CStory* story = pos.GetStory();
+        selection.SetCaret(story->ToLogPos(story->ToOffset(pos) + 1), true);
+        return;
+    }
+    if (multiRange && !selection.IsBuildingMultiRange()) {
+        selection.StartMultiRange();
+        if (!extending)
+            selection.RemoveRange(Story::CLogRange(pos, pos));
+    }
+    const bool extend = extending && selection.GetLayout() == hit.GetLayout();
+    selection.SetLayout(hit.GetLayout());
+    selection.Select(pos, mode, extend);
+}
