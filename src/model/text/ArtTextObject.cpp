@@ -135,6 +135,8 @@ void ArtTextObject::ApplyGlyphDelta(const Story::CGlyphAttsDelta& delta)
     for (int index = 0; Story::CStory* story = GetStory(index); ++index)
         story->ApplyDelta(delta);
     Compose();
+    // The text's box changes with its attributes.
+    InvalidateBounds(InvalidateDelay);
 }
 
 void ArtTextObject::SetTextSize(int size)
@@ -515,7 +517,10 @@ DrawObject* ArtTextObject::Clone() const
 
 void ArtTextObject::CreatePorts(PortArray& ports)
 {
-    const VCRect box = GetBBox(true);
+    // GetBBox would rebuild the ports from inside their rebuilding.
+    if (!AreBoundsValid())
+        RecalcBoundingBoxes();
+    const VCRect box = m_rcBBox.Normalized();
     const CPoint centre = box.CenterPoint();
     ports.append(new Port(this, CPoint(centre.x, box.top)));
     ports.append(new Port(this, CPoint(centre.x, box.bottom)));
