@@ -540,7 +540,19 @@ void ArtTextObject::Serialize(CArchive& ar)
     StoryClipboardSession::ArtTextScope scope(ar);
     if (ar.IsStoring()) {
         ar.WriteObject(m_story.get());
-        ar.WriteObject(m_layout.get());
+        // The stored layout belongs to the object stored with it, also when
+        // this is a copy sharing another object's layout.
+        ArtTextObject* owner = m_layout ? m_layout->GetOwner() : nullptr;
+        if (m_layout)
+            m_layout->SetOwner(this);
+        try {
+            ar.WriteObject(m_layout.get());
+        } catch (...) {
+            m_layout->SetOwner(owner);
+            throw;
+        }
+        if (m_layout)
+            m_layout->SetOwner(owner);
         ar.WriteObject(m_column.get());
         ar << LONG(m_origin.x) << LONG(m_origin.y);
         ar << BYTE(m_vAlign);

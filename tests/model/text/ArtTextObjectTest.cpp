@@ -403,6 +403,17 @@ TEST(ArtTextObject, ArchiveRoundTrip)
     EXPECT_EQ(read->GetBBox(true), art.object->GetBBox(true));
 }
 
+TEST(ArtTextObject, ACloneSharingTheLayoutStoresAsItsOwner)
+{
+    ArtText art(u"Shared");
+    std::unique_ptr<DrawObject> clone(art.object->Clone());
+    std::unique_ptr<ArtTextObject> read =
+        ArchiveReadObject<ArtTextObject>(StoredArtText(*static_cast<ArtTextObject*>(clone.get())));
+    ASSERT_NE(read, nullptr);
+    ExpectConnectedText(*read, CString(u"Shared"), CPoint(0, 0), 0);
+    EXPECT_EQ(art.object->GetArtLayout()->GetOwner(), art.object.get());
+}
+
 TEST(ArtTextObject, SchemaOneReadsWithTopAlignment)
 {
     ArtText art(u"Older");
