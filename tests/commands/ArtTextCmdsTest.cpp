@@ -20,6 +20,7 @@
 #include "platform/story/text/CStory.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
+#include "CommandTestSupport.h"
 
 namespace {
 
@@ -40,28 +41,6 @@ struct ArtTextDocument
     }
     DornelDoc& Doc() { return fixture.GetDocument(); }
     int Size() const { return art->GetArtStory()->GetState(0).GetAtts()->Get(Story::GlyphInt::Size); }
-    // Runs the command through the document's stack, checks the dump against
-    // Undo and Redo, and leaves the command done.
-    void Check(SelectionCmd* command, Selection selection, const std::function<void()>& checkDone,
-               const std::function<void()>& checkUndone)
-    {
-        const std::string before = DocumentDump::DumpDocument(Doc());
-        {
-            CmdTransaction transaction(&Doc(), CString(u"Art text"));
-            transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(command), &selection);
-        }
-        const std::string after = DocumentDump::DumpDocument(Doc());
-        EXPECT_NE(before, after);
-        checkDone();
-        VCCmdStack* stack = Doc().GetCmdStack();
-        ASSERT_TRUE(stack->Undo());
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(Doc()));
-        checkUndone();
-        ASSERT_TRUE(stack->Redo());
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(Doc()));
-        checkDone();
-    }
-
     Story::FixedMetricsFontProvider fonts;
     DocumentFixture fixture;
     ArtTextObject* art = nullptr;
@@ -74,7 +53,7 @@ TEST(ArtTextCmdsTest, FormatSetsTheVerticalAlignmentAndUndoesIt)
     ArtTextDocument doc;
     auto* command = new ArtTextFormatCmd(Story::VAlign::Bottom);
     EXPECT_EQ(command->GetDescription(0), LoadResString(1608));
-    doc.Check(command, Selection(&doc.Doc(), doc.art), [&] { EXPECT_EQ(doc.art->GetVAlign(), Story::VAlign::Bottom); },
+    CheckUndoRedo(doc.Doc(), command, Selection(&doc.Doc(), doc.art), [&] { EXPECT_EQ(doc.art->GetVAlign(), Story::VAlign::Bottom); },
               [&] { EXPECT_EQ(doc.art->GetVAlign(), Story::VAlign::Top); });
 }
 
@@ -94,7 +73,7 @@ TEST(ArtTextCmdsTest, UndoingAScalingRestoresSizesAndOrigin)
 {
     ArtTextDocument doc;
     const CPoint origin = doc.art->GetOrigin();
-    doc.Check(new SizeItemsCmd(true, true), doc.fixture.Select({u"T", u"A"}),
+    CheckUndoRedo(doc.Doc(), new SizeItemsCmd(true, true), doc.fixture.Select({u"T", u"A"}),
               [&] {
                   EXPECT_NE(doc.Size(), 12000);
                   EXPECT_NE(doc.art->GetOrigin(), origin);
