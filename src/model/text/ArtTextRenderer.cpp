@@ -25,7 +25,7 @@ bool ArtTextRenderer::NeedsOutlines() const
             return true;
     }
     const bool screenDrawing = stack && stack->GetDrawMode() == VorelGDI::CRenderContext::DrawModeScreen;
-    const bool solid = textFill && dynamic_cast<const VorelGDI::CFillSolid*>(textFill.get());
+    const bool solid = textFill && textFill->GetKind() == VorelGDI::CFill::Kind::Solid;
     const int slant = currentAtts ? currentAtts->Get(Story::GlyphInt::Slant) : 0;
     if ((screenDrawing || solid) && slant == 0)
         return lineStyle && !lineStyle->IsNone() && lineFill && !lineFill->IsNone() && lineStyle->GetWidth() != 0;

@@ -9,7 +9,9 @@
 #include "../../support/RoundTrip.h"
 #include "../GoldenImage.h"
 #include "FrameTestSupport.h"
+#include "model/commands/ArtTextConnection.h"
 #include "model/connect/Port.h"
+#include "platform/common/VCAttributesMgr.h"
 #include "model/text/ArtTextLayout.h"
 #include "model/text/ArtTextObject.h"
 #include "model/text/ArtTextRenderCheck.h"
@@ -497,4 +499,58 @@ TEST(ArtTextObject, PropertiesWithALayoutButNoStoryTakeTheLayoutsStory)
     EXPECT_EQ(object->GetArtLayout()->Find(object->GetArtColumn()), 0);
     EXPECT_EQ(object->GetArtLayout()->GetOwner(), object.get());
     EXPECT_EQ(document.warnings.size(), 1u);
+}
+
+// ---------------------------------------------------------------- placing
+
+TEST(ArtTextObject, DefaultsCarryTheVerticalAlignment)
+{
+    ArtText art;
+    art.object->SetVAlign(Story::VAlign::Center);
+    VCAttributesMgr attributes;
+    art.object->StoreDefaultAttributes(&attributes);
+    ArtTextObject made;
+    made.ApplyDefaultAttributes(&attributes, CRect());
+    EXPECT_EQ(made.GetVAlign(), Story::VAlign::Center);
+    VCAttributesMgr none;
+    ArtTextObject plain;
+    plain.SetVAlign(Story::VAlign::Bottom);
+    plain.ApplyDefaultAttributes(&none, CRect());
+    EXPECT_EQ(plain.GetVAlign(), Story::VAlign::Top);
+}
+
+TEST(ArtTextObject, FitToRectPlacesTheBaselineAtTheBottomLeft)
+{
+    ArtText art;
+    art.object->SetOrigin(CPoint(400, 500));
+    art.object->FitToRect(CRect(100, 200, 5100, 9200), false);
+    EXPECT_EQ(art.object->GetSize(), CSize(5000, 9000));
+    EXPECT_EQ(art.object->GetOrigin(), CPoint(0, 0));
+    EXPECT_EQ(art.object->GetArtColumn()->GetArtisticOrigin(), CPoint(0, 0));
+    CPoint corner(0, 0);
+    art.object->GetTransform().ApplyTo(corner);
+    EXPECT_EQ(corner, CPoint(100, 9200));
+    // The text's own box gives the sizes asked of it.
+    const CRect box = art.object->GetArtColumn()->GetBBox();
+    EXPECT_EQ(art.object->GetDefaultSize(), CSize(box.Width(), box.Height()));
+    CSize content;
+    ASSERT_TRUE(art.object->GetContentSize(content));
+    EXPECT_EQ(content, CSize(box.Width(), box.Height()));
+    EXPECT_TRUE(art.object->HasWidth());
+}
+
+TEST(ArtTextObject, DisconnectTakesItOutOfTheTreeAndBack)
+{
+    ArtText art;
+    DrawObject parent;
+    ArtTextObject* object = art.object.release();
+    parent.AppendChild(object);
+    std::unique_ptr<TreeConnection> record(object->Disconnect());
+    ASSERT_NE(dynamic_cast<ArtTextConnection*>(record.get()), nullptr);
+    EXPECT_EQ(object->GetParent(), nullptr);
+    // Its text stays with it while it is out.
+    EXPECT_EQ(object->GetArtLayout()->GetOwner(), object);
+    record->Reconnect();
+    EXPECT_EQ(object->GetParent(), &parent);
+    EXPECT_EQ(object->GetText(), CString(u"Art"));
 }
