@@ -66,12 +66,33 @@ void TextHitTest::ApplyToSelection(Story::CSelection& selection, Story::SelectMo
         selection.SetCaret(story->ToLogPos(story->ToOffset(pos) + 1), true);
         return;
     }
-    if (multiRange && !selection.IsBuildingMultiRange()) {
-        selection.StartMultiRange();
-        if (!extending)
-            selection.RemoveRange(Story::CLogRange(pos, pos));
-    }
     const bool extend = extending && selection.GetLayout() == hit.GetLayout();
+    if (!multiRange) {
+        selection.SetLayout(hit.GetLayout());
+        selection.Select(pos, mode, extend);
+        return;
+    }
+    // Several ranges: what was selected stays, and a click (not a drag) in a
+    // selected range takes that range out.
+    const Story::CLogPos anchor = selection.HasPosition() ? selection.GetAnchor() : pos;
+    if (!selection.IsBuildingMultiRange()) {
+        const std::vector<Story::CLogRange> held = selection.GetRanges();
+        selection.StartMultiRange();
+        for (const Story::CLogRange& range : held)
+            if (!range.IsEmpty())
+                selection.FastAddRange(range);
+        if (!extending)
+            for (const Story::CLogRange& range : held)
+                if (!range.IsEmpty() && range.GetFrom().GetStory() == pos.GetStory() && range.Contains(pos))
+                    selection.RemoveRange(range);
+    }
+    // The new range as a selection of its own would make it.
+    Story::CSelection unit(selection.GetRoot(), false);
+    unit.SetLayout(hit.GetLayout());
+    if (extend)
+        unit.SetCaret(anchor);
+    if (!unit.Select(pos, mode, extend))
+        return;
     selection.SetLayout(hit.GetLayout());
-    selection.Select(pos, mode, extend);
+    selection.AddRange(unit.GetRange(0));
 }

@@ -26,7 +26,9 @@ public:
 
     void VisitColumn(Story::CColumn& column) override;
 
-    // Puts the caret (or the selection of the mode) at the hit.
+    // Puts the caret (or the selection of the mode) at the hit; with
+    // multiRange the new range joins a selection of several ranges, which
+    // the caller completes (CSelection::CompleteMultiRange).
     void ApplyToSelection(Story::CSelection& selection, Story::SelectMode::Type mode, bool multiRange);
 
 protected:
