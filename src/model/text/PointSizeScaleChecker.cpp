@@ -13,7 +13,8 @@ bool PointSizeScaleChecker::Check(Story::CStory& story, double scaleFactor)
 {
     factor = scaleFactor;
     success = true;
-    VisitRange(story.GetAll());
+    // Every run, the last paragraph end too: the scaler scales it as well.
+    VisitStory(story);
     return success;
 }
 
