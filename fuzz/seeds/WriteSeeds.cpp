@@ -155,6 +155,9 @@
 #include "platform/story/text/CRoot.h"
 #include "model/text/ColourAtt.h"
 #include "model/text/FillAtt.h"
+#include "model/text/ArtTextObject.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtScale.h"
 #include "model/text/Frame.h"
 #include "model/text/GlyphObject.h"
 #include "model/text/LineAtt.h"
@@ -1220,6 +1223,23 @@ void TextFrameSeeds()
     Seed("property_xml", "text-frame-chain.xml", PropertiesObject(*first), 0);
 }
 
+// Artistic text, empty and with a scaled story, in both stored forms.
+void ArtTextSeeds()
+{
+    ArtTextObject empty;
+    Seed("tree_archive", "art-text-empty", ArchiveObject(&empty), 0);
+    Story::CRoot root;
+    ArtTextObject art;
+    art.CreateStory(&root);
+    art.GetArtStory()->SetText(CString(u"Artistic\ntext"));
+    art.SetTextSize(18000);
+    art.SetOrigin(CPoint(1500, -2500));
+    art.SetVAlign(Story::VAlign::Center);
+    art.Transform(V2DLtGeneral(V2DLtScale(2, 1)));
+    Seed("tree_archive", "art-text", ArchiveObject(&art), 0);
+    Seed("property_xml", "art-text.xml", PropertiesObject(art), 0);
+}
+
 // A layout of two columns, one with a triangle to flow around, for the
 // screen target, in both stored forms.
 void TextLayoutSeeds()
@@ -1576,6 +1596,7 @@ int main(int argc, char** argv)
     CompoundDocumentSeeds();
     TextLayoutSeeds();
     TextFrameSeeds();
+    ArtTextSeeds();
     ThreeDSeeds();
     PictureFrameSeeds();
     VectorPictureSeeds();

@@ -688,7 +688,8 @@ DrawObject* DrawObject::Duplicate(const DrawObject* object)
     // field by field would come without its text.
     // Text frames likewise: their clones are geometry snapshots without a
     // layout, columns or text.
-    if (object->HasText() || IsKindOfNamed(object, "Frame")) {
+    // Artistic text too: its clones share the original's text.
+    if (object->HasText() || IsKindOfNamed(object, "Frame") || IsKindOfNamed(object, "ArtTextObject")) {
         std::unique_ptr<DrawObject> copy(CopyThroughProperties(nullptr, object));
         if (copy && copy->GetRuntimeClass() == object->GetRuntimeClass()) {
             copy->m_pObjectStyle = object->m_pObjectStyle;

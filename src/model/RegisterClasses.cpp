@@ -38,6 +38,8 @@
 #include "model/text/ColourAtt.h"
 #include "model/text/CStoryProxy.h"
 #include "model/text/ColumnProxy.h"
+#include "model/text/ArtTextLayout.h"
+#include "model/text/ArtTextObject.h"
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
 #include "model/text/GlyphFieldDateTime.h"
@@ -166,6 +168,8 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(FrameLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphObject));
     CRuntimeClass::Register(RUNTIME_CLASS(Frame));
+    CRuntimeClass::Register(RUNTIME_CLASS(ArtTextLayout));
+    CRuntimeClass::Register(RUNTIME_CLASS(ArtTextObject));
     CRuntimeClass::Register(RUNTIME_CLASS(CStoryProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveObject));
     CRuntimeClass::Register(RUNTIME_CLASS(PictureObject));

@@ -1,11 +1,15 @@
 #include "CommandTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/common/VCCmdStack.h"
 #include "platform/mfc/CException.h"
+#include "support/document/DocumentDump.h"
 
 IMPLEMENT_DYNAMIC(MoveCmd, SelectionCmd)
 IMPLEMENT_DYNAMIC(TouchCmd, SelectionCmd)
@@ -120,4 +124,25 @@ std::vector<LONG> HintLog::Codes() const
     for (const RecordedHint& h : hints)
         codes.push_back(h.hint);
     return codes;
+}
+
+void CheckUndoRedo(DornelDoc& document, SelectionCmd* command, Selection selection,
+                   const std::function<void()>& checkDone, const std::function<void()>& checkUndone)
+{
+    const std::string before = DocumentDump::DumpDocument(document);
+    {
+        CmdTransaction transaction(&document, CString(u"Checked"));
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(command), &selection);
+    }
+    const std::string after = DocumentDump::DumpDocument(document);
+    EXPECT_NE(before, after);
+    checkDone();
+    VCCmdStack* stack = document.GetCmdStack();
+    ASSERT_TRUE(stack->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(document));
+    if (checkUndone)
+        checkUndone();
+    ASSERT_TRUE(stack->Redo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(document));
+    checkDone();
 }

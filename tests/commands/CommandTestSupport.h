@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "commands/DocumentCmd.h"
@@ -8,6 +9,7 @@
 #include "platform/geom/V2DLtGeneral.h"
 
 class DornelDoc;
+class Selection;
 
 // Counts how many test commands were made and how many still live.
 struct CmdCounter
@@ -94,3 +96,10 @@ public:
     std::vector<LONG> Codes() const;
     std::vector<RecordedHint> hints;
 };
+
+// Runs the command on the selection through the document's stack, checks
+// the document dump against Undo (as before Do) and Redo (as after Do), and
+// leaves the command done; checkDone runs after Do and after Redo,
+// checkUndone (when given) after Undo.
+void CheckUndoRedo(DornelDoc& document, SelectionCmd* command, Selection selection,
+                   const std::function<void()>& checkDone, const std::function<void()>& checkUndone = {});

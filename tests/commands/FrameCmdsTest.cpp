@@ -21,6 +21,7 @@
 #include "platform/story/text/CStory.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
+#include "CommandTestSupport.h"
 
 namespace {
 
@@ -54,21 +55,7 @@ struct FrameDocument
     // dump against Undo and Redo, and leaves the command done.
     void Check(SelectionCmd* command, Frame* selected, const std::function<void()>& checkDone)
     {
-        const std::string before = DocumentDump::DumpDocument(Doc());
-        Selection selection(&Doc(), selected);
-        {
-            CmdTransaction transaction(&Doc(), CString(u"Frame"));
-            transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(command), &selection);
-        }
-        const std::string after = DocumentDump::DumpDocument(Doc());
-        EXPECT_NE(before, after);
-        checkDone();
-        VCCmdStack* stack = Doc().GetCmdStack();
-        ASSERT_TRUE(stack->Undo());
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(Doc()));
-        ASSERT_TRUE(stack->Redo());
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(Doc()));
-        checkDone();
+        CheckUndoRedo(Doc(), command, Selection(&Doc(), selected), checkDone);
     }
 
     Story::FixedMetricsFontProvider fonts;

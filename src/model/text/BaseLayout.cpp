@@ -85,3 +85,13 @@ void BaseLayout::CreateMissingStory(IClassProperty* source)
     else
         SetStory(story.get());
 }
+
+void BaseLayout::AttachToStory(Story::CStory* story)
+{
+    if (!story)
+        return;
+    if (StoryLayoutList* layouts = StoryLayoutList::Of(story->GetRoot()))
+        layouts->Append(story, this);
+    else
+        SetStory(story);
+}

@@ -40,6 +40,10 @@ public:
     // renderer; frames draw theirs column by column instead.
     void Draw(VorelGDI::CRenderContextStack& stack, const Kernel::CPtr<ColourScheme>& scheme);
 
+    // Gives the layout the story, kept by the story's root when the root
+    // keeps layouts.
+    void AttachToStory(Story::CStory* story);
+
     // The engine's properties; a layout whose story is missing afterwards
     // gets the placeholder story (CreateMissingStory).
     bool SetProperties(IClassProperty* node) override;

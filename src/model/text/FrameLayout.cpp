@@ -153,16 +153,6 @@ Kernel::CPtr<Story::CWrapShape> FrameLayout::GetConvertedWrapShape(Story::CColum
     return converted;
 }
 
-void FrameLayout::AttachToStory(Story::CStory* story)
-{
-    if (!story)
-        return;
-    if (StoryLayoutList* layouts = StoryLayoutList::Of(story->GetRoot()))
-        layouts->Append(story, this);
-    else
-        SetStory(story);
-}
-
 void FrameLayout::EnsureStory(IClassProperty* source)
 {
     if (GetStory())

@@ -43,9 +43,6 @@ public:
     Kernel::CPtr<Story::CWrapShape> GetConvertedWrapShape(Story::CColumn* a, Story::CColumn* b,
                                                           Story::CWrapShape* shape) override;
 
-    // Gives the layout the story, kept by the story's root when the root
-    // keeps layouts.
-    void AttachToStory(Story::CStory* story);
     // A layout without a story gets a new one of the document being read
     // (a loose story without one).
     void EnsureStory(IClassProperty* source);

@@ -164,4 +164,8 @@ TEST(AttsSharing, ScaledSets)
     EXPECT_EQ(scaled->Get(GlyphInt::LetterSpacing), 1000);
     EXPECT_EQ(atts->MakeScaled(1.0, 1.0).get(), atts.get());
     EXPECT_EQ(atts->MakeScaled(1e12, 1e12)->Get(GlyphInt::Size), 2147483647);
+    // Lengths left at their defaults scale too.
+    const CPtr<const CGlyphAtts> defaults = CGlyphAtts::GetDefault()->MakeScaled(2.0, 0.5);
+    EXPECT_EQ(defaults->Get(GlyphInt::Size), CGlyphAtts::GetDefault()->Get(GlyphInt::Size) / 2);
+    EXPECT_EQ(CGlyphAtts::GetDefault()->MakeScaled(1.0, 1.0).get(), CGlyphAtts::GetDefault().get());
 }

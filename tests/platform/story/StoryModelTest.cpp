@@ -580,3 +580,27 @@ TEST(ClassRegistry, ProgramClassStandsForTheEngines)
     CClassRegistry::Reset("Story::CStory");
     EXPECT_FALSE(root.NewStory()->IsKindOf(RUNTIME_CLASS(ProgramStory)));
 }
+
+TEST(StoryModel, DeltasOverTheWholeStory)
+{
+    Story::CStory story;
+    story.SetText(CString(u"One\nTwo\nThree"));
+    Story::CParaAttsDelta centred;
+    centred.Add(Story::ParaInt::Alignment, 1);
+    Story::CGlyphAttsDelta large;
+    large.Add(Story::GlyphInt::Size, 20000);
+    story.SetDeltas(&centred, &large);
+    for (int p = 0; p < story.GetParagraphCount(); ++p)
+        EXPECT_EQ(story.GetParagraph(p)->GetAtts()->Get(Story::ParaInt::Alignment), 1) << p;
+    // Every state, the paragraph ends too.
+    for (int offset = 0; offset < story.size(); ++offset)
+        EXPECT_EQ(story.GetState(offset).GetAtts()->Get(Story::GlyphInt::Size), 20000) << offset;
+    Story::CGlyphAttsDelta slanted;
+    slanted.Add(Story::GlyphInt::Slant, 100);
+    story.SetDeltas(nullptr, &slanted);
+    EXPECT_EQ(story.GetState(story.size() - 1).GetAtts()->Get(Story::GlyphInt::Slant), 100);
+    EXPECT_EQ(story.GetState(0).GetAtts()->Get(Story::GlyphInt::Size), 20000);
+    EXPECT_EQ(story.GetParagraph(2)->GetAtts()->Get(Story::ParaInt::Alignment), 1);
+    story.SetDeltas(nullptr, nullptr);
+    EXPECT_EQ(story.GetState(0).GetAtts()->Get(Story::GlyphInt::Slant), 100);
+}

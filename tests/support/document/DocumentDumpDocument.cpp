@@ -9,9 +9,12 @@
 #include "model/LayerInfo.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/text/ArtTextObject.h"
 #include "model/text/ColumnProxy.h"
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/text/CStory.h"
 #include "model/resources/ResourceManager.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
@@ -145,6 +148,22 @@ void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
             for (int i = 0; i < layout->GetFrameCount(); ++i)
                 chain += "[" + PathOf(layout->GetFrame(i)) + "] ";
         f.emplace_back("frameChain", chain.empty() ? "<none>" : chain);
+    }
+    if (const auto* art = dynamic_cast<const ArtTextObject*>(&node)) {
+        f.emplace_back("artOrigin", Point(art->GetOrigin()));
+        f.emplace_back("artVAlign", Number(static_cast<long long>(art->GetVAlign())));
+        // The text sizes of the runs: what scaling changes.
+        std::string sizes;
+        if (Story::CStory* story = art->GetArtStory()) {
+            const Story::CGlyphAtts* last = nullptr;
+            for (int offset = 0; offset < story->size(); ++offset) {
+                const Story::CGlyphAtts* atts = story->GetState(offset).GetAtts();
+                if (atts != last)
+                    sizes += Number(static_cast<long long>(atts->Get(Story::GlyphInt::Size))) + " ";
+                last = atts;
+            }
+        }
+        f.emplace_back("artSizes", sizes.empty() ? "<none>" : sizes);
     }
     if (const auto* bookmark = dynamic_cast<const Bookmark*>(&node)) {
         f.emplace_back("bookmarkName", Quote(bookmark->GetName()));

@@ -1,5 +1,7 @@
 #include "platform/story/atts/CAttsValues.h"
 
+#include <span>
+
 #include <QVector>
 #include <algorithm>
 #include <set>
@@ -140,17 +142,21 @@ CAttsValues CAttsValues::MakeScaled(double sx, double sy) const
     for (const auto& [packed, value] : m_entries) {
         const CAttKey key = CAttKey::FromPacked(packed);
         CAttValue v = value;
-        if (key.family == AttFamily::GlyphInt || key.family == AttFamily::ParaInt) {
-            const bool glyph = key.family == AttFamily::GlyphInt;
-            if (glyph ? has(glyphAcross, key.id) : has(paraAcross, key.id))
-                v = ScaleLength(value.GetInt(), sx);
-            else if (glyph ? has(glyphDown, key.id) : has(paraDown, key.id))
-                v = ScaleLength(value.GetInt(), sy);
-        } else if (const CAtt* att = value.GetAtt(); att && att->IsScalable(sx, sy)) {
+        if (const CAtt* att = value.GetAtt(); att && att->IsScalable(sx, sy))
             v = CAttValue(Kernel::CPtr<const CAtt>(att->MakeScaled(sx, sy).get()));
-        }
         scaled.SetStored(key, v);
     }
+    // Lengths at their defaults are not stored but scale all the same (the
+    // default 12 points become 24).
+    const AttFamily ints = m_bGlyph ? AttFamily::GlyphInt : AttFamily::ParaInt;
+    auto scale = [&](const auto& list, double factor) {
+        for (int id : list) {
+            const CAttKey key{ints, id};
+            scaled.SetStored(key, ScaleLength(Get(key).GetInt(), factor));
+        }
+    };
+    scale(m_bGlyph ? std::span<const int>(glyphAcross) : std::span<const int>(paraAcross), sx);
+    scale(m_bGlyph ? std::span<const int>(glyphDown) : std::span<const int>(paraDown), sy);
     return scaled;
 }
 

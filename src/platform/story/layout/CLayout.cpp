@@ -644,7 +644,11 @@ void CLayout::Publish(const std::vector<bool>* only)
                 (c < clients && !(m_bArtistic && column->IsArtistic()) && line.GetLineRect().bottom > box.bottom))
                 result.overset = true;
         const CRect before = column->GetBBox();
-        if (column->SwapComposed(results[size_t(c)])) {
+        const bool changed = column->SwapComposed(results[size_t(c)]);
+        // An artistic column's flow box is the box of its text.
+        if (c < clients && m_bArtistic && column->IsArtistic())
+            column->m_flowBox = column->GetBBox();
+        if (changed) {
             CRect area = column->GetBBox();
             area |= before;
             InvalidateColumnArea(nullptr, 0, 0, column, area);

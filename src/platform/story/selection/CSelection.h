@@ -100,6 +100,8 @@ public:
     // added holds the caret. RemoveRange takes the range out of the
     // selection, cutting ranges it overlaps.
     void StartMultiRange();
+    // Between StartMultiRange and CompleteMultiRange.
+    bool IsBuildingMultiRange() const { return m_bBuilding; }
     void AddRange(const CLogRange& range);
     void FastAddRange(const CLogRange& range);
     void RemoveRange(const CLogRange& range);

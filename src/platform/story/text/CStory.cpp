@@ -14,6 +14,8 @@
 #include "platform/mfc/CException.h"
 #include "platform/story/PropertyObjects.h"
 #include "platform/story/atts/CAttValue.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/glyphs/CGlyphBreak.h"
 #include "platform/story/glyphs/CGlyphChar.h"
 #include "platform/story/glyphs/CGlyphFactory.h"
@@ -88,6 +90,21 @@ CLogPos CStory::GetLast()
 CLogRange CStory::GetAll()
 {
     return CLogRange(begin(), GetLast());
+}
+
+void CStory::ApplyDelta(const CGlyphAttsDelta& delta)
+{
+    for (const auto& paragraph : m_paragraphs)
+        paragraph->ApplyGlyphDelta(0, paragraph->size(), delta);
+}
+
+void CStory::SetDeltas(const CParaAttsDelta* paragraph, const CGlyphAttsDelta* glyph)
+{
+    for (const auto& p : m_paragraphs)
+        if (paragraph)
+            p->SetAtts(p->GetAtts()->ApplyToCopy(*paragraph));
+    if (glyph)
+        ApplyDelta(*glyph);
 }
 
 void CStory::Locate(int offset, int& para, int& glyph) const

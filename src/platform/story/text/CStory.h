@@ -14,6 +14,8 @@
 namespace Story {
 
 class CAnchorPos;
+class CGlyphAttsDelta;
+class CParaAttsDelta;
 class CGlyphNote;
 class CRoot;
 
@@ -68,6 +70,15 @@ public:
     void SetText(const CString& text, const Kernel::CPtr<const CGlyphAtts>& atts = nullptr);
     // Whether the story holds nothing but its last paragraph end.
     bool IsClientEmpty() const { return size() == 1; }
+
+    // Attribute changes over the whole story, paragraph ends included.
+    void ApplyDelta(const CGlyphAttsDelta& delta);
+    // Either may be null.
+    void SetDeltas(const CParaAttsDelta* paragraph, const CGlyphAttsDelta* glyph);
+    // Text whose size the object scales (artistic text): the sizes its
+    // styles name are not applied to it.
+    void SetDoesStyleExcludeSize(bool exclude) { m_bStyleExcludesSize = exclude; }
+    bool DoesStyleExcludeSize() const { return m_bStyleExcludesSize; }
 
     // A copy with copies of its glyphs that change in place, in no root.
     Kernel::CPtr<CStory> Clone() const;
@@ -125,6 +136,7 @@ private:
     CString m_strName;
     bool m_bTemporary = false;
     bool m_bSpellCheck = true;
+    bool m_bStyleExcludesSize = false;
 };
 
 } // namespace Story

@@ -58,7 +58,10 @@ void CVHitTest::VisitColumn(CColumn& column)
         if (distance >= m_nBest)
             continue;
         int glyph = GlyphAt(line, m_point.x);
-        if (glyph > line.GetFirst() && glyph < line.GetEnd() && !SplitsGlyph(line, glyph - 1))
+        // Only a point over the glyph before is asked about: one over the
+        // left half of the next glyph stays after it.
+        if (glyph > line.GetFirst() && glyph < line.GetEnd() && !SplitsGlyph(line, glyph - 1) &&
+            (long long)m_point.x < (long long)line.GetGlyphX(glyph - 1) + line.GetGlyphAdvance(glyph - 1))
             --glyph;
         SetHit(CLayPos(layout, index, int(i), glyph), distance);
     }

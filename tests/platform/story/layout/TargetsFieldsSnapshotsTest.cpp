@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "support/story/TextField.h"
 
@@ -157,6 +158,10 @@ TEST(LayoutTargets, ArtisticLinesHangFromTheOrigin)
         EXPECT_EQ(lines[0].GetX(), c.firstX);
         EXPECT_EQ(lines[1].GetX(), c.secondX);
         EXPECT_EQ(lines[0].GetGlyphX(4), c.firstX + 4 * kAdvance);
+        // The flow box becomes the box of the text.
+        EXPECT_EQ(column->GetFlowBox(), column->GetBBox());
+        EXPECT_EQ(column->GetFlowBox().left, std::min(c.firstX, c.secondX));
+        EXPECT_EQ(column->GetFlowBox().top, 70000 - lines[0].GetAscent());
         EXPECT_FALSE(layout.IsOverflowed());
         EXPECT_FALSE(layout.IsOverset());
     }
