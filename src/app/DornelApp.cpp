@@ -13,6 +13,7 @@
 #include "document/DNDocManager.h"
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
+#include "model/ModelServices.h"
 #include "platform/common/LocalisedStrings.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
@@ -159,6 +160,9 @@ void DornelApp::LoadSettings()
     if (VCRegistry* user = UserRegistry())
         m_nPreviewPages = user->GetInt(CString(u"Settings"), CString(u"PreviewPages"), 0);
     GetAppAttributes()->LoadDefaultConfiguration();
+    // The model reads the same settings: without this it would see only
+    // its own defaults.
+    ModelServices::SetAppAttributes(GetAppAttributes());
     m_bSettingsLoaded = true;
 }
 

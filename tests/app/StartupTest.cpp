@@ -9,6 +9,8 @@
 #include "app/CMainFrame.h"
 #include "app/SplashWnd.h"
 #include "document/MultiDocTemplate.h"
+#include "model/ModelServices.h"
+#include "settings/AppAttributesMgr.h"
 #include "platform/common/VCSingleInstance.h"
 #include "platform/mfc/CDocument.h"
 
@@ -66,6 +68,8 @@ TEST(StartupTest, StepsOfEachRunKind)
         EXPECT_EQ(app->GetStartupSteps(), c.steps);
         EXPECT_EQ(app->GetMainFrame() != nullptr, c.window);
         EXPECT_TRUE(env.m_boxes.GetShown().empty()) << "no run kind shows a box";
+        // The model reads the application's own settings.
+        EXPECT_EQ(ModelServices::GetAppAttributes(), static_cast<VCAttributesMgr*>(GetAppAttributes()));
         if (c.arguments.isEmpty()) {
             ASSERT_NE(app->GetDocTemplate(), nullptr);
             EXPECT_EQ(app->GetDocTemplate()->GetDocuments().size(), 1u) << "File New made an empty site";
