@@ -177,6 +177,11 @@ public:
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
 
+protected:
+    // The outline a curve or a shape gives the frame's text, as its one
+    // column shape: an earlier one goes (none only takes it away).
+    void ReplaceOutlineWrapShape(Story::CWrapShape* shape);
+
 private:
     bool ExchangeFrameProperties(PropertyExchange& ex);
     void SetLayoutFromProperties(IClassProperty* node);

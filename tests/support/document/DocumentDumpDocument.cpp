@@ -10,7 +10,10 @@
 #include "model/Page.h"
 #include "model/Spread.h"
 #include "model/text/ColumnProxy.h"
+#include "model/text/CurveFrame.h"
 #include "model/text/Frame.h"
+#include "model/text/ShapedFrame.h"
+#include "platform/geom/V2DQuickShapeParam.h"
 #include "model/text/FrameLayout.h"
 #include "model/resources/ResourceManager.h"
 #include "model/resources/ResourceOutputPair.h"
@@ -145,6 +148,16 @@ void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
             for (int i = 0; i < layout->GetFrameCount(); ++i)
                 chain += "[" + PathOf(layout->GetFrame(i)) + "] ";
         f.emplace_back("frameChain", chain.empty() ? "<none>" : chain);
+    }
+    if (const auto* curveFrame = dynamic_cast<const CurveFrame*>(&node))
+        f.emplace_back("frameCurve",
+                       HandlerBlock("V2DPolyCurve", const_cast<V2DPolyCurve*>(&curveFrame->GetCurve()), indent + 1));
+    if (const auto* shapedFrame = dynamic_cast<const ShapedFrame*>(&node)) {
+        std::string params;
+        for (int i = 0; i < shapedFrame->GetShapeParamCount(); ++i)
+            params += " " + Number(static_cast<long long>(shapedFrame->GetShapeParam(i).GetValue()));
+        f.emplace_back("frameShape", "type " + Number(static_cast<long long>(shapedFrame->GetShapeType())) +
+                                         " params" + params);
     }
     if (const auto* bookmark = dynamic_cast<const Bookmark*>(&node)) {
         f.emplace_back("bookmarkName", Quote(bookmark->GetName()));
