@@ -384,5 +384,9 @@ bool CurveFrame::SetProperties(IClassProperty* node)
     PropertyExchange ex(node, PropertyExchange::Load);
     ExchangeEmbedded(ex, u"PolyCurve", &m_Curve);
     RebuildOutline();
+    // The stored wrap shapes may not have come back: the text's outline is
+    // the curve's.
+    AddOutlineWrapShape();
+    UpdateColumnWrapShapes();
     return true;
 }

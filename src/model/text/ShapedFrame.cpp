@@ -290,6 +290,10 @@ bool ShapedFrame::SetProperties(IClassProperty* node)
     m_nShapeType = V2DQuickShapesLibrary::IsValidIndex(type) || type == kNoShape ? type : 0;
     m_Outline.DeleteAll();
     RegenerateOutline();
+    // The stored wrap shapes may not have come back: the text's outline is
+    // the shape's.
+    AddOutlineWrapShape();
+    UpdateColumnWrapShapes();
     RebuildPorts();
     return true;
 }

@@ -11,7 +11,8 @@ LONG RoundCoordinate(double value)
 {
     if (std::isnan(value))
         return 0;
-    return LONG(std::lround(std::clamp(value, double(INT_MIN), double(INT_MAX))));
+    // Halves go upwards, as everywhere in the geometry.
+    return LONG(std::clamp(std::floor(value + 0.5), double(INT_MIN), double(INT_MAX)));
 }
 
 } // namespace

@@ -25,7 +25,7 @@ public:
     double GetLength() const;
     bool IsZero() const { return m_x == 0 && m_y == 0; }
 
-    // Rounded to the nearest unit, halves away from zero, and held within
+    // Rounded to the nearest unit, halves upwards, and held within
     // the coordinate range (a value that is not a number gives 0).
     CPoint AsCPoint() const { return ToCPoint(V2DDblPoint{m_x, m_y}); }
     static CPoint ToCPoint(const V2DDblPoint& point);

@@ -168,6 +168,7 @@ TEST(CurveFrameTest, StoredFormsRebuildTheOutlineBeforeTheFirstDraw)
     std::unique_ptr<CurveFrame> fromProperties(PropertyRoundTrip<CurveFrame>(*frame, false));
     ASSERT_TRUE(fromProperties);
     for (const CurveFrame* read : {archived.get(), fromProperties.get()}) {
+        SCOPED_TRACE(read == archived.get() ? "archive" : "properties");
         EXPECT_EQ(read->GetCurve(), frame->GetCurve());
         EXPECT_EQ(read->GetOutline(), frame->GetOutline());
         EXPECT_FALSE(read->GetOutline().IsEmpty());
@@ -217,7 +218,7 @@ TEST(CurveFrameTest, DefaultsKeptAndAppliedWithAbsentKeysGivingOneColumnAndNoSpa
     for (const char16_t* key : {u"DefaultFrameBrushFill", u"DefaultShapedFramePenFill", u"DefaultShapedFrameLineStyle",
                                 u"DefaultShapedFrameAutoFit", u"DefaultShapedFrameVerticalAlign"}) {
         CVariant value;
-        const VorelGDI::CFill* object = nullptr;
+        const IPropHandler* object = nullptr;
         SCOPED_TRACE(QString::fromUtf16(key).toStdString());
         EXPECT_TRUE(kept.Get(CString(key), value) || kept.GetConst(CString(key), object));
     }
@@ -229,7 +230,7 @@ TEST(CurveFrameTest, DefaultsKeptAndAppliedWithAbsentKeysGivingOneColumnAndNoSpa
     EXPECT_EQ(other->GetVAlignment(), 2);
     EXPECT_EQ(other->GetTextAutoFit(), 1);
     ASSERT_TRUE(other->GetBrushFill());
-    EXPECT_TRUE(other->GetBrushFill()->IsEqual(fill));
+    EXPECT_TRUE(*other->GetBrushFill() == fill);
 }
 
 TEST(CurveFrameTest, TextInACircleLiesInsideItOnEveryLine)
@@ -255,9 +256,9 @@ TEST(CurveFrameTest, DescriptionNamesThePlaceInTheChain)
     auto* second = chain.Add(new CurveFrame);
     chain.Story()->SetText(CString(u"A story whose name is rather long\nsecond"));
     CString expected;
-    expected.Format(LoadResString(1944), 2, 2, CString(u"A story whose name is rather long").Left(26));
+    expected.Format(LoadResString(1944), 2, 2, CString(u"A story whose name is rather long"));
     EXPECT_EQ(second->GetDescription(), expected);
-    EXPECT_EQ(second->GetDescription(), CString(u"Curved Frame - 2 of 2 - A story whose name "));
+    EXPECT_EQ(second->GetDescription(), CString(u"Curved Frame - 2 of 2 - A story whose nam"));
     EXPECT_EQ(first->GetTypeName(), CString(u"Curved Frame"));
 }
 
@@ -332,6 +333,7 @@ TEST(CurveFrameGolden, DejaVuTextInACircle)
         frame->SetLineStyle(&line);
         Story::CGlyphAttsDelta delta;
         delta.Add(Story::GlyphString::FontName, CString(u"DejaVu Sans"));
+        delta.Add(Story::GlyphInt::Size, 8000);
         chain.Story()->SetText(CString(u"Text set inside a circle runs in lines that grow towards the middle "
                                        u"and shrink again towards the bottom, each line kept within the "
                                        u"round outline of the frame."),

@@ -203,6 +203,7 @@ TEST(ShapedFrameTest, StoredFormsKeepTheShapeAndRebuildTheOutline)
         ASSERT_TRUE(read->GetShape());
         EXPECT_EQ(read->GetShapeParamCount(), frame->GetShapeParamCount());
         EXPECT_EQ(read->GetShapeOutline(), frame->GetShapeOutline());
+        EXPECT_TRUE(OutlineShape(*read));
     }
 
     // Properties without "Type" give type 0.
@@ -255,15 +256,15 @@ TEST(ShapedFramePreviewObjectTest, DefaultsAreTheFramesFillAndLine)
     ShapedFramePreviewObject preview;
     preview.ApplyDefaultAttributes(&kept, CRect(0, 0, 10000, 10000));
     ASSERT_TRUE(preview.GetBrushFill());
-    EXPECT_TRUE(preview.GetBrushFill()->IsEqual(brush));
+    EXPECT_TRUE(*preview.GetBrushFill() == brush);
     ASSERT_TRUE(preview.GetPenFill());
-    EXPECT_TRUE(preview.GetPenFill()->IsEqual(pen));
+    EXPECT_TRUE(*preview.GetPenFill() == pen);
     ASSERT_TRUE(preview.GetLineStyle());
     EXPECT_EQ(preview.GetLineStyle()->GetWidth(), 3000);
 
     std::unique_ptr<ShapedFramePreviewObject> read = ArchiveObjectRoundTrip<ShapedFramePreviewObject>(preview);
     ASSERT_TRUE(read);
-    EXPECT_TRUE(read->GetBrushFill()->IsEqual(brush));
+    EXPECT_TRUE(*read->GetBrushFill() == brush);
 }
 
 TEST(ShapedFrameGolden, DejaVuTextInAStar)

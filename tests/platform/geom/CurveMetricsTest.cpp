@@ -332,7 +332,7 @@ TEST(V2DVector, RoundingPerpendicularAndProjection)
         double x, y;
         CPoint expected;
     };
-    const Round rounds[] = {{2.5, -2.5, {3, -3}}, {2.49, -0.5, {2, -1}}, {1e12, -1e12, {INT_MAX, INT_MIN}},
+    const Round rounds[] = {{2.5, -2.5, {3, -2}}, {2.49, -0.51, {2, -1}}, {1e12, -1e12, {INT_MAX, INT_MIN}},
                             {NAN, 4.4, {0, 4}}};
     for (const Round& r : rounds)
         EXPECT_EQ(V2DVector(r.x, r.y).AsCPoint(), r.expected);
