@@ -293,16 +293,7 @@ void CurveFrame::RecalcBoundingBoxes()
     }
     m_rcBBox = extent.Get();
     m_rcPathBBox = pathBBox;
-    ExtentUnion base;
-    base.Add(m_rcBBox);
-    for (const auto& column : GetTextColumns())
-        base.Add(VCRect(column->GetBBox()).Normalized());
-    m_rcBaseBBox = base.Get();
-    ExtentUnion visible;
-    visible.Add(m_rcBaseBBox);
-    visible.Add(GetEffectBounds(m_rcBaseBBox));
-    m_rcVisibleBBox = visible.Get();
-    m_bBoundsValid = true;
+    FinishTextBounds();
 }
 
 // ---------------------------------------------------------------- defaults

@@ -31,7 +31,6 @@ using namespace OutlineFrameTests;
 
 namespace {
 
-constexpr LONG kPx = 750;
 
 int ColumnShapeCount(const Frame& frame)
 {
@@ -49,17 +48,6 @@ int FirstColumnShapeCount(const Frame& frame)
     return count;
 }
 
-QImage Draw(DrawObject& object, int width, int height, int mode = 1)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    VorelGDI::CRenderContextStack context(image, 96);
-    context.SetDrawMode(mode);
-    context.PushWorldTransform(V2DLtGeneral(V2DLtTranslate(4 * kPx, 4 * kPx)));
-    object.Render(context);
-    context.PopWorldTransform();
-    return image;
-}
 
 std::function<void(CArchive&)> ReadInto(CObject& object)
 {
@@ -325,19 +313,10 @@ TEST(CurveFrameGolden, DejaVuTextInACircle)
         chain.layout->SetFontProvider(&realFonts);
         const V2DPolyCurve circle = Ellipse(60 * kPx, 60 * kPx, 60 * kPx, 60 * kPx);
         frame->SetCurve(&circle, false);
-        const VorelGDI::CFillSolid fill(0xE0F0FF);
-        const VorelGDI::CFillSolid pen(0x804000);
-        const VorelGDI::CLineStyleSolid line(2 * kPx);
-        frame->SetBrushFill(&fill);
-        frame->SetPenFill(&pen);
-        frame->SetLineStyle(&line);
-        Story::CGlyphAttsDelta delta;
-        delta.Add(Story::GlyphString::FontName, CString(u"DejaVu Sans"));
-        delta.Add(Story::GlyphInt::Size, 8000);
-        chain.Story()->SetText(CString(u"Text set inside a circle runs in lines that grow towards the middle "
+        StyleForPicture(*frame, 0xE0F0FF, 0x804000,
+                        CString(u"Text set inside a circle runs in lines that grow towards the middle "
                                        u"and shrink again towards the bottom, each line kept within the "
-                                       u"round outline of the frame."),
-                               Story::CGlyphAtts::GetDefault()->ApplyToCopy(delta));
+                                       u"round outline of the frame."));
         chain.layout->FullUpdate();
         ExpectMatchesGolden(Draw(*frame, 128, 128), "curve-frame-circle-text.png");
     }

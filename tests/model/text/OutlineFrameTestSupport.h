@@ -9,7 +9,16 @@
 #include <functional>
 #include <vector>
 
+#include <QImage>
+
 #include "FrameTestSupport.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/geom/VCAngle.h"
@@ -87,6 +96,38 @@ inline void ExpectLinesInsideEllipse(const std::vector<CRect>& lines, double cx,
                 EXPECT_LE(std::hypot(u, v), 1.0 + 2.0 / std::min(rx, ry)) << x << "," << y;
             }
     }
+}
+
+constexpr LONG kPx = 750;
+
+// The object drawn 4 pixels in on a white picture at 96 dpi, printed
+// (no guides) unless another mode is asked for.
+inline QImage Draw(DrawObject& object, int width, int height, int mode = 1)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    VorelGDI::CRenderContextStack context(image, 96);
+    context.SetDrawMode(mode);
+    context.PushWorldTransform(V2DLtGeneral(V2DLtTranslate(4 * kPx, 4 * kPx)));
+    object.Render(context);
+    context.PopWorldTransform();
+    return image;
+}
+
+// A light fill inside a two-pixel line, and the story's text in 8-point
+// DejaVu Sans, for the pictures kept.
+inline void StyleForPicture(Frame& frame, DWORD fill, DWORD pen, const CString& text)
+{
+    const VorelGDI::CFillSolid brush(fill);
+    const VorelGDI::CFillSolid line(pen);
+    const VorelGDI::CLineStyleSolid style(2 * kPx);
+    frame.SetBrushFill(&brush);
+    frame.SetPenFill(&line);
+    frame.SetLineStyle(&style);
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphString::FontName, CString(u"DejaVu Sans"));
+    delta.Add(Story::GlyphInt::Size, 8000);
+    frame.GetStory(0)->SetText(text, Story::CGlyphAtts::GetDefault()->ApplyToCopy(delta));
 }
 
 } // namespace OutlineFrameTests

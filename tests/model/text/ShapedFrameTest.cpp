@@ -35,7 +35,6 @@ using namespace OutlineFrameTests;
 
 namespace {
 
-constexpr LONG kPx = 750;
 constexpr int kEllipse = 1;
 constexpr int kStar = 2;
 
@@ -47,17 +46,6 @@ const Story::CWrapShape* OutlineShape(const Frame& frame)
     return nullptr;
 }
 
-QImage Draw(DrawObject& object, int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    VorelGDI::CRenderContextStack context(image, 96);
-    context.SetDrawMode(1);
-    context.PushWorldTransform(V2DLtGeneral(V2DLtTranslate(4 * kPx, 4 * kPx)));
-    object.Render(context);
-    context.PopWorldTransform();
-    return image;
-}
 
 } // namespace
 
@@ -277,18 +265,9 @@ TEST(ShapedFrameGolden, DejaVuTextInAStar)
         auto* frame = chain.Add(new ShapedFrame, CSize(150 * kPx, 150 * kPx));
         chain.layout->SetFontProvider(&realFonts);
         frame->SetShape(kStar, nullptr);
-        const VorelGDI::CFillSolid fill(0xE0FFE8);
-        const VorelGDI::CFillSolid pen(0x206020);
-        const VorelGDI::CLineStyleSolid line(2 * kPx);
-        frame->SetBrushFill(&fill);
-        frame->SetPenFill(&pen);
-        frame->SetLineStyle(&line);
-        Story::CGlyphAttsDelta delta;
-        delta.Add(Story::GlyphString::FontName, CString(u"DejaVu Sans"));
-        delta.Add(Story::GlyphInt::Size, 8000);
-        chain.Story()->SetText(CString(u"Words fill the star where its arms are wide enough to hold them, and "
-                                       u"the lines break around the points of the shape."),
-                               Story::CGlyphAtts::GetDefault()->ApplyToCopy(delta));
+        StyleForPicture(*frame, 0xE0FFE8, 0x206020,
+                        CString(u"Words fill the star where its arms are wide enough to hold them, and "
+                                       u"the lines break around the points of the shape."));
         chain.layout->FullUpdate();
         ExpectMatchesGolden(Draw(*frame, 158, 158), "shaped-frame-star-text.png");
     }
