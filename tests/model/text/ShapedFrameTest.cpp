@@ -9,6 +9,7 @@
 #include "model/ModelServices.h"
 #include "model/connect/Port.h"
 #include "model/shapes/ShapedFramePreviewObject.h"
+#include "model/text/CurveFrame.h"
 #include "model/text/ShapedFrame.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
@@ -272,4 +273,37 @@ TEST(ShapedFrameGolden, DejaVuTextInAStar)
         ExpectMatchesGolden(Draw(*frame, 158, 158), "shaped-frame-star-text.png");
     }
     ModelServices::SetAppAttributes(nullptr);
+}
+
+TEST(OutlineFramePersistenceTest, CutRecordsAreRefusedWithNothingLeftBehind)
+{
+    Chain chain;
+    auto* curveFrame = chain.Add(new CurveFrame, CSize(40000, 30000));
+    const V2DPolyCurve circle = Ellipse(20000, 15000, 20000, 15000);
+    curveFrame->SetCurve(&circle, false);
+    auto* shapedFrame = chain.Add(new ShapedFrame, CSize(40000, 30000));
+    shapedFrame->SetShape(kStar, nullptr);
+    chain.Story()->SetText(CString(u"Two outlined frames"));
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        std::function<void(const QByteArray&)> read;
+    };
+    const Case cases[] = {
+        {"curve frame", ArchiveBytes([&](CArchive& ar) { ar.WriteObject(curveFrame); }),
+         [](const QByteArray& bytes) { std::unique_ptr<CurveFrame> read = ArchiveReadObject<CurveFrame>(bytes); }},
+        {"shaped frame", ArchiveBytes([&](CArchive& ar) { ar.WriteObject(shapedFrame); }),
+         [](const QByteArray& bytes) { std::unique_ptr<ShapedFrame> read = ArchiveReadObject<ShapedFrame>(bytes); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The whole record reads; every cut is refused, and the sanitizer
+        // finds nothing left over.
+        EXPECT_EQ(ArchiveCause([&] { c.read(c.bytes); }), CArchiveException::none);
+        for (int cut = 0; cut < c.bytes.size(); cut += 5) {
+            SCOPED_TRACE(cut);
+            EXPECT_NE(ArchiveCause([&] { c.read(c.bytes.left(cut)); }), CArchiveException::none);
+        }
+    }
 }
