@@ -76,6 +76,8 @@ void CurveFrame::SetCurve(const V2DPolyCurve* curve, bool keepPlacement)
     RebuildOutline();
     AddOutlineWrapShape();
     UpdateColumnWrapShapes();
+    // Text laid out for the old outline is set again for the new one.
+    Uncompose();
 }
 
 void CurveFrame::RebuildOutline()

@@ -78,6 +78,8 @@ void ShapedFrame::SetShape(int type, V2DQuickShape* shape)
     }
     AddOutlineWrapShape();
     UpdateColumnWrapShapes();
+    // Text laid out for the old outline is set again for the new one.
+    Uncompose();
     RebuildPorts();
 }
 
@@ -100,6 +102,7 @@ void ShapedFrame::SetShapeParam(int index, const V2DQuickShapeParam& param)
     m_pShape->SetParam(index, param);
     RegenerateOutline();
     ResetWrapShapes(false);
+    Uncompose();
     RecalcWrapOutline();
 }
 

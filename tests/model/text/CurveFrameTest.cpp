@@ -235,6 +235,14 @@ TEST(CurveFrameTest, TextInACircleLiesInsideItOnEveryLine)
     ASSERT_GT(lines.size(), 4u);
     EXPECT_GT(lines[lines.size() / 2].Width(), lines.front().Width());
     ExpectLinesInsideEllipse(lines, r, r, r, r, 0);
+
+    // A smaller circle in its place: the text is set again for it before
+    // the frame is next drawn.
+    const V2DPolyCurve smaller = Ellipse(r / 2, r / 2, r, r);
+    frame->SetCurve(&smaller, true);
+    frame->RecalcBoundingBoxes();
+    const std::vector<CRect> after = LineRects(*frame);
+    ExpectLinesInsideEllipse(after, r, r, r / 2, r / 2, 0);
 }
 
 TEST(CurveFrameTest, DescriptionNamesThePlaceInTheChain)

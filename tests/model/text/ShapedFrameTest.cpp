@@ -19,6 +19,8 @@
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/geom/V2DArrayPoint.h"
+#include "platform/geom/V2DGeometry.h"
+#include "platform/geom/V2DPolyPolygon.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -155,6 +157,16 @@ TEST(ShapedFrameTest, TextInAnEllipseStaysInsideItInsetByThePadding)
         ExpectLinesInsideEllipse(lines, rx, ry, rx, ry, padding);
         if (padding)
             EXPECT_GE(lines.front().top, padding);
+        // Another shape: the text is set again for it before the next draw.
+        frame->SetShape(kStar, nullptr);
+        frame->RecalcBoundingBoxes();
+        for (const CRect& line : LineRects(*frame)) {
+            const V2DPolyPolygon& star = frame->GetShapeOutline().GetPolygons(0);
+            // A unit in from each corner, clear of the outline's own edge.
+            for (const CPoint corner : {CPoint(line.left + 1, line.top + 1), CPoint(line.right - 1, line.top + 1),
+                                        CPoint(line.left + 1, line.bottom - 1), CPoint(line.right - 1, line.bottom - 1)})
+                EXPECT_TRUE(V2DGeometry::IsPointInRegion(corner, star)) << corner.x << "," << corner.y;
+        }
     }
 }
 
