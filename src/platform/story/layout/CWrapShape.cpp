@@ -27,6 +27,15 @@ int ClampToInt(double v)
 
 constexpr int kMaxSamples = 128;
 
+CObject* CreateWrapShape()
+{
+    return new CWrapShape;
+}
+
+// Shapes are written under their engine name: this record reads them back.
+const CRuntimeClass classEngineWrapShape = {"Story::CWrapShape", int(sizeof(CWrapShape)), 0, &CreateWrapShape,
+                                            &CWrapShape::GetThisClass};
+
 int SaturatedAdd(int a, int b)
 {
     const long long s = (long long)a + b;
@@ -68,6 +77,11 @@ CSpans SubtractSpan(const CSpans& a, const CSpan& cut)
             out.push_back({cut.right, s.right});
     }
     return out;
+}
+
+const CRuntimeClass* CWrapShape::GetEngineNameClass()
+{
+    return &classEngineWrapShape;
 }
 
 CWrapShape::CWrapShape(const CWrapShape& other)

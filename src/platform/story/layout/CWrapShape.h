@@ -24,6 +24,8 @@ public:
 
     CWrapShape() = default;
     CWrapShape(const CWrapShape& other);
+    // The record of the name shapes are written under ("Story::CWrapShape").
+    static const CRuntimeClass* GetEngineNameClass();
     CWrapShape& operator=(const CWrapShape& other);
     ~CWrapShape() override = default;
 
