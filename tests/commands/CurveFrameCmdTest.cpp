@@ -71,7 +71,7 @@ TEST(CurveFrameCmdTest, ACurveFrameTakesTheCurveAndUndoPutsCurveAndPlacementBack
         EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
         EXPECT_TRUE(frame->GetTransform().IsEqual(V2DLtTranslate(10000, 20000)));
         EXPECT_EQ(frame->GetCurve(), original);
-        EXPECT_EQ(frame->GetOutline().GetBBox(), CRect(0, 0, 60000, 60000));
+        EXPECT_EQ(frame->GetCurveOutline().GetBBox(), CRect(0, 0, 60000, 60000));
         ASSERT_TRUE(stack->Redo());
         EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(doc));
         expectEdited();

@@ -10,7 +10,6 @@
 class CurveFrame : public Frame
 {
     DECLARE_SERIAL(CurveFrame)
-    friend class CurveFramePosition;
 
 public:
     static constexpr int kSchema = 1;
@@ -19,7 +18,7 @@ public:
     ~CurveFrame() override;
 
     const V2DPolyCurve& GetCurve() const { return m_Curve; }
-    const V2DOutline& GetOutline() const { return m_Outline; }
+    const V2DOutline& GetCurveOutline() const { return m_Outline; }
     // Takes a copy of the curve (none empties it). Unless the placement is
     // kept, the frame moves to the curve box's corner, the curve is re-based
     // to start there and the frame takes the box's size.

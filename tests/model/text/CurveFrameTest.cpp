@@ -81,7 +81,7 @@ TEST(CurveFrameTest, SetCurveReBasesTheFrameUnlessThePlacementIsKept)
         EXPECT_EQ(frame->GetCurve().GetBBox(), c.curveBox);
         EXPECT_EQ(frame->GetSize(), c.keepPlacement ? CSize(90000, 90000) : CSize(40000, 20000));
         // The outline follows the curve and is the column's one shape.
-        EXPECT_EQ(frame->GetOutline().GetBBox(), c.curveBox);
+        EXPECT_EQ(frame->GetCurveOutline().GetBBox(), c.curveBox);
         EXPECT_EQ(ColumnShapeCount(*frame), 1);
         EXPECT_EQ(FirstColumnShapeCount(*frame), 1);
     }
@@ -158,8 +158,8 @@ TEST(CurveFrameTest, StoredFormsRebuildTheOutlineBeforeTheFirstDraw)
     for (const CurveFrame* read : {archived.get(), fromProperties.get()}) {
         SCOPED_TRACE(read == archived.get() ? "archive" : "properties");
         EXPECT_EQ(read->GetCurve(), frame->GetCurve());
-        EXPECT_EQ(read->GetOutline(), frame->GetOutline());
-        EXPECT_FALSE(read->GetOutline().IsEmpty());
+        EXPECT_EQ(read->GetCurveOutline(), frame->GetCurveOutline());
+        EXPECT_FALSE(read->GetCurveOutline().IsEmpty());
         EXPECT_EQ(ColumnShapeCount(*read), 1);
     }
 
@@ -172,7 +172,7 @@ TEST(CurveFrameTest, StoredFormsRebuildTheOutlineBeforeTheFirstDraw)
     });
     CurveFrame again;
     EXPECT_EQ(ArchiveLoad(bytes, ReadInto(again)), 0);
-    EXPECT_EQ(again.GetOutline(), loose.GetOutline());
+    EXPECT_EQ(again.GetCurveOutline(), loose.GetCurveOutline());
     bytes[0] = char(2);
     CurveFrame refused;
     EXPECT_EQ(ArchiveLoadCause(bytes, ReadInto(refused)), CArchiveException::badSchema);
@@ -270,7 +270,7 @@ TEST(CurveFrameTest, ClonesTransformsAndSnapshotsCarryTheCurve)
     auto* copy = dynamic_cast<CurveFrame*>(clone.get());
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->GetCurve(), frame->GetCurve());
-    EXPECT_EQ(copy->GetOutline(), frame->GetOutline());
+    EXPECT_EQ(copy->GetCurveOutline(), frame->GetCurveOutline());
     EXPECT_EQ(copy->GetColumnGap(), 1234);
     EXPECT_EQ(copy->GetSize(), frame->GetSize());
 
@@ -278,10 +278,10 @@ TEST(CurveFrameTest, ClonesTransformsAndSnapshotsCarryTheCurve)
     ASSERT_TRUE(dynamic_cast<CurveFramePosition*>(before.get()));
     frame->Transform(V2DLtGeneral(V2DLtScale(2, 3)));
     EXPECT_EQ(frame->GetCurve().GetBBox(), CRect(0, 0, 80000, 60000));
-    EXPECT_EQ(frame->GetOutline().GetBBox(), CRect(0, 0, 80000, 60000));
+    EXPECT_EQ(frame->GetCurveOutline().GetBBox(), CRect(0, 0, 80000, 60000));
     before->Restore(true);
     EXPECT_EQ(frame->GetCurve().GetBBox(), CRect(0, 0, 40000, 20000));
-    EXPECT_EQ(frame->GetOutline().GetBBox(), CRect(0, 0, 40000, 20000));
+    EXPECT_EQ(frame->GetCurveOutline().GetBBox(), CRect(0, 0, 40000, 20000));
 }
 
 TEST(CurveObjectTest, ReadsAndWritesThePolyCurveArchive)
