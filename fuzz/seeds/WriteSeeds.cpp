@@ -144,6 +144,7 @@
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/geom/V2DPolyCurve.h"
+#include "platform/geom/VCAngle.h"
 #include "platform/kernel/CGradientSolid.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/mfc/CArchive.h"
@@ -158,7 +159,10 @@
 #include "model/text/ArtTextObject.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
+#include "model/shapes/CurveObject.h"
+#include "model/text/CurveFrame.h"
 #include "model/text/Frame.h"
+#include "model/text/ShapedFrame.h"
 #include "model/text/GlyphObject.h"
 #include "model/text/LineAtt.h"
 #include "model/text/LineStyleAtt.h"
@@ -1240,6 +1244,37 @@ void ArtTextSeeds()
     Seed("property_xml", "art-text.xml", PropertiesObject(art), 0);
 }
 
+// A curve frame around a circle and a shaped frame of a star with padding,
+// each with text, and a curve object, in both stored forms.
+void OutlineFrameSeeds()
+{
+    Story::CRoot root;
+    auto curveFrame = std::make_unique<CurveFrame>();
+    curveFrame->SetSize(CSize(100000, 100000));
+    curveFrame->AttachStoryLayout(&root, nullptr);
+    curveFrame->SetColumnCount(1);
+    V2DCurve circle;
+    circle.AppendEllipse(50000, 40000, VCAngle(0), VCAngle(36000), 50000, 40000, false);
+    V2DPolyCurve curves;
+    curves.AddCurve(circle);
+    curveFrame->SetCurve(&curves, false);
+    curveFrame->SetText(CString(u"Text in a circle"));
+    Seed("tree_archive", "curve-frame", ArchiveObject(curveFrame.get()), 0);
+    Seed("property_xml", "curve-frame.xml", PropertiesObject(*curveFrame), 0);
+    auto shapedFrame = std::make_unique<ShapedFrame>();
+    shapedFrame->SetSize(CSize(90000, 90000));
+    shapedFrame->AttachStoryLayout(&root, nullptr);
+    shapedFrame->SetColumnCount(1);
+    shapedFrame->SetPadding(CRect(2000, 2000, 2000, 2000));
+    shapedFrame->SetShape(2, nullptr);
+    shapedFrame->SetText(CString(u"Text in a star"));
+    Seed("tree_archive", "shaped-frame", ArchiveObject(shapedFrame.get()), 0);
+    Seed("property_xml", "shaped-frame.xml", PropertiesObject(*shapedFrame), 0);
+    CurveObject curveObject;
+    curveObject.SetCurve(curves);
+    Seed("tree_archive", "curve-object", ArchiveObject(&curveObject), 0);
+}
+
 // A layout of two columns, one with a triangle to flow around, for the
 // screen target, in both stored forms.
 void TextLayoutSeeds()
@@ -1597,6 +1632,7 @@ int main(int argc, char** argv)
     TextLayoutSeeds();
     TextFrameSeeds();
     ArtTextSeeds();
+    OutlineFrameSeeds();
     ThreeDSeeds();
     PictureFrameSeeds();
     VectorPictureSeeds();

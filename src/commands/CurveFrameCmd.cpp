@@ -4,6 +4,7 @@
 
 #include "commands/SelectionHints.h"
 #include "model/Selection.h"
+#include "model/text/CurveFrame.h"
 #include "platform/geom/V2DPolyCurve.h"
 
 CurveFrameCmd::CurveFrameCmd(int kind, const V2DPolyCurve& curve) : PolyCurveCmd(kind, curve)
@@ -11,6 +12,33 @@ CurveFrameCmd::CurveFrameCmd(int kind, const V2DPolyCurve& curve) : PolyCurveCmd
 }
 
 CurveFrameCmd::~CurveFrameCmd() = default;
+
+namespace {
+
+CurveFrame* SelectedCurveFrame(Selection* selection)
+{
+    return selection ? dynamic_cast<CurveFrame*>(selection->GetSingleObject()) : nullptr;
+}
+
+} // namespace
+
+V2DPolyCurve* CurveFrameCmd::GetCurve(Selection* selection)
+{
+    if (CurveFrame* frame = SelectedCurveFrame(selection))
+        return new V2DPolyCurve(frame->GetCurve());
+    return PolyCurveCmd::GetCurve(selection);
+}
+
+void CurveFrameCmd::SetCurve(Selection* selection, const V2DPolyCurve* curve)
+{
+    CurveFrame* frame = SelectedCurveFrame(selection);
+    if (!frame || !curve) {
+        PolyCurveCmd::SetCurve(selection, curve);
+        return;
+    }
+    frame->SetCurve(curve, false);
+    frame->InvalidateBounds(DrawObject::InvalidateDelay);
+}
 
 void CurveFrameCmd::Do(Selection* selection)
 {

@@ -17,6 +17,11 @@ public:
     using PolyCurveCmd::Do;
     void Do(Selection* selection) override;
 
+    // A curve frame's outline curve; other objects as the base finds them.
+    V2DPolyCurve* GetCurve(Selection* selection) override;
+    // A curve frame takes the curve and re-bases itself to the curve's box.
+    void SetCurve(Selection* selection, const V2DPolyCurve* curve) override;
+
 private:
     ObjectPositions m_Before;
     ObjectPositions m_After;

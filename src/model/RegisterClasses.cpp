@@ -66,7 +66,11 @@
 #include "model/pictures/PictureObject.h"
 #include "model/pictures/SMetaFileObject.h"
 #include "model/resources/ResourceHelpers.h"
+#include "model/shapes/CurveObject.h"
 #include "model/shapes/PolyCurveObject.h"
+#include "model/shapes/ShapedFramePreviewObject.h"
+#include "model/text/CurveFrame.h"
+#include "model/text/ShapedFrame.h"
 #include "model/shapes/QuickShape.h"
 #include "model/shapes/ThreeDObject.h"
 #include "model/settings/WebBackgroundInfo.h"
@@ -188,4 +192,8 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ArcObject));
     CRuntimeClass::Register(RUNTIME_CLASS(QuickShape));
     CRuntimeClass::Register(RUNTIME_CLASS(ThreeDObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(CurveFrame));
+    CRuntimeClass::Register(RUNTIME_CLASS(CurveObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(ShapedFrame));
+    CRuntimeClass::Register(RUNTIME_CLASS(ShapedFramePreviewObject));
 }

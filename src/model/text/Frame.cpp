@@ -643,6 +643,13 @@ void Frame::ResetWrapShapes(bool defer)
         UpdateColumnWrapShapes();
 }
 
+void Frame::ReplaceOutlineWrapShape(Story::CWrapShape* shape)
+{
+    std::erase_if(m_wrapShapes, [](const auto& held) { return held->IsColumn(); });
+    if (shape)
+        m_wrapShapes.emplace_back(shape);
+}
+
 void Frame::UpdateColumnWrapShapes()
 {
     for (const auto& column : m_columns)

@@ -177,6 +177,14 @@ public:
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
 
+protected:
+    // The outline a curve or a shape gives the frame's text, as its one
+    // column shape: an earlier one goes (none only takes it away).
+    void ReplaceOutlineWrapShape(Story::CWrapShape* shape);
+    // With the bounding and path boxes set: the base box takes the text's,
+    // the visible box the effects'.
+    void FinishTextBounds();
+
 private:
     bool ExchangeFrameProperties(PropertyExchange& ex);
     void SetLayoutFromProperties(IClassProperty* node);

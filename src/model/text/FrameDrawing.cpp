@@ -175,6 +175,11 @@ void Frame::RecalcBoundingBoxes()
     }
     m_rcBBox = extent.Get();
     m_rcPathBBox = pathBBox;
+    FinishTextBounds();
+}
+
+void Frame::FinishTextBounds()
+{
     ExtentUnion base;
     base.Add(m_rcBBox);
     if (!HasClipArea()) {

@@ -67,6 +67,7 @@ void RegisterPlatformStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CStyle));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CStyleSheet));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CWrapShape));
+    CRuntimeClass::Register(Story::CWrapShape::GetEngineNameClass());
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CColumn));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CLayout));
 }

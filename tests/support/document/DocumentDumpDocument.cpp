@@ -11,7 +11,9 @@
 #include "model/Spread.h"
 #include "model/text/ArtTextObject.h"
 #include "model/text/ColumnProxy.h"
+#include "model/text/CurveFrame.h"
 #include "model/text/Frame.h"
+#include "model/text/ShapedFrame.h"
 #include "model/text/FrameLayout.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/text/CStory.h"
@@ -26,6 +28,7 @@
 #include "document/web/CRSSFeeds.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
+#include "platform/geom/V2DQuickShapeParam.h"
 #include "platform/table/TableFormats.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/styles/ObStyleCategory.h"
@@ -164,6 +167,16 @@ void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
             }
         }
         f.emplace_back("artSizes", sizes.empty() ? "<none>" : sizes);
+    }
+    if (const auto* curveFrame = dynamic_cast<const CurveFrame*>(&node))
+        f.emplace_back("frameCurve",
+                       HandlerBlock("V2DPolyCurve", const_cast<V2DPolyCurve*>(&curveFrame->GetCurve()), indent + 1));
+    if (const auto* shapedFrame = dynamic_cast<const ShapedFrame*>(&node)) {
+        std::string params;
+        for (int i = 0; i < shapedFrame->GetShapeParamCount(); ++i)
+            params += " " + Number(static_cast<long long>(shapedFrame->GetShapeParam(i).GetValue()));
+        f.emplace_back("frameShape", "type " + Number(static_cast<long long>(shapedFrame->GetShapeType())) +
+                                         " params" + params);
     }
     if (const auto* bookmark = dynamic_cast<const Bookmark*>(&node)) {
         f.emplace_back("bookmarkName", Quote(bookmark->GetName()));

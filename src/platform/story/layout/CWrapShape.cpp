@@ -27,6 +27,15 @@ int ClampToInt(double v)
 
 constexpr int kMaxSamples = 128;
 
+CObject* CreateWrapShape()
+{
+    return new CWrapShape;
+}
+
+// Shapes are written under their engine name: this record reads them back.
+const CRuntimeClass classEngineWrapShape = {"Story::CWrapShape", int(sizeof(CWrapShape)), 0, &CreateWrapShape,
+                                            &CWrapShape::GetThisClass};
+
 int SaturatedAdd(int a, int b)
 {
     const long long s = (long long)a + b;
@@ -68,6 +77,11 @@ CSpans SubtractSpan(const CSpans& a, const CSpan& cut)
             out.push_back({cut.right, s.right});
     }
     return out;
+}
+
+const CRuntimeClass* CWrapShape::GetEngineNameClass()
+{
+    return &classEngineWrapShape;
 }
 
 CWrapShape::CWrapShape(const CWrapShape& other)
@@ -223,6 +237,25 @@ CSpans CWrapShape::GetInteriorSpans(int top, int bottom) const
 {
     if (m_points.empty() || bottom <= top)
         return {};
+    if (!m_borders.IsRectNull()) {
+        // The borders keep text clear of the outline from inside: the band
+        // grown by them must lie within it, and the stretches shrink.
+        const int grownTop = ClampToInt(double(top) - m_borders.top);
+        const int grownBottom = ClampToInt(double(bottom) + m_borders.bottom);
+        CSpans inset;
+        for (const CSpan& span : InteriorSpansOf(grownTop, grownBottom)) {
+            const long long left = (long long)span.left + m_borders.left;
+            const long long right = (long long)span.right - m_borders.right;
+            if (left < right)
+                inset.push_back({int(left), int(right)});
+        }
+        return inset;
+    }
+    return InteriorSpansOf(top, bottom);
+}
+
+CSpans CWrapShape::InteriorSpansOf(int top, int bottom) const
+{
     // The interior over the band is the intersection of the interiors on
     // its top and bottom lines and on every vertex height inside it.
     std::vector<double> inside;
@@ -257,8 +290,13 @@ int CWrapShape::GetNextEventY(int y) const
         if (v > y && v < next)
             next = int(v);
     };
-    for (const CPoint& p : m_points)
+    for (const CPoint& p : m_points) {
         consider(p.y);
+        // A column shape's inside changes when the band grown by the top
+        // border reaches a vertex.
+        if (IsColumn() && m_borders.top > 0)
+            consider((long long)p.y + m_borders.top);
+    }
     if (!m_points.empty()) {
         consider((long long)m_bbox.top - m_borders.top);
         consider((long long)m_bbox.bottom + m_borders.bottom);
@@ -390,6 +428,30 @@ bool CWrapShape::SetProperties(IClassProperty* node)
     read.m_counts = std::move(counts);
     read.UpdateBBox();
     *this = read;
+    return true;
+}
+
+bool CWrapShapeCopy::SetPolyPolygon(const std::vector<CPoint>& points, const std::vector<int>& counts)
+{
+    long long total = 0;
+    for (int c : counts) {
+        if (c < 0)
+            return false;
+        total += c;
+    }
+    if (total != (long long)points.size() || points.size() > size_t(kMaxPoints))
+        return false;
+    std::vector<CPoint> kept;
+    std::vector<int> keptCounts;
+    size_t start = 0;
+    for (int c : counts) {
+        if (c >= 3) {
+            kept.insert(kept.end(), points.begin() + long(start), points.begin() + long(start + size_t(c)));
+            keptCounts.push_back(c);
+        }
+        start += size_t(c);
+    }
+    SetPolygon(kept, keptCounts);
     return true;
 }
 

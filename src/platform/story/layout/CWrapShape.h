@@ -24,6 +24,8 @@ public:
 
     CWrapShape() = default;
     CWrapShape(const CWrapShape& other);
+    // The record of the name shapes are written under ("Story::CWrapShape").
+    static const CRuntimeClass* GetEngineNameClass();
     CWrapShape& operator=(const CWrapShape& other);
     ~CWrapShape() override = default;
 
@@ -62,7 +64,8 @@ public:
     // Empty when the band misses the shape or the style is none.
     CSpan GetExclusion(int top, int bottom) const;
     // For a column shape: the stretches inside the outline over the whole
-    // band, so that no glyph box of the band leaves it.
+    // band, so that no glyph box of the band leaves it; with borders, no
+    // glyph box comes nearer the outline than they say.
     CSpans GetInteriorSpans(int top, int bottom) const;
     // The first height below y where what the shape does to a band can
     // change (a vertex or a widened edge); INT_MAX when there is none.
@@ -80,6 +83,7 @@ public:
 private:
     bool ExchangeSettings(PropertyExchange& ex);
     void UpdateBBox();
+    CSpans InteriorSpansOf(int top, int bottom) const;
     // Interior stretches on one horizontal line, even-odd.
     CSpans SpansAt(double y) const;
 
@@ -93,6 +97,18 @@ private:
     std::vector<CPoint> m_points;
     std::vector<int> m_counts;
     CRect m_bbox;
+};
+
+// A wrap shape that holds its own copy of an outline given as contours,
+// as frames make for the outline the text flows inside.
+class CWrapShapeCopy : public CWrapShape
+{
+public:
+    // Contours of counts[i] points each, one after another; a contour of
+    // fewer than three points holds no area and is left out. False, with
+    // the shape unchanged, when the counts do not add up to the points or
+    // there are more than kMaxPoints.
+    bool SetPolyPolygon(const std::vector<CPoint>& points, const std::vector<int>& counts);
 };
 
 // Intersection and difference of sorted, disjoint stretch lists.

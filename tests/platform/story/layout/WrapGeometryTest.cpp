@@ -101,6 +101,57 @@ TEST(WrapGeometry, TriangleColumnShapeGivesTheSpanOverTheWholeBand)
     EXPECT_EQ(CBandIntervals::GetNextEventY(-200, {triangle}), 0);
 }
 
+TEST(WrapGeometry, ColumnShapeBordersKeepTextThatFarInside)
+{
+    // A square 0..1000 with borders left 10, top 20, right 30, bottom 40:
+    // a band takes text only where the band grown by the borders is inside.
+    auto square = Polygon({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, WrapStyle::Column);
+    square->SetBorders(10, 20, 30, 40);
+    struct Case
+    {
+        int top;
+        bool text;
+    };
+    const Case cases[] = {{0, false}, {19, false}, {20, true}, {500, true}, {860, true}, {861, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        const CSpans spans = CBandIntervals::Get({-100, 2000}, c.top, c.top + 100, {square}, 1);
+        if (!c.text) {
+            EXPECT_TRUE(spans.empty());
+            continue;
+        }
+        ASSERT_EQ(spans.size(), 1u);
+        EXPECT_EQ(spans[0].left, 10);
+        EXPECT_EQ(spans[0].right, 970);
+    }
+    // Without text at the top, the next band to try starts below the top
+    // border.
+    EXPECT_EQ(CBandIntervals::GetNextEventY(0, {square}), 20);
+
+    // The triangle's slanted sides move in by the borders too.
+    auto triangle = Polygon({{500, 0}, {1000, 1000}, {0, 1000}}, WrapStyle::Column);
+    triangle->SetBorders(50, 0, 50, 0);
+    const CSpans spans = CBandIntervals::Get({0, 1000}, 400, 500, {triangle}, 1);
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_NEAR(spans[0].left, 300 + 50, 1);
+    EXPECT_NEAR(spans[0].right, 700 - 50, 1);
+}
+
+TEST(WrapGeometry, ACopiedPolyPolygonDropsContoursWithoutArea)
+{
+    CWrapShapeCopy shape;
+    const std::vector<CPoint> points = {{0, 0}, {10, 10}, {0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    ASSERT_TRUE(shape.SetPolyPolygon(points, {2, 4}));
+    EXPECT_EQ(shape.GetCounts(), std::vector<int>{4});
+    EXPECT_EQ(shape.GetPolyPolygonBBox(), CRect(0, 0, 100, 100));
+    // Counts that do not add up change nothing.
+    EXPECT_FALSE(shape.SetPolyPolygon(points, {2, 5}));
+    EXPECT_FALSE(shape.SetPolyPolygon(points, {-1, 7}));
+    EXPECT_EQ(shape.GetCounts(), std::vector<int>{4});
+    ASSERT_TRUE(shape.SetPolyPolygon({{0, 0}, {5, 5}}, {2}));
+    EXPECT_TRUE(shape.GetPoints().empty());
+}
+
 TEST(WrapGeometry, BadPolygonsGiveSoundAnswers)
 {
     // A bow tie crosses itself: even-odd gives two lobes above the crossing.
@@ -147,4 +198,16 @@ TEST(WrapGeometry, StoredFormRoundTripsAndRefusesTruncation)
             << cut;
         EXPECT_EQ(partial.GetPolyPolygonBBox(), CRect(1, 1, 2, 2)) << cut;
     }
+
+    // An object of the property form, under the name it is written with.
+    VCClassPropertySession write(nullptr, false, false);
+    write.GetRoot()->PutObject(shape.GetOutputRuntimeClassName(), &shape);
+    VCClassPropertySession readBack(nullptr, false, false);
+    VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *readBack.GetRoot());
+    IPropHandler* handler = nullptr;
+    ASSERT_TRUE(readBack.GetRoot()->TakeObject(handler, RUNTIME_CLASS(CWrapShape)));
+    Kernel::CPtr<CWrapShape> named(dynamic_cast<CWrapShape*>(handler));
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->GetCounts(), (std::vector<int>{3, 3}));
+    EXPECT_EQ(named->GetBorders(), CRect(1, 2, 3, 4));
 }

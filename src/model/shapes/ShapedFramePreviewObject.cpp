@@ -1,0 +1,70 @@
+#include "model/shapes/ShapedFramePreviewObject.h"
+
+#include <memory>
+
+#include "model/shapes/ShapeParts.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCFF.h"
+#include "platform/gdi/CFill.h"
+#include "platform/gdi/CLineStyle.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/mfc/CArchive.h"
+
+IMPLEMENT_SERIAL(ShapedFramePreviewObject, QuickShape, VERSIONABLE_SCHEMA | 10)
+
+void ShapedFramePreviewObject::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, kSchema, kSchema);
+    QuickShape::Serialize(ar);
+}
+
+void ShapedFramePreviewObject::StoreFrameOutlineDefaults(DrawObject& object, VCAttributesMgr& attributes)
+{
+    const V2DLtGeneral toControl(VorelGDI::CFill::GetDefaultControlRect(), object.GetBBox(true));
+    auto store = [&](const char16_t* key, const VorelGDI::CFill* fill) {
+        if (!fill)
+            return;
+        std::unique_ptr<VorelGDI::CFill> mapped(fill->Clone());
+        mapped->Transform(toControl);
+        attributes.Set(CString(key), mapped.get());
+    };
+    store(u"DefaultFrameBrushFill", object.GetBrushFill());
+    store(u"DefaultFrameBrushTransparency", object.GetBrushTransparency());
+    store(u"DefaultFramePenTransparency", object.GetPenTransparency());
+    store(u"DefaultShapedFramePenFill", &object.GetEffectiveLineFill());
+    std::unique_ptr<VorelGDI::CLineStyle> line(object.GetEffectiveLineStyle().Clone());
+    attributes.Set(CString(u"DefaultShapedFrameLineStyle"), line.get());
+}
+
+void ShapedFramePreviewObject::ApplyFrameOutlineDefaults(DrawObject& object, const VCAttributesMgr& attributes,
+                                                         const V2DLtGeneral& frame)
+{
+    if (auto fill = ShapeParts::DefaultFill(attributes, u"DefaultFrameBrushFill", frame))
+        object.SetBrushFill(fill.get());
+    if (auto fill = ShapeParts::DefaultFill(attributes, u"DefaultFrameBrushTransparency", frame))
+        object.SetBrushTransparency(fill.get());
+    // The pen fill whatever the line: a line chosen later shows it.
+    if (auto fill = ShapeParts::DefaultFill(attributes, u"DefaultShapedFramePenFill", frame))
+        object.SetPenFill(fill.get());
+    if (auto fill = ShapeParts::DefaultFill(attributes, u"DefaultFramePenTransparency", frame))
+        object.SetPenTransparency(fill.get());
+    const VorelGDI::CLineStyle* line = nullptr;
+    if (attributes.GetConst(CString(u"DefaultShapedFrameLineStyle"), line) && line)
+        object.SetLineStyle(line);
+}
+
+void ShapedFramePreviewObject::StoreDefaultAttributes(VCAttributesMgr* attributes)
+{
+    if (!attributes)
+        return;
+    QuickShape::StoreDefaultAttributes(attributes);
+    StoreFrameOutlineDefaults(*this, *attributes);
+}
+
+void ShapedFramePreviewObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect)
+{
+    if (!attributes)
+        return;
+    QuickShape::ApplyDefaultAttributes(attributes, rect);
+    ApplyFrameOutlineDefaults(*this, *attributes, ShapeParts::DefaultsFrame(*this, rect));
+}
