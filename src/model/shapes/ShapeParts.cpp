@@ -138,13 +138,8 @@ void StoreDefaults(DrawObject& object, VCAttributesMgr& attributes)
     object.GetWrapOutline().StoreWrapDefaults(
         attributes, WrapOutline::ShapeDefaults,
         object.GetInlineAnchor() ? WrapOutline::Anchor::Inline : WrapOutline::Anchor::None);
-    const V2DLtGeneral toControl(VorelGDI::CFill::GetDefaultControlRect(), object.GetBBox(true));
     auto store = [&](const char16_t* key, const VorelGDI::CFill* fill) {
-        if (!fill)
-            return;
-        std::unique_ptr<VorelGDI::CFill> mapped(fill->Clone());
-        mapped->Transform(toControl);
-        attributes.Set(key, mapped.get());
+        StoreFillDefault(object, attributes, key, fill);
     };
     store(u"DefaultBrushFill", object.GetBrushFill());
     store(u"DefaultBrushTransparency", object.GetBrushTransparency());
@@ -152,6 +147,17 @@ void StoreDefaults(DrawObject& object, VCAttributesMgr& attributes)
     store(u"DefaultPenTransparency", object.GetPenTransparency());
     std::unique_ptr<VorelGDI::CLineStyle> line(object.GetEffectiveLineStyle().Clone());
     attributes.Set(u"DefaultLineStyle", line.get());
+}
+
+void StoreFillDefault(DrawObject& object, VCAttributesMgr& attributes, const char16_t* key,
+                      const VorelGDI::CFill* fill)
+{
+    if (!fill)
+        return;
+    const V2DLtGeneral toControl(VorelGDI::CFill::GetDefaultControlRect(), object.GetBBox(true));
+    std::unique_ptr<VorelGDI::CFill> mapped(fill->Clone());
+    mapped->Transform(toControl);
+    attributes.Set(CString(key), mapped.get());
 }
 
 V2DLtGeneral DefaultsFrame(DrawObject& object, const CRect& rect)

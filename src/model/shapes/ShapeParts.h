@@ -50,6 +50,10 @@ bool NearestNode(const V2DPolyCurve& curves, const POINT& point, int tolerance, 
 // one) mapped from the object's box onto the fills' control rectangle, and
 // the effective line style.
 void StoreDefaults(DrawObject& object, VCAttributesMgr& attributes);
+// Stores a copy of the fill under the key, its geometry mapped from the
+// object's box onto the fills' default control rectangle; nothing for null.
+void StoreFillDefault(DrawObject& object, VCAttributesMgr& attributes, const char16_t* key,
+                      const VorelGDI::CFill* fill);
 // The transform from the fills' control rectangle onto a box of the
 // rectangle's size (the object's box for an empty one) at the origin.
 V2DLtGeneral DefaultsFrame(DrawObject& object, const CRect& rect);

@@ -20,13 +20,8 @@ void ShapedFramePreviewObject::Serialize(CArchive& ar)
 
 void ShapedFramePreviewObject::StoreFrameOutlineDefaults(DrawObject& object, VCAttributesMgr& attributes)
 {
-    const V2DLtGeneral toControl(VorelGDI::CFill::GetDefaultControlRect(), object.GetBBox(true));
     auto store = [&](const char16_t* key, const VorelGDI::CFill* fill) {
-        if (!fill)
-            return;
-        std::unique_ptr<VorelGDI::CFill> mapped(fill->Clone());
-        mapped->Transform(toControl);
-        attributes.Set(CString(key), mapped.get());
+        ShapeParts::StoreFillDefault(object, attributes, key, fill);
     };
     store(u"DefaultFrameBrushFill", object.GetBrushFill());
     store(u"DefaultFrameBrushTransparency", object.GetBrushTransparency());
