@@ -31,6 +31,7 @@
 #include "model/resources/FileResource.h"
 #include "model/resources/JavaClassResource.h"
 #include "model/resources/PdfResource.h"
+#include "model/resources/ResourceHelpers.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/SoundResource.h"
 #include "model/resources/VideoResource.h"
@@ -57,6 +58,7 @@
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/shapes/ArcObject.h"
+#include "model/pictures/BitmapObject.h"
 #include "model/pictures/PictureObject.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/QuickShape.h"
@@ -157,6 +159,10 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CStoryProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveObject));
     CRuntimeClass::Register(RUNTIME_CLASS(PictureObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(BitmapObject));
+    SetObjectResourceAccessor("BitmapObject", [](const DrawObject* object) -> VorelGDI::DocResource* {
+        return static_cast<const BitmapObject*>(object)->GetResource();
+    });
     CRuntimeClass::Register(RUNTIME_CLASS(ArcObject));
     CRuntimeClass::Register(RUNTIME_CLASS(QuickShape));
     CRuntimeClass::Register(RUNTIME_CLASS(ThreeDObject));

@@ -1,6 +1,7 @@
 #include "model/visitors/WarpObjectInvalidationVisitor.h"
 
 #include "model/DrawObject.h"
+#include "model/pictures/BitmapObject.h"
 #include "model/shapes/WarpCache.h"
 #include "model/shapes/WarpObject.h"
 #include "platform/gdi/CWarpMesh.h"
@@ -21,5 +22,13 @@ int WarpObjectInvalidationVisitor::VisitDrawObject(DrawObject* object)
         warp->WalkVisitor(&inner, false);
         return 1;
     }
+    return 0;
+}
+
+int WarpObjectInvalidationVisitor::VisitBitmapObject(BitmapObject* object)
+{
+    if (!object)
+        return 2;
+    object->InvalidateWarpCache();
     return 0;
 }
