@@ -36,7 +36,11 @@
 #include "platform/gdi/FilterManager.h"
 #include "platform/gdi/VCMemoryManager.h"
 #include "platform/geom/V2DLtScale.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/IDocument.h"
+#include "platform/kernel/PropertyValues.h"
+#include "platform/mfc/CDocument.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/raster/CBrightnessContrastParams.h"
@@ -500,10 +504,16 @@ void BitmapObject::FitToRect(const CRect& rect, bool applyDefaults)
     const VorelGDI::CLineStyle& line = GetEffectiveLineStyle();
     const int inset = line.IsNone() ? 0 : line.GetWidth() / 2;
     box.DeflateRect(inset, inset);
-    SetTransform(V2DLtGeneral());
-    const V2DLtGeneral mapping(CRect(0, 0, m_Size.cx, m_Size.cy), box);
-    ApplyTransform(mapping, 0);
-    TakeClipPath(true, mapping);
+    if (box.Width() <= 0 || box.Height() <= 0)
+        return;
+    // From the identity, the Size rectangle mapped onto the box: the
+    // scale goes into the Scale, the offset into the transform.
+    const V2DLtScale scale(double(box.Width()) / m_Size.cx, double(box.Height()) / m_Size.cy);
+    ResetScale();
+    ApplyScale(scale);
+    SetTransform(V2DLtGeneral(V2DLtTranslate(box.left, box.top)));
+    InvalidateBounds(InvalidateDelay);
+    TakeClipPath(true, V2DLtGeneral(scale));
 }
 
 void BitmapObject::RecalcBoundingBoxes()

@@ -70,7 +70,8 @@ bool BitmapObject::ChooseLevel(VorelGDI::CRenderContextStack& context, VorelGDI:
     RECT device{0, 0, m_Size.cx, m_Size.cy};
     m_Scale.ApplyTo(device);
     context.GetRasterTransform().ApplyTo(device);
-    const CRect deviceRect = CRect(device).Normalized();
+    CRect deviceRect(device);
+    deviceRect.NormalizeRect();
     const CSize pixels = source.GetOriginalSize();
     const int level = VorelGDI::BitmapResourceResolutionManager::GetInstance().ChooseLevel(
         pixels.cx, pixels.cy, deviceRect.Width(), deviceRect.Height());

@@ -7,6 +7,7 @@
 #include "model/IDornelDoc.h"
 #include "model/ModelClock.h"
 #include "model/ModelServices.h"
+#include "model/pictures/PictureObject.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"
@@ -59,7 +60,7 @@ int ReadSetting(const char16_t* key, int fallback)
 
 bool IsPicture(const DrawObject* object)
 {
-    return DrawObject::IsKindOfNamed(object, "PictureObject");
+    return object && object->IsKindOf(RUNTIME_CLASS(PictureObject));
 }
 
 // One drawn shape of the content: its curves in the 3-D object's

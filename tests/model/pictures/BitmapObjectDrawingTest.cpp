@@ -341,8 +341,11 @@ TEST(BitmapObjectGolden, APhotoDrawnCroppedRecolouredAndTransparent)
         picture->SetBrushFill(&teal);
         const QImage recoloured = Draw(*picture, 64, 48);
         ExpectMatchesGolden(recoloured, "bitmap-photo-recoloured.png");
-        // Shades of the one colour: no red anywhere.
-        EXPECT_EQ(qRed(recoloured.pixel(60, 5)), 0);
+        // Black takes the colour, white stays: green and blue go together,
+        // red stays below them.
+        const QRgb dark = recoloured.pixel(30, 25);
+        EXPECT_NEAR(qGreen(dark), qBlue(dark), 1);
+        EXPECT_LT(qRed(dark), qGreen(dark) - 60);
     }
     {
         auto picture = PictureOf(resource.get());

@@ -20,6 +20,7 @@
 #include "model/resources/ResourceManager.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CRenderContextStack.h"
+#include "platform/kernel/IDocument.h"
 #include "platform/mfc/CDocument.h"
 
 namespace BitmapTests {
@@ -87,9 +88,13 @@ inline QImage Draw(BitmapObject& picture, int width, int height,
 }
 
 // A document that records the background work pictures ask of it.
-class PictureDocument : public CDocument, public IDornelDoc
+class PictureDocument : public CDocument, public IDornelDoc, public IDocument
 {
 public:
+    void* QueryService(int number) override
+    {
+        return number == ResourceRegistry ? static_cast<VorelGDI::IResManager*>(&resources) : nullptr;
+    }
     void UpdateAllViews(CView*, LONG hint, CObject* object) override { hints.emplace_back(hint, object); }
     void RepairWebDirectories(DrawObject*) override {}
     ResourceManager* GetResourceManager() override { return &resources; }
