@@ -2,15 +2,12 @@
 
 #include <QImage>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
-
 #include "../GoldenImage.h"
 #include "BitmapObjectTestSupport.h"
 #include "model/ModelClock.h"
 #include "model/ModelServices.h"
 #include "model/settings/AdjustImageThreadManager.h"
+#include "model/settings/GatedWorkerJobs.h"
 #include "model/visitors/WarpObjectInvalidationVisitor.h"
 #include "platform/gdi/CExportCacheData.h"
 #include "platform/gdi/CTransparency.h"
@@ -23,7 +20,6 @@
 #include "platform/gdi/VCMemoryManager.h"
 #include "platform/geom/V2DQuickShape.h"
 #include "platform/raster/CBrightnessContrastParams.h"
-#include "platform/raster/CEffectFilter.h"
 #include "platform/raster/CSharpenParams.h"
 
 using namespace BitmapTests;
@@ -35,44 +31,9 @@ const VorelGDI::CLtBitmap* Shown(VorelGDI::BitmapResource& resource)
     return dynamic_cast<const VorelGDI::CLtBitmap*>(resource.GetDisplayBitmap().get());
 }
 
-// A worker set that holds until the gate opens or it is stopped, so that a
-// test decides when jobs finish.
-std::atomic<bool> g_gateOpen{false};
-
-class GateParams : public CFilterParams
-{
-public:
-    int GetType() const override { return 91; }
-    CFilterParams* Clone() const override { return new GateParams(*this); }
-    CEffectFilter* CreateFilter() const override
-    {
-        class Gate : public CEffectFilter
-        {
-        public:
-            int Apply(VorelGDI::CLtBitmap&) override
-            {
-                while (!g_gateOpen.load()) {
-                    if (GetProgressTarget()->GetCancel())
-                        return Cancelled;
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                }
-                return 0;
-            }
-        };
-        return new Gate;
-    }
-
-protected:
-    bool IsEqual(const CFilterParams&) const override { return true; }
-    void SerializeFields(CArchive&) override {}
-    bool ExchangeFields(PropertyExchange&) override { return true; }
-};
-
 void DrainJobs()
 {
-    g_gateOpen = true;
-    ASSERT_TRUE(ProcessEventsUntil([] { return GetAdjustImageThreadManager().GetJobCount() == 0; }));
-    g_gateOpen = false;
+    GatedJobs::DrainJobs(GetAdjustImageThreadManager());
 }
 
 int Grey(QRgb p)
@@ -284,7 +245,7 @@ TEST(BitmapObjectAdjustments, AFullWorkerQueueRetriesAHundredMillisecondsLaterAn
     AdjustImageThreadManager& manager = GetAdjustImageThreadManager();
     ASSERT_EQ(manager.GetJobCount(), 0);
     ModelClock::SetTime(10000);
-    const GateParams gate;
+    const GatedJobs::GateParams gate;
     Kernel::CPtr<VorelGDI::BitmapResource> resource = Embedded(Photo(12, 8));
     auto picture = PictureOf(resource.get());
 

@@ -264,6 +264,20 @@ TEST(BitmapObjectPlacing, AReplacedLinkedFileThatGrewKeepsThePictureWidthOnThePa
     EXPECT_DOUBLE_EQ(picture->GetScale().GetX(), kPx / 2.0);
     EXPECT_DOUBLE_EQ(picture->GetScale().GetY(), kPx);
 
+    // A linked file that reads as size 0 (gone before it was ever read)
+    // leaves Size and Scale as they are when it is replaced.
+    Kernel::CPtr<VorelGDI::BitmapResource> gone(new VorelGDI::BitmapResource);
+    gone->SetFileName(CString(folder.File("gone.png")));
+    gone->SetEmbedding(false);
+    BitmapObject frame(gone.get());
+    frame.SetSize(CSize(100, 80));
+    frame.ApplyScale(V2DLtScale(kPx, kPx));
+    Kernel::CPtr<VorelGDI::BitmapResource> replacement = Embedded(Photo(50, 40));
+    frame.SetBitmapResource(replacement.get());
+    EXPECT_EQ(frame.GetSize(), CSize(50, 40));
+    EXPECT_DOUBLE_EQ(frame.GetScale().GetX(), kPx);
+    EXPECT_DOUBLE_EQ(frame.GetScale().GetY(), kPx);
+
 }
 
 TEST(BitmapObjectPlacing, DescriptionsSizesAndNamesComeFromTheResource)

@@ -3,8 +3,6 @@
 // Pictures, documents and drawing shared by the bitmap-picture tests.
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QPainter>
 
@@ -17,6 +15,7 @@
 #include "model/IModelUIServices.h"
 #include "model/Spread.h"
 #include "model/pictures/BitmapObject.h"
+#include "model/settings/GatedWorkerJobs.h"
 #include "model/resources/ResourceManager.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CRenderContextStack.h"
@@ -141,15 +140,6 @@ public:
     const DrawObject* selected = nullptr;
 };
 
-inline bool ProcessEventsUntil(const std::function<bool()>& done)
-{
-    QDeadlineTimer deadline(20000);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+using GatedJobs::ProcessEventsUntil;
 
 } // namespace BitmapTests
