@@ -601,8 +601,9 @@ bool BitmapObject::GetProperties(IClassProperty* node)
 {
     PictureObject::GetProperties(node);
     WriteResourceProperty(node, kResourceKey, m_pResource.get());
+    // Only a save of the document itself keeps the cache file beside it.
     const IDornelDoc* document = SessionDocument(node);
-    if (m_pExportCacheData && !(document && document->IsAutoSaving()))
+    if (m_pExportCacheData && document && !document->IsAutoSaving())
         m_pExportCacheData->SetPersistedImage(true);
     WriteObjectProperty(node, kFilterParamsKey, m_pFilterParams.get());
     WriteObjectProperty(node, kExportCacheKey, m_pExportCacheData.get());

@@ -8,7 +8,12 @@
 #include "model/ModelServices.h"
 #include "model/settings/AdjustImageThreadManager.h"
 #include "model/settings/GatedWorkerJobs.h"
+#include "model/shapes/WarpObject.h"
 #include "model/visitors/WarpObjectInvalidationVisitor.h"
+#include "platform/gdi/CBitmapRC.h"
+#include "platform/gdi/CWarpMesh.h"
+#include "platform/geom/V2DEnvelopeStyle.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/gdi/CExportCacheData.h"
 #include "platform/gdi/CTransparency.h"
 #include "support/TempDir.h"
@@ -405,4 +410,44 @@ TEST(BitmapObjectWarp, TheWarpVisitorDropsTheBentBitmapAndMarksTheBoundsStale)
     EXPECT_EQ(picture->Accept(&visitor), 0);
     EXPECT_FALSE(picture->AreBoundsValid());
     EXPECT_EQ(picture->Accept(nullptr), 2);
+}
+
+TEST(BitmapObjectWarp, APictureInsideAWarpObjectDrawsItsBentBitmapOverTheBentBox)
+{
+    Kernel::CPtr<VorelGDI::BitmapResource> resource = Embedded(Photo(120, 80));
+    auto* picture = PictureOf(resource.get()).release();
+    picture->SetTransform(V2DLtGeneral(V2DLtTranslate(10 * kPx, 10 * kPx)));
+    WarpObject warp;
+    warp.AppendChild(picture);
+    warp.CreateMesh(1, 1);
+    warp.ApplyEnvelopeStyle(WarpObject::IdReattachMeshWarp + V2DEnvelopeStyle::Bridge);
+    ASSERT_TRUE(warp.GetMesh()->GetBitmapWarp());
+    auto draw = [&] {
+        VorelGDI::CBitmapRC rc(140, 100, 32, false, 96);
+        warp.Render(rc);
+        return rc.GetBitmap()->GetImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage bent = draw();
+    ASSERT_FALSE(picture->GetWarpedBBox().IsRectEmpty());
+    EXPECT_TRUE(picture->IsWarpValid());
+    // Its box is the bent one now.
+    EXPECT_EQ(CRect(picture->GetBBox()), picture->GetWarpedBBox());
+    // The bridge lifts the middle of the bottom edge: the bent picture
+    // differs from the plain one.
+    auto plain = PictureOf(resource.get());
+    plain->SetTransform(V2DLtGeneral(V2DLtTranslate(10 * kPx, 10 * kPx)));
+    VorelGDI::CBitmapRC rc(140, 100, 32, false, 96);
+    rc.PushWorldTransform(plain->GetLocalTransform());
+    plain->Render(rc);
+    rc.PopWorldTransform();
+    EXPECT_GT(CountDifferingPixels(bent, rc.GetBitmap()->GetImage().convertToFormat(QImage::Format_ARGB32), 64),
+              200);
+
+    // A changed mesh drops the bent bitmap, and the next drawing bends again.
+    VorelGDI::CWarpMesh mesh = *warp.GetMesh();
+    mesh.SetFromV2DEnvelopeStyle(V2DEnvelopeStyle::Wave);
+    warp.SetMesh(&mesh);
+    EXPECT_TRUE(picture->GetWarpedBBox().IsRectEmpty());
+    draw();
+    EXPECT_FALSE(picture->GetWarpedBBox().IsRectEmpty());
 }
