@@ -76,14 +76,33 @@ TEST(BitmapObjectLevels, TheZoomPicksTheLargestPowerOfTwoNotAboveTheRatioCappedB
     }
 }
 
+namespace {
+
+// A 400 x 300 picture in a document, drawn once at a quarter of its size.
+struct QuarterSizePicture
+{
+    QuarterSizePicture()
+    {
+        resource = Embedded(Photo(400, 300), "JPEG");
+        picture = PictureOf(resource.get()).release();
+        spread = SpreadWith(document, picture);
+        picture->ApplyScale(V2DLtScale(0.25, 0.25));
+        Draw(*picture, 40, 30);
+    }
+    PictureDocument document;
+    Kernel::CPtr<VorelGDI::BitmapResource> resource;
+    BitmapObject* picture = nullptr;
+    std::unique_ptr<Spread> spread;
+};
+
+} // namespace
+
 TEST(BitmapObjectLevels, FinerLevelsAreQueuedWithTheDocumentUnlessABusyToolHoldsThePicture)
 {
-    PictureDocument document;
-    Kernel::CPtr<VorelGDI::BitmapResource> resource = Embedded(Photo(400, 300), "JPEG");
-    auto* picture = PictureOf(resource.get()).release();
-    auto spread = SpreadWith(document, picture);
-    picture->ApplyScale(V2DLtScale(0.25, 0.25));
-    Draw(*picture, 40, 30);
+    QuarterSizePicture placed;
+    PictureDocument& document = placed.document;
+    VorelGDI::BitmapResource* resource = placed.resource.get();
+    BitmapObject* picture = placed.picture;
     // Coarser is taken at once and nothing is queued.
     EXPECT_EQ(resource->GetSubSamplingIndex(), 2);
     EXPECT_TRUE(document.queued.empty());
@@ -93,7 +112,7 @@ TEST(BitmapObjectLevels, FinerLevelsAreQueuedWithTheDocumentUnlessABusyToolHolds
     Draw(*picture, 40, 30);
     EXPECT_EQ(resource->GetSubSamplingIndex(), 2);
     ASSERT_EQ(document.queued.size(), 1u);
-    EXPECT_EQ(document.queued[0], std::make_tuple(static_cast<CObject*>(picture), resource.get(), 0));
+    EXPECT_EQ(document.queued[0], std::make_tuple(static_cast<CObject*>(picture), resource, 0));
 
     ToolServices tool;
     ModelServices::SetUIServices(&tool);
@@ -110,12 +129,10 @@ TEST(BitmapObjectLevels, FinerLevelsAreQueuedWithTheDocumentUnlessABusyToolHolds
 
 TEST(BitmapObjectLevels, PrintingDrawsEveryPixelUnderTheRenderingLockAndLetsTheLevelGo)
 {
-    PictureDocument document;
-    Kernel::CPtr<VorelGDI::BitmapResource> resource = Embedded(Photo(400, 300), "JPEG");
-    auto* picture = PictureOf(resource.get()).release();
-    auto spread = SpreadWith(document, picture);
-    picture->ApplyScale(V2DLtScale(0.25, 0.25));
-    Draw(*picture, 40, 30);
+    QuarterSizePicture placed;
+    PictureDocument& document = placed.document;
+    VorelGDI::BitmapResource* resource = placed.resource.get();
+    BitmapObject* picture = placed.picture;
     ASSERT_EQ(resource->GetSubSamplingIndex(), 2);
 
     Draw(*picture, 40, 30, [](VorelGDI::CRenderContextStack& rc) { rc.SetAllowSubsampled(false); });

@@ -251,9 +251,8 @@ TEST(BitmapObjectPlacing, AReplacedLinkedFileThatGrewKeepsThePictureWidthOnThePa
 {
     TempDir folder;
     const QString path = folder.File("grows.png");
-    ASSERT_TRUE(Photo(100, 80).save(path, "PNG"));
-    Kernel::CPtr<VorelGDI::BitmapResource> linked(new VorelGDI::BitmapResource);
-    ASSERT_TRUE(linked->Create(CString(path), false, nullptr));
+    Kernel::CPtr<VorelGDI::BitmapResource> linked = Linked(path, Photo(100, 80));
+    ASSERT_NE(linked, nullptr);
     auto picture = PictureOf(linked.get());
     ASSERT_EQ(picture->GetSize(), CSize(100, 80));
 
@@ -277,16 +276,13 @@ TEST(BitmapObjectPlacing, AReplacedLinkedFileThatGrewKeepsThePictureWidthOnThePa
     EXPECT_EQ(frame.GetSize(), CSize(50, 40));
     EXPECT_DOUBLE_EQ(frame.GetScale().GetX(), kPx);
     EXPECT_DOUBLE_EQ(frame.GetScale().GetY(), kPx);
-
 }
 
 TEST(BitmapObjectPlacing, DescriptionsSizesAndNamesComeFromTheResource)
 {
     TempDir folder;
-    const QString path = folder.File("linked.png");
-    ASSERT_TRUE(Photo(40, 30).save(path, "PNG"));
-    Kernel::CPtr<VorelGDI::BitmapResource> linked(new VorelGDI::BitmapResource);
-    ASSERT_TRUE(linked->Create(CString(path), false, nullptr));
+    Kernel::CPtr<VorelGDI::BitmapResource> linked = Linked(folder.File("linked.png"), Photo(40, 30));
+    ASSERT_NE(linked, nullptr);
     Kernel::CPtr<VorelGDI::BitmapResource> embedded = Embedded(Photo(40, 30));
 
     struct Case

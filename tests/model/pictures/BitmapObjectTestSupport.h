@@ -61,6 +61,15 @@ inline Kernel::CPtr<VorelGDI::BitmapResource> Embedded(const QImage& image, cons
     return resource;
 }
 
+// A resource linked to the image saved at the path.
+inline Kernel::CPtr<VorelGDI::BitmapResource> Linked(const QString& path, const QImage& image)
+{
+    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+    if (!image.save(path, "PNG") || !resource->Create(CString(path), false, nullptr))
+        return nullptr;
+    return resource;
+}
+
 // A picture of the image, one document unit per 1/96 inch pixel.
 inline std::unique_ptr<BitmapObject> PictureOf(VorelGDI::BitmapResource* resource)
 {
