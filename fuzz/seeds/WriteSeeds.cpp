@@ -69,6 +69,7 @@
 #include "model/pictures/MetaFileObject.h"
 #include "model/pictures/PdfObject.h"
 #include "model/pictures/PictureFieldObject.h"
+#include "model/pictures/BitmapObject.h"
 #include "model/pictures/PictureObject.h"
 #include "model/pictures/SMetaFileObject.h"
 #include "model/resources/PdfResource.h"
@@ -121,6 +122,10 @@
 #include "platform/gdi/CColourMapper.h"
 #include "platform/gdi/CExportCacheData.h"
 #include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CExportCacheData.h"
+#include "platform/raster/CBrightnessContrastParams.h"
+#include "platform/raster/CCompositeFilterParams.h"
+#include "platform/raster/CSharpenParams.h"
 #include "platform/gdi/VOZBitmapResource.h"
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CRGBColour.h"
@@ -1414,6 +1419,32 @@ void MergeAreaSeeds()
     Seed("property_xml", "merge-area.xml", PropertiesObject(*root), 0);
 }
 
+// Bitmap pictures: one with a composite of worker and draw-time
+// adjustments, its adjusted bitmap and export-cache data, and one sharing
+// its resource, through both drawable readers.
+void BitmapObjectSeeds()
+{
+    auto root = std::make_unique<DrawObject>();
+    CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+    const QByteArray png = TestPictures::Encode(TestPictures::Quadrants(12, 8), "png");
+    if (!resource->Create(png.constData(), png.size(), nullptr))
+        Failed("bitmap picture resource");
+    CPtr<VorelGDI::BitmapResource> adjusted(new VorelGDI::BitmapResource);
+    adjusted->Attach(CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(TestPictures::Quadrants(12, 8).mirrored())), false);
+    auto* picture = new BitmapObject(resource.get());
+    CCompositeFilterParams params;
+    params.Add(new CSharpenParams(40));
+    params.Add(new CBrightnessContrastParams(20, -10));
+    picture->SetFilterParams(&params, adjusted.get(), false);
+    picture->SetExportCachePath(CString(u"/tmp"));
+    picture->GetExportCacheData()->SetFileName(CString(u"pic_1"));
+    picture->GetExportCacheData()->SetExtension(CString(u"jpg"));
+    root->AppendChild(picture);
+    root->AppendChild(new BitmapObject(resource.get()));
+    Seed("tree_archive", "bitmap-pictures", ArchiveObject(root.get()), 0);
+    Seed("property_xml", "bitmap-pictures.xml", PropertiesObject(*root), 0);
+}
+
 // A bevelled 3-D object around a filled quick shape, and one without
 // content, through both drawable readers.
 void ThreeDSeeds()
@@ -1637,6 +1668,7 @@ int main(int argc, char** argv)
     PictureFrameSeeds();
     VectorPictureSeeds();
     MergeAreaSeeds();
+    BitmapObjectSeeds();
     BitmapPictureSeeds();
     GlyphObjectSeeds();
     MetafileSeeds();

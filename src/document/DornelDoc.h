@@ -567,7 +567,7 @@ public:
     void SetWizardDocument(std::unique_ptr<DornelDoc> document);
     // True while the auto-save writes its backup: the file forms leave the
     // revision and the preview alone then.
-    bool IsAutoSaving() const { return m_bAutoSaving; }
+    bool IsAutoSaving() const override { return m_bAutoSaving; }
     void SetAutoSaving(bool autoSaving) { m_bAutoSaving = autoSaving; }
     bool IsLoading() const { return m_bLoading; }
     // No progress and no questions (copies, tests, the auto-save service).

@@ -4,6 +4,7 @@
 #include "document/DornelDoc.h"
 
 #include "document/gallery/CBitmapSubsampleThread.h"
+#include "platform/gdi/VCMemoryManager.h"
 #include "document/gallery/CExportCache.h"
 #include "document/tables/TableAutoFormatManager.h"
 #include "document/web/CRSSFeeds.h"
@@ -150,6 +151,8 @@ void DornelDoc::QueueBitmapSubsample(CObject* object, VorelGDI::BitmapResource* 
                     UpdateAllViews(nullptr, 8, request.bitmapObject);
                 --m_nSubsampleHolds;
                 ResumeBackgroundWork();
+                // A finer level came in: older pictures give back memory.
+                VorelGDI::VCMemoryManager::GetInstance().ManageMemory();
             });
     // Held until the level is taken; each request is answered once.
     SuspendBackgroundWork(true, true, false);

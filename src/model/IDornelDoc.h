@@ -154,6 +154,8 @@ public:
     }
     virtual void ResumeBackgroundWork() {}
     virtual CString GetExportCacheFolder() { return CString(); }
+    // While an autosave writes the document.
+    virtual bool IsAutoSaving() const { return false; }
     virtual void UpdateExportCache(CObject* object, Spread* spread) { (void)object, (void)spread; }
     // The queue that moves objects standing in text, or null.
     virtual IObjectMoveQueue* GetMoveQueue() { return nullptr; }

@@ -1,5 +1,7 @@
 #pragma once
 
+class DrawObject;
+
 // What the model asks of the main window and the current tool, which live
 // above it; the application installs it through ModelServices.
 class IModelUIServices
@@ -11,4 +13,10 @@ public:
     // Whether the active view's current tool is in the middle of an
     // operation.
     virtual bool IsToolBusy() = 0;
+    // Whether the object is in the active view's selection.
+    virtual bool IsSelectedInActiveView(const DrawObject* object)
+    {
+        (void)object;
+        return false;
+    }
 };

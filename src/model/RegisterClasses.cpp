@@ -31,6 +31,7 @@
 #include "model/resources/FileResource.h"
 #include "model/resources/JavaClassResource.h"
 #include "model/resources/PdfResource.h"
+#include "model/resources/ResourceHelpers.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/SoundResource.h"
 #include "model/resources/VideoResource.h"
@@ -63,6 +64,7 @@
 #include "model/pictures/MetaFileObject.h"
 #include "model/pictures/PdfObject.h"
 #include "model/pictures/PictureFieldObject.h"
+#include "model/pictures/BitmapObject.h"
 #include "model/pictures/PictureObject.h"
 #include "model/pictures/SMetaFileObject.h"
 #include "model/resources/ResourceHelpers.h"
@@ -188,6 +190,10 @@ void RegisterModelClasses()
         });
     SetObjectResourceAccessor("PictureFieldObject", [](const DrawObject* object) {
         return static_cast<const PictureFieldObject*>(object)->GetInnerPicture()->GetResource();
+    });
+    CRuntimeClass::Register(RUNTIME_CLASS(BitmapObject));
+    SetObjectResourceAccessor("BitmapObject", [](const DrawObject* object) -> VorelGDI::DocResource* {
+        return static_cast<const BitmapObject*>(object)->GetResource();
     });
     CRuntimeClass::Register(RUNTIME_CLASS(ArcObject));
     CRuntimeClass::Register(RUNTIME_CLASS(QuickShape));

@@ -13,6 +13,7 @@
 #include "model/NeighbourTestSupport.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/resources/ResourceHelpers.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCPropertyXml.h"
@@ -243,9 +244,9 @@ TEST(DrawObjectPassTest, BrushShadesSurviveReading)
 TEST(PictureReplacementTest, WithoutAPictureKindForTheResourceNothingIsReplaced)
 {
     EXPECT_EQ(DrawObject::CreatePictureObjectForResource(nullptr), nullptr);
-    Kernel::CPtr<VorelGDI::BitmapResource> bitmap(new VorelGDI::BitmapResource);
-    // The bitmap kind is not part of this library.
-    EXPECT_EQ(DrawObject::CreatePictureObjectForResource(bitmap.get()), nullptr);
+    // A plain file resource has no picture kind.
+    Kernel::CPtr<VorelGDI::DocResource> file(new VorelGDI::DocResource);
+    EXPECT_EQ(DrawObject::CreatePictureObjectForResource(file.get()), nullptr);
 
     DrawObject object;
     object.SetObjectID(u"pic");
@@ -255,8 +256,18 @@ TEST(PictureReplacementTest, WithoutAPictureKindForTheResourceNothingIsReplaced)
     const std::unique_ptr<DrawObject> empty(object.MakePictureObjectForResource(nullptr));
     ASSERT_NE(empty, nullptr);
     EXPECT_STREQ(empty->GetRuntimeClass()->m_lpszClassName, "PictureObject");
-    EXPECT_EQ(object.ReplaceResource(bitmap.get()), nullptr);
+    EXPECT_EQ(object.ReplaceResource(file.get()), nullptr);
     EXPECT_EQ(Xml(&object), before);
+}
+
+TEST(PictureReplacementTest, ABitmapResourceMakesABitmapPictureHoldingIt)
+{
+    Kernel::CPtr<VorelGDI::BitmapResource> bitmap(new VorelGDI::BitmapResource);
+    const std::unique_ptr<DrawObject> picture(DrawObject::CreatePictureObjectForResource(bitmap.get()));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_STREQ(picture->GetRuntimeClass()->m_lpszClassName, "BitmapObject");
+    EXPECT_TRUE(picture->CanAcceptResource(bitmap.get()));
+    EXPECT_EQ(GetObjectResource(picture.get()), bitmap.get());
 }
 
 // ---------------------------------------------------------------- frame fitting

@@ -8,6 +8,7 @@
 #include "model/ModelClock.h"
 #include "model/ModelServices.h"
 #include "model/pictures/PictureFieldObject.h"
+#include "model/pictures/PictureObject.h"
 #include "model/settings/DornelVectorRC.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
@@ -61,7 +62,7 @@ int ReadSetting(const char16_t* key, int fallback)
 
 bool IsPicture(const DrawObject* object)
 {
-    return DrawObject::IsKindOfNamed(object, "PictureObject");
+    return object && object->IsKindOf(RUNTIME_CLASS(PictureObject));
 }
 
 // The content drawn into the program's recording context, placed as it

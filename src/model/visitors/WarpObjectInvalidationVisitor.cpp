@@ -1,6 +1,7 @@
 #include "model/visitors/WarpObjectInvalidationVisitor.h"
 
 #include "model/DrawObject.h"
+#include "model/pictures/BitmapObject.h"
 #include "model/pictures/PictureFieldObject.h"
 #include "model/shapes/WarpCache.h"
 #include "model/shapes/WarpObject.h"
@@ -25,5 +26,13 @@ int WarpObjectInvalidationVisitor::VisitDrawObject(DrawObject* object)
         warp->WalkVisitor(&inner, false);
         return 1;
     }
+    return 0;
+}
+
+int WarpObjectInvalidationVisitor::VisitBitmapObject(BitmapObject* object)
+{
+    if (!object)
+        return 2;
+    object->InvalidateWarpCache();
     return 0;
 }

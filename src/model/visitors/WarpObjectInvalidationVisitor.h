@@ -13,4 +13,6 @@ public:
     // stale, walks its own children and answers 1 (they are not walked
     // twice); anything else goes on (0).
     int VisitDrawObject(DrawObject* object) override;
+    // A bitmap picture drops its bent bitmap and the walk goes on (0).
+    int VisitBitmapObject(BitmapObject* object) override;
 };

@@ -56,15 +56,27 @@ qint64 VCMemoryManager::GetUsage() const
 
 void VCMemoryManager::ManageMemory()
 {
-    std::lock_guard lock(m_mutex);
+    // Chosen under the lock, released after it: a release that frees a
+    // resource calls Remove, which takes the same lock.
+    std::vector<IMemoryClient*> oldestFirst;
     qint64 total = 0;
-    for (const IMemoryClient* client : m_clients)
-        total += client->GetMemoryUsage();
-    if (total <= m_nBudget || m_clients.size() < 2)
-        return;
-    // Oldest first, sparing the newest.
-    for (auto it = std::prev(m_clients.end()); total > m_nBudget && it != m_clients.begin(); --it) {
-        IMemoryClient* client = *it;
+    qint64 budget = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        for (const IMemoryClient* client : m_clients)
+            total += client->GetMemoryUsage();
+        budget = m_nBudget;
+        if (total <= budget || m_clients.size() < 2)
+            return;
+        // Sparing the newest.
+        oldestFirst.assign(m_clients.rbegin(), std::prev(m_clients.rend()));
+    }
+    for (IMemoryClient* client : oldestFirst) {
+        if (total <= budget)
+            break;
+        // An earlier release may have freed it.
+        if (!IsKnown(client))
+            continue;
         const qint64 before = client->GetMemoryUsage();
         if (before > 0 && client->ReleaseMemory())
             total -= before - client->GetMemoryUsage();

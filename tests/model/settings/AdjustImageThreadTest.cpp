@@ -18,12 +18,15 @@
 #include "model/settings/AdjustImageThreadClient.h"
 #include "model/settings/AdjustImageThreadManager.h"
 #include "model/settings/FilterParamsTree.h"
+#include "model/settings/GatedWorkerJobs.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/raster/CBrightnessContrastParams.h"
 #include "platform/raster/CCompositeFilterParams.h"
 #include "platform/raster/CEffectFilter.h"
 #include "platform/raster/CEffectFilterProgress.h"
 #include "platform/raster/CSharpenParams.h"
+
+using namespace GatedJobs;
 
 namespace {
 
@@ -40,39 +43,6 @@ public:
     bool onUiThread = false;
 };
 
-// A set whose filter holds until the gate opens or it is stopped, so that
-// a test decides when jobs finish.
-std::atomic<bool> g_gateOpen{false};
-
-class GateParams : public CFilterParams
-{
-public:
-    int GetType() const override { return 90; }
-    CFilterParams* Clone() const override { return new GateParams(*this); }
-    CEffectFilter* CreateFilter() const override
-    {
-        class Gate : public CEffectFilter
-        {
-        public:
-            int Apply(VorelGDI::CLtBitmap&) override
-            {
-                while (!g_gateOpen.load()) {
-                    if (GetProgressTarget()->GetCancel())
-                        return Cancelled;
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                }
-                return 0;
-            }
-        };
-        return new Gate;
-    }
-
-protected:
-    bool IsEqual(const CFilterParams&) const override { return true; }
-    void SerializeFields(CArchive&) override {}
-    bool ExchangeFields(PropertyExchange&) override { return true; }
-};
-
 VorelGDI::CLtBitmap TestBitmap()
 {
     QImage image(6, 4, QImage::Format_ARGB32);
@@ -80,27 +50,6 @@ VorelGDI::CLtBitmap TestBitmap()
         for (int x = 0; x < 6; ++x)
             image.setPixel(x, y, qRgb(x * 40, y * 60, 100));
     return VorelGDI::CLtBitmap(image);
-}
-
-// Runs the user-interface thread's events until the condition holds (or a
-// generous deadline passes, so a fault fails rather than hangs).
-bool ProcessEventsUntil(const std::function<bool()>& done)
-{
-    QDeadlineTimer deadline(20000);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-// Lets every queued job end and be collected.
-void DrainJobs(AdjustImageThreadManager& manager)
-{
-    g_gateOpen = true;
-    ASSERT_TRUE(ProcessEventsUntil([&] { return manager.GetJobCount() == 0; }));
-    g_gateOpen = false;
 }
 
 } // namespace

@@ -1,0 +1,97 @@
+// A 4000 x 3000 photo placed as a bitmap picture and redrawn at 96 dpi, at
+// 100% and at 25% zoom (where the picture draws from its level-2 bitmap),
+// with the same QImage drawn straight through one QPainter as the
+// reference in the same run.
+
+#include "model/pictures/BitmapObject.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/geom/V2DLtScale.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr LONG kPx = 750;
+constexpr int kWidth = 4000;
+constexpr int kHeight = 3000;
+
+// Gradients with fine noise, so the JPEG costs what a photo costs.
+const QImage& PhotoImage()
+{
+    static const QImage image = [] {
+        QImage made(kWidth, kHeight, QImage::Format_RGB32);
+        QRandomGenerator random(4000);
+        for (int y = 0; y < made.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(made.scanLine(y));
+            for (int x = 0; x < made.width(); ++x) {
+                const int noise = int(random.bounded(24));
+                row[x] = qRgb((x * 255 / kWidth + noise) & 0xFF, (y * 255 / kHeight + noise) & 0xFF,
+                              (x + y + noise) & 0xFF);
+            }
+        }
+        return made;
+    }();
+    return image;
+}
+
+const QByteArray& PhotoJpeg()
+{
+    static const QByteArray jpeg = [] {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        PhotoImage().save(&buffer, "JPEG", 90);
+        return bytes;
+    }();
+    return jpeg;
+}
+
+// The picture's redraw into a device of the zoomed size; the first draw
+// (outside the timing) picks and decodes the level.
+void BM_DrawBitmapObject(benchmark::State& state)
+{
+    const double zoom = double(state.range(0)) / 100.0;
+    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+    if (!resource->Create(PhotoJpeg().constData(), PhotoJpeg().size(), nullptr)) {
+        state.SkipWithError("decode failed");
+        return;
+    }
+    BitmapObject picture(resource.get());
+    picture.ApplyScale(V2DLtScale(kPx * zoom, kPx * zoom));
+    QImage target(int(kWidth * zoom), int(kHeight * zoom), QImage::Format_ARGB32_Premultiplied);
+    auto draw = [&] {
+        VorelGDI::CRenderContextStack rc(target, 96);
+        picture.Render(rc);
+    };
+    draw();
+    for (auto _ : state) {
+        draw();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    state.counters["level"] = resource->GetSubSamplingIndex();
+}
+BENCHMARK(BM_DrawBitmapObject)->Arg(100)->Arg(25)->Unit(benchmark::kMillisecond);
+
+// The reference: the decoded photo drawn scaled into the same device.
+void BM_DrawQImageDirect(benchmark::State& state)
+{
+    const double zoom = double(state.range(0)) / 100.0;
+    const QImage& photo = PhotoImage();
+    QImage target(int(kWidth * zoom), int(kHeight * zoom), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(target.rect()), photo);
+        painter.end();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_DrawQImageDirect)->Arg(100)->Arg(25)->Unit(benchmark::kMillisecond);
+
+} // namespace
