@@ -9,6 +9,7 @@
 #include "document/DocSignature.h"
 #include "document/DornelDoc.h"
 #include "document/IDocumentHost.h"
+#include "document/ThumbnailCreator.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "platform/common/ResourceStrings.h"
@@ -18,7 +19,7 @@
 #include "platform/common/VCFFBitmapPreview.h"
 #include "platform/common/VCPropertyForkStore.h"
 #include "platform/common/VCVersionString.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/CLtBitmap.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CException.h"
@@ -60,28 +61,9 @@ CString DocSummary::GetApplicationName()
 
 QImage DocSummary::CreateHomePageThumbnail()
 {
-    // The site tree does not choose a home page yet: it is the first page.
-    Spread* spread = m_Document.GetSpreads().GetAt(0);
-    if (!spread || spread->GetPageCount() == 0)
-        return QImage();
-    CRect pages = spread->GetPageRect(0);
-    for (int i = 1; i < spread->GetPageCount(); ++i)
-        UnionRect(pages, pages, spread->GetPageRect(i));
-    if (pages.Width() <= 0 || pages.Height() <= 0)
-        return QImage();
-    const double scale = double(kThumbnailSide) / std::max(pages.Width(), pages.Height());
-    const int width = std::max(1, int(std::lround(pages.Width() * scale)));
-    const int height = std::max(1, int(std::lround(pages.Height() * scale)));
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        VorelGDI::CRenderContextStack context(image, 96);
-        context.SetViewTransform(V2DLtGeneral(scale, 0, 0, scale, -pages.left * scale, -pages.top * scale));
-        spread->DrawPages(context, 0);
-        spread->DrawMargins(context);
-        context.EndPainting();
-    }
-    return image;
+    ThumbnailCreator creator(m_Document);
+    const Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = creator.CreateSpreadThumbnail(kThumbnailSide, true, true, -1);
+    return bitmap ? bitmap->GetImage() : QImage();
 }
 
 void DocSummary::UpdateThumbnails()

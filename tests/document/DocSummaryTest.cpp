@@ -168,8 +168,9 @@ TEST(DocSummaryTest, ThePreviewIsTheHomePageAsJpeg)
         const QImage preview = DocSummary::ReadPackagePreview(reading);
         EXPECT_EQ(!preview.isNull(), c.previewWritten);
         if (c.previewWritten) {
-            // At most 400 pixels, the page's shape, white paper.
-            EXPECT_EQ(preview.size(), QSize(400, 200));
+            // At most 400 pixels, the page's shape with an eighth of an
+            // inch round it, white paper.
+            EXPECT_EQ(preview.size(), QSize(400, 204));
             EXPECT_GT(qGray(preview.pixel(200, 100)), 200);
         }
     }
@@ -198,7 +199,7 @@ TEST(DocSummaryTest, APackageSummaryReadsWithoutTheDocument)
     VCFFSummaryInfo summary;
     ASSERT_TRUE(DocSummary::ReadPackageSummary(archive, summary));
     EXPECT_EQ(summary.GetTitle(), u"Bakery");
-    EXPECT_EQ(summary.GetThumbnail().size(), QSize(400, 200));
+    EXPECT_EQ(summary.GetThumbnail().size(), QSize(400, 204));
 
     VCCompressionArchive empty;
     ASSERT_EQ(empty.OpenArchive(folder.filePath("empty.zip"), true, true), 0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tile/MasterPageDraw.h"
+#include "document/MasterPageDraw.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"

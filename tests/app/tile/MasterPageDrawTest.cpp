@@ -8,7 +8,7 @@
 #include "../../model/GoldenImage.h"
 #include "../../model/shapes/ShapeTestSupport.h"
 #include "TileTestSupport.h"
-#include "app/tile/MasterPageDraw.h"
+#include "document/MasterPageDraw.h"
 #include "app/tile/PasteboardColour.h"
 #include "model/LayerInfo.h"
 #include "model/ModelServices.h"

@@ -1,4 +1,4 @@
-#include "app/tile/MasterPageTranslate.h"
+#include "document/MasterPageTranslate.h"
 
 #include "document/DornelDoc.h"
 #include "model/Page.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tile/MasterPageTranslate.h"
+#include "document/MasterPageTranslate.h"
 
 class Layer;
 

@@ -1,4 +1,4 @@
-#include "app/tile/MasterPageDraw.h"
+#include "document/MasterPageDraw.h"
 
 #include "document/DornelDoc.h"
 #include "model/Layer.h"

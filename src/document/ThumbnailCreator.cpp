@@ -1,0 +1,74 @@
+#include "document/ThumbnailCreator.h"
+
+#include <algorithm>
+
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "platform/gdi/CBitmapRC.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "platform/geom/V2DLtGeneral.h"
+
+namespace {
+
+// An eighth of an inch round the pages.
+constexpr int kMargin = 9000;
+constexpr int kThumbnailDpi = 96;
+// Pictures are drawn for export, not the screen.
+constexpr int kDrawModeExport = 2;
+
+} // namespace
+
+Kernel::CPtr<VorelGDI::CLtBitmap> ThumbnailCreator::CreateSpreadThumbnail(int size, bool drawBackground,
+                                                                          bool margin, int spreadIndex)
+{
+    if (size < 1)
+        return {};
+    Spread* spread = nullptr;
+    if (spreadIndex == -1)
+        spread = m_Document.GetSpreadOfPage(m_Document.GetHomePageIndex());
+    else if (spreadIndex >= 0 && spreadIndex < m_Document.GetSpreadCount())
+        spread = m_Document.GetSpread(spreadIndex);
+    if (!spread || spread->GetPageCount() == 0)
+        return {};
+    // Masters are drawn at the heights of this spread's pages.
+    spread->ApplyMasterHeights();
+
+    CRect area = spread->GetPageRect(0);
+    for (int i = 1; i < spread->GetPageCount(); ++i)
+        UnionRect(area, area, spread->GetPageRect(i));
+    const CRect pages = area;
+    if (margin)
+        area.InflateRect(kMargin, kMargin);
+    if (area.Width() <= 0 || area.Height() <= 0)
+        return {};
+    // Drawn at twice the size and halved, which smooths it.
+    const long long side = 2LL * size;
+    int width = int(side), height = int(side);
+    if (area.Width() >= area.Height())
+        height = std::max(1, int(side * area.Height() / area.Width()));
+    else
+        width = std::max(1, int(side * area.Width() / area.Height()));
+
+    VorelGDI::CBitmapRC rc(width, height);
+    if (!rc.IsValid())
+        return {};
+    rc.SetDrawMode(kDrawModeExport);
+    rc.SetFontMap(m_Document.GetFontMap());
+    // The area onto the bitmap; its raster resolution follows from it.
+    const double sx = double(width) / area.Width(), sy = double(height) / area.Height();
+    rc.SetViewTransform(V2DLtGeneral(sx, 0, 0, sy, -area.left * sx, -area.top * sy));
+    if (drawBackground)
+        spread->DrawPages(rc, 0);
+    rc.PushClipArea(pages);
+    DrawMasterLayers(rc, &m_Document, spread, nullptr, false, false, false);
+    rc.PopClipArea();
+
+    Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = rc.DetachBitmap();
+    if (!bitmap ||
+        !bitmap->Resize(std::max(1, width / 2), std::max(1, height / 2), VorelGDI::CLtBitmap::ResampleSmooth))
+        return {};
+    bitmap->SetResolution(kThumbnailDpi, kThumbnailDpi);
+    return bitmap;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "document/MasterPageDraw.h"
+#include "platform/kernel/CPtr.h"
+
+class DornelDoc;
+
+namespace VorelGDI {
+class CLtBitmap;
+}
+
+// Renders a page spread of the document into a small bitmap: the document's
+// stored thumbnail, the per-spread previews and the thumbnail dialog.
+class ThumbnailCreator : public MasterPageDraw
+{
+public:
+    explicit ThumbnailCreator(DornelDoc& document) : m_Document(document) {}
+
+    // The spread of that index among the page spreads (-1: the spread of
+    // the home page) drawn to fit size x size pixels, with the pages'
+    // backgrounds when asked and a margin of an eighth of an inch round the
+    // pages when asked. Null for an index outside the page spreads, a size
+    // below 1 or pages without area.
+    Kernel::CPtr<VorelGDI::CLtBitmap> CreateSpreadThumbnail(int size, bool drawBackground, bool margin,
+                                                            int spreadIndex);
+
+private:
+    DornelDoc& m_Document;
+};
