@@ -1,0 +1,395 @@
+#include "app/tile/TileModel.h"
+
+#include "app/tile/ITileView.h"
+#include "app/tile/TileEngine.h"
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Spread.h"
+#include "model/docmodel/DocModel.h"
+#include "model/settings/Layout.h"
+#include "model/visitors/ConnectorHitTestPointVisitor.h"
+#include "model/visitors/HitTestPointVisitor.h"
+#include "model/visitors/HitTestRectVisitor.h"
+#include "model/visitors/HitTestVertexVisitor.h"
+#include "model/visitors/InfoVisitor.h"
+#include "platform/ui/V2DScrollView32.h"
+
+namespace
+{
+// Screen pixels of the hit tolerance when the caller leaves it open.
+constexpr int kToleranceScreenPixels = 4;
+} // namespace
+
+TileModel::TileModel(TileEngine* engine) : m_pEngine(engine)
+{
+}
+
+TileModel::~TileModel() = default;
+
+DornelDoc* TileModel::GetDocument() const
+{
+    return m_pEngine ? m_pEngine->GetDocument() : nullptr;
+}
+
+int TileModel::GetCurrentIndex() const
+{
+    return m_pEngine ? m_pEngine->GetCurrentSpreadIndex() : -1;
+}
+
+bool TileModel::IsCurrentIndexValid() const
+{
+    const int index = GetCurrentIndex();
+    return index >= 0 && index < GetSpreadCount();
+}
+
+int TileModel::GetDocumentBleed() const
+{
+    DornelDoc* document = GetDocument();
+    DocModel* docModel = document ? document->GetDocModel() : nullptr;
+    return docModel ? int(docModel->GetLayout().m_Bleed) : 0;
+}
+
+CRect TileModel::GetCurrentPagesRect()
+{
+    if (!IsCurrentIndexValid())
+        return CRect(0, 0, 1000, 1000);
+    Spread* spread = GetSpread(GetCurrentIndex());
+    return spread ? spread->GetPagesRect() : CRect(0, 0, 1000, 1000);
+}
+
+const Spread* TileModel::GetSpread(int index) const
+{
+    DornelDoc* document = GetDocument();
+    return document && index >= 0 ? document->GetSpread(index) : nullptr;
+}
+
+Spread* TileModel::GetSpread(int index)
+{
+    DornelDoc* document = GetDocument();
+    return document && index >= 0 ? document->GetSpread(index) : nullptr;
+}
+
+Spread* TileModel::GetCurrentSpread()
+{
+    const int index = GetCurrentIndex();
+    return index < 0 ? nullptr : GetSpread(index);
+}
+
+int TileModel::GetSpreadCount() const
+{
+    DornelDoc* document = GetDocument();
+    return document ? document->GetSpreadCount() : 0;
+}
+
+CRect TileModel::GetContentRect()
+{
+    return GetPaperRect();
+}
+
+bool TileModel::IsSpreadShown(const Spread* spread)
+{
+    if (!spread)
+        return false;
+    return spread == GetCurrentSpread() || spread->GetSpreadNumber() == -1;
+}
+
+bool TileModel::IsSpreadIndexShown(int index)
+{
+    return index == GetCurrentIndex() || index == -1;
+}
+
+void TileModel::GetPageLabel(CString& label, int index)
+{
+    DornelDoc* document = GetDocument();
+    DocModel* docModel = document ? document->GetDocModel() : nullptr;
+    label = docModel ? docModel->GetSpreadLabel(index) : CString();
+}
+
+bool TileModel::CanNavigate()
+{
+    return true;
+}
+
+void TileModel::Draw(VorelGDI::CRenderContextStack&, DornelDoc*)
+{
+}
+
+V2DLtGeneral TileModel::GetPlacementTransform(int) const
+{
+    return m_Transform;
+}
+
+DrawObject* TileModel::GetDropContainer(DrawObject*)
+{
+    return nullptr;
+}
+
+bool TileModel::HitTestVertex(const CPoint& point, const Selection* exclude, int tolerance, DrawObject*& object,
+                              int& vertexIndex, CPoint& vertex)
+{
+    object = nullptr;
+    vertexIndex = 0;
+    vertex = point;
+    Spread* spread = m_pEngine->GetSpreadAtPoint(point);
+    if (!spread)
+        return false;
+    HitTestVertexVisitor visitor(m_pEngine, point.x, point.y, exclude, tolerance);
+    spread->WalkVisitor(&visitor, true);
+    if (!visitor.HitObject)
+        return false;
+    object = visitor.HitObject;
+    vertexIndex = visitor.VertexIndex;
+    vertex = visitor.VertexPoint;
+    return vertex != point;
+}
+
+namespace
+{
+int PaperTolerance(TileEngine* engine, int tolerance)
+{
+    if (tolerance >= 0)
+        return tolerance;
+    ITileView* view = engine->GetView();
+    V2DScrollView32* scroll = view ? view->GetScrollView() : nullptr;
+    if (!scroll)
+        return 0;
+    return scroll->ClientToPaper(CSize(kToleranceScreenPixels, kToleranceScreenPixels)).cx;
+}
+
+// The spread at the point (mapped into it), then the pasteboard with the
+// point as it is. The option enters 3-D objects; pass 1 ignores unfilled
+// interiors, pass 0 takes them.
+template <typename VisitorType>
+void VisitSpreadAndPasteboard(TileEngine* engine, Spread* spread, Selection& out, const CPoint& point,
+                              bool enterGroups, int tolerance, int option, int pass)
+{
+    CPoint mapped = point;
+    engine->GetInverseSpreadTransform(spread).ApplyTo(static_cast<POINT&>(mapped));
+    VisitorType visitor(&out, mapped.x, mapped.y, enterGroups, tolerance, option != 0, pass != 0, nullptr);
+    spread->WalkVisitor(&visitor, true);
+    DornelDoc* document = engine->GetDocument();
+    Spread* pasteboard = document ? document->GetSpecialSpread(0) : nullptr;
+    if (pasteboard && pasteboard != spread) {
+        visitor.SetPoint(point.x, point.y);
+        pasteboard->WalkVisitor(&visitor, true);
+    }
+}
+} // namespace
+
+bool TileModel::HitTestConnector(Selection& out, const CPoint& point, bool enterGroups, int tolerance, int option)
+{
+    Spread* spread = m_pEngine->GetSpreadAtPoint(point);
+    if (!spread)
+        return false;
+    tolerance = PaperTolerance(m_pEngine, tolerance);
+    VisitSpreadAndPasteboard<ConnectorHitTestPointVisitor>(m_pEngine, spread, out, point, enterGroups, tolerance,
+                                                           option, 1);
+    return !out.IsEmpty();
+}
+
+bool TileModel::HitTest(Selection& out, const CPoint& point, bool enterGroups, int tolerance, int option)
+{
+    Spread* spread = m_pEngine->GetSpreadAtPoint(point);
+    if (!spread)
+        return false;
+    tolerance = PaperTolerance(m_pEngine, tolerance);
+    VisitSpreadAndPasteboard<HitTestPointVisitor>(m_pEngine, spread, out, point, enterGroups, tolerance, option, 1);
+    if (out.IsEmpty())
+        VisitSpreadAndPasteboard<HitTestPointVisitor>(m_pEngine, spread, out, point, enterGroups, tolerance, option,
+                                                      0);
+    return !out.IsEmpty();
+}
+
+bool TileModel::HitTestRect(Selection& out, const CRect& rect, bool enterGroups, int mode, bool enclosed)
+{
+    // An enclosed test takes only what lies wholly inside (mode 1).
+    const int spreadMode = enclosed ? 1 : mode;
+    for (int i = 0; i < GetSpreadCount(); ++i) {
+        Spread* spread = GetSpread(i);
+        if (!spread || !IsSpreadShown(spread))
+            continue;
+        CRect mapped = rect;
+        m_pEngine->GetInverseSpreadTransform(spread).ApplyTo(static_cast<RECT&>(mapped));
+        HitTestRectVisitor visitor(&out, mapped.left, mapped.top, mapped.right, mapped.bottom, enterGroups, 0,
+                                   spreadMode, nullptr);
+        spread->WalkVisitor(&visitor, true);
+    }
+    DornelDoc* document = GetDocument();
+    if (Spread* pasteboard = document ? document->GetSpecialSpread(0) : nullptr) {
+        HitTestRectVisitor visitor(&out, rect.left, rect.top, rect.right, rect.bottom, enterGroups, 0, 1, nullptr);
+        pasteboard->WalkVisitor(&visitor, true);
+    }
+    return !out.IsEmpty();
+}
+
+void TileModel::OnDocumentLoaded()
+{
+}
+
+void TileModel::GoPrevious()
+{
+    if (!HasPrevious())
+        return;
+    m_pEngine->SetCurrentSpread(GetCurrentIndex() - 1);
+    m_pEngine->RefreshView();
+}
+
+void TileModel::GoNext()
+{
+    if (HasNext()) {
+        m_pEngine->SetCurrentSpread(GetCurrentIndex() + 1);
+        m_pEngine->RefreshView();
+        return;
+    }
+    if (!CanNavigate())
+        return;
+    DornelDoc* document = GetDocument();
+    DocModel* docModel = document ? document->GetDocModel() : nullptr;
+    const bool masterMode = m_pEngine->GetTileMode() == TileEngine::ModeMaster;
+    if (!masterMode && !(docModel && docModel->CanChangePageCount()))
+        return;
+    LeaveSpread();
+    ITileView* view = m_pEngine->GetView();
+    if (view && view->RunPageManager(masterMode ? 2 : 33, masterMode))
+        ShiftPasteboardObjects();
+}
+
+bool TileModel::IsHomeCurrent()
+{
+    DornelDoc* document = GetDocument();
+    if (!document || !IsCurrentIndexValid())
+        return false;
+    WebSiteDocPage* page = document->GetSitePageOfPage(GetCurrentIndex());
+    return page && static_cast<void*>(page) == static_cast<void*>(document->GetFirstSiteNode());
+}
+
+bool TileModel::HasNext()
+{
+    return GetCurrentIndex() + 1 < GetSpreadCount();
+}
+
+bool TileModel::HasPrevious()
+{
+    return GetCurrentIndex() > 0;
+}
+
+void TileModel::GoHome()
+{
+    DornelDoc* document = GetDocument();
+    const int home = document ? document->GetHomePageIndex() : -1;
+    if (home == -1)
+        return;
+    m_pEngine->SetCurrentSpread(home);
+    m_pEngine->RefreshView();
+}
+
+void TileModel::GoFirst()
+{
+    m_pEngine->SetCurrentSpread(0);
+    m_pEngine->RefreshView();
+}
+
+void TileModel::GoLast()
+{
+    m_pEngine->SetCurrentSpread(GetSpreadCount() - 1);
+    m_pEngine->RefreshView();
+}
+
+void TileModel::OnPagesDeleted()
+{
+    GoFirst();
+}
+
+void TileModel::OnPagesInserted()
+{
+    m_pEngine->RefreshView();
+}
+
+void TileModel::LeaveSpread()
+{
+}
+
+void TileModel::EnterSpread()
+{
+    PrepareCurrentSpread();
+}
+
+void TileModel::ShiftPasteboardObjects()
+{
+}
+
+void TileModel::ShowSpreadNumber(int number)
+{
+    if (number > GetSpreadCount() || number == GetCurrentIndex())
+        return;
+    m_pEngine->SetCurrentSpread(number);
+    m_pEngine->RefreshView();
+}
+
+void TileModel::OnUpdate(CView*, LONG, CObject*)
+{
+}
+
+bool TileModel::DrawBackground(VorelGDI::CRenderContextStack&, DornelDoc*)
+{
+    return false;
+}
+
+bool TileModel::PaintPasteboard(QImage*, const CRect&, const CPoint&)
+{
+    return false;
+}
+
+CRect TileModel::GetSpreadViewRect()
+{
+    if (!IsCurrentIndexValid())
+        return CRect(0, 0, 1000, 1000);
+    CRect rect = GetCurrentPagesRect();
+    const int dx = int(0.02 * rect.Width());
+    const int dy = int(0.02 * rect.Height());
+    rect.InflateRect(dx, dy);
+    GetPlacementTransform(GetCurrentIndex()).ApplyTo(static_cast<RECT&>(rect));
+    if (TileEngine::ShowBleed()) {
+        const int bleed = GetDocumentBleed();
+        rect.InflateRect(bleed, bleed);
+    }
+    return rect;
+}
+
+bool TileModel::SetZoom(const VCFraction&, const VCFraction&)
+{
+    return false;
+}
+
+void TileModel::PrepareCurrentSpread()
+{
+    Spread* spread = GetCurrentSpread();
+    if (!spread)
+        return;
+    if (spread->IsMasterSpread())
+        spread->ApplyPageHeightToMaster(nullptr);
+    else
+        spread->ApplyMasterHeights();
+}
+
+DrawObject* TileModel::FindInnerSpreadAt(const CRect& rect, const DrawObject* exclude)
+{
+    Spread* spread = m_pEngine->GetCurrentSpread();
+    if (!spread)
+        return nullptr;
+    InfoVisitor visitor(GetDocument(), true, false);
+    spread->WalkVisitor(&visitor, true);
+    for (int i = visitor.Objects.GetCount() - 1; i >= 0; --i) {
+        DrawObject* object = visitor.Objects.GetAt(i);
+        if (!object || object == exclude || object->GetInnerSpread() != object)
+            continue;
+        CRect box = object->GetVisibleBBox(true);
+        m_pEngine->GetObjectTransform(object, false).ApplyTo(static_cast<RECT&>(box));
+        box.NormalizeRect();
+        CRect both;
+        both.UnionRect(box, rect);
+        if (both == box)
+            return object;
+    }
+    return nullptr;
+}

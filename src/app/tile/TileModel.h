@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/tile/MasterPageDraw.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
+
+class CObject;
+class CView;
+class DrawObject;
+class QImage;
+class Selection;
+class TileEngine;
+struct VCFraction;
+
+// The strategy behind a tile engine: which spreads are shown, where each
+// lies on the view's paper, how the arrangement is drawn and navigated.
+class TileModel : public MasterPageDraw
+{
+public:
+    explicit TileModel(TileEngine* engine);
+    ~TileModel() override;
+    TileModel(const TileModel&) = delete;
+    TileModel& operator=(const TileModel&) = delete;
+
+    virtual const Spread* GetSpread(int index) const;
+    virtual Spread* GetSpread(int index);
+    virtual Spread* GetCurrentSpread();
+    virtual int GetSpreadCount() const;
+    virtual CRect GetPaperRect() = 0;
+    virtual CRect GetContentRect();
+    virtual bool IsSpreadShown(const Spread* spread);
+    virtual bool IsSpreadIndexShown(int index);
+    virtual void GetPageLabel(CString& label, int index);
+    virtual bool CanNavigate();
+    virtual int GetSpreadIndexAt(const CPoint& point) = 0;
+    virtual int GetSpreadIndexForRect(const CRect& rect) = 0;
+    virtual void Draw(VorelGDI::CRenderContextStack& rc, DornelDoc* document);
+    virtual V2DLtGeneral GetPlacementTransform(int index) const;
+    virtual DrawObject* GetDropContainer(DrawObject* object);
+    // Reports the vertex object, its vertex number and point; true when
+    // the reported point differs from the given one.
+    virtual bool HitTestVertex(const CPoint& point, const Selection* exclude, int tolerance, DrawObject*& object,
+                               int& vertexIndex, CPoint& vertex);
+    virtual bool HitTestConnector(Selection& out, const CPoint& point, bool enterGroups, int tolerance, int option);
+    virtual bool HitTestRect(Selection& out, const CRect& rect, bool enterGroups, int mode, bool enclosed);
+    virtual bool HitTest(Selection& out, const CPoint& point, bool enterGroups, int tolerance, int option);
+    virtual void OnDocumentLoaded();
+    virtual void GoPrevious();
+    virtual void GoNext();
+    virtual bool IsHomeCurrent();
+    virtual bool HasNext();
+    virtual bool HasPrevious();
+    virtual void GoHome();
+    virtual void GoFirst();
+    virtual void GoLast();
+    virtual void OnPagesDeleted();
+    virtual void OnPagesInserted();
+    virtual void LeaveSpread();
+    virtual void EnterSpread();
+    virtual void ShiftPasteboardObjects();
+    virtual void ShowSpreadNumber(int number);
+    virtual void OnUpdate(CView* sender, LONG hint, CObject* object);
+    virtual bool DrawBackground(VorelGDI::CRenderContextStack& rc, DornelDoc* document);
+    virtual bool PaintPasteboard(QImage* bitmap, const CRect& clip, const CPoint& origin);
+    virtual CRect GetSpreadViewRect();
+    virtual bool SetZoom(const VCFraction& x, const VCFraction& y);
+
+    // Current spread: a master takes the page height of no page spread,
+    // a page spread applies its masters' heights.
+    void PrepareCurrentSpread();
+    // The frontmost inner spread of the current spread (other than exclude)
+    // whose box on the paper holds the whole rectangle.
+    DrawObject* FindInnerSpreadAt(const CRect& rect, const DrawObject* exclude);
+
+    TileEngine* GetEngine() const { return m_pEngine; }
+
+protected:
+    DornelDoc* GetDocument() const;
+    int GetCurrentIndex() const;
+    bool IsCurrentIndexValid() const;
+    // The pages rectangle of the current spread, or (0, 0, 1000, 1000).
+    CRect GetCurrentPagesRect();
+    // The bleed of the document's page layout.
+    int GetDocumentBleed() const;
+
+    TileEngine* m_pEngine;
+    V2DLtGeneral m_Transform;
+};
