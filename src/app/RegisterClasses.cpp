@@ -1,5 +1,8 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
+#include "app/cmdtargets/RegisterCommandTargetClasses.h"
+
 void RegisterAppClasses()
 {
+    RegisterCommandTargetClasses();
 }

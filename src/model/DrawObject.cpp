@@ -398,6 +398,42 @@ bool DrawObject::CanHaveFill() const
     return true;
 }
 
+bool DrawObject::CanHaveTransparency() const
+{
+    return true;
+}
+
+bool DrawObject::IsHtmlText() const
+{
+    if (!IsGroup())
+        return false;
+    bool any = false;
+    for (const Tree* child = GetFirstChild(); child; child = child->GetNextSibling()) {
+        const auto* drawable = dynamic_cast<const DrawObject*>(child);
+        if (!drawable)
+            continue;
+        if (!drawable->IsHtmlText())
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+bool DrawObject::CanResizeFreely()
+{
+    for (Tree* child = GetFirstChild(); child; child = child->GetNextSibling()) {
+        auto* drawable = dynamic_cast<DrawObject*>(child);
+        if (drawable && (!drawable->CanResizeFreely() || drawable->GetLocalTransform().GetRotation() != 0.0))
+            return false;
+    }
+    return true;
+}
+
+bool DrawObject::PrefersProportionalResize(CSize&) const
+{
+    return false;
+}
+
 bool DrawObject::AcceptsStrokeSettings() const
 {
     return true;

@@ -137,6 +137,13 @@ public:
     virtual bool CapabilityC() const;
     virtual bool HasText() const;
     virtual bool CanHaveFill() const;
+    virtual bool CanHaveTransparency() const;
+    // Text whose content is HTML; a group when all its members are.
+    virtual bool IsHtmlText() const;
+    // False when a drawable child refuses or is rotated in its parent.
+    virtual bool CanResizeFreely();
+    // True when the object keeps its aspect ratio, which it gives in size.
+    virtual bool PrefersProportionalResize(CSize& size) const;
     virtual bool AcceptsStrokeSettings() const;
     virtual bool IsGroup() const;
     virtual CString GetText() const;

@@ -4,14 +4,103 @@
 
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
+#include "model/IDornelView.h"
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
 #include "model/ModelServices.h"
+#include "model/SelectionVisitor.h"
 #include "model/Spread.h"
+#include "model/shapes/ThreeDObject.h"
+#include "model/shapes/WarpObject.h"
+#include "platform/common/VCAssertFailed.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/kernel/IDocument.h"
+#include "platform/mfc/CException.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/table/CSelection.h"
 
-IMPLEMENT_DYNAMIC(Selection, CObject)
+IMPLEMENT_DYNCREATE(Selection, CObject)
+
+namespace {
+
+// Shared by every selection, so that a walk over one spread's run is
+// linear; only the user-interface thread walks.
+int g_nNextOnSpreadIndex = -1;
+
+const Spread* SpreadOf(const DrawObject* object)
+{
+    return object ? dynamic_cast<const Spread*>(object->GetSpread()) : nullptr;
+}
+
+// Objects without a spread first, then by spread number (special spreads,
+// numbered -1, before the document's).
+int CompareSpreads(const DrawObject* a, const DrawObject* b)
+{
+    const Spread* sa = SpreadOf(a);
+    const Spread* sb = SpreadOf(b);
+    if (!sa || !sb)
+        return (sa ? 1 : 0) - (sb ? 1 : 0);
+    const int na = sa->GetSpreadNumber();
+    const int nb = sb->GetSpreadNumber();
+    return na < nb ? -1 : (na > nb ? 1 : 0);
+}
+
+bool IsThreeD(const Tree* node)
+{
+    return dynamic_cast<const ThreeDObject*>(node) != nullptr;
+}
+
+bool IsNamed(const DrawObject* object, const char* className)
+{
+    return DrawObject::IsKindOfNamed(object, className);
+}
+
+bool InsideGroup(const DrawObject* object)
+{
+    return object->GetOutermostGroup(nullptr) != nullptr;
+}
+
+bool HasInlineAnchor(const DrawObject* object)
+{
+    return object->GetAnchorPlaceHolder() != nullptr;
+}
+
+// Inside a form: not a form itself, but enclosed by one.
+const DrawObject* EnclosingForm(const DrawObject* object)
+{
+    if (IsNamed(object, "WebFormObject"))
+        return nullptr;
+    return object->GetWebFormObject();
+}
+
+CPoint BoxPoint(const CRect& box, int code)
+{
+    const LONG midX = box.left + (box.right - box.left) / 2;
+    const LONG midY = box.top + (box.bottom - box.top) / 2;
+    switch (code) {
+    case 0: return CPoint(midX, box.top);
+    case 1: return CPoint(midX, box.bottom);
+    case 2: return CPoint(box.left, midY);
+    case 3: return CPoint(box.right, midY);
+    case 4: return CPoint(box.left, box.top);
+    case 5: return CPoint(box.right, box.top);
+    case 6: return CPoint(box.left, box.bottom);
+    case 7: return CPoint(box.right, box.bottom);
+    case 8: return CPoint(midX, midY);
+    default: return CPoint(-1, -1);
+    }
+}
+
+enum BoxKind
+{
+    kBoundingBox,
+    kVisibleBox,
+    kPathBox,
+};
+
+} // namespace
 
 Selection::Selection(IDornelDoc* document) : m_pDocument(document)
 {
@@ -19,68 +108,46 @@ Selection::Selection(IDornelDoc* document) : m_pDocument(document)
 
 Selection::Selection(IDornelDoc* document, DrawObject* object) : m_pDocument(document)
 {
-    AddObject(object);
+    AddObject(object, false);
 }
 
-Selection::Selection(const Selection& other)
-    : CObject(), m_pDocument(other.m_pDocument), m_Objects(other.m_Objects), m_pLastAdded(other.m_pLastAdded),
-      m_nFlags(other.m_nFlags), m_GroupTransform(other.m_GroupTransform)
+Selection::Selection(const Selection& other) : CObject()
 {
+    *this = other;
 }
 
 Selection& Selection::operator=(const Selection& other)
 {
-    if (this != &other) {
-        m_pDocument = other.m_pDocument;
-        m_Objects = other.m_Objects;
-        m_pLastAdded = other.m_pLastAdded;
-        m_nFlags = other.m_nFlags;
-        m_GroupTransform = other.m_GroupTransform;
+    if (this == &other)
+        return *this;
+    m_Objects.clear();
+    m_pLastAdded = nullptr;
+    m_pDocument = other.m_pDocument;
+    m_bObjectLevel = other.m_bObjectLevel;
+    for (DrawObject* object : other.m_Objects)
+        AddObject(object, true);
+    if (other.m_pTableSelection && !other.m_pTableSelection->IsEmpty()) {
+        EnsureTableSelection();
+        *m_pTableSelection = *other.m_pTableSelection;
+    } else if (m_pTableSelection) {
+        m_pTableSelection->SetEmpty();
     }
+    if (other.m_pTextSelection && other.m_pTextSelection->HasPosition()) {
+        EnsureTextSelection();
+        *m_pTextSelection = *other.m_pTextSelection;
+    } else if (m_pTextSelection) {
+        m_pTextSelection->SetNoPosition();
+    }
+    // After the re-adding, which forgot them.
+    m_bHasCentre = other.m_bHasCentre;
+    m_bBoundsValid = other.m_bBoundsValid;
+    m_PendingTransform = other.m_PendingTransform;
+    m_CachedBounds = other.m_CachedBounds;
+    m_Centre = other.m_Centre;
     return *this;
 }
 
 Selection::~Selection() = default;
-
-void Selection::Clear()
-{
-    m_Objects.clear();
-    m_pLastAdded = nullptr;
-    m_GroupTransform = V2DLtGeneral();
-}
-
-int Selection::AddObject(DrawObject* object, bool force)
-{
-    if (!object || (!force && Contains(object)))
-        return -1;
-    m_Objects.push_back(object);
-    m_pLastAdded = object;
-    return GetCount() - 1;
-}
-
-void Selection::InsertFirst(DrawObject* object)
-{
-    if (!object || Contains(object))
-        return;
-    m_pLastAdded = object;
-    m_Objects.insert(m_Objects.begin(), object);
-}
-
-void Selection::RemoveObjects(const Selection& objects)
-{
-    if (&objects == this) {
-        Clear();
-        return;
-    }
-    const auto removed =
-        std::remove_if(m_Objects.begin(), m_Objects.end(),
-                       [&objects](const DrawObject* object) { return objects.Contains(object); });
-    if (removed == m_Objects.end())
-        return;
-    m_Objects.erase(removed, m_Objects.end());
-    if (m_pLastAdded && !Contains(m_pLastAdded))
-        m_pLastAdded = nullptr;
-}
 
 DrawObject* Selection::GetAt(int index) const
 {
@@ -102,59 +169,681 @@ DrawObject* Selection::GetSingleObject() const
     return m_Objects.size() == 1 ? m_Objects.front() : nullptr;
 }
 
+void Selection::ResetMembershipState()
+{
+    ResetRotationCentre();
+    ResetCachedState();
+}
+
+int Selection::AddObject(DrawObject* object, bool force)
+{
+    ResetMembershipState();
+    if (!object || (!force && IsSelected(object)))
+        return -1;
+    m_pLastAdded = object;
+    m_Objects.push_back(object);
+    return GetCount() - 1;
+}
+
+void Selection::AddObjectAtFront(DrawObject* object)
+{
+    if (!object || IsSelected(object))
+        return;
+    ResetMembershipState();
+    m_pLastAdded = object;
+    m_Objects.insert(m_Objects.begin(), object);
+}
+
+void Selection::RemoveAt(std::size_t index)
+{
+    if (m_Objects[index] == m_pLastAdded)
+        m_pLastAdded = nullptr;
+    m_Objects.erase(m_Objects.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+int Selection::RemoveObject(DrawObject* object)
+{
+    const int index = IndexOf(object);
+    if (index < 0)
+        return -1;
+    RemoveAt(static_cast<std::size_t>(index));
+    ResetMembershipState();
+    return index;
+}
+
+void Selection::RemoveObjects(const Selection& objects)
+{
+    if (&objects == this) {
+        Clear();
+        return;
+    }
+    for (DrawObject* object : objects.m_Objects)
+        RemoveObject(object);
+    ResetMembershipState();
+}
+
+bool Selection::RemoveObjectsOnLayer(const Layer* layer)
+{
+    bool removed = false;
+    for (std::size_t i = m_Objects.size(); i-- > 0;) {
+        if (m_Objects[i]->GetLayer() == layer) {
+            RemoveAt(i);
+            removed = true;
+        }
+    }
+    if (removed)
+        ResetMembershipState();
+    return removed;
+}
+
+bool Selection::Clear()
+{
+    if (m_Objects.empty())
+        return false;
+    m_Objects.clear();
+    m_pLastAdded = nullptr;
+    ResetMembershipState();
+    return true;
+}
+
+bool Selection::Select(DrawObject* object, bool replace, bool toggle, bool sort)
+{
+    bool changed = false;
+    if (replace) {
+        if (m_Objects.size() == 1 && m_Objects.front() == object)
+            return false;
+        changed = Clear();
+    } else if (IsInsideThreeD()) {
+        // Adding to the shape inside a 3-D object selects the 3-D object.
+        DrawObject* inner = m_Objects.front();
+        auto* threeD = inner->GetParentDrawObject();
+        RemoveObject(inner);
+        if (threeD != object)
+            AddObject(threeD, false);
+    }
+    if (!IsSelected(object)) {
+        if (!object)
+            return changed;
+        if (!replace && (object->GetFirstChild() || InsideGroup(object) || HasInlineAnchor(object))) {
+            // A group and its members are never selected together.
+            for (std::size_t i = m_Objects.size(); i-- > 0;) {
+                DrawObject* other = m_Objects[i];
+                if (other->HasAncestor(object) || object->HasAncestor(other))
+                    RemoveObject(other);
+            }
+        }
+        AddObject(object, true);
+        changed = true;
+    } else if (toggle) {
+        RemoveObject(object);
+        changed = true;
+    }
+    if (!changed)
+        return false;
+    if (sort)
+        SortBySpread();
+    ResetMembershipState();
+    return changed;
+}
+
+void Selection::AddObjectsOnSpread(const Selection& source, const Spread* spread)
+{
+    ResetMembershipState();
+    for (DrawObject* object : source.m_Objects)
+        if (!spread || object->GetSpread() == spread)
+            AddObject(object, false);
+    SortBySpread();
+}
+
+bool Selection::ContainsAnyOf(const Selection* other) const
+{
+    if (m_Objects.empty() || !other)
+        return false;
+    if (other == this)
+        return true;
+    return std::any_of(other->m_Objects.begin(), other->m_Objects.end(),
+                       [this](const DrawObject* object) { return IsSelected(object); });
+}
+
+void Selection::SetLabel(const CString& text)
+{
+    for (DrawObject* object : m_Objects)
+        object->SetLabel(text);
+}
+
+void Selection::SortBySpread()
+{
+    std::stable_sort(m_Objects.begin(), m_Objects.end(),
+                     [](const DrawObject* a, const DrawObject* b) { return CompareSpreads(a, b) < 0; });
+}
+
+void Selection::SortIntoPageOrder()
+{
+    std::stable_sort(m_Objects.begin(), m_Objects.end(), [](DrawObject* a, DrawObject* b) {
+        const int bySpread = CompareSpreads(a, b);
+        if (bySpread != 0 || !SpreadOf(a))
+            return bySpread < 0;
+        auto* spread = const_cast<Spread*>(SpreadOf(a));
+        return spread->GetPageIndexOfObject(a, false) < spread->GetPageIndexOfObject(b, false);
+    });
+}
+
+Spread* Selection::GetFirstSpread()
+{
+    if (m_Objects.empty())
+        return nullptr;
+    SortBySpread();
+    return const_cast<Spread*>(SpreadOf(m_Objects.front()));
+}
+
+Spread* Selection::GetNextSpread(const Spread* spread) const
+{
+    auto it = std::find_if(m_Objects.begin(), m_Objects.end(),
+                           [spread](const DrawObject* object) { return object->GetSpread() == spread; });
+    if (it == m_Objects.end())
+        return nullptr;
+    it = std::find_if(it, m_Objects.end(),
+                      [spread](const DrawObject* object) { return object->GetSpread() != spread; });
+    return it == m_Objects.end() ? nullptr : const_cast<Spread*>(SpreadOf(*it));
+}
+
 DrawObject* Selection::GetFirstObjectOnSpread(const Spread* spread) const
 {
-    if (!spread)
-        return nullptr;
     for (DrawObject* object : m_Objects)
         if (object->GetSpread() == spread)
             return object;
     return nullptr;
 }
 
-DrawObject* Selection::GetNextObjectOnSpread(const DrawObject* object) const
+DrawObject* Selection::GetLastObjectOnSpread(const Spread* spread) const
 {
-    const int index = IndexOf(object);
-    if (index < 0)
-        return nullptr;
-    const DrawObject* spread = object->GetSpread();
-    if (!spread)
-        return nullptr;
-    for (std::size_t i = static_cast<std::size_t>(index) + 1; i < m_Objects.size(); ++i)
-        if (m_Objects[i]->GetSpread() == spread)
-            return m_Objects[i];
+    for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
+        if ((*it)->GetSpread() == spread)
+            return *it;
     return nullptr;
 }
 
-void Selection::SetGroupTransform(const V2DLtGeneral& transform)
+DrawObject* Selection::GetNextObjectOnSpread(const DrawObject* object) const
 {
-    if (GetCount() > 1)
-        m_GroupTransform = transform;
+    int index = g_nNextOnSpreadIndex;
+    if (index < 0 || index >= GetCount() || m_Objects[static_cast<std::size_t>(index)] != object)
+        index = IndexOf(object);
+    if (index < 0 || index + 1 >= GetCount())
+        return nullptr;
+    DrawObject* next = m_Objects[static_cast<std::size_t>(index) + 1];
+    if (next->GetSpread() != object->GetSpread())
+        return nullptr;
+    g_nNextOnSpreadIndex = index + 1;
+    return next;
 }
 
-void Selection::DuplicateInto(Selection& copies) const
+int Selection::CountObjectsOnSpread(const Spread* spread) const
 {
-    copies.Clear();
-    copies.m_pDocument = m_pDocument;
-    // The document answers the pass's services (export names, progress)
-    // when it offers them.
-    VCClassPropertySession pass(dynamic_cast<IDocument*>(m_pDocument));
-    VCClassProperty* root = pass.GetRoot();
-    for (DrawObject* object : m_Objects)
-        root->AddChild(u"_item")->PutObject(object->GetOutputRuntimeClassName(), object);
-    QVector<IClassProperty*> items;
-    root->GetChildren(u"_item", items);
-    for (IClassProperty* item : items) {
-        IPropHandler* taken = nullptr;
-        if (!item->TakeObject(taken, RUNTIME_CLASS(DrawObject)) || !taken)
-            continue;
-        auto* copy = dynamic_cast<DrawObject*>(taken);
-        if (!copy) {
-            item->DiscardObject(taken);
-            continue;
-        }
-        copies.AddObject(copy, true);
+    return static_cast<int>(std::count_if(m_Objects.begin(), m_Objects.end(),
+                                           [spread](const DrawObject* object) { return object->GetSpread() == spread; }));
+}
+
+int Selection::CountSpreads()
+{
+    int count = 0;
+    for (Spread* spread = GetFirstSpread(); spread; spread = GetNextSpread(spread))
+        ++count;
+    return count;
+}
+
+bool Selection::SpansSpreads()
+{
+    Spread* first = GetFirstSpread();
+    return first && GetNextSpread(first) != nullptr;
+}
+
+bool Selection::AllOnDifferentSpreads() const
+{
+    if (m_Objects.size() < 2)
+        return false;
+    std::vector<const DrawObject*> spreads;
+    for (const DrawObject* object : m_Objects) {
+        const DrawObject* spread = object->GetSpread();
+        if (std::find(spreads.begin(), spreads.end(), spread) != spreads.end())
+            return false;
+        spreads.push_back(spread);
     }
+    return true;
+}
+
+int Selection::GetFirstPageIndex()
+{
+    if (m_Objects.empty())
+        AfxThrowInvalidArgException();
+    SortIntoPageOrder();
+    DrawObject* first = m_Objects.front();
+    auto* spread = const_cast<Spread*>(SpreadOf(first));
+    return spread ? spread->GetPageIndexOfObject(first, false) : -1;
+}
+
+void Selection::MoveContainersLast()
+{
+    const auto mergeArea =
+        std::find_if(m_Objects.begin(), m_Objects.end(), [](const DrawObject* o) { return IsNamed(o, "MergeArea"); });
+    if (mergeArea != m_Objects.end())
+        std::rotate(mergeArea, mergeArea + 1, m_Objects.end());
+    std::stable_partition(m_Objects.begin(), m_Objects.end(),
+                          [](const DrawObject* o) { return !IsNamed(o, "WebFormObject"); });
+}
+
+V2DLtGeneral Selection::GetTransformToAncestor(const DrawObject* object, const Tree* ancestor)
+{
+    V2DLtGeneral transform;
+    for (const Tree* node = object; node && node != ancestor; node = node->GetParent()) {
+        const auto* drawable = dynamic_cast<const DrawObject*>(node);
+        if (!drawable)
+            break;
+        transform += drawable->GetLocalTransform();
+    }
+    return transform;
+}
+
+CRect Selection::GetBounds()
+{
+    if (m_Objects.empty())
+        return CRect(0, 0, 0, 0);
+    if (DrawObject* single = GetSingleObject()) {
+        CRect box = single->GetBBox(true);
+        GetTransformToAncestor(single, single->GetSpread()).ApplyTo(static_cast<RECT&>(box));
+        box.NormalizeRect();
+        return box;
+    }
+    if (!m_bBoundsValid) {
+        m_CachedBounds = GetBoundsOnSpread(SpreadOf(m_Objects.front()), V2DLtGeneral());
+        m_bBoundsValid = true;
+    }
+    return m_CachedBounds;
+}
+
+CRect Selection::UnionOnSpread(const Spread* spread, const V2DLtGeneral& transform, int kind) const
+{
+    VCRect result;
+    for (DrawObject* object = GetFirstObjectOnSpread(spread); object; object = GetNextObjectOnSpread(object)) {
+        VCRect box = kind == kVisibleBox ? object->GetVisibleBBox(true)
+                     : kind == kPathBox  ? object->GetPathBBox(true)
+                                         : object->GetBBox(true);
+        if (box.IsDefault() || box.IsRectEmpty())
+            continue;
+        V2DLtGeneral toSpread = object->GetWorldTransform();
+        toSpread += transform;
+        toSpread.ApplyTo(static_cast<RECT&>(box));
+        box.Normalize();
+        result.Union(box);
+    }
+    return result.IsDefault() ? CRect(0, 0, 0, 0) : CRect(result);
+}
+
+CRect Selection::GetBoundsOnSpread(const Spread* spread, const V2DLtGeneral& transform) const
+{
+    return UnionOnSpread(spread, transform, kBoundingBox);
+}
+
+CRect Selection::GetBoundsOnSpreadEx(const Spread* spread, const V2DLtGeneral& transform) const
+{
+    return UnionOnSpread(spread, transform, kVisibleBox);
+}
+
+CRect Selection::GetPathBoundsOnSpread(const Spread* spread, const V2DLtGeneral& transform) const
+{
+    return UnionOnSpread(spread, transform, kPathBox);
+}
+
+V2DLtGeneral Selection::GetTransform()
+{
+    if (DrawObject* single = GetSingleObject())
+        return single->GetWorldTransform();
+    V2DLtGeneral transform = m_PendingTransform;
+    if (Spread* spread = GetFirstSpread())
+        transform += spread->GetWorldTransform();
+    return transform;
+}
+
+V2DLtGeneral Selection::GetPendingTransform() const
+{
+    return m_Objects.size() < 2 ? V2DLtGeneral() : m_PendingTransform;
+}
+
+void Selection::SetPendingTransform(const V2DLtGeneral& transform)
+{
+    if (m_Objects.size() > 1)
+        m_PendingTransform = transform;
+}
+
+void Selection::ResetCachedState()
+{
+    m_bBoundsValid = false;
+    m_PendingTransform.SetToIdentity();
+}
+
+bool Selection::HasCachedBounds() const
+{
+    return m_Objects.size() != 1 && m_bBoundsValid;
+}
+
+void Selection::SetCachedBounds(const CRect& bounds)
+{
+    m_CachedBounds = bounds;
+    m_bBoundsValid = true;
+}
+
+const V2DLtScale& Selection::GetScale() const
+{
+    if (DrawObject* single = GetSingleObject())
+        return single->GetScale();
+    static const V2DLtScale identity;
+    return identity;
+}
+
+bool Selection::HasRotationCentre() const
+{
+    if (DrawObject* single = GetSingleObject())
+        return single->HasRotationCentre();
+    return m_bHasCentre;
+}
+
+void Selection::SetRotationCentre(const CPoint& point)
+{
+    if (DrawObject* single = GetSingleObject()) {
+        CPoint local = point;
+        single->GetWorldTransform().GetInverse().ApplyTo(static_cast<POINT&>(local));
+        single->SetRotationCentre(local);
+        return;
+    }
+    m_Centre = point;
+    m_bHasCentre = true;
+}
+
+void Selection::ResetRotationCentre()
+{
+    if (DrawObject* single = GetSingleObject()) {
+        single->ClearRotationCentre();
+        return;
+    }
+    m_bHasCentre = false;
+}
+
+CPoint Selection::GetRotationCentre()
+{
+    if (DrawObject* single = GetSingleObject()) {
+        CPoint centre = single->GetRotationCentre();
+        GetTransformToAncestor(single, single->GetSpread()).ApplyTo(static_cast<POINT&>(centre));
+        return centre;
+    }
+    if (!m_bHasCentre)
+        m_Centre = GetBounds().CenterPoint();
+    return m_Centre;
+}
+
+void Selection::TransformRotationCentre(const V2DLtBase& transform)
+{
+    if (m_Objects.size() > 1 && m_bHasCentre)
+        transform.ApplyTo(static_cast<POINT&>(m_Centre));
+}
+
+CPoint Selection::GetAnchorPoint(int code)
+{
+    if (code == 9)
+        return GetRotationCentre();
+    if (code < 0 || code > 8)
+        return CPoint(-1, -1);
+    if (DrawObject* single = GetSingleObject()) {
+        CPoint point = BoxPoint(single->GetBBox(true), code);
+        GetTransformToAncestor(single, GetFirstSpread()).ApplyTo(static_cast<POINT&>(point));
+        return point;
+    }
+    return BoxPoint(GetBounds(), code);
+}
+
+int Selection::GetRotationCentreAnchor()
+{
+    if (!HasRotationCentre())
+        return 10;
+    const CPoint centre = GetRotationCentre();
+    for (int code : {4, 0, 5, 2, 8, 3, 6, 1, 7})
+        if (GetAnchorPoint(code) == centre)
+            return code;
+    return 9;
+}
+
+void Selection::SetRotationCentreAnchor(int code)
+{
+    if (code == 10)
+        ResetRotationCentre();
+    else if (code != 9)
+        SetRotationCentre(GetAnchorPoint(code));
+}
+
+bool Selection::IsRotationCentreAtAnchor()
+{
+    return GetRotationCentreAnchor() != 9;
+}
+
+void Selection::EnsureTextSelection()
+{
+    if (!m_pTextSelection)
+        m_pTextSelection = std::make_unique<Story::CSelection>();
+}
+
+void Selection::EnsureTableSelection()
+{
+    if (!m_pTableSelection)
+        m_pTableSelection = std::make_unique<Table::CSelection>();
+}
+
+bool Selection::IsObjectLevel() const
+{
+    if (m_bObjectLevel || m_Objects.size() > 1)
+        return true;
+    const DrawObject* single = GetSingleObject();
+    return single && single->IsGroup();
+}
+
+bool Selection::CanTransformAll() const
+{
+    if (m_Objects.empty())
+        return true;
+    if (!ShareParent())
+        return false;
+    if (!std::all_of(m_Objects.begin(), m_Objects.end(), [](DrawObject* o) { return o->CanRotate(); }))
+        return false;
+    return !IsThreeD(m_Objects.front()->GetParent());
+}
+
+bool Selection::CanTransformOnOneSpread() const
+{
+    if (!CanTransformAll())
+        return false;
+    return std::all_of(m_Objects.begin(), m_Objects.end(), [this](const DrawObject* o) {
+        return o->GetSpread() == m_Objects.front()->GetSpread();
+    });
+}
+
+bool Selection::CanResizeFreely() const
+{
+    for (DrawObject* object : m_Objects) {
+        if (!object->CanResizeFreely())
+            return false;
+        if (object->GetLocalTransform().GetRotation() != 0.0)
+            return m_Objects.size() == 1;
+    }
+    return true;
+}
+
+namespace {
+
+// Empty: true; one object: its answer; several: any object's.
+template <typename Test> bool AnyCan(const std::vector<DrawObject*>& objects, Test test)
+{
+    return objects.empty() || std::any_of(objects.begin(), objects.end(), test);
+}
+
+bool AnyHtmlTextBelow(const Tree* node)
+{
+    for (const Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
+        const auto* drawable = dynamic_cast<const DrawObject*>(child);
+        if (drawable && (drawable->IsHtmlText() || AnyHtmlTextBelow(drawable)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool Selection::CanHaveFill() const
+{
+    return AnyCan(m_Objects, [](const DrawObject* o) { return o->CanHaveFill(); });
+}
+
+bool Selection::CanHaveTransparency() const
+{
+    return AnyCan(m_Objects, [](const DrawObject* o) { return o->CanHaveTransparency(); });
+}
+
+bool Selection::CanHaveLine() const
+{
+    return AnyCan(m_Objects, [](const DrawObject* o) { return o->CanHaveLineAndBorder(); });
+}
+
+bool Selection::AllCanHaveLine() const
+{
+    return std::all_of(m_Objects.begin(), m_Objects.end(), [](const DrawObject* o) { return o->CanHaveLineAndBorder(); });
+}
+
+bool Selection::AllHtmlText() const
+{
+    return !m_Objects.empty() &&
+           std::all_of(m_Objects.begin(), m_Objects.end(), [](const DrawObject* o) { return o->IsHtmlText(); });
+}
+
+bool Selection::AnyHtmlText() const
+{
+    return std::any_of(m_Objects.begin(), m_Objects.end(), [](const DrawObject* o) {
+        return o->IsHtmlText() || (o->IsGroup() && AnyHtmlTextBelow(o));
+    });
+}
+
+bool Selection::HasLockedObjects() const
+{
+    return std::any_of(m_Objects.begin(), m_Objects.end(), [](const DrawObject* o) { return o->IsLocked(); });
+}
+
+bool Selection::HasInlineObjects() const
+{
+    return std::any_of(m_Objects.begin(), m_Objects.end(), HasInlineAnchor);
+}
+
+bool Selection::HasGroupedOrInlineObjects() const
+{
+    return std::any_of(m_Objects.begin(), m_Objects.end(),
+                       [](const DrawObject* o) { return InsideGroup(o) || HasInlineAnchor(o); });
+}
+
+bool Selection::IsInsideThreeD() const
+{
+    const DrawObject* single = GetSingleObject();
+    return single && IsThreeD(single->GetParent());
+}
+
+bool Selection::IsSingleOnSpecialSpread() const
+{
+    const Spread* spread = SpreadOf(GetSingleObject());
+    return spread && spread->GetSpreadNumber() == -1;
+}
+
+bool Selection::ShareParent() const
+{
+    return std::all_of(m_Objects.begin(), m_Objects.end(),
+                       [this](const DrawObject* o) { return o->GetParent() == m_Objects.front()->GetParent(); });
+}
+
+bool Selection::SelectsAllSiblings() const
+{
+    if (!ShareParent())
+        return false;
+    if (m_Objects.empty())
+        return true;
+    const Tree* parent = m_Objects.front()->GetParent();
+    int children = 0;
+    if (parent)
+        for (const Tree* child = parent->GetFirstChild(); child; child = child->GetNextSibling())
+            ++children;
+    return GetCount() == children;
+}
+
+bool Selection::MixesWebForms() const
+{
+    bool seenOutside = false;
+    bool seenInside = false;
+    const DrawObject* form = nullptr;
+    for (const DrawObject* object : m_Objects) {
+        if (const DrawObject* enclosing = EnclosingForm(object)) {
+            if (seenOutside || (seenInside && enclosing != form))
+                return true;
+            seenInside = true;
+            form = enclosing;
+        } else {
+            if (seenInside)
+                return true;
+            seenOutside = true;
+        }
+    }
+    return false;
+}
+
+bool Selection::AllGroupable() const
+{
+    return std::none_of(m_Objects.begin(), m_Objects.end(), [](const DrawObject* o) {
+        return dynamic_cast<const WarpObject*>(o->GetParent()) || IsNamed(o, "MergeArea") || HasInlineAnchor(o);
+    });
+}
+
+bool Selection::CanGroup()
+{
+    if (!GetFirstSpread())
+        return false;
+    if (SpansSpreads() || MixesWebForms() || IsInsideThreeD() || !AllGroupable())
+        return false;
+    if (HasGroupedOrInlineObjects() && (!ShareParent() || SelectsAllSiblings()))
+        return false;
+    return true;
+}
+
+DrawObject* Selection::GetMergeArea() const
+{
+    for (DrawObject* object : m_Objects)
+        if (DrawObject* area = object->GetMergeArea())
+            return area;
+    return nullptr;
+}
+
+bool Selection::CanScaleWidth() const
+{
+    DrawObject* single = GetSingleObject();
+    return !single || single->GetPathBBox(true).Width() > 1;
+}
+
+bool Selection::CanScaleHeight() const
+{
+    DrawObject* single = GetSingleObject();
+    return !single || single->GetPathBBox(true).Height() > 1;
+}
+
+bool Selection::PrefersProportionalResize(CSize& size) const
+{
+    DrawObject* single = GetSingleObject();
+    return single && single->PrefersProportionalResize(size);
+}
+
+DWORD Selection::GetLayerColour() const
+{
+    if (m_Objects.empty())
+        AfxThrowInvalidArgException();
+    return m_Objects.front()->GetLayerColour();
 }
 
 void Selection::InvalidatePreviews()
@@ -188,7 +877,81 @@ void Selection::UpdatePreviews()
     }
 }
 
+void Selection::UpdateTextWrap()
+{
+    for (DrawObject* object : m_Objects) {
+        if (HasInlineAnchor(object))
+            continue;
+        if (auto* spread = const_cast<Spread*>(SpreadOf(object)))
+            spread->UpdateTextWrap(object);
+    }
+}
+
+void Selection::AddTextToSelection(Story::CSelection* text, int flags)
+{
+    for (DrawObject* object : m_Objects)
+        object->AddTextToSelection(text, flags);
+}
+
+bool Selection::DuplicateInto(Selection& copies) const
+{
+    copies.Clear();
+    copies.m_pDocument = m_pDocument;
+    // The document answers the pass's services (export names, progress)
+    // when it offers them.
+    VCClassPropertySession pass(dynamic_cast<IDocument*>(m_pDocument));
+    VCClassProperty* root = pass.GetRoot();
+    for (DrawObject* object : m_Objects)
+        root->AddChild(u"_item")->PutObject(object->GetOutputRuntimeClassName(), object);
+    QVector<IClassProperty*> items;
+    root->GetChildren(u"_item", items);
+    for (IClassProperty* item : items) {
+        IPropHandler* taken = nullptr;
+        if (!item->TakeObject(taken, RUNTIME_CLASS(DrawObject)) || !taken)
+            continue;
+        auto* copy = dynamic_cast<DrawObject*>(taken);
+        if (!copy) {
+            item->DiscardObject(taken);
+            continue;
+        }
+        copies.AddObject(copy, true);
+    }
+    return copies.GetCount() == GetCount();
+}
+
+void Selection::Validate()
+{
+    SelectionVisitor visitor(*this);
+    if (m_pDocument)
+        visitor.VisitDocument(m_pDocument);
+}
+
+void Selection::ValidateForView(IDornelView* view)
+{
+    if (!view) {
+        VCAssertFailed("Verify failed", "Selection::ValidateForView", "Selection", 418);
+        return;
+    }
+    SelectionVisitor visitor(*this);
+    if (Spread* current = view->GetCurrentSpread())
+        visitor.VisitSpread(current);
+    if (m_pDocument)
+        if (Spread* pasteboard = m_pDocument->GetSpecialSpread(0))
+            visitor.VisitSpread(pasteboard);
+}
+
 bool Selection::operator==(const Selection& other) const
 {
-    return m_Objects == other.m_Objects && m_nFlags == other.m_nFlags;
+    if (m_Objects != other.m_Objects)
+        return false;
+    const bool tableRange = (m_pTableSelection && !m_pTableSelection->IsEmpty()) ||
+                            (other.m_pTableSelection && !other.m_pTableSelection->IsEmpty());
+    if (tableRange &&
+        (!m_pTableSelection || !other.m_pTableSelection || !(*m_pTableSelection == *other.m_pTableSelection)))
+        return false;
+    const bool textRange = (m_pTextSelection && m_pTextSelection->HasPosition()) ||
+                           (other.m_pTextSelection && other.m_pTextSelection->HasPosition());
+    if (textRange && (!m_pTextSelection || !other.m_pTextSelection || *m_pTextSelection != *other.m_pTextSelection))
+        return false;
+    return m_bObjectLevel == other.m_bObjectLevel;
 }

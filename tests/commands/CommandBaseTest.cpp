@@ -155,7 +155,7 @@ TEST(CommandBases, MergingNeedsTheSameClassAndAnEqualSelection)
     EXPECT_FALSE(kind1->CanMerge(kind2.get()));
 
     Selection flagged(two);
-    flagged.SetFlags(1);
+    flagged.SetObjectLevel(true);
     otherTouch->SetSelection(flagged);
     EXPECT_FALSE(touch->CanMerge(otherTouch.get()));
 }

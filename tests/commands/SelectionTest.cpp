@@ -36,11 +36,11 @@ TEST_F(SelectionTest, AddRefusesNullAndRepeatsUnlessForced)
     EXPECT_EQ(Selection(&doc, nullptr).GetCount(), 0);
 }
 
-TEST_F(SelectionTest, InsertFirstAndRemove)
+TEST_F(SelectionTest, AddObjectAtFrontAndRemove)
 {
     Selection selection(&doc, &a);
-    selection.InsertFirst(&b);
-    selection.InsertFirst(&a); // already there
+    selection.AddObjectAtFront(&b);
+    selection.AddObjectAtFront(&a); // already there
     EXPECT_EQ(selection.GetAt(0), &b);
     EXPECT_EQ(selection.GetCount(), 2);
     EXPECT_EQ(selection.GetLastAdded(), &b);
@@ -64,15 +64,15 @@ TEST_F(SelectionTest, CopiesCarryWhatEqualityCompares)
 {
     Selection original(&doc, &a);
     original.AddObject(&b);
-    original.SetFlags(3);
+    original.SetObjectLevel(true);
     V2DLtGeneral shared(1, 0, 0, 1, 20, 30);
-    original.SetGroupTransform(shared);
+    original.SetPendingTransform(shared);
 
     Selection copy(original);
     EXPECT_EQ(copy, original);
     EXPECT_EQ(copy.GetDocument(), &doc);
-    EXPECT_EQ(copy.GetFlags(), 3);
-    EXPECT_EQ(copy.GetGroupTransform(), shared);
+    EXPECT_TRUE(copy.IsObjectLevel());
+    EXPECT_EQ(copy.GetPendingTransform(), shared);
     EXPECT_EQ(copy.GetLastAdded(), &b);
 
     Selection assigned(&doc);
@@ -83,31 +83,31 @@ TEST_F(SelectionTest, CopiesCarryWhatEqualityCompares)
     {
         const char* what;
         std::vector<DrawObject*> objects;
-        int flags;
+        bool objectLevel;
         bool equal;
     };
-    for (const Case& k : {Case{"same", {&a, &b}, 3, true}, Case{"order", {&b, &a}, 3, false},
-                          Case{"fewer", {&a}, 3, false}, Case{"flags", {&a, &b}, 0, false}}) {
+    for (const Case& k : {Case{"same", {&a, &b}, true, true}, Case{"order", {&b, &a}, true, false},
+                          Case{"fewer", {&a}, true, false}, Case{"flags", {&a, &b}, false, false}}) {
         Selection other(&doc);
         for (DrawObject* object : k.objects)
             other.AddObject(object);
-        other.SetFlags(k.flags);
+        other.SetObjectLevel(k.objectLevel);
         EXPECT_EQ(other == original, k.equal) << k.what;
         EXPECT_EQ(other != original, !k.equal) << k.what;
     }
 }
 
-TEST_F(SelectionTest, GroupTransformOnlyForSeveralObjects)
+TEST_F(SelectionTest, PendingTransformOnlyForSeveralObjects)
 {
     V2DLtGeneral shared(2, 0, 0, 2, 0, 0);
     Selection single(&doc, &a);
-    single.SetGroupTransform(shared);
-    EXPECT_TRUE(single.GetGroupTransform().IsIdentity());
+    single.SetPendingTransform(shared);
+    EXPECT_TRUE(single.GetPendingTransform().IsIdentity());
     single.AddObject(&b);
-    single.SetGroupTransform(shared);
-    EXPECT_EQ(single.GetGroupTransform(), shared);
+    single.SetPendingTransform(shared);
+    EXPECT_EQ(single.GetPendingTransform(), shared);
     single.Clear();
-    EXPECT_TRUE(single.GetGroupTransform().IsIdentity());
+    EXPECT_TRUE(single.GetPendingTransform().IsIdentity());
 }
 
 } // namespace

@@ -49,6 +49,7 @@ public:
     // Composition is pending when false.
     virtual bool IsComposed() const { return true; }
     virtual bool IsHtmlFrame() const { return false; }
+    bool IsHtmlText() const override { return IsHtmlFrame(); }
     // The stories and layouts the object shows, by index (0 its own); null
     // past the end.
     virtual Story::CStory* GetStory(int index) const { return nullptr; }

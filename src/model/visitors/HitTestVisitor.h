@@ -32,7 +32,7 @@ public:
     DrawObject* GroupLimit = nullptr;
 
 protected:
-    // Selection::InsertFirst when there is a selection.
+    // Selection::AddObjectAtFront when there is a selection.
     void Collect(DrawObject* object);
     // The layer settings of the active view's current layer, or null when
     // no view has told the model one; only then does "Edit All Layers" off

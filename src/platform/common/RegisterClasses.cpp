@@ -2,6 +2,7 @@
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
 #include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCBaseCommandTarget.h"
 #include "platform/common/VCCmd.h"
 #include "platform/common/VCFFSummaryInfo.h"
 #include "platform/common/VCObject.h"
@@ -13,4 +14,5 @@ void RegisterPlatformCommonClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(VCAttributesMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(VCCmd));
     CRuntimeClass::Register(RUNTIME_CLASS(VCFFSummaryInfo));
+    CRuntimeClass::Register(RUNTIME_CLASS(VCBaseCommandTarget));
 }

@@ -84,6 +84,17 @@ void CMessageMap::OnNotify(UINT id, int code, Notify handler)
     Add(std::move(entry));
 }
 
+void CMessageMap::OnNotifyRange(UINT first, UINT last, int code, Notify handler)
+{
+    Entry entry;
+    entry.m_kind = Entry::kNotify;
+    entry.m_nFirst = first;
+    entry.m_nLast = last;
+    entry.m_nCode = code;
+    entry.m_notify = std::move(handler);
+    Add(std::move(entry));
+}
+
 const CMessageMap::Entry* CMessageMap::Find(UINT id, int code) const
 {
     const auto it = m_single.find(Key(id, code));

@@ -51,6 +51,7 @@ public:
     void OnUpdate(UINT id, Update handler);
     void OnUpdateRange(UINT first, UINT last, Update handler);
     void OnNotify(UINT id, int code, Notify handler);
+    void OnNotifyRange(UINT first, UINT last, int code, Notify handler);
 
     struct Entry
     {

@@ -1,0 +1,3 @@
+#include "app/cmdtargets/ArrangeCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(ArrangeCmdTarget, BaseCmdTarget)

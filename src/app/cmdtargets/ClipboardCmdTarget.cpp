@@ -1,0 +1,3 @@
+#include "app/cmdtargets/ClipboardCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(ClipboardCmdTarget, BaseCmdTarget)

@@ -1,0 +1,3 @@
+#include "app/cmdtargets/CropCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(CropCmdTarget, BaseCmdTarget)

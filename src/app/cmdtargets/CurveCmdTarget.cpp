@@ -1,0 +1,3 @@
+#include "app/cmdtargets/CurveCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(CurveCmdTarget, BaseCmdTarget)

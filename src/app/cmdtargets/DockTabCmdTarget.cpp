@@ -1,0 +1,3 @@
+#include "app/cmdtargets/DockTabCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(DockTabCmdTarget, BaseCmdTarget)

@@ -1,0 +1,3 @@
+#include "app/cmdtargets/FileCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(FileCmdTarget, BaseCmdTarget)

@@ -1,0 +1,3 @@
+#include "app/cmdtargets/FillsCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(FillsCmdTarget, BaseCmdTarget)

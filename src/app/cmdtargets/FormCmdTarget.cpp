@@ -1,0 +1,3 @@
+#include "app/cmdtargets/FormCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(FormCmdTarget, BaseCmdTarget)

@@ -1,0 +1,3 @@
+#include "app/cmdtargets/FrameCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(FrameCmdTarget, BaseCmdTarget)

@@ -1,0 +1,3 @@
+#include "app/cmdtargets/GeneralCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(GeneralCmdTarget, BaseCmdTarget)

@@ -1,0 +1,3 @@
+#include "app/cmdtargets/HelpCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(HelpCmdTarget, BaseCmdTarget)

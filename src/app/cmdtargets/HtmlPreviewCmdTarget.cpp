@@ -1,0 +1,3 @@
+#include "app/cmdtargets/HtmlPreviewCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(HtmlPreviewCmdTarget, VCBaseCommandTarget)

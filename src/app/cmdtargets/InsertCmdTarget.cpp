@@ -1,0 +1,3 @@
+#include "app/cmdtargets/InsertCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(InsertCmdTarget, BaseCmdTarget)

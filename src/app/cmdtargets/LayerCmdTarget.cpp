@@ -1,0 +1,3 @@
+#include "app/cmdtargets/LayerCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(LayerCmdTarget, BaseCmdTarget)

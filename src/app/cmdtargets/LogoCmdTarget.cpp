@@ -1,0 +1,3 @@
+#include "app/cmdtargets/LogoCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(LogoCmdTarget, BaseCmdTarget)

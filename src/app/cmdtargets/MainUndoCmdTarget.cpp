@@ -1,0 +1,3 @@
+#include "app/cmdtargets/MainUndoCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(MainUndoCmdTarget, UndoCmdTarget)

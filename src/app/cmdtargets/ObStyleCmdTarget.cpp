@@ -1,0 +1,3 @@
+#include "app/cmdtargets/ObStyleCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(ObStyleCmdTarget, BaseCmdTarget)

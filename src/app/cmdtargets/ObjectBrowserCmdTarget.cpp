@@ -1,0 +1,3 @@
+#include "app/cmdtargets/ObjectBrowserCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(ObjectBrowserCmdTarget, BaseCmdTarget)

@@ -1,0 +1,3 @@
+#include "app/cmdtargets/PrintCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(PrintCmdTarget, BaseCmdTarget)

@@ -1,0 +1,3 @@
+#include "app/cmdtargets/SnapCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(SnapCmdTarget, BaseCmdTarget)

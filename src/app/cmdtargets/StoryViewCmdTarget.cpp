@@ -1,0 +1,3 @@
+#include "app/cmdtargets/StoryViewCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(StoryViewCmdTarget, DNXTPBaseCmdTarget)

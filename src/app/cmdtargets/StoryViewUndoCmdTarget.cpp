@@ -1,0 +1,3 @@
+#include "app/cmdtargets/StoryViewUndoCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(StoryViewUndoCmdTarget, UndoCmdTarget)

@@ -1,0 +1,3 @@
+#include "app/cmdtargets/TableCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(TableCmdTarget, BaseCmdTarget)

@@ -1,0 +1,3 @@
+#include "app/cmdtargets/ThemeGraphicCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(ThemeGraphicCmdTarget, BaseCmdTarget)

@@ -1,0 +1,3 @@
+#include "app/cmdtargets/ToolCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(ToolCmdTarget, BaseCmdTarget)

@@ -1,0 +1,3 @@
+#include "app/cmdtargets/ToolsCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(ToolsCmdTarget, BaseCmdTarget)

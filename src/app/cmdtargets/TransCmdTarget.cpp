@@ -1,0 +1,3 @@
+#include "app/cmdtargets/TransCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(TransCmdTarget, BaseCmdTarget)

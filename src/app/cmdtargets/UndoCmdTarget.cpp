@@ -1,0 +1,3 @@
+#include "app/cmdtargets/UndoCmdTarget.h"
+
+IMPLEMENT_DYNAMIC(UndoCmdTarget, VCBaseCommandTarget)

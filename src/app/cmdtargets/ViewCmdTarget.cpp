@@ -1,0 +1,3 @@
+#include "app/cmdtargets/ViewCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(ViewCmdTarget, BaseCmdTarget)

@@ -1,0 +1,3 @@
+#include "app/cmdtargets/WebFormCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(WebFormCmdTarget, BaseCmdTarget)

@@ -1,0 +1,3 @@
+#include "app/cmdtargets/WindowCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(WindowCmdTarget, BaseCmdTarget)

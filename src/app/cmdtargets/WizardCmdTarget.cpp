@@ -1,0 +1,3 @@
+#include "app/cmdtargets/WizardCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(WizardCmdTarget, BaseCmdTarget)

@@ -1,0 +1,3 @@
+#include "app/cmdtargets/WizardModeCmdTarget.h"
+
+IMPLEMENT_DYNCREATE(WizardModeCmdTarget, BaseCmdTarget)
