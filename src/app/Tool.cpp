@@ -10,7 +10,7 @@
 #include "app/view/DornelView.h"
 #include "platform/ui/VUICommandBars.h"
 
-IMPLEMENT_DYNCREATE(Tool, VCBaseCommandTarget)
+IMPLEMENT_DYNCREATE(Tool, BaseCmdTarget)
 
 namespace {
 

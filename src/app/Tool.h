@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/common/VCBaseCommandTarget.h"
+#include "app/cmdtargets/BaseCmdTarget.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
@@ -32,7 +32,7 @@ class CRenderContextStack;
 // over the page. Every operation has a harmless default, so a tool
 // overrides only what it needs. Tools are made by run-time class, so each
 // class has a default constructor.
-class Tool : public VCBaseCommandTarget
+class Tool : public BaseCmdTarget
 {
     DECLARE_DYNCREATE(Tool)
 

@@ -405,7 +405,7 @@ V2DLtGeneral TileEngine::GetSelectionInverseTransform(const Selection* selection
     if (!spread)
         return V2DLtGeneral();
     V2DLtGeneral transform = GetInverseSpreadTransform(spread);
-    transform += selection->GetGroupTransform().GetInverse();
+    transform += selection->GetPendingTransform().GetInverse();
     (void)withScale; // the selection keeps no scale of its own
     return transform;
 }

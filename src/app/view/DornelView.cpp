@@ -28,6 +28,7 @@
 #include "model/Page.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/SpreadArray.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/gdi/CMemoryBitmap.h"
@@ -78,8 +79,8 @@ DornelView::DornelView()
     m_bDrawing = false;
     if (VCAppRegistry* registry = VCAppRegistry::Instance())
         if (VCRegistry* settings = registry->GetRegistry(0)) {
-            m_bShowSpecial = settings->GetBool(L"Settings", L"Show Chars Special", false);
-            m_bShowSpaces = settings->GetBool(L"Settings", L"Show Chars Spaces", false);
+            m_bShowSpecial = settings->GetBool(u"Settings", u"Show Chars Special", false);
+            m_bShowSpaces = settings->GetBool(u"Settings", u"Show Chars Spaces", false);
         }
     m_nToolAttributeContext = 0;
     m_bContextToolbarPending = false;
@@ -191,9 +192,12 @@ bool DornelView::OnCmdMsg(UINT id, int code, void* extra, CmdHandlerInfo* info)
         handled = m_targets.OnCmdMsg(id, code, extra, info);
     if (!handled && m_pOwnTileEngine)
         handled = m_pOwnTileEngine->OnCmdMsg(id, code, extra, info);
-    if (handled)
+    if (handled || V2DScrollView32::OnCmdMsg(id, code, extra, info))
         return true;
-    return V2DScrollView32::OnCmdMsg(id, code, extra, info);
+    // The site document takes its own few commands; it is no command
+    // target, so it only answers real commands, never a handler query.
+    DornelDoc* document = GetDornelDoc();
+    return document && !info && document->OnCmdMsg(id, code, extra);
 }
 
 void DornelView::OnActivateView(bool activate, CView* activated, CView* deactivated)
@@ -878,7 +882,7 @@ void DornelView::ConfigureRenderContext(VorelGDI::CRenderContextStack& context)
     bool cropPreview = false;
     if (VCAppRegistry* registry = VCAppRegistry::Instance())
         if (VCRegistry* settings = registry->GetRegistry(0))
-            cropPreview = settings->GetBool(L"Settings", L"Crop Preview", false);
+            cropPreview = settings->GetBool(u"Settings", u"Crop Preview", false);
     if (cropPreview) {
         context.SetDrawMode(2);
         context.SetRCFlag(0x400, false);

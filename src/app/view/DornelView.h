@@ -11,15 +11,13 @@
 #include "app/tile/ITileView.h"
 #include "app/view/CViewRenderer.h"
 #include "model/IDornelView.h"
+#include "platform/gdi/CScreenRC.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/ui/V2DScrollView32.h"
 
 class DornelDoc;
 class HintManager;
 class QTimerEvent;
-namespace VorelGDI {
-class CScreenRC;
-}
 
 // The window of a document frame that shows the site's pages and is the
 // hub of page editing: it owns the page arrangement, the selection, the
