@@ -11,7 +11,7 @@ void CViewRenderer::Render(VorelGDI::CRenderContextStack& context, const CRect& 
         return;
     TileEngine* engine = m_pView->GetTileEngine();
     DornelDoc* document = m_pView->GetDornelDoc();
-    if (!engine || !document)
+    if (!engine || !document || !engine->GetModel())
         return;
     engine->DrawBackground(context, document);
     engine->Draw(context, document);

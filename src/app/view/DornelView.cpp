@@ -138,12 +138,13 @@ void DornelView::OnInitialUpdate()
     DornelDoc* document = GetDornelDoc();
     m_pSelection = std::make_unique<Selection>(document);
     m_pSelection->EnsureTextSelection();
+    if (Tool* tool = GetCurrentTool())
+        tool->Init(GetDocument(), this);
     CreateCommandTargets();
     SetUnitsPerInch(72000);
     m_renderer.SetView(this);
     OnInitialLayout();
-    if (m_pTileEngine)
-        RecalcLayout();
+    RecalcLayout();
     CView::OnInitialUpdate();
     m_bInitialUpdateDone = true;
     OnUpdate(this, 21, nullptr);
@@ -216,10 +217,10 @@ void DornelView::OnActivateView(bool activate, CView* activated, CView* deactiva
         m_bActive = true;
         ResetRenderContextRect(true);
         if (tool)
-            tool->EndViewUpdate();
+            EndToolUpdate();
     } else {
         if (tool)
-            tool->BeginViewUpdate();
+            BeginToolUpdate();
         m_bContextToolbarPending = true;
         if (m_pRenderContext)
             m_pRenderContext->SetActive(false);
@@ -239,7 +240,12 @@ bool DornelView::IsCurrentToolOfClass(const CRuntimeClass* toolClass) const
 
 Spread* DornelView::GetCurrentSpread() const
 {
-    return m_pTileEngine ? m_pTileEngine->GetCurrentSpread() : nullptr;
+    return HasLayout() ? m_pTileEngine->GetCurrentSpread() : nullptr;
+}
+
+bool DornelView::HasLayout() const
+{
+    return m_pTileEngine && m_pTileEngine->GetModel();
 }
 
 CRect DornelView::DocToView(const CRect& rect) const
@@ -262,7 +268,7 @@ void DornelView::SelectObject(DrawObject* object, bool replace)
 
 void DornelView::HitTest(Selection& hits, const CPoint& paperPoint)
 {
-    if (m_pTileEngine)
+    if (HasLayout())
         m_pTileEngine->HitTest(hits, paperPoint, false, 0, 0);
 }
 
@@ -788,7 +794,7 @@ void DornelView::resizeEvent(QResizeEvent* event)
     V2DScrollView32::resizeEvent(event);
     if (viewport()->width() > 0 && viewport()->height() > 0) {
         ResetRenderContextRect(false);
-        if (m_pTileEngine && fitted)
+        if (HasLayout() && fitted)
             ZoomToFit(true);
     }
     RedrawAll(false);
@@ -919,8 +925,12 @@ void DornelView::ResetRenderContextRect(bool recompute)
 
 void DornelView::RecalcLayout()
 {
-    if (!m_pTileEngine)
+    if (!HasLayout()) {
+        // No arrangement yet: the default paper.
+        m_bHaveRenderedTransform = true;
+        RedrawAll(true);
         return;
+    }
     if (m_pRenderContext) {
         m_pRenderContext->SetBlendMode(0);
         ApplyColourTransform(*m_pRenderContext);
@@ -956,7 +966,7 @@ void DornelView::RecalcLayout()
 
 void DornelView::ZoomToFit(bool fit)
 {
-    if (fit && m_pTileEngine) {
+    if (fit && HasLayout()) {
         SetZoomToRect(m_pTileEngine->GetSpreadViewRect());
         m_zoomToFitRect = GetVisiblePaperRect();
     } else {
@@ -966,12 +976,12 @@ void DornelView::ZoomToFit(bool fit)
 
 bool DornelView::IsZoomedToFit() const
 {
-    return m_pTileEngine && !m_zoomToFitRect.IsRectEmpty() && m_zoomToFitRect == GetVisiblePaperRect();
+    return HasLayout() && !m_zoomToFitRect.IsRectEmpty() && m_zoomToFitRect == GetVisiblePaperRect();
 }
 
 void DornelView::ZoomToSpread(int pageNumber)
 {
-    if (!m_pTileEngine)
+    if (!HasLayout())
         return;
     m_pTileEngine->GoToPageNumber(pageNumber);
     if (Spread* spread = m_pTileEngine->GetCurrentSpread()) {
@@ -985,7 +995,7 @@ void DornelView::ZoomToSpread(int pageNumber)
 
 void DornelView::InvalidateObject(DrawObject* object)
 {
-    if (!object || !m_pTileEngine)
+    if (!object || !HasLayout())
         return;
     CRect box = object->GetVisibleBBox(true);
     box = NormalisedBox(box, object->GetWorldTransform());
@@ -1012,7 +1022,7 @@ void DornelView::InvalidateObjects(CObject* objects)
 
 void DornelView::InvalidateSpreadRect(Spread* spread, const CRect& rect)
 {
-    if (!spread || !m_pTileEngine)
+    if (!spread || !HasLayout())
         return;
     Spread* first = m_pTileEngine->GetSpread(0);
     if (!first)
@@ -1088,12 +1098,12 @@ void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
         break;
     case 6:
         if (tool)
-            tool->BeginViewUpdate();
+            BeginToolUpdate();
         InvalidateObjects(hintObject);
         break;
     case 7:
         if (tool)
-            tool->EndViewUpdate();
+            EndToolUpdate();
         InvalidateObjects(hintObject);
         break;
     case 8:
@@ -1116,7 +1126,7 @@ void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
         GeneratedObjectUpdate();
         break;
     case 12:
-        if (DornelDoc* document = GetDornelDoc(); document && m_pTileEngine &&
+        if (DornelDoc* document = GetDornelDoc(); document && HasLayout() &&
                                                   document->GetMasterSpreads().GetSize() == 0)
             m_pTileEngine->SetTileMode(TileEngine::ModeSaved, 0);
         GeneratedObjectUpdate();
@@ -1128,19 +1138,19 @@ void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
         GeneratedObjectUpdate();
         break;
     case 15:
-        if (m_pTileEngine) {
+        if (HasLayout()) {
             m_pTileEngine->Reset();
             ZoomToFit(true);
         }
         break;
     case 18:
-        if (m_bActive && m_pTileEngine) {
+        if (m_bActive && HasLayout()) {
             auto* selection = dynamic_cast<Selection*>(hintObject);
             m_pTileEngine->RehomeObjects(selection ? selection : m_pSelection.get());
         }
         break;
     case 35:
-        if (m_pTileEngine)
+        if (HasLayout())
             m_pTileEngine->LeaveSpread();
         break;
     case 39:

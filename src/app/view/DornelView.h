@@ -79,6 +79,9 @@ public:
     void SetToolAttributeContext(int context);
     BYTE& PointerToolFlag() { return m_nPointerToolFlag; }
 
+    // The wheel turned over the view, or over a window beside it.
+    void OnMouseWheelDelta(UINT flags, const CPoint& client, int delta) override;
+
     // Drawing.
     VorelGDI::CScreenRC* GetRenderContext() override;
     VorelGDI::CScreenRC* GetScreenRC() const { return m_pRenderContext.get(); }
@@ -102,6 +105,8 @@ public:
     CRect PaperToClientRect(const CRect& paper) const;
     // The visible part of the paper.
     CRect GetVisiblePaperRect() const;
+    // Whether the tile engine has laid the spreads out.
+    bool HasLayout() const;
     // The map of paper units onto client pixels.
     V2DLtGeneral GetPaperToClient() const;
 
@@ -144,7 +149,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
-    void OnMouseWheelDelta(UINT flags, const CPoint& client, int delta) override;
     void RecalcScrollSize() override;
 
 private:

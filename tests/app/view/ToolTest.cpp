@@ -3,6 +3,7 @@
 #include "ViewTestSupport.h"
 #include "app/Tool.h"
 #include "app/ToolManager.h"
+#include "document/DornelDoc.h"
 
 namespace {
 
