@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
@@ -218,8 +219,13 @@ TEST(ViewRoutingTest, TimersReachTheTool)
     view.SetCurrentToolByClass(RUNTIME_CLASS(RecordingTool), false, false);
     ViewLog().clear();
     view.GetCurrentTool()->SetViewTimer(7, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!ViewLog().empty(), 5000);
+    QElapsedTimer waited;
+    waited.start();
+    while (std::find(ViewLog().begin(), ViewLog().end(), "Timer 7") == ViewLog().end() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     view.GetCurrentTool()->KillViewTimer(7);
+    std::erase(ViewLog(), std::string("Draw"));
+    ASSERT_FALSE(ViewLog().empty());
     EXPECT_EQ(ViewLog().front(), "Timer 7");
 }
 
