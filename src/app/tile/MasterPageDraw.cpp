@@ -49,24 +49,6 @@ void DrawPageLabel(VorelGDI::CRenderContextStack& rc, const CRect& logical, cons
 }
 } // namespace
 
-bool MasterPageDraw::DrawsMasters(int drawMode, bool visible, bool printable)
-{
-    switch (drawMode) {
-    case 0:
-    case 2:
-    case 5:
-        return visible;
-    case 1:
-    case 3:
-    case 4:
-        return printable;
-    case 6:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void MasterPageDraw::DrawMasterLayers(VorelGDI::CRenderContextStack& rc, DornelDoc* document, Spread* spread,
                                       const CRect* clip, bool guides, bool pageNumbers, bool labelsByIndex)
 {
@@ -85,7 +67,8 @@ void MasterPageDraw::DrawLayerWithMasters(VorelGDI::CRenderContextStack& rc, Dor
     if (!spread || !layer)
         return;
     const LayerInfo* info = layer->GetInfo();
-    const bool drawMasters = info && DrawsMasters(rc.GetDrawMode(), info->m_Visible, info->m_Printable);
+    // Masters follow the rule the layer's own objects are drawn by.
+    const bool drawMasters = info && Layer::IsDrawnInMode(*info, rc.GetDrawMode());
     if (drawMasters) {
         for (int i = 0; i < spread->GetPageCount(); ++i) {
             CRect rect;

@@ -21,8 +21,4 @@ public:
     void DrawLayerWithMasters(VorelGDI::CRenderContextStack& rc, DornelDoc* document, Spread* spread, Layer* layer,
                               const CRect* clip, bool guides, bool pageNumbers, bool labelsByIndex,
                               int firstPageIndex);
-
-    // Whether the draw mode shows a layer's masters: screen, image and
-    // mode 5 by "Visible", print modes by "Printable", mode 6 always.
-    static bool DrawsMasters(int drawMode, bool visible, bool printable);
 };

@@ -7,8 +7,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "model/ModelServices.h"
-#include "platform/common/VCAttributesMgr.h"
+#include "app/tile/TileSettings.h"
 #include "platform/gdi/CColour.h"
 #include "platform/mfc/CString.h"
 
@@ -23,19 +22,13 @@ DWORD FromQColor(const QColor& colour)
     return VorelGDI::MakeColourWord(BYTE(colour.red()), BYTE(colour.green()), BYTE(colour.blue()));
 }
 
-template <typename T> T ReadSetting(const char16_t* key, T value)
-{
-    if (VCAttributesMgr* attributes = ModelServices::GetAppAttributes())
-        attributes->Get(CString(key), value);
-    return value;
-}
 
 DWORD PickPasteboardColour(bool web, const char16_t* paperColourKey, const char16_t* webColourKey,
                            DWORD (*gradientColour)(bool))
 {
-    if (ReadSetting(web ? u"Pasteboard Web Custom" : u"Pasteboard Paper Custom", false))
-        return ReadSetting(web ? webColourKey : paperColourKey, GetPasteboardSystemColour(web));
-    if (ReadSetting(web ? u"Pasteboard Web Gradient" : u"Pasteboard Paper Gradient", true))
+    if (ReadTileSetting(web ? u"Pasteboard Web Custom" : u"Pasteboard Paper Custom", false))
+        return ReadTileSetting(web ? webColourKey : paperColourKey, GetPasteboardSystemColour(web));
+    if (ReadTileSetting(web ? u"Pasteboard Web Gradient" : u"Pasteboard Paper Gradient", true))
         return gradientColour(web);
     return GetPasteboardSystemColour(web);
 }

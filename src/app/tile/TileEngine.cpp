@@ -6,20 +6,24 @@
 
 #include "app/tile/ITileView.h"
 #include "app/tile/PasteboardColour.h"
-#include "app/tile/TileModel.h"
+#include "app/tile/TileLayout.h"
+#include "app/tile/TileSettings.h"
+#include "app/tile/TileSingle.h"
+#include "app/tile/TileSingleMaster.h"
+#include "app/tile/TileTiled.h"
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
+#include "document/HintManager.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
-#include "model/ModelServices.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
-#include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/CColour.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/story/selection/CSelection.h"
 #include "platform/ui/V2DScrollView32.h"
 #include "platform/common/ResourceStrings.h"
 
@@ -31,25 +35,16 @@ constexpr LONG kHintPagesInserted = 11;
 constexpr LONG kHintPagesDeleted = 12;
 constexpr LONG kHintViewRefreshed = 13;
 constexpr LONG kHintSpreadChanged = 14;
+constexpr int kHintTextSelectionChanged = 16;
 
 constexpr UINT kStringPage = 3612;
 constexpr UINT kStringMasterPage = 2845;
 
-bool ReadSetting(const char16_t* key, bool fallback)
-{
-    bool value = fallback;
-    if (VCAttributesMgr* attributes = ModelServices::GetAppAttributes())
-        attributes->Get(CString(key), value);
-    return value;
-}
-
-int g_nLayoutRows = 1;
-int g_nLayoutColumns = 4;
 } // namespace
 
 bool IsCropPreview()
 {
-    return ReadSetting(u"Crop Preview", false);
+    return ReadTileSetting(u"Crop Preview", false);
 }
 
 TileEngine::TileEngine()
@@ -212,44 +207,29 @@ void TileEngine::SetZoom(const VCFraction& x, const VCFraction& y)
         RefreshView();
 }
 
-int TileEngine::GetDefaultLayoutRows()
-{
-    return g_nLayoutRows;
-}
-
-int TileEngine::GetDefaultLayoutColumns()
-{
-    return g_nLayoutColumns;
-}
-
-void TileEngine::SetDefaultLayoutGrid(int rows, int columns)
-{
-    g_nLayoutRows = rows;
-    g_nLayoutColumns = columns;
-}
-
 // Spreads and navigation
 
 int TileEngine::GetSpreadCount()
 {
-    return m_pModel->GetSpreadCount();
+    return m_pModel ? m_pModel->GetSpreadCount() : 0;
 }
 
 Spread* TileEngine::GetSpread(int index)
 {
-    return m_pModel->GetSpread(index);
+    return m_pModel ? m_pModel->GetSpread(index) : nullptr;
 }
 
 void TileEngine::GetPageLabel(CString& label, int index)
 {
-    m_pModel->GetPageLabel(label, index);
+    if (m_pModel)
+        m_pModel->GetPageLabel(label, index);
 }
 
 Spread* TileEngine::GetCurrentSpread()
 {
     if (!m_pModel || m_nCurrentSpread < 0 || m_nCurrentSpread >= m_pModel->GetSpreadCount())
         return nullptr;
-    return m_pModel->GetSpread(m_nCurrentSpread);
+    return m_pModel ? m_pModel->GetSpread(m_nCurrentSpread) : nullptr;
 }
 
 int TileEngine::GoToSpread(Spread* spread)
@@ -264,7 +244,8 @@ int TileEngine::GoToSpread(Spread* spread)
             SetTileMode(ModeSaved, -1);
         }
     }
-    m_pModel->ShowSpreadNumber(spread->GetSpreadNumber());
+    if (m_pModel)
+        m_pModel->ShowSpreadNumber(spread->GetSpreadNumber());
     return 1;
 }
 
@@ -278,17 +259,20 @@ void TileEngine::GoToPageNumber(int page)
 
 void TileEngine::ShowSpreadNumber(int number)
 {
-    m_pModel->ShowSpreadNumber(number);
+    if (m_pModel)
+        m_pModel->ShowSpreadNumber(number);
 }
 
 void TileEngine::LeaveSpread()
 {
-    m_pModel->LeaveSpread();
+    if (m_pModel)
+        m_pModel->LeaveSpread();
 }
 
 void TileEngine::ShiftPasteboardObjects()
 {
-    m_pModel->ShiftPasteboardObjects();
+    if (m_pModel)
+        m_pModel->ShiftPasteboardObjects();
 }
 
 void TileEngine::ShowMasterOfLayer(Layer* layer)
@@ -330,17 +314,17 @@ bool TileEngine::ShowMasterOfPage(Layer* layer, int pageIndex)
 
 CRect TileEngine::GetPaperRect()
 {
-    return m_pModel->GetPaperRect();
+    return m_pModel ? m_pModel->GetPaperRect() : CRect();
 }
 
 CRect TileEngine::GetContentRect()
 {
-    return m_pModel->GetContentRect();
+    return m_pModel ? m_pModel->GetContentRect() : CRect();
 }
 
 CRect TileEngine::GetSpreadViewRect()
 {
-    return m_pModel->GetSpreadViewRect();
+    return m_pModel ? m_pModel->GetSpreadViewRect() : CRect();
 }
 
 V2DLtGeneral TileEngine::GetPlacementTransform(int index) const
@@ -414,59 +398,59 @@ V2DLtGeneral TileEngine::GetSelectionInverseTransform(const Selection* selection
 
 Spread* TileEngine::GetSpreadAtPoint(const CPoint& point)
 {
-    const int index = m_pModel->GetSpreadIndexAt(point);
+    const int index = m_pModel ? m_pModel->GetSpreadIndexAt(point) : -1;
     if (index < 0)
         return m_pDocument ? m_pDocument->GetSpecialSpread(0) : nullptr;
-    return m_pModel->GetSpread(index);
+    return m_pModel ? m_pModel->GetSpread(index) : nullptr;
 }
 
 Spread* TileEngine::GetSpreadForRect(const CRect& rect)
 {
-    const int index = m_pModel->GetSpreadIndexForRect(rect);
+    const int index = m_pModel ? m_pModel->GetSpreadIndexForRect(rect) : -1;
     if (index < 0)
         return m_pDocument ? m_pDocument->GetSpecialSpread(0) : nullptr;
-    return m_pModel->GetSpread(index);
+    return m_pModel ? m_pModel->GetSpread(index) : nullptr;
 }
 
 bool TileEngine::IsOverPasteboard(const CPoint& point)
 {
-    return m_pModel->GetSpreadIndexAt(point) == -1;
+    return m_pModel && m_pModel->GetSpreadIndexAt(point) == -1;
 }
 
 bool TileEngine::IsSpreadShown(const Spread* spread)
 {
-    return m_pModel->IsSpreadShown(spread);
+    return m_pModel ? m_pModel->IsSpreadShown(spread) : false;
 }
 
 bool TileEngine::IsSpreadIndexShown(int index)
 {
-    return m_pModel->IsSpreadIndexShown(index);
+    return m_pModel ? m_pModel->IsSpreadIndexShown(index) : false;
 }
 
 bool TileEngine::HitTest(Selection& out, const CPoint& point, bool enterGroups, int tolerance, int option)
 {
-    return m_pModel->HitTest(out, point, enterGroups, tolerance, option);
+    return m_pModel ? m_pModel->HitTest(out, point, enterGroups, tolerance, option) : false;
 }
 
 bool TileEngine::HitTestRect(Selection& out, const CRect& rect, bool enterGroups, int mode, bool enclosed)
 {
-    return m_pModel->HitTestRect(out, rect, enterGroups, mode, enclosed);
+    return m_pModel ? m_pModel->HitTestRect(out, rect, enterGroups, mode, enclosed) : false;
 }
 
 bool TileEngine::HitTestVertex(const CPoint& point, const Selection* exclude, int tolerance, DrawObject*& object,
                                int& vertexIndex, CPoint& vertex)
 {
-    return m_pModel->HitTestVertex(point, exclude, tolerance, object, vertexIndex, vertex);
+    return m_pModel ? m_pModel->HitTestVertex(point, exclude, tolerance, object, vertexIndex, vertex) : false;
 }
 
 bool TileEngine::HitTestConnector(Selection& out, const CPoint& point, bool enterGroups, int tolerance, int option)
 {
-    return m_pModel->HitTestConnector(out, point, enterGroups, tolerance, option);
+    return m_pModel ? m_pModel->HitTestConnector(out, point, enterGroups, tolerance, option) : false;
 }
 
 DrawObject* TileEngine::FindInnerSpreadAt(const CRect& rect, const DrawObject* exclude)
 {
-    return m_pModel->FindInnerSpreadAt(rect, exclude);
+    return m_pModel ? m_pModel->FindInnerSpreadAt(rect, exclude) : nullptr;
 }
 
 // Drawing
@@ -499,7 +483,14 @@ void TileEngine::OnLayoutChanged(Story::CLayout* layout, bool flag)
 
 void TileEngine::OnSelectionChanged(Story::CSelection* selection)
 {
-    (void)selection;
+    // A change inside the text the view itself is editing stays here.
+    if (selection && selection->GetRangeCount() == 1 && m_pView) {
+        Story::CSelection* editing = m_pView->GetTextSelection();
+        if (editing && editing != selection && selection->GetStory() && editing->GetStory() == selection->GetStory())
+            return;
+    }
+    if (HintManager* frameListeners = HintManager::GetMainFrameManager())
+        frameListeners->BroadcastHint(kHintTextSelectionChanged, nullptr);
 }
 
 // Commands
@@ -558,22 +549,26 @@ void TileEngine::OnUpdateMasterPage(CCmdUI* ui)
 
 void TileEngine::OnNextPage()
 {
-    m_pModel->GoNext();
+    if (m_pModel)
+        m_pModel->GoNext();
 }
 
 void TileEngine::OnPreviousPage()
 {
-    m_pModel->GoPrevious();
+    if (m_pModel)
+        m_pModel->GoPrevious();
 }
 
 void TileEngine::OnFirstPage()
 {
-    m_pModel->GoFirst();
+    if (m_pModel)
+        m_pModel->GoFirst();
 }
 
 void TileEngine::OnLastPage()
 {
-    m_pModel->GoLast();
+    if (m_pModel)
+        m_pModel->GoLast();
 }
 
 void TileEngine::OnHomePage()
@@ -583,17 +578,21 @@ void TileEngine::OnHomePage()
         m_nSavedSpread = -1;
         SetTileMode(ModeSingle, 0);
     }
-    m_pModel->GoHome();
+    if (m_pModel)
+        m_pModel->GoHome();
 }
 
 void TileEngine::OnPagesInserted()
 {
-    m_pModel->OnPagesInserted();
+    if (m_pModel)
+        m_pModel->OnPagesInserted();
     m_nSavedSpread = 0;
 }
 
 void TileEngine::OnPagesDeleted()
 {
+    if (!m_pModel)
+        return;
     if (m_pModel->GetSpreadCount() == 0) {
         if (m_nMode == ModeMaster)
             SetTileMode(ModeSingle, 0);
@@ -614,22 +613,24 @@ void TileEngine::OnPagesDeleted()
 
 void TileEngine::SetGrid(int rows, int columns)
 {
-    (void)rows;
-    (void)columns;
+    if (m_nMode == ModeLayout) {
+        if (auto* layout = dynamic_cast<TileLayout*>(m_pModel.get()))
+            layout->SetGrid(rows, columns);
+    }
 }
 
 // Where objects belong
 
 DrawObject* TileEngine::FindDropContainer(DrawObject* object)
 {
-    if (!object)
+    if (!object || !m_pModel)
         return nullptr;
     if (DrawObject* container = m_pModel->GetDropContainer(object))
         return container;
     if (DrawObject* group = object->GetOutermostGroup(nullptr))
         return group;
     CRect box = object->GetVisibleBBox(true);
-    GetObjectTransform(object, false).ApplyTo(box);
+    GetObjectTransform(object, false).ApplyTo(static_cast<RECT&>(box));
     box.NormalizeRect();
     Spread* spread = GetSpreadForRect(box);
     if (object->GetMergeArea() != object) {
@@ -652,15 +653,6 @@ DrawObject* TileEngine::GetObjectContainer(DrawObject* object)
     return object->GetSpread();
 }
 
-void TileEngine::RehomeAllObjects()
-{
-    RehomeObjects(nullptr);
-}
-
-void TileEngine::RehomeObjects(Selection* selection)
-{
-    RehomeSelection(selection);
-}
 
 // Drawing the pasteboard
 
@@ -737,38 +729,44 @@ void TileEngine::FillPasteboardGradient(QImage* bitmap, const CRect& clip, const
 
 std::unique_ptr<TileModel> TileEngine::CreateModel(int mode)
 {
-    (void)mode;
-    return nullptr;
+    switch (mode) {
+    case ModeSingle:
+        return std::make_unique<TileSingle>(this);
+    case ModeLayout:
+        return std::make_unique<TileLayout>(this);
+    case ModeMaster:
+        return std::make_unique<TileSingleMaster>(this);
+    case ModeTiled:
+        return std::make_unique<TileTiled>(this);
+    default:
+        // The printer sheets and the logo canvas come with their own views.
+        return nullptr;
+    }
 }
 
 // Settings
 
 bool TileEngine::ShowPageHints()
 {
-    return ReadSetting(u"PageHints", true);
+    return ReadTileSetting(u"PageHints", true);
 }
 
 bool TileEngine::GridDotsToBack()
 {
-    return ReadSetting(u"Grid Dots To Back", false);
+    return ReadTileSetting(u"Grid Dots To Back", false);
 }
 
 bool TileEngine::GuidesVisible()
 {
-    return ReadSetting(u"Guides Visible", true);
+    return ReadTileSetting(u"Guides Visible", true);
 }
 
 bool TileEngine::GuidesToBack()
 {
-    return ReadSetting(u"Guides To Back", false);
+    return ReadTileSetting(u"Guides To Back", false);
 }
 
 bool TileEngine::ShowBleed()
 {
-    return ReadSetting(u"Show Bleed", false);
-}
-
-void TileEngine::RehomeSelection(Selection* selection)
-{
-    (void)selection;
+    return ReadTileSetting(u"Show Bleed", false);
 }

@@ -178,17 +178,14 @@ public:
     void OnPagesInserted();
     void OnPagesDeleted();
 
-    // Process-wide grid for new multi-page models.
-    static int GetDefaultLayoutRows();
-    static int GetDefaultLayoutColumns();
-    static void SetDefaultLayoutGrid(int rows, int columns);
-
 private:
     void BuildMessageMap();
     void OnViewMode(int mode);
     void SendViewHint(LONG hint);
     std::unique_ptr<TileModel> CreateModel(int mode);
-    void RehomeSelection(Selection* selection);
+    // The receiver of an object re-homed into the container.
+    DrawObject* GetReceiver(DrawObject* container);
+    void MoveIntoInnerSpread(DrawObject* innerSpread);
 
     // Document units to device pixels of the context being filled.
     V2DLtGeneral m_DeviceTransform;

@@ -12,6 +12,10 @@
 #include "model/visitors/HitTestRectVisitor.h"
 #include "model/visitors/HitTestVertexVisitor.h"
 #include "model/visitors/InfoVisitor.h"
+#include "model/visitors/SelectAllVisitor.h"
+#include "model/Page.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/ui/V2DScrollView32.h"
 
 namespace
@@ -392,4 +396,125 @@ DrawObject* TileModel::FindInnerSpreadAt(const CRect& rect, const DrawObject* ex
             return object;
     }
     return nullptr;
+}
+
+// Drawing steps shared by the page models
+
+void TileModel::DrawPass(TileDrawPass pass, VorelGDI::CRenderContextStack& rc, DornelDoc* document, Spread* spread,
+                         int bleed)
+{
+    switch (pass) {
+    case TileDrawPass::SpecialSpreadBack:
+    case TileDrawPass::Pasteboard:
+    case TileDrawPass::SpecialSpreadFront:
+        if (spread)
+            spread->Render(rc);
+        break;
+    case TileDrawPass::CropClip:
+        rc.PushClipArea(spread->GetPagesRect());
+        break;
+    case TileDrawPass::CropClipEnd:
+        rc.PopClipArea();
+        break;
+    case TileDrawPass::PageBackground:
+        spread->DrawPages(rc, bleed);
+        break;
+    case TileDrawPass::PageGuides:
+        spread->DrawMargins(rc);
+        break;
+    case TileDrawPass::SnapGrid:
+        // The snap grid draws itself once the view has one.
+        break;
+    case TileDrawPass::GridGuides:
+        for (int i = 0; i < spread->GetPageCount(); ++i) {
+            if (Page* page = spread->GetPage(i))
+                page->DrawGridGuides(rc);
+        }
+        break;
+    case TileDrawPass::RulerGuides:
+        spread->DrawGuides(rc, spread->GetPagesRect());
+        break;
+    case TileDrawPass::Bleed:
+        break;
+    case TileDrawPass::MasterLayers:
+        DrawMasterLayers(rc, document, spread, nullptr, !IsCropPreview() && TileEngine::GuidesVisible(), false,
+                         false);
+        break;
+    case TileDrawPass::PageHints:
+        spread->DrawPageHints(rc);
+        break;
+    }
+}
+
+void TileModel::DrawGuidePasses(VorelGDI::CRenderContextStack& rc, DornelDoc* document, Spread* spread, bool front,
+                                int bleed)
+{
+    const bool guides = TileEngine::GuidesVisible() && TileEngine::GuidesToBack() != front;
+    if (guides)
+        DrawPass(TileDrawPass::PageGuides, rc, document, spread, bleed);
+    if (TileEngine::GridDotsToBack() != front)
+        DrawPass(TileDrawPass::SnapGrid, rc, document, spread, bleed);
+    if (guides) {
+        DrawPass(TileDrawPass::GridGuides, rc, document, spread, bleed);
+        DrawPass(TileDrawPass::RulerGuides, rc, document, spread, bleed);
+    }
+    if (bleed != 0 && TileEngine::GuidesToBack() != front)
+        DrawPass(TileDrawPass::Bleed, rc, document, spread, bleed);
+}
+
+std::vector<DrawObject*> TileModel::GetPasteboardObjects()
+{
+    std::vector<DrawObject*> objects;
+    DornelDoc* document = GetDocument();
+    Spread* pasteboard = document ? document->GetSpecialSpread(0) : nullptr;
+    if (!pasteboard)
+        return objects;
+    SelectAllVisitor visitor(document, true, true);
+    pasteboard->WalkVisitor(&visitor, true);
+    for (int i = 0; i < visitor.Objects.GetCount(); ++i)
+        objects.push_back(visitor.Objects.GetAt(i));
+    return objects;
+}
+
+CRect TileModel::GetPaperBox(DrawObject* object) const
+{
+    CRect box = object->GetBBox(true);
+    m_pEngine->GetObjectTransform(object, false).ApplyTo(static_cast<RECT&>(box));
+    box.NormalizeRect();
+    return box;
+}
+
+void TileModel::MoveObject(DrawObject* object, int dx, int dy)
+{
+    if (dx == 0 && dy == 0)
+        return;
+    object->ApplyTransform(V2DLtGeneral(V2DLtTranslate(dx, dy)), 0);
+}
+
+void TileModel::RefreshViewPaper()
+{
+    if (ITileView* view = m_pEngine->GetView())
+        view->RefreshPaper();
+}
+
+CRect TileModel::GetVisiblePaperRect() const
+{
+    ITileView* view = m_pEngine->GetView();
+    V2DScrollView32* scroll = view ? view->GetScrollView() : nullptr;
+    if (!scroll)
+        return CRect();
+    const CRect client = scroll->GetEffectiveClientRect();
+    CRect visible(scroll->ClientToPaper(client.TopLeft()), scroll->ClientToPaper(client.BottomRight()));
+    visible.NormalizeRect();
+    return visible;
+}
+
+void TileModel::ScrollViewByPaper(int dx, int dy)
+{
+    ITileView* view = m_pEngine->GetView();
+    V2DScrollView32* scroll = view ? view->GetScrollView() : nullptr;
+    if (!scroll || (dx == 0 && dy == 0))
+        return;
+    const CSize pixels = scroll->PaperToClient(CSize(dx, dy));
+    scroll->ScrollBy(pixels.cx, pixels.cy);
 }

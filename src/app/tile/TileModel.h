@@ -5,6 +5,8 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
+#include <vector>
+
 class CObject;
 class CView;
 class DrawObject;
@@ -12,6 +14,24 @@ class QImage;
 class Selection;
 class TileEngine;
 struct VCFraction;
+
+// The steps the page models draw a spread in, front to back in order.
+enum class TileDrawPass
+{
+    SpecialSpreadBack,
+    Pasteboard,
+    CropClip,
+    PageBackground,
+    PageGuides,
+    SnapGrid,
+    GridGuides,
+    RulerGuides,
+    Bleed,
+    MasterLayers,
+    PageHints,
+    CropClipEnd,
+    SpecialSpreadFront,
+};
 
 // The strategy behind a tile engine: which spreads are shown, where each
 // lies on the view's paper, how the arrangement is drawn and navigated.
@@ -75,7 +95,28 @@ public:
 
     TileEngine* GetEngine() const { return m_pEngine; }
 
+    // Draws one step for the spread; the page models call it for every step
+    // they take.
+    virtual void DrawPass(TileDrawPass pass, VorelGDI::CRenderContextStack& rc, DornelDoc* document, Spread* spread,
+                          int bleed);
+
 protected:
+    // The guides, grid and bleed steps behind (front false) or in front of
+    // the layers, as the settings place them.
+    void DrawGuidePasses(VorelGDI::CRenderContextStack& rc, DornelDoc* document, Spread* spread, bool front,
+                         int bleed);
+    // The layer-level objects of the pasteboard spread.
+    std::vector<DrawObject*> GetPasteboardObjects();
+    // The object's box on the paper.
+    CRect GetPaperBox(DrawObject* object) const;
+    static void MoveObject(DrawObject* object, int dx, int dy);
+    // The view re-reads its paper (no hint).
+    void RefreshViewPaper();
+    // The part of the paper the view shows; empty without a view.
+    CRect GetVisiblePaperRect() const;
+    // Scrolls the view by a paper distance.
+    void ScrollViewByPaper(int dx, int dy);
+
     DornelDoc* GetDocument() const;
     int GetCurrentIndex() const;
     bool IsCurrentIndexValid() const;
