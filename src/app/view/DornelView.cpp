@@ -790,7 +790,21 @@ void DornelView::scrollContentsBy(int dx, int dy)
 
 void DornelView::resizeEvent(QResizeEvent* event)
 {
-    const bool fitted = IsZoomedToFit();
+    // The scroll area and its viewport each report a resize; only a new
+    // viewport size counts. Whether the view was fitted is judged on the
+    // area it had before.
+    const QSize size = viewport()->size();
+    if (size == m_lastViewportSize) {
+        V2DScrollView32::resizeEvent(event);
+        return;
+    }
+    const CRect borders = GetBorderSizes();
+    const CPoint topLeft = V2DScrollView32::ClientToPaper(CPoint(borders.left, borders.top));
+    const CPoint bottomRight = V2DScrollView32::ClientToPaper(
+        CPoint(m_lastViewportSize.width() - borders.right, m_lastViewportSize.height() - borders.bottom));
+    const bool fitted = HasLayout() && !m_zoomToFitRect.IsRectEmpty() &&
+                        m_zoomToFitRect == CRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+    m_lastViewportSize = size;
     V2DScrollView32::resizeEvent(event);
     if (viewport()->width() > 0 && viewport()->height() > 0) {
         ResetRenderContextRect(false);
@@ -940,7 +954,7 @@ void DornelView::RecalcLayout()
     const CRect paper = m_pTileEngine->GetPaperRect();
     SetPaperRect(paper);
     UpdateZoomRange(1, 5000, zoom > 0 && m_bHaveRenderedTransform ? zoom : 100);
-    if (fitted || m_zoomToFitRect.IsRectEmpty() && !m_bHaveRenderedTransform) {
+    if (fitted) {
         ZoomToFit(true);
     } else {
         Spread* spread = m_pTileEngine->GetCurrentSpread();

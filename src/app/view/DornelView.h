@@ -190,4 +190,5 @@ private:
     bool m_bHaveRenderedTransform = false;
     std::deque<std::pair<DrawObject*, CPoint>> m_rememberedPoints;
     std::map<UINT_PTR, int> m_timers;
+    QSize m_lastViewportSize;
 };

@@ -216,7 +216,7 @@ TEST(ViewRoutingTest, TimersReachTheTool)
 {
     ViewFixture fixture;
     DornelView& view = fixture.View();
-    view.SetCurrentToolByClass(RUNTIME_CLASS(RecordingTool), false, false);
+    view.SetCurrentToolByClass(RUNTIME_CLASS(RecordingTool), false, true);
     ViewLog().clear();
     view.GetCurrentTool()->SetViewTimer(7, 1);
     QElapsedTimer waited;
