@@ -34,7 +34,9 @@
 #include "platform/gdi/CMemoryBitmap.h"
 #include "platform/gdi/CScreenRC.h"
 #include "platform/kernel/CPtr.h"
+#include "platform/mfc/CDocTemplate.h"
 #include "platform/mfc/CObArray.h"
+#include "platform/ui/CFrameWnd.h"
 #include "platform/ui/VUIMouseWheel.h"
 #include "app/tile/MasterPageTranslate.h"
 
@@ -167,6 +169,25 @@ void DornelView::CreateCommandTargets()
         m_pTileEngine->SetOwner(GetDornelDoc(), this);
         m_pTileEngine->Init();
     }
+}
+
+void DornelView::OnDestroy()
+{
+    // Closing the last site leaves the context bar showing the pointer
+    // tool's controls, so it stays meaningful with no document.
+    bool onlyDocument = true;
+    if (CDocTemplate::IFrames* frames = CDocTemplate::GetFrames(); frames && GetDocument()) {
+        for (CFrameWnd* frame : frames->GetViewFrames(*GetDocument()))
+            onlyDocument = onlyDocument && frame == GetParentFrame();
+    }
+    if (GetRuntimeClass() == RUNTIME_CLASS(DornelView) && onlyDocument)
+        if (const CRuntimeClass* selectTool = CRuntimeClass::FromName("SelectTool"))
+            UpdateContextToolbar(m_toolManager.GetTool(selectTool), true);
+    DestroyCommandTargets();
+    // Nothing may reach the document once it closes.
+    m_bInitialUpdateDone = false;
+    m_pSelection.reset();
+    m_renderer.SetView(nullptr);
 }
 
 void DornelView::AddCommandTarget(VCBaseCommandTarget* target)

@@ -53,6 +53,9 @@ public:
     void CreateCommandTargets();
     void AddCommandTarget(VCBaseCommandTarget* target);
     void DestroyCommandTargets();
+    // The window is going: the targets, the tools' hold on the document
+    // and the selection go before the document may close.
+    void OnDestroy();
     const CmdTargetChain& GetCommandTargets() const { return m_targets; }
     bool IsActive() const { return m_bActive; }
     bool IsInitialUpdateDone() const { return m_bInitialUpdateDone; }

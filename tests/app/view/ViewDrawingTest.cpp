@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QPainter>
 
 #include <numbers>
@@ -272,6 +274,12 @@ TEST(ViewDrawingTest, AnInactiveViewDrawsItsClipBoxFreshly)
 
 TEST(ViewDrawingTest, GoldenPagesAtOneAndFourHundredPercent)
 {
+    // The pasteboard follows the theme's palette; the pictures fix it.
+    const QPalette previous = QGuiApplication::palette();
+    QPalette fixed;
+    fixed.setColor(QPalette::Dark, QColor(160, 160, 160));
+    fixed.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    QGuiApplication::setPalette(fixed);
     for (const int zoom : {100, 400}) {
         ViewFixture fixture;
         DornelView& view = fixture.View();
@@ -297,4 +305,5 @@ TEST(ViewDrawingTest, GoldenPagesAtOneAndFourHundredPercent)
         const QImage image = fixture.Paint();
         ExpectMatchesGolden(image, zoom == 100 ? "view/site-100.png" : "view/site-400.png");
     }
+    QGuiApplication::setPalette(previous);
 }
