@@ -5,6 +5,7 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include "model/GoldenImage.h"
 #include "support/TempDir.h"
 
 // The program on a real X display: Xvfb picks a free display and says
@@ -30,6 +31,8 @@ TEST(DisplayTest, TheProgramOpensItsWindowOnADisplay)
     environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("TESSARY_REPORT_WINDOW"), QStringLiteral("1"));
+    const QString grabPath = dir.File(QStringLiteral("view.png"));
+    environment.insert(QStringLiteral("TESSARY_REPORT_GRAB"), grabPath);
     // The display libraries keep allocations to the end; the program's own
     // leaks are the other tests' business.
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
@@ -53,4 +56,8 @@ TEST(DisplayTest, TheProgramOpensItsWindowOnADisplay)
     EXPECT_TRUE(output.contains(QStringLiteral("toolbars: 9"))) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("statusbar: 1"))) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("documents: 1"))) << output.toStdString();
+    // The new site's page as the X server shows it in the page view.
+    const QImage grab(grabPath);
+    ASSERT_FALSE(grab.isNull()) << output.toStdString();
+    ExpectMatchesGolden(grab, "view/display-new-site.png");
 }

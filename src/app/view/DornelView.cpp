@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTimerEvent>
 #include <QToolBar>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -422,6 +423,34 @@ void DornelView::RefreshStatusText()
         bar->showMessage(line);
 }
 
+void DornelView::AddToolTip(UINT id, const CString& text, const CRect& rect, bool removeBars)
+{
+    QString tip = text.ToQString();
+    tip = tip.mid(tip.lastIndexOf(QLatin1Char('\n')) + 1);
+    if (removeBars)
+        tip.remove(QLatin1Char('|'));
+    m_toolTips[id] = {tip, rect};
+}
+
+void DornelView::RemoveToolTip(UINT id)
+{
+    m_toolTips.erase(id);
+}
+
+void DornelView::SetToolTipRect(UINT id, const CRect& rect)
+{
+    if (auto found = m_toolTips.find(id); found != m_toolTips.end())
+        found->second.second = rect;
+}
+
+QString DornelView::GetToolTipAt(const CPoint& client) const
+{
+    for (const auto& [id, tip] : m_toolTips)
+        if (tip.second.PtInRect(client))
+            return tip.first;
+    return QString();
+}
+
 void DornelView::SetViewTimer(UINT_PTR id, UINT milliseconds)
 {
     KillViewTimer(id);
@@ -448,8 +477,15 @@ bool DornelView::viewportEvent(QEvent* event)
         case QEvent::Paint:
             paintEvent(static_cast<QPaintEvent*>(event));
             return true;
-        case QEvent::Resize:
-            return V2DScrollView32::viewportEvent(event);
+        case QEvent::ToolTip: {
+            auto* help = static_cast<QHelpEvent*>(event);
+            const QString tip = GetToolTipAt(CPoint(help->pos().x(), help->pos().y()));
+            if (tip.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), tip, viewport());
+            return true;
+        }
         default:
             return V2DScrollView32::viewportEvent(event);
         }
@@ -461,7 +497,7 @@ bool DornelView::viewportEvent(QEvent* event)
     return true;
 }
 
-void DornelView::mousePressEvent(QMouseEvent* event)
+void DornelView::RouteButton(QMouseEvent* event, const ButtonHandlers& handlers)
 {
     const QPoint at = event->position().toPoint();
     const CPoint point(at.x(), at.y());
@@ -469,56 +505,35 @@ void DornelView::mousePressEvent(QMouseEvent* event)
     Tool* tool = GetCurrentTool();
     switch (event->button()) {
     case Qt::LeftButton:
-        tool->OnLButtonDown(flags, point);
-        RefreshStatusText();
+        (tool->*handlers.left)(flags, point);
         break;
     case Qt::RightButton:
-        tool->OnRButtonDown(flags, point);
+        (tool->*handlers.right)(flags, point);
         break;
     case Qt::MiddleButton:
-        tool->OnMButtonDown(flags, point);
+        (tool->*handlers.middle)(flags, point);
         break;
     default:
         break;
     }
     event->accept();
+}
+
+void DornelView::mousePressEvent(QMouseEvent* event)
+{
+    RouteButton(event, {&Tool::OnLButtonDown, &Tool::OnRButtonDown, &Tool::OnMButtonDown});
+    if (event->button() == Qt::LeftButton)
+        RefreshStatusText();
 }
 
 void DornelView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
-    const CPoint point(at.x(), at.y());
-    const UINT flags = ViewInput::MouseFlags(event->buttons(), event->modifiers());
-    Tool* tool = GetCurrentTool();
-    switch (event->button()) {
-    case Qt::LeftButton:
-        tool->OnLButtonUp(flags, point);
-        break;
-    case Qt::RightButton:
-        tool->OnRButtonUp(flags, point);
-        break;
-    case Qt::MiddleButton:
-        tool->OnMButtonUp(flags, point);
-        break;
-    default:
-        break;
-    }
-    event->accept();
+    RouteButton(event, {&Tool::OnLButtonUp, &Tool::OnRButtonUp, &Tool::OnMButtonUp});
 }
 
 void DornelView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
-    const CPoint point(at.x(), at.y());
-    const UINT flags = ViewInput::MouseFlags(event->buttons(), event->modifiers());
-    Tool* tool = GetCurrentTool();
-    if (event->button() == Qt::LeftButton)
-        tool->OnLButtonDblClk(flags, point);
-    else if (event->button() == Qt::RightButton)
-        tool->OnRButtonDblClk(flags, point);
-    else if (event->button() == Qt::MiddleButton)
-        tool->OnMButtonDblClk(flags, point);
-    event->accept();
+    RouteButton(event, {&Tool::OnLButtonDblClk, &Tool::OnRButtonDblClk, &Tool::OnMButtonDblClk});
 }
 
 void DornelView::mouseMoveEvent(QMouseEvent* event)
@@ -687,11 +702,13 @@ void DornelView::OnDraw(QPainter& painter, const QRegion& painted)
         FollowTransform();
         if (!m_bActive) {
             DrawInactive(painter, painted);
+            m_bPainted = true;
             m_bDrawing = false;
             FlushPendingInvalidRects();
             return;
         }
         DrawActive(painter, painted);
+        m_bPainted = true;
     } catch (...) {
         EndDrawCleanUp();
         throw;
@@ -1109,6 +1126,21 @@ void DornelView::InvalidateMasterRect(Spread* master, const CRect& rect)
     }
 }
 
+long DornelView::OnInvalidateBitmapRect(DrawObject* object)
+{
+    if (object)
+        if (auto* spread = dynamic_cast<Spread*>(object->GetSpread()))
+            InvalidateSpreadRect(spread, NormalisedBox(object->GetBBox(), object->GetWorldTransform()));
+    return 1;
+}
+
+long DornelView::OnResumeSaves()
+{
+    if (DornelDoc* document = GetDornelDoc())
+        document->ResumeBackgroundWork();
+    return 1;
+}
+
 void DornelView::GeneratedObjectUpdate()
 {
     // Generated objects (navigation bars and the like) come with their
@@ -1140,6 +1172,9 @@ void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
         if (tool)
             EndToolUpdate();
         InvalidateObjects(hintObject);
+        // The export cache follows a change once the tool has let go.
+        if (DornelDoc* document = GetDornelDoc(); document && hintObject && !(tool && tool->IsDragging()))
+            document->UpdateExportCache(hintObject, nullptr);
         break;
     case 8:
         InvalidateObject(dynamic_cast<DrawObject*>(hintObject));

@@ -59,6 +59,8 @@ public:
     const CmdTargetChain& GetCommandTargets() const { return m_targets; }
     bool IsActive() const { return m_bActive; }
     bool IsInitialUpdateDone() const { return m_bInitialUpdateDone; }
+    // Whether a paint has drawn the pages yet.
+    bool HasPainted() const { return m_bPainted; }
 
     // Tools.
     ToolManager& GetToolManager() { return m_toolManager; }
@@ -75,6 +77,13 @@ public:
     // The tool whose context toolbar was built last, in any view.
     static Tool* GetLastContextToolbarTool();
     static void ForgetContextToolbarTool(const Tool* tool);
+    // Areas of the client that show a tip; the text is the part after the
+    // last line feed, with every "|" dropped when asked.
+    void AddToolTip(UINT id, const CString& text, const CRect& rect, bool removeBars);
+    void RemoveToolTip(UINT id);
+    void SetToolTipRect(UINT id, const CRect& rect);
+    // The tip over the client point, empty where none is.
+    QString GetToolTipAt(const CPoint& client) const;
     void SetViewTimer(UINT_PTR id, UINT milliseconds);
     void KillViewTimer(UINT_PTR id);
     void SuppressNoteCaret(bool on) { m_nNoteCaretSuppression += on ? 1 : -1; }
@@ -97,6 +106,10 @@ public:
     void InvalidateSpreadRect(Spread* spread, const CRect& rect);
     void InvalidateMasterRect(Spread* master, const CRect& rect);
     void InvalidateScrolledStrips(int dx, int dy);
+    // What the bitmap sub-sampling work asks of the view (on the UI
+    // thread): an object's picture changed; the document may save again.
+    long OnInvalidateBitmapRect(DrawObject* object);
+    long OnResumeSaves();
     void ResetRenderContextRect(bool recompute);
     void RecalcLayout();
     void ZoomToFit(bool fit);
@@ -155,6 +168,14 @@ protected:
     void RecalcScrollSize() override;
 
 private:
+    // The tool's handlers of one kind of button event, by button.
+    struct ButtonHandlers
+    {
+        void (Tool::*left)(UINT, const CPoint&);
+        void (Tool::*right)(UINT, const CPoint&);
+        void (Tool::*middle)(UINT, const CPoint&);
+    };
+    void RouteButton(QMouseEvent* event, const ButtonHandlers& handlers);
     bool BeginDraw();
     void DrawActive(QPainter& painter, const QRegion& painted);
     void DrawInactive(QPainter& painter, const QRegion& painted);
@@ -193,5 +214,7 @@ private:
     bool m_bHaveRenderedTransform = false;
     std::deque<std::pair<DrawObject*, CPoint>> m_rememberedPoints;
     std::map<UINT_PTR, int> m_timers;
+    std::map<UINT, std::pair<QString, CRect>> m_toolTips;
     QSize m_lastViewportSize;
+    bool m_bPainted = false;
 };

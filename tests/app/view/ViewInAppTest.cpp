@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QStatusBar>
+
+#include "../AppTestSupport.h"
+#include "ViewTestSupport.h"
+#include "app/CMainFrame.h"
+#include "app/CTessaryStatusBar.h"
+#include "platform/ui/CMDIChildWnd.h"
+
+namespace {
+
+DornelView* ActiveView(CMainFrame& frame)
+{
+    CMDIChildWnd* child = frame.MDIGetActive();
+    return child ? dynamic_cast<DornelView*>(child->GetActiveView()) : nullptr;
+}
+
+} // namespace
+
+TEST(ViewInAppTest, ANewSiteWindowHoldsAPageViewThatStatusTextAndTheContextBarFollow)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame* frame = app->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    QCoreApplication::processEvents();
+    DornelView* view = ActiveView(*frame);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->IsInitialUpdateDone());
+    EXPECT_NE(view->GetTileEngine(), nullptr);
+
+    // The status bar shows a status text up to its last line feed.
+    view->SetCurrentToolByClass(RUNTIME_CLASS(RecordingTool), true, true);
+    struct Case
+    {
+        const char16_t* status;
+        QString shown;
+    } cases[] = {{u"first line\nsecond line", QStringLiteral("first line")},
+                 {u"one\ntwo\nthree", QStringLiteral("one\ntwo")},
+                 {u"whole text", QStringLiteral("whole text")}};
+    for (const Case& c : cases) {
+        RecordingTool::s_status = CString(c.status);
+        view->RefreshStatusText();
+        EXPECT_EQ(frame->GetMessageBar()->currentMessage(), c.shown);
+    }
+    RecordingTool::s_status = CString();
+
+    // Choosing a tool inside a bracket only marks the bar; it is built when
+    // the bracket closes, and not again for the same tool unless forced.
+    while (view->GetToolUpdateCount() > 0)
+        view->EndToolUpdate();
+    view->BeginToolUpdate();
+    ViewLog().clear();
+    view->SetCurrentToolByClass(RUNTIME_CLASS(RecordingTool), false, false);
+    EXPECT_EQ(std::count(ViewLog().begin(), ViewLog().end(), "BuildContextToolbar"), 0);
+    view->EndToolUpdate();
+    EXPECT_EQ(std::count(ViewLog().begin(), ViewLog().end(), "BuildContextToolbar"), 1);
+    ViewLog().clear();
+    view->UpdateContextToolbar(nullptr, false);
+    EXPECT_EQ(std::count(ViewLog().begin(), ViewLog().end(), "BuildContextToolbar"), 0);
+    view->OnUpdate(nullptr, 58, nullptr);
+    EXPECT_EQ(std::count(ViewLog().begin(), ViewLog().end(), "BuildContextToolbar"), 1);
+}
+
+TEST(ViewInAppTest, ToolTipsShowTheTipLineOfTheirText)
+{
+    ViewFixture fixture;
+    DornelView& view = fixture.View();
+    view.RemoveToolTip(3); // none yet: nothing happens
+    view.AddToolTip(3, CString(u"Prompt of the command\nTip|with|bars"), CRect(10, 10, 50, 30), true);
+    view.AddToolTip(4, CString(u"Plain"), CRect(60, 10, 90, 30), false);
+    EXPECT_EQ(view.GetToolTipAt(CPoint(20, 20)), QStringLiteral("Tipwithbars"));
+    EXPECT_EQ(view.GetToolTipAt(CPoint(70, 20)), QStringLiteral("Plain"));
+    view.SetToolTipRect(4, CRect(100, 100, 120, 120));
+    EXPECT_TRUE(view.GetToolTipAt(CPoint(70, 20)).isEmpty());
+    EXPECT_EQ(view.GetToolTipAt(CPoint(110, 110)), QStringLiteral("Plain"));
+    view.RemoveToolTip(3);
+    EXPECT_TRUE(view.GetToolTipAt(CPoint(20, 20)).isEmpty());
+}
