@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QPainter>
 #include <QStatusBar>
 
 #include "../AppTestSupport.h"
 #include "ViewTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CTessaryStatusBar.h"
+#include "document/DornelDoc.h"
+#include "document/MultiDocTemplate.h"
+#include "platform/mfc/DialogResults.h"
 #include "platform/ui/CMDIChildWnd.h"
 
 namespace {
@@ -79,4 +84,41 @@ TEST(ViewInAppTest, ToolTipsShowTheTipLineOfTheirText)
     EXPECT_EQ(view.GetToolTipAt(CPoint(110, 110)), QStringLiteral("Plain"));
     view.RemoveToolTip(3);
     EXPECT_TRUE(view.GetToolTipAt(CPoint(20, 20)).isEmpty());
+}
+
+TEST(ViewInAppTest, AFailedOpenMakesNoViewAndTheSiteWindowsStayAsTheyWere)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame* frame = app->GetMainFrame();
+    const std::size_t windows = frame->GetChildFrames().size();
+    const QString path = env.m_dir.File(QStringLiteral("garbage.tsy"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a site at all");
+    file.close();
+    const CString name(path);
+    EXPECT_EQ(app->GetDocTemplate()->OpenDocumentFile(&name, true), nullptr);
+    EXPECT_EQ(frame->GetChildFrames().size(), windows);
+}
+
+TEST(ViewDrawingTest, ASiteWithoutSpreadsPaintsTheDefaultPaper)
+{
+    DornelDoc document;
+    document.OnDocumentOpened(CString(u"empty.tsy"));
+    DornelView view;
+    view.SetDocument(&document);
+    view.resize(200, 150);
+    view.show();
+    view.OnInitialUpdate();
+    view.OnActivateView(true, &view, nullptr);
+    EXPECT_EQ(view.GetCurrentSpread(), nullptr);
+    QImage image(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    view.OnDraw(painter, QRegion(view.viewport()->rect()));
+    EXPECT_TRUE(view.HasPainted());
+    view.OnUpdate(nullptr, 1, nullptr);
+    view.ZoomToFit(true);
+    view.OnDestroy();
 }
