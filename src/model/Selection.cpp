@@ -77,8 +77,10 @@ const DrawObject* EnclosingForm(const DrawObject* object)
 
 CPoint BoxPoint(const CRect& box, int code)
 {
-    const LONG midX = box.left + (box.right - box.left) / 2;
-    const LONG midY = box.top + (box.bottom - box.top) / 2;
+    // Halves truncated toward zero, as CRect::CenterPoint; summed wide so
+    // that far coordinates cannot overflow.
+    const LONG midX = static_cast<LONG>((static_cast<long long>(box.left) + box.right) / 2);
+    const LONG midY = static_cast<LONG>((static_cast<long long>(box.top) + box.bottom) / 2);
     switch (code) {
     case 0: return CPoint(midX, box.top);
     case 1: return CPoint(midX, box.bottom);
@@ -368,13 +370,19 @@ DrawObject* Selection::GetNextObjectOnSpread(const DrawObject* object) const
     int index = g_nNextOnSpreadIndex;
     if (index < 0 || index >= GetCount() || m_Objects[static_cast<std::size_t>(index)] != object)
         index = IndexOf(object);
-    if (index < 0 || index + 1 >= GetCount())
+    if (index < 0)
         return nullptr;
-    DrawObject* next = m_Objects[static_cast<std::size_t>(index) + 1];
-    if (next->GetSpread() != object->GetSpread())
-        return nullptr;
-    g_nNextOnSpreadIndex = index + 1;
-    return next;
+    // Searched forward, so that a list not sorted by spread still yields
+    // every object of the spread; after sorting this is the next entry.
+    const DrawObject* spread = object->GetSpread();
+    for (int i = index + 1; i < GetCount(); ++i) {
+        DrawObject* next = m_Objects[static_cast<std::size_t>(i)];
+        if (next->GetSpread() == spread) {
+            g_nNextOnSpreadIndex = i;
+            return next;
+        }
+    }
+    return nullptr;
 }
 
 int Selection::CountObjectsOnSpread(const Spread* spread) const

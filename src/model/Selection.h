@@ -86,7 +86,7 @@ public:
     Spread* GetNextSpread(const Spread* spread) const;
     DrawObject* GetFirstObjectOnSpread(const Spread* spread) const;
     DrawObject* GetLastObjectOnSpread(const Spread* spread) const;
-    // The object after this one when it lies on the same spread, else null.
+    // The next object after this one on the same spread, else null.
     DrawObject* GetNextObjectOnSpread(const DrawObject* object) const;
     int CountObjectsOnSpread(const Spread* spread) const;
     int CountSpreads();

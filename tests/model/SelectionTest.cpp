@@ -32,7 +32,7 @@ public:
 //   pasteboard: p.
 class SelectionTest : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         first = doc.AddPageSpread();
@@ -116,7 +116,7 @@ TEST_F(SelectionTest, SelectUpdatesAsTheViewAndToolsAsk)
         {"toggle an unselected object on", {"a"}, "b", false, true, false, true, {"a", "b"}},
         {"add without sorting keeps the order", {"c"}, "a", false, false, false, true, {"c", "a"}},
         {"add with sorting orders by spread", {"c"}, "a", false, false, true, true, {"a", "c"}},
-        {"sort puts the pasteboard first", {"c", "a"}, "p", false, false, true, true, {"p", "c", "a"}},
+        {"sort puts the pasteboard first", {"c", "a"}, "p", false, false, true, true, {"p", "a", "c"}},
         {"a member replaces its group", {"a", "g"}, "m1", false, false, false, true, {"a", "m1"}},
         {"a group replaces its members", {"m1", "a", "m2"}, "g", false, false, false, true, {"a", "g"}},
         {"replace mode keeps no member rule to apply", {"g"}, "m1", true, false, false, true, {"m1"}},
@@ -142,16 +142,16 @@ TEST_F(SelectionTest, MembershipChangesForgetTheSelectionsOwnState)
         bool reset;
     };
     const Case cases[] = {
-        {"add a new object", [](Selection& s, SelectionTest& f) { s.AddObject(f.O("c")); }, true},
+        {"add a new object", [](Selection& s, SelectionTest& f) { s.AddObject(f.O("p")); }, true},
         {"refused add of a selected object", [](Selection& s, SelectionTest& f) { s.AddObject(f.O("a")); }, true},
         {"refused add of null", [](Selection& s, SelectionTest&) { s.AddObject(nullptr); }, true},
-        {"add at front", [](Selection& s, SelectionTest& f) { s.AddObjectAtFront(f.O("c")); }, true},
+        {"add at front", [](Selection& s, SelectionTest& f) { s.AddObjectAtFront(f.O("p")); }, true},
         {"remove", [](Selection& s, SelectionTest& f) { s.RemoveObject(f.O("a")); }, true},
-        {"remove an absent object", [](Selection& s, SelectionTest& f) { s.RemoveObject(f.O("c")); }, false},
-        {"remove on the layer", [](Selection& s, SelectionTest& f) { s.RemoveObjectsOnLayer(f.O("a")->GetLayer()); }, true},
+        {"remove an absent object", [](Selection& s, SelectionTest& f) { s.RemoveObject(f.O("p")); }, false},
+        {"remove on the layer", [](Selection& s, SelectionTest& f) { s.RemoveObjectsOnLayer(static_cast<Layer*>(f.O("a")->GetLayer())); }, true},
         {"remove on another layer", [](Selection& s, SelectionTest& f) { s.RemoveObjectsOnLayer(f.hidden); }, false},
         {"clear", [](Selection& s, SelectionTest&) { s.Clear(); }, true},
-        {"select a new object", [](Selection& s, SelectionTest& f) { s.Select(f.O("c"), false, false, false); }, true},
+        {"select a new object", [](Selection& s, SelectionTest& f) { s.Select(f.O("p"), false, false, false); }, true},
         {"select a selected object", [](Selection& s, SelectionTest& f) { s.Select(f.O("a"), false, false, false); }, false},
         {"sort by spread", [](Selection& s, SelectionTest&) { s.SortBySpread(); }, false},
         {"sort into page order", [](Selection& s, SelectionTest&) { s.SortIntoPageOrder(); }, false},
@@ -159,7 +159,7 @@ TEST_F(SelectionTest, MembershipChangesForgetTheSelectionsOwnState)
         {"queries", [](Selection& s, SelectionTest&) { (void)s.CanGroup(); (void)s.GetBounds(); }, false},
     };
     for (const Case& k : cases) {
-        Selection selection = Of({"b", "a"});
+        Selection selection = Of({"b", "a", "c"});
         selection.SetRotationCentre(CPoint(5, 6));
         selection.SetCachedBounds(kept);
         selection.SetPendingTransform(pending);
@@ -187,22 +187,22 @@ TEST_F(SelectionTest, BoundsOfNoneOneAndSeveral)
 {
     EXPECT_EQ(Of({}).GetBounds(), CRect(0, 0, 0, 0));
     EXPECT_EQ(Of({"b"}).GetBounds(), CRect(2000, 500, 3000, 1500));
-    // Only the objects on the spread of the first in list order count.
-    EXPECT_EQ(Of({"b", "c", "a"}).GetBounds(), CRect(0, 0, 3000, 1500));
+    // Only the run of objects on the spread of the first in list order.
+    EXPECT_EQ(Of({"b", "a", "c"}).GetBounds(), CRect(0, 0, 3000, 1500));
     EXPECT_EQ(Of({"c", "a", "b"}).GetBounds(), CRect(-500, -500, 500, 500));
     // Several objects are computed once until membership changes.
     Selection several = Of({"a", "b"});
     several.SetCachedBounds(CRect(7, 7, 9, 9));
     EXPECT_EQ(several.GetBounds(), CRect(7, 7, 9, 9));
     several.AddObject(O("m1"));
-    EXPECT_EQ(several.GetBounds(), CRect(0, 0, 3000, 1500));
+    EXPECT_EQ(several.GetBounds(), CRect(0, 0, 3000, 4100));
     // One object never uses the cache.
     Selection one = Of({"a"});
     one.SetCachedBounds(CRect(7, 7, 9, 9));
     EXPECT_FALSE(one.HasCachedBounds());
     EXPECT_EQ(one.GetBounds(), CRect(0, 0, 1000, 1000));
     // The centre of several is that of the bounds until one is set.
-    EXPECT_EQ(several.GetRotationCentre(), CPoint(1500, 750));
+    EXPECT_EQ(several.GetRotationCentre(), CPoint(1500, 2050));
     EXPECT_FALSE(several.HasRotationCentre());
 }
 
@@ -231,7 +231,8 @@ TEST_F(SelectionTest, RotationCentreAnchors)
     // Midpoints are halves truncated toward zero.
     Selection odd = Of({"c", "a"});
     odd.SetCachedBounds(CRect(-3, -3, 0, 0));
-    EXPECT_EQ(odd.GetAnchorPoint(8), CPoint(-2, -2));
+    EXPECT_EQ(odd.GetAnchorPoint(8), CPoint(-1, -1));
+    EXPECT_EQ(odd.GetAnchorPoint(0), CPoint(-1, -3));
 }
 
 TEST_F(SelectionTest, ValidateKeepsWhatTheDocumentStillShowsInItsOrder)
@@ -254,7 +255,7 @@ TEST_F(SelectionTest, ValidateKeepsWhatTheDocumentStillShowsInItsOrder)
 
     // A layer made invisible drops its objects.
     Selection onLayer = Of({"a", "c"});
-    O("a")->GetLayer()->GetInfo()->SetVisible(false);
+    static_cast<Layer*>(O("a")->GetLayer())->GetInfo()->SetVisible(false);
     onLayer.Validate();
     EXPECT_EQ(List(onLayer), (std::vector<std::string>{"c"}));
     delete gone;
