@@ -207,6 +207,21 @@ void TileEngine::SetZoom(const VCFraction& x, const VCFraction& y)
         RefreshView();
 }
 
+int TileEngine::GetDefaultLayoutRows()
+{
+    return TileLayout::GetDefaultRows();
+}
+
+int TileEngine::GetDefaultLayoutColumns()
+{
+    return TileLayout::GetDefaultColumns();
+}
+
+void TileEngine::SetDefaultLayoutGrid(int rows, int columns)
+{
+    TileLayout::SetDefaultGrid(std::max(rows, 1), std::max(columns, 1));
+}
+
 // Spreads and navigation
 
 int TileEngine::GetSpreadCount()

@@ -178,6 +178,11 @@ public:
     void OnPagesInserted();
     void OnPagesDeleted();
 
+    // Process-wide grid for new multi-page models.
+    static int GetDefaultLayoutRows();
+    static int GetDefaultLayoutColumns();
+    static void SetDefaultLayoutGrid(int rows, int columns);
+
 private:
     void BuildMessageMap();
     void OnViewMode(int mode);

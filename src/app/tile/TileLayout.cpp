@@ -26,7 +26,7 @@ int TileLayout::GetDefaultColumns()
     return g_nDefaultColumns;
 }
 
-void TileLayout::StoreDefaultGrid(int rows, int columns)
+void TileLayout::SetDefaultGrid(int rows, int columns)
 {
     g_nDefaultRows = rows;
     g_nDefaultColumns = columns;

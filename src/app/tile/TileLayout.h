@@ -19,9 +19,10 @@ public:
 
     static int GetDefaultRows();
     static int GetDefaultColumns();
+    static void SetDefaultGrid(int rows, int columns);
 
 protected:
-    void StoreDefaultGrid(int rows, int columns) override;
+    void StoreDefaultGrid(int rows, int columns) override { SetDefaultGrid(rows, columns); }
     void KeepView(const ViewNote& note) override;
     ViewNote NoteView() override;
 };

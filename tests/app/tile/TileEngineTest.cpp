@@ -43,6 +43,19 @@ CommandState Update(TileEngine& engine, UINT id)
     return {ui.IsEnabled(), ui.GetCheck(), ui.GetText()};
 }
 
+// Three spreads in the multi-page view.
+struct MultiPageFixture : EngineFixture
+{
+    MultiPageFixture() : EngineFixture(kThreeSpreads)
+    {
+        engine.OnCmdMsg(TileEngine::ID_VIEW_MULTI_PAGE, CN_COMMAND);
+        layout = dynamic_cast<TileLayout*>(engine.GetModel());
+    }
+    // The pages rectangle of spread i on the paper.
+    CRect Cell(int i) const { return layout->GetPlacements()[size_t(i)].m_Rect; }
+    TileLayout* layout = nullptr;
+};
+
 void AttachMaster(TileDocument& site, int spread, int page, int master)
 {
     site.spread(spread)->GetNextLayer()->SetMasterSpread(unsigned(page), site.master(master));
@@ -284,11 +297,9 @@ TEST(TileEngineTest, SingleModeLooksUpTheCurrentSpread)
 
 TEST(TileEngineTest, MultiPageMapsObjectsThroughTheirPlacement)
 {
-    EngineFixture f(kThreeSpreads);
-    f.engine.OnCmdMsg(TileEngine::ID_VIEW_MULTI_PAGE, CN_COMMAND);
-    auto* layout = dynamic_cast<TileLayout*>(f.engine.GetModel());
-    ASSERT_NE(layout, nullptr);
-    const CRect second = layout->GetPlacements()[1].m_Rect;
+    MultiPageFixture f;
+    ASSERT_NE(f.layout, nullptr);
+    const CRect second = f.Cell(1);
     TestShape* shape = AddShape(f.site.spread(1)->GetNextLayer(), CRect(1000, 2000, 11000, 12000));
     EXPECT_EQ(PaperBox(f.engine, shape).TopLeft(), CPoint(second.left + 1000, second.top + 2000));
     const CPoint inside = f.engine.ViewPointToObject(CPoint(second.left + 1500, second.top + 2500), shape);
@@ -323,11 +334,9 @@ TEST(TileEngineTest, RehomeMovesObjectsOffAndOntoThePage)
 
 TEST(TileEngineTest, RehomeBetweenPlacementsKeepsThePaperPosition)
 {
-    EngineFixture f(kThreeSpreads);
-    f.engine.OnCmdMsg(TileEngine::ID_VIEW_MULTI_PAGE, CN_COMMAND);
-    auto* layout = dynamic_cast<TileLayout*>(f.engine.GetModel());
-    ASSERT_NE(layout, nullptr);
-    const CRect second = layout->GetPlacements()[1].m_Rect;
+    MultiPageFixture f;
+    ASSERT_NE(f.layout, nullptr);
+    const CRect second = f.Cell(1);
     // On spread 0 in its own coordinates, but lying over spread 1's cell.
     const CRect paper(second.left + 1000, 1000, second.left + 11000, 11000);
     TestShape* shape = AddShape(f.site.spread(0)->GetNextLayer(), paper);
@@ -374,13 +383,11 @@ TEST(TileEngineTest, ModesWithoutAModelAnswerSafely)
 
 TEST(TileEngineTest, HitTestsFindObjectsThroughThePlacements)
 {
-    EngineFixture f(kThreeSpreads);
-    f.engine.OnCmdMsg(TileEngine::ID_VIEW_MULTI_PAGE, CN_COMMAND);
-    auto* layout = dynamic_cast<TileLayout*>(f.engine.GetModel());
-    ASSERT_NE(layout, nullptr);
-    const CRect second = layout->GetPlacements()[1].m_Rect;
+    MultiPageFixture f;
+    ASSERT_NE(f.layout, nullptr);
+    const CRect second = f.Cell(1);
     TestShape* onSecond = AddShape(f.site.spread(1)->GetNextLayer(), CRect(1000, 2000, 11000, 12000));
-    const int gapX = (layout->GetPlacements()[0].m_Rect.right + second.left) / 2;
+    const int gapX = (f.Cell(0).right + second.left) / 2;
     TestShape* inGap = AddShape(f.site.pasteboard()->GetLastLayer(), CRect(gapX - 500, 1000, gapX + 500, 2000));
 
     Selection hits(&f.site.doc);

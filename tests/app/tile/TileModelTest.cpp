@@ -128,8 +128,10 @@ TEST(TileModelTest, SetGridClampsAndBecomesTheDefault)
     f.engine.SetTileMode(TileEngine::ModeSingle, 0);
     f.engine.SetTileMode(TileEngine::ModeLayout, 0);
     EXPECT_EQ(dynamic_cast<TileLayout*>(f.engine.GetModel())->GetColumns(), 2);
+    EXPECT_EQ(TileEngine::GetDefaultLayoutColumns(), 2);
     f.engine.SetGrid(1, 4);
-    EXPECT_EQ(TileLayout::GetDefaultColumns(), 4);
+    EXPECT_EQ(TileEngine::GetDefaultLayoutColumns(), 4);
+    EXPECT_EQ(TileEngine::GetDefaultLayoutRows(), 1);
 }
 
 TEST(TileModelTest, ShowSpreadNumberAtAndPastTheCount)
@@ -364,4 +366,50 @@ TEST(TileModelTest, SpreadViewRectFramesThePagesAndTheBleed)
     f.engine.SetTileMode(TileEngine::ModeLayout, -1);
     f.engine.SetTileMode(TileEngine::ModeSingle, -1);
     EXPECT_EQ(f.engine.GetSpreadViewRect(), CRect(0, 0, 1000, 1000));
+}
+
+TEST(TileModelTest, MultiPageShiftKeepsPasteboardObjectsBesideTheGrowingGrid)
+{
+    EngineFixture f(Spreads(3));
+    f.engine.SetTileMode(TileEngine::ModeLayout, 0);
+    auto* layout = dynamic_cast<TileLayout*>(f.engine.GetModel());
+    ASSERT_NE(layout, nullptr);
+    const int cell = kLetterW + TileLayout::GetGap();
+    Layer* pasteboard = f.site.pasteboard()->GetLastLayer();
+    TestShape* beside = AddShape(pasteboard, CRect(3 * cell + 10000, 5000, 3 * cell + 20000, 15000));
+    TestShape* below = AddShape(pasteboard, CRect(5000, 2 * kLetterH, 15000, 2 * kLetterH + 10000));
+
+    f.site.doc.InsertSpread(MakeSpread(f.site.doc, CSize(kLetterW, kLetterH)), 3);
+    f.engine.OnUpdate(nullptr, 11, nullptr);
+    EXPECT_EQ(f.engine.GetCurrentSpreadIndex(), 3);
+    f.engine.ShiftPasteboardObjects();
+    // The fourth cell now lies where the object was: it goes right of it.
+    EXPECT_EQ(PaperBox(f.engine, beside).left, 4 * cell);
+    EXPECT_EQ(PaperBox(f.engine, below).left, 5000);
+    EXPECT_EQ(layout->GetPreviousBounds(), layout->GetBounds());
+    // A second shift without a change moves nothing.
+    f.engine.ShiftPasteboardObjects();
+    EXPECT_EQ(PaperBox(f.engine, beside).left, 4 * cell);
+}
+
+TEST(TileModelTest, TiledNavigationCentresTheRowOfTheCurrentSpread)
+{
+    EngineFixture f(Spreads(6));
+    V2DScrollView32 scroll;
+    scroll.show();
+    scroll.resize(1800, 500);
+    f.view.scroll = &scroll;
+    f.engine.SetTileMode(TileEngine::ModeTiled, 0);
+    auto* tiled = dynamic_cast<TileTiled*>(f.engine.GetModel());
+    ASSERT_NE(tiled, nullptr);
+    ASSERT_EQ(tiled->GetColumns(), 2);
+    scroll.SetPaperRect(tiled->GetPaperRect());
+    // Spread 4 starts the third row.
+    f.engine.ShowSpreadNumber(4);
+    const CRect client = scroll.GetEffectiveClientRect();
+    const CPoint centre = scroll.ClientToPaper(client.CenterPoint());
+    EXPECT_NEAR(centre.y, tiled->GetRowCentres()[4].y, 1500);
+    EXPECT_EQ(tiled->GetRowCentres()[4], tiled->GetRowCentres()[5]);
+    EXPECT_NE(tiled->GetRowCentres()[3], tiled->GetRowCentres()[4]);
+    f.view.scroll = nullptr;
 }
