@@ -12,7 +12,9 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/GoldenImage.h"
+#include "app/tile/TileEngine.h"
 #include "model/Layer.h"
+#include "model/Spread.h"
 #include "model/shapes/ArcObject.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleSolid.h"
@@ -306,4 +308,23 @@ TEST(ViewDrawingTest, GoldenPagesAtOneAndFourHundredPercent)
         ExpectMatchesGolden(image, zoom == 100 ? "view/site-100.png" : "view/site-400.png");
     }
     QGuiApplication::setPalette(previous);
+}
+
+TEST(ViewDrawingTest, TheFirstLayoutBringsTheCurrentSpreadIntoView)
+{
+    ViewFixture fixture;
+    DornelView& view = fixture.View();
+    fixture.Activate();
+    fixture.Paint();
+    Spread* spread = view.GetCurrentSpread();
+    ASSERT_NE(spread, nullptr);
+    CRect pages = spread->GetPagesRect();
+    view.GetTileEngine()->GetSpreadTransform(spread).ApplyTo(pages);
+    pages.NormalizeRect();
+    const CRect visible = view.GetVisiblePaperRect();
+    CRect both;
+    both.IntersectRect(pages, visible);
+    EXPECT_GE(both.Width(), visible.Width() / 5) << "visible " << visible.left << "," << visible.top << " pages "
+                                                  << pages.left << "," << pages.top;
+    EXPECT_GE(both.Height(), std::min(visible.Height(), pages.Height()) / 5);
 }

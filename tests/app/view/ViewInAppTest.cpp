@@ -36,6 +36,7 @@ TEST(ViewInAppTest, ANewSiteWindowHoldsAPageViewThatStatusTextAndTheContextBarFo
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->IsInitialUpdateDone());
     EXPECT_NE(view->GetTileEngine(), nullptr);
+    EXPECT_NE(view->GetCurrentSpread(), nullptr) << "a new site has its first page";
 
     // The status bar shows a status text up to its last line feed.
     view->SetCurrentToolByClass(RUNTIME_CLASS(RecordingTool), true, true);
@@ -57,6 +58,7 @@ TEST(ViewInAppTest, ANewSiteWindowHoldsAPageViewThatStatusTextAndTheContextBarFo
     // the bracket closes, and not again for the same tool unless forced.
     while (view->GetToolUpdateCount() > 0)
         view->EndToolUpdate();
+    view->SetCurrentToolByClass(RUNTIME_CLASS(Tool), false, false);
     view->BeginToolUpdate();
     ViewLog().clear();
     view->SetCurrentToolByClass(RUNTIME_CLASS(RecordingTool), false, false);
