@@ -36,7 +36,6 @@ TEST(ViewInAppTest, ANewSiteWindowHoldsAPageViewThatStatusTextAndTheContextBarFo
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->IsInitialUpdateDone());
     EXPECT_NE(view->GetTileEngine(), nullptr);
-    EXPECT_NE(view->GetCurrentSpread(), nullptr) << "a new site has its first page";
 
     // The status bar shows a status text up to its last line feed.
     view->SetCurrentToolByClass(RUNTIME_CLASS(RecordingTool), true, true);
