@@ -538,6 +538,10 @@ void DornelView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void DornelView::mouseMoveEvent(QMouseEvent* event)
 {
+    // The cursor is the tool's to choose, asked before each move.
+    constexpr UINT kClientArea = 1;
+    constexpr UINT kMouseMoveMessage = 0x0200;
+    GetCurrentTool()->OnSetCursor(viewport(), kClientArea, kMouseMoveMessage);
     const QPoint at = event->position().toPoint();
     GetCurrentTool()->OnMouseMove(ViewInput::MouseFlags(event->buttons(), event->modifiers()), CPoint(at.x(), at.y()));
     RefreshStatusText();
@@ -787,15 +791,15 @@ void DornelView::EndDrawCleanUp()
     FlushPendingInvalidRects();
 }
 
-void DornelView::FollowTransform()
+bool DornelView::FollowTransform()
 {
     if (!m_pRenderContext || m_bNeedsLayout)
-        return;
+        return false;
     const V2DLtGeneral now = GetPaperToClient();
     if (!m_bHaveRenderedTransform) {
         m_renderedTransform = now;
         m_bHaveRenderedTransform = true;
-        return;
+        return false;
     }
     const V2DLtGeneral& before = m_renderedTransform;
     if (now.GetM11() == before.GetM11() && now.GetM12() == before.GetM12() && now.GetM21() == before.GetM21() &&
@@ -805,25 +809,31 @@ void DornelView::FollowTransform()
         const int dx = int(std::lround(shiftX));
         const int dy = int(std::lround(shiftY));
         if (std::abs(shiftX - dx) < 1e-6 && std::abs(shiftY - dy) < 1e-6) {
-            if (dx != 0 || dy != 0) {
-                m_renderedTransform = now;
-                m_pRenderContext->Scroll(dx, dy);
-                InvalidateScrolledStrips(dx, dy);
-            }
-            return;
+            if (dx == 0 && dy == 0)
+                return false;
+            m_renderedTransform = now;
+            m_pRenderContext->Scroll(dx, dy);
+            InvalidateScrolledStrips(dx, dy);
+            return true;
         }
     }
     m_renderedTransform = now;
     InvalidateRenderRect(ClientRectOf(viewport()), true, true);
+    return true;
+}
+
+void DornelView::OnTransformsChanged()
+{
+    // Hint 63 tells the targets, the tool and the frame's listeners that
+    // the view scrolled or zoomed.
+    if (m_bInitialUpdateDone && !m_bDrawing && FollowTransform())
+        OnUpdate(nullptr, 63, nullptr);
 }
 
 void DornelView::scrollContentsBy(int dx, int dy)
 {
     V2DScrollView32::scrollContentsBy(dx, dy);
-    if (m_bInitialUpdateDone && !m_bDrawing) {
-        FollowTransform();
-        OnUpdate(nullptr, 63, nullptr);
-    }
+    OnTransformsChanged();
 }
 
 void DornelView::resizeEvent(QResizeEvent* event)
@@ -859,6 +869,7 @@ void DornelView::RecalcScrollSize()
         m_pTileEngine->SetZoom(VCFraction(zoom, 1000), VCFraction(zoom, 1000));
     }
     V2DScrollView32::RecalcScrollSize();
+    OnTransformsChanged();
 }
 
 void DornelView::InvalidateViewRect(const CRect& client)

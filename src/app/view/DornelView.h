@@ -182,7 +182,8 @@ private:
     void EndDrawCleanUp();
     // Moves the cached bitmap after the paper-to-client map changed:
     // whole-pixel shifts scroll it, anything else draws all again.
-    void FollowTransform();
+    bool FollowTransform();
+    void OnTransformsChanged();
     void OnCancel();
     void InvalidateShownSpreadRect(Spread* spread, const CRect& rect);
     void GeneratedObjectUpdate();

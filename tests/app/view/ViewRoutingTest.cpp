@@ -324,3 +324,28 @@ TEST(ViewRoutingTest, PaperAndClientPointsRoundTripAtEveryZoom)
         }
     }
 }
+
+TEST(ViewRoutingTest, ScrollingAndZoomingTellTheToolWithHint63)
+{
+    ViewFixture fixture;
+    DornelView& view = fixture.View();
+    view.SetCurrentToolByClass(RUNTIME_CLASS(RecordingTool), false, false);
+    fixture.Activate();
+    view.SetZoom(400, 100);
+    fixture.Paint();
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        int hints;
+    } cases[] = {
+        {"scroll", [&] { view.ScrollBy(12, 0); }, 1},
+        {"zoom", [&] { view.SetZoom(200, 100); }, 1},
+        {"no change", [&] { view.ScrollBy(0, 0); }, 0},
+    };
+    for (const Case& c : cases) {
+        ViewLog().clear();
+        c.change();
+        EXPECT_EQ(std::count(ViewLog().begin(), ViewLog().end(), "tool hint 63"), c.hints) << c.what;
+    }
+}
