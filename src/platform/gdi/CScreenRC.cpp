@@ -46,9 +46,10 @@ CRect CScreenRC::PaperToDevice(const CRect& paper) const
     double ys[4] = {double(paper.top), double(paper.top), double(paper.bottom), double(paper.bottom)};
     for (int i = 0; i < 4; ++i)
         view.ApplyTo(xs[i], ys[i]);
-    // A hair of tolerance, so that a rectangle converted from whole pixels
-    // comes back to the same pixels rather than one more on each side.
-    constexpr double kTolerance = 1e-3;
+    // Regions come from whole client pixels through paper units rounded to
+    // the unit; the tolerance brings them back to the same pixels at any
+    // zoom rather than one more on each side.
+    constexpr double kTolerance = 0.05;
     const double left = std::floor(*std::min_element(xs, xs + 4) + kTolerance);
     const double right = std::ceil(*std::max_element(xs, xs + 4) - kTolerance);
     const double top = std::floor(*std::min_element(ys, ys + 4) + kTolerance);

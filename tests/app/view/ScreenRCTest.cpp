@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/gdi/CMemoryBitmap.h"
@@ -180,4 +181,24 @@ TEST(ScreenRCTest, SetRectSizesTheBitmapToAtLeastOnePixel)
     rc.SetRect(CRect(10, 10, 110, 60));
     EXPECT_EQ(rc.GetDeviceSize(), CSize(100, 50));
     EXPECT_EQ(rc.GetBitmap()->GetImage().pixel(99, 49), qRgb(255, 255, 255));
+}
+
+TEST(ScreenRCTest, WholePixelAreasComeBackAsTheSamePixelsAtEveryZoom)
+{
+    CScreenRC rc(200, 100);
+    for (const double zoom : {0.01, 1.0, 4.0, 50.0}) {
+        const double scale = zoom * 96.0 / 72000.0;
+        // An origin that is no whole number of units, as scrolling gives.
+        const double originX = 12345.678;
+        const double originY = -9876.5;
+        rc.SetViewTransform(V2DLtGeneral(scale, 0, 0, scale, -originX * scale, -originY * scale));
+        const CRect pixels(13, 7, 61, 45);
+        // Client pixels to paper, rounded to the unit as the view does.
+        const auto toPaper = [&](LONG x, LONG y) {
+            return CPoint(LONG(std::lround(originX + x / scale)), LONG(std::lround(originY + y / scale)));
+        };
+        const CPoint topLeft = toPaper(pixels.left, pixels.top);
+        const CPoint bottomRight = toPaper(pixels.right, pixels.bottom);
+        EXPECT_EQ(rc.PaperToDevice(CRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y)), pixels) << zoom;
+    }
 }
