@@ -12,6 +12,7 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/GoldenImage.h"
+#include "support/TestShape.h"
 #include "app/tile/TileEngine.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
@@ -74,6 +75,21 @@ public:
 };
 IMPLEMENT_DYNCREATE(ThrowingTool, RecordingTool)
 bool ThrowingTool::s_throw = true;
+
+// A drawable on the page whose drawing fails while the test says so.
+class ThrowingShape : public TestShape
+{
+public:
+    ThrowingShape() : TestShape(VCRect(0, 0, 72000, 72000)) {}
+    int Render(VorelGDI::CRenderContextStack& context) override
+    {
+        if (s_throw)
+            throw std::runtime_error("drawing failed");
+        return TestShape::Render(context);
+    }
+    static bool s_throw;
+};
+bool ThrowingShape::s_throw = false;
 
 int RenderRegions(const DornelView& view)
 {
@@ -257,6 +273,32 @@ TEST(ViewDrawingTest, AnExceptionWhilePaintingIsReportedOnceAndTheNextPaintWorks
     view.GetViewRenderer().ForgetRenderedAreas();
     fixture.Paint();
     EXPECT_EQ(fixture.Rendered().size(), 1u);
+    EXPECT_EQ(reports.size(), 1u);
+    CCmdTarget::SetExceptionReporter({});
+}
+
+TEST(ViewDrawingTest, AnExceptionWhileRenderingCleansUpAndTheNextPaintWorks)
+{
+    ViewFixture fixture;
+    DornelView& view = fixture.View();
+    auto* page = dynamic_cast<Layer*>(fixture.Site().Find(u"A")->GetLayer());
+    ASSERT_NE(page, nullptr);
+    page->AddObject(new ThrowingShape, true);
+    fixture.Activate();
+    std::vector<CString> reports;
+    CCmdTarget::SetExceptionReporter([&](const CString& message) { reports.push_back(message); });
+    ThrowingShape::s_throw = true;
+    view.RedrawAll(true);
+    view.viewport()->grab();
+    EXPECT_EQ(reports.size(), 1u);
+    // The area it did not finish is still to be drawn; the next paint
+    // draws it and nothing is left half done.
+    EXPECT_GT(RenderRegions(view), 0);
+    ThrowingShape::s_throw = false;
+    view.GetViewRenderer().ForgetRenderedAreas();
+    fixture.Paint();
+    EXPECT_FALSE(fixture.Rendered().empty());
+    EXPECT_EQ(RenderRegions(view), 0);
     EXPECT_EQ(reports.size(), 1u);
     CCmdTarget::SetExceptionReporter({});
 }
