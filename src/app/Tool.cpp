@@ -1,9 +1,17 @@
 #include "app/Tool.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QCursor>
 #include <QToolBar>
 #include <QWidget>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
@@ -213,6 +221,88 @@ void Tool::ClearContextToolbar()
         OnContextControlRemoved(ContextControlRemoved{id, *it, CString()});
     }
     bar->clear();
+}
+
+namespace {
+
+// Holds back the view's pointer events while a press waits, and notes
+// the first that decides it.
+class DragWatch : public QObject
+{
+public:
+    DragWatch(const QObject* area, const QRect& still) : m_pArea(area), m_still(still) {}
+    ~DragWatch() override = default;
+
+    // All user input waits, so no handler runs in the middle of a press.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+            break;
+        default:
+            return false;
+        }
+        // Input reaches a window first and then its widget; it is held at
+        // the widget, where it would be handled.
+        if (!watched->isWidgetType())
+            return false;
+        m_held.emplace_back(watched, static_cast<QInputEvent*>(event)->clone());
+        if (watched != m_pArea)
+            return true;
+        auto* mouse = dynamic_cast<QMouseEvent*>(event);
+        if (mouse && m_result == 0) {
+            if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
+                m_result = kButtonUp;
+            else if (event->type() == QEvent::MouseMove && !m_still.contains(mouse->position().toPoint()))
+                m_result = kMove;
+        }
+        return true;
+    }
+    UINT Result() const { return m_result; }
+    // Hands the held events back, in the order they came.
+    void Release()
+    {
+        for (auto& [target, event] : m_held)
+            QCoreApplication::postEvent(target, event.release());
+        m_held.clear();
+    }
+
+    static constexpr UINT kButtonUp = 0x0202;
+    static constexpr UINT kMove = 0x0200;
+
+private:
+    const QObject* m_pArea;
+    QRect m_still;
+    UINT m_result = 0;
+    std::vector<std::pair<QObject*, std::unique_ptr<QEvent>>> m_held;
+};
+
+} // namespace
+
+UINT Tool::WaitForDrag(UINT milliseconds)
+{
+    DornelView* view = GetDornelView();
+    if (!view)
+        return 0;
+    QWidget* area = view->viewport();
+    const QPoint at = area->mapFromGlobal(QCursor::pos());
+    const int distance = QApplication::startDragDistance();
+    DragWatch watch(area, QRect(at.x() - distance, at.y() - distance, 2 * distance, 2 * distance));
+    QCoreApplication::instance()->installEventFilter(&watch);
+    QElapsedTimer waited;
+    waited.start();
+    while (watch.Result() == 0 && waited.elapsed() < qint64(milliseconds))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
+                                        int(std::max<qint64>(1, qint64(milliseconds) - waited.elapsed())));
+    QCoreApplication::instance()->removeEventFilter(&watch);
+    watch.Release();
+    return watch.Result();
 }
 
 DornelView* Tool::GetDornelView() const

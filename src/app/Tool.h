@@ -115,6 +115,11 @@ public:
     // Command id 0 stands for a separator before the next control.
     void AddContextControl(UINT commandId);
     void ClearContextToolbar();
+    // Tells a click from a drag after a left press: 0x0202 (button up) when
+    // the button comes up first, 0x0200 (mouse move) when the pointer
+    // leaves the drag distance, 0 when it stays still for the time-out.
+    // The events it looks at still reach the view afterwards, in order.
+    UINT WaitForDrag(UINT milliseconds);
 
     const CPoint& GetPressPoint() const { return m_pressPoint; }
     const CPoint& GetCurrentPoint() const { return m_currentPoint; }

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+
+#include <algorithm>
+
 #include "ViewTestSupport.h"
 #include "app/Tool.h"
 #include "app/ToolManager.h"
@@ -115,4 +121,49 @@ TEST(ToolTest, DefaultsAreInert)
     EXPECT_TRUE(tool.IsSeparatorPending());
     tool.ClearContextToolbar();
     EXPECT_TRUE(tool.IsSeparatorPending()) << "clearing the bar keeps a pending group break";
+}
+
+TEST(ToolTest, WaitForDragTellsAClickFromADrag)
+{
+    ViewFixture fixture;
+    DornelView& view = fixture.View();
+    view.SetCurrentToolByClass(RUNTIME_CLASS(RecordingTool), false, true);
+    Tool* tool = view.GetCurrentTool();
+    QWidget* area = view.viewport();
+    QCursor::setPos(area->mapToGlobal(QPoint(50, 50)));
+    const auto post = [&](QEvent::Type type, QPoint at) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QCoreApplication::postEvent(area, new QMouseEvent(type, at, area->mapToGlobal(at), Qt::LeftButton, held,
+                                                           Qt::NoModifier));
+    };
+    const int far = QApplication::startDragDistance() + 5;
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<QEvent::Type, QPoint>> queued;
+        UINT answer;
+        std::vector<std::string> delivered;
+    } cases[] = {
+        {"held still", {}, 0u, {}},
+        {"small moves only", {{QEvent::MouseMove, {51, 51}}}, 0u, {"MouseMove"}},
+        {"a release first", {{QEvent::MouseMove, {51, 50}}, {QEvent::MouseButtonRelease, {51, 50}}}, 0x0202u,
+         {"MouseMove", "LButtonUp"}},
+        {"a move away", {{QEvent::MouseMove, {50 + far, 50}}}, 0x0200u, {"MouseMove"}},
+    };
+    for (const Case& c : cases) {
+        QCoreApplication::processEvents();
+        for (const auto& [type, at] : c.queued)
+            post(type, at);
+        ViewLog().clear();
+        EXPECT_EQ(tool->WaitForDrag(100), c.answer) << c.what;
+        EXPECT_TRUE(std::find(ViewLog().begin(), ViewLog().end(), "MouseMove") == ViewLog().end() &&
+                    std::find(ViewLog().begin(), ViewLog().end(), "LButtonUp") == ViewLog().end())
+            << c.what << ": nothing reaches the tool while it waits";
+        QCoreApplication::processEvents();
+        std::vector<std::string> delivered;
+        for (const std::string& entry : ViewLog())
+            if (entry == "MouseMove" || entry == "LButtonUp")
+                delivered.push_back(entry);
+        EXPECT_EQ(delivered, c.delivered) << c.what;
+    }
 }
