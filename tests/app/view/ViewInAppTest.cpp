@@ -123,3 +123,30 @@ TEST(ViewDrawingTest, ASiteWithoutSpreadsPaintsTheDefaultPaper)
     view.ZoomToFit(true);
     view.OnDestroy();
 }
+
+TEST(ViewInAppTest, CropPreviewHidesSpecialCharactersWhateverTheirSettings)
+{
+    AppTestEnvironment env;
+    struct Case
+    {
+        int special, spaces, crop;
+        bool specialShown, spacesShown;
+        int drawMode;
+    } cases[] = {
+        {0, 0, 0, false, false, 0}, {1, 0, 0, true, false, 0}, {0, 1, 0, false, true, 0},
+        {1, 1, 0, true, true, 0},   {1, 1, 1, false, false, 2},
+    };
+    for (const Case& c : cases) {
+        env.User().Set(CString(u"Settings"), CString(u"Show Chars Special"), c.special);
+        env.User().Set(CString(u"Settings"), CString(u"Show Chars Spaces"), c.spaces);
+        env.User().Set(CString(u"Settings"), CString(u"Crop Preview"), c.crop);
+        ViewFixture fixture;
+        VorelGDI::CScreenRC context(10, 10);
+        fixture.View().ConfigureRenderContext(context);
+        EXPECT_EQ(context.GetRCFlag(0x400), c.specialShown);
+        EXPECT_EQ(context.GetRCFlag(0x800), c.spacesShown);
+        EXPECT_EQ(context.GetDrawMode(), c.drawMode);
+        EXPECT_TRUE(context.GetMapMode());
+        EXPECT_TRUE(context.GetIsForCurrentScreen());
+    }
+}
