@@ -98,6 +98,8 @@ DornelView::~DornelView()
 {
     if (DornelApp* app = DornelApp::Get())
         app->ReleaseTextView(this);
+    if (m_pListenedDoc)
+        m_pListenedDoc->RemoveListener(this);
     DestroyCommandTargets();
     ForgetContextToolbarTool(nullptr);
     m_pSelection.reset();
@@ -136,9 +138,20 @@ bool DornelView::ForwardToolQuery(UINT id, std::intptr_t lParam)
 
 // ---- Creation and routing ----
 
+void DornelView::OnDocumentUpdate(CView* sender, LONG hint, CObject* hintObject)
+{
+    OnUpdate(sender, hint, hintObject);
+}
+
 void DornelView::OnInitialUpdate()
 {
     DornelDoc* document = GetDornelDoc();
+    if (document && m_pListenedDoc != document) {
+        if (m_pListenedDoc)
+            m_pListenedDoc->RemoveListener(this);
+        document->AddListener(this);
+        m_pListenedDoc = document;
+    }
     m_pSelection = std::make_unique<Selection>(document);
     m_pSelection->EnsureTextSelection();
     if (Tool* tool = GetCurrentTool())
@@ -186,6 +199,9 @@ void DornelView::OnDestroy()
             UpdateContextToolbar(m_toolManager.GetTool(selectTool), true);
     DestroyCommandTargets();
     // Nothing may reach the document once it closes.
+    if (m_pListenedDoc)
+        m_pListenedDoc->RemoveListener(this);
+    m_pListenedDoc = nullptr;
     m_bInitialUpdateDone = false;
     m_pSelection.reset();
     m_renderer.SetView(nullptr);
@@ -233,8 +249,7 @@ void DornelView::OnActivateView(bool activate, CView* activated, CView* deactiva
         return;
     }
     if (activate) {
-        if (DornelApp* app = DornelApp::Get(); app && !app->SetActiveTextView(this) &&
-                                                 app->GetActiveTextView() != this)
+        if (DornelApp* app = DornelApp::Get(); app && !app->SetActiveTextView(this))
             return;
         m_bActive = true;
         ResetRenderContextRect(true);

@@ -10,6 +10,7 @@
 #include "app/cmdtargets/CmdTargetChain.h"
 #include "app/tile/ITileView.h"
 #include "app/view/CViewRenderer.h"
+#include "document/IDornelDocListener.h"
 #include "model/IDornelView.h"
 #include "platform/gdi/CScreenRC.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -23,7 +24,7 @@ class QTimerEvent;
 // hub of page editing: it owns the page arrangement, the selection, the
 // tools and the chain of command targets, and draws the pages into an
 // off-screen bitmap that only re-renders what became invalid.
-class DornelView : public V2DScrollView32, public IDornelView, public ITileView
+class DornelView : public V2DScrollView32, public IDornelView, public ITileView, public IDornelDocListener
 {
     DECLARE_DYNCREATE(DornelView)
 
@@ -48,6 +49,8 @@ public:
     void OnInitialUpdate() override;
     void OnUpdate(CView* sender, LONG hint, CObject* hintObject) override;
     void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
+    // The document's broadcast of a change.
+    void OnDocumentUpdate(CView* sender, LONG hint, CObject* hintObject) override;
     bool OnCmdMsg(UINT id, int code, void* extra = nullptr, CmdHandlerInfo* info = nullptr) override;
     // The targets of the chain; the second call creates nothing.
     void CreateCommandTargets();
@@ -218,4 +221,6 @@ private:
     std::map<UINT, std::pair<QString, CRect>> m_toolTips;
     QSize m_lastViewportSize;
     bool m_bPainted = false;
+    // The document this view listens to.
+    DornelDoc* m_pListenedDoc = nullptr;
 };

@@ -156,6 +156,10 @@ TEST(ViewRoutingTest, HintsReachTargetsLastFirstThenTheToolThenTheManager)
     DornelView& view = fixture.View();
     AddTargetsAndViewHandlers(view);
     view.SetCurrentToolByClass(RUNTIME_CLASS(RecordingTool), false, false);
+    // The document's own broadcast reaches the view.
+    ViewLog().clear();
+    fixture.Document().UpdateAllViews(nullptr, 63, nullptr);
+    EXPECT_EQ(std::count(ViewLog().begin(), ViewLog().end(), "tool hint 63"), 1);
     for (const LONG hint : {0L, 63L, 9L}) {
         ViewLog().clear();
         view.OnUpdate(nullptr, hint, nullptr);
