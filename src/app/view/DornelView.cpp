@@ -672,8 +672,8 @@ V2DLtGeneral DornelView::GetPaperToClient() const
 
 CRect DornelView::PaperToClientRect(const CRect& paper) const
 {
-    CRect mapped = NormalisedBox(paper, GetPaperToClient());
-    return mapped;
+    // The largest enclosing rectangle: every pixel the area touches.
+    return VorelGDI::CScreenRC::EnclosingPixels(paper, GetPaperToClient());
 }
 
 CRect DornelView::GetVisiblePaperRect() const

@@ -39,25 +39,28 @@ void CScreenRC::SetRect(const CRect& client)
     AttachTarget(bitmap->IsValid() ? &bitmap->GetImage() : nullptr);
 }
 
-CRect CScreenRC::PaperToDevice(const CRect& paper) const
+CRect CScreenRC::EnclosingPixels(const CRect& paper, const V2DLtGeneral& map)
 {
-    const V2DLtGeneral& view = GetViewTransform();
     double xs[4] = {double(paper.left), double(paper.right), double(paper.left), double(paper.right)};
     double ys[4] = {double(paper.top), double(paper.top), double(paper.bottom), double(paper.bottom)};
     for (int i = 0; i < 4; ++i)
-        view.ApplyTo(xs[i], ys[i]);
+        map.ApplyTo(xs[i], ys[i]);
     // Regions come from whole client pixels through paper units rounded to
     // the unit; the tolerance brings them back to the same pixels at any
     // zoom rather than one more on each side.
     constexpr double kTolerance = 0.05;
-    const double left = std::floor(*std::min_element(xs, xs + 4) + kTolerance);
-    const double right = std::ceil(*std::max_element(xs, xs + 4) - kTolerance);
-    const double top = std::floor(*std::min_element(ys, ys + 4) + kTolerance);
-    const double bottom = std::ceil(*std::max_element(ys, ys + 4) - kTolerance);
+    const auto low = [&](const double* v) { return std::floor(*std::min_element(v, v + 4) + kTolerance); };
+    const auto high = [&](const double* v) { return std::ceil(*std::max_element(v, v + 4) - kTolerance); };
+    const auto clampLong = [](double v) { return LONG(std::clamp(v, -1e9, 1e9)); };
+    return CRect(clampLong(low(xs)), clampLong(low(ys)), clampLong(high(xs)), clampLong(high(ys)));
+}
+
+CRect CScreenRC::PaperToDevice(const CRect& paper) const
+{
+    const CRect pixels = EnclosingPixels(paper, GetViewTransform());
     const CSize size = GetDeviceSize();
-    CRect device(LONG(std::clamp(left, 0.0, double(size.cx))), LONG(std::clamp(top, 0.0, double(size.cy))),
-                 LONG(std::clamp(right, 0.0, double(size.cx))), LONG(std::clamp(bottom, 0.0, double(size.cy))));
-    return device;
+    return CRect(std::clamp(pixels.left, LONG(0), LONG(size.cx)), std::clamp(pixels.top, LONG(0), LONG(size.cy)),
+                 std::clamp(pixels.right, LONG(0), LONG(size.cx)), std::clamp(pixels.bottom, LONG(0), LONG(size.cy)));
 }
 
 void CScreenRC::Update(CRenderer& renderer, bool clearFirst, bool keepRegions)

@@ -56,6 +56,8 @@ public:
     // The pixels a paper rectangle covers under the view transform, grown
     // to whole pixels and limited to the bitmap.
     CRect PaperToDevice(const CRect& paper) const;
+    // Every pixel a paper rectangle touches under the map, unclamped.
+    static CRect EnclosingPixels(const CRect& paper, const V2DLtGeneral& map);
 
     void SetColourTransform(ColourTransform transform) { m_colourTransform = std::move(transform); }
     const ColourTransform& GetColourTransform() const { return m_colourTransform; }
