@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTextStream>
 #include <QTimer>
@@ -8,9 +10,11 @@
 
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
+#include "app/view/DornelView.h"
 #include "import/DNFilterManager.h"
 #include "model/ModelServices.h"
 #include "model/ui/ResourcePromptsService.h"
+#include "platform/ui/CMDIChildWnd.h"
 
 void TessaryRegisterAllClasses();
 
@@ -27,12 +31,27 @@ void ReportWindowWhenShown(DornelApp& app)
         CMainFrame* frame = app.GetMainFrame();
         if (!frame || !frame->windowHandle() || !frame->windowHandle()->isExposed())
             return;
+        // The page view first paints once it is shown; a grab waits for it.
+        CMDIChildWnd* child = frame->MDIGetActive();
+        auto* view = child ? dynamic_cast<DornelView*>(child->GetActiveView()) : nullptr;
+        if (view && !view->HasPainted())
+            return;
         timer->stop();
+        const QString grabPath = qEnvironmentVariable("TESSARY_REPORT_GRAB");
+        if (view && !grabPath.isEmpty() && frame->screen()) {
+            // What the X server shows of the page view's client area.
+            const QPoint at = view->viewport()->mapTo(frame, QPoint(0, 0));
+            const QPixmap grab = frame->screen()->grabWindow(frame->winId(), at.x(), at.y(),
+                                                             view->viewport()->width(), view->viewport()->height());
+            grab.save(grabPath, "PNG");
+        }
         QTextStream(stdout) << "window: " << frame->windowTitle() << '\n'
                             << "menus: " << frame->menuBar()->actions().size() << '\n'
                             << "toolbars: " << frame->findChildren<QToolBar*>().size() << '\n'
                             << "statusbar: " << (frame->statusBar()->isVisible() ? 1 : 0) << '\n'
-                            << "documents: " << frame->GetChildFrames().size() << Qt::endl;
+                            << "documents: " << frame->GetChildFrames().size() << '\n'
+                            << "view: " << (view ? view->viewport()->width() : 0) << "x"
+                            << (view ? view->viewport()->height() : 0) << Qt::endl;
         QCoreApplication::quit();
     });
     timer->start();

@@ -3,7 +3,7 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/DNMdiClient.h"
-#include "platform/ui/CViewWidget.h"
+#include "app/view/DornelView.h"
 
 std::vector<CChildFrame*> AppFrames::FramesOf(const CDocument& document) const
 {
@@ -23,9 +23,7 @@ bool AppFrames::CreateNewFrame(CDocTemplate& /*docTemplate*/, CDocument& documen
     if (!m_pMainFrame || !m_pMainFrame->GetMdiArea())
         return false;
     auto* frame = new CChildFrame;
-    // The page view comes with its own class; until then the window shows
-    // an empty client area.
-    auto* view = new CViewWidget;
+    auto* view = new DornelView;
     view->SetDocument(&document);
     frame->SetView(view);
     m_pMainFrame->GetMdiArea()->addSubWindow(frame);

@@ -1,6 +1,7 @@
 #include "app/CChildFrame.h"
 
 #include "app/CMainFrame.h"
+#include "app/view/DornelView.h"
 #include "app/DornelApp.h"
 #include "document/DornelDoc.h"
 #include "document/HintManager.h"
@@ -44,6 +45,8 @@ bool CChildFrame::OnClose()
     if (CMainFrame* main = GetMainFrame())
         main->GetHintManager().BroadcastViewDeactivate(view);
     // The view lets go first, so nothing reaches a closed document.
+    if (auto* page = dynamic_cast<DornelView*>(view))
+        page->OnDestroy();
     view->SetDocument(nullptr);
     if (last)
         document->OnCloseDocument();

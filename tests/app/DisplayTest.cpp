@@ -5,6 +5,15 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include "document/DornelDoc.h"
+#include "model/GoldenImage.h"
+#include "model/Layer.h"
+#include "model/Page.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "model/shapes/ArcObject.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "support/TempDir.h"
 
 // The program on a real X display: Xvfb picks a free display and says
@@ -30,14 +39,34 @@ TEST(DisplayTest, TheProgramOpensItsWindowOnADisplay)
     environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("TESSARY_REPORT_WINDOW"), QStringLiteral("1"));
+    const QString grabPath = dir.File(QStringLiteral("view.png"));
+    environment.insert(QStringLiteral("TESSARY_REPORT_GRAB"), grabPath);
     // The display libraries keep allocations to the end; the program's own
     // leaks are the other tests' business.
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
         environment.insert(QString::fromLatin1(name), dir.File(QString::fromLatin1(name)));
+    // A three-page site written by our own saver.
+    const QString site = dir.File(QStringLiteral("three-pages.tsy"));
+    {
+        DornelDoc document;
+        for (int i = 0; i < 3; ++i) {
+            auto* spread = new Spread(&document, i);
+            spread->InsertPage(new Page(0, 0, 612000, 792000), nullptr, -1);
+            document.GetSpreads().Add(spread);
+            auto* disc = new ArcObject;
+            disc->SetArc(CPoint(40000, 40000), 40000, 40000, 0, 6.2831853, 0, true);
+            const VorelGDI::CFillSolid fill(0x3060C0u + DWORD(i) * 0x202000u);
+            disc->SetBrushFill(&fill);
+            disc->SetTransform(V2DLtTranslate(100000 + i * 50000, 150000));
+            spread->GetNextLayer()->AddObject(disc, true);
+        }
+        document.SetQuiet(true);
+        ASSERT_TRUE(document.SavePackageFile(CString(site)));
+    }
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(TESSARY_PROGRAM), {});
+    program.start(QStringLiteral(TESSARY_PROGRAM), {site});
     const bool finished = program.waitForFinished(60000);
     if (!finished)
         program.kill();
@@ -48,9 +77,13 @@ TEST(DisplayTest, TheProgramOpensItsWindowOnADisplay)
 
     ASSERT_TRUE(finished) << errors.toStdString();
     EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("window: Site1 - Tessary"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("window: three-pages"))) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("menus: 6"))) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("toolbars: 9"))) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("statusbar: 1"))) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("documents: 1"))) << output.toStdString();
+    // The site's first page as the X server shows it in the page view.
+    const QImage grab(grabPath);
+    ASSERT_FALSE(grab.isNull()) << output.toStdString();
+    ExpectMatchesGolden(grab, "view/display-three-pages.png");
 }

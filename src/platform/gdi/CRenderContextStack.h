@@ -88,6 +88,22 @@ public:
     // could not be made, or one detached): it then draws nothing and
     // nothing is visible in it.
     bool IsValid() const { return m_pTarget != nullptr; }
+    // Paper rectangles waiting to be drawn again (render), or marks of the
+    // areas one paint shows (painted, feedback). CScreenRC::Update draws
+    // the render regions; RemoveInvalidRegions(true) keeps those still to
+    // be drawn and drops the marks, false drops every region.
+    struct InvalidRegion
+    {
+        CRect paper;
+        bool render = true;
+        bool painted = false;
+        bool feedback = false;
+    };
+    void AddInvalidRegion(const CRect& paper, bool render, bool painted, bool feedback);
+    void RemoveInvalidRegions(bool keepRenderRegions);
+    // Removes the first render region of exactly that rectangle.
+    void RemoveRenderRegion(const CRect& paper);
+    const std::vector<InvalidRegion>& GetInvalidRegions() const { return m_invalidRegions; }
     // The image size in pixels.
     CSize GetDeviceSize() const;
     // Ends the painter kept on the image, so that another painter may draw
@@ -499,6 +515,7 @@ private:
 
     QImage* m_pTarget = nullptr;
     bool m_bRecordsShapes = false;
+    std::vector<InvalidRegion> m_invalidRegions;
     bool m_bMapMode = true;
     V2DLtGeneral m_view;
     std::vector<V2DLtGeneral> m_worldStack;

@@ -1,11 +1,170 @@
 #include "platform/gdi/CScreenRC.h"
 
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/gdi/CRenderer.h"
+
 namespace VorelGDI {
 
 CScreenRC::CScreenRC(int width, int height, int colourOrder, int dpi)
-    : CBitmapRC(colourOrder, width, height, 32, false, dpi)
+    : CBitmapRC(colourOrder, width, height, 32, false, dpi), m_nColourOrder(colourOrder), m_nDpi(dpi)
 {
     SetIsForCurrentScreen(true);
+}
+
+CScreenRC::CScreenRC(int colourOrder, bool forCurrentScreen)
+    : CBitmapRC(colourOrder, 1, 1, 32, false, CLtBitmap::DefaultResolution), m_nColourOrder(colourOrder)
+{
+    SetIsForCurrentScreen(forCurrentScreen);
+}
+
+void CScreenRC::SetRect(const CRect& client)
+{
+    const int width = std::max(1, int(client.Width()));
+    const int height = std::max(1, int(client.Height()));
+    CLtBitmap* bitmap = GetBitmap();
+    if (!bitmap)
+        return;
+    if (bitmap->GetWidth() == width && bitmap->GetHeight() == height)
+        return;
+    AttachTarget(nullptr);
+    if (bitmap->Create(width, height, 32, m_nColourOrder, 0)) {
+        bitmap->SetResolution(m_nDpi, m_nDpi);
+        bitmap->Clear(255, 255, 255);
+    }
+    AttachTarget(bitmap->IsValid() ? &bitmap->GetImage() : nullptr);
+}
+
+CRect CScreenRC::EnclosingPixels(const CRect& paper, const V2DLtGeneral& map)
+{
+    double xs[4] = {double(paper.left), double(paper.right), double(paper.left), double(paper.right)};
+    double ys[4] = {double(paper.top), double(paper.top), double(paper.bottom), double(paper.bottom)};
+    for (int i = 0; i < 4; ++i)
+        map.ApplyTo(xs[i], ys[i]);
+    // Regions come from whole client pixels through paper units rounded to
+    // the unit; the tolerance brings them back to the same pixels at any
+    // zoom rather than one more on each side.
+    constexpr double kTolerance = 0.05;
+    const auto low = [&](const double* v) { return std::floor(*std::min_element(v, v + 4) + kTolerance); };
+    const auto high = [&](const double* v) { return std::ceil(*std::max_element(v, v + 4) - kTolerance); };
+    const auto clampLong = [](double v) { return LONG(std::clamp(v, -1e9, 1e9)); };
+    return CRect(clampLong(low(xs)), clampLong(low(ys)), clampLong(high(xs)), clampLong(high(ys)));
+}
+
+CRect CScreenRC::PaperToDevice(const CRect& paper) const
+{
+    const CRect pixels = EnclosingPixels(paper, GetViewTransform());
+    const CSize size = GetDeviceSize();
+    return CRect(std::clamp(pixels.left, LONG(0), LONG(size.cx)), std::clamp(pixels.top, LONG(0), LONG(size.cy)),
+                 std::clamp(pixels.right, LONG(0), LONG(size.cx)), std::clamp(pixels.bottom, LONG(0), LONG(size.cy)));
+}
+
+void CScreenRC::Update(CRenderer& renderer, bool clearFirst, bool keepRegions)
+{
+    if (!IsValid())
+        return;
+    // Copied first: the renderer may add regions for the next update.
+    std::vector<InvalidRegion> pending;
+    for (const InvalidRegion& region : GetInvalidRegions())
+        if (region.render)
+            pending.push_back(region);
+    std::vector<CRect> done;
+    for (const InvalidRegion& region : pending) {
+        const bool covered = std::any_of(done.begin(), done.end(), [&](const CRect& drawn) {
+            CRect both;
+            both.IntersectRect(drawn, region.paper);
+            return both == region.paper;
+        });
+        if (!covered)
+            RenderRegion(renderer, region.paper, clearFirst);
+        done.push_back(region.paper);
+        if (!keepRegions)
+            RemoveRenderRegion(region.paper);
+    }
+}
+
+void CScreenRC::RenderRegion(CRenderer& renderer, const CRect& paper, bool clearFirst)
+{
+    const CRect device = PaperToDevice(paper);
+    if (device.IsRectEmpty())
+        return;
+    QImage& image = GetBitmap()->GetImage();
+    const QRect area(device.left, device.top, device.Width(), device.Height());
+    if (clearFirst) {
+        QPainter clear(&image);
+        clear.setCompositionMode(QPainter::CompositionMode_Source);
+        clear.fillRect(area, Qt::white);
+    }
+    // The clip in whole device pixels; the renderer draws in paper units.
+    const bool mapMode = GetMapMode();
+    SetMapMode(false);
+    PushClipArea(device);
+    SetMapMode(mapMode);
+    struct PopClip
+    {
+        CScreenRC& rc;
+        ~PopClip()
+        {
+            const bool mapMode = rc.GetMapMode();
+            rc.SetMapMode(false);
+            rc.PopClipArea();
+            rc.SetMapMode(mapMode);
+            rc.EndPainting();
+        }
+    } popClip{*this};
+    renderer.Render(*this, paper);
+    EndPainting();
+    if (m_colourTransform)
+        m_colourTransform(image, area);
+}
+
+void CScreenRC::UpdateDC(QPainter& painter) const
+{
+    const CLtBitmap* bitmap = GetBitmap();
+    if (!bitmap || !bitmap->IsValid())
+        return;
+    const QImage& image = bitmap->GetImage();
+    QRect source = image.rect();
+    if (!m_deviceClip.IsRectEmpty())
+        source &= QRect(m_deviceClip.left, m_deviceClip.top, m_deviceClip.Width(), m_deviceClip.Height());
+    if (source.isEmpty())
+        return;
+    painter.drawImage(source.topLeft(), image, source);
+}
+
+void CScreenRC::Scroll(int dx, int dy)
+{
+    CLtBitmap* bitmap = GetBitmap();
+    if (!bitmap || !bitmap->IsValid() || (dx == 0 && dy == 0))
+        return;
+    QImage& image = bitmap->GetImage();
+    const int width = image.width();
+    const int height = image.height();
+    if (std::abs(dx) >= width || std::abs(dy) >= height)
+        return;
+    const int bytesPerPixel = image.depth() / 8;
+    const int rowBytes = (width - std::abs(dx)) * bytesPerPixel;
+    const int sourceX = dx > 0 ? 0 : -dx;
+    const int targetX = dx > 0 ? dx : 0;
+    // Rows are visited away from where they move to, so none is
+    // overwritten before it is copied.
+    const auto moveRow = [&](int targetY) {
+        const int sourceY = targetY - dy;
+        uchar* bits = image.bits();
+        std::memmove(bits + targetY * image.bytesPerLine() + targetX * bytesPerPixel,
+                     bits + sourceY * image.bytesPerLine() + sourceX * bytesPerPixel, rowBytes);
+    };
+    if (dy > 0) {
+        for (int y = height - 1; y >= dy; --y)
+            moveRow(y);
+    } else {
+        for (int y = 0; y < height + dy; ++y)
+            moveRow(y);
+    }
 }
 
 } // namespace VorelGDI

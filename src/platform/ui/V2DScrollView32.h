@@ -45,6 +45,11 @@ public:
     // Scrolls by client pixels.
     void ScrollBy(int dx, int dy);
     CPoint GetScrollPosition() const;
+    // The exact paper point at the client origin, and client pixels per
+    // paper unit: the paper-to-client map without rounding.
+    double GetOriginX() const { return m_dOriginX; }
+    double GetOriginY() const { return m_dOriginY; }
+    double GetPixelsPerUnit() const { return Scale(); }
 
     CPoint ClientToPaper(const CPoint& client) const;
     CSize ClientToPaper(const CSize& client) const;

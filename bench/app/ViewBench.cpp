@@ -1,0 +1,122 @@
+#include <QApplication>
+#include <QPainter>
+
+#include <memory>
+#include <numbers>
+
+#include <benchmark/benchmark.h>
+
+#include "app/view/DornelView.h"
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/Page.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "model/shapes/ArcObject.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/geom/V2DLtTranslate.h"
+
+namespace {
+
+constexpr int kPageWidth = 612000;
+constexpr int kPageHeight = 792000;
+
+QApplication& Application()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "bench_view";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+    return application;
+}
+
+ArcObject* Disc(int x, int y, int radius, DWORD colour)
+{
+    auto* disc = new ArcObject;
+    disc->SetArc(CPoint(radius, radius), radius, radius, 0, 2 * std::numbers::pi, 0, true);
+    const VorelGDI::CFillSolid fill(colour);
+    disc->SetBrushFill(&fill);
+    const VorelGDI::CFillSolid pen(0);
+    disc->SetPenFill(&pen);
+    const VorelGDI::CLineStyleSolid line(750);
+    disc->SetLineStyle(&line);
+    disc->SetTransform(V2DLtTranslate(x, y));
+    return disc;
+}
+
+// A site of that many one-page spreads, the first holding that many discs.
+std::unique_ptr<DornelDoc> MakeSite(int pages, int drawables)
+{
+    auto document = std::make_unique<DornelDoc>();
+    for (int i = 0; i < pages; ++i) {
+        auto* spread = new Spread(document.get(), i);
+        spread->InsertPage(new Page(0, 0, kPageWidth, kPageHeight), nullptr, -1);
+        document->GetSpreads().Add(spread);
+        if (i == 0) {
+            Layer* layer = spread->GetNextLayer();
+            for (int d = 0; d < drawables; ++d)
+                layer->AddObject(Disc(d % 40 * 15000, d / 40 * 30000, 7000, 0x204080u + DWORD(d)), true);
+        } else {
+            spread->GetNextLayer()->AddObject(Disc(100000, 100000, 50000, 0xFF0000u), true);
+        }
+    }
+    document->OnDocumentOpened(CString(u"bench.tsy"));
+    return document;
+}
+
+// The window part of a new site window: sized, shown, first update, active.
+void OpenView(DornelView& view, DornelDoc& document)
+{
+    view.SetDocument(&document);
+    view.resize(1024, 768);
+    view.show();
+    view.OnInitialUpdate();
+    view.OnActivateView(true, &view, nullptr);
+}
+
+QImage PaintAll(DornelView& view)
+{
+    QImage image(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    view.OnDraw(painter, QRegion(view.viewport()->rect()));
+    return image;
+}
+
+// From a new window on an open 50-page site to its first painted page.
+void BM_StartUpToFirstPaintedPage(benchmark::State& state)
+{
+    Application();
+    auto document = MakeSite(50, 20);
+    for (auto _ : state) {
+        DornelView view;
+        OpenView(view, *document);
+        benchmark::DoNotOptimize(PaintAll(view));
+        view.OnDestroy();
+    }
+}
+BENCHMARK(BM_StartUpToFirstPaintedPage)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// A scroll by a wheel step over a page of 1,000 drawables: the bitmap
+// moves and only the uncovered strip is drawn.
+void BM_ScrollRepaintOfABusyPage(benchmark::State& state)
+{
+    Application();
+    auto document = MakeSite(1, 1000);
+    DornelView view;
+    OpenView(view, *document);
+    view.SetZoom(100, 100);
+    PaintAll(view);
+    int step = 40;
+    for (auto _ : state) {
+        view.ScrollBy(0, step);
+        step = -step;
+        benchmark::DoNotOptimize(PaintAll(view));
+    }
+    view.OnDestroy();
+}
+BENCHMARK(BM_ScrollRepaintOfABusyPage)->Unit(benchmark::kMillisecond);
+
+} // namespace

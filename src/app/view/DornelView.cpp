@@ -1,0 +1,1268 @@
+#include "app/view/DornelView.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTimerEvent>
+#include <QToolBar>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "app/CMainFrame.h"
+#include "app/CTessaryStatusBar.h"
+#include "app/DornelApp.h"
+#include "app/Tool.h"
+#include "app/tile/TileEngine.h"
+#include "app/view/ViewAreaHint.h"
+#include "app/view/ViewInput.h"
+#include "document/DornelDoc.h"
+#include "document/HintManager.h"
+#include "model/Layer.h"
+#include "model/Page.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
+#include "platform/gdi/CMemoryBitmap.h"
+#include "platform/gdi/CScreenRC.h"
+#include "platform/kernel/CPtr.h"
+#include "platform/mfc/CDocTemplate.h"
+#include "platform/mfc/CObArray.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/VUIMouseWheel.h"
+#include "document/MasterPageTranslate.h"
+
+IMPLEMENT_DYNCREATE(DornelView, CCmdTarget)
+
+namespace {
+
+Tool* g_pLastContextToolbarTool = nullptr;
+
+// Remembered object points kept for snapping.
+constexpr std::size_t kRememberedPoints = 9;
+
+CRect ClientRectOf(const QWidget* viewport)
+{
+    return CRect(0, 0, viewport->width(), viewport->height());
+}
+
+QRect ToQRect(const CRect& rect)
+{
+    return QRect(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+CRect FromQRect(const QRect& rect)
+{
+    return CRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
+}
+
+CRect NormalisedBox(const CRect& box, const V2DLtGeneral& transform)
+{
+    CRect mapped = box;
+    mapped.NormalizeRect();
+    transform.ApplyTo(mapped);
+    mapped.NormalizeRect();
+    return mapped;
+}
+
+} // namespace
+
+DornelView::DornelView()
+{
+    ReplaceRulersAndRenderContext();
+    m_bDrawing = false;
+    if (VCAppRegistry* registry = VCAppRegistry::Instance())
+        if (VCRegistry* settings = registry->GetRegistry(0)) {
+            m_bShowSpecial = settings->GetBool(u"Settings", u"Show Chars Special", false);
+            m_bShowSpaces = settings->GetBool(u"Settings", u"Show Chars Spaces", false);
+        }
+    m_nToolAttributeContext = 0;
+    m_bContextToolbarPending = false;
+    viewport()->setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
+    // The bitmap covers the whole area; nothing needs erasing first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+DornelView::~DornelView()
+{
+    if (DornelApp* app = DornelApp::Get())
+        app->ReleaseTextView(this);
+    if (m_pListenedDoc)
+        m_pListenedDoc->RemoveListener(this);
+    DestroyCommandTargets();
+    ForgetContextToolbarTool(nullptr);
+    m_pSelection.reset();
+    m_pRenderContext.reset();
+    m_rememberedPoints.clear();
+}
+
+void DornelView::ReplaceRulersAndRenderContext()
+{
+    m_pRenderContext = std::make_unique<VorelGDI::CScreenRC>(1, true);
+    m_pRenderContext->SetAllowFastBitmapBlend(true);
+    Tool* base = m_toolManager.GetTool(RUNTIME_CLASS(Tool));
+    m_toolManager.SetCurrent(base);
+    m_toolManager.SetOverrideTool(base);
+    m_toolManager.SetOverrideActive(false);
+}
+
+DornelDoc* DornelView::GetDornelDoc() const
+{
+    return dynamic_cast<DornelDoc*>(GetDocument());
+}
+
+HintManager* DornelView::GetHintManager() const
+{
+    DornelApp* app = DornelApp::Get();
+    if (CMainFrame* frame = app ? app->GetMainFrame() : nullptr)
+        return &frame->GetHintManager();
+    return HintManager::GetMainFrameManager();
+}
+
+bool DornelView::ForwardToolQuery(UINT id, std::intptr_t lParam)
+{
+    Tool* tool = GetCurrentTool();
+    return tool && tool->OnSysCommand(id, lParam);
+}
+
+// ---- Creation and routing ----
+
+void DornelView::OnDocumentUpdate(CView* sender, LONG hint, CObject* hintObject)
+{
+    OnUpdate(sender, hint, hintObject);
+}
+
+void DornelView::OnInitialUpdate()
+{
+    DornelDoc* document = GetDornelDoc();
+    if (document && m_pListenedDoc != document) {
+        if (m_pListenedDoc)
+            m_pListenedDoc->RemoveListener(this);
+        document->AddListener(this);
+        m_pListenedDoc = document;
+    }
+    m_pSelection = std::make_unique<Selection>(document);
+    m_pSelection->EnsureTextSelection();
+    if (Tool* tool = GetCurrentTool())
+        tool->Init(GetDocument(), this);
+    CreateCommandTargets();
+    SetUnitsPerInch(72000);
+    m_renderer.SetView(this);
+    OnInitialLayout();
+    RecalcLayout();
+    CView::OnInitialUpdate();
+    m_bInitialUpdateDone = true;
+    OnUpdate(this, 21, nullptr);
+    OnUpdate(this, 20, nullptr);
+    OnUpdate(this, 58, nullptr);
+    OnUpdate(this, 78, nullptr);
+}
+
+void DornelView::CreateCommandTargets()
+{
+    if (!m_targets.IsEmpty() || m_pTileEngine)
+        return;
+    const DornelApp* app = DornelApp::Get();
+    const bool wizardMode = app && app->IsWizardMode();
+    m_targets.CreateCommandTargets(CmdTargetChain::Kind::DocumentView, wizardMode, GetDocument(), this);
+    // The engine comes first; made here when the chain has none of its own.
+    if (!m_pTileEngine) {
+        m_pOwnTileEngine = std::make_unique<TileEngine>();
+        m_pTileEngine = m_pOwnTileEngine.get();
+        m_pTileEngine->SetOwner(GetDornelDoc(), this);
+        m_pTileEngine->Init();
+    }
+}
+
+void DornelView::OnDestroy()
+{
+    // Closing the last site leaves the context bar showing the pointer
+    // tool's controls, so it stays meaningful with no document.
+    bool onlyDocument = true;
+    if (CDocTemplate::IFrames* frames = CDocTemplate::GetFrames(); frames && GetDocument()) {
+        for (CFrameWnd* frame : frames->GetViewFrames(*GetDocument()))
+            onlyDocument = onlyDocument && frame == GetParentFrame();
+    }
+    if (GetRuntimeClass() == RUNTIME_CLASS(DornelView) && onlyDocument)
+        if (const CRuntimeClass* selectTool = CRuntimeClass::FromName("SelectTool"))
+            UpdateContextToolbar(m_toolManager.GetTool(selectTool), true);
+    DestroyCommandTargets();
+    // Nothing may reach the document once it closes.
+    if (m_pListenedDoc)
+        m_pListenedDoc->RemoveListener(this);
+    m_pListenedDoc = nullptr;
+    m_bInitialUpdateDone = false;
+    m_pSelection.reset();
+    m_renderer.SetView(nullptr);
+}
+
+void DornelView::AddCommandTarget(VCBaseCommandTarget* target)
+{
+    m_targets.AddCommandTarget(target, GetDocument(), this);
+}
+
+void DornelView::DestroyCommandTargets()
+{
+    if (Tool* tool = GetCurrentTool(); tool && (!m_targets.IsEmpty() || m_pTileEngine))
+        tool->Deactivate();
+    m_targets.DestroyCommandTargets();
+    m_pTileEngine = nullptr;
+    m_pOwnTileEngine.reset();
+}
+
+bool DornelView::OnCmdMsg(UINT id, int code, void* extra, CmdHandlerInfo* info)
+{
+    bool handled = false;
+    Tool* tool = GetCurrentTool();
+    if (tool && m_bActive)
+        handled = tool->OnCmdMsg(id, code, extra, info);
+    if (!handled)
+        handled = m_targets.OnCmdMsg(id, code, extra, info);
+    if (!handled && m_pOwnTileEngine)
+        handled = m_pOwnTileEngine->OnCmdMsg(id, code, extra, info);
+    if (handled || V2DScrollView32::OnCmdMsg(id, code, extra, info))
+        return true;
+    // The site document takes its own few commands; it is no command
+    // target, so it only answers real commands, never a handler query.
+    DornelDoc* document = GetDornelDoc();
+    return document && !info && document->OnCmdMsg(id, code, extra);
+}
+
+void DornelView::OnActivateView(bool activate, CView* activated, CView* deactivated)
+{
+    V2DScrollView32::OnActivateView(activate, activated, deactivated);
+    Tool* tool = GetCurrentTool();
+    if (activate == m_bActive) {
+        if (tool)
+            tool->RefreshFeedback();
+        return;
+    }
+    if (activate) {
+        if (DornelApp* app = DornelApp::Get(); app && !app->SetActiveTextView(this))
+            return;
+        m_bActive = true;
+        ResetRenderContextRect(true);
+        if (tool)
+            EndToolUpdate();
+    } else {
+        if (tool)
+            BeginToolUpdate();
+        m_bContextToolbarPending = true;
+        if (m_pRenderContext)
+            m_pRenderContext->SetActive(false);
+    }
+    if (tool)
+        tool->OnActivateView(activate, activated, deactivated);
+    m_bActive = activate;
+    if (m_pRenderContext && activate)
+        m_pRenderContext->SetActive(true);
+}
+
+bool DornelView::IsCurrentToolOfClass(const CRuntimeClass* toolClass) const
+{
+    const Tool* tool = GetCurrentTool();
+    return tool && tool->GetRuntimeClass() == toolClass;
+}
+
+Spread* DornelView::GetCurrentSpread() const
+{
+    return HasLayout() ? m_pTileEngine->GetCurrentSpread() : nullptr;
+}
+
+bool DornelView::HasLayout() const
+{
+    return m_pTileEngine && m_pTileEngine->GetModel();
+}
+
+CRect DornelView::DocToView(const CRect& rect) const
+{
+    return PaperToClientRect(rect);
+}
+
+void DornelView::SelectObject(DrawObject* object, bool replace)
+{
+    if (!m_pSelection || !object)
+        return;
+    BeginToolUpdate();
+    InvalidateObjects(m_pSelection.get());
+    if (replace)
+        m_pSelection->Clear();
+    m_pSelection->AddObject(object);
+    InvalidateObject(object);
+    EndToolUpdate();
+}
+
+void DornelView::HitTest(Selection& hits, const CPoint& paperPoint)
+{
+    if (HasLayout())
+        m_pTileEngine->HitTest(hits, paperPoint, false, 0, 0);
+}
+
+Layer* DornelView::GetPrimaryLayer(Spread* spread)
+{
+    return spread ? spread->GetLastLayer() : nullptr;
+}
+
+Story::CSelection* DornelView::GetTextSelection()
+{
+    return m_pSelection ? m_pSelection->GetTextSelection() : nullptr;
+}
+
+bool DornelView::RunPageManager(int, bool)
+{
+    // The page manager dialog comes with its own feature.
+    return false;
+}
+
+void DornelView::SetToolAttributeContext(int context)
+{
+    m_nToolAttributeContext = context;
+    if (DornelDoc* document = GetDornelDoc())
+        document->UpdateAllViews(nullptr, 3, m_pSelection.get());
+}
+
+// ---- Tools ----
+
+void DornelView::SetCurrentTool(Tool* tool, bool deactivateOld, bool activateNew)
+{
+    if (Tool* old = GetCurrentTool(); old && deactivateOld)
+        old->Deactivate();
+    m_toolManager.SetCurrent(tool);
+    m_toolManager.SetOverrideTool(tool);
+    m_toolManager.SetOverrideActive(false);
+    if (tool && activateNew) {
+        tool->Init(GetDocument(), this);
+        tool->Activate();
+    }
+    m_bContextToolbarPending = true;
+    if (m_nToolUpdateCount == 0)
+        UpdateContextToolbar(GetCurrentTool(), false);
+}
+
+void DornelView::SetCurrentToolByClass(const CRuntimeClass* toolClass, bool deactivateOld, bool activateNew)
+{
+    SetCurrentTool(m_toolManager.GetTool(toolClass), deactivateOld, activateNew);
+}
+
+void DornelView::ActivateCurrentTool(bool deactivateOld, bool activateNew)
+{
+    SetCurrentTool(m_toolManager.GetCurrentTool(), deactivateOld, activateNew);
+}
+
+void DornelView::SelectDefaultTool()
+{
+    SetCurrentTool(m_toolManager.GetDefaultTool(), true, true);
+}
+
+void DornelView::BeginToolUpdate()
+{
+    if (++m_nToolUpdateCount == 1)
+        if (Tool* tool = GetCurrentTool()) {
+            viewport()->update();
+            tool->HideFeedback();
+        }
+}
+
+void DornelView::EndToolUpdate()
+{
+    --m_nToolUpdateCount;
+    Tool* tool = GetCurrentTool();
+    if (!tool)
+        return;
+    if (m_nToolUpdateCount == 0) {
+        viewport()->update();
+        tool->ShowFeedback();
+        if (m_bContextToolbarPending)
+            UpdateContextToolbar(tool, false);
+    } else {
+        tool->RefreshFeedback();
+    }
+}
+
+Tool* DornelView::GetLastContextToolbarTool()
+{
+    return g_pLastContextToolbarTool;
+}
+
+void DornelView::ForgetContextToolbarTool(const Tool* tool)
+{
+    if (!tool || g_pLastContextToolbarTool == tool)
+        g_pLastContextToolbarTool = nullptr;
+}
+
+void DornelView::UpdateContextToolbar(Tool* tool, bool force)
+{
+    DornelApp* app = DornelApp::Get();
+    CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
+    QToolBar* bar = frame ? frame->GetContextToolbar() : nullptr;
+    if (!bar)
+        return;
+    if (!tool)
+        tool = GetCurrentTool();
+    if (!force && tool == g_pLastContextToolbarTool)
+        return;
+    if (tool) {
+        tool->RemoveContextToolbar();
+        tool->BuildContextToolbar();
+        tool->OnContextToolbarBuilt();
+    }
+    m_bContextToolbarPending = false;
+    bar->update();
+    g_pLastContextToolbarTool = tool;
+}
+
+void DornelView::RefreshStatusText()
+{
+    Tool* tool = GetCurrentTool();
+    CString text;
+    if (tool)
+        tool->GetStatusText(text);
+    QString line = text.ToQString();
+    const int feed = line.lastIndexOf(QLatin1Char('\n'));
+    if (feed >= 0)
+        line = line.left(feed);
+    DornelApp* app = DornelApp::Get();
+    CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
+    if (CTessaryStatusBar* bar = frame ? frame->GetMessageBar() : nullptr)
+        bar->showMessage(line);
+}
+
+void DornelView::AddToolTip(UINT id, const CString& text, const CRect& rect, bool removeBars)
+{
+    QString tip = text.ToQString();
+    tip = tip.mid(tip.lastIndexOf(QLatin1Char('\n')) + 1);
+    if (removeBars)
+        tip.remove(QLatin1Char('|'));
+    m_toolTips[id] = {tip, rect};
+}
+
+void DornelView::RemoveToolTip(UINT id)
+{
+    m_toolTips.erase(id);
+}
+
+void DornelView::SetToolTipRect(UINT id, const CRect& rect)
+{
+    if (auto found = m_toolTips.find(id); found != m_toolTips.end())
+        found->second.second = rect;
+}
+
+QString DornelView::GetToolTipAt(const CPoint& client) const
+{
+    for (const auto& [id, tip] : m_toolTips)
+        if (tip.second.PtInRect(client))
+            return tip.first;
+    return QString();
+}
+
+void DornelView::SetViewTimer(UINT_PTR id, UINT milliseconds)
+{
+    KillViewTimer(id);
+    m_timers[id] = startTimer(int(milliseconds));
+}
+
+void DornelView::KillViewTimer(UINT_PTR id)
+{
+    const auto found = m_timers.find(id);
+    if (found == m_timers.end())
+        return;
+    killTimer(found->second);
+    m_timers.erase(found);
+}
+
+// ---- Input ----
+
+bool DornelView::viewportEvent(QEvent* event)
+{
+    // Nothing that reaches the view may leave a Qt event handler as an
+    // exception: it is reported once and the program goes on.
+    try {
+        switch (event->type()) {
+        case QEvent::Paint:
+            paintEvent(static_cast<QPaintEvent*>(event));
+            return true;
+        case QEvent::ToolTip: {
+            auto* help = static_cast<QHelpEvent*>(event);
+            const QString tip = GetToolTipAt(CPoint(help->pos().x(), help->pos().y()));
+            if (tip.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), tip, viewport());
+            return true;
+        }
+        default:
+            return V2DScrollView32::viewportEvent(event);
+        }
+    } catch (const std::exception& error) {
+        CCmdTarget::ReportException(error);
+    } catch (...) {
+        CCmdTarget::ReportException(std::runtime_error("unknown exception"));
+    }
+    return true;
+}
+
+void DornelView::RouteButton(QMouseEvent* event, const ButtonHandlers& handlers)
+{
+    const QPoint at = event->position().toPoint();
+    const CPoint point(at.x(), at.y());
+    const UINT flags = ViewInput::MouseFlags(event->buttons(), event->modifiers());
+    Tool* tool = GetCurrentTool();
+    switch (event->button()) {
+    case Qt::LeftButton:
+        (tool->*handlers.left)(flags, point);
+        break;
+    case Qt::RightButton:
+        (tool->*handlers.right)(flags, point);
+        break;
+    case Qt::MiddleButton:
+        (tool->*handlers.middle)(flags, point);
+        break;
+    default:
+        break;
+    }
+    event->accept();
+}
+
+void DornelView::mousePressEvent(QMouseEvent* event)
+{
+    RouteButton(event, {&Tool::OnLButtonDown, &Tool::OnRButtonDown, &Tool::OnMButtonDown});
+    if (event->button() == Qt::LeftButton)
+        RefreshStatusText();
+}
+
+void DornelView::mouseReleaseEvent(QMouseEvent* event)
+{
+    RouteButton(event, {&Tool::OnLButtonUp, &Tool::OnRButtonUp, &Tool::OnMButtonUp});
+}
+
+void DornelView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    RouteButton(event, {&Tool::OnLButtonDblClk, &Tool::OnRButtonDblClk, &Tool::OnMButtonDblClk});
+}
+
+void DornelView::mouseMoveEvent(QMouseEvent* event)
+{
+    // The cursor is the tool's to choose, asked before each move.
+    constexpr UINT kClientArea = 1;
+    constexpr UINT kMouseMoveMessage = 0x0200;
+    GetCurrentTool()->OnSetCursor(viewport(), kClientArea, kMouseMoveMessage);
+    const QPoint at = event->position().toPoint();
+    GetCurrentTool()->OnMouseMove(ViewInput::MouseFlags(event->buttons(), event->modifiers()), CPoint(at.x(), at.y()));
+    RefreshStatusText();
+    event->accept();
+}
+
+void DornelView::keyPressEvent(QKeyEvent* event)
+{
+    Tool* tool = GetCurrentTool();
+    const UINT key = ViewInput::VirtualKey(event->key());
+    const UINT repeat = std::max(1, event->count());
+    const UINT flags = event->isAutoRepeat() ? 0x4000 : 0;
+    // Esc is the cancel command of the accelerator table.
+    if (event->key() == Qt::Key_Escape && !(event->modifiers() & Qt::AltModifier)) {
+        OnCancel();
+        event->accept();
+        return;
+    }
+    const bool system = event->modifiers() & Qt::AltModifier;
+    if (key) {
+        if (system)
+            tool->OnSysKeyDown(key, repeat, flags);
+        else
+            tool->OnKeyDown(key, repeat, flags);
+        tool->UpdateCursor();
+        RefreshStatusText();
+    }
+    const QString text = event->text();
+    for (const QChar character : text) {
+        if (!character.isPrint() && character != QLatin1Char('\t') && character != QLatin1Char('\r') &&
+            character != QLatin1Char('\b'))
+            continue;
+        if (system) {
+            tool->OnSysChar(character.unicode(), repeat, flags);
+        } else {
+            tool->OnChar(character.unicode(), repeat, flags);
+            RefreshStatusText();
+        }
+    }
+    event->accept();
+}
+
+void DornelView::keyReleaseEvent(QKeyEvent* event)
+{
+    Tool* tool = GetCurrentTool();
+    const UINT key = ViewInput::VirtualKey(event->key());
+    if (key) {
+        const UINT repeat = std::max(1, event->count());
+        if (event->modifiers() & Qt::AltModifier)
+            tool->OnSysKeyUp(key, repeat, 0xC000);
+        else
+            tool->OnKeyUp(key, repeat, 0xC000);
+        tool->UpdateCursor();
+        RefreshStatusText();
+    }
+    event->accept();
+}
+
+void DornelView::OnCancel()
+{
+    if (Tool* tool = GetCurrentTool(); tool && m_bActive)
+        tool->Cancel();
+}
+
+void DornelView::focusInEvent(QFocusEvent* event)
+{
+    if (Tool* tool = GetCurrentTool(); tool && m_bActive)
+        tool->OnSetFocus(QApplication::focusWidget() == this ? nullptr : QApplication::focusWidget());
+    V2DScrollView32::focusInEvent(event);
+}
+
+void DornelView::focusOutEvent(QFocusEvent* event)
+{
+    if (Tool* tool = GetCurrentTool(); tool && m_bActive)
+        tool->OnKillFocus(QApplication::focusWidget());
+    V2DScrollView32::focusOutEvent(event);
+}
+
+void DornelView::timerEvent(QTimerEvent* event)
+{
+    for (const auto& [id, timer] : m_timers)
+        if (timer == event->timerId()) {
+            GetCurrentTool()->OnTimer(id);
+            return;
+        }
+    V2DScrollView32::timerEvent(event);
+}
+
+void DornelView::OnMouseWheelDelta(UINT flags, const CPoint& client, int delta)
+{
+    const QPoint global = viewport()->mapToGlobal(QPoint(client.x, client.y));
+    QWidget* under = QApplication::widgetAt(global);
+    const bool overThis = !under || under == this || under == viewport() || isAncestorOf(under);
+    const bool alwaysScroll = VUIMouseWheel::Instance().IsAlwaysScroll();
+    if (!alwaysScroll && !overThis) {
+        VUIMouseWheel::Instance().HandleMessage(flags, short(delta), global, under, this);
+        return;
+    }
+    double amount = delta;
+    if (alwaysScroll && !overThis)
+        amount *= 120.0;
+    if (Tool* tool = GetCurrentTool(); tool && m_bActive)
+        tool->OnMouseWheel(flags, client.x, client.y, float(amount));
+}
+
+// ---- Drawing ----
+
+V2DLtGeneral DornelView::GetPaperToClient() const
+{
+    const double scale = GetPixelsPerUnit();
+    return V2DLtGeneral(scale, 0, 0, scale, -GetOriginX() * scale, -GetOriginY() * scale);
+}
+
+CRect DornelView::PaperToClientRect(const CRect& paper) const
+{
+    // The largest enclosing rectangle: every pixel the area touches.
+    return VorelGDI::CScreenRC::EnclosingPixels(paper, GetPaperToClient());
+}
+
+CRect DornelView::GetVisiblePaperRect() const
+{
+    const CRect client = GetEffectiveClientRect();
+    const CPoint topLeft = V2DScrollView32::ClientToPaper(CPoint(client.left, client.top));
+    const CPoint bottomRight = V2DScrollView32::ClientToPaper(CPoint(client.right, client.bottom));
+    return CRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+}
+
+VorelGDI::CScreenRC* DornelView::GetRenderContext()
+{
+    return m_pRenderContext.get();
+}
+
+void DornelView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    OnDraw(painter, event->region());
+}
+
+bool DornelView::BeginDraw()
+{
+    const DornelDoc* document = GetDornelDoc();
+    if (m_bDrawing || (document && document->IsLoading()))
+        return false;
+    m_bDrawing = true;
+    return true;
+}
+
+void DornelView::OnDraw(QPainter& painter, const QRegion& painted)
+{
+    const DornelDoc* document = GetDornelDoc();
+    if (!document || !document->IsContentReady() || !m_bInitialUpdateDone || !m_pRenderContext)
+        return;
+    if (!BeginDraw())
+        return;
+    try {
+        if (m_bNeedsLayout) {
+            m_bNeedsLayout = false;
+            ResetRenderContextRect(false);
+            RecalcLayout();
+            ApplyColourTransform(*m_pRenderContext);
+        }
+        FollowTransform();
+        if (!m_bActive) {
+            DrawInactive(painter, painted);
+            m_bPainted = true;
+            m_bDrawing = false;
+            FlushPendingInvalidRects();
+            return;
+        }
+        DrawActive(painter, painted);
+        m_bPainted = true;
+    } catch (...) {
+        EndDrawCleanUp();
+        throw;
+    }
+    EndDrawCleanUp();
+}
+
+void DornelView::DrawActive(QPainter& painter, const QRegion& painted)
+{
+    VorelGDI::CScreenRC& rc = *m_pRenderContext;
+    ConfigureRenderContext(rc);
+    m_renderer.ForgetRenderedAreas();
+    rc.Update(m_renderer, true, false);
+    const QRect box = painted.boundingRect();
+    rc.SetDeviceClipRect(FromQRect(box));
+    std::vector<Kernel::CPtr<VorelGDI::CMemoryBitmap>> patches;
+    if (VorelGDI::CLtBitmap* bitmap = rc.GetBitmap()) {
+        const CRect bitmapRect(0, 0, bitmap->GetWidth(), bitmap->GetHeight());
+        for (const QRect& part : painted) {
+            const CRect rect = FromQRect(part);
+            if (rect.IsRectEmpty())
+                continue;
+            CRect clip;
+            clip.IntersectRect(rect, bitmapRect);
+            Kernel::CPtr<VorelGDI::CMemoryBitmap> patch(new VorelGDI::CMemoryBitmap(bitmap->GetImage(), clip));
+            patches.push_back(patch);
+            const CPoint topLeft = V2DScrollView32::ClientToPaper(CPoint(rect.left, rect.top));
+            const CPoint bottomRight = V2DScrollView32::ClientToPaper(CPoint(rect.right, rect.bottom));
+            rc.AddInvalidRegion(CRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y), false, true, true);
+        }
+        // The tool's feedback goes on top for this paint only.
+        if (Tool* tool = GetCurrentTool()) {
+            tool->Draw(rc);
+            rc.EndPainting();
+        }
+    }
+    rc.UpdateDC(painter);
+    if (VorelGDI::CLtBitmap* bitmap = rc.GetBitmap())
+        for (const auto& patch : patches)
+            patch->CopyTo(bitmap->GetImage());
+}
+
+void DornelView::DrawInactive(QPainter& painter, const QRegion& painted)
+{
+    const QRect box = painted.boundingRect() & viewport()->rect();
+    if (box.isEmpty())
+        return;
+    VorelGDI::CScreenRC context(m_pRenderContext && m_pRenderContext->GetColourOrder() == 2 ? 2 : 0, true);
+    context.SetAllowFastBitmapBlend(true);
+    context.SetRect(FromQRect(box));
+    ConfigureRenderContext(context);
+    if (m_pRenderContext && m_pRenderContext->GetColourTransform())
+        context.SetColourTransform(m_pRenderContext->GetColourTransform());
+    else
+        ApplyColourTransform(context);
+    V2DLtGeneral view = GetPaperToClient();
+    view += V2DLtGeneral(1, 0, 0, 1, -box.left(), -box.top());
+    context.SetViewTransform(view);
+    const CPoint topLeft = V2DScrollView32::ClientToPaper(CPoint(box.left(), box.top()));
+    const CPoint bottomRight = V2DScrollView32::ClientToPaper(CPoint(box.right() + 1, box.bottom() + 1));
+    context.AddInvalidRegion(CRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y), true, false, false);
+    context.Update(m_renderer, true, false);
+    painter.save();
+    painter.translate(box.topLeft());
+    context.UpdateDC(painter);
+    painter.restore();
+}
+
+void DornelView::EndDrawCleanUp()
+{
+    m_bDrawing = false;
+    if (m_pRenderContext) {
+        m_pRenderContext->RemoveInvalidRegions(true);
+        m_pRenderContext->EndPainting();
+    }
+    FlushPendingInvalidRects();
+}
+
+bool DornelView::FollowTransform()
+{
+    if (!m_pRenderContext || m_bNeedsLayout)
+        return false;
+    const V2DLtGeneral now = GetPaperToClient();
+    if (!m_bHaveRenderedTransform) {
+        m_renderedTransform = now;
+        m_bHaveRenderedTransform = true;
+        return false;
+    }
+    const V2DLtGeneral& before = m_renderedTransform;
+    if (now.GetM11() == before.GetM11() && now.GetM12() == before.GetM12() && now.GetM21() == before.GetM21() &&
+        now.GetM22() == before.GetM22()) {
+        const double shiftX = now.GetDx() - before.GetDx();
+        const double shiftY = now.GetDy() - before.GetDy();
+        const int dx = int(std::lround(shiftX));
+        const int dy = int(std::lround(shiftY));
+        if (std::abs(shiftX - dx) < 1e-6 && std::abs(shiftY - dy) < 1e-6) {
+            if (dx == 0 && dy == 0)
+                return false;
+            m_renderedTransform = now;
+            m_pRenderContext->Scroll(dx, dy);
+            InvalidateScrolledStrips(dx, dy);
+            return true;
+        }
+    }
+    m_renderedTransform = now;
+    InvalidateRenderRect(ClientRectOf(viewport()), true, true);
+    return true;
+}
+
+void DornelView::OnTransformsChanged()
+{
+    // Hint 63 tells the targets, the tool and the frame's listeners that
+    // the view scrolled or zoomed.
+    if (m_bInitialUpdateDone && !m_bDrawing && FollowTransform())
+        OnUpdate(nullptr, 63, nullptr);
+}
+
+void DornelView::scrollContentsBy(int dx, int dy)
+{
+    V2DScrollView32::scrollContentsBy(dx, dy);
+    OnTransformsChanged();
+}
+
+void DornelView::resizeEvent(QResizeEvent* event)
+{
+    // The scroll area and its viewport each report a resize; only a new
+    // viewport size counts. Whether the view was fitted is judged on the
+    // area it had before.
+    const QSize size = viewport()->size();
+    if (size == m_lastViewportSize) {
+        V2DScrollView32::resizeEvent(event);
+        return;
+    }
+    const CRect borders = GetBorderSizes();
+    const CPoint topLeft = V2DScrollView32::ClientToPaper(CPoint(borders.left, borders.top));
+    const CPoint bottomRight = V2DScrollView32::ClientToPaper(
+        CPoint(m_lastViewportSize.width() - borders.right, m_lastViewportSize.height() - borders.bottom));
+    const bool fitted = HasLayout() && !m_zoomToFitRect.IsRectEmpty() &&
+                        m_zoomToFitRect == CRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+    m_lastViewportSize = size;
+    V2DScrollView32::resizeEvent(event);
+    if (viewport()->width() > 0 && viewport()->height() > 0) {
+        ResetRenderContextRect(false);
+        if (HasLayout() && fitted)
+            ZoomToFit(true);
+    }
+    RedrawAll(false);
+}
+
+void DornelView::RecalcScrollSize()
+{
+    if (m_pTileEngine) {
+        const int zoom = std::max(1, int(std::lround(GetZoomFactor() * 1000)));
+        m_pTileEngine->SetZoom(VCFraction(zoom, 1000), VCFraction(zoom, 1000));
+    }
+    V2DScrollView32::RecalcScrollSize();
+    OnTransformsChanged();
+}
+
+void DornelView::InvalidateViewRect(const CRect& client)
+{
+    if (m_bDrawing) {
+        m_pendingInvalidRects.push_back(client);
+        return;
+    }
+    if (m_pRenderContext && !m_bNeedsLayout) {
+        FollowTransform();
+        const CPoint topLeft = V2DScrollView32::ClientToPaper(CPoint(client.left, client.top));
+        const CPoint bottomRight = V2DScrollView32::ClientToPaper(CPoint(client.right, client.bottom));
+        m_pRenderContext->AddInvalidRegion(CRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y), true, false,
+                                           false);
+    }
+    viewport()->update(ToQRect(client));
+}
+
+void DornelView::FlushPendingInvalidRects()
+{
+    std::vector<CRect> pending;
+    pending.swap(m_pendingInvalidRects);
+    for (const CRect& rect : pending)
+        InvalidateViewRect(rect);
+}
+
+void DornelView::DiscardInvalidRegions()
+{
+    if (m_pRenderContext)
+        m_pRenderContext->RemoveInvalidRegions(false);
+}
+
+void DornelView::InvalidateRenderRect(const CRect& client, bool discardFirst, bool flag)
+{
+    if (m_bNeedsLayout || !m_pRenderContext)
+        return;
+    m_pRenderContext->SetViewTransform(GetPaperToClient());
+    const CPoint topLeft = V2DScrollView32::ClientToPaper(CPoint(client.left, client.top));
+    const CPoint bottomRight = V2DScrollView32::ClientToPaper(CPoint(client.right, client.bottom));
+    if (discardFirst)
+        DiscardInvalidRegions();
+    // Every render region is drawn again; the flag says the last of a set.
+    (void)flag;
+    m_pRenderContext->AddInvalidRegion(CRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y), true, false, false);
+}
+
+void DornelView::RedrawAll(bool discardFirst)
+{
+    InvalidateRenderRect(ClientRectOf(viewport()), discardFirst, true);
+    viewport()->update();
+}
+
+void DornelView::InvalidateScrolledStrips(int dx, int dy)
+{
+    const CRect client = ClientRectOf(viewport());
+    if (std::abs(dx) >= client.Width() || std::abs(dy) >= client.Height()) {
+        InvalidateRenderRect(client, false, true);
+        return;
+    }
+    if (dx != 0) {
+        const CRect strip = dx < 0 ? CRect(client.right + dx, client.top, client.right, client.bottom)
+                                   : CRect(client.left, client.top, client.left + dx, client.bottom);
+        InvalidateRenderRect(strip, false, dy == 0);
+    }
+    if (dy != 0) {
+        const CRect strip = dy < 0 ? CRect(client.left, client.bottom + dy, client.right, client.bottom)
+                                   : CRect(client.left, client.top, client.right, client.top + dy);
+        InvalidateRenderRect(strip, false, true);
+    }
+}
+
+void DornelView::ConfigureRenderContext(VorelGDI::CRenderContextStack& context)
+{
+    if (const DornelDoc* document = GetDornelDoc())
+        context.SetFontMap(document->GetFontMap());
+    context.SetMapMode(true);
+    context.SetIsForCurrentScreen(true);
+    context.SetViewTransform(GetPaperToClient());
+    bool cropPreview = false;
+    if (VCAppRegistry* registry = VCAppRegistry::Instance())
+        if (VCRegistry* settings = registry->GetRegistry(0))
+            cropPreview = settings->GetBool(u"Settings", u"Crop Preview", false);
+    if (cropPreview) {
+        context.SetDrawMode(2);
+        context.SetRCFlag(0x400, false);
+        context.SetRCFlag(0x800, false);
+    } else {
+        context.SetDrawMode(0);
+        context.SetRCFlag(0x400, m_bShowSpecial);
+        context.SetRCFlag(0x800, m_bShowSpaces);
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    context.SetRCFlag(0x80, focus != this && focus != viewport());
+}
+
+void DornelView::ApplyColourTransform(VorelGDI::CScreenRC& context)
+{
+    // The document has no screen colour correction yet: pixels stay as
+    // drawn.
+    context.SetColourTransform({});
+}
+
+void DornelView::ResetRenderContextRect(bool recompute)
+{
+    if (m_bNeedsLayout || !m_pRenderContext)
+        return;
+    m_pRenderContext->SetRect(ClientRectOf(viewport()));
+    m_pRenderContext->SetViewTransform(GetPaperToClient());
+    m_renderedTransform = GetPaperToClient();
+    m_bHaveRenderedTransform = true;
+    if (recompute) {
+        UpdateTransforms();
+        RedrawAll(true);
+    }
+}
+
+void DornelView::RecalcLayout()
+{
+    if (!HasLayout()) {
+        // No arrangement yet: the default paper.
+        m_bHaveRenderedTransform = true;
+        RedrawAll(true);
+        return;
+    }
+    if (m_pRenderContext) {
+        m_pRenderContext->SetBlendMode(0);
+        ApplyColourTransform(*m_pRenderContext);
+    }
+    const bool fitted = IsZoomedToFit();
+    const int zoom = GetZoom();
+    const CRect paper = m_pTileEngine->GetPaperRect();
+    SetPaperRect(paper);
+    UpdateZoomRange(1, 5000, zoom > 0 && m_bHaveRenderedTransform ? zoom : 100);
+    if (fitted) {
+        ZoomToFit(true);
+    } else {
+        Spread* spread = m_pTileEngine->GetCurrentSpread();
+        CRect shown = spread ? NormalisedBox(spread->GetPagesRect(), m_pTileEngine->GetSpreadTransform(spread))
+                             : m_pTileEngine->GetSpreadViewRect();
+        const CRect visible = GetVisiblePaperRect();
+        CRect both;
+        both.IntersectRect(shown, visible);
+        int dx = 0;
+        int dy = 0;
+        if (both.Width() < visible.Width() / 5)
+            dx = (shown.CenterPoint().x - visible.CenterPoint().x);
+        if (both.Height() < visible.Height() / 5)
+            dy = (shown.CenterPoint().y - visible.CenterPoint().y);
+        if (dx || dy) {
+            const CSize pixels = PaperToClient(CSize(dx, dy));
+            ScrollBy(pixels.cx, pixels.cy);
+        }
+    }
+    RedrawAll(true);
+    m_pTileEngine->ShiftPasteboardObjects();
+}
+
+void DornelView::ZoomToFit(bool fit)
+{
+    if (fit && HasLayout()) {
+        SetZoomToRect(m_pTileEngine->GetSpreadViewRect());
+        m_zoomToFitRect = GetVisiblePaperRect();
+    } else {
+        m_zoomToFitRect = CRect();
+    }
+}
+
+bool DornelView::IsZoomedToFit() const
+{
+    return HasLayout() && !m_zoomToFitRect.IsRectEmpty() && m_zoomToFitRect == GetVisiblePaperRect();
+}
+
+void DornelView::ZoomToSpread(int pageNumber)
+{
+    if (!HasLayout())
+        return;
+    m_pTileEngine->GoToPageNumber(pageNumber);
+    if (Spread* spread = m_pTileEngine->GetCurrentSpread()) {
+        CRect pages = NormalisedBox(spread->GetPagesRect(), m_pTileEngine->GetSpreadTransform(spread));
+        pages.InflateRect(pages.Width() / 20, pages.Height() / 20);
+        SetZoomToRect(pages);
+    }
+}
+
+// ---- Invalidating ----
+
+void DornelView::InvalidateObject(DrawObject* object)
+{
+    if (!object || !HasLayout())
+        return;
+    CRect box = object->GetVisibleBBox(true);
+    box = NormalisedBox(box, object->GetWorldTransform());
+    if (auto* spread = dynamic_cast<Spread*>(object->GetSpread()))
+        InvalidateSpreadRect(spread, box);
+    // A 3-D object draws its inner object itself.
+    static const CRuntimeClass* const threeD = CRuntimeClass::FromName("ThreeDObject");
+    if (auto* parent = dynamic_cast<DrawObject*>(object->GetParent()); parent && threeD && parent->IsKindOf(threeD))
+        InvalidateObject(parent);
+}
+
+void DornelView::InvalidateObjects(CObject* objects)
+{
+    if (auto* selection = dynamic_cast<Selection*>(objects)) {
+        for (int i = 0; i < selection->GetCount(); ++i)
+            InvalidateObject(selection->GetAt(i));
+    } else if (auto* array = dynamic_cast<CObArray*>(objects)) {
+        for (int i = 0; i < array->GetSize(); ++i)
+            InvalidateObject(dynamic_cast<DrawObject*>(array->GetAt(i)));
+    } else if (auto* object = dynamic_cast<DrawObject*>(objects)) {
+        InvalidateObject(object);
+    }
+}
+
+void DornelView::InvalidateSpreadRect(Spread* spread, const CRect& rect)
+{
+    if (!spread || !HasLayout())
+        return;
+    Spread* first = m_pTileEngine->GetSpread(0);
+    if (!first)
+        return;
+    if (spread->IsMasterSpread() && !first->IsMasterSpread())
+        InvalidateMasterRect(spread, rect);
+    else
+        InvalidateShownSpreadRect(spread, rect);
+}
+
+void DornelView::InvalidateShownSpreadRect(Spread* spread, const CRect& rect)
+{
+    Spread* first = m_pTileEngine->GetSpread(0);
+    if (spread->GetSpreadNumber() != -1 && spread->IsMasterSpread() != first->IsMasterSpread())
+        return;
+    if (m_pTileEngine->GetCurrentSpreadIndex() < 0)
+        return;
+    CRect client = PaperToClientRect(NormalisedBox(rect, m_pTileEngine->GetSpreadTransform(spread)));
+    client.right += 1;
+    client.bottom += 1;
+    InvalidateViewRect(client);
+}
+
+void DornelView::InvalidateMasterRect(Spread* master, const CRect& rect)
+{
+    DornelDoc* document = GetDornelDoc();
+    const MasterPageTranslate translate;
+    for (int index = 0; index < m_pTileEngine->GetSpreadCount(); ++index) {
+        Spread* spread = m_pTileEngine->GetSpread(index);
+        if (!spread || !m_pTileEngine->IsSpreadShown(spread))
+            continue;
+        for (int page = 0; page < spread->GetPageCount(); ++page) {
+            for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer)) {
+                if (layer->GetMasterSpread(unsigned(page)) != master)
+                    continue;
+                CRect placed = spread->GetPagesRect();
+                CPoint offset;
+                if (!translate.GetPagePlacement(placed, offset, document, spread, spread->GetPage(page), nullptr))
+                    continue;
+                CRect moved = rect;
+                moved.NormalizeRect();
+                moved.OffsetRect(offset);
+                moved.IntersectRect(moved, placed);
+                const CRect client =
+                    PaperToClientRect(NormalisedBox(moved, m_pTileEngine->GetSpreadTransform(spread)));
+                InvalidateViewRect(client);
+            }
+        }
+    }
+}
+
+long DornelView::OnInvalidateBitmapRect(DrawObject* object)
+{
+    if (object)
+        if (auto* spread = dynamic_cast<Spread*>(object->GetSpread()))
+            InvalidateSpreadRect(spread, NormalisedBox(object->GetBBox(), object->GetWorldTransform()));
+    return 1;
+}
+
+long DornelView::OnResumeSaves()
+{
+    if (DornelDoc* document = GetDornelDoc())
+        document->ResumeBackgroundWork();
+    return 1;
+}
+
+void DornelView::GeneratedObjectUpdate()
+{
+    // Generated objects (navigation bars and the like) come with their
+    // feature; the pages they change repaint through their own hints.
+}
+
+// ---- Update hints ----
+
+void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
+{
+    if (!m_bInitialUpdateDone)
+        return;
+    Tool* tool = GetCurrentTool();
+    switch (hint) {
+    case 0:
+    case 21:
+    case 29:
+        RedrawAll(false);
+        break;
+    case 1:
+        RecalcLayout();
+        break;
+    case 6:
+        if (tool)
+            BeginToolUpdate();
+        InvalidateObjects(hintObject);
+        break;
+    case 7:
+        if (tool)
+            EndToolUpdate();
+        InvalidateObjects(hintObject);
+        // The export cache follows a change once the tool has let go.
+        if (DornelDoc* document = GetDornelDoc(); document && hintObject && !(tool && tool->IsDragging()))
+            document->UpdateExportCache(hintObject, nullptr);
+        break;
+    case 8:
+        InvalidateObject(dynamic_cast<DrawObject*>(hintObject));
+        break;
+    case 9:
+        InvalidateObjects(hintObject);
+        break;
+    case 10:
+        if (auto* area = dynamic_cast<ViewAreaHint*>(hintObject)) {
+            if (area->m_pSpread)
+                InvalidateSpreadRect(area->m_pSpread, area->m_rect);
+            else
+                InvalidateViewRect(PaperToClientRect(area->m_rect));
+        }
+        break;
+    case 11:
+    case 60:
+    case 61:
+        GeneratedObjectUpdate();
+        break;
+    case 12:
+        if (DornelDoc* document = GetDornelDoc(); document && HasLayout() &&
+                                                  document->GetMasterSpreads().GetSize() == 0)
+            m_pTileEngine->SetTileMode(TileEngine::ModeSaved, 0);
+        GeneratedObjectUpdate();
+        break;
+    case 14:
+    case 58:
+    case 65:
+        UpdateContextToolbar(nullptr, true);
+        GeneratedObjectUpdate();
+        break;
+    case 15:
+        if (HasLayout()) {
+            m_pTileEngine->Reset();
+            ZoomToFit(true);
+        }
+        break;
+    case 18:
+        if (m_bActive && HasLayout()) {
+            auto* selection = dynamic_cast<Selection*>(hintObject);
+            m_pTileEngine->RehomeObjects(selection ? selection : m_pSelection.get());
+        }
+        break;
+    case 35:
+        if (HasLayout())
+            m_pTileEngine->LeaveSpread();
+        break;
+    case 39:
+        if (auto* selection = dynamic_cast<Selection*>(hintObject))
+            selection->InvalidatePreviews();
+        break;
+    default:
+        break;
+    }
+    if (hint == 0)
+        return;
+    m_targets.OnUpdate(sender, hint, hintObject);
+    if (m_pOwnTileEngine)
+        m_pOwnTileEngine->OnUpdate(sender, hint, hintObject);
+    if (tool)
+        tool->OnUpdate(sender, hint, hintObject);
+    if (HintManager* manager = GetHintManager())
+        manager->BroadcastHint(int(hint), hintObject);
+}

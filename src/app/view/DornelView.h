@@ -1,0 +1,226 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "app/ToolManager.h"
+#include "app/cmdtargets/CmdTargetChain.h"
+#include "app/tile/ITileView.h"
+#include "app/view/CViewRenderer.h"
+#include "document/IDornelDocListener.h"
+#include "model/IDornelView.h"
+#include "platform/gdi/CScreenRC.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/ui/V2DScrollView32.h"
+
+class DornelDoc;
+class HintManager;
+class QTimerEvent;
+
+// The window of a document frame that shows the site's pages and is the
+// hub of page editing: it owns the page arrangement, the selection, the
+// tools and the chain of command targets, and draws the pages into an
+// off-screen bitmap that only re-renders what became invalid.
+class DornelView : public V2DScrollView32, public IDornelView, public ITileView, public IDornelDocListener
+{
+    DECLARE_DYNCREATE(DornelView)
+
+public:
+    DornelView();
+    ~DornelView() override;
+
+    DornelDoc* GetDornelDoc() const;
+
+    // Added operations.
+    virtual HintManager* GetHintManager() const;
+    virtual CObject* GetLogoObject() const { return nullptr; }
+    virtual bool ForwardToolQuery(UINT id, std::intptr_t lParam);
+    virtual void EndPrintPreview() {}
+    virtual void EndLogoPreview() {}
+    virtual void OnInitialLayout() {}
+    virtual void InvalidateViewRect(const CRect& client);
+    virtual void DiscardInvalidRegions();
+    virtual void FlushPendingInvalidRects();
+
+    // Creation and routing.
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* sender, LONG hint, CObject* hintObject) override;
+    void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
+    // The document's broadcast of a change.
+    void OnDocumentUpdate(CView* sender, LONG hint, CObject* hintObject) override;
+    bool OnCmdMsg(UINT id, int code, void* extra = nullptr, CmdHandlerInfo* info = nullptr) override;
+    // The targets of the chain; the second call creates nothing.
+    void CreateCommandTargets();
+    void AddCommandTarget(VCBaseCommandTarget* target);
+    void DestroyCommandTargets();
+    // The window is going: the targets, the tools' hold on the document
+    // and the selection go before the document may close.
+    void OnDestroy();
+    const CmdTargetChain& GetCommandTargets() const { return m_targets; }
+    bool IsActive() const { return m_bActive; }
+    bool IsInitialUpdateDone() const { return m_bInitialUpdateDone; }
+    // Whether a paint has drawn the pages yet.
+    bool HasPainted() const { return m_bPainted; }
+
+    // Tools.
+    ToolManager& GetToolManager() { return m_toolManager; }
+    void SetCurrentTool(Tool* tool, bool deactivateOld, bool activateNew);
+    void SetCurrentToolByClass(const CRuntimeClass* toolClass, bool deactivateOld, bool activateNew);
+    void ActivateCurrentTool(bool deactivateOld, bool activateNew);
+    void SelectDefaultTool();
+    void BeginToolUpdate();
+    void EndToolUpdate();
+    int GetToolUpdateCount() const { return m_nToolUpdateCount; }
+    bool IsContextToolbarPending() const { return m_bContextToolbarPending; }
+    void UpdateContextToolbar(Tool* tool, bool force);
+    void RefreshStatusText();
+    // The tool whose context toolbar was built last, in any view.
+    static Tool* GetLastContextToolbarTool();
+    static void ForgetContextToolbarTool(const Tool* tool);
+    // Areas of the client that show a tip; the text is the part after the
+    // last line feed, with every "|" dropped when asked.
+    void AddToolTip(UINT id, const CString& text, const CRect& rect, bool removeBars);
+    void RemoveToolTip(UINT id);
+    void SetToolTipRect(UINT id, const CRect& rect);
+    // The tip over the client point, empty where none is.
+    QString GetToolTipAt(const CPoint& client) const;
+    void SetViewTimer(UINT_PTR id, UINT milliseconds);
+    void KillViewTimer(UINT_PTR id);
+    void SuppressNoteCaret(bool on) { m_nNoteCaretSuppression += on ? 1 : -1; }
+    int GetToolAttributeContext() const { return m_nToolAttributeContext; }
+    void SetToolAttributeContext(int context);
+    BYTE& PointerToolFlag() { return m_nPointerToolFlag; }
+
+    // The wheel turned over the view, or over a window beside it.
+    void OnMouseWheelDelta(UINT flags, const CPoint& client, int delta) override;
+
+    // Drawing.
+    VorelGDI::CScreenRC* GetRenderContext() override;
+    VorelGDI::CScreenRC* GetScreenRC() const { return m_pRenderContext.get(); }
+    // The whole paint of the client area's dirty part.
+    void OnDraw(QPainter& painter, const QRegion& painted);
+    void InvalidateRenderRect(const CRect& client, bool discardFirst, bool flag);
+    void RedrawAll(bool discardFirst);
+    void InvalidateObject(DrawObject* object);
+    void InvalidateObjects(CObject* objects);
+    void InvalidateSpreadRect(Spread* spread, const CRect& rect);
+    void InvalidateMasterRect(Spread* master, const CRect& rect);
+    void InvalidateScrolledStrips(int dx, int dy);
+    // What the bitmap sub-sampling work asks of the view (on the UI
+    // thread): an object's picture changed; the document may save again.
+    long OnInvalidateBitmapRect(DrawObject* object);
+    long OnResumeSaves();
+    void ResetRenderContextRect(bool recompute);
+    void RecalcLayout();
+    void ZoomToFit(bool fit);
+    bool IsZoomedToFit() const;
+    void ZoomToSpread(int pageNumber);
+    void ApplyColourTransform(VorelGDI::CScreenRC& context);
+    void ConfigureRenderContext(VorelGDI::CRenderContextStack& context);
+    // Client pixels covered by the paper rectangle, widened to whole pixels.
+    CRect PaperToClientRect(const CRect& paper) const;
+    // The visible part of the paper.
+    CRect GetVisiblePaperRect() const;
+    // Whether the tile engine has laid the spreads out.
+    bool HasLayout() const;
+    // The map of paper units onto client pixels.
+    V2DLtGeneral GetPaperToClient() const;
+
+    // IDornelView.
+    CRect DocToView(const CRect& rect) const override;
+    Spread* GetCurrentSpread() const override;
+    Selection* GetSelection() const override { return m_pSelection.get(); }
+    TileEngine* GetTileEngine() const override { return m_pTileEngine; }
+    Tool* GetCurrentTool() const override { return m_toolManager.GetCurrent(); }
+    bool IsCurrentToolOfClass(const CRuntimeClass* toolClass) const override;
+    void SelectObject(DrawObject* object, bool replace) override;
+    CPoint ClientToPaper(const CPoint& client) const override { return V2DScrollView32::ClientToPaper(client); }
+    void HitTest(Selection& hits, const CPoint& paperPoint) override;
+
+    // ITileView.
+    V2DScrollView32* GetScrollView() override { return this; }
+    void RefreshPaper() override { RecalcLayout(); }
+    void InvalidateClient() override { viewport()->update(); }
+    Layer* GetPrimaryLayer(Spread* spread) override;
+    Story::CSelection* GetTextSelection() override;
+    bool RunPageManager(int pageSet, bool masterMode) override;
+
+    // What the view rendered: for tests and benchmarks that check how much
+    // a change draws again.
+    const CViewRenderer& GetViewRenderer() const { return m_renderer; }
+    CViewRenderer& GetViewRenderer() { return m_renderer; }
+
+protected:
+    // Qt input and painting, each handed on as the tools expect it.
+    bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void RecalcScrollSize() override;
+
+private:
+    // The tool's handlers of one kind of button event, by button.
+    struct ButtonHandlers
+    {
+        void (Tool::*left)(UINT, const CPoint&);
+        void (Tool::*right)(UINT, const CPoint&);
+        void (Tool::*middle)(UINT, const CPoint&);
+    };
+    void RouteButton(QMouseEvent* event, const ButtonHandlers& handlers);
+    bool BeginDraw();
+    void DrawActive(QPainter& painter, const QRegion& painted);
+    void DrawInactive(QPainter& painter, const QRegion& painted);
+    void EndDrawCleanUp();
+    // Moves the cached bitmap after the paper-to-client map changed:
+    // whole-pixel shifts scroll it, anything else draws all again.
+    bool FollowTransform();
+    void OnTransformsChanged();
+    void OnCancel();
+    void InvalidateShownSpreadRect(Spread* spread, const CRect& rect);
+    void GeneratedObjectUpdate();
+    void ReplaceRulersAndRenderContext();
+
+    bool m_bNeedsLayout = true;
+    bool m_bActive = false;
+    bool m_bDrawing = false;
+    bool m_bShowSpecial = false;
+    bool m_bShowSpaces = false;
+    TileEngine* m_pTileEngine = nullptr;
+    // The engine, when the command-target chain did not make one.
+    std::unique_ptr<TileEngine> m_pOwnTileEngine;
+    CmdTargetChain m_targets;
+    std::unique_ptr<Selection> m_pSelection;
+    int m_nToolUpdateCount = 2;
+    ToolManager m_toolManager;
+    BYTE m_nPointerToolFlag = 0;
+    int m_nNoteCaretSuppression = 0;
+    bool m_bInitialUpdateDone = false;
+    bool m_bContextToolbarPending = false;
+    std::vector<CRect> m_pendingInvalidRects;
+    CRect m_zoomToFitRect;
+    int m_nToolAttributeContext = 0;
+    std::unique_ptr<VorelGDI::CScreenRC> m_pRenderContext;
+    CViewRenderer m_renderer;
+    // The map the bitmap was drawn under.
+    V2DLtGeneral m_renderedTransform;
+    bool m_bHaveRenderedTransform = false;
+    std::deque<std::pair<DrawObject*, CPoint>> m_rememberedPoints;
+    std::map<UINT_PTR, int> m_timers;
+    std::map<UINT, std::pair<QString, CRect>> m_toolTips;
+    QSize m_lastViewportSize;
+    bool m_bPainted = false;
+    // The document this view listens to.
+    DornelDoc* m_pListenedDoc = nullptr;
+};
