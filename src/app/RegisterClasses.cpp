@@ -1,8 +1,11 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
 #include "app/cmdtargets/RegisterCommandTargetClasses.h"
+#include "app/tile/TileEngine.h"
 
 void RegisterAppClasses()
 {
     RegisterCommandTargetClasses();
+    // The first target of every view's chain.
+    CRuntimeClass::Register(RUNTIME_CLASS(TileEngine));
 }

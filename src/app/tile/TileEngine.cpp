@@ -27,7 +27,7 @@
 #include "platform/ui/V2DScrollView32.h"
 #include "platform/common/ResourceStrings.h"
 
-IMPLEMENT_DYNAMIC(TileEngine, CCmdTarget)
+IMPLEMENT_DYNCREATE(TileEngine, BaseCmdTarget)
 
 namespace
 {
@@ -103,6 +103,9 @@ void TileEngine::BuildMessageMap()
 
 void TileEngine::Init()
 {
+    if (!m_pDocument)
+        if (auto* document = dynamic_cast<DornelDoc*>(VCBaseCommandTarget::GetDocument()))
+            SetOwner(document, dynamic_cast<ITileView*>(VCBaseCommandTarget::GetView()));
     if (m_pModel)
         return;
     m_nMode = ModeNone;

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "app/cmdtargets/BaseCmdTarget.h"
 #include "document/text/TextEngineNotify.h"
 #include "model/ITileEngine.h"
 #include "platform/common/VCFraction.h"
 #include "platform/geom/V2DLtGeneral.h"
-#include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
@@ -37,9 +37,9 @@ class CRenderContextStack;
 // it replaces when the arrangement changes; keeps the current spread, runs
 // the page-navigation and view-mode commands, maps between spreads and the
 // paper and moves dragged objects to the spread or group they landed on.
-class TileEngine : public CCmdTarget, public TextEngineNotify, public ITileEngine
+class TileEngine : public BaseCmdTarget, public TextEngineNotify, public ITileEngine
 {
-    DECLARE_DYNAMIC(TileEngine)
+    DECLARE_DYNCREATE(TileEngine)
 
 public:
     enum Mode
@@ -82,8 +82,10 @@ public:
     ITileView* GetView() const { return m_pView; }
 
     // Life cycle and modes.
-    virtual void Init();
-    virtual void OnUpdate(CView* sender, LONG hint, CObject* object);
+    // Made by the view's command-target chain, it takes the chain's document
+    // and view as its owners first.
+    void Init() override;
+    void OnUpdate(CView* sender, LONG hint, CObject* object) override;
     virtual bool IsNotTiled() const { return m_nMode != ModeTiled; }
     void SetTileMode(int mode, int spreadIndex);
     int GetTileMode() const { return m_nMode; }

@@ -176,7 +176,10 @@ void DornelView::CreateCommandTargets()
     const DornelApp* app = DornelApp::Get();
     const bool wizardMode = app && app->IsWizardMode();
     m_targets.CreateCommandTargets(CmdTargetChain::Kind::DocumentView, wizardMode, GetDocument(), this);
-    // The engine comes first; made here when the chain has none of its own.
+    // The engine is the chain's first target; made here only when the chain
+    // could not make one.
+    if (!m_targets.IsEmpty())
+        m_pTileEngine = dynamic_cast<TileEngine*>(m_targets.GetAt(0));
     if (!m_pTileEngine) {
         m_pOwnTileEngine = std::make_unique<TileEngine>();
         m_pTileEngine = m_pOwnTileEngine.get();

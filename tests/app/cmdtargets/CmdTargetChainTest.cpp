@@ -78,8 +78,6 @@ TEST(CmdTargetChainTest, EveryTargetIsACreatableTargetOfItsBase)
     Names all = kDocumentChain;
     all.insert(all.end(), {"WizardModeCmdTarget", "LogoCmdTarget", "StoryViewCmdTarget", "StoryViewUndoCmdTarget"});
     for (const std::string& name : all) {
-        if (name == "TileEngine")
-            continue; // the tile engine's own library registers it
         const CRuntimeClass* cls = CRuntimeClass::FromName(name.c_str());
         ASSERT_NE(cls, nullptr) << name;
         CObject* object = cls->CreateObject();

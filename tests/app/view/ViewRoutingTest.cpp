@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/tile/TileEngine.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -125,7 +127,10 @@ TEST(ViewRoutingTest, CommandTargetsAreMadeOnceWithoutTheWizardModeTarget)
     DornelView& view = fixture.View();
     const int count = view.GetCommandTargets().GetCount();
     EXPECT_GT(count, 0);
-    EXPECT_NE(view.GetTileEngine(), nullptr);
+    // The engine is the chain's first target, serving this view.
+    ASSERT_NE(view.GetTileEngine(), nullptr);
+    EXPECT_EQ(static_cast<VCBaseCommandTarget*>(view.GetTileEngine()), view.GetCommandTargets().GetAt(0));
+    EXPECT_EQ(view.GetTileEngine()->GetDocument(), &fixture.Document());
     EXPECT_EQ(view.GetCommandTargets().FindByClassName("WizardModeCmdTarget"), nullptr);
     view.CreateCommandTargets();
     EXPECT_EQ(view.GetCommandTargets().GetCount(), count);
