@@ -167,6 +167,7 @@ void DornelView::OnInitialUpdate()
     OnUpdate(this, 20, nullptr);
     OnUpdate(this, 58, nullptr);
     OnUpdate(this, 78, nullptr);
+    SelectInitialLayer();
 }
 
 void DornelView::CreateCommandTargets()
@@ -256,6 +257,7 @@ void DornelView::OnActivateView(bool activate, CView* activated, CView* deactiva
             return;
         m_bActive = true;
         ResetRenderContextRect(true);
+        SetCurrentLayer(GetPrimaryLayerInfo());
         if (tool)
             EndToolUpdate();
     } else {
@@ -310,11 +312,6 @@ void DornelView::HitTest(Selection& hits, const CPoint& paperPoint)
 {
     if (HasLayout())
         m_pTileEngine->HitTest(hits, paperPoint, false, 0, 0);
-}
-
-Layer* DornelView::GetPrimaryLayer(Spread* spread)
-{
-    return spread ? spread->GetLastLayer() : nullptr;
 }
 
 Story::CSelection* DornelView::GetTextSelection()

@@ -18,6 +18,7 @@
 
 class DornelDoc;
 class HintManager;
+class LayerInfo;
 class QTimerEvent;
 
 // The window of a document frame that shows the site's pages and is the
@@ -146,6 +147,21 @@ public:
     void InvalidateClient() override { viewport()->update(); }
     Layer* GetPrimaryLayer(Spread* spread) override;
     Story::CSelection* GetTextSelection() override;
+
+    // The current layer (DornelViewLayers.cpp). The primary layer's
+    // information: the first of the current spread's layers flagged
+    // primary, null without one or without a spread.
+    LayerInfo* GetPrimaryLayerInfo() const;
+    // Makes the layer current: nothing (0) when nested in another call or
+    // when the layer is not on the current spread; unless "Edit All Layers"
+    // is on, the objects selected on the layer being left are deselected;
+    // then hint 59. The layer flags are left to whoever handles the hint.
+    int SetCurrentLayer(LayerInfo* info);
+    // After the first update: a visible, unlocked primary layer stays;
+    // otherwise the topmost visible and unlocked layer becomes current.
+    void SelectInitialLayer();
+    // Deselects the selected objects of that layer.
+    void RemoveSelectedOnLayer(Layer* layer);
     bool RunPageManager(int pageSet, bool masterMode) override;
 
     // What the view rendered: for tests and benchmarks that check how much
