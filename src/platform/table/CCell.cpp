@@ -1,0 +1,309 @@
+#include "platform/table/CCell.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/glyphs/CFieldExpander.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CLayout.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+#include "platform/table/CFactory.h"
+#include "platform/table/CTable.h"
+
+namespace Table {
+
+namespace {
+// Text that cannot fit is measured in a box this tall.
+constexpr int kMeasureHeight = 1 << 28;
+
+bool IsQuarterTurned(int hundredths)
+{
+    const int turn = ((hundredths % 36000) + 36000) % 36000;
+    return turn == 9000 || turn == 27000;
+}
+} // namespace
+
+CCell::CCell(const CCell& other)
+    : Kernel::CRefCount(), Story::CFrame(other), m_formula(other.m_formula), m_value(other.m_value),
+      m_brushFill(CopyFill(other.m_brushFill.get())), m_brushTransparency(CopyFill(other.m_brushTransparency.get())),
+      m_borders{other.m_borders[0], other.m_borders[1]}, m_nRotation(other.m_nRotation), m_nVAlign(other.m_nVAlign),
+      m_nDesignation(other.m_nDesignation), m_margins(other.m_margins), m_nMinWidth(other.m_nMinWidth),
+      m_nMinHeight(other.m_nMinHeight)
+{
+    std::copy(std::begin(other.m_breaks), std::end(other.m_breaks), std::begin(m_breaks));
+    if (other.m_story)
+        m_story = other.m_story->Clone();
+}
+
+CCell::~CCell()
+{
+    DropContent();
+}
+
+void CCell::Paste(const CCell* source, int flags)
+{
+    if (!source || source == this)
+        return;
+    if (flags & PasteFormat) {
+        SetBrushFill(source->m_brushFill.get());
+        SetBrushTransparency(source->m_brushTransparency.get());
+        m_borders[0] = source->m_borders[0];
+        m_borders[1] = source->m_borders[1];
+        m_nRotation = source->m_nRotation;
+        m_nVAlign = source->m_nVAlign;
+        m_nDesignation = source->m_nDesignation;
+        m_margins = source->m_margins;
+        m_nMinWidth = source->m_nMinWidth;
+        m_nMinHeight = source->m_nMinHeight;
+        UpdateFlowBox();
+    }
+    if (flags & PasteText)
+        SetText(source->ContainsExpression() ? source->m_formula : source->GetText());
+}
+
+CString CCell::GetText() const
+{
+    return m_story ? m_story->GetText() : CString();
+}
+
+bool CCell::HasText() const
+{
+    return ContainsExpression() || (m_story && !m_story->IsClientEmpty());
+}
+
+void CCell::SetText(const CString& text)
+{
+    if (!m_story)
+        return;
+    if (text.GetLength() > 1 && text[0] == u'=') {
+        m_formula = text;
+        if (m_pTable)
+            m_pTable->OnFormulaChanged(*this);
+        return;
+    }
+    const bool hadFormula = !m_formula.IsEmpty();
+    m_formula.Empty();
+    m_story->SetText(text);
+    m_value = CValue();
+    if (m_pTable) {
+        if (hadFormula)
+            m_pTable->OnFormulaChanged(*this);
+        m_pTable->OnCellTextChanged(*this);
+    }
+}
+
+void CCell::SetValue(const CValue& value, const CString& shown)
+{
+    m_value = value;
+    if (m_story && m_story->GetText() != shown)
+        m_story->SetText(shown);
+    if (m_pTable)
+        m_pTable->OnCellTextChanged(*this);
+}
+
+CCellBorder& CCell::GetBorder(int side)
+{
+    side = std::clamp(side, 0, 3);
+    if (side < 2)
+        return m_borders[side];
+    CCell* next = m_pTable ? m_pTable->GetCell(m_x + (side == 3 ? 1 : 0), m_y + (side == 2 ? 1 : 0)) : nullptr;
+    // A lone cell keeps its far borders on itself.
+    return next ? next->m_borders[side == 3 ? 0 : 1] : m_borders[side == 3 ? 0 : 1];
+}
+
+CCell* CCell::GetNeighbor(int side) const
+{
+    if (!m_pTable)
+        return nullptr;
+    switch (side) {
+    case 0: return m_pTable->GetCell(m_x - 1, m_y);
+    case 1: return m_pTable->GetCell(m_x, m_y - 1);
+    case 2: return m_pTable->GetCell(m_x, m_y + 1);
+    case 3: return m_pTable->GetCell(m_x + 1, m_y);
+    default: return nullptr;
+    }
+}
+
+void CCell::SetBreak(int side, bool merged)
+{
+    if (side >= 0 && side < 4)
+        m_breaks[side] = merged;
+}
+
+CRect CCell::GetBrokenBBox() const
+{
+    if (!m_pTable)
+        return CRect();
+    int right = m_x, bottom = m_y;
+    if (!IsBrokenInto()) {
+        m_pTable->GetBreakEnd(right, m_x, m_y, 3);
+        m_pTable->GetBreakEnd(bottom, m_x, m_y, 2);
+    }
+    return m_pTable->GetRangeBB(CRange(m_x, m_y, right + 1, bottom + 1));
+}
+
+bool CCell::IsHiddenEdgeCell() const
+{
+    return m_pTable && (m_x >= m_pTable->GetColumnCount() || m_y >= m_pTable->GetRowCount());
+}
+
+void CCell::SetRotation(int hundredths)
+{
+    hundredths %= 36000;
+    if (hundredths < 0)
+        hundredths += 36000;
+    if (hundredths == m_nRotation)
+        return;
+    m_nRotation = hundredths;
+    UpdateFlowBox();
+}
+
+void CCell::SetRotation(const V2DLtRotate& rotation)
+{
+    double x = 1, y = 0;
+    rotation.GetMatrix().MapVector(x, y);
+    SetRotation(int(std::lround(std::atan2(y, x) * 18000.0 / M_PI)));
+}
+
+V2DLtGeneral CCell::GetTransform() const
+{
+    const CRect box = GetBrokenBBox();
+    const bool turned = IsQuarterTurned(m_nRotation);
+    const double w = turned ? box.Height() : box.Width();
+    const double h = turned ? box.Width() : box.Height();
+    V2DLtGeneral transform(V2DLtTranslate(-w / 2, -h / 2));
+    transform += V2DLtRotate(m_nRotation);
+    transform += V2DLtTranslate((box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0);
+    return transform;
+}
+
+CPoint CCell::MapPointToCell(const CPoint& point) const
+{
+    double x = point.x, y = point.y;
+    GetTransform().GetInverse().GetMatrix().Map(x, y);
+    return CPoint(int(std::lround(x)), int(std::lround(y)));
+}
+
+void CCell::SetMargin(const CRect& margins)
+{
+    m_margins = CRect(std::max(0, int(margins.left)), std::max(0, int(margins.top)), std::max(0, int(margins.right)),
+                      std::max(0, int(margins.bottom)));
+    UpdateFlowBox();
+}
+
+void CCell::SetMinCellSize(int width, int height)
+{
+    m_nMinWidth = std::max(0, width);
+    m_nMinHeight = std::max(0, height);
+}
+
+bool CCell::IsGrowVertical() const
+{
+    return !IsQuarterTurned(m_nRotation);
+}
+
+int CCell::GetNeededHeight() const
+{
+    const int margins = m_margins.top + m_margins.bottom;
+    const int text = IsGrowVertical() ? m_nTextExtent : 0;
+    return std::max(m_nMinHeight, text + margins);
+}
+
+int CCell::GetNeededWidth() const
+{
+    const int margins = m_margins.left + m_margins.right;
+    const int text = IsGrowVertical() ? 0 : m_nTextExtent;
+    return std::max(m_nMinWidth, text + margins);
+}
+
+CRect CCell::GetFlowRect(const CRect& box) const
+{
+    const bool turned = IsQuarterTurned(m_nRotation);
+    const int w = turned ? box.Height() : box.Width();
+    const int h = turned ? box.Width() : box.Height();
+    // The margins belong to the table's sides, so they turn with the text.
+    int left = m_margins.left, top = m_margins.top, right = m_margins.right, bottom = m_margins.bottom;
+    if (turned)
+        std::swap(left, top), std::swap(right, bottom);
+    return CRect(left, top, std::max(left, w - right), std::max(top, h - bottom));
+}
+
+void CCell::UpdateFlowBox()
+{
+    if (!m_column || IsBrokenInto())
+        return;
+    const CRect flow = GetFlowRect(GetBrokenBBox());
+    if (flow != m_column->GetFlowBox())
+        m_column->SetFlowBox(flow);
+}
+
+void CCell::ReCompose()
+{
+    if (!m_layout || !m_column || IsBrokenInto())
+        return;
+    UpdateFlowBox();
+    m_layout->FullUpdate();
+    const auto composed = m_column->GetComposed();
+    const bool spilled = m_layout->IsOverflowed() || m_layout->IsOverset();
+    int extent = composed ? composed->usedHeight : 0;
+    if (spilled) {
+        // Measure the whole text, then go back to the cell's own box.
+        const CRect flow = m_column->GetFlowBox();
+        m_column->SetFlowBox(CRect(flow.left, flow.top, flow.right, flow.top + kMeasureHeight));
+        m_layout->FullUpdate();
+        if (const auto all = m_column->GetComposed())
+            extent = all->usedHeight;
+        m_column->SetFlowBox(flow);
+        m_layout->FullUpdate();
+    }
+    m_nTextExtent = m_story && m_story->IsClientEmpty() ? 0 : extent;
+    m_bOverflow = spilled;
+}
+
+void CCell::Uncompose()
+{
+    if (m_layout)
+        m_layout->Uncompose();
+}
+
+void CCell::Relocate()
+{
+    if (m_pTable && ContainsExpression())
+        m_pTable->OnFormulaChanged(*this);
+}
+
+void CCell::MakeContent()
+{
+    CFactory& factory = m_pTable ? m_pTable->GetFactory() : CFactory::GetDefault();
+    if (!m_story)
+        m_story = factory.NewStory();
+    m_layout = factory.NewCellLayout(this);
+    m_column = factory.NewColumn();
+    m_column->SetFrame(this);
+    m_layout->SetStory(m_story.get());
+    m_layout->ClientAppend(m_column.get());
+    m_layout->SetFieldExpander(factory.NewFieldExpander(this));
+    if (m_pTable) {
+        m_layout->SetComposeTarget(m_pTable->m_target, m_pTable->m_nPrecision);
+        m_story->SetIsTemporary(m_pTable->m_bTempStories);
+        if (Story::CRoot* root = m_pTable->GetRoot(); root && !m_story->GetRoot())
+            root->Append(m_story);
+    }
+    UpdateFlowBox();
+}
+
+void CCell::DropContent()
+{
+    if (m_layout && m_column)
+        m_layout->Remove(m_column.get());
+    if (m_layout)
+        m_layout->SetStory(nullptr);
+    if (m_story && m_story->GetRoot())
+        m_story->RemoveFromRoot();
+    m_column = nullptr;
+    m_layout = nullptr;
+}
+
+} // namespace Table
