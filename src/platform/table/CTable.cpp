@@ -607,8 +607,11 @@ int NearestLine(const CColPos& pos, int v)
     if (it == lines.end())
         return int(lines.size()) - 1;
     const int after = int(it - lines.begin());
-    // A tie goes to the earlier line.
-    return (*it - v) < (v - *(it - 1)) ? after : after - 1;
+    // A tie goes to the earlier line, and lines in one place to the first.
+    int line = (*it - v) < (v - *(it - 1)) ? after : after - 1;
+    while (line > 0 && lines[size_t(line) - 1] == lines[size_t(line)])
+        --line;
+    return line;
 }
 } // namespace
 
@@ -790,7 +793,7 @@ void CTable::RefreshRows()
         return;
     // Cells whose box grew lay their text out in it again.
     for (auto& cell : m_cells)
-        if (Story::CColumn* column = cell->GetColumn(); column && !column->IsComposed())
+        if (Story::CLayout* layout = cell->GetLayout(); layout && !layout->IsComposed())
             ComposeCell(*cell);
 }
 
