@@ -11,6 +11,7 @@
 #include "platform/story/text/CStory.h"
 #include "platform/table/CFactory.h"
 #include "platform/table/CTable.h"
+#include "platform/table/CTableFormatter.h"
 
 namespace Table {
 
@@ -26,7 +27,9 @@ bool IsQuarterTurned(int hundredths)
 } // namespace
 
 CCell::CCell(const CCell& other)
-    : Kernel::CRefCount(), Story::CFrame(other), m_formula(other.m_formula), m_value(other.m_value),
+    : Kernel::CRefCount(), Story::CFrame(other), m_formula(other.m_formula),
+      m_expression(other.m_formula.IsEmpty() ? nullptr : new CExpression(other.m_formula)), m_value(other.m_value),
+      m_format(other.m_format ? other.m_format->Clone() : nullptr),
       m_brushFill(CopyFill(other.m_brushFill.get())), m_brushTransparency(CopyFill(other.m_brushTransparency.get())),
       m_borders{other.m_borders[0], other.m_borders[1]}, m_nRotation(other.m_nRotation), m_nVAlign(other.m_nVAlign),
       m_nDesignation(other.m_nDesignation), m_margins(other.m_margins), m_nMinWidth(other.m_nMinWidth),
@@ -57,6 +60,7 @@ void CCell::Paste(const CCell* source, int flags)
         m_margins = source->m_margins;
         m_nMinWidth = source->m_nMinWidth;
         m_nMinHeight = source->m_nMinHeight;
+        SetFormat(source->m_format.get());
         UpdateFlowBox();
     }
     if (flags & PasteText)
@@ -77,14 +81,16 @@ void CCell::SetText(const CString& text)
 {
     if (!m_story)
         return;
-    if (text.GetLength() > 1 && text[0] == u'=') {
+    if (CExpression::IsExpression(text)) {
         m_formula = text;
+        m_expression = std::make_unique<CExpression>(text);
         if (m_pTable)
             m_pTable->OnFormulaChanged(*this);
         return;
     }
     const bool hadFormula = !m_formula.IsEmpty();
     m_formula.Empty();
+    m_expression.reset();
     m_story->SetText(text);
     m_value = CValue();
     if (m_pTable) {
@@ -100,7 +106,28 @@ void CCell::SetValue(const CValue& value, const CString& shown)
     if (m_story && m_story->GetText() != shown)
         m_story->SetText(shown);
     if (m_pTable)
-        m_pTable->OnCellTextChanged(*this);
+        m_pTable->MarkDirty(*this);
+}
+
+void CCell::SetFormat(const CTableFormat* format)
+{
+    m_format.reset(format ? format->Clone() : nullptr);
+    if (ContainsExpression()) {
+        const CString shown = GetShownText(m_value);
+        if (m_story && m_story->GetText() != shown)
+            m_story->SetText(shown);
+        if (m_pTable)
+            m_pTable->OnCellTextChanged(*this);
+    }
+}
+
+CString CCell::GetShownText(const CValue& value) const
+{
+    if (m_format)
+        return m_format->GetString(value);
+    if (value.IsNumber())
+        return CTableFormatter::Format(value.GetNumber(), 0, 10, false);
+    return value.GetText();
 }
 
 CCellBorder& CCell::GetBorder(int side)
@@ -270,8 +297,14 @@ void CCell::Uncompose()
 
 void CCell::Relocate()
 {
-    if (m_pTable && ContainsExpression())
-        m_pTable->OnFormulaChanged(*this);
+    if (ContainsExpression() && m_story) {
+        const CString shown = GetShownText(m_value);
+        if (m_story->GetText() != shown) {
+            m_story->SetText(shown);
+            if (m_pTable)
+                m_pTable->OnCellTextChanged(*this);
+        }
+    }
 }
 
 void CCell::MakeContent()

@@ -13,6 +13,8 @@
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/text/CStory.h"
 #include "platform/table/CCellBorder.h"
+#include "platform/table/CExpression.h"
+#include "platform/table/CTableFormat.h"
 #include "platform/table/CValue.h"
 
 namespace Table {
@@ -73,6 +75,11 @@ public:
     const CString& GetFormula() const { return m_formula; }
     const CValue& GetValue() const { return m_value; }
     bool IsNumeric() const { return m_value.IsNumber(); }
+    // The number format, or null for numbers as they come.
+    const CTableFormat* GetFormat() const { return m_format.get(); }
+    void SetFormat(const CTableFormat* format);
+    // The text the cell shows for a value.
+    CString GetShownText(const CValue& value) const;
 
     const VorelGDI::CFill* GetBrushFill() const { return m_brushFill.get(); }
     void SetBrushFill(const VorelGDI::CFill* fill) { m_brushFill = CopyFill(fill); }
@@ -150,7 +157,9 @@ private:
     Kernel::CPtr<Story::CLayout> m_layout;
     Kernel::CPtr<Story::CColumn> m_column;
     CString m_formula;
+    std::unique_ptr<CExpression> m_expression;
     CValue m_value;
+    std::unique_ptr<CTableFormat> m_format;
     std::unique_ptr<VorelGDI::CFill> m_brushFill;
     std::unique_ptr<VorelGDI::CFill> m_brushTransparency;
     // Left and top.

@@ -13,6 +13,7 @@
 #include "platform/table/CFactory.h"
 #include "platform/table/CSelection.h"
 #include "platform/table/CTableFrame.h"
+#include "platform/table/CTableFormatter.h"
 
 namespace Table {
 
@@ -98,6 +99,8 @@ void CTable::Create(int columns, int rows, int columnWidth, int rowHeight)
     }
     m_cells.clear();
     m_dirty.clear();
+    m_valueChanged.clear();
+    m_bReadersStale = true;
     m_posX = CColPos();
     m_posY = CColPos();
     m_posX.Insert(0, columns, columnWidth);
@@ -384,6 +387,7 @@ bool CTable::DelX(int count, int position)
         for (int x = 0; x <= columns; ++x) {
             const auto& cell = m_cells[size_t(Index(x, y))];
             if (x >= position && x < position + count) {
+                ForgetCell(cell.get());
                 cell->DropContent();
                 cell->m_pTable = nullptr;
             } else {
@@ -409,6 +413,7 @@ bool CTable::DelY(int count, int position)
         for (int x = 0; x <= columns; ++x) {
             const auto& cell = m_cells[size_t(Index(x, y))];
             if (y >= position && y < position + count) {
+                ForgetCell(cell.get());
                 cell->DropContent();
                 cell->m_pTable = nullptr;
             } else {
@@ -761,20 +766,163 @@ void CTable::MarkDirty(CCell& cell)
 
 void CTable::OnFormulaChanged(CCell& cell)
 {
-    MarkDirty(cell);
-}
-
-void CTable::OnGridChanged(bool columns, int position, int delta)
-{
-}
-
-void CTable::RefreshFormulas()
-{
+    m_bReadersStale = true;
+    OnCellTextChanged(cell);
 }
 
 void CTable::OnCellTextChanged(CCell& cell)
 {
+    if (std::find(m_valueChanged.begin(), m_valueChanged.end(), &cell) == m_valueChanged.end())
+        m_valueChanged.push_back(&cell);
     MarkDirty(cell);
+}
+
+void CTable::ForgetCell(const CCell* cell)
+{
+    m_dirty.erase(std::remove(m_dirty.begin(), m_dirty.end(), cell), m_dirty.end());
+    m_valueChanged.erase(std::remove(m_valueChanged.begin(), m_valueChanged.end(), cell), m_valueChanged.end());
+    m_bReadersStale = true;
+}
+
+void CTable::OnGridChanged(bool columns, int position, int delta)
+{
+    for (auto& cell : m_cells)
+        if (cell->m_expression && cell->m_expression->Adjust(columns, position, delta)) {
+            cell->m_formula = cell->m_expression->GetText();
+            OnCellTextChanged(*cell);
+        }
+    m_bReadersStale = true;
+}
+
+CValue CTable::GetCellValue(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= GetColumnCount() || y >= GetRowCount())
+        return CValue::Error(CString(u"#REF!"));
+    const CCell* cell = GetCell(x, y);
+    if (cell->ContainsExpression())
+        return cell->m_value;
+    const CString text = cell->GetText();
+    if (text.IsEmpty())
+        return CValue();
+    double number = 0;
+    if (CTableFormatter::ParseInput(text, number))
+        return CValue::Number(number);
+    return CValue::String(text);
+}
+
+void CTable::RebuildReaders()
+{
+    m_readers.clear();
+    const CRange grid = GetCellRange();
+    for (auto& cell : m_cells) {
+        if (!cell->m_expression)
+            continue;
+        for (CRange r : cell->m_expression->GetReferences()) {
+            r.Clip(grid);
+            for (int y = r.GetY1(); y < r.GetY2(); ++y)
+                for (int x = r.GetX1(); x < r.GetX2(); ++x)
+                    m_readers[GetCell(x, y)].push_back(cell.get());
+        }
+    }
+    m_bReadersStale = false;
+}
+
+void CTable::RefreshChangedCells()
+{
+    m_nEvaluations = 0;
+    if (m_valueChanged.empty())
+        return;
+    if (m_bReadersStale)
+        RebuildReaders();
+    // Every formula reached from the changed cells through its readers.
+    std::vector<CCell*> affected;
+    std::unordered_map<const CCell*, int> index;
+    std::vector<CCell*> work;
+    work.swap(m_valueChanged);
+    auto reach = [&](CCell* cell) {
+        if (cell->m_expression && index.emplace(cell, int(affected.size())).second) {
+            affected.push_back(cell);
+            return true;
+        }
+        return false;
+    };
+    for (CCell* cell : work)
+        reach(cell);
+    for (size_t i = 0; i < work.size(); ++i) {
+        const auto it = m_readers.find(work[i]);
+        if (it == m_readers.end())
+            continue;
+        for (CCell* reader : it->second)
+            if (reach(reader))
+                work.push_back(reader);
+    }
+    // Strongly connected parts among them, each after those it reads
+    // (Tarjan's order), without recursion so long chains cannot overflow.
+    const int n = int(affected.size());
+    std::vector<std::vector<int>> reads(static_cast<size_t>(n));
+    const CRange grid = GetCellRange();
+    for (int i = 0; i < n; ++i)
+        for (CRange r : affected[size_t(i)]->m_expression->GetReferences()) {
+            r.Clip(grid);
+            for (int y = r.GetY1(); y < r.GetY2(); ++y)
+                for (int x = r.GetX1(); x < r.GetX2(); ++x)
+                    if (const auto it = index.find(GetCell(x, y)); it != index.end())
+                        reads[size_t(i)].push_back(it->second);
+        }
+    std::vector<int> order(size_t(n), -1), low(size_t(n), 0), stack;
+    std::vector<bool> onStack(size_t(n), false);
+    int counter = 0;
+    auto evaluate = [&](const std::vector<int>& part) {
+        const bool circular = part.size() > 1 ||
+                              std::find(reads[size_t(part[0])].begin(), reads[size_t(part[0])].end(), part[0]) !=
+                                  reads[size_t(part[0])].end();
+        for (int i : part) {
+            CCell* cell = affected[size_t(i)];
+            const CValue value = circular ? CValue::Error(CString(u"#CIRC!"))
+                                          : cell->m_expression->Evaluate(
+                                                [this](int x, int y) { return GetCellValue(x, y); });
+            ++m_nEvaluations;
+            cell->SetValue(value, cell->GetShownText(value));
+        }
+    };
+    for (int start = 0; start < n; ++start) {
+        if (order[size_t(start)] >= 0)
+            continue;
+        std::vector<std::pair<int, size_t>> frames{{start, 0}};
+        order[size_t(start)] = low[size_t(start)] = counter++;
+        stack.push_back(start);
+        onStack[size_t(start)] = true;
+        while (!frames.empty()) {
+            auto& [v, next] = frames.back();
+            if (next < reads[size_t(v)].size()) {
+                const int w = reads[size_t(v)][next++];
+                if (order[size_t(w)] < 0) {
+                    order[size_t(w)] = low[size_t(w)] = counter++;
+                    stack.push_back(w);
+                    onStack[size_t(w)] = true;
+                    frames.push_back({w, 0});
+                } else if (onStack[size_t(w)]) {
+                    low[size_t(v)] = std::min(low[size_t(v)], order[size_t(w)]);
+                }
+                continue;
+            }
+            const int done = v;
+            frames.pop_back();
+            if (!frames.empty())
+                low[size_t(frames.back().first)] = std::min(low[size_t(frames.back().first)], low[size_t(done)]);
+            if (low[size_t(done)] == order[size_t(done)]) {
+                std::vector<int> part;
+                int w;
+                do {
+                    w = stack.back();
+                    stack.pop_back();
+                    onStack[size_t(w)] = false;
+                    part.push_back(w);
+                } while (w != done);
+                evaluate(part);
+            }
+        }
+    }
 }
 
 void CTable::ComposeCell(CCell& cell)
@@ -852,7 +1000,7 @@ void CTable::NotifyCommandEnd()
 {
     std::vector<CCell*> dirty;
     dirty.swap(m_dirty);
-    RefreshFormulas();
+    RefreshChangedCells();
     for (CCell* cell : dirty)
         if (cell->m_pTable == this)
             ComposeCell(*cell);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "platform/kernel/CPtr.h"
@@ -9,6 +10,7 @@
 #include "platform/story/layout/CLayout.h"
 #include "platform/table/CColPos.h"
 #include "platform/table/CRange.h"
+#include "platform/table/CValue.h"
 
 namespace Story {
 class CChangeStoryEvent;
@@ -184,6 +186,16 @@ public:
     bool HasChanged() const { return m_bChanged; }
     void NotifyCommandEnd();
 
+    // Evaluates again the formulas whose inputs changed since the last
+    // time, and only those; formulas that read themselves, directly or
+    // through others, give "#CIRC!".
+    void RefreshChangedCells();
+    // What a formula reading the place gets: nothing, a number, a text, the
+    // formula's value; "#REF!" outside the grid.
+    CValue GetCellValue(int x, int y) const;
+    // Formulas the last refresh evaluated.
+    int GetLastEvaluationCount() const { return m_nEvaluations; }
+
     // Takes text and/or formats (PasteCell bits) out of the block's cells.
     void Clear(const CRange& range, int what);
     // Copies the block's first row down (or first column right) over it.
@@ -205,8 +217,6 @@ private:
     // Formulas follow rows or columns that moved; `delta` places from
     // `position` on were inserted (positive) or deleted.
     void OnGridChanged(bool columns, int position, int delta);
-    // Evaluates the formulas whose inputs changed.
-    void RefreshFormulas();
     int Index(int x, int y) const { return y * (GetColumnCount() + 1) + x; }
     Kernel::CPtr<CCell> MakeCell(int x, int y, const CCell* formatFrom, bool inserted);
     void Renumber();
@@ -234,6 +244,14 @@ private:
     bool m_bTempStories = false;
     bool m_bChanged = false;
     std::vector<CCell*> m_dirty;
+    // Cells whose value may have changed, for the next formula refresh.
+    std::vector<CCell*> m_valueChanged;
+    // Who reads each cell, rebuilt when formulas or the grid change.
+    std::unordered_map<const CCell*, std::vector<CCell*>> m_readers;
+    bool m_bReadersStale = true;
+    int m_nEvaluations = 0;
+    void RebuildReaders();
+    void ForgetCell(const CCell* cell);
 };
 
 } // namespace Table
