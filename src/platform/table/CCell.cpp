@@ -307,6 +307,148 @@ void CCell::Relocate()
     }
 }
 
+namespace {
+enum CellFlags : BYTE
+{
+    BreakLeft = 1,
+    BreakTop = 2,
+    BreakBottom = 4,
+    BreakRight = 8,
+    HasStory = 16,
+    HasFormat = 32
+};
+enum BorderFlags : BYTE
+{
+    Hidden = 1
+};
+constexpr LONG kMaxMargin = 100000000;
+
+void WriteFill(CArchive& ar, const VorelGDI::CFill* fill)
+{
+    ar.WriteObject(fill);
+}
+
+std::unique_ptr<VorelGDI::CFill> ReadFill(CArchive& ar)
+{
+    return std::unique_ptr<VorelGDI::CFill>(
+        static_cast<VorelGDI::CFill*>(ar.ReadNewObject(RUNTIME_CLASS(VorelGDI::CFill))));
+}
+
+void SerializeBorder(CArchive& ar, CCellBorder& border)
+{
+    if (ar.IsStoring()) {
+        ar << BYTE(border.IsHidden() ? Hidden : 0);
+        WriteFill(ar, border.GetPenFill());
+        WriteFill(ar, border.GetPenTransparency());
+        ar.WriteObject(border.GetLineStyle());
+        return;
+    }
+    BYTE flags = 0;
+    ar >> flags;
+    if (flags & ~Hidden)
+        throw CArchiveException(CArchiveException::badIndex);
+    auto fill = ReadFill(ar);
+    auto transparency = ReadFill(ar);
+    std::unique_ptr<VorelGDI::CLineStyle> style(
+        static_cast<VorelGDI::CLineStyle*>(ar.ReadNewObject(RUNTIME_CLASS(VorelGDI::CLineStyle))));
+    border.SetPenFill(fill.get());
+    border.SetPenTransparency(transparency.get());
+    border.SetLineStyle(style.get());
+    border.SetHidden(flags & Hidden);
+}
+} // namespace
+
+void CCell::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        BYTE flags = (m_breaks[0] ? BreakLeft : 0) | (m_breaks[1] ? BreakTop : 0) | (m_breaks[2] ? BreakBottom : 0) |
+                     (m_breaks[3] ? BreakRight : 0) | (m_story ? HasStory : 0) | (m_format ? HasFormat : 0);
+        ar << flags << LONG(m_nRotation) << BYTE(m_nVAlign) << BYTE(m_nDesignation) << LONG(m_margins.left)
+           << LONG(m_margins.top) << LONG(m_margins.right) << LONG(m_margins.bottom) << LONG(m_nMinWidth)
+           << LONG(m_nMinHeight);
+        WriteFill(ar, m_brushFill.get());
+        WriteFill(ar, m_brushTransparency.get());
+        SerializeBorder(ar, m_borders[0]);
+        SerializeBorder(ar, m_borders[1]);
+        if (m_format)
+            ar << m_format->GetPattern() << LONG(m_format->GetDecimalPlaces()) << LONG(m_format->GetSecondPlaces());
+        ar << m_formula;
+        if (ContainsExpression()) {
+            const BYTE kind = BYTE(m_value.GetKind());
+            ar << kind << m_value.GetNumber() << m_value.GetText();
+        }
+        if (m_story)
+            m_story->Serialize(ar);
+        return;
+    }
+    BYTE flags = 0, vAlign = 0, designation = 0;
+    LONG rotation = 0, left = 0, top = 0, right = 0, bottom = 0, minWidth = 0, minHeight = 0;
+    ar >> flags >> rotation >> vAlign >> designation >> left >> top >> right >> bottom >> minWidth >> minHeight;
+    const auto inRange = [](LONG v) { return v >= 0 && v <= kMaxMargin; };
+    if (flags > (BreakLeft | BreakTop | BreakBottom | BreakRight | HasStory | HasFormat) || vAlign > 3 ||
+        designation > Designation::LastColumn || rotation < 0 || rotation >= 36000 || !inRange(left) ||
+        !inRange(top) || !inRange(right) || !inRange(bottom) || !inRange(minWidth) || !inRange(minHeight))
+        throw CArchiveException(CArchiveException::badIndex);
+    auto fill = ReadFill(ar);
+    auto transparency = ReadFill(ar);
+    CCellBorder borders[2];
+    SerializeBorder(ar, borders[0]);
+    SerializeBorder(ar, borders[1]);
+    std::unique_ptr<CTableFormat> format;
+    if (flags & HasFormat) {
+        CString pattern;
+        LONG places = 0, second = 0;
+        ar >> pattern >> places >> second;
+        if (places < CTableFormat::kAutoPlaces || places > CTableFormat::kMaxPlaces || second < 0 ||
+            second > CTableFormat::kMaxPlaces)
+            throw CArchiveException(CArchiveException::badIndex);
+        format = std::make_unique<CTableFormat>(pattern);
+        format->SetDecimalPlaces(places);
+    }
+    CString formula;
+    ar >> formula;
+    if (!formula.IsEmpty() && !CExpression::IsExpression(formula))
+        throw CArchiveException(CArchiveException::badIndex);
+    CValue value;
+    if (!formula.IsEmpty()) {
+        BYTE kind = 0;
+        double number = 0;
+        CString text;
+        ar >> kind >> number >> text;
+        switch (CValue::Kind(kind)) {
+        case CValue::Kind::Empty: break;
+        case CValue::Kind::Number: value = CValue::Number(number); break;
+        case CValue::Kind::String: value = CValue::String(text); break;
+        case CValue::Kind::Error: value = CValue::Error(text); break;
+        default: throw CArchiveException(CArchiveException::badIndex);
+        }
+    }
+    Kernel::CPtr<Story::CStory> story;
+    if (flags & HasStory) {
+        story = (m_pTable ? m_pTable->GetFactory() : CFactory::GetDefault()).NewStory();
+        story->Serialize(ar);
+    }
+    m_breaks[0] = flags & BreakLeft;
+    m_breaks[1] = flags & BreakTop;
+    m_breaks[2] = flags & BreakBottom;
+    m_breaks[3] = flags & BreakRight;
+    m_nRotation = rotation;
+    m_nVAlign = vAlign;
+    m_nDesignation = designation;
+    m_margins = CRect(left, top, right, bottom);
+    m_nMinWidth = minWidth;
+    m_nMinHeight = minHeight;
+    m_brushFill = std::move(fill);
+    m_brushTransparency = std::move(transparency);
+    m_borders[0] = borders[0];
+    m_borders[1] = borders[1];
+    m_format = std::move(format);
+    m_formula = formula;
+    m_expression.reset(formula.IsEmpty() ? nullptr : new CExpression(formula));
+    m_value = value;
+    m_story = story;
+}
+
 void CCell::MakeContent()
 {
     CFactory& factory = m_pTable ? m_pTable->GetFactory() : CFactory::GetDefault();

@@ -6,6 +6,7 @@
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/mfc/CArchive.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 #include "platform/story/layout/CColumn.h"
@@ -140,6 +141,10 @@ public:
     void Relocate();
 
     bool IsBegin(const Story::CColumn& column, int breakType) const override { return true; }
+
+    // The cell's own data; the story follows for cells that have one. Read
+    // by the table, which places the cell and checks its merges.
+    void Serialize(CArchive& ar);
 
 private:
     friend class CTable;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/common/VCFF.h"
 #include "platform/story/events/CChangeStoryEvent.h"
 #include "platform/story/glyphs/CFieldExpander.h"
 #include "platform/story/layout/CColumn.h"
@@ -42,6 +43,141 @@ CTable::~CTable()
 {
     for (auto& cell : m_cells)
         cell->m_pTable = nullptr;
+}
+
+namespace {
+void WriteLines(CArchive& ar, const CColPos& pos)
+{
+    ar.WriteCount(ULONGLONG(pos.GetCount()));
+    for (int v : pos.GetLines())
+        ar << LONG(v);
+}
+
+CColPos ReadLines(CArchive& ar)
+{
+    const ULONGLONG count = ar.ReadCount(sizeof(LONG));
+    if (count < 1 || count > ULONGLONG(CTable::kMaxLines) + 1)
+        throw CArchiveException(CArchiveException::badIndex);
+    std::vector<int> lines;
+    lines.reserve(size_t(count));
+    for (ULONGLONG i = 0; i < count; ++i) {
+        LONG v = 0;
+        ar >> v;
+        lines.push_back(v);
+    }
+    CColPos pos;
+    if (!pos.SetLines(std::move(lines)))
+        throw CArchiveException(CArchiveException::badIndex);
+    return pos;
+}
+
+// The fewest bytes one stored place takes: flags, rotation, alignment,
+// designation, six sizes, two fill tags, two borders of a flag and three
+// tags, and the formula's length.
+constexpr ULONGLONG kMinPlaceSize = 1 + 4 + 1 + 1 + 6 * 4 + 2 * 2 + 2 * (1 + 3 * 2) + 1;
+} // namespace
+
+void CTable::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, 0);
+    if (ar.IsStoring()) {
+        ar << m_strName << LONG(m_nUnit);
+        WriteLines(ar, m_posX);
+        WriteLines(ar, m_posY);
+        for (const auto& cell : m_cells)
+            cell->Serialize(ar);
+        return;
+    }
+    CString name;
+    LONG unit = 0;
+    ar >> name >> unit;
+    if (unit <= 0)
+        throw CArchiveException(CArchiveException::badIndex);
+    CColPos posX = ReadLines(ar), posY = ReadLines(ar);
+    const ULONGLONG places = ULONGLONG(posX.GetCount()) * ULONGLONG(posY.GetCount());
+    if (places > ULONGLONG(kMaxPlaces) || places > ar.GetRemaining() / kMinPlaceSize)
+        throw CArchiveException(CArchiveException::badIndex);
+    const int columns = posX.GetCount() - 1, rows = posY.GetCount() - 1;
+    Cells cells;
+    cells.reserve(size_t(places));
+    for (int y = 0; y <= rows; ++y)
+        for (int x = 0; x <= columns; ++x) {
+            Kernel::CPtr<CCell> cell = GetFactory().NewCell(this);
+            cell->m_pTable = this;
+            cell->Serialize(ar);
+            cell->m_pTable = nullptr;
+            // Real cells carry a story, closing places none.
+            const bool real = x < columns && y < rows;
+            if (real != (cell->GetStory() != nullptr))
+                throw CArchiveException(CArchiveException::badIndex);
+            cell->m_x = x;
+            cell->m_y = y;
+            cells.push_back(std::move(cell));
+        }
+    // Check the merges on a scratch table before this one changes.
+    CTable check;
+    check.m_posX = posX;
+    check.m_posY = posY;
+    check.m_cells = cells;
+    for (auto& cell : check.m_cells)
+        cell->m_pTable = &check;
+    const bool consistent = check.AreBreaksConsistent();
+    for (auto& cell : check.m_cells)
+        cell->m_pTable = nullptr;
+    check.m_cells.clear();
+    if (!consistent)
+        throw CArchiveException(CArchiveException::badIndex);
+
+    for (auto& cell : m_cells) {
+        cell->DropContent();
+        cell->m_pTable = nullptr;
+    }
+    m_strName = name;
+    m_nUnit = unit;
+    m_posX = posX;
+    m_posY = posY;
+    m_cells = std::move(cells);
+    m_dirty.clear();
+    m_valueChanged.clear();
+    m_bReadersStale = true;
+    for (auto& cell : m_cells) {
+        cell->m_pTable = this;
+        if (cell->GetStory())
+            cell->MakeContent();
+    }
+}
+
+bool CTable::AreBreaksConsistent() const
+{
+    const int columns = GetColumnCount(), rows = GetRowCount();
+    for (int y = 0; y <= rows; ++y)
+        for (int x = 0; x <= columns; ++x) {
+            const CCell* cell = GetCell(x, y);
+            for (int side = 0; side < 4; ++side) {
+                if (!cell->m_breaks[side])
+                    continue;
+                const CCell* next = GetCell(x + DX(side), y + DY(side));
+                if (!next || !next->m_breaks[Opposite(side)] || cell->IsHiddenEdgeCell() || next->IsHiddenEdgeCell())
+                    return false;
+            }
+        }
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x) {
+            const CCell* cell = GetCell(x, y);
+            if (cell->IsBrokenInto())
+                continue;
+            int right = x, bottom = y;
+            GetBreakEnd(right, x, y, 3);
+            GetBreakEnd(bottom, x, y, 2);
+            for (int yy = y; yy <= bottom; ++yy)
+                for (int xx = x; xx <= right; ++xx) {
+                    const CCell* c = GetCell(xx, yy);
+                    if (c->m_breaks[0] != (xx > x) || c->m_breaks[3] != (xx < right) || c->m_breaks[1] != (yy > y) ||
+                        c->m_breaks[2] != (yy < bottom))
+                        return false;
+                }
+        }
+    return true;
 }
 
 void CTable::SetFactory(CFactory* factory)

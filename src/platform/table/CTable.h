@@ -5,6 +5,7 @@
 
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/mfc/CArchive.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 #include "platform/story/layout/CLayout.h"
@@ -55,6 +56,14 @@ public:
     ~CTable() override;
     CTable(const CTable&) = delete;
     CTable& operator=(const CTable&) = delete;
+
+    // Schema 0 (docs/formats.md). Reading checks every count against what
+    // the archive holds and the merges against the grid before the table
+    // changes; a bad archive throws CArchiveException and leaves it as it was.
+    void Serialize(CArchive& ar);
+    // Limits of a table read from a file.
+    static constexpr int kMaxLines = 10000;
+    static constexpr long long kMaxPlaces = 1000000;
 
     // Null: the default factory.
     void SetFactory(CFactory* factory);
@@ -228,6 +237,9 @@ private:
     void SetBreakBetween(int x, int y, int side, bool merged);
     // Makes merges that a delete cut consistent again.
     void RepairBreaks();
+    // Whether every merge flag has its partner and every merged area is a
+    // whole rectangle inside the grid.
+    bool AreBreaksConsistent() const;
     bool Reorder(const std::vector<int>& order, int first, int end, bool rows);
 
     CFactory* m_pFactory = nullptr;
