@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/atts/CParaAtts.h"
 #include "platform/story/glyphs/CFieldExpander.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayout.h"

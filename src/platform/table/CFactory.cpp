@@ -1,5 +1,6 @@
 #include "platform/table/CFactory.h"
 
+#include "platform/story/atts/CParaAtts.h"
 #include "platform/story/glyphs/CFieldExpander.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayout.h"
@@ -29,6 +30,11 @@ Kernel::CPtr<Story::CLayout> CFactory::NewCellLayout(CCell* owner)
 Kernel::CPtr<Story::CColumn> CFactory::NewColumn()
 {
     return Kernel::CPtr<Story::CColumn>(new Story::CColumn);
+}
+
+Kernel::CPtr<Story::CFieldExpander> CFactory::NewFieldExpander(CCell* cell)
+{
+    return nullptr;
 }
 
 Story::FontProvider* CFactory::GetFontProvider() const

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/kernel/CPtr.h"
-#include "platform/story/glyphs/CFieldExpander.h"
 
 namespace Story {
 class CColumn;
@@ -29,7 +28,7 @@ public:
     virtual Kernel::CPtr<Story::CLayout> NewCellLayout(CCell* owner);
     virtual Kernel::CPtr<Story::CColumn> NewColumn();
     // Cells expand no fields of their own unless the program adds some.
-    virtual Kernel::CPtr<Story::CFieldExpander> NewFieldExpander(CCell* cell) { return nullptr; }
+    virtual Kernel::CPtr<Story::CFieldExpander> NewFieldExpander(CCell* cell);
 
     // Null: the shared shaping provider.
     Story::FontProvider* GetFontProvider() const;

@@ -5,6 +5,7 @@
 
 #include "platform/common/VCFF.h"
 #include "platform/story/events/CChangeStoryEvent.h"
+#include "platform/story/atts/CParaAtts.h"
 #include "platform/story/glyphs/CFieldExpander.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/text/CRoot.h"
