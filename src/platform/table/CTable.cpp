@@ -15,6 +15,7 @@
 #include "platform/table/CFactory.h"
 #include "platform/table/CSelection.h"
 #include "platform/table/CTableFrame.h"
+#include "platform/table/TableFormat.h"
 #include "platform/table/CTableFormatter.h"
 
 namespace Table {
@@ -1147,6 +1148,14 @@ void CTable::NotifyCommandEnd()
     m_dirty.clear();
     RefreshRows();
     m_bChanged = false;
+}
+
+void CTable::SetTableFormat(const TableFormat* format, bool apply)
+{
+    m_format.reset(format ? format->Clone() : nullptr);
+    if (apply && m_format)
+        m_format->ApplyTo(*this);
+    m_bChanged = true;
 }
 
 void CTable::Clear(const CRange& range, int what)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +32,7 @@ class CCell;
 class CFactory;
 class CSelection;
 class CTableFrame;
+class TableFormat;
 
 // What Clear takes away from cells.
 namespace PasteCell {
@@ -205,6 +207,12 @@ public:
     // Formulas the last refresh evaluated.
     int GetLastEvaluationCount() const { return m_nEvaluations; }
 
+    // The auto-format the table was given, or null.
+    const TableFormat* GetTableFormat() const { return m_format.get(); }
+    // Keeps a copy of the format (null: none); with `apply` the cells take
+    // its styles at once.
+    void SetTableFormat(const TableFormat* format, bool apply);
+
     // Takes text and/or formats (PasteCell bits) out of the block's cells.
     void Clear(const CRange& range, int what);
     // Copies the block's first row down (or first column right) over it.
@@ -247,6 +255,7 @@ private:
     CTableFrame* m_pFrame = nullptr;
     int m_nUnit = 72000;
     CString m_strName;
+    std::unique_ptr<TableFormat> m_format;
     CColPos m_posX;
     CColPos m_posY;
     Cells m_cells;
