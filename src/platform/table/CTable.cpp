@@ -154,30 +154,15 @@ bool CTable::AreBreaksConsistent() const
     const int columns = GetColumnCount(), rows = GetRowCount();
     for (int y = 0; y <= rows; ++y)
         for (int x = 0; x <= columns; ++x) {
-            const CCell* cell = GetCell(x, y);
-            for (int side = 0; side < 4; ++side) {
-                if (!cell->m_breaks[side])
-                    continue;
-                const CCell* next = GetCell(x + DX(side), y + DY(side));
-                if (!next || !next->m_breaks[Opposite(side)] || cell->IsHiddenEdgeCell() || next->IsHiddenEdgeCell())
+            for (int side = 0; side < 4; ++side)
+                if (GetCell(x, y)->m_breaks[side] && !HasMergePartner(x, y, side))
                     return false;
-            }
         }
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < columns; ++x) {
-            const CCell* cell = GetCell(x, y);
-            if (cell->IsBrokenInto())
-                continue;
             int right = x, bottom = y;
-            GetBreakEnd(right, x, y, 3);
-            GetBreakEnd(bottom, x, y, 2);
-            for (int yy = y; yy <= bottom; ++yy)
-                for (int xx = x; xx <= right; ++xx) {
-                    const CCell* c = GetCell(xx, yy);
-                    if (c->m_breaks[0] != (xx > x) || c->m_breaks[3] != (xx < right) || c->m_breaks[1] != (yy > y) ||
-                        c->m_breaks[2] != (yy < bottom))
-                        return false;
-                }
+            if (!GetCell(x, y)->IsBrokenInto() && !IsWholeMerge(x, y, right, bottom))
+                return false;
         }
     return true;
 }
@@ -443,114 +428,82 @@ void CTable::UpdateFlowBoxes()
 
 bool CTable::InsX(int count, int position)
 {
-    const int columns = GetColumnCount(), rows = GetRowCount();
-    if (count <= 0 || position < 0 || position > columns)
-        return false;
-    const int from = position > 0 ? position - 1 : position;
-    const int width = columns > 0 ? m_posX.GetWidth(from) : 0;
-    Cells cells;
-    cells.reserve(size_t(columns + 1 + count) * size_t(rows + 1));
-    std::vector<CCell*> added;
-    for (int y = 0; y <= rows; ++y)
-        for (int x = 0; x <= columns; ++x) {
-            if (x == position)
-                for (int i = 0; i < count; ++i) {
-                    const CCell* model = columns > 0 ? GetCell(std::min(from, columns), y) : nullptr;
-                    cells.push_back(MakeCell(0, 0, model, true));
-                    added.push_back(cells.back().get());
-                    // Inside a merged area the new places join it.
-                    const bool inside = position > 0 && position < columns && GetCell(position, y)->GetBreak(0);
-                    cells.back()->m_breaks[0] = cells.back()->m_breaks[3] = inside;
-                    if (inside && y > 0 && GetCell(position, y)->GetBreak(1))
-                        cells.back()->m_breaks[1] = true;
-                    if (inside && y < rows && GetCell(position, y)->GetBreak(2))
-                        cells.back()->m_breaks[2] = true;
-                }
-            cells.push_back(m_cells[size_t(Index(x, y))]);
-        }
-    m_cells = std::move(cells);
-    m_posX.Insert(position, count, width);
-    Renumber();
-    for (CCell* cell : added)
-        InitNewCell(*cell, true);
-    OnGridChanged(true, position, count);
-    UpdateFlowBoxes();
-    return true;
+    return Insert(true, count, position);
 }
 
 bool CTable::InsY(int count, int position)
 {
-    const int columns = GetColumnCount(), rows = GetRowCount();
-    if (count <= 0 || position < 0 || position > rows)
-        return false;
-    const int from = position > 0 ? position - 1 : position;
-    const int height = rows > 0 ? m_posY.GetWidth(from) : 0;
-    Cells cells;
-    cells.reserve(size_t(columns + 1) * size_t(rows + 1 + count));
-    std::vector<CCell*> added;
-    for (int y = 0; y <= rows; ++y) {
-        if (y == position)
-            for (int i = 0; i < count; ++i)
-                for (int x = 0; x <= columns; ++x) {
-                    const CCell* model = rows > 0 ? GetCell(x, std::min(from, rows)) : nullptr;
-                    cells.push_back(MakeCell(0, 0, model, true));
-                    added.push_back(cells.back().get());
-                    const bool inside = position > 0 && position < rows && GetCell(x, position)->GetBreak(1);
-                    cells.back()->m_breaks[1] = cells.back()->m_breaks[2] = inside;
-                    if (inside && x > 0 && GetCell(x, position)->GetBreak(0))
-                        cells.back()->m_breaks[0] = true;
-                    if (inside && x < columns && GetCell(x, position)->GetBreak(3))
-                        cells.back()->m_breaks[3] = true;
-                }
-        for (int x = 0; x <= columns; ++x)
-            cells.push_back(m_cells[size_t(Index(x, y))]);
-    }
-    m_cells = std::move(cells);
-    m_posY.Insert(position, count, height);
-    Renumber();
-    for (CCell* cell : added)
-        InitNewCell(*cell, true);
-    OnGridChanged(false, position, count);
-    UpdateFlowBoxes();
-    return true;
+    return Insert(false, count, position);
 }
 
 bool CTable::DelX(int count, int position)
 {
-    const int columns = GetColumnCount(), rows = GetRowCount();
-    if (count <= 0 || position < 0 || position + count > columns)
-        return false;
-    Cells cells;
-    for (int y = 0; y <= rows; ++y)
-        for (int x = 0; x <= columns; ++x) {
-            const auto& cell = m_cells[size_t(Index(x, y))];
-            if (x >= position && x < position + count) {
-                ForgetCell(cell.get());
-                cell->DropContent();
-                cell->m_pTable = nullptr;
-            } else {
-                cells.push_back(cell);
-            }
-        }
-    m_cells = std::move(cells);
-    m_posX.Remove(position, count);
-    Renumber();
-    RepairBreaks();
-    OnGridChanged(true, position, -count);
-    UpdateFlowBoxes();
-    return true;
+    return Delete(true, count, position);
 }
 
 bool CTable::DelY(int count, int position)
 {
-    const int columns = GetColumnCount(), rows = GetRowCount();
-    if (count <= 0 || position < 0 || position + count > rows)
+    return Delete(false, count, position);
+}
+
+bool CTable::Insert(bool columns, int count, int position)
+{
+    const int width = GetColumnCount(), height = GetRowCount();
+    const int along = columns ? width : height;
+    if (count <= 0 || position < 0 || position > along || (long long)along + count > kMaxLines)
+        return false;
+    CColPos& lines = columns ? m_posX : m_posY;
+    const int from = position > 0 ? position - 1 : position;
+    const int size = along > 0 ? lines.GetWidth(from) : 0;
+    // The side a new place is merged across, and the sides along the band.
+    const int before = columns ? 0 : 1, after = columns ? 3 : 2;
+    const int acrossBefore = columns ? 1 : 0, acrossAfter = columns ? 2 : 3;
+    const int newWidth = columns ? width + count : width, newHeight = columns ? height : height + count;
+    Cells cells;
+    cells.reserve(size_t(newWidth + 1) * size_t(newHeight + 1));
+    std::vector<CCell*> added;
+    for (int y = 0; y <= newHeight; ++y)
+        for (int x = 0; x <= newWidth; ++x) {
+            const int at = columns ? x : y;
+            const int oldX = columns ? (at < position ? x : x - count) : x;
+            const int oldY = columns ? y : (at < position ? y : y - count);
+            if (at < position || at >= position + count) {
+                cells.push_back(m_cells[size_t(Index(oldX, oldY))]);
+                continue;
+            }
+            const int modelX = columns ? std::min(from, width) : x, modelY = columns ? y : std::min(from, height);
+            cells.push_back(MakeCell(0, 0, along > 0 ? GetCell(modelX, modelY) : nullptr, true));
+            CCell* cell = cells.back().get();
+            added.push_back(cell);
+            // Inside a merged area the new places join it.
+            const CCell* next = position > 0 && position < along ? GetCell(columns ? position : x, columns ? y : position)
+                                                                  : nullptr;
+            const bool inside = next && next->GetBreak(before);
+            cell->m_breaks[before] = cell->m_breaks[after] = inside;
+            cell->m_breaks[acrossBefore] = inside && next->GetBreak(acrossBefore);
+            cell->m_breaks[acrossAfter] = inside && next->GetBreak(acrossAfter);
+        }
+    m_cells = std::move(cells);
+    lines.Insert(position, count, size);
+    Renumber();
+    for (CCell* cell : added)
+        InitNewCell(*cell, true);
+    OnGridChanged(columns, position, count);
+    UpdateFlowBoxes();
+    return true;
+}
+
+bool CTable::Delete(bool columns, int count, int position)
+{
+    const int width = GetColumnCount(), height = GetRowCount();
+    if (count <= 0 || position < 0 || position + count > (columns ? width : height))
         return false;
     Cells cells;
-    for (int y = 0; y <= rows; ++y)
-        for (int x = 0; x <= columns; ++x) {
+    for (int y = 0; y <= height; ++y)
+        for (int x = 0; x <= width; ++x) {
             const auto& cell = m_cells[size_t(Index(x, y))];
-            if (y >= position && y < position + count) {
+            const int at = columns ? x : y;
+            if (at >= position && at < position + count) {
                 ForgetCell(cell.get());
                 cell->DropContent();
                 cell->m_pTable = nullptr;
@@ -559,10 +512,10 @@ bool CTable::DelY(int count, int position)
             }
         }
     m_cells = std::move(cells);
-    m_posY.Remove(position, count);
+    (columns ? m_posX : m_posY).Remove(position, count);
     Renumber();
     RepairBreaks();
-    OnGridChanged(false, position, -count);
+    OnGridChanged(columns, position, -count);
     UpdateFlowBoxes();
     return true;
 }
@@ -573,36 +526,44 @@ void CTable::RepairBreaks()
     for (int y = 0; y <= rows; ++y)
         for (int x = 0; x <= columns; ++x) {
             CCell* cell = GetCell(x, y);
-            for (int side = 0; side < 4; ++side) {
-                CCell* next = GetCell(x + DX(side), y + DY(side));
-                // Both sides of a kept merge still point at each other; the
-                // closing places never merge.
-                const bool keep = cell->m_breaks[side] && next && next->m_breaks[Opposite(side)] &&
-                                  !cell->IsHiddenEdgeCell() && !next->IsHiddenEdgeCell();
-                cell->m_breaks[side] = keep;
-            }
+            for (int side = 0; side < 4; ++side)
+                cell->m_breaks[side] = cell->m_breaks[side] && HasMergePartner(x, y, side);
         }
     // A merged area must stay a rectangle: split what a delete left ragged.
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < columns; ++x) {
-            CCell* cell = GetCell(x, y);
-            if (cell->IsBrokenInto())
-                continue;
             int right = x, bottom = y;
-            GetBreakEnd(right, x, y, 3);
-            GetBreakEnd(bottom, x, y, 2);
-            bool whole = true;
-            for (int yy = y; yy <= bottom && whole; ++yy)
-                for (int xx = x; xx <= right && whole; ++xx) {
-                    const CCell* c = GetCell(xx, yy);
-                    whole = c->m_breaks[0] == (xx > x) && c->m_breaks[3] == (xx < right) &&
-                            c->m_breaks[1] == (yy > y) && c->m_breaks[2] == (yy < bottom);
-                }
-            if (!whole)
-                for (int yy = y; yy <= bottom; ++yy)
-                    for (int xx = x; xx <= right; ++xx)
-                        std::fill(std::begin(GetCell(xx, yy)->m_breaks), std::end(GetCell(xx, yy)->m_breaks), false);
+            if (GetCell(x, y)->IsBrokenInto() || IsWholeMerge(x, y, right, bottom))
+                continue;
+            for (int yy = y; yy <= bottom; ++yy)
+                for (int xx = x; xx <= right; ++xx)
+                    std::fill(std::begin(GetCell(xx, yy)->m_breaks), std::end(GetCell(xx, yy)->m_breaks), false);
         }
+}
+
+bool CTable::HasMergePartner(int x, int y, int side) const
+{
+    // Both sides of a merge point at each other; the closing places never
+    // merge.
+    const CCell* cell = GetCell(x, y);
+    const CCell* next = GetCell(x + DX(side), y + DY(side));
+    return cell && next && next->m_breaks[Opposite(side)] && !cell->IsHiddenEdgeCell() && !next->IsHiddenEdgeCell();
+}
+
+bool CTable::IsWholeMerge(int x, int y, int& right, int& bottom) const
+{
+    right = x;
+    bottom = y;
+    GetBreakEnd(right, x, y, 3);
+    GetBreakEnd(bottom, x, y, 2);
+    for (int yy = y; yy <= bottom; ++yy)
+        for (int xx = x; xx <= right; ++xx) {
+            const CCell* c = GetCell(xx, yy);
+            if (c->m_breaks[0] != (xx > x) || c->m_breaks[3] != (xx < right) || c->m_breaks[1] != (yy > y) ||
+                c->m_breaks[2] != (yy < bottom))
+                return false;
+        }
+    return true;
 }
 
 bool CTable::GetBreakEnd(int& end, int x, int y, int side) const

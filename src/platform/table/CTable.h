@@ -248,6 +248,12 @@ private:
     // Whether every merge flag has its partner and every merged area is a
     // whole rectangle inside the grid.
     bool AreBreaksConsistent() const;
+    // Whether the merged area that starts at the place is a whole
+    // rectangle; its last column and row either way.
+    bool IsWholeMerge(int x, int y, int& right, int& bottom) const;
+    bool HasMergePartner(int x, int y, int side) const;
+    bool Insert(bool columns, int count, int position);
+    bool Delete(bool columns, int count, int position);
     bool Reorder(const std::vector<int>& order, int first, int end, bool rows);
 
     CFactory* m_pFactory = nullptr;
