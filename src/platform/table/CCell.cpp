@@ -11,6 +11,7 @@
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 #include "platform/table/CFactory.h"
+#include "platform/table/CCellConnection.h"
 #include "platform/table/CTable.h"
 #include "platform/table/CTableFormatter.h"
 
@@ -448,6 +449,15 @@ void CCell::Serialize(CArchive& ar)
     m_expression.reset(formula.IsEmpty() ? nullptr : new CExpression(formula));
     m_value = value;
     m_story = story;
+}
+
+Kernel::CPtr<CCellConnection> CCell::Disconnect()
+{
+    Story::CRoot* root = m_story ? m_story->GetRoot() : nullptr;
+    const int index = root ? root->GetStoryIndex(m_story.get()) : -1;
+    if (root)
+        m_story->RemoveFromRoot();
+    return Kernel::CPtr<CCellConnection>(new CCellConnection(this, root, index));
 }
 
 void CCell::MakeContent()

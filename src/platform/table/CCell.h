@@ -20,6 +20,7 @@
 
 namespace Table {
 
+class CCellConnection;
 class CTable;
 
 // What a cell is for in its table (headers and footers of a format).
@@ -139,6 +140,9 @@ public:
     void Uncompose();
     // Shows the value again in the user's current number conventions.
     void Relocate();
+    // Takes the story out of its root, for a table leaving the document;
+    // the record puts it back.
+    Kernel::CPtr<CCellConnection> Disconnect();
 
     bool IsBegin(const Story::CColumn& column, int breakType) const override { return true; }
 

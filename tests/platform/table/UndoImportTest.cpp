@@ -5,6 +5,8 @@
 #include "TableDump.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/table/BorderApply.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/table/CCellConnection.h"
 #include "platform/table/CCellStates.h"
 #include "platform/table/CImportFormatTabbedText.h"
 #include "platform/table/CUndoCells.h"
@@ -119,4 +121,27 @@ TEST(UndoImportTest, VisitorWalksRealCellsRowByRow)
     Collect none;
     none.VisitTable(empty.table);
     EXPECT_TRUE(none.seen.empty());
+}
+
+TEST(UndoImportTest, DisconnectedCellsLeaveTheRootAndComeBack)
+{
+    Story::CRoot root;
+    root.NewStory()->SetText(CString(u"before"));
+    Fixture f(2, 1);
+    f.table.SetRoot(&root);
+    ASSERT_EQ(root.GetStoryCount(), 3);
+    Story::CStory* second = f.table.GetCell(1, 0)->GetStory();
+    std::vector<Kernel::CPtr<CCellConnection>> records;
+    for (auto it = f.table.cell_begin(); it != f.table.cell_end(); ++it)
+        records.push_back((*it)->Disconnect());
+    EXPECT_EQ(root.GetStoryCount(), 1);
+    EXPECT_EQ(second->GetRoot(), nullptr);
+    for (auto it = records.rbegin(); it != records.rend(); ++it)
+        (*it)->Reconnect();
+    ASSERT_EQ(root.GetStoryCount(), 3);
+    EXPECT_EQ(root.GetStory(2), second);
+    // Reconnecting twice adds nothing.
+    records.back()->Reconnect();
+    records[1]->Reconnect();
+    EXPECT_EQ(root.GetStoryCount(), 3);
 }
