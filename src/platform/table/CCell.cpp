@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/PropertyExchange.h"
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/glyphs/CFieldExpander.h"
 #include "platform/story/layout/CColumn.h"
@@ -360,6 +362,124 @@ void SerializeBorder(CArchive& ar, CCellBorder& border)
 }
 } // namespace
 
+bool CCell::HasValidSettings() const
+{
+    const auto inRange = [](long v) { return v >= 0 && v <= kMaxMargin; };
+    return m_nVAlign >= 0 && m_nVAlign <= 3 && m_nDesignation >= 0 && m_nDesignation <= Designation::LastColumn &&
+           m_nRotation >= 0 && m_nRotation < 36000 && inRange(m_margins.left) && inRange(m_margins.top) &&
+           inRange(m_margins.right) && inRange(m_margins.bottom) && inRange(m_nMinWidth) && inRange(m_nMinHeight);
+}
+
+namespace {
+bool ExchangeBorder(PropertyExchange& ex, CCellBorder& border)
+{
+    using Kernel::Props::Exchange;
+    using Kernel::Props::ExchangeObject;
+    bool hidden = border.IsHidden();
+    std::unique_ptr<VorelGDI::CFill> fill, transparency;
+    std::unique_ptr<VorelGDI::CLineStyle> style;
+    auto none = [] { return nullptr; };
+    if (!Exchange(ex, CString(u"Hidden"), hidden, false) ||
+        !ExchangeObject(ex, CString(u"PenFill"), const_cast<VorelGDI::CFill*>(border.GetPenFill()), fill, none) ||
+        !ExchangeObject(ex, CString(u"PenTransparency"), const_cast<VorelGDI::CFill*>(border.GetPenTransparency()),
+                        transparency, none) ||
+        !ExchangeObject(ex, CString(u"LineStyle"), const_cast<VorelGDI::CLineStyle*>(border.GetLineStyle()), style,
+                        none))
+        return false;
+    if (ex.IsLoading()) {
+        border.SetPenFill(fill.get());
+        border.SetPenTransparency(transparency.get());
+        border.SetLineStyle(style.get());
+        border.SetHidden(hidden);
+    }
+    return true;
+}
+} // namespace
+
+bool CCell::ExchangeProperties(PropertyExchange& ex)
+{
+    using Kernel::Props::Exchange;
+    using Kernel::Props::ExchangeObject;
+    BYTE breaks = BYTE((m_breaks[0] ? BreakLeft : 0) | (m_breaks[1] ? BreakTop : 0) |
+                       (m_breaks[2] ? BreakBottom : 0) | (m_breaks[3] ? BreakRight : 0));
+    int left = m_margins.left, top = m_margins.top, right = m_margins.right, bottom = m_margins.bottom;
+    CString formula = m_formula;
+    CString pattern = m_format ? m_format->GetPattern() : CString();
+    bool hasFormat = m_format != nullptr;
+    int places = m_format ? m_format->GetDecimalPlaces() : 0;
+    std::unique_ptr<VorelGDI::CFill> fill, transparency;
+    auto none = [] { return nullptr; };
+    CCell read;
+    if (!Exchange(ex, CString(u"Breaks"), breaks, BYTE(0)) ||
+        !Exchange(ex, CString(u"Rotation"), ex.IsStoring() ? m_nRotation : read.m_nRotation, 0) ||
+        !Exchange(ex, CString(u"VAlign"), ex.IsStoring() ? m_nVAlign : read.m_nVAlign, 0) ||
+        !Exchange(ex, CString(u"Designation"), ex.IsStoring() ? m_nDesignation : read.m_nDesignation, 0) ||
+        !Exchange(ex, CString(u"MarginLeft"), left, 0) || !Exchange(ex, CString(u"MarginTop"), top, 0) ||
+        !Exchange(ex, CString(u"MarginRight"), right, 0) || !Exchange(ex, CString(u"MarginBottom"), bottom, 0) ||
+        !Exchange(ex, CString(u"MinWidth"), ex.IsStoring() ? m_nMinWidth : read.m_nMinWidth, 0) ||
+        !Exchange(ex, CString(u"MinHeight"), ex.IsStoring() ? m_nMinHeight : read.m_nMinHeight, 0) ||
+        !Exchange(ex, CString(u"Formula"), formula) || !Exchange(ex, CString(u"HasNumberFormat"), hasFormat, false) ||
+        !Exchange(ex, CString(u"NumberFormat"), pattern) ||
+        !Exchange(ex, CString(u"DecimalPlaces"), places, 0) ||
+        !ExchangeObject(ex, CString(u"Fill"), m_brushFill.get(), fill, none) ||
+        !ExchangeObject(ex, CString(u"Transparency"), m_brushTransparency.get(), transparency, none))
+        return false;
+    // The borders and the story are child nodes.
+    CCellBorder borders[2] = {m_borders[0], m_borders[1]};
+    const char16_t* const borderKeys[2] = {u"LeftBorder", u"TopBorder"};
+    for (int i = 0; i < 2; ++i) {
+        IClassProperty* node = ex.IsStoring() ? ex.GetNode()->AddChild(CString(borderKeys[i]))
+                                              : ex.GetNode()->FindChild(CString(borderKeys[i]));
+        if (node) {
+            PropertyExchange child = ex.Child(node);
+            if (!ExchangeBorder(child, borders[i]))
+                return false;
+        } else if (ex.IsLoading()) {
+            borders[i] = CCellBorder();
+        }
+    }
+    Kernel::CPtr<Story::CStory> story;
+    if (ex.IsStoring()) {
+        if (m_story && !m_story->GetProperties(ex.GetNode()->AddChild(CString(u"Story"))))
+            return false;
+        return true;
+    }
+    if (IClassProperty* node = ex.GetNode()->FindChild(CString(u"Story"))) {
+        story = (m_pTable ? m_pTable->GetFactory() : CFactory::GetDefault()).NewStory();
+        if (!story->SetProperties(node))
+            return false;
+    }
+    read.m_margins = CRect(left, top, right, bottom);
+    if (breaks > (BreakLeft | BreakTop | BreakBottom | BreakRight) || !read.HasValidSettings() ||
+        (!formula.IsEmpty() && !CExpression::IsExpression(formula)) || places < CTableFormat::kAutoPlaces ||
+        places > CTableFormat::kMaxPlaces)
+        return false;
+    m_breaks[0] = breaks & BreakLeft;
+    m_breaks[1] = breaks & BreakTop;
+    m_breaks[2] = breaks & BreakBottom;
+    m_breaks[3] = breaks & BreakRight;
+    m_nRotation = read.m_nRotation;
+    m_nVAlign = read.m_nVAlign;
+    m_nDesignation = read.m_nDesignation;
+    m_margins = read.m_margins;
+    m_nMinWidth = read.m_nMinWidth;
+    m_nMinHeight = read.m_nMinHeight;
+    m_brushFill = CopyFill(fill.get());
+    m_brushTransparency = CopyFill(transparency.get());
+    m_borders[0] = borders[0];
+    m_borders[1] = borders[1];
+    m_format.reset();
+    if (hasFormat) {
+        m_format = std::make_unique<CTableFormat>(pattern);
+        m_format->SetDecimalPlaces(places);
+    }
+    m_formula = formula;
+    m_expression.reset(formula.IsEmpty() ? nullptr : new CExpression(formula));
+    m_value = CValue();
+    m_story = story;
+    return true;
+}
+
 void CCell::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
@@ -386,10 +506,15 @@ void CCell::Serialize(CArchive& ar)
     BYTE flags = 0, vAlign = 0, designation = 0;
     LONG rotation = 0, left = 0, top = 0, right = 0, bottom = 0, minWidth = 0, minHeight = 0;
     ar >> flags >> rotation >> vAlign >> designation >> left >> top >> right >> bottom >> minWidth >> minHeight;
-    const auto inRange = [](LONG v) { return v >= 0 && v <= kMaxMargin; };
-    if (flags > (BreakLeft | BreakTop | BreakBottom | BreakRight | HasStory | HasFormat) || vAlign > 3 ||
-        designation > Designation::LastColumn || rotation < 0 || rotation >= 36000 || !inRange(left) ||
-        !inRange(top) || !inRange(right) || !inRange(bottom) || !inRange(minWidth) || !inRange(minHeight))
+    CCell settings;
+    settings.m_nRotation = rotation;
+    settings.m_nVAlign = vAlign;
+    settings.m_nDesignation = designation;
+    settings.m_margins = CRect(left, top, right, bottom);
+    settings.m_nMinWidth = minWidth;
+    settings.m_nMinHeight = minHeight;
+    if (flags > (BreakLeft | BreakTop | BreakBottom | BreakRight | HasStory | HasFormat) ||
+        !settings.HasValidSettings())
         throw CArchiveException(CArchiveException::badIndex);
     auto fill = ReadFill(ar);
     auto transparency = ReadFill(ar);

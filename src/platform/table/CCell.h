@@ -18,6 +18,8 @@
 #include "platform/table/CTableFormat.h"
 #include "platform/table/CValue.h"
 
+class PropertyExchange;
+
 namespace Table {
 
 class CCellConnection;
@@ -149,6 +151,9 @@ public:
     // The cell's own data; the story follows for cells that have one. Read
     // by the table, which places the cell and checks its merges.
     void Serialize(CArchive& ar);
+    // The same in the property tree: the place's values, its two borders
+    // and its story as child nodes.
+    bool ExchangeProperties(PropertyExchange& ex);
 
 private:
     friend class CTable;
@@ -157,6 +162,8 @@ private:
     void DropContent();
     void SetValue(const CValue& value, const CString& shown);
     void UpdateFlowBox();
+    // Stored settings within their bounds.
+    bool HasValidSettings() const;
     CRect GetFlowRect(const CRect& box) const;
 
     CTable* m_pTable = nullptr;

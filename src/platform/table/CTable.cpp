@@ -1,9 +1,13 @@
 #include "platform/table/CTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
+#include <QStringList>
+
 #include "platform/common/VCFF.h"
+#include "platform/kernel/PropertyValues.h"
 #include "platform/story/events/CChangeStoryEvent.h"
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/glyphs/CFieldExpander.h"
@@ -108,14 +112,25 @@ void CTable::Serialize(CArchive& ar)
             cell->m_pTable = this;
             cell->Serialize(ar);
             cell->m_pTable = nullptr;
-            // Real cells carry a story, closing places none.
-            const bool real = x < columns && y < rows;
-            if (real != (cell->GetStory() != nullptr))
-                throw CArchiveException(CArchiveException::badIndex);
-            cell->m_x = x;
-            cell->m_y = y;
             cells.push_back(std::move(cell));
         }
+    if (!Install(name, unit, posX, posY, std::move(cells)))
+        throw CArchiveException(CArchiveException::badIndex);
+}
+
+bool CTable::Install(const CString& name, int unit, const CColPos& posX, const CColPos& posY, Cells cells)
+{
+    const int columns = posX.GetCount() - 1, rows = posY.GetCount() - 1;
+    if (unit <= 0 || cells.size() != size_t(columns + 1) * size_t(rows + 1))
+        return false;
+    // Real cells carry a story, closing places none.
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const int x = int(i) % (columns + 1), y = int(i) / (columns + 1);
+        if ((x < columns && y < rows) != (cells[i]->GetStory() != nullptr))
+            return false;
+        cells[i]->m_x = x;
+        cells[i]->m_y = y;
+    }
     // Check the merges on a scratch table before this one changes.
     CTable check;
     check.m_posX = posX;
@@ -128,7 +143,7 @@ void CTable::Serialize(CArchive& ar)
         cell->m_pTable = nullptr;
     check.m_cells.clear();
     if (!consistent)
-        throw CArchiveException(CArchiveException::badIndex);
+        return false;
 
     for (auto& cell : m_cells) {
         cell->DropContent();
@@ -146,7 +161,85 @@ void CTable::Serialize(CArchive& ar)
         cell->m_pTable = this;
         if (cell->GetStory())
             cell->MakeContent();
+        // Formulas read from properties have no value yet.
+        if (cell->ContainsExpression() && cell->GetValue().IsEmpty())
+            m_valueChanged.push_back(cell.get());
     }
+    return true;
+}
+
+namespace {
+CString LinesText(const CColPos& pos)
+{
+    QStringList parts;
+    for (int v : pos.GetLines())
+        parts << CTableFormatter::WriteNumber(v).ToQString();
+    return CString(parts.join(u','));
+}
+
+bool ParseLines(const CString& text, CColPos& pos)
+{
+    const QStringList parts = text.ToQString().split(u',');
+    if (parts.size() > CTable::kMaxLines + 1)
+        return false;
+    std::vector<int> lines;
+    for (const QString& part : parts) {
+        double v = 0;
+        if (!CTableFormatter::ParseNumber(CString(part), v) || v != std::trunc(v) || std::fabs(v) > 2.0e9)
+            return false;
+        lines.push_back(int(v));
+    }
+    return pos.SetLines(std::move(lines));
+}
+} // namespace
+
+bool CTable::GetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Store);
+    CString name = m_strName, xs = LinesText(m_posX), ys = LinesText(m_posY);
+    int unit = m_nUnit;
+    if (!Kernel::Props::Exchange(ex, CString(u"Name"), name) ||
+        !Kernel::Props::Exchange(ex, CString(u"Unit"), unit, 72000) ||
+        !Kernel::Props::Exchange(ex, CString(u"ColumnLines"), xs) ||
+        !Kernel::Props::Exchange(ex, CString(u"RowLines"), ys))
+        return false;
+    for (const auto& cell : m_cells) {
+        PropertyExchange child = ex.Child(node->AddChild(CString(u"Cell")));
+        if (!cell->ExchangeProperties(child))
+            return false;
+    }
+    return true;
+}
+
+bool CTable::SetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Load);
+    CString name, xs, ys;
+    int unit = 72000;
+    CColPos posX, posY;
+    if (!Kernel::Props::Exchange(ex, CString(u"Name"), name) ||
+        !Kernel::Props::Exchange(ex, CString(u"Unit"), unit, 72000) ||
+        !Kernel::Props::Exchange(ex, CString(u"ColumnLines"), xs) ||
+        !Kernel::Props::Exchange(ex, CString(u"RowLines"), ys) || !ParseLines(xs, posX) || !ParseLines(ys, posY))
+        return false;
+    QVector<IClassProperty*> children;
+    node->GetChildren(CString(u"Cell"), children);
+    const ULONGLONG places = ULONGLONG(posX.GetCount()) * ULONGLONG(posY.GetCount());
+    if (places > ULONGLONG(kMaxPlaces) || ULONGLONG(children.size()) != places)
+        return false;
+    Cells cells;
+    cells.reserve(size_t(places));
+    for (IClassProperty* child : children) {
+        Kernel::CPtr<CCell> cell = GetFactory().NewCell(this);
+        cell->m_pTable = this;
+        PropertyExchange cellEx = ex.Child(child);
+        const bool read = cell->ExchangeProperties(cellEx);
+        cell->m_pTable = nullptr;
+        if (!read)
+            return false;
+        cells.push_back(std::move(cell));
+    }
+    return Install(name, unit, posX, posY, std::move(cells));
 }
 
 bool CTable::AreBreaksConsistent() const

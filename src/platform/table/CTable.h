@@ -14,6 +14,8 @@
 #include "platform/table/CRange.h"
 #include "platform/table/CValue.h"
 
+class IClassProperty;
+
 namespace Story {
 class CChangeStoryEvent;
 class CColumn;
@@ -63,6 +65,11 @@ public:
     // the archive holds and the merges against the grid before the table
     // changes; a bad archive throws CArchiveException and leaves it as it was.
     void Serialize(CArchive& ar);
+    // The property tree form: "Name", "Unit", "ColumnLines" and "RowLines"
+    // (numbers separated by commas), then a "Cell" child for every place.
+    // Reading is checked as the archive is; false leaves the table as it was.
+    bool GetProperties(IClassProperty* node);
+    bool SetProperties(IClassProperty* node);
     // Limits of a table read from a file.
     static constexpr int kMaxLines = 10000;
     static constexpr long long kMaxPlaces = 1000000;
@@ -251,6 +258,9 @@ private:
     // Whether the merged area that starts at the place is a whole
     // rectangle; its last column and row either way.
     bool IsWholeMerge(int x, int y, int& right, int& bottom) const;
+    // Takes the read grid when its places and merges fit together; false,
+    // with nothing changed, otherwise.
+    bool Install(const CString& name, int unit, const CColPos& posX, const CColPos& posY, Cells cells);
     bool HasMergePartner(int x, int y, int side) const;
     bool Insert(bool columns, int count, int position);
     bool Delete(bool columns, int count, int position);

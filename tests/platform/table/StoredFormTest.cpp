@@ -194,3 +194,65 @@ TEST(StoredFormTest, OverlappingMergesInAFileAreRefused)
     EXPECT_EQ(ArchiveLoadCause(clean, [&](CArchive& ar) { g.table.Serialize(ar); }), CArchiveException::none);
     EXPECT_EQ(g.table.GetColumnCount(), 3);
 }
+
+TEST(StoredFormTest, PropertyRoundTripAndRefusals)
+{
+    Fixture f(3, 3);
+    Furnish(f);
+    for (bool writesAll : {false, true}) {
+        SCOPED_TRACE(writesAll);
+        VCClassPropertySession write(nullptr, writesAll, false);
+        ASSERT_TRUE(f.table.GetProperties(write.GetRoot()));
+        const QByteArray xml = VCPropertyXml::Write(*write.GetRoot());
+        VCClassPropertySession read(nullptr, false, false);
+        VCPropertyXml::Read(xml, *read.GetRoot());
+        Fixture g(1, 1);
+        ASSERT_TRUE(g.table.SetProperties(read.GetRoot()));
+        g.table.NotifyCommandEnd();
+        EXPECT_EQ(CellState(g.table), CellState(f.table));
+        EXPECT_EQ(g.table.GetCell(1, 1)->GetValue().GetNumber(), 1 + 3);
+
+        // A tree with a place too few, lines out of order or a merge
+        // without its partner is refused, the table unchanged.
+        struct Case
+        {
+            const char* name;
+            QByteArray from, to;
+        };
+        const Case cases[] = {
+            {"lines out of order", "0,", "99999999,"},
+            {"bad line", "ColumnLines", "ColumnLinesX"},
+            {"rotation out of range", "Rotation", "Rotation"},
+        };
+        const std::string before = CellState(g.table);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            QByteArray bad = xml;
+            if (std::string(c.name) == "rotation out of range") {
+                VCClassPropertySession broken(nullptr, writesAll, false);
+                f.table.GetCell(0, 1)->SetRotation(9000);
+                ASSERT_TRUE(f.table.GetProperties(broken.GetRoot()));
+                bad = VCPropertyXml::Write(*broken.GetRoot()).replace("9000", "99000");
+            } else {
+                const qsizetype at = bad.indexOf(c.from);
+                ASSERT_GE(at, 0);
+                bad.replace(at, c.from.size(), c.to);
+            }
+            VCClassPropertySession again(nullptr, false, false);
+            VCPropertyXml::Read(bad, *again.GetRoot());
+            EXPECT_FALSE(g.table.SetProperties(again.GetRoot()));
+            EXPECT_EQ(CellState(g.table), before);
+        }
+    }
+    // Lines for more places than the tree holds.
+    Fixture small(1, 1);
+    VCClassPropertySession write(nullptr, false, false);
+    ASSERT_TRUE(small.table.GetProperties(write.GetRoot()));
+    const QByteArray xml = VCPropertyXml::Write(*write.GetRoot());
+    VCClassPropertySession read(nullptr, false, false);
+    ASSERT_TRUE(xml.contains("0,72000"));
+    VCPropertyXml::Read(QByteArray(xml).replace("0,72000", "0,72000,144000"), *read.GetRoot());
+    Fixture g(2, 2);
+    EXPECT_FALSE(g.table.SetProperties(read.GetRoot()));
+    EXPECT_EQ(g.table.GetColumnCount(), 2);
+}
