@@ -532,6 +532,7 @@ void TableSeeds()
     Seed("table_archive", "table-edited", bytes, 15);
     Table::CTable empty;
     Seed("table_archive", "empty", Archive([&](CArchive& ar) { empty.Serialize(ar); }), 0);
+    Seed("table_properties", "table", Properties([&](VCClassProperty& node) { table.GetProperties(&node); }), 0);
 }
 
 void InstantEffectsSeeds()
