@@ -586,6 +586,68 @@ bool CTable::Insert(bool columns, int count, int position)
     return true;
 }
 
+bool CTable::Reinsert(bool columns, int position, const std::vector<Cells>& lines, const std::vector<int>& sizes)
+{
+    const int count = int(lines.size());
+    const int across = columns ? GetRowCount() : GetColumnCount();
+    if (count == 0 || sizes.size() != lines.size() || position < 0 ||
+        position > (columns ? GetColumnCount() : GetRowCount()))
+        return false;
+    for (const Cells& line : lines)
+        if (int(line.size()) != across + 1)
+            return false;
+    // New places first, then the kept cells in them.
+    if (!Insert(columns, count, position))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        for (int j = 0; j <= across; ++j) {
+            const int x = columns ? position + i : j, y = columns ? j : position + i;
+            Kernel::CPtr<CCell>& place = m_cells[size_t(Index(x, y))];
+            ForgetCell(place.get());
+            place->DropContent();
+            place->m_pTable = nullptr;
+            place = lines[size_t(i)][size_t(j)];
+            place->m_pTable = this;
+            place->m_x = x;
+            place->m_y = y;
+            if (place->GetStory())
+                place->MakeContent();
+            OnCellTextChanged(*place);
+        }
+        (columns ? m_posX : m_posY).Move(position + i + 1, (columns ? m_posX : m_posY).Get(position + i) + sizes[size_t(i)]);
+    }
+    m_bReadersStale = true;
+    UpdateFlowBoxes();
+    return true;
+}
+
+void CTable::SaveState(std::vector<unsigned char>& breaks, std::vector<CString>& formulas) const
+{
+    breaks.clear();
+    formulas.clear();
+    for (const auto& cell : m_cells) {
+        unsigned char bits = 0;
+        for (int side = 0; side < 4; ++side)
+            bits |= cell->m_breaks[side] ? 1 << side : 0;
+        breaks.push_back(bits);
+        formulas.push_back(cell->m_formula);
+    }
+}
+
+void CTable::RestoreState(const std::vector<unsigned char>& breaks, const std::vector<CString>& formulas)
+{
+    if (breaks.size() != m_cells.size() || formulas.size() != m_cells.size())
+        return;
+    for (size_t i = 0; i < m_cells.size(); ++i) {
+        CCell& cell = *m_cells[i];
+        for (int side = 0; side < 4; ++side)
+            cell.m_breaks[side] = breaks[i] & (1 << side);
+        if (cell.m_formula != formulas[i] && CExpression::IsExpression(formulas[i]))
+            cell.SetText(formulas[i]);
+    }
+    UpdateFlowBoxes();
+}
+
 bool CTable::Delete(bool columns, int count, int position)
 {
     const int width = GetColumnCount(), height = GetRowCount();

@@ -214,6 +214,14 @@ public:
     // Formulas the last refresh evaluated.
     int GetLastEvaluationCount() const { return m_nEvaluations; }
 
+    // Puts rows (columns) that a delete took out back at `position`: the
+    // same cell objects, one line of places each, with their sizes.
+    bool Reinsert(bool columns, int position, const std::vector<Cells>& lines, const std::vector<int>& sizes);
+    // Every place's merges and every cell's formula, to put back after a
+    // change of the grid is undone.
+    void SaveState(std::vector<unsigned char>& breaks, std::vector<CString>& formulas) const;
+    void RestoreState(const std::vector<unsigned char>& breaks, const std::vector<CString>& formulas);
+
     // The auto-format the table was given, or null.
     const TableFormat* GetTableFormat() const { return m_format.get(); }
     // Keeps a copy of the format (null: none); with `apply` the cells take

@@ -8,6 +8,7 @@
 #include "platform/story/text/CRoot.h"
 #include "platform/table/CCellConnection.h"
 #include "platform/table/CCellStates.h"
+#include "platform/table/CConnections.h"
 #include "platform/table/CImportFormatTabbedText.h"
 #include "platform/table/CUndoCells.h"
 #include "platform/table/CVisitorLayout.h"
@@ -144,4 +145,44 @@ TEST(UndoImportTest, DisconnectedCellsLeaveTheRootAndComeBack)
     records.back()->Reconnect();
     records[1]->Reconnect();
     EXPECT_EQ(root.GetStoryCount(), 3);
+}
+
+TEST(UndoImportTest, DeletedRowsAndColumnsComeBackWithTheirCells)
+{
+    struct Case
+    {
+        const char* name;
+        bool columns;
+        int count, position;
+    };
+    const Case cases[] = {
+        {"a row through a merge", false, 1, 1},
+        {"the first two columns", true, 2, 0},
+        {"the last row", false, 1, 2},
+        {"a column a formula reads", true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(3, 3);
+        f.SetTexts({{u"1", u"2", u"=A1+B1"}, {u"x", u"y", u"=SUM(A1:B3)"}, {u"3", u"4", u"z"}});
+        ASSERT_TRUE(f.table.SetRangeBreaks(CRange(0, 1, 2, 3), true));
+        f.table.SetRowHeight(1, 33000);
+        f.table.SetBorder(f.table.GetCellRange(), BorderApply::All, &kRed, &kThick);
+        f.table.NotifyCommandEnd();
+        const std::string original = Dump(f.table);
+        Story::CStory* story = f.table.GetCell(c.columns ? c.position : 0, c.columns ? 0 : c.position)->GetStory();
+        CConnections removed;
+        ASSERT_TRUE(removed.Disconnect(f.table, c.columns, c.count, c.position));
+        EXPECT_NE(Dump(f.table), original);
+        ASSERT_TRUE(removed.Reconnect(f.table));
+        f.table.NotifyCommandEnd();
+        EXPECT_EQ(Dump(f.table), original);
+        // The very same cells, stories and all.
+        EXPECT_EQ(f.table.GetCell(c.columns ? c.position : 0, c.columns ? 0 : c.position)->GetStory(), story);
+        EXPECT_EQ(f.table.GetCell(2, 0)->GetValue().GetNumber(), 3);
+    }
+    Fixture f(2, 2);
+    CConnections none;
+    EXPECT_FALSE(none.Disconnect(f.table, false, 3, 0));
+    EXPECT_FALSE(none.Reconnect(f.table));
 }
