@@ -69,6 +69,9 @@ CColPos ReadLines(CArchive& ar)
     for (ULONGLONG i = 0; i < count; ++i) {
         LONG v = 0;
         ar >> v;
+        // Sizes between lines must fit an int.
+        if (v < -CTable::kMaxPosition || v > CTable::kMaxPosition)
+            throw CArchiveException(CArchiveException::badIndex);
         lines.push_back(v);
     }
     CColPos pos;
@@ -185,7 +188,7 @@ bool ParseLines(const CString& text, CColPos& pos)
     std::vector<int> lines;
     for (const QString& part : parts) {
         double v = 0;
-        if (!CTableFormatter::ParseNumber(CString(part), v) || v != std::trunc(v) || std::fabs(v) > 2.0e9)
+        if (!CTableFormatter::ParseNumber(CString(part), v) || v != std::trunc(v) || std::fabs(v) > CTable::kMaxPosition)
             return false;
         lines.push_back(int(v));
     }

@@ -73,6 +73,7 @@ public:
     // Limits of a table read from a file.
     static constexpr int kMaxLines = 10000;
     static constexpr long long kMaxPlaces = 1000000;
+    static constexpr int kMaxPosition = 1000000000;
 
     // Null: the default factory.
     void SetFactory(CFactory* factory);

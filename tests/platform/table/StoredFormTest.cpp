@@ -150,6 +150,12 @@ TEST(StoredFormTest, BadArchivesAreRefusedAndLeaveTheTable)
              for (int i = 0; i < 6; ++i)
                  place(ar, 0, true);
          }},
+        {"lines too far apart for a size", [&](CArchive& ar) {
+             VCFF::SerializeSchema(ar, 0, 0);
+             ar << CString(u"t") << LONG(72000);
+             ar.WriteCount(2);
+             ar << LONG(-2000000000) << LONG(2000000000);
+         }},
         {"lines out of order", [&](CArchive& ar) {
              VCFF::SerializeSchema(ar, 0, 0);
              ar << CString(u"t") << LONG(72000);
