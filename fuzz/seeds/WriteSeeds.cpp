@@ -176,6 +176,13 @@
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/text/CStory.h"
+#include "platform/story/layout/FixedMetricsFontProvider.h"
+#include "platform/table/BorderApply.h"
+#include "platform/table/CCell.h"
+#include "platform/table/CFactory.h"
+#include "platform/table/CTable.h"
+#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/CFillSolid.h"
 #include "model/text/GlyphFieldDateTime.h"
 #include "model/text/GlyphFieldDocInfo.h"
 #include "model/text/GlyphFieldPageNumber.h"
@@ -518,6 +525,33 @@ void StorySeeds()
     Story::CRoot fields;
     FillFieldsRoot(fields);
     Seed("story_archive", "fields-root", Archive([&](CArchive& ar) { fields.Serialize(ar); }), 0);
+}
+
+void TableSeeds()
+{
+    Story::FixedMetricsFontProvider fonts;
+    Table::CFactory factory(&fonts);
+    Table::CTable table;
+    table.SetFactory(&factory);
+    table.Create(3, 3, 36000, 12000);
+    const std::vector<const char16_t*> texts = {u"1", u"two", u"=A1*3", u"", u"=SUM(A1:C1)", u"x", u"4", u"", u""};
+    for (int i = 0; i < 9; ++i)
+        table.GetCell(i % 3, i / 3)->SetText(CString(texts[size_t(i)]));
+    table.SetRangeBreaks(Table::CRange(1, 1, 3, 3), true);
+    const VorelGDI::CFillSolid fill(0x00ff00);
+    const VorelGDI::CLineStyleSolid line(1500);
+    table.SetFill(Table::CRange(0, 0, 2, 1), &fill, nullptr, false);
+    table.SetBorder(table.GetCellRange(), Table::BorderApply::All, &fill, &line);
+    table.GetCell(0, 1)->SetRotation(9000);
+    const Table::CTableFormat percent(CString(u"0.0%"));
+    table.GetCell(2, 0)->SetFormat(&percent);
+    table.NotifyCommandEnd();
+    const QByteArray bytes = Archive([&](CArchive& ar) { table.Serialize(ar); });
+    Seed("table_archive", "table", bytes, 0);
+    Seed("table_archive", "table-edited", bytes, 15);
+    Table::CTable empty;
+    Seed("table_archive", "empty", Archive([&](CArchive& ar) { empty.Serialize(ar); }), 0);
+    Seed("table_properties", "table", Properties([&](VCClassProperty& node) { table.GetProperties(&node); }), 0);
 }
 
 void InstantEffectsSeeds()
@@ -1640,6 +1674,7 @@ int main(int argc, char** argv)
     PropertySeeds();
     PackageSeeds();
     StorySeeds();
+    TableSeeds();
     InstantEffectsSeeds();
     StyleSheetSeeds();
     GdiSeeds();

@@ -126,6 +126,7 @@ Selection& Selection::operator=(const Selection& other)
     m_pLastAdded = nullptr;
     m_pDocument = other.m_pDocument;
     m_bObjectLevel = other.m_bObjectLevel;
+    m_bWholeTable = other.m_bWholeTable;
     for (DrawObject* object : other.m_Objects)
         AddObject(object, true);
     if (other.m_pTableSelection && !other.m_pTableSelection->IsEmpty()) {

@@ -136,6 +136,10 @@ public:
     Story::CSelection* GetTextSelection() const { return m_pTextSelection.get(); }
     Table::CSelection* GetTableSelection() const { return m_pTableSelection.get(); }
     void SetObjectLevel(bool objectLevel) { m_bObjectLevel = objectLevel; }
+    // A table's cells all selected at once: the select tool counts it as
+    // several objects.
+    void SetWholeTable(bool wholeTable) { m_bWholeTable = wholeTable; }
+    bool IsWholeTable() const { return m_bWholeTable; }
     // Attributes go to whole objects: flagged, several objects, or a group.
     bool IsObjectLevel() const;
 
@@ -202,6 +206,7 @@ private:
     std::unique_ptr<Story::CSelection> m_pTextSelection;
     std::unique_ptr<Table::CSelection> m_pTableSelection;
     bool m_bObjectLevel = false;
+    bool m_bWholeTable = false;
     bool m_bHasCentre = false;
     CPoint m_Centre;
     bool m_bBoundsValid = false;

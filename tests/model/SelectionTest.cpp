@@ -308,12 +308,12 @@ TEST_F(SelectionTest, EqualityIsOrderAndRangeSensitive)
     EXPECT_EQ(emptyRange, Of({"a"}));
     Selection cells = Of({"a"});
     cells.EnsureTableSelection();
-    cells.GetTableSelection()->SetRange(Table::CRange{0, 0, 2, 3});
+    cells.GetTableSelection()->SetRange(Table::CRange(0, 0, 2, 3));
     EXPECT_NE(cells, Of({"a"}));
     EXPECT_NE(Of({"a"}), cells);
     Selection copy(cells);
     EXPECT_EQ(copy, cells);
-    copy.GetTableSelection()->SetAnchorCell(4);
+    copy.GetTableSelection()->SetCurrent(CPoint(1, 2));
     EXPECT_NE(copy, cells);
     // Assigning a selection without a range empties the one there.
     copy = Of({"a"});

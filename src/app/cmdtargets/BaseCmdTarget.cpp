@@ -99,8 +99,7 @@ bool BaseCmdTarget::IsSelectionMultiple() const
     Selection* selection = GetSelection();
     if (!selection)
         return false;
-    const Table::CSelection* table = selection->GetTableSelection();
-    if (table && table->IsWholeTable())
+    if (selection->IsWholeTable())
         return true;
     if (selection->GetCount() > 1)
         return true;

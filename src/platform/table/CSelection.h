@@ -4,27 +4,26 @@
 
 namespace Table {
 
-// The cells selected in a table: the block, the cell the selection started
-// from, and whether the whole table is selected.
+// Cells chosen in a table: a block and the current cell inside it.
 class CSelection
 {
 public:
+    CSelection() = default;
+    CSelection(const CRange& range, const CPoint& current) : m_range(range), m_current(current) {}
+    explicit CSelection(const CRange& range) : m_range(range), m_current(range.gbegin()) {}
+
     const CRange& GetRange() const { return m_range; }
     void SetRange(const CRange& range) { m_range = range; }
-    bool IsEmpty() const { return !m_range.HasCells(); }
-    void SetEmpty() { *this = CSelection(); }
-
-    int GetAnchorCell() const { return m_nAnchorCell; }
-    void SetAnchorCell(int cell) { m_nAnchorCell = cell; }
-    bool IsWholeTable() const { return m_bWholeTable; }
-    void SetWholeTable(bool whole) { m_bWholeTable = whole; }
-
+    const CPoint& GetCurrent() const { return m_current; }
+    void SetCurrent(const CPoint& cell) { m_current = cell; }
+    bool IsEmpty() const { return m_range.IsEmpty(); }
+    void SetEmpty() { m_range = CRange(); m_current = CPoint(); }
+    bool IsMultiRow() const { return m_range.GetHeight() > 1; }
     bool operator==(const CSelection& other) const = default;
 
 private:
     CRange m_range;
-    int m_nAnchorCell = -1;
-    bool m_bWholeTable = false;
+    CPoint m_current;
 };
 
 } // namespace Table

@@ -328,8 +328,7 @@ TEST(CmdTargetChainTest, AccessorsReadTheViewsState)
         view.m_selection.Clear();
         for (DrawObject* object : k.objects)
             view.m_selection.AddObject(object);
-        view.m_selection.EnsureTableSelection();
-        view.m_selection.GetTableSelection()->SetWholeTable(k.wholeTable);
+        view.m_selection.SetWholeTable(k.wholeTable);
         EXPECT_EQ(target.IsSelectionMultiple(), k.multiple) << k.selectTool << k.objects.size() << k.wholeTable;
     }
 

@@ -1,0 +1,75 @@
+#include "platform/table/CImportFormatTabbedText.h"
+
+#include <QMimeData>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include "platform/table/CCell.h"
+#include "platform/table/CTable.h"
+
+namespace Table {
+
+bool CImportFormatTabbedText::SetData(const CString& text)
+{
+    m_rows.clear();
+    m_nColumns = 0;
+    QString all = text.ToQString();
+    all.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    // One line end closes the last row, it does not start another.
+    if (all.endsWith(u'\n'))
+        all.chop(1);
+    if (all.isEmpty())
+        return false;
+    const QStringList lines = all.split(u'\n');
+    for (const QString& line : lines) {
+        if (int(m_rows.size()) >= kMaxRows)
+            break;
+        std::vector<CString> cells;
+        for (const QString& cell : line.split(u'\t')) {
+            if (int(cells.size()) >= kMaxColumns)
+                break;
+            cells.emplace_back(cell);
+        }
+        m_nColumns = std::max(m_nColumns, int(cells.size()));
+        m_rows.push_back(std::move(cells));
+    }
+    return true;
+}
+
+bool CImportFormatTabbedText::SetData(const QMimeData* data)
+{
+    if (!data || !data->hasText()) {
+        SetData(CString());
+        return false;
+    }
+    return SetData(CString(data->text()));
+}
+
+const CString& CImportFormatTabbedText::GetText(int column, int row) const
+{
+    static const CString empty;
+    if (row < 0 || row >= GetDataHeight() || column < 0 || column >= int(m_rows[size_t(row)].size()))
+        return empty;
+    return m_rows[size_t(row)][size_t(column)];
+}
+
+CRange CImportFormatTabbedText::InsertTabbedText(CTable& table, const CPoint& at, bool grow) const
+{
+    if (at.x < 0 || at.y < 0 || at.x > table.GetColumnCount() || at.y > table.GetRowCount())
+        return CRange();
+    if (grow) {
+        if (const int more = at.x + GetDataWidth() - table.GetColumnCount(); more > 0)
+            table.InsX(more, table.GetColumnCount());
+        if (const int more = at.y + GetDataHeight() - table.GetRowCount(); more > 0)
+            table.InsY(more, table.GetRowCount());
+    }
+    CRange written(at.x, at.y, at.x + GetDataWidth(), at.y + GetDataHeight());
+    written.Clip(table.GetCellRange());
+    for (int y = written.GetY1(); y < written.GetY2(); ++y)
+        for (int x = written.GetX1(); x < written.GetX2(); ++x)
+            table.GetCell(x, y)->SetText(GetText(x - at.x, y - at.y));
+    return written;
+}
+
+} // namespace Table

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/mfc/CString.h"
+#include "platform/table/CRange.h"
+
+class QMimeData;
+
+namespace Table {
+
+class CTable;
+
+// Text with cells split by tabs and rows by line ends, as spreadsheets and
+// other tables put on the clipboard.
+class CImportFormatTabbedText
+{
+public:
+    // Larger blocks are cut to these.
+    static constexpr int kMaxColumns = 1000;
+    static constexpr int kMaxRows = 10000;
+
+    // False, with nothing kept, when there is no text.
+    bool SetData(const CString& text);
+    bool SetData(const QMimeData* data);
+    int GetDataWidth() const { return m_nColumns; }
+    int GetDataHeight() const { return int(m_rows.size()); }
+    const CString& GetText(int column, int row) const;
+
+    // Writes the cells into the table from the cell at `at`; with `grow`
+    // columns and rows are added where the table is too small, otherwise
+    // what falls outside is dropped. Answers the block written.
+    CRange InsertTabbedText(CTable& table, const CPoint& at, bool grow) const;
+
+private:
+    std::vector<std::vector<CString>> m_rows;
+    int m_nColumns = 0;
+};
+
+} // namespace Table
