@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/story/cmds/CCmdInsertGlyphs.h"
+
+class GlyphFieldDateTime;
+
+// Puts a date-and-time field at the text selection.
+class InsertDateTimeGlyphCmd : public Story::CCmdInsertGlyphs
+{
+public:
+    explicit InsertDateTimeGlyphCmd(Kernel::CPtr<GlyphFieldDateTime> field);
+
+    CString GetDescription(int maxLength) const override;
+};

@@ -1,0 +1,12 @@
+#include "commands/InsertDateTimeTextCmd.h"
+
+#include "platform/common/ResourceStrings.h"
+
+InsertDateTimeTextCmd::InsertDateTimeTextCmd(const CString& text) : Story::CCmdInsertText(text)
+{
+}
+
+CString InsertDateTimeTextCmd::GetDescription(int) const
+{
+    return LoadResString(3507);
+}

@@ -1,0 +1,12 @@
+#include "commands/InsertWebPageInfoTextCmd.h"
+
+#include "platform/common/ResourceStrings.h"
+
+InsertWebPageInfoTextCmd::InsertWebPageInfoTextCmd(const CString& text) : Story::CCmdInsertText(text)
+{
+}
+
+CString InsertWebPageInfoTextCmd::GetDescription(int) const
+{
+    return LoadResStringWithPlaceholders(3520);
+}
