@@ -5,6 +5,8 @@
 #include "model/text/GlyphFieldDateTime.h"
 #include "platform/common/ResourceStrings.h"
 
+IMPLEMENT_DYNAMIC(InsertDateTimeGlyphCmd, Story::CCmdInsertGlyphs)
+
 InsertDateTimeGlyphCmd::InsertDateTimeGlyphCmd(Kernel::CPtr<GlyphFieldDateTime> field)
     : Story::CCmdInsertGlyphs(Kernel::CPtr<const Story::CGlyph>(std::move(field)), true)
 {

@@ -2,6 +2,8 @@
 
 #include "platform/common/ResourceStrings.h"
 
+IMPLEMENT_DYNAMIC(InsertDateTimeTextCmd, Story::CCmdInsertText)
+
 InsertDateTimeTextCmd::InsertDateTimeTextCmd(const CString& text) : Story::CCmdInsertText(text)
 {
 }

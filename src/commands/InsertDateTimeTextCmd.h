@@ -6,6 +6,8 @@
 // each insertion is an undo step of its own.
 class InsertDateTimeTextCmd : public Story::CCmdInsertText
 {
+    DECLARE_DYNAMIC(InsertDateTimeTextCmd)
+
 public:
     explicit InsertDateTimeTextCmd(const CString& text);
 

@@ -5,6 +5,8 @@
 #include "model/text/GlyphFieldDocInfo.h"
 #include "platform/common/ResourceStrings.h"
 
+IMPLEMENT_DYNAMIC(InsertDocInfoGlyphCmd, Story::CCmdInsertGlyphs)
+
 InsertDocInfoGlyphCmd::InsertDocInfoGlyphCmd(Kernel::CPtr<GlyphFieldDocInfo> field)
     : Story::CCmdInsertGlyphs(Kernel::CPtr<const Story::CGlyph>(std::move(field)), true)
 {

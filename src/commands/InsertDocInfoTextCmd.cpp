@@ -2,6 +2,8 @@
 
 #include "platform/common/ResourceStrings.h"
 
+IMPLEMENT_DYNAMIC(InsertDocInfoTextCmd, Story::CCmdInsertText)
+
 InsertDocInfoTextCmd::InsertDocInfoTextCmd(const CString& text) : Story::CCmdInsertText(text)
 {
 }

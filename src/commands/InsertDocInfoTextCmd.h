@@ -6,6 +6,8 @@
 // each insertion is an undo step of its own.
 class InsertDocInfoTextCmd : public Story::CCmdInsertText
 {
+    DECLARE_DYNAMIC(InsertDocInfoTextCmd)
+
 public:
     explicit InsertDocInfoTextCmd(const CString& text);
 

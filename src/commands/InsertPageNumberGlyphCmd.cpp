@@ -5,6 +5,8 @@
 #include "model/text/GlyphFieldPageNumber.h"
 #include "platform/common/ResourceStrings.h"
 
+IMPLEMENT_DYNAMIC(InsertPageNumberGlyphCmd, Story::CCmdInsertGlyphs)
+
 InsertPageNumberGlyphCmd::InsertPageNumberGlyphCmd(Kernel::CPtr<GlyphFieldPageNumber> field)
     : Story::CCmdInsertGlyphs(Kernel::CPtr<const Story::CGlyph>(std::move(field)), true)
 {

@@ -5,6 +5,8 @@
 #include "model/text/GlyphFieldUserDetails.h"
 #include "platform/common/ResourceStrings.h"
 
+IMPLEMENT_DYNAMIC(InsertUserDetailsGlyphCmd, Story::CCmdInsertGlyphs)
+
 InsertUserDetailsGlyphCmd::InsertUserDetailsGlyphCmd(Kernel::CPtr<GlyphFieldUserDetails> field)
     : Story::CCmdInsertGlyphs(Kernel::CPtr<const Story::CGlyph>(std::move(field)), true)
 {

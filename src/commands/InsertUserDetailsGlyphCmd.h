@@ -8,6 +8,8 @@ class GlyphFieldUserDetails;
 // text selection.
 class InsertUserDetailsGlyphCmd : public Story::CCmdInsertGlyphs
 {
+    DECLARE_DYNAMIC(InsertUserDetailsGlyphCmd)
+
 public:
     explicit InsertUserDetailsGlyphCmd(Kernel::CPtr<GlyphFieldUserDetails> field);
 

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include <utility>
-
 #include "model/text/GlyphFieldWebPageInfo.h"
 #include "platform/common/ResourceStrings.h"
+
+IMPLEMENT_DYNAMIC(InsertWebPageInfoGlyphCmd, Story::CCmdInsertGlyphs)
 
 namespace {
 

@@ -7,6 +7,8 @@ class GlyphFieldWebPageInfo;
 // Puts a web-page-information field at the text selection.
 class InsertWebPageInfoGlyphCmd : public Story::CCmdInsertGlyphs
 {
+    DECLARE_DYNAMIC(InsertWebPageInfoGlyphCmd)
+
 public:
     explicit InsertWebPageInfoGlyphCmd(Kernel::CPtr<GlyphFieldWebPageInfo> field);
 

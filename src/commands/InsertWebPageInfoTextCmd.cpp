@@ -2,6 +2,8 @@
 
 #include "platform/common/ResourceStrings.h"
 
+IMPLEMENT_DYNAMIC(InsertWebPageInfoTextCmd, Story::CCmdInsertText)
+
 InsertWebPageInfoTextCmd::InsertWebPageInfoTextCmd(const CString& text) : Story::CCmdInsertText(text)
 {
 }

@@ -6,6 +6,8 @@
 // each insertion is an undo step of its own.
 class InsertWebPageInfoTextCmd : public Story::CCmdInsertText
 {
+    DECLARE_DYNAMIC(InsertWebPageInfoTextCmd)
+
 public:
     explicit InsertWebPageInfoTextCmd(const CString& text);
 

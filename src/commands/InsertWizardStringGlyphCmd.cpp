@@ -5,6 +5,8 @@
 #include "model/text/GlyphFieldWizardString.h"
 #include "platform/common/ResourceStrings.h"
 
+IMPLEMENT_DYNAMIC(InsertWizardStringGlyphCmd, Story::CCmdInsertGlyphs)
+
 InsertWizardStringGlyphCmd::InsertWizardStringGlyphCmd(Kernel::CPtr<GlyphFieldWizardString> field)
     : Story::CCmdInsertGlyphs(Kernel::CPtr<const Story::CGlyph>(std::move(field)), true)
 {

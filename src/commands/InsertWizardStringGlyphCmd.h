@@ -8,6 +8,8 @@ class GlyphFieldWizardString;
 // text selection.
 class InsertWizardStringGlyphCmd : public Story::CCmdInsertGlyphs
 {
+    DECLARE_DYNAMIC(InsertWizardStringGlyphCmd)
+
 public:
     explicit InsertWizardStringGlyphCmd(Kernel::CPtr<GlyphFieldWizardString> field);
 

@@ -30,6 +30,8 @@
 #include "model/visitors/GlyphAnchorVisitor.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/cmds/CCmdInsertText.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/selection/CSelection.h"
@@ -279,13 +281,14 @@ TEST(TextObjectAnchorsTest, DeleteTextBookmarksWithoutADocumentFindsNothing)
     EXPECT_EQ(bookmarks.VisitDocument(&doc.Doc()), 2);
     EXPECT_EQ(bookmarks.Bookmarks.size(), 1u);
 
+    Tree* previous = frame->GetPreviousSibling();
     frame->Unlink();
     std::vector<Kernel::CPtr<VCCmd>> commands;
     EXPECT_FALSE(frame->DeleteTextBookmarks(bookmarks, commands, true));
     EXPECT_FALSE(frame->DeleteTextBookmarks(bookmarks, commands, false));
     EXPECT_TRUE(commands.empty());
     EXPECT_EQ(doc.BookmarkNames(), std::vector<std::string>{"x"});
-    delete frame;
+    previous->InsertAfter(frame);
 }
 
 TEST(BookmarkVisitorTest, FindNextFollowsTheAnchorLinksInTreeOrder)
@@ -403,13 +406,21 @@ TEST(FieldInsertCmdsTest, PlainTextInsertionsAreUndoneOneAtATime)
     Story::CStory* story = doc.frames[2]->GetStory(0);
     Story::CSelection selection(&doc.Doc().GetTextRoot());
     selection.SetCaret(story->ToLogPos(0));
-    for (const char16_t* text : {u"A", u"B"}) {
+    auto run = [&](VCCmd* command) {
         CmdTransaction transaction(&doc.Doc(), CString());
-        transaction.DoCmd(Kernel::CPtr<VCCmd>(new InsertDateTimeTextCmd(CString(text))), &selection);
+        transaction.DoCmd(Kernel::CPtr<VCCmd>(command), &selection);
+    };
+    // Typed text, then single characters inserted as field text: typing
+    // would fold each into the step before.
+    run(new Story::CCmdInsertText(CString(u"A")));
+    run(new InsertDateTimeTextCmd(CString(u"B")));
+    run(new InsertDocInfoTextCmd(CString(u"C")));
+    run(new InsertWebPageInfoTextCmd(CString(u"D")));
+    EXPECT_EQ(story->GetText(), CString(u"ABCDown story"));
+    for (const char16_t* expected : {u"ABCown story", u"ABown story", u"Aown story", u"own story"}) {
+        ASSERT_TRUE(doc.Doc().GetCmdStack()->Undo());
+        EXPECT_EQ(story->GetText(), CString(expected));
     }
-    EXPECT_EQ(story->GetText(), CString(u"ABown story"));
-    ASSERT_TRUE(doc.Doc().GetCmdStack()->Undo());
-    EXPECT_EQ(story->GetText(), CString(u"Aown story"));
 }
 
 TEST(FieldInsertCmdsTest, TheWebPageFieldCommandKeepsTheFieldsKind)
