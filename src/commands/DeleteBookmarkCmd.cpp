@@ -18,7 +18,9 @@ Kernel::CPtr<VCCmd> MakeDeleteBookmarkCmd(IDornelDoc* document, Bookmark* bookma
     auto* owner = dynamic_cast<DornelDoc*>(document);
     if (!owner)
         throw std::invalid_argument("bookmarks are deleted from a site document");
-    return Kernel::CPtr<VCCmd>(new DeleteBookmarkCmd(owner, bookmark, false));
+    Kernel::CPtr<DeleteBookmarkCmd> command(new DeleteBookmarkCmd(owner, bookmark, false));
+    command->Do();
+    return command;
 }
 
 } // namespace

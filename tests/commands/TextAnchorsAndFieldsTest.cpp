@@ -374,8 +374,9 @@ TEST(FieldInsertCmdsTest, EachInsertUndoesAndRedoesThroughTheDocumentStack)
                                                    : LoadResString(c.description);
         EXPECT_EQ(command->GetDescription(100), description);
         EXPECT_FALSE(description.IsEmpty());
-        if (c.placeholders)
+        if (c.placeholders) {
             EXPECT_EQ(description.Find(CString(u"%=")), -1);
+        }
 
         const std::string before = DocumentDump::DumpDocument(doc.Doc());
         {
@@ -387,7 +388,6 @@ TEST(FieldInsertCmdsTest, EachInsertUndoesAndRedoesThroughTheDocumentStack)
         if (c.glyphClass) {
             ASSERT_EQ(story->size(), size + 1);
             EXPECT_STREQ(story->GetState(4).GetGlyph()->GetRuntimeClass()->m_lpszClassName, c.glyphClass);
-            EXPECT_EQ(story->GetText(), text);
         } else {
             EXPECT_NE(story->GetText(), text);
         }

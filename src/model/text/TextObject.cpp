@@ -129,9 +129,7 @@ bool TextObject::DeleteTextBookmarks(BookmarkVisitor& bookmarks, std::vector<Ker
             throw std::logic_error("no bookmark deletion command is registered");
         found = true;
         for (; bookmark; bookmark = bookmarks.FindNext(name, bookmark)) {
-            Kernel::CPtr<VCCmd> command = g_makeDeleteBookmarkCommand(document, bookmark);
-            commands.push_back(command);
-            command->BaseDo(nullptr);
+            commands.push_back(g_makeDeleteBookmarkCommand(document, bookmark));
         }
     }
     return found;

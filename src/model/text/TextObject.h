@@ -96,8 +96,8 @@ public:
     // answers its own index, a page spread the document-wide one.
     int GetColumnPageIndex(const Story::CColumn* column) const;
 
-    // The command library makes the bookmark deletions (it sits above the
-    // model).
+    // The command library makes the bookmark deletions and does them at
+    // once (it sits above the model).
     using DeleteBookmarkCommandMaker = Kernel::CPtr<VCCmd> (*)(IDornelDoc* document, Bookmark* bookmark);
     static void SetDeleteBookmarkCommandMaker(DeleteBookmarkCommandMaker maker);
 
