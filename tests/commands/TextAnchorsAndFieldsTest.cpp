@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands/CmdTransaction.h"
+#include "commands/DeleteBookmarkCmd.h"
 #include "commands/InsertDateTimeGlyphCmd.h"
 #include "commands/InsertDateTimeTextCmd.h"
 #include "commands/InsertDocInfoGlyphCmd.h"
@@ -289,6 +290,38 @@ TEST(TextObjectAnchorsTest, DeleteTextBookmarksWithoutADocumentFindsNothing)
     EXPECT_TRUE(commands.empty());
     EXPECT_EQ(doc.BookmarkNames(), std::vector<std::string>{"x"});
     previous->InsertAfter(frame);
+}
+
+TEST(DeleteBookmarkCmdTest, TakesTheBookmarkWithItsEntriesOutAndPutsItBackInPlace)
+{
+    TextDocument doc;
+    doc.AddBookmark(u"a", u"x");
+    Bookmark* b = doc.AddBookmark(u"b", u"y");
+    doc.AddBookmark(u"c", u"z");
+    auto* sub = new Bookmark(CString(u"sub"));
+    doc.Doc().GetBookmarkManager().InsertBookmark(sub, b, true);
+
+    Kernel::CPtr<DeleteBookmarkCmd> command(new DeleteBookmarkCmd(&doc.Doc(), b, false));
+    EXPECT_EQ(command->GetDescription(100), LoadResString(1536));
+    {
+        CmdTransaction transaction(&doc.Doc(), CString());
+        transaction.DoDocumentCmd(command);
+    }
+    EXPECT_EQ(doc.BookmarkNames(), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(b->GetFirstChild(), sub);
+    VCCmdStack* stack = doc.Doc().GetCmdStack();
+    ASSERT_TRUE(stack->Undo());
+    EXPECT_EQ(doc.BookmarkNames(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(b->GetFirstChild(), sub);
+    ASSERT_TRUE(stack->Redo());
+    EXPECT_EQ(doc.BookmarkNames(), (std::vector<std::string>{"a", "c"}));
+    // Out of the tree, the bookmark and its entries go with the command.
+    command = nullptr;
+    stack->Clear();
+
+    EXPECT_THROW(DeleteBookmarkCmd(&doc.Doc(), nullptr, false), std::invalid_argument);
+    Bookmark* a = static_cast<Bookmark*>(doc.Doc().GetBookmarkManager().GetFirstChild());
+    EXPECT_THROW(DeleteBookmarkCmd(&doc.Doc(), a, true), std::invalid_argument);
 }
 
 TEST(BookmarkVisitorTest, FindNextFollowsTheAnchorLinksInTreeOrder)
