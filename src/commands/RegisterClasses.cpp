@@ -1,6 +1,7 @@
 // Adds this library's run-time classes to the by-name registry. Static
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
+#include "commands/DeleteBookmarkCmd.h"
 #include "commands/DornelCmdStack.h"
 #include "commands/DropShadowParams.h"
 #include "commands/ObjectStyleCommandMakers.h"
@@ -16,6 +17,7 @@ void RegisterCommandsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(FeatherParams));
     CRuntimeClass::Register(RUNTIME_CLASS(ReflectionParams));
     RegisterObjectStyleCommandMakers();
+    DeleteBookmarkCmd::RegisterMaker();
     // Documents made from here on get the stack that runs this library's
     // commands.
     DornelCmdStack::InstallAsDocumentStack();

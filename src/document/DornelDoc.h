@@ -249,6 +249,7 @@ public:
     const RSSFeed* FindRSSFeed(const CString& hash) const override;
     // The document's bookmarks, kept for its lifetime.
     BookmarkManager& GetBookmarkManager() { return *m_pBookmarks; }
+    BookmarkManager* GetBookmarkRoot() override { return m_pBookmarks.get(); }
 
 private:
     // The site node of a page spread taken out of the document, with its

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class BookmarkManager;
 class CObject;
 class ColourScheme;
 class CView;
@@ -140,6 +141,8 @@ public:
     virtual CString GetDocumentTitle() { return CString(); }
     virtual const VCFFSummaryInfo* GetDocumentSummaryInfo() { return nullptr; }
     virtual CString GetDocumentBaseUrl() { return CString(); }
+    // The root of the document's bookmark tree; null when it keeps none.
+    virtual BookmarkManager* GetBookmarkRoot() { return nullptr; }
 
     // Background work of bitmap pictures: a resolution level loaded in the
     // background, autosave and export cache held, the export cache's folder

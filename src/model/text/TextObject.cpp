@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include "model/IDornelDoc.h"
 #include "model/Spread.h"
@@ -11,6 +12,10 @@
 #include "model/text/BaseLayout.h"
 #include "model/text/GlyphFieldWebPageInfo.h"
 #include "model/text/StoryLayoutList.h"
+#include "model/visitors/BookmarkVisitor.h"
+#include "model/visitors/GlyphAnchorVisitor.h"
+#include "platform/common/VCCmd.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -77,6 +82,57 @@ void TextObject::SetTransform(const V2DLtGeneral& transform)
     if (GetFirstChild())
         Uncompose();
     DrawObject::SetTransform(transform);
+}
+
+namespace {
+
+TextObject::DeleteBookmarkCommandMaker g_makeDeleteBookmarkCommand = nullptr;
+
+} // namespace
+
+void TextObject::SetDeleteBookmarkCommandMaker(DeleteBookmarkCommandMaker maker)
+{
+    g_makeDeleteBookmarkCommand = maker;
+}
+
+void TextObject::ClearAnchorName()
+{
+    DrawObject::ClearAnchorName();
+    GlyphAnchorVisitor anchors;
+    Accept(&anchors);
+    anchors.DeleteAnchors();
+}
+
+bool TextObject::DeleteTextBookmarks(BookmarkVisitor& bookmarks, std::vector<Kernel::CPtr<VCCmd>>& commands,
+                                     bool testOnly)
+{
+    GlyphAnchorVisitor anchors;
+    Accept(&anchors);
+    IDornelDoc* document = GetDocument();
+    if (!document)
+        return false;
+    bool found = false;
+    std::vector<CString> handled;
+    for (const GlyphAnchorVisitor::Anchor& anchor : anchors.Anchors) {
+        const CString& name = anchor.Glyph->GetAnchorName();
+        // Two anchors of one name lead to the same bookmarks, which are
+        // deleted once.
+        if (std::find(handled.begin(), handled.end(), name) != handled.end())
+            continue;
+        handled.push_back(name);
+        Bookmark* bookmark = bookmarks.FindNext(name, nullptr);
+        if (!bookmark)
+            continue;
+        if (testOnly)
+            return true;
+        if (!g_makeDeleteBookmarkCommand)
+            throw std::logic_error("no bookmark deletion command is registered");
+        found = true;
+        for (; bookmark; bookmark = bookmarks.FindNext(name, bookmark)) {
+            commands.push_back(g_makeDeleteBookmarkCommand(document, bookmark));
+        }
+    }
+    return found;
 }
 
 bool TextObject::GetProperties(IClassProperty* node)

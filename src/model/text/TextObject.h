@@ -1,8 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "model/DrawObject.h"
+#include "platform/kernel/CPtr.h"
 #include "platform/story/layout/CFrame.h"
 #include "platform/story/layout/CLayPos.h"
+
+class Bookmark;
+class BookmarkVisitor;
+class VCCmd;
 
 namespace Story {
 class CColumn;
@@ -43,11 +50,20 @@ public:
     // Inline objects are placed again after the move.
     void SetTransform(const V2DLtGeneral& transform) override;
     bool ScalesChildren() const override { return false; }
+    // The object's own anchor name and every anchor inside its text.
+    void ClearAnchorName() override;
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
 
     // Composition is pending when false.
     virtual bool IsComposed() const { return true; }
+    // For each anchor in the object's text, the bookmarks whose links lead
+    // to it: with testOnly, whether there is one (nothing is deleted);
+    // otherwise each is deleted by a command of its own, done at once and
+    // appended to commands. Whether any bookmark was found; false without
+    // a document.
+    virtual bool DeleteTextBookmarks(BookmarkVisitor& bookmarks, std::vector<Kernel::CPtr<VCCmd>>& commands,
+                                     bool testOnly);
     virtual bool IsHtmlFrame() const { return false; }
     bool IsHtmlText() const override { return IsHtmlFrame(); }
     // The stories and layouts the object shows, by index (0 its own); null
@@ -79,6 +95,11 @@ public:
     // The page index under the object's column (-1 none); a master spread
     // answers its own index, a page spread the document-wide one.
     int GetColumnPageIndex(const Story::CColumn* column) const;
+
+    // The command library makes the bookmark deletions and does them at
+    // once (it sits above the model).
+    using DeleteBookmarkCommandMaker = Kernel::CPtr<VCCmd> (*)(IDornelDoc* document, Bookmark* bookmark);
+    static void SetDeleteBookmarkCommandMaker(DeleteBookmarkCommandMaker maker);
 
     // Size of an artistic column's area.
     static constexpr int kArtisticBox = 18000;

@@ -14,8 +14,10 @@
 #include "model/text/CurveFrame.h"
 #include "model/text/Frame.h"
 #include "model/text/ShapedFrame.h"
+#include "model/text/TextObject.h"
 #include "model/text/FrameLayout.h"
 #include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/text/CStory.h"
 #include "model/resources/ResourceManager.h"
 #include "model/resources/ResourceOutputPair.h"
@@ -151,6 +153,20 @@ void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
             for (int i = 0; i < layout->GetFrameCount(); ++i)
                 chain += "[" + PathOf(layout->GetFrame(i)) + "] ";
         f.emplace_back("frameChain", chain.empty() ? "<none>" : chain);
+    }
+    if (const auto* text = dynamic_cast<const TextObject*>(&node)) {
+        // Glyphs that are not characters (fields, anchors, breaks): GetText
+        // shows nothing of them.
+        std::string glyphs;
+        for (int i = 0; Story::CStory* story = text->GetStory(i); ++i)
+            for (int offset = 0; offset < story->size(); ++offset) {
+                const Story::CGlyph* glyph = story->GetState(offset).GetGlyph();
+                if (glyph->IsChar() || glyph->IsEop())
+                    continue;
+                glyphs += Number(static_cast<long long>(i)) + ":" + Number(static_cast<long long>(offset)) + " " +
+                          glyph->GetRuntimeClass()->m_lpszClassName + " " + Quote(glyph->GetDescription()) + "; ";
+            }
+        f.emplace_back("textGlyphs", glyphs.empty() ? "<none>" : glyphs);
     }
     if (const auto* art = dynamic_cast<const ArtTextObject*>(&node)) {
         f.emplace_back("artOrigin", Point(art->GetOrigin()));

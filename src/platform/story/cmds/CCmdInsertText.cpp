@@ -46,7 +46,8 @@ void CCmdInsertText::Change(CSelection* selection)
 bool CCmdInsertText::CanMerge(const VCCmd* other) const
 {
     const auto* next = dynamic_cast<const CCmdInsertText*>(other);
-    return next && !m_bSelectNew && !next->m_bSelectNew && !next->m_bReplaced && m_nEnd >= 0 &&
+    // Commands of another class (fields inserted as text) stand alone.
+    return next && next->GetRuntimeClass() == GetRuntimeClass() && !m_bSelectNew && !next->m_bSelectNew && !next->m_bReplaced && m_nEnd >= 0 &&
            next->m_glyphs.size() * size_t(next->m_nCount) == 1 && next->m_pStory == m_pStory &&
            next->m_nStart == m_nEnd && !IsTemporary() && !next->IsTemporary();
 }

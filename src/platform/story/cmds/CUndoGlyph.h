@@ -5,10 +5,11 @@
 #include "platform/kernel/CPtr.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CLogPos.h"
+// The held story is released inline (copies, destruction).
+#include "platform/story/text/CStory.h"
 
 namespace Story {
 
-class CStory;
 
 // A glyph and where it stood, to put it back into its text: object
 // connections keep one for an object placed in text.

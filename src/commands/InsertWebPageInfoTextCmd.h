@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/story/cmds/CCmdInsertText.h"
+
+// Puts the current text of web page information at the text selection as plain text;
+// each insertion is an undo step of its own.
+class InsertWebPageInfoTextCmd : public Story::CCmdInsertText
+{
+    DECLARE_DYNAMIC(InsertWebPageInfoTextCmd)
+
+public:
+    explicit InsertWebPageInfoTextCmd(const CString& text);
+
+    CString GetDescription(int maxLength) const override;
+    bool CanMerge(const VCCmd*) const override { return false; }
+};
