@@ -61,7 +61,9 @@ TEST(ViewLayersTest, MakingALayerCurrentIsGuardedAndOnlyForTheCurrentSpread)
     EXPECT_EQ(view.GetPrimaryLayer(spread)->GetInfo(), primary);
 
     LayerHints hints(fixture.Document(), view);
+    // Layers are found by their settings: this one is on no spread.
     LayerInfo elsewhere;
+    elsewhere.SetName(CString(u"Elsewhere"));
     EXPECT_EQ(view.SetCurrentLayer(&elsewhere), 0) << "a layer of no spread shown";
     EXPECT_EQ(view.SetCurrentLayer(nullptr), 0);
     EXPECT_EQ(hints.count, 0);
@@ -82,6 +84,10 @@ TEST(ViewLayersTest, TheInitialLayerIsTheTopmostEditableOneWhenThePrimaryCannotB
     DornelView& view = fixture.View();
     Spread* spread = view.GetCurrentSpread();
     ASSERT_NE(spread, nullptr);
+    // Only the primary layer of those the site has can be edited.
+    for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer))
+        if (layer->GetInfo() != view.GetPrimaryLayerInfo())
+            layer->GetInfo()->SetLocked(true);
     Layer* upper = AddUpperLayer(*spread, u"Upper");
     Layer* top = AddUpperLayer(*spread, u"Top");
     top->GetInfo()->SetLocked(true);
