@@ -1,7 +1,6 @@
 #include "app/DornelApp.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QUrl>
 #include <QDir>
 #include <QFile>
@@ -20,6 +19,7 @@
 #include "platform/common/VCSingleInstance.h"
 #include "platform/common/VCTranslateFolders.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/ui/DesktopService.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/MessageBoxService.h"
@@ -361,7 +361,7 @@ void DornelApp::WinHelpInternal(DWORD /*data*/, UINT /*command*/)
     if (VCRegistry* install = InstallRegistry())
         path = install->GetString(CString(u"DIRECTORIES"), CString(u"Help"), m_pszHelpFilePath);
     const QFileInfo help(path.ToQString());
-    if (!help.isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(help.absoluteFilePath())))
+    if (!help.isFile() || !DesktopService::OpenUrl(QUrl::fromLocalFile(help.absoluteFilePath())))
         DoMessageBox(::LoadResString(61703), MB_OK | MB_ICONWARNING, 61703);
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include "platform/ui/DesktopService.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
@@ -148,6 +152,26 @@ TEST(ShutdownTest, HelpWithoutAHelpFileSaysSo)
     AppTestEnvironment env;
     auto app = env.MakeApp();
     app->m_pszHelpFilePath = CString(env.m_dir.File(QStringLiteral("missing.chm")));
+    app->WinHelpInternal(0, 1);
+    EXPECT_EQ(env.m_boxes.GetShownIds(), std::vector<UINT>{61703});
+}
+
+TEST(ShutdownTest, HelpOpensTheHelpFileOnTheDesktop)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    const QString file = env.m_dir.File(QStringLiteral("help.html"));
+    QFile help(file);
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
+    app->m_pszHelpFilePath = CString(file);
+    ScriptedDesktop desktop;
+    app->WinHelpInternal(0, 1);
+    ASSERT_EQ(desktop.GetCalls().size(), 1u);
+    EXPECT_EQ(desktop.GetCalls()[0].url, QUrl::fromLocalFile(file));
+    EXPECT_TRUE(env.m_boxes.GetShownIds().empty());
+    // The desktop could not show it: the program says so.
+    desktop.SetAnswer(false);
     app->WinHelpInternal(0, 1);
     EXPECT_EQ(env.m_boxes.GetShownIds(), std::vector<UINT>{61703});
 }
