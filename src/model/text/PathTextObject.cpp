@@ -1,0 +1,121 @@
+#include "model/text/PathTextObject.h"
+
+#include "model/text/PathTextCurve.h"
+#include "model/text/PathTextLayout.h"
+#include "platform/common/VCFF.h"
+#include "platform/geom/V2DPolyCurve.h"
+#include "platform/mfc/CArchive.h"
+
+IMPLEMENT_SERIAL(PathTextObject, ArtTextObject, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+// The least an archived curve takes: its schema, owner tag, three doubles,
+// a rectangle, three flags, the index and two object tags.
+constexpr ULONGLONG kLeastCurveBytes = 2 + 2 + 3 * 8 + 4 * 4 + 3 + 4 + 2 + 2;
+} // namespace
+
+PathTextObject::PathTextObject() : m_path(std::make_unique<V2DPolyCurve>()) {}
+
+PathTextObject::PathTextObject(const V2DPolyCurve& path) : m_path(std::make_unique<V2DPolyCurve>(path)) {}
+
+PathTextObject::~PathTextObject()
+{
+    while (!m_curves.empty())
+        m_curves.pop_back();
+}
+
+PathTextCurve* PathTextObject::FindCurve(int curveIndex) const
+{
+    for (const auto& curve : m_curves)
+        if (curve->GetCurveIndex() == curveIndex)
+            return curve.get();
+    return nullptr;
+}
+
+PathTextCurve* PathTextObject::GetCurve(int listIndex) const
+{
+    return listIndex >= 0 && listIndex < GetCurveCount() ? m_curves[size_t(listIndex)].get() : nullptr;
+}
+
+PathTextCurve* PathTextObject::CreateCurve(int curveIndex)
+{
+    if (PathTextCurve* existing = FindCurve(curveIndex))
+        return existing;
+    if (curveIndex < 0 || curveIndex >= m_path->GetCount())
+        return nullptr;
+    Kernel::CPtr<PathTextCurve> curve(new PathTextCurve(this));
+    curve->SetCurveIndex(curveIndex);
+    curve->SetCurve(&m_path->GetCurve(curveIndex));
+    curve->UpdateFlowBox();
+    m_curves.push_back(curve);
+    return curve.get();
+}
+
+void PathTextObject::RefreshCurves()
+{
+    for (const auto& curve : m_curves)
+        curve->Refresh();
+}
+
+Story::CStory* PathTextObject::GetStory(int index) const
+{
+    PathTextCurve* curve = GetCurve(index);
+    return curve ? curve->GetStory() : nullptr;
+}
+
+Story::CLayout* PathTextObject::GetLayout(int index) const
+{
+    PathTextCurve* curve = GetCurve(index);
+    return curve ? curve->GetFirstLayout() : nullptr;
+}
+
+Story::CColumn* PathTextObject::GetColumn(int index) const
+{
+    PathTextCurve* curve = GetCurve(index);
+    return curve ? curve->GetColumn() : nullptr;
+}
+
+bool PathTextObject::HasText() const
+{
+    for (const auto& curve : m_curves)
+        if (curve->HasText())
+            return true;
+    return false;
+}
+
+void PathTextObject::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, kSchema);
+    ArtTextObject::Serialize(ar);
+    if (ar.IsStoring()) {
+        m_path->Serialize(ar);
+        ar << LONG(m_curves.size());
+        for (const auto& curve : m_curves)
+            ar.WriteObject(curve.get());
+        ar << LONG(m_styleID);
+        return;
+    }
+    auto path = std::make_unique<V2DPolyCurve>();
+    path->Serialize(ar);
+    LONG count = 0;
+    ar >> count;
+    // The count comes from the file: it must fit in what is left of it.
+    if (count < 0 || ULONGLONG(count) > ar.GetRemaining() / kLeastCurveBytes)
+        throw CArchiveException(CArchiveException::badIndex);
+    std::vector<Kernel::CPtr<PathTextCurve>> curves;
+    for (LONG i = 0; i < count; ++i) {
+        Kernel::CPtr<PathTextCurve> curve(
+            static_cast<PathTextCurve*>(ar.ReadNewObject(RUNTIME_CLASS(PathTextCurve))));
+        if (!curve || (curve->GetOwner() && curve->GetOwner() != this))
+            throw CArchiveException(CArchiveException::badIndex);
+        curves.push_back(std::move(curve));
+    }
+    LONG style = -1;
+    ar >> style;
+    m_path = std::move(path);
+    m_curves = std::move(curves);
+    m_styleID = style;
+    for (const auto& curve : m_curves)
+        curve->AttachToOwner(this);
+    InvalidateBounds(InvalidateDelay);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "model/text/ArtTextObject.h"
+#include "platform/kernel/CPtr.h"
+
+class PathTextCurve;
+class V2DPolyCurve;
+
+// Artistic text laid along a path: the object owns the path (sub-curves in
+// object coordinates) and the runs of text, each on one sub-curve. The
+// base's own story, column and layout stay empty. An object made by its
+// class name holds an empty path until one is read.
+//
+// Stored forms: docs/formats.md "Path text".
+class PathTextObject : public ArtTextObject
+{
+    DECLARE_SERIAL(PathTextObject)
+public:
+    static constexpr int kSchema = 0;
+
+    PathTextObject();
+    explicit PathTextObject(const V2DPolyCurve& path);
+    PathTextObject(const PathTextObject&) = delete;
+    PathTextObject& operator=(const PathTextObject&) = delete;
+    ~PathTextObject() override;
+
+    // Never null.
+    const V2DPolyCurve* GetPath() const { return m_path.get(); }
+    Story::CRoot* GetStoryRootCache() const { return m_pStoryRootCache; }
+    void SetStoryRootCache(Story::CRoot* root) { m_pStoryRootCache = root; }
+    int GetStyleID() const { return m_styleID; }
+
+    // The existing curve of that sub-curve, else a new one; null for a
+    // sub-curve the path does not have.
+    PathTextCurve* CreateCurve(int curveIndex);
+    PathTextCurve* FindCurve(int curveIndex) const;
+    PathTextCurve* GetCurve(int listIndex) const;
+    int GetCurveCount() const { return int(m_curves.size()); }
+    void RefreshCurves();
+
+    // The text object: one column for each curve.
+    Story::CStory* GetStory(int index) const override;
+    Story::CLayout* GetLayout(int index) const override;
+    int GetColumnCount() const override { return GetCurveCount(); }
+    Story::CColumn* GetColumn(int index) const override;
+    bool HasText() const override;
+
+    // Schema 0: the artistic text part, the path, the curve count and the
+    // curves, the style ID.
+    void Serialize(CArchive& ar) override;
+
+private:
+    Story::CRoot* m_pStoryRootCache = nullptr;
+    std::unique_ptr<V2DPolyCurve> m_path;
+    CRect m_textBox;
+    std::vector<Kernel::CPtr<PathTextCurve>> m_curves;
+    int m_styleID = -1;
+};
