@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
 #include "model/text/ITextLoadContext.h"
 #include "model/text/PathTextLayout.h"
@@ -474,7 +475,18 @@ void PathTextCurve::Serialize(CArchive& ar)
         VCFF::SerializeAsBool(ar, m_inkBoxValid);
         ar << LONG(m_curveIndex);
         ar.WriteObject(m_story.get());
-        ar.WriteObject(m_layout.get());
+        // The stored layout points back to the object stored with it.
+        PathTextObject* layoutOwner = m_layout ? m_layout->GetOwner() : nullptr;
+        if (m_layout)
+            m_layout->SetOwner(m_pOwner);
+        try {
+            ar.WriteObject(m_layout.get());
+        } catch (...) {
+            m_layout->SetOwner(layoutOwner);
+            throw;
+        }
+        if (m_layout)
+            m_layout->SetOwner(layoutOwner);
         return;
     }
     // The owner is the object whose reading reached this curve: only a

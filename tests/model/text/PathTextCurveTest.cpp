@@ -8,6 +8,7 @@
 #include "model/text/PathTextCurve.h"
 #include "model/text/PathTextLayout.h"
 #include "model/text/PathTextObject.h"
+#include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DCurveMetrics.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -248,7 +249,8 @@ TEST(PathTextCurve, ArchiveKeepsFractionsTextAndChoosesTheCurveWithinThePath)
         int pathCurves;
         double length; // of the curve chosen; -1 none
     };
-    const Case cases[] = {{1, 3, 40000}, {7, 3, 40000}, {-2, 3, 40000}, {7, 0, -1}};
+    // Curves of lengths 10,000, 20,000 and 30,000.
+    const Case cases[] = {{1, 3, 20000}, {7, 3, 30000}, {-2, 3, 10000}, {7, 0, -1}};
     for (const Case& c : cases) {
         PathText text;
         PathTextCurve* curve = text.Curve(1, u"Round");
@@ -258,10 +260,13 @@ TEST(PathTextCurve, ArchiveKeepsFractionsTextAndChoosesTheCurveWithinThePath)
         curve->SetCurveIndex(c.index);
         V2DPolyCurve path;
         for (int i = 0; i < c.pathCurves; ++i)
-            path.AddCurve(TestPath().GetCurve(i == 2 ? 2 : 1));
+            path.AddCurve(Polyline({{0, 0}, {0, 10000 * (i + 1)}}));
         PathTextObject owner(path);
-        std::unique_ptr<PathTextObject> read;
-        ArchiveRoundTrip([&](CArchive& ar) { ar.WriteObject(curve); },
+        // Alone, without its object: the object's reader attaches it.
+        curve->SetOwner(nullptr);
+        const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(curve); });
+        curve->SetOwner(text.object.get());
+        EXPECT_EQ(ArchiveLoad(bytes,
                          [&](CArchive& ar) {
                              Kernel::CPtr<PathTextCurve> back(
                                  static_cast<PathTextCurve*>(ar.ReadObject(RUNTIME_CLASS(PathTextCurve))));
@@ -277,7 +282,8 @@ TEST(PathTextCurve, ArchiveKeepsFractionsTextAndChoosesTheCurveWithinThePath)
                                  EXPECT_EQ(back->GetMetrics(), nullptr);
                              else
                                  EXPECT_DOUBLE_EQ(back->GetLength(), c.length);
-                         });
+                         }),
+                  0);
     }
 }
 
@@ -301,12 +307,17 @@ TEST(PathTextObject, ArchiveRoundTripKeepsPathAndCurves)
 TEST(PathTextObject, CurveCountBeyondTheDataIsRefused)
 {
     PathText text;
-    text.Curve(0, u"Along");
-    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(text.object.get()); });
-    // The count follows the path; a truncated stream is refused too.
-    const QByteArray truncated = bytes.left(bytes.size() - 20);
-    EXPECT_NE(ArchiveLoadCause(truncated, [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(PathTextObject)); }),
-              CArchiveException::none);
+    // No curves: the stream ends with the count and the style ID.
+    QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(text.object.get()); });
+    auto read = [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(PathTextObject)); };
+    ASSERT_EQ(ArchiveLoadCause(bytes, read), CArchiveException::none);
+    for (const LONG count : {LONG(1), LONG(0x7fffffff), LONG(-1)}) {
+        QByteArray bad = bytes;
+        for (int i = 0; i < 4; ++i)
+            bad[bad.size() - 8 + i] = char((count >> (8 * i)) & 0xff);
+        EXPECT_NE(ArchiveLoadCause(bad, read), CArchiveException::none) << count;
+    }
+    EXPECT_NE(ArchiveLoadCause(bytes.left(bytes.size() - 6), read), CArchiveException::none);
 }
 
 TEST(PathTextObject, ObjectMadeByClassNameHoldsAnEmptyPath)
