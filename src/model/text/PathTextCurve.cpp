@@ -6,6 +6,7 @@
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
 #include "model/text/ITextLoadContext.h"
+#include "model/text/PathTextBBox.h"
 #include "model/text/PathTextLayout.h"
 #include "model/text/PathTextObject.h"
 #include "model/text/TextStoryFactory.h"
@@ -400,6 +401,19 @@ bool PathTextCurve::GetDecorationBand(double d0, double d1, double offset, doubl
     line.Add(point);
     finish(line);
     return true;
+}
+
+CRect PathTextCurve::GetInkBox()
+{
+    Story::CColumn* column = GetColumn();
+    if (!column || !HasText())
+        return CRect();
+    if (m_inkBoxValid || !m_pOwner)
+        return m_inkBox;
+    PathTextBBox measure(m_pOwner);
+    measure.RenderCurve(*this);
+    SetInkBox(measure.GetBox());
+    return m_inkBox;
 }
 
 void PathTextCurve::SetInkBox(const CRect& box)

@@ -104,8 +104,9 @@ public:
     // d1 (from the text start) is drawn; false when an end cannot be placed.
     bool GetDecorationBand(double d0, double d1, double offset, double height, V2DPolyPolygon& out) const;
 
-    // The bounds of the drawn glyphs, as cached until invalidated.
-    CRect GetInkBox() const { return m_inkBox; }
+    // The bounds of the drawn glyphs in object coordinates, measured when
+    // the cache is out of date; empty without text.
+    CRect GetInkBox();
     void InvalidateInkBox() { m_inkBoxValid = false; }
     void SetInkBox(const CRect& box);
     bool IsInkBoxValid() const { return m_inkBoxValid; }

@@ -1,6 +1,11 @@
 #include "model/text/PathTextObject.h"
 
+#include "model/ColourScheme.h"
+#include "model/IDornelDoc.h"
 #include "model/text/PathTextCurve.h"
+#include "model/text/PathTextRenderer.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/geom/ExtentUnion.h"
 #include "model/text/PathTextLayout.h"
 #include "platform/common/VCFF.h"
 #include "platform/geom/V2DPolyCurve.h"
@@ -9,6 +14,8 @@
 IMPLEMENT_SERIAL(PathTextObject, ArtTextObject, VERSIONABLE_SCHEMA | 10)
 
 namespace {
+// The context flag that leaves the text out.
+constexpr DWORD kNoTextFlag = 8;
 // The least an archived curve takes: its schema, owner tag, three doubles,
 // a rectangle, three flags, the index and two object tags.
 constexpr ULONGLONG kLeastCurveBytes = 2 + 2 + 3 * 8 + 4 * 4 + 3 + 4 + 2 + 2;
@@ -81,6 +88,71 @@ bool PathTextObject::HasText() const
         if (curve->HasText())
             return true;
     return false;
+}
+
+void PathTextObject::InvalidateCurves(int delay, int curveIndex, bool skipOwn)
+{
+    if (!skipOwn)
+        DrawObject::InvalidateBounds(delay);
+    for (const auto& curve : m_curves)
+        if (curveIndex == -1 || curve->GetCurveIndex() == curveIndex)
+            curve->InvalidateInkBox();
+}
+
+CRect PathTextObject::GetTextBox()
+{
+    if (!AreBoundsValid())
+        RecalcBoundingBoxes();
+    return m_textBox;
+}
+
+void PathTextObject::RecalcBoundingBoxes()
+{
+    for (const auto& curve : m_curves)
+        curve->ComposeText(true);
+    DrawObject::RecalcBoundingBoxes();
+    const VCRect path = m_path->GetCount() > 0 ? VCRect(m_path->GetBBox()).Normalized() : VCRect();
+    ExtentUnion text;
+    for (const auto& curve : m_curves)
+        if (curve->HasText())
+            text.Add(VCRect(curve->GetInkBox()).Normalized());
+    m_textBox = text.Get();
+    ExtentUnion base;
+    base.Add(path);
+    base.Add(VCRect(m_textBox));
+    m_rcBaseBBox = base.Get();
+    m_rcBBox = m_rcBaseBBox;
+    if (HasClipArea()) {
+        VCRect clip = VCRect(GetClipArea().GetBBox()).Normalized();
+        clip.InflateRect(GetClipFeather(), GetClipFeather());
+        m_rcPathBBox = clip;
+        m_rcBBox = clip;
+    }
+    ExtentUnion visible;
+    visible.Add(m_rcVisibleBBox);
+    visible.Add(m_rcBaseBBox);
+    visible.Add(GetEffectBounds(m_rcBaseBBox));
+    m_rcVisibleBBox = visible.Get();
+    m_bBoundsValid = true;
+}
+
+void PathTextObject::RenderText(VorelGDI::CRenderContextStack& context, bool draw, bool direct)
+{
+    // An object without a path has no text to draw: only its children.
+    const bool clipped = HasClipArea();
+    if (clipped)
+        context.PushClipCurveAreaFeather(GetClipArea(), GetClipFeather());
+    if (!context.GetRCFlag(kNoTextFlag)) {
+        IDornelDoc* document = GetDocument();
+        const Kernel::CPtr<ColourScheme> scheme(document ? document->GetColourScheme() : nullptr);
+        PathTextRenderer renderer(this, &context, scheme);
+        renderer.drawHighlights = draw;
+        renderer.RenderAllCurves();
+    }
+    DrawObject::Render(context);
+    if (clipped)
+        context.PopClipArea();
+    (void)direct;
 }
 
 void PathTextObject::Serialize(CArchive& ar)

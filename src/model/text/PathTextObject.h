@@ -47,6 +47,17 @@ public:
     int GetColumnCount() const override { return GetCurveCount(); }
     Story::CColumn* GetColumn(int index) const override;
     bool HasText() const override;
+    bool HasVisibleAttributes() const override { return HasText(); }
+
+    // Every curve of the index (all for -1) measures its ink again.
+    virtual void InvalidateCurves(int delay, int curveIndex, bool skipOwn);
+    // The union of the curves' ink boxes, measured when out of date.
+    CRect GetTextBox();
+
+    // Drawing: the curves' text along the path, then the children.
+    void RenderText(VorelGDI::CRenderContextStack& context, bool draw, bool direct) override;
+    void InvalidateBounds(int delay) override { InvalidateCurves(delay, -1, false); }
+    void RecalcBoundingBoxes() override;
 
     // Schema 0: the artistic text part, the path, the curve count and the
     // curves, the style ID.
