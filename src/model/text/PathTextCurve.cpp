@@ -10,6 +10,8 @@
 #include "model/text/PathTextLayout.h"
 #include "model/text/PathTextObject.h"
 #include "model/text/TextStoryFactory.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/kernel/IDocument.h"
 #include "platform/common/VCFF.h"
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DCurve.h"
@@ -66,6 +68,14 @@ template <typename T> Kernel::CPtr<T> TakeEmbedded(IClassProperty* node, const c
         return nullptr;
     }
     return Kernel::CPtr<T>(typed);
+}
+
+// The root of the document a property pass reads into.
+Story::CRoot* LoadingRoot(IClassProperty* node)
+{
+    VCClassPropertySession* session = node ? node->GetSession() : nullptr;
+    auto* context = dynamic_cast<ITextLoadContext*>(session ? session->GetDocument() : nullptr);
+    return context ? context->GetLoadingStoryRoot() : nullptr;
 }
 
 } // namespace
@@ -582,6 +592,9 @@ bool PathTextCurve::SetProperties(IClassProperty* node)
     m_inkBoxValid = false;
     if (!story && layout)
         story = Kernel::CPtr<Story::CStory>(layout->GetStory());
+    if (story && !story->GetRoot())
+        if (Story::CRoot* root = LoadingRoot(node))
+            root->Append(story);
     m_story = std::move(story);
     m_layout = std::move(layout);
     if (m_story)

@@ -7,13 +7,19 @@
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/geom/ExtentUnion.h"
 #include "model/text/PathTextLayout.h"
+#include "model/PropertyFunctions.h"
+#include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CLayout.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(PathTextObject, ArtTextObject, VERSIONABLE_SCHEMA | 10)
 
 namespace {
+constexpr int kDescription = 1969;
 // The context flag that leaves the text out.
 constexpr DWORD kNoTextFlag = 8;
 // The least an archived curve takes: its schema, owner tag, three doubles,
@@ -88,6 +94,48 @@ bool PathTextObject::HasText() const
         if (curve->HasText())
             return true;
     return false;
+}
+
+CString PathTextObject::GetDescription() const
+{
+    return LoadResString(kDescription);
+}
+
+bool PathTextObject::IsComposed() const
+{
+    for (const auto& curve : m_curves)
+        if (PathTextLayout* layout = curve->GetFirstLayout(); layout && !layout->IsComposed())
+            return false;
+    return true;
+}
+
+void PathTextObject::Compose()
+{
+    for (const auto& curve : m_curves)
+        curve->ComposeText(true);
+}
+
+void PathTextObject::Uncompose()
+{
+    for (const auto& curve : m_curves)
+        curve->UncomposeText();
+}
+
+CRect PathTextObject::GetTextRect(const Story::CLayPos& pos, int kind, bool indented)
+{
+    const CRect path = m_path->GetBBox();
+    if (m_path->GetCount() == 0 || kind < 0 || kind > 3)
+        return TextObject::GetTextRect(pos, kind, indented);
+    if (kind >= 2)
+        return path;
+    CRect text = TextObject::GetTextRect(pos, kind, indented);
+    text &= path;
+    return text;
+}
+
+void PathTextObject::FitToRect(const CRect& rect, bool)
+{
+    SetSize(CSize(rect.right - rect.left, rect.bottom - rect.top));
 }
 
 void PathTextObject::InvalidateCurves(int delay, int curveIndex, bool skipOwn)
@@ -190,4 +238,52 @@ void PathTextObject::Serialize(CArchive& ar)
     for (const auto& curve : m_curves)
         curve->AttachToOwner(this);
     InvalidateBounds(InvalidateDelay);
+}
+
+bool PathTextObject::GetProperties(IClassProperty* node)
+{
+    if (!ArtTextObject::GetProperties(node))
+        return false;
+    WriteEmbeddedProperties(node, m_path.get(), u"Path");
+    IClassProperty* list = node->AddChild(CString(u"Curves"));
+    for (const auto& curve : m_curves)
+        list->AddChild(CString(u"_item"))->PutObject(curve->GetOutputRuntimeClassName(), curve.get());
+    WriteIntPropertyDefault(node, u"StyleID", m_styleID, -1);
+    return true;
+}
+
+bool PathTextObject::SetProperties(IClassProperty* node)
+{
+    if (!ArtTextObject::SetProperties(node))
+        return false;
+    auto path = std::make_unique<V2DPolyCurve>();
+    if (IClassProperty* stored = node->FindChild(CString(u"Path")))
+        if (!path->SetProperties(stored))
+            return false;
+    std::vector<Kernel::CPtr<PathTextCurve>> curves;
+    if (IClassProperty* list = node->FindChild(CString(u"Curves"))) {
+        QVector<IClassProperty*> items;
+        list->GetChildren(CString(u"_item"), items);
+        for (IClassProperty* item : items) {
+            IPropHandler* object = nullptr;
+            if (!item->TakeObject(object, RUNTIME_CLASS(PathTextCurve)) || !object)
+                continue;
+            auto* curve = dynamic_cast<PathTextCurve*>(object);
+            if (!curve) {
+                item->DiscardObject(object);
+                continue;
+            }
+            curves.emplace_back(curve);
+        }
+    }
+    int style = -1;
+    ReadIntProperty(node, u"StyleID", style, -1);
+    m_path = std::move(path);
+    m_curves = std::move(curves);
+    m_styleID = style;
+    for (const auto& curve : m_curves)
+        curve->AttachToOwner(this);
+    RebuildPorts();
+    InvalidateBounds(InvalidateDelay);
+    return true;
 }

@@ -48,6 +48,14 @@ public:
     Story::CColumn* GetColumn(int index) const override;
     bool HasText() const override;
     bool HasVisibleAttributes() const override { return HasText(); }
+    CString GetDescription() const override;
+    bool GetContentSize(CSize&) const override { return false; }
+    bool IsComposed() const override;
+    void Compose() override;
+    void Uncompose() override;
+    // Kinds 0 and 1 within the path's box, 2 and 3 the path's box.
+    CRect GetTextRect(const Story::CLayPos& pos, int kind, bool indented) override;
+    void FitToRect(const CRect& rect, bool applyDefaults) override;
 
     // Every curve of the index (all for -1) measures its ink again.
     virtual void InvalidateCurves(int delay, int curveIndex, bool skipOwn);
@@ -62,6 +70,10 @@ public:
     // Schema 0: the artistic text part, the path, the curve count and the
     // curves, the style ID.
     void Serialize(CArchive& ar) override;
+    // "Path", "Curves" (items "_item"), "StyleID"; an object read without
+    // "Path" holds an empty one.
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
 
 private:
     Story::CRoot* m_pStoryRootCache = nullptr;

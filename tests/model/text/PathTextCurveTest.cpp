@@ -7,6 +7,7 @@
 #include "FrameTestSupport.h"
 #include "model/text/PathTextCurve.h"
 #include "model/text/PathTextLayout.h"
+#include "model/DrawObject.h"
 #include "model/text/PathTextObject.h"
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DCurve.h"
@@ -332,4 +333,54 @@ TEST(PathTextObject, ObjectMadeByClassNameHoldsAnEmptyPath)
     auto read = ArchiveReadObject<PathTextObject>(ArchiveBytes([&](CArchive& ar) { ar.WriteObject(object); }));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->GetCurveCount(), 0);
+}
+
+TEST(PathTextObject, PropertyFormAndDuplicateCarryPathCurvesAndText)
+{
+    PathText text;
+    text.Curve(0, u"Along")->SetStart(0.25);
+    text.Curve(2, u"Down")->SetVerticalAdjust(0.5);
+    auto check = [&](PathTextObject* copy) {
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(*copy->GetPath(), *text.object->GetPath());
+        ASSERT_EQ(copy->GetCurveCount(), 2);
+        EXPECT_EQ(copy->GetCurve(0)->GetOwner(), copy);
+        EXPECT_DOUBLE_EQ(copy->GetCurve(0)->GetStartDistance(), 10000);
+        EXPECT_EQ(copy->GetCurve(1)->GetCurveIndex(), 2);
+        EXPECT_DOUBLE_EQ(copy->GetCurve(1)->GetVerticalAdjust(), 0.5);
+        EXPECT_EQ(copy->GetStory(0)->GetText(), CString(u"Along"));
+        EXPECT_EQ(copy->GetStory(1)->GetText(), CString(u"Down"));
+        EXPECT_EQ(copy->GetColumn(1)->GetFrame(), copy->GetCurve(1));
+        EXPECT_EQ(copy->GetCurve(1)->GetFirstLayout()->GetOwner(), copy);
+    };
+    for (const bool all : {false, true}) {
+        auto read = PropertyRoundTrip<PathTextObject>(*text.object, all);
+        check(read.get());
+    }
+    std::unique_ptr<DrawObject> duplicate(DrawObject::Duplicate(text.object.get()));
+    check(dynamic_cast<PathTextObject*>(duplicate.get()));
+    // The original keeps its text.
+    EXPECT_EQ(text.object->GetStory(0)->GetText(), CString(u"Along"));
+    EXPECT_EQ(text.object->GetColumn(0)->GetFrame(), text.object->GetCurve(0));
+}
+
+TEST(PathTextObject, ReadWithoutPathHoldsAnEmptyOneAndSaves)
+{
+    PathTextObject source;
+    auto read = PropertyRoundTrip<PathTextObject>(source, false);
+    ASSERT_TRUE(read);
+    ASSERT_NE(read->GetPath(), nullptr);
+    EXPECT_EQ(read->GetPath()->GetCount(), 0);
+    EXPECT_TRUE(ArchiveReadObject<PathTextObject>(ArchiveBytes([&](CArchive& ar) { ar.WriteObject(read.get()); })));
+}
+
+TEST(PathTextObject, TextRectKinds)
+{
+    PathText text;
+    text.Curve(0, u"Along");
+    const CRect path = text.object->GetPath()->GetBBox();
+    EXPECT_EQ(text.object->GetTextRect(Story::CLayPos(), 2, false), path);
+    EXPECT_EQ(text.object->GetTextRect(Story::CLayPos(), 3, false), path);
+    const CRect inner = text.object->GetTextRect(Story::CLayPos(), 0, false);
+    EXPECT_TRUE((CRect(inner) & path) == inner || inner.IsRectEmpty());
 }
