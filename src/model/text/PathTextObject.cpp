@@ -70,6 +70,49 @@ void PathTextObject::RefreshCurves()
         curve->Refresh();
 }
 
+double PathTextObject::GetCurveStart(int curveIndex) const
+{
+    const PathTextCurve* curve = FindCurve(curveIndex);
+    return curve ? curve->GetStart() : 0.0;
+}
+
+double PathTextObject::GetCurveEnd(int curveIndex) const
+{
+    const PathTextCurve* curve = FindCurve(curveIndex);
+    return curve ? curve->GetEnd() : 0.0;
+}
+
+double PathTextObject::GetCurveVerticalAdjust(int curveIndex) const
+{
+    const PathTextCurve* curve = FindCurve(curveIndex);
+    return curve ? curve->GetVerticalAdjust() : 0.0;
+}
+
+void PathTextObject::SetCurveStart(int curveIndex, double fraction)
+{
+    if (PathTextCurve* curve = FindCurve(curveIndex))
+        curve->SetStart(fraction);
+}
+
+void PathTextObject::SetCurveEnd(int curveIndex, double fraction)
+{
+    if (PathTextCurve* curve = FindCurve(curveIndex))
+        curve->SetEnd(fraction);
+}
+
+void PathTextObject::SetCurveVerticalAdjust(int curveIndex, double value)
+{
+    if (PathTextCurve* curve = FindCurve(curveIndex))
+        curve->SetVerticalAdjust(value);
+}
+
+void PathTextObject::SetPath(const V2DPolyCurve& path)
+{
+    *m_path = path;
+    RefreshCurves();
+    InvalidateBounds(InvalidateDelay);
+}
+
 Story::CStory* PathTextObject::GetStory(int index) const
 {
     PathTextCurve* curve = GetCurve(index);

@@ -40,6 +40,15 @@ public:
     PathTextCurve* GetCurve(int listIndex) const;
     int GetCurveCount() const { return int(m_curves.size()); }
     void RefreshCurves();
+    // By curve index; nothing, or 0, when no curve runs on that sub-curve.
+    double GetCurveStart(int curveIndex) const;
+    double GetCurveEnd(int curveIndex) const;
+    double GetCurveVerticalAdjust(int curveIndex) const;
+    void SetCurveStart(int curveIndex, double fraction);
+    void SetCurveEnd(int curveIndex, double fraction);
+    void SetCurveVerticalAdjust(int curveIndex, double value);
+    // Replaces the path's sub-curves and measures every curve again.
+    void SetPath(const V2DPolyCurve& path);
 
     // The text object: one column for each curve.
     Story::CStory* GetStory(int index) const override;
