@@ -1,25 +1,42 @@
 #include "model/text/PathTextObject.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "model/ColourScheme.h"
 #include "model/IDornelDoc.h"
-#include "model/text/PathTextCurve.h"
-#include "model/text/PathTextRenderer.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/geom/ExtentUnion.h"
-#include "model/text/PathTextLayout.h"
 #include "model/PropertyFunctions.h"
+#include "model/text/ITextLoadContext.h"
+#include "model/text/PathTextAccept.h"
+#include "model/text/PathTextCurve.h"
+#include "model/text/PathTextLayout.h"
+#include "model/text/PathTextObjectPosition.h"
+#include "model/text/PathTextPathCreator.h"
+#include "model/text/PathTextPointSizeScaler.h"
+#include "model/text/PathTextRenderer.h"
+#include "model/visitors/VisitAccept.h"
+#include "model/visitors/VisitorObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/geom/ExtentUnion.h"
+#include "platform/geom/V2DLtScale.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/geom/V2DPolyCurve.h"
+#include "platform/geom/V2DPolyCurveMetrics.h"
 #include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayout.h"
-#include "platform/geom/V2DPolyCurve.h"
-#include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(PathTextObject, ArtTextObject, VERSIONABLE_SCHEMA | 10)
+TESSARY_VISIT_ACCEPT(PathTextObject)
 
 namespace {
 constexpr int kDescription = 1969;
+// Below this size in either direction a scaling leaves the path alone.
+constexpr double kSmallestSide = 1000;
+constexpr double kUnitTolerance = 0.000001;
 // The context flag that leaves the text out.
 constexpr DWORD kNoTextFlag = 8;
 // The least an archived curve takes: its schema, owner tag, three doubles,
@@ -28,6 +45,85 @@ constexpr ULONGLONG kLeastCurveBytes = 2 + 2 + 3 * 8 + 4 * 4 + 3 + 4 + 2 + 2;
 } // namespace
 
 PathTextObject::PathTextObject() : m_path(std::make_unique<V2DPolyCurve>()) {}
+
+PathTextObject::PathTextObject(DrawObject* source, const CPoint* click) : m_path(std::make_unique<V2DPolyCurve>())
+{
+    Initialise(source, click);
+}
+
+void PathTextObject::Initialise(DrawObject* source, const CPoint* click)
+{
+    m_textBox = CRect();
+    m_curves.clear();
+    m_styleID = -1;
+    m_pStoryRootCache = nullptr;
+    BuildPath(source);
+    if (source)
+        if (auto* context = dynamic_cast<ITextLoadContext*>(source->GetDocument()))
+            m_pStoryRootCache = context->GetLoadingStoryRoot();
+    if (click) {
+        POINT local = *click;
+        GetLocalTransform().GetInverse().ApplyTo(local);
+        double distance = 0;
+        int index = -1;
+        if (GetPathDistanceAtPoint(&distance, &index, CPoint(local)))
+            if (PathTextCurve* curve = CreateCurve(index))
+                curve->SetStartDistance(distance);
+    }
+    m_pStoryRootCache = nullptr;
+}
+
+void PathTextObject::BuildPath(DrawObject* source)
+{
+    if (!source)
+        return;
+    m_curves.clear();
+    m_path = std::make_unique<V2DPolyCurve>();
+    PathTextPathCreator creator(m_path.get());
+    source->WalkVisitor(&creator, true);
+    const CRect box = m_path->GetBBox();
+    m_path->Transform(V2DLtTranslate(-box.left, -box.top));
+    SetTransform(V2DLtGeneral(V2DLtTranslate(box.left, box.top)));
+}
+
+bool PathTextObject::GetPathDistanceAtPoint(double* distance, int* curveIndex, const CPoint& point) const
+{
+    if (!distance || !curveIndex)
+        return false;
+    return V2DPolyCurveMetrics(*m_path).GetDistanceAtPoint(distance, curveIndex, point);
+}
+
+ObjectPosition* PathTextObject::CreatePosition(int mode)
+{
+    return new PathTextObjectPosition(this, mode);
+}
+
+bool PathTextObject::CanTakePathText(DrawObject* object)
+{
+    if (!object)
+        return false;
+    PathTextAccept accept;
+    object->WalkVisitor(&accept, true);
+    return accept.accepted;
+}
+
+void PathTextObject::Transform(const V2DLtGeneral& transform)
+{
+    const V2DLtGeneral::Matrix m = transform.GetMatrix();
+    const double sx = m.m11, sy = m.m22;
+    const VCRect box = VCRect(GetBBox()).Normalized();
+    if (std::fabs(box.Width() * sx) >= kSmallestSide && std::fabs(box.Height() * sy) >= kSmallestSide) {
+        m_path->Transform(V2DLtScale(sx, sy));
+        RefreshCurves();
+        const double f = std::min(std::fabs(sx), std::fabs(sy));
+        auto differs = [](double v) { return std::fabs(std::fabs(v) - 1.0) > kUnitTolerance; };
+        if (f > kUnitTolerance && differs(sx) && differs(sy))
+            PathTextPointSizeScaler(f).Scale(*this);
+    } else {
+        RefreshCurves();
+    }
+    DrawObject::Transform(transform);
+}
 
 PathTextObject::PathTextObject(const V2DPolyCurve& path) : m_path(std::make_unique<V2DPolyCurve>(path)) {}
 

@@ -21,7 +21,10 @@ class PathTextObject : public ArtTextObject
 public:
     static constexpr int kSchema = 0;
 
+    // Without a source: an empty path. With one, the path is traced from
+    // it and, for a click on the path, a text run starts there.
     PathTextObject();
+    explicit PathTextObject(DrawObject* source, const CPoint* click = nullptr);
     explicit PathTextObject(const V2DPolyCurve& path);
     PathTextObject(const PathTextObject&) = delete;
     PathTextObject& operator=(const PathTextObject&) = delete;
@@ -49,6 +52,10 @@ public:
     void SetCurveVerticalAdjust(int curveIndex, double value);
     // Replaces the path's sub-curves and measures every curve again.
     void SetPath(const V2DPolyCurve& path);
+    // The sub-curve nearest to the point and the distance along it.
+    bool GetPathDistanceAtPoint(double* distance, int* curveIndex, const CPoint& point) const;
+    // Whether the drawable, or one inside it, can give text a path.
+    static bool CanTakePathText(DrawObject* object);
 
     // The text object: one column for each curve.
     Story::CStory* GetStory(int index) const override;
@@ -71,6 +78,12 @@ public:
     // The union of the curves' ink boxes, measured when out of date.
     CRect GetTextBox();
 
+    int Accept(VisitorObject* visitor) override;
+    ObjectPosition* CreatePosition(int mode) override;
+    // A scaling moves the path, and the text sizes when both directions
+    // scale; nothing below 1000 units either way. The Scale stays.
+    void Transform(const V2DLtGeneral& transform) override;
+
     // Drawing: the curves' text along the path, then the children.
     void RenderText(VorelGDI::CRenderContextStack& context, bool draw, bool direct) override;
     void InvalidateBounds(int delay) override { InvalidateCurves(delay, -1, false); }
@@ -85,6 +98,9 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
 private:
+    void Initialise(DrawObject* source, const CPoint* click);
+    void BuildPath(DrawObject* source);
+
     Story::CRoot* m_pStoryRootCache = nullptr;
     std::unique_ptr<V2DPolyCurve> m_path;
     CRect m_textBox;
