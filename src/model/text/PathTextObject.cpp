@@ -6,6 +6,8 @@
 #include "model/ColourScheme.h"
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
+#include "model/commands/PathTextConnection.h"
+#include "model/settings/PathTextStyles.h"
 #include "model/text/ITextLoadContext.h"
 #include "model/text/PathTextAccept.h"
 #include "model/text/PathTextCurve.h"
@@ -27,6 +29,7 @@
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CLayPos.h"
 #include "platform/story/layout/CLayout.h"
 
 IMPLEMENT_SERIAL(PathTextObject, ArtTextObject, VERSIONABLE_SCHEMA | 10)
@@ -93,6 +96,22 @@ bool PathTextObject::GetPathDistanceAtPoint(double* distance, int* curveIndex, c
     return V2DPolyCurveMetrics(*m_path).GetDistanceAtPoint(distance, curveIndex, point);
 }
 
+TreeConnection* PathTextObject::Disconnect()
+{
+    auto* record = new PathTextConnection(this);
+    record->Disconnect();
+    return record;
+}
+
+V2DLtGeneral PathTextObject::GetTextTransform(const Story::CLayPos& pos) const
+{
+    const Story::CColumn* column = pos.GetColumn();
+    for (const auto& curve : m_curves)
+        if (column && curve->GetColumn() == column)
+            return curve->GetGlyphTransform(pos);
+    return V2DLtGeneral();
+}
+
 ObjectPosition* PathTextObject::CreatePosition(int mode)
 {
     return new PathTextObjectPosition(this, mode);
@@ -146,7 +165,7 @@ PathTextCurve* PathTextObject::GetCurve(int listIndex) const
     return listIndex >= 0 && listIndex < GetCurveCount() ? m_curves[size_t(listIndex)].get() : nullptr;
 }
 
-PathTextCurve* PathTextObject::CreateCurve(int curveIndex)
+PathTextCurve* PathTextObject::CreateCurve(int curveIndex, const PathTextHelper::PathTextStyle* style)
 {
     if (PathTextCurve* existing = FindCurve(curveIndex))
         return existing;
@@ -157,6 +176,20 @@ PathTextCurve* PathTextObject::CreateCurve(int curveIndex)
     curve->SetCurve(&m_path->GetCurve(curveIndex));
     curve->UpdateFlowBox();
     m_curves.push_back(curve);
+    if (m_styleID != -1) {
+        if (!style)
+            style = GetPathTextStyles().GetStyle(m_styleID);
+        const PathTextHelper::PathTextCurveData* data = style ? style->GetCurveData(curveIndex) : nullptr;
+        if (data) {
+            curve->SetStart(data->start);
+            curve->SetEnd(data->end);
+            curve->SetVerticalAdjust(data->verticalAdjust);
+            if (PathTextLayout* layout = curve->GetFirstLayout())
+                layout->SetArtisticAlignType(data->alignment);
+        } else {
+            m_styleID = -1;
+        }
+    }
     return curve.get();
 }
 

@@ -7,6 +7,9 @@
 #include "platform/kernel/CPtr.h"
 
 class PathTextCurve;
+namespace PathTextHelper {
+class PathTextStyle;
+}
 class V2DPolyCurve;
 
 // Artistic text laid along a path: the object owns the path (sub-curves in
@@ -37,8 +40,11 @@ public:
     int GetStyleID() const { return m_styleID; }
 
     // The existing curve of that sub-curve, else a new one; null for a
-    // sub-curve the path does not have.
-    PathTextCurve* CreateCurve(int curveIndex);
+    // sub-curve the path does not have. With a style ID, the new run takes
+    // the style's settings for its sub-curve (the given style, else the
+    // preset of that ID); without them the style ID is dropped.
+    PathTextCurve* CreateCurve(int curveIndex, const PathTextHelper::PathTextStyle* style = nullptr);
+    void SetStyleID(int id) { m_styleID = id; }
     PathTextCurve* FindCurve(int curveIndex) const;
     PathTextCurve* GetCurve(int listIndex) const;
     int GetCurveCount() const { return int(m_curves.size()); }
@@ -80,6 +86,9 @@ public:
 
     int Accept(VisitorObject* visitor) override;
     ObjectPosition* CreatePosition(int mode) override;
+    TreeConnection* Disconnect() override;
+    // The glyph's turn onto the curve whose column holds the position.
+    V2DLtGeneral GetTextTransform(const Story::CLayPos& pos) const override;
     // A scaling moves the path, and the text sizes when both directions
     // scale; nothing below 1000 units either way. The Scale stays.
     void Transform(const V2DLtGeneral& transform) override;

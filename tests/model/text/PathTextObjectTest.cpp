@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "FrameTestSupport.h"
+#include "model/settings/ObjectPosition.h"
+#include "model/settings/PathTextStyles.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/QuickShape.h"
@@ -17,6 +19,8 @@
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/Delta.h"
+#include "platform/story/layout/CLayPos.h"
+#include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/text/CStory.h"
 
 using namespace FrameTests;
@@ -156,4 +160,64 @@ TEST(PathTextObject, CurvesAreFoundBySubCurveIndex)
     EXPECT_FALSE(text.HasText());
     second->GetStory()->SetText(CString(u"x"));
     EXPECT_TRUE(text.HasText());
+}
+
+TEST(PathTextObject, PositionSnapshotRestoresPathOriginsAndAttributes)
+{
+    V2DPolyCurve path;
+    path.AddCurve(Line(CPoint(0, 0), CPoint(40000, 40000)));
+    LayoutKeepingRoot root;
+    PathTextObject text(path);
+    text.SetStoryRootCache(&root);
+    PathTextCurve* curve = text.CreateCurve(0);
+    curve->GetStory()->SetText(CString(u"Sized"));
+    curve->GetStory()->ApplyDelta(*Story::Delta(Story::GlyphInt::Size, 12000));
+    const double length = curve->GetLength();
+    std::unique_ptr<ObjectPosition> snapshot(text.CreatePosition(1));
+    text.Transform(V2DLtGeneral(V2DLtScale(2, 2)));
+    ASSERT_EQ(curve->GetStory()->GetState(0).GetAtts()->Get(Story::GlyphInt::Size), 24000);
+    snapshot->Restore(true);
+    EXPECT_EQ(*text.GetPath(), path);
+    EXPECT_DOUBLE_EQ(curve->GetLength(), length);
+    EXPECT_EQ(curve->GetStory()->GetState(0).GetAtts()->Get(Story::GlyphInt::Size), 12000);
+}
+
+TEST(PathTextObject, TextTransformOfAPositionInNoCurveIsTheIdentity)
+{
+    V2DPolyCurve path;
+    path.AddCurve(Line(CPoint(0, 0), CPoint(0, 40000)));
+    LayoutKeepingRoot root;
+    PathTextObject text(path);
+    text.SetStoryRootCache(&root);
+    Story::FixedMetricsFontProvider fonts;
+    PathTextCurve* curve = text.CreateCurve(0);
+    curve->GetFirstLayout()->SetFontProvider(&fonts);
+    curve->GetStory()->SetText(CString(u"Down"));
+    curve->ComposeText(true);
+    const Story::CLayPos first(curve->GetFirstLayout(), 0, 0, 0);
+    EXPECT_FALSE(text.GetTextTransform(first).IsIdentity());
+    EXPECT_TRUE(text.GetTextTransform(Story::CLayPos()).IsIdentity());
+}
+
+TEST(PathTextObject, AStyleSetsStartEndAdjustAndAlignmentOfNewCurves)
+{
+    V2DPolyCurve path;
+    path.AddCurve(Line(CPoint(0, 0), CPoint(40000, 0)));
+    path.AddCurve(Line(CPoint(0, 0), CPoint(0, 40000)));
+    PathTextHelper::PathTextStyle style;
+    style.AddCurveData({0.1, 0.9, 0.3, 2});
+    LayoutKeepingRoot root;
+    PathTextObject text(path);
+    text.SetStoryRootCache(&root);
+    text.SetStyleID(5);
+    PathTextCurve* styled = text.CreateCurve(0, &style);
+    EXPECT_DOUBLE_EQ(styled->GetStart(), 0.1);
+    EXPECT_DOUBLE_EQ(styled->GetEnd(), 0.9);
+    EXPECT_DOUBLE_EQ(styled->GetVerticalAdjust(), 0.3);
+    EXPECT_EQ(styled->GetFirstLayout()->GetArtisticAlignType(), 2);
+    EXPECT_EQ(text.GetStyleID(), 5);
+    // No data for the second sub-curve: defaults, and the style is dropped.
+    PathTextCurve* plain = text.CreateCurve(1, &style);
+    EXPECT_DOUBLE_EQ(plain->GetStart(), 0.0);
+    EXPECT_EQ(text.GetStyleID(), -1);
 }
