@@ -11,6 +11,7 @@
 #include "model/text/ITextLoadContext.h"
 #include "model/text/PathTextAccept.h"
 #include "model/text/PathTextCurve.h"
+#include "model/text/PathTextHitTest.h"
 #include "model/text/PathTextLayout.h"
 #include "model/text/PathTextObjectPosition.h"
 #include "model/text/PathTextPathCreator.h"
@@ -94,6 +95,15 @@ bool PathTextObject::GetPathDistanceAtPoint(double* distance, int* curveIndex, c
     if (!distance || !curveIndex)
         return false;
     return V2DPolyCurveMetrics(*m_path).GetDistanceAtPoint(distance, curveIndex, point);
+}
+
+Story::CLayPos PathTextObject::HitTestText(const CPoint& point, bool extending, int strictness, int option)
+{
+    PathTextHitTest hit(point, extending, this);
+    hit.SetStrictness(strictness);
+    hit.SetPlaceholderHits(option != 0);
+    hit.HitTestPathColumns();
+    return hit.HadHit() ? hit.GetResult() : Story::CLayPos();
 }
 
 TreeConnection* PathTextObject::Disconnect()

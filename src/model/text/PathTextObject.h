@@ -87,6 +87,8 @@ public:
     int Accept(VisitorObject* visitor) override;
     ObjectPosition* CreatePosition(int mode) override;
     TreeConnection* Disconnect() override;
+    // The position whose caret is nearest the point along the curves.
+    Story::CLayPos HitTestText(const CPoint& point, bool extending, int strictness, int option);
     // The glyph's turn onto the curve whose column holds the position.
     V2DLtGeneral GetTextTransform(const Story::CLayPos& pos) const override;
     // A scaling moves the path, and the text sizes when both directions
