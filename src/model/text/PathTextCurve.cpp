@@ -50,24 +50,12 @@ V2DDblPoint ToDbl(const CPoint& point)
     return V2DDblPoint{double(point.x), double(point.y)};
 }
 
-void PutEmbedded(IClassProperty* node, const char16_t* key, VCObject* object)
+// A counted object read from the child of the key; null when there is none.
+template <typename T> Kernel::CPtr<T> TakeCounted(IClassProperty* node, const char16_t* key)
 {
-    if (object)
-        node->AddChild(CString(key))->PutObject(object->GetOutputRuntimeClassName(), object);
-}
-
-template <typename T> Kernel::CPtr<T> TakeEmbedded(IClassProperty* node, const char16_t* key)
-{
-    IClassProperty* child = node->FindChild(CString(key));
-    IPropHandler* object = nullptr;
-    if (!child || !child->TakeObject(object, RUNTIME_CLASS(T)) || !object)
-        return nullptr;
-    auto* typed = dynamic_cast<T*>(object);
-    if (!typed) {
-        child->DiscardObject(object);
-        return nullptr;
-    }
-    return Kernel::CPtr<T>(typed);
+    T* object = nullptr;
+    ReadObjectProperty(node, key, object);
+    return Kernel::CPtr<T>(object);
 }
 
 // The root of the document a property pass reads into.
@@ -484,6 +472,25 @@ void PathTextCurve::AttachToOwner(PathTextObject* owner)
     Remeasure();
 }
 
+void PathTextCurve::TakeText(Kernel::CPtr<Story::CStory> story, Kernel::CPtr<PathTextLayout> layout,
+                             Story::CColumn* column)
+{
+    m_story = std::move(story);
+    m_layout = std::move(layout);
+    // Path text sizes come from its styles too.
+    if (m_story)
+        m_story->SetDoesStyleExcludeSize(false);
+    if (m_layout) {
+        if (m_story && m_layout->GetStory() != m_story.get())
+            m_layout->AttachToStory(m_story.get());
+        if (column)
+            m_layout->ClientAppend(column);
+        if (Story::CColumn* own = GetColumn())
+            own->SetFrame(this);
+    }
+    Remeasure();
+}
+
 void PathTextCurve::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, kSchema);
@@ -542,17 +549,7 @@ void PathTextCurve::Serialize(CArchive& ar)
     m_reverse = reverse;
     m_inkBoxValid = inkValid;
     m_curveIndex = index;
-    m_story = std::move(story);
-    m_layout = std::move(layout);
-    if (m_story)
-        m_story->SetDoesStyleExcludeSize(false);
-    if (m_layout) {
-        if (m_story && m_layout->GetStory() != m_story.get())
-            m_layout->AttachToStory(m_story.get());
-        if (Story::CColumn* column = GetColumn())
-            column->SetFrame(this);
-    }
-    Remeasure();
+    TakeText(std::move(story), std::move(layout), nullptr);
 }
 
 bool PathTextCurve::GetProperties(IClassProperty* node)
@@ -564,9 +561,9 @@ bool PathTextCurve::GetProperties(IClassProperty* node)
     WriteIntPropertyDefault(node, u"CurveIndex", m_curveIndex, 0);
     // The owner is the object whose properties hold this curve: writing it
     // here again would never end. Its reader attaches the curves it reads.
-    PutEmbedded(node, u"Story", m_story.get());
-    PutEmbedded(node, u"Layout", m_layout.get());
-    PutEmbedded(node, u"Column", GetColumn());
+    WriteObjectProperty(node, u"Story", m_story.get());
+    WriteObjectProperty(node, u"Layout", m_layout.get());
+    WriteObjectProperty(node, u"Column", GetColumn());
     return true;
 }
 
@@ -580,9 +577,9 @@ bool PathTextCurve::SetProperties(IClassProperty* node)
     ReadDoublePropertyDefault(node, u"VerticalAdjust", adjust, 0.0);
     ReadBoolProperty(node, u"Reverse", reverse, false);
     ReadIntProperty(node, u"CurveIndex", index, 0);
-    Kernel::CPtr<Story::CStory> story = TakeEmbedded<Story::CStory>(node, u"Story");
-    Kernel::CPtr<PathTextLayout> layout = TakeEmbedded<PathTextLayout>(node, u"Layout");
-    Kernel::CPtr<Story::CColumn> column = TakeEmbedded<Story::CColumn>(node, u"Column");
+    Kernel::CPtr<Story::CStory> story = TakeCounted<Story::CStory>(node, u"Story");
+    Kernel::CPtr<PathTextLayout> layout = TakeCounted<PathTextLayout>(node, u"Layout");
+    Kernel::CPtr<Story::CColumn> column = TakeCounted<Story::CColumn>(node, u"Column");
     ReleaseText();
     m_start = start;
     m_end = end;
@@ -595,21 +592,9 @@ bool PathTextCurve::SetProperties(IClassProperty* node)
     if (story && !story->GetRoot())
         if (Story::CRoot* root = LoadingRoot(node))
             root->Append(story);
-    m_story = std::move(story);
-    m_layout = std::move(layout);
-    if (m_story)
-        m_story->SetDoesStyleExcludeSize(false);
-    if (m_layout) {
-        // A layout read with columns of its own shows only this curve's.
-        if (m_layout->GetColumnCount() > 0)
-            m_layout->Remove(0, m_layout->GetColumnCount());
-        if (m_story && m_layout->GetStory() != m_story.get())
-            m_layout->AttachToStory(m_story.get());
-        if (column) {
-            column->SetFrame(this);
-            m_layout->ClientAppend(column.get());
-        }
-    }
-    Remeasure();
+    // A layout read with columns of its own shows only this curve's.
+    if (layout && layout->GetColumnCount() > 0)
+        layout->Remove(0, layout->GetColumnCount());
+    TakeText(std::move(story), std::move(layout), column.get());
     return true;
 }

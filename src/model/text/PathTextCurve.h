@@ -131,6 +131,9 @@ private:
     const V2DCurve* ChooseCurve() const;
     // After reading: measure again and give the column its width.
     void Remeasure();
+    // What was read becomes the curve's text, joined up: the layout on the
+    // story, the column (when given) in the layout, this curve its frame.
+    void TakeText(Kernel::CPtr<Story::CStory> story, Kernel::CPtr<PathTextLayout> layout, Story::CColumn* column);
     void ReleaseText();
 
     PathTextObject* m_pOwner = nullptr;

@@ -429,7 +429,7 @@ bool PathTextObject::GetProperties(IClassProperty* node)
     WriteEmbeddedProperties(node, m_path.get(), u"Path");
     IClassProperty* list = node->AddChild(CString(u"Curves"));
     for (const auto& curve : m_curves)
-        list->AddChild(CString(u"_item"))->PutObject(curve->GetOutputRuntimeClassName(), curve.get());
+        WriteObjectProperty(list, u"_item", curve.get(), kWriteObjectAlways);
     WriteIntPropertyDefault(node, u"StyleID", m_styleID, -1);
     return true;
 }
@@ -447,15 +447,9 @@ bool PathTextObject::SetProperties(IClassProperty* node)
         QVector<IClassProperty*> items;
         list->GetChildren(CString(u"_item"), items);
         for (IClassProperty* item : items) {
-            IPropHandler* object = nullptr;
-            if (!item->TakeObject(object, RUNTIME_CLASS(PathTextCurve)) || !object)
-                continue;
-            auto* curve = dynamic_cast<PathTextCurve*>(object);
-            if (!curve) {
-                item->DiscardObject(object);
-                continue;
-            }
-            curves.emplace_back(curve);
+            PathTextCurve* curve = nullptr;
+            if (ReadObjectProperty(item, nullptr, curve))
+                curves.emplace_back(curve);
         }
     }
     int style = -1;
