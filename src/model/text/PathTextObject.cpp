@@ -245,6 +245,103 @@ void PathTextObject::SetCurveVerticalAdjust(int curveIndex, double value)
         curve->SetVerticalAdjust(value);
 }
 
+int PathTextObject::GetCurveCapHeight(int curveIndex) const
+{
+    const PathTextCurve* curve = FindCurve(curveIndex);
+    return curve ? curve->GetCapHeight() : 0;
+}
+
+bool PathTextObject::HasCurveText(int listIndex) const
+{
+    const PathTextCurve* curve = GetCurve(listIndex);
+    return curve && curve->HasText();
+}
+
+void PathTextObject::RefreshCurve(int curveIndex)
+{
+    if (PathTextCurve* curve = FindCurve(curveIndex))
+        curve->Refresh();
+}
+
+void PathTextObject::UpdateCurveFlowBoxes()
+{
+    for (const auto& curve : m_curves)
+        curve->UpdateFlowBox();
+}
+
+void PathTextObject::SetCurveStartAtPoint(int curveIndex, const CPoint& point)
+{
+    double distance = 0;
+    if (PathTextCurve* curve = FindCurve(curveIndex); curve && curve->GetDistanceAtPoint(&distance, point))
+        curve->SetStartDistance(distance);
+}
+
+void PathTextObject::SetCurveEndAtPoint(int curveIndex, const CPoint& point)
+{
+    double distance = 0;
+    if (PathTextCurve* curve = FindCurve(curveIndex); curve && curve->GetDistanceAtPoint(&distance, point))
+        curve->SetEndDistance(distance);
+}
+
+void PathTextObject::SetCurveVerticalAdjustAtPoint(int curveIndex, const CPoint& point)
+{
+    if (PathTextCurve* curve = FindCurve(curveIndex))
+        curve->SetVerticalAdjustFromPoint(point);
+}
+
+bool PathTextObject::GetCurvePlacement(int curveIndex, CPoint* point, double* angle, double distance, double offset,
+                                       double width, double height) const
+{
+    const PathTextCurve* curve = FindCurve(curveIndex);
+    return curve && curve->GetPlacement(point, angle, distance, offset, width, height);
+}
+
+bool PathTextObject::GetCurveStartPoint(int curveIndex, CPoint* point, double* angle) const
+{
+    const PathTextCurve* curve = FindCurve(curveIndex);
+    return curve && curve->GetPlacement(point, angle, curve->GetStartDistance(), 0, 0, 0);
+}
+
+bool PathTextObject::GetCurveEndPoint(int curveIndex, CPoint* point, double* angle) const
+{
+    const PathTextCurve* curve = FindCurve(curveIndex);
+    return curve && curve->GetPlacement(point, angle, curve->GetEndDistance(), 0, 0, 0);
+}
+
+bool PathTextObject::GetCurveDistanceAtPoint(int curveIndex, double* distance, const CPoint& point) const
+{
+    const PathTextCurve* curve = FindCurve(curveIndex);
+    return curve && curve->GetDistanceAtPoint(distance, point);
+}
+
+int PathTextObject::FindCurveOfColumn(const Story::CColumn* column) const
+{
+    for (int i = 0; i < GetCurveCount(); ++i)
+        if (column && m_curves[size_t(i)]->GetColumn() == column)
+            return i;
+    return GetCurveCount();
+}
+
+int PathTextObject::FindCurveOfLayout(const Story::CLayout* layout) const
+{
+    return layout && layout->GetColumnCount() > 0 ? FindCurveOfColumn(layout->GetColumn(0)) : GetCurveCount();
+}
+
+void PathTextObject::ApplyGlyphDelta(const Story::CGlyphAttsDelta& delta)
+{
+    for (const auto& curve : m_curves)
+        curve->ApplyGlyphDeltaToAll(delta);
+    Compose();
+    InvalidateBounds(InvalidateDelay);
+}
+
+void PathTextObject::SetComposeTarget(Story::ComposeTarget::Type target)
+{
+    for (const auto& curve : m_curves)
+        if (PathTextLayout* layout = curve->GetFirstLayout())
+            layout->SetComposeTarget(target, 0);
+}
+
 void PathTextObject::SetPath(const V2DPolyCurve& path)
 {
     *m_path = path;

@@ -56,6 +56,29 @@ public:
     void SetCurveStart(int curveIndex, double fraction);
     void SetCurveEnd(int curveIndex, double fraction);
     void SetCurveVerticalAdjust(int curveIndex, double value);
+    int GetCurveCapHeight(int curveIndex) const;
+    bool HasCurveText(int listIndex) const;
+    void RefreshCurve(int curveIndex);
+    void UpdateCurveFlowBoxes();
+    // The start, end or lift where the curve passes nearest the point.
+    void SetCurveStartAtPoint(int curveIndex, const CPoint& point);
+    void SetCurveEndAtPoint(int curveIndex, const CPoint& point);
+    void SetCurveVerticalAdjustAtPoint(int curveIndex, const CPoint& point);
+    bool GetCurvePlacement(int curveIndex, CPoint* point, double* angle, double distance, double offset,
+                           double width, double height) const;
+    bool GetCurveStartPoint(int curveIndex, CPoint* point, double* angle) const;
+    bool GetCurveEndPoint(int curveIndex, CPoint* point, double* angle) const;
+    bool GetCurveDistanceAtPoint(int curveIndex, double* distance, const CPoint& point) const;
+    // Positions in the curve list; GetCurveCount() when none.
+    int FindCurveOfColumn(const Story::CColumn* column) const;
+    int FindCurveOfLayout(const Story::CLayout* layout) const;
+
+    // Every run's text, then composed.
+    void ApplyGlyphDelta(const Story::CGlyphAttsDelta& delta) override;
+    void SetComposeTarget(Story::ComposeTarget::Type target) override;
+    // The stories belong to the curves: only a redraw.
+    void CreateStory(Story::CRoot*) override { InvalidateBounds(250); }
+
     // Replaces the path's sub-curves and measures every curve again.
     void SetPath(const V2DPolyCurve& path);
     // The sub-curve nearest to the point and the distance along it.

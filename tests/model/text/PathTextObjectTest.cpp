@@ -221,3 +221,29 @@ TEST(PathTextObject, AStyleSetsStartEndAdjustAndAlignmentOfNewCurves)
     EXPECT_DOUBLE_EQ(plain->GetStart(), 0.0);
     EXPECT_EQ(text.GetStyleID(), -1);
 }
+
+TEST(PathTextObject, CurveOperationsAtPointsAndByIndex)
+{
+    V2DPolyCurve path;
+    path.AddCurve(Line(CPoint(0, 0), CPoint(40000, 0)));
+    LayoutKeepingRoot root;
+    PathTextObject text(path);
+    text.SetStoryRootCache(&root);
+    PathTextCurve* curve = text.CreateCurve(0);
+    text.SetCurveStartAtPoint(0, CPoint(10000, 700));
+    text.SetCurveEndAtPoint(0, CPoint(30000, -700));
+    EXPECT_NEAR(text.GetCurveStart(0), 0.25, 1e-6);
+    EXPECT_NEAR(text.GetCurveEnd(0), 0.75, 1e-6);
+    CPoint start, end;
+    EXPECT_TRUE(text.GetCurveStartPoint(0, &start, nullptr));
+    EXPECT_TRUE(text.GetCurveEndPoint(0, &end, nullptr));
+    EXPECT_EQ(start, CPoint(10000, 0));
+    EXPECT_EQ(end, CPoint(30000, 0));
+    EXPECT_FALSE(text.GetCurveStartPoint(1, &start, nullptr));
+    // Points on no curve change nothing.
+    text.SetCurveStartAtPoint(1, CPoint(0, 0));
+    EXPECT_EQ(text.FindCurveOfColumn(curve->GetColumn()), 0);
+    EXPECT_EQ(text.FindCurveOfLayout(curve->GetFirstLayout()), 0);
+    EXPECT_EQ(text.FindCurveOfLayout(nullptr), 1);
+    EXPECT_EQ(text.GetCurveCapHeight(3), 0);
+}
