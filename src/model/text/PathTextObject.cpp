@@ -20,6 +20,9 @@
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CStory.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/geom/ExtentUnion.h"
@@ -333,6 +336,41 @@ void PathTextObject::ApplyGlyphDelta(const Story::CGlyphAttsDelta& delta)
         curve->ApplyGlyphDeltaToAll(delta);
     Compose();
     InvalidateBounds(InvalidateDelay);
+}
+
+void PathTextObject::StoreDefaultAttributes(VCAttributesMgr* attributes)
+{
+    if (!attributes)
+        return;
+    ArtTextObject::StoreDefaultAttributes(attributes);
+    if (PathTextLayout* layout = m_curves.empty() ? nullptr : m_curves.front()->GetFirstLayout())
+        attributes->Set(CString(u"DefaultPathTextAutoFit"), int(layout->GetTextAutoFit()));
+}
+
+void PathTextObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect)
+{
+    if (!attributes)
+        return;
+    ArtTextObject::ApplyDefaultAttributes(attributes, rect);
+    int fit = 0;
+    if (!attributes->Get(CString(u"DefaultPathTextAutoFit"), fit) || fit < 0 || fit > Story::TextAutoFit::BestFit)
+        fit = 0;
+    for (const auto& curve : m_curves)
+        if (PathTextLayout* layout = curve->GetFirstLayout())
+            layout->SetTextAutoFit(Story::TextAutoFit::Type(fit), 1.0);
+}
+
+void PathTextObject::AddTextToSelection(Story::CSelection* selection, int flags)
+{
+    if (!selection || !(flags & 1))
+        return;
+    for (const auto& curve : m_curves) {
+        if (!curve->GetStory() || !curve->GetFirstLayout())
+            continue;
+        if (!selection->GetLayout())
+            selection->SetLayout(curve->GetFirstLayout());
+        selection->AddRange(curve->GetStory()->GetAll());
+    }
 }
 
 void PathTextObject::SetComposeTarget(Story::ComposeTarget::Type target)

@@ -76,6 +76,11 @@ public:
     // Every run's text, then composed.
     void ApplyGlyphDelta(const Story::CGlyphAttsDelta& delta) override;
     void SetComposeTarget(Story::ComposeTarget::Type target) override;
+    // "DefaultPathTextAutoFit": the first run's auto-fit, given to every run.
+    void StoreDefaultAttributes(VCAttributesMgr* attributes) override;
+    void ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect) override;
+    // With flag 1, every run's whole story.
+    void AddTextToSelection(Story::CSelection* selection, int flags) override;
     // The stories belong to the curves: only a redraw.
     void CreateStory(Story::CRoot*) override { InvalidateBounds(250); }
 

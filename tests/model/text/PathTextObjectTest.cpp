@@ -12,6 +12,7 @@
 #include "model/text/PathTextCurve.h"
 #include "model/text/PathTextLayout.h"
 #include "model/text/PathTextObject.h"
+#include "platform/common/VCAttributesMgr.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
@@ -246,4 +247,24 @@ TEST(PathTextObject, CurveOperationsAtPointsAndByIndex)
     EXPECT_EQ(text.FindCurveOfLayout(curve->GetFirstLayout()), 0);
     EXPECT_EQ(text.FindCurveOfLayout(nullptr), 1);
     EXPECT_EQ(text.GetCurveCapHeight(3), 0);
+}
+
+TEST(PathTextObject, AutoFitDefaultGoesToEveryRun)
+{
+    V2DPolyCurve path;
+    path.AddCurve(Line(CPoint(0, 0), CPoint(40000, 0)));
+    path.AddCurve(Line(CPoint(0, 0), CPoint(0, 40000)));
+    LayoutKeepingRoot root;
+    PathTextObject source(path);
+    source.SetStoryRootCache(&root);
+    source.CreateCurve(0)->GetFirstLayout()->SetTextAutoFit(Story::TextAutoFit::BestFit);
+    VCAttributesMgr defaults;
+    source.StoreDefaultAttributes(&defaults);
+    PathTextObject target(path);
+    target.SetStoryRootCache(&root);
+    target.CreateCurve(0);
+    target.CreateCurve(1);
+    target.ApplyDefaultAttributes(&defaults, CRect(0, 0, 100, 100));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(target.GetCurve(i)->GetFirstLayout()->GetTextAutoFit(), Story::TextAutoFit::BestFit);
 }
