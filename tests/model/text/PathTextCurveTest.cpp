@@ -330,6 +330,7 @@ TEST(PathTextObject, ObjectMadeByClassNameHoldsAnEmptyPath)
     EXPECT_EQ(object->GetPath()->GetCount(), 0);
     EXPECT_EQ(object->CreateCurve(0), nullptr);
     EXPECT_FALSE(object->HasText());
+    EXPECT_EQ(object->GetDescription(), CString(u"Path Text"));
     auto read = ArchiveReadObject<PathTextObject>(ArchiveBytes([&](CArchive& ar) { ar.WriteObject(object); }));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->GetCurveCount(), 0);

@@ -55,6 +55,24 @@ PolyCurveObject* Curves(std::initializer_list<V2DCurve> curves)
     return object;
 }
 
+V2DPolyCurve Path(std::initializer_list<V2DCurve> curves)
+{
+    V2DPolyCurve path;
+    for (const V2DCurve& curve : curves)
+        path.AddCurve(curve);
+    return path;
+}
+
+// Path text on the given sub-curves whose new runs join a root that keeps
+// their layouts.
+struct OnPath
+{
+    explicit OnPath(std::initializer_list<V2DCurve> curves) : text(Path(curves)) { text.SetStoryRootCache(&root); }
+
+    LayoutKeepingRoot root;
+    PathTextObject text;
+};
+
 } // namespace
 
 TEST(PathTextObject, CanTakePathTextFromShapesCurvesAndGroupsOfThem)
@@ -124,12 +142,9 @@ TEST(PathTextObject, ScalingScalesThePathAndTheSizesOnlyWhenUniform)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sx);
-        V2DPolyCurve path;
-        path.AddCurve(Line(CPoint(0, 0), CPoint(40000, 40000)));
-        LayoutKeepingRoot root;
-        PathTextObject text(path);
-        text.SetStoryRootCache(&root);
-        PathTextCurve* curve = text.CreateCurve(0);
+        OnPath on({Line(CPoint(0, 0), CPoint(40000, 40000))});
+        PathTextObject& text = on.text;
+            PathTextCurve* curve = text.CreateCurve(0);
         curve->GetStory()->SetText(CString(u"Sized"));
         curve->GetStory()->ApplyDelta(*Story::Delta(Story::GlyphInt::Size, 12000));
         text.Transform(V2DLtGeneral(V2DLtScale(c.sx, c.sy)));
@@ -141,12 +156,8 @@ TEST(PathTextObject, ScalingScalesThePathAndTheSizesOnlyWhenUniform)
 
 TEST(PathTextObject, CurvesAreFoundBySubCurveIndex)
 {
-    V2DPolyCurve path;
-    path.AddCurve(Line(CPoint(0, 0), CPoint(1000, 0)));
-    path.AddCurve(Line(CPoint(0, 0), CPoint(2000, 0)));
-    LayoutKeepingRoot root;
-    PathTextObject text(path);
-    text.SetStoryRootCache(&root);
+    OnPath on({Line(CPoint(0, 0), CPoint(1000, 0)), Line(CPoint(0, 0), CPoint(2000, 0))});
+    PathTextObject& text = on.text;
     EXPECT_EQ(text.CreateCurve(2), nullptr);
     EXPECT_EQ(text.CreateCurve(-1), nullptr);
     PathTextCurve* second = text.CreateCurve(1);
@@ -165,11 +176,9 @@ TEST(PathTextObject, CurvesAreFoundBySubCurveIndex)
 
 TEST(PathTextObject, PositionSnapshotRestoresPathOriginsAndAttributes)
 {
-    V2DPolyCurve path;
-    path.AddCurve(Line(CPoint(0, 0), CPoint(40000, 40000)));
-    LayoutKeepingRoot root;
-    PathTextObject text(path);
-    text.SetStoryRootCache(&root);
+    OnPath on({Line(CPoint(0, 0), CPoint(40000, 40000))});
+    PathTextObject& text = on.text;
+    const V2DPolyCurve path = *text.GetPath();
     PathTextCurve* curve = text.CreateCurve(0);
     curve->GetStory()->SetText(CString(u"Sized"));
     curve->GetStory()->ApplyDelta(*Story::Delta(Story::GlyphInt::Size, 12000));
@@ -185,11 +194,8 @@ TEST(PathTextObject, PositionSnapshotRestoresPathOriginsAndAttributes)
 
 TEST(PathTextObject, TextTransformOfAPositionInNoCurveIsTheIdentity)
 {
-    V2DPolyCurve path;
-    path.AddCurve(Line(CPoint(0, 0), CPoint(0, 40000)));
-    LayoutKeepingRoot root;
-    PathTextObject text(path);
-    text.SetStoryRootCache(&root);
+    OnPath on({Line(CPoint(0, 0), CPoint(0, 40000))});
+    PathTextObject& text = on.text;
     Story::FixedMetricsFontProvider fonts;
     PathTextCurve* curve = text.CreateCurve(0);
     curve->GetFirstLayout()->SetFontProvider(&fonts);
@@ -225,11 +231,8 @@ TEST(PathTextObject, AStyleSetsStartEndAdjustAndAlignmentOfNewCurves)
 
 TEST(PathTextObject, CurveOperationsAtPointsAndByIndex)
 {
-    V2DPolyCurve path;
-    path.AddCurve(Line(CPoint(0, 0), CPoint(40000, 0)));
-    LayoutKeepingRoot root;
-    PathTextObject text(path);
-    text.SetStoryRootCache(&root);
+    OnPath on({Line(CPoint(0, 0), CPoint(40000, 0))});
+    PathTextObject& text = on.text;
     PathTextCurve* curve = text.CreateCurve(0);
     text.SetCurveStartAtPoint(0, CPoint(10000, 700));
     text.SetCurveEndAtPoint(0, CPoint(30000, -700));
