@@ -1,5 +1,6 @@
 #include "model/text/PathTextLayout.h"
 
+#include "model/text/PathTextFieldExpander.h"
 #include "model/text/PathTextObject.h"
 #include "platform/common/VCFF.h"
 #include "platform/mfc/CArchive.h"
@@ -10,14 +11,13 @@ namespace {
 constexpr int kSchema = 0;
 } // namespace
 
-PathTextLayout::PathTextLayout()
-{
-    SetIsArtistic(true);
-}
+PathTextLayout::PathTextLayout() : PathTextLayout(nullptr) {}
 
 PathTextLayout::PathTextLayout(PathTextObject* owner) : m_pOwner(owner)
 {
     SetIsArtistic(true);
+    // Paragraphs run on round a closed path.
+    SetFieldExpander(Kernel::CPtr<Story::CFieldExpander>(new PathTextFieldExpander));
 }
 
 DrawObject* PathTextLayout::GetObjectForColumn(Story::CColumn*, void*)

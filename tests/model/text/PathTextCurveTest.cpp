@@ -17,8 +17,12 @@
 #include "platform/geom/V2DPolyPolygon.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CComposedColumn.h"
 #include "platform/story/layout/CLayPos.h"
 #include "platform/story/layout/CLinePart.h"
+#include "platform/story/glyphs/CFieldExpander.h"
+#include "platform/story/glyphs/CGlyph.h"
+#include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 
 using namespace FrameTests;
@@ -384,4 +388,29 @@ TEST(PathTextObject, TextRectKinds)
     EXPECT_EQ(text.object->GetTextRect(Story::CLayPos(), 3, false), path);
     const CRect inner = text.object->GetTextRect(Story::CLayPos(), 0, false);
     EXPECT_TRUE((CRect(inner) & path) == inner || inner.IsRectEmpty());
+}
+
+TEST(PathTextCurve, ParagraphEndsAreHiddenRoundAClosedCurve)
+{
+    struct Case
+    {
+        int curve;
+        int paragraph;
+        bool hidden;
+    };
+    // On the closed square all but the last two paragraphs run on, each
+    // hidden end shown as a space.
+    const Case cases[] = {{0, 0, false}, {1, 0, true}, {1, 1, true}, {1, 2, false}, {1, 3, false}};
+    for (const Case& c : cases) {
+        PathText text;
+        PathTextCurve* curve = text.Curve(c.curve, u"One\nTwo\nThree\nFour");
+        Story::CParagraph& paragraph = *curve->GetStory()->GetParagraph(c.paragraph);
+        const auto states =
+            curve->GetFirstLayout()->GetFieldExpander()->ExpandParagraph(paragraph, 0, paragraph.size());
+        ASSERT_FALSE(states.empty());
+        const Story::CGlyph* last = states.back().GetGlyph();
+        EXPECT_EQ(last->IsEop(), !c.hidden) << c.curve << " " << c.paragraph;
+        if (c.hidden)
+            EXPECT_TRUE(last->IsChar() && last->Get() == U' ');
+    }
 }
