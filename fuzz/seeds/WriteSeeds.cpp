@@ -162,6 +162,8 @@
 #include "model/text/ColourAtt.h"
 #include "model/text/FillAtt.h"
 #include "model/text/ArtTextObject.h"
+#include "model/text/PathTextCurve.h"
+#include "model/text/PathTextObject.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "model/shapes/CurveObject.h"
@@ -1283,6 +1285,35 @@ void ArtTextSeeds()
     Seed("property_xml", "art-text.xml", PropertiesObject(art), 0);
 }
 
+// Text on a path of an open line and a circle, one run on each, in both
+// stored forms; and an object with no path.
+void PathTextSeeds()
+{
+    PathTextObject empty;
+    Seed("tree_archive", "path-text-empty", ArchiveObject(&empty), 0);
+    Story::CRoot root;
+    V2DCurve line;
+    line.StartCurve(CPoint(0, 0));
+    line.AddLine(CPoint(40000, 10000));
+    V2DCurve circle;
+    circle.AppendEllipse(30000, 30000, VCAngle(0), VCAngle(36000), 30000, 30000, false);
+    V2DPolyCurve path;
+    path.AddCurve(line);
+    path.AddCurve(circle);
+    PathTextObject text(path);
+    text.SetStoryRootCache(&root);
+    PathTextCurve* along = text.CreateCurve(0);
+    along->GetStory()->SetText(CString(u"Along the line"));
+    along->SetStart(0.25);
+    along->SetEnd(0.75);
+    PathTextCurve* round = text.CreateCurve(1);
+    round->GetStory()->SetText(CString(u"Round and round"));
+    round->SetVerticalAdjust(0.5);
+    text.SetStoryRootCache(nullptr);
+    Seed("tree_archive", "path-text", ArchiveObject(&text), 0);
+    Seed("property_xml", "path-text.xml", PropertiesObject(text), 0);
+}
+
 // A curve frame around a circle and a shaped frame of a star with padding,
 // each with text, and a curve object, in both stored forms.
 void OutlineFrameSeeds()
@@ -1698,6 +1729,7 @@ int main(int argc, char** argv)
     TextLayoutSeeds();
     TextFrameSeeds();
     ArtTextSeeds();
+    PathTextSeeds();
     OutlineFrameSeeds();
     ThreeDSeeds();
     PictureFrameSeeds();

@@ -40,6 +40,9 @@
 #include "model/text/CStoryProxy.h"
 #include "model/text/ColumnProxy.h"
 #include "model/text/ArtTextLayout.h"
+#include "model/text/PathTextCurve.h"
+#include "model/text/PathTextLayout.h"
+#include "model/text/PathTextObject.h"
 #include "model/text/ArtTextObject.h"
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
@@ -175,6 +178,9 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphObject));
     CRuntimeClass::Register(RUNTIME_CLASS(Frame));
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextLayout));
+    CRuntimeClass::Register(RUNTIME_CLASS(PathTextLayout));
+    CRuntimeClass::Register(RUNTIME_CLASS(PathTextCurve));
+    CRuntimeClass::Register(RUNTIME_CLASS(PathTextObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextObject));
     CRuntimeClass::Register(RUNTIME_CLASS(CStoryProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveObject));

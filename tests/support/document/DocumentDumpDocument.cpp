@@ -12,6 +12,8 @@
 #include "model/text/ArtTextObject.h"
 #include "model/text/ColumnProxy.h"
 #include "model/text/CurveFrame.h"
+#include "model/text/PathTextCurve.h"
+#include "model/text/PathTextObject.h"
 #include "model/text/Frame.h"
 #include "model/text/ShapedFrame.h"
 #include "model/text/TextObject.h"
@@ -183,6 +185,19 @@ void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
             }
         }
         f.emplace_back("artSizes", sizes.empty() ? "<none>" : sizes);
+    }
+    if (const auto* pathText = dynamic_cast<const PathTextObject*>(&node)) {
+        f.emplace_back("pathTextPath",
+                       HandlerBlock("V2DPolyCurve", const_cast<V2DPolyCurve*>(pathText->GetPath()), indent + 1));
+        std::string curves;
+        for (int i = 0; i < pathText->GetCurveCount(); ++i) {
+            const PathTextCurve* curve = pathText->GetCurve(i);
+            curves += "[" + Number(static_cast<long long>(curve->GetCurveIndex())) + " start " +
+                      Number(curve->GetStart()) + " end " + Number(curve->GetEnd()) + " adjust " +
+                      Number(curve->GetVerticalAdjust()) + " length " + Number(curve->GetLength()) + "] ";
+        }
+        f.emplace_back("pathTextCurves", curves.empty() ? "<none>" : curves);
+        f.emplace_back("pathTextStyle", Number(static_cast<long long>(pathText->GetStyleID())));
     }
     if (const auto* curveFrame = dynamic_cast<const CurveFrame*>(&node))
         f.emplace_back("frameCurve",

@@ -1,0 +1,37 @@
+#include "model/text/PathTextLayout.h"
+
+#include "model/text/PathTextFieldExpander.h"
+#include "model/text/PathTextObject.h"
+#include "platform/common/VCFF.h"
+#include "platform/mfc/CArchive.h"
+
+IMPLEMENT_SERIAL(PathTextLayout, BaseLayout, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+constexpr int kSchema = 0;
+} // namespace
+
+PathTextLayout::PathTextLayout() : PathTextLayout(nullptr) {}
+
+PathTextLayout::PathTextLayout(PathTextObject* owner) : m_pOwner(owner)
+{
+    SetIsArtistic(true);
+    // Paragraphs run on round a closed path.
+    SetFieldExpander(Kernel::CPtr<Story::CFieldExpander>(new PathTextFieldExpander));
+}
+
+DrawObject* PathTextLayout::GetObjectForColumn(Story::CColumn*, void*)
+{
+    return m_pOwner;
+}
+
+void PathTextLayout::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, kSchema);
+    Story::CLayout::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar.WriteObject(m_pOwner);
+        return;
+    }
+    m_pOwner = static_cast<PathTextObject*>(ar.ReadBackReference(RUNTIME_CLASS(PathTextObject), true));
+}

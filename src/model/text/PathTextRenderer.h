@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/text/ArtTextRenderer.h"
+
+class PathTextCurve;
+class PathTextObject;
+
+// Draws the text of a path text object along its curves. Each column is
+// set straight by the engine; a line is cut into runs that keep one angle
+// (a straight stretch is one run, every glyph of a bend its own), and each
+// run is drawn turned about the point where it lands on the curve.
+class PathTextRenderer : public ArtTextRenderer
+{
+public:
+    // The stack may be null for measuring; the scheme may be null.
+    PathTextRenderer(PathTextObject* object, VorelGDI::CRenderContextStack* stack,
+                     const Kernel::CPtr<ColourScheme>& colourScheme);
+
+    virtual void RenderAllCurves();
+    // One curve's column.
+    void RenderCurve(PathTextCurve& curve);
+    virtual CRect GetBounds();
+
+    void VisitColumn(Story::CColumn& column) override;
+    void VisitRun(const Story::CLinePart& line, int first, int end) override;
+
+protected:
+    void RenderLine(const Story::CLinePart& line, int first, int end) override;
+    void DrawTextRun(const CPoint& point, const CString& text, const std::vector<int>& advances) override;
+    // Where the run from point, width wide, lands on the curve.
+    bool PlaceRun(const CPoint& point, int width, CPoint& placed, double& angle) const;
+
+    PathTextObject* pathObject;
+    PathTextCurve* curve = nullptr;
+    int ascent = 0;
+    int descent = 0;
+};

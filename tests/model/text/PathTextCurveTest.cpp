@@ -1,0 +1,416 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "../../support/RoundTrip.h"
+#include "FrameTestSupport.h"
+#include "model/text/PathTextCurve.h"
+#include "model/text/PathTextLayout.h"
+#include "model/DrawObject.h"
+#include "model/text/PathTextObject.h"
+#include "platform/geom/V2DArrayPoint.h"
+#include "platform/geom/V2DCurve.h"
+#include "platform/geom/V2DCurveMetrics.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DPolyCurve.h"
+#include "platform/geom/V2DPolyPolygon.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CComposedColumn.h"
+#include "platform/story/layout/CLayPos.h"
+#include "platform/story/layout/CLinePart.h"
+#include "platform/story/glyphs/CFieldExpander.h"
+#include "platform/story/glyphs/CGlyph.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
+
+using namespace FrameTests;
+
+namespace {
+
+constexpr double kHalfPi = 1.5707963267948966;
+
+V2DCurve Polyline(std::initializer_list<CPoint> points, bool closed = false)
+{
+    V2DCurve curve;
+    bool first = true;
+    for (const CPoint& point : points) {
+        if (first)
+            curve.StartCurve(point);
+        else
+            curve.AddLine(point);
+        first = false;
+    }
+    if (closed)
+        curve.AddClose();
+    return curve;
+}
+
+// A path of an open line 40,000 long, a closed square of the same length,
+// a vertical line and a curve of a single point.
+V2DPolyCurve TestPath()
+{
+    V2DPolyCurve path;
+    path.AddCurve(Polyline({{0, 0}, {40000, 0}}));
+    path.AddCurve(Polyline({{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}}, true));
+    path.AddCurve(Polyline({{0, 0}, {0, 40000}}));
+    path.AddCurve(Polyline({{500, 500}}));
+    return path;
+}
+
+// A path text object over a root that keeps its layouts; its curves
+// compose with the fixed-metrics fonts.
+struct PathText
+{
+    PathText() : object(std::make_unique<PathTextObject>(TestPath())) { object->SetStoryRootCache(&root); }
+    PathTextCurve* Curve(int index, const char16_t* text = nullptr)
+    {
+        PathTextCurve* curve = object->CreateCurve(index);
+        curve->GetFirstLayout()->SetFontProvider(&fonts);
+        if (text) {
+            curve->GetStory()->SetText(CString(text));
+            curve->ComposeText(true);
+        }
+        return curve;
+    }
+    int Width(PathTextCurve* curve) const { return curve->GetColumn()->GetFlowBox().Width(); }
+
+    Story::FixedMetricsFontProvider fonts;
+    LayoutKeepingRoot root;
+    std::unique_ptr<PathTextObject> object;
+};
+
+CPoint Place(const PathTextCurve& curve, double distance, double offset = 0, double width = 0, double height = 0)
+{
+    CPoint point(-1, -1);
+    EXPECT_TRUE(curve.GetPlacement(&point, nullptr, distance, offset, width, height));
+    return point;
+}
+
+} // namespace
+
+TEST(PathTextCurve, FlowBoxIsTheStretchBetweenStartAndEnd)
+{
+    struct Case
+    {
+        int curve;
+        double start;
+        double end;
+        int width;
+    };
+    const Case cases[] = {
+        {0, 0.25, 0.75, 20000}, // plain stretch
+        {0, 0.75, 0.25, 20000}, // end before start wraps once round
+        {0, 0.5, 0.5, 40000},   // no stretch at all is the whole curve
+        {0, -1.0, 3.0, 40000},  // fractions held within 0..1
+    };
+    for (const Case& c : cases) {
+        PathText text;
+        PathTextCurve* curve = text.Curve(c.curve);
+        curve->SetStart(c.start);
+        curve->SetEnd(c.end);
+        EXPECT_EQ(text.Width(curve), c.width) << c.start << " " << c.end;
+        EXPECT_DOUBLE_EQ(curve->GetLength(), 40000);
+    }
+}
+
+TEST(PathTextCurve, StartOnAClosedCurveAlsoSetsTheEnd)
+{
+    PathText text;
+    PathTextCurve* curve = text.Curve(1);
+    curve->SetEnd(0.9);
+    curve->SetStart(0.3);
+    EXPECT_DOUBLE_EQ(curve->GetEnd(), 0.3);
+    EXPECT_EQ(text.Width(curve), 40000);
+    // An open curve keeps its end.
+    PathTextCurve* open = text.Curve(0);
+    open->SetEnd(0.9);
+    open->SetStart(0.3);
+    EXPECT_DOUBLE_EQ(open->GetEnd(), 0.9);
+}
+
+TEST(PathTextCurve, PlacementWrapsLiftsShiftsAndOffsets)
+{
+    PathText text;
+    PathTextCurve* line = text.Curve(0);
+    EXPECT_EQ(Place(*line, 60000), CPoint(20000, 0)); // 1.5 lengths: half way
+    EXPECT_EQ(Place(*line, 10000, 0, 2000), CPoint(10000, 0)); // the glyph's left edge
+    line->SetVerticalAdjust(0.5);
+    // No cap height, no lift; with one the point rises by half of it.
+    EXPECT_EQ(Place(*line, 10000), CPoint(10000, 0));
+    EXPECT_EQ(Place(*line, 10000, 0, 0, 800), CPoint(10000, -400));
+    line->SetVerticalAdjust(4.0); // used held at 1
+    EXPECT_EQ(Place(*line, 10000, 0, 0, 800), CPoint(10000, -800));
+    line->SetVerticalAdjust(0);
+    // The offset goes across the chord, anticlockwise: up on the page.
+    EXPECT_EQ(Place(*line, 10000, 300), CPoint(10000, -300));
+    double angle = 1;
+    EXPECT_TRUE(line->GetPlacement(nullptr, &angle, 10000, 0, 0, 0));
+    EXPECT_DOUBLE_EQ(angle, 0);
+    EXPECT_FALSE(line->GetPlacement(nullptr, nullptr, 10000, 0, 0, 0));
+    // A closed curve takes no offset.
+    PathTextCurve* square = text.Curve(1);
+    EXPECT_EQ(Place(*square, 5000, 300), CPoint(5000, 0));
+}
+
+TEST(PathTextCurve, CurveOfNoLengthPlacesNothingAndIgnoresDistances)
+{
+    PathText text;
+    PathTextCurve* dot = text.Curve(3);
+    ASSERT_NE(dot->GetMetrics(), nullptr);
+    EXPECT_DOUBLE_EQ(dot->GetLength(), 0);
+    CPoint point;
+    EXPECT_FALSE(dot->GetPlacement(&point, nullptr, 100, 0, 50, 0));
+    V2DPolyPolygon band;
+    EXPECT_FALSE(dot->GetDecorationBand(0, 10, 0, 0, band));
+    dot->SetStart(0.2);
+    dot->SetStartDistance(100);
+    dot->SetEndDistance(-100);
+    EXPECT_DOUBLE_EQ(dot->GetStart(), 0.2);
+    EXPECT_DOUBLE_EQ(dot->GetEnd(), 1.0);
+}
+
+TEST(PathTextCurve, CapHeightComesFromTheFirstLine)
+{
+    PathText text;
+    PathTextCurve* empty = text.Curve(0);
+    EXPECT_EQ(empty->GetCapHeight(), 0);
+    PathTextCurve* curve = text.Curve(2, u"Path");
+    const Story::CLinePart& line = curve->GetColumn()->GetComposed()->lines.front();
+    EXPECT_EQ(curve->GetCapHeight(), line.GetAscent() - line.GetInternalLeading());
+    EXPECT_GT(curve->GetCapHeight(), 0);
+}
+
+TEST(PathTextCurve, VerticalAdjustFromAPointAlongTheLift)
+{
+    PathText text;
+    PathTextCurve* curve = text.Curve(0, u"Path");
+    curve->SetStart(0.25);
+    const int h = curve->GetCapHeight();
+    ASSERT_GT(h, 0);
+    // Up on the page from the text start, half the cap height, and off to
+    // the side: only the part along the lift counts.
+    curve->SetVerticalAdjustFromPoint(CPoint(10000 + 777, -h / 2));
+    EXPECT_NEAR(curve->GetVerticalAdjust(), 0.5, 1.0 / h);
+    // Below the curve: kept unclamped.
+    curve->SetVerticalAdjustFromPoint(CPoint(10000, h));
+    EXPECT_EQ(curve->GetVerticalAdjust(), 0.0); // read clamped
+}
+
+TEST(PathTextCurve, GlyphTransformTurnsTheColumnOntoTheCurve)
+{
+    PathText text;
+    PathTextCurve* curve = text.Curve(2, u"Path"); // runs down the page
+    curve->SetStart(0.25);
+    const Story::CLayPos first(curve->GetFirstLayout(), 0, 0, 0);
+    const CPoint at = first.GetPos();
+    const V2DLtGeneral transform = curve->GetGlyphTransform(first);
+    const int advance = curve->GetColumn()->GetComposed()->lines.front().GetGlyphAdvance(0);
+    const CPoint placed = Place(*curve, curve->GetStartDistance() + at.x, at.y, advance, curve->GetCapHeight());
+    POINT origin = at;
+    transform.ApplyTo(origin);
+    EXPECT_EQ(CPoint(origin), placed);
+    // Along the column's x is down the curve.
+    POINT along{at.x + 1000, at.y};
+    transform.ApplyTo(along);
+    EXPECT_EQ(CPoint(along), CPoint(placed.x, placed.y + 1000));
+    // A position that cannot be placed answers the identity.
+    PathTextCurve* dot = text.Curve(3, u"x");
+    EXPECT_TRUE(dot->GetGlyphTransform(Story::CLayPos(dot->GetFirstLayout(), 0, 0, 0)).IsIdentity());
+}
+
+TEST(PathTextCurve, DecorationBandFollowsTheCurve)
+{
+    PathText text;
+    // A plain range on the square: from 5,000 round the first corner.
+    PathTextCurve* square = text.Curve(1);
+    V2DPolyPolygon plain;
+    ASSERT_TRUE(square->GetDecorationBand(5000, 15000, 0, 0, plain));
+    ASSERT_EQ(plain.GetCount(), 1);
+    const V2DArrayPoint& band = plain.GetPolygon(0);
+    EXPECT_EQ(band[0], CPoint(5000, 0));
+    EXPECT_EQ(band[band.GetSize() - 1], CPoint(10000, 5000));
+    bool corner = false;
+    for (int i = 0; i < band.GetSize(); ++i)
+        corner = corner || band[i] == CPoint(10000, 0);
+    EXPECT_TRUE(corner);
+    // Crossing the end: from the last side round to the first.
+    square->SetStart(0.75); // text starts at 30,000
+    V2DPolyPolygon crossing;
+    ASSERT_TRUE(square->GetDecorationBand(5000, 15000, 0, 0, crossing));
+    ASSERT_EQ(crossing.GetCount(), 2);
+    EXPECT_EQ(crossing.GetPolygon(0)[0], CPoint(0, 5000));
+    EXPECT_EQ(crossing.GetPolygon(1)[0], CPoint(0, 0));
+    const V2DArrayPoint& second = crossing.GetPolygon(1);
+    EXPECT_EQ(second[second.GetSize() - 1], CPoint(5000, 0));
+}
+
+TEST(PathTextCurve, ArchiveKeepsFractionsTextAndChoosesTheCurveWithinThePath)
+{
+    struct Case
+    {
+        int index;
+        int pathCurves;
+        double length; // of the curve chosen; -1 none
+    };
+    // Curves of lengths 10,000, 20,000 and 30,000.
+    const Case cases[] = {{1, 3, 20000}, {7, 3, 30000}, {-2, 3, 10000}, {7, 0, -1}};
+    for (const Case& c : cases) {
+        PathText text;
+        PathTextCurve* curve = text.Curve(1, u"Round");
+        curve->SetStart(0.4);
+        curve->SetVerticalAdjust(0.25);
+        curve->SetReverse(true);
+        curve->SetCurveIndex(c.index);
+        V2DPolyCurve path;
+        for (int i = 0; i < c.pathCurves; ++i)
+            path.AddCurve(Polyline({{0, 0}, {0, 10000 * (i + 1)}}));
+        PathTextObject owner(path);
+        // Alone, without its object: the object's reader attaches it.
+        curve->SetOwner(nullptr);
+        const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(curve); });
+        curve->SetOwner(text.object.get());
+        EXPECT_EQ(ArchiveLoad(bytes,
+                         [&](CArchive& ar) {
+                             Kernel::CPtr<PathTextCurve> back(
+                                 static_cast<PathTextCurve*>(ar.ReadObject(RUNTIME_CLASS(PathTextCurve))));
+                             ASSERT_TRUE(back);
+                             back->AttachToOwner(&owner);
+                             EXPECT_DOUBLE_EQ(back->GetStart(), 0.4);
+                             EXPECT_DOUBLE_EQ(back->GetEnd(), 0.4);
+                             EXPECT_DOUBLE_EQ(back->GetVerticalAdjust(), 0.25);
+                             EXPECT_TRUE(back->IsReverse());
+                             EXPECT_EQ(back->GetStory()->GetText(), CString(u"Round"));
+                             EXPECT_EQ(back->GetColumn()->GetFrame(), back.get());
+                             if (c.length < 0)
+                                 EXPECT_EQ(back->GetMetrics(), nullptr);
+                             else
+                                 EXPECT_DOUBLE_EQ(back->GetLength(), c.length);
+                         }),
+                  0);
+    }
+}
+
+TEST(PathTextObject, ArchiveRoundTripKeepsPathAndCurves)
+{
+    PathText text;
+    text.Curve(0, u"Along")->SetStart(0.25);
+    text.Curve(1, u"Round")->SetVerticalAdjust(0.5);
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(text.object.get()); });
+    auto read = ArchiveReadObject<PathTextObject>(bytes);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read->GetPath(), *text.object->GetPath());
+    ASSERT_EQ(read->GetCurveCount(), 2);
+    EXPECT_EQ(read->GetCurve(0)->GetOwner(), read.get());
+    EXPECT_DOUBLE_EQ(read->GetCurve(0)->GetStartDistance(), 10000);
+    EXPECT_EQ(read->GetStory(0)->GetText(), CString(u"Along"));
+    EXPECT_DOUBLE_EQ(read->GetCurve(1)->GetVerticalAdjust(), 0.5);
+    EXPECT_EQ(read->GetCurve(1)->GetFirstLayout()->GetOwner(), read.get());
+}
+
+TEST(PathTextObject, CurveCountBeyondTheDataIsRefused)
+{
+    PathText text;
+    // No curves: the stream ends with the count and the style ID.
+    QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(text.object.get()); });
+    auto read = [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(PathTextObject)); };
+    ASSERT_EQ(ArchiveLoadCause(bytes, read), CArchiveException::none);
+    for (const LONG count : {LONG(1), LONG(0x7fffffff), LONG(-1)}) {
+        QByteArray bad = bytes;
+        for (int i = 0; i < 4; ++i)
+            bad[bad.size() - 8 + i] = char((count >> (8 * i)) & 0xff);
+        EXPECT_NE(ArchiveLoadCause(bad, read), CArchiveException::none) << count;
+    }
+    EXPECT_NE(ArchiveLoadCause(bytes.left(bytes.size() - 6), read), CArchiveException::none);
+}
+
+TEST(PathTextObject, ObjectMadeByClassNameHoldsAnEmptyPath)
+{
+    std::unique_ptr<CObject> made(RUNTIME_CLASS(PathTextObject)->CreateObject());
+    auto* object = dynamic_cast<PathTextObject*>(made.get());
+    ASSERT_NE(object, nullptr);
+    ASSERT_NE(object->GetPath(), nullptr);
+    EXPECT_EQ(object->GetPath()->GetCount(), 0);
+    EXPECT_EQ(object->CreateCurve(0), nullptr);
+    EXPECT_FALSE(object->HasText());
+    EXPECT_EQ(object->GetDescription(), CString(u"Path Text"));
+    auto read = ArchiveReadObject<PathTextObject>(ArchiveBytes([&](CArchive& ar) { ar.WriteObject(object); }));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetCurveCount(), 0);
+}
+
+TEST(PathTextObject, PropertyFormAndDuplicateCarryPathCurvesAndText)
+{
+    PathText text;
+    text.Curve(0, u"Along")->SetStart(0.25);
+    text.Curve(2, u"Down")->SetVerticalAdjust(0.5);
+    auto check = [&](PathTextObject* copy) {
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(*copy->GetPath(), *text.object->GetPath());
+        ASSERT_EQ(copy->GetCurveCount(), 2);
+        EXPECT_EQ(copy->GetCurve(0)->GetOwner(), copy);
+        EXPECT_DOUBLE_EQ(copy->GetCurve(0)->GetStartDistance(), 10000);
+        EXPECT_EQ(copy->GetCurve(1)->GetCurveIndex(), 2);
+        EXPECT_DOUBLE_EQ(copy->GetCurve(1)->GetVerticalAdjust(), 0.5);
+        EXPECT_EQ(copy->GetStory(0)->GetText(), CString(u"Along"));
+        EXPECT_EQ(copy->GetStory(1)->GetText(), CString(u"Down"));
+        EXPECT_EQ(copy->GetColumn(1)->GetFrame(), copy->GetCurve(1));
+        EXPECT_EQ(copy->GetCurve(1)->GetFirstLayout()->GetOwner(), copy);
+    };
+    for (const bool all : {false, true}) {
+        auto read = PropertyRoundTrip<PathTextObject>(*text.object, all);
+        check(read.get());
+    }
+    std::unique_ptr<DrawObject> duplicate(DrawObject::Duplicate(text.object.get()));
+    check(dynamic_cast<PathTextObject*>(duplicate.get()));
+    // The original keeps its text.
+    EXPECT_EQ(text.object->GetStory(0)->GetText(), CString(u"Along"));
+    EXPECT_EQ(text.object->GetColumn(0)->GetFrame(), text.object->GetCurve(0));
+}
+
+TEST(PathTextObject, ReadWithoutPathHoldsAnEmptyOneAndSaves)
+{
+    PathTextObject source;
+    auto read = PropertyRoundTrip<PathTextObject>(source, false);
+    ASSERT_TRUE(read);
+    ASSERT_NE(read->GetPath(), nullptr);
+    EXPECT_EQ(read->GetPath()->GetCount(), 0);
+    EXPECT_TRUE(ArchiveReadObject<PathTextObject>(ArchiveBytes([&](CArchive& ar) { ar.WriteObject(read.get()); })));
+}
+
+TEST(PathTextObject, TextRectKinds)
+{
+    PathText text;
+    text.Curve(0, u"Along");
+    const CRect path = text.object->GetPath()->GetBBox();
+    EXPECT_EQ(text.object->GetTextRect(Story::CLayPos(), 2, false), path);
+    EXPECT_EQ(text.object->GetTextRect(Story::CLayPos(), 3, false), path);
+    const CRect inner = text.object->GetTextRect(Story::CLayPos(), 0, false);
+    EXPECT_TRUE((CRect(inner) & path) == inner || inner.IsRectEmpty());
+}
+
+TEST(PathTextCurve, ParagraphEndsAreHiddenRoundAClosedCurve)
+{
+    struct Case
+    {
+        int curve;
+        int paragraph;
+        bool hidden;
+    };
+    // On the closed square all but the last two paragraphs run on, each
+    // hidden end shown as a space.
+    const Case cases[] = {{0, 0, false}, {1, 0, true}, {1, 1, true}, {1, 2, false}, {1, 3, false}};
+    for (const Case& c : cases) {
+        PathText text;
+        PathTextCurve* curve = text.Curve(c.curve, u"One\nTwo\nThree\nFour");
+        Story::CParagraph& paragraph = *curve->GetStory()->GetParagraph(c.paragraph);
+        const auto states =
+            curve->GetFirstLayout()->GetFieldExpander()->ExpandParagraph(paragraph, 0, paragraph.size());
+        ASSERT_FALSE(states.empty());
+        const Story::CGlyph* last = states.back().GetGlyph();
+        EXPECT_EQ(last->IsEop(), !c.hidden) << c.curve << " " << c.paragraph;
+        if (c.hidden)
+            EXPECT_TRUE(last->IsChar() && last->Get() == U' ');
+    }
+}

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "FrameTestSupport.h"
+#include "model/settings/ObjectPosition.h"
+#include "model/settings/PathTextStyles.h"
+#include "model/shapes/GroupObject.h"
+#include "model/shapes/PolyCurveObject.h"
+#include "model/shapes/QuickShape.h"
+#include "model/text/ArtTextObject.h"
+#include "model/text/PathTextCurve.h"
+#include "model/text/PathTextLayout.h"
+#include "model/text/PathTextObject.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/geom/V2DCurve.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtScale.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/geom/V2DPolyCurve.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/Delta.h"
+#include "platform/story/layout/CLayPos.h"
+#include "platform/story/layout/FixedMetricsFontProvider.h"
+#include "platform/story/text/CStory.h"
+
+using namespace FrameTests;
+
+namespace {
+
+V2DCurve Line(const CPoint& from, const CPoint& to)
+{
+    V2DCurve curve;
+    curve.StartCurve(from);
+    curve.AddLine(to);
+    return curve;
+}
+
+QuickShape* Rectangle(const CSize& size, const CPoint& at)
+{
+    auto* shape = new QuickShape;
+    shape->SetShapeType(0);
+    shape->SetSize(size);
+    shape->SetTransform(V2DLtGeneral(V2DLtTranslate(at.x, at.y)));
+    return shape;
+}
+
+PolyCurveObject* Curves(std::initializer_list<V2DCurve> curves)
+{
+    V2DPolyCurve path;
+    for (const V2DCurve& curve : curves)
+        path.AddCurve(curve);
+    auto* object = new PolyCurveObject;
+    object->SetCurve(path);
+    return object;
+}
+
+V2DPolyCurve Path(std::initializer_list<V2DCurve> curves)
+{
+    V2DPolyCurve path;
+    for (const V2DCurve& curve : curves)
+        path.AddCurve(curve);
+    return path;
+}
+
+// Path text on the given sub-curves whose new runs join a root that keeps
+// their layouts.
+struct OnPath
+{
+    explicit OnPath(std::initializer_list<V2DCurve> curves) : text(Path(curves)) { text.SetStoryRootCache(&root); }
+
+    LayoutKeepingRoot root;
+    PathTextObject text;
+};
+
+} // namespace
+
+TEST(PathTextObject, CanTakePathTextFromShapesCurvesAndGroupsOfThem)
+{
+    auto withShape = std::make_unique<GroupObject>();
+    withShape->AppendChild(Rectangle(CSize(1000, 1000), CPoint(0, 0)));
+    struct Case
+    {
+        DrawObject* object;
+        bool accepted;
+    };
+    std::unique_ptr<DrawObject> shape(Rectangle(CSize(1000, 1000), CPoint(0, 0)));
+    std::unique_ptr<DrawObject> curves(Curves({Line(CPoint(0, 0), CPoint(10, 0))}));
+    auto art = std::make_unique<ArtTextObject>();
+    auto empty = std::make_unique<GroupObject>();
+    const Case cases[] = {
+        {shape.get(), true}, {curves.get(), true}, {withShape.get(), true},
+        {art.get(), false},  {empty.get(), false}, {nullptr, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PathTextObject::CanTakePathText(c.object), c.accepted);
+}
+
+TEST(PathTextObject, PathFromAGroupIsInWorldCoordinatesMovedToItsCorner)
+{
+    auto group = std::make_unique<GroupObject>();
+    group->SetTransform(V2DLtGeneral(V2DLtTranslate(1000, 0)));
+    group->AppendChild(Rectangle(CSize(10000, 5000), CPoint(2000, 3000)));
+    group->AppendChild(Curves({Line(CPoint(20000, 20000), CPoint(30000, 20000))}));
+    PathTextObject text(group.get());
+    const V2DPolyCurve& path = *text.GetPath();
+    ASSERT_EQ(path.GetCount(), 2);
+    // The rectangle at (3000, 3000) in the world is the corner.
+    EXPECT_EQ(path.GetBBox(nullptr, 0), CRect(0, 0, 10000, 5000));
+    EXPECT_EQ(path.GetBBox(nullptr, 1), CRect(18000, 17000, 28000, 17000));
+    POINT origin{0, 0};
+    text.GetLocalTransform().ApplyTo(origin);
+    EXPECT_EQ(CPoint(origin), CPoint(3000, 3000));
+    EXPECT_EQ(text.GetCurveCount(), 0);
+}
+
+TEST(PathTextObject, AClickOnTheThirdSubCurveStartsTextThere)
+{
+    std::unique_ptr<DrawObject> source(Curves({Line(CPoint(0, 0), CPoint(10000, 0)),
+                                               Line(CPoint(0, 5000), CPoint(10000, 5000)),
+                                               Line(CPoint(0, 10000), CPoint(10000, 10000))}));
+    LayoutKeepingRoot root;
+    const CPoint click(4000, 10100);
+    PathTextObject text(source.get(), &click);
+    ASSERT_EQ(text.GetCurveCount(), 1);
+    EXPECT_EQ(text.GetCurve(0)->GetCurveIndex(), 2);
+    EXPECT_NEAR(text.GetCurve(0)->GetStartDistance(), 4000, 1);
+}
+
+TEST(PathTextObject, ScalingScalesThePathAndTheSizesOnlyWhenUniform)
+{
+    struct Case
+    {
+        double sx, sy;
+        int width;      // of the path afterwards
+        int size;       // of the text afterwards
+    };
+    const Case cases[] = {
+        {2, 1, 80000, 12000},
+        {2, 2, 80000, 24000},
+        {0.02, 0.02, 40000, 12000}, // would be 800 units wide: the path stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sx);
+        OnPath on({Line(CPoint(0, 0), CPoint(40000, 40000))});
+        PathTextObject& text = on.text;
+            PathTextCurve* curve = text.CreateCurve(0);
+        curve->GetStory()->SetText(CString(u"Sized"));
+        curve->GetStory()->ApplyDelta(*Story::Delta(Story::GlyphInt::Size, 12000));
+        text.Transform(V2DLtGeneral(V2DLtScale(c.sx, c.sy)));
+        EXPECT_EQ(text.GetPath()->GetBBox().Width(), c.width);
+        EXPECT_EQ(curve->GetStory()->GetState(0).GetAtts()->Get(Story::GlyphInt::Size), c.size);
+        EXPECT_DOUBLE_EQ(text.GetScale().GetX(), 1.0);
+    }
+}
+
+TEST(PathTextObject, CurvesAreFoundBySubCurveIndex)
+{
+    OnPath on({Line(CPoint(0, 0), CPoint(1000, 0)), Line(CPoint(0, 0), CPoint(2000, 0))});
+    PathTextObject& text = on.text;
+    EXPECT_EQ(text.CreateCurve(2), nullptr);
+    EXPECT_EQ(text.CreateCurve(-1), nullptr);
+    PathTextCurve* second = text.CreateCurve(1);
+    EXPECT_EQ(text.CreateCurve(1), second);
+    EXPECT_EQ(text.FindCurve(1), second);
+    EXPECT_EQ(text.FindCurve(0), nullptr);
+    EXPECT_EQ(text.GetCurve(0), second);
+    text.SetCurveStart(0, 0.5); // no text there: nothing
+    text.SetCurveStart(1, 0.5);
+    EXPECT_DOUBLE_EQ(text.GetCurveStart(1), 0.5);
+    EXPECT_DOUBLE_EQ(text.GetCurveStart(0), 0.0);
+    EXPECT_FALSE(text.HasText());
+    second->GetStory()->SetText(CString(u"x"));
+    EXPECT_TRUE(text.HasText());
+}
+
+TEST(PathTextObject, PositionSnapshotRestoresPathOriginsAndAttributes)
+{
+    OnPath on({Line(CPoint(0, 0), CPoint(40000, 40000))});
+    PathTextObject& text = on.text;
+    const V2DPolyCurve path = *text.GetPath();
+    PathTextCurve* curve = text.CreateCurve(0);
+    curve->GetStory()->SetText(CString(u"Sized"));
+    curve->GetStory()->ApplyDelta(*Story::Delta(Story::GlyphInt::Size, 12000));
+    const double length = curve->GetLength();
+    std::unique_ptr<ObjectPosition> snapshot(text.CreatePosition(1));
+    text.Transform(V2DLtGeneral(V2DLtScale(2, 2)));
+    ASSERT_EQ(curve->GetStory()->GetState(0).GetAtts()->Get(Story::GlyphInt::Size), 24000);
+    snapshot->Restore(true);
+    EXPECT_EQ(*text.GetPath(), path);
+    EXPECT_DOUBLE_EQ(curve->GetLength(), length);
+    EXPECT_EQ(curve->GetStory()->GetState(0).GetAtts()->Get(Story::GlyphInt::Size), 12000);
+}
+
+TEST(PathTextObject, TextTransformOfAPositionInNoCurveIsTheIdentity)
+{
+    OnPath on({Line(CPoint(0, 0), CPoint(0, 40000))});
+    PathTextObject& text = on.text;
+    Story::FixedMetricsFontProvider fonts;
+    PathTextCurve* curve = text.CreateCurve(0);
+    curve->GetFirstLayout()->SetFontProvider(&fonts);
+    curve->GetStory()->SetText(CString(u"Down"));
+    curve->ComposeText(true);
+    const Story::CLayPos first(curve->GetFirstLayout(), 0, 0, 0);
+    EXPECT_FALSE(text.GetTextTransform(first).IsIdentity());
+    EXPECT_TRUE(text.GetTextTransform(Story::CLayPos()).IsIdentity());
+}
+
+TEST(PathTextObject, AStyleSetsStartEndAdjustAndAlignmentOfNewCurves)
+{
+    V2DPolyCurve path;
+    path.AddCurve(Line(CPoint(0, 0), CPoint(40000, 0)));
+    path.AddCurve(Line(CPoint(0, 0), CPoint(0, 40000)));
+    PathTextHelper::PathTextStyle style;
+    style.AddCurveData({0.1, 0.9, 0.3, 2});
+    LayoutKeepingRoot root;
+    PathTextObject text(path);
+    text.SetStoryRootCache(&root);
+    text.SetStyleID(5);
+    PathTextCurve* styled = text.CreateCurve(0, &style);
+    EXPECT_DOUBLE_EQ(styled->GetStart(), 0.1);
+    EXPECT_DOUBLE_EQ(styled->GetEnd(), 0.9);
+    EXPECT_DOUBLE_EQ(styled->GetVerticalAdjust(), 0.3);
+    EXPECT_EQ(styled->GetFirstLayout()->GetArtisticAlignType(), 2);
+    EXPECT_EQ(text.GetStyleID(), 5);
+    // No data for the second sub-curve: defaults, and the style is dropped.
+    PathTextCurve* plain = text.CreateCurve(1, &style);
+    EXPECT_DOUBLE_EQ(plain->GetStart(), 0.0);
+    EXPECT_EQ(text.GetStyleID(), -1);
+}
+
+TEST(PathTextObject, CurveOperationsAtPointsAndByIndex)
+{
+    OnPath on({Line(CPoint(0, 0), CPoint(40000, 0))});
+    PathTextObject& text = on.text;
+    PathTextCurve* curve = text.CreateCurve(0);
+    text.SetCurveStartAtPoint(0, CPoint(10000, 700));
+    text.SetCurveEndAtPoint(0, CPoint(30000, -700));
+    EXPECT_NEAR(text.GetCurveStart(0), 0.25, 1e-6);
+    EXPECT_NEAR(text.GetCurveEnd(0), 0.75, 1e-6);
+    CPoint start, end;
+    EXPECT_TRUE(text.GetCurveStartPoint(0, &start, nullptr));
+    EXPECT_TRUE(text.GetCurveEndPoint(0, &end, nullptr));
+    EXPECT_EQ(start, CPoint(10000, 0));
+    EXPECT_EQ(end, CPoint(30000, 0));
+    EXPECT_FALSE(text.GetCurveStartPoint(1, &start, nullptr));
+    // Points on no curve change nothing.
+    text.SetCurveStartAtPoint(1, CPoint(0, 0));
+    EXPECT_EQ(text.FindCurveOfColumn(curve->GetColumn()), 0);
+    EXPECT_EQ(text.FindCurveOfLayout(curve->GetFirstLayout()), 0);
+    EXPECT_EQ(text.FindCurveOfLayout(nullptr), 1);
+    EXPECT_EQ(text.GetCurveCapHeight(3), 0);
+}
+
+TEST(PathTextObject, AutoFitDefaultGoesToEveryRun)
+{
+    V2DPolyCurve path;
+    path.AddCurve(Line(CPoint(0, 0), CPoint(40000, 0)));
+    path.AddCurve(Line(CPoint(0, 0), CPoint(0, 40000)));
+    LayoutKeepingRoot root;
+    PathTextObject source(path);
+    source.SetStoryRootCache(&root);
+    source.CreateCurve(0)->GetFirstLayout()->SetTextAutoFit(Story::TextAutoFit::BestFit);
+    VCAttributesMgr defaults;
+    source.StoreDefaultAttributes(&defaults);
+    PathTextObject target(path);
+    target.SetStoryRootCache(&root);
+    target.CreateCurve(0);
+    target.CreateCurve(1);
+    target.ApplyDefaultAttributes(&defaults, CRect(0, 0, 100, 100));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(target.GetCurve(i)->GetFirstLayout()->GetTextAutoFit(), Story::TextAutoFit::BestFit);
+}

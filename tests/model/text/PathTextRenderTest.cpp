@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <memory>
+
+#include "../GoldenImage.h"
+#include "FrameTestSupport.h"
+#include "model/text/PathTextCurve.h"
+#include "model/text/PathTextLayout.h"
+#include "model/text/PathTextObject.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/geom/V2DCurve.h"
+#include "platform/geom/V2DPolyCurve.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/QtHarfBuzzFontProvider.h"
+#include "platform/story/text/CStory.h"
+
+using namespace FrameTests;
+
+namespace {
+
+constexpr int kPx = 750; // units per pixel at 96 dpi
+constexpr int kSide = 160;
+constexpr int kCentre = 80 * kPx;
+constexpr int kRadius = 55 * kPx;
+// Control distance of a quarter circle drawn with one cubic.
+constexpr double kKappa = 0.5522847498;
+
+// Quarters of the circle round the centre, from the left point clockwise on
+// the page (over the top first); the half arc takes the first two.
+V2DCurve Circle(int quarters, bool closed)
+{
+    const int k = int(kRadius * kKappa);
+    const int c = kCentre, r = kRadius;
+    const POINT ends[] = {{c - r, c}, {c, c - r}, {c + r, c}, {c, c + r}, {c - r, c}};
+    const POINT controls[][2] = {{{c - r, c - k}, {c - k, c - r}},
+                                 {{c + k, c - r}, {c + r, c - k}},
+                                 {{c + r, c + k}, {c + k, c + r}},
+                                 {{c - k, c + r}, {c - r, c + k}}};
+    V2DCurve curve;
+    curve.StartCurve(ends[0], V2DCurve::Smooth);
+    for (int q = 0; q < quarters; ++q)
+        curve.AddCubic(controls[q][0], controls[q][1], ends[q + 1], V2DCurve::Smooth, V2DCurve::Smooth);
+    if (closed)
+        curve.AddClose();
+    return curve;
+}
+
+struct PathText
+{
+    explicit PathText(const V2DCurve& curve, const char16_t* text)
+    {
+        V2DPolyCurve path;
+        path.AddCurve(curve);
+        object = std::make_unique<PathTextObject>(path);
+        object->SetStoryRootCache(&root);
+        this->curve = object->CreateCurve(0);
+        this->curve->GetFirstLayout()->SetFontProvider(&fonts);
+        this->curve->GetStory()->SetText(CString(text));
+        Story::CGlyphAttsDelta face;
+        face.Add(Story::GlyphString::FontName, CString(u"DejaVu Sans"));
+        face.Add(Story::GlyphInt::Size, 14000);
+        this->curve->GetStory()->ApplyDelta(face);
+        this->curve->ComposeText(true);
+    }
+
+    QImage Draw()
+    {
+        QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        VorelGDI::CRenderContextStack context(image, 96);
+        object->Render(context);
+        return image;
+    }
+
+    Story::QtHarfBuzzFontProvider fonts;
+    LayoutKeepingRoot root;
+    std::unique_ptr<PathTextObject> object;
+    PathTextCurve* curve = nullptr;
+};
+
+// Every pixel the text darkened lies inside the box (in pixels, grown by
+// one for antialiasing); at least one was darkened.
+void ExpectInkInside(const QImage& image, const CRect& box)
+{
+    const QRect pixels(QPoint(box.left / kPx - 1, box.top / kPx - 1), QPoint(box.right / kPx + 1, box.bottom / kPx + 1));
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 200) {
+                ++dark;
+                EXPECT_TRUE(pixels.contains(x, y)) << x << "," << y;
+            }
+    EXPECT_GT(dark, 0);
+}
+
+} // namespace
+
+TEST(PathTextRenderer, DrawsAlongTheCurve)
+{
+    struct Case
+    {
+        const char* golden;
+        int quarters;
+        bool closed;
+        double start, end, adjust;
+    };
+    const Case cases[] = {
+        {"pathtext-arc.png", 2, false, 0.25, 0.75, 0},
+        {"pathtext-circle.png", 4, true, 0, 1, 0},
+        {"pathtext-lifted.png", 2, false, 0, 1, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        PathText text(Circle(c.quarters, c.closed), u"Text on a path");
+        text.curve->SetStart(c.start);
+        if (!c.closed)
+            text.curve->SetEnd(c.end);
+        text.curve->SetVerticalAdjust(c.adjust);
+        text.object->InvalidateBounds(0);
+        const QImage image = text.Draw();
+        ExpectMatchesGolden(image, c.golden);
+        ExpectInkInside(image, text.object->GetTextBox());
+    }
+}
+
+TEST(PathTextRenderer, NoCurvesDrawNothing)
+{
+    PathTextObject object(V2DPolyCurve{});
+    EXPECT_FALSE(object.HasText());
+    QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    VorelGDI::CRenderContextStack context(image, 96);
+    object.Render(context);
+    EXPECT_EQ(image.pixel(10, 10), qRgb(255, 255, 255));
+    EXPECT_TRUE(object.GetTextBox().IsRectEmpty());
+}
