@@ -10,6 +10,8 @@
 #include "app/AboutDlg.h"
 #include "app/CChildFrame.h"
 #include "app/CTessaryStatusBar.h"
+#include "app/view/DornelView.h"
+#include "platform/ui/CMDIChildWnd.h"
 #include "app/DNMdiClient.h"
 #include "app/DornelApp.h"
 #include "document/DornelDoc.h"
@@ -207,6 +209,12 @@ QToolBar* CMainFrame::GetContextToolbar() const
 CDocument* CMainFrame::GetActiveDoc() const
 {
     return GetActiveDocument();
+}
+
+DornelView* CMainFrame::GetActiveDornelView() const
+{
+    CMDIChildWnd* child = MDIGetActive();
+    return child ? dynamic_cast<DornelView*>(child->GetActiveView()) : nullptr;
 }
 
 CString CMainFrame::GetMessageString(UINT id)

@@ -8,6 +8,7 @@
 #include "settings/WindowPlacement.h"
 
 class CTessaryStatusBar;
+class DornelView;
 class DNMdiClient;
 class QToolBar;
 class VUICommandBars;
@@ -61,6 +62,8 @@ public:
     DNMdiClient* GetMdiClient() const { return m_pMdiClient; }
     int GetThemeIndex() const { return m_nTheme; }
     CDocument* GetActiveDoc() const;
+    // The page view of the active site window, or null.
+    DornelView* GetActiveDornelView() const;
 
     void OnUpdateFrameTitle(bool addToTitle) override;
     // The idle refresh of toolbar states and captions.

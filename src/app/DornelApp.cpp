@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "app/AppModelUIServices.h"
 #include "app/CMainFrame.h"
 #include "app/SplashWnd.h"
 #include "document/DNDocManager.h"
@@ -86,6 +87,8 @@ DornelApp::DornelApp() : CWinApp(CString())
 
 DornelApp::~DornelApp()
 {
+    if (m_pModelUIServices && ModelServices::GetUIServices() == m_pModelUIServices.get())
+        ModelServices::SetUIServices(nullptr);
     CCmdTarget::SetExceptionReporter({});
     CDocTemplate::SetFrames(nullptr);
     m_frames.SetMainFrame(nullptr);
@@ -163,6 +166,8 @@ void DornelApp::LoadSettings()
     // The model reads the same settings: without this it would see only
     // its own defaults.
     ModelServices::SetAppAttributes(GetAppAttributes());
+    m_pModelUIServices = std::make_unique<AppModelUIServices>(*this);
+    ModelServices::SetUIServices(m_pModelUIServices.get());
     m_bSettingsLoaded = true;
 }
 

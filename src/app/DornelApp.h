@@ -9,6 +9,7 @@
 #include "platform/mfc/CWinApp.h"
 
 class CCustomCommandLineInfo;
+class AppModelUIServices;
 class CMainFrame;
 class CView;
 class MultiDocTemplate;
@@ -114,6 +115,8 @@ private:
     Services m_services;
     std::unique_ptr<CCustomCommandLineInfo> m_pCommandLine;
     std::unique_ptr<CMainFrame> m_pMainFrame;
+    // What the model asks of the window and the tool while settings are loaded.
+    std::unique_ptr<AppModelUIServices> m_pModelUIServices;
     AppFrames m_frames;
     MultiDocTemplate* m_pDocTemplate = nullptr;
     std::vector<WebLink> m_webLinks;

@@ -82,6 +82,9 @@ public:
     virtual void Draw(VorelGDI::CRenderContextStack& context);
     virtual void Activate();
     virtual void Deactivate();
+    // Whether the tool is in the middle of an operation (the inert tool never
+    // is); bitmaps it holds selected wait for their finer levels meanwhile.
+    virtual bool IsBusy() const { return false; }
     virtual void DeactivateForSelectionChange();
     virtual void ShowFeedback();
     virtual void RefreshFeedback();

@@ -9,7 +9,12 @@
 #include "app/CMainFrame.h"
 #include "app/SplashWnd.h"
 #include "document/MultiDocTemplate.h"
+#include "model/DrawObject.h"
+#include "model/IModelUIServices.h"
 #include "model/ModelServices.h"
+#include "model/Selection.h"
+#include "app/CTessaryStatusBar.h"
+#include "app/view/DornelView.h"
 #include "settings/AppAttributesMgr.h"
 #include "platform/common/VCSingleInstance.h"
 #include "platform/mfc/CDocument.h"
@@ -183,5 +188,28 @@ TEST(StartupTest, ALongCommandLinePathOpensWhole)
     ASSERT_TRUE(app->InitInstance());
     ASSERT_EQ(app->GetDocTemplate()->GetDocuments().size(), 1u);
     EXPECT_EQ(app->GetDocTemplate()->GetDocuments().front()->GetPathName().ToQString(), file);
+    app->ExitInstance();
+}
+
+// The model asks the application about the active page view.
+TEST(StartupTest, TheModelAsksTheActiveViewWhatIsSelectedAndWhetherItsToolIsBusy)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    IModelUIServices* services = ModelServices::GetUIServices();
+    ASSERT_NE(services, nullptr);
+    ASSERT_NE(app->GetMainFrame(), nullptr);
+    DornelView* view = app->GetMainFrame()->GetActiveDornelView();
+    ASSERT_NE(view, nullptr) << "File New shows its site in a page view";
+    ASSERT_NE(view->GetSelection(), nullptr);
+    DrawObject object;
+    EXPECT_FALSE(services->IsSelectedInActiveView(&object));
+    view->GetSelection()->AddObject(&object);
+    EXPECT_TRUE(services->IsSelectedInActiveView(&object));
+    view->GetSelection()->Clear();
+    EXPECT_FALSE(services->IsToolBusy()) << "the inert tool is never busy";
+    services->ShowAdjustingImageStatus();
+    EXPECT_EQ(app->GetMainFrame()->GetMessageBar()->currentMessage(), QStringLiteral("Adjusting Image"));
     app->ExitInstance();
 }

@@ -1,0 +1,40 @@
+#include "app/AppModelUIServices.h"
+
+#include "app/CMainFrame.h"
+#include "app/CTessaryStatusBar.h"
+#include "app/DornelApp.h"
+#include "app/Tool.h"
+#include "app/view/DornelView.h"
+#include "model/Selection.h"
+#include "platform/common/ResourceStrings.h"
+
+namespace {
+
+constexpr UINT kAdjustingImage = 4701;
+// Long enough to read, short enough to leave when the work is done.
+constexpr int kStatusMilliseconds = 2000;
+
+} // namespace
+
+void AppModelUIServices::ShowAdjustingImageStatus()
+{
+    CMainFrame* frame = m_App.GetMainFrame();
+    if (CTessaryStatusBar* bar = frame ? frame->GetMessageBar() : nullptr)
+        bar->showMessage(LoadResString(kAdjustingImage).ToQString(), kStatusMilliseconds);
+}
+
+bool AppModelUIServices::IsToolBusy()
+{
+    CMainFrame* frame = m_App.GetMainFrame();
+    DornelView* view = frame ? frame->GetActiveDornelView() : nullptr;
+    Tool* tool = view ? view->GetCurrentTool() : nullptr;
+    return tool && tool->IsBusy();
+}
+
+bool AppModelUIServices::IsSelectedInActiveView(const DrawObject* object)
+{
+    CMainFrame* frame = m_App.GetMainFrame();
+    DornelView* view = frame ? frame->GetActiveDornelView() : nullptr;
+    const Selection* selection = view ? view->GetSelection() : nullptr;
+    return object && selection && selection->Contains(object);
+}

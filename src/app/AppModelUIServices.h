@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/IModelUIServices.h"
+
+class DornelApp;
+
+// What the model asks of the main window and the current tool, answered
+// from the application's active page view.
+class AppModelUIServices : public IModelUIServices
+{
+public:
+    explicit AppModelUIServices(DornelApp& app) : m_App(app) {}
+
+    void ShowAdjustingImageStatus() override;
+    bool IsToolBusy() override;
+    bool IsSelectedInActiveView(const DrawObject* object) override;
+
+private:
+    DornelApp& m_App;
+};
