@@ -144,10 +144,16 @@ bool BitmapObject::RenderWarped(VorelGDI::CRenderContextStack& context, const CR
     }
     if (!warped || GetWarpedBBox().IsRectEmpty())
         return false;
-    // The bent bitmap is already bent: no mesh may bend it again. Outside
-    // the bent outline its pixels are transparent.
+    // The bent bitmap is already bent: no mesh may bend it again. It is
+    // drawn within the picture's bent outline.
     context.PushMesh(nullptr);
+    const std::vector<CPoint>& outline = GetWarpedOutline();
+    const bool clipped = outline.size() >= 3;
+    if (clipped)
+        context.PushClipArea(outline.data(), static_cast<int>(outline.size()));
     context.DrawBitmap(*warped, GetWarpedBBox());
+    if (clipped)
+        context.PopClipArea();
     context.PopMesh();
     return true;
 }

@@ -48,12 +48,14 @@ void WarpCache::Empty()
     m_pBitmap = nullptr;
     m_nWidth = m_nHeight = 0;
     m_rcWarpedBBox = CRect();
+    m_WarpedOutline.clear();
 }
 
 void WarpCache::InvalidateWarpCache()
 {
     m_pBitmap = nullptr;
     m_rcWarpedBBox = CRect();
+    m_WarpedOutline.clear();
     if (DrawObject* target = GetInvalidationTarget())
         target->InvalidateBounds(DrawObject::InvalidateDelay);
 }
@@ -121,6 +123,7 @@ const VorelGDI::CLtBitmap* WarpCache::GetWarpedBitmap(const VorelGDI::CLtBitmap*
         current = warped;
         from = bent;
         m_rcWarpedBBox = bent;
+        m_WarpedOutline = std::move(corners);
     }
     m_pBitmap = current;
     return m_pBitmap.get();

@@ -4,6 +4,8 @@
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CRect.h"
 
+#include <vector>
+
 class DrawObject;
 class V2DLtGeneral;
 class WarpObject;
@@ -40,6 +42,9 @@ public:
 
     // The bent box in the owner's coordinates (empty when there is none).
     const CRect& GetWarpedBBox() const { return m_rcWarpedBBox; }
+    // The picture's outline as the last mesh bent it, in the owner's
+    // coordinates: what the bent bitmap is clipped to.
+    const std::vector<CPoint>& GetWarpedOutline() const { return m_WarpedOutline; }
     int GetWarpedWidth() const { return m_nWidth; }
     int GetWarpedHeight() const { return m_nHeight; }
 
@@ -57,4 +62,5 @@ private:
     int m_nWidth = 0;
     int m_nHeight = 0;
     CRect m_rcWarpedBBox;
+    std::vector<CPoint> m_WarpedOutline;
 };

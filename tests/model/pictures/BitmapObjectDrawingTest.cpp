@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QImage>
 
 #include "../GoldenImage.h"
@@ -449,6 +451,18 @@ TEST(BitmapObjectWarp, APictureInsideAWarpObjectDrawsItsBentBitmapOverTheBentBox
     EXPECT_TRUE(picture->IsWarpValid());
     // Its box is the bent one now.
     EXPECT_EQ(CRect(picture->GetBBox()), picture->GetWarpedBBox());
+    // The bent bitmap is clipped to the bent outline, which spans that box
+    // and has more than the four corners (the edges bend).
+    const std::vector<CPoint>& outline = picture->GetWarpedOutline();
+    ASSERT_GT(outline.size(), 4u);
+    CRect spanned(outline[0], outline[0]);
+    for (const CPoint& p : outline) {
+        spanned.left = std::min(spanned.left, p.x);
+        spanned.top = std::min(spanned.top, p.y);
+        spanned.right = std::max(spanned.right, p.x);
+        spanned.bottom = std::max(spanned.bottom, p.y);
+    }
+    EXPECT_EQ(spanned, picture->GetWarpedBBox());
     // The bridge lifts the middle of the bottom edge: the bent picture
     // differs from the plain one.
     auto plain = PictureOf(resource.get());
@@ -465,6 +479,7 @@ TEST(BitmapObjectWarp, APictureInsideAWarpObjectDrawsItsBentBitmapOverTheBentBox
     mesh.SetFromV2DEnvelopeStyle(V2DEnvelopeStyle::Wave);
     warp.SetMesh(&mesh);
     EXPECT_TRUE(picture->GetWarpedBBox().IsRectEmpty());
+    EXPECT_TRUE(picture->GetWarpedOutline().empty());
     draw();
     EXPECT_FALSE(picture->GetWarpedBBox().IsRectEmpty());
 }
