@@ -31,6 +31,13 @@ bool AppModelUIServices::IsToolBusy()
     return tool && tool->IsBusy();
 }
 
+const LayerInfo* AppModelUIServices::GetActiveLayerInfo()
+{
+    CMainFrame* frame = m_App.GetMainFrame();
+    DornelView* view = frame ? frame->GetActiveDornelView() : nullptr;
+    return view ? view->GetPrimaryLayerInfo() : nullptr;
+}
+
 bool AppModelUIServices::IsSelectedInActiveView(const DrawObject* object)
 {
     CMainFrame* frame = m_App.GetMainFrame();

@@ -13,6 +13,7 @@ public:
 
     void ShowAdjustingImageStatus() override;
     bool IsToolBusy() override;
+    const LayerInfo* GetActiveLayerInfo() override;
     bool IsSelectedInActiveView(const DrawObject* object) override;
 
 private:

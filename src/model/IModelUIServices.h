@@ -1,6 +1,7 @@
 #pragma once
 
 class DrawObject;
+class LayerInfo;
 
 // What the model asks of the main window and the current tool, which live
 // above it; the application installs it through ModelServices.
@@ -13,6 +14,8 @@ public:
     // Whether the active view's current tool is in the middle of an
     // operation.
     virtual bool IsToolBusy() = 0;
+    // The active view's current layer (its primary layer), or null.
+    virtual const LayerInfo* GetActiveLayerInfo() { return nullptr; }
     // Whether the object is in the active view's selection.
     virtual bool IsSelectedInActiveView(const DrawObject* object)
     {

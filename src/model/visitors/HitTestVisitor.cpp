@@ -2,6 +2,7 @@
 
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
+#include "model/IModelUIServices.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/ModelServices.h"
@@ -26,7 +27,8 @@ void HitTestVisitor::Collect(DrawObject* object)
 
 const LayerInfo* HitTestVisitor::GetCurrentLayerInfo() const
 {
-    return nullptr;
+    IModelUIServices* services = ModelServices::GetUIServices();
+    return services ? services->GetActiveLayerInfo() : nullptr;
 }
 
 int HitTestVisitor::VisitLogoObject(LogoObject* object)

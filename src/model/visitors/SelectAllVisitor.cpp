@@ -2,6 +2,7 @@
 
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
+#include "model/IModelUIServices.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/ModelServices.h"
@@ -15,7 +16,8 @@ SelectAllVisitor::SelectAllVisitor(IDornelDoc* document, bool allLayers, bool la
 
 const LayerInfo* SelectAllVisitor::GetCurrentLayerInfo() const
 {
-    return nullptr;
+    IModelUIServices* services = ModelServices::GetUIServices();
+    return services ? services->GetActiveLayerInfo() : nullptr;
 }
 
 int SelectAllVisitor::VisitLayer(Layer* layer)
