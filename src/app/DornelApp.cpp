@@ -17,6 +17,7 @@
 #include "platform/common/LocalisedStrings.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCAutoSave.h"
 #include "platform/common/VCSingleInstance.h"
 #include "platform/common/VCTranslateFolders.h"
 #include "platform/mfc/DialogResults.h"
@@ -482,6 +483,7 @@ int DornelApp::ExitInstance()
         VCTranslateFolders::ExportTranslation(CString(u"C:\\translation"));
     ExitStep(11);
     ExitStep(12);
+    VCAutoSave::DeleteAllAutoSaves();
     ExitStep(13);
     VCSingleInstance::Instance()->Close();
     ExitStep(14);

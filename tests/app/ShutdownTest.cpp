@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "platform/common/VCAutoSave.h"
 #include "platform/ui/DesktopService.h"
 
 #include <QCoreApplication>
@@ -90,7 +91,15 @@ TEST(ShutdownTest, ExitRunsEveryStepInOrderAndWritesTheSettingsOnce)
     app->SaveSettings();
     app->SaveSettings();
     EXPECT_EQ(app->GetSettingsSaveCount(), 1);
+    // A backup still on disk at exit.
+    VCAutoSave autoSave;
+    autoSave.SetBackupFolder(CString(env.m_dir.File(QStringLiteral("backups"))));
+    const QString backup = autoSave.GetBackupName().ToQString();
+    QFile file(backup);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
     app->ExitInstance();
+    EXPECT_FALSE(QFile::exists(backup)) << "no backup survives a normal exit";
     std::vector<int> order(14);
     std::iota(order.begin(), order.end(), 1);
     EXPECT_EQ(app->GetExitSteps(), order);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <vector>
 
 #include "platform/common/ResourceStrings.h"
 
@@ -19,11 +20,33 @@ std::atomic<unsigned> g_nextBackupNumber{1};
 
 } // namespace
 
-VCAutoSave::VCAutoSave() : m_strFolder(GetDefaultBackupFolder())
+namespace {
+
+// Every service alive (documents live on the UI thread).
+std::vector<VCAutoSave*>& LiveServices()
 {
+    static std::vector<VCAutoSave*> services;
+    return services;
 }
 
-VCAutoSave::~VCAutoSave() = default;
+} // namespace
+
+VCAutoSave::VCAutoSave() : m_strFolder(GetDefaultBackupFolder())
+{
+    LiveServices().push_back(this);
+}
+
+VCAutoSave::~VCAutoSave()
+{
+    std::vector<VCAutoSave*>& services = LiveServices();
+    services.erase(std::remove(services.begin(), services.end(), this), services.end());
+}
+
+void VCAutoSave::DeleteAllAutoSaves()
+{
+    for (VCAutoSave* service : LiveServices())
+        service->DeleteBackup();
+}
 
 CString VCAutoSave::GetDefaultBackupFolder()
 {

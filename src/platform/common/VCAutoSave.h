@@ -53,6 +53,9 @@ public:
     CString GetBackupName();
     // Removes the backup file, when there is one.
     void DeleteBackup();
+    // Removes the backup file of every service alive: no backup outlives a
+    // normal exit.
+    static void DeleteAllAutoSaves();
 
     // One tick: the backup when it is due. The timer calls it.
     void OnTick();

@@ -126,6 +126,16 @@ TEST(VCAutoSave, BackupFilesLiveInTheBackupFolder)
     first.DeleteBackup();
     EXPECT_FALSE(QFile::exists(name));
     second.DeleteBackup(); // no file written: nothing to do
+
+    // At a normal exit every living service's backup goes.
+    for (const QString& path : {first.GetBackupName().ToQString(), second.GetBackupName().ToQString()}) {
+        QFile backup(path);
+        ASSERT_TRUE(backup.open(QIODevice::WriteOnly));
+        backup.write("backup");
+    }
+    VCAutoSave::DeleteAllAutoSaves();
+    EXPECT_FALSE(QFile::exists(first.GetBackupName().ToQString()));
+    EXPECT_FALSE(QFile::exists(second.GetBackupName().ToQString()));
 }
 
 } // namespace
