@@ -1,4 +1,10 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QPainter>
 
 #include <memory>
@@ -118,5 +124,49 @@ void BM_ScrollRepaintOfABusyPage(benchmark::State& state)
     view.OnDestroy();
 }
 BENCHMARK(BM_ScrollRepaintOfABusyPage)->Unit(benchmark::kMillisecond);
+
+// The program itself, from its launch to the first paint of a 50-page site
+// it opens (the window report prints then and quits): start-up, the file's
+// opening and the first drawing together. The program is the one built
+// beside the benchmarks; settings and sockets go to a folder of the run.
+void BM_ProgramStartToFirstPaintedPage50(benchmark::State& state)
+{
+    Application();
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/tessary");
+    if (!QFileInfo(program).isExecutable()) {
+        state.SkipWithError("no program built beside the benchmarks");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString site = dir.filePath(QStringLiteral("fifty-pages.tsy"));
+    {
+        std::unique_ptr<DornelDoc> document = MakeSite(50, 20);
+        document->SetQuiet(true);
+        if (!document->SavePackageFile(CString(site))) {
+            state.SkipWithError("the site could not be saved");
+            return;
+        }
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("TESSARY_REPORT_WINDOW"), QStringLiteral("1"));
+    for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
+        const QString folder = dir.filePath(QString::fromLatin1(name));
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        environment.insert(QString::fromLatin1(name), folder);
+    }
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, {site});
+        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+            process.kill();
+            state.SkipWithError("the program did not show its page");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ProgramStartToFirstPaintedPage50)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
