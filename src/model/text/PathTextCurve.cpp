@@ -194,6 +194,9 @@ void PathTextCurve::InitStory(const Kernel::CPtr<Story::CStory>& story)
         return;
     layout->SetIsArtistic(true);
     layout->SetArtisticAlignOveridesPara(true);
+    // The flow box is the stretch between start and end, kept through
+    // composing.
+    layout->SetColumnWrapping(0);
     layout->AttachToStory(story.get());
     column->SetFrame(this);
     column->SetArtisticOriginNoUncompose(CPoint(0, 0));

@@ -112,6 +112,10 @@ TEST(PathTextCurve, FlowBoxIsTheStretchBetweenStartAndEnd)
         curve->SetEnd(c.end);
         EXPECT_EQ(text.Width(curve), c.width) << c.start << " " << c.end;
         EXPECT_DOUBLE_EQ(curve->GetLength(), 40000);
+        // Composing text keeps the stretch: the text aligns within it.
+        curve->GetStory()->SetText(CString(u"Along"));
+        curve->ComposeText(true);
+        EXPECT_EQ(text.Width(curve), c.width) << "after composing, " << c.start << " " << c.end;
     }
 }
 

@@ -154,6 +154,12 @@ CColumn* CLayout::GetColumnOrOverflow(int index) const
     return index < GetColumnCount() ? GetColumn(index) : m_overflow.get();
 }
 
+void CLayout::SetColumnWrapping(int type)
+{
+    m_nColumnWrapping = type < 0 ? -1 : type;
+    Uncompose();
+}
+
 void CLayout::SetIsArtistic(bool artistic)
 {
     m_bArtistic = artistic;
@@ -645,8 +651,9 @@ void CLayout::Publish(const std::vector<bool>* only)
                 result.overset = true;
         const CRect before = column->GetBBox();
         const bool changed = column->SwapComposed(results[size_t(c)]);
-        // An artistic column's flow box is the box of its text.
-        if (c < clients && m_bArtistic && column->IsArtistic())
+        // An artistic column's flow box is the box of its text, unless the
+        // owner sizes it.
+        if (c < clients && m_bArtistic && column->IsArtistic() && !IsWrapping())
             column->m_flowBox = column->GetBBox();
         if (changed) {
             CRect area = column->GetBBox();

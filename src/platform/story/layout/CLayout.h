@@ -92,6 +92,13 @@ public:
     bool ArtisticAlignOveridesPara() const { return m_bArtisticAlignOverrides; }
     void SetArtisticAlignType(int align);
     int GetArtisticAlignType() const { return m_nArtisticAlign; }
+    // How artistic lines wrap: -1 (the default) not at all, each column's
+    // flow box becoming the box of its text once composed; 0 not at all,
+    // the flow boxes kept as the owner sized them (text on a path aligns
+    // within the stretch of its curve).
+    void SetColumnWrapping(int type);
+    int GetColumnWrapping() const { return m_nColumnWrapping; }
+    bool IsWrapping() const { return m_nColumnWrapping >= 0; }
 
     // Composition. Compose and FullUpdate compose everything again;
     // FastUpdate recomposes from the first paragraph that changed and stops
@@ -195,6 +202,7 @@ private:
     bool m_bArtistic = false;
     bool m_bArtisticAlignOverrides = false;
     int m_nArtisticAlign = 0;
+    int m_nColumnWrapping = -1;
     bool m_bComposed = false;
     bool m_bComposing = false;
     bool m_bAllDirty = true;
