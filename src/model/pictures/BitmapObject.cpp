@@ -599,7 +599,8 @@ void BitmapObject::Serialize(CArchive& ar)
 
 bool BitmapObject::GetProperties(IClassProperty* node)
 {
-    PictureObject::GetProperties(node);
+    if (!PictureObject::GetProperties(node))
+        return false;
     WriteResourceProperty(node, kResourceKey, m_pResource.get());
     // Only a save of the document itself keeps the cache file beside it.
     const IDornelDoc* document = SessionDocument(node);
@@ -615,7 +616,8 @@ bool BitmapObject::GetProperties(IClassProperty* node)
 
 bool BitmapObject::SetProperties(IClassProperty* node)
 {
-    PictureObject::SetProperties(node);
+    if (!PictureObject::SetProperties(node))
+        return false;
     Kernel::CPtr<VorelGDI::DocResource> read;
     if (ReadResourceProperty(node, kResourceKey, read, RUNTIME_CLASS(VorelGDI::BitmapResource))) {
         m_pResource = AsBitmapResource(read);

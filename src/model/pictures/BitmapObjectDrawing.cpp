@@ -84,7 +84,8 @@ bool BitmapObject::ChooseLevel(VorelGDI::CRenderContextStack& context, VorelGDI:
         // Finer pixels come from the background; the coarse ones show meanwhile.
         IModelUIServices* ui = ModelServices::GetUIServices();
         const bool toolHoldsIt = ui && ui->IsToolBusy() && ui->IsSelectedInActiveView(this);
-        if (!toolHoldsIt)
+        // Without a document (a cached export copy shown) nothing loads.
+        if (!toolHoldsIt && document)
             document->QueueBitmapSubsample(this, &source, level);
     }
     return false;

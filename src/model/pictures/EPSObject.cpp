@@ -78,15 +78,13 @@ void EPSObject::Serialize(CArchive& ar)
 bool EPSObject::GetProperties(IClassProperty* node)
 {
     PropertyExchange ex(node, PropertyExchange::Store);
-    PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
-    return true;
+    return PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
 }
 
 bool EPSObject::SetProperties(IClassProperty* node)
 {
     PropertyExchange ex(node, PropertyExchange::Load);
-    PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
-    return true;
+    return PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
 }
 
 // ---------------------------------------------------------------- kind

@@ -126,15 +126,13 @@ void MetaFileObject::Serialize(CArchive& ar)
 bool MetaFileObject::GetProperties(IClassProperty* node)
 {
     PropertyExchange ex(node, PropertyExchange::Store);
-    PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
-    return true;
+    return PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
 }
 
 bool MetaFileObject::SetProperties(IClassProperty* node)
 {
     PropertyExchange ex(node, PropertyExchange::Load);
-    PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
-    return true;
+    return PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
 }
 
 // ---------------------------------------------------------------- kind

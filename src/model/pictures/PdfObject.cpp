@@ -93,14 +93,14 @@ void PdfObject::Serialize(CArchive& ar)
 bool PdfObject::GetProperties(IClassProperty* node)
 {
     PropertyExchange ex(node, PropertyExchange::Store);
-    PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
-    return true;
+    return PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
 }
 
 bool PdfObject::SetProperties(IClassProperty* node)
 {
     PropertyExchange ex(node, PropertyExchange::Load);
-    PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
+    if (!PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource))
+        return false;
     RebuildPorts();
     return true;
 }

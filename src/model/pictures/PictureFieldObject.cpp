@@ -26,7 +26,7 @@ const CString kInnerKey(u"PictureObject");
 
 } // namespace
 
-PictureFieldObject::PictureFieldObject() : m_pInner(std::make_unique<PictureObject>(*this))
+PictureFieldObject::PictureFieldObject() : m_pInner(std::make_unique<PictureObject>())
 {
 }
 
@@ -85,14 +85,16 @@ void PictureFieldObject::Serialize(CArchive& ar)
 
 bool PictureFieldObject::GetProperties(IClassProperty* node)
 {
-    PictureObject::GetProperties(node);
+    if (!PictureObject::GetProperties(node))
+        return false;
     Kernel::Props::WriteObject(node, kInnerKey, m_pInner.get());
     return true;
 }
 
 bool PictureFieldObject::SetProperties(IClassProperty* node)
 {
-    PictureObject::SetProperties(node);
+    if (!PictureObject::SetProperties(node))
+        return false;
     bool found = false;
     if (auto inner = Kernel::Props::ReadOwnedObject<PictureObject>(node, kInnerKey, found))
         m_pInner = std::move(inner);

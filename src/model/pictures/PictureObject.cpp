@@ -297,7 +297,8 @@ void PictureObject::Serialize(CArchive& ar)
 
 bool PictureObject::GetProperties(IClassProperty* node)
 {
-    DrawObject::GetProperties(node);
+    if (!DrawObject::GetProperties(node))
+        return false;
     WriteObjectProperty(node, kTransparencyKey, m_pTransparencyAttributes.get());
     WriteObjectProperty(node, kColourMapperKey, m_pColourMapper.get());
     return true;
@@ -305,7 +306,8 @@ bool PictureObject::GetProperties(IClassProperty* node)
 
 bool PictureObject::SetProperties(IClassProperty* node)
 {
-    DrawObject::SetProperties(node);
+    if (!DrawObject::SetProperties(node))
+        return false;
     bool found = false;
     if (auto attributes = Kernel::Props::ReadOwnedObject<VorelGDI::CTransparencyAttributes>(node, kTransparencyKey,
                                                                                             found))

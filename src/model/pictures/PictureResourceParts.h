@@ -52,15 +52,17 @@ template <typename T> void ExchangeResource(PropertyExchange& ex, Kernel::CPtr<T
 }
 
 // The picture's properties (the base picture's keys) and then "Resource",
-// in the exchange's direction.
+// in the exchange's direction; false, and the resource left alone, when the
+// picture's part fails.
 template <typename T>
-void ExchangePictureProperties(PictureObject& picture, PropertyExchange& ex, Kernel::CPtr<T>& resource)
+bool ExchangePictureProperties(PictureObject& picture, PropertyExchange& ex, Kernel::CPtr<T>& resource)
 {
-    if (ex.IsStoring())
-        picture.PictureObject::GetProperties(ex.GetNode());
-    else
-        picture.PictureObject::SetProperties(ex.GetNode());
+    const bool ok = ex.IsStoring() ? picture.PictureObject::GetProperties(ex.GetNode())
+                                   : picture.PictureObject::SetProperties(ex.GetNode());
+    if (!ok)
+        return false;
     ExchangeResource(ex, resource);
+    return true;
 }
 
 // Hands the resource to the setter when it is a T; false otherwise.

@@ -151,7 +151,8 @@ void SMetaFileObject::Serialize(CArchive& ar)
 bool SMetaFileObject::GetProperties(IClassProperty* node)
 {
     PropertyExchange ex(node, PropertyExchange::Store);
-    PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
+    if (!PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource))
+        return false;
     Kernel::Props::WriteBool(node, kPreviewModeKey, m_bPreviewMode, true);
     Kernel::Props::WriteInt(node, kPreviewDpiKey, m_nPreviewDpi, DefaultPreviewDpi);
     const VorelGDI::FilterManager* filters = VorelGDI::FilterManager::GetInstance();
@@ -164,7 +165,8 @@ bool SMetaFileObject::GetProperties(IClassProperty* node)
 bool SMetaFileObject::SetProperties(IClassProperty* node)
 {
     PropertyExchange ex(node, PropertyExchange::Load);
-    PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
+    if (!PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource))
+        return false;
     // Left out when they hold their defaults.
     m_bPreviewMode = true;
     m_nPreviewDpi = DefaultPreviewDpi;
