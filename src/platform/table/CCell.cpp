@@ -471,7 +471,10 @@ bool CCell::ExchangeProperties(PropertyExchange& ex)
     m_format.reset();
     if (hasFormat) {
         m_format = std::make_unique<CTableFormat>(pattern);
-        m_format->SetDecimalPlaces(places);
+        // Optional places come from the pattern; only a changed count is
+        // stored apart from it.
+        if (places != m_format->GetDecimalPlaces())
+            m_format->SetDecimalPlaces(places);
     }
     m_formula = formula;
     m_expression.reset(formula.IsEmpty() ? nullptr : new CExpression(formula));
@@ -530,7 +533,7 @@ void CCell::Serialize(CArchive& ar)
             second > CTableFormat::kMaxPlaces)
             throw CArchiveException(CArchiveException::badIndex);
         format = std::make_unique<CTableFormat>(pattern);
-        format->SetDecimalPlaces(places);
+        format->SetPlaces(places, second);
     }
     CString formula;
     ar >> formula;

@@ -22,6 +22,12 @@ void CTableFormat::SetDecimalPlaces(int places)
     }
 }
 
+void CTableFormat::SetPlaces(int places, int secondPlaces)
+{
+    m_nPlaces = places < 0 ? kAutoPlaces : std::min(places, int(kMaxPlaces));
+    m_nSecondPlaces = std::clamp(secondPlaces, m_nPlaces < 0 ? 0 : m_nPlaces, int(kMaxPlaces));
+}
+
 CTableFormat::CTableFormat(Type type, int places, int maxPlaces)
 {
     QString number = QStringLiteral("#,##0");

@@ -39,6 +39,8 @@ public:
     // count.
     int GetDecimalPlaces() const { return m_nPlaces; }
     void SetDecimalPlaces(int places);
+    // Both counts as stored (the second at least the first unless automatic).
+    void SetPlaces(int places, int secondPlaces);
     int GetSecondPlaces() const { return m_nSecondPlaces; }
     bool operator==(const CTableFormat& other) const = default;
 

@@ -28,6 +28,9 @@ void Furnish(Fixture& f)
     f.table.GetCell(0, 1)->SetMinCellSize(500, 600);
     const CTableFormat percent(CString(u"0.0%"));
     f.table.GetCell(2, 0)->SetFormat(&percent);
+    // One fixed and one optional place.
+    const CTableFormat optional(CString(u"#,##0.0#"));
+    f.table.GetCell(0, 0)->SetFormat(&optional);
     f.table.SetName(CString(u"Prices"));
     f.table.NotifyCommandEnd();
 }
@@ -40,7 +43,11 @@ std::string CellState(const CTable& table)
         out += "\n" + std::to_string(c.GetRotation()) + " " + std::to_string(c.GetVAlignType()) + " " +
                std::to_string(c.GetMargin().left) + "," + std::to_string(c.GetMargin().bottom) + " " +
                std::to_string(c.GetMinCellWidth()) + "," + std::to_string(c.GetMinCellHeight()) + " " +
-               (c.GetFormat() ? c.GetFormat()->GetPattern().ToQString().toStdString() : "-") + " " +
+               (c.GetFormat() ? c.GetFormat()->GetPattern().ToQString().toStdString() + " " +
+                                    std::to_string(c.GetFormat()->GetDecimalPlaces()) + "/" +
+                                    std::to_string(c.GetFormat()->GetSecondPlaces())
+                              : "-") +
+               " " +
                (c.GetBorder(1).IsHidden() ? "hidden" : "shown");
     }
     return out;
