@@ -548,7 +548,8 @@ void ArtTextObject::Serialize(CArchive& ar)
         try {
             ar.WriteObject(m_layout.get());
         } catch (...) {
-            m_layout->SetOwner(owner);
+            if (m_layout)
+                m_layout->SetOwner(owner);
             throw;
         }
         if (m_layout)

@@ -516,7 +516,8 @@ void PathTextCurve::Serialize(CArchive& ar)
         try {
             ar.WriteObject(m_layout.get());
         } catch (...) {
-            m_layout->SetOwner(layoutOwner);
+            if (m_layout)
+                m_layout->SetOwner(layoutOwner);
             throw;
         }
         if (m_layout)
