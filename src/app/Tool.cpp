@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QCursor>
 #include <QToolBar>
@@ -268,8 +269,10 @@ public:
     // Hands the held events back, in the order they came.
     void Release()
     {
+        // A widget closed while the press waited gets nothing.
         for (auto& [target, event] : m_held)
-            QCoreApplication::postEvent(target, event.release());
+            if (target)
+                QCoreApplication::postEvent(target, event.release());
         m_held.clear();
     }
 
@@ -280,7 +283,7 @@ private:
     const QObject* m_pArea;
     QRect m_still;
     UINT m_result = 0;
-    std::vector<std::pair<QObject*, std::unique_ptr<QEvent>>> m_held;
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_held;
 };
 
 } // namespace

@@ -316,11 +316,7 @@ void DornelDoc::UpdateTextWrap(Selection* selection)
                 spread->UpdateTextWrap(nullptr);
         return;
     }
-    for (int i = 0; i < selection->GetCount(); ++i) {
-        DrawObject* object = selection->GetAt(i);
-        if (auto* spread = object ? dynamic_cast<Spread*>(object->GetSpread()) : nullptr)
-            spread->UpdateTextWrap(object);
-    }
+    selection->UpdateTextWrap();
 }
 
 void DornelDoc::UpdateAllViews(CView* sender, LONG hint, CObject* hintObject)

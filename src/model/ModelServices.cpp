@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "model/IModelUIServices.h"
+
 namespace {
 std::atomic<IFilterManager*> g_filterManager{nullptr};
 std::atomic<VCAttributesMgr*> g_appAttributes{nullptr};
@@ -31,6 +33,12 @@ void ModelServices::SetAppAttributes(VCAttributesMgr* attributes)
 IModelUIServices* ModelServices::GetUIServices()
 {
     return g_uiServices.load();
+}
+
+const LayerInfo* ModelServices::GetActiveLayerInfo()
+{
+    IModelUIServices* services = GetUIServices();
+    return services ? services->GetActiveLayerInfo() : nullptr;
 }
 
 void ModelServices::SetUIServices(IModelUIServices* services)

@@ -2,6 +2,7 @@
 
 class IFilterManager;
 class IModelUIServices;
+class LayerInfo;
 class VCAttributesMgr;
 
 // The program-wide services of the layers above the model that the model
@@ -21,4 +22,7 @@ public:
     // The main window and tool questions (status messages, busy tools).
     static IModelUIServices* GetUIServices();
     static void SetUIServices(IModelUIServices* services);
+    // The active view's current layer through the UI services; null
+    // without them.
+    static const LayerInfo* GetActiveLayerInfo();
 };

@@ -2,7 +2,6 @@
 
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
-#include "model/IModelUIServices.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/ModelServices.h"
@@ -27,8 +26,7 @@ void HitTestVisitor::Collect(DrawObject* object)
 
 const LayerInfo* HitTestVisitor::GetCurrentLayerInfo() const
 {
-    IModelUIServices* services = ModelServices::GetUIServices();
-    return services ? services->GetActiveLayerInfo() : nullptr;
+    return ModelServices::GetActiveLayerInfo();
 }
 
 int HitTestVisitor::VisitLogoObject(LogoObject* object)

@@ -2,7 +2,6 @@
 
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
-#include "model/IModelUIServices.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/ModelServices.h"
@@ -16,8 +15,7 @@ SelectAllVisitor::SelectAllVisitor(IDornelDoc* document, bool allLayers, bool la
 
 const LayerInfo* SelectAllVisitor::GetCurrentLayerInfo() const
 {
-    IModelUIServices* services = ModelServices::GetUIServices();
-    return services ? services->GetActiveLayerInfo() : nullptr;
+    return ModelServices::GetActiveLayerInfo();
 }
 
 int SelectAllVisitor::VisitLayer(Layer* layer)
