@@ -13,7 +13,10 @@
 #include "document/DocumentKeyValues.h"
 #include "document/web/HtmlTempExportData.h"
 #include "model/Hyperlink.h"
+#include "model/DrawObject.h"
 #include "model/Spread.h"
+#include "model/visitors/DrawObjectListVisitor.h"
+#include "model/webinfo/HtmlIdAllocator.h"
 #include "model/settings/SpreadSecurityAttributes.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebPageProperties.h"
@@ -356,4 +359,27 @@ TEST(HTMLExportTest, LinksToPagesAnchorsAddressesAndMail)
     exporter.SetMode(HTMLExport::ModeNavBarPreview);
     exporter.ResolveHyperlink(&typed, href, target, attributes, nullptr, false, false);
     EXPECT_EQ(href, CString(u"#"));
+}
+
+TEST(HTMLExportTest, StartingAnExportGivesEveryObjectWithoutAnIdAFreshOne)
+{
+    DocumentFixture fixture;
+    DrawObject* kept = fixture.Find(u"A");
+    ASSERT_NE(kept, nullptr);
+    kept->SetObjectID(CString(u"mine"));
+    DrawObject* taken = fixture.Find(u"B");
+    taken->SetObjectID(CString());
+    fixture.GetDocument().GetHtmlIds()->RecordExportName(CString(u"shape1"), CString(u"shape"));
+    HTMLExport exporter(&fixture.GetDocument(), true);
+    DrawObjectListVisitor objects;
+    objects.VisitDocument(&fixture.GetDocument());
+    QSet<QString> ids;
+    for (INT_PTR i = 0; i < objects.Objects.GetSize(); ++i) {
+        const CString& id = objects.Objects.GetAt(i)->GetObjectID();
+        EXPECT_FALSE(id.IsEmpty());
+        EXPECT_FALSE(ids.contains(id.ToQString())) << id.ToQString().toStdString();
+        ids.insert(id.ToQString());
+    }
+    EXPECT_EQ(kept->GetObjectID(), CString(u"mine"));
+    EXPECT_GT(ids.size(), 5);
 }
