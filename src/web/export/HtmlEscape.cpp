@@ -2,7 +2,10 @@
 
 #include <QUrl>
 
+#include "model/webinfo/WebExportWarningList.h"
+#include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCodePage.h"
+#include "platform/mfc/StringFormat.h"
 #include "web/export/HtmlEntityMap.h"
 
 namespace {
@@ -152,6 +155,19 @@ CString EscapeForContext(const CString& text, EscapeContext context, UINT codePa
         return EscapeScriptString(text.ToQString());
     }
     return {};
+}
+
+CString EscapeForContext(const CString& text, EscapeContext context, UINT codePage, WebExportWarningList& warnings)
+{
+    bool refused = false;
+    CString escaped = EscapeForContext(text, context, codePage, &refused);
+    if (refused)
+    {
+        CString message;
+        message.Format(LoadResString(6760), text);
+        warnings.AddWarning(WebExportWarningList::kRefused, message);
+    }
+    return escaped;
 }
 
 bool IsScriptUrl(const CString& url)

@@ -6,6 +6,7 @@
 
 #include "platform/common/VCCodePageEncoder.h"
 #include "support/web/HtmlValidation.h"
+#include "model/webinfo/WebExportWarningList.h"
 #include "web/export/HtmlEscape.h"
 
 namespace {
@@ -137,6 +138,15 @@ TEST(HtmlEscape, RefusesAddressesThatRunScript)
             EXPECT_TRUE(written == u"#");
         }
     }
+
+    // With a warning list each refusal is a kind 4 warning naming the address.
+    WebExportWarningList warnings;
+    EXPECT_TRUE(EscapeForContext(u"vbscript:x", EscapeContext::Url, 65001, warnings) == u"#");
+    EXPECT_TRUE(EscapeForContext(u"page.html", EscapeContext::Url, 65001, warnings) == u"page.html");
+    EXPECT_TRUE(EscapeForContext(u"javascript:x", EscapeContext::HtmlText, 65001, warnings) == u"javascript:x");
+    ASSERT_EQ(warnings.GetCount(), 1);
+    EXPECT_EQ(warnings.GetAt(0).GetKind(), WebExportWarningList::kRefused);
+    EXPECT_TRUE(warnings.GetAt(0).GetText().ToQString().contains(QLatin1String("vbscript:x")));
 }
 
 TEST(HtmlEscape, PercentEncodesAddresses)
