@@ -1,5 +1,6 @@
 #include "web/export/HtmlEscape.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "model/webinfo/WebExportWarningList.h"
@@ -104,6 +105,13 @@ CString EscapeScriptString(const QString& text)
             AppendHex(out, "\\u", unit, 4, "");
     }
     return CString(std::move(out));
+}
+
+// Where the query or the fragment of an address starts; its length without.
+qsizetype EndOfPath(const QString& url)
+{
+    const qsizetype end = url.indexOf(QRegularExpression(QStringLiteral("[?#]")));
+    return end < 0 ? url.size() : end;
 }
 
 CString ReplaceEach(const CString& text, std::initializer_list<std::pair<QChar, const char*>> replacements)
@@ -335,13 +343,7 @@ CString EscapeUrl(const CString& url)
 CString UnescapeUrl(const CString& url)
 {
     const QString& in = url.ToQString();
-    qsizetype stop = in.size();
-    for (const QChar mark : {QChar(u'?'), QChar(u'#')})
-    {
-        const qsizetype at = in.indexOf(mark);
-        if (at >= 0 && at < stop)
-            stop = at;
-    }
+    const qsizetype stop = EndOfPath(in);
     QByteArray bytes;
     for (qsizetype i = 0; i < stop; ++i)
     {
@@ -359,13 +361,7 @@ CString UnescapeUrl(const CString& url)
 CString CanonicalizeUrl(const CString& url)
 {
     const QString& in = url.ToQString();
-    qsizetype stop = in.size();
-    for (const QChar mark : {QChar(u'?'), QChar(u'#')})
-    {
-        const qsizetype at = in.indexOf(mark);
-        if (at >= 0 && at < stop)
-            stop = at;
-    }
+    const qsizetype stop = EndOfPath(in);
     QString head = in.left(stop);
     head.replace(u' ', QLatin1String("%20"));
     const qsizetype authority = head.indexOf(QLatin1String("://"));

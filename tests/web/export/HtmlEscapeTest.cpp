@@ -4,8 +4,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "platform/common/VCCodePageEncoder.h"
-#include "support/web/HtmlValidation.h"
+#include "support/web/AttackStrings.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "web/export/HtmlEscape.h"
 
@@ -14,17 +13,6 @@ namespace {
 std::string Utf8(const CString& text)
 {
     return text.ToUtf8().toStdString();
-}
-
-QStringList AttackStrings()
-{
-    const char* data = std::getenv("TESSARY_TEST_DATA");
-    QFile file(QString::fromLocal8Bit(data ? data : "") + "/attack-strings.txt");
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    lines.removeAll(QString());
-    return lines;
 }
 
 constexpr EscapeContext kContexts[] = {EscapeContext::HtmlText, EscapeContext::Attribute, EscapeContext::Url,
