@@ -32,6 +32,7 @@
 #include "platform/common/VCVersionString.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/export/HTMLExportFile.h"
+#include "web/export/HtmlEscape.h"
 #include "web/export/OutputPathGuard.h"
 
 namespace {
@@ -289,7 +290,9 @@ bool HTMLExport::WritePlaceholderPages()
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             continue;
         CString text;
-        text.Format(LoadResString(kPlaceholderPage), CString(GetPageFileName(index).ToQString().toHtmlEscaped()));
+        // Placeholder pages are UTF-8 whatever the site's code page.
+        text.Format(LoadResString(kPlaceholderPage),
+                    EscapeForContext(GetPageFileName(index), EscapeContext::HtmlText, VCCodePage::UTF8));
         file.write(text.ToQString().toUtf8());
         file.close();
         GetTempExportData().AddPlaceholder(path);
@@ -749,6 +752,23 @@ bool HTMLExport::ExportTableCellToTargets(DrawObject*, CObject*, HTMLExportTarge
     return true;
 }
 
+// --- escaping
+
+CString HTMLExport::EscapeText(const CString& text) const
+{
+    return EscapeForContext(text, EscapeContext::HtmlText, GetCodePage());
+}
+
+CString HTMLExport::EscapeAttribute(const CString& text) const
+{
+    return EscapeForContext(text, EscapeContext::Attribute, GetCodePage());
+}
+
+CString HTMLExport::EscapeUrlAttribute(const CString& url) const
+{
+    return EscapeForContext(url, EscapeContext::Url, GetCodePage(), *m_pWarnings);
+}
+
 // --- links
 
 bool HTMLExport::ResolveHyperlink(const Hyperlink* link, CString& href, CString& target, CString& attributes,
@@ -818,12 +838,11 @@ bool HTMLExport::ResolveHyperlink(const Hyperlink* link, CString& href, CString&
     const bool plainTarget = (targetType != HyperlinkTarget::New && targetType != HyperlinkTarget::Named)
                              || link->GetPopupType() == Hyperlink::PopupNoSize;
     if (plainTarget && !target.IsEmpty() && target.CompareNoCase(CString(u"_self")) != 0)
-        attributes.Format(u" target=\"%s\"", CString(target.ToQString().toHtmlEscaped()));
+        attributes.Format(u" target=\"%s\"", EscapeAttribute(target));
     if (link->m_cAccessKey != 0) {
         if (!attributes.IsEmpty())
             attributes += u" ";
-        attributes.AppendFormat(u"accesskey=\"%s\"",
-                                CString(QString(QChar(link->m_cAccessKey)).toHtmlEscaped()));
+        attributes.AppendFormat(u"accesskey=\"%s\"", EscapeAttribute(CString(QString(QChar(link->m_cAccessKey)))));
     }
     return !href.IsEmpty();
 }

@@ -203,6 +203,13 @@ public:
     std::uint32_t GetFileChecksum(bool image, const CString& path);
     void RefreshActiveView();
 
+    // --- escaping for the output code page (the one escaping module)
+    CString EscapeText(const CString& text) const;
+    CString EscapeAttribute(const CString& text) const;
+    // An address for a quoted attribute; one that would run script becomes
+    // "#" with a kind 4 warning.
+    CString EscapeUrlAttribute(const CString& url) const;
+
     // --- links
     bool ResolveHyperlink(const Hyperlink* link, CString& href, CString& target, CString& attributes,
                           WebEditCommand* command, bool keepAsTyped, bool absolute);

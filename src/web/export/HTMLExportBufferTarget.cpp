@@ -30,9 +30,9 @@ void HTMLExportBufferTarget::WriteCodeItem(const CString& prefix, const HTMLAnno
     SetIndent(0);
     Write(prefix);
     const bool held = m_items.FindEntry(item->GetOwner(), item->GetPlacementId()) != nullptr;
-    // Placements have no default texts yet, so filling defaults keeps the
-    // item's own (empty) text.
-    const CString text = item->GetText();
+    CString text = item->GetText();
+    if (text.IsEmpty() && m_bFillDefaults && !held)
+        text = item->GetDefaultText();
     if (!held)
         m_items.AddElement(item->GetOwner(), item->GetPlacementId(), item->GetText());
     if (!m_bMarkRegions || held) {
