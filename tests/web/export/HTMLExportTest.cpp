@@ -22,6 +22,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/mfc/COleDateTime.h"
 #include "support/TempDir.h"
+#include "support/web/HtmlValidation.h"
 #include "support/document/DocumentFixture.h"
 #include "web/export/HTMLExport.h"
 
@@ -122,6 +123,7 @@ TEST(HTMLExportTest, PagesAreWholeFilesWithCrLfAndNoFinalBreak)
         EXPECT_TRUE(page.endsWith("</html>")) << name;
         EXPECT_EQ(page.count("\n"), page.count("\r\n")) << name;
         EXPECT_TRUE(page.contains("position:relative;width:816px;height:1056px;")) << name;
+        EXPECT_TRUE(IsValidHtml401(dir.File(name)));
     }
 }
 
@@ -152,6 +154,7 @@ TEST(HTMLExportTest, PlaceholderPagesStandInForPagesNotChosen)
     const QByteArray placeholder = ReadAll(dir.File("page2.html"));
     EXPECT_TRUE(placeholder.contains("charset=UTF-8")) << placeholder.constData();
     EXPECT_TRUE(placeholder.contains("<P>page2.html<BR>"));
+    EXPECT_TRUE(IsValidHtml401(dir.File("page2.html")));
     EXPECT_EQ(ReadAll(dir.File("page3.html")), QByteArray("mine"));
     // The written page is no placeholder.
     const std::vector<CString>& placeholders = fixture.GetDocument().GetHtmlTempExportData().GetPlaceholders();
@@ -382,4 +385,19 @@ TEST(HTMLExportTest, StartingAnExportGivesEveryObjectWithoutAnIdAFreshOne)
     }
     EXPECT_EQ(kept->GetObjectID(), CString(u"mine"));
     EXPECT_GT(ids.size(), 5);
+}
+
+TEST(HTMLExportTest, ACodePageWritesWhatItCannotHoldAsReferences)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    document.GetKeyValues().m_nCodePage = 1252;
+    document.GetSpreadOfPage(0)->GetPageProperties()->SetPageName(CString(u"\u03a9 & \u00e9"));
+    TempDir dir;
+    ASSERT_TRUE(Export(document, {0}, dir.Path(), HTMLExport::ModePublishFolder));
+    const QByteArray page = ReadAll(dir.File("index.html"));
+    EXPECT_FALSE(page.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(page.contains("charset=windows-1252")) << page.constData();
+    EXPECT_TRUE(page.contains("<title>&#x3A9; &amp; \xE9</title>")) << page.constData();
+    EXPECT_TRUE(IsValidHtml401(dir.File("index.html")));
 }
