@@ -130,6 +130,7 @@ void HTMLExport::InitExportState(bool resetDocument)
 
 void HTMLExport::ResetPageState()
 {
+    m_PageScripts = HTMLExportPageScripts();
     m_bErrorSuppressionWritten = false;
     m_bPageProtected = false;
     m_nMapCounter = 0;
@@ -714,8 +715,6 @@ std::uint32_t HTMLExport::GetFileChecksum(bool image, const CString& path)
 void HTMLExport::RefreshActiveView() {}
 
 // --- copies into the site
-
-void HTMLExport::CopySiteResources() {}
 
 void HTMLExport::CopySiteIcon() {}
 

@@ -230,7 +230,7 @@ bool HTMLExport::ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* s
     }
     WriteBody(visitor);
     // Objects come from the object writer; the head end closes the head.
-    m_pPageTarget->Write(CString(u"</head>\r\n\r\n"));
+    WriteHeadEnd(page, IsPlacementOutputOn());
     if (IsPlacementOutputOn()) {
         for (Spread* master : masters)
             m_pBodyTarget->WriteAnnotationWithPrefix(kLineEnd, OwnerOf(master), MasterHeadEnd, master, CString());
