@@ -10,6 +10,7 @@
 #include "document/web/HtmlTempExportData.h"
 #include "model/ColourScheme.h"
 #include "model/Hyperlink.h"
+#include "model/resources/ResourceOutputPair.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/Spread.h"
@@ -39,6 +40,7 @@ namespace {
 constexpr UINT kCodePageUnsupported = 6030;
 constexpr UINT kExportingSite = 6738;
 constexpr UINT kPlaceholderPage = 2101;
+constexpr UINT kFileRenamed = 6720;
 
 // The document's naming options for default file names.
 WebFileNameOptions NamingOptions(DornelDoc* document)
@@ -131,6 +133,7 @@ void HTMLExport::InitExportState(bool resetDocument)
 
 void HTMLExport::ResetPageState()
 {
+    m_PageScripts = HTMLExportPageScripts();
     m_bErrorSuppressionWritten = false;
     m_bPageProtected = false;
     m_nMapCounter = 0;
@@ -718,9 +721,32 @@ void HTMLExport::RefreshActiveView() {}
 
 // --- copies into the site
 
-void HTMLExport::CopySiteResources() {}
+CString HTMLExport::CopyResourcePair(const ResourceOutputPair& pair, const WebEditCommand& command, UINT renamedText,
+                                     const WebEditCommand& warningCommand)
+{
+    const CString wanted = pair.GetOutputPath();
+    if (!pair.GetResource() || wanted.IsEmpty())
+        return CString();
+    const CString name = GetUrlFileName(wanted);
+    bool renamed = false;
+    const CString written =
+        CopyResourceFile(pair.GetResource().get(), GetUrlFolder(wanted), true, name, renamed, &command);
+    if (renamed && !written.IsEmpty()) {
+        CString text;
+        text.Format(LoadResString(renamedText), name, GetUrlFileName(written));
+        m_pWarnings->Add(WebExportWarningList::kRenamed, text, warningCommand.Clone());
+    }
+    return written;
+}
 
-void HTMLExport::CopySiteIcon() {}
+void HTMLExport::CopySiteIcon()
+{
+    const ResourceOutputPair* icon = m_pDocument->GetFavIcon();
+    if (!icon)
+        return;
+    const WebEditCommand command(WebEditCommand::SiteProperties);
+    m_strSiteIconPath = CopyResourcePair(*icon, command, kFileRenamed, command);
+}
 
 void HTMLExport::CopyIncludedDocument(DornelDoc* document)
 {
@@ -753,11 +779,6 @@ bool HTMLExport::ExportTableCellToTargets(DrawObject*, CObject*, HTMLExportTarge
 }
 
 // --- escaping
-
-CString HTMLExport::EscapeText(const CString& text) const
-{
-    return EscapeForContext(text, EscapeContext::HtmlText, GetCodePage());
-}
 
 CString HTMLExport::EscapeAttribute(const CString& text) const
 {

@@ -14,6 +14,8 @@
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/Spread.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/resources/ResourceOutputPairList.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/webinfo/HTMLAnnotationElement.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
@@ -35,6 +37,7 @@ namespace {
 constexpr UINT kPageExportError = 6195;
 constexpr UINT kContentTypeAndGenerator = 3109;
 constexpr UINT kDefaultLanguage = 3163;
+constexpr UINT kObjectResourceRenamed = 6724;
 constexpr const char16_t* kLineEnd = u"\r\n";
 
 // Page-level code item placements.
@@ -212,7 +215,7 @@ bool HTMLExport::ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* s
         WritePlaceItems(*m_pPageTarget, PageCodeItems::Head, page, masters);
     WriteBody(visitor);
     // Objects come from the object writer; the head end closes the head.
-    m_pPageTarget->Write(CString(u"</head>\r\n\r\n"));
+    WriteHeadEnd(page, IsPlacementOutputOn());
     if (IsPlacementOutputOn())
         WritePlaceItems(*m_pBodyTarget, PageCodeItems::PageEndMainDiv, page, masters);
     WritePageEnd();
@@ -462,7 +465,16 @@ void HTMLExport::WriteErrorSuppressionScript()
     head.Write(CString(u"<!-- saved from url=(0014)about:internet -->"));
 }
 
-void HTMLExport::CopyCodeItemResources(HTMLAnnotationListOwner*) {}
+void HTMLExport::CopyCodeItemResources(HTMLAnnotationListOwner* owner)
+{
+    if (!owner)
+        return;
+    const ResourceOutputPairList& resources = owner->GetResources();
+    const WebEditCommand command(WebEditCommand::EditHTML, dynamic_cast<CObject*>(owner));
+    for (int i = 0; i < resources.GetSize(); ++i)
+        if (const ResourceOutputPair* pair = resources.GetAt(i))
+            CopyResourcePair(*pair, command, kObjectResourceRenamed, command);
+}
 
 bool HTMLExport::WriteHtmlPageItem(HTMLExportVisitor* visitor, const HTMLExportRequest&, WebTreeHtmlPage* item)
 {
