@@ -10,6 +10,8 @@
 #include "document/web/HtmlTempExportData.h"
 #include "model/ColourScheme.h"
 #include "model/Hyperlink.h"
+#include "model/ModelServices.h"
+#include "platform/common/VCAttributesMgr.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/settings/WebBackgroundInfo.h"
@@ -307,6 +309,11 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
 {
     if (!m_pDocument || !CheckCodePage())
         return false;
+    bool autoSave = true;
+    if (VCAttributesMgr* settings = ModelServices::GetAppAttributes())
+        settings->Get(CString(u"AutoSave Export"), autoSave);
+    if (autoSave)
+        m_pDocument->GetAutoSave().OnTick();
     m_pDocument->SuspendBackgroundWork(true, true, false);
     SetOutputFolder(request.OutputFolder);
     m_PageFiles.clear();

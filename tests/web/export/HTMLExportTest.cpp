@@ -24,7 +24,9 @@
 #include "support/TempDir.h"
 #include "support/web/HtmlValidation.h"
 #include "support/document/DocumentFixture.h"
+#include "model/webinfo/HTMLAnnotationList.h"
 #include "web/export/HTMLExport.h"
+#include "web/export/HTMLExportBufferTarget.h"
 
 namespace {
 
@@ -400,4 +402,58 @@ TEST(HTMLExportTest, ACodePageWritesWhatItCannotHoldAsReferences)
     EXPECT_TRUE(page.contains("charset=windows-1252")) << page.constData();
     EXPECT_TRUE(page.contains("<title>&#x3A9; &amp; \xE9</title>")) << page.constData();
     EXPECT_TRUE(IsValidHtml401(dir.File("index.html")));
+}
+
+TEST(HTMLExportTest, ModesDecideWhatAnExportLeavesBehind)
+{
+    struct Case
+    {
+        int mode;
+        bool placeholders;
+        bool absoluteLinks;
+    };
+    const Case cases[] = {{HTMLExport::ModePublishFolder, false, true},
+                          {HTMLExport::ModePreviewPages, true, false},
+                          {HTMLExport::ModePreviewSite, false, true}};
+    for (const Case& c : cases) {
+        DocumentFixture fixture;
+        DornelDoc& document = fixture.GetDocument();
+        document.GetKeyValues().m_bForceAbsoluteLinks = true;
+        document.SetSiteBaseUrl(CString(u"http://example.com/"));
+        auto* redirect = new Hyperlink;
+        redirect->SetSitePage(1);
+        document.GetSpreadOfPage(0)->GetPageProperties()->SetRedirect(redirect, 3, true);
+        TempDir dir;
+        ASSERT_TRUE(Export(document, {0}, dir.Path(), c.mode, nullptr, c.placeholders)) << c.mode;
+        EXPECT_EQ(QFileInfo::exists(dir.File("page2.html")), c.placeholders) << c.mode;
+        const QByteArray page = ReadAll(dir.File("index.html"));
+        EXPECT_EQ(page.contains("URL=http://example.com/page2.html"), c.absoluteLinks) << c.mode << page.constData();
+        EXPECT_EQ(page.contains("URL=page2.html"), !c.absoluteLinks) << c.mode;
+    }
+}
+
+TEST(HTMLExportTest, PagesGoIntoTheCallersTargetsWhenGiven)
+{
+    DocumentFixture fixture;
+    TempDir dir;
+    CString head;
+    CString body;
+    HTMLAnnotationList headItems;
+    HTMLAnnotationList bodyItems;
+    HTMLExportBufferTarget headTarget(head, headItems, false, false);
+    HTMLExportBufferTarget bodyTarget(body, bodyItems, false, false);
+    HTMLExport exporter(&fixture.GetDocument(), {0}, {});
+    exporter.SetMode(HTMLExport::ModeSingleObject);
+    HTMLExportRequest request;
+    request.OutputFolder = CString(dir.Path());
+    request.PageTarget = &headTarget;
+    request.BodyTarget = &bodyTarget;
+    ASSERT_TRUE(exporter.ExportSite(request));
+    // The editor's buffers also hold the empty code items' places.
+    EXPECT_TRUE(head.ToQString().contains(u"<!DOCTYPE HTML"));
+    EXPECT_TRUE(head.ToQString().contains(u"</head>"));
+    EXPECT_TRUE(body.ToQString().contains(u"<body"));
+    EXPECT_TRUE(body.ToQString().contains(u"</html>"));
+    EXPECT_TRUE(exporter.GetWrittenFiles().empty());
+    EXPECT_FALSE(QFileInfo::exists(dir.File("index.html")));
 }
