@@ -16,6 +16,7 @@
 #include "web/export/HTMLExportSharedFiles.h"
 
 class ActiveIFrameVisitor;
+class ResourceOutputPair;
 class CObject;
 class ColourScheme;
 class DornelDoc;
@@ -208,6 +209,12 @@ public:
     std::uint32_t GetFileChecksum(bool image, const CString& path);
     void RefreshActiveView();
 
+    // --- escaping for the output code page (the one escaping module)
+    CString EscapeAttribute(const CString& text) const;
+    // An address for a quoted attribute; one that would run script becomes
+    // "#" with a kind 4 warning.
+    CString EscapeUrlAttribute(const CString& url) const;
+
     // --- links
     bool ResolveHyperlink(const Hyperlink* link, CString& href, CString& target, CString& attributes,
                           WebEditCommand* command, bool keepAsTyped, bool absolute);
@@ -309,6 +316,10 @@ private:
     // output folder.
     void CopySiteResources();
     void CopySiteIcon();
+    // Copies a resource pair's file under its output path; a copy under
+    // another name adds a kind 2 warning of that string.
+    CString CopyResourcePair(const ResourceOutputPair& pair, const WebEditCommand& command, UINT renamedText,
+                             const WebEditCommand& warningCommand);
     void CopyIncludedDocument(DornelDoc* document);
     // A colour of the current scheme as 0xRRGGBB.
     unsigned GetSchemeRgb(UINT index) const;
