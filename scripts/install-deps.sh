@@ -16,6 +16,7 @@ packages=(
   libpoppler-private-dev
   fonts-dejavu-core fonts-dejavu-extra
   libharfbuzz-dev libicu-dev libhyphen-dev hyphen-en-us
+  opensp w3c-sgml-lib libxml2-utils fonts-liberation2 chromium
   python3
   zip
 )

@@ -42,6 +42,9 @@
 #include "model/site/WebTreeExternalLink.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/webinfo/WebPageProperties.h"
+#include "model/settings/SpreadSecurityAttributes.h"
+#include "model/settings/WebBackgroundInfo.h"
+#include "model/webinfo/WebExportInfo.h"
 #include "model/docmodel/DocModelFolding.h"
 #include "model/docmodel/DocModelSingle.h"
 #include "model/Page.h"
@@ -1149,6 +1152,34 @@ void SiteTreeSeeds()
          }),
          0);
     Seed("site_tree", "site.xml", PropertiesObject(site), 1);
+
+    // A page with every setting away from its default, its protection,
+    // redirect link and background picture settings included.
+    WebPageProperties full;
+    full.SetPageName(u"%thisname%");
+    full.SetUseTitle(true);
+    full.SetTitleText(u"About %sitetitle%");
+    full.SetFileName(u"about.html");
+    full.GetDirectoryConnection().SetSavedPath(u"sub");
+    full.SetTarget(HyperlinkTarget(HyperlinkTarget::Named, u"main", 2, u"frame"));
+    full.SetWebLanguage(u"en-gb");
+    full.SetSearchEngineFlags(0x33);
+    full.SetSecurityAttributes(SpreadSecurityAttributes(true, u"Members", u"ab12", "key"));
+    auto* redirect = new Hyperlink;
+    redirect->SetURL(u"https://away.example/");
+    full.SetRedirect(redirect, 5, true);
+    full.SetEntryTransition(true, 33, 2000);
+    full.GetBackgroundInfo()->GetExportInfo().SetOverrideResampler(true, 1);
+    WebSiteProperties fullSite;
+    auto* about = new WebSiteDocPage;
+    about->SetPageProperties(&full);
+    fullSite.AddNode(about, nullptr, false, false);
+    Seed("site_tree", "page-settings", Archive([&](CArchive& ar) {
+             ar.WriteObject(&full);
+             ar.WriteObject(&fullSite);
+         }),
+         0);
+    Seed("site_tree", "page-settings.xml", PropertiesObject(fullSite), 1);
 }
 
 void DocModelSeeds()

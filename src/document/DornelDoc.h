@@ -327,6 +327,11 @@ public:
     // stored names. A stored name that cannot stand as one file name in a
     // site folder counts as not set (it is kept as stored).
     CString GetPageFileName(int index);
+    // The web path of the page's folder, ending in '/'; empty for a page in
+    // the site root and for one whose folder no longer resolves.
+    CString GetPageFolderPath(int index);
+    // When the local publish folder is out of date, its record is reset.
+    void ResetStaleLocalExport();
     // The stored file name without its extension.
     CString GetPageFileTitle(int index);
 

@@ -2,6 +2,8 @@
 // names and file names of its pages.
 
 #include "document/DornelDoc.h"
+#include "model/webinfo/WebPathHelpers.h"
+#include "model/webinfo/WebSiteDirectory.h"
 
 #include "model/DrawObject.h"
 #include "model/docmodel/DocModel.h"
@@ -26,7 +28,7 @@ constexpr UINT kPageFileExtensions = 4339;
 // A stored name that would reach outside its folder, or is no file name.
 bool IsUsableStoredFileName(const CString& name)
 {
-    return IsPageFileNameComponent(name) && !name.ToQString().contains(u"..");
+    return IsPageFileNameComponent(name) && IsWebNameComponent(name) && !name.ToQString().contains(u"..");
 }
 
 CString StoredFileName(Spread* spread)
@@ -226,6 +228,17 @@ CString DornelDoc::GetPageFileName(int index)
         name = CString(stem + u'a' + dotted);
     }
     return name;
+}
+
+CString DornelDoc::GetPageFolderPath(int index)
+{
+    const Spread* spread = GetSpreadOfPage(index);
+    const WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr;
+    if (!properties)
+        return CString();
+    // A folder that no longer resolves counts as the root.
+    const WebSiteDirectory* folder = properties->GetDirectoryConnection().GetDirectory(GetWebRootDir());
+    return folder ? folder->GetWebPath() : CString();
 }
 
 CString DornelDoc::GetPageFileTitle(int index)

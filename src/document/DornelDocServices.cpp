@@ -68,6 +68,14 @@ HtmlTempExportData& DornelDoc::GetHtmlTempExportData()
     return *m_pHtmlTempExport;
 }
 
+void DornelDoc::ResetStaleLocalExport()
+{
+    // The local publish folder is stale once the document changed since it
+    // was written; its record then starts again.
+    if (m_pHtmlTempExport && IsModified())
+        m_pHtmlTempExport->Reset();
+}
+
 TableAutoFormatManager& DornelDoc::GetTableAutoFormatManager()
 {
     if (!m_pTableAutoFormats)

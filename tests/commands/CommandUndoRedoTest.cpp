@@ -17,8 +17,10 @@
 #include "commands/ShadowCmd.h"
 #include "commands/ShowCmd.h"
 #include "commands/SizeItemsCmd.h"
+#include "commands/WebExportInfoCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
+#include "model/webinfo/WebExportInfo.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/document/DocumentDump.h"
@@ -71,6 +73,15 @@ const std::vector<CommandRow>& Rows()
         {"outline two edges",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new OutlineEdgesCmd(5)); },
          {u"K", u"A", u"D"}},
+        {"give objects web export settings",
+         [](DocumentFixture&) {
+             auto* info = new WebExportInfo;
+             info->SetAltText(u"A red barn");
+             info->SetUseDefaultAltText(false);
+             info->SetOverrideResampler(true, 1);
+             return Kernel::CPtr<SelectionCmd>(new WebExportInfoCmd(info));
+         },
+         {u"A", u"D", u"M0"}},
         {"outline all edges",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new OutlineEdgesCmd(15)); },
          {u"K"}},

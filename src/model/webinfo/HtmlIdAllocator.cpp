@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "model/DrawObject.h"
+#include "model/visitors/DrawObjectListVisitor.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
 
@@ -80,4 +81,27 @@ void HtmlIdAllocator::RecordExportName(const DrawObject* object)
 {
     if (object)
         RecordExportName(object->GetObjectID(), LoadResString(object->GetExportPrefixId()));
+}
+
+CString HtmlIdAllocator::MakeId(const DrawObject* object)
+{
+    HtmlIdCounter& counter = GetCounter(LoadResString(object->GetExportPrefixId()));
+    CString id = counter.NextId();
+    while (m_RegisteredNames.contains(id))
+        id = counter.NextId();
+    return id;
+}
+
+void HtmlIdAllocator::AssignMissingIds(IDornelDoc* document)
+{
+    if (!document)
+        return;
+    DrawObjectListVisitor objects;
+    objects.VisitDocument(document);
+    for (int i = 0; i < static_cast<int>(objects.Objects.GetSize()); ++i) {
+        DrawObject* object = objects.Objects.GetAt(i);
+        if (!object || !object->GetObjectID().IsEmpty())
+            continue;
+        object->SetObjectID(MakeId(object));
+    }
 }

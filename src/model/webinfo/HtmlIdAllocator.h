@@ -6,6 +6,7 @@
 #include "platform/mfc/CString.h"
 
 class DrawObject;
+class IDornelDoc;
 
 // The counter of one id prefix: ids are the prefix followed by a number.
 class HtmlIdCounter
@@ -42,6 +43,13 @@ public:
     void RecordExportName(const DrawObject* object);
     // The same for a name and the prefix of its object's class.
     void RecordExportName(const CString& name, const CString& ownPrefix);
+
+    // A fresh id for the object: its prefix's next number, passing over
+    // names already in use.
+    CString MakeId(const DrawObject* object);
+    // Gives every object of the document that has no id a fresh one, in
+    // walk order (not as a command).
+    void AssignMissingIds(IDornelDoc* document);
 
     // The counter of the prefix, made (starting at 1) when missing.
     HtmlIdCounter& GetCounter(const CString& prefix);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model/PropertyFunctions.h"
+#include "model/webinfo/ResampleFilterType.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "platform/common/VCFF.h"
 #include "platform/kernel/EnumName.h"
@@ -259,5 +260,7 @@ bool WebExportInfo::ExchangeProperties(PropertyExchange& ex)
     ExchangeEnumOrDefault(ex, u"UseTransparentPNGHack", m_nUseTransparentPNGHack, TriSiteDefault,
                           kTriStateNames);
     Exchange(ex, u"OverrideResampler", m_bOverrideResampler, false);
+    ExchangeEnumOrDefault(ex, u"ResampleFilterType", m_nResampleFilterType, kDefaultResampleFilterType,
+                          Kernel::EnumTraits<ResampleFilterType>::c_names);
     return true;
 }

@@ -63,6 +63,7 @@ public:
 
     // JPEG compression of a new record, on the 1..100 scale.
     static constexpr int kDefaultJpegCompression = 5;
+    // The best-quality filter (ResampleFilterType.h).
     static constexpr int kDefaultResampleFilterType = 6;
 
     WebExportInfo();

@@ -1,6 +1,7 @@
 #include "model/webinfo/WebOutputFile.h"
 
 #include "model/PropertyFunctions.h"
+#include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/VCFileName.h"
 #include "platform/mfc/CArchive.h"
 
@@ -45,6 +46,42 @@ void WebOutputFile::SetFileName(const CString& defaultName, const CString& name)
         m_strName.Empty();
     else
         m_strName = name;
+}
+
+void WebOutputFile::Clear()
+{
+    ClearPath();
+    m_strName.Empty();
+}
+
+CString WebOutputFile::GetStoredPathName() const
+{
+    return GetSavedPath() + m_strName;
+}
+
+CString WebOutputFile::GetFileName(const WebFileNameOptions& options, const CString& defaultName) const
+{
+    if (defaultName.IsEmpty() || !m_strName.IsEmpty())
+        return m_strName;
+    return MakeWebFileName(options, defaultName);
+}
+
+CString WebOutputFile::GetPathName(const WebSiteDirectory* root, const WebFileNameOptions& options,
+                                   const CString& defaultName, bool* refused) const
+{
+    if (refused)
+        *refused = false;
+    const WebSiteDirectory* folder = GetDirectory(root);
+    const CString folderPath = folder ? folder->GetWebPath() : CString();
+    CString name = GetFileName(options, defaultName);
+    if (!IsWebNameComponent(name)) {
+        if (refused && !m_strName.IsEmpty())
+            *refused = true;
+        name = MakeWebFileName(options, defaultName);
+        if (!IsWebNameComponent(name))
+            return CString();
+    }
+    return folderPath + name;
 }
 
 size_t WebOutputFile::GetHash() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/webinfo/WebPathHelpers.h"
 #include "model/webinfo/WebSiteDirectoryConnection.h"
 
 class PropertyExchange;
@@ -28,6 +29,18 @@ public:
     void SetName(const CString& name) { m_strName = name; }
     // A name equal to the default one is not stored.
     void SetFileName(const CString& defaultName, const CString& name);
+    void SetExplicitName(const CString& name) { m_strName = name; }
+    void Clear();
+    // The saved folder path and the explicit name, as stored.
+    CString GetStoredPathName() const;
+    // The explicit name when it is set or no default is given; else a web
+    // file name made from the default.
+    CString GetFileName(const WebFileNameOptions& options, const CString& defaultName) const;
+    // The file's path in the site, made safe: a folder that does not
+    // resolve below the root counts as the root, and an explicit name that
+    // is not one valid name gives way to the default (refused tells).
+    CString GetPathName(const WebSiteDirectory* root, const WebFileNameOptions& options, const CString& defaultName,
+                        bool* refused = nullptr) const;
     // Of the folder path and the name, as equality compares them.
     size_t GetHash() const;
 

@@ -54,3 +54,31 @@ CString WebSiteDirectory::GetWebPath() const
         return CString();
     return CString(m_pParent->GetWebPath().ToQString() + m_strName.ToQString() + u'/');
 }
+
+CString WebSiteDirectory::GetPath() const
+{
+    if (!m_pParent)
+        return CString();
+    const CString parent = m_pParent->GetPath();
+    return parent.IsEmpty() ? m_strName : parent + CString(u"\\") + m_strName;
+}
+
+WebSiteDirectory* WebSiteDirectory::FindChild(const CString& name) const
+{
+    for (WebSiteDirectory* child : m_children)
+        if (child->m_strName.CompareNoCase(name) == 0)
+            return child;
+    return nullptr;
+}
+
+WebSiteDirectory* WebSiteDirectory::FindByPath(const CString& path) const
+{
+    const QString text = path.ToQString();
+    if (text.isEmpty())
+        return const_cast<WebSiteDirectory*>(this);
+    const qsizetype slash = text.indexOf(u'/');
+    WebSiteDirectory* child = FindChild(CString(slash < 0 ? text : text.left(slash)));
+    if (!child)
+        return nullptr;
+    return slash < 0 ? child : child->FindByPath(CString(text.mid(slash + 1)));
+}

@@ -33,6 +33,13 @@ public:
     // The names from below the root down to this folder, each followed by
     // '/'; empty for the root.
     CString GetWebPath() const;
+    // The parents' names and this one joined by '\'; empty for the root.
+    CString GetPath() const;
+    // The first child of that name ignoring case, or null.
+    WebSiteDirectory* FindChild(const CString& name) const;
+    // The folder a '/'-separated path leads to from this one ("a/" ends at
+    // the child a; empty is this folder); null when a part is missing.
+    WebSiteDirectory* FindByPath(const CString& path) const;
 
 private:
     WebSiteDirectory* m_pParent;

@@ -1,5 +1,7 @@
 #include "model/webinfo/WebSiteDirectoryConnection.h"
 
+#include "model/webinfo/WebSiteDirectory.h"
+
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCFF.h"
 #include "platform/mfc/CArchive.h"
@@ -62,4 +64,14 @@ bool WebSiteDirectoryConnection::ExchangeProperties(PropertyExchange& ex)
     if (ex.IsLoading())
         SetSavedPath(path);
     return true;
+}
+
+WebSiteDirectory* WebSiteDirectoryConnection::GetDirectory(const WebSiteDirectory* root) const
+{
+    return root ? root->FindByPath(m_strSavedPath) : nullptr;
+}
+
+void WebSiteDirectoryConnection::SetDirectory(const WebSiteDirectory* folder)
+{
+    m_strSavedPath = folder ? folder->GetWebPath() : CString();
 }

@@ -4,6 +4,7 @@
 #include "platform/mfc/CString.h"
 
 class PropertyExchange;
+class WebSiteDirectory;
 
 // The link from a model object to a folder of the published site, kept as
 // the folder's web path relative to the site root: forward slashes, each
@@ -30,6 +31,13 @@ public:
     const CString& GetSavedPath() const { return m_strSavedPath; }
     // Stored in the web form ('\' becomes '/', a trailing '/' is added).
     void SetSavedPath(const CString& path);
+
+    // The folder the saved path names below the root; null without a root
+    // or when the folder no longer exists (callers then use the root).
+    WebSiteDirectory* GetDirectory(const WebSiteDirectory* root) const;
+    // The folder's web path (empty for none).
+    void SetDirectory(const WebSiteDirectory* folder);
+    void ClearPath() { m_strSavedPath.Empty(); }
 
     // '\' turned into '/', and a trailing '/' added to a non-empty path.
     static CString NormalisePath(const CString& path);

@@ -48,8 +48,13 @@ COleDateTime::COleDateTime(const QDateTime& time)
 
 COleDateTime COleDateTime::GetCurrentTime()
 {
+    return COleDateTime(GetCurrentDateTime());
+}
+
+QDateTime COleDateTime::GetCurrentDateTime()
+{
     std::lock_guard lock(ClockMutex());
-    return COleDateTime(Clock() ? Clock()() : QDateTime::currentDateTime());
+    return Clock() ? Clock()() : QDateTime::currentDateTime();
 }
 
 void COleDateTime::SetClock(std::function<QDateTime()> clock)

@@ -33,6 +33,8 @@ public:
 
     // The current local time, or the fixed time a test set.
     static COleDateTime GetCurrentTime();
+    // The same moment with its offset from UTC.
+    static QDateTime GetCurrentDateTime();
     // Fixes the time GetCurrentTime answers (an empty function restores the
     // system clock).
     static void SetClock(std::function<QDateTime()> clock);

@@ -56,6 +56,7 @@ void ExpectSameFields(const WebExportInfo& a, const WebExportInfo& b, bool withU
         EXPECT_EQ(a.GetExportTransparentPNG(), b.GetExportTransparentPNG());
         EXPECT_EQ(a.GetUseTransparentPNGHack(), b.GetUseTransparentPNGHack());
         EXPECT_EQ(a.GetOverrideResampler(), b.GetOverrideResampler());
+        EXPECT_EQ(a.GetResampleFilterType(), b.GetResampleFilterType());
     }
 }
 
@@ -191,7 +192,8 @@ TEST(WebExportInfoTest, AFreshRecordWritesOnlyItsNonDefaultKeys)
     ASSERT_TRUE(value.ToInt(compression));
     EXPECT_EQ(compression, 5);
     for (const char16_t* key : {u"ErrorAction", u"TreeOutputType", u"ExportTransparentPNG", u"ErrorFree",
-                                u"AltText", u"WebPictureOption", u"OverrideResampler"})
+                                u"AltText", u"WebPictureOption", u"OverrideResampler",
+                                u"ResampleFilterType"})
         EXPECT_FALSE(HasValue(pass.Root(), key)) << Str(CString(key));
     EXPECT_NE(pass.Root()->FindChild(u"WebOutputFile"), nullptr);
 }
@@ -205,6 +207,7 @@ TEST(WebExportInfoTest, PropertiesRoundTripEveryField)
     EXPECT_EQ(Str(StringValue(pass.Root(), u"TreeOutputType")), "SingleGraphic");
     // The three-valued options keep their historical stored names.
     EXPECT_EQ(Str(StringValue(pass.Root(), u"ExportTransparentPNG")), "False");
+    EXPECT_EQ(Str(StringValue(pass.Root(), u"ResampleFilterType")), "Smoother");
     WebExportInfo target;
     ASSERT_TRUE(target.SetProperties(pass.Root()));
     ExpectSameFields(target, source, true);
@@ -216,12 +219,15 @@ TEST(WebExportInfoTest, OlderPackageKeysAreUnderstood)
     pass.Root()->SetValue(u"UserOutputFile", CVariant(true));
     pass.Root()->SetValue(u"JpegCompression", CVariant(255));
     pass.Root()->SetValue(u"TreeOutputType", CVariant(u"NoSuchName"));
+    pass.Root()->SetValue(u"ResampleFilterType", CVariant(u"NoSuchFilter"));
     WebExportInfo target;
     target.SetTreeOutputType(WebExportInfo::TreeObjects);
+    target.SetOverrideResampler(true, 0);
     target.SetProperties(pass.Root());
     EXPECT_EQ(target.GetWebPictureOption(), WebExportInfo::PictureUserName);
     EXPECT_EQ(target.GetOwnJpegCompression(), 100);
     EXPECT_EQ(target.GetTreeOutputType(), WebExportInfo::TreeDefault);
+    EXPECT_EQ(target.GetResampleFilterType(), WebExportInfo::kDefaultResampleFilterType);
 }
 
 } // namespace

@@ -245,6 +245,9 @@ void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
             f.emplace_back("pageName", Quote(properties->GetPageName()));
             f.emplace_back("pageFileName", Quote(properties->GetFileName()));
             f.emplace_back("pageCentre", Number(static_cast<long long>(properties->GetCentre())));
+            // Every setting, through the page's property form.
+            f.emplace_back("pageSettings", HandlerBlock("WebPageProperties",
+                                                        const_cast<WebPageProperties*>(properties), indent + 1));
         } else {
             f.emplace_back("pageName", "<none>");
         }

@@ -1,0 +1,6 @@
+#include "model/visitors/VWRVisitor.h"
+
+int VWRVisitor::VisitDrawObject(DrawObject*)
+{
+    return 0;
+}

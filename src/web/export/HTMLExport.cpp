@@ -1,0 +1,732 @@
+#include "web/export/HTMLExport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "document/DornelDoc.h"
+#include "document/web/HtmlTempExportData.h"
+#include "model/ColourScheme.h"
+#include "model/Hyperlink.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "model/settings/WebBackgroundInfo.h"
+#include "model/Spread.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebTree.h"
+#include "model/site/WebTreeExternalLink.h"
+#include "model/site/WebTreeHtmlPage.h"
+#include "model/visitors/ActiveIFrameVisitor.h"
+#include "model/visitors/InfoVisitor.h"
+#include "model/webinfo/HtmlIdAllocator.h"
+#include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebExportWarningList.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPathHelpers.h"
+#include "model/webinfo/WebSiteDirectory.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCCRC32.h"
+#include "platform/common/VCCodePage.h"
+#include "platform/common/VCExportTime.h"
+#include "platform/common/VCVersionString.h"
+#include "platform/mfc/StringFormat.h"
+#include "web/export/HTMLExportFile.h"
+#include "web/export/OutputPathGuard.h"
+
+namespace {
+constexpr UINT kCodePageUnsupported = 6030;
+constexpr UINT kExportingSite = 6738;
+constexpr UINT kPlaceholderPage = 2101;
+
+// The document's naming options for default file names.
+WebFileNameOptions NamingOptions(DornelDoc* document)
+{
+    WebFileNameOptions options;
+    if (document) {
+        const DocumentKeyValues& values = document->GetKeyValues();
+        options.RemoveSymbols = values.m_bRemoveSymbolsFromResFileNames;
+        options.RemoveSpaces = values.m_bRemoveSpacesFromResFileNames;
+        options.LowerCase = values.m_bMakeResFileNamesLowerCase;
+    }
+    return options;
+}
+// The first page index the spread holds; -1 for none.
+int FirstPageIndexOf(DornelDoc* document, const Spread* spread)
+{
+    for (int index = 0; index < document->GetNumPages(); ++index)
+        if (document->GetSpreadOfPage(index) == spread)
+            return index;
+    return -1;
+}
+} // namespace
+
+HTMLExport::HTMLExport(DornelDoc* document, bool assignIds)
+    : m_pDocument(document), m_pWarnings(std::make_unique<WebExportWarningList>())
+{
+    InitExportState(assignIds);
+}
+
+HTMLExport::HTMLExport(DornelDoc* document, const std::vector<int>& pages,
+                       const std::vector<WebTreeHtmlPage*>& items)
+    : HTMLExport(document, true)
+{
+    m_Pages = pages;
+    m_Items = items;
+}
+
+HTMLExport::~HTMLExport()
+{
+    ClearPageColourScheme();
+    DeletePageTargets();
+}
+
+// --- state
+
+void HTMLExport::InitExportState(bool resetDocument)
+{
+    m_strSiteUrl = m_pDocument ? m_pDocument->GetSiteBaseUrl() : CString();
+    m_pCurrentPage = nullptr;
+    m_pCurrentNode = nullptr;
+    m_nCurrentPageIndex = -1;
+    m_pPageTarget = nullptr;
+    m_pBodyTarget = nullptr;
+    m_nSinglePreviewCount = 0;
+    m_nMode = ModeNone;
+    ClearPageColourScheme();
+    if (resetDocument && m_pDocument && m_pDocument->GetHtmlIds())
+        m_pDocument->GetHtmlIds()->AssignMissingIds(m_pDocument);
+    m_pIFrames = std::make_unique<ActiveIFrameVisitor>(0, 0);
+    if (m_pDocument)
+        m_pIFrames->VisitDocument(m_pDocument);
+    ResetPageState();
+    ResetWrittenFiles();
+    m_nNavTreeStamp = -1;
+    m_bInteractive = true;
+    m_bSkipAllCopyErrors = false;
+    m_bNotObjectPreview = true;
+    m_bFlashFileCopied = false;
+    m_bOutsideLinkWritten = false;
+}
+
+void HTMLExport::ResetPageState()
+{
+    m_bErrorSuppressionWritten = false;
+    m_bPageProtected = false;
+    m_nMapCounter = 0;
+    ClearPageColourScheme();
+}
+
+void HTMLExport::SetPageColourScheme(Spread* spread, bool updateFirst)
+{
+    ClearPageColourScheme();
+    ColourScheme* site = m_pDocument ? m_pDocument->GetColourScheme() : nullptr;
+    if (site)
+        m_pColourScheme = Kernel::CPtr<ColourScheme>(site->Clone());
+    if (!spread)
+        return;
+    Spread* decider = spread;
+    if (!spread->IsMasterSpread() && spread->GetSpreadNumber() >= 0)
+        if (Spread* master = spread->GetMaster())
+            decider = master;
+    (void)updateFirst; // the spread's preview is brought up to date by its own drawing
+    const WebPageProperties* properties = decider->GetPageProperties();
+    if (properties && properties->GetBackgroundInfo() && properties->GetBackgroundInfo()->GetInUse()
+        && m_pColourScheme) {
+        m_pSchemeSpread = decider;
+        m_pColourScheme->ApplyPageBackground(*properties->GetBackgroundInfo());
+    }
+}
+
+void HTMLExport::ClearPageColourScheme()
+{
+    m_pColourScheme = Kernel::CPtr<ColourScheme>();
+    m_pSchemeSpread = nullptr;
+}
+
+void HTMLExport::SetCurrentObject(DrawObject* object, CObject* placement, Spread* spread)
+{
+    m_pCurrentObject = object;
+    m_pCurrentPlacement = placement;
+    int index = -1;
+    if (m_pDocument && spread && !spread->IsMasterSpread() && spread->GetSpreadNumber() >= 0)
+        index = FirstPageIndexOf(m_pDocument, spread);
+    MakePageCurrent(index < 0 ? 0 : index);
+    SetPageColourScheme(spread, false);
+}
+
+void HTMLExport::SetTargets(HTMLExportTarget* page, HTMLExportTarget* body)
+{
+    DeletePageTargets();
+    m_pPageTarget = page;
+    m_pBodyTarget = body;
+    m_bOwnsTargets = false;
+}
+
+void HTMLExport::MakePageCurrent(int pageIndex)
+{
+    m_nCurrentPageIndex = pageIndex;
+    m_pCurrentPage = m_pDocument && pageIndex >= 0 ? m_pDocument->GetSpreadOfPage(pageIndex) : nullptr;
+    m_pCurrentNode = m_pDocument && pageIndex >= 0 ? m_pDocument->GetSitePageOfPage(pageIndex) : nullptr;
+}
+
+void HTMLExport::DeletePageTargets()
+{
+    if (m_bOwnsTargets) {
+        delete m_pPageTarget;
+        delete m_pBodyTarget;
+        if (!m_strBodyFilePath.IsEmpty())
+            QFile::remove(m_strBodyFilePath.ToQString());
+        m_strBodyFilePath.Empty();
+    }
+    m_pPageTarget = nullptr;
+    m_pBodyTarget = nullptr;
+    m_bOwnsTargets = false;
+}
+
+// --- the export as a whole
+
+UINT HTMLExport::GetCodePage() const
+{
+    return m_pDocument ? m_pDocument->GetCodePage() : VCCodePage::UTF8;
+}
+
+CString HTMLExport::GetCharsetName() const
+{
+    return VCCodePage::GetCharsetName(GetCodePage());
+}
+
+bool HTMLExport::CheckCodePage() const
+{
+    if (VCCodePage::IsValidCodePage(GetCodePage()))
+        return true;
+    m_pWarnings->Add(WebExportWarningList::kRefused, LoadResString(kCodePageUnsupported),
+                     new WebEditCommand(WebEditCommand::SiteProperties));
+    return false;
+}
+
+void HTMLExport::SetExportTime()
+{
+    SetExportTime(VCExportTime::Now());
+}
+
+void HTMLExport::SetExportTime(const QDateTime& local)
+{
+    const QDate date = local.date();
+    const QTime time = local.time();
+    m_strExportTime.Format(u"%04d-%02d-%02dT%02d:%02d:%02d%s", date.year(), date.month(), date.day(), time.hour(),
+                           time.minute(), time.second(), VCExportTime::FormatZone(local.offsetFromUtc()));
+}
+
+bool HTMLExport::IsPlacementOutputOn() const
+{
+    return m_nMode != ModeObjectPreview && m_nMode != ModeObjectPreview2 && m_nMode != ModeObjectPreview3;
+}
+
+bool HTMLExport::IsPublishedOutput() const
+{
+    return m_nMode != ModePreviewPages && m_nMode != ModeNavBarPreview;
+}
+
+CString HTMLExport::GetPreviewTempFolder()
+{
+    const VCVersionString name(CString(u"%=ProductName%%=MajorVersion%NavBarPreview"));
+    return CString(QDir::tempPath() + u'/' + name.GetString().ToQString() + u'/');
+}
+
+HtmlTempExportData& HTMLExport::GetTempExportData() const
+{
+    return m_pDocument->GetHtmlTempExportData();
+}
+
+WebEditCommand* HTMLExport::MakePageEditCommand() const
+{
+    if (!m_pCurrentPage)
+        return new WebEditCommand(WebEditCommand::SchemeManager);
+    if (m_pCurrentPage->IsMasterSpread())
+        return WebEditCommand::MakeMasterSpread(m_pCurrentPage->GetSpreadNumber());
+    return WebEditCommand::MakeSpread(m_nCurrentPageIndex, 2);
+}
+
+void HTMLExport::WarnRefusedName(const CString& name)
+{
+    CString text;
+    text.Format(u"The file name \"%s\" cannot be used in the site; the default name is used instead", name);
+    m_pWarnings->Add(WebExportWarningList::kRefused, text, MakePageEditCommand());
+}
+
+bool HTMLExport::WritePlaceholderPages()
+{
+    for (int index = 0; index < m_pDocument->GetNumPages(); ++index) {
+        CString path;
+        if (!GetOutputPath(GetPageFileName(index), path))
+            continue;
+        QFileInfo info(path.ToQString());
+        if (info.exists())
+            continue;
+        if (!QDir().mkpath(info.absolutePath()))
+            continue;
+        QFile file(path.ToQString());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            continue;
+        CString text;
+        text.Format(LoadResString(kPlaceholderPage), CString(GetPageFileName(index).ToQString().toHtmlEscaped()));
+        file.write(text.ToQString().toUtf8());
+        file.close();
+        GetTempExportData().AddPlaceholder(path);
+    }
+    return true;
+}
+
+bool HTMLExport::ExportSite(const HTMLExportRequest& request)
+{
+    if (!m_pDocument || !CheckCodePage())
+        return false;
+    m_pDocument->SuspendBackgroundWork(true, true, false);
+    SetOutputFolder(request.OutputFolder);
+    m_PageFiles.clear();
+
+    if (request.PlaceholderPages)
+        WritePlaceholderPages();
+
+    InfoVisitor counter(m_pDocument, true, false);
+    for (const int index : m_Pages)
+        if (Spread* page = m_pDocument->GetSpreadOfPage(index))
+            counter.VisitSpreadWithMasters(page);
+    m_Progress.SetRange(0, std::max(0, 2 * counter.ObjectCount), 1);
+    m_Progress.SetStatusBar(LoadResString(kExportingSite));
+    m_Progress.Start();
+
+    CopySiteResources();
+    // Feeds: the document's feed list writes nothing yet.
+    SetExportTime();
+    WriteRobotsAndSitemap();
+
+    HTMLExportVisitor* visitor = nullptr;
+    if (!m_Pages.empty())
+        CopySiteIcon();
+
+    bool allWritten = true;
+    for (const int index : m_Pages) {
+        SetTargets(request.PageTarget, request.BodyTarget);
+        Spread* page = m_pDocument->GetSpreadOfPage(index);
+        MakePageCurrent(index);
+        CString path;
+        if (!ExportPage(visitor, page, m_pDocument->GetSitePageOfPage(index), path)) {
+            allWritten = false;
+            break;
+        }
+        if (!request.PageTarget && !path.IsEmpty())
+            AddWrittenFile(path);
+    }
+    SetTargets(nullptr, nullptr);
+    if (allWritten) {
+        if (request.PlaceholderPages) {
+            std::vector<WebTreeHtmlPage*> nodes;
+            m_pDocument->GetHtmlPageNodes(nodes);
+            for (WebTreeHtmlPage* item : nodes)
+                WriteHtmlPageItem(visitor, request, item);
+        } else {
+            for (WebTreeHtmlPage* item : m_Items) {
+                ResetWrittenFiles();
+                WriteHtmlPageItem(visitor, request, item);
+            }
+        }
+        if (request.IncludeDocument && !request.IncludeDocument->GetPathName().IsEmpty())
+            CopyIncludedDocument(request.IncludeDocument);
+    }
+    m_Progress.Finish();
+    RefreshActiveView();
+    m_pDocument->ResumeBackgroundWork();
+    return allWritten;
+}
+
+// --- files written
+
+void HTMLExport::AddPageFile(const CString& path)
+{
+    if (std::find(m_PageFiles.begin(), m_PageFiles.end(), path) == m_PageFiles.end())
+        m_PageFiles.push_back(path);
+}
+
+void HTMLExport::AddWrittenFile(const CString& path)
+{
+    const QString lower = path.ToQString().toLower();
+    if (m_WrittenFileSet.contains(lower))
+        return;
+    const QFileInfo info(path.ToQString());
+    if (!info.exists())
+        return;
+    CountWrittenFile(info.size());
+    m_WrittenFileSet.insert(lower);
+    m_WrittenFiles.push_back(CString(lower));
+}
+
+void HTMLExport::CountWrittenFile(std::int64_t size)
+{
+    m_nWrittenBytes += size;
+    ++m_nWrittenFileCount;
+}
+
+void HTMLExport::ResetWrittenFiles()
+{
+    m_WrittenFiles.clear();
+    m_WrittenFileSet.clear();
+    m_nWrittenFileCount = 0;
+    m_nWrittenBytes = 0;
+}
+
+// --- names and paths
+
+CString MakeHomePageFileName(DornelDoc* document)
+{
+    if (!document)
+        return CString(u"index.htm");
+    CString extension;
+    document->GetPageFileExtension(extension);
+    return CString(u"index.") + extension;
+}
+
+CString MakePageFileName(DornelDoc* document, int pageIndex)
+{
+    if (pageIndex < 0 || !document)
+        return CString(u"navbar.html");
+    return document->GetPageFolderPath(pageIndex) + document->GetPageFileName(pageIndex);
+}
+
+CString HTMLExport::GetPageFileName(int pageIndex) const
+{
+    return MakePageFileName(m_pDocument, pageIndex);
+}
+
+CString HTMLExport::GetCurrentPageFileName() const
+{
+    return GetPageFileName(m_nCurrentPageIndex);
+}
+
+void HTMLExport::SetOutputFolder(const CString& folder)
+{
+    QString text = QDir::fromNativeSeparators(folder.ToQString());
+    if (!text.isEmpty() && !text.endsWith(u'/'))
+        text += u'/';
+    m_Paths[PathOutputFolder] = CString(text);
+    SetCurrentPagePaths(m_Paths[PathPage]);
+}
+
+bool HTMLExport::GetOutputPath(const CString& webPath, CString& path) const
+{
+    return OutputPathGuard(GetOutputFolder()).MakePath(webPath, path);
+}
+
+void HTMLExport::SetCurrentPage(int pageIndex)
+{
+    SetCurrentPagePaths(pageIndex < 0 ? CString() : GetPageFileName(pageIndex));
+}
+
+void HTMLExport::SetCurrentPagePaths(const CString& pageWebPath)
+{
+    m_Paths[PathPage] = pageWebPath;
+    m_Paths[PathBaseRelative] = GetRelativeWebPath(CString(), pageWebPath);
+    const WebSiteDirectory* images = m_pDocument ? m_pDocument->GetWebGeneratedDir() : nullptr;
+    m_Paths[PathImagesWeb] = images ? images->GetWebPath() : CString();
+    m_Paths[PathImagesAbsolute] = GetOutputFolder() + m_Paths[PathImagesWeb];
+    m_Paths[PathImagesRelative] = GetRelativeWebPath(m_Paths[PathImagesWeb], pageWebPath);
+}
+
+CString HTMLExport::GetRelativeUrl(const CString& webPath) const
+{
+    return GetRelativeWebPath(webPath, m_Paths[PathPage]);
+}
+
+CString HTMLExport::GetFolderUrl(const CString& folderWebPath) const
+{
+    CString folder = ToWebPath(folderWebPath);
+    EnsureTrailingSlash(folder);
+    return GetRelativeWebPath(folder, m_Paths[PathPage]);
+}
+
+CString HTMLExport::MakeSiteUrl(const CString& relative) const
+{
+    QString base = m_strSiteUrl.ToQString();
+    if (!base.endsWith(u'/') && !base.endsWith(u'\\'))
+        base += u'/';
+    const QUrl combined = QUrl(base).resolved(QUrl(relative.ToQString()));
+    return CString(combined.toString(QUrl::FullyEncoded).left(2084));
+}
+
+CString HTMLExport::MakeLinkUrl(const CString& target, const CString& from, bool absolute, bool keep,
+                                bool* kept) const
+{
+    CString result;
+    if (absolute)
+        result = MakeSiteUrl(ToWebPath(target));
+    else if (keep) {
+        result = target;
+        if (kept)
+            *kept = true;
+    } else
+        result = GetRelativeWebPath(target, from);
+    return ToWebPath(result);
+}
+
+bool HTMLExport::AbsoluteLinksApply() const
+{
+    return IsPublishedOutput() && m_pDocument && m_pDocument->GetKeyValues().m_bForceAbsoluteLinks;
+}
+
+CString HTMLExport::GetPageUrl(int pageIndex) const
+{
+    return MakeLinkUrl(GetPageFileName(pageIndex), CString(), AbsoluteLinksApply(), true);
+}
+
+CString HTMLExport::GetTreeNodeFileName(WebTree* node)
+{
+    if (auto* page = dynamic_cast<WebSiteDocPage*>(node)) {
+        if (Spread* spread = m_pDocument->FindSpreadForSitePage(page)) {
+            const int index = FirstPageIndexOf(m_pDocument, spread);
+            if (index >= 0)
+                return GetPageFileName(index);
+        }
+        return CString();
+    }
+    if (auto* item = dynamic_cast<WebTreeHtmlPage*>(node)) {
+        bool refused = false;
+        const CString path = item->GetOutputFile().GetPathName(m_pDocument->GetWebRootDir(),
+                                                               NamingOptions(m_pDocument), CString(), &refused);
+        if (refused)
+            WarnRefusedName(item->GetOutputFile().GetName());
+        return path;
+    }
+    if (auto* external = dynamic_cast<WebTreeExternalLink*>(node)) {
+        CString href;
+        CString target;
+        CString attributes;
+        WebEditCommand command(WebEditCommand::OffsitePage, external);
+        ResolveHyperlink(external->GetHyperlink(), href, target, attributes, &command, false, false);
+        return href;
+    }
+    return CString();
+}
+
+CString HTMLExport::GetTreeNodeUrl(WebTree* node)
+{
+    if (!node || !node->GetParent() || dynamic_cast<WebTreeExternalLink*>(node))
+        return CString();
+    return MakeLinkUrl(GetTreeNodeFileName(node), m_Paths[PathPage], AbsoluteLinksApply(), false);
+}
+
+CString HTMLExport::GetHomePageFileName() const
+{
+    CString result;
+    WebTree* first = m_pDocument ? m_pDocument->GetFirstSiteNode() : nullptr;
+    if (auto* page = dynamic_cast<WebSiteDocPage*>(first)) {
+        if (Spread* spread = m_pDocument->FindSpreadForSitePage(page)) {
+            const int index = FirstPageIndexOf(m_pDocument, spread);
+            if (std::find(m_Pages.begin(), m_Pages.end(), index) != m_Pages.end())
+                result = GetPageFileName(index);
+        }
+    } else if (auto* item = dynamic_cast<WebTreeHtmlPage*>(first)) {
+        if (std::find(m_Items.begin(), m_Items.end(), item) != m_Items.end())
+            result = item->GetOutputFile().GetPathName(m_pDocument->GetWebRootDir(), NamingOptions(m_pDocument),
+                                                       CString());
+    }
+    if (result.IsEmpty() && !m_Pages.empty())
+        result = GetPageFileName(m_Pages.front());
+    else if (result.IsEmpty() && !m_Items.empty())
+        result = m_Items.front()->GetOutputFile().GetPathName(m_pDocument->GetWebRootDir(),
+                                                              NamingOptions(m_pDocument), CString());
+    return result;
+}
+
+CString HTMLExport::MakeOutputRelative(const CString& webPath) const
+{
+    return GetRelativeUrl(webPath);
+}
+
+CString HTMLExport::GetScriptsWebPath() const
+{
+    const WebSiteDirectory* scripts = m_pDocument ? m_pDocument->GetWebScriptsDir() : nullptr;
+    return scripts ? scripts->GetWebPath() : CString();
+}
+
+CString HTMLExport::GetScriptsOutputFolder() const
+{
+    CString path;
+    const CString web = GetScriptsWebPath();
+    if (web.IsEmpty())
+        return GetOutputFolder();
+    OutputPathGuard(GetOutputFolder()).MakePath(web, path, true);
+    return path;
+}
+
+CString HTMLExport::MakeResourceUrl(const CString& path)
+{
+    return path;
+}
+
+CString MakeUniqueOutputName(const CString& folder, const CString& fileName, std::uint32_t crc)
+{
+    const QString base = QDir::fromNativeSeparators(folder.ToQString());
+    const QString prefix = base.isEmpty() || base.endsWith(u'/') ? base : base + u'/';
+    const QFileInfo existing(prefix + fileName.ToQString());
+    if (!existing.exists())
+        return fileName;
+    if (existing.isWritable() && crc != 0 && VCCRC32::FileCRC32(CString(existing.filePath())) == crc)
+        return fileName;
+    const QString name = fileName.ToQString();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString stem = dot < 0 ? name : name.left(dot);
+    const QString extension = dot < 0 ? QString() : name.mid(dot);
+    for (int n = 1;; ++n) {
+        const QString candidate = stem + u'-' + QString::number(n) + extension;
+        if (!QFileInfo::exists(prefix + candidate))
+            return CString(candidate);
+    }
+}
+
+bool HTMLExport::FindOutputNameByChecksum(bool image, const CString& folderWebPath, CString& fileName,
+                                          std::uint32_t checksum, bool mayRename, bool& existed)
+{
+    CString path;
+    existed = GetOutputPath(folderWebPath + fileName, path) && QFileInfo::exists(path.ToQString());
+    if (!existed || !mayRename)
+        return false;
+    const QString first = fileName.ToQString();
+    const qsizetype dot = first.lastIndexOf(u'.');
+    const QString stem = dot < 0 ? first : first.left(dot);
+    const QString extension = dot < 0 ? QString() : first.mid(dot);
+    CString candidate = fileName;
+    for (int n = 1;; ++n) {
+        if (!GetOutputPath(folderWebPath + candidate, path) || !QFileInfo::exists(path.ToQString())) {
+            fileName = candidate;
+            return false;
+        }
+        const std::uint32_t existing = GetFileChecksum(image, path);
+        if (existing != 0 && existing == checksum) {
+            fileName = candidate;
+            return true;
+        }
+        candidate = CString(stem + u'-' + QString::number(n) + extension);
+    }
+}
+
+std::uint32_t HTMLExport::GetFileChecksum(bool image, const CString& path)
+{
+    std::map<CString, std::uint32_t>& cache = image ? m_ImageChecksums : m_FileChecksums;
+    const auto found = cache.find(path);
+    if (found != cache.end())
+        return found->second;
+    // Images compare by their decoded pixels once the bitmap checksum is
+    // in; until then their bytes stand in.
+    const std::uint32_t value = VCCRC32::FileCRC32(path);
+    cache[path] = value;
+    return value;
+}
+
+void HTMLExport::RefreshActiveView() {}
+
+// --- copies into the site
+
+void HTMLExport::CopySiteResources() {}
+
+void HTMLExport::CopySiteIcon() {}
+
+void HTMLExport::CopyIncludedDocument(DornelDoc* document)
+{
+    const QFileInfo source(document->GetPathName().ToQString());
+    CString target;
+    if (!GetOutputPath(CString(source.fileName()), target))
+        return;
+    QFile::remove(target.ToQString());
+    if (QFile::copy(source.filePath(), target.ToQString()))
+        AddPageFile(target);
+}
+
+void HTMLExport::WriteRobotsAndSitemap() {}
+
+// --- single objects
+
+bool HTMLExport::ExportObjectToTargets(DrawObject*, HTMLExportTarget*, HTMLExportTarget*)
+{
+    return false;
+}
+
+bool HTMLExport::ExportInlineObjectToTargets(DrawObject*, CObject*, HTMLExportTarget*, HTMLExportTarget*)
+{
+    return false;
+}
+
+bool HTMLExport::ExportTableCellToTargets(DrawObject*, CObject*, HTMLExportTarget*, HTMLExportTarget*)
+{
+    return true;
+}
+
+// --- links
+
+bool HTMLExport::ResolveHyperlink(const Hyperlink* link, CString& href, CString& target, CString& attributes,
+                                  WebEditCommand*, bool keepAsTyped, bool absolute)
+{
+    href.Empty();
+    target.Empty();
+    attributes.Empty();
+    if (!link)
+        return false;
+    const bool published = IsPublishedOutput();
+    const bool makeAbsolute =
+        absolute || (published && ((m_pDocument && m_pDocument->GetKeyValues().m_bForceAbsoluteLinks)
+                                   || link->m_bForceAbsolute));
+    HyperlinkTarget linkTarget = link->m_Target;
+    target = linkTarget.GetTargetString();
+    switch (link->GetType()) {
+    case Hyperlink::InternetPage: {
+        href = link->GetURL();
+        if (!keepAsTyped) {
+            const QUrl url = QUrl::fromUserInput(href.ToQString());
+            if (QUrl(href.ToQString()).scheme().isEmpty() && url.isValid()) {
+                href = CString(url.toString(QUrl::FullyEncoded));
+                m_bOutsideLinkWritten = true;
+            }
+        }
+        break;
+    }
+    case Hyperlink::SitePage: {
+        const int page = link->GetLinkPage();
+        if (linkTarget.GetTargetType() == 5 && page == m_nCurrentPageIndex)
+            target.Empty();
+        href = MakeLinkUrl(GetPageFileName(page), m_Paths[PathPage], makeAbsolute, false);
+        if (makeAbsolute)
+            m_bOutsideLinkWritten = true;
+        break;
+    }
+    case Hyperlink::Email: {
+        href = link->GetEmail();
+        if (!href.ToQString().startsWith(u"mailto:", Qt::CaseInsensitive))
+            href = CString(u"mailto:") + href;
+        target.Empty();
+        break;
+    }
+    case Hyperlink::Anchor: {
+        int page = 0;
+        CString name;
+        link->ParseAnchor(page, name);
+        CString pageUrl;
+        if (makeAbsolute || page != m_nCurrentPageIndex)
+            pageUrl = MakeLinkUrl(GetPageFileName(page), m_Paths[PathPage], makeAbsolute, false);
+        href.Format(u"%s#%s", pageUrl, CString(QString::fromUtf8(QUrl::toPercentEncoding(name.ToQString()))));
+        break;
+    }
+    default:
+        break;
+    }
+    if (m_nMode == ModeNavBarPreview) {
+        href = CString(u"#");
+        target.Empty();
+    }
+    if (!target.IsEmpty() && target.CompareNoCase(CString(u"_self")) != 0)
+        attributes.Format(u" target=\"%s\"", CString(target.ToQString().toHtmlEscaped()));
+    if (link->m_cAccessKey != 0) {
+        if (!attributes.IsEmpty())
+            attributes += u" ";
+        attributes.AppendFormat(u"accesskey=\"%s\"",
+                                CString(QString(QChar(link->m_cAccessKey)).toHtmlEscaped()));
+    }
+    return !href.IsEmpty();
+}

@@ -1,0 +1,290 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/kernel/CPtr.h"
+#include "platform/mfc/CRect.h"
+#include "platform/mfc/CString.h"
+#include "document/DNProgress.h"
+
+class ActiveIFrameVisitor;
+class CObject;
+class ColourScheme;
+class DornelDoc;
+class DrawObject;
+class HTMLAnnotationListOwner;
+class HTMLExportFile;
+class HTMLExportTarget;
+class HTMLExportVisitor;
+class HtmlTempExportData;
+class Hyperlink;
+class Spread;
+class Tree;
+class WebEditCommand;
+class WebExportWarningList;
+class WebSiteDocPage;
+class WebTree;
+class WebTreeHtmlPage;
+
+// What ExportSite is asked to do. With both targets given, every page is
+// written into them instead of into files and no page path is recorded.
+struct HTMLExportRequest
+{
+    CString OutputFolder;
+    DornelDoc* IncludeDocument = nullptr;
+    bool PlaceholderPages = false;
+    HTMLExportTarget* PageTarget = nullptr;
+    HTMLExportTarget* BodyTarget = nullptr;
+};
+
+// One export of a site document into a folder of web files: the shared
+// state every writer consults while a page is written (folder, mode, code
+// page, export time, the current page with its two targets, the file
+// lists, the warnings and the per-page flags).
+class HTMLExport
+{
+public:
+    enum Mode
+    {
+        ModeNone = 0,
+        ModePublishFolder = 1,
+        ModeLocalPublish = 2,
+        ModePreviewPages = 3,
+        ModeSingleObject = 4,
+        ModePreviewSite = 5,
+        ModeObjectPreview = 7,
+        ModeObjectPreview2 = 8,
+        ModeObjectPreview3 = 9,
+        ModeNavBarPreview = 10
+    };
+
+    // BeginObjectDiv flags.
+    enum DivFlags
+    {
+        DivWriteId = 1,
+        DivAutoSize = 2,
+        DivNoCodeItems = 4
+    };
+
+    // Entries of the current-page path set.
+    enum PathEntry
+    {
+        PathOutputFolder = 0,
+        PathPage = 1,
+        PathBaseRelative = 2,
+        PathImagesAbsolute = 3,
+        PathImagesRelative = 4,
+        PathImagesWeb = 5,
+        PathEntryCount = 6
+    };
+
+    HTMLExport(DornelDoc* document, bool assignIds);
+    HTMLExport(DornelDoc* document, const std::vector<int>& pages, const std::vector<WebTreeHtmlPage*>& items);
+    virtual ~HTMLExport();
+    HTMLExport(const HTMLExport&) = delete;
+    HTMLExport& operator=(const HTMLExport&) = delete;
+
+    // --- the export as a whole
+    // True when every chosen page was written.
+    bool ExportSite(const HTMLExportRequest& request);
+    DornelDoc* GetDocument() const { return m_pDocument; }
+    int GetMode() const { return m_nMode; }
+    void SetMode(int mode) { m_nMode = mode; }
+    UINT GetCodePage() const;
+    CString GetCharsetName() const;
+    // False (after message 6030) when the code page has no converter.
+    bool CheckCodePage() const;
+    // The local time of the clock, "%04d-%02d-%02dT%02d:%02d:%02d" and its
+    // zone.
+    void SetExportTime();
+    void SetExportTime(const QDateTime& local);
+    const CString& GetExportTime() const { return m_strExportTime; }
+    bool IsPlacementOutputOn() const;
+    bool IsPublishedOutput() const;
+    bool IsObjectPreview() const { return !m_bNotObjectPreview; }
+    static CString GetPreviewTempFolder();
+    void WriteRobotsAndSitemap();
+    HtmlTempExportData& GetTempExportData() const;
+    const std::vector<int>& GetChosenPages() const { return m_Pages; }
+    const std::vector<WebTreeHtmlPage*>& GetChosenItems() const { return m_Items; }
+    WebExportWarningList& GetWarnings() const { return *m_pWarnings; }
+    DNProgress& GetProgress() { return m_Progress; }
+    bool IsInteractive() const { return m_bInteractive; }
+    void SetInteractive(bool interactive) { m_bInteractive = interactive; }
+    bool GetSkipAllCopyErrors() const { return m_bSkipAllCopyErrors; }
+    void SetSkipAllCopyErrors(bool skip) { m_bSkipAllCopyErrors = skip; }
+    bool WasOutsideLinkWritten() const { return m_bOutsideLinkWritten; }
+    bool WasFlashFileCopied() const { return m_bFlashFileCopied; }
+    int GetNavTreeStamp() const { return m_nNavTreeStamp; }
+    void SetNavTreeStamp(int stamp) { m_nNavTreeStamp = stamp; }
+    const CString& GetSiteIconPath() const { return m_strSiteIconPath; }
+    // The edit action of page-level warnings.
+    WebEditCommand* MakePageEditCommand() const;
+
+    // --- files written
+    const std::vector<CString>& GetPageFiles() const { return m_PageFiles; }
+    // Each full path once.
+    void AddPageFile(const CString& path);
+    // The lower-cased path once, with its size; a file whose status cannot
+    // be read is not recorded.
+    void AddWrittenFile(const CString& path);
+    void CountWrittenFile(std::int64_t size);
+    void ResetWrittenFiles();
+    const std::vector<CString>& GetWrittenFiles() const { return m_WrittenFiles; }
+    int GetWrittenFileCount() const { return m_nWrittenFileCount; }
+    std::int64_t GetWrittenByteCount() const { return m_nWrittenBytes; }
+
+    // --- state (starting, pages, colour schemes, single objects)
+    void InitExportState(bool resetDocument);
+    void ResetPageState();
+    void SetPageColourScheme(Spread* spread, bool updateFirst);
+    void ClearPageColourScheme();
+    ColourScheme* GetColourScheme() const { return m_pColourScheme.get(); }
+    Spread* GetSchemeSpread() const { return m_pSchemeSpread; }
+    void SetCurrentObject(DrawObject* object, CObject* placement, Spread* spread);
+    DrawObject* GetCurrentObject() const { return m_pCurrentObject; }
+    bool ExportObjectToTargets(DrawObject* object, HTMLExportTarget* head, HTMLExportTarget* body);
+    bool ExportInlineObjectToTargets(DrawObject* textObject, CObject* placeholder, HTMLExportTarget* head,
+                                     HTMLExportTarget* body);
+    bool ExportTableCellToTargets(DrawObject* table, CObject* cell, HTMLExportTarget* head, HTMLExportTarget* body);
+    ActiveIFrameVisitor* GetActiveIFrames() const { return m_pIFrames.get(); }
+    Spread* GetCurrentPage() const { return m_pCurrentPage; }
+    WebTree* GetCurrentSiteNode() const { return m_pCurrentNode; }
+    int GetCurrentPageIndex() const { return m_nCurrentPageIndex; }
+    HTMLExportTarget* GetPageTarget() const { return m_pPageTarget; }
+    HTMLExportTarget* GetBodyTarget() const { return m_pBodyTarget; }
+    void SetTargets(HTMLExportTarget* page, HTMLExportTarget* body);
+    bool IsPageProtected() const { return m_bPageProtected; }
+
+    // --- names and paths
+    CString GetPageFileName(int pageIndex) const;
+    CString GetCurrentPageFileName() const;
+    // The output folder joined with a web path through the confined path
+    // builder; false (path empty) when the web path would leave the folder.
+    bool GetOutputPath(const CString& webPath, CString& path) const;
+    const CString& GetOutputFolder() const { return m_Paths[PathOutputFolder]; }
+    void SetOutputFolder(const CString& folder);
+    void SetCurrentPage(int pageIndex);
+    void SetCurrentPagePaths(const CString& pageWebPath);
+    const CString& GetCurrentPath(PathEntry entry) const { return m_Paths[entry]; }
+    CString GetRelativeUrl(const CString& webPath) const;
+    CString GetFolderUrl(const CString& folderWebPath) const;
+    CString MakeLinkUrl(const CString& target, const CString& from, bool absolute, bool keep,
+                        bool* kept = nullptr) const;
+    // Site URL, '/' unless it ends in one, combined with the relative URL.
+    CString MakeSiteUrl(const CString& relative) const;
+    bool AbsoluteLinksApply() const;
+    CString GetPageUrl(int pageIndex) const;
+    CString GetTreeNodeFileName(WebTree* node);
+    CString GetTreeNodeUrl(WebTree* node);
+    CString GetHomePageFileName() const;
+    CString MakeOutputRelative(const CString& webPath) const;
+    CString GetScriptsWebPath() const;
+    CString GetScriptsOutputFolder() const;
+    // Writers pass resource URLs through here.
+    virtual CString MakeResourceUrl(const CString& path);
+    bool FindOutputNameByChecksum(bool image, const CString& folderWebPath, CString& fileName,
+                                  std::uint32_t checksum, bool mayRename, bool& existed);
+    std::uint32_t GetFileChecksum(bool image, const CString& path);
+    void RefreshActiveView();
+
+    // --- links
+    bool ResolveHyperlink(const Hyperlink* link, CString& href, CString& target, CString& attributes,
+                          WebEditCommand* command, bool keepAsTyped, bool absolute);
+
+    // --- the page writer
+    bool ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* siteNode, CString& path);
+    void WriteHead();
+    void WriteBody(HTMLExportVisitor* visitor);
+    void WritePageEnd();
+    void BeginObjectDiv(const CRect& rect, const HTMLAnnotationListOwner* owner, DrawObject* object, int flags,
+                        const CString& extraStyle, const CString& cssClass);
+    void EndObjectDiv(const HTMLAnnotationListOwner* owner, int flags);
+    void BeginBorderDiv(const CRect& rect, DrawObject* object, bool writeId, const CString& style,
+                        const CString& style2, const CString& extraStyle);
+    void WriteLinkEnd();
+    void WriteErrorSuppressionScript();
+    void CopyCodeItemResources(HTMLAnnotationListOwner* owner);
+    bool WriteHtmlPageItem(HTMLExportVisitor* visitor, const HTMLExportRequest& request, WebTreeHtmlPage* item);
+    void JoinBodyFile();
+    static CString RevealTrans(int type, int durationMs);
+    // Document units to pixels at 96 dpi, rounded half up.
+    static int ToPixels(int units);
+
+protected:
+    // A refused output name: a kind 4 warning with the page's edit action.
+    void WarnRefusedName(const CString& name);
+
+private:
+    // The page index's spread page and site node.
+    void MakePageCurrent(int pageIndex);
+    void DeletePageTargets();
+    bool WritePlaceholderPages();
+    // Site resources, the site icon and the document itself into the
+    // output folder.
+    void CopySiteResources();
+    void CopySiteIcon();
+    void CopyIncludedDocument(DornelDoc* document);
+    // A colour of the current scheme as 0xRRGGBB.
+    unsigned GetSchemeRgb(UINT index) const;
+    // The page's language list, the master's or the site's.
+    CString GetLanguageList() const;
+    void WriteProtectedPageWarning();
+
+    DornelDoc* m_pDocument;
+    int m_nMode = ModeNone;
+    DNProgress m_Progress;
+    std::vector<int> m_Pages;
+    std::vector<WebTreeHtmlPage*> m_Items;
+    CString m_strSiteUrl;
+    std::unique_ptr<WebExportWarningList> m_pWarnings;
+    std::vector<CString> m_PageFiles;
+    std::vector<CString> m_WrittenFiles;
+    QSet<QString> m_WrittenFileSet;
+    int m_nWrittenFileCount = 0;
+    std::int64_t m_nWrittenBytes = 0;
+    CString m_strExportTime;
+    CString m_strSiteIconPath;
+    Spread* m_pCurrentPage = nullptr;
+    WebTree* m_pCurrentNode = nullptr;
+    int m_nCurrentPageIndex = -1;
+    HTMLExportTarget* m_pPageTarget = nullptr;
+    HTMLExportTarget* m_pBodyTarget = nullptr;
+    bool m_bOwnsTargets = false;
+    CString m_strBodyFilePath;
+    Kernel::CPtr<ColourScheme> m_pColourScheme;
+    Spread* m_pSchemeSpread = nullptr;
+    DrawObject* m_pCurrentObject = nullptr;
+    CObject* m_pCurrentPlacement = nullptr;
+    std::map<CString, std::uint32_t> m_FileChecksums;
+    std::map<CString, std::uint32_t> m_ImageChecksums;
+    std::unique_ptr<ActiveIFrameVisitor> m_pIFrames;
+    int m_nNavTreeStamp = -1;
+    CString m_Paths[PathEntryCount];
+    // Per-page flags.
+    bool m_bErrorSuppressionWritten = false;
+    bool m_bPageProtected = false;
+    int m_nMapCounter = 0;
+    bool m_bInteractive = true;
+    bool m_bSkipAllCopyErrors = false;
+    bool m_bNotObjectPreview = true;
+    bool m_bFlashFileCopied = false;
+    bool m_bOutsideLinkWritten = false;
+    int m_nSinglePreviewCount = 0;
+};
+
+// The web path of a page: its folder's web path and its file name;
+// "navbar.html" for an index below 0.
+CString MakePageFileName(DornelDoc* document, int pageIndex);
+// "index." and the site's page extension; "index.htm" without a document.
+CString MakeHomePageFileName(DornelDoc* document);
+// The name to copy a file under in the folder: the name itself when it is
+// free or holds the same bytes (crc, 0 for none), else "name-n.ext" with
+// the first free n.
+CString MakeUniqueOutputName(const CString& folder, const CString& fileName, std::uint32_t crc);

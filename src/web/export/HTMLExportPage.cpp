@@ -1,0 +1,533 @@
+// The page writer of HTMLExport: one published page, its head and body
+// streams joined, and the div helpers every object writer uses.
+#include "web/export/HTMLExport.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <cmath>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include "document/DornelDoc.h"
+#include "document/web/HtmlTempExportData.h"
+#include "model/ColourScheme.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/Spread.h"
+#include "model/site/WebTreeHtmlPage.h"
+#include "model/webinfo/HTMLAnnotationListOwner.h"
+#include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebExportWarningList.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "model/webinfo/WebPathHelpers.h"
+#include "model/settings/SpreadSecurityAttributes.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCVersionString.h"
+#include "platform/gdi/CColour.h"
+#include "platform/mfc/StringFormat.h"
+#include "web/export/HTMLExportFile.h"
+
+namespace {
+constexpr UINT kPageExportError = 6195;
+constexpr UINT kContentTypeAndGenerator = 3109;
+constexpr UINT kDefaultLanguage = 3163;
+constexpr const char16_t* kLineEnd = u"\r\n";
+
+// Page-level code item placements.
+enum Placement
+{
+    PagePreamble = 6809,
+    MasterPreamble = 6810,
+    PageHead = 6811,
+    MasterHead = 6812,
+    PageBodyStyle = 6813,
+    MasterBodyStyle = 6814,
+    PageBodyAttributes = 6815,
+    MasterBodyAttributes = 6816,
+    PageBodyStart = 6817,
+    MasterBodyStart = 6818,
+    PageMainStart = 6819,
+    MasterMainStart = 6820,
+    PageMainEnd = 6821,
+    MasterMainEnd = 6822,
+    PageBodyEnd = 6823,
+    MasterBodyEnd = 6824,
+    PagePostamble = 6825,
+    MasterPostamble = 6826,
+    ObjectStyle = 6833,
+    ObjectAttributes = 6834,
+    ObjectStart = 6835,
+    ObjectEnd = 6836,
+    BorderStyle = 6843,
+    BorderAttributes = 6844,
+    BorderStart = 6845,
+    PageHeadEnd = 6854,
+    MasterHeadEnd = 6855,
+    HtmlPageItem = 6856
+};
+
+// The master pages of the page's layers, in layer order, each once.
+std::vector<Spread*> MastersOf(Spread* page)
+{
+    std::vector<Spread*> masters;
+    if (!page)
+        return masters;
+    if (Spread* master = page->GetMaster())
+        masters.push_back(master);
+    return masters;
+}
+
+// Markup-safe text for element content and double-quoted attributes.
+CString EscapeText(const CString& text)
+{
+    return CString(text.ToQString().toHtmlEscaped());
+}
+CString EscapeAttribute(const CString& text)
+{
+    return EscapeText(text);
+}
+
+const HTMLAnnotationListOwner* OwnerOf(Spread* spread)
+{
+    return dynamic_cast<const HTMLAnnotationListOwner*>(spread);
+}
+} // namespace
+
+int HTMLExport::ToPixels(int units)
+{
+    // 72000 units to the inch, 96 pixels to the inch.
+    const double pixels = units / 750.0;
+    return static_cast<int>(std::floor(pixels + 0.5));
+}
+
+unsigned HTMLExport::GetSchemeRgb(UINT index) const
+{
+    const VorelGDI::CColour* colour = m_pColourScheme ? m_pColourScheme->GetColour(index) : nullptr;
+    if (!colour)
+        return 0xFFFFFF;
+    const DWORD bgr = colour->GetRGB();
+    return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+}
+
+CString HTMLExport::GetLanguageList() const
+{
+    CString list = m_pDocument ? m_pDocument->GetKeyValues().m_strWebLanguage : CString();
+    Spread* master = m_pCurrentPage ? m_pCurrentPage->GetMaster() : nullptr;
+    if (master && master->GetPageProperties() && !master->GetPageProperties()->GetWebLanguage().IsEmpty())
+        list = master->GetPageProperties()->GetWebLanguage();
+    const WebPageProperties* own = m_pCurrentPage ? m_pCurrentPage->GetPageProperties() : nullptr;
+    if (own && !own->GetWebLanguage().IsEmpty())
+        list = own->GetWebLanguage();
+    return list;
+}
+
+CString HTMLExport::RevealTrans(int type, int durationMs)
+{
+    const double seconds = durationMs / 1000.0;
+    CString text;
+    if (type >= 1 && type <= 24) {
+        text.Format(u"RevealTrans(Duration=%.3f,Transition=%d)", seconds, type - 1);
+        return text;
+    }
+    switch (type) {
+    case 25: text.Format(u"blendTrans(duration=%.3f)", seconds); break;
+    case 26: text.Format(u"progid:DXImageTransform.Microsoft.Pixelate(duration=%.3f)", seconds); break;
+    case 27: text.Format(u"progid:DXImageTransform.Microsoft.gradientWipe(duration=%.3f)", seconds); break;
+    case 28:
+        text.Format(u"progid:DXImageTransform.Microsoft.Spiral(duration=%.3f, GridSizeX=200, GridSizeY=200)", seconds);
+        break;
+    case 29:
+        text.Format(u"progid:DXImageTransform.Microsoft.Spiral(duration=%.3f, GridSizeX=400, GridSizeY=400)", seconds);
+        break;
+    case 30:
+        text.Format(u"progid:DXImageTransform.Microsoft.Spiral(duration=%.3f, GridSizeX=800, GridSizeY=800)", seconds);
+        break;
+    case 31: text.Format(u"progid:DXImageTransform.Microsoft.Wheel(duration=%.3f, spokes=10)", seconds); break;
+    case 32: text.Format(u"progid:DXImageTransform.Microsoft.RadialWipe(duration=%.3f)", seconds); break;
+    case 33: text.Format(u"progid:DXImageTransform.Microsoft.Iris(duration=%.3f)", seconds); break;
+    default: break;
+    }
+    return text;
+}
+
+bool HTMLExport::ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* siteNode, CString& path)
+{
+    path.Empty();
+    if (!page)
+        return false;
+    m_pCurrentPage = page;
+    m_pCurrentNode = siteNode;
+    ResetPageState();
+    SetCurrentPage(m_nCurrentPageIndex);
+
+    const WebPageProperties* properties = page->GetPageProperties();
+    if (m_bNotObjectPreview && properties && properties->GetSecurityAttributes().IsProtected()) {
+        // Until pages can be enciphered, a protected page is left out.
+        CString text;
+        text.Format(u"The protected page %s was not written", GetCurrentPageFileName());
+        m_pWarnings->Add(WebExportWarningList::kRefused, text, MakePageEditCommand());
+        return true;
+    }
+    if (properties && !properties->GetFileName().IsEmpty() && !IsWebNameComponent(properties->GetFileName()))
+        WarnRefusedName(properties->GetFileName());
+
+    const bool openedHere = !m_pPageTarget;
+    if (openedHere) {
+        if (!GetOutputPath(GetCurrentPageFileName(), path)) {
+            // A name that is refused only here (a link that leads out):
+            // the page's default name in the same folder.
+            WarnRefusedName(GetCurrentPageFileName());
+            const CString fallback = m_pDocument->GetPageFolderPath(m_nCurrentPageIndex)
+                                     + m_pDocument->GetDefaultPageFileName(m_nCurrentPageIndex);
+            if (!GetOutputPath(fallback, path))
+                return false;
+            SetCurrentPagePaths(fallback);
+        }
+        int pageError = 0;
+        int bodyError = 0;
+        auto pageFile = std::make_unique<HTMLExportFile>(visitor, this, path, GetCodePage(), false,
+                                                         HTMLExportTarget::kDefaultWidth, pageError);
+        QTemporaryFile unique(QDir::tempPath() + QStringLiteral("/tzbody-XXXXXX.tmp"));
+        unique.setAutoRemove(false);
+        const bool made = unique.open();
+        m_strBodyFilePath = made ? CString(unique.fileName()) : CString();
+        unique.close();
+        auto bodyFile = std::make_unique<HTMLExportFile>(visitor, this, m_strBodyFilePath, GetCodePage(), true,
+                                                         HTMLExportTarget::kDefaultWidth, bodyError);
+        if (pageError || bodyError || !made) {
+            m_pWarnings->Add(WebExportWarningList::kRefused, LoadResString(kPageExportError), MakePageEditCommand());
+            if (made)
+                QFile::remove(m_strBodyFilePath.ToQString());
+            m_strBodyFilePath.Empty();
+            path.Empty();
+            return false;
+        }
+        m_pPageTarget = pageFile.release();
+        m_pBodyTarget = bodyFile.release();
+        m_bOwnsTargets = true;
+        AddPageFile(path);
+        GetTempExportData().RemovePlaceholder(path);
+    }
+
+    SetPageColourScheme(page, m_nMode != ModeNavBarPreview);
+    const std::vector<Spread*> masters = MastersOf(page);
+    CopyCodeItemResources(const_cast<HTMLAnnotationListOwner*>(OwnerOf(page)));
+    if (IsPlacementOutputOn()) {
+        m_pPageTarget->WriteAnnotation(OwnerOf(page), PagePreamble, page, kLineEnd);
+        for (Spread* master : masters) {
+            CopyCodeItemResources(const_cast<HTMLAnnotationListOwner*>(OwnerOf(master)));
+            m_pPageTarget->WriteAnnotation(OwnerOf(master), MasterPreamble, master, kLineEnd);
+        }
+    }
+    WriteHead();
+    if (IsPlacementOutputOn()) {
+        m_pPageTarget->WriteAnnotation(OwnerOf(page), PageHead, page, kLineEnd);
+        for (Spread* master : masters)
+            m_pPageTarget->WriteAnnotation(OwnerOf(master), MasterHead, master, kLineEnd);
+    }
+    WriteBody(visitor);
+    // Objects come from the object writer; the head end closes the head.
+    m_pPageTarget->Write(CString(u"</head>\r\n\r\n"));
+    if (IsPlacementOutputOn()) {
+        for (Spread* master : masters)
+            m_pBodyTarget->WriteAnnotationWithPrefix(kLineEnd, OwnerOf(master), MasterHeadEnd, master, CString());
+        m_pBodyTarget->WriteAnnotationWithPrefix(kLineEnd, OwnerOf(page), PageHeadEnd, page, kLineEnd);
+    }
+    WritePageEnd();
+    if (IsPlacementOutputOn()) {
+        for (Spread* master : masters)
+            m_pBodyTarget->WriteAnnotation(OwnerOf(master), MasterPostamble, master, kLineEnd);
+        m_pBodyTarget->WriteAnnotation(OwnerOf(page), PagePostamble, page, kLineEnd);
+    }
+    JoinBodyFile();
+    if (openedHere)
+        DeletePageTargets();
+    ClearPageColourScheme();
+    return true;
+}
+
+void HTMLExport::JoinBodyFile()
+{
+    auto* pageFile = dynamic_cast<HTMLExportFile*>(m_pPageTarget);
+    auto* bodyFile = dynamic_cast<HTMLExportFile*>(m_pBodyTarget);
+    if (pageFile && bodyFile)
+        pageFile->AppendFile(*bodyFile);
+}
+
+void HTMLExport::WriteHead()
+{
+    HTMLExportTarget& head = *m_pPageTarget;
+    if (auto* file = dynamic_cast<HTMLExportFile*>(m_pPageTarget))
+        file->WriteByteOrderMark();
+    head.Write(CString(u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"));
+    const CString languages = GetLanguageList();
+    QString first = languages.ToQString().split(QRegularExpression(u"[, ]"_qs), Qt::SkipEmptyParts).value(0);
+    if (first.isEmpty())
+        first = LoadResString(kDefaultLanguage).ToQString();
+    head.WriteFormat(u"<html lang=\"%s\">\r\n", EscapeAttribute(CString(first)));
+    head.Write(CString(u"<head>\r\n"));
+
+    const bool home = m_pCurrentNode && m_pDocument && m_pCurrentNode == m_pDocument->GetFirstSiteNode();
+    const VCVersionString version(CString(home ? u"%=VersionName% (%=FileVersion%)" : u"%=VersionName%"));
+    const VCVersionString generator(LoadResString(kContentTypeAndGenerator));
+    CString meta;
+    meta.Format(generator.GetString(), GetCharsetName(), version.GetString());
+    head.Write(meta);
+
+    const WebPageProperties* properties = m_pCurrentPage ? m_pCurrentPage->GetPageProperties() : nullptr;
+    head.WriteFormat(u"<title>%s</title>\r\n", EscapeText(properties ? properties->GetTitle() : CString()));
+    const DocumentKeyValues* site = m_pDocument ? &m_pDocument->GetKeyValues() : nullptr;
+
+    CString keywords = properties ? properties->GetSearchWords() : CString();
+    if (properties && properties->GetIncludeSiteKeywords() && site && !site->m_strWebSiteSearchWords.IsEmpty()) {
+        if (!keywords.IsEmpty())
+            keywords += u", ";
+        keywords += site->m_strWebSiteSearchWords;
+    }
+    if (!keywords.IsEmpty())
+        head.WriteFormat(u"<meta name=\"keywords\" content=\"%s\">\r\n", EscapeAttribute(keywords));
+    CString description = properties ? properties->GetDescription() : CString();
+    if (description.IsEmpty() && site)
+        description = site->m_strWebSiteDescription;
+    if (!description.IsEmpty())
+        head.WriteFormat(u"<meta name=\"description\" content=\"%s\">\r\n", EscapeAttribute(description));
+    if (site) {
+        if (!site->m_strWebAuthor.IsEmpty())
+            head.WriteFormat(u"<meta name=\"author\" content=\"%s\">\r\n", EscapeAttribute(site->m_strWebAuthor));
+        if (!site->m_strWebCopyright.IsEmpty())
+            head.WriteFormat(u"<meta name=\"copyright\" content=\"%s\">\r\n",
+                             EscapeAttribute(site->m_strWebCopyright));
+        if (site->m_bWebDateExport)
+            head.WriteFormat(u"<meta name=\"date\" content=\"%s\">\r\n", m_strExportTime);
+    }
+    if (!languages.IsEmpty())
+        head.WriteFormat(u"<meta http-equiv=\"Content-Language\" content=\"%s\">\r\n", EscapeAttribute(languages));
+
+    if (m_nMode < ModeObjectPreview && properties) {
+        if (const Hyperlink* redirect = properties->GetRedirectLink()) {
+            CString href;
+            CString target;
+            CString attributes;
+            const std::unique_ptr<WebEditCommand> command(MakePageEditCommand());
+            ResolveHyperlink(redirect, href, target, attributes, command.get(), false, false);
+            head.WriteFormat(u"<meta http-equiv=\"Refresh\" content=\"%d;URL=%s\">\r\n",
+                             properties->GetRedirectInterval(), EscapeAttribute(href));
+        }
+        const int flags = properties->EffectiveSearchEngineFlags(site ? site->m_nWebSearchEngineFlags : 0);
+        if (flags & WebPageProperties::RobotsMeta)
+            head.WriteFormat(u"<meta name=\"robots\" content=\"%s%s\">\r\n",
+                             CString((flags & WebPageProperties::Index) ? u"index" : u"noindex"),
+                             CString((flags & WebPageProperties::Follow) ? u",follow" : u",nofollow"));
+        int entryType = 0;
+        int entryDuration = WebPageProperties::kDefaultTransitionDuration;
+        int exitType = 0;
+        int exitDuration = WebPageProperties::kDefaultTransitionDuration;
+        if (Spread* master = m_pCurrentPage->GetMaster()) {
+            if (const WebPageProperties* own = master->GetPageProperties()) {
+                entryType = own->GetPageEntryEffect();
+                entryDuration = own->GetPageEntryDuration();
+                exitType = own->GetPageExitEffect();
+                exitDuration = own->GetPageExitDuration();
+            }
+        }
+        if (properties->GetPageEntryTransition()) {
+            entryType = properties->GetPageEntryEffect();
+            entryDuration = properties->GetPageEntryDuration();
+        }
+        if (properties->GetPageExitTransition()) {
+            exitType = properties->GetPageExitEffect();
+            exitDuration = properties->GetPageExitDuration();
+        }
+        const CString entry = RevealTrans(entryType, entryDuration);
+        if (!entry.IsEmpty())
+            head.WriteFormat(u"<META http-equiv=\"Page-Enter\" CONTENT=\"%s\">\r\n", entry);
+        const CString exit = RevealTrans(exitType, exitDuration);
+        if (!exit.IsEmpty())
+            head.WriteFormat(u"<META http-equiv=\"Page-Exit\" CONTENT=\"%s\">\r\n", exit);
+    }
+    if (!m_strSiteIconPath.IsEmpty()) {
+        const CString url = EscapeAttribute(GetRelativeUrl(m_strSiteIconPath));
+        head.WriteFormat(u"<link rel=\"icon\" href=\"%s\" type=\"image/x-icon\">\r\n", url);
+        head.WriteFormat(u"<link rel=\"shortcut icon\" href=\"%s\" type=\"image/x-icon\">\r\n", url);
+    }
+}
+
+void HTMLExport::WriteBody(HTMLExportVisitor*)
+{
+    HTMLExportTarget& body = *m_pBodyTarget;
+    Spread* page = m_pCurrentPage;
+    const bool centred = page && page->IsCentred() && m_nMode != ModeObjectPreview;
+    body.Write(CString(u"<body text=\"#000000\" style=\""));
+    if (m_nMode == ModeObjectPreview)
+        body.Write(CString(u"background-color:transparent;"));
+    else if (m_pColourScheme && m_pColourScheme->GetTransparentPageBackground())
+        body.Write(CString(u"background-color:transparent;"));
+    else
+        body.WriteFormat(u"background-color:#%06x;", GetSchemeRgb(7));
+    if (centred)
+        body.Write(CString(u" text-align:center;"));
+    const CRect rect = page && page->GetPageCount() > 0 ? page->GetPageRect(0) : CRect();
+    const int width = ToPixels(rect.Width());
+    const int height = ToPixels(rect.Height());
+    const std::vector<Spread*> masters = MastersOf(page);
+    if (IsPlacementOutputOn()) {
+        body.WriteFormat(u" height:%dpx;", height);
+        for (Spread* master : masters)
+            body.WriteAnnotationWithPrefix(CString(u" "), OwnerOf(master), MasterBodyStyle, master, CString());
+        body.WriteAnnotationWithPrefix(CString(u" "), OwnerOf(page), PageBodyStyle, page, CString());
+    }
+    body.Write(CString(u"\""));
+    if (IsPlacementOutputOn()) {
+        for (Spread* master : masters)
+            body.WriteAnnotationWithPrefix(CString(u" "), OwnerOf(master), MasterBodyAttributes, master, CString());
+        body.WriteAnnotationWithPrefix(CString(u" "), OwnerOf(page), PageBodyAttributes, page, CString());
+    }
+    body.Write(CString(u">\r\n"));
+    if (IsPlacementOutputOn()) {
+        body.WriteAnnotation(OwnerOf(page), PageBodyStart, page, kLineEnd);
+        for (Spread* master : masters)
+            body.WriteAnnotation(OwnerOf(master), MasterBodyStart, master, kLineEnd);
+    }
+    body.Write(CString(u"<div style=\""));
+    if (m_nMode == ModeObjectPreview)
+        body.Write(CString(u"background-color:transparent;"));
+    else if (m_pColourScheme && m_pColourScheme->GetTransparentBackground())
+        body.Write(CString(u"background-color:transparent;"));
+    else
+        body.WriteFormat(u"background-color:#%06x;", GetSchemeRgb(10));
+    if (centred)
+        body.Write(CString(u"text-align:left;margin-left:auto;margin-right:auto;"));
+    body.WriteFormat(u"position:relative;width:%dpx;height:%dpx;\">\r\n", width, height);
+    if (IsPlacementOutputOn()) {
+        body.WriteAnnotation(OwnerOf(page), PageMainStart, page, kLineEnd);
+        for (Spread* master : masters)
+            body.WriteAnnotation(OwnerOf(master), MasterMainStart, master, kLineEnd);
+    }
+}
+
+void HTMLExport::WritePageEnd()
+{
+    HTMLExportTarget& body = *m_pBodyTarget;
+    Spread* page = m_pCurrentPage;
+    const std::vector<Spread*> masters = MastersOf(page);
+    if (IsPlacementOutputOn()) {
+        for (Spread* master : masters)
+            body.WriteAnnotation(OwnerOf(master), MasterMainEnd, master, kLineEnd);
+        body.WriteAnnotation(OwnerOf(page), PageMainEnd, page, kLineEnd);
+    }
+    body.Write(CString(u"</div>\r\n"));
+    if (IsPlacementOutputOn()) {
+        for (Spread* master : masters)
+            body.WriteAnnotation(OwnerOf(master), MasterBodyEnd, master, kLineEnd);
+        body.WriteAnnotation(OwnerOf(page), PageBodyEnd, page, kLineEnd);
+    }
+    body.Write(CString(u"</body>\r\n"));
+    body.Write(CString(u"</html>\r\n"));
+}
+
+void HTMLExport::BeginObjectDiv(const CRect& rect, const HTMLAnnotationListOwner* owner, DrawObject* object,
+                                int flags, const CString& extraStyle, const CString& cssClass)
+{
+    HTMLExportTarget& body = *m_pBodyTarget;
+    body.Write(CString(u"<div "));
+    if ((flags & DivWriteId) && object && !object->GetObjectID().IsEmpty())
+        body.WriteFormat(u"id=\"%s\" ", EscapeAttribute(object->GetObjectID()));
+    if (!cssClass.IsEmpty())
+        body.WriteFormat(u"class=\"%s\" ", EscapeAttribute(cssClass));
+    body.Write(CString(u"style=\""));
+    if (flags & DivAutoSize)
+        body.WriteFormat(u"text-align:left; position:absolute; left:%dpx; top:%dpx;", rect.left, rect.top);
+    else
+        body.WriteFormat(u"position:absolute; left:%dpx; top:%dpx; width:%dpx; height:%dpx;", rect.left, rect.top,
+                         rect.right - rect.left, rect.bottom - rect.top);
+    if (!extraStyle.IsEmpty()) {
+        body.Write(CString(u" "));
+        body.Write(extraStyle);
+    }
+    if (!(flags & DivNoCodeItems))
+        body.WriteAnnotationWithPrefix(CString(u" "), owner, ObjectStyle, object, CString());
+    body.Write(CString(u"\""));
+    if (!(flags & DivNoCodeItems))
+        body.WriteAnnotationWithPrefix(CString(u" "), owner, ObjectAttributes, object, CString());
+    body.Write(CString(u">\r\n"));
+    if (!(flags & DivNoCodeItems) && owner)
+        body.WriteAnnotation(owner, ObjectStart, object, kLineEnd);
+    body.RaiseIndent();
+}
+
+void HTMLExport::EndObjectDiv(const HTMLAnnotationListOwner* owner, int flags)
+{
+    HTMLExportTarget& body = *m_pBodyTarget;
+    body.LowerIndent();
+    if (owner && !(flags & DivNoCodeItems))
+        body.WriteAnnotation(owner, ObjectEnd, nullptr, kLineEnd);
+    body.Write(CString(u"</div>\r\n"));
+}
+
+void HTMLExport::BeginBorderDiv(const CRect& rect, DrawObject* object, bool writeId, const CString& style,
+                                const CString& style2, const CString& extraStyle)
+{
+    HTMLExportTarget& body = *m_pBodyTarget;
+    const auto* owner = dynamic_cast<const HTMLAnnotationListOwner*>(object);
+    body.Write(CString(u"<div "));
+    if (writeId && object && !object->GetObjectID().IsEmpty())
+        body.WriteFormat(u"id=\"%s\" ", EscapeAttribute(object->GetObjectID()));
+    body.WriteFormat(u"style=\"position:absolute; left:%dpx; top:%dpx; width:%dpx; height:%dpx;%s%s", rect.left,
+                     rect.top, rect.right - rect.left, rect.bottom - rect.top, style, style2);
+    if (!extraStyle.IsEmpty())
+        body.WriteFormat(u" %s", extraStyle);
+    body.WriteAnnotationWithPrefix(CString(u" "), owner, BorderStyle, object, CString());
+    body.Write(CString(u"\""));
+    body.WriteAnnotationWithPrefix(CString(u" "), owner, BorderAttributes, object, CString());
+    body.Write(CString(u">\r\n"));
+    body.WriteAnnotation(owner, BorderStart, object, kLineEnd);
+}
+
+void HTMLExport::WriteLinkEnd()
+{
+    m_pBodyTarget->Write(CString(u"</a>"));
+}
+
+void HTMLExport::WriteErrorSuppressionScript()
+{
+    if (m_bErrorSuppressionWritten)
+        return;
+    m_bErrorSuppressionWritten = true;
+    HTMLExportTarget& head = *m_pPageTarget;
+    head.Write(CString(u"<script type=\"text/javascript\">\r\n"));
+    head.Write(CString(u"window.onerror = new Function( \"return true;\" );\r\n"));
+    head.Write(CString(u"</script>\r\n"));
+    head.Write(CString(u"<!-- saved from url=(0014)about:internet -->"));
+}
+
+void HTMLExport::CopyCodeItemResources(HTMLAnnotationListOwner*) {}
+
+bool HTMLExport::WriteHtmlPageItem(HTMLExportVisitor* visitor, const HTMLExportRequest&, WebTreeHtmlPage* item)
+{
+    if (!item)
+        return false;
+    m_pCurrentPage = nullptr;
+    m_pCurrentNode = item;
+    bool refused = false;
+    const CString webPath = item->GetOutputFile().GetPathName(m_pDocument->GetWebRootDir(),
+                                                              WebFileNameOptions(), CString(), &refused);
+    if (refused)
+        WarnRefusedName(item->GetOutputFile().GetName());
+    CString path;
+    if (!GetOutputPath(webPath, path)) {
+        WarnRefusedName(webPath);
+        return true;
+    }
+    SetCurrentPagePaths(webPath);
+    int error = 0;
+    {
+        HTMLExportFile file(visitor, this, path, GetCodePage(), true, HTMLExportTarget::kDefaultWidth, error);
+        if (error)
+            return true;
+        const auto* owner = dynamic_cast<const HTMLAnnotationListOwner*>(item);
+        file.WriteAnnotation(owner, HtmlPageItem, item, CString());
+    }
+    AddWrittenFile(path);
+    return true;
+}

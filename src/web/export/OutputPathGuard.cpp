@@ -1,0 +1,70 @@
+#include "web/export/OutputPathGuard.h"
+
+#include "model/webinfo/WebPathHelpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+OutputPathGuard::OutputPathGuard(const CString& outputFolder)
+{
+    QString folder = QDir::cleanPath(QDir::fromNativeSeparators(outputFolder.ToQString()));
+    if (!folder.isEmpty() && !folder.endsWith(u'/'))
+        folder += u'/';
+    m_strFolder = CString(folder);
+}
+
+bool OutputPathGuard::IsValidName(const CString& name)
+{
+    return IsWebNameComponent(name);
+}
+
+bool OutputPathGuard::IsValidWebPath(const CString& webPath, bool folder)
+{
+    QString text = webPath.ToQString();
+    if (folder) {
+        if (text.isEmpty())
+            return true;
+        if (text.endsWith(u'/'))
+            text.chop(1);
+    }
+    if (text.isEmpty())
+        return false;
+    const QStringList parts = text.split(u'/');
+    for (const QString& part : parts)
+        if (!IsValidName(CString(part)))
+            return false;
+    return true;
+}
+
+bool OutputPathGuard::StaysInside(const QString& absolute) const
+{
+    const QString root = m_strFolder.ToQString();
+    QString probe = root;
+    const QStringList parts = absolute.mid(root.size()).split(u'/', Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        probe += part;
+        const QFileInfo info(probe);
+        if (info.isSymLink())
+            return false;
+        if (!info.exists())
+            return true;
+        probe += u'/';
+    }
+    return true;
+}
+
+bool OutputPathGuard::MakePath(const CString& webPath, CString& path, bool folder) const
+{
+    path.Empty();
+    if (m_strFolder.IsEmpty() || !IsValidWebPath(webPath, folder))
+        return false;
+    const QString absolute = m_strFolder.ToQString() + webPath.ToQString();
+    // Belt and braces: the joined path must still lie under the folder.
+    if (!QDir::cleanPath(absolute).startsWith(m_strFolder.ToQString()) && absolute != m_strFolder.ToQString())
+        return false;
+    if (!StaysInside(absolute))
+        return false;
+    path = CString(absolute);
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/mfc/CString.h"
+
+// The one builder of output paths: it joins a site-relative web path to the
+// output folder only when every part of it is one plain name, so nothing an
+// export writes can land outside the folder. Refused: empty paths and
+// parts, ".", "..", absolute and drive paths, backslashes, control
+// characters, names longer than 255 bytes, and any existing part that is a
+// symbolic link (nothing is written through one).
+class OutputPathGuard
+{
+public:
+    static constexpr int kMaxNameBytes = 255;
+
+    explicit OutputPathGuard(const CString& outputFolder);
+
+    // Whether the text is one name a file or folder may carry.
+    static bool IsValidName(const CString& name);
+    // Whether the web path ("a/b/c.html"; a folder path may end in '/')
+    // is made of valid names only.
+    static bool IsValidWebPath(const CString& webPath, bool folder = false);
+
+    // The absolute path of the web path in the output folder; false (and
+    // an empty path) when it is refused.
+    bool MakePath(const CString& webPath, CString& path, bool folder = false) const;
+
+    const CString& GetFolder() const { return m_strFolder; }
+
+private:
+    // No existing part below the output folder is a symbolic link.
+    bool StaysInside(const QString& absolute) const;
+
+    CString m_strFolder;
+};

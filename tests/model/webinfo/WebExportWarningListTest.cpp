@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "model/NeighbourTestSupport.h"
+#include "model/webinfo/WebExportWarningList.h"
+
+using namespace NeighbourTest;
+
+namespace {
+
+TEST(WebExportWarningListTest, WarningsKeepTheirOrderAndKinds)
+{
+    WebExportWarningList list;
+    list.Add(WebExportWarningList::kRefused, CString(u"../x.html"));
+    list.Add(WebExportWarningList::kRenamed, CString(u"logo.png"));
+    list.Add(WebExportWarningList::kRefused, CString(u"javascript:"), nullptr);
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(list.CountOfKind(WebExportWarningList::kRefused), 2);
+    EXPECT_EQ(Str(list.GetAt(1).GetText()), "logo.png");
+    EXPECT_TRUE(list.GetAt(1).GetCommand() == nullptr);
+
+    WebExportWarning copy = list.GetAt(0);
+    copy = list.GetAt(1);
+    copy = copy;
+    EXPECT_EQ(copy.GetKind(), WebExportWarningList::kRenamed);
+    EXPECT_EQ(Str(copy.GetText()), "logo.png");
+}
+
+TEST(WebExportWarningListTest, ListsWrittenApartMergeInOrder)
+{
+    WebExportWarningList first;
+    WebExportWarningList second;
+    first.Add(1, CString(u"a"));
+    second.Add(2, CString(u"b"));
+    second.Add(3, CString(u"c"));
+    first.Append(std::move(second));
+    first.Append(std::move(first));
+    ASSERT_EQ(first.GetCount(), 3);
+    EXPECT_TRUE(second.IsEmpty());
+    std::string texts;
+    for (const WebExportWarning& w : first)
+        texts += Str(w.GetText());
+    EXPECT_EQ(texts, "abc");
+}
+
+} // namespace

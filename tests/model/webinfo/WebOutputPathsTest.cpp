@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPathHelpers.h"
+#include "model/webinfo/WebSiteDirectory.h"
+
+TEST(WebOutputPathsTest, RelativeWebPathsStepBackFromTheBaseFolder)
+{
+    struct Case
+    {
+        const char16_t* target;
+        const char16_t* base;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {u"", u"index.html", u""},
+        {u"", u"sub/page3.html", u"../"},
+        {u"", u"a/b/page.html", u"../../"},
+        {u"tzimages/", u"index.html", u"tzimages/"},
+        {u"tzimages/", u"sub/page3.html", u"../tzimages/"},
+        {u"sub/other.html", u"sub/page3.html", u"other.html"},
+        {u"index.html", u"sub/page3.html", u"../index.html"},
+        {u"a\\b.png", u"a\\c.html", u"b.png"},
+        {u"subway/x.html", u"sub/p.html", u"../subway/x.html"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetRelativeWebPath(CString(c.target), CString(c.base)), CString(c.expected))
+            << QString::fromUtf16(c.target).toStdString() << " from " << QString::fromUtf16(c.base).toStdString();
+}
+
+TEST(WebOutputPathsTest, PathHelpers)
+{
+    CString path(u"tzimages\\\\");
+    EnsureTrailingSlash(path);
+    EXPECT_EQ(path, CString(u"tzimages/"));
+    CString empty;
+    EnsureTrailingSlash(empty);
+    EXPECT_TRUE(empty.IsEmpty());
+    RemoveTrailingSlash(path);
+    EXPECT_EQ(path, CString(u"tzimages"));
+    EXPECT_EQ(GetUrlFolder(CString(u"a/b/c.html")), CString(u"a/b/"));
+    EXPECT_EQ(GetUrlFolder(CString(u"c.html")), CString());
+    EXPECT_EQ(GetUrlFileName(CString(u"a/b/c.html")), CString(u"c.html"));
+    EXPECT_EQ(ToFilePath(CString(u"a/b")), CString(u"a\\b"));
+    EXPECT_EQ(ToWebPath(CString(u"a\\b")), CString(u"a/b"));
+}
+
+TEST(WebOutputPathsTest, DefaultFileNamesFollowTheNamingOptions)
+{
+    struct Case
+    {
+        WebFileNameOptions options;
+        const char16_t* name;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {{true, false, true}, u"My Photo (1).JPG", u"myphoto1.jpg"},
+        {{false, true, false}, u"My Photo (1).JPG", u"MyPhoto(1).JPG"},
+        {{false, false, false}, u"C:\\pics\\a<b>.gif", u"ab.gif"},
+        {{true, false, false}, u"%%%.gif", u"%%%.gif"},
+        {{false, false, false}, u"\"*?|", u""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MakeWebFileName(c.options, CString(c.name)), CString(c.expected))
+            << QString::fromUtf16(c.name).toStdString();
+}
+
+TEST(WebOutputPathsTest, NameComponentsRefuseWhatCouldLeaveTheFolder)
+{
+    const QString longName = QString(300, u'a') + QStringLiteral(".html");
+    const QString refused[] = {u""_qs, u"."_qs, u".."_qs, u"../x.html"_qs, u"..\\x.html"_qs, u"/etc/x"_qs,
+                               u"a\tb.html"_qs, u"c:x.html"_qs, longName};
+    for (const QString& name : refused)
+        EXPECT_FALSE(IsWebNameComponent(CString(name))) << name.toStdString();
+    EXPECT_TRUE(IsWebNameComponent(CString(u"seite-\u00e9.html")));
+    EXPECT_TRUE(IsWebNameComponent(CString(u"..x.html")));
+}
+
+TEST(WebOutputPathsTest, FoldersResolveIgnoringCaseAndUnresolvedPathsCountAsTheRoot)
+{
+    WebSiteDirectory root(nullptr, CString(u"Root"));
+    WebSiteDirectory images(&root, CString(u"tzimages"));
+    WebSiteDirectory sub(&images, CString(u"sub"));
+    EXPECT_EQ(root.GetWebPath(), CString());
+    EXPECT_EQ(sub.GetWebPath(), CString(u"tzimages/sub/"));
+    EXPECT_EQ(sub.GetPath(), CString(u"tzimages\\sub"));
+    EXPECT_EQ(root.FindByPath(CString(u"TZImages/")), &images);
+    EXPECT_EQ(root.FindByPath(CString(u"tzimages/sub/")), &sub);
+    EXPECT_EQ(root.FindByPath(CString(u"missing/")), nullptr);
+
+    WebOutputFile file;
+    file.SetDirectory(&sub);
+    file.SetExplicitName(CString(u"a.gif"));
+    EXPECT_EQ(file.GetStoredPathName(), CString(u"tzimages/sub/a.gif"));
+    EXPECT_EQ(file.GetPathName(&root, WebFileNameOptions(), CString(u"d.gif")), CString(u"tzimages/sub/a.gif"));
+
+    // Stored values stay as read; a path is only made from what resolves.
+    WebOutputFile stale;
+    stale.SetSavedPath(CString(u"../../etc"));
+    stale.SetExplicitName(CString(u"../x.html"));
+    bool refused = false;
+    EXPECT_EQ(stale.GetPathName(&root, WebFileNameOptions(), CString(u"page2.html"), &refused),
+              CString(u"page2.html"));
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(stale.GetSavedPath(), CString(u"../../etc/"));
+
+    WebOutputFile defaulted;
+    EXPECT_EQ(defaulted.GetPathName(&root, WebFileNameOptions(), CString(u"My Page.html"), &refused),
+              CString(u"My Page.html"));
+    EXPECT_FALSE(refused);
+}

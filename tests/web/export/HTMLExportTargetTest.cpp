@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "model/webinfo/HTMLAnnotationElement.h"
+#include "platform/common/VCCodePage.h"
+#include "support/TempDir.h"
+#include "web/export/HTMLExportFile.h"
+#include "web/export/HTMLExportTarget.h"
+
+namespace {
+
+// A target whose sink is a string, to see exactly what reaches the sink.
+class StringTarget : public HTMLExportTarget
+{
+public:
+    using HTMLExportTarget::HTMLExportTarget;
+    void WriteRaw(const char16_t* chars, int count) override { Text.append(reinterpret_cast<const QChar*>(chars), count); }
+    QString Text;
+};
+
+struct WrapCase
+{
+    const char* name;
+    int indent;
+    int width;
+    bool noWrap;
+    std::vector<const char16_t*> writes;
+    const char16_t* expected;
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(HTMLExportTargetTest, WrapsIndentsAndBreaksLazily)
+{
+    const WrapCase cases[] = {
+        {"two lines then a third at indent 2", 2, 60, false, {u"a\r\nb", u"c"}, u"a\r\n        bc"},
+        {"own break written before the next text", 2, 60, false, {u"a\r\nb\r\n", u"c"},
+         u"a\r\n        b\r\n        c"},
+        {"a final break is never written", 0, 60, false, {u"a\r\n"}, u"a"},
+        {"indent 7 is capped at 20 spaces", 7, 60, false, {u"a\r\n", u"b"}, u"a\r\n                    b"},
+        {"past the width the next text starts a line", 0, 4, false, {u"abcdef", u"g"}, u"abcdef\r\ng"},
+        {"a width break stands for the text's own break", 0, 4, false, {u"abcdef", u"\r\ng"},
+         u"abcdef\r\ng"},
+        {"no-wrap keeps long lines", 0, 4, true, {u"abcdef", u"g"}, u"abcdefg"},
+        {"the width is not enforced inside an attribute value", 0, 4, false,
+         {u"<a href=\"", u"http://example.com/", u"x\">", u"t"}, u"<a href=\"http://example.com/x\">\r\nt"},
+        {"a continuation line is indented", 1, 4, false, {u"abcdef", u"g"}, u"abcdef\r\n    g"},
+    };
+    for (const WrapCase& c : cases) {
+        StringTarget target(c.noWrap, c.width);
+        target.SetIndent(c.indent);
+        for (const char16_t* text : c.writes)
+            target.Write(CString(text));
+        EXPECT_EQ(target.Text, QString::fromUtf16(c.expected)) << c.name;
+    }
+}
+
+TEST(HTMLExportTargetTest, IndentNeverGoesBelowZeroAndEmptyCodeItemsWriteNothing)
+{
+    StringTarget target;
+    target.LowerIndent();
+    EXPECT_EQ(target.GetIndent(), 0);
+    const HTMLAnnotationElement empty(nullptr, 6833, CString());
+    target.WriteCodeItem(CString(u"<"), &empty, nullptr, CString(u">"));
+    EXPECT_TRUE(target.Text.isEmpty());
+    const HTMLAnnotationElement item(nullptr, 6833, CString(u"x"));
+    target.WriteCodeItem(CString(u"<"), &item, nullptr, CString(u">"));
+    EXPECT_EQ(target.Text, u"<x>");
+}
+
+TEST(HTMLExportTargetTest, FileTargetsConvertToTheirCodePage)
+{
+    TempDir dir;
+    struct EncodingCase
+    {
+        const char* name;
+        UINT codePage;
+        bool bom;
+        QString text;
+        QByteArray expected;
+    };
+    // An emoji split by the chunk boundary comes out whole.
+    const QString emojiOnBoundary = QString(HTMLExportFile::kChunk - 1, u'a') + QString::fromUtf8("\xF0\x9F\x98\x80");
+    const EncodingCase cases[] = {
+        {"UTF-8 with its byte order mark", 65001, true, u"<p>é</p>"_qs, QByteArray("\xEF\xBB\xBF<p>\xC3\xA9</p>")},
+        {"no mark in windows-1252", 1252, true, u"é"_qs, QByteArray("\xE9")},
+        {"a character 1252 lacks becomes a reference", 1252, false, u"Ω"_qs, QByteArray("&#x3A9;")},
+        {"an emoji across the chunk boundary", 65001, false, emojiOnBoundary,
+         QByteArray(HTMLExportFile::kChunk - 1, 'a') + QByteArray("\xF0\x9F\x98\x80")},
+    };
+    int n = 0;
+    for (const EncodingCase& c : cases) {
+        const QString path = dir.File(QString("sub/f%1.html").arg(n++));
+        int error = -1;
+        {
+            HTMLExportFile file(nullptr, nullptr, CString(path), c.codePage, true, 60, error);
+            ASSERT_EQ(error, 0) << c.name;
+            if (c.bom)
+                file.WriteByteOrderMark();
+            file.Write(CString(c.text));
+        }
+        EXPECT_EQ(ReadAll(path), c.expected) << c.name;
+    }
+}
+
+TEST(HTMLExportTargetTest, AppendFileJoinsBodyAfterHeadAndOpenFailureIsReported)
+{
+    TempDir dir;
+    int error = -1;
+    {
+        HTMLExportFile head(nullptr, nullptr, CString(dir.File("page.html")), 65001, false, 60, error);
+        HTMLExportFile body(nullptr, nullptr, CString(dir.File("body.tmp")), 65001, true, 60, error);
+        head.Write(CString(u"<head>\r\n"));
+        body.Write(CString(u"<body>\r\n"));
+        head.Write(CString(u"</head>\r\n"));
+        EXPECT_TRUE(head.AppendFile(body));
+    }
+    EXPECT_EQ(ReadAll(dir.File("page.html")), QByteArray("<head>\r\n</head><body>"));
+
+    QFile blocker(dir.File("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    HTMLExportFile failed(nullptr, nullptr, CString(dir.File("file/page.html")), 65001, false, 60, error);
+    EXPECT_NE(error, 0);
+    EXPECT_FALSE(failed.IsOpen());
+}

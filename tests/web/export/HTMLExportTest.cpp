@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTimeZone>
+
+#include <clocale>
+
+#include "document/DornelDoc.h"
+#include "document/DocumentKeyValues.h"
+#include "document/web/HtmlTempExportData.h"
+#include "model/Spread.h"
+#include "model/webinfo/WebExportWarningList.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "platform/mfc/COleDateTime.h"
+#include "support/TempDir.h"
+#include "support/document/DocumentFixture.h"
+#include "web/export/HTMLExport.h"
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The clock fixed at a moment with the given offset from UTC.
+class FixedClock
+{
+public:
+    explicit FixedClock(int offsetSeconds)
+    {
+        COleDateTime::SetClock([offsetSeconds] {
+            return QDateTime(QDate(2026, 12, 27), QTime(9, 5, 7), QTimeZone(offsetSeconds));
+        });
+    }
+    ~FixedClock() { COleDateTime::SetClock({}); }
+};
+
+// Exports the chosen pages of the document into the folder.
+bool Export(DornelDoc& document, const std::vector<int>& pages, const QString& folder, int mode,
+            WebExportWarningList* warnings = nullptr, bool placeholders = false)
+{
+    HTMLExport exporter(&document, pages, {});
+    exporter.SetMode(mode);
+    HTMLExportRequest request;
+    request.OutputFolder = CString(folder);
+    request.PlaceholderPages = placeholders;
+    const bool result = exporter.ExportSite(request);
+    if (warnings)
+        for (const WebExportWarning& warning : exporter.GetWarnings())
+            warnings->AddWarning(warning.GetKind(), warning.GetText());
+    return result;
+}
+
+} // namespace
+
+TEST(HTMLExportTest, AnExportWithoutPagesSucceedsAndWritesNoPage)
+{
+    DocumentFixture fixture;
+    TempDir dir;
+    EXPECT_TRUE(Export(fixture.GetDocument(), {}, dir.Path(), HTMLExport::ModePublishFolder));
+    EXPECT_FALSE(QFileInfo::exists(dir.File("index.html")));
+}
+
+TEST(HTMLExportTest, ModesDecidePlacementsPublishedOutputAndAbsoluteLinks)
+{
+    DocumentFixture fixture;
+    fixture.GetDocument().GetKeyValues().m_bForceAbsoluteLinks = true;
+    HTMLExport exporter(&fixture.GetDocument(), false);
+    struct Case
+    {
+        int mode;
+        bool placements;
+        bool published;
+    };
+    const Case cases[] = {{1, true, true},  {2, true, true},  {3, true, false}, {4, true, true}, {5, true, true},
+                          {7, false, true}, {8, false, true}, {9, false, true}, {10, true, false}};
+    for (const Case& c : cases) {
+        exporter.SetMode(c.mode);
+        EXPECT_EQ(exporter.IsPlacementOutputOn(), c.placements) << c.mode;
+        EXPECT_EQ(exporter.IsPublishedOutput(), c.published) << c.mode;
+        EXPECT_EQ(exporter.AbsoluteLinksApply(), c.published) << c.mode;
+    }
+}
+
+TEST(HTMLExportTest, ExportTimeCarriesTheZoneOfTheClock)
+{
+    DocumentFixture fixture;
+    HTMLExport exporter(&fixture.GetDocument(), false);
+    const std::pair<int, const char16_t*> cases[] = {
+        {5 * 3600 + 1800, u"2026-12-27T09:05:07+05:30"},
+        {-3 * 3600, u"2026-12-27T09:05:07-03:00"},
+        {0, u"2026-12-27T09:05:07+00:00"},
+    };
+    for (const auto& [offset, expected] : cases) {
+        FixedClock clock(offset);
+        exporter.SetExportTime();
+        EXPECT_EQ(exporter.GetExportTime(), CString(expected));
+    }
+}
+
+TEST(HTMLExportTest, PagesAreWholeFilesWithCrLfAndNoFinalBreak)
+{
+    DocumentFixture fixture;
+    TempDir dir;
+    ASSERT_TRUE(Export(fixture.GetDocument(), {0, 1, 2}, dir.Path(), HTMLExport::ModePublishFolder));
+    for (const char* name : {"index.html", "page2.html", "page3.html"}) {
+        const QByteArray page = ReadAll(dir.File(name));
+        ASSERT_FALSE(page.isEmpty()) << name;
+        EXPECT_TRUE(page.startsWith("\xEF\xBB\xBF<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"))
+            << name;
+        EXPECT_TRUE(page.endsWith("</html>")) << name;
+        EXPECT_EQ(page.count("\n"), page.count("\r\n")) << name;
+        EXPECT_TRUE(page.contains("position:relative;width:816px;height:1056px;")) << name;
+    }
+}
+
+TEST(HTMLExportTest, UnknownCodePageIsRefusedBeforeAnythingIsWritten)
+{
+    DocumentFixture fixture;
+    fixture.GetDocument().GetKeyValues().m_nCodePage = 4242;
+    TempDir dir;
+    HTMLExport exporter(&fixture.GetDocument(), {0}, {});
+    exporter.SetMode(HTMLExport::ModePublishFolder);
+    HTMLExportRequest request;
+    request.OutputFolder = CString(dir.Path());
+    EXPECT_FALSE(exporter.ExportSite(request));
+    ASSERT_EQ(exporter.GetWarnings().GetCount(), 1);
+    EXPECT_TRUE(exporter.GetWarnings().GetAt(0).GetText().ToQString().startsWith(u"The codepage selected"));
+    EXPECT_TRUE(QDir(dir.Path()).isEmpty());
+}
+
+TEST(HTMLExportTest, PlaceholderPagesStandInForPagesNotChosen)
+{
+    DocumentFixture fixture;
+    TempDir dir;
+    QFile kept(dir.File("page3.html"));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("mine");
+    kept.close();
+    ASSERT_TRUE(Export(fixture.GetDocument(), {0}, dir.Path(), HTMLExport::ModePreviewPages, nullptr, true));
+    const QByteArray placeholder = ReadAll(dir.File("page2.html"));
+    EXPECT_TRUE(placeholder.contains("charset=UTF-8")) << placeholder.constData();
+    EXPECT_TRUE(placeholder.contains("<P>page2.html<BR>"));
+    EXPECT_EQ(ReadAll(dir.File("page3.html")), QByteArray("mine"));
+    // The written page is no placeholder.
+    const std::vector<CString>& placeholders = fixture.GetDocument().GetHtmlTempExportData().GetPlaceholders();
+    ASSERT_EQ(placeholders.size(), 1u);
+    EXPECT_TRUE(placeholders[0].ToQString().endsWith(u"page2.html"));
+}
+
+TEST(HTMLExportTest, OutputIsTheSameUnderAGermanNumberLocale)
+{
+    DocumentFixture fixture;
+    TempDir first;
+    TempDir second;
+    FixedClock clock(3600);
+    fixture.GetDocument().GetKeyValues().m_bWebDateExport = true;
+    ASSERT_TRUE(Export(fixture.GetDocument(), {0, 1}, first.Path(), HTMLExport::ModePublishFolder));
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = old ? old : "C";
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    ASSERT_TRUE(Export(fixture.GetDocument(), {0, 1}, second.Path(), HTMLExport::ModePublishFolder));
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    QLocale::setDefault(previous);
+    for (const char* name : {"index.html", "page2.html"})
+        EXPECT_EQ(ReadAll(first.File(name)), ReadAll(second.File(name))) << name;
+}
+
+TEST(HTMLExportTest, RefusedPageNamesFallBackToTheDefaultWithAWarning)
+{
+    TempDir outside;
+    const QString longName = QString(300, u'a') + QStringLiteral(".html");
+    const QString cases[] = {u"../../x.html"_qs, u"..\\x.html"_qs, u"/etc/x"_qs, u"a/../../b.html"_qs, u"."_qs,
+                             u"x\u0001.html"_qs, longName, u"link.html"_qs};
+    for (const QString& name : cases) {
+        DocumentFixture fixture;
+        TempDir dir;
+        ASSERT_TRUE(QFile::link(outside.File("target.html"), dir.File("link.html")));
+        fixture.GetDocument().GetSpreadOfPage(1)->GetPageProperties()->SetFileName(CString(name));
+        WebExportWarningList warnings;
+        ASSERT_TRUE(Export(fixture.GetDocument(), {1}, dir.Path(), HTMLExport::ModePublishFolder, &warnings))
+            << name.toStdString();
+        EXPECT_EQ(warnings.CountOfKind(WebExportWarningList::kRefused), 1) << name.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(dir.File("page2.html"))) << name.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(outside.File("target.html"))) << name.toStdString();
+        EXPECT_EQ(QDir(outside.Path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
+    }
+}
+
+TEST(HTMLExportTest, PathsOfTheCurrentPage)
+{
+    DocumentFixture fixture;
+    HTMLExport exporter(&fixture.GetDocument(), false);
+    exporter.SetOutputFolder(CString(u"/out"));
+    exporter.SetCurrentPagePaths(CString(u"a/b/page.html"));
+    EXPECT_EQ(exporter.GetCurrentPath(HTMLExport::PathBaseRelative), CString(u"../../"));
+    EXPECT_EQ(exporter.GetCurrentPath(HTMLExport::PathImagesWeb), CString(u"tzimages/"));
+    EXPECT_EQ(exporter.GetCurrentPath(HTMLExport::PathImagesRelative), CString(u"../../tzimages/"));
+    EXPECT_EQ(exporter.GetCurrentPath(HTMLExport::PathImagesAbsolute), CString(u"/out/tzimages/"));
+    exporter.SetCurrentPagePaths(CString(u"index.html"));
+    EXPECT_EQ(exporter.GetCurrentPath(HTMLExport::PathBaseRelative), CString());
+    EXPECT_EQ(MakePageFileName(&fixture.GetDocument(), -1), CString(u"navbar.html"));
+    EXPECT_EQ(MakeHomePageFileName(nullptr), CString(u"index.htm"));
+    EXPECT_EQ(exporter.GetHomePageFileName(), CString());
+
+    fixture.GetDocument().SetSiteBaseUrl(CString(u"http://example.com/site"));
+    HTMLExport absolute(&fixture.GetDocument(), false);
+    EXPECT_EQ(absolute.MakeLinkUrl(CString(u"folder/p.html"), CString(), true, false),
+              CString(u"http://example.com/site/folder/p.html"));
+}
+
+TEST(HTMLExportTest, CopiedNamesAvoidDifferentFilesAndReuseIdenticalOnes)
+{
+    TempDir dir;
+    auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(dir.File(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const CString folder(dir.Path());
+    EXPECT_EQ(MakeUniqueOutputName(folder, CString(u"logo.png"), 1), CString(u"logo.png"));
+    write("logo.png", "first");
+    EXPECT_EQ(MakeUniqueOutputName(folder, CString(u"logo.png"), 1), CString(u"logo-1.png"));
+    write("logo-1.png", "second");
+    EXPECT_EQ(MakeUniqueOutputName(folder, CString(u"logo.png"), 1), CString(u"logo-2.png"));
+    const std::uint32_t same = 0x9271ee57; // the CRC-32 of "first"
+    EXPECT_EQ(MakeUniqueOutputName(folder, CString(u"logo.png"), same), CString(u"logo.png"));
+
+    DocumentFixture fixture;
+    HTMLExport exporter(&fixture.GetDocument(), false);
+    exporter.SetOutputFolder(folder);
+    write("pic.png", "other");
+    write("pic-1.png", "first");
+    CString name(u"pic.png");
+    bool existed = false;
+    EXPECT_TRUE(exporter.FindOutputNameByChecksum(false, CString(), name, same, true, existed));
+    EXPECT_TRUE(existed);
+    EXPECT_EQ(name, CString(u"pic-1.png"));
+    CString fresh(u"pic.png");
+    EXPECT_FALSE(exporter.FindOutputNameByChecksum(false, CString(), fresh, 12345, true, existed));
+    EXPECT_EQ(fresh, CString(u"pic-2.png"));
+}
