@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <atomic>
+#include <thread>
 
 #include "document/DornelDoc.h"
 #include "document/web/HtmlTempExportData.h"
@@ -49,6 +51,13 @@ WebFileNameOptions NamingOptions(DornelDoc* document)
     }
     return options;
 }
+// A web path as it stands in a URL: every byte that is not an unreserved
+// character or '/' percent-encoded (so '%' itself becomes "%25").
+CString EncodeUrlPath(const CString& path)
+{
+    return CString(QString::fromLatin1(QUrl::toPercentEncoding(path.ToQString(), "/")));
+}
+
 // The first page index the spread holds; -1 for none.
 int FirstPageIndexOf(DornelDoc* document, const Spread* spread)
 {
@@ -71,6 +80,18 @@ HTMLExport::HTMLExport(DornelDoc* document, const std::vector<int>& pages,
 {
     m_Pages = pages;
     m_Items = items;
+}
+
+HTMLExport::HTMLExport(const HTMLExport& parent, int pageIndex)
+    : m_pDocument(parent.m_pDocument), m_nMode(parent.m_nMode), m_Pages(parent.m_Pages), m_Items(parent.m_Items),
+      m_strSiteUrl(parent.m_strSiteUrl), m_pWarnings(std::make_unique<WebExportWarningList>()),
+      m_strExportTime(parent.m_strExportTime), m_strSiteIconPath(parent.m_strSiteIconPath),
+      m_nNavTreeStamp(parent.m_nNavTreeStamp), m_bInteractive(false),
+      m_bSkipAllCopyErrors(parent.m_bSkipAllCopyErrors), m_bNotObjectPreview(parent.m_bNotObjectPreview),
+      m_pParent(&parent)
+{
+    m_Paths[PathOutputFolder] = parent.GetOutputFolder();
+    MakePageCurrent(pageIndex);
 }
 
 HTMLExport::~HTMLExport()
@@ -305,17 +326,18 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
         CopySiteIcon();
 
     bool allWritten = true;
-    for (const int index : m_Pages) {
-        SetTargets(request.PageTarget, request.BodyTarget);
-        Spread* page = m_pDocument->GetSpreadOfPage(index);
-        MakePageCurrent(index);
-        CString path;
-        if (!ExportPage(visitor, page, m_pDocument->GetSitePageOfPage(index), path)) {
-            allWritten = false;
-            break;
+    if (request.PageTarget || request.BodyTarget) {
+        for (const int index : m_Pages) {
+            SetTargets(request.PageTarget, request.BodyTarget);
+            MakePageCurrent(index);
+            CString path;
+            if (!ExportPage(visitor, m_pDocument->GetSpreadOfPage(index), m_pCurrentNode, path)) {
+                allWritten = false;
+                break;
+            }
         }
-        if (!request.PageTarget && !path.IsEmpty())
-            AddWrittenFile(path);
+    } else {
+        allWritten = ExportChosenPages(visitor);
     }
     SetTargets(nullptr, nullptr);
     if (allWritten) {
@@ -339,6 +361,72 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
     return allWritten;
 }
 
+int HTMLExport::GetThreadCount() const
+{
+    if (m_nThreadCount > 0)
+        return m_nThreadCount;
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+bool HTMLExport::ExportChosenPages(HTMLExportVisitor* visitor)
+{
+    struct PageResult
+    {
+        std::unique_ptr<HTMLExport> writer;
+        CString path;
+        bool written = false;
+    };
+    std::vector<PageResult> results(m_Pages.size());
+    for (size_t i = 0; i < m_Pages.size(); ++i)
+        results[i].writer.reset(new HTMLExport(*this, m_Pages[i]));
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < results.size(); i = next++) {
+            HTMLExport& writer = *results[i].writer;
+            results[i].written = writer.ExportPage(visitor, writer.m_pCurrentPage, writer.m_pCurrentNode,
+                                                   results[i].path);
+        }
+    };
+    const int threads = std::min<int>(GetThreadCount(), static_cast<int>(results.size()));
+    if (threads <= 1) {
+        work();
+    } else {
+        std::vector<std::thread> pool;
+        for (int t = 0; t < threads; ++t)
+            pool.emplace_back(work);
+        for (std::thread& thread : pool)
+            thread.join();
+    }
+    for (PageResult& result : results) {
+        MergePage(*result.writer);
+        if (!result.written)
+            return false;
+        if (!result.path.IsEmpty())
+            AddWrittenFile(result.path);
+    }
+    return true;
+}
+
+void HTMLExport::MergePage(HTMLExport& page)
+{
+    m_pWarnings->Append(std::move(*page.m_pWarnings));
+    for (const CString& path : page.m_PageFiles) {
+        AddPageFile(path);
+        GetTempExportData().RemovePlaceholder(path);
+    }
+    for (size_t i = 0; i < page.m_WrittenFiles.size(); ++i) {
+        const QString lower = page.m_WrittenFiles[i].ToQString();
+        if (m_WrittenFileSet.contains(lower))
+            continue;
+        m_WrittenFileSet.insert(lower);
+        m_WrittenFiles.push_back(page.m_WrittenFiles[i]);
+        m_WrittenFileSizes.push_back(page.m_WrittenFileSizes[i]);
+        CountWrittenFile(page.m_WrittenFileSizes[i]);
+    }
+    m_bOutsideLinkWritten = m_bOutsideLinkWritten || page.m_bOutsideLinkWritten;
+    m_bFlashFileCopied = m_bFlashFileCopied || page.m_bFlashFileCopied;
+}
+
 // --- files written
 
 void HTMLExport::AddPageFile(const CString& path)
@@ -358,6 +446,7 @@ void HTMLExport::AddWrittenFile(const CString& path)
     CountWrittenFile(info.size());
     m_WrittenFileSet.insert(lower);
     m_WrittenFiles.push_back(CString(lower));
+    m_WrittenFileSizes.push_back(info.size());
 }
 
 void HTMLExport::CountWrittenFile(std::int64_t size)
@@ -369,6 +458,7 @@ void HTMLExport::CountWrittenFile(std::int64_t size)
 void HTMLExport::ResetWrittenFiles()
 {
     m_WrittenFiles.clear();
+    m_WrittenFileSizes.clear();
     m_WrittenFileSet.clear();
     m_nWrittenFileCount = 0;
     m_nWrittenBytes = 0;
@@ -691,7 +781,8 @@ bool HTMLExport::ResolveHyperlink(const Hyperlink* link, CString& href, CString&
         const int page = link->GetLinkPage();
         if (linkTarget.GetTargetType() == 5 && page == m_nCurrentPageIndex)
             target.Empty();
-        href = MakeLinkUrl(GetPageFileName(page), m_Paths[PathPage], makeAbsolute, false);
+        href = MakeLinkUrl(EncodeUrlPath(GetPageFileName(page)), EncodeUrlPath(m_Paths[PathPage]), makeAbsolute,
+                           false);
         if (makeAbsolute)
             m_bOutsideLinkWritten = true;
         break;
@@ -709,8 +800,9 @@ bool HTMLExport::ResolveHyperlink(const Hyperlink* link, CString& href, CString&
         link->ParseAnchor(page, name);
         CString pageUrl;
         if (makeAbsolute || page != m_nCurrentPageIndex)
-            pageUrl = MakeLinkUrl(GetPageFileName(page), m_Paths[PathPage], makeAbsolute, false);
-        href.Format(u"%s#%s", pageUrl, CString(QString::fromUtf8(QUrl::toPercentEncoding(name.ToQString()))));
+            pageUrl = MakeLinkUrl(EncodeUrlPath(GetPageFileName(page)), EncodeUrlPath(m_Paths[PathPage]),
+                                  makeAbsolute, false);
+        href.Format(u"%s#%s", pageUrl, EncodeUrlPath(name));
         break;
     }
     default:
@@ -720,7 +812,12 @@ bool HTMLExport::ResolveHyperlink(const Hyperlink* link, CString& href, CString&
         href = CString(u"#");
         target.Empty();
     }
-    if (!target.IsEmpty() && target.CompareNoCase(CString(u"_self")) != 0)
+    // New and named windows with a pop-up size open through a script the
+    // pop-up settings give; only the plain target is written here.
+    const int targetType = linkTarget.GetTargetType();
+    const bool plainTarget = (targetType != HyperlinkTarget::New && targetType != HyperlinkTarget::Named)
+                             || link->GetPopupType() == Hyperlink::PopupNoSize;
+    if (plainTarget && !target.IsEmpty() && target.CompareNoCase(CString(u"_self")) != 0)
         attributes.Format(u" target=\"%s\"", CString(target.ToQString().toHtmlEscaped()));
     if (link->m_cAccessKey != 0) {
         if (!attributes.IsEmpty())

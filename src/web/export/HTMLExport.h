@@ -127,6 +127,12 @@ public:
     // The edit action of page-level warnings.
     WebEditCommand* MakePageEditCommand() const;
 
+    // How many pages are written at once: 0 (the default) uses every core.
+    // The document is only read while they are; the results are merged in
+    // page order, so every count gives the same files and warnings.
+    void SetThreadCount(int count) { m_nThreadCount = count; }
+    int GetThreadCount() const;
+
     // --- files written
     const std::vector<CString>& GetPageFiles() const { return m_PageFiles; }
     // Each full path once.
@@ -153,7 +159,10 @@ public:
     bool ExportInlineObjectToTargets(DrawObject* textObject, CObject* placeholder, HTMLExportTarget* head,
                                      HTMLExportTarget* body);
     bool ExportTableCellToTargets(DrawObject* table, CObject* cell, HTMLExportTarget* head, HTMLExportTarget* body);
-    ActiveIFrameVisitor* GetActiveIFrames() const { return m_pIFrames.get(); }
+    ActiveIFrameVisitor* GetActiveIFrames() const
+    {
+        return m_pParent ? m_pParent->GetActiveIFrames() : m_pIFrames.get();
+    }
     Spread* GetCurrentPage() const { return m_pCurrentPage; }
     WebTree* GetCurrentSiteNode() const { return m_pCurrentNode; }
     int GetCurrentPageIndex() const { return m_nCurrentPageIndex; }
@@ -222,6 +231,16 @@ protected:
     void WarnRefusedName(const CString& name);
 
 private:
+    // A writer of one page for a site export: it shares the export's
+    // settings, keeps its own page state, files and warnings, and never
+    // changes the document.
+    HTMLExport(const HTMLExport& parent, int pageIndex);
+    // Writes the chosen pages, each by its own page writer, then merges
+    // them in page order; false after the first page that failed.
+    bool ExportChosenPages(HTMLExportVisitor* visitor);
+    // Takes over what a page writer recorded.
+    void MergePage(HTMLExport& page);
+
     // The page index's spread page and site node.
     void MakePageCurrent(int pageIndex);
     void DeletePageTargets();
@@ -246,6 +265,7 @@ private:
     std::unique_ptr<WebExportWarningList> m_pWarnings;
     std::vector<CString> m_PageFiles;
     std::vector<CString> m_WrittenFiles;
+    std::vector<std::int64_t> m_WrittenFileSizes;
     QSet<QString> m_WrittenFileSet;
     int m_nWrittenFileCount = 0;
     std::int64_t m_nWrittenBytes = 0;
@@ -277,6 +297,9 @@ private:
     bool m_bFlashFileCopied = false;
     bool m_bOutsideLinkWritten = false;
     int m_nSinglePreviewCount = 0;
+    int m_nThreadCount = 0;
+    // The export a page writer serves; null for the export itself.
+    const HTMLExport* m_pParent = nullptr;
 };
 
 // The web path of a page: its folder's web path and its file name;

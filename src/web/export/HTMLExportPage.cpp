@@ -207,7 +207,9 @@ bool HTMLExport::ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* s
         m_pBodyTarget = bodyFile.release();
         m_bOwnsTargets = true;
         AddPageFile(path);
-        GetTempExportData().RemovePlaceholder(path);
+        // A page writer's export does this when it merges the page.
+        if (!m_pParent)
+            GetTempExportData().RemovePlaceholder(path);
     }
 
     SetPageColourScheme(page, m_nMode != ModeNavBarPreview);

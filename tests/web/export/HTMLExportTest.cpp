@@ -7,11 +7,14 @@
 #include <QTimeZone>
 
 #include <clocale>
+#include <functional>
 
 #include "document/DornelDoc.h"
 #include "document/DocumentKeyValues.h"
 #include "document/web/HtmlTempExportData.h"
+#include "model/Hyperlink.h"
 #include "model/Spread.h"
+#include "model/settings/SpreadSecurityAttributes.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/mfc/COleDateTime.h"
@@ -246,4 +249,111 @@ TEST(HTMLExportTest, CopiedNamesAvoidDifferentFilesAndReuseIdenticalOnes)
     CString fresh(u"pic.png");
     EXPECT_FALSE(exporter.FindOutputNameByChecksum(false, CString(), fresh, 12345, true, existed));
     EXPECT_EQ(fresh, CString(u"pic-2.png"));
+}
+
+TEST(HTMLExportTest, AllCoresAndOneThreadGiveTheSameFilesAndWarnings)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    document.GetSpreadOfPage(1)->GetPageProperties()->SetFileName(CString(u"../x.html"));
+    document.GetSpreadOfPage(2)->GetPageProperties()->SetFileName(CString(u"a\u0007.html"));
+    document.GetSpreadOfPage(2)->GetPageProperties()->SetPageName(CString(u"Third"));
+    auto run = [&](int threads, const QString& folder, QStringList& warnings) {
+        HTMLExport exporter(&document, {2, 0, 1}, {});
+        exporter.SetMode(HTMLExport::ModePublishFolder);
+        exporter.SetThreadCount(threads);
+        HTMLExportRequest request;
+        request.OutputFolder = CString(folder);
+        EXPECT_TRUE(exporter.ExportSite(request));
+        for (const WebExportWarning& warning : exporter.GetWarnings())
+            warnings << QString::number(warning.GetKind()) + u' ' + warning.GetText().ToQString();
+        QStringList files;
+        for (const CString& file : exporter.GetPageFiles())
+            files << QFileInfo(file.ToQString()).fileName();
+        return files;
+    };
+    TempDir one;
+    TempDir all;
+    QStringList oneWarnings;
+    QStringList allWarnings;
+    const QStringList oneFiles = run(1, one.Path(), oneWarnings);
+    const QStringList allFiles = run(8, all.Path(), allWarnings);
+    EXPECT_EQ(oneFiles, (QStringList{u"page3.html"_qs, u"index.html"_qs, u"page2.html"_qs}));
+    EXPECT_EQ(allFiles, oneFiles);
+    ASSERT_EQ(oneWarnings.size(), 2);
+    EXPECT_TRUE(oneWarnings[0].contains(u"a\u0007.html")) << oneWarnings[0].toStdString();
+    EXPECT_EQ(allWarnings, oneWarnings);
+    for (const QString& name : oneFiles)
+        EXPECT_EQ(ReadAll(one.File(name)), ReadAll(all.File(name))) << name.toStdString();
+}
+
+TEST(HTMLExportTest, ProtectedPagesAreNotWritten)
+{
+    DocumentFixture fixture;
+    WebPageProperties* properties = fixture.GetDocument().GetSpreadOfPage(1)->GetPageProperties();
+    SpreadSecurityAttributes security = properties->GetSecurityAttributes();
+    security.SetProtected(true);
+    properties->SetSecurityAttributes(security);
+    TempDir dir;
+    WebExportWarningList warnings;
+    ASSERT_TRUE(Export(fixture.GetDocument(), {0, 1}, dir.Path(), HTMLExport::ModePublishFolder, &warnings));
+    EXPECT_TRUE(QFileInfo::exists(dir.File("index.html")));
+    EXPECT_FALSE(QFileInfo::exists(dir.File("page2.html")));
+    EXPECT_EQ(warnings.CountOfKind(WebExportWarningList::kRefused), 1);
+}
+
+TEST(HTMLExportTest, LinksToPagesAnchorsAddressesAndMail)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    document.GetSpreadOfPage(1)->GetPageProperties()->SetFileName(CString(u"seite-\u00e9.html"));
+    HTMLExport exporter(&document, {0, 1, 2}, {});
+    exporter.SetMode(HTMLExport::ModePublishFolder);
+    exporter.SetCurrentPagePaths(CString(u"sub/page3.html"));
+    struct Case
+    {
+        const char* name;
+        std::function<void(Hyperlink&)> make;
+        const char16_t* href;
+        const char16_t* attributes;
+    };
+    const Case cases[] = {
+        {"a page from a folder", [](Hyperlink& l) { l.SetSitePage(0); }, u"../index.html", u""},
+        {"a non-ASCII page name is percent-encoded", [](Hyperlink& l) { l.SetSitePage(1); },
+         u"../seite-%C3%A9.html", u""},
+        {"an anchor on another page", [](Hyperlink& l) { l.SetAnchor(0, CString(u"top")); }, u"../index.html#top",
+         u""},
+        {"mail gets its scheme", [](Hyperlink& l) { l.SetEmail(CString(u"a@b.example")); },
+         u"mailto:a@b.example", u""},
+        {"mail keeps its scheme", [](Hyperlink& l) { l.SetEmail(CString(u"mailto:a@b.example")); },
+         u"mailto:a@b.example", u""},
+        {"an address without scheme is completed", [](Hyperlink& l) { l.SetURL(CString(u"example.com/x")); },
+         u"http://example.com/x", u""},
+        {"a target other than _self is written",
+         [](Hyperlink& l) {
+             l.SetURL(CString(u"http://example.com/"));
+             l.m_Target.SetTargetType(HyperlinkTarget::New);
+         },
+         u"http://example.com/", u" target=\"_blank\""},
+    };
+    for (const Case& c : cases) {
+        Hyperlink link;
+        c.make(link);
+        CString href;
+        CString target;
+        CString attributes;
+        exporter.ResolveHyperlink(&link, href, target, attributes, nullptr, false, false);
+        EXPECT_EQ(href, CString(c.href)) << c.name;
+        EXPECT_EQ(attributes, CString(c.attributes)) << c.name;
+    }
+    Hyperlink typed;
+    typed.SetURL(CString(u"example.com/x"));
+    CString href;
+    CString target;
+    CString attributes;
+    exporter.ResolveHyperlink(&typed, href, target, attributes, nullptr, true, false);
+    EXPECT_EQ(href, CString(u"example.com/x"));
+    exporter.SetMode(HTMLExport::ModeNavBarPreview);
+    exporter.ResolveHyperlink(&typed, href, target, attributes, nullptr, false, false);
+    EXPECT_EQ(href, CString(u"#"));
 }
