@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/mfc/CStringArray.h"
+
+// The browsers installed for the user: every desktop entry (XDG data folders,
+// the user's first) that handles x-scheme-handler/http, with its name and its
+// command line (field codes and double quotes removed). An entry the user's
+// folder hides or overrides counts once, as the user's.
+void ListInstalledBrowsers(CStringArray& names, CStringArray& commands);

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/mfc/COleDateTime.h"
+#include "web/export/HtmlEntityMap.h"
+#include "web/export/HtmlTextHelpers.h"
+#include "web/export/InstalledBrowsers.h"
+
+namespace {
+
+std::string Utf8(const CString& text)
+{
+    return text.ToUtf8().toStdString();
+}
+
+// Sets an environment variable for the scope and restores it.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value) : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    QByteArray m_old;
+    bool m_had;
+};
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST(HtmlTextHelpers, ColoursSwapRedAndBlue)
+{
+    EXPECT_EQ(ToHtmlRgb(0x0000FF), 0xFF0000u);
+    EXPECT_EQ(ToHtmlRgb(0x123456), 0x563412u);
+    EXPECT_EQ(Utf8(FormatHtmlColour(255)), "#ff0000");
+    EXPECT_EQ(Utf8(FormatHtmlColour(0xABCDEF)), "#efcdab");
+    EXPECT_EQ(ParseHtmlColour(u"#ff0000"), 255u);
+    EXPECT_EQ(ParseHtmlColour(FormatHtmlColour(0x123456)), 0x123456u);
+    EXPECT_EQ(ParseHtmlColour(u"#ff"), 255u);
+    EXPECT_EQ(ParseHtmlColour(u"red"), 0u);
+    EXPECT_EQ(Utf8(FormatHtmlColourOrTransparent(nullptr)), "transparent");
+}
+
+TEST(HtmlTextHelpers, NamesAndIdentifiers)
+{
+    struct Case
+    {
+        const char16_t* name;
+        bool html;
+        bool identifier;
+        bool script;
+    };
+    const Case cases[] = {
+        {u"", true, false, false},
+        {u"nav-bar.1:x_y", true, false, false},
+        {u"$menu", false, false, true},
+        {u"menu_1", true, true, true},
+        {u"_x", false, true, true},
+        {u"var", true, true, false},
+        {u"instanceof", true, true, false},
+        {u"Var", true, true, true},
+        {u"1st", false, false, false},
+        {u"a b", false, false, false},
+        {u"caf\u00e9", false, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(IsValidHtmlName(c.name), c.html) << Utf8(c.name);
+        EXPECT_EQ(IsValidIdentifier(c.name), c.identifier) << Utf8(c.name);
+        EXPECT_EQ(IsValidScriptIdentifier(c.name), c.script) << Utf8(c.name);
+    }
+
+    EXPECT_TRUE(LooksLikeEmailAddress(u"ann@example.com"));
+    EXPECT_FALSE(LooksLikeEmailAddress(u"ann@example"));
+    EXPECT_FALSE(LooksLikeEmailAddress(u"a<b>@example.com"));
+    EXPECT_FALSE(LooksLikeEmailAddress(u"example.com"));
+    EXPECT_TRUE(IsMailtoUrl(u"MailTo:ann@example.com"));
+    EXPECT_FALSE(IsMailtoUrl(u"mailto://x"));
+    EXPECT_FALSE(IsMailtoUrl(u"http://mailto"));
+}
+
+TEST(HtmlTextHelpers, AddressesForBrowsersAndDomains)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case
+    {
+        CString text;
+        CString browser;
+    };
+    const Case cases[] = {
+        {u"www.example.com", u"http://www.example.com"},
+        {u"ftp.example.com", u"ftp://ftp.example.com"},
+        {u"https://example.com/a", u"https://example.com/a"},
+        {u"\\\\server\\share\\a.html", u"\\\\server\\share\\a.html"},
+        {u"file:///tmp/a%20b.html", u"/tmp/a b.html"},
+        {CString(dir.path()), CString(dir.path() + "/index.html")},
+        {u"c:\\site\\a.html", u"c:\\site\\a.html"},
+        {u"/home/ann/a.html", u"/home/ann/a.html"},
+        {u"example.com/a", u"http://example.com/a"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Utf8(MakeBrowserUrl(c.text)), Utf8(c.browser)) << Utf8(c.text);
+
+    EXPECT_EQ(Utf8(GetUrlDomainOrFolder(u"http://www.example.com/a/b.html")), "example.com");
+    EXPECT_EQ(Utf8(GetUrlDomainOrFolder(u"http://example.com/a")), "example.com");
+    EXPECT_EQ(Utf8(GetUrlDomainOrFolder(u"c:\\site\\a.html")), "c:\\site\\");
+    EXPECT_EQ(Utf8(GetUrlDomainOrFolder(u"c:\\a.html")), "c:\\a.html");
+}
+
+TEST(HtmlTextHelpers, FileKindsAndMimeTypes)
+{
+    bool found = false;
+    EXPECT_EQ(Utf8(GetMimeTypeForExtension(u"MP3", &found)), "audio/mpeg");
+    EXPECT_TRUE(found);
+    EXPECT_EQ(Utf8(GetMimeTypeForExtension(u"xyz", &found)), "text/plain");
+    EXPECT_FALSE(found);
+    EXPECT_EQ(Utf8(GetMimeTypeForFileName(u"sub/Film.MOV", &found)), "video/quicktime");
+    EXPECT_EQ(Utf8(GetMimeTypeForExtension(u"mpv2")), "video/mpeg");
+    EXPECT_EQ(Utf8(GetMimeTypeForExtension(u"zip")), "application/zip");
+
+    struct Case
+    {
+        const char16_t* extension;
+        bool page, windowsMedia, quickTime, realMedia, audio, video;
+    };
+    const Case cases[] = {
+        {u"HTML", true, false, false, false, false, false},
+        {u"aspx", true, false, false, false, false, false},
+        {u"mp3", false, true, false, false, true, false},
+        {u"mpeg4", false, true, false, false, false, false},
+        {u"mov", false, false, true, false, false, true},
+        {u"rm", false, false, false, true, false, false},
+        {u"midi", false, false, false, false, true, false},
+        {u"swf", false, false, false, false, false, true},
+        {u"png", false, false, false, false, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(IsPageExtension(c.extension), c.page) << Utf8(c.extension);
+        EXPECT_EQ(IsWindowsMediaExtension(c.extension), c.windowsMedia) << Utf8(c.extension);
+        EXPECT_EQ(IsQuickTimeExtension(c.extension), c.quickTime) << Utf8(c.extension);
+        EXPECT_EQ(IsRealMediaExtension(c.extension), c.realMedia) << Utf8(c.extension);
+        EXPECT_EQ(IsAudioExtension(c.extension), c.audio) << Utf8(c.extension);
+        EXPECT_EQ(IsVideoExtension(c.extension), c.video) << Utf8(c.extension);
+    }
+}
+
+TEST(HtmlTextHelpers, TextShapes)
+{
+    EXPECT_EQ(Utf8(WrapInScriptTag(u"x();")), "<script type=\"text/javascript\">\r\nx();\r\n</script>\r\n");
+    EXPECT_EQ(Utf8(NormalizeLineEnds(u"a\r\nb\rc\nd\n\re")), "a\r\nb\r\nc\r\nd\r\n\r\ne");
+    CStringArray tokens;
+    tokens.Add(u"stale");
+    SplitString(u",a,,b;c,", u",;", tokens);
+    ASSERT_EQ(tokens.GetSize(), 3);
+    EXPECT_EQ(Utf8(tokens[0]) + Utf8(tokens[1]) + Utf8(tokens[2]), "abc");
+
+    EXPECT_EQ(Utf8(GetGenericFontFamily(3)), "Sans-Serif");
+    EXPECT_EQ(Utf8(GetSampleFontForFamily(0)), "Comic Sans MS");
+    EXPECT_TRUE(GetGenericFontFamily(5).IsEmpty());
+    EXPECT_TRUE(GetSampleFontForFamily(-1).IsEmpty());
+
+    EXPECT_EQ(Utf8(FormatHttpDate(COleDateTime(QDateTime(QDate(2026, 1, 5), QTime(7, 8, 9))))), "05 Jan 2026 07:08:09 GMT");
+    COleDateTime invalid;
+    invalid.SetStatus(COleDateTime::invalid);
+    EXPECT_TRUE(FormatHttpDate(invalid).IsEmpty());
+}
+
+TEST(HtmlTextHelpers, CharsetsAndCodePageNames)
+{
+    EXPECT_EQ(Utf8(GetCharsetName(932)), "shift_jis");
+    EXPECT_EQ(Utf8(GetCharsetName(1252)), "windows-1252");
+    EXPECT_EQ(Utf8(GetCharsetName(28605)), "iso-8859-15");
+    EXPECT_EQ(Utf8(GetCharsetName(65001)), "UTF-8");
+    EXPECT_EQ(Utf8(GetCharsetName(874)), "UTF-8");
+    EXPECT_EQ(Utf8(GetCharsetName(0)), "UTF-8");
+    const HtmlEntityMap& map = GetHtmlEntityMap();
+    EXPECT_EQ(&map, &GetHtmlEntityMap());
+    EXPECT_EQ(map.GetCodePageNameId(1253), 6024u);
+    EXPECT_EQ(map.GetCodePageNameId(28591), 6031u);
+    EXPECT_EQ(map.GetCodePageNameId(874), 0u);
+    EXPECT_EQ(map.GetEntities().size(), 9u);
+}
+
+TEST(HtmlTextHelpers, BrowsersFromDesktopEntries)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString user = dir.filePath("user");
+    const QString system = dir.filePath("system");
+    WriteFile(system + "/applications/chromium.desktop",
+              "[Desktop Entry]\nType=Application\nName=Chromium\nName[de]=Chrom\n"
+              "Exec=\"/usr/bin/chromium\" %U\nMimeType=text/html;x-scheme-handler/http;x-scheme-handler/https;\n"
+              "[Desktop Action new]\nName=New Window\nExec=/usr/bin/chromium --new-window\n");
+    WriteFile(system + "/applications/editor.desktop",
+              "[Desktop Entry]\nType=Application\nName=Editor\nExec=editor %f\nMimeType=text/plain;\n");
+    WriteFile(system + "/applications/vendor/web.desktop",
+              "[Desktop Entry]\nType=Application\nExec=web --url %u 100%%\nMimeType=x-scheme-handler/http;\n");
+    WriteFile(system + "/applications/gone.desktop",
+              "[Desktop Entry]\nType=Application\nName=Gone\nExec=gone\nMimeType=x-scheme-handler/http;\n");
+    // The user's entry of the same id hides the system's.
+    WriteFile(user + "/applications/gone.desktop", "[Desktop Entry]\nType=Application\nName=Gone\nHidden=true\n");
+
+    const ScopedEnvironment home("XDG_DATA_HOME", user.toUtf8());
+    const ScopedEnvironment dirs("XDG_DATA_DIRS", system.toUtf8());
+    CStringArray names, commands;
+    ListInstalledBrowsers(names, commands);
+    ASSERT_EQ(names.GetSize(), 2);
+    ASSERT_EQ(commands.GetSize(), 2);
+    EXPECT_EQ(Utf8(names[0]), "Chromium");
+    EXPECT_EQ(Utf8(commands[0]), "/usr/bin/chromium");
+    EXPECT_EQ(Utf8(names[1]), "vendor-web");
+    EXPECT_EQ(Utf8(commands[1]), "web --url 100%");
+}
+
+TEST(HtmlTextHelpers, ClearPreviewFoldersEmptiesOnlyThem)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const ScopedEnvironment tmp("TMPDIR", dir.path().toUtf8());
+    ASSERT_EQ(QDir::tempPath(), dir.path());
+    ClearPreviewFolders();
+    const QStringList made = QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 2) << made.join(u' ').toStdString();
+    for (const QString& name : made)
+        WriteFile(dir.filePath(name + "/old/page.html"), "x");
+    WriteFile(dir.filePath("other/keep.txt"), "x");
+    ClearPreviewFolders();
+    for (const QString& name : made)
+        EXPECT_TRUE(QDir(dir.filePath(name)).isEmpty()) << name.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath("other/keep.txt")));
+}
