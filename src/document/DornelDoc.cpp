@@ -30,7 +30,7 @@
 #include "document/web/GeneratedObjectUpdateMgr.h"
 #include "document/web/HtmlPreviewManager.h"
 #include "document/web/HtmlTempExportData.h"
-#include "document/web/WebPictureOptions.h"
+#include "model/webinfo/WebPictureOptions.h"
 #include "model/docmodel/DocModelMultiple.h"
 #include "platform/gdi/DocResource.h"
 #include "model/resources/ResourceOutputPair.h"

@@ -714,7 +714,7 @@ public:
     HtmlIdAllocator* GetHtmlIds() const { return m_pHtmlIds.get(); }
     DocFillTableSolid* GetColourTable() const { return m_pColourTable.get(); }
     ECommConfigInfo* GetECommConfig() const { return m_pECommConfig.get(); }
-    WebPictureOptions* GetWebPictureOptions() const { return m_pWebPictureOptions.get(); }
+    WebPictureOptions* GetWebPictureOptions() const override { return m_pWebPictureOptions.get(); }
     // Null until a load names its folder or something is first cached.
     CExportCache* GetExportCache() const { return m_pExportCache.get(); }
     // Made on first use, in a folder of its own in the program's cache.

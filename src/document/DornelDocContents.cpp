@@ -19,7 +19,7 @@
 #include "document/web/DocAssetManager.h"
 #include "document/web/ECommConfigInfo.h"
 #include "document/web/GeneratedObjectUpdateMgr.h"
-#include "document/web/WebPictureOptions.h"
+#include "model/webinfo/WebPictureOptions.h"
 #include "model/ColourScheme.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"

@@ -9,7 +9,7 @@
 #include "document/tables/TableAutoFormatManager.h"
 #include "document/web/CRSSFeeds.h"
 #include "document/web/HtmlTempExportData.h"
-#include "document/web/WebPictureOptions.h"
+#include "model/webinfo/WebPictureOptions.h"
 #include "model/docmodel/DocModelFolding.h"
 #include "model/docmodel/DocModelSpecialFolding.h"
 #include "model/resources/ResourceOutputPair.h"

@@ -15,6 +15,7 @@
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/styles/ObStyle.h"
 #include "model/webinfo/AnchorInfo.h"
+#include "model/webinfo/HtmlPlaceholders.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/ResourceStrings.h"
@@ -433,8 +434,11 @@ void DrawObject::Serialize(CArchive& ar)
         bool include = m_pAnchorInfo && m_pAnchorInfo->GetIncludeAnchorInNav();
         VCFF::Serialize(ar, title);
         VCFF::Serialize(ar, include);
-        if (!storing)
+        if (!storing) {
+            // Stored titles hold placeholder tokens, shown as the words.
+            DecodeHtmlPlaceholders(title);
             SetAnchorInfo(include ? new AnchorInfo(true, title, false, false, CString()) : nullptr, true);
+        }
     } else if (!storing) {
         SetAnchorInfo(new AnchorInfo(true, m_strAnchorName, false, false, CString()), true);
     }

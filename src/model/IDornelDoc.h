@@ -17,6 +17,7 @@ class ThemeGraphicMgr;
 class VCFFStorage;
 class VCFFSummaryInfo;
 class WebSiteDocPage;
+class WebPictureOptions;
 class WebSiteProperties;
 namespace VorelGDI {
 class BitmapResource;
@@ -124,6 +125,8 @@ public:
     virtual CString GetPageName(int pageIndex);
     // The document's attribute manager, or null.
     virtual VCAttributesMgr* GetAttributesMgr() { return nullptr; }
+    // The site's picture publishing defaults, or null.
+    virtual WebPictureOptions* GetWebPictureOptions() const { return nullptr; }
     // Forgets every step of the undo history.
     virtual void ClearUndoHistory() {}
     // Deletes every page (master) spread, telling each it leaves.

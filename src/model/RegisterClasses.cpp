@@ -80,6 +80,7 @@
 #include "model/shapes/ThreeDObject.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/WebPageProperties.h"
+#include "model/webinfo/WebPictureOptions.h"
 #include "model/settings/SpreadSecurityAttributes.h"
 #include "model/settings/Layout.h"
 #include "model/settings/PageSize.h"
@@ -127,6 +128,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectoryConnection));
     CRuntimeClass::Register(RUNTIME_CLASS(WebOutputFile));
     CRuntimeClass::Register(RUNTIME_CLASS(WebPageProperties));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebPictureOptions));
     CRuntimeClass::Register(RUNTIME_CLASS(SpreadSecurityAttributes));
     CRuntimeClass::Register(RUNTIME_CLASS(WebTree));
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteProperties));

@@ -298,6 +298,14 @@ TEST_F(DrawObjectPersistenceTest, ArchiveRoundTripKeepsEveryField)
     auto plain = std::make_unique<DrawObject>();
     const std::unique_ptr<DrawObject> plainRead = ReadBack(plain.get());
     EXPECT_EQ(plainRead->GetAnchorInfo(), nullptr);
+
+    // A title stored with placeholder tokens reads as the words.
+    auto tokens = std::make_unique<DrawObject>();
+    tokens->SetAnchorInfo(new AnchorInfo(true, CString(u"%\u00A3$HTMLID_SITETITLE% home"), false, false, CString()),
+                          true);
+    const std::unique_ptr<DrawObject> tokensRead = ReadBack(tokens.get());
+    ASSERT_NE(tokensRead->GetAnchorInfo(), nullptr);
+    EXPECT_EQ(Str(tokensRead->GetAnchorInfo()->GetAnchorTitle()), "%sitetitle% home");
 }
 
 TEST_F(DrawObjectPersistenceTest, PropertyRoundTripKeepsEveryField)

@@ -1,8 +1,19 @@
 #pragma once
 
+#include <span>
+
 #include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
 
 class HTMLAnnotationListOwner;
+
+// A placement of the published page where code items may go, with the
+// string of its default text (0: none).
+struct HTMLAnnotationPlacement
+{
+    int placementId;
+    UINT defaultTextId;
+};
 
 // One HTML code item: the code text an owner carries at one placement of
 // the published page. An empty text means there is no code there.
@@ -28,6 +39,15 @@ public:
     const CString& GetText() const { return m_strText; }
     CString& GetText() { return m_strText; }
     void SetText(const CString& text) { m_strText = text; }
+    // The placement's default text, with the version placeholders expanded
+    // and "$DESC$" replaced by the owner's description; empty for a
+    // placement without one.
+    CString GetDefaultText() const;
+    // Every placement, in table order.
+    static std::span<const HTMLAnnotationPlacement> GetPlacements();
+    // The string of the placement's default text; 0 for none.
+    static UINT GetDefaultTextId(int placementId);
+
     // Set by the code editor when it stores a new text.
     bool IsChanged() const { return m_bChanged; }
     void SetChanged(bool changed) { m_bChanged = changed; }

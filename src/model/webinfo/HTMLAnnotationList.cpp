@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "model/webinfo/HTMLAnnotationListOwner.h"
+
 HTMLAnnotationElement* HTMLAnnotationList::GetAt(int index)
 {
     if (index < 0 || index >= GetCount())
@@ -81,4 +83,17 @@ void HTMLAnnotationList::SetOwner(HTMLAnnotationListOwner* owner)
 {
     for (HTMLAnnotationElement& item : m_items)
         item.SetOwner(owner);
+}
+
+void HTMLAnnotationList::StoreIntoOwners()
+{
+    for (HTMLAnnotationElement& item : m_items) {
+        if (item.GetText() == item.GetDefaultText())
+            item.SetText(CString());
+        HTMLAnnotationListOwner* owner = item.GetOwner();
+        if (!owner)
+            continue;
+        if (HTMLAnnotationElement* own = owner->FindAnnotationElement(item.GetPlacementId()); own && own != &item)
+            own->SetText(item.GetText());
+    }
 }

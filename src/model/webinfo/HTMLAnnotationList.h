@@ -39,6 +39,11 @@ public:
     // Some item has a non-empty text.
     bool HasCode() const;
 
+    // Hands a working list back to the owners: a text left equal to its
+    // default becomes empty, then each text goes into its owner's own item
+    // (an item whose placement the owner does not offer is dropped).
+    void StoreIntoOwners();
+
     // Points every item at the owner.
     void SetOwner(HTMLAnnotationListOwner* owner);
 

@@ -4,6 +4,11 @@
 #include <utility>
 
 #include "model/PropertyFunctions.h"
+#include "model/resources/FileResourceList.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/webinfo/HtmlPlaceholders.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "platform/gdi/DocResource.h"
 #include "platform/common/VCFF.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
@@ -16,6 +21,11 @@ constexpr const char16_t* kItemKey = u"HTMLAnnotation";
 constexpr const char16_t* kIdKey = u"Id";
 constexpr const char16_t* kValueKey = u"Value";
 constexpr const char16_t* kResourceListKey = u"ResourceList";
+constexpr const char16_t* kResourceItemKey = u"_item";
+// From this schema on the texts hold placeholder tokens.
+constexpr int kFirstTokenSchema = 2;
+// From this schema on the resources are stored as pairs.
+constexpr int kFirstPairSchema = 3;
 // A stored item holds at least its placement id and an empty string.
 constexpr ULONGLONG kMinItemSize = 4 + 1;
 
@@ -34,6 +44,30 @@ void HTMLAnnotationListOwner::GetAnnotationOwnerDescription(CString& text) const
 bool HTMLAnnotationListOwner::GetAnnotationOwnerId(CString& id) const
 {
     id.Empty();
+    return false;
+}
+
+bool HTMLAnnotationListOwner::GetAnnotationRowName(CString& text) const
+{
+    text.Empty();
+    return false;
+}
+
+bool HTMLAnnotationListOwner::GetAnnotationCellName(CString& text) const
+{
+    text.Empty();
+    return false;
+}
+
+bool HTMLAnnotationListOwner::GetAnnotationRowNumber(CString& text) const
+{
+    text.Empty();
+    return false;
+}
+
+bool HTMLAnnotationListOwner::GetAnnotationColumnNumber(CString& text) const
+{
+    text.Empty();
     return false;
 }
 
@@ -110,11 +144,33 @@ void HTMLAnnotationListOwner::CopyAnnotationsFrom(const HTMLAnnotationListOwner&
 {
     if (&other == this)
         return;
+    m_Resources = other.m_Resources;
     if (!other.m_DefaultPlacements.empty()) {
         SetDefaultAnnotations(other.m_DefaultPlacements);
         return;
     }
     SetAnnotations(other.m_Annotations);
+}
+
+ResourceOutputPair* HTMLAnnotationListOwner::GetResource(int index) const
+{
+    if (index < 0 || index >= GetResourceCount())
+        return nullptr;
+    return m_Resources[index];
+}
+
+void HTMLAnnotationListOwner::RemoveResource(int index)
+{
+    if (index < 0 || index >= GetResourceCount())
+        return;
+    delete m_Resources[index];
+    m_Resources.RemoveAt(index);
+}
+
+void HTMLAnnotationListOwner::AddResource(Kernel::CPtr<VorelGDI::DocResource> resource,
+                                          const WebOutputFile* outputFile)
+{
+    m_Resources.Add(new ResourceOutputPair(std::move(resource), outputFile));
 }
 
 void HTMLAnnotationListOwner::SetAnnotations(const HTMLAnnotationList& list)
@@ -145,11 +201,13 @@ void HTMLAnnotationListOwner::SerializeAnnotations(CArchive& ar)
         }
         ar << count;
         for (const HTMLAnnotationElement& item : m_Annotations) {
-            if (!item.GetText().IsEmpty())
-                ar << static_cast<LONG>(item.GetPlacementId()) << item.GetText();
+            if (item.GetText().IsEmpty())
+                continue;
+            CString text = item.GetText();
+            EncodeHtmlPlaceholders(text);
+            ar << static_cast<LONG>(item.GetPlacementId()) << text;
         }
-        // The resource files the code needs: none are held.
-        ar << static_cast<LONG>(0);
+        m_Resources.Serialize(ar);
         return;
     }
 
@@ -165,20 +223,20 @@ void HTMLAnnotationListOwner::SerializeAnnotations(CArchive& ar)
         LONG placementId = 0;
         CString text;
         ar >> placementId >> text;
+        if (schema >= kFirstTokenSchema)
+            DecodeHtmlPlaceholders(text);
         SetOrAppend(placementId, text);
     }
-    if (schema < 3) {
-        // The older list of file resources cannot be taken over: the
-        // owner holds no file resources.
-        throw CArchiveException(CArchiveException::badSchema);
+    if (schema >= kFirstPairSchema) {
+        m_Resources.Serialize(ar);
+        return;
     }
-    LONG resourceCount = 0;
-    ar >> resourceCount;
-    if (resourceCount < 0)
-        throw CArchiveException(CArchiveException::badIndex);
-    // Resource pairs cannot be held here; refuse them rather than drop them.
-    if (resourceCount > 0)
-        throw CArchiveException(CArchiveException::badClass);
+    // Each older file resource becomes a pair with the output file it carried.
+    FileResourceList older;
+    older.Serialize(ar);
+    ResourceOutputPairList pairs;
+    pairs.AppendFileResources(older);
+    m_Resources = pairs;
 }
 
 bool HTMLAnnotationListOwner::WriteAnnotationProperties(IClassProperty* node) const
@@ -187,9 +245,14 @@ bool HTMLAnnotationListOwner::WriteAnnotationProperties(IClassProperty* node) co
         if (item.GetText().IsEmpty())
             continue;
         IClassProperty* child = node->AddChild(kItemKey);
+        CString text = item.GetText();
+        EncodeHtmlPlaceholders(text);
         WriteIntProperty(child, kIdKey, item.GetPlacementId());
-        WriteStringProperty(child, kValueKey, item.GetText());
+        WriteStringProperty(child, kValueKey, text);
     }
+    IClassProperty* resources = node->AddChild(CString(kResourceListKey));
+    for (INT_PTR i = 0; i < m_Resources.GetSize(); ++i)
+        WriteObjectProperty(resources, kResourceItemKey, m_Resources[i], kWriteObjectAlways);
     return true;
 }
 
@@ -204,17 +267,19 @@ bool HTMLAnnotationListOwner::ReadAnnotationProperties(IClassProperty* node)
             continue;
         CString text;
         ReadStringValue(child, kValueKey, text);
+        DecodeHtmlPlaceholders(text);
         SetOrAppend(placementId, text);
     }
-    // Resource pairs cannot be held here: a list that has any makes the
-    // read report failure instead of passing for complete.
     if (IClassProperty* resources = node->FindChild(kResourceListKey)) {
-        QVector<CString> children;
-        QVector<CString> values;
-        resources->GetChildNames(children);
-        resources->GetValueNames(values);
-        if (!children.isEmpty() || !values.isEmpty())
-            return false;
+        QVector<IClassProperty*> pairs;
+        resources->GetChildren(CString(kResourceItemKey), pairs);
+        ResourceOutputPairList read;
+        for (IClassProperty* item : pairs) {
+            ResourceOutputPair* pair = nullptr;
+            if (ReadObjectProperty(item, nullptr, pair))
+                read.Add(pair);
+        }
+        m_Resources = read;
     }
     return true;
 }

@@ -2,10 +2,18 @@
 
 #include <span>
 
+#include "model/resources/ResourceOutputPairList.h"
 #include "model/webinfo/HTMLAnnotationList.h"
+#include "platform/kernel/CPtr.h"
 
 class CArchive;
 class IClassProperty;
+class ResourceOutputPair;
+class WebOutputFile;
+
+namespace VorelGDI {
+class DocResource;
+}
 
 // The part of an object that carries HTML code items: hand-written code the
 // web exporter places at fixed placements of the page around the object.
@@ -24,6 +32,12 @@ public:
     virtual void GetAnnotationOwnerDescription(CString& text) const;
     // The owner's HTML id; empty and false here.
     virtual bool GetAnnotationOwnerId(CString& id) const;
+    // Row and cell names and numbers, for owners inside tables; empty and
+    // false here.
+    virtual bool GetAnnotationRowName(CString& text) const;
+    virtual bool GetAnnotationCellName(CString& text) const;
+    virtual bool GetAnnotationRowNumber(CString& text) const;
+    virtual bool GetAnnotationColumnNumber(CString& text) const;
     // The HTML id of the web form around the owner; empty and false here.
     virtual bool GetAnnotationParentId(CString& id) const;
 
@@ -36,22 +50,37 @@ public:
     HTMLAnnotationElement* FindAnnotationElement(int placementId);
     const HTMLAnnotationElement* FindAnnotationElement(int placementId) const;
 
-    // The items become copies of the other owner's, pointed at this owner.
+    // The items become copies of the other owner's, pointed at this owner,
+    // and the resource list a copy of the other's pairs.
     void CopyAnnotationsFrom(const HTMLAnnotationListOwner& other);
     // The items become copies of the list's, pointed at this owner.
     void SetAnnotations(const HTMLAnnotationList& list);
+    void SetAnnotations(const HTMLAnnotationListOwner& other) { SetAnnotations(other.GetAnnotations()); }
     void ClearAnnotations();
     bool HasAnnotationCode() const { return m_Annotations.HasCode(); }
     const HTMLAnnotationList& GetAnnotations() const;
 
-    // Schema 3: the items with code (placement id, text), then the list of
-    // resource files the code needs, which this part keeps empty: a stored
-    // list with entries is refused. An item read for a placement the owner
-    // does not offer is appended, so it survives the next save.
+    // The resource files the code needs, each with the output file it is
+    // published as; the owner owns the pairs.
+    int GetResourceCount() const { return static_cast<int>(m_Resources.GetSize()); }
+    // Null outside the list.
+    ResourceOutputPair* GetResource(int index) const;
+    void RemoveResource(int index);
+    void ClearResources() { m_Resources.Clear(true); }
+    // Appends a pair of the resource and a copy of the output file (a new
+    // empty one for null).
+    void AddResource(Kernel::CPtr<VorelGDI::DocResource> resource, const WebOutputFile* outputFile);
+    const ResourceOutputPairList& GetResources() const { return m_Resources; }
+
+    // Schema 3: the items with code (placement id, text with placeholder
+    // words as tokens), then the resource list. An item read for a
+    // placement the owner does not offer is appended, so it survives the
+    // next save. Schemas 1 and 2 kept an older list of file resources;
+    // schema 1 texts hold words, not tokens.
     void SerializeAnnotations(CArchive& ar);
-    // One "HTMLAnnotation" child per item with code ("Id", "Value").
+    // One "HTMLAnnotation" child per item with code ("Id", "Value"), then
+    // "ResourceList" (one "_item" pair object each).
     bool WriteAnnotationProperties(IClassProperty* node) const;
-    // False when "ResourceList" holds entries, which cannot be kept.
     bool ReadAnnotationProperties(IClassProperty* node);
 
 protected:
@@ -72,4 +101,5 @@ private:
     mutable HTMLAnnotationList m_Annotations;
     // The placements whose empty items are offered but not made yet.
     mutable std::span<const int> m_DefaultPlacements;
+    ResourceOutputPairList m_Resources;
 };

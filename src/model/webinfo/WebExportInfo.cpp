@@ -3,7 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
+#include "model/webinfo/WebPictureOptions.h"
+#include "platform/common/VCAttributesMgr.h"
 #include "model/webinfo/ResampleFilterType.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "platform/common/VCFF.h"
@@ -43,16 +46,6 @@ long long RoundHalfEven(double x)
 long long FloorHalf(long long v)
 {
     return v >= 0 ? v / 2 : -((-v + 1) / 2);
-}
-
-LONG ToOldJpegScale(int compression)
-{
-    const double v = std::round(2.0 + compression * 253.0 / 100.0);
-    if (v >= std::numeric_limits<LONG>::max())
-        return std::numeric_limits<LONG>::max();
-    if (v <= std::numeric_limits<LONG>::min())
-        return std::numeric_limits<LONG>::min();
-    return static_cast<LONG>(v);
 }
 
 } // namespace
@@ -145,11 +138,39 @@ void WebExportInfo::SetErrorAction(int action)
     m_nErrorAction = action;
 }
 
+int WebExportInfo::GetJpegCompression(const IDornelDoc* document) const
+{
+    if (m_bOverrideJpegCompression)
+        return m_nJpegCompression;
+    const WebPictureOptions* site = document ? document->GetWebPictureOptions() : nullptr;
+    return site ? site->GetJpegCompression() : WebPictureOptions::kDefaultJpegCompression;
+}
+
+int WebExportInfo::EffectiveTreeOutputType(IDornelDoc* document, const WebExportInfo* info)
+{
+    if (info && info->m_nTreeOutputType != TreeDefault)
+        return info->m_nTreeOutputType;
+    int optimise = TreeOptimise;
+    if (VCAttributesMgr* attributes = document ? document->GetAttributesMgr() : nullptr)
+        attributes->Get(CString(u"WebSiteOptimise"), optimise);
+    return optimise;
+}
+
 void WebExportInfo::SetOverrideResampler(bool overrideResampler, int filterType)
 {
     m_bOverrideResampler = overrideResampler;
     if (overrideResampler)
         m_nResampleFilterType = filterType;
+}
+
+int WebExportInfo::ToOldJpegScale(int compression)
+{
+    const double v = std::round(2.0 + compression * 253.0 / 100.0);
+    if (v >= std::numeric_limits<LONG>::max())
+        return std::numeric_limits<LONG>::max();
+    if (v <= std::numeric_limits<LONG>::min())
+        return std::numeric_limits<LONG>::min();
+    return static_cast<LONG>(v);
 }
 
 int WebExportInfo::ConvertOldJpegCompression(long long value)
@@ -189,7 +210,7 @@ void WebExportInfo::Serialize(CArchive& ar)
         // The archive keeps the older 2..255 scale; writing converts to
         // it, so that reading gives back the value written.
         if (ar.IsStoring()) {
-            ar << ToOldJpegScale(m_nJpegCompression);
+            ar << static_cast<LONG>(ToOldJpegScale(m_nJpegCompression));
         } else {
             LONG stored = 0;
             ar >> stored;

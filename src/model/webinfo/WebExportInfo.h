@@ -5,8 +5,10 @@
 #include "platform/common/VCObject.h"
 #include "platform/mfc/CString.h"
 
+class IDornelDoc;
 class PropertyExchange;
 class WebOutputFile;
+class WebPictureOptions;
 
 // The user's per-object choices for publishing an object as a web page
 // element: alternative and title text, picture format and file, JPEG
@@ -123,13 +125,21 @@ public:
     void SetUseTransparentPNGHack(int value) { m_nUseTransparentPNGHack = value; }
     bool GetOverrideResampler() const { return m_bOverrideResampler; }
     int GetResampleFilterType() const { return m_nResampleFilterType; }
+    // This object's compression when it overrides, else the site's (the
+    // document's picture options; a new record's default without them).
+    int GetJpegCompression(const IDornelDoc* document) const;
+    // The record's group export choice unless it is TreeDefault (or there is
+    // no record): then the document's "WebSiteOptimise", 1 when missing.
+    static int EffectiveTreeOutputType(IDornelDoc* document, const WebExportInfo* info);
     // The filter is taken only when the override is set.
     void SetOverrideResampler(bool overrideResampler, int filterType);
     DWORD GetWebErrorAction() const { return m_dwWebErrorAction; }
     void SetWebErrorAction(DWORD bits) { m_dwWebErrorAction = bits; }
 
-    // A value of the older 2..255 JPEG scale on the 0..100 scale.
+    // A value of the older 2..255 JPEG scale on the 0..100 scale, and back
+    // (the archives keep the older scale).
     static int ConvertOldJpegCompression(long long value);
+    static int ToOldJpegScale(int compression);
 
 private:
     // Each named property once, for writing and reading alike.

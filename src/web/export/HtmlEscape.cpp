@@ -1,8 +1,12 @@
 #include "web/export/HtmlEscape.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
+#include "model/webinfo/WebExportWarningList.h"
+#include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCodePage.h"
+#include "platform/mfc/StringFormat.h"
 #include "web/export/HtmlEntityMap.h"
 
 namespace {
@@ -103,6 +107,13 @@ CString EscapeScriptString(const QString& text)
     return CString(std::move(out));
 }
 
+// Where the query or the fragment of an address starts; its length without.
+qsizetype EndOfPath(const QString& url)
+{
+    const qsizetype end = url.indexOf(QRegularExpression(QStringLiteral("[?#]")));
+    return end < 0 ? url.size() : end;
+}
+
 CString ReplaceEach(const CString& text, std::initializer_list<std::pair<QChar, const char*>> replacements)
 {
     QString out;
@@ -152,6 +163,19 @@ CString EscapeForContext(const CString& text, EscapeContext context, UINT codePa
         return EscapeScriptString(text.ToQString());
     }
     return {};
+}
+
+CString EscapeForContext(const CString& text, EscapeContext context, UINT codePage, WebExportWarningList& warnings)
+{
+    bool refused = false;
+    CString escaped = EscapeForContext(text, context, codePage, &refused);
+    if (refused)
+    {
+        CString message;
+        message.Format(LoadResString(6760), text);
+        warnings.AddWarning(WebExportWarningList::kRefused, message);
+    }
+    return escaped;
 }
 
 bool IsScriptUrl(const CString& url)
@@ -319,13 +343,7 @@ CString EscapeUrl(const CString& url)
 CString UnescapeUrl(const CString& url)
 {
     const QString& in = url.ToQString();
-    qsizetype stop = in.size();
-    for (const QChar mark : {QChar(u'?'), QChar(u'#')})
-    {
-        const qsizetype at = in.indexOf(mark);
-        if (at >= 0 && at < stop)
-            stop = at;
-    }
+    const qsizetype stop = EndOfPath(in);
     QByteArray bytes;
     for (qsizetype i = 0; i < stop; ++i)
     {
@@ -343,13 +361,7 @@ CString UnescapeUrl(const CString& url)
 CString CanonicalizeUrl(const CString& url)
 {
     const QString& in = url.ToQString();
-    qsizetype stop = in.size();
-    for (const QChar mark : {QChar(u'?'), QChar(u'#')})
-    {
-        const qsizetype at = in.indexOf(mark);
-        if (at >= 0 && at < stop)
-            stop = at;
-    }
+    const qsizetype stop = EndOfPath(in);
     QString head = in.left(stop);
     head.replace(u' ', QLatin1String("%20"));
     const qsizetype authority = head.indexOf(QLatin1String("://"));

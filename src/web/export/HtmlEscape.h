@@ -3,6 +3,8 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
+class WebExportWarningList;
+
 // The one escaping module of the published site: every text taken from a
 // document passes through EscapeForContext for the context it lands in. The
 // other operations are the rules it is made of, used directly where a writer
@@ -22,6 +24,8 @@ enum class EscapeContext
 // they sit in. Addresses with a scheme that runs script (javascript:,
 // vbscript:, data:) become "#" and set *refused.
 CString EscapeForContext(const CString& text, EscapeContext context, UINT codePage, bool* refused = nullptr);
+// The same; a refused address adds a kind 4 warning that names it.
+CString EscapeForContext(const CString& text, EscapeContext context, UINT codePage, WebExportWarningList& warnings);
 
 // True for an address whose scheme runs script or embeds a document:
 // javascript:, vbscript: and data:, in any case and with the blanks and

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "model/DrawObject.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/FileResourceList.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/kernel/CVariant.h"
 #include "model/NeighbourTestSupport.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "platform/common/VCFF.h"
@@ -19,6 +25,12 @@ public:
         for (int id : {6830, 6838, 9791})
             AddAnnotation(id);
     }
+};
+
+class DescribedObject : public DrawObject
+{
+public:
+    CString GetDescription() const override { return CString(u"Logo"); }
 };
 
 int CountCode(const HTMLAnnotationListOwner& owner)
@@ -113,8 +125,8 @@ TEST(HTMLAnnotationListOwnerTest, ArchivesItCannotHoldAreRefused)
         {"newer schema", 4, 0, 0, CArchiveException::badSchema},
         {"negative count", 3, -1, 0, CArchiveException::badIndex},
         {"count beyond the data", 3, 100000, 0, CArchiveException::badIndex},
-        {"resource pairs", 3, 0, 2, CArchiveException::badClass},
-        {"old resource list", 2, 0, 0, CArchiveException::badSchema},
+        {"resource pairs beyond the data", 3, 0, 2, CArchiveException::badIndex},
+        {"old resources beyond the data", 2, 0, 1000, CArchiveException::badIndex},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -161,16 +173,125 @@ TEST(HTMLAnnotationListOwnerTest, PropertiesRoundTripItemsWithCode)
     EXPECT_EQ(target.GetAnnotations().GetCount(), 3);
 }
 
-TEST(HTMLAnnotationListOwnerTest, AResourceListWithEntriesMakesTheReadReportFailure)
+// The files the code needs travel with it in both forms, with their
+// output files, and copies of the owner hold copies of the pairs.
+TEST(HTMLAnnotationListOwnerTest, ResourceFilesTravelWithTheCode)
 {
+    CodeOwner source;
+    *source.FindAnnotation(6838) = u"data-x";
+    Kernel::CPtr<VorelGDI::DocResource> script(new FileResource);
+    script->SetFileName(u"/home/me/menu.js");
+    WebOutputFile output;
+    output.SetSavedPath(u"scripts");
+    output.SetName(u"menu.js");
+    source.AddResource(script, &output);
+    source.AddResource(Kernel::CPtr<VorelGDI::DocResource>(new FileResource), nullptr);
+    ASSERT_EQ(source.GetResourceCount(), 2);
+    EXPECT_EQ(source.GetResource(2), nullptr);
+
+    const auto expectPairs = [&](const HTMLAnnotationListOwner& read) {
+        ASSERT_EQ(read.GetResourceCount(), 2);
+        EXPECT_EQ(Str(read.GetResource(0)->GetResource()->GetFileName()), "/home/me/menu.js");
+        EXPECT_TRUE(read.GetResource(0)->GetOutputFile().IsEqual(output));
+        EXPECT_TRUE(read.GetResource(1)->GetOutputFile().GetName().IsEmpty());
+        EXPECT_EQ(Str(*read.FindAnnotation(6838)), "data-x");
+    };
+    CodeOwner fromArchive;
+    ArchiveRoundTrip([&](CArchive& ar) { source.SerializeAnnotations(ar); },
+                     [&](CArchive& ar) { fromArchive.SerializeAnnotations(ar); });
+    expectPairs(fromArchive);
+
     Pass pass;
-    IClassProperty* item = pass.Root()->AddChild(u"HTMLAnnotation");
-    item->SetValue(u"Id", CVariant(6838));
-    item->SetValue(u"Value", CVariant(u"x"));
-    pass.Root()->AddChild(u"ResourceList")->AddChild(u"_item");
-    CodeOwner target;
-    EXPECT_FALSE(target.ReadAnnotationProperties(pass.Root()));
-    EXPECT_EQ(Str(*target.FindAnnotation(6838)), "x");
+    ASSERT_TRUE(source.WriteAnnotationProperties(pass.Root()));
+    Pass reading = pass.CopyForReading(false);
+    CodeOwner fromProperties;
+    ASSERT_TRUE(fromProperties.ReadAnnotationProperties(reading.Root()));
+    expectPairs(fromProperties);
+
+    CodeOwner copy;
+    copy.CopyAnnotationsFrom(source);
+    expectPairs(copy);
+    EXPECT_NE(copy.GetResource(0), source.GetResource(0));
+    copy.RemoveResource(0);
+    copy.RemoveResource(5);
+    EXPECT_EQ(copy.GetResourceCount(), 1);
+    EXPECT_EQ(source.GetResourceCount(), 2);
+    copy.ClearResources();
+    EXPECT_EQ(copy.GetResourceCount(), 0);
+}
+
+// Schema 1 texts hold words and are taken as they are; schema 2 texts hold
+// tokens. Both kept an older list of file resources, which become pairs
+// with the output files the resources carried.
+TEST(HTMLAnnotationListOwnerTest, OlderSchemasDecodeTokensAndTakeOverFileResources)
+{
+    const CString stored = CString(u"<b>") + CString(u"%£$HTMLID_SITETITLE%") + CString(u"</b>");
+    for (const int schema : {1, 2}) {
+        SCOPED_TRACE(schema);
+        const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
+            int written = schema;
+            VCFF::SerializeSchema(ar, written);
+            ar << LONG(1) << LONG(6830) << stored;
+            FileResourceList files;
+            Kernel::CPtr<FileResource> file(new FileResource);
+            file->SetFileName(u"clip.wav");
+            files.Add(file);
+            files.Serialize(ar);
+        });
+        CodeOwner target;
+        EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { target.SerializeAnnotations(ar); }), 0);
+        EXPECT_EQ(Str(*target.FindAnnotation(6830)), schema == 1 ? Str(stored) : "<b>%sitetitle%</b>");
+        ASSERT_EQ(target.GetResourceCount(), 1);
+        EXPECT_EQ(Str(target.GetResource(0)->GetResource()->GetFileName()), "clip.wav");
+    }
+
+    // Written today, the words go out as tokens and come back as words.
+    CodeOwner source;
+    *source.FindAnnotation(6830) = u"<b>%sitetitle%</b>";
+    Pass pass;
+    source.WriteAnnotationProperties(pass.Root());
+    QVector<IClassProperty*> items;
+    pass.Root()->GetChildren(u"HTMLAnnotation", items);
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(Str(StringValue(items[0], u"Value")), Str(stored));
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { source.SerializeAnnotations(ar); });
+    CodeOwner read;
+    ArchiveLoad(bytes, [&](CArchive& ar) { read.SerializeAnnotations(ar); });
+    EXPECT_EQ(Str(*read.FindAnnotation(6830)), "<b>%sitetitle%</b>");
+}
+
+TEST(HTMLAnnotationListOwnerTest, DefaultTextsNameTheirOwnerAndUnchangedDefaultsAreStoredEmpty)
+{
+    DescribedObject object;
+    HTMLAnnotationElement header(&object, 6830, CString());
+    EXPECT_EQ(Str(header.GetDefaultText()), "<!--Header code for Logo -->");
+    object.SetObjectID(u"logo1");
+    EXPECT_EQ(Str(header.GetDefaultText()), "<!--Header code for Logo logo1 -->");
+    EXPECT_EQ(Str(HTMLAnnotationElement(&object, 6838, CString()).GetDefaultText()), "__AddCode=\"here\"");
+    for (const int none : {9807, 9815, 4242})
+        EXPECT_TRUE(HTMLAnnotationElement(&object, none, CString()).GetDefaultText().IsEmpty()) << none;
+    const CString page = HTMLAnnotationElement(&object, 6856, CString()).GetDefaultText();
+    EXPECT_EQ(page.Left(9), CString(u"<!DOCTYPE"));
+    EXPECT_GE(page.Find(CString(u"</head>\r\n<style")), 0);
+    EXPECT_EQ(page.Right(7), CString(u"</html>"));
+    EXPECT_EQ(HTMLAnnotationElement::GetPlacements().size(), 69u);
+
+    // A working list of two owners with the same placement.
+    CodeOwner first;
+    CodeOwner second;
+    HTMLAnnotationList working;
+    working.AppendCopies(first.GetAnnotations());
+    working.AppendCopies(second.GetAnnotations());
+    working.SetText(&first, 9791, CString(u";"));
+    working.SetText(&second, 9791, CString(u"go();"));
+    working.SetText(&second, 6838, CString(u"__AddCode=\"here\""));
+    working.AddElement(&second, 1234, CString(u"dropped"));
+    EXPECT_EQ(Str(working.GetText(&second, 9791)), "go();");
+    working.StoreIntoOwners();
+    EXPECT_TRUE(first.FindAnnotation(9791)->IsEmpty());
+    EXPECT_EQ(Str(*second.FindAnnotation(9791)), "go();");
+    EXPECT_TRUE(second.FindAnnotation(6838)->IsEmpty());
+    EXPECT_EQ(second.FindAnnotation(1234), nullptr);
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include "platform/geom/V2DQuickShapeParam.h"
 #include "platform/table/TableFormats.h"
 #include "model/webinfo/WebPageProperties.h"
+#include "model/webinfo/WebPictureOptions.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
 #include "platform/gdi/DocResource.h"
@@ -377,6 +378,7 @@ std::string DumpSiteSettings(DornelDoc& document)
     line("lastInitTemplate", Quote(site.m_strLastInitTemplate));
     line("localWebUrl", Quote(site.m_strLocalWebUrl));
     line("palette", Quote(site.m_strPalette));
+    line("pictureOptions", HandlerBlock("WebPictureOptions", document.GetWebPictureOptions(), 2));
     line("publishing", Quote(site.m_strLastPublishFolder) + " " + Quote(site.m_strLastFTPAccount) + " " +
                            Quote(site.m_strWebSiteURL));
     line("resourceNames", Bool(site.m_bRemoveSpacesFromResFileNames) + " " + Bool(site.m_bMakeResFileNamesLowerCase) +

@@ -6,22 +6,12 @@
 
 #include "platform/common/VCCodePageEncoder.h"
 #include "support/web/BrowserDom.h"
+#include "support/web/AttackStrings.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/HtmlEscape.h"
 #include "web/export/HtmlTextHelpers.h"
 
 namespace {
-
-QStringList AttackStrings()
-{
-    const char* data = std::getenv("TESSARY_TEST_DATA");
-    QFile file(QString::fromLocal8Bit(data ? data : "") + "/attack-strings.txt");
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    lines.removeAll(QString());
-    return lines;
-}
 
 // A page that puts each text into every context the writers use; the last
 // script sums up the document the browser built (elements, attribute names,

@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "platform/common/VCCodePageEncoder.h"
-#include "support/web/HtmlValidation.h"
+#include "support/web/AttackStrings.h"
+#include "model/webinfo/WebExportWarningList.h"
 #include "web/export/HtmlEscape.h"
 
 namespace {
@@ -13,17 +13,6 @@ namespace {
 std::string Utf8(const CString& text)
 {
     return text.ToUtf8().toStdString();
-}
-
-QStringList AttackStrings()
-{
-    const char* data = std::getenv("TESSARY_TEST_DATA");
-    QFile file(QString::fromLocal8Bit(data ? data : "") + "/attack-strings.txt");
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    lines.removeAll(QString());
-    return lines;
 }
 
 constexpr EscapeContext kContexts[] = {EscapeContext::HtmlText, EscapeContext::Attribute, EscapeContext::Url,
@@ -137,6 +126,15 @@ TEST(HtmlEscape, RefusesAddressesThatRunScript)
             EXPECT_TRUE(written == u"#");
         }
     }
+
+    // With a warning list each refusal is a kind 4 warning naming the address.
+    WebExportWarningList warnings;
+    EXPECT_TRUE(EscapeForContext(u"vbscript:x", EscapeContext::Url, 65001, warnings) == u"#");
+    EXPECT_TRUE(EscapeForContext(u"page.html", EscapeContext::Url, 65001, warnings) == u"page.html");
+    EXPECT_TRUE(EscapeForContext(u"javascript:x", EscapeContext::HtmlText, 65001, warnings) == u"javascript:x");
+    ASSERT_EQ(warnings.GetCount(), 1);
+    EXPECT_EQ(warnings.GetAt(0).GetKind(), WebExportWarningList::kRefused);
+    EXPECT_TRUE(warnings.GetAt(0).GetText().ToQString().contains(QLatin1String("vbscript:x")));
 }
 
 TEST(HtmlEscape, PercentEncodesAddresses)
