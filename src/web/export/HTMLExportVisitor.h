@@ -155,7 +155,7 @@ public:
     PictureOptions GetPictureOptions(DrawObject* object) const;
     bool IsMergedWithBackground(DrawObject* object) const;
     std::unique_ptr<VorelGDI::CBitmapRC> CreateSurface(const CRect& pixels, bool alpha, int filter) const;
-    void FillTransparentColour(VorelGDI::CRenderContextStack& surface, const CRect& pixels) const;
+    void FillTransparentColour(VorelGDI::CBitmapRC& surface, const CRect& pixels) const;
     // Draws the object in its place unless a group above it is drawn as a
     // whole; without text the object's text is left out.
     static void DrawObjectToSurface(VorelGDI::CRenderContextStack& surface, DrawObject* object, bool withText);

@@ -16,6 +16,7 @@
 #include "platform/gdi/CColour.h"
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleNone.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/StringFormat.h"
@@ -88,11 +89,9 @@ void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixel
         if (WebExportInfo* groupSettings = group->GetWebExportInfo(false);
             groupSettings && groupSettings->GetTreeOutputType() == kSingleGraphic)
             settings = groupSettings;
-    CString alt = settings && !settings->GetUseDefaultAltText() ? settings->GetAltText()
+    const CString alt = settings && !settings->GetUseDefaultAltText() ? settings->GetAltText()
                                                                 : GetAltText(m_pDocument, object, true);
-    CString title = settings ? settings->GetTitleText() : CString();
-    alt = m_pExporter->ExpandPlaceholders(alt, object);
-    title = m_pExporter->ExpandPlaceholders(title, object);
+    const CString title = settings ? settings->GetTitleText() : CString();
     body->WriteFormat(u" title=\"%s\" alt=\"%s\"", EscapeForContext(title, EscapeContext::Attribute, codePage),
                       EscapeForContext(alt, EscapeContext::Attribute, codePage));
     if (!heldAttributes.IsEmpty())

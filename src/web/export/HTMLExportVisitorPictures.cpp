@@ -48,6 +48,7 @@
 
 namespace {
 
+constexpr UINT kUnableToOpen = 1438;
 constexpr UINT kSurfaceFailed = 6718;
 constexpr UINT kFileRenamed = 6720;
 constexpr UINT kGroupAsOneGraphic = 6721;
@@ -117,7 +118,7 @@ std::unique_ptr<VorelGDI::CBitmapRC> HTMLExportVisitor::CreateSurface(const CRec
         surface = std::make_unique<VorelGDI::CBitmapRC>(width, height, 32);
     if (!surface->IsValid())
         return nullptr;
-    surface->PushClipArea(CRect(0, 0, width, height));
+    // The bitmap's own bounds are the device clip.
     surface->SetFontMap(m_pDocument->GetFontMap());
     surface->SetDrawMode(VorelGDI::CRenderContext::DrawModeHTMLPicture);
     if (width >= kFilterFromPixels || height >= kFilterFromPixels) {
@@ -136,13 +137,13 @@ DWORD HTMLExportVisitor::GetTransparentColour() const
     return m_pDocument->GetWebPictureOptions()->GetTransparentColour();
 }
 
-void HTMLExportVisitor::FillTransparentColour(VorelGDI::CRenderContextStack& surface, const CRect& pixels) const
+void HTMLExportVisitor::FillTransparentColour(VorelGDI::CBitmapRC& surface, const CRect& pixels) const
 {
     const DWORD colour = GetTransparentColour();
-    QImage* image = surface.GetImage();
-    if (!image)
+    VorelGDI::CLtBitmap* bitmap = surface.GetBitmap();
+    if (!bitmap)
         return;
-    surface.EndPainting();
+    QImage* image = &bitmap->GetImage();
     // Red is the low byte of the colour value.
     const QRgb fill = qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
     const QRect area = QRect(pixels.left, pixels.top, pixels.Width() + 1, pixels.Height() + 1) & image->rect();

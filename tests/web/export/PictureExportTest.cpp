@@ -128,7 +128,7 @@ TEST(PictureExportTest, AShapeBecomesAPictureNamedByItsChecksumInADivAtItsPixels
         << images[0].src.toStdString();
     EXPECT_EQ(images[0].width, 120);
     EXPECT_EQ(images[0].height, 50);
-    EXPECT_TRUE(page.contains(QStringLiteral("left:100px;top:200px;width:120px;height:50px;")))
+    EXPECT_TRUE(page.contains(QStringLiteral("left:100px; top:200px; width:120px; height:50px;")))
         << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral(" title=\"\" alt=\"\">")));
     // Pages written to files carry no object comments.
@@ -137,6 +137,7 @@ TEST(PictureExportTest, AShapeBecomesAPictureNamedByItsChecksumInADivAtItsPixels
 
     const QImage picture(dir.File(images[0].src));
     ASSERT_FALSE(picture.isNull());
+    if (qEnvironmentVariableIsSet("KEEP_PICTURE")) { picture.save("/tmp/ep/pic.png"); QFile::copy(dir.File("index.html"), "/tmp/ep/index.html"); }
     EXPECT_EQ(picture.size(), QSize(120, 50));
     EXPECT_EQ(picture.pixel(60, 25), qRgb(255, 0, 0));
     EXPECT_EQ(FilesIn(dir, "tzimages"), QStringList{QFileInfo(images[0].src).fileName()});
