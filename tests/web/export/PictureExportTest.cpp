@@ -22,6 +22,8 @@
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/TempDir.h"
+#include "support/TestShape.h"
+#include "support/web/HtmlValidation.h"
 #include "web/export/HTMLExport.h"
 
 namespace {
@@ -134,10 +136,11 @@ TEST(PictureExportTest, AShapeBecomesAPictureNamedByItsChecksumInADivAtItsPixels
     // Pages written to files carry no object comments.
     EXPECT_FALSE(page.contains(QStringLiteral("<!-- ")));
     EXPECT_FALSE(page.contains(QStringLiteral("onload")));
+    EXPECT_TRUE(IsValidHtml401(dir.File(QStringLiteral("index.html"))));
 
     const QImage picture(dir.File(images[0].src));
     ASSERT_FALSE(picture.isNull());
-    if (qEnvironmentVariableIsSet("KEEP_PICTURE")) { picture.save("/tmp/ep/pic.png"); QFile::copy(dir.File("index.html"), "/tmp/ep/index.html"); }
+
     EXPECT_EQ(picture.size(), QSize(120, 50));
     EXPECT_EQ(picture.pixel(60, 25), qRgb(255, 0, 0));
     EXPECT_EQ(FilesIn(dir, "tzimages"), QStringList{QFileInfo(images[0].src).fileName()});
@@ -202,4 +205,73 @@ TEST(PictureExportTest, APictureIsCopiedWhenShownAtASimilarSizeAndDrawnAgainOthe
         EXPECT_EQ(written == source, c.copied) << c.width << "x" << c.height;
         EXPECT_EQ(QImage::fromData(written).size(), c.copied ? QSize(100, 100) : QSize(c.width, c.height));
     }
+}
+
+TEST(PictureExportTest, ObjectsAtThePageEdgeAreClippedOrLeftOut)
+{
+    struct Case
+    {
+        const char* what;
+        int left, top, width, height;
+        const char* div; // null: nothing is written
+    };
+    const Case cases[] = {
+        {"half off the left edge", -50, 10, 100, 40, "left:0px; top:10px; width:50px; height:40px;"},
+        {"over the bottom edge", 10, 1036, 40, 40, "left:10px; top:1036px; width:40px; height:20px;"},
+        {"off the page", 900, 10, 40, 40, nullptr},
+        {"touching the right edge from outside", 816, 10, 40, 40, nullptr},
+    };
+    for (const Case& c : cases) {
+        OnePageSite site;
+        site.AddBox(c.left, c.top, c.width, c.height, 0xFF0000);
+        TempDir dir;
+        const QString page = site.Publish(dir);
+        const std::vector<ImageElement> images = ImagesOf(page);
+        if (!c.div) {
+            EXPECT_TRUE(images.empty()) << c.what;
+            EXPECT_TRUE(FilesIn(dir, "tzimages").isEmpty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(images.size(), 1u) << c.what;
+        EXPECT_TRUE(page.contains(QString::fromLatin1(c.div))) << c.what << "\n" << page.toStdString();
+        EXPECT_EQ(QImage(dir.File(images[0].src)).size(), QSize(images[0].width, images[0].height)) << c.what;
+    }
+
+    // An object without width still gets a picture one pixel wide.
+    OnePageSite site;
+    auto* line = new TestShape(VCRect(0, 0, 0, 40 * kPx));
+    line->SetTransform(V2DLtTranslate(300 * kPx, 300 * kPx));
+    site.Add(line);
+    TempDir dir;
+    const QString page = site.Publish(dir);
+    EXPECT_TRUE(page.contains(QStringLiteral("left:300px; top:300px; width:1px; height:40px;"))) << page.toStdString();
+    const std::vector<ImageElement> images = ImagesOf(page);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(QImage(dir.File(images[0].src)).size(), QSize(1, 40));
+}
+
+TEST(PictureExportTest, AGifKeepsTheSiteTransparentColourAtEntryZero)
+{
+    OnePageSite site;
+    QuickShape* shape = site.AddBox(10, 10, 64, 64, 0x20A0F0);
+    WebExportInfo* info = shape->GetWebExportInfo(true);
+    info->SetWebPictureOption(1);
+    info->SetWebPicType(1);
+    TempDir dir;
+    const std::vector<ImageElement> images = ImagesOf(site.Publish(dir));
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^tzimages/tz[0-9a-f]{8}\\.gif$")).match(images[0].src).hasMatch())
+        << images[0].src.toStdString();
+    const QByteArray gif = ReadAll(dir.File(images[0].src));
+    ASSERT_GT(gif.size(), 13 + 6);
+    EXPECT_EQ(gif.left(6), "GIF89a");
+    // The site's transparent colour 0xF7F7FF (red in the low byte) first.
+    EXPECT_EQ(gif.mid(13, 3), QByteArray("\xFF\xF7\xF7", 3));
+    const qsizetype control = gif.indexOf(QByteArray("\x21\xF9\x04", 3));
+    ASSERT_GE(control, 0);
+    EXPECT_EQ(quint8(gif[control + 3]) & 1, 1);
+    EXPECT_EQ(quint8(gif[control + 6]), 0);
+    const QImage decoded = QImage::fromData(gif);
+    ASSERT_FALSE(decoded.isNull());
+    EXPECT_EQ(qAlpha(decoded.pixel(32, 32)), 255);
 }
