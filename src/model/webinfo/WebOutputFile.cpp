@@ -1,6 +1,8 @@
 #include "model/webinfo/WebOutputFile.h"
 
 #include "model/PropertyFunctions.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/kernel/Hash.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/VCFileName.h"
 #include "platform/mfc/CArchive.h"
@@ -86,7 +88,44 @@ CString WebOutputFile::GetPathName(const WebSiteDirectory* root, const WebFileNa
 
 size_t WebOutputFile::GetHash() const
 {
-    return qHash(GetSavedPath()) * 31 + qHash(m_strName);
+    return static_cast<size_t>(Kernel::GetHash(m_strName)) + WebSiteDirectoryConnection::GetHash();
+}
+
+WebOutputFile::WebOutputFile(const WebSiteDirectory* folder)
+{
+    SetDirectory(folder);
+}
+
+WebOutputFile::WebOutputFile(const CString& name, const WebSiteDirectory* folder) : m_strName(name)
+{
+    SetDirectory(folder);
+}
+
+CString WebOutputFile::GetResourceFileName(const WebFileNameOptions& options,
+                                           const VorelGDI::DocResource* resource) const
+{
+    if (!resource || !m_strName.IsEmpty())
+        return m_strName;
+    return MakeResourceFileName(options, resource);
+}
+
+CString WebOutputFile::GetResourcePathName(const WebFileNameOptions& options,
+                                           const VorelGDI::DocResource* resource) const
+{
+    return GetSavedPath() + GetResourceFileName(options, resource);
+}
+
+void WebOutputFile::SetResourceFileName(const WebFileNameOptions& options, const VorelGDI::DocResource* resource,
+                                        const CString& name)
+{
+    SetFileName(resource ? MakeResourceFileName(options, resource) : CString(), name);
+}
+
+CString MakeResourceFileName(const WebFileNameOptions& options, const VorelGDI::DocResource* resource)
+{
+    if (!resource)
+        return CString();
+    return MakeWebFileName(options, VCFileName::GetFileTitle(resource->GetFileName()));
 }
 
 CString MakeResourceFileName(const CString& fileName)

@@ -5,6 +5,10 @@
 
 class PropertyExchange;
 
+namespace VorelGDI {
+class DocResource;
+}
+
 // Where one published file goes: a site folder and an explicit file name.
 // An empty name means the name is made from a default.
 class WebOutputFile : public WebSiteDirectoryConnection
@@ -13,6 +17,9 @@ class WebOutputFile : public WebSiteDirectoryConnection
 
 public:
     WebOutputFile() = default;
+    // In the folder (the root for null), with no explicit name or that one.
+    explicit WebOutputFile(const WebSiteDirectory* folder);
+    WebOutputFile(const CString& name, const WebSiteDirectory* folder);
     WebOutputFile(const WebOutputFile& other);
     WebOutputFile& operator=(const WebOutputFile& other);
     ~WebOutputFile() override = default;
@@ -41,6 +48,11 @@ public:
     // is not one valid name gives way to the default (refused tells).
     CString GetPathName(const WebSiteDirectory* root, const WebFileNameOptions& options, const CString& defaultName,
                         bool* refused = nullptr) const;
+    // The explicit name, or one made from the resource's file title.
+    CString GetResourceFileName(const WebFileNameOptions& options, const VorelGDI::DocResource* resource) const;
+    CString GetResourcePathName(const WebFileNameOptions& options, const VorelGDI::DocResource* resource) const;
+    void SetResourceFileName(const WebFileNameOptions& options, const VorelGDI::DocResource* resource,
+                             const CString& name);
     // Of the folder path and the name, as equality compares them.
     size_t GetHash() const;
 
@@ -56,3 +68,6 @@ private:
 // (letters, digits, '-', '_' and '.'; others become '_'), lower case; empty
 // for a title that leaves nothing usable.
 CString MakeResourceFileName(const CString& fileName);
+// The default name of a resource under the site's naming options: the
+// title of its file name made a web file name; empty without a resource.
+CString MakeResourceFileName(const WebFileNameOptions& options, const VorelGDI::DocResource* resource);

@@ -5,7 +5,7 @@
 IMPLEMENT_DYNAMIC(WebSiteDirectory, CObject)
 
 WebSiteDirectory::WebSiteDirectory(WebSiteDirectory* parent, const CString& name, int version)
-    : m_pParent(nullptr), m_strName(name), m_nVersion(version)
+    : m_pParent(nullptr), m_strName(name), m_nVersion(version), m_nType(parent ? User : Root)
 {
     if (parent)
         parent->AddChild(this);

@@ -18,7 +18,19 @@ public:
     WebSiteDirectory(const WebSiteDirectory&) = delete;
     WebSiteDirectory& operator=(const WebSiteDirectory&) = delete;
 
+    enum Kind
+    {
+        Root = 0,
+        User = 1
+    };
+
     const CString& GetName() const { return m_strName; }
+    // Root for a folder made without a parent, else User.
+    int GetType() const { return m_nType; }
+    void SetType(int type) { m_nType = type; }
+    // Listed in robots.txt so that search engines leave it out.
+    bool GetAddToRobot() const { return m_bAddToRobot; }
+    void SetAddToRobot(bool add) { m_bAddToRobot = add; }
     WebSiteDirectory* GetParent() const { return m_pParent; }
     int GetVersion() const { return m_nVersion; }
     const std::vector<WebSiteDirectory*>& GetChildren() const { return m_children; }
@@ -45,5 +57,7 @@ private:
     WebSiteDirectory* m_pParent;
     CString m_strName;
     int m_nVersion;
+    int m_nType;
+    bool m_bAddToRobot = false;
     std::vector<WebSiteDirectory*> m_children;
 };

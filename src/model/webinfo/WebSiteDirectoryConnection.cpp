@@ -1,6 +1,7 @@
 #include "model/webinfo/WebSiteDirectoryConnection.h"
 
 #include "model/webinfo/WebSiteDirectory.h"
+#include "platform/kernel/Hash.h"
 
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCFF.h"
@@ -74,4 +75,9 @@ WebSiteDirectory* WebSiteDirectoryConnection::GetDirectory(const WebSiteDirector
 void WebSiteDirectoryConnection::SetDirectory(const WebSiteDirectory* folder)
 {
     m_strSavedPath = folder ? folder->GetWebPath() : CString();
+}
+
+size_t WebSiteDirectoryConnection::GetHash() const
+{
+    return Kernel::GetHash(m_strSavedPath);
 }

@@ -38,6 +38,8 @@ public:
     // The folder's web path (empty for none).
     void SetDirectory(const WebSiteDirectory* folder);
     void ClearPath() { m_strSavedPath.Empty(); }
+    // The same on every run: the kernel's string hash of the saved path.
+    size_t GetHash() const;
 
     // '\' turned into '/', and a trailing '/' added to a non-empty path.
     static CString NormalisePath(const CString& path);

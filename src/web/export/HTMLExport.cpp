@@ -10,6 +10,9 @@
 #include "document/web/HtmlTempExportData.h"
 #include "model/ColourScheme.h"
 #include "model/Hyperlink.h"
+#include "model/ModelServices.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "model/resources/ResourceOutputPair.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/Spread.h"
@@ -32,12 +35,14 @@
 #include "platform/common/VCVersionString.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/export/HTMLExportFile.h"
+#include "web/export/HtmlEscape.h"
 #include "web/export/OutputPathGuard.h"
 
 namespace {
 constexpr UINT kCodePageUnsupported = 6030;
 constexpr UINT kExportingSite = 6738;
 constexpr UINT kPlaceholderPage = 2101;
+constexpr UINT kFileRenamed = 6720;
 
 // The document's naming options for default file names.
 WebFileNameOptions NamingOptions(DornelDoc* document)
@@ -130,6 +135,7 @@ void HTMLExport::InitExportState(bool resetDocument)
 
 void HTMLExport::ResetPageState()
 {
+    m_PageScripts = HTMLExportPageScripts();
     m_bErrorSuppressionWritten = false;
     m_bPageProtected = false;
     m_nMapCounter = 0;
@@ -289,7 +295,9 @@ bool HTMLExport::WritePlaceholderPages()
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             continue;
         CString text;
-        text.Format(LoadResString(kPlaceholderPage), CString(GetPageFileName(index).ToQString().toHtmlEscaped()));
+        // Placeholder pages are UTF-8 whatever the site's code page.
+        text.Format(LoadResString(kPlaceholderPage),
+                    EscapeForContext(GetPageFileName(index), EscapeContext::HtmlText, VCCodePage::UTF8));
         file.write(text.ToQString().toUtf8());
         file.close();
         GetTempExportData().AddPlaceholder(path);
@@ -301,6 +309,11 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
 {
     if (!m_pDocument || !CheckCodePage())
         return false;
+    bool autoSave = true;
+    if (VCAttributesMgr* settings = ModelServices::GetAppAttributes())
+        settings->Get(CString(u"AutoSave Export"), autoSave);
+    if (autoSave)
+        m_pDocument->GetAutoSave().OnTick();
     m_pDocument->SuspendBackgroundWork(true, true, false);
     SetOutputFolder(request.OutputFolder);
     m_PageFiles.clear();
@@ -715,9 +728,32 @@ void HTMLExport::RefreshActiveView() {}
 
 // --- copies into the site
 
-void HTMLExport::CopySiteResources() {}
+CString HTMLExport::CopyResourcePair(const ResourceOutputPair& pair, const WebEditCommand& command, UINT renamedText,
+                                     const WebEditCommand& warningCommand)
+{
+    const CString wanted = pair.GetOutputPath();
+    if (!pair.GetResource() || wanted.IsEmpty())
+        return CString();
+    const CString name = GetUrlFileName(wanted);
+    bool renamed = false;
+    const CString written =
+        CopyResourceFile(pair.GetResource().get(), GetUrlFolder(wanted), true, name, renamed, &command);
+    if (renamed && !written.IsEmpty()) {
+        CString text;
+        text.Format(LoadResString(renamedText), name, GetUrlFileName(written));
+        m_pWarnings->Add(WebExportWarningList::kRenamed, text, warningCommand.Clone());
+    }
+    return written;
+}
 
-void HTMLExport::CopySiteIcon() {}
+void HTMLExport::CopySiteIcon()
+{
+    const ResourceOutputPair* icon = m_pDocument->GetFavIcon();
+    if (!icon)
+        return;
+    const WebEditCommand command(WebEditCommand::SiteProperties);
+    m_strSiteIconPath = CopyResourcePair(*icon, command, kFileRenamed, command);
+}
 
 void HTMLExport::CopyIncludedDocument(DornelDoc* document)
 {
@@ -747,6 +783,18 @@ bool HTMLExport::ExportInlineObjectToTargets(DrawObject*, CObject*, HTMLExportTa
 bool HTMLExport::ExportTableCellToTargets(DrawObject*, CObject*, HTMLExportTarget*, HTMLExportTarget*)
 {
     return true;
+}
+
+// --- escaping
+
+CString HTMLExport::EscapeAttribute(const CString& text) const
+{
+    return EscapeForContext(text, EscapeContext::Attribute, GetCodePage());
+}
+
+CString HTMLExport::EscapeUrlAttribute(const CString& url) const
+{
+    return EscapeForContext(url, EscapeContext::Url, GetCodePage(), *m_pWarnings);
 }
 
 // --- links
@@ -818,12 +866,11 @@ bool HTMLExport::ResolveHyperlink(const Hyperlink* link, CString& href, CString&
     const bool plainTarget = (targetType != HyperlinkTarget::New && targetType != HyperlinkTarget::Named)
                              || link->GetPopupType() == Hyperlink::PopupNoSize;
     if (plainTarget && !target.IsEmpty() && target.CompareNoCase(CString(u"_self")) != 0)
-        attributes.Format(u" target=\"%s\"", CString(target.ToQString().toHtmlEscaped()));
+        attributes.Format(u" target=\"%s\"", EscapeAttribute(target));
     if (link->m_cAccessKey != 0) {
         if (!attributes.IsEmpty())
             attributes += u" ";
-        attributes.AppendFormat(u"accesskey=\"%s\"",
-                                CString(QString(QChar(link->m_cAccessKey)).toHtmlEscaped()));
+        attributes.AppendFormat(u"accesskey=\"%s\"", EscapeAttribute(CString(QString(QChar(link->m_cAccessKey)))));
     }
     return !href.IsEmpty();
 }

@@ -12,8 +12,11 @@
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 #include "document/DNProgress.h"
+#include "web/export/HTMLExportPageScripts.h"
+#include "web/export/HTMLExportSharedFiles.h"
 
 class ActiveIFrameVisitor;
+class ResourceOutputPair;
 class CObject;
 class ColourScheme;
 class DornelDoc;
@@ -31,6 +34,9 @@ class WebExportWarningList;
 class WebSiteDocPage;
 class WebTree;
 class WebTreeHtmlPage;
+namespace VorelGDI {
+class DocResource;
+}
 
 // What ExportSite is asked to do. With both targets given, every page is
 // written into them instead of into files and no page path is recorded.
@@ -203,6 +209,12 @@ public:
     std::uint32_t GetFileChecksum(bool image, const CString& path);
     void RefreshActiveView();
 
+    // --- escaping for the output code page (the one escaping module)
+    CString EscapeAttribute(const CString& text) const;
+    // An address for a quoted attribute; one that would run script becomes
+    // "#" with a kind 4 warning.
+    CString EscapeUrlAttribute(const CString& url) const;
+
     // --- links
     bool ResolveHyperlink(const Hyperlink* link, CString& href, CString& target, CString& attributes,
                           WebEditCommand* command, bool keepAsTyped, bool absolute);
@@ -225,6 +237,61 @@ public:
     static CString RevealTrans(int type, int durationMs);
     // Document units to pixels at 96 dpi, rounded half up.
     static int ToPixels(int units);
+
+    // --- text for the page (HTMLExportScripts.cpp)
+    // Element text in the export's code page; with wordBreak and the site's
+    // hyphen setting each '-' may break the line.
+    CString EscapeText(const CString& text, bool wordBreak = false) const;
+
+    // --- scripts, style sheets and CSS classes (HTMLExportScripts.cpp)
+    HTMLExportPageScripts& GetPageScripts() { return m_PageScripts; }
+    // A script or style sheet element for the file, in the head; the file
+    // counts as written. An empty path writes nothing.
+    void WriteScriptLink(const CString& webPath);
+    void WriteStylesheetLink(const CString& webPath);
+    // Copies the program's script file of that string number into the
+    // scripts folder; its web path, empty when the program's script folder
+    // is not registered.
+    CString CopyScriptLibrary(UINT fileNameId);
+    void UseScriptLibrary(UINT fileNameId);
+    // Each once a page.
+    void UseNavTreeScript();
+    void UseNavBarFunctions();
+    void UseJQuery();
+    void UseJQueryTimers();
+    void UseGalleryScript();
+    // The first call of a page links the script; every call counts.
+    void UsePopupRolloverScript();
+    // A named block of CSS: written once an export as scripts folder +
+    // name + ".css" and linked once a page, or embedded in the head.
+    void WriteCssBlock(const CString& name, const CString& css, bool inlineBlock);
+    // The first declarations given for a selector stay.
+    void AddCssRule(const CString& selector, const CString& declarations);
+    void WritePageStyleBlock(Spread* page, bool includeMasters);
+    // The style block, the scripts the body asked for and "</head>".
+    void WriteHeadEnd(Spread* page, bool includeMasters);
+    // The CSS class for a style name: letters and digits kept, blanks, '.'
+    // and '-' as '-', others as '_', "S" before a leading non-letter, then
+    // "%s-<suffix>", or "%s-<suffix>%d" from 0 while the name is taken.
+    template <typename Taken> static CString MakeStyleClassName(const CString& styleName, char16_t suffix, Taken taken);
+
+    // --- resource files (HTMLExportResources.cpp)
+    // Copies the resource into the folder (a web path; empty for the site
+    // root) under the name (empty: its file's title), once an export for
+    // the same content. Its relative output path, empty when nothing was
+    // written; renamed tells that another name had to be taken.
+    CString CopyResourceFile(VorelGDI::DocResource* resource, const CString& folderWebPath, bool mayRename,
+                             const CString& fileName, bool& renamed, const WebEditCommand* command);
+    // True when the file is already in place and must not be copied.
+    bool ChooseOutputName(bool image, std::uint32_t checksum, const CString& folderWebPath, CString& fileName,
+                          bool mayRename, bool& renamed);
+    // Into the site root under its own title, without renaming or warnings.
+    CString CopyLinkedFile(VorelGDI::DocResource* resource);
+    // CopyLinkedFile, and the script element the first time on the page.
+    bool IncludeScriptResource(VorelGDI::DocResource* resource);
+    // The checksum resource copies are compared by: of the held bytes, else
+    // of the linked file; 0 when neither can be read.
+    static std::uint32_t GetResourceFileChecksum(const VorelGDI::DocResource* resource);
 
 protected:
     // A refused output name: a kind 4 warning with the page's edit action.
@@ -249,6 +316,10 @@ private:
     // output folder.
     void CopySiteResources();
     void CopySiteIcon();
+    // Copies a resource pair's file under its output path; a copy under
+    // another name adds a kind 2 warning of that string.
+    CString CopyResourcePair(const ResourceOutputPair& pair, const WebEditCommand& command, UINT renamedText,
+                             const WebEditCommand& warningCommand);
     void CopyIncludedDocument(DornelDoc* document);
     // A colour of the current scheme as 0xRRGGBB.
     unsigned GetSchemeRgb(UINT index) const;
@@ -300,7 +371,35 @@ private:
     int m_nThreadCount = 0;
     // The export a page writer serves; null for the export itself.
     const HTMLExport* m_pParent = nullptr;
+    HTMLExportPageScripts m_PageScripts;
+    // The export's own; page writers use their parent's.
+    std::unique_ptr<HTMLExportSharedFiles> m_pSharedFiles = std::make_unique<HTMLExportSharedFiles>();
+    HTMLExportSharedFiles& GetSharedFiles() const;
+    // CopyResourceFile; without warn no warning is added.
+    CString CopyResource(VorelGDI::DocResource* resource, const CString& folderWebPath, bool mayRename, const CString& fileName,
+                         bool& renamed, const WebEditCommand* command, bool warn);
+    // The library once a page: UseScriptLibrary unless the flag is set.
+    void UseScriptLibraryOnce(bool& used, UINT fileNameId);
 };
+
+template <typename Taken>
+CString HTMLExport::MakeStyleClassName(const CString& styleName, char16_t suffix, Taken taken)
+{
+    QString base;
+    for (const QChar ch : styleName.ToQString())
+    {
+        const bool plain = (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9');
+        base += plain ? ch : (ch == u' ' || ch == u'.' || ch == u'-') ? QChar(u'-') : QChar(u'_');
+    }
+    if (base.isEmpty() || !((base.front() >= u'a' && base.front() <= u'z') || (base.front() >= u'A' && base.front() <= u'Z')))
+        base.prepend(u'S');
+    base += u'-';
+    base += QChar(suffix);
+    CString name(base);
+    for (int n = 0; taken(name); ++n)
+        name = CString(base + QString::number(n));
+    return name;
+}
 
 // The web path of a page: its folder's web path and its file name;
 // "navbar.html" for an index below 0.

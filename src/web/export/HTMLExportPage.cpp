@@ -15,7 +15,10 @@
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/Spread.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/resources/ResourceOutputPairList.h"
 #include "model/site/WebTreeHtmlPage.h"
+#include "model/webinfo/HTMLAnnotationElement.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebExportWarningList.h"
@@ -28,34 +31,19 @@
 #include "platform/gdi/CColour.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/export/HTMLExportFile.h"
+#include "web/export/HtmlEscape.h"
+#include "web/export/PageCodeItems.h"
 
 namespace {
 constexpr UINT kPageExportError = 6195;
 constexpr UINT kContentTypeAndGenerator = 3109;
 constexpr UINT kDefaultLanguage = 3163;
+constexpr UINT kObjectResourceRenamed = 6724;
 constexpr const char16_t* kLineEnd = u"\r\n";
 
 // Page-level code item placements.
 enum Placement
 {
-    PagePreamble = 6809,
-    MasterPreamble = 6810,
-    PageHead = 6811,
-    MasterHead = 6812,
-    PageBodyStyle = 6813,
-    MasterBodyStyle = 6814,
-    PageBodyAttributes = 6815,
-    MasterBodyAttributes = 6816,
-    PageBodyStart = 6817,
-    MasterBodyStart = 6818,
-    PageMainStart = 6819,
-    MasterMainStart = 6820,
-    PageMainEnd = 6821,
-    MasterMainEnd = 6822,
-    PageBodyEnd = 6823,
-    MasterBodyEnd = 6824,
-    PagePostamble = 6825,
-    MasterPostamble = 6826,
     ObjectStyle = 6833,
     ObjectAttributes = 6834,
     ObjectStart = 6835,
@@ -63,8 +51,6 @@ enum Placement
     BorderStyle = 6843,
     BorderAttributes = 6844,
     BorderStart = 6845,
-    PageHeadEnd = 6854,
-    MasterHeadEnd = 6855,
     HtmlPageItem = 6856
 };
 
@@ -79,19 +65,23 @@ std::vector<Spread*> MastersOf(Spread* page)
     return masters;
 }
 
-// Markup-safe text for element content and double-quoted attributes.
-CString EscapeText(const CString& text)
-{
-    return CString(text.ToQString().toHtmlEscaped());
-}
-CString EscapeAttribute(const CString& text)
-{
-    return EscapeText(text);
-}
-
 const HTMLAnnotationListOwner* OwnerOf(Spread* spread)
 {
     return dynamic_cast<const HTMLAnnotationListOwner*>(spread);
+}
+
+// The page's and its masters' code items of one place, in writing order.
+void WritePlaceItems(HTMLExportTarget& target, PageCodeItems::Place place, Spread* page,
+                     const std::vector<Spread*>& masters)
+{
+    const HTMLAnnotationListOwner* owner = OwnerOf(page);
+    if (!owner)
+        return;
+    std::vector<const HTMLAnnotationListOwner*> masterOwners;
+    for (Spread* master : masters)
+        masterOwners.push_back(OwnerOf(master));
+    for (const PageCodeItems::Item& item : PageCodeItems::Collect(place, *owner, masterOwners))
+        target.WriteCodeItem(CString(item.before), item.element, page, CString(item.after));
 }
 } // namespace
 
@@ -217,18 +207,13 @@ bool HTMLExport::ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* s
     const std::vector<Spread*> masters = MastersOf(page);
     CopyCodeItemResources(const_cast<HTMLAnnotationListOwner*>(OwnerOf(page)));
     if (IsPlacementOutputOn()) {
-        m_pPageTarget->WriteAnnotation(OwnerOf(page), PagePreamble, page, kLineEnd);
-        for (Spread* master : masters) {
+        for (Spread* master : masters)
             CopyCodeItemResources(const_cast<HTMLAnnotationListOwner*>(OwnerOf(master)));
-            m_pPageTarget->WriteAnnotation(OwnerOf(master), MasterPreamble, master, kLineEnd);
-        }
+        WritePlaceItems(*m_pPageTarget, PageCodeItems::Preamble, page, masters);
     }
     WriteHead();
-    if (IsPlacementOutputOn()) {
-        m_pPageTarget->WriteAnnotation(OwnerOf(page), PageHead, page, kLineEnd);
-        for (Spread* master : masters)
-            m_pPageTarget->WriteAnnotation(OwnerOf(master), MasterHead, master, kLineEnd);
-    }
+    if (IsPlacementOutputOn())
+        WritePlaceItems(*m_pPageTarget, PageCodeItems::Head, page, masters);
     WriteBody(visitor);
     // Every object of the page and its masters, written by a writer of this
     // page (pages may be written on several threads at once).
@@ -236,18 +221,12 @@ bool HTMLExport::ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* s
                                             : HTMLExportVisitor::GetSiteOptimisation(m_pDocument));
     objects.WalkPage(page);
     // Objects come from the object writer; the head end closes the head.
-    m_pPageTarget->Write(CString(u"</head>\r\n\r\n"));
-    if (IsPlacementOutputOn()) {
-        for (Spread* master : masters)
-            m_pBodyTarget->WriteAnnotationWithPrefix(kLineEnd, OwnerOf(master), MasterHeadEnd, master, CString());
-        m_pBodyTarget->WriteAnnotationWithPrefix(kLineEnd, OwnerOf(page), PageHeadEnd, page, kLineEnd);
-    }
+    WriteHeadEnd(page, IsPlacementOutputOn());
+    if (IsPlacementOutputOn())
+        WritePlaceItems(*m_pBodyTarget, PageCodeItems::PageEndMainDiv, page, masters);
     WritePageEnd();
-    if (IsPlacementOutputOn()) {
-        for (Spread* master : masters)
-            m_pBodyTarget->WriteAnnotation(OwnerOf(master), MasterPostamble, master, kLineEnd);
-        m_pBodyTarget->WriteAnnotation(OwnerOf(page), PagePostamble, page, kLineEnd);
-    }
+    if (IsPlacementOutputOn())
+        WritePlaceItems(*m_pBodyTarget, PageCodeItems::Postamble, page, masters);
     JoinBodyFile();
     if (openedHere)
         DeletePageTargets();
@@ -320,7 +299,7 @@ void HTMLExport::WriteHead()
             const std::unique_ptr<WebEditCommand> command(MakePageEditCommand());
             ResolveHyperlink(redirect, href, target, attributes, command.get(), false, false);
             head.WriteFormat(u"<meta http-equiv=\"Refresh\" content=\"%d;URL=%s\">\r\n",
-                             properties->GetRedirectInterval(), EscapeAttribute(href));
+                             properties->GetRedirectInterval(), EscapeUrlAttribute(href));
         }
         const int flags = properties->EffectiveSearchEngineFlags(site ? site->m_nWebSearchEngineFlags : 0);
         if (flags & WebPageProperties::RobotsMeta)
@@ -355,7 +334,7 @@ void HTMLExport::WriteHead()
             head.WriteFormat(u"<META http-equiv=\"Page-Exit\" CONTENT=\"%s\">\r\n", exit);
     }
     if (!m_strSiteIconPath.IsEmpty()) {
-        const CString url = EscapeAttribute(GetRelativeUrl(m_strSiteIconPath));
+        const CString url = EscapeUrlAttribute(GetRelativeUrl(m_strSiteIconPath));
         head.WriteFormat(u"<link rel=\"icon\" href=\"%s\" type=\"image/x-icon\">\r\n", url);
         head.WriteFormat(u"<link rel=\"shortcut icon\" href=\"%s\" type=\"image/x-icon\">\r\n", url);
     }
@@ -381,22 +360,14 @@ void HTMLExport::WriteBody(HTMLExportVisitor*)
     const std::vector<Spread*> masters = MastersOf(page);
     if (IsPlacementOutputOn()) {
         body.WriteFormat(u" height:%dpx;", height);
-        for (Spread* master : masters)
-            body.WriteAnnotationWithPrefix(CString(u" "), OwnerOf(master), MasterBodyStyle, master, CString());
-        body.WriteAnnotationWithPrefix(CString(u" "), OwnerOf(page), PageBodyStyle, page, CString());
+        WritePlaceItems(body, PageCodeItems::BodyStyle, page, masters);
     }
     body.Write(CString(u"\""));
-    if (IsPlacementOutputOn()) {
-        for (Spread* master : masters)
-            body.WriteAnnotationWithPrefix(CString(u" "), OwnerOf(master), MasterBodyAttributes, master, CString());
-        body.WriteAnnotationWithPrefix(CString(u" "), OwnerOf(page), PageBodyAttributes, page, CString());
-    }
+    if (IsPlacementOutputOn())
+        WritePlaceItems(body, PageCodeItems::InBodyTag, page, masters);
     body.Write(CString(u">\r\n"));
-    if (IsPlacementOutputOn()) {
-        body.WriteAnnotation(OwnerOf(page), PageBodyStart, page, kLineEnd);
-        for (Spread* master : masters)
-            body.WriteAnnotation(OwnerOf(master), MasterBodyStart, master, kLineEnd);
-    }
+    if (IsPlacementOutputOn())
+        WritePlaceItems(body, PageCodeItems::BodyStart, page, masters);
     body.Write(CString(u"<div style=\""));
     if (m_nMode == ModeObjectPreview)
         body.Write(CString(u"background-color:transparent;"));
@@ -407,11 +378,8 @@ void HTMLExport::WriteBody(HTMLExportVisitor*)
     if (centred)
         body.Write(CString(u"text-align:left;margin-left:auto;margin-right:auto;"));
     body.WriteFormat(u"position:relative;width:%dpx;height:%dpx;\">\r\n", width, height);
-    if (IsPlacementOutputOn()) {
-        body.WriteAnnotation(OwnerOf(page), PageMainStart, page, kLineEnd);
-        for (Spread* master : masters)
-            body.WriteAnnotation(OwnerOf(master), MasterMainStart, master, kLineEnd);
-    }
+    if (IsPlacementOutputOn())
+        WritePlaceItems(body, PageCodeItems::PageStart, page, masters);
 }
 
 void HTMLExport::WritePageEnd()
@@ -419,17 +387,11 @@ void HTMLExport::WritePageEnd()
     HTMLExportTarget& body = *m_pBodyTarget;
     Spread* page = m_pCurrentPage;
     const std::vector<Spread*> masters = MastersOf(page);
-    if (IsPlacementOutputOn()) {
-        for (Spread* master : masters)
-            body.WriteAnnotation(OwnerOf(master), MasterMainEnd, master, kLineEnd);
-        body.WriteAnnotation(OwnerOf(page), PageMainEnd, page, kLineEnd);
-    }
+    if (IsPlacementOutputOn())
+        WritePlaceItems(body, PageCodeItems::PageEnd, page, masters);
     body.Write(CString(u"</div>\r\n"));
-    if (IsPlacementOutputOn()) {
-        for (Spread* master : masters)
-            body.WriteAnnotation(OwnerOf(master), MasterBodyEnd, master, kLineEnd);
-        body.WriteAnnotation(OwnerOf(page), PageBodyEnd, page, kLineEnd);
-    }
+    if (IsPlacementOutputOn())
+        WritePlaceItems(body, PageCodeItems::BodyEnd, page, masters);
     body.Write(CString(u"</body>\r\n"));
     body.Write(CString(u"</html>\r\n"));
 }
@@ -509,7 +471,16 @@ void HTMLExport::WriteErrorSuppressionScript()
     head.Write(CString(u"<!-- saved from url=(0014)about:internet -->"));
 }
 
-void HTMLExport::CopyCodeItemResources(HTMLAnnotationListOwner*) {}
+void HTMLExport::CopyCodeItemResources(HTMLAnnotationListOwner* owner)
+{
+    if (!owner)
+        return;
+    const ResourceOutputPairList& resources = owner->GetResources();
+    const WebEditCommand command(WebEditCommand::EditHTML, dynamic_cast<CObject*>(owner));
+    for (int i = 0; i < resources.GetSize(); ++i)
+        if (const ResourceOutputPair* pair = resources.GetAt(i))
+            CopyResourcePair(*pair, command, kObjectResourceRenamed, command);
+}
 
 bool HTMLExport::WriteHtmlPageItem(HTMLExportVisitor* visitor, const HTMLExportRequest&, WebTreeHtmlPage* item)
 {
@@ -534,7 +505,12 @@ bool HTMLExport::WriteHtmlPageItem(HTMLExportVisitor* visitor, const HTMLExportR
         if (error)
             return true;
         const auto* owner = dynamic_cast<const HTMLAnnotationListOwner*>(item);
-        file.WriteAnnotation(owner, HtmlPageItem, item, CString());
+        if (const HTMLAnnotationElement* code = owner ? owner->FindAnnotationElement(HtmlPageItem) : nullptr) {
+            HTMLAnnotationElement filled(*code);
+            if (filled.GetText().IsEmpty())
+                filled.SetText(code->GetDefaultText());
+            file.WriteCodeItem(CString(), &filled, item, CString());
+        }
     }
     AddWrittenFile(path);
     return true;

@@ -19,6 +19,7 @@
 #include "platform/common/VCVersionString.h"
 #include "platform/mfc/COleDateTime.h"
 #include "support/TempDir.h"
+#include "support/web/HtmlValidation.h"
 #include "support/document/DocumentFixture.h"
 #include "web/export/HTMLExport.h"
 
@@ -107,5 +108,6 @@ TEST(HTMLExportGoldenTest, PagesMatchTheirGoldenFiles)
         golden.replace("%FILEVERSION%", VCVersionString(CString(u"%=FileVersion%")).GetString().ToQString().toUtf8());
         ASSERT_FALSE(golden.isEmpty()) << name;
         EXPECT_EQ(written, golden) << name << ":\n" << written.constData();
+        EXPECT_TRUE(IsValidHtml401(dir.File(name)));
     }
 }

@@ -5,6 +5,8 @@
 #include "model/webinfo/HTMLAnnotationElement.h"
 #include "platform/common/VCCodePage.h"
 #include "support/TempDir.h"
+#include "model/webinfo/HTMLAnnotationList.h"
+#include "web/export/HTMLExportBufferTarget.h"
 #include "web/export/HTMLExportFile.h"
 #include "web/export/HTMLExportTarget.h"
 
@@ -130,4 +132,20 @@ TEST(HTMLExportTargetTest, AppendFileJoinsBodyAfterHeadAndOpenFailureIsReported)
     HTMLExportFile failed(nullptr, nullptr, CString(dir.File("file/page.html")), 65001, false, 60, error);
     EXPECT_NE(error, 0);
     EXPECT_FALSE(failed.IsOpen());
+}
+
+TEST(HTMLExportTargetTest, TheEditorBufferMarksEachItemTheFirstTimeOnly)
+{
+    CString text;
+    HTMLAnnotationList items;
+    HTMLExportBufferTarget target(text, items, true, false);
+    target.SetIndent(3);
+    const HTMLAnnotationElement item(nullptr, 6833, CString(u"code"));
+    target.Write(CString(u"<div>\r\n"));
+    target.WriteCodeItem(CString(u" "), &item, nullptr, CString(u"\r\n"));
+    target.WriteCodeItem(CString(u" "), &item, nullptr, CString());
+    target.WriteLiteral(CString(u"100%"));
+    EXPECT_EQ(text.ToQString(), QString(u"<div>\r\n \uFFDFcode\uFFDF\r\n code100%"_qs));
+    EXPECT_EQ(items.GetCount(), 1);
+    EXPECT_EQ(target.GetIndent(), 3);
 }

@@ -13,14 +13,20 @@
 #include "document/DocumentKeyValues.h"
 #include "document/web/HtmlTempExportData.h"
 #include "model/Hyperlink.h"
+#include "model/DrawObject.h"
 #include "model/Spread.h"
+#include "model/visitors/DrawObjectListVisitor.h"
+#include "model/webinfo/HtmlIdAllocator.h"
 #include "model/settings/SpreadSecurityAttributes.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/mfc/COleDateTime.h"
 #include "support/TempDir.h"
+#include "support/web/HtmlValidation.h"
 #include "support/document/DocumentFixture.h"
+#include "model/webinfo/HTMLAnnotationList.h"
 #include "web/export/HTMLExport.h"
+#include "web/export/HTMLExportBufferTarget.h"
 
 namespace {
 
@@ -119,6 +125,7 @@ TEST(HTMLExportTest, PagesAreWholeFilesWithCrLfAndNoFinalBreak)
         EXPECT_TRUE(page.endsWith("</html>")) << name;
         EXPECT_EQ(page.count("\n"), page.count("\r\n")) << name;
         EXPECT_TRUE(page.contains("position:relative;width:816px;height:1056px;")) << name;
+        EXPECT_TRUE(IsValidHtml401(dir.File(name)));
     }
 }
 
@@ -149,6 +156,7 @@ TEST(HTMLExportTest, PlaceholderPagesStandInForPagesNotChosen)
     const QByteArray placeholder = ReadAll(dir.File("page2.html"));
     EXPECT_TRUE(placeholder.contains("charset=UTF-8")) << placeholder.constData();
     EXPECT_TRUE(placeholder.contains("<P>page2.html<BR>"));
+    EXPECT_TRUE(IsValidHtml401(dir.File("page2.html")));
     EXPECT_EQ(ReadAll(dir.File("page3.html")), QByteArray("mine"));
     // The written page is no placeholder.
     const std::vector<CString>& placeholders = fixture.GetDocument().GetHtmlTempExportData().GetPlaceholders();
@@ -358,4 +366,96 @@ TEST(HTMLExportTest, LinksToPagesAnchorsAddressesAndMail)
     exporter.SetMode(HTMLExport::ModeNavBarPreview);
     exporter.ResolveHyperlink(&typed, href, target, attributes, nullptr, false, false);
     EXPECT_EQ(href, CString(u"#"));
+}
+
+TEST(HTMLExportTest, StartingAnExportGivesEveryObjectWithoutAnIdAFreshOne)
+{
+    DocumentFixture fixture;
+    DrawObject* kept = fixture.Find(u"A");
+    ASSERT_NE(kept, nullptr);
+    kept->SetObjectID(CString(u"mine"));
+    DrawObject* taken = fixture.Find(u"B");
+    taken->SetObjectID(CString());
+    fixture.GetDocument().GetHtmlIds()->RecordExportName(CString(u"shape1"), CString(u"shape"));
+    HTMLExport exporter(&fixture.GetDocument(), true);
+    DrawObjectListVisitor objects;
+    objects.VisitDocument(&fixture.GetDocument());
+    QSet<QString> ids;
+    for (INT_PTR i = 0; i < objects.Objects.GetSize(); ++i) {
+        const CString& id = objects.Objects.GetAt(i)->GetObjectID();
+        EXPECT_FALSE(id.IsEmpty());
+        EXPECT_FALSE(ids.contains(id.ToQString())) << id.ToQString().toStdString();
+        ids.insert(id.ToQString());
+    }
+    EXPECT_EQ(kept->GetObjectID(), CString(u"mine"));
+    EXPECT_GT(ids.size(), 5);
+}
+
+TEST(HTMLExportTest, ACodePageWritesWhatItCannotHoldAsReferences)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    document.GetKeyValues().m_nCodePage = 1252;
+    document.GetSpreadOfPage(0)->GetPageProperties()->SetPageName(CString(u"\u03a9 & \u00e9"));
+    TempDir dir;
+    ASSERT_TRUE(Export(document, {0}, dir.Path(), HTMLExport::ModePublishFolder));
+    const QByteArray page = ReadAll(dir.File("index.html"));
+    EXPECT_FALSE(page.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(page.contains("charset=windows-1252")) << page.constData();
+    EXPECT_TRUE(page.contains("<title>&#x3A9; &amp; \xE9</title>")) << page.constData();
+    EXPECT_TRUE(IsValidHtml401(dir.File("index.html")));
+}
+
+TEST(HTMLExportTest, ModesDecideWhatAnExportLeavesBehind)
+{
+    struct Case
+    {
+        int mode;
+        bool placeholders;
+        bool absoluteLinks;
+    };
+    const Case cases[] = {{HTMLExport::ModePublishFolder, false, true},
+                          {HTMLExport::ModePreviewPages, true, false},
+                          {HTMLExport::ModePreviewSite, false, true}};
+    for (const Case& c : cases) {
+        DocumentFixture fixture;
+        DornelDoc& document = fixture.GetDocument();
+        document.GetKeyValues().m_bForceAbsoluteLinks = true;
+        document.SetSiteBaseUrl(CString(u"http://example.com/"));
+        auto* redirect = new Hyperlink;
+        redirect->SetSitePage(1);
+        document.GetSpreadOfPage(0)->GetPageProperties()->SetRedirect(redirect, 3, true);
+        TempDir dir;
+        ASSERT_TRUE(Export(document, {0}, dir.Path(), c.mode, nullptr, c.placeholders)) << c.mode;
+        EXPECT_EQ(QFileInfo::exists(dir.File("page2.html")), c.placeholders) << c.mode;
+        const QByteArray page = ReadAll(dir.File("index.html"));
+        EXPECT_EQ(page.contains("URL=http://example.com/page2.html"), c.absoluteLinks) << c.mode << page.constData();
+        EXPECT_EQ(page.contains("URL=page2.html"), !c.absoluteLinks) << c.mode;
+    }
+}
+
+TEST(HTMLExportTest, PagesGoIntoTheCallersTargetsWhenGiven)
+{
+    DocumentFixture fixture;
+    TempDir dir;
+    CString head;
+    CString body;
+    HTMLAnnotationList headItems;
+    HTMLAnnotationList bodyItems;
+    HTMLExportBufferTarget headTarget(head, headItems, false, false);
+    HTMLExportBufferTarget bodyTarget(body, bodyItems, false, false);
+    HTMLExport exporter(&fixture.GetDocument(), {0}, {});
+    exporter.SetMode(HTMLExport::ModeSingleObject);
+    HTMLExportRequest request;
+    request.OutputFolder = CString(dir.Path());
+    request.PageTarget = &headTarget;
+    request.BodyTarget = &bodyTarget;
+    ASSERT_TRUE(exporter.ExportSite(request));
+    // The editor's buffers also hold the empty code items' places.
+    EXPECT_TRUE(head.ToQString().contains(u"<!DOCTYPE HTML"));
+    EXPECT_TRUE(head.ToQString().contains(u"</head>"));
+    EXPECT_TRUE(body.ToQString().contains(u"<body"));
+    EXPECT_TRUE(body.ToQString().contains(u"</html>"));
+    EXPECT_TRUE(exporter.GetWrittenFiles().empty());
+    EXPECT_FALSE(QFileInfo::exists(dir.File("index.html")));
 }

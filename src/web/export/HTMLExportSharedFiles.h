@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/mfc/CString.h"
+
+// The files one export shares between the writers of its pages, which may
+// run at once: the names resources were written under and the named CSS
+// blocks already written.
+class HTMLExportSharedFiles
+{
+public:
+    // Held while a resource's name is chosen and its file written, so two
+    // pages never pick the same name for different files.
+    std::unique_lock<std::recursive_mutex> LockNames() const { return std::unique_lock(m_namesMutex); }
+
+    enum class NameUse
+    {
+        New,      // the name was not used before in this export
+        Same,     // the name holds the same content (the name given back)
+        Different // the name holds other content
+    };
+
+    // With LockNames held: looks the relative output path up. On a hit with the same non-zero
+    // checksum, name is set to the name that content was written under.
+    NameUse FindName(const CString& relativePath, std::uint32_t checksum, CString& name) const;
+    // With LockNames held: records that the content went out under the name for that path.
+    void AddName(const CString& relativePath, std::uint32_t checksum, const CString& name);
+
+    // True the first time a block name is claimed in this export.
+    bool ClaimCssBlock(const CString& name);
+
+private:
+    mutable std::recursive_mutex m_namesMutex;
+    mutable std::mutex m_blocksMutex;
+    std::map<CString, std::vector<std::pair<std::uint32_t, CString>>> m_names;
+    std::set<CString> m_cssBlocks;
+};
