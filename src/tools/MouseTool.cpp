@@ -800,11 +800,12 @@ void MouseTool::DrawSnapMarker(VorelGDI::CRenderContextStack& context, bool inva
     default:
         return;
     }
-    // Whole device pixels around the point.
+    // Eleven whole device pixels across, centred on the point's pixel: the
+    // one-pixel outline runs through pixel centres.
     double dx = x, dy = y;
     toDevice.ApplyTo(dx, dy);
-    const double left = std::round(dx) - 5, top = std::round(dy) - 5, right = std::round(dx) + 5,
-                 bottom = std::round(dy) + 5;
+    const double left = std::floor(dx) - 4.5, top = std::floor(dy) - 4.5, right = std::floor(dx) + 5.5,
+                 bottom = std::floor(dy) + 5.5;
     const V2DLtGeneral back = toDevice.GetInverse();
     const auto paper = [&back](double px, double py) {
         back.ApplyTo(px, py);
@@ -813,8 +814,8 @@ void MouseTool::DrawSnapMarker(VorelGDI::CRenderContextStack& context, bool inva
     const VorelGDI::CFillSolid fill(colour);
     // Flat transparency 90 of 255: the fill lets the page show through a little.
     const VorelGDI::CTransparencyFlat transparency(255 - 90);
-    const int width = int(std::max<double>(1, std::min(unitX, unitY)));
-    context.PushPen(fill, VorelGDI::CFillNone(), VorelGDI::CLineStyleSolid(width));
+    // One device pixel wide.
+    context.PushPen(VorelGDI::CSurfacePen::Device(colour));
     context.PushBrush(fill, transparency);
     V2DCurve outline;
     if (m_snapTarget.kind == 2) {

@@ -466,3 +466,136 @@ TEST_F(MouseToolTest, XorFeedbackShowsWhileDraggingAndErasingRestoresEveryPixel)
     m_view.Release(to);
     EXPECT_EQ(m_view.Grab(), clean);
 }
+
+TEST_F(MouseToolTest, ObjectSnapFindsTheNearestPointAndTheMarkerMatchesItsPixels)
+{
+    AppAttributesMgr* attributes = GetAppAttributes();
+    bool objects = false;
+    const bool had = attributes->Get(CString(u"Snap To Objects"), objects);
+    attributes->Set(CString(u"Snap To Objects"), true);
+    DornelView& view = m_view.View();
+    DrawObject* a = m_view.Site().Find(u"A");
+    ASSERT_NE(a, nullptr);
+    const CRect box = a->GetBBox(true);
+    const auto onPaper = [&](int x, int y) {
+        POINT point{x, y};
+        V2DLtGeneral toPaper = a->GetWorldTransform();
+        toPaper += view.GetTileEngine()->GetSpreadTransform(dynamic_cast<Spread*>(a->GetSpread()));
+        toPaper.ApplyTo(point);
+        return CPoint(point.x, point.y);
+    };
+    struct Case
+    {
+        const char* what;
+        CPoint local;
+        int kind;
+        DWORD colour; // RGB word, red in the low byte
+        // The pixels around the point: '.' untouched, '#' the outline colour,
+        // '+' the outline blended or the fill at flat transparency 90.
+        const char* golden;
+    } cases[] = {
+        {"corner", {box.left, box.top}, 3, 0x101080,
+         "...............\n"
+         "...............\n"
+         "..+#########+..\n"
+         "..#+++++++++#..\n"
+         "..#+++++++++#..\n"
+         "..#+++++++++#..\n"
+         "..#+++++++++#..\n"
+         "..#+++++++++#..\n"
+         "..#+++++++++#..\n"
+         "..#+++++++++#..\n"
+         "..#+++++++++#..\n"
+         "..#+++++++++#..\n"
+         "..+#########+..\n"
+         "...............\n"
+         "...............\n"},
+        {"edge middle", {box.left + box.Width() / 2, box.top}, 2, 0x801010,
+         "...............\n"
+         "...............\n"
+         ".......+.......\n"
+         "......+++......\n"
+         "......#+#......\n"
+         ".....+++++.....\n"
+         ".....#+++#.....\n"
+         "....+++++++....\n"
+         "....#+++++#....\n"
+         "...+++++++++...\n"
+         "..+#+++++++#...\n"
+         "..+++++++++++..\n"
+         "..+#########+..\n"
+         "...............\n"
+         "...............\n"},
+        {"centre", {box.left + box.Width() / 2, box.top + box.Height() / 2}, 4, 0x108010,
+         "...............\n"
+         "...............\n"
+         ".....+++++.....\n"
+         "....+++++++....\n"
+         "...+++++++++...\n"
+         "..+++++++++++..\n"
+         "..+++++++++++..\n"
+         "..+++++++++++..\n"
+         "..+++++++++++..\n"
+         "..+++++++++++..\n"
+         "...+++++++++...\n"
+         "....+++++++....\n"
+         ".....+++++.....\n"
+         "...............\n"
+         "...............\n"},
+    };
+    for (const Case& c : cases) {
+        const CPoint near = onPaper(c.local.x + 200, c.local.y + 100);
+        m_tool->UpdateObjectSnap(near);
+        const MouseTool::SnapTarget* target = m_tool->GetSnapTarget();
+        ASSERT_NE(target, nullptr) << c.what;
+        EXPECT_EQ(target->object, a) << c.what;
+        EXPECT_EQ(target->point, c.local) << c.what;
+        EXPECT_EQ(target->kind, c.kind) << c.what;
+        std::vector<CPoint> remembered;
+        EXPECT_TRUE(view.GetRememberedPoints(a, remembered)) << c.what << ": the view remembers the point";
+
+        // The marker on white, around the point's device pixel.
+        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            VorelGDI::CRenderContextStack rc(image, 96);
+            const CPoint point = onPaper(c.local.x, c.local.y);
+            const double scale = view.GetPixelsPerUnit();
+            rc.SetViewTransform(V2DLtGeneral(scale, 0, 0, scale, 32 - point.x * scale, 32 - point.y * scale));
+            m_tool->DrawSnapMarker(rc, false);
+        }
+        const QColor outline(int(c.colour & 0xFF), int((c.colour >> 8) & 0xFF), int((c.colour >> 16) & 0xFF));
+        const auto close = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) <= 4 && std::abs(a.green() - b.green()) <= 4 &&
+                   std::abs(a.blue() - b.blue()) <= 4;
+        };
+        std::string dump;
+        for (int y = 25; y <= 39; ++y) {
+            for (int x = 25; x <= 39; ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                dump += close(pixel, QColor(Qt::white)) ? '.' : close(pixel, outline) ? '#' : '+';
+            }
+            dump += '\n';
+        }
+        EXPECT_EQ(dump, c.golden) << c.what;
+        // The fill: the colour over white at 165 of 255.
+        const QColor fill = image.pixelColor(32, 33);
+        EXPECT_NEAR(fill.red(), 255 - (255 - outline.red()) * 165 / 255, 2) << c.what;
+        EXPECT_NEAR(fill.blue(), 255 - (255 - outline.blue()) * 165 / 255, 2) << c.what;
+    }
+    // Invalidating asks the view to draw the marker's area again.
+    m_view.Hints().Clear();
+    QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
+    VorelGDI::CRenderContextStack rc(scratch, 96);
+    rc.SetViewTransform(V2DLtGeneral(view.GetPixelsPerUnit(), 0, 0, view.GetPixelsPerUnit(), 0, 0));
+    m_tool->DrawSnapMarker(rc, true);
+    EXPECT_EQ(m_view.Hints().Count(10), 1);
+    // With "Snap To Objects" off nothing is searched.
+    attributes->Set(CString(u"Snap To Objects"), false);
+    m_tool->UpdateObjectSnap(onPaper(box.left, box.top));
+    EXPECT_NE(m_tool->GetSnapTarget(), nullptr) << "the last target stays until a search clears it";
+    if (had)
+        attributes->Set(CString(u"Snap To Objects"), objects);
+    else
+        attributes->RemoveKey(CString(u"Snap To Objects"));
+}

@@ -343,6 +343,8 @@ void DornelView::SetToolAttributeContext(int context)
 
 void DornelView::SetCurrentTool(Tool* tool, bool deactivateOld, bool activateNew)
 {
+    if (!tool)
+        return;
     if (Tool* old = GetCurrentTool(); old && deactivateOld)
         old->Deactivate();
     m_toolManager.SetCurrent(tool);
@@ -359,7 +361,10 @@ void DornelView::SetCurrentTool(Tool* tool, bool deactivateOld, bool activateNew
 
 void DornelView::SetCurrentToolByClass(const CRuntimeClass* toolClass, bool deactivateOld, bool activateNew)
 {
-    SetCurrentTool(m_toolManager.GetTool(toolClass), deactivateOld, activateNew);
+    // A class that cannot be made leaves the current tool as it is: the
+    // view always has a tool to hand its input to.
+    if (Tool* tool = m_toolManager.GetTool(toolClass))
+        SetCurrentTool(tool, deactivateOld, activateNew);
 }
 
 void DornelView::ActivateCurrentTool(bool deactivateOld, bool activateNew)
