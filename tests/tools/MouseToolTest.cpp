@@ -43,6 +43,12 @@ public:
     void OnDoubleClick(UINT, int, int) override { s_log.push_back("double"); }
     void OnMultiClick(UINT, int, int, int count) override { s_log.push_back("multi " + std::to_string(count)); }
     void OnDragEnd(UINT) override { s_log.push_back("drag end"); }
+    void OnSelectionChanged() override
+    {
+        s_log.push_back("selection");
+        MouseTool::OnSelectionChanged();
+    }
+    void UpdateRulerSelection() override { s_log.push_back("rulers"); }
     void AfterDrag() override { s_log.push_back("after drag"); }
     void DrawDragFeedback(VorelGDI::CRenderContextStack& surface) override
     {
@@ -406,7 +412,6 @@ TEST_F(MouseToolTest, NoResidueAfterGesturesCancelsAndSwitches)
 {
     const CPoint at = PageCentre();
     const CPoint to(at.x + 30000, at.y + 20000);
-    const QImage before = m_view.FreshRender();
     struct Gesture
     {
         const char* what;
@@ -444,7 +449,6 @@ TEST_F(MouseToolTest, NoResidueAfterGesturesCancelsAndSwitches)
         EXPECT_EQ(m_view.Grab(), m_view.FreshRender()) << gesture.what;
         EXPECT_TRUE(m_view.View().GetXorOverlay().IsEmpty()) << gesture.what;
     }
-    (void)before;
 }
 
 TEST_F(MouseToolTest, XorFeedbackShowsWhileDraggingAndErasingRestoresEveryPixel)
@@ -598,4 +602,38 @@ TEST_F(MouseToolTest, ObjectSnapFindsTheNearestPointAndTheMarkerMatchesItsPixels
         attributes->Set(CString(u"Snap To Objects"), objects);
     else
         attributes->RemoveKey(CString(u"Snap To Objects"));
+}
+
+TEST_F(MouseToolTest, HintsAboutTheViewsSelectionReachTheSelectionAndRulerHooks)
+{
+    DornelView& view = m_view.View();
+    DrawObject* a = m_view.Site().Find(u"A");
+    DrawObject* b = m_view.Site().Find(u"B");
+    ASSERT_TRUE(a && b);
+    view.GetSelection()->Clear();
+    view.GetSelection()->AddObject(a);
+    Selection sharing = m_view.Site().Select({u"B", u"A"});
+    Selection apart = m_view.Site().Select({u"B"});
+    struct Case
+    {
+        const char* what;
+        LONG hint;
+        CObject* object;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"3 with an object", 3, b, {"selection", "rulers"}},
+        {"3 with a selection sharing an object", 3, &sharing, {"selection", "rulers"}},
+        {"3 with a selection apart", 3, &apart, {}},
+        {"7 with nothing", 7, nullptr, {"rulers"}},
+        {"9 with a selection apart", 9, &apart, {}},
+        {"9 with a sharing one", 9, &sharing, {"rulers"}},
+        {"8 with a selected object", 8, a, {"rulers"}},
+        {"8 with another", 8, b, {}},
+        {"5 is not the tool's", 5, a, {}},
+    };
+    for (const Case& c : cases) {
+        HookTool::s_log.clear();
+        m_tool->OnUpdate(nullptr, c.hint, c.object);
+        EXPECT_EQ(HookTool::s_log, c.expected) << c.what;
+    }
 }
