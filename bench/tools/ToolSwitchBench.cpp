@@ -74,6 +74,10 @@ void BM_ToolSwitchWithContextToolbar(benchmark::State& state)
         view.OnDestroy();
     }
     app->ExitInstance();
+    app.reset();
+    // Windows the start left behind go now, while Qt can still take them down.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qDeleteAll(QApplication::topLevelWidgets());
     VCSingleInstance::Instance()->Close();
     VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
 }
