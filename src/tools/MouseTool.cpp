@@ -764,8 +764,10 @@ void MouseTool::DrawSnapMarker(VorelGDI::CRenderContextStack& context, bool inva
     TileEngine* engine = view ? view->GetTileEngine() : nullptr;
     if (!engine)
         return;
+    // The snapper gives the point in the object's own coordinates; inside
+    // a group the object's transform is taken with its parents'.
     auto* spread = dynamic_cast<Spread*>(m_snapTarget.object->GetSpread());
-    V2DLtGeneral toView = m_snapTarget.object->GetTransform();
+    V2DLtGeneral toView = m_snapTarget.object->GetWorldTransform();
     toView += engine->GetSpreadTransform(spread);
     double x = m_snapTarget.point.x;
     double y = m_snapTarget.point.y;
@@ -923,7 +925,7 @@ bool MouseTool::GetGuideLine(const SnapFeedback& guide, CPoint& target, CPoint& 
     CRect t(guide.end, guide.end);
     if (guide.object) {
         t = guide.object->GetBBox(true);
-        guide.object->GetTransform().ApplyTo(t);
+        guide.object->GetWorldTransform().ApplyTo(t);
         t.NormalizeRect();
     }
     const CPoint cS = Centre(s), cT = Centre(t);

@@ -286,10 +286,14 @@ TEST_F(MouseToolTest, MiddleButtonPanFollowsThePointerAndEscapePutsItBack)
     const CPoint now = view.ClientToPaper(CPoint(press.x() - 50, press.y() - 40));
     EXPECT_NEAR(now.x, paperAtPress.x, 800) << "the page follows the pointer";
     EXPECT_NEAR(now.y, paperAtPress.y, 800);
+    EXPECT_EQ(view.viewport()->cursor().shape(), Qt::BitmapCursor);
     m_view.Key(Qt::Key_Escape);
     EXPECT_EQ(view.GetScrollPosition(), start);
     EXPECT_EQ(m_tool->GetDragState(), MouseTool::kIdle);
     m_view.Release(m_view.ToPaper(press), Qt::MiddleButton);
+    // The next move gives the view its own cursor back.
+    m_view.MoveTo(m_view.ToPaper(QPoint(press.x() + 3, press.y())));
+    EXPECT_EQ(view.viewport()->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(MouseToolTest, StatusTextGivesTheSpreadPositionInDisplayUnits)
@@ -377,7 +381,7 @@ TEST_F(MouseToolTest, GuideLineEndsAndTheDiagonalGuideIsNotDrawn)
     // An object edge: the line runs from the point to the far side of the box.
     DrawObject* a = m_view.Site().Find(u"A");
     CRect box = a->GetBBox(true);
-    a->GetTransform().ApplyTo(box);
+    a->GetWorldTransform().ApplyTo(box);
     box.NormalizeRect();
     SnapFeedback top;
     top.start = CPoint(box.left - 10000, box.top);

@@ -579,7 +579,9 @@ void DornelView::mouseMoveEvent(QMouseEvent* event)
     constexpr UINT kClientArea = 1;
     constexpr UINT kMouseMoveMessage = 0x0200;
     SetMessageTime(DWORD(event->timestamp()));
-    GetCurrentTool()->OnSetCursor(viewport(), kClientArea, kMouseMoveMessage);
+    // A tool that sets none leaves the view's own cursor, the arrow.
+    if (!GetCurrentTool()->OnSetCursor(viewport(), kClientArea, kMouseMoveMessage))
+        viewport()->setCursor(Qt::ArrowCursor);
     const QPoint at = event->position().toPoint();
     GetCurrentTool()->OnMouseMove(ViewInput::MouseFlags(event->buttons(), event->modifiers()), CPoint(at.x(), at.y()));
     RefreshStatusText();
