@@ -1,6 +1,8 @@
 #include "support/view/ViewHarness.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QTest>
 #include <QPainter>
 #include <QWidget>
@@ -152,6 +154,27 @@ void ViewHarness::Drag(const CPoint& from, const CPoint& to, Qt::MouseButton but
 void ViewHarness::Key(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(m_pView.get(), Qt::Key(qtKey), modifiers);
+}
+
+void ViewHarness::QueueMove(const CPoint& paper, Qt::MouseButtons held)
+{
+    QWidget* area = m_pView->viewport();
+    const QPoint at = ToClient(paper);
+    QCoreApplication::postEvent(area, new QMouseEvent(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton,
+                                                       held, Qt::NoModifier));
+}
+
+void ViewHarness::QueueRelease(const CPoint& paper, Qt::MouseButton button)
+{
+    QWidget* area = m_pView->viewport();
+    const QPoint at = ToClient(paper);
+    QCoreApplication::postEvent(area, new QMouseEvent(QEvent::MouseButtonRelease, at, area->mapToGlobal(at), button,
+                                                       Qt::NoButton, Qt::NoModifier));
+}
+
+void ViewHarness::PointerAt(const CPoint& paper)
+{
+    QCursor::setPos(m_pView->viewport()->mapToGlobal(ToClient(paper)));
 }
 
 void ViewHarness::Settle()
