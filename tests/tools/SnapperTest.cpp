@@ -6,6 +6,8 @@
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "platform/ui/KeyState.h"
@@ -154,6 +156,24 @@ TEST(SnapperTest, SnapPointTakesTheNearestPageEdgeWithinTheDistanceAndAltInverts
     SetScriptedModifiers(std::nullopt);
     point = cases[0].from;
     EXPECT_FALSE(Snapper::SnapPoint(view, spread, point, kinds, 3, false));
+
+    // A ruler guide of a visible layer, nearer than the page edge, wins;
+    // one of a hidden layer gives nothing.
+    view.SetSnapping(true);
+    Layer* layer = spread->GetNextLayer();
+    ASSERT_NE(layer, nullptr);
+    const int guideX = page.left + limit.cx / 4;
+    layer->AddGuide(1, guideX);
+    point = onPaper(page.left + limit.cx / 3, page.top + 30000);
+    ASSERT_TRUE(Snapper::SnapPoint(view, spread, point, Snapper::kRulerGuides | Snapper::kPageEdges, 3, false));
+    EXPECT_EQ(point, onPaper(guideX, page.top + 30000));
+    const bool visible = layer->GetInfo()->m_Visible;
+    layer->GetInfo()->m_Visible = false;
+    point = onPaper(page.left + limit.cx / 3, page.top + 30000);
+    Snapper::SnapPoint(view, spread, point, Snapper::kRulerGuides, 3, false);
+    EXPECT_EQ(point, onPaper(page.left + limit.cx / 3, page.top + 30000));
+    layer->GetInfo()->m_Visible = visible;
+    layer->RemoveGuideAtPosition(1, guideX);
 }
 
 TEST(SnapperTest, TheObjectSearchFindsCornersMiddlesAndCentresButNotExcludedObjects)
