@@ -12,7 +12,9 @@
 #include "app/view/CViewRenderer.h"
 #include "document/IDornelDocListener.h"
 #include "model/IDornelView.h"
+#include "settings/ISnapView.h"
 #include "platform/gdi/CScreenRC.h"
+#include "platform/common/VCFraction.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/ui/V2DScrollView32.h"
 
@@ -25,7 +27,11 @@ class QTimerEvent;
 // hub of page editing: it owns the page arrangement, the selection, the
 // tools and the chain of command targets, and draws the pages into an
 // off-screen bitmap that only re-renders what became invalid.
-class DornelView : public V2DScrollView32, public IDornelView, public ITileView, public IDornelDocListener
+class DornelView : public V2DScrollView32,
+                   public IDornelView,
+                   public ITileView,
+                   public IDornelDocListener,
+                   public ISnapView
 {
     DECLARE_DYNCREATE(DornelView)
 
@@ -94,6 +100,32 @@ public:
     int GetToolAttributeContext() const { return m_nToolAttributeContext; }
     void SetToolAttributeContext(int context);
     BYTE& PointerToolFlag() { return m_nPointerToolFlag; }
+
+    // The zoom as an exact fraction: the larger of the tile engine's two.
+    VCFraction GetZoomFraction() const;
+
+    // Snapping state, from the settings.
+    void SetSnapping(bool on);
+    bool IsSnapping() const override;
+    // Bits of the snap kinds the "Snap To ..." settings leave on; a
+    // missing setting counts as the one read before it.
+    int GetSnapMask() const override;
+    CSize GetSnapDistance() const override;
+    bool IsSnapInverted() const override;
+    V2DLtGeneral GetSpreadPlacement(const Spread* spread) const override;
+    Selection* GetSnapExclusions() const override { return m_pSelection.get(); }
+    SnapGuideSink* GetSnapGuideSink() const override;
+
+    // Points of recently selected objects (at most nine, each pair once),
+    // for snapping.
+    void RememberObjectPoint(DrawObject* object, const CPoint& point);
+    // Each selected object's top-left corner, centre and bottom-right
+    // corner, its older points forgotten first.
+    void RememberSelectionPoints(const Selection& selection);
+    void ForgetObjectPoints(const DrawObject* object);
+    // The object's points through its world transform, oldest first.
+    bool GetRememberedPoints(const DrawObject* object, std::vector<CPoint>& points) const override;
+    std::vector<DrawObject*> GetRememberedObjects() const override;
 
     // The wheel turned over the view, or over a window beside it.
     void OnMouseWheelDelta(UINT flags, const CPoint& client, int delta) override;
@@ -195,6 +227,7 @@ private:
         void (Tool::*middle)(UINT, const CPoint&);
     };
     void RouteButton(QMouseEvent* event, const ButtonHandlers& handlers);
+    void OnViewTimer(UINT_PTR id);
     bool BeginDraw();
     void DrawActive(QPainter& painter, const QRegion& painted);
     void DrawInactive(QPainter& painter, const QRegion& painted);
