@@ -47,9 +47,6 @@ namespace {
 
 Tool* g_pLastContextToolbarTool = nullptr;
 
-// Remembered object points kept for snapping.
-constexpr std::size_t kRememberedPoints = 9;
-
 CRect ClientRectOf(const QWidget* viewport)
 {
     return CRect(0, 0, viewport->width(), viewport->height());
@@ -293,19 +290,6 @@ bool DornelView::HasLayout() const
 CRect DornelView::DocToView(const CRect& rect) const
 {
     return PaperToClientRect(rect);
-}
-
-void DornelView::SelectObject(DrawObject* object, bool replace)
-{
-    if (!m_pSelection || !object)
-        return;
-    BeginToolUpdate();
-    InvalidateObjects(m_pSelection.get());
-    if (replace)
-        m_pSelection->Clear();
-    m_pSelection->AddObject(object);
-    InvalidateObject(object);
-    EndToolUpdate();
 }
 
 void DornelView::HitTest(Selection& hits, const CPoint& paperPoint)
@@ -1198,6 +1182,7 @@ void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
         if (tool)
             EndToolUpdate();
         InvalidateObjects(hintObject);
+        OnSelectionHint(hint, hintObject);
         // The export cache follows a change once the tool has let go.
         if (DornelDoc* document = GetDornelDoc(); document && hintObject && !(tool && tool->IsDragging()))
             document->UpdateExportCache(hintObject, nullptr);
@@ -1233,11 +1218,12 @@ void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
         UpdateContextToolbar(nullptr, true);
         GeneratedObjectUpdate();
         break;
+    case 3:
+    case 4:
+    case 5:
     case 15:
-        if (HasLayout()) {
-            m_pTileEngine->Reset();
-            ZoomToFit(true);
-        }
+    case 57:
+        OnSelectionHint(hint, hintObject);
         break;
     case 18:
         if (m_bActive && HasLayout()) {
