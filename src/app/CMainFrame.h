@@ -5,6 +5,7 @@
 
 #include "document/HintManager.h"
 #include "platform/ui/CMDIFrameWnd.h"
+#include "platform/ui/ContextControlCreate.h"
 #include "settings/WindowPlacement.h"
 
 class CTessaryStatusBar;
@@ -15,7 +16,7 @@ class VUICommandBars;
 
 // The program's main window: menu bar and toolbars, status bar, the MDI
 // client holding the document windows and the hint listeners' manager.
-class CMainFrame : public CMDIFrameWnd
+class CMainFrame : public CMDIFrameWnd, public ContextToolbarSite
 {
 public:
     // Bar ids of the toolbars.
@@ -66,6 +67,11 @@ public:
     DornelView* GetActiveDornelView() const;
 
     void OnUpdateFrameTitle(bool addToTitle) override;
+    // The context bar's site: the tool whose bar is built makes or hears of
+    // its controls.
+    long OnBeforeCreateControl(ContextControlCreate& record) override;
+    void OnAfterCreateControl(ContextControlCreate& record) override;
+
     // The idle refresh of toolbar states and captions.
     void OnIdleUpdateCmdUI();
     // The command prompt of the id, placeholders expanded.

@@ -3,6 +3,8 @@
 #include <QToolBar>
 
 #include "app/DornelApp.h"
+#include "app/Tool.h"
+#include "app/view/DornelView.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/VUICommandBars.h"
 
@@ -84,9 +86,23 @@ int CMainFrame::BuildCommandBars()
     if (!Fill(bars, context, kContextButtons))
         return -1;
     context->setMovable(false);
+    // The current tool may make controls of its own for its bar.
+    bars.SetToolBarSite(*context, this);
 
     QToolBar* table = bars.Add(LoadResString(5646), VUICommandBars::Floating, kTableBar);
     if (!Fill(bars, table, kTableButtons))
         return -1;
     return 1;
+}
+
+long CMainFrame::OnBeforeCreateControl(ContextControlCreate& record)
+{
+    Tool* tool = DornelView::GetLastContextToolbarTool();
+    return tool && tool->CreateContextControl(&record) ? 1 : 0;
+}
+
+void CMainFrame::OnAfterCreateControl(ContextControlCreate& record)
+{
+    if (Tool* tool = DornelView::GetLastContextToolbarTool())
+        tool->OnContextControlCreated(&record);
 }

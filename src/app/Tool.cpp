@@ -2,12 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QMouseEvent>
 #include <QCursor>
 #include <QToolBar>
 #include <QWidget>
+#include <QWidgetAction>
 
 #include <algorithm>
 #include <memory>
@@ -17,6 +17,8 @@
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
 #include "app/view/DornelView.h"
+#include "platform/mfc/MessageClock.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/VUICommandBars.h"
 
 IMPLEMENT_DYNCREATE(Tool, BaseCmdTarget)
@@ -32,6 +34,19 @@ QToolBar* ContextToolbar(VUICommandBars*& bars)
     bars = frame->GetCommandBars();
     return bars ? frame->GetContextToolbar() : nullptr;
 }
+
+// The context bar's controls by number, excluding group breaks.
+int ControlCount(const QToolBar& bar)
+{
+    int count = 0;
+    for (const QAction* action : bar.actions())
+        count += action->isSeparator() ? 0 : 1;
+    return count;
+}
+
+constexpr const char* kIdProperty = "commandId";
+constexpr const char* kStyleProperty = "controlStyle";
+constexpr const char* kIconProperty = "iconId";
 
 } // namespace
 
@@ -199,10 +214,33 @@ void Tool::AddContextControl(UINT commandId)
     QToolBar* bar = ContextToolbar(bars);
     if (!bar)
         return;
-    if (m_bSeparatorPending && !bar->actions().isEmpty())
-        bar->addSeparator();
-    m_bSeparatorPending = false;
-    bar->addAction(bars->GetAction(commandId));
+    ContextControlCreate record;
+    record.id = commandId;
+    record.bar = bar;
+    record.index = ControlCount(*bar);
+    ContextToolbarSite* site = bars->GetToolBarSite(*bar);
+    QAction* control = nullptr;
+    if (site && site->OnBeforeCreateControl(record) != 0 && record.control) {
+        control = record.control;
+    } else {
+        control = bars->GetAction(record.id);
+        if (record.style != 0)
+            control->setProperty(kStyleProperty, record.style);
+        if (record.type == ContextControlCreate::kPopup)
+            control->setProperty(kIconProperty, record.id);
+    }
+    control->setProperty(kIdProperty, record.id);
+    // A group break shows only between controls.
+    if (m_bSeparatorPending) {
+        if (!bar->actions().isEmpty())
+            bar->addSeparator();
+        m_bSeparatorPending = false;
+    }
+    bar->addAction(control);
+    if (site) {
+        record.control = control;
+        site->OnAfterCreateControl(record);
+    }
 }
 
 void Tool::ClearContextToolbar()
@@ -211,16 +249,22 @@ void Tool::ClearContextToolbar()
     QToolBar* bar = ContextToolbar(bars);
     if (!bar)
         return;
-    // The bar's actions belong to the command bars; only the bar's list of
-    // them is emptied.
     const QList<QAction*> actions = bar->actions();
     for (auto it = actions.rbegin(); it != actions.rend(); ++it) {
-        UINT id = 0;
-        for (const auto& [actionId, action] : bars->GetActions())
-            if (action == *it)
-                id = actionId;
-        OnContextControlRemoved(ContextControlRemoved{id, *it, CString()});
+        QAction* control = *it;
+        if (control->isSeparator())
+            continue;
+        const UINT id = control->property(kIdProperty).toUInt();
+        OnContextControlRemoved(ContextControlRemoved{id, control, CString()});
+        // A control hosting a window of its own takes it along.
+        if (auto* hosting = qobject_cast<QWidgetAction*>(control))
+            if (QWidget* window = hosting->defaultWidget()) {
+                hosting->releaseWidget(window);
+                delete window;
+            }
     }
+    // The actions belong to the command bars (or their makers); only the
+    // bar's list of them is emptied.
     bar->clear();
 }
 
@@ -295,14 +339,14 @@ UINT Tool::WaitForDrag(UINT milliseconds)
         return 0;
     QWidget* area = view->viewport();
     const QPoint at = area->mapFromGlobal(QCursor::pos());
-    const int distance = QApplication::startDragDistance();
-    DragWatch watch(area, QRect(at.x() - distance, at.y() - distance, 2 * distance, 2 * distance));
+    const int dx = GetSystemMetrics(SM_CXDRAG);
+    const int dy = GetSystemMetrics(SM_CYDRAG);
+    DragWatch watch(area, QRect(at.x() - dx, at.y() - dy, 2 * dx, 2 * dy));
     QCoreApplication::instance()->installEventFilter(&watch);
-    QElapsedTimer waited;
-    waited.start();
-    while (watch.Result() == 0 && waited.elapsed() < qint64(milliseconds))
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
-                                        int(std::max<qint64>(1, qint64(milliseconds) - waited.elapsed())));
+    MessageClock& clock = MessageClock::Get();
+    const DWORD start = clock.GetTickCount();
+    for (DWORD waited = 0; watch.Result() == 0 && waited < milliseconds; waited = clock.GetTickCount() - start)
+        clock.Wait(milliseconds - waited);
     QCoreApplication::instance()->removeEventFilter(&watch);
     watch.Release();
     return watch.Result();

@@ -6,6 +6,7 @@
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
+#include "platform/ui/ContextControlCreate.h"
 
 class COleDataObject;
 class DornelView;
@@ -13,7 +14,6 @@ class QCursor;
 class QMenu;
 class QWidget;
 class QAction;
-struct ContextControlCreate;
 
 // A control leaving the context toolbar.
 struct ContextControlRemoved
@@ -139,6 +139,7 @@ protected:
     // The view given to Init when it is a document view, else null.
     DornelView* GetDornelView() const;
     CPoint ToPaper(const CPoint& client) const;
+    void SetPressPoint(const CPoint& client) { m_pressPoint = client; }
 
 private:
     void RecordPress(UINT flags, const CPoint& point, bool movePrevious);

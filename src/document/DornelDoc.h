@@ -361,6 +361,9 @@ public:
     // The object's export copy must be made again.
     void UpdateExportCache(CObject* object, Spread* spread) override;
     int GetAutoSaveSuspendCount() const { return m_suspension.Get().autoSave; }
+    // A tool drags an outline of objects (not the objects themselves).
+    void SetOutlineDragging(bool on) { m_bOutlineDragging = on; }
+    bool IsOutlineDragging() const { return m_bOutlineDragging; }
     int GetExportCacheSuspendCount() const { return m_suspension.Get().exportCache; }
     VCAutoSave& GetAutoSave() { return m_autoSave; }
 
@@ -388,6 +391,7 @@ private:
     BackgroundWorkSuspension m_suspension;
     VCAutoSave m_autoSave;
     bool m_bSendMailInProgress = false;
+    bool m_bOutlineDragging = false;
     bool m_bSuppressModifiedChanges = false;
     int m_nTableNameId = 0;
 

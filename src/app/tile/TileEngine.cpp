@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "settings/Snapper.h"
 #include "app/tile/ITileView.h"
 #include "app/tile/PasteboardColour.h"
 #include "app/tile/TileLayout.h"
@@ -413,6 +414,21 @@ V2DLtGeneral TileEngine::GetSelectionInverseTransform(const Selection* selection
 }
 
 // Hit testing and spread lookup
+
+bool TileEngine::FindSnapTarget(const CPoint& point, int distance, const Selection* exclude, DrawObject*& object,
+                                CPoint& snapPoint, int& kind)
+{
+    object = nullptr;
+    kind = 0;
+    snapPoint = point;
+    Spread* spread = GetSpreadAtPoint(point);
+    if (!spread)
+        return false;
+    POINT local = point;
+    GetInverseSpreadTransform(spread).ApplyTo(local);
+    return Snapper::FindObjectSnapTarget(spread, CPoint(local.x, local.y), distance, exclude, object, snapPoint,
+                                         kind);
+}
 
 Spread* TileEngine::GetSpreadAtPoint(const CPoint& point)
 {

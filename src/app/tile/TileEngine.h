@@ -141,6 +141,11 @@ public:
                        int& vertexIndex, CPoint& vertex);
     bool HitTestConnector(Selection& out, const CPoint& point, bool enterGroups, int tolerance, int option);
     DrawObject* FindInnerSpreadAt(const CRect& rect, const DrawObject* exclude);
+    // The object point nearest the paper point within the distance (paper
+    // units) on the spread there, leaving out the excluded objects: the
+    // object, the point in the object's coordinates and its snap kind.
+    bool FindSnapTarget(const CPoint& point, int distance, const Selection* exclude, DrawObject*& object,
+                        CPoint& snapPoint, int& kind);
     DrawObject* FindDropContainer(DrawObject* object);
     DrawObject* GetObjectContainer(DrawObject* object);
     // Null re-homes every object of the document.

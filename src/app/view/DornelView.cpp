@@ -38,7 +38,11 @@
 #include "platform/mfc/CDocTemplate.h"
 #include "platform/mfc/CObArray.h"
 #include "platform/ui/CFrameWnd.h"
+#include "platform/mfc/MessageClock.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/VUIMouseWheel.h"
+#include "settings/AppAttributesMgr.h"
+#include "settings/SnapGuideSink.h"
 #include "document/MasterPageTranslate.h"
 
 IMPLEMENT_DYNCREATE(DornelView, CCmdTarget)
@@ -46,6 +50,9 @@ IMPLEMENT_DYNCREATE(DornelView, CCmdTarget)
 namespace {
 
 Tool* g_pLastContextToolbarTool = nullptr;
+
+// Remembered object points kept for snapping.
+constexpr std::size_t kRememberedPoints = 9;
 
 CRect ClientRectOf(const QWidget* viewport)
 {
@@ -93,6 +100,9 @@ DornelView::DornelView()
 
 DornelView::~DornelView()
 {
+    for (const auto& [id, timer] : m_timers)
+        MessageClock::Get().KillTimer(timer);
+    m_timers.clear();
     if (DornelApp* app = DornelApp::Get())
         app->ReleaseTextView(this);
     if (m_pListenedDoc)
@@ -398,6 +408,8 @@ void DornelView::UpdateContextToolbar(Tool* tool, bool force)
         return;
     if (tool) {
         tool->RemoveContextToolbar();
+        // The bar's site asks this tool for its own controls.
+        g_pLastContextToolbarTool = tool;
         tool->BuildContextToolbar();
         tool->OnContextToolbarBuilt();
     }
@@ -452,8 +464,9 @@ QString DornelView::GetToolTipAt(const CPoint& client) const
 
 void DornelView::SetViewTimer(UINT_PTR id, UINT milliseconds)
 {
+    // The caller's id reaches the tool; the clock's own id stays here.
     KillViewTimer(id);
-    m_timers[id] = startTimer(int(milliseconds));
+    m_timers[id] = MessageClock::Get().StartTimer(milliseconds, [this, id] { OnViewTimer(id); });
 }
 
 void DornelView::KillViewTimer(UINT_PTR id)
@@ -461,8 +474,14 @@ void DornelView::KillViewTimer(UINT_PTR id)
     const auto found = m_timers.find(id);
     if (found == m_timers.end())
         return;
-    killTimer(found->second);
+    MessageClock::Get().KillTimer(found->second);
     m_timers.erase(found);
+}
+
+void DornelView::OnViewTimer(UINT_PTR id)
+{
+    if (Tool* tool = GetCurrentTool())
+        tool->OnTimer(id);
 }
 
 // ---- Input ----
@@ -498,6 +517,7 @@ bool DornelView::viewportEvent(QEvent* event)
 
 void DornelView::RouteButton(QMouseEvent* event, const ButtonHandlers& handlers)
 {
+    SetMessageTime(DWORD(event->timestamp()));
     const QPoint at = event->position().toPoint();
     const CPoint point(at.x(), at.y());
     const UINT flags = ViewInput::MouseFlags(event->buttons(), event->modifiers());
@@ -540,6 +560,7 @@ void DornelView::mouseMoveEvent(QMouseEvent* event)
     // The cursor is the tool's to choose, asked before each move.
     constexpr UINT kClientArea = 1;
     constexpr UINT kMouseMoveMessage = 0x0200;
+    SetMessageTime(DWORD(event->timestamp()));
     GetCurrentTool()->OnSetCursor(viewport(), kClientArea, kMouseMoveMessage);
     const QPoint at = event->position().toPoint();
     GetCurrentTool()->OnMouseMove(ViewInput::MouseFlags(event->buttons(), event->modifiers()), CPoint(at.x(), at.y()));
@@ -621,11 +642,6 @@ void DornelView::focusOutEvent(QFocusEvent* event)
 
 void DornelView::timerEvent(QTimerEvent* event)
 {
-    for (const auto& [id, timer] : m_timers)
-        if (timer == event->timerId()) {
-            GetCurrentTool()->OnTimer(id);
-            return;
-        }
     V2DScrollView32::timerEvent(event);
 }
 
@@ -675,8 +691,12 @@ VorelGDI::CScreenRC* DornelView::GetRenderContext()
 
 void DornelView::paintEvent(QPaintEvent* event)
 {
+    // The page image, the tool's drawing on it, then the XOR feedback,
+    // which never goes into the image.
     QPainter painter(viewport());
     OnDraw(painter, event->region());
+    painter.setClipRegion(event->region());
+    GetXorOverlay().Compose(painter);
 }
 
 bool DornelView::BeginDraw()
@@ -1251,4 +1271,140 @@ void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
         tool->OnUpdate(sender, hint, hintObject);
     if (HintManager* manager = GetHintManager())
         manager->BroadcastHint(int(hint), hintObject);
+}
+
+// ---- Snapping ----
+
+namespace {
+
+bool SnapSetting(const char16_t* key, bool& shared)
+{
+    // A missing setting leaves the shared value as the one before left it.
+    if (AppAttributesMgr* attributes = GetAppAttributes())
+        attributes->Get(CString(key), shared);
+    return shared;
+}
+
+} // namespace
+
+VCFraction DornelView::GetZoomFraction() const
+{
+    if (m_pTileEngine) {
+        const VCFraction& x = m_pTileEngine->GetZoomX();
+        const VCFraction& y = m_pTileEngine->GetZoomY();
+        if (x.m_nDenominator > 0 && y.m_nDenominator > 0)
+            return (long long)x.m_nNumerator * y.m_nDenominator >= (long long)y.m_nNumerator * x.m_nDenominator ? x
+                                                                                                                  : y;
+    }
+    return VCFraction(int(std::lround(GetZoomFactor() * 1000)), 1000);
+}
+
+void DornelView::SetSnapping(bool on)
+{
+    if (AppAttributesMgr* attributes = GetAppAttributes())
+        attributes->Set(CString(u"Snapping"), on);
+}
+
+bool DornelView::IsSnapping() const
+{
+    bool on = false;
+    if (AppAttributesMgr* attributes = GetAppAttributes())
+        attributes->Get(CString(u"Snapping"), on);
+    return on;
+}
+
+int DornelView::GetSnapMask() const
+{
+    int mask = 0x3EFF;
+    bool shared = true;
+    if (!SnapSetting(u"Snap To Pages", shared))
+        mask &= ~0x020;
+    if (!SnapSetting(u"Snap To Margins", shared))
+        mask &= ~0x040;
+    if (!SnapSetting(u"Snap To Grid", shared))
+        mask &= ~0x010;
+    if (!SnapSetting(u"Snap To Guides", shared))
+        mask &= ~0x005;
+    if (!SnapSetting(u"Snap To Layout Guides", shared))
+        mask &= ~0x00A;
+    if (!SnapSetting(u"Snap To Pixel Grid", shared))
+        mask &= ~0x080;
+    if (!SnapSetting(u"Snap To Ruler Marks", shared))
+        mask &= ~0x200;
+    if (!SnapSetting(u"Snap To Objects", shared))
+        mask &= ~0x400;
+    // Page centres and margin centres never come from the settings.
+    return mask & ~0x1900;
+}
+
+CSize DornelView::GetSnapDistance() const
+{
+    const DornelDoc* document = GetDornelDoc();
+    const int pixels = document ? document->GetSnappingDistance() : 5;
+    return V2DScrollView32::ClientToPaper(CSize(pixels, pixels));
+}
+
+bool DornelView::IsSnapInverted() const
+{
+    return GetKeyState(VK_MENU) < 0;
+}
+
+V2DLtGeneral DornelView::GetSpreadPlacement(const Spread* spread) const
+{
+    return m_pTileEngine ? m_pTileEngine->GetSpreadTransform(spread) : V2DLtGeneral();
+}
+
+SnapGuideSink* DornelView::GetSnapGuideSink() const
+{
+    return dynamic_cast<SnapGuideSink*>(GetCurrentTool());
+}
+
+void DornelView::RememberObjectPoint(DrawObject* object, const CPoint& point)
+{
+    for (const auto& [held, at] : m_rememberedPoints)
+        if (held == object && at == point)
+            return;
+    m_rememberedPoints.emplace_back(object, point);
+    while (m_rememberedPoints.size() > kRememberedPoints)
+        m_rememberedPoints.pop_front();
+}
+
+void DornelView::RememberSelectionPoints(const Selection& selection)
+{
+    for (int i = 0; i < selection.GetCount(); ++i) {
+        DrawObject* object = selection.GetAt(i);
+        if (!object)
+            continue;
+        ForgetObjectPoints(object);
+        const CRect box = object->GetBBox(true);
+        RememberObjectPoint(object, CPoint(box.left, box.top));
+        RememberObjectPoint(object, CPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2));
+        RememberObjectPoint(object, CPoint(box.right, box.bottom));
+    }
+}
+
+void DornelView::ForgetObjectPoints(const DrawObject* object)
+{
+    std::erase_if(m_rememberedPoints, [object](const auto& entry) { return entry.first == object; });
+}
+
+bool DornelView::GetRememberedPoints(const DrawObject* object, std::vector<CPoint>& points) const
+{
+    const std::size_t before = points.size();
+    for (const auto& [held, at] : m_rememberedPoints)
+        if (held == object) {
+            POINT mapped = at;
+            object->GetWorldTransform().ApplyTo(mapped);
+            points.emplace_back(mapped.x, mapped.y);
+        }
+    return points.size() > before;
+}
+
+std::vector<DrawObject*> DornelView::GetRememberedObjects() const
+{
+    std::vector<DrawObject*> objects;
+    for (const auto& entry : m_rememberedPoints)
+        if (std::find(objects.begin(), objects.end(), entry.first) == objects.end())
+            objects.push_back(entry.first);
+    return objects;
 }

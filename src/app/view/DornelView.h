@@ -13,7 +13,9 @@
 #include "app/view/CViewRenderer.h"
 #include "document/IDornelDocListener.h"
 #include "model/IDornelView.h"
+#include "settings/ISnapView.h"
 #include "platform/gdi/CScreenRC.h"
+#include "platform/common/VCFraction.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/ui/V2DScrollView32.h"
 
@@ -26,7 +28,11 @@ class QTimerEvent;
 // hub of page editing: it owns the page arrangement, the selection, the
 // tools and the chain of command targets, and draws the pages into an
 // off-screen bitmap that only re-renders what became invalid.
-class DornelView : public V2DScrollView32, public IDornelView, public ITileView, public IDornelDocListener
+class DornelView : public V2DScrollView32,
+                   public IDornelView,
+                   public ITileView,
+                   public IDornelDocListener,
+                   public ISnapView
 {
     DECLARE_DYNCREATE(DornelView)
 
@@ -96,6 +102,32 @@ public:
     void SetToolAttributeContext(int context);
     BYTE& PointerToolFlag() { return m_nPointerToolFlag; }
 
+    // The zoom as an exact fraction: the larger of the tile engine's two.
+    VCFraction GetZoomFraction() const;
+
+    // Snapping state, from the settings.
+    void SetSnapping(bool on);
+    bool IsSnapping() const override;
+    // Bits of the snap kinds the "Snap To ..." settings leave on; a
+    // missing setting counts as the one read before it.
+    int GetSnapMask() const override;
+    CSize GetSnapDistance() const override;
+    bool IsSnapInverted() const override;
+    V2DLtGeneral GetSpreadPlacement(const Spread* spread) const override;
+    Selection* GetSnapExclusions() const override { return m_pSelection.get(); }
+    SnapGuideSink* GetSnapGuideSink() const override;
+
+    // Points of recently selected objects (at most nine, each pair once),
+    // for snapping.
+    void RememberObjectPoint(DrawObject* object, const CPoint& point);
+    // Each selected object's top-left corner, centre and bottom-right
+    // corner, its older points forgotten first.
+    void RememberSelectionPoints(const Selection& selection);
+    void ForgetObjectPoints(const DrawObject* object);
+    // The object's points through its world transform, oldest first.
+    bool GetRememberedPoints(const DrawObject* object, std::vector<CPoint>& points) const override;
+    std::vector<DrawObject*> GetRememberedObjects() const override;
+
     // The wheel turned over the view, or over a window beside it.
     void OnMouseWheelDelta(UINT flags, const CPoint& client, int delta) override;
 
@@ -150,13 +182,6 @@ public:
     bool ClearSelection(bool alternativeDeactivate);
     // Hint 5: objects leave the document (all of them for null).
     void DeselectRemoved(CObject* removed);
-    // Points of recently selected objects, for snapping: at most nine
-    // (object, point in the object's own coordinates) pairs, oldest first.
-    void RememberObjectPoint(DrawObject* object, const CPoint& point);
-    void RememberSelectionPoints(const Selection& selection);
-    void ForgetObjectPoints(const DrawObject* object);
-    // Appends the object's points in world coordinates; whether it has any.
-    bool GetRememberedPoints(const DrawObject* object, std::vector<CPoint>& points) const;
     CPoint ClientToPaper(const CPoint& client) const override { return V2DScrollView32::ClientToPaper(client); }
     void HitTest(Selection& hits, const CPoint& paperPoint) override;
 
@@ -216,6 +241,7 @@ private:
         void (Tool::*middle)(UINT, const CPoint&);
     };
     void RouteButton(QMouseEvent* event, const ButtonHandlers& handlers);
+    void OnViewTimer(UINT_PTR id);
     bool BeginDraw();
     void DrawActive(QPainter& painter, const QRegion& painted);
     void DrawInactive(QPainter& painter, const QRegion& painted);

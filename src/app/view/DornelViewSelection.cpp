@@ -19,7 +19,6 @@
 namespace {
 
 constexpr LONG kHintSelectionChanged = 3;
-constexpr std::size_t kRememberedPointLimit = 9;
 
 bool AppSettingOn(const char16_t* key)
 {
@@ -189,50 +188,6 @@ void DornelView::DeselectRemoved(CObject* removed)
         }
         ForgetObjectPoints(object);
     }
-}
-
-// ---- Remembered points ----
-
-void DornelView::RememberObjectPoint(DrawObject* object, const CPoint& point)
-{
-    const auto entry = std::make_pair(object, point);
-    if (std::find(m_rememberedPoints.begin(), m_rememberedPoints.end(), entry) != m_rememberedPoints.end())
-        return;
-    m_rememberedPoints.push_back(entry);
-    while (m_rememberedPoints.size() > kRememberedPointLimit)
-        m_rememberedPoints.pop_front();
-}
-
-void DornelView::RememberSelectionPoints(const Selection& selection)
-{
-    for (int i = 0; i < selection.GetCount(); ++i) {
-        DrawObject* object = selection.GetAt(i);
-        ForgetObjectPoints(object);
-        const VCRect box = object->GetBBox();
-        // Halves of wide sums, so far coordinates cannot overflow.
-        const CPoint centre(static_cast<LONG>((static_cast<long long>(box.left) + box.right) / 2),
-                            static_cast<LONG>((static_cast<long long>(box.top) + box.bottom) / 2));
-        RememberObjectPoint(object, CPoint(box.left, box.top));
-        RememberObjectPoint(object, centre);
-        RememberObjectPoint(object, CPoint(box.right, box.bottom));
-    }
-}
-
-void DornelView::ForgetObjectPoints(const DrawObject* object)
-{
-    std::erase_if(m_rememberedPoints, [object](const auto& entry) { return entry.first == object; });
-}
-
-bool DornelView::GetRememberedPoints(const DrawObject* object, std::vector<CPoint>& points) const
-{
-    for (const auto& [owner, point] : m_rememberedPoints) {
-        if (owner != object)
-            continue;
-        CPoint world = point;
-        object->GetWorldTransform().ApplyTo(static_cast<POINT&>(world));
-        points.push_back(world);
-    }
-    return !points.empty();
 }
 
 // ---- Update hints on the selection ----

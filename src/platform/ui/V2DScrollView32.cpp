@@ -19,6 +19,7 @@ V2DScrollView32::V2DScrollView32(QWidget* parent) : QAbstractScrollArea(parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_xorOverlay.SetUpdateRequest([this](const QRect& area) { viewport()->update(area); });
 }
 
 V2DScrollView32::~V2DScrollView32() = default;
@@ -140,6 +141,27 @@ void V2DScrollView32::ScrollBy(int dx, int dy)
 CPoint V2DScrollView32::GetScrollPosition() const
 {
     return CPoint(Round(m_dOriginX), Round(m_dOriginY));
+}
+
+V2DScrollView32::ScrollInfo V2DScrollView32::GetScrollInfo(bool horizontal) const
+{
+    const QScrollBar* bar = horizontal ? horizontalScrollBar() : verticalScrollBar();
+    const CRect client = GetEffectiveClientRect();
+    const int page = horizontal ? client.Width() : client.Height();
+    return ScrollInfo{bar->minimum(), bar->maximum() + page, page, bar->value()};
+}
+
+bool V2DScrollView32::OnScroll(UINT code, int position, bool doScroll)
+{
+    constexpr UINT kThumbTrack = 5;
+    const CPoint before = GetScrollPosition();
+    const auto apply = [&](QScrollBar* bar, UINT barCode) {
+        if (barCode == kThumbTrack && doScroll)
+            bar->setValue(std::clamp(position, bar->minimum(), bar->maximum()));
+    };
+    apply(horizontalScrollBar(), code & 0xFF);
+    apply(verticalScrollBar(), (code >> 8) & 0xFF);
+    return GetScrollPosition() != before;
 }
 
 CPoint V2DScrollView32::ClientToPaper(const CPoint& client) const

@@ -5,6 +5,7 @@
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
 #include "platform/ui/CView.h"
+#include "platform/ui/XorOverlay.h"
 
 // A view of a paper in document units that zooms and scrolls. At 100 % one
 // screen pixel (1/96 inch) is unitsPerInch / 96 paper units; the scroll
@@ -45,6 +46,19 @@ public:
     // Scrolls by client pixels.
     void ScrollBy(int dx, int dy);
     CPoint GetScrollPosition() const;
+    // A scroll bar's range, page and position, in client pixels.
+    struct ScrollInfo
+    {
+        int minimum = 0;
+        int maximum = 0;
+        int page = 0;
+        int position = 0;
+    };
+    ScrollInfo GetScrollInfo(bool horizontal) const;
+    // The scroll codes of the two bars, horizontal in the low byte and
+    // vertical in the high one (5 thumb-track: go to position; 0xFF leave
+    // the bar alone). Answers whether the view moved.
+    bool OnScroll(UINT code, int position, bool doScroll);
     // The exact paper point at the client origin, and client pixels per
     // paper unit: the paper-to-client map without rounding.
     double GetOriginX() const { return m_dOriginX; }
@@ -57,6 +71,9 @@ public:
     CSize PaperToClient(const CSize& paper) const;
     // The client area less the borders, in client pixels.
     CRect GetEffectiveClientRect() const;
+
+    // Feedback laid over the client area in XOR (CRenderClientDC).
+    XorOverlay& GetXorOverlay() { return m_xorOverlay; }
 
     // The wheel turned: delta in 120ths of a notch; the base scrolls.
     virtual void OnMouseWheelDelta(UINT flags, const CPoint& client, int delta);
@@ -79,5 +96,6 @@ private:
     // Paper coordinates of the client origin.
     double m_dOriginX = 0;
     double m_dOriginY = 0;
+    XorOverlay m_xorOverlay;
     bool m_bSyncing = false;
 };

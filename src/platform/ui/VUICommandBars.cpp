@@ -164,3 +164,17 @@ void VUICommandBars::UpdateMenu(QMenu& menu)
         ui.DoUpdate(&m_target, true);
     }
 }
+
+void VUICommandBars::SetToolBarSite(QToolBar& bar, ContextToolbarSite* site)
+{
+    if (site)
+        m_sites[&bar] = site;
+    else
+        m_sites.erase(&bar);
+}
+
+ContextToolbarSite* VUICommandBars::GetToolBarSite(const QToolBar& bar) const
+{
+    const auto found = m_sites.find(&bar);
+    return found == m_sites.end() ? nullptr : found->second;
+}

@@ -8,6 +8,7 @@
 #include "platform/mfc/Types.h"
 
 class CCmdTarget;
+class ContextToolbarSite;
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -39,6 +40,10 @@ public:
     // Buttons in order, 0 a separator; false for an empty list.
     bool SetButtons(QToolBar& bar, const UINT* ids, int count);
     QToolBar* GetToolBar(UINT barId) const;
+    // The window that hears of the bar's controls being made (not owned;
+    // null for none).
+    void SetToolBarSite(QToolBar& bar, ContextToolbarSite* site);
+    ContextToolbarSite* GetToolBarSite(const QToolBar& bar) const;
     void DockRightOf(QToolBar& bar, QToolBar& neighbour);
     // A popup menu of the menu table, its items sharing the actions.
     bool FillPopup(QMenu& menu, UINT menuId, int index);
@@ -58,4 +63,5 @@ private:
     CCmdTarget& m_target;
     std::map<UINT, QAction*> m_actions;
     std::map<UINT, QToolBar*> m_bars;
+    std::map<const QToolBar*, ContextToolbarSite*> m_sites;
 };

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/mfc/CPoint.h"
+#include "platform/mfc/CRect.h"
+
+class DrawObject;
+class Selection;
+class SnapGuideSink;
+class Spread;
+
+// What the snapper reads of the view in which something is dragged.
+class ISnapView
+{
+public:
+    virtual ~ISnapView() = default;
+
+    // The "Snapping" setting.
+    virtual bool IsSnapping() const = 0;
+    // Which snap kinds the settings allow (see Snapper's kinds).
+    virtual int GetSnapMask() const = 0;
+    // The snapping distance in paper units, for both axes.
+    virtual CSize GetSnapDistance() const = 0;
+    // Whether Alt is held: it inverts snapping for the gesture.
+    virtual bool IsSnapInverted() const = 0;
+    // The spread's coordinates to the view's paper coordinates.
+    virtual V2DLtGeneral GetSpreadPlacement(const Spread* spread) const = 0;
+    // The objects being dragged, which give no candidates.
+    virtual Selection* GetSnapExclusions() const = 0;
+    // Where the alignments made are reported; null when nobody draws them.
+    virtual SnapGuideSink* GetSnapGuideSink() const = 0;
+    // Points of recently selected objects, in their spread's coordinates.
+    virtual bool GetRememberedPoints(const DrawObject* object, std::vector<CPoint>& points) const = 0;
+    // The objects whose points were remembered, oldest first, each once.
+    virtual std::vector<DrawObject*> GetRememberedObjects() const = 0;
+};

@@ -1,0 +1,8 @@
+// Adds this library's run-time classes to the by-name registry (an explicit
+// call, because static libraries drop object files nothing references).
+#include "tools/MouseTool.h"
+
+void RegisterToolsClasses()
+{
+    CRuntimeClass::Register(RUNTIME_CLASS(MouseTool));
+}

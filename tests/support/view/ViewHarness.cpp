@@ -1,0 +1,178 @@
+#include "support/view/ViewHarness.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "app/Tool.h"
+#include "app/tile/TileEngine.h"
+#include "app/view/DornelView.h"
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Spread.h"
+#include "platform/geom/V2DLtGeneral.h"
+
+HintRecorder::HintRecorder(DornelDoc& document) : m_document(document)
+{
+    m_document.AddListener(this);
+}
+
+HintRecorder::~HintRecorder()
+{
+    m_document.RemoveListener(this);
+}
+
+void HintRecorder::OnDocumentUpdate(CView*, LONG hint, CObject* hintObject)
+{
+    m_hints.push_back(Hint{hint, hintObject});
+}
+
+int HintRecorder::Count(LONG hint) const
+{
+    return int(std::count_if(m_hints.begin(), m_hints.end(), [hint](const Hint& h) { return h.hint == hint; }));
+}
+
+CommandRecorder::CommandRecorder(DornelDoc& document) : m_pStack(document.GetCmdStack())
+{
+    if (m_pStack)
+        m_pStack->AddNotifyTarget(this);
+}
+
+CommandRecorder::~CommandRecorder()
+{
+    if (m_pStack)
+        m_pStack->RemoveNotifyTarget(this);
+}
+
+void CommandRecorder::OnCmdStackNotify(VCCmdStack*, Event event)
+{
+    m_events.push_back(event);
+}
+
+ViewHarness::ViewHarness(int width, int height)
+{
+    MessageClock::Install(&m_clock);
+    Document().OnDocumentOpened(CString(u"site.tsy"));
+    m_pView = std::make_unique<DornelView>();
+    m_pView->SetDocument(&Document());
+    m_pView->resize(width, height);
+    m_pView->show();
+    m_pView->OnInitialUpdate();
+    m_pView->OnActivateView(true, m_pView.get(), nullptr);
+    m_pHints = std::make_unique<HintRecorder>(Document());
+    m_pCommands = std::make_unique<CommandRecorder>(Document());
+    Settle();
+}
+
+ViewHarness::~ViewHarness()
+{
+    m_pCommands.reset();
+    m_pHints.reset();
+    m_pView.reset();
+    MessageClock::Install(nullptr);
+}
+
+Tool* ViewHarness::UseTool(const CRuntimeClass* toolClass)
+{
+    m_pView->SetCurrentToolByClass(toolClass, true, true);
+    return m_pView->GetCurrentTool();
+}
+
+Tool* ViewHarness::CurrentTool() const
+{
+    return m_pView->GetCurrentTool();
+}
+
+QPoint ViewHarness::ToClient(const CPoint& paper) const
+{
+    const CPoint client = m_pView->PaperToClient(paper);
+    return QPoint(client.x, client.y);
+}
+
+CPoint ViewHarness::ToPaper(const QPoint& client) const
+{
+    return m_pView->ClientToPaper(CPoint(client.x(), client.y()));
+}
+
+CPoint ViewHarness::PaperCentreOf(const char16_t* label)
+{
+    DrawObject* object = m_site.Find(label);
+    if (!object)
+        return CPoint();
+    const CRect box = object->GetBBox(true);
+    POINT centre{box.left + box.Width() / 2, box.top + box.Height() / 2};
+    V2DLtGeneral toPaper = object->GetWorldTransform();
+    if (TileEngine* engine = m_pView->GetTileEngine())
+        toPaper += engine->GetSpreadTransform(dynamic_cast<Spread*>(object->GetSpread()));
+    toPaper.ApplyTo(centre);
+    return CPoint(centre.x, centre.y);
+}
+
+void ViewHarness::Press(const CPoint& paper, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mousePress(m_pView->viewport(), button, modifiers, ToClient(paper));
+}
+
+void ViewHarness::MoveTo(const CPoint& paper, Qt::KeyboardModifiers)
+{
+    QTest::mouseMove(m_pView->viewport(), ToClient(paper));
+}
+
+void ViewHarness::Release(const CPoint& paper, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mouseRelease(m_pView->viewport(), button, modifiers, ToClient(paper));
+}
+
+void ViewHarness::Click(const CPoint& paper, Qt::KeyboardModifiers modifiers)
+{
+    // Far enough apart in time that two clicks are never a double click.
+    QTest::mouseClick(m_pView->viewport(), Qt::LeftButton, modifiers, ToClient(paper), 1000);
+}
+
+void ViewHarness::DoubleClick(const CPoint& paper, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mouseDClick(m_pView->viewport(), Qt::LeftButton, modifiers, ToClient(paper));
+}
+
+void ViewHarness::Drag(const CPoint& from, const CPoint& to, Qt::MouseButton button,
+                       Qt::KeyboardModifiers modifiers, int steps)
+{
+    Press(from, button, modifiers);
+    steps = std::max(1, steps);
+    for (int i = 1; i <= steps; ++i) {
+        const CPoint at(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
+        MoveTo(at, modifiers);
+    }
+    Release(to, button, modifiers);
+}
+
+void ViewHarness::Key(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(m_pView.get(), Qt::Key(qtKey), modifiers);
+}
+
+void ViewHarness::Settle()
+{
+    QCoreApplication::processEvents();
+}
+
+QImage ViewHarness::Grab()
+{
+    Settle();
+    return m_pView->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage ViewHarness::FreshRender()
+{
+    m_pView->RedrawAll(true);
+    QImage image(m_pView->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        m_pView->OnDraw(painter, QRegion(m_pView->viewport()->rect()));
+    }
+    return image.convertToFormat(QImage::Format_ARGB32);
+}

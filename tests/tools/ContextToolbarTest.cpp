@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QToolBar>
+
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "app/CMainFrame.h"
+#include "platform/ui/CActionCmdUI.h"
+#include "app/view/DornelView.h"
+#include "model/Spread.h"
+#include "platform/ui/ContextControlCreate.h"
+#include "platform/ui/VUICommandBars.h"
+#include "support/view/ViewHarness.h"
+#include "tools/MouseTool.h"
+
+namespace {
+
+// What the bar shows: command ids, 0 for a group break.
+std::vector<UINT> Shown(const QToolBar& bar)
+{
+    std::vector<UINT> ids;
+    for (const QAction* action : bar.actions())
+        ids.push_back(action->isSeparator() ? 0 : action->property("commandId").toUInt());
+    return ids;
+}
+
+// A tool whose bar is a list the test gives, and which hands the site a
+// control of its own for one id.
+class ListTool : public MouseTool
+{
+    DECLARE_DYNCREATE(ListTool)
+
+public:
+    void BuildContextToolbar() override
+    {
+        for (UINT id : s_ids)
+            AddContextControl(id);
+    }
+    bool CreateContextControl(ContextControlCreate* record) override
+    {
+        if (record->id == kOwnControl) {
+            record->control = s_own;
+            return true;
+        }
+        return MouseTool::CreateContextControl(record);
+    }
+    void OnContextControlRemoved(const ContextControlRemoved& control) override { s_removed.push_back(control.id); }
+
+    static constexpr UINT kOwnControl = 34999;
+    static std::vector<UINT> s_ids;
+    static std::vector<UINT> s_removed;
+    static QAction* s_own;
+};
+IMPLEMENT_DYNCREATE(ListTool, MouseTool)
+std::vector<UINT> ListTool::s_ids;
+std::vector<UINT> ListTool::s_removed;
+QAction* ListTool::s_own = nullptr;
+
+class ContextToolbarTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_app = m_env.MakeApp();
+        ASSERT_TRUE(m_app->InitInstance());
+        m_bar = m_app->GetMainFrame()->GetContextToolbar();
+        ASSERT_NE(m_bar, nullptr);
+        m_view = std::make_unique<ViewHarness>();
+        m_own = std::make_unique<QAction>(QStringLiteral("own"));
+        ListTool::s_own = m_own.get();
+    }
+    void TearDown() override
+    {
+        m_view.reset();
+        m_app->ExitInstance();
+        ListTool::s_own = nullptr;
+    }
+    void Build(Tool* tool) { m_view->View().UpdateContextToolbar(tool, true); }
+
+    AppTestEnvironment m_env;
+    std::unique_ptr<DornelApp> m_app;
+    QToolBar* m_bar = nullptr;
+    std::unique_ptr<ViewHarness> m_view;
+    std::unique_ptr<QAction> m_own;
+};
+
+} // namespace
+
+TEST_F(ContextToolbarTest, GroupBreaksFallBetweenControlsAndAPendingOneCarriesOver)
+{
+    auto* tool = static_cast<ListTool*>(m_view->UseTool(RUNTIME_CLASS(ListTool)));
+    ListTool::s_ids = {0, 0, 34372, 35268, 0, 0, 34357, 0};
+    Build(tool);
+    EXPECT_EQ(Shown(*m_bar), (std::vector<UINT>{34372, 35268, 0, 34357}));
+    EXPECT_TRUE(tool->IsSeparatorPending()) << "a trailing break waits for the next control";
+    ListTool::s_removed.clear();
+    ListTool::s_ids = {35254, 35265};
+    Build(tool);
+    EXPECT_EQ(ListTool::s_removed, (std::vector<UINT>{34357, 35268, 34372})) << "last to first";
+    EXPECT_TRUE(tool->IsSeparatorPending() == false);
+    EXPECT_EQ(Shown(*m_bar), (std::vector<UINT>{35254, 35265}));
+    // Carried into the next control added to a bar that already holds one.
+    ListTool::s_ids = {34354, 0};
+    Build(tool);
+    tool->AddContextControl(35265);
+    EXPECT_EQ(Shown(*m_bar), (std::vector<UINT>{34354, 0, 35265}));
+}
+
+TEST_F(ContextToolbarTest, ASiteReplyWithItsOwnControlAddsThatControl)
+{
+    auto* tool = static_cast<ListTool*>(m_view->UseTool(RUNTIME_CLASS(ListTool)));
+    ListTool::s_ids = {34372, ListTool::kOwnControl, 34380};
+    Build(tool);
+    ASSERT_EQ(m_bar->actions().size(), 3);
+    EXPECT_EQ(m_bar->actions()[1], ListTool::s_own);
+    EXPECT_EQ(ListTool::s_own->property("commandId").toUInt(), ListTool::kOwnControl);
+    VUICommandBars* bars = m_app->GetMainFrame()->GetCommandBars();
+    EXPECT_EQ(bars->GetActions().count(ListTool::kOwnControl), 0u) << "no button is made for it";
+    // The canvas colour: a popup of the scheme and palette colours, each a
+    // group of its own, then more colours; its frame clears user flag 4.
+    QAction* canvas = m_bar->actions()[2];
+    ASSERT_NE(canvas->menu(), nullptr);
+    std::vector<UINT> popup;
+    for (const QAction* action : canvas->menu()->actions())
+        popup.push_back(action->isSeparator() ? 0 : CActionCmdUI::CommandIdOf(*action));
+    EXPECT_EQ(popup, (std::vector<UINT>{0, 31303, 0, 31302, 9949}));
+    EXPECT_EQ(canvas->property("userFlags").toUInt() & 4u, 0u);
+    EXPECT_EQ(canvas->property("controlStyle").toInt(), 3);
+    EXPECT_EQ(canvas->menu()->objectName(), QStringLiteral("34380"));
+    // Clearing the bar leaves the own control alive with its maker.
+    tool->ClearContextToolbar();
+    EXPECT_TRUE(m_bar->actions().isEmpty());
+    EXPECT_EQ(ListTool::s_own->text(), QStringLiteral("own"));
+}
+
+TEST_F(ContextToolbarTest, ThePlainMouseToolShowsTheSiteCommands)
+{
+    Tool* tool = m_view->UseTool(RUNTIME_CLASS(MouseTool));
+    Build(tool);
+    std::vector<UINT> expected{34372, 35268, 34357, 0, 34354, 0, 35265, 35254};
+    Spread* spread = m_view->View().GetCurrentSpread();
+    ASSERT_NE(spread, nullptr);
+    ASSERT_FALSE(spread->IsMasterSpread());
+    expected.push_back(0);
+    expected.push_back(34358);
+    EXPECT_EQ(Shown(*m_bar), expected);
+}

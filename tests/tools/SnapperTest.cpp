@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/tile/TileEngine.h"
+#include "app/view/DornelView.h"
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "platform/ui/KeyState.h"
+#include "settings/AppAttributesMgr.h"
+#include "settings/Snapper.h"
+#include "support/view/ViewHarness.h"
+#include "tools/MouseTool.h"
+
+namespace {
+
+const char16_t* const kMaskKeys[] = {u"Snap To Pages",       u"Snap To Margins",     u"Snap To Grid",
+                                     u"Snap To Guides",      u"Snap To Layout Guides", u"Snap To Pixel Grid",
+                                     u"Snap To Ruler Marks", u"Snap To Objects"};
+
+// Puts the snapping settings back as they were when it goes.
+class SnapSettings
+{
+public:
+    SnapSettings()
+    {
+        AppAttributesMgr* attributes = GetAppAttributes();
+        for (const char16_t* key : kMaskKeys) {
+            bool value = false;
+            m_saved.push_back({key, attributes->Get(CString(key), value), value});
+        }
+        attributes->Get(CString(u"Snapping"), m_bSnapping);
+    }
+    ~SnapSettings()
+    {
+        AppAttributesMgr* attributes = GetAppAttributes();
+        for (const Saved& saved : m_saved)
+            if (saved.present)
+                attributes->Set(CString(saved.key), saved.value);
+            else
+                attributes->RemoveKey(CString(saved.key));
+        attributes->Set(CString(u"Snapping"), m_bSnapping);
+    }
+
+private:
+    struct Saved
+    {
+        const char16_t* key;
+        bool present;
+        bool value;
+    };
+    std::vector<Saved> m_saved;
+    bool m_bSnapping = true;
+};
+
+} // namespace
+
+TEST(SnapStateTest, TheMaskFollowsTheSettingsAndAMissingOneCountsAsTheOneBefore)
+{
+    ViewHarness harness;
+    SnapSettings restore;
+    AppAttributesMgr* attributes = GetAppAttributes();
+    const auto setAll = [&](bool on) {
+        for (const char16_t* key : kMaskKeys)
+            attributes->Set(CString(key), on);
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<const char16_t*, int>> settings; // 1 on, 0 off, -1 missing
+        int mask;
+    } cases[] = {
+        {"all on", {}, 0x26FF},
+        {"pages off", {{u"Snap To Pages", 0}}, 0x26DF},
+        {"guides off", {{u"Snap To Guides", 0}}, 0x26FA},
+        {"layout guides off", {{u"Snap To Layout Guides", 0}}, 0x26F5},
+        {"objects off", {{u"Snap To Objects", 0}}, 0x22FF},
+        {"pixel grid and ruler marks off", {{u"Snap To Pixel Grid", 0}, {u"Snap To Ruler Marks", 0}}, 0x247F},
+        // Margins off and the grid missing: the grid counts as off too.
+        {"a missing setting after one off", {{u"Snap To Margins", 0}, {u"Snap To Grid", -1}}, 0x26AF},
+        {"a missing setting after one on", {{u"Snap To Grid", -1}}, 0x26FF},
+        {"every setting missing", {{u"Snap To Pages", -1}, {u"Snap To Margins", -1}, {u"Snap To Grid", -1},
+                                   {u"Snap To Guides", -1}, {u"Snap To Layout Guides", -1},
+                                   {u"Snap To Pixel Grid", -1}, {u"Snap To Ruler Marks", -1},
+                                   {u"Snap To Objects", -1}},
+         0x26FF},
+    };
+    for (const Case& c : cases) {
+        setAll(true);
+        for (const auto& [key, state] : c.settings)
+            if (state < 0)
+                attributes->RemoveKey(CString(key));
+            else
+                attributes->Set(CString(key), state == 1);
+        EXPECT_EQ(harness.View().GetSnapMask(), c.mask) << c.what;
+    }
+    harness.View().SetSnapping(false);
+    EXPECT_FALSE(harness.View().IsSnapping());
+    harness.View().SetSnapping(true);
+    EXPECT_TRUE(harness.View().IsSnapping());
+    // The distance is the document's pixels at the view's zoom.
+    harness.View().SetZoom(2, 1);
+    const int pixels = harness.Document().GetSnappingDistance();
+    EXPECT_EQ(harness.View().GetSnapDistance(), harness.View().V2DScrollView32::ClientToPaper(CSize(pixels, pixels)));
+}
+
+TEST(SnapperTest, SnapPointTakesTheNearestPageEdgeWithinTheDistanceAndAltInverts)
+{
+    ViewHarness harness;
+    SnapSettings restore;
+    DornelView& view = harness.View();
+    view.SetSnapping(true);
+    Spread* spread = view.GetCurrentSpread();
+    ASSERT_NE(spread, nullptr);
+    const CRect page = spread->GetPageRect(0);
+    const V2DLtGeneral placement = view.GetSpreadPlacement(spread);
+    const auto onPaper = [&](int x, int y) {
+        POINT point{x, y};
+        placement.ApplyTo(point);
+        return CPoint(point.x, point.y);
+    };
+    const CSize limit = view.GetSnapDistance();
+    // Pages only, so the pixel grid and margins stay out of it.
+    const UINT kinds = Snapper::kPageEdges;
+    struct Case
+    {
+        const char* what;
+        CPoint from;
+        CPoint to;
+        int mode;
+    } cases[] = {
+        {"near the left edge", onPaper(page.left + limit.cx / 2, page.top + 30000),
+         onPaper(page.left, page.top + 30000), 3},
+        {"near the corner, both axes", onPaper(page.left + 10, page.top - 10), onPaper(page.left, page.top), 3},
+        {"x only", onPaper(page.left + 10, page.top - 10), onPaper(page.left, page.top - 10), 1},
+        {"too far", onPaper(page.left + limit.cx * 3, page.top + 30000),
+         onPaper(page.left + limit.cx * 3, page.top + 30000), 3},
+    };
+    for (const Case& c : cases) {
+        CPoint point = c.from;
+        EXPECT_TRUE(Snapper::SnapPoint(view, spread, point, kinds, c.mode, false)) << c.what;
+        EXPECT_EQ(point, c.to) << c.what;
+    }
+    // Alt turns snapping off for the gesture, and on when the setting is off.
+    SetScriptedModifiers(Qt::AltModifier);
+    CPoint point = cases[0].from;
+    EXPECT_FALSE(Snapper::SnapPoint(view, spread, point, kinds, 3, false));
+    EXPECT_EQ(point, cases[0].from);
+    view.SetSnapping(false);
+    EXPECT_TRUE(Snapper::SnapPoint(view, spread, point, kinds, 3, false));
+    EXPECT_EQ(point, cases[0].to);
+    SetScriptedModifiers(std::nullopt);
+    point = cases[0].from;
+    EXPECT_FALSE(Snapper::SnapPoint(view, spread, point, kinds, 3, false));
+}
+
+TEST(SnapperTest, TheObjectSearchFindsCornersMiddlesAndCentresButNotExcludedObjects)
+{
+    ViewHarness harness;
+    DrawObject* a = harness.Site().Find(u"A");
+    ASSERT_NE(a, nullptr);
+    auto* spread = dynamic_cast<Spread*>(a->GetSpread());
+    const CRect box = a->GetBBox(true);
+    const auto inSpread = [&](int x, int y) {
+        POINT point{x, y};
+        a->GetWorldTransform().ApplyTo(point);
+        return CPoint(point.x, point.y);
+    };
+    struct Case
+    {
+        CPoint near;
+        CPoint expected;
+        int kind;
+    } cases[] = {
+        {{box.left, box.top}, {box.left, box.top}, 3},
+        {{box.left + box.Width() / 2, box.top}, {box.left + box.Width() / 2, box.top}, 2},
+        {{box.left + box.Width() / 2, box.top + box.Height() / 2},
+         {box.left + box.Width() / 2, box.top + box.Height() / 2},
+         4},
+    };
+    for (const Case& c : cases) {
+        const CPoint at = inSpread(c.near.x + 30, c.near.y - 20);
+        DrawObject* found = nullptr;
+        CPoint point;
+        int kind = 0;
+        ASSERT_TRUE(Snapper::FindObjectSnapTarget(spread, at, 500, nullptr, found, point, kind));
+        EXPECT_EQ(found, a);
+        EXPECT_EQ(point, c.expected);
+        EXPECT_EQ(kind, c.kind);
+    }
+    // Excluded (the object being dragged): not found there.
+    Selection dragged = harness.Site().Select({u"A"});
+    DrawObject* found = nullptr;
+    CPoint point;
+    int kind = 0;
+    const bool any = Snapper::FindObjectSnapTarget(spread, inSpread(box.left, box.top), 500, &dragged, found,
+                                                   point, kind);
+    EXPECT_TRUE(!any || found != a);
+    // Nothing within a distance of 0 off every point.
+    EXPECT_FALSE(Snapper::FindObjectSnapTarget(spread, inSpread(box.left + 7, box.top + 7), 0, nullptr, found,
+                                               point, kind));
+}
