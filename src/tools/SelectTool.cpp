@@ -1135,12 +1135,9 @@ void SelectTool::OnDragMove(UINT flags)
 
 void SelectTool::OnDragEnd(UINT flags)
 {
-    // Only a drag that may have changed the document tells the stack; a
-    // marquee leaves the document, its modified flag and the redo list be.
-    if (GetHitState() != StateMarquee && GetHitState() != StateLockedDrag)
-        if (DornelView* view = GetDornelView())
-            if (DornelDoc* document = view->GetDornelDoc(); document && document->GetCmdStack())
-                document->GetCmdStack()->OnExternalCommand(nullptr);
+    // The stack hears of a drag only once a drag changes the document
+    // (moves and transforms); selecting leaves its modified flag and the
+    // redo list be.
     if (GetHitState() == StateMarquee)
         SelectInRect(flags, GetDragRect(true));
     MouseTool::OnDragEnd(flags);
