@@ -9,7 +9,6 @@
 
 #include "app/CMainFrame.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/common/VCCmdStack.h"
 #include "app/DornelApp.h"
 #include "app/cmdtargets/ObjectEditCommand.h"
 #include "app/tile/TileEngine.h"

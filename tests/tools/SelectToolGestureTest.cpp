@@ -210,6 +210,18 @@ TEST_F(SelectGestureTest, MarqueesAndDoubleClicks)
     Select({u"solo"});
     Drag(CPoint(365000, 615000), CPoint(240000, 490000), Qt::ShiftModifier);
     EXPECT_EQ(Selected(), (Labels{u"solo", u"under"}));
+    // While a marquee is dragged the status bar gives its place and size.
+    harness.MoveTo(CPoint(500000, 250000));
+    Post(QEvent::MouseMove, CPoint(560000, 320000), Qt::NoModifier);
+    harness.Press(CPoint(500000, 250000));
+    harness.MoveTo(CPoint(560000, 320000));
+    ASSERT_TRUE(Tool()->IsDragging());
+    EXPECT_EQ(Tool()->GetHitState(), SelectTool::StateMarquee);
+    CString status;
+    Tool()->GetStatusText(status);
+    EXPECT_EQ(QString::fromUtf16(status.GetString()).left(16), QStringLiteral("Selecting: Pos: "));
+    harness.Release(CPoint(560000, 320000));
+    harness.Settle();
     // Around one member: only with Ctrl.
     Drag(CPoint(90000, 590000), CPoint(150000, 650000));
     EXPECT_TRUE(Selected().empty());

@@ -31,6 +31,7 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/document/FixtureBox.h"
 #include "model/GoldenImage.h"
+#include "platform/ui/KeyState.h"
 #include "tools/SelectTool.h"
 
 namespace {
@@ -90,6 +91,11 @@ public:
         names[u"pic"] = picture;
         Add(layer, u"cover", 300000, 300000, 50000);
         Add(layer, u"tilt", 480000, 300000, 60000);
+        auto* thin = new FixtureBox(1, 60000);
+        thin->SetLabel(u"thin");
+        thin->SetTransform(V2DLtTranslate(580000, 200000));
+        layer->AppendChild(thin);
+        names[u"thin"] = thin;
         O(u"tilt")->SetTransform(V2DLtGeneral(V2DLtRotate(3000)) += V2DLtTranslate(480000, 300000));
         auto* locked = new Layer(first->GetPageCount());
         first->AppendChild(locked);
@@ -418,6 +424,27 @@ TEST_F(SelectToolTest, HandleFilterAndGeometry)
     EXPECT_EQ(rotate[4].Width(), 2 * view->V2DScrollView32::ClientToPaper(CSize(10, 10)).cx);
     for (int k = 0; k < 8; ++k)
         EXPECT_TRUE(Tool().PassesHandleFilter(k, *view->GetSelection())) << k;
+
+    // An object that cannot scale its width keeps only the handles that
+    // change its height.
+    Select({u"thin"});
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(Tool().PassesHandleFilter(k, *view->GetSelection()), k == 1 || k == 5) << k;
+}
+
+TEST_F(SelectToolTest, AltTurnsAResizeHandleIntoARotateHandleWithoutAMove)
+{
+    Select({u"low"});
+    const CSize pixel = view->V2DScrollView32::ClientToPaper(CSize(1, 1));
+    ASSERT_EQ(Tool().HitTestAt(Client(100000 - 2 * pixel.cx, 100000 - 2 * pixel.cy), 0),
+              SelectTool::StateResizeHandle);
+    ASSERT_TRUE(view->GetSelection()->CanTransformAll());
+    Tool().OnSysKeyDown(VK_MENU, 1, 0);
+    EXPECT_EQ(Tool().GetHitState(), SelectTool::StateRotateHandle);
+    EXPECT_EQ(Tool().GetCursorChoice().kind, SelectTool::CursorResource);
+    Tool().OnSysKeyUp(VK_MENU, 1, 0);
+    EXPECT_EQ(Tool().GetHitState(), SelectTool::StateResizeHandle);
+    EXPECT_EQ(Tool().GetCursorChoice().kind, SelectTool::CursorResize);
 }
 
 TEST_F(SelectToolTest, ToolSwitchingByTheSelectionsClass)
