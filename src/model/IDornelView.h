@@ -29,8 +29,9 @@ public:
     // Null when no tool is current.
     virtual Tool* GetCurrentTool() const = 0;
     virtual bool IsCurrentToolOfClass(const CRuntimeClass* toolClass) const = 0;
-    // Selects one object, replacing the selection when asked.
-    virtual void SelectObject(DrawObject* object, bool replace) = 0;
+    // Selects one object, replacing the selection when asked; whether the
+    // selection changed.
+    virtual bool SelectObject(DrawObject* object, bool replace) = 0;
     // A point of the view's client area in paper coordinates.
     virtual CPoint ClientToPaper(const CPoint& client) const = 0;
     // Adds every object at the paper point to the selection given.

@@ -128,7 +128,7 @@ Selection& Selection::operator=(const Selection& other)
     m_bObjectLevel = other.m_bObjectLevel;
     m_bWholeTable = other.m_bWholeTable;
     for (DrawObject* object : other.m_Objects)
-        AddObject(object, true);
+        AddCollectedObject(object, true);
     if (other.m_pTableSelection && !other.m_pTableSelection->IsEmpty()) {
         EnsureTableSelection();
         *m_pTableSelection = *other.m_pTableSelection;
@@ -141,7 +141,6 @@ Selection& Selection::operator=(const Selection& other)
     } else if (m_pTextSelection) {
         m_pTextSelection->SetNoPosition();
     }
-    // After the re-adding, which forgot them.
     m_bHasCentre = other.m_bHasCentre;
     m_bBoundsValid = other.m_bBoundsValid;
     m_PendingTransform = other.m_PendingTransform;
@@ -181,11 +180,7 @@ void Selection::ResetMembershipState()
 int Selection::AddObject(DrawObject* object, bool force)
 {
     ResetMembershipState();
-    if (!object || (!force && IsSelected(object)))
-        return -1;
-    m_pLastAdded = object;
-    m_Objects.push_back(object);
-    return GetCount() - 1;
+    return AddCollectedObject(object, force);
 }
 
 void Selection::AddObjectAtFront(DrawObject* object)
@@ -193,8 +188,30 @@ void Selection::AddObjectAtFront(DrawObject* object)
     if (!object || IsSelected(object))
         return;
     ResetMembershipState();
+    AddCollectedObjectAtFront(object);
+}
+
+int Selection::AddCollectedObject(DrawObject* object, bool force)
+{
+    if (!object || (!force && IsSelected(object)))
+        return -1;
+    m_pLastAdded = object;
+    m_Objects.push_back(object);
+    return GetCount() - 1;
+}
+
+void Selection::AddCollectedObjectAtFront(DrawObject* object)
+{
+    if (!object || IsSelected(object))
+        return;
     m_pLastAdded = object;
     m_Objects.insert(m_Objects.begin(), object);
+}
+
+void Selection::ClearCollected()
+{
+    m_Objects.clear();
+    m_pLastAdded = nullptr;
 }
 
 void Selection::RemoveAt(std::size_t index)
@@ -930,9 +947,22 @@ bool Selection::DuplicateInto(Selection& copies) const
 
 void Selection::Validate()
 {
-    SelectionVisitor visitor(*this);
-    if (m_pDocument)
-        visitor.VisitDocument(m_pDocument);
+    const std::vector<DrawObject*> before = m_Objects;
+    {
+        SelectionVisitor visitor(*this);
+        if (m_pDocument)
+            visitor.VisitDocument(m_pDocument);
+    }
+    ForgetStateIfChanged(before);
+}
+
+void Selection::ForgetStateIfChanged(const std::vector<DrawObject*>& before)
+{
+    // Only the selection's own state: an object's centre is the document's.
+    if (m_Objects == before)
+        return;
+    m_bHasCentre = false;
+    ResetCachedState();
 }
 
 void Selection::ValidateForView(IDornelView* view)
@@ -941,12 +971,16 @@ void Selection::ValidateForView(IDornelView* view)
         VCAssertFailed("Verify failed", "Selection::ValidateForView", "Selection", 418);
         return;
     }
-    SelectionVisitor visitor(*this);
-    if (Spread* current = view->GetCurrentSpread())
-        visitor.VisitSpread(current);
-    if (m_pDocument)
-        if (Spread* pasteboard = m_pDocument->GetSpecialSpread(0))
-            visitor.VisitSpread(pasteboard);
+    const std::vector<DrawObject*> before = m_Objects;
+    {
+        SelectionVisitor visitor(*this);
+        if (Spread* current = view->GetCurrentSpread())
+            visitor.VisitSpread(current);
+        if (m_pDocument)
+            if (Spread* pasteboard = m_pDocument->GetSpecialSpread(0))
+                visitor.VisitSpread(pasteboard);
+    }
+    ForgetStateIfChanged(before);
 }
 
 bool Selection::operator==(const Selection& other) const

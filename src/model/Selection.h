@@ -61,6 +61,13 @@ public:
     int AddObject(DrawObject* object, bool force = false);
     // Puts the object in front; nothing when it is already selected.
     void AddObjectAtFront(DrawObject* object);
+    // The same for a copy or a collection of hits: every rotation centre
+    // and the cached state are left alone, so gathering a second object
+    // does not forget the first one's own centre.
+    int AddCollectedObject(DrawObject* object, bool force = false);
+    void AddCollectedObjectAtFront(DrawObject* object);
+    // Empties the list the same way, before it is gathered again.
+    void ClearCollected();
     // -1 when absent, else the index it had.
     int RemoveObject(DrawObject* object);
     void RemoveObjects(const Selection& objects);
@@ -197,6 +204,7 @@ public:
 
 private:
     void ResetMembershipState();
+    void ForgetStateIfChanged(const std::vector<DrawObject*>& before);
     void RemoveAt(std::size_t index);
     CRect UnionOnSpread(const Spread* spread, const V2DLtGeneral& transform, int kind) const;
 

@@ -9,7 +9,7 @@
 SelectionVisitor::SelectionVisitor(Selection& selection)
     : m_selection(selection), m_pSaved(std::make_unique<Selection>(selection))
 {
-    m_selection.Clear();
+    m_selection.ClearCollected();
 }
 
 SelectionVisitor::~SelectionVisitor() = default;
@@ -17,7 +17,7 @@ SelectionVisitor::~SelectionVisitor() = default;
 int SelectionVisitor::VisitDrawObject(DrawObject* object)
 {
     if (m_pSaved->IsSelected(object))
-        m_selection.AddObject(object, false);
+        m_selection.AddCollectedObject(object, false);
     return 0;
 }
 

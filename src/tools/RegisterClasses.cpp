@@ -1,8 +1,10 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
 #include "tools/MouseTool.h"
+#include "tools/SelectTool.h"
 
 void RegisterToolsClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(MouseTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(SelectTool));
 }

@@ -9,6 +9,8 @@
 #include "model/DrawObjectTestKinds.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/ThreeDObject.h"
+#include "model/visitors/HitTestPointVisitor.h"
+#include "model/visitors/InfoVisitor.h"
 #include "model/visitors/VisitTestDocument.h"
 #include "platform/common/VCAssertFailed.h"
 #include "platform/mfc/CException.h"
@@ -183,6 +185,68 @@ TEST_F(SelectionTest, MembershipChangesForgetTheSelectionsOwnState)
     EXPECT_FALSE(O("a")->HasRotationCentre());
 }
 
+TEST_F(SelectionTest, CopiesAndCollectionsKeepEveryObjectsOwnCentre)
+{
+    // Each way of gathering objects that is not a user's change, with the
+    // objects whose own centre must survive it.
+    struct Case
+    {
+        const char* what;
+        void (*gather)(SelectionTest&, Selection& ab);
+    };
+    const Case cases[] = {
+        {"copy construction", [](SelectionTest&, Selection& ab) { Selection copy(ab); }},
+        {"assignment", [](SelectionTest& f, Selection& ab) {
+             Selection copy(&f.doc);
+             copy = ab;
+         }},
+        {"hit collection of two stacked objects", [](SelectionTest& f, Selection&) {
+             Selection hits(&f.doc);
+             HitTestPointVisitor visitor(&hits, 500, 600, false, 0, false, false, nullptr);
+             visitor.VisitSpread(f.first);
+             ASSERT_EQ(hits.GetCount(), 2);
+         }},
+        {"object collection", [](SelectionTest& f, Selection&) {
+             InfoVisitor visitor(&f.doc, false, false);
+             visitor.VisitSpread(f.first);
+             ASSERT_GE(visitor.Objects.GetCount(), 2);
+         }},
+        {"validation of a single object", [](SelectionTest& f, Selection&) {
+             Selection one(&f.doc, f.O("a"));
+             f.O("a")->SetRotationCentre(CPoint(7, 8));
+             one.Validate();
+             ASSERT_EQ(one.GetCount(), 1);
+         }},
+        {"validation of two objects", [](SelectionTest&, Selection& ab) {
+             ab.Validate();
+             ASSERT_EQ(ab.GetCount(), 2);
+         }},
+    };
+    // b overlaps a at (500, 600) for the hit collection.
+    Add(static_cast<Tree*>(O("a")->GetLayer()), "over", VCRect(400, 500, 900, 900));
+    for (const Case& k : cases) {
+        Selection ab = Of({"a", "b"});
+        for (const char* name : {"a", "b", "over"})
+            O(name)->SetRotationCentre(CPoint(7, 8));
+        k.gather(*this, ab);
+        for (const char* name : {"a", "b", "over"})
+            EXPECT_TRUE(O(name)->HasRotationCentre()) << k.what << ": " << name;
+    }
+
+    // Validation that drops an object forgets the selection's own state.
+    Selection three = Of({"a", "b", "h"});
+    three.SetRotationCentre(CPoint(5, 6));
+    three.SetCachedBounds(CRect(1, 1, 2, 2));
+    three.Validate();
+    ASSERT_EQ(three.GetCount(), 2);
+    EXPECT_FALSE(three.HasRotationCentre());
+    EXPECT_FALSE(three.HasCachedBounds());
+    // A validation that keeps every object keeps it.
+    three.SetRotationCentre(CPoint(5, 6));
+    three.Validate();
+    EXPECT_TRUE(three.HasRotationCentre());
+}
+
 TEST_F(SelectionTest, BoundsOfNoneOneAndSeveral)
 {
     EXPECT_EQ(Of({}).GetBounds(), CRect(0, 0, 0, 0));
@@ -273,7 +337,7 @@ TEST_F(SelectionTest, ValidateForViewWalksTheCurrentSpreadAndThePasteboard)
         TileEngine* GetTileEngine() const override { return nullptr; }
         Tool* GetCurrentTool() const override { return nullptr; }
         bool IsCurrentToolOfClass(const CRuntimeClass*) const override { return false; }
-        void SelectObject(DrawObject*, bool) override {}
+        bool SelectObject(DrawObject*, bool) override { return false; }
         CPoint ClientToPaper(const CPoint& client) const override { return client; }
         void HitTest(Selection&, const CPoint&) override {}
         Spread* m_pSpread;

@@ -302,19 +302,6 @@ CRect DornelView::DocToView(const CRect& rect) const
     return PaperToClientRect(rect);
 }
 
-void DornelView::SelectObject(DrawObject* object, bool replace)
-{
-    if (!m_pSelection || !object)
-        return;
-    BeginToolUpdate();
-    InvalidateObjects(m_pSelection.get());
-    if (replace)
-        m_pSelection->Clear();
-    m_pSelection->AddObject(object);
-    InvalidateObject(object);
-    EndToolUpdate();
-}
-
 void DornelView::HitTest(Selection& hits, const CPoint& paperPoint)
 {
     if (HasLayout())
@@ -1222,6 +1209,7 @@ void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
         if (tool)
             EndToolUpdate();
         InvalidateObjects(hintObject);
+        OnSelectionHint(hint, hintObject);
         // The export cache follows a change once the tool has let go.
         if (DornelDoc* document = GetDornelDoc(); document && hintObject && !(tool && tool->IsDragging()))
             document->UpdateExportCache(hintObject, nullptr);
@@ -1257,11 +1245,12 @@ void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
         UpdateContextToolbar(nullptr, true);
         GeneratedObjectUpdate();
         break;
+    case 3:
+    case 4:
+    case 5:
     case 15:
-        if (HasLayout()) {
-            m_pTileEngine->Reset();
-            ZoomToFit(true);
-        }
+    case 57:
+        OnSelectionHint(hint, hintObject);
         break;
     case 18:
         if (m_bActive && HasLayout()) {

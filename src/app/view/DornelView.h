@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -169,7 +170,18 @@ public:
     TileEngine* GetTileEngine() const override { return m_pTileEngine; }
     Tool* GetCurrentTool() const override { return m_toolManager.GetCurrent(); }
     bool IsCurrentToolOfClass(const CRuntimeClass* toolClass) const override;
-    void SelectObject(DrawObject* object, bool replace) override;
+    // Selection changes (DornelViewSelection.cpp). Each works out on a copy
+    // whether anything changes; only then, inside one tool-update bracket,
+    // the tool is deactivated, the selection changed (objects of spreads
+    // the view does not show are left out), the tool that edits the new
+    // selection made current and activated, and hint 3 sent.
+    // Whether the selection changed.
+    bool SelectObject(DrawObject* object, bool replace) override;
+    bool SelectObjects(const Selection& objects, bool clearFirst, bool toggle);
+    // Whether anything was selected.
+    bool ClearSelection(bool alternativeDeactivate);
+    // Hint 5: objects leave the document (all of them for null).
+    void DeselectRemoved(CObject* removed);
     CPoint ClientToPaper(const CPoint& client) const override { return V2DScrollView32::ClientToPaper(client); }
     void HitTest(Selection& hits, const CPoint& paperPoint) override;
 
@@ -194,6 +206,8 @@ public:
     void SelectInitialLayer();
     // Deselects the selected objects of that layer.
     void RemoveSelectedOnLayer(Layer* layer);
+    // Hint 15: the pages start again from the current spread's last layer.
+    void ResetToLastLayer();
     bool RunPageManager(int pageSet, bool masterMode) override;
 
     // What the view rendered: for tests and benchmarks that check how much
@@ -239,6 +253,11 @@ private:
     void OnCancel();
     void InvalidateShownSpreadRect(Spread* spread, const CRect& rect);
     void GeneratedObjectUpdate();
+    bool IsObjectOnShownSpread(DrawObject* object) const;
+    void ApplySelectionChange(const std::function<void()>& change, bool forSelectionChange);
+    void BroadcastSelectionChange(CObject* hintObject);
+    void AutoselectLayer(bool onlyOnCurrentSpread);
+    void OnSelectionHint(LONG hint, CObject* hintObject);
     void ReplaceRulersAndRenderContext();
 
     bool m_bNeedsLayout = true;

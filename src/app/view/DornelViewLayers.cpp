@@ -2,7 +2,7 @@
 
 #include "app/view/DornelView.h"
 
-#include "app/Tool.h"
+#include "app/tile/TileEngine.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr LONG kHintSelectionChanged = 3;
 constexpr LONG kHintCurrentLayer = 59;
 
 // One for the process: a hint-59 handler that makes a layer current again
@@ -85,22 +84,13 @@ void DornelView::SelectInitialLayer()
     }
 }
 
-void DornelView::RemoveSelectedOnLayer(Layer* layer)
+void DornelView::ResetToLastLayer()
 {
-    if (!m_pSelection || !layer)
+    if (!HasLayout())
         return;
-    BeginToolUpdate();
-    Selection copy(*m_pSelection);
-    if (copy.RemoveObjectsOnLayer(layer)) {
-        Tool* tool = GetCurrentTool();
-        if (tool)
-            tool->Deactivate();
-        InvalidateObjects(m_pSelection.get());
-        *m_pSelection = copy;
-        if (tool)
-            tool->Activate();
-        if (DornelDoc* document = GetDornelDoc())
-            document->UpdateAllViews(nullptr, kHintSelectionChanged, m_pSelection.get());
-    }
-    EndToolUpdate();
+    m_pTileEngine->Reset();
+    if (Spread* spread = GetCurrentSpread())
+        if (Layer* last = spread->GetLastLayer())
+            SetCurrentLayer(last->GetInfo());
+    ZoomToFit(true);
 }

@@ -21,7 +21,7 @@ HitTestVisitor::HitTestVisitor(Selection* hits, bool selectInsideGroups, int tol
 void HitTestVisitor::Collect(DrawObject* object)
 {
     if (Hits && object)
-        Hits->AddObjectAtFront(object);
+        Hits->AddCollectedObjectAtFront(object);
 }
 
 const LayerInfo* HitTestVisitor::GetCurrentLayerInfo() const

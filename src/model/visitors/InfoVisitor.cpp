@@ -10,7 +10,7 @@ InfoVisitor::InfoVisitor(IDornelDoc* document, bool addUnchecked, bool skipInlin
 void InfoVisitor::Collect(DrawObject* object)
 {
     ++ObjectCount;
-    Objects.AddObject(object, AddUnchecked);
+    Objects.AddCollectedObject(object, AddUnchecked);
 }
 
 int InfoVisitor::VisitDrawObject(DrawObject* object)

@@ -267,7 +267,7 @@ public:
     {
         return m_bSelectTool && toolClass && std::strcmp(toolClass->m_lpszClassName, "SelectTool") == 0;
     }
-    void SelectObject(DrawObject* object, bool replace) override { m_selection.Select(object, replace, false, false); }
+    bool SelectObject(DrawObject* object, bool replace) override { return m_selection.Select(object, replace, false, false); }
     CPoint ClientToPaper(const CPoint& client) const override { return client; }
     void HitTest(Selection& hits, const CPoint&) override
     {

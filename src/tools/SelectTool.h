@@ -1,0 +1,232 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/mfc/CPoint.h"
+#include "platform/mfc/CRect.h"
+#include "platform/mfc/CString.h"
+#include "tools/MouseTool.h"
+
+class DrawObject;
+class Layer;
+class ObjectPositions;
+class Selection;
+class Spread;
+class QPainter;
+class QRectF;
+class QCursor;
+
+// The pointer tool: current whenever no object tool is, and the base of
+// most of them. It keeps the view's selection in step with clicks, drags
+// and keys, draws the handles around the selection and tells what the
+// pointer is over. Every change of the selection goes through the view.
+class SelectTool : public MouseTool
+{
+    DECLARE_DYNCREATE(SelectTool)
+
+public:
+    // What the pointer is over, or what is being dragged.
+    enum HitState
+    {
+        StateNone = 0,
+        StatePressFromCode = 1,
+        StateSelectedBounds = 3,
+        StateRightPress = 6,
+        StateMarquee = 8,
+        StateResizeHandle = 9,
+        StateRotateHandle = 10,
+        StateMoveBand = 11,
+        StateHeldMove = 12,
+        StateHorizontalGuide = 13,
+        StateVerticalGuide = 14,
+        StateHorizontalGuideOut = 15,
+        StateVerticalGuideOut = 16,
+        StateColumnGuide = 17,
+        StateRowGuide = 18,
+        StatePageHintOpen = 19,
+        StatePageHintOther = 20,
+        StateGroupButton = 21,
+        StateUngroupButton = 22,
+        StateAttachedButton = 23,
+        StateLocked = 24,
+        StateLockedDrag = 25,
+        StateLinkTag = 26,
+        StatePossibleSticky = 27,
+        StateSticky = 28,
+        StateRotationCentre = 29,
+        StateAttachPoint = 30,
+    };
+
+    // One on-object button: bitmap, hit state, tooltip string and tooltip id.
+    struct ButtonRecord
+    {
+        int bitmap;
+        int hitState;
+        UINT tooltipString;
+        UINT tooltipId;
+    };
+
+    SelectTool();
+    ~SelectTool() override;
+
+    int GetHitState() const { return GetDragState(); }
+    int GetHitHandle() const { return m_nHitHandle; }
+
+    // Added operations.
+    virtual bool IsPointerTool() { return true; }
+    virtual bool IsObjectLevel();
+    virtual void ResetSelectionCache(bool flag);
+    virtual void SetObjectLevel(bool level, bool bracket);
+    virtual void RefreshTextSelection() {}
+    virtual bool UpdateResizeConstraint();
+    virtual void InvalidateSelection();
+    virtual void SelectSimilarAt(UINT flags, const CPoint& client);
+    virtual void DeleteSelection() {}
+    virtual bool HitObjectBand(DrawObject* object, const CPoint& paper);
+    virtual bool HitObjectBounds(DrawObject* object, const CPoint& paper);
+    virtual bool HitVerticalGuide(const CPoint&) { return false; }
+    virtual bool HitHorizontalGuide(const CPoint&) { return false; }
+    virtual bool HitLinkTag(const CPoint& client);
+    virtual bool CanClickSelect() { return true; }
+    virtual bool HitLayoutGuide(const CPoint&) { return false; }
+    virtual void DragLayoutGuide() {}
+    virtual bool HitPageHint(const CPoint& paper, int& kind);
+    virtual void GetSelectionStatus(CString& text);
+    virtual void GetObjectHandleRects(CRect& bounds, DrawObject* object, std::array<CRect, 8>& handles,
+                                      bool enlarged);
+    virtual void GetHandleRects(CRect& bounds, Selection& selection, std::array<CRect, 8>& handles, bool enlarged);
+    virtual void GetRotateHandleRects(CRect& bounds, Selection& selection, std::array<CRect, 8>& handles,
+                                      bool enlarged);
+    virtual bool GetMoveButtonRect(Selection& selection, CRect& rect);
+    virtual int HitTestAt(const CPoint& client, UINT flags);
+    virtual void MoveSelection(bool) {}
+    virtual void RotateSelection(bool) {}
+    virtual void OnSelectionHook(int) {}
+    virtual void ResizeSelection(bool) {}
+    virtual void MoveRotationCentre(bool) {}
+    virtual void ResetRotationCentre() {}
+    virtual void ToggleRotation() {}
+    virtual void BeginGuideDrag() {}
+    virtual void DrawGuideFeedback(VorelGDI::CRenderContextStack&, int) {}
+    virtual void XorGuideFeedback(int) {}
+    virtual void EndGuideDrag() {}
+    virtual void EndLayoutGuideDrag() {}
+    virtual void DragGuide() {}
+    virtual void BeginLayoutGuideDrag() {}
+    virtual void DrawLayoutGuideFeedback(VorelGDI::CRenderContextStack&, const CPoint&) {}
+    virtual void XorLayoutGuideFeedback(const CPoint&) {}
+    virtual void GetObjectHint(CString& text);
+    virtual bool IsButtonShown(int hitState);
+    virtual bool IsButtonActive(int) { return false; }
+    virtual bool IsRotationCentreShown();
+    virtual void AddGuideAtPointer(bool) {}
+
+    // Selecting.
+    bool SelectAtPoint(UINT flags, const CPoint& client, bool cycle);
+    bool SelectInRect(UINT flags, const CRect& paper);
+    void SelectSimilar(DrawObject* object, bool replace);
+    void SelectAll();
+    // Whether handle k (0-7, clockwise from the top-left corner) is shown.
+    bool PassesHandleFilter(int handle, const Selection& selection) const;
+
+    // What GetCursor shows: a standard arrow, the four-way arrow, a resize
+    // cursor by index (0-7), a cursor resource by id, or the mouse tool's.
+    enum CursorKind
+    {
+        CursorBase,
+        CursorArrow,
+        CursorSizeAll,
+        CursorResize,
+        CursorResource,
+    };
+    struct CursorChoice
+    {
+        CursorKind kind;
+        int id;
+    };
+    CursorChoice GetCursorChoice();
+
+    // Tool.
+    // The class made current, null when the current tool stays.
+    const CRuntimeClass* GetSelectionToolClass() override;
+    bool GetCursor(QCursor& cursor) override;
+    bool GetStatusText(CString& text) override;
+    void OnSysChar(UINT, UINT, UINT) override {}
+    void OnSysKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void OnSysKeyUp(UINT key, UINT repeat, UINT flags) override;
+    void Activate() override;
+    void Deactivate() override;
+    void BuildContextToolbar() override;
+
+    // MouseTool.
+    void OnHover(UINT flags, const CPoint& client) override;
+    void OnPress(UINT flags, const CPoint& client) override;
+    void OnDragStart(UINT flags) override;
+    void OnDragMove(UINT flags) override;
+    void OnDragEnd(UINT flags) override;
+    void OnDoubleClick(UINT flags, int x, int y) override;
+    bool IsSolidDrag() override;
+    void DrawDragFeedback(VorelGDI::CRenderContextStack& surface) override;
+    void BeforeDragMove(UINT) override {}
+    void AfterDragMove(UINT) override {}
+    void DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate) override;
+    void DrawTransientsDuringUpdate(VorelGDI::CRenderContextStack& surface, bool invalidate) override;
+    void UpdateObjectSnap(const CPoint& paper) override;
+
+    static const ButtonRecord* GetButtonRecords();
+
+protected:
+    // That many pixels in paper units, along each axis.
+    CSize PixelsToPaper(int pixels) const;
+    // Maps of the selection's and of an object's own coordinates onto the
+    // view's client pixels.
+    V2DLtGeneral SelectionToClient(Selection& selection, const Spread* spread) const;
+    V2DLtGeneral ObjectToClient(const DrawObject* object) const;
+    // The description that starts the status texts, ":: " at its end.
+    CString GetSelectionPrefix();
+
+private:
+    void RegisterCommands();
+    void GeneralPress(UINT flags, const CPoint& client);
+    bool SelectWithPointerFlag(UINT flags, const CPoint& client, bool cycle);
+    void SendFrameCommand(UINT id, bool post);
+    int HitHandles(const CPoint& paper, UINT flags);
+    void InvalidateButtons();
+    void MakeSpreadAtPointCurrent(const CPoint& paper);
+    int HandleCursorIndex(bool rotate);
+    bool LoadResourceCursor(int id, QCursor& cursor);
+    CString FormatLength(LONG paper) const;
+    void DrawSpreadTransients(QPainter& painter, Selection& selection, Spread* spread);
+    void DrawObjectBands(QPainter& painter, DrawObject* object, bool objectLevel);
+    static void DrawMoveButton(QPainter& painter, const QRectF& where);
+    static void DrawFocusRect(QPainter& painter, const CRect& client);
+
+    int m_nHitHandle = -1;
+    int m_nHitMarker = -1;
+    CPoint m_lastDragPoint;
+    bool m_bSpansSpreads = false;
+    std::unique_ptr<ObjectPositions> m_pDragPositions;
+    std::unique_ptr<ObjectPositions> m_pReferencePositions;
+    // Guide drags.
+    int m_nGuideIndex = -1;
+    Layer* m_pGuideLayer = nullptr;
+    Spread* m_pGuideSpread = nullptr;
+    int m_nGuidePage = -1;
+    int m_nGuideStart = 0;
+    int m_nGuidePosition = 0;
+    std::vector<DrawObject*> m_stuckObjects;
+    std::vector<CPoint> m_layoutGuidePoints;
+    int m_nRememberedRotation = 0;
+    int m_nHandleScale = 1;
+    bool m_bResizeConstraint = false;
+    bool m_bNudgeBracketOpen = false;
+    int m_nAttachPosition = -1;
+    CRect m_linkTagRect;
+    const ButtonRecord* m_pButtons = nullptr;
+    int m_nButtonCount = 0;
+    std::vector<CRect> m_buttonRects;
+    int m_nHoveredButton = -1;
+};

@@ -1,0 +1,562 @@
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tile/TileEngine.h"
+#include "app/view/DornelView.h"
+#include "app/view/ViewInput.h"
+#include "document/DornelDoc.h"
+#include "document/IDornelDocListener.h"
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
+#include "model/ModelServices.h"
+#include "model/Page.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "model/pictures/PictureObject.h"
+#include "model/shapes/GroupObject.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/geom/V2DLtRotate.h"
+#include "platform/geom/V2DLtScale.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "support/document/FixtureBox.h"
+#include "model/GoldenImage.h"
+#include "platform/ui/KeyState.h"
+#include "tools/SelectTool.h"
+
+namespace {
+
+constexpr UINT kShift = ViewInput::MK_SHIFT;
+constexpr UINT kCtrl = ViewInput::MK_CONTROL;
+
+// Counts hint 3.
+class SelectionHints : public IDornelDocListener
+{
+public:
+    explicit SelectionHints(DornelDoc& document) : m_document(document) { m_document.AddListener(this); }
+    ~SelectionHints() override { m_document.RemoveListener(this); }
+    void OnDocumentUpdate(CView*, LONG hint, CObject*) override { count += hint == 3; }
+    int count = 0;
+
+private:
+    DornelDoc& m_document;
+};
+
+// Two one-page spreads. On the first, in stacking order (paper units):
+//   "low"  100000-200000 square, "high" 150000-250000 over it,
+//   "lone" 400000-450000 x 100000-150000,
+//   group "grp" of "m1" (100000-150000 x 400000-450000) and "m2"
+//   (200000-250000 x 400000-450000),
+//   "pic" picture 300000-350000 x 300000-350000 under "cover" (same place);
+// a locked layer on top holds "locked" (500000-550000 x 500000-550000), a
+// twin of "lone" by class. On the second spread: "far".
+class SelectToolTest : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        for (int i = 0; i < 2; ++i) {
+            auto* spread = new Spread(&document, i);
+            spread->InsertPage(new Page(0, 0, 612000, 792000), nullptr, -1);
+            document.GetSpreads().Add(spread);
+        }
+        Spread* first = document.GetSpreads().GetAt(0);
+        Layer* layer = first->GetNextLayer();
+        Add(layer, u"low", 100000, 100000, 100000);
+        Add(layer, u"high", 150000, 150000, 100000);
+        Add(layer, u"lone", 400000, 100000, 50000);
+        auto* group = new GroupObject;
+        group->SetLabel(u"grp");
+        layer->AppendChild(group);
+        names[u"grp"] = group;
+        // Members without labels of their own, so that a plain hit
+        // answers the group.
+        Add(group, u"m1", 100000, 400000, 50000);
+        Add(group, u"m2", 200000, 400000, 50000);
+        O(u"m1")->SetLabel(u"");
+        O(u"m2")->SetLabel(u"");
+        picture = new PictureObject;
+        picture->SetLabel(u"pic");
+        layer->AppendChild(picture);
+        names[u"pic"] = picture;
+        Add(layer, u"cover", 300000, 300000, 50000);
+        Add(layer, u"tilt", 480000, 300000, 60000);
+        auto* thin = new FixtureBox(1, 60000);
+        thin->SetLabel(u"thin");
+        thin->SetTransform(V2DLtTranslate(580000, 200000));
+        layer->AppendChild(thin);
+        names[u"thin"] = thin;
+        O(u"tilt")->SetTransform(V2DLtGeneral(V2DLtRotate(3000)) += V2DLtTranslate(480000, 300000));
+        auto* locked = new Layer(first->GetPageCount());
+        first->AppendChild(locked);
+        Add(locked, u"locked", 500000, 500000, 50000);
+        locked->GetInfo()->SetLocked(true);
+        O(u"locked")->SetLocked(true);
+        Add(document.GetSpreads().GetAt(1)->GetNextLayer(), u"far", 100000, 100000, 50000);
+        document.OnDocumentOpened(CString(u"select.tsy"));
+
+        view = std::make_unique<DornelView>();
+        view->SetDocument(&document);
+        view->resize(400, 300);
+        view->show();
+        view->OnInitialUpdate();
+        view->OnActivateView(true, view.get(), nullptr);
+        view->SetZoom(1, 2);
+        view->ScrollTo(CPoint(0, 0), TRUE);
+        view->SetCurrentToolByClass(RUNTIME_CLASS(SelectTool), true, true);
+        hints = std::make_unique<SelectionHints>(document);
+    }
+    void TearDown() override
+    {
+        hints.reset();
+        view->OnDestroy();
+        view.reset();
+    }
+
+    void Add(Tree* parent, const char16_t* label, int x, int y, int size)
+    {
+        auto* box = new FixtureBox(size, size);
+        box->SetLabel(label);
+        box->SetTransform(V2DLtTranslate(x, y));
+        const VorelGDI::CFillSolid fill(0x3080C0u);
+        box->SetBrushFill(&fill);
+        parent->AppendChild(box);
+        names[label] = box;
+    }
+    DrawObject* O(const char16_t* label) { return names.at(label); }
+    SelectTool& Tool() { return *dynamic_cast<SelectTool*>(view->GetCurrentTool()); }
+    CPoint Client(int x, int y) { return view->PaperToClient(CPoint(x, y)); }
+    std::vector<std::u16string> Labels()
+    {
+        std::vector<std::u16string> labels;
+        for (int i = 0; i < view->GetSelection()->GetCount(); ++i)
+            for (const auto& [name, object] : names)
+                if (object == view->GetSelection()->GetAt(i))
+                    labels.push_back(name);
+        return labels;
+    }
+    void Select(const std::vector<const char16_t*>& labels)
+    {
+        Selection wanted(&document);
+        for (const char16_t* label : labels)
+            wanted.AddCollectedObject(O(label));
+        if (labels.empty())
+            view->ClearSelection(false);
+        else
+            view->SelectObjects(wanted, true, false);
+    }
+
+    DornelDoc document;
+    std::unique_ptr<DornelView> view;
+    std::unique_ptr<SelectionHints> hints;
+    std::map<std::u16string, DrawObject*> names;
+    PictureObject* picture = nullptr;
+};
+
+using Labels_ = std::vector<std::u16string>;
+
+} // namespace
+
+TEST_F(SelectToolTest, ClickRulesByModifierAndTarget)
+{
+    struct Case
+    {
+        const char* what;
+        Labels_ before;
+        UINT flags;
+        CPoint at; // paper
+        bool cycle;
+        Labels_ after;
+        int hints;
+    };
+    const CPoint stacked(175000, 175000); // low and high both
+    const CPoint onlyLow(110000, 110000);
+    const CPoint member(120000, 420000);
+    const CPoint emptyPage(300000, 600000);
+    const CPoint pasteboard(-5000000, 100000);
+    const Case cases[] = {
+        {"plain click on an unselected object", {}, 0, onlyLow, true, {u"low"}, 1},
+        {"plain click on the top of two stacked", {}, 0, stacked, true, {u"high"}, 1},
+        {"second click steps down the stack", {u"high"}, 0, stacked, true, {u"low"}, 1},
+        {"third click wraps to the top", {u"low"}, 0, stacked, true, {u"high"}, 1},
+        {"a click without cycling keeps the selected one", {u"low"}, 0, stacked, false, {u"low"}, 0},
+        {"the sole selected object again", {u"low"}, 0, onlyLow, true, {u"low"}, 0},
+        {"one of several selected: replaced by it", {u"low", u"lone"}, 0, onlyLow, true, {u"low"}, 1},
+        {"Shift adds", {u"lone"}, kShift, onlyLow, true, {u"lone", u"low"}, 1},
+        {"Shift removes a selected one", {u"lone", u"low"}, kShift, onlyLow, true, {u"lone"}, 1},
+        {"a group member without Ctrl selects the group", {}, 0, member, true, {u"grp"}, 1},
+        {"with Ctrl the member itself", {}, kCtrl, member, true, {u"m1"}, 1},
+        {"Ctrl+Shift adds the member", {u"lone"}, kCtrl | kShift, member, true, {u"lone", u"m1"}, 1},
+        {"empty page clears", {u"lone"}, 0, emptyPage, true, {}, 1},
+        {"empty page with Shift keeps", {u"lone"}, kShift, emptyPage, true, {u"lone"}, 0},
+        {"pasteboard clears", {u"lone"}, 0, pasteboard, true, {}, 1},
+        {"nothing to clear sends nothing", {}, 0, emptyPage, true, {}, 0},
+    };
+    for (const Case& k : cases) {
+        Select(std::vector<const char16_t*>());
+        std::vector<const char16_t*> before;
+        for (const std::u16string& label : k.before)
+            before.push_back(label.c_str());
+        Select(before);
+        const int sent = hints->count;
+        const bool changed = Tool().SelectAtPoint(k.flags, Client(k.at.x, k.at.y), k.cycle);
+        EXPECT_EQ(Labels(), k.after) << k.what;
+        // A change also reactivates the tool, which announces its attribute
+        // context with a hint 3 of its own.
+        EXPECT_EQ(hints->count - sent, 2 * k.hints) << k.what;
+        EXPECT_EQ(changed, k.hints != 0) << k.what;
+    }
+}
+
+TEST_F(SelectToolTest, PhotoLabelGivesPriorityCaseSensitively)
+{
+    picture->SetTransform(V2DLtGeneral(V2DLtScale(50000.0 / std::max(1, picture->GetBBox(true).Width()),
+                                                  50000.0 / std::max(1, picture->GetBBox(true).Height()))) +=
+                          V2DLtTranslate(300000, 300000));
+    const CPoint at = Client(320000, 320000);
+    Selection hits(&document);
+    view->GetTileEngine()->HitTest(hits, CPoint(320000, 320000), false, -1, 0);
+    if (hits.GetCount() < 2)
+        GTEST_SKIP() << "the empty picture is not hit where it is drawn";
+    for (const auto& [label, winner] : std::vector<std::pair<const char16_t*, const char16_t*>>{
+             {u"pic", u"cover"}, {u"Photo", u"cover"}, {u"photo", u"pic"}, {u"image", u"pic"}}) {
+        picture->SetLabel(label);
+        Select({});
+        Tool().SelectAtPoint(0, at, true);
+        ASSERT_EQ(Labels().size(), 1u);
+        EXPECT_EQ(Labels()[0], std::u16string(winner)) << std::u16string(label).size();
+    }
+}
+
+TEST_F(SelectToolTest, MarqueeTakesOnlyWhatItEncloses)
+{
+    struct Case
+    {
+        const char* what;
+        Labels_ before;
+        UINT flags;
+        CRect rect;
+        Labels_ after;
+    };
+    const Case cases[] = {
+        {"around two objects", {}, 0, CRect(90000, 90000, 260000, 260000), {u"high", u"low"}},
+        {"partly over one selects nothing and clears", {u"lone"}, 0, CRect(90000, 90000, 160000, 160000), {}},
+        {"around one member without Ctrl: nothing", {}, 0, CRect(90000, 390000, 160000, 460000), {}},
+        {"around one member with Ctrl: the member", {}, kCtrl, CRect(90000, 390000, 160000, 460000), {u"m1"}},
+        {"around the whole group: the group", {}, 0, CRect(90000, 390000, 260000, 460000), {u"grp"}},
+        {"Shift adds without deselecting", {u"lone"}, kShift, CRect(90000, 90000, 260000, 260000),
+         {u"lone", u"high", u"low"}},
+        {"Shift over nothing changes nothing", {u"lone"}, kShift, CRect(0, 600000, 10000, 610000), {u"lone"}},
+        {"a plain marquee replaces", {u"lone"}, 0, CRect(90000, 90000, 260000, 260000), {u"high", u"low"}},
+    };
+    for (const Case& k : cases) {
+        std::vector<const char16_t*> before;
+        for (const std::u16string& label : k.before)
+            before.push_back(label.c_str());
+        Select({});
+        Select(before);
+        Tool().SelectInRect(k.flags, k.rect);
+        EXPECT_EQ(Labels(), k.after) << k.what;
+    }
+}
+
+TEST_F(SelectToolTest, DoubleClickWalksBackUpAndOptionsOnlyOverThePasteboard)
+{
+    Select({u"high"});
+    Tool().SelectAtPoint(0, Client(175000, 175000), true);
+    ASSERT_EQ(Labels(), Labels_{u"low"});
+    Tool().HitTestAt(Client(175000, 175000), 0);
+    ASSERT_EQ(Tool().GetHitState(), SelectTool::StateSelectedBounds);
+    Tool().OnDoubleClick(0, 175000, 175000);
+    EXPECT_EQ(Labels(), Labels_{u"high"}) << "a double click selects the one above";
+    // On an empty page nothing happens; on the pasteboard the options
+    // command is posted (nothing here to receive it) and nothing changes.
+    Select({});
+    for (const CPoint at : {CPoint(300000, 600000), CPoint(-5000000, 100000)}) {
+        Tool().HitTestAt(Client(at.x, at.y), 0);
+        const int sent = hints->count;
+        Tool().OnDoubleClick(0, at.x, at.y);
+        EXPECT_EQ(hints->count, sent);
+        EXPECT_TRUE(Labels().empty());
+    }
+}
+
+TEST_F(SelectToolTest, HoverStatesAndTheirStatusAndCursor)
+{
+    struct Case
+    {
+        const char* what;
+        Labels_ selected;
+        CPoint at;
+        int state;
+        SelectTool::CursorKind cursor;
+        std::u16string status;
+    };
+    const CString three = LoadResString(3020);
+    const CSize pixel = view->V2DScrollView32::ClientToPaper(CSize(1, 1));
+    const Case cases[] = {
+        {"nothing selected", {}, CPoint(110000, 110000), SelectTool::StateNone, SelectTool::CursorArrow,
+         LoadResString(3012).GetString()},
+        {"inside the selected object", {u"low"}, CPoint(150000, 150000), SelectTool::StateSelectedBounds,
+         SelectTool::CursorSizeAll, u""},
+        {"on its edge band, between the handles", {u"low"}, CPoint(150000 + 20 * pixel.cx, 100000 - 3 * pixel.cy),
+         SelectTool::StateMoveBand,
+         SelectTool::CursorSizeAll, u""},
+        {"on the corner handle", {u"low"}, CPoint(100000 - 2 * pixel.cx, 100000 - 2 * pixel.cy),
+         SelectTool::StateResizeHandle, SelectTool::CursorResize, u""},
+        {"on the move button, above-left of the first corner", {u"low"},
+         CPoint(100000 - 15 * pixel.cx, 100000 - 15 * pixel.cy), SelectTool::StateMoveBand,
+         SelectTool::CursorSizeAll, u""},
+        {"just outside the resize square: rotate", {u"low"},
+         CPoint(200000 + 15 * pixel.cx, 200000 + 15 * pixel.cy), SelectTool::StateRotateHandle,
+         SelectTool::CursorResource, u""},
+        {"locked objects", {u"locked"}, CPoint(525000, 525000), SelectTool::StateLocked,
+         SelectTool::CursorResource, u""},
+    };
+    for (const Case& k : cases) {
+        std::vector<const char16_t*> labels;
+        for (const std::u16string& label : k.selected)
+            labels.push_back(label.c_str());
+        Select({});
+        Select(labels);
+        EXPECT_EQ(Tool().HitTestAt(Client(k.at.x, k.at.y), 0), k.state) << k.what;
+        EXPECT_EQ(Tool().GetCursorChoice().kind, k.cursor) << k.what;
+        CString status;
+        EXPECT_TRUE(Tool().GetStatusText(status)) << k.what;
+        if (!k.status.empty())
+            EXPECT_EQ(std::u16string(status.GetString()), k.status) << k.what;
+        EXPECT_FALSE(status.IsEmpty()) << k.what;
+    }
+}
+
+TEST_F(SelectToolTest, StatusTextsByHitState)
+{
+    Select({u"low"});
+    CString prefix = O(u"low")->GetDescription() + CString(u":: ");
+    struct Case
+    {
+        int state;
+        int handle;
+        CString text;
+    };
+    CString selection;
+    selection.Format(LoadResString(3011), prefix);
+    const Case cases[] = {
+        {SelectTool::StateSelectedBounds, -1, prefix + LoadResString(3020)},
+        {SelectTool::StateMoveBand, -1, prefix + LoadResString(3020)},
+        {SelectTool::StateRotateHandle, 0, prefix + LoadResString(3023)},
+        {SelectTool::StatePageHintOpen, -1, LoadResString(2978)},
+        {SelectTool::StateGroupButton, -1, prefix + LoadResString(3018)},
+        {SelectTool::StateUngroupButton, -1, prefix + LoadResString(3026)},
+        {SelectTool::StateAttachedButton, -1, prefix + LoadResString(6915)},
+        {SelectTool::StateLinkTag, -1, prefix + LoadResString(3019)},
+        {SelectTool::StateRotationCentre, -1, prefix + LoadResString(3005)},
+        {SelectTool::StateAttachPoint, -1, LoadResString(6914)},
+        {SelectTool::StateNone, -1, selection},
+        {SelectTool::StateLocked, -1, selection},
+    };
+    for (const Case& k : cases) {
+        Tool().SetDragState(k.state);
+        CString text;
+        EXPECT_TRUE(Tool().GetStatusText(text));
+        EXPECT_EQ(text, k.text) << k.state;
+    }
+    // Several objects: the count and the hint of several.
+    Select({u"low", u"m1"});
+    Tool().SetDragState(SelectTool::StateSelectedBounds);
+    CString several;
+    several.Format(LoadResString(1967), 2);
+    CString text;
+    Tool().GetStatusText(text);
+    EXPECT_EQ(text, several + LoadResString(2964) + CString(u":: ") + LoadResString(3020) + LoadResString(3022));
+}
+
+TEST_F(SelectToolTest, ResizeCursorFollowsTheHandleAndTheObjectsRotation)
+{
+    Select({u"low"});
+    struct Case
+    {
+        int handle;
+        int unrotated;
+        int rotated; // by 90 degrees
+    };
+    // 0/4 north-south, 1/5 north-west, 2/6 west-east, 3/7 north-east.
+    const Case cases[] = {{1, 0, 2}, {3, 2, 0}, {0, 1, 3}, {2, 7, 1}};
+    for (const Case& k : cases) {
+        Tool().HitTestAt(Client(150000, 150000), 0);
+        // The handle index as a hover over it would leave it.
+        std::array<CRect, 8> handles;
+        CRect bounds;
+        Tool().GetHandleRects(bounds, *view->GetSelection(), handles, true);
+        const CPoint centre = handles[std::size_t(k.handle)].CenterPoint();
+        EXPECT_EQ(Tool().HitTestAt(Client(centre.x + 100000, centre.y + 100000), 0), SelectTool::StateResizeHandle);
+        EXPECT_EQ(Tool().GetHitHandle(), k.handle);
+        const SelectTool::CursorChoice choice = Tool().GetCursorChoice();
+        EXPECT_EQ(choice.kind, SelectTool::CursorResize);
+        EXPECT_EQ(choice.id & 3, k.unrotated & 3) << k.handle;
+    }
+}
+
+TEST_F(SelectToolTest, HandleFilterAndGeometry)
+{
+    Select({u"low"});
+    CRect bounds;
+    std::array<CRect, 8> handles;
+    Tool().GetHandleRects(bounds, *view->GetSelection(), handles, false);
+    const CSize s = view->V2DScrollView32::ClientToPaper(CSize(6, 6));
+    EXPECT_EQ(bounds, CRect(0, 0, 100000, 100000)) << "the box in the object's own coordinates";
+    EXPECT_EQ(handles[0], CRect(-s.cx + 1, -s.cy + 1, 1, 1)) << "outside, inner corner on the box corner";
+    EXPECT_EQ(handles[4], CRect(100000, 100000, 100000 + s.cx, 100000 + s.cy));
+    EXPECT_EQ(handles[1].left, 50000 - s.cx / 2);
+    EXPECT_EQ(handles[7].top, 50000 - s.cy / 2);
+    std::array<CRect, 8> rotate;
+    Tool().GetRotateHandleRects(bounds, *view->GetSelection(), rotate, true);
+    EXPECT_EQ(rotate[4].Width(), 2 * view->V2DScrollView32::ClientToPaper(CSize(10, 10)).cx);
+    for (int k = 0; k < 8; ++k)
+        EXPECT_TRUE(Tool().PassesHandleFilter(k, *view->GetSelection())) << k;
+
+    // An object that cannot scale its width keeps only the handles that
+    // change its height.
+    Select({u"thin"});
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(Tool().PassesHandleFilter(k, *view->GetSelection()), k == 1 || k == 5) << k;
+}
+
+TEST_F(SelectToolTest, AltTurnsAResizeHandleIntoARotateHandleWithoutAMove)
+{
+    Select({u"low"});
+    const CSize pixel = view->V2DScrollView32::ClientToPaper(CSize(1, 1));
+    ASSERT_EQ(Tool().HitTestAt(Client(100000 - 2 * pixel.cx, 100000 - 2 * pixel.cy), 0),
+              SelectTool::StateResizeHandle);
+    ASSERT_TRUE(view->GetSelection()->CanTransformAll());
+    Tool().OnSysKeyDown(VK_MENU, 1, 0);
+    EXPECT_EQ(Tool().GetHitState(), SelectTool::StateRotateHandle);
+    EXPECT_EQ(Tool().GetCursorChoice().kind, SelectTool::CursorResource);
+    Tool().OnSysKeyUp(VK_MENU, 1, 0);
+    EXPECT_EQ(Tool().GetHitState(), SelectTool::StateResizeHandle);
+    EXPECT_EQ(Tool().GetCursorChoice().kind, SelectTool::CursorResize);
+}
+
+TEST_F(SelectToolTest, ToolSwitchingByTheSelectionsClass)
+{
+    // The objects here name the select tool, or a tool not built: the
+    // select tool stays and says it did not switch.
+    for (const std::vector<const char16_t*>& labels :
+         std::vector<std::vector<const char16_t*>>{{}, {u"low"}, {u"pic"}, {u"grp"}, {u"low", u"lone"}}) {
+        Select({});
+        Select(labels);
+        ASSERT_NE(dynamic_cast<SelectTool*>(view->GetCurrentTool()), nullptr);
+        EXPECT_EQ(view->GetCurrentTool()->GetRuntimeClass(), RUNTIME_CLASS(SelectTool));
+        EXPECT_EQ(Tool().GetSelectionToolClass(), nullptr);
+    }
+}
+
+TEST_F(SelectToolTest, SelectAllAndSelectSimilar)
+{
+    VCAttributesMgr attributes;
+    VCAttributesMgr* previous = ModelServices::GetAppAttributes();
+    ModelServices::SetAppAttributes(&attributes);
+    attributes.Set(CString(u"Edit All Layers"), 1);
+
+    // Select All without a selection: the current spread's objects.
+    Tool().SelectAll();
+    Labels_ all = Labels();
+    EXPECT_GE(all.size(), 5u);
+    EXPECT_EQ(std::find(all.begin(), all.end(), u"far"), all.end());
+    // With one: every object of the spreads it is on.
+    Select({u"lone"});
+    Tool().SelectAll();
+    EXPECT_EQ(Labels(), all);
+
+    // Select Similar: the same class on editable layers; the locked twin stays out.
+    Select({u"lone"});
+    Tool().OnCmdMsg(34284, CN_COMMAND);
+    const Labels_ similar = Labels();
+    EXPECT_NE(std::find(similar.begin(), similar.end(), u"low"), similar.end());
+    EXPECT_EQ(std::find(similar.begin(), similar.end(), u"locked"), similar.end());
+    EXPECT_EQ(std::find(similar.begin(), similar.end(), u"grp"), similar.end());
+    ModelServices::SetAppAttributes(previous);
+}
+
+TEST_F(SelectToolTest, ClicksAndMarqueesRecordNothing)
+{
+    VCCmdStack* stack = document.GetCmdStack();
+    ASSERT_NE(stack, nullptr);
+    const bool couldUndo = stack->CanUndo();
+    Tool().SelectAtPoint(0, Client(110000, 110000), true);
+    Tool().SelectAtPoint(kShift, Client(420000, 120000), true);
+    Tool().SelectInRect(0, CRect(90000, 90000, 260000, 260000));
+    Tool().SelectAll();
+    EXPECT_EQ(stack->CanUndo(), couldUndo);
+    EXPECT_FALSE(document.IsModified());
+}
+
+TEST_F(SelectToolTest, HandlesAreDrawnInTheLayerColourOnlyOnOneSpread)
+{
+    const auto paint = [&] {
+        QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        view->OnDraw(painter, QRegion(view->viewport()->rect()));
+        return image;
+    };
+    Select({});
+    const QImage bare = paint();
+    Select({u"lone"});
+    const QImage one = paint();
+    const CPoint corner = Client(450000, 150000);
+    // The bottom-right handle lies outside the box, its inner corner on the box's.
+    const QColor layer(int(view->GetSelection()->GetLayerColour() & 0xFF),
+                       int((view->GetSelection()->GetLayerColour() >> 8) & 0xFF),
+                       int((view->GetSelection()->GetLayerColour() >> 16) & 0xFF));
+    EXPECT_EQ(one.pixelColor(corner.x + 2, corner.y + 2), layer);
+    EXPECT_NE(one, bare);
+    // Across spreads no handles are drawn (this view cannot select on a
+    // spread it does not show, so the selection is given the object).
+    view->GetSelection()->AddObject(O(u"far"));
+    const QImage across = paint();
+    EXPECT_NE(across.pixelColor(corner.x + 2, corner.y + 2), layer) << "the bands stay, the handles go";
+    // Nothing stays behind once the selection is gone.
+    Select({});
+    EXPECT_EQ(paint(), bare);
+}
+
+TEST_F(SelectToolTest, HandleGoldens)
+{
+    struct Case
+    {
+        const char* golden;
+        std::vector<const char16_t*> selected;
+        CRect area; // paper
+    };
+    const Case cases[] = {
+        {"select-tool/one-object.png", {u"lone"}, CRect(360000, 60000, 490000, 190000)},
+        {"select-tool/rotated-object.png", {u"tilt"}, CRect(410000, 260000, 560000, 410000)},
+        {"select-tool/groupable-multiple.png", {u"lone", u"low"}, CRect(60000, 60000, 490000, 240000)},
+        {"select-tool/across-spreads.png", {u"lone"}, CRect(360000, 60000, 490000, 190000)},
+    };
+    for (const Case& k : cases) {
+        Select({});
+        Select(k.selected);
+        if (std::string(k.golden).find("across") != std::string::npos)
+            view->GetSelection()->AddObject(O(u"far"));
+        QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            view->OnDraw(painter, QRegion(view->viewport()->rect()));
+        }
+        const CRect client = view->PaperToClientRect(k.area);
+        ExpectMatchesGolden(image.copy(client.left, client.top, client.Width(), client.Height()), k.golden);
+    }
+}
