@@ -26,7 +26,8 @@ class VCFontMap;
 
 namespace Story {
 class CMailMergeProvider;
-}
+class CRoot;
+} // namespace Story
 
 // What the model asks of the site document, which lives above it. The
 // document class implements it.
@@ -124,6 +125,10 @@ public:
     virtual CString GetPageName(int pageIndex);
     // The document's attribute manager, or null.
     virtual VCAttributesMgr* GetAttributesMgr() { return nullptr; }
+    // The story root of the document's text, or null.
+    virtual Story::CRoot* GetStoryRoot() const { return nullptr; }
+    // The number of the next new table's name (counted from 1).
+    virtual int NextTableNameId() { return 0; }
     // Forgets every step of the undo history.
     virtual void ClearUndoHistory() {}
     // Deletes every page (master) spread, telling each it leaves.

@@ -223,6 +223,11 @@ public:
     void SaveState(std::vector<unsigned char>& breaks, std::vector<CString>& formulas) const;
     void RestoreState(const std::vector<unsigned char>& breaks, const std::vector<CString>& formulas);
 
+    // Becomes a copy of the other table: grid, cells with copies of their
+    // stories, name, unit, format and settings. The root, frame and factory
+    // stay this table's.
+    void CopyFrom(const CTable& other);
+
     // The auto-format the table was given, or null.
     const TableFormat* GetTableFormat() const { return m_format.get(); }
     // Keeps a copy of the format (null: none); with `apply` the cells take
@@ -241,6 +246,8 @@ public:
 protected:
     // Prepares a made cell: content for real cells, then the frame's say.
     virtual void InitNewCell(CCell& cell, bool inserted);
+    // Rows or columns grew to fit their text.
+    virtual void OnGrown() {}
 
 private:
     friend class CCell;
