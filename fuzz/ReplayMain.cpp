@@ -1,5 +1,5 @@
-// Runs a fuzz target once over every file below the folders (or files)
-// given, in name order, as libFuzzer would replay them. Files whose name
+// Runs the fuzz target named first once over every file below the folders
+// (or files) given after it, in name order, as libFuzzer would replay them. Files whose name
 // starts with "README" describe a folder and are skipped. A folder given
 // with a leading "+" is a seed corpus: it must hold at least one input, and
 // each must be accepted, since the project's own writers made it.
@@ -14,16 +14,26 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+#include "ReplayTargets.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv)
 {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <target> [+]<folder or file>...\n", argv[0]);
+        return 2;
+    }
+    const ReplayTarget* target = kReplayTargets;
+    while (target->name && std::string(target->name) != argv[1])
+        ++target;
+    if (!target->name) {
+        std::fprintf(stderr, "no such fuzz target: %s\n", argv[1]);
+        return 2;
+    }
     int replayed = 0;
     int refused = 0;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         std::string arg = argv[i];
         const bool required = !arg.empty() && arg[0] == '+';
         if (required)
@@ -49,7 +59,7 @@ int main(int argc, char** argv)
             const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             std::fprintf(stderr, "replaying %s (%zu bytes)\n", input.c_str(), bytes.size());
             Fuzz::TakeRefusal();
-            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+            target->run(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
             const std::string refusal = Fuzz::TakeRefusal();
             if (required && !refusal.empty()) {
                 std::fprintf(stderr, "seed %s was refused: %s\n", input.c_str(), refusal.c_str());
