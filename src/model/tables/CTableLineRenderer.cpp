@@ -3,6 +3,7 @@
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/CTransparencyFlat.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CTable.h"
 
@@ -36,7 +37,7 @@ void CTableLineRenderer::DrawGuides(Table::CCell& cell)
         CPoint from, to;
         if (border.IsVisible() || border.IsHidden() || !cell.GetOwnBorderLine(side, from, to))
             continue;
-        m_pStack->PushPen(grey, VorelGDI::CFill::GetNull(), hairline);
+        m_pStack->PushPen(grey, VorelGDI::CTransparencyFlat(), hairline);
         const POINT points[2] = {{from.x, from.y}, {to.x, to.y}};
         m_pStack->Polyline(points, 2);
         m_pStack->PopPen();

@@ -13,6 +13,7 @@
 #include "platform/geom/ExtentUnion.h"
 #include "platform/gdi/CGDIBrush.h"
 #include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/CTransparencyFlat.h"
 #include "model/Selection.h"
 #include "model/connect/Port.h"
 #include "model/shapes/ShapeParts.h"
@@ -610,8 +611,9 @@ void TableObject::RenderCellTexts(VorelGDI::CRenderContextStack& context)
 int TableObject::RenderContent(VorelGDI::CRenderContextStack& context)
 {
     const VorelGDI::CFill& none = VorelGDI::CFill::GetNull();
-    context.PushBrush(GetBrushFill() ? *GetBrushFill() : none, GetBrushTransparency() ? *GetBrushTransparency() : none);
-    context.PushPen(none, none, VorelGDI::CLineStyle::GetNull());
+    const VorelGDI::CTransparencyFlat opaque;
+    context.PushBrush(GetBrushFill() ? *GetBrushFill() : none, GetBrushTransparency() ? *GetBrushTransparency() : static_cast<const VorelGDI::CFill&>(opaque));
+    context.PushPen(none, opaque, VorelGDI::CLineStyle::GetNull());
     context.Rectangle(GetBBox(true));
     context.PopPen();
     context.PopBrush();

@@ -1,6 +1,7 @@
 #include "platform/table/CCell.h"
 
 #include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/CTransparencyFlat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -309,9 +310,9 @@ void CCell::Render(VorelGDI::CRenderContextStack& stack, int part) const
     if (part == RenderFill) {
         if (IsHiddenEdgeCell() || IsBrokenInto() || !m_brushFill || m_brushFill->IsNone())
             return;
-        const VorelGDI::CFill& none = VorelGDI::CFill::GetNull();
-        stack.PushBrush(*m_brushFill, m_brushTransparency ? *m_brushTransparency : none);
-        stack.PushPen(none, none, VorelGDI::CLineStyle::GetNull());
+        const VorelGDI::CTransparencyFlat opaque;
+        stack.PushBrush(*m_brushFill, m_brushTransparency ? *m_brushTransparency : static_cast<const VorelGDI::CFill&>(opaque));
+        stack.PushPen(VorelGDI::CFill::GetNull(), opaque, VorelGDI::CLineStyle::GetNull());
         const RECT box = GetBrokenBBox();
         stack.Rectangle(box);
         stack.PopPen();
@@ -323,8 +324,8 @@ void CCell::Render(VorelGDI::CRenderContextStack& stack, int part) const
         CPoint from, to;
         if (!border.IsVisible() || !GetOwnBorderLine(side, from, to))
             continue;
-        const VorelGDI::CFill& none = VorelGDI::CFill::GetNull();
-        stack.PushPen(*border.GetPenFill(), border.GetPenTransparency() ? *border.GetPenTransparency() : none,
+        const VorelGDI::CTransparencyFlat opaque;
+        stack.PushPen(*border.GetPenFill(), border.GetPenTransparency() ? *border.GetPenTransparency() : static_cast<const VorelGDI::CFill&>(opaque),
                       *border.GetLineStyle());
         const POINT points[2] = {{from.x, from.y}, {to.x, to.y}};
         stack.Polyline(points, 2);

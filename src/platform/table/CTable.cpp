@@ -1287,8 +1287,20 @@ void CTable::SetTempStories(bool temporary)
 
 void CTable::OnChangeStory(const Story::CChangeStoryEvent& event)
 {
-    if (CCell* cell = GetCell(event.GetStory()))
+    CCell* cell = GetCell(event.GetStory());
+    if (!cell)
+        return;
+    if (cell->ContainsExpression()) {
         MarkDirty(*cell);
+        return;
+    }
+    // Typed text is the cell's new input: text starting with '=' becomes
+    // its formula, and formulas reading the cell see the new text.
+    const CString text = cell->GetText();
+    if (CExpression::IsExpression(text))
+        cell->SetText(text);
+    else
+        OnCellTextChanged(*cell);
 }
 
 void CTable::NotifyCommandEnd()

@@ -200,7 +200,8 @@ public:
     void SetTempStories(bool temporary);
 
     // A story of a cell changed: the cell is composed again at the end of
-    // the command.
+    // the command, and formulas reading it are evaluated again then; a text
+    // typed as "=..." becomes the cell's formula.
     void OnChangeStory(const Story::CChangeStoryEvent& event);
     bool HasChanged() const { return m_bChanged; }
     void NotifyCommandEnd();

@@ -21,6 +21,10 @@
 #include "platform/story/text/CStory.h"
 #include "platform/table/BorderApply.h"
 #include "platform/table/TableFormat.h"
+#include "platform/story/events/CChangeStoryEvent.h"
+#include "platform/story/events/CEventRouter.h"
+#include "platform/story/text/CRoot.h"
+#include "model/commands/TreeConnection.h"
 
 using namespace TableTests;
 
@@ -211,4 +215,53 @@ TEST(TableObject, TabbedTextBecomesATableAndOtherDataDoesNot)
         EXPECT_FALSE(object.CreateFromTabbedText(&document, nullptr));
         EXPECT_TRUE(object.GetTable()->IsEmpty());
     }
+}
+
+// ---------------------------------------------------------------- typed input
+
+TEST(TableObject, TypedTextFeedsFormulasAndTypedFormulasBecomeFormulas)
+{
+    PlacedTable placed(1, 3, CSize(300000, 20000));
+    placed.Cell(0, 0).SetText(CString(u"2"));
+    placed.Cell(1, 0).SetText(CString(u"=A1*2"));
+    placed.Table().NotifyCommandEnd();
+    ASSERT_EQ(placed.Cell(1, 0).GetText(), CString(u"4"));
+    // The story root tells the table what was typed, as an edit command does.
+    auto typed = [&](Table::CCell& cell, const char16_t* text) {
+        cell.GetStory()->SetText(CString(text));
+        placed.document.root.GetEventRouter()->OnChangeStory(Story::CChangeStoryEvent(cell.GetStory()));
+    };
+    typed(placed.Cell(0, 0), u"5");
+    typed(placed.Cell(2, 0), u"=A1+B1");
+    placed.Table().NotifyCommandEnd();
+    EXPECT_EQ(placed.Cell(1, 0).GetText(), CString(u"10"));
+    EXPECT_EQ(placed.Cell(2, 0).GetFormula(), CString(u"=A1+B1"));
+    EXPECT_EQ(placed.Cell(2, 0).GetText(), CString(u"15"));
+    // A table that left its root hears nothing more.
+    placed.Table().SetRoot(nullptr);
+    typed(placed.Cell(0, 0), u"1");
+    placed.Table().NotifyCommandEnd();
+    EXPECT_EQ(placed.Cell(1, 0).GetText(), CString(u"10"));
+}
+
+TEST(TableObject, CellsNameThemselvesForTheirColumnsCode)
+{
+    PlacedTable placed(2, 2);
+    CString name;
+    static_cast<ColumnProxy*>(placed.Cell(1, 1).GetColumn())->GetAnnotationOwnerDescription(name);
+    EXPECT_EQ(name, CString(u"Table 1 B2"));
+}
+
+TEST(TableObject, DisconnectingTakesTheCellStoriesOutOfTheRoot)
+{
+    PlacedTable placed(2, 2);
+    Story::CStory* story = placed.Cell(1, 0).GetStory();
+    const int index = placed.document.root.GetStoryIndex(story);
+    ASSERT_GE(index, 0);
+    std::unique_ptr<TreeConnection> record(placed.object->Disconnect());
+    EXPECT_EQ(story->GetRoot(), nullptr);
+    EXPECT_EQ(placed.object->GetParent(), nullptr);
+    record->Reconnect();
+    EXPECT_EQ(placed.document.root.GetStoryIndex(story), index);
+    EXPECT_EQ(placed.object->GetParent(), &placed.spread);
 }
