@@ -165,6 +165,8 @@
 #include "model/text/ColourAtt.h"
 #include "model/text/FillAtt.h"
 #include "model/text/ArtTextObject.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
 #include "model/text/PathTextCurve.h"
 #include "model/text/PathTextObject.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -1316,6 +1318,31 @@ void ArtTextSeeds()
     Seed("property_xml", "art-text.xml", PropertiesObject(art), 0);
 }
 
+// Table objects, empty and with merged, filled and bordered cells, text,
+// a formula and a turned cell, in both stored forms.
+void TableObjectSeeds()
+{
+    TableObject empty;
+    Seed("tree_archive", "table-object-empty", ArchiveObject(&empty), 0);
+    TableObject table;
+    table.SetSize(CSize(216000, 72000));
+    table.InitTable(nullptr, 3, 3, false);
+    CTableProxy& grid = *table.GetTable();
+    grid.SetRangeBreaks(Table::CRange(0, 0, 2, 1), true);
+    const VorelGDI::CFillSolid fill(0x3366CC, CString(), 255);
+    const VorelGDI::CLineStyleSolid line(1500);
+    grid.SetFill(Table::CRange(0, 1, 3, 2), &fill, nullptr, false);
+    grid.SetBorder(grid.GetCellRange(), Table::BorderApply::All, &fill, &line);
+    grid.GetCell(0, 1)->SetText(CString(u"4"));
+    grid.GetCell(1, 1)->SetText(CString(u"=A2*3"));
+    grid.GetCell(2, 2)->SetRotation(9000);
+    grid.GetCell(2, 2)->SetText(CString(u"turned"));
+    grid.RefreshChangedCells();
+    table.SetHtmlTable(true);
+    Seed("tree_archive", "table-object", ArchiveObject(&table), 0);
+    Seed("property_xml", "table-object.xml", PropertiesObject(table), 0);
+}
+
 // Text on a path of an open line and a circle, one run on each, in both
 // stored forms; and an object with no path.
 void PathTextSeeds()
@@ -1737,6 +1764,7 @@ int main(int argc, char** argv)
     PackageSeeds();
     StorySeeds();
     TableSeeds();
+    TableObjectSeeds();
     InstantEffectsSeeds();
     StyleSheetSeeds();
     GdiSeeds();

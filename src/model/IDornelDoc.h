@@ -27,7 +27,8 @@ class VCFontMap;
 
 namespace Story {
 class CMailMergeProvider;
-}
+class CRoot;
+} // namespace Story
 
 // What the model asks of the site document, which lives above it. The
 // document class implements it.
@@ -127,6 +128,10 @@ public:
     virtual VCAttributesMgr* GetAttributesMgr() { return nullptr; }
     // The site's picture publishing defaults, or null.
     virtual WebPictureOptions* GetWebPictureOptions() const { return nullptr; }
+    // The story root of the document's text, or null.
+    virtual Story::CRoot* GetStoryRoot() const { return nullptr; }
+    // The number of the next new table's name (counted from 1).
+    virtual int NextTableNameId() { return 0; }
     // Forgets every step of the undo history.
     virtual void ClearUndoHistory() {}
     // Deletes every page (master) spread, telling each it leaves.

@@ -44,6 +44,9 @@
 #include "model/text/PathTextLayout.h"
 #include "model/text/PathTextObject.h"
 #include "model/text/ArtTextObject.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableLayout.h"
+#include "model/tables/TableObject.h"
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
 #include "model/text/GlyphFieldDateTime.h"
@@ -186,6 +189,8 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextCurve));
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(TableObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(CTableProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(CStoryProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveObject));
     CRuntimeClass::Register(RUNTIME_CLASS(PictureObject));

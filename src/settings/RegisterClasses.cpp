@@ -1,5 +1,6 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
+#include "model/tables/TableObject.h"
 #include "platform/mfc/CObject.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/DocAttributesMgr.h"
@@ -12,4 +13,7 @@ void RegisterSettingsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(DocAttributesMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(KeyFontMap));
     CRuntimeClass::Register(RUNTIME_CLASS(KeyStory));
+    // Tables keep their text defaults in this layer's story keys.
+    TableObject::SetTextDefaultsAccess(&AppAttributesMgr::GetStoryDefaults,
+                                       &AppAttributesMgr::SetStoryDefaultsFromPosition);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <new>
 
+#include "model/tables/TableCellProxy.h"
 #include "model/text/TextObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
@@ -86,6 +87,10 @@ bool ColumnProxy::SetProperties(IClassProperty* node)
 void ColumnProxy::GetAnnotationOwnerDescription(CString& text) const
 {
     text = CString();
+    if (const auto* cell = dynamic_cast<const TableCellProxy*>(GetFrame())) {
+        text = cell->GetDisplayName();
+        return;
+    }
     const auto* object = dynamic_cast<const TextObject*>(GetFrame());
     if (!object)
         return;

@@ -27,9 +27,8 @@ public:
     bool SetProperties(IClassProperty* node) override;
     const char* GetOutputRuntimeClassName() const override { return "ColumnProxy"; }
 
-    // "Column <frame id>_C<nn>" for a column of a text frame, the cell's
+    // "Column <frame id>_C<nn>" for a column of a text object, the cell's
     // own name for a table cell, else empty.
-    // "Column <frame id>_C<nn>" for a column of a text object, else empty.
     void GetAnnotationOwnerDescription(CString& text) const override;
 
     // The record that makes a ColumnProxy wherever the engine's column is

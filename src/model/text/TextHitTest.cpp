@@ -2,6 +2,9 @@
 
 #include "model/text/ColumnProxy.h"
 #include "model/text/Frame.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
+#include "platform/table/CCell.h"
 #include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLinePart.h"
@@ -25,7 +28,7 @@ bool IsPlaceHolderAt(const Story::CLogPos& pos)
 } // namespace
 
 TextHitTest::TextHitTest(const CPoint& point, bool extending, Story::CLayout* layout)
-    : Story::CVHitTest(point, extending, 0), layout(layout), extending(extending)
+    : Story::CVHitTest(point, extending, 0), layout(layout), point(point), extending(extending)
 {
 }
 
@@ -43,6 +46,26 @@ void TextHitTest::HitTestFrame(Frame& frame)
         VisitColumn(*column);
     for (const auto& column : frame.GetNoteColumns())
         VisitColumn(*column);
+}
+
+void TextHitTest::HitTestTable(TableObject* table)
+{
+    CTableProxy* grid = table ? table->GetTable() : nullptr;
+    if (!grid || grid->IsEmpty())
+        return;
+    Table::CCell* cell = nullptr;
+    if (extending && layout)
+        cell = grid->GetCell(layout->GetStory());
+    if (!cell)
+        cell = grid->HitTestCell(point, false);
+    if (!cell || !cell->GetColumn())
+        return;
+    TextHitTest inCell(cell->MapPointToCell(point), extending, layout);
+    inCell.SetStrictness(strictness);
+    inCell.SetPlaceholderHits(placeholderHits);
+    inCell.VisitColumn(*cell->GetColumn());
+    if (inCell.HadHit())
+        SetHit(inCell.GetResult(), inCell.GetBestDistance());
 }
 
 void TextHitTest::VisitColumn(Story::CColumn& column)

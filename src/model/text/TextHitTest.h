@@ -19,8 +19,16 @@ public:
 
     // Whether a point over the glyph's right half means after it.
     bool SplitsGlyph(const Story::CLinePart& line, int glyph) const override;
-    // Tables have no engine of their own yet: nothing is hit in them.
-    virtual void HitTestTable(TableObject* table) {}
+    // Strictness is also kept for the hit tests of table cells.
+    void SetStrictness(int value)
+    {
+        strictness = value;
+        Story::CVHitTest::SetStrictness(value);
+    }
+    // The cell under the point (the nearest one; while a selection is
+    // extended, the cell of its layout), tested in the cell's own
+    // coordinates, so that rotated cells hit as drawn.
+    virtual void HitTestTable(TableObject* table);
     // The frame's text columns in order, then its note columns.
     virtual void HitTestFrame(Frame& frame);
 
@@ -38,5 +46,7 @@ protected:
     bool placeholderHits = true;
 
 private:
+    CPoint point;
     bool extending;
+    int strictness = 0;
 };

@@ -9,6 +9,8 @@
 #include "model/text/LineStyleAtt.h"
 #include "model/text/TextAttGraphics.h"
 #include "model/text/TransparencyAtt.h"
+#include "model/tables/TableCellProxy.h"
+#include "model/tables/TableLayout.h"
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleSolid.h"
@@ -54,6 +56,18 @@ Kernel::CPtr<Story::CLayout> TextStoryFactory::NewNoteLayout()
 Kernel::CPtr<Story::CColumn> TextStoryFactory::NewColumn()
 {
     return Kernel::CPtr<Story::CColumn>(new ColumnProxy);
+}
+
+Kernel::CPtr<Table::CCell> TextStoryFactory::NewCell(Table::CTable* table)
+{
+    return Kernel::CPtr<Table::CCell>(new TableCellProxy(table));
+}
+
+Kernel::CPtr<Story::CLayout> TextStoryFactory::NewCellLayout(Table::CCell* owner)
+{
+    Kernel::CPtr<Story::CLayout> layout(new TableLayout(owner));
+    layout->SetFontProvider(GetFontProvider());
+    return layout;
 }
 
 Kernel::CPtr<ColourAtt> TextStoryFactory::NewColorAtt(DWORD rgb)

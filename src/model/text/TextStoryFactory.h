@@ -2,6 +2,7 @@
 
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/Types.h"
+#include "platform/table/CFactory.h"
 
 class ColourAtt;
 class LineAtt;
@@ -13,9 +14,9 @@ class CLayout;
 class CStory;
 } // namespace Story
 
-// Decides which program classes stand for the engine's objects. One
-// factory serves every story root of the process.
-class TextStoryFactory
+// Decides which program classes stand for the engine's objects, table
+// cells included. One factory serves every story root of the process.
+class TextStoryFactory : public Table::CFactory
 {
 public:
     TextStoryFactory() = default;
@@ -24,12 +25,15 @@ public:
     virtual ~TextStoryFactory() = default;
 
     // The program's story: the class registered for the engine's story.
-    virtual Kernel::CPtr<Story::CStory> NewStory();
+    Kernel::CPtr<Story::CStory> NewStory() override;
     // The program's layout of a text frame's story, of a note's story, and
     // its text column.
     virtual Kernel::CPtr<Story::CLayout> NewLayout();
     virtual Kernel::CPtr<Story::CLayout> NewNoteLayout();
-    virtual Kernel::CPtr<Story::CColumn> NewColumn();
+    Kernel::CPtr<Story::CColumn> NewColumn() override;
+    // The program's table cell and the layout of a cell's story.
+    Kernel::CPtr<Table::CCell> NewCell(Table::CTable* table) override;
+    Kernel::CPtr<Story::CLayout> NewCellLayout(Table::CCell* owner) override;
 
     // The colour word as a text colour; 0xFFFFFFFF (no colour) gives black
     // named "Black".

@@ -1,5 +1,8 @@
 #include "platform/table/CCell.h"
 
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/CTransparencyFlat.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -274,6 +277,13 @@ void CCell::ReCompose()
 {
     if (!m_layout || !m_column || IsBrokenInto())
         return;
+    struct Composing
+    {
+        bool& flag;
+        bool was;
+        explicit Composing(bool& f) : flag(f), was(f) { flag = true; }
+        ~Composing() { flag = was; }
+    } composing(m_bComposing);
     UpdateFlowBox();
     m_layout->FullUpdate();
     const auto composed = m_column->GetComposed();
@@ -291,6 +301,47 @@ void CCell::ReCompose()
     }
     m_nTextExtent = m_story && m_story->IsClientEmpty() ? 0 : extent;
     m_bOverflow = spilled;
+}
+
+void CCell::Render(VorelGDI::CRenderContextStack& stack, int part) const
+{
+    if (!m_pTable)
+        return;
+    if (part == RenderFill) {
+        if (IsHiddenEdgeCell() || IsBrokenInto() || !m_brushFill || m_brushFill->IsNone())
+            return;
+        const VorelGDI::CTransparencyFlat opaque;
+        stack.PushBrush(*m_brushFill, m_brushTransparency ? *m_brushTransparency : static_cast<const VorelGDI::CFill&>(opaque));
+        stack.PushPen(VorelGDI::CFill::GetNull(), opaque, VorelGDI::CLineStyle::GetNull());
+        const RECT box = GetBrokenBBox();
+        stack.Rectangle(box);
+        stack.PopPen();
+        stack.PopBrush();
+        return;
+    }
+    for (int side = 0; side < 2; ++side) {
+        const CCellBorder& border = m_borders[side];
+        CPoint from, to;
+        if (!border.IsVisible() || !GetOwnBorderLine(side, from, to))
+            continue;
+        const VorelGDI::CTransparencyFlat opaque;
+        stack.PushPen(*border.GetPenFill(), border.GetPenTransparency() ? *border.GetPenTransparency() : static_cast<const VorelGDI::CFill&>(opaque),
+                      *border.GetLineStyle());
+        const POINT points[2] = {{from.x, from.y}, {to.x, to.y}};
+        stack.Polyline(points, 2);
+        stack.PopPen();
+    }
+}
+
+bool CCell::GetOwnBorderLine(int side, CPoint& from, CPoint& to) const
+{
+    if (!m_pTable || side < 0 || side > 1 || m_breaks[side])
+        return false;
+    if (side == 0 ? m_y >= m_pTable->GetRowCount() : m_x >= m_pTable->GetColumnCount())
+        return false;
+    from = m_pTable->GetPos(m_x, m_y);
+    to = side == 0 ? m_pTable->GetPos(m_x, m_y + 1) : m_pTable->GetPos(m_x + 1, m_y);
+    return true;
 }
 
 void CCell::Uncompose()

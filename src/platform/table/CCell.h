@@ -20,6 +20,10 @@
 
 class PropertyExchange;
 
+namespace VorelGDI {
+class CRenderContextStack;
+}
+
 namespace Table {
 
 class CCellConnection;
@@ -139,6 +143,9 @@ public:
 
     // Lays the text out again in the cell's current box.
     void ReCompose();
+    // While ReCompose lays the text out (its layout's compositions then are
+    // the cell's own measuring, not edits).
+    bool IsComposing() const { return m_bComposing; }
     void Uncompose();
     // Shows the value again in the user's current number conventions.
     void Relocate();
@@ -147,6 +154,20 @@ public:
     Kernel::CPtr<CCellConnection> Disconnect();
 
     bool IsBegin(const Story::CColumn& column, int breakType) const override { return true; }
+
+    // What Render draws in table coordinates: the fill over the whole
+    // merged area (for a first cell), or the cell's own left and top border
+    // lines where they are not inside a merge.
+    enum RenderPart : int
+    {
+        RenderFill = 0,
+        RenderLines = 1
+    };
+    void Render(VorelGDI::CRenderContextStack& stack, int part) const;
+    // Where the cell's own left (side 0) or top (1) border runs in table
+    // coordinates; false where there is no line (inside a merge, beyond the
+    // closing row or column).
+    bool GetOwnBorderLine(int side, CPoint& from, CPoint& to) const;
 
     // The cell's own data; the story follows for cells that have one. Read
     // by the table, which places the cell and checks its merges.
@@ -191,6 +212,7 @@ private:
     // growth direction, and whether it spilled.
     int m_nTextExtent = 0;
     bool m_bOverflow = false;
+    bool m_bComposing = false;
 };
 
 } // namespace Table

@@ -1200,6 +1200,44 @@ void CTable::RefreshRows()
     for (auto& cell : m_cells)
         if (Story::CLayout* layout = cell->GetLayout(); layout && !layout->IsComposed())
             ComposeCell(*cell);
+    OnGrown();
+}
+
+void CTable::CopyFrom(const CTable& other)
+{
+    if (&other == this)
+        return;
+    Cells cells;
+    cells.reserve(other.m_cells.size());
+    for (const auto& cell : other.m_cells)
+        cells.push_back(cell->Clone());
+    std::unique_ptr<TableFormat> format(other.m_format ? other.m_format->Clone() : nullptr);
+    for (auto& cell : m_cells) {
+        cell->DropContent();
+        cell->m_pTable = nullptr;
+    }
+    m_strName = other.m_strName;
+    m_nUnit = other.m_nUnit;
+    m_posX = other.m_posX;
+    m_posY = other.m_posY;
+    m_cells = std::move(cells);
+    m_format = std::move(format);
+    m_target = other.m_target;
+    m_nPrecision = other.m_nPrecision;
+    m_bSuppressRefresh = other.m_bSuppressRefresh;
+    m_bTempStories = other.m_bTempStories;
+    m_dirty.clear();
+    m_valueChanged.clear();
+    m_bReadersStale = true;
+    const int columns = GetColumnCount();
+    for (size_t i = 0; i < m_cells.size(); ++i) {
+        CCell& cell = *m_cells[i];
+        cell.m_pTable = this;
+        cell.m_x = int(i) % (columns + 1);
+        cell.m_y = int(i) / (columns + 1);
+        if (cell.GetStory())
+            cell.MakeContent();
+    }
 }
 
 void CTable::Recompose(const CSelection* selection)
@@ -1249,8 +1287,20 @@ void CTable::SetTempStories(bool temporary)
 
 void CTable::OnChangeStory(const Story::CChangeStoryEvent& event)
 {
-    if (CCell* cell = GetCell(event.GetStory()))
+    CCell* cell = GetCell(event.GetStory());
+    if (!cell)
+        return;
+    if (cell->ContainsExpression()) {
         MarkDirty(*cell);
+        return;
+    }
+    // Typed text is the cell's new input: text starting with '=' becomes
+    // its formula, and formulas reading the cell see the new text.
+    const CString text = cell->GetText();
+    if (CExpression::IsExpression(text))
+        cell->SetText(text);
+    else
+        OnCellTextChanged(*cell);
 }
 
 void CTable::NotifyCommandEnd()

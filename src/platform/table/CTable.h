@@ -200,7 +200,8 @@ public:
     void SetTempStories(bool temporary);
 
     // A story of a cell changed: the cell is composed again at the end of
-    // the command.
+    // the command, and formulas reading it are evaluated again then; a text
+    // typed as "=..." becomes the cell's formula.
     void OnChangeStory(const Story::CChangeStoryEvent& event);
     bool HasChanged() const { return m_bChanged; }
     void NotifyCommandEnd();
@@ -223,6 +224,11 @@ public:
     void SaveState(std::vector<unsigned char>& breaks, std::vector<CString>& formulas) const;
     void RestoreState(const std::vector<unsigned char>& breaks, const std::vector<CString>& formulas);
 
+    // Becomes a copy of the other table: grid, cells with copies of their
+    // stories, name, unit, format and settings. The root, frame and factory
+    // stay this table's.
+    void CopyFrom(const CTable& other);
+
     // The auto-format the table was given, or null.
     const TableFormat* GetTableFormat() const { return m_format.get(); }
     // Keeps a copy of the format (null: none); with `apply` the cells take
@@ -241,6 +247,8 @@ public:
 protected:
     // Prepares a made cell: content for real cells, then the frame's say.
     virtual void InitNewCell(CCell& cell, bool inserted);
+    // Rows or columns grew to fit their text.
+    virtual void OnGrown() {}
 
 private:
     friend class CCell;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/table/CVisitorLayout.h"
+
+namespace VorelGDI {
+class CRenderContextStack;
+}
+
+// Draws the fills of a table's cells, each over its whole merged area.
+class CTableCellRenderer : public Table::CVisitorLayout
+{
+public:
+    explicit CTableCellRenderer(VorelGDI::CRenderContextStack* stack) : m_pStack(stack) {}
+    void VisitCell(Table::CCell& cell) override;
+
+private:
+    VorelGDI::CRenderContextStack* m_pStack;
+};

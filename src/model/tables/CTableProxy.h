@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/common/VCObject.h"
+#include "platform/kernel/CPtr.h"
+#include "platform/table/CTable.h"
+
+class IDornelDoc;
+namespace Story {
+class CEventRouter;
+}
+
+// The program's table: the engine's table made with the program's cells,
+// stories and layouts, stored as an object of its own, and listening to
+// its story root for changes of its cells' stories. It knows the document
+// it reports its changes to.
+class CTableProxy : public VCObject, public Table::CTable
+{
+    DECLARE_SERIAL(CTableProxy)
+public:
+    // An empty table; `constructing` marks a table made new rather than read.
+    explicit CTableProxy(bool constructing = false);
+    ~CTableProxy() override;
+
+    // The grid and cells of the other table, and its document.
+    void Assign(const CTableProxy& other);
+
+    IDornelDoc* GetDocument() const { return m_pDocument; }
+    void SetDocument(IDornelDoc* document) { m_pDocument = document; }
+
+    // Also listens to the root's router for changed stories.
+    void SetRoot(Story::CRoot* root) override;
+
+    // The engine's archive and property forms.
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+protected:
+    // The table object follows rows that grew.
+    void OnGrown() override;
+
+private:
+    void StopListening();
+
+    IDornelDoc* m_pDocument = nullptr;
+    Kernel::CPtr<Story::CEventRouter> m_router;
+};

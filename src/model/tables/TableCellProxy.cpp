@@ -1,0 +1,30 @@
+#include "model/tables/TableCellProxy.h"
+
+#include "model/tables/TableObject.h"
+#include "platform/table/CTable.h"
+
+Kernel::CPtr<Table::CCell> TableCellProxy::Clone() const
+{
+    return Kernel::CPtr<Table::CCell>(new TableCellProxy(*this));
+}
+
+TableObject* TableCellProxy::GetTableObject() const
+{
+    return GetTable() ? dynamic_cast<TableObject*>(GetTable()->GetFrame()) : nullptr;
+}
+
+Story::CFrame* TableCellProxy::GetParentFrame() const
+{
+    return static_cast<Story::CFrame*>(static_cast<TextObject*>(GetTableObject()));
+}
+
+CString TableCellProxy::GetDisplayName() const
+{
+    const CString tag = Table::CTable::GetTag(GetX(), GetY());
+    if (!GetTable() || GetTable()->GetName().IsEmpty())
+        return tag;
+    CString name = GetTable()->GetName();
+    name += u" ";
+    name += tag;
+    return name;
+}

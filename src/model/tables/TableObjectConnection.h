@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "model/commands/Connection.h"
+#include "platform/kernel/CPtr.h"
+
+class TableObject;
+namespace Table {
+class CCellConnection;
+}
+
+// The disconnection record of a table object: the object leaves its tree
+// and its cells' stories leave the story root; reconnecting puts both back.
+class TableObjectConnection : public Connection
+{
+    DECLARE_DYNAMIC(TableObjectConnection)
+public:
+    explicit TableObjectConnection(TableObject* object);
+    ~TableObjectConnection() override;
+
+    TableObject* GetObject() const { return m_pObject; }
+
+    void Disconnect() override;
+    void Reconnect() override;
+
+private:
+    TableObject* m_pObject;
+    std::vector<Kernel::CPtr<Table::CCellConnection>> m_cells;
+};

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <memory>
+#include <numbers>
+
+#include "../GoldenImage.h"
+#include "TableTestSupport.h"
+#include "model/text/TextHitTest.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/raster/CLayerEffects.h"
+#include "platform/raster/CShadowEffect.h"
+#include "platform/story/layout/CLayPos.h"
+#include "platform/story/text/CLogPos.h"
+#include "platform/story/text/CStory.h"
+#include "platform/table/BorderApply.h"
+
+using namespace TableTests;
+
+namespace {
+
+// 96 dots per inch.
+constexpr int kPx = 750;
+
+// A 3 by 3 table of 30 by 20 pixels a cell, drawn with the real fonts, at
+// (10, 10) of a white picture, for printing.
+struct DrawnTable
+{
+    DrawnTable() : spread(&document)
+    {
+        object = new TableObject;
+        spread.AppendChild(object);
+        object->SetSize(CSize(90 * kPx, 60 * kPx));
+        object->InitTable(&document, 3, 3, false);
+        object->SetTransform(V2DLtGeneral(V2DLtTranslate(10 * kPx, 10 * kPx)));
+    }
+    ~DrawnTable()
+    {
+        object->Unlink();
+        delete object;
+    }
+    CTableProxy& Table() const { return *object->GetTable(); }
+    Table::CCell& Cell(int x, int y) const { return *Table().GetCell(x, y); }
+
+    QImage Draw()
+    {
+        QImage image(110, 80 + object->GetSize().cy / kPx - 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        VorelGDI::CRenderContextStack context(image, 96);
+        context.SetDrawMode(VorelGDI::CRenderContext::DrawModePrint);
+        context.PushWorldTransform(object->GetLocalTransform());
+        object->Render(context);
+        context.PopWorldTransform();
+        return image;
+    }
+
+    TableDocument document;
+    DrawObjectKinds::TestSpread spread;
+    TableObject* object = nullptr;
+};
+
+// Colour words hold red in their low byte.
+const VorelGDI::CFillSolid kYellow(0x40E0FF, CString(), 255);
+const VorelGDI::CFillSolid kBlack(0x000000, CString(), 255);
+const VorelGDI::CFillSolid kRed(0x2020D0, CString(), 255);
+
+// Fills, a merged block, hairline inner lines and a thick outer frame.
+void Furnish(DrawnTable& t)
+{
+    CTableProxy& table = t.Table();
+    ASSERT_TRUE(table.SetRangeBreaks(Table::CRange(0, 0, 2, 2), true));
+    table.SetFill(Table::CRange(0, 0, 1, 1), &kYellow, nullptr, true);
+    table.SetFill(Table::CRange(2, 2, 3, 3), &kRed, nullptr, false);
+    const VorelGDI::CLineStyleSolid thin(750);
+    const VorelGDI::CLineStyleSolid thick(3000);
+    table.SetBorder(table.GetCellRange(), Table::BorderApply::All, &kBlack, &thin);
+    table.SetBorder(Table::CRange(0, 0, 2, 2), Table::BorderApply::Left | Table::BorderApply::Top |
+                                                   Table::BorderApply::Right | Table::BorderApply::Bottom,
+                    &kBlack, &thick);
+    t.Cell(0, 0).SetText(CString(u"Merged"));
+    t.Cell(2, 0).SetText(CString(u"7"));
+    t.object->Recompose();
+}
+
+QRgb At(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}
+
+} // namespace
+
+TEST(TableObjectDrawing, FillsAndBordersOfMergedCells)
+{
+    DrawnTable t;
+    Furnish(t);
+    const QImage image = t.Draw();
+    ExpectMatchesGolden(image, "table-fills-borders.png");
+    // The merged fill covers the whole block, with no inner line through it.
+    EXPECT_EQ(At(image, 10 + 45, 10 + 25), 0xFFE040u);
+    EXPECT_EQ(At(image, 10 + 30, 10 + 35), 0xFFE040u);
+    EXPECT_EQ(At(image, 10 + 75, 10 + 50), 0xD02020u);
+    // The thick frame of the block is wider than the thin outer lines.
+    EXPECT_EQ(At(image, 10 + 61, 10 + 5) & 0xFF, 0u);
+    EXPECT_EQ(At(image, 10 + 63, 10 + 5), 0xFFFFFFu);
+    EXPECT_EQ(At(image, 10 + 88, 10 + 30), 0xFFFFFFu);
+}
+
+TEST(TableObjectDrawing, RotatedCellsTurnTheirText)
+{
+    DrawnTable t;
+    t.object->SetSize(CSize(90 * kPx, 60 * kPx));
+    t.Cell(1, 1).SetRotation(9000);
+    t.Cell(1, 1).SetText(CString(u"Up"));
+    t.Cell(0, 0).SetText(CString(u"Up"));
+    t.object->Recompose();
+    ExpectMatchesGolden(t.Draw(), "table-rotated-cell.png");
+}
+
+TEST(TableObjectDrawing, HtmlTablesDrawLikeCreativeOnes)
+{
+    DrawnTable creative, html;
+    Furnish(creative);
+    Furnish(html);
+    html.object->SetHtmlTable(true);
+    const QImage image = html.Draw();
+    ExpectMatchesGolden(image, "table-html.png");
+    EXPECT_EQ(CountDifferingPixels(image, creative.Draw(), 8), 0);
+}
+
+TEST(TableObjectDrawing, UnderLayerEffectsTheCellsStillShow)
+{
+    DrawnTable t;
+    Furnish(t);
+    const QImage plain = t.Draw();
+    CShadowEffect shadow;
+    shadow.SetEnabled(true);
+    shadow.SetAngleAndDistance(3 * std::numbers::pi / 4, 4);
+    shadow.SetRadius(2);
+    t.object->GetEffects(true)->SetEffect(shadow);
+    t.object->InvalidateBounds(0);
+    const QImage shadowed = t.Draw();
+    ExpectMatchesGolden(shadowed, "table-layer-effects.png");
+    EXPECT_EQ(At(shadowed, 10 + 45, 10 + 25), At(plain, 10 + 45, 10 + 25));
+    EXPECT_GT(CountDifferingPixels(shadowed, plain, 8), 0);
+}
+
+// ---------------------------------------------------------------- hit testing
+
+TEST(TableObjectHitTest, PointsFindTheTextOfTheirCell)
+{
+    DrawnTable t;
+    t.Cell(0, 0).SetText(CString(u"left"));
+    t.Cell(2, 1).SetText(CString(u"right"));
+    t.Cell(1, 2).SetRotation(9000);
+    t.Cell(1, 2).SetText(CString(u"turned"));
+    t.object->Recompose();
+    // The turned cell's column widens to hold its text's length.
+    EXPECT_GT(t.Table().GetColWidth(1), 30 * kPx);
+    auto centre = [&](int x, int y) { return t.Cell(x, y).GetBrokenBBox().CenterPoint(); };
+    const CRect table = t.Table().GetBBox();
+    struct Case
+    {
+        CPoint point;
+        Table::CCell* cell;
+    } cases[] = {
+        {CPoint(2 * kPx, 5 * kPx), &t.Cell(0, 0)},
+        {centre(2, 1), &t.Cell(2, 1)},
+        {centre(1, 2), &t.Cell(1, 2)},
+        // Outside the table the nearest cell answers.
+        {CPoint(table.right + 100 * kPx, centre(2, 1).y), &t.Cell(2, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
+        const Story::CLayPos hit = t.object->HitTestText(c.point, false, 0, 1);
+        ASSERT_TRUE(hit.HasPosition());
+        EXPECT_EQ(hit.GetLogPos().GetStory(), c.cell->GetStory());
+        EXPECT_EQ(GetTextObjectAt(hit), t.object);
+    }
+    // An empty table has nothing to hit.
+    TableObject empty;
+    EXPECT_FALSE(empty.HitTestText(CPoint(0, 0), false, 0, 1).HasPosition());
+}
