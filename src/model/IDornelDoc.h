@@ -26,6 +26,7 @@ class VCFontMap;
 
 namespace Story {
 class CMailMergeProvider;
+class CRoot;
 }
 
 // What the model asks of the site document, which lives above it. The
@@ -162,6 +163,9 @@ public:
     virtual void UpdateExportCache(CObject* object, Spread* spread) { (void)object, (void)spread; }
     // The queue that moves objects standing in text, or null.
     virtual IObjectMoveQueue* GetMoveQueue() { return nullptr; }
+    // The root the document's stories stand in, which new text joins; null
+    // without one.
+    virtual Story::CRoot* GetStoryRoot() const { return nullptr; }
 };
 
 inline Spread* IDornelDoc::FindSpreadForSitePage(const WebSiteDocPage*)
