@@ -1,5 +1,8 @@
-// Drawing text along a path: 200 characters round a circle at 96 dpi.
+// Drawing text along a path: 200 characters round a circle at 96 dpi,
+// against the same characters drawn straight as artistic text.
 
+#include "model/text/ArtTextLayout.h"
+#include "model/text/ArtTextObject.h"
 #include "model/text/PathTextCurve.h"
 #include "model/text/PathTextLayout.h"
 #include "model/text/PathTextObject.h"
@@ -33,6 +36,36 @@ void EnsureGuiApplication()
         static QGuiApplication application(argc, argv);
 }
 
+// The characters measured, and their face.
+CString Characters()
+{
+    CString characters;
+    for (int i = 0; i < 200; ++i)
+        characters += char16_t(i % 11 == 10 ? u' ' : u'a' + i % 26);
+    return characters;
+}
+
+void SetFace(Story::CStory& story)
+{
+    Story::CGlyphAttsDelta face;
+    face.Add(Story::GlyphString::FontName, CString(u"DejaVu Sans"));
+    face.Add(Story::GlyphInt::Size, 9000);
+    story.ApplyDelta(face);
+}
+
+// The straight line is about as long as the circle round: its image is
+// wider, so that every glyph is drawn.
+void DrawRepeatedly(benchmark::State& state, DrawObject& object, int width = kSide)
+{
+    QImage image(width, kSide, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        VorelGDI::CRenderContextStack context(image, 96);
+        object.Render(context);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 void BM_DrawPathText200CharactersRoundACircle(benchmark::State& state)
 {
     EnsureGuiApplication();
@@ -46,23 +79,28 @@ void BM_DrawPathText200CharactersRoundACircle(benchmark::State& state)
     text.SetStoryRootCache(&root);
     PathTextCurve* curve = text.CreateCurve(0);
     curve->GetFirstLayout()->SetFontProvider(&fonts);
-    CString characters;
-    for (int i = 0; i < 200; ++i)
-        characters += char16_t(i % 11 == 10 ? u' ' : u'a' + i % 26);
-    curve->GetStory()->SetText(characters);
-    Story::CGlyphAttsDelta face;
-    face.Add(Story::GlyphString::FontName, CString(u"DejaVu Sans"));
-    face.Add(Story::GlyphInt::Size, 9000);
-    curve->GetStory()->ApplyDelta(face);
+    curve->GetStory()->SetText(Characters());
+    SetFace(*curve->GetStory());
     curve->ComposeText(true);
-    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        VorelGDI::CRenderContextStack context(image, 96);
-        text.Render(context);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    DrawRepeatedly(state, text);
 }
 BENCHMARK(BM_DrawPathText200CharactersRoundACircle)->Unit(benchmark::kMillisecond);
+
+// The reference: the same characters on one straight line of artistic text.
+void BM_DrawArtText200CharactersStraight(benchmark::State& state)
+{
+    EnsureGuiApplication();
+    Story::QtHarfBuzzFontProvider fonts;
+    Story::CRoot root;
+    ArtTextObject text;
+    text.CreateStory(&root);
+    text.GetArtLayout()->SetFontProvider(&fonts);
+    text.GetArtStory()->SetText(Characters());
+    SetFace(*text.GetArtStory());
+    text.SetOrigin(CPoint(750, kCentre));
+    text.Compose();
+    DrawRepeatedly(state, text, 3 * kSide);
+}
+BENCHMARK(BM_DrawArtText200CharactersStraight)->Unit(benchmark::kMillisecond);
 
 } // namespace

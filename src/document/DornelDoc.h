@@ -85,6 +85,7 @@ class WebOutputFile;
 class WebPictureOptions;
 class WebSiteDirectory;
 namespace Story {
+class CColumn;
 class CMailMergeProvider;
 class CRoot;
 class RecommendedTextStyles;
@@ -420,7 +421,18 @@ private:
 
 public:
     // The owner of the document's stories and of their font map.
-    Story::CRoot* GetStoryRoot() const { return m_pStoryRoot.get(); }
+    Story::CRoot* GetStoryRoot() const override { return m_pStoryRoot.get(); }
+    // The object that shows a text column: the frame, artistic or path
+    // text of the column's outermost layout; for any other layout the
+    // object of the first column of the story's first layout; null when
+    // that is the same layout or there is none.
+    DrawObject* GetFrameOfColumn(Story::CColumn* column) const;
+    // Every story's composition is dropped (laid out again when next asked)
+    // and the merge source read again.
+    void InvalidateStoryLayout();
+    // Lays out again the stories shown on the pages from the given index on;
+    // every story with -1.
+    void RelayoutText(int fromPage);
     // Bit 0 "Linked Resources", bit 1 "Fonts" of a package save.
     int GetSaveMode() const { return m_nSaveMode; }
     void SetSaveMode(int mode) { m_nSaveMode = mode; }

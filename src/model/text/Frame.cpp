@@ -16,6 +16,7 @@
 #include "model/text/CStoryProxy.h"
 #include "model/text/StoryClipboardSession.h"
 #include "model/text/StoryLayoutList.h"
+#include "model/text/TextHitTest.h"
 #include "model/text/TextStoryFactory.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
@@ -35,7 +36,6 @@
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
-#include "platform/story/visitors/CVHitTest.h"
 
 IMPLEMENT_SERIAL(Frame, TextObject, VERSIONABLE_SCHEMA | 10)
 TESSARY_VISIT_ACCEPT(Frame)
@@ -539,12 +539,10 @@ Story::CLayPos Frame::GetTextEnd() const
 
 Story::CLayPos Frame::HitTestText(const CPoint& point, bool extending, int strictness, int option)
 {
-    Story::CVHitTest hit(point, extending, option);
+    TextHitTest hit(point, extending, nullptr);
     hit.SetStrictness(strictness);
-    for (const auto& column : m_columns)
-        hit.VisitColumn(*column);
-    for (const auto& column : m_noteColumns)
-        hit.VisitColumn(*column);
+    hit.SetPlaceholderHits(option != 0);
+    hit.HitTestFrame(*this);
     return hit.HadHit() ? hit.GetResult() : Story::CLayPos();
 }
 

@@ -11,6 +11,7 @@
 #include "model/Spread.h"
 #include "model/text/BaseLayout.h"
 #include "model/text/GlyphObject.h"
+#include "model/text/PathTextObject.h"
 #include "model/text/StoryLayoutList.h"
 #include "model/text/TextObject.h"
 #include "platform/gdi/CLtBitmap.h"
@@ -544,6 +545,15 @@ bool GlyphObject::PlaceObject(const Story::CLayPos& pos, int x, int y, double sc
 int GlyphObject::PlaceInline(const Story::CLayPos& pos)
 {
     const double s = InlineScaleFactor(AttsAt(pos), -1);
+    // On a path the object turns with the text.
+    if (auto* pathText = dynamic_cast<PathTextObject*>(GetPositionTextObject(pos))) {
+        const Story::CGlyphAtts* atts = AttsAt(pos);
+        V2DLtGeneral change;
+        if (m_pObject && atts &&
+            pathText->PlaceGlyphObject(pos, *m_pObject, GetAscent(*atts), GetABCWidths(*atts).Advance(), s, change))
+            OnObjectTransformed(pathText, change);
+        return Story::OnPlacedEffect::None;
+    }
     const CPoint p = PlacedPosition(pos);
     return PlaceObject(pos, p.x, p.y, s) ? Story::OnPlacedEffect::None : Story::OnPlacedEffect::DoesNotFit;
 }

@@ -74,9 +74,8 @@ PathTextCurve::PathTextCurve(PathTextObject* owner) : m_pOwner(owner)
 {
     Kernel::CPtr<Story::CStory> story = GetTextStoryFactory()->NewStory();
     Story::CRoot* root = owner ? owner->GetStoryRootCache() : nullptr;
-    if (!root && owner)
-        if (auto* context = dynamic_cast<ITextLoadContext*>(owner->GetDocument()))
-            root = context->GetLoadingStoryRoot();
+    if (!root)
+        root = PathTextObject::StoryRootOf(owner);
     if (story && root) {
         root->Append(story);
         InitStory(story);
@@ -402,6 +401,12 @@ bool PathTextCurve::GetDecorationBand(double d0, double d1, double offset, doubl
     line.Add(point);
     finish(line);
     return true;
+}
+
+CRect PathTextCurve::GetCurveBBox() const
+{
+    const V2DCurve* curve = ChooseCurve();
+    return curve ? curve->GetBBox() : CRect();
 }
 
 CRect PathTextCurve::GetInkBox()

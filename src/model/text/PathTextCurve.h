@@ -106,6 +106,8 @@ public:
 
     // The bounds of the drawn glyphs in object coordinates, measured when
     // the cache is out of date; empty without text.
+    // The box of the sub-curve the text runs on; empty without one.
+    CRect GetCurveBBox() const;
     CRect GetInkBox();
     void InvalidateInkBox() { m_inkBoxValid = false; }
     void SetInkBox(const CRect& box);

@@ -2,6 +2,7 @@
 
 #include "model/text/PathTextFieldExpander.h"
 #include "model/text/PathTextObject.h"
+#include "model/text/PathTextVBBox.h"
 #include "platform/common/VCFF.h"
 #include "platform/mfc/CArchive.h"
 
@@ -23,6 +24,17 @@ PathTextLayout::PathTextLayout(PathTextObject* owner) : m_pOwner(owner)
 DrawObject* PathTextLayout::GetObjectForColumn(Story::CColumn*, void*)
 {
     return m_pOwner;
+}
+
+void PathTextLayout::InvalidateColumnArea(void* view, int, int, Story::CColumn* column, const CRect&)
+{
+    if (column)
+        PathTextVBBox(view).VisitColumn(*column);
+}
+
+void PathTextLayout::InvalidateRange(const Story::CLayPos& from, const Story::CLayPos& to)
+{
+    PathTextVBBox().VisitRange(from, to);
 }
 
 void PathTextLayout::Serialize(CArchive& ar)

@@ -20,6 +20,11 @@ public:
     void SetOwner(PathTextObject* owner) { m_pOwner = owner; }
 
     DrawObject* GetObjectForColumn(Story::CColumn* column, void* unused) override;
+    // Glyphs follow the curve: a change in a column redraws the curve's
+    // area, not the column's straight box.
+    void InvalidateColumnArea(void* view, int a, int b, Story::CColumn* column, const CRect& rect) override;
+    // The area of the composed text between the two positions is redrawn.
+    void InvalidateRange(const Story::CLayPos& from, const Story::CLayPos& to);
 
     // Schema 0: the engine's layout, then the owner as a reference to an
     // object already being read.

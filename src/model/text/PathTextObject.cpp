@@ -26,6 +26,7 @@
 #include "platform/common/VCFF.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/geom/ExtentUnion.h"
+#include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/geom/V2DPolyCurve.h"
@@ -49,7 +50,57 @@ constexpr DWORD kNoTextFlag = 8;
 // The least an archived curve takes: its schema, owner tag, three doubles,
 // a rectangle, three flags, the index and two object tags.
 constexpr ULONGLONG kLeastCurveBytes = 2 + 2 + 3 * 8 + 4 * 4 + 3 + 4 + 2 + 2;
+
+// Curves read from a file run on the sub-curve their index picks, held
+// within the path; each index is set to that sub-curve so that lookups by
+// index find what is drawn. False when two curves then share a sub-curve.
+bool NormaliseCurveIndexes(const V2DPolyCurve& path, const std::vector<Kernel::CPtr<PathTextCurve>>& curves)
+{
+    if (path.GetCount() == 0)
+        return true;
+    std::vector<bool> taken(size_t(path.GetCount()), false);
+    for (const auto& curve : curves) {
+        const int index = std::clamp(curve->GetCurveIndex(), 0, path.GetCount() - 1);
+        if (taken[size_t(index)])
+            return false;
+        taken[size_t(index)] = true;
+        curve->SetCurveIndex(index);
+    }
+    return true;
+}
 } // namespace
+
+Story::CRoot* PathTextObject::StoryRootOf(DrawObject* object)
+{
+    IDornelDoc* document = object ? object->GetDocument() : nullptr;
+    if (!document)
+        return nullptr;
+    if (Story::CRoot* root = document->GetStoryRoot())
+        return root;
+    auto* context = dynamic_cast<ITextLoadContext*>(document);
+    return context ? context->GetLoadingStoryRoot() : nullptr;
+}
+
+bool PathTextObject::PlaceGlyphObject(const Story::CLayPos& pos, const DrawObject& object, int ascent, int advance,
+                                      double scale, V2DLtGeneral& change) const
+{
+    Story::CLayout* layout = pos.GetLayout();
+    Story::CColumn* column = layout && pos.HasPosition() ? layout->GetColumnOrOverflow(pos.GetColumnIndex()) : nullptr;
+    const PathTextCurve* curve = GetCurve(FindCurveOfColumn(column));
+    if (!curve)
+        return false;
+    const CPoint at = pos.GetPos();
+    CPoint placed;
+    double angle = 0;
+    if (!curve->GetPlacement(&placed, &angle, curve->GetStartDistance() + at.x, at.y, advance, curve->GetCapHeight()))
+        return false;
+    change = object.GetLocalTransform().GetInverse();
+    change += V2DLtTranslate(0, -ascent);
+    change += V2DLtRotate(angle);
+    change += V2DLtScale(scale);
+    change += V2DLtTranslate(placed.x, placed.y);
+    return true;
+}
 
 PathTextObject::PathTextObject() : m_path(std::make_unique<V2DPolyCurve>()) {}
 
@@ -65,9 +116,7 @@ void PathTextObject::Initialise(DrawObject* source, const CPoint* click)
     m_styleID = -1;
     m_pStoryRootCache = nullptr;
     BuildPath(source);
-    if (source)
-        if (auto* context = dynamic_cast<ITextLoadContext*>(source->GetDocument()))
-            m_pStoryRootCache = context->GetLoadingStoryRoot();
+    m_pStoryRootCache = StoryRootOf(source);
     if (click) {
         POINT local = *click;
         GetLocalTransform().GetInverse().ApplyTo(local);
@@ -149,8 +198,14 @@ void PathTextObject::Transform(const V2DLtGeneral& transform)
         RefreshCurves();
         const double f = std::min(std::fabs(sx), std::fabs(sy));
         auto differs = [](double v) { return std::fabs(std::fabs(v) - 1.0) > kUnitTolerance; };
-        if (f > kUnitTolerance && differs(sx) && differs(sy))
+        if (f > kUnitTolerance && differs(sx) && differs(sy)) {
             PathTextPointSizeScaler(f).Scale(*this);
+        } else if (f > kUnitTolerance) {
+            // Only the path changed: text left uncomposed is set now.
+            for (const auto& curve : m_curves)
+                if (PathTextLayout* layout = curve->GetFirstLayout(); layout && !layout->IsComposed())
+                    curve->ComposeText(true);
+        }
     } else {
         RefreshCurves();
     }
@@ -549,6 +604,8 @@ void PathTextObject::Serialize(CArchive& ar)
     }
     LONG style = -1;
     ar >> style;
+    if (!NormaliseCurveIndexes(*path, curves))
+        throw CArchiveException(CArchiveException::badIndex);
     m_path = std::move(path);
     m_curves = std::move(curves);
     m_styleID = style;
@@ -589,6 +646,11 @@ bool PathTextObject::SetProperties(IClassProperty* node)
     }
     int style = -1;
     ReadIntProperty(node, u"StyleID", style, -1);
+    if (!NormaliseCurveIndexes(*path, curves)) {
+        for (const auto& curve : curves)
+            curve->RemoveStoryFromRoot();
+        return false;
+    }
     m_path = std::move(path);
     m_curves = std::move(curves);
     m_styleID = style;

@@ -36,6 +36,15 @@ public:
     // Never null.
     const V2DPolyCurve* GetPath() const { return m_path.get(); }
     Story::CRoot* GetStoryRootCache() const { return m_pStoryRootCache; }
+    // The story root of the object's document, where new text joins; null
+    // outside a document.
+    static Story::CRoot* StoryRootOf(DrawObject* object);
+    // Where an object standing inline at the position goes: from its own
+    // geometry (its local transform undone), lifted by the glyph's ascent,
+    // turned with the curve, scaled and moved to its place on the curve.
+    // False when the position's column runs on no curve or has no place.
+    bool PlaceGlyphObject(const Story::CLayPos& pos, const DrawObject& object, int ascent, int advance, double scale,
+                          V2DLtGeneral& change) const;
     void SetStoryRootCache(Story::CRoot* root) { m_pStoryRootCache = root; }
     int GetStyleID() const { return m_styleID; }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/gdi/CRenderer.h"
 
@@ -104,20 +105,27 @@ void CScreenRC::RenderRegion(CRenderer& renderer, const CRect& paper, bool clear
     SetMapMode(false);
     PushClipArea(device);
     SetMapMode(mapMode);
+    // Whether the renderer returns or throws, the clip goes and painting
+    // ends, once.
     struct PopClip
     {
         CScreenRC& rc;
-        ~PopClip()
+        bool done = false;
+        void Finish()
         {
+            if (std::exchange(done, true))
+                return;
             const bool mapMode = rc.GetMapMode();
             rc.SetMapMode(false);
             rc.PopClipArea();
             rc.SetMapMode(mapMode);
             rc.EndPainting();
         }
+        ~PopClip() { Finish(); }
     } popClip{*this};
     renderer.Render(*this, paper);
-    EndPainting();
+    // The colour transform works on the finished pixels.
+    popClip.Finish();
     if (m_colourTransform)
         m_colourTransform(image, area);
 }

@@ -141,7 +141,10 @@ TEST(ScreenRCTest, ColourTransformAndCopyToTheWindow)
 {
     CScreenRC rc(20, 10);
     FillRenderer renderer;
-    rc.SetColourTransform([](QImage& image, const QRect& area) {
+    rc.SetColourTransform([&](QImage& image, const QRect& area) {
+        // Drawing has ended and the region's clip is gone.
+        EXPECT_FALSE(image.paintingActive());
+        EXPECT_THROW(rc.PopClipArea(), std::exception);
         QPainter painter(&image);
         painter.fillRect(area, QColor(0, 255, 0));
     });

@@ -12,6 +12,7 @@
 #include "model/commands/ArtTextConnection.h"
 #include "model/connect/Port.h"
 #include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCFF.h"
 #include "model/text/ArtTextLayout.h"
 #include "model/text/ArtTextObject.h"
 #include "model/text/ArtTextRenderCheck.h"
@@ -455,6 +456,71 @@ TEST(ArtTextObject, BadAlignmentOrSchemaThrows)
                                        std::unique_ptr<CObject> read(ar.ReadObject(RUNTIME_CLASS(ArtTextObject)));
                                    }),
                   CArchiveException::none);
+    }
+}
+
+namespace {
+
+// Stored as artistic text made of the given parts, whoever they belong to.
+class ForgedArtText : public ArtTextObject
+{
+public:
+    ForgedArtText(Story::CStory* story, ArtTextLayout* layout, Story::CColumn* column)
+        : m_story(story), m_layout(layout), m_column(column)
+    {
+    }
+    const CRuntimeClass* GetRuntimeClass() const override { return RUNTIME_CLASS(ArtTextObject); }
+    void Serialize(CArchive& ar) override
+    {
+        int schema = ArtTextObject::kSchema;
+        VCFF::SerializeSchema(ar, schema);
+        DrawObject::Serialize(ar);
+        ar.WriteObject(m_story);
+        ar.WriteObject(m_layout);
+        ar.WriteObject(m_column);
+        ar << LONG(0) << LONG(0) << BYTE(0);
+    }
+
+private:
+    Story::CStory* m_story;
+    ArtTextLayout* m_layout;
+    Story::CColumn* m_column;
+};
+
+} // namespace
+
+TEST(ArtTextObject, ArchiveRefusesALayoutOrColumnNotItsOwn)
+{
+    ArtText first(u"First"), second(u"Second");
+    std::unique_ptr<DrawObject> clone(first.object->Clone());
+    ArtTextLayout* layout = second.object->GetArtLayout();
+    ForgedArtText foreignColumn(second.object->GetArtStory(), layout, first.object->GetArtColumn());
+    struct Case
+    {
+        const char* name;
+        DrawObject* stored; // after the first object
+    };
+    const Case cases[] = {
+        {"a copy sharing the first object's layout", clone.get()},
+        {"a layout with a column of another layout", &foreignColumn},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        layout->SetOwner(&foreignColumn);
+        const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
+            ar.WriteObject(first.object.get());
+            ar.WriteObject(c.stored);
+        });
+        layout->SetOwner(second.object.get());
+        std::unique_ptr<CObject> firstRead;
+        EXPECT_NE(ArchiveLoadCause(bytes,
+                                   [&](CArchive& ar) {
+                                       firstRead.reset(ar.ReadObject(RUNTIME_CLASS(ArtTextObject)));
+                                       std::unique_ptr<CObject> read(ar.ReadObject(RUNTIME_CLASS(ArtTextObject)));
+                                   }),
+                  CArchiveException::none);
+        ASSERT_NE(firstRead, nullptr);
+        EXPECT_EQ(static_cast<ArtTextObject*>(firstRead.get())->GetArtStory()->GetText(), CString(u"First"));
     }
 }
 

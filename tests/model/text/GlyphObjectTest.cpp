@@ -10,6 +10,11 @@
 #include "model/text/FrameLayout.h"
 #include "model/text/GlyphObject.h"
 #include "model/text/IObjectMoveQueue.h"
+#include "model/text/PathTextCurve.h"
+#include "model/text/PathTextLayout.h"
+#include "model/text/PathTextObject.h"
+#include "platform/geom/V2DCurve.h"
+#include "platform/geom/V2DPolyCurve.h"
 #include "model/shapes/QuickShape.h"
 #include "model/text/StoryLayoutList.h"
 #include "platform/common/VCAttributesMgr.h"
@@ -583,6 +588,57 @@ TEST(GlyphObjectTest, InlineObjectSetsItsLineAndMovesIntoItsFrame)
     CRect box;
     text.glyph->AddBBox(box, pos);
     EXPECT_EQ(box, CRect(12000, 0, 17000, 20000));
+}
+
+TEST(GlyphObjectTest, InlineObjectInPathTextTurnsWithTheCurve)
+{
+    struct Case
+    {
+        const char* name;
+        CPoint to;      // the line's end
+        CPoint across;  // where the object's top edge runs, as a direction
+    };
+    const Case cases[] = {
+        {"along a line to the right", CPoint(40000, 0), CPoint(1, 0)},
+        {"down a vertical line", CPoint(0, 40000), CPoint(0, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QueueDocument document;
+        LayoutKeepingRoot root;
+        Story::FixedMetricsFontProvider fonts;
+        V2DCurve line;
+        line.StartCurve(CPoint(0, 0));
+        line.AddLine(c.to);
+        V2DPolyCurve path;
+        path.AddCurve(line);
+        PathTextObject text(path);
+        text.SetStoryRootCache(&root);
+        PathTextCurve* curve = text.CreateCurve(0);
+        curve->GetFirstLayout()->SetFontProvider(&fonts);
+        Story::CStory* story = curve->GetStory();
+        story->SetText(CString(u"abcd"), AttsOfSize(10000));
+        auto* object = Box(5000, 3000);
+        GlyphObjectSettings inlined;
+        inlined.isFloating = false;
+        Kernel::CPtr<GlyphObject> glyph(new GlyphObject(object, &document));
+        glyph->SetSettings(inlined);
+        story->Insert(2, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph.get()), AttsOfSize(10000))});
+        curve->ComposeText(true);
+        ASSERT_FALSE(document.queued.empty());
+        const QueueDocument::Move& move = document.queued.back();
+        EXPECT_EQ(move.object, object);
+        EXPECT_EQ(move.parent, &text);
+        // The object's top edge runs along the curve.
+        CPoint left(0, 0), right(5000, 0);
+        move.transform.ApplyTo(left);
+        move.transform.ApplyTo(right);
+        const CPoint edge(right.x - left.x, right.y - left.y);
+        EXPECT_NEAR(edge.x, 5000 * c.across.x, 2);
+        EXPECT_NEAR(edge.y, 5000 * c.across.y, 2);
+        story->Delete(2, 1);
+        glyph.Reset();
+    }
 }
 
 TEST(GlyphObjectTest, FloatingObjectIsPlacedOnceAndTextWrapsAroundIt)

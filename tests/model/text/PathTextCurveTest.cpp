@@ -9,10 +9,12 @@
 #include "model/text/PathTextLayout.h"
 #include "model/DrawObject.h"
 #include "model/text/PathTextObject.h"
+#include "model/text/PathTextVBBox.h"
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DCurveMetrics.h"
 #include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/geom/V2DPolyPolygon.h"
 #include "platform/mfc/CArchive.h"
@@ -417,4 +419,200 @@ TEST(PathTextCurve, ParagraphEndsAreHiddenRoundAClosedCurve)
         if (c.hidden)
             EXPECT_TRUE(last->IsChar() && last->Get() == U' ');
     }
+}
+
+namespace {
+
+// Each paragraph's first line: its baseline and where it starts.
+std::vector<std::pair<int, int>> ParagraphStarts(PathTextCurve& curve)
+{
+    std::vector<std::pair<int, int>> starts;
+    for (const Story::CLinePart& line : curve.GetColumn()->GetComposed()->lines)
+        if (line.GetFirst() == 0)
+            starts.emplace_back(line.GetBaseline(), line.GetX());
+    return starts;
+}
+
+// Where the line holding a paragraph's end ends, its end's advance counted.
+int LineEnd(const Story::CLinePart& line)
+{
+    return line.GetGlyphX(line.GetEnd() - 1) + line.GetGlyphAdvance(line.GetEnd() - 1);
+}
+
+} // namespace
+
+TEST(PathTextCurve, ParagraphsRunOnAlongOneLineRoundAClosedCurve)
+{
+    PathText text;
+    // The closed square: the first three paragraphs share a line, each one
+    // starting a space after the one before; the last starts a line.
+    PathTextCurve* square = text.Curve(1, u"One\nTwo\nThree\nFour");
+    auto lines = square->GetColumn()->GetComposed()->lines;
+    ASSERT_EQ(lines.size(), 4u);
+    auto starts = ParagraphStarts(*square);
+    ASSERT_EQ(starts.size(), 4u);
+    EXPECT_EQ(starts[1].first, starts[0].first);
+    EXPECT_EQ(starts[2].first, starts[0].first);
+    EXPECT_GT(starts[3].first, starts[0].first);
+    EXPECT_EQ(starts[3].second, starts[0].second);
+    for (int p = 0; p < 2; ++p) {
+        const int space = lines[size_t(p)].GetGlyphAdvance(lines[size_t(p)].GetEnd() - 1);
+        EXPECT_GT(space, 0) << p;
+        EXPECT_EQ(starts[size_t(p + 1)].second, LineEnd(lines[size_t(p)])) << p;
+    }
+    // The open line: every paragraph on a line of its own.
+    PathTextCurve* open = text.Curve(0, u"One\nTwo\nThree\nFour");
+    starts = ParagraphStarts(*open);
+    ASSERT_EQ(starts.size(), 4u);
+    for (size_t p = 1; p < starts.size(); ++p) {
+        EXPECT_GT(starts[p].first, starts[p - 1].first) << p;
+        EXPECT_EQ(starts[p].second, starts[0].second) << p;
+    }
+    // A paragraph added at the end lets the one before it run on too, also
+    // when only what changed is composed again.
+    Story::CStory& story = *square->GetStory();
+    story.InsertText(story.size() - 1, CString(u"\nFive"), nullptr);
+    square->GetFirstLayout()->FastUpdate();
+    starts = ParagraphStarts(*square);
+    ASSERT_EQ(starts.size(), 5u);
+    EXPECT_EQ(starts[3].first, starts[0].first);
+    EXPECT_GT(starts[4].first, starts[0].first);
+}
+
+namespace {
+
+// The bytes with every stored copy of one double replaced by another.
+QByteArray ReplaceDouble(QByteArray bytes, double from, double to)
+{
+    const QByteArray was(reinterpret_cast<const char*>(&from), sizeof from);
+    const QByteArray now(reinterpret_cast<const char*>(&to), sizeof to);
+    EXPECT_TRUE(bytes.contains(was));
+    return bytes.replace(was, now);
+}
+
+void ReadPathText(CArchive& ar)
+{
+    std::unique_ptr<CObject> read(ar.ReadObject(RUNTIME_CLASS(PathTextObject)));
+}
+
+} // namespace
+
+TEST(PathTextObject, ArchiveRefusesNonFiniteFractions)
+{
+    PathText text;
+    PathTextCurve* curve = text.Curve(0, u"Along");
+    curve->SetStart(0.375);
+    curve->SetEnd(0.875);
+    curve->SetVerticalAdjust(0.625);
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(text.object.get()); });
+    ASSERT_EQ(ArchiveLoadCause(bytes, ReadPathText), CArchiveException::none);
+    for (const double stored : {0.375, 0.875, 0.625})
+        for (const double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL})
+            EXPECT_NE(ArchiveLoadCause(ReplaceDouble(bytes, stored, bad), ReadPathText), CArchiveException::none)
+                << stored << " as " << bad;
+}
+
+TEST(PathTextObject, ArchiveRefusesACurveOfAnotherObject)
+{
+    PathText first, second;
+    first.Curve(0, u"First");
+    PathTextCurve* curve = second.Curve(1, u"Second");
+    // The second object's curve (and with it its layout) stored as the
+    // first object's.
+    curve->SetOwner(first.object.get());
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
+        ar.WriteObject(first.object.get());
+        ar.WriteObject(second.object.get());
+    });
+    curve->SetOwner(second.object.get());
+    std::unique_ptr<CObject> firstRead;
+    EXPECT_NE(ArchiveLoadCause(bytes,
+                               [&](CArchive& ar) {
+                                   firstRead.reset(ar.ReadObject(RUNTIME_CLASS(PathTextObject)));
+                                   ReadPathText(ar);
+                               }),
+              CArchiveException::none);
+    EXPECT_NE(firstRead, nullptr);
+}
+
+TEST(PathTextObject, CurveIndexesReadAreHeldWithinThePathAndUnique)
+{
+    // The test path has four sub-curves.
+    struct Case
+    {
+        int first, second; // indexes stored
+        int read;          // the second's index read back; -1 refused
+    };
+    const Case cases[] = {{0, 1, 1}, {0, 9, 3}, {3, -4, 0}, {0, -4, -1}, {3, 3, -1}, {3, 7, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << ", " << c.second);
+        PathText text;
+        text.Curve(0, u"One")->SetCurveIndex(c.first);
+        text.Curve(1, u"Two")->SetCurveIndex(c.second);
+        std::unique_ptr<PathTextObject> archived;
+        const int cause = ArchiveLoadCause(ArchiveBytes([&](CArchive& ar) { ar.WriteObject(text.object.get()); }),
+                                           [&](CArchive& ar) {
+                                               archived.reset(static_cast<PathTextObject*>(
+                                                   ar.ReadObject(RUNTIME_CLASS(PathTextObject))));
+                                           });
+        EXPECT_EQ(cause != CArchiveException::none, c.read < 0);
+        auto properties = PropertyRoundTrip<PathTextObject>(*text.object, false);
+        for (PathTextObject* read : {archived.get(), properties.get()}) {
+            if (c.read < 0) {
+                EXPECT_EQ(read, nullptr);
+                continue;
+            }
+            ASSERT_NE(read, nullptr);
+            PathTextCurve* second = read->GetCurve(1);
+            EXPECT_EQ(second->GetCurveIndex(), c.read);
+            EXPECT_EQ(read->FindCurve(c.read), second);
+            EXPECT_DOUBLE_EQ(second->GetLength(),
+                             V2DCurveMetrics(read->GetPath()->GetCurve(c.read), false).GetLength());
+        }
+    }
+}
+
+namespace {
+
+// Keeps the areas the visitor would have redrawn.
+struct AreaRecorder : PathTextVBBox
+{
+    void ColumnDone(Story::CColumn&, const CRect& area) override { areas.push_back(area); }
+    std::vector<CRect> areas;
+};
+
+} // namespace
+
+TEST(PathTextVBBox, EveryLineOfPathTextStandsForTheCurvesArea)
+{
+    PathText text;
+    PathTextCurve* square = text.Curve(1, u"Round\nthe\nsquare\nand on");
+    Story::CColumn& column = *square->GetColumn();
+    const CRect curveBox(0, 0, 10000, 10000);
+    AreaRecorder whole;
+    whole.VisitColumn(column);
+    ASSERT_EQ(whole.areas.size(), 1u);
+    const CRect first = whole.areas[0];
+    // Once the text's ink is known it counts too.
+    const CRect ink = square->GetInkBox();
+    ASSERT_FALSE(ink.IsRectEmpty());
+    AreaRecorder again;
+    again.VisitColumn(column);
+    CRect both = curveBox;
+    both |= ink;
+    EXPECT_EQ(again.areas, std::vector<CRect>({both}));
+    EXPECT_TRUE(first == curveBox || first == both);
+    // A range of one glyph in the last line: still the whole area.
+    Story::CLayout& layout = *square->GetFirstLayout();
+    const Story::CLogPos end = square->GetStory()->ToLogPos(square->GetStory()->size() - 2);
+    const Story::CLayPos from = layout.MapToLayout(end);
+    const Story::CLayPos to = layout.MapToLayout(square->GetStory()->ToLogPos(square->GetStory()->size() - 1));
+    ASSERT_TRUE(from.HasPosition() && to.HasPosition());
+    AreaRecorder range;
+    range.VisitRange(from, to);
+    EXPECT_EQ(range.areas, std::vector<CRect>({both}));
+    // The overflow column is never redrawn.
+    AreaRecorder overflow;
+    overflow.VisitColumn(*layout.GetOverflowColumn());
+    EXPECT_TRUE(overflow.areas.empty());
 }

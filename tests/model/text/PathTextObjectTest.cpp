@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "../DrawObjectTestKinds.h"
 #include "FrameTestSupport.h"
 #include "model/settings/ObjectPosition.h"
 #include "model/settings/PathTextStyles.h"
@@ -125,6 +126,38 @@ TEST(PathTextObject, AClickOnTheThirdSubCurveStartsTextThere)
     ASSERT_EQ(text.GetCurveCount(), 1);
     EXPECT_EQ(text.GetCurve(0)->GetCurveIndex(), 2);
     EXPECT_NEAR(text.GetCurve(0)->GetStartDistance(), 4000, 1);
+}
+
+TEST(PathTextObject, TextMadeInADocumentJoinsItsStoryRoot)
+{
+    struct RootDocument : DrawObjectKinds::TestDocument
+    {
+        Story::CRoot* GetStoryRoot() const override { return root; }
+        Story::CRoot* root = nullptr;
+    };
+    LayoutKeepingRoot root;
+    RootDocument document;
+    document.root = &root;
+    DrawObjectKinds::TestSpread spread(&document);
+    DrawObject* source = Curves({Line(CPoint(0, 0), CPoint(10000, 0)), Line(CPoint(0, 5000), CPoint(10000, 5000))});
+    spread.AppendChild(source);
+    // Made from a shape of the document, with a click: the new run's story
+    // stands in the document's root, and the cache is let go afterwards.
+    const CPoint click(4000, 5100);
+    auto* made = new PathTextObject(source, &click);
+    ASSERT_EQ(made->GetCurveCount(), 1);
+    ASSERT_NE(made->GetStory(0), nullptr);
+    EXPECT_EQ(made->GetStory(0)->GetRoot(), &root);
+    EXPECT_EQ(made->GetStoryRootCache(), nullptr);
+    // Placed on the page: a run added later joins the root too.
+    spread.AppendChild(made);
+    PathTextCurve* later = made->CreateCurve(0);
+    ASSERT_NE(later, nullptr);
+    ASSERT_NE(later->GetStory(), nullptr);
+    EXPECT_EQ(later->GetStory()->GetRoot(), &root);
+    // Outside a document there is no root to join.
+    PathTextObject alone(Path({Line(CPoint(0, 0), CPoint(10000, 0))}));
+    EXPECT_EQ(PathTextObject::StoryRootOf(&alone), nullptr);
 }
 
 TEST(PathTextObject, ScalingScalesThePathAndTheSizesOnlyWhenUniform)

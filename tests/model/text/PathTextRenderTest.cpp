@@ -13,6 +13,7 @@
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/Delta.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/QtHarfBuzzFontProvider.h"
 #include "platform/story/text/CStory.h"
@@ -106,11 +107,16 @@ TEST(PathTextRenderer, DrawsAlongTheCurve)
         int quarters;
         bool closed;
         double start, end, adjust;
+        bool underlined = false;
     };
     const Case cases[] = {
         {"pathtext-arc.png", 2, false, 0.25, 0.75, 0},
         {"pathtext-circle.png", 4, true, 0, 1, 0},
         {"pathtext-lifted.png", 2, false, 0, 1, 0.5},
+        // The stretch runs on past the arc's end and round to its start.
+        {"pathtext-start-after-end.png", 2, false, 0.75, 0.25, 0},
+        // The underline bends with the runs.
+        {"pathtext-underlined.png", 2, false, 0, 1, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
@@ -119,6 +125,10 @@ TEST(PathTextRenderer, DrawsAlongTheCurve)
         if (!c.closed)
             text.curve->SetEnd(c.end);
         text.curve->SetVerticalAdjust(c.adjust);
+        if (c.underlined) {
+            text.curve->GetStory()->ApplyDelta(*Story::Delta(Story::GlyphInt::Underline, 1));
+            text.curve->ComposeText(true);
+        }
         text.object->InvalidateBounds(0);
         const QImage image = text.Draw();
         ExpectMatchesGolden(image, c.golden);

@@ -82,6 +82,10 @@ TEST(TextHitTest, WhereAPointOverAGlyphFalls)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(text.HitGlyph(text.Over(c.glyph, c.fraction), c.extending, c.placeholderHits), c.hit);
+        // The frame's own query answers the same.
+        const Story::CLayPos pos =
+            text.frame->HitTestText(text.Over(c.glyph, c.fraction), c.extending, 0, c.placeholderHits ? 1 : 0);
+        EXPECT_EQ(pos.HasPosition() ? pos.GetGlyph() : -1, c.hit);
     }
 }
 

@@ -19,6 +19,10 @@ struct CComposeCursor
     bool atTop = true;
     // The height the column's footnotes take at its foot so far.
     int notes = 0;
+    // Set after a paragraph whose end is hidden: the next paragraph carries
+    // on along the same line from runOnX (y stays that line's top).
+    bool runOn = false;
+    int runOnX = 0;
 
     bool operator==(const CComposeCursor& other) const = default;
 };

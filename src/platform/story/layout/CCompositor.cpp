@@ -200,6 +200,9 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
         }
         if (glyph->IsEop()) {
             out.kind = Glyph::Eop;
+            // A hidden end shows as the space the expander puts there.
+            if (m_bHiddenEop)
+                out.advance = m_fonts.Shape(QStringLiteral(" "), font.handle, ShapeOptions()).advance;
         } else if (glyph->GetBreakType() >= 0) {
             out.kind = Glyph::HardEnd;
             out.breakType = glyph->GetBreakType();
@@ -404,7 +407,7 @@ int CCompositor::FillPart(const std::vector<Glyph>& glyphs, int g, int left, int
         const Glyph& G = glyphs[size_t(i)];
         xs.push_back(x);
         if (G.kind == Glyph::HardEnd || G.kind == Glyph::Eop) {
-            part.advances.push_back(0);
+            part.advances.push_back(G.kind == Glyph::Eop ? G.advance : 0);
             part.hardEnd = true;
             part.eop = G.kind == Glyph::Eop;
             part.hardType = G.breakType;
@@ -523,6 +526,7 @@ CComposeCursor CCompositor::ComposeParagraph(CParagraph& paragraph, const CCompo
         cur = NextColumn(cur, Break::Column);
     // Fields expand once per paragraph, for the column it starts in.
     m_nFieldColumn = cur.column;
+    m_bHiddenEop = m_pExpander && m_pExpander->IsHiddenEop(paragraph);
     std::vector<Glyph> glyphs;
     Measure(paragraph, glyphs);
     const bool keepTogether = atts.Get(ParaBool::KeepTogether);
@@ -660,8 +664,19 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         }
     }
 
-    if (!cur.atTop)
+    // Carrying on along the line the paragraph before ended on: no space
+    // before, indent, list marker or drop cap.
+    const bool runOn = cur.runOn;
+    int runOnX = cur.runOnX;
+    cur.runOn = false;
+    if (runOn) {
+        marker.clear();
+        dropLines = 0;
+    } else if (!cur.atTop) {
         cur.y += std::max(atts.Get(ParaInt::SpaceBefore), 0);
+    }
+    int lastTop = cur.y;
+    long long lineEndX = 0;
     int g = dropLines > 0 ? dropEnd : 0;
     int wholeLine = 0;
     int dropBaseline = 0;
@@ -680,6 +695,8 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         }
         const bool firstLine = wholeLine == 0;
         CSpan extent = {area.box.left + leftIndent + (firstLine ? firstIndent : 0), area.box.right - rightIndent};
+        if (firstLine && runOn && !cur.atTop && runOnX < extent.right)
+            extent.left = std::max(extent.left, runOnX);
         const int capLeft = extent.left;
         if (wholeLine < dropLines)
             extent.left += dropWidth + dropGap;
@@ -880,6 +897,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
                 PlaceVisually(line, p, glyphs);
             line.m_justify = std::move(justify);
             line.m_nUsedWidth = int(std::clamp<long long>(width, 0, INT_MAX));
+            lineEndX = x;
             out.push_back({cur.column, std::make_shared<const CLinePart>(std::move(line))});
         }
         // Objects in the line are told where they stand. One that does not
@@ -925,12 +943,20 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         g = next;
         ++wholeLine;
         ++m_nLines;
+        lastTop = top;
         cur.y = top + h;
         cur.atTop = false;
         const Part& last = parts.back();
         if (last.hardEnd && !last.eop && last.hardType != Break::Line && cur.column < overflow &&
             !area.frame->IsIgnoreColumnBreakRequests())
             cur = NextColumn(cur, last.hardType);
+    }
+    if (m_bHiddenEop && wholeLine > 0 && !cur.atTop) {
+        // The next paragraph carries on along this one's last line.
+        cur.y = lastTop;
+        cur.runOn = true;
+        cur.runOnX = int(std::clamp<long long>(lineEndX, INT_MIN, INT_MAX));
+        return cur;
     }
     cur.y += std::max(atts.Get(ParaInt::SpaceAfter), 0);
     return cur;

@@ -106,6 +106,8 @@ private:
     std::vector<Area> m_areas;
     // The area whose column fields are expanded for.
     int m_nFieldColumn = 0;
+    // Whether the expander hides the end of the paragraph being composed.
+    bool m_bHiddenEop = false;
     const CWrapShapes m_noNoteShapes;
     FontProvider& m_fonts;
     CHyphenator* m_pHyphenator;

@@ -414,6 +414,11 @@ int FirstChanged(const CCompositionRecord& record, CStory& story)
         ++p;
     if (p == count && p == known)
         return -1;
+    // An expander may hide a paragraph's end by its distance from the
+    // story's end (text on a closed path): a new count may change that for
+    // the two paragraphs before the old or new end.
+    if (count != known)
+        p = std::max(0, std::min({p, count - 2, known - 2}));
     while (p > 0 && p <= known && record.paragraphs[size_t(p - 1)].keepWithNext)
         --p;
     // A shorter first word may go back onto the line before.

@@ -1,0 +1,79 @@
+// The document's operations over its stories' layouts.
+
+#include "document/DornelDoc.h"
+
+#include <functional>
+
+#include "model/DrawObject.h"
+#include "model/text/ArtTextLayout.h"
+#include "model/text/BaseLayout.h"
+#include "model/text/FrameLayout.h"
+#include "model/text/NoteLayout.h"
+#include "model/text/PathTextLayout.h"
+#include "model/text/StoryLayoutList.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+
+namespace {
+
+// Each layout of each story of the root, in story order.
+void ForEachLayout(Story::CRoot* root, const std::function<void(BaseLayout&)>& action)
+{
+    StoryLayoutList* list = StoryLayoutList::Of(root);
+    if (!list)
+        return;
+    for (int s = 0; s < root->GetStoryCount(); ++s)
+        for (const Kernel::CPtr<BaseLayout>& layout : list->GetLayouts(root->GetStory(s)))
+            if (layout)
+                action(*layout);
+}
+
+// A layout that knows the object showing each of its columns (a note
+// layout asks the frame layout it stands in).
+bool ShowsItsColumns(const BaseLayout& layout)
+{
+    return dynamic_cast<const FrameLayout*>(&layout) || dynamic_cast<const NoteLayout*>(&layout) ||
+           dynamic_cast<const ArtTextLayout*>(&layout) || dynamic_cast<const PathTextLayout*>(&layout);
+}
+
+} // namespace
+
+DrawObject* DornelDoc::GetFrameOfColumn(Story::CColumn* column) const
+{
+    auto* layout = dynamic_cast<BaseLayout*>(column ? column->GetLayout() : nullptr);
+    if (!layout)
+        return nullptr;
+    if (ShowsItsColumns(*layout))
+        return layout->GetObjectForColumn(column, nullptr);
+    // Another kind: the object showing the story's first layout.
+    StoryLayoutList* list = StoryLayoutList::Of(m_pStoryRoot.get());
+    Story::CStory* story = layout->GetStory();
+    if (!list || !story)
+        return nullptr;
+    const std::vector<Kernel::CPtr<BaseLayout>> layouts = list->GetLayouts(story);
+    if (layouts.empty() || layouts.front().get() == layout || layouts.front()->GetColumnCount() == 0)
+        return nullptr;
+    return GetFrameOfColumn(layouts.front()->GetColumn(0));
+}
+
+void DornelDoc::InvalidateStoryLayout()
+{
+    ForEachLayout(m_pStoryRoot.get(), [](BaseLayout& layout) { layout.Uncompose(true); });
+}
+
+void DornelDoc::RelayoutText(int fromPage)
+{
+    ForEachLayout(m_pStoryRoot.get(), [&](BaseLayout& layout) {
+        if (fromPage >= 0) {
+            // Text on a master or on no page stays as it is.
+            DrawObject* shown = layout.GetColumnCount() > 0 ? GetFrameOfColumn(layout.GetColumn(0)) : nullptr;
+            bool master = false;
+            const int page = shown ? GetPageIndexOfObject(shown, &master) : -1;
+            if (page < fromPage || master)
+                return;
+        }
+        layout.Uncompose(true);
+        layout.Compose(true);
+    });
+}
