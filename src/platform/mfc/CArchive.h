@@ -150,17 +150,20 @@ private:
     const void* m_kind;
 };
 
-template <typename T>
-CArchive& operator>>(CArchive& ar, T*& object)
-    requires std::is_base_of_v<CObject, T>
+// The archive's type is deduced and tested first, so that a stream (a test
+// printing a pointer to a class it only declares) never asks whether an
+// incomplete class derives from CObject.
+template <typename Archive, typename T>
+    requires std::is_base_of_v<CArchive, Archive> && std::is_base_of_v<CObject, T>
+CArchive& operator>>(Archive& ar, T*& object)
 {
     object = static_cast<T*>(ar.ReadObject(RUNTIME_CLASS(T)));
     return ar;
 }
 
-template <typename T>
-CArchive& operator<<(CArchive& ar, const T* object)
-    requires std::is_base_of_v<CObject, T>
+template <typename Archive, typename T>
+    requires std::is_base_of_v<CArchive, Archive> && std::is_base_of_v<CObject, T>
+CArchive& operator<<(Archive& ar, const T* object)
 {
     ar.WriteObject(object);
     return ar;
