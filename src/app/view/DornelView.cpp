@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTimerEvent>
 #include <QToolBar>
 #include <QToolTip>
 
@@ -101,7 +100,7 @@ DornelView::DornelView()
 DornelView::~DornelView()
 {
     for (const auto& [id, timer] : m_timers)
-        MessageClock::Get().KillTimer(timer);
+        timer.first->KillTimer(timer.second);
     m_timers.clear();
     if (DornelApp* app = DornelApp::Get())
         app->ReleaseTextView(this);
@@ -484,7 +483,9 @@ void DornelView::SetViewTimer(UINT_PTR id, UINT milliseconds)
 {
     // The caller's id reaches the tool; the clock's own id stays here.
     KillViewTimer(id);
-    m_timers[id] = MessageClock::Get().StartTimer(milliseconds, [this, id] { OnViewTimer(id); });
+    // Each timer ends on the clock that started it.
+    MessageClock& clock = MessageClock::Get();
+    m_timers[id] = {&clock, clock.StartTimer(milliseconds, [this, id] { OnViewTimer(id); })};
 }
 
 void DornelView::KillViewTimer(UINT_PTR id)
@@ -492,7 +493,7 @@ void DornelView::KillViewTimer(UINT_PTR id)
     const auto found = m_timers.find(id);
     if (found == m_timers.end())
         return;
-    MessageClock::Get().KillTimer(found->second);
+    found->second.first->KillTimer(found->second.second);
     m_timers.erase(found);
 }
 
@@ -658,11 +659,6 @@ void DornelView::focusOutEvent(QFocusEvent* event)
     if (Tool* tool = GetCurrentTool(); tool && m_bActive)
         tool->OnKillFocus(QApplication::focusWidget());
     V2DScrollView32::focusOutEvent(event);
-}
-
-void DornelView::timerEvent(QTimerEvent* event)
-{
-    V2DScrollView32::timerEvent(event);
 }
 
 void DornelView::OnMouseWheelDelta(UINT flags, const CPoint& client, int delta)
