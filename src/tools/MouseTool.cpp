@@ -731,7 +731,7 @@ int MouseTool::OnDragOver(COleDataObject*, UINT keyState, const CPoint& point, i
         if (DornelView* view = GetDornelView())
             view->RefreshStatusText();
         if (IsSolidDrag())
-            IdleUntilPointerMoves(GetCurrentPoint().x, GetCurrentPoint().y);
+            IdleUntilPointerMoves();
     }
     return kDropEffectCopy;
 }
