@@ -72,9 +72,7 @@ struct AxisSearch
     void TryGrid(int step)
     {
         // The nearest line, halves going up.
-        const auto line = [step](int value) {
-            return int(std::floor(double(value) / step + 0.5)) * step;
-        };
+        const auto line = [step](int value) { return int(std::floor(double(value) / step + 0.5)) * step; };
         if (snapX && UINT(std::abs(origin.x - line(origin.x))) < bestX) {
             bestX = UINT(std::abs(origin.x - line(origin.x)));
             snapped.x = line(origin.x);

@@ -41,7 +41,10 @@ public:
     void OnPress(UINT, const CPoint&) override { s_log.push_back("press"); }
     void OnHover(UINT, const CPoint&) override { s_log.push_back("hover"); }
     void OnDoubleClick(UINT, int, int) override { s_log.push_back("double"); }
-    void OnMultiClick(UINT, int, int, int count) override { s_log.push_back("multi " + std::to_string(count)); }
+    void OnMultiClick(UINT, int, int, int count) override
+    {
+        s_log.push_back("multi " + std::to_string(count));
+    }
     void OnDragEnd(UINT) override { s_log.push_back("drag end"); }
     void OnSelectionChanged() override
     {
@@ -364,11 +367,8 @@ TEST_F(MouseToolTest, GuideLineEndsAndTheDiagonalGuideIsNotDrawn)
         CPoint start, end;
         bool drawn;
     } cases[] = {
-        {{0, 100}, {5000, 100}, true},
-        {{0, 100}, {5000, 101}, true},
-        {{100, 0}, {101, 5000}, true},
-        {{0, 0}, {5000, 5000}, false},
-        {{0, 0}, {2, 2}, false},
+        {{0, 100}, {5000, 100}, true}, {{0, 100}, {5000, 101}, true}, {{100, 0}, {101, 5000}, true},
+        {{0, 0}, {5000, 5000}, false}, {{0, 0}, {2, 2}, false},
     };
     for (const Case& c : cases) {
         guide.start = c.start;
@@ -502,7 +502,10 @@ TEST_F(MouseToolTest, ObjectSnapFindsTheNearestPointAndTheMarkerMatchesItsPixels
         // '+' the outline blended or the fill at flat transparency 90.
         const char* golden;
     } cases[] = {
-        {"corner", {box.left, box.top}, 3, 0x101080,
+        {"corner",
+         {box.left, box.top},
+         3,
+         0x101080,
          "...............\n"
          "...............\n"
          "..+#########+..\n"
@@ -518,7 +521,10 @@ TEST_F(MouseToolTest, ObjectSnapFindsTheNearestPointAndTheMarkerMatchesItsPixels
          "..+#########+..\n"
          "...............\n"
          "...............\n"},
-        {"edge middle", {box.left + box.Width() / 2, box.top}, 2, 0x801010,
+        {"edge middle",
+         {box.left + box.Width() / 2, box.top},
+         2,
+         0x801010,
          "...............\n"
          "...............\n"
          ".......+.......\n"
@@ -534,7 +540,10 @@ TEST_F(MouseToolTest, ObjectSnapFindsTheNearestPointAndTheMarkerMatchesItsPixels
          "..+#########+..\n"
          "...............\n"
          "...............\n"},
-        {"centre", {box.left + box.Width() / 2, box.top + box.Height() / 2}, 4, 0x108010,
+        {"centre",
+         {box.left + box.Width() / 2, box.top + box.Height() / 2},
+         4,
+         0x108010,
          "...............\n"
          "...............\n"
          ".....+++++.....\n"
