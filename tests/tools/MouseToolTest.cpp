@@ -440,6 +440,14 @@ TEST_F(MouseToolTest, NoResidueAfterGesturesCancelsAndSwitches)
         {"a left drag", [&] { m_view.Drag(at, to); }},
         {"a right click", [&] { m_view.Drag(at, at, Qt::RightButton); }},
         {"a pan", [&] { m_view.Drag(at, to, Qt::MiddleButton); }},
+        {"a pan with a zoom on the way",
+         [&] {
+             m_view.Press(at, Qt::MiddleButton);
+             m_view.MoveTo(to);
+             m_tool->OnMouseWheel(0, 100, 100, 1);
+             m_view.MoveTo(at);
+             m_view.Release(at, Qt::MiddleButton);
+         }},
         {"a cancelled drag",
          [&] {
              m_view.Press(at);
