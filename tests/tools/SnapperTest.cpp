@@ -58,6 +58,14 @@ private:
     bool m_bSnapping = true;
 };
 
+// A point of the spread in the view's paper coordinates.
+CPoint SpreadToPaper(const DornelView& view, const Spread* spread, const CPoint& local)
+{
+    POINT point = local;
+    view.GetSpreadPlacement(spread).ApplyTo(point);
+    return CPoint(point.x, point.y);
+}
+
 } // namespace
 
 TEST(SnapStateTest, TheMaskFollowsTheSettingsAndAMissingOneCountsAsTheOneBefore)
@@ -124,12 +132,7 @@ TEST(SnapperTest, SnapPointTakesTheNearestPageEdgeWithinTheDistanceAndAltInverts
     Spread* spread = view.GetCurrentSpread();
     ASSERT_NE(spread, nullptr);
     const CRect page = spread->GetPageRect(0);
-    const V2DLtGeneral placement = view.GetSpreadPlacement(spread);
-    const auto onPaper = [&](int x, int y) {
-        POINT point{x, y};
-        placement.ApplyTo(point);
-        return CPoint(point.x, point.y);
-    };
+    const auto onPaper = [&](int x, int y) { return SpreadToPaper(view, spread, CPoint(x, y)); };
     const CSize limit = view.GetSnapDistance();
     // Pages only, so the pixel grid and margins stay out of it.
     const UINT kinds = Snapper::kPageEdges;
@@ -243,12 +246,7 @@ TEST(SnapperTest, CentresAndRememberedPointsReportTheirAlignmentsToTheMouseTool)
     GetAppAttributes()->Set(CString(u"Snap To Objects"), true);
     Spread* spread = view.GetCurrentSpread();
     ASSERT_NE(spread, nullptr);
-    const V2DLtGeneral placement = view.GetSpreadPlacement(spread);
-    const auto onPaper = [&](const CPoint& local) {
-        POINT point = local;
-        placement.ApplyTo(point);
-        return CPoint(point.x, point.y);
-    };
+    const auto onPaper = [&](const CPoint& local) { return SpreadToPaper(view, spread, local); };
     const CRect page = spread->GetPageRect(0);
     const CPoint centre = page.CenterPoint();
     const CSize limit = view.GetSnapDistance();
@@ -302,12 +300,7 @@ TEST(SnapperTest, ThePixelGridTakesOnlyAnAxisNothingElseSnapped)
     view.SetSnapping(true);
     Spread* spread = view.GetCurrentSpread();
     const CRect page = spread->GetPageRect(0);
-    const V2DLtGeneral placement = view.GetSpreadPlacement(spread);
-    const auto onPaper = [&](int x, int y) {
-        POINT point{x, y};
-        placement.ApplyTo(point);
-        return CPoint(point.x, point.y);
-    };
+    const auto onPaper = [&](int x, int y) { return SpreadToPaper(view, spread, CPoint(x, y)); };
     const CSize limit = view.GetSnapDistance();
     // Off the pixel grid on both axes, near the left edge in x only.
     const int x = page.left + 100;
