@@ -10,7 +10,9 @@
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Selection.h"
+#include "model/Page.h"
 #include "model/Spread.h"
+#include "model/settings/Layout.h"
 #include "model/visitors/Visitor.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "settings/ISnapView.h"
@@ -234,6 +236,20 @@ bool SnapPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kindMask, in
             search.TryPoint(CPoint(margins.left, margins.top));
             search.TryPoint(CPoint(margins.right, margins.bottom));
         }
+        // The layout's grid guides, hidden ones too: each is a pair of
+        // lines half its gap either side of it, measured from the page.
+        const Layout* layout = spread->GetPage(i)->GetLayout();
+        if (((kinds & kLayoutGuides) || always) && layout)
+            for (int g = 0; g < layout->GetGridGuideCount(); ++g) {
+                const CGridGuides* guide = layout->GetGridGuide(g);
+                const LONG at = guide->m_Column ? page.left + guide->m_XCoordinate : page.top + guide->m_YCoordinate;
+                for (const LONG line : {at - guide->m_Gap / 2, at + guide->m_Gap / 2}) {
+                    if (guide->m_Column)
+                        search.TryX(line);
+                    else
+                        search.TryY(line);
+                }
+            }
     }
 
     // Points remembered for objects, each alignment reported.

@@ -10,7 +10,9 @@
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Selection.h"
+#include "model/Page.h"
 #include "model/Spread.h"
+#include "model/settings/Layout.h"
 #include "platform/ui/KeyState.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/Snapper.h"
@@ -315,4 +317,33 @@ TEST(SnapperTest, ThePixelGridTakesOnlyAnAxisNothingElseSnapped)
     const CPoint outside = point;
     Snapper::SnapPoint(view, spread, point, Snapper::kPixelGrid, 3, false);
     EXPECT_EQ(point, outside);
+}
+
+TEST(SnapperTest, LayoutGridGuidesGiveALineHalfTheirGapEitherSide)
+{
+    ViewHarness harness;
+    SnapSettings restore;
+    DornelView& view = harness.View();
+    view.SetSnapping(true);
+    Spread* spread = view.GetCurrentSpread();
+    Layout* layout = spread->GetPage(0)->GetLayout();
+    ASSERT_NE(layout, nullptr);
+    const CRect page = spread->GetPageRect(0);
+    const CSize limit = view.GetSnapDistance();
+    CGridGuides column;
+    column.m_Column = true;
+    column.m_XCoordinate = 200000;
+    column.m_Gap = 1001;
+    column.m_Visible = false;
+    layout->AddGridGuide(column);
+    const int y = page.top + 300000;
+    // Near the far line of the pair: it is 500 past the guide (the half
+    // gap truncated).
+    CPoint point = SpreadToPaper(view, spread, CPoint(page.left + 200000 + 500 + limit.cx / 4, y));
+    ASSERT_TRUE(Snapper::SnapPoint(view, spread, point, Snapper::kLayoutGuides, 1, false));
+    EXPECT_EQ(point, SpreadToPaper(view, spread, CPoint(page.left + 200000 + 500, y)));
+    point = SpreadToPaper(view, spread, CPoint(page.left + 200000 - 500 - limit.cx / 4, y));
+    Snapper::SnapPoint(view, spread, point, Snapper::kLayoutGuides, 1, false);
+    EXPECT_EQ(point, SpreadToPaper(view, spread, CPoint(page.left + 200000 - 500, y)));
+    layout->RemoveGridGuide(layout->GetGridGuideCount() - 1);
 }
