@@ -22,20 +22,20 @@
 #include "model/Spread.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCUnit.h"
+#include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CSurfacePen.h"
 #include "platform/gdi/CTransparencyFlat.h"
-#include "platform/gdi/CFillNone.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/geom/VCAngle.h"
-#include "platform/mfc/StringFormat.h"
 #include "platform/mfc/IdleUntilPointerMoves.h"
 #include "platform/mfc/MessageClock.h"
-#include "platform/ui/ContextControlCreate.h"
+#include "platform/mfc/StringFormat.h"
 #include "platform/ui/CRenderClientDC.h"
 #include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/ContextControlCreate.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/VUICommandBars.h"
@@ -112,21 +112,56 @@ MouseTool::~MouseTool() = default;
 
 // ---- Hooks and their defaults ----
 
-bool MouseTool::IsSolidDrag() { return m_bSolidDrag; }
-void MouseTool::DrawDragFeedback(VorelGDI::CRenderContextStack&) {}
-void MouseTool::BeforeDragMove(UINT) {}
-void MouseTool::AfterDragMove(UINT) {}
-int MouseTool::QueryMouse() { return 0; }
-void MouseTool::NotifyMouse() {}
-void MouseTool::DrawTransients(VorelGDI::CRenderContextStack&, bool) {}
-void MouseTool::DrawTransientsDuringUpdate(VorelGDI::CRenderContextStack&, bool) {}
-void MouseTool::DrawTransientsOnClient(CRenderClientDC&) {}
-void MouseTool::SnapPoint(CPoint&) {}
-void MouseTool::SnapStartPoint(CPoint& paper) { SnapPoint(paper); }
-void MouseTool::SnapMovePoint(CPoint& paper) { SnapPoint(paper); }
-void MouseTool::SnapEndPoint(CPoint& paper) { SnapMovePoint(paper); }
-void MouseTool::OnHover(UINT, const CPoint&) {}
-void MouseTool::OnPress(UINT, const CPoint&) {}
+bool MouseTool::IsSolidDrag()
+{
+    return m_bSolidDrag;
+}
+void MouseTool::DrawDragFeedback(VorelGDI::CRenderContextStack&)
+{
+}
+void MouseTool::BeforeDragMove(UINT)
+{
+}
+void MouseTool::AfterDragMove(UINT)
+{
+}
+int MouseTool::QueryMouse()
+{
+    return 0;
+}
+void MouseTool::NotifyMouse()
+{
+}
+void MouseTool::DrawTransients(VorelGDI::CRenderContextStack&, bool)
+{
+}
+void MouseTool::DrawTransientsDuringUpdate(VorelGDI::CRenderContextStack&, bool)
+{
+}
+void MouseTool::DrawTransientsOnClient(CRenderClientDC&)
+{
+}
+void MouseTool::SnapPoint(CPoint&)
+{
+}
+void MouseTool::SnapStartPoint(CPoint& paper)
+{
+    SnapPoint(paper);
+}
+void MouseTool::SnapMovePoint(CPoint& paper)
+{
+    SnapPoint(paper);
+}
+void MouseTool::SnapEndPoint(CPoint& paper)
+{
+    SnapMovePoint(paper);
+}
+void MouseTool::OnHover(UINT, const CPoint&)
+{
+}
+void MouseTool::OnPress(UINT, const CPoint&)
+{
+}
 
 void MouseTool::OnDragStart(UINT)
 {
@@ -146,10 +181,18 @@ void MouseTool::OnDragMove(UINT)
     UpdateObjectSnap(m_dragPoint);
 }
 
-void MouseTool::OnDragEnd(UINT) {}
-void MouseTool::AfterDrag() {}
-void MouseTool::OnDoubleClick(UINT, int, int) {}
-void MouseTool::OnMultiClick(UINT, int, int, int) {}
+void MouseTool::OnDragEnd(UINT)
+{
+}
+void MouseTool::AfterDrag()
+{
+}
+void MouseTool::OnDoubleClick(UINT, int, int)
+{
+}
+void MouseTool::OnMultiClick(UINT, int, int, int)
+{
+}
 
 void MouseTool::UpdateRulerSelection()
 {
@@ -157,7 +200,10 @@ void MouseTool::UpdateRulerSelection()
     // rulers yet, so there is nothing to mark.
 }
 
-int MouseTool::GetAttributeContext() { return 0; }
+int MouseTool::GetAttributeContext()
+{
+    return 0;
+}
 
 void MouseTool::UpdateObjectSnap(const CPoint& paper)
 {
@@ -213,7 +259,10 @@ void MouseTool::RemoveGuidesForSelection(Selection* selection)
     std::erase_if(m_guides, [selection](const SnapFeedback& guide) { return guide.selection == selection; });
 }
 
-int MouseTool::GetMaxClickCount() { return 2; }
+int MouseTool::GetMaxClickCount()
+{
+    return 2;
+}
 
 // ---- Hints ----
 
@@ -232,7 +281,8 @@ void MouseTool::OnUpdate(CView*, LONG hint, CObject* hintObject)
             UpdateRulerSelection();
         break;
     case kHintObjectChanged:
-        if (auto* object = dynamic_cast<DrawObject*>(hintObject); object && selection && selection->IsSelected(object))
+        if (auto* object = dynamic_cast<DrawObject*>(hintObject);
+            object && selection && selection->IsSelected(object))
             UpdateRulerSelection();
         break;
     default:
@@ -444,7 +494,14 @@ void MouseTool::Zoom(float amount, const CPoint& client)
     const long long denominator = (long long)zoom.m_nDenominator * (amount >= 0 ? 100 : 125);
     const long long common = std::gcd(numerator, denominator);
     const CPoint about = view->ClientToPaper(client);
+    // The XOR feedback is in client pixels: it goes before the zoom and
+    // comes back at the new scale.
+    const bool shown = IsDragging();
+    if (shown)
+        DrawXorFeedback();
     view->SetZoom(int(numerator / common), int(denominator / common), &about);
+    if (shown)
+        DrawXorFeedback();
     RecomputePanAnchor(client);
 }
 
@@ -628,8 +685,12 @@ void MouseTool::Draw(VorelGDI::CRenderContextStack& surface)
     // over this drawing; drawing it here as well would take it away.
 }
 
-void MouseTool::ShowFeedback() {}
-void MouseTool::HideFeedback() {}
+void MouseTool::ShowFeedback()
+{
+}
+void MouseTool::HideFeedback()
+{
+}
 
 // ---- Activation ----
 
@@ -731,7 +792,7 @@ int MouseTool::OnDragOver(COleDataObject*, UINT keyState, const CPoint& point, i
         if (DornelView* view = GetDornelView())
             view->RefreshStatusText();
         if (IsSolidDrag())
-            IdleUntilPointerMoves(GetCurrentPoint().x, GetCurrentPoint().y);
+            IdleUntilPointerMoves();
     }
     return kDropEffectCopy;
 }

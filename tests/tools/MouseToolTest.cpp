@@ -41,7 +41,10 @@ public:
     void OnPress(UINT, const CPoint&) override { s_log.push_back("press"); }
     void OnHover(UINT, const CPoint&) override { s_log.push_back("hover"); }
     void OnDoubleClick(UINT, int, int) override { s_log.push_back("double"); }
-    void OnMultiClick(UINT, int, int, int count) override { s_log.push_back("multi " + std::to_string(count)); }
+    void OnMultiClick(UINT, int, int, int count) override
+    {
+        s_log.push_back("multi " + std::to_string(count));
+    }
     void OnDragEnd(UINT) override { s_log.push_back("drag end"); }
     void OnSelectionChanged() override
     {
@@ -138,12 +141,27 @@ TEST_F(MouseToolTest, StateMachineEntersAndLeavesEachState)
 TEST_F(MouseToolTest, DragKeepsTheDocumentBusyOnlyWhileItRuns)
 {
     const CPoint at = PageCentre();
-    m_view.Press(at);
-    EXPECT_EQ(m_view.Document().GetAutoSaveSuspendCount(), 1);
     AppAttributesMgr* attributes = GetAppAttributes();
     bool solid = true;
-    attributes->Get(CString(u"Solid Drag"), solid);
-    EXPECT_EQ(m_view.Document().IsOutlineDragging(), !solid);
+    const bool had = attributes->Get(CString(u"Solid Drag"), solid);
+    // The setting is read when the tool becomes active; an outline drag
+    // tells the document.
+    for (const bool setting : {false, true}) {
+        attributes->Set(CString(u"Solid Drag"), setting);
+        m_view.UseTool(RUNTIME_CLASS(MouseTool));
+        m_view.UseTool(RUNTIME_CLASS(HookTool));
+        EXPECT_EQ(m_tool->IsSolidDrag(), setting);
+        m_view.Press(at);
+        EXPECT_EQ(m_view.Document().IsOutlineDragging(), !setting);
+        m_view.Release(at);
+        EXPECT_FALSE(m_view.Document().IsOutlineDragging());
+    }
+    if (had)
+        attributes->Set(CString(u"Solid Drag"), solid);
+    else
+        attributes->RemoveKey(CString(u"Solid Drag"));
+    m_view.Press(at);
+    EXPECT_EQ(m_view.Document().GetAutoSaveSuspendCount(), 1);
     m_view.MoveTo(CPoint(at.x + 3000, at.y + 3000));
     m_view.Release(CPoint(at.x + 3000, at.y + 3000));
     EXPECT_EQ(m_view.Document().GetAutoSaveSuspendCount(), 0);
@@ -364,11 +382,8 @@ TEST_F(MouseToolTest, GuideLineEndsAndTheDiagonalGuideIsNotDrawn)
         CPoint start, end;
         bool drawn;
     } cases[] = {
-        {{0, 100}, {5000, 100}, true},
-        {{0, 100}, {5000, 101}, true},
-        {{100, 0}, {101, 5000}, true},
-        {{0, 0}, {5000, 5000}, false},
-        {{0, 0}, {2, 2}, false},
+        {{0, 100}, {5000, 100}, true}, {{0, 100}, {5000, 101}, true}, {{100, 0}, {101, 5000}, true},
+        {{0, 0}, {5000, 5000}, false}, {{0, 0}, {2, 2}, false},
     };
     for (const Case& c : cases) {
         guide.start = c.start;
@@ -425,6 +440,14 @@ TEST_F(MouseToolTest, NoResidueAfterGesturesCancelsAndSwitches)
         {"a left drag", [&] { m_view.Drag(at, to); }},
         {"a right click", [&] { m_view.Drag(at, at, Qt::RightButton); }},
         {"a pan", [&] { m_view.Drag(at, to, Qt::MiddleButton); }},
+        {"a pan with a zoom on the way",
+         [&] {
+             m_view.Press(at, Qt::MiddleButton);
+             m_view.MoveTo(to);
+             m_tool->OnMouseWheel(0, 100, 100, 1);
+             m_view.MoveTo(at);
+             m_view.Release(at, Qt::MiddleButton);
+         }},
         {"a cancelled drag",
          [&] {
              m_view.Press(at);
@@ -502,7 +525,10 @@ TEST_F(MouseToolTest, ObjectSnapFindsTheNearestPointAndTheMarkerMatchesItsPixels
         // '+' the outline blended or the fill at flat transparency 90.
         const char* golden;
     } cases[] = {
-        {"corner", {box.left, box.top}, 3, 0x101080,
+        {"corner",
+         {box.left, box.top},
+         3,
+         0x101080,
          "...............\n"
          "...............\n"
          "..+#########+..\n"
@@ -518,7 +544,10 @@ TEST_F(MouseToolTest, ObjectSnapFindsTheNearestPointAndTheMarkerMatchesItsPixels
          "..+#########+..\n"
          "...............\n"
          "...............\n"},
-        {"edge middle", {box.left + box.Width() / 2, box.top}, 2, 0x801010,
+        {"edge middle",
+         {box.left + box.Width() / 2, box.top},
+         2,
+         0x801010,
          "...............\n"
          "...............\n"
          ".......+.......\n"
@@ -534,7 +563,10 @@ TEST_F(MouseToolTest, ObjectSnapFindsTheNearestPointAndTheMarkerMatchesItsPixels
          "..+#########+..\n"
          "...............\n"
          "...............\n"},
-        {"centre", {box.left + box.Width() / 2, box.top + box.Height() / 2}, 4, 0x108010,
+        {"centre",
+         {box.left + box.Width() / 2, box.top + box.Height() / 2},
+         4,
+         0x108010,
          "...............\n"
          "...............\n"
          ".....+++++.....\n"

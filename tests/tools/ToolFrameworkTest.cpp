@@ -106,8 +106,8 @@ TEST(ToolTimerTest, WaitForDragAgainstPostedEventsWithItsTimeFromTheClock)
     QCursor::setPos(area->mapToGlobal(QPoint(60, 60)));
     const auto post = [&](QEvent::Type type, QPoint at) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QCoreApplication::postEvent(area, new QMouseEvent(type, at, area->mapToGlobal(at), Qt::LeftButton, held,
-                                                           Qt::NoModifier));
+        QCoreApplication::postEvent(
+            area, new QMouseEvent(type, at, area->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier));
     };
     const int inside = GetSystemMetrics(SM_CXDRAG) - 1;
     const int outside = GetSystemMetrics(SM_CXDRAG);
@@ -121,7 +121,9 @@ TEST(ToolTimerTest, WaitForDragAgainstPostedEventsWithItsTimeFromTheClock)
         {"held still", {}, 0u, {}},
         {"moves inside the rectangle", {{QEvent::MouseMove, {60 + inside, 60 - inside}}}, 0u, {"move"}},
         {"a release wins over moves inside",
-         {{QEvent::MouseMove, {61, 60}}, {QEvent::MouseMove, {60, 61}}, {QEvent::MouseButtonRelease, {60, 61}}},
+         {{QEvent::MouseMove, {61, 60}},
+          {QEvent::MouseMove, {60, 61}},
+          {QEvent::MouseButtonRelease, {60, 61}}},
          0x0202u,
          {"move", "move", "up"}},
         {"a move outside", {{QEvent::MouseMove, {60 + outside, 60}}}, 0x0200u, {"move"}},
@@ -135,7 +137,8 @@ TEST(ToolTimerTest, WaitForDragAgainstPostedEventsWithItsTimeFromTheClock)
         const DWORD before = harness.Clock().GetTickCount();
         EXPECT_EQ(tool->WaitForDrag(250), c.answer) << c.what;
         if (c.answer == 0)
-            EXPECT_EQ(harness.Clock().GetTickCount() - before, 250u) << c.what << ": the whole time-out passed";
+            EXPECT_EQ(harness.Clock().GetTickCount() - before, 250u)
+                << c.what << ": the whole time-out passed";
         EXPECT_TRUE(TimedTool::s_log.empty()) << c.what << ": nothing reaches the tool while it waits";
         QCoreApplication::processEvents();
         EXPECT_EQ(TimedTool::s_log, c.delivered) << c.what << ": everything arrives afterwards, in order";

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTimerEvent>
 #include <QToolBar>
 #include <QToolTip>
 
@@ -25,6 +24,7 @@
 #include "app/view/ViewInput.h"
 #include "document/DornelDoc.h"
 #include "document/HintManager.h"
+#include "document/app/CSnapGrid.h"
 #include "model/Layer.h"
 #include "model/Page.h"
 #include "model/Selection.h"
@@ -101,7 +101,7 @@ DornelView::DornelView()
 DornelView::~DornelView()
 {
     for (const auto& [id, timer] : m_timers)
-        MessageClock::Get().KillTimer(timer);
+        timer.first->KillTimer(timer.second);
     m_timers.clear();
     if (DornelApp* app = DornelApp::Get())
         app->ReleaseTextView(this);
@@ -471,7 +471,9 @@ void DornelView::SetViewTimer(UINT_PTR id, UINT milliseconds)
 {
     // The caller's id reaches the tool; the clock's own id stays here.
     KillViewTimer(id);
-    m_timers[id] = MessageClock::Get().StartTimer(milliseconds, [this, id] { OnViewTimer(id); });
+    // Each timer ends on the clock that started it.
+    MessageClock& clock = MessageClock::Get();
+    m_timers[id] = {&clock, clock.StartTimer(milliseconds, [this, id] { OnViewTimer(id); })};
 }
 
 void DornelView::KillViewTimer(UINT_PTR id)
@@ -479,7 +481,7 @@ void DornelView::KillViewTimer(UINT_PTR id)
     const auto found = m_timers.find(id);
     if (found == m_timers.end())
         return;
-    MessageClock::Get().KillTimer(found->second);
+    found->second.first->KillTimer(found->second.second);
     m_timers.erase(found);
 }
 
@@ -645,11 +647,6 @@ void DornelView::focusOutEvent(QFocusEvent* event)
     if (Tool* tool = GetCurrentTool(); tool && m_bActive)
         tool->OnKillFocus(QApplication::focusWidget());
     V2DScrollView32::focusOutEvent(event);
-}
-
-void DornelView::timerEvent(QTimerEvent* event)
-{
-    V2DScrollView32::timerEvent(event);
 }
 
 void DornelView::OnMouseWheelDelta(UINT flags, const CPoint& client, int delta)
@@ -1349,6 +1346,25 @@ CSize DornelView::GetSnapDistance() const
     const DornelDoc* document = GetDornelDoc();
     const int pixels = document ? document->GetSnappingDistance() : 5;
     return V2DScrollView32::ClientToPaper(CSize(pixels, pixels));
+}
+
+bool DornelView::AreGuidesVisible() const
+{
+    bool visible = true;
+    if (AppAttributesMgr* attributes = GetAppAttributes())
+        attributes->Get(CString(u"Guides Visible"), visible);
+    return visible;
+}
+
+bool DornelView::GetDocumentGrid(CPoint& origin, double& gap) const
+{
+    const DornelDoc* document = GetDornelDoc();
+    const CSnapGrid* grid = document ? document->GetSnapGrid() : nullptr;
+    if (!grid || !grid->m_bVisible)
+        return false;
+    origin = grid->m_origin;
+    gap = grid->m_dGap;
+    return true;
 }
 
 bool DornelView::IsSnapInverted() const

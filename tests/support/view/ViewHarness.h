@@ -118,7 +118,6 @@ public:
     QImage FreshRender();
 
 private:
-
     ScriptedClock m_clock;
     DocumentFixture m_site;
     std::unique_ptr<DornelView> m_pView;
