@@ -1,6 +1,7 @@
 #include "tools/SelectTool.h"
 
 #include <QCursor>
+#include <QFile>
 #include <QPainter>
 #include <QTimer>
 
@@ -31,6 +32,7 @@
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/CScreenRC.h"
 #include "platform/mfc/StringFormat.h"
+#include "platform/ui/CXTPCursorManager.h"
 #include "platform/ui/KeyState.h"
 
 IMPLEMENT_DYNCREATE(SelectTool, MouseTool)
@@ -352,9 +354,9 @@ bool SelectTool::HitObjectBounds(DrawObject* object, const CPoint& paper)
 
 bool SelectTool::HitLinkTag(const CPoint&)
 {
-    // The tag is laid out only in template authoring mode, when drawn.
-    const DornelApp* app = DornelApp::Get();
-    return app && app->IsWizardMode() && !m_linkTagRect.IsRectEmpty() && false;
+    // The tag exists only where template authoring mode draws it, which
+    // comes with the tag itself; until then nothing is over it.
+    return false;
 }
 
 bool SelectTool::HitPageHint(const CPoint& paper, int& kind)
@@ -1156,28 +1158,26 @@ void SelectTool::UpdateObjectSnap(const CPoint& paper)
         ClearSnapTarget();
 }
 
-void SelectTool::OnSysKeyDown(UINT key, UINT repeat, UINT flags)
+bool SelectTool::SwapHandleStateForAlt(UINT key, int from, int to)
 {
     Selection* selection = GetSelection();
-    if (key == VK_MENU && !IsDragging() && GetHitState() == StateResizeHandle && selection &&
-        selection->CanTransformAll()) {
-        SetDragState(StateRotateHandle);
-        UpdateCursor();
-        return;
-    }
-    MouseTool::OnSysKeyDown(key, repeat, flags);
+    if (key != VK_MENU || IsDragging() || GetHitState() != from || !selection || !selection->CanTransformAll())
+        return false;
+    SetDragState(to);
+    UpdateCursor();
+    return true;
+}
+
+void SelectTool::OnSysKeyDown(UINT key, UINT repeat, UINT flags)
+{
+    if (!SwapHandleStateForAlt(key, StateResizeHandle, StateRotateHandle))
+        MouseTool::OnSysKeyDown(key, repeat, flags);
 }
 
 void SelectTool::OnSysKeyUp(UINT key, UINT repeat, UINT flags)
 {
-    Selection* selection = GetSelection();
-    if (key == VK_MENU && !IsDragging() && GetHitState() == StateRotateHandle && selection &&
-        selection->CanTransformAll()) {
-        SetDragState(StateResizeHandle);
-        UpdateCursor();
-        return;
-    }
-    MouseTool::OnSysKeyUp(key, repeat, flags);
+    if (!SwapHandleStateForAlt(key, StateRotateHandle, StateResizeHandle))
+        MouseTool::OnSysKeyUp(key, repeat, flags);
 }
 
 // ---- Drawing ----
@@ -1379,7 +1379,11 @@ void SelectTool::RegisterCommands()
 
 bool SelectTool::LoadResourceCursor(int id, QCursor& cursor)
 {
-    // The nearest standard shapes stand in for the cursor pictures.
+    if (QFile::exists(QStringLiteral(":/cursors/%1.png").arg(id))) {
+        cursor = CXTPCursorManager::LoadCursorW(UINT(id));
+        return true;
+    }
+    // Without its picture, the nearest standard shape.
     switch (id) {
     case 15209: cursor = QCursor(Qt::SplitVCursor); return true;
     case 15208: cursor = QCursor(Qt::SplitHCursor); return true;

@@ -191,6 +191,8 @@ protected:
 private:
     void RegisterCommands();
     void GeneralPress(UINT flags, const CPoint& client);
+    // Alt over a resize handle makes it a rotate handle, and back.
+    bool SwapHandleStateForAlt(UINT key, int from, int to);
     bool SelectWithPointerFlag(UINT flags, const CPoint& client, bool cycle);
     void SendFrameCommand(UINT id, bool post);
     int HitHandles(const CPoint& paper, UINT flags);

@@ -21,6 +21,7 @@
 #include "support/document/FixtureBox.h"
 #include "support/view/ViewHarness.h"
 #include "tools/SelectTool.h"
+#include "SelectToolTestSupport.h"
 
 namespace {
 
@@ -57,13 +58,7 @@ public:
 
     DrawObject* Add(Tree* parent, const char16_t* label, int x, int y, int size)
     {
-        auto* box = new FixtureBox(size, size);
-        box->SetLabel(label);
-        box->SetTransform(V2DLtTranslate(x, y));
-        const VorelGDI::CFillSolid fill(0x40A040u);
-        box->SetBrushFill(&fill);
-        parent->AppendChild(box);
-        return box;
+        return AddSelectableBox(parent, label, x, y, size);
     }
     SelectTool* Tool() { return dynamic_cast<SelectTool*>(harness.CurrentTool()); }
     Labels Selected()

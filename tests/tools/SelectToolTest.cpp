@@ -33,6 +33,7 @@
 #include "model/GoldenImage.h"
 #include "platform/ui/KeyState.h"
 #include "tools/SelectTool.h"
+#include "SelectToolTestSupport.h"
 
 namespace {
 
@@ -125,13 +126,7 @@ public:
 
     void Add(Tree* parent, const char16_t* label, int x, int y, int size)
     {
-        auto* box = new FixtureBox(size, size);
-        box->SetLabel(label);
-        box->SetTransform(V2DLtTranslate(x, y));
-        const VorelGDI::CFillSolid fill(0x3080C0u);
-        box->SetBrushFill(&fill);
-        parent->AppendChild(box);
-        names[label] = box;
+        names[label] = AddSelectableBox(parent, label, x, y, size);
     }
     DrawObject* O(const char16_t* label) { return names.at(label); }
     SelectTool& Tool() { return *dynamic_cast<SelectTool*>(view->GetCurrentTool()); }
