@@ -27,6 +27,22 @@ namespace {
 
 using Labels = std::vector<std::u16string>;
 
+// A select tool that asks for the selection's tool again while it is being
+// switched away from, as a nested call would.
+class NestingSelectTool : public SelectTool
+{
+    DECLARE_DYNCREATE(NestingSelectTool)
+
+public:
+    void Deactivate() override
+    {
+        SelectTool::Deactivate();
+        nested.push_back(GetSelectionToolClass());
+    }
+    static inline std::vector<const CRuntimeClass*> nested;
+};
+IMPLEMENT_DYNCREATE(NestingSelectTool, SelectTool)
+
 // The view harness's site, with on its first page two stacked boxes
 // ("under", "over"), a lone box ("solo") and a group ("grp") of two
 // unlabelled boxes, all in the printing layer, and the select tool current.
@@ -288,4 +304,34 @@ TEST_F(SelectGestureTest, ToolSwitching)
     EXPECT_EQ(select->GetSelectionToolClass(), RUNTIME_CLASS(SelectTool));
     EXPECT_EQ(harness.CurrentTool()->GetRuntimeClass(), RUNTIME_CLASS(SelectTool));
     EXPECT_EQ(select->GetSelectionToolClass(), nullptr);
+}
+
+TEST_F(SelectGestureTest, ARightPressSelectsWhatIsUnderThePointer)
+{
+    Select({u"solo"});
+    harness.MoveTo(At(u"under"));
+    harness.Press(CPoint(260000, 510000), Qt::RightButton);
+    EXPECT_EQ(Selected(), Labels{u"under"});
+    harness.Release(CPoint(260000, 510000), Qt::RightButton);
+    harness.Settle();
+    // On the selection it changes nothing.
+    harness.Press(CPoint(260000, 510000), Qt::RightButton);
+    harness.Release(CPoint(260000, 510000), Qt::RightButton);
+    harness.Settle();
+    EXPECT_EQ(Selected(), Labels{u"under"});
+    EXPECT_TRUE(harness.Commands().GetEvents().empty());
+}
+
+TEST_F(SelectGestureTest, ANestedSwitchAnswersAtOnce)
+{
+    harness.UseTool(RUNTIME_CLASS(NestingSelectTool));
+    NestingSelectTool::nested.clear();
+    // The change of selection lets the selection's own tool take over.
+    Select({u"solo"});
+    EXPECT_EQ(harness.CurrentTool()->GetRuntimeClass(), RUNTIME_CLASS(SelectTool));
+    // The ask from the view's deactivation switches; the one made while
+    // that switch deactivates the tool again is turned away (and is noted
+    // first, as it returns first).
+    EXPECT_EQ(NestingSelectTool::nested,
+              (std::vector<const CRuntimeClass*>{nullptr, RUNTIME_CLASS(SelectTool)}));
 }
