@@ -326,20 +326,27 @@ bool SelectTool::HitObjectBand(DrawObject* object, const CPoint& paper)
     if (!object || !engine)
         return false;
     const CPoint local = Mapped(engine->GetInverseObjectTransform(object, false), paper);
+    for (const CRect& band : GetObjectBands(object))
+        if (Contains(band, local))
+            return true;
+    return false;
+}
+
+std::array<CRect, 8> SelectTool::GetObjectBands(DrawObject* object)
+{
     CRect bounds;
     std::array<CRect, 8> handles;
     GetObjectHandleRects(bounds, object, handles, true);
     const CSize half(PixelsToPaper(kEnlargedHandle).cx / 2, PixelsToPaper(kEnlargedHandle).cy / 2);
-    for (int k = 0; k < 8; ++k) {
-        const CPoint a = handles[std::size_t(k)].CenterPoint();
-        const CPoint b = handles[std::size_t((k + 1) % 8)].CenterPoint();
-        CRect band(a.x, a.y, b.x, b.y);
-        band.NormalizeRect();
-        band.InflateRect(half.cx, half.cy);
-        if (Contains(band, local))
-            return true;
+    std::array<CRect, 8> bands;
+    for (std::size_t k = 0; k < 8; ++k) {
+        const CPoint a = handles[k].CenterPoint();
+        const CPoint b = handles[(k + 1) % 8].CenterPoint();
+        bands[k] = CRect(a.x, a.y, b.x, b.y);
+        bands[k].NormalizeRect();
+        bands[k].InflateRect(half.cx, half.cy);
     }
-    return false;
+    return bands;
 }
 
 bool SelectTool::HitObjectBounds(DrawObject* object, const CPoint& paper)
@@ -1288,11 +1295,7 @@ void SelectTool::DrawSpreadTransients(QPainter& painter, Selection& selection, S
 
 void SelectTool::DrawObjectBands(QPainter& painter, DrawObject* object, bool objectLevel)
 {
-    CRect bounds;
-    std::array<CRect, 8> handles;
-    GetObjectHandleRects(bounds, object, handles, true);
     const V2DLtGeneral toClient = ObjectToClient(object);
-    const CSize half(PixelsToPaper(kEnlargedHandle).cx / 2, PixelsToPaper(kEnlargedHandle).cy / 2);
     // An 8 by 8 checkerboard, rows 0xAA and 0x55, in the text colour.
     const QColor ink = objectLevel ? QColor(192, 192, 192) : QColor(240, 240, 240);
     QImage pattern(8, 8, QImage::Format_ARGB32_Premultiplied);
@@ -1302,12 +1305,7 @@ void SelectTool::DrawObjectBands(QPainter& painter, DrawObject* object, bool obj
     QBrush brush(pattern);
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    for (int k = 0; k < 8; ++k) {
-        const CPoint a = handles[std::size_t(k)].CenterPoint();
-        const CPoint b = handles[std::size_t((k + 1) % 8)].CenterPoint();
-        CRect band(a.x, a.y, b.x, b.y);
-        band.NormalizeRect();
-        band.InflateRect(half.cx, half.cy);
+    for (const CRect& band : GetObjectBands(object)) {
         path.addPolygon(MappedPolygon(toClient, band));
         path.closeSubpath();
     }

@@ -202,6 +202,9 @@ private:
     bool LoadResourceCursor(int id, QCursor& cursor);
     CString FormatLength(LONG paper) const;
     void DrawSpreadTransients(QPainter& painter, Selection& selection, Spread* spread);
+    // The hatched frame round an object: from each handle's centre to the
+    // next one's, widened by half a handle, in the object's coordinates.
+    std::array<CRect, 8> GetObjectBands(DrawObject* object);
     void DrawObjectBands(QPainter& painter, DrawObject* object, bool objectLevel);
     static void DrawMoveButton(QPainter& painter, const QRectF& where);
     static void DrawFocusRect(QPainter& painter, const CRect& client);
