@@ -68,14 +68,20 @@ void BM_ToolSwitchWithContextToolbar(benchmark::State& state)
         view.OnActivateView(true, &view, nullptr);
         bool other = false;
         for (auto _ : state) {
-            view.SetCurrentToolByClass(other ? RUNTIME_CLASS(OtherMouseTool) : RUNTIME_CLASS(MouseTool), true, true);
+            view.SetCurrentToolByClass(other ? RUNTIME_CLASS(OtherMouseTool) : RUNTIME_CLASS(MouseTool), true,
+                                       true);
             other = !other;
         }
         view.OnDestroy();
     }
     app->ExitInstance();
+    app.reset();
+    // Windows the start left behind go now, while Qt can still take them down.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qDeleteAll(QApplication::topLevelWidgets());
     VCSingleInstance::Instance()->Close();
-    VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+    VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(),
+                                        VCAppRegistry::DefaultInstallFile());
 }
 BENCHMARK(BM_ToolSwitchWithContextToolbar)->Unit(benchmark::kMillisecond);
 

@@ -19,7 +19,8 @@ public:
                                           UINT distance) = 0;
     virtual void AddPointToObjectGuide(const CPoint& point, DrawObject* object, UINT objectEdge,
                                        UINT distance) = 0;
-    virtual void AddPointToPointGuide(const CPoint& start, const CPoint& end, Spread* spread, UINT distance) = 0;
+    virtual void AddPointToPointGuide(const CPoint& start, const CPoint& end, Spread* spread,
+                                      UINT distance) = 0;
     // A search begins: the guides of the last one go (force: even when
     // none was drawn).
     virtual void ClearGuides(bool force) = 0;

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "model/DrawObject.h"
+#include "model/Guides.h"
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/visitors/Visitor.h"
@@ -69,9 +72,7 @@ struct AxisSearch
     void TryGrid(int step)
     {
         // The nearest line, halves going up.
-        const auto line = [step](int value) {
-            return int(std::floor(double(value) / step + 0.5)) * step;
-        };
+        const auto line = [step](int value) { return int(std::floor(double(value) / step + 0.5)) * step; };
         if (snapX && UINT(std::abs(origin.x - line(origin.x))) < bestX) {
             bestX = UINT(std::abs(origin.x - line(origin.x)));
             snapped.x = line(origin.x);
@@ -180,6 +181,23 @@ bool SnapPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kindMask, in
 
     if (kinds & kPixelGrid)
         search.TryGrid(kPixelGridStep);
+    if (kinds & kRulerGuides)
+        for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer)) {
+            if (!layer->GetInfo() || !layer->GetInfo()->m_Visible)
+                continue;
+            for (const int vertical : {1, 0}) {
+                const Guides& guides = layer->GetGuides(vertical);
+                for (int i = 0; i < guides.GetCount(); ++i) {
+                    int position = 0;
+                    if (!guides.IsVisibleAt(i) || !guides.GetPosition(i, position))
+                        continue;
+                    if (vertical)
+                        search.TryX(position);
+                    else
+                        search.TryY(position);
+                }
+            }
+        }
     const bool always = (kinds & kAlways) != 0;
     for (int i = 0; i < spread->GetPageCount(); ++i) {
         const CRect page = spread->GetPageRect(i);

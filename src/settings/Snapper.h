@@ -9,8 +9,8 @@ class Selection;
 class Spread;
 
 // Moving points to the nearest magnetic position of the spread being
-// worked on: page edges, margins and centres, the pixel grid and points of
-// other objects. Nothing here changes the document.
+// worked on: ruler guides of its visible layers, page edges, margins and
+// centres, the pixel grid and points of other objects. Nothing here changes the document.
 namespace Snapper {
 
 // Which candidates a search may take.

@@ -22,20 +22,20 @@
 #include "model/Spread.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCUnit.h"
+#include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CSurfacePen.h"
 #include "platform/gdi/CTransparencyFlat.h"
-#include "platform/gdi/CFillNone.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/geom/VCAngle.h"
-#include "platform/mfc/StringFormat.h"
 #include "platform/mfc/IdleUntilPointerMoves.h"
 #include "platform/mfc/MessageClock.h"
-#include "platform/ui/ContextControlCreate.h"
+#include "platform/mfc/StringFormat.h"
 #include "platform/ui/CRenderClientDC.h"
 #include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/ContextControlCreate.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/VUICommandBars.h"
@@ -112,21 +112,56 @@ MouseTool::~MouseTool() = default;
 
 // ---- Hooks and their defaults ----
 
-bool MouseTool::IsSolidDrag() { return m_bSolidDrag; }
-void MouseTool::DrawDragFeedback(VorelGDI::CRenderContextStack&) {}
-void MouseTool::BeforeDragMove(UINT) {}
-void MouseTool::AfterDragMove(UINT) {}
-int MouseTool::QueryMouse() { return 0; }
-void MouseTool::NotifyMouse() {}
-void MouseTool::DrawTransients(VorelGDI::CRenderContextStack&, bool) {}
-void MouseTool::DrawTransientsDuringUpdate(VorelGDI::CRenderContextStack&, bool) {}
-void MouseTool::DrawTransientsOnClient(CRenderClientDC&) {}
-void MouseTool::SnapPoint(CPoint&) {}
-void MouseTool::SnapStartPoint(CPoint& paper) { SnapPoint(paper); }
-void MouseTool::SnapMovePoint(CPoint& paper) { SnapPoint(paper); }
-void MouseTool::SnapEndPoint(CPoint& paper) { SnapMovePoint(paper); }
-void MouseTool::OnHover(UINT, const CPoint&) {}
-void MouseTool::OnPress(UINT, const CPoint&) {}
+bool MouseTool::IsSolidDrag()
+{
+    return m_bSolidDrag;
+}
+void MouseTool::DrawDragFeedback(VorelGDI::CRenderContextStack&)
+{
+}
+void MouseTool::BeforeDragMove(UINT)
+{
+}
+void MouseTool::AfterDragMove(UINT)
+{
+}
+int MouseTool::QueryMouse()
+{
+    return 0;
+}
+void MouseTool::NotifyMouse()
+{
+}
+void MouseTool::DrawTransients(VorelGDI::CRenderContextStack&, bool)
+{
+}
+void MouseTool::DrawTransientsDuringUpdate(VorelGDI::CRenderContextStack&, bool)
+{
+}
+void MouseTool::DrawTransientsOnClient(CRenderClientDC&)
+{
+}
+void MouseTool::SnapPoint(CPoint&)
+{
+}
+void MouseTool::SnapStartPoint(CPoint& paper)
+{
+    SnapPoint(paper);
+}
+void MouseTool::SnapMovePoint(CPoint& paper)
+{
+    SnapPoint(paper);
+}
+void MouseTool::SnapEndPoint(CPoint& paper)
+{
+    SnapMovePoint(paper);
+}
+void MouseTool::OnHover(UINT, const CPoint&)
+{
+}
+void MouseTool::OnPress(UINT, const CPoint&)
+{
+}
 
 void MouseTool::OnDragStart(UINT)
 {
@@ -146,10 +181,18 @@ void MouseTool::OnDragMove(UINT)
     UpdateObjectSnap(m_dragPoint);
 }
 
-void MouseTool::OnDragEnd(UINT) {}
-void MouseTool::AfterDrag() {}
-void MouseTool::OnDoubleClick(UINT, int, int) {}
-void MouseTool::OnMultiClick(UINT, int, int, int) {}
+void MouseTool::OnDragEnd(UINT)
+{
+}
+void MouseTool::AfterDrag()
+{
+}
+void MouseTool::OnDoubleClick(UINT, int, int)
+{
+}
+void MouseTool::OnMultiClick(UINT, int, int, int)
+{
+}
 
 void MouseTool::UpdateRulerSelection()
 {
@@ -157,7 +200,10 @@ void MouseTool::UpdateRulerSelection()
     // rulers yet, so there is nothing to mark.
 }
 
-int MouseTool::GetAttributeContext() { return 0; }
+int MouseTool::GetAttributeContext()
+{
+    return 0;
+}
 
 void MouseTool::UpdateObjectSnap(const CPoint& paper)
 {
@@ -213,7 +259,10 @@ void MouseTool::RemoveGuidesForSelection(Selection* selection)
     std::erase_if(m_guides, [selection](const SnapFeedback& guide) { return guide.selection == selection; });
 }
 
-int MouseTool::GetMaxClickCount() { return 2; }
+int MouseTool::GetMaxClickCount()
+{
+    return 2;
+}
 
 // ---- Hints ----
 
@@ -232,7 +281,8 @@ void MouseTool::OnUpdate(CView*, LONG hint, CObject* hintObject)
             UpdateRulerSelection();
         break;
     case kHintObjectChanged:
-        if (auto* object = dynamic_cast<DrawObject*>(hintObject); object && selection && selection->IsSelected(object))
+        if (auto* object = dynamic_cast<DrawObject*>(hintObject);
+            object && selection && selection->IsSelected(object))
             UpdateRulerSelection();
         break;
     default:
@@ -628,8 +678,12 @@ void MouseTool::Draw(VorelGDI::CRenderContextStack& surface)
     // over this drawing; drawing it here as well would take it away.
 }
 
-void MouseTool::ShowFeedback() {}
-void MouseTool::HideFeedback() {}
+void MouseTool::ShowFeedback()
+{
+}
+void MouseTool::HideFeedback()
+{
+}
 
 // ---- Activation ----
 
@@ -731,7 +785,7 @@ int MouseTool::OnDragOver(COleDataObject*, UINT keyState, const CPoint& point, i
         if (DornelView* view = GetDornelView())
             view->RefreshStatusText();
         if (IsSolidDrag())
-            IdleUntilPointerMoves(GetCurrentPoint().x, GetCurrentPoint().y);
+            IdleUntilPointerMoves();
     }
     return kDropEffectCopy;
 }
@@ -764,8 +818,10 @@ void MouseTool::DrawSnapMarker(VorelGDI::CRenderContextStack& context, bool inva
     TileEngine* engine = view ? view->GetTileEngine() : nullptr;
     if (!engine)
         return;
+    // The snapper gives the point in the object's own coordinates; inside
+    // a group the object's transform is taken with its parents'.
     auto* spread = dynamic_cast<Spread*>(m_snapTarget.object->GetSpread());
-    V2DLtGeneral toView = m_snapTarget.object->GetTransform();
+    V2DLtGeneral toView = m_snapTarget.object->GetWorldTransform();
     toView += engine->GetSpreadTransform(spread);
     double x = m_snapTarget.point.x;
     double y = m_snapTarget.point.y;
@@ -800,11 +856,12 @@ void MouseTool::DrawSnapMarker(VorelGDI::CRenderContextStack& context, bool inva
     default:
         return;
     }
-    // Whole device pixels around the point.
+    // Eleven whole device pixels across, centred on the point's pixel: the
+    // one-pixel outline runs through pixel centres.
     double dx = x, dy = y;
     toDevice.ApplyTo(dx, dy);
-    const double left = std::round(dx) - 5, top = std::round(dy) - 5, right = std::round(dx) + 5,
-                 bottom = std::round(dy) + 5;
+    const double left = std::floor(dx) - 4.5, top = std::floor(dy) - 4.5, right = std::floor(dx) + 5.5,
+                 bottom = std::floor(dy) + 5.5;
     const V2DLtGeneral back = toDevice.GetInverse();
     const auto paper = [&back](double px, double py) {
         back.ApplyTo(px, py);
@@ -813,8 +870,8 @@ void MouseTool::DrawSnapMarker(VorelGDI::CRenderContextStack& context, bool inva
     const VorelGDI::CFillSolid fill(colour);
     // Flat transparency 90 of 255: the fill lets the page show through a little.
     const VorelGDI::CTransparencyFlat transparency(255 - 90);
-    const int width = int(std::max<double>(1, std::min(unitX, unitY)));
-    context.PushPen(fill, VorelGDI::CFillNone(), VorelGDI::CLineStyleSolid(width));
+    // One device pixel wide.
+    context.PushPen(VorelGDI::CSurfacePen::Device(colour));
     context.PushBrush(fill, transparency);
     V2DCurve outline;
     if (m_snapTarget.kind == 2) {
@@ -922,7 +979,7 @@ bool MouseTool::GetGuideLine(const SnapFeedback& guide, CPoint& target, CPoint& 
     CRect t(guide.end, guide.end);
     if (guide.object) {
         t = guide.object->GetBBox(true);
-        guide.object->GetTransform().ApplyTo(t);
+        guide.object->GetWorldTransform().ApplyTo(t);
         t.NormalizeRect();
     }
     const CPoint cS = Centre(s), cT = Centre(t);

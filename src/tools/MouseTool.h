@@ -109,11 +109,12 @@ public:
 
     // The snapper's adders (SnapGuideSink): each builds a record and
     // passes it to AddGuide.
-    void AddSelectionToObjectGuide(Selection* selection, UINT selectionEdge, DrawObject* object, UINT objectEdge,
-                                   UINT distance) override;
+    void AddSelectionToObjectGuide(Selection* selection, UINT selectionEdge, DrawObject* object,
+                                   UINT objectEdge, UINT distance) override;
     void AddSelectionToPointGuide(Selection* selection, UINT selectionEdge, const CPoint& point,
                                   UINT distance) override;
-    void AddPointToObjectGuide(const CPoint& point, DrawObject* object, UINT objectEdge, UINT distance) override;
+    void AddPointToObjectGuide(const CPoint& point, DrawObject* object, UINT objectEdge,
+                               UINT distance) override;
     void AddPointToPointGuide(const CPoint& start, const CPoint& end, Spread* spread, UINT distance) override;
     // Per orientation only the guide of the smallest distance stays; of
     // equals the earlier.

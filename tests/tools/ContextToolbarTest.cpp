@@ -8,9 +8,9 @@
 
 #include "AppTestSupport.h"
 #include "app/CMainFrame.h"
-#include "platform/ui/CActionCmdUI.h"
 #include "app/view/DornelView.h"
 #include "model/Spread.h"
+#include "platform/ui/CActionCmdUI.h"
 #include "platform/ui/ContextControlCreate.h"
 #include "platform/ui/VUICommandBars.h"
 #include "support/view/ViewHarness.h"
@@ -47,7 +47,10 @@ public:
         }
         return MouseTool::CreateContextControl(record);
     }
-    void OnContextControlRemoved(const ContextControlRemoved& control) override { s_removed.push_back(control.id); }
+    void OnContextControlRemoved(const ContextControlRemoved& control) override
+    {
+        s_removed.push_back(control.id);
+    }
 
     static constexpr UINT kOwnControl = 34999;
     static std::vector<UINT> s_ids;

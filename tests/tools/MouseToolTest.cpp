@@ -41,8 +41,17 @@ public:
     void OnPress(UINT, const CPoint&) override { s_log.push_back("press"); }
     void OnHover(UINT, const CPoint&) override { s_log.push_back("hover"); }
     void OnDoubleClick(UINT, int, int) override { s_log.push_back("double"); }
-    void OnMultiClick(UINT, int, int, int count) override { s_log.push_back("multi " + std::to_string(count)); }
+    void OnMultiClick(UINT, int, int, int count) override
+    {
+        s_log.push_back("multi " + std::to_string(count));
+    }
     void OnDragEnd(UINT) override { s_log.push_back("drag end"); }
+    void OnSelectionChanged() override
+    {
+        s_log.push_back("selection");
+        MouseTool::OnSelectionChanged();
+    }
+    void UpdateRulerSelection() override { s_log.push_back("rulers"); }
     void AfterDrag() override { s_log.push_back("after drag"); }
     void DrawDragFeedback(VorelGDI::CRenderContextStack& surface) override
     {
@@ -280,10 +289,14 @@ TEST_F(MouseToolTest, MiddleButtonPanFollowsThePointerAndEscapePutsItBack)
     const CPoint now = view.ClientToPaper(CPoint(press.x() - 50, press.y() - 40));
     EXPECT_NEAR(now.x, paperAtPress.x, 800) << "the page follows the pointer";
     EXPECT_NEAR(now.y, paperAtPress.y, 800);
+    EXPECT_EQ(view.viewport()->cursor().shape(), Qt::BitmapCursor);
     m_view.Key(Qt::Key_Escape);
     EXPECT_EQ(view.GetScrollPosition(), start);
     EXPECT_EQ(m_tool->GetDragState(), MouseTool::kIdle);
     m_view.Release(m_view.ToPaper(press), Qt::MiddleButton);
+    // The next move gives the view its own cursor back.
+    m_view.MoveTo(m_view.ToPaper(QPoint(press.x() + 3, press.y())));
+    EXPECT_EQ(view.viewport()->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(MouseToolTest, StatusTextGivesTheSpreadPositionInDisplayUnits)
@@ -354,11 +367,8 @@ TEST_F(MouseToolTest, GuideLineEndsAndTheDiagonalGuideIsNotDrawn)
         CPoint start, end;
         bool drawn;
     } cases[] = {
-        {{0, 100}, {5000, 100}, true},
-        {{0, 100}, {5000, 101}, true},
-        {{100, 0}, {101, 5000}, true},
-        {{0, 0}, {5000, 5000}, false},
-        {{0, 0}, {2, 2}, false},
+        {{0, 100}, {5000, 100}, true}, {{0, 100}, {5000, 101}, true}, {{100, 0}, {101, 5000}, true},
+        {{0, 0}, {5000, 5000}, false}, {{0, 0}, {2, 2}, false},
     };
     for (const Case& c : cases) {
         guide.start = c.start;
@@ -371,7 +381,7 @@ TEST_F(MouseToolTest, GuideLineEndsAndTheDiagonalGuideIsNotDrawn)
     // An object edge: the line runs from the point to the far side of the box.
     DrawObject* a = m_view.Site().Find(u"A");
     CRect box = a->GetBBox(true);
-    a->GetTransform().ApplyTo(box);
+    a->GetWorldTransform().ApplyTo(box);
     box.NormalizeRect();
     SnapFeedback top;
     top.start = CPoint(box.left - 10000, box.top);
@@ -406,7 +416,6 @@ TEST_F(MouseToolTest, NoResidueAfterGesturesCancelsAndSwitches)
 {
     const CPoint at = PageCentre();
     const CPoint to(at.x + 30000, at.y + 20000);
-    const QImage before = m_view.FreshRender();
     struct Gesture
     {
         const char* what;
@@ -444,7 +453,6 @@ TEST_F(MouseToolTest, NoResidueAfterGesturesCancelsAndSwitches)
         EXPECT_EQ(m_view.Grab(), m_view.FreshRender()) << gesture.what;
         EXPECT_TRUE(m_view.View().GetXorOverlay().IsEmpty()) << gesture.what;
     }
-    (void)before;
 }
 
 TEST_F(MouseToolTest, XorFeedbackShowsWhileDraggingAndErasingRestoresEveryPixel)
@@ -465,4 +473,180 @@ TEST_F(MouseToolTest, XorFeedbackShowsWhileDraggingAndErasingRestoresEveryPixel)
     EXPECT_EQ(m_view.Grab(), dragging);
     m_view.Release(to);
     EXPECT_EQ(m_view.Grab(), clean);
+}
+
+TEST_F(MouseToolTest, ObjectSnapFindsTheNearestPointAndTheMarkerMatchesItsPixels)
+{
+    AppAttributesMgr* attributes = GetAppAttributes();
+    bool objects = false;
+    const bool had = attributes->Get(CString(u"Snap To Objects"), objects);
+    attributes->Set(CString(u"Snap To Objects"), true);
+    DornelView& view = m_view.View();
+    DrawObject* a = m_view.Site().Find(u"A");
+    ASSERT_NE(a, nullptr);
+    const CRect box = a->GetBBox(true);
+    const auto onPaper = [&](int x, int y) {
+        POINT point{x, y};
+        V2DLtGeneral toPaper = a->GetWorldTransform();
+        toPaper += view.GetTileEngine()->GetSpreadTransform(dynamic_cast<Spread*>(a->GetSpread()));
+        toPaper.ApplyTo(point);
+        return CPoint(point.x, point.y);
+    };
+    struct Case
+    {
+        const char* what;
+        CPoint local;
+        int kind;
+        DWORD colour; // RGB word, red in the low byte
+        // The pixels around the point: '.' untouched, '#' the outline colour,
+        // '+' the outline blended or the fill at flat transparency 90.
+        const char* golden;
+    } cases[] = {
+        {"corner",
+         {box.left, box.top},
+         3,
+         0x101080,
+         "...............\n"
+         "...............\n"
+         "..+#########+..\n"
+         "..#+++++++++#..\n"
+         "..#+++++++++#..\n"
+         "..#+++++++++#..\n"
+         "..#+++++++++#..\n"
+         "..#+++++++++#..\n"
+         "..#+++++++++#..\n"
+         "..#+++++++++#..\n"
+         "..#+++++++++#..\n"
+         "..#+++++++++#..\n"
+         "..+#########+..\n"
+         "...............\n"
+         "...............\n"},
+        {"edge middle",
+         {box.left + box.Width() / 2, box.top},
+         2,
+         0x801010,
+         "...............\n"
+         "...............\n"
+         ".......+.......\n"
+         "......+++......\n"
+         "......#+#......\n"
+         ".....+++++.....\n"
+         ".....#+++#.....\n"
+         "....+++++++....\n"
+         "....#+++++#....\n"
+         "...+++++++++...\n"
+         "..+#+++++++#...\n"
+         "..+++++++++++..\n"
+         "..+#########+..\n"
+         "...............\n"
+         "...............\n"},
+        {"centre",
+         {box.left + box.Width() / 2, box.top + box.Height() / 2},
+         4,
+         0x108010,
+         "...............\n"
+         "...............\n"
+         ".....+++++.....\n"
+         "....+++++++....\n"
+         "...+++++++++...\n"
+         "..+++++++++++..\n"
+         "..+++++++++++..\n"
+         "..+++++++++++..\n"
+         "..+++++++++++..\n"
+         "..+++++++++++..\n"
+         "...+++++++++...\n"
+         "....+++++++....\n"
+         ".....+++++.....\n"
+         "...............\n"
+         "...............\n"},
+    };
+    for (const Case& c : cases) {
+        const CPoint near = onPaper(c.local.x + 200, c.local.y + 100);
+        m_tool->UpdateObjectSnap(near);
+        const MouseTool::SnapTarget* target = m_tool->GetSnapTarget();
+        ASSERT_NE(target, nullptr) << c.what;
+        EXPECT_EQ(target->object, a) << c.what;
+        EXPECT_EQ(target->point, c.local) << c.what;
+        EXPECT_EQ(target->kind, c.kind) << c.what;
+        std::vector<CPoint> remembered;
+        EXPECT_TRUE(view.GetRememberedPoints(a, remembered)) << c.what << ": the view remembers the point";
+
+        // The marker on white, around the point's device pixel.
+        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            VorelGDI::CRenderContextStack rc(image, 96);
+            const CPoint point = onPaper(c.local.x, c.local.y);
+            const double scale = view.GetPixelsPerUnit();
+            rc.SetViewTransform(V2DLtGeneral(scale, 0, 0, scale, 32 - point.x * scale, 32 - point.y * scale));
+            m_tool->DrawSnapMarker(rc, false);
+        }
+        const QColor outline(int(c.colour & 0xFF), int((c.colour >> 8) & 0xFF), int((c.colour >> 16) & 0xFF));
+        const auto close = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) <= 4 && std::abs(a.green() - b.green()) <= 4 &&
+                   std::abs(a.blue() - b.blue()) <= 4;
+        };
+        std::string dump;
+        for (int y = 25; y <= 39; ++y) {
+            for (int x = 25; x <= 39; ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                dump += close(pixel, QColor(Qt::white)) ? '.' : close(pixel, outline) ? '#' : '+';
+            }
+            dump += '\n';
+        }
+        EXPECT_EQ(dump, c.golden) << c.what;
+        // The fill: the colour over white at 165 of 255.
+        const QColor fill = image.pixelColor(32, 33);
+        EXPECT_NEAR(fill.red(), 255 - (255 - outline.red()) * 165 / 255, 2) << c.what;
+        EXPECT_NEAR(fill.blue(), 255 - (255 - outline.blue()) * 165 / 255, 2) << c.what;
+    }
+    // Invalidating asks the view to draw the marker's area again.
+    m_view.Hints().Clear();
+    QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
+    VorelGDI::CRenderContextStack rc(scratch, 96);
+    rc.SetViewTransform(V2DLtGeneral(view.GetPixelsPerUnit(), 0, 0, view.GetPixelsPerUnit(), 0, 0));
+    m_tool->DrawSnapMarker(rc, true);
+    EXPECT_EQ(m_view.Hints().Count(10), 1);
+    // With "Snap To Objects" off nothing is searched.
+    attributes->Set(CString(u"Snap To Objects"), false);
+    m_tool->UpdateObjectSnap(onPaper(box.left, box.top));
+    EXPECT_NE(m_tool->GetSnapTarget(), nullptr) << "the last target stays until a search clears it";
+    if (had)
+        attributes->Set(CString(u"Snap To Objects"), objects);
+    else
+        attributes->RemoveKey(CString(u"Snap To Objects"));
+}
+
+TEST_F(MouseToolTest, HintsAboutTheViewsSelectionReachTheSelectionAndRulerHooks)
+{
+    DornelView& view = m_view.View();
+    DrawObject* a = m_view.Site().Find(u"A");
+    DrawObject* b = m_view.Site().Find(u"B");
+    ASSERT_TRUE(a && b);
+    view.GetSelection()->Clear();
+    view.GetSelection()->AddObject(a);
+    Selection sharing = m_view.Site().Select({u"B", u"A"});
+    Selection apart = m_view.Site().Select({u"B"});
+    struct Case
+    {
+        const char* what;
+        LONG hint;
+        CObject* object;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"3 with an object", 3, b, {"selection", "rulers"}},
+        {"3 with a selection sharing an object", 3, &sharing, {"selection", "rulers"}},
+        {"3 with a selection apart", 3, &apart, {}},
+        {"7 with nothing", 7, nullptr, {"rulers"}},
+        {"9 with a selection apart", 9, &apart, {}},
+        {"9 with a sharing one", 9, &sharing, {"rulers"}},
+        {"8 with a selected object", 8, a, {"rulers"}},
+        {"8 with another", 8, b, {}},
+        {"5 is not the tool's", 5, a, {}},
+    };
+    for (const Case& c : cases) {
+        HookTool::s_log.clear();
+        m_tool->OnUpdate(nullptr, c.hint, c.object);
+        EXPECT_EQ(HookTool::s_log, c.expected) << c.what;
+    }
 }

@@ -6,6 +6,8 @@
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "platform/ui/KeyState.h"
@@ -16,7 +18,7 @@
 
 namespace {
 
-const char16_t* const kMaskKeys[] = {u"Snap To Pages",       u"Snap To Margins",     u"Snap To Grid",
+const char16_t* const kMaskKeys[] = {u"Snap To Pages",       u"Snap To Margins",       u"Snap To Grid",
                                      u"Snap To Guides",      u"Snap To Layout Guides", u"Snap To Pixel Grid",
                                      u"Snap To Ruler Marks", u"Snap To Objects"};
 
@@ -81,10 +83,15 @@ TEST(SnapStateTest, TheMaskFollowsTheSettingsAndAMissingOneCountsAsTheOneBefore)
         // Margins off and the grid missing: the grid counts as off too.
         {"a missing setting after one off", {{u"Snap To Margins", 0}, {u"Snap To Grid", -1}}, 0x26AF},
         {"a missing setting after one on", {{u"Snap To Grid", -1}}, 0x26FF},
-        {"every setting missing", {{u"Snap To Pages", -1}, {u"Snap To Margins", -1}, {u"Snap To Grid", -1},
-                                   {u"Snap To Guides", -1}, {u"Snap To Layout Guides", -1},
-                                   {u"Snap To Pixel Grid", -1}, {u"Snap To Ruler Marks", -1},
-                                   {u"Snap To Objects", -1}},
+        {"every setting missing",
+         {{u"Snap To Pages", -1},
+          {u"Snap To Margins", -1},
+          {u"Snap To Grid", -1},
+          {u"Snap To Guides", -1},
+          {u"Snap To Layout Guides", -1},
+          {u"Snap To Pixel Grid", -1},
+          {u"Snap To Ruler Marks", -1},
+          {u"Snap To Objects", -1}},
          0x26FF},
     };
     for (const Case& c : cases) {
@@ -103,7 +110,8 @@ TEST(SnapStateTest, TheMaskFollowsTheSettingsAndAMissingOneCountsAsTheOneBefore)
     // The distance is the document's pixels at the view's zoom.
     harness.View().SetZoom(2, 1);
     const int pixels = harness.Document().GetSnappingDistance();
-    EXPECT_EQ(harness.View().GetSnapDistance(), harness.View().V2DScrollView32::ClientToPaper(CSize(pixels, pixels)));
+    EXPECT_EQ(harness.View().GetSnapDistance(),
+              harness.View().V2DScrollView32::ClientToPaper(CSize(pixels, pixels)));
 }
 
 TEST(SnapperTest, SnapPointTakesTheNearestPageEdgeWithinTheDistanceAndAltInverts)
@@ -133,7 +141,8 @@ TEST(SnapperTest, SnapPointTakesTheNearestPageEdgeWithinTheDistanceAndAltInverts
     } cases[] = {
         {"near the left edge", onPaper(page.left + limit.cx / 2, page.top + 30000),
          onPaper(page.left, page.top + 30000), 3},
-        {"near the corner, both axes", onPaper(page.left + 10, page.top - 10), onPaper(page.left, page.top), 3},
+        {"near the corner, both axes", onPaper(page.left + 10, page.top - 10), onPaper(page.left, page.top),
+         3},
         {"x only", onPaper(page.left + 10, page.top - 10), onPaper(page.left, page.top - 10), 1},
         {"too far", onPaper(page.left + limit.cx * 3, page.top + 30000),
          onPaper(page.left + limit.cx * 3, page.top + 30000), 3},
@@ -154,6 +163,25 @@ TEST(SnapperTest, SnapPointTakesTheNearestPageEdgeWithinTheDistanceAndAltInverts
     SetScriptedModifiers(std::nullopt);
     point = cases[0].from;
     EXPECT_FALSE(Snapper::SnapPoint(view, spread, point, kinds, 3, false));
+
+    // A ruler guide of a visible layer, nearer than the page edge, wins;
+    // one of a hidden layer gives nothing.
+    view.SetSnapping(true);
+    Layer* layer = spread->GetNextLayer();
+    ASSERT_NE(layer, nullptr);
+    const int guideX = page.left + limit.cx / 4;
+    layer->AddGuide(1, guideX);
+    point = onPaper(page.left + limit.cx / 3, page.top + 30000);
+    ASSERT_TRUE(
+        Snapper::SnapPoint(view, spread, point, Snapper::kRulerGuides | Snapper::kPageEdges, 3, false));
+    EXPECT_EQ(point, onPaper(guideX, page.top + 30000));
+    const bool visible = layer->GetInfo()->m_Visible;
+    layer->GetInfo()->m_Visible = false;
+    point = onPaper(page.left + limit.cx / 3, page.top + 30000);
+    Snapper::SnapPoint(view, spread, point, Snapper::kRulerGuides, 3, false);
+    EXPECT_EQ(point, onPaper(page.left + limit.cx / 3, page.top + 30000));
+    layer->GetInfo()->m_Visible = visible;
+    layer->RemoveGuideAtPosition(1, guideX);
 }
 
 TEST(SnapperTest, TheObjectSearchFindsCornersMiddlesAndCentresButNotExcludedObjects)
@@ -195,8 +223,8 @@ TEST(SnapperTest, TheObjectSearchFindsCornersMiddlesAndCentresButNotExcludedObje
     DrawObject* found = nullptr;
     CPoint point;
     int kind = 0;
-    const bool any = Snapper::FindObjectSnapTarget(spread, inSpread(box.left, box.top), 500, &dragged, found,
-                                                   point, kind);
+    const bool any =
+        Snapper::FindObjectSnapTarget(spread, inSpread(box.left, box.top), 500, &dragged, found, point, kind);
     EXPECT_TRUE(!any || found != a);
     // Nothing within a distance of 0 off every point.
     EXPECT_FALSE(Snapper::FindObjectSnapTarget(spread, inSpread(box.left + 7, box.top + 7), 0, nullptr, found,

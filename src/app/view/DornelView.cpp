@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTimerEvent>
 #include <QToolBar>
 #include <QToolTip>
 
@@ -101,7 +100,7 @@ DornelView::DornelView()
 DornelView::~DornelView()
 {
     for (const auto& [id, timer] : m_timers)
-        MessageClock::Get().KillTimer(timer);
+        timer.first->KillTimer(timer.second);
     m_timers.clear();
     if (DornelApp* app = DornelApp::Get())
         app->ReleaseTextView(this);
@@ -330,6 +329,8 @@ void DornelView::SetToolAttributeContext(int context)
 
 void DornelView::SetCurrentTool(Tool* tool, bool deactivateOld, bool activateNew)
 {
+    if (!tool)
+        return;
     if (Tool* old = GetCurrentTool(); old && deactivateOld)
         old->Deactivate();
     m_toolManager.SetCurrent(tool);
@@ -346,7 +347,10 @@ void DornelView::SetCurrentTool(Tool* tool, bool deactivateOld, bool activateNew
 
 void DornelView::SetCurrentToolByClass(const CRuntimeClass* toolClass, bool deactivateOld, bool activateNew)
 {
-    SetCurrentTool(m_toolManager.GetTool(toolClass), deactivateOld, activateNew);
+    // A class that cannot be made leaves the current tool as it is: the
+    // view always has a tool to hand its input to.
+    if (Tool* tool = m_toolManager.GetTool(toolClass))
+        SetCurrentTool(tool, deactivateOld, activateNew);
 }
 
 void DornelView::ActivateCurrentTool(bool deactivateOld, bool activateNew)
@@ -466,7 +470,9 @@ void DornelView::SetViewTimer(UINT_PTR id, UINT milliseconds)
 {
     // The caller's id reaches the tool; the clock's own id stays here.
     KillViewTimer(id);
-    m_timers[id] = MessageClock::Get().StartTimer(milliseconds, [this, id] { OnViewTimer(id); });
+    // Each timer ends on the clock that started it.
+    MessageClock& clock = MessageClock::Get();
+    m_timers[id] = {&clock, clock.StartTimer(milliseconds, [this, id] { OnViewTimer(id); })};
 }
 
 void DornelView::KillViewTimer(UINT_PTR id)
@@ -474,7 +480,7 @@ void DornelView::KillViewTimer(UINT_PTR id)
     const auto found = m_timers.find(id);
     if (found == m_timers.end())
         return;
-    MessageClock::Get().KillTimer(found->second);
+    found->second.first->KillTimer(found->second.second);
     m_timers.erase(found);
 }
 
@@ -561,7 +567,9 @@ void DornelView::mouseMoveEvent(QMouseEvent* event)
     constexpr UINT kClientArea = 1;
     constexpr UINT kMouseMoveMessage = 0x0200;
     SetMessageTime(DWORD(event->timestamp()));
-    GetCurrentTool()->OnSetCursor(viewport(), kClientArea, kMouseMoveMessage);
+    // A tool that sets none leaves the view's own cursor, the arrow.
+    if (!GetCurrentTool()->OnSetCursor(viewport(), kClientArea, kMouseMoveMessage))
+        viewport()->setCursor(Qt::ArrowCursor);
     const QPoint at = event->position().toPoint();
     GetCurrentTool()->OnMouseMove(ViewInput::MouseFlags(event->buttons(), event->modifiers()), CPoint(at.x(), at.y()));
     RefreshStatusText();
@@ -638,11 +646,6 @@ void DornelView::focusOutEvent(QFocusEvent* event)
     if (Tool* tool = GetCurrentTool(); tool && m_bActive)
         tool->OnKillFocus(QApplication::focusWidget());
     V2DScrollView32::focusOutEvent(event);
-}
-
-void DornelView::timerEvent(QTimerEvent* event)
-{
-    V2DScrollView32::timerEvent(event);
 }
 
 void DornelView::OnMouseWheelDelta(UINT flags, const CPoint& client, int delta)

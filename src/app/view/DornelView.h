@@ -22,7 +22,7 @@
 class DornelDoc;
 class HintManager;
 class LayerInfo;
-class QTimerEvent;
+class MessageClock;
 
 // The window of a document frame that shows the site's pages and is the
 // hub of page editing: it owns the page arrangement, the selection, the
@@ -229,7 +229,6 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
     void RecalcScrollSize() override;
 
 private:
@@ -285,7 +284,7 @@ private:
     V2DLtGeneral m_renderedTransform;
     bool m_bHaveRenderedTransform = false;
     std::deque<std::pair<DrawObject*, CPoint>> m_rememberedPoints;
-    std::map<UINT_PTR, int> m_timers;
+    std::map<UINT_PTR, std::pair<MessageClock*, int>> m_timers;
     std::map<UINT, std::pair<QString, CRect>> m_toolTips;
     QSize m_lastViewportSize;
     bool m_bPainted = false;

@@ -4,7 +4,7 @@
 
 #include "platform/mfc/CWinApp.h"
 
-void IdleUntilPointerMoves(int, int)
+void IdleUntilPointerMoves()
 {
     // Paints and other posted work run; the pointer's input stays queued,
     // so the next move ends the wait by reaching its handler.
@@ -12,6 +12,9 @@ void IdleUntilPointerMoves(int, int)
     CWinApp* app = CWinApp::Get();
     if (!app)
         return;
-    for (long count = 0; app->OnIdle(count); ++count) {
+    // Waiting input cannot be seen from here, so idle work that always
+    // wants more gets a bounded number of rounds and the drag goes on.
+    constexpr long kMostRounds = 64;
+    for (long count = 0; count < kMostRounds && app->OnIdle(count); ++count) {
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// While an outline-free drag waits for the pointer: lets pending paints and
-// the application's idle work run, and returns as soon as other input is
-// waiting or the pointer moved away from (x, y) in client pixels.
-void IdleUntilPointerMoves(int x, int y);
+// While a solid drag waits for the pointer: lets pending paints and other
+// posted work run and then the application's idle work, while the
+// pointer's own input stays queued for its handlers.
+void IdleUntilPointerMoves();

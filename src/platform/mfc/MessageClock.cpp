@@ -78,7 +78,8 @@ ScriptedClock::~ScriptedClock()
 int ScriptedClock::StartTimer(UINT milliseconds, std::function<void()> fire)
 {
     const int id = m_nNextId++;
-    m_timers[id] = Timer{std::max<UINT>(1, milliseconds), m_now + std::max<UINT>(1, milliseconds), std::move(fire)};
+    m_timers[id] =
+        Timer{std::max<UINT>(1, milliseconds), m_now + std::max<UINT>(1, milliseconds), std::move(fire)};
     return id;
 }
 

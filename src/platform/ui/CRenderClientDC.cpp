@@ -19,7 +19,8 @@ CRenderClientDC::CRenderClientDC(V2DScrollView32& view)
 {
     SetRecordsShapes(true);
     const double scale = view.GetPixelsPerUnit();
-    SetViewTransform(V2DLtGeneral(scale, 0, 0, scale, -view.GetOriginX() * scale, -view.GetOriginY() * scale));
+    SetViewTransform(
+        V2DLtGeneral(scale, 0, 0, scale, -view.GetOriginX() * scale, -view.GetOriginY() * scale));
 }
 
 CRenderClientDC::~CRenderClientDC() = default;

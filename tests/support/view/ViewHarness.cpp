@@ -1,8 +1,10 @@
 #include "support/view/ViewHarness.h"
 
 #include <QCoreApplication>
-#include <QTest>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
@@ -32,7 +34,8 @@ void HintRecorder::OnDocumentUpdate(CView*, LONG hint, CObject* hintObject)
 
 int HintRecorder::Count(LONG hint) const
 {
-    return int(std::count_if(m_hints.begin(), m_hints.end(), [hint](const Hint& h) { return h.hint == hint; }));
+    return int(
+        std::count_if(m_hints.begin(), m_hints.end(), [hint](const Hint& h) { return h.hint == hint; }));
 }
 
 CommandRecorder::CommandRecorder(DornelDoc& document) : m_pStack(document.GetCmdStack())
@@ -152,6 +155,27 @@ void ViewHarness::Drag(const CPoint& from, const CPoint& to, Qt::MouseButton but
 void ViewHarness::Key(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(m_pView.get(), Qt::Key(qtKey), modifiers);
+}
+
+void ViewHarness::QueueMove(const CPoint& paper, Qt::MouseButtons held)
+{
+    QWidget* area = m_pView->viewport();
+    const QPoint at = ToClient(paper);
+    QCoreApplication::postEvent(area, new QMouseEvent(QEvent::MouseMove, at, area->mapToGlobal(at),
+                                                      Qt::NoButton, held, Qt::NoModifier));
+}
+
+void ViewHarness::QueueRelease(const CPoint& paper, Qt::MouseButton button)
+{
+    QWidget* area = m_pView->viewport();
+    const QPoint at = ToClient(paper);
+    QCoreApplication::postEvent(area, new QMouseEvent(QEvent::MouseButtonRelease, at, area->mapToGlobal(at),
+                                                      button, Qt::NoButton, Qt::NoModifier));
+}
+
+void ViewHarness::PointerAt(const CPoint& paper)
+{
+    QCursor::setPos(m_pView->viewport()->mapToGlobal(ToClient(paper)));
 }
 
 void ViewHarness::Settle()

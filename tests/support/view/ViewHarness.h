@@ -99,6 +99,14 @@ public:
     void Drag(const CPoint& from, const CPoint& to, Qt::MouseButton button = Qt::LeftButton,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier, int steps = 4);
     void Key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Input queued for later, as the window system queues it while a
+    // handler runs (a press that waits to tell a click from a drag sees
+    // it). The pointer is taken as at the press point for a wait.
+    void QueueMove(const CPoint& paper, Qt::MouseButtons held = Qt::LeftButton);
+    void QueueRelease(const CPoint& paper, Qt::MouseButton button = Qt::LeftButton);
+    // Puts the pointer over the paper point (where a wait for a drag
+    // measures from).
+    void PointerAt(const CPoint& paper);
     // Moves the scripted clock on (timers fall due on the way).
     void Hold(unsigned milliseconds) { m_clock.Advance(milliseconds); }
     // Lets queued events run.
@@ -110,7 +118,6 @@ public:
     QImage FreshRender();
 
 private:
-
     ScriptedClock m_clock;
     DocumentFixture m_site;
     std::unique_ptr<DornelView> m_pView;

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <vector>
+
+#include "platform/gdi/CSurfacePen.h"
+#include "platform/mfc/MessageClock.h"
+#include "platform/ui/CRenderClientDC.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/V2DScrollView32.h"
+#include "platform/ui/XorOverlay.h"
+
+namespace {
+
+// A page-like picture: white with a black band, so XOR shows on both.
+QImage Picture()
+{
+    QImage image(60, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.fillRect(QRect(0, 20, 60, 20), Qt::black);
+    return image;
+}
+
+QImage Composed(const QImage& under, const XorOverlay& overlay)
+{
+    QImage image = under;
+    QPainter painter(&image);
+    overlay.Compose(painter);
+    return image;
+}
+
+XorOverlay::Primitive Rect(const QRect& rect, QColor colour = QColor(0, 0, 255), bool dotted = false)
+{
+    QPainterPath path;
+    path.addRect(rect);
+    return XorOverlay::Primitive{path, colour, dotted};
+}
+
+} // namespace
+
+TEST(XorOverlayTest, DrawingAPrimitiveAgainTakesItAwayAndAsksForItsArea)
+{
+    XorOverlay overlay;
+    std::vector<QRect> requested;
+    overlay.SetUpdateRequest([&](const QRect& area) { requested.push_back(area); });
+    const XorOverlay::Primitive box = Rect(QRect(5, 5, 20, 25));
+    overlay.Toggle(box);
+    overlay.Toggle(Rect(QRect(30, 2, 10, 10)));
+    EXPECT_EQ(overlay.GetPrimitives().size(), 2u);
+    overlay.Toggle(box);
+    ASSERT_EQ(overlay.GetPrimitives().size(), 1u);
+    EXPECT_EQ(overlay.GetPrimitives()[0].path.boundingRect().toRect(), QRect(30, 2, 10, 10));
+    ASSERT_EQ(requested.size(), 3u);
+    EXPECT_TRUE(requested[2].contains(QRect(5, 5, 21, 26))) << "the area covers the outline's pixels";
+    // The same outline in another colour or dotted is another primitive.
+    overlay.Toggle(Rect(QRect(30, 2, 10, 10), QColor(255, 0, 0)));
+    overlay.Toggle(Rect(QRect(30, 2, 10, 10), QColor(0, 0, 255), true));
+    EXPECT_EQ(overlay.GetPrimitives().size(), 3u);
+    overlay.Clear();
+    EXPECT_TRUE(overlay.IsEmpty());
+    EXPECT_EQ(requested.size(), 8u) << "clearing asks for each area";
+}
+
+TEST(XorOverlayTest, ComposingIsNotXorAndTwiceRestoresEveryPixel)
+{
+    const QImage page = Picture();
+    XorOverlay overlay;
+    overlay.Toggle(Rect(QRect(10, 10, 30, 20)));
+    const QImage once = Composed(page, overlay);
+    // Not-XOR with blue: blue on white, yellow on black, nothing else touched.
+    EXPECT_EQ(once.pixelColor(10, 10), QColor(0, 0, 255));
+    EXPECT_EQ(once.pixelColor(10, 30), QColor(255, 255, 0));
+    EXPECT_EQ(once.pixelColor(20, 15), QColor(Qt::white));
+    EXPECT_EQ(once.pixelColor(9, 10), QColor(Qt::white));
+    int changed = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            changed += once.pixel(x, y) != page.pixel(x, y);
+    EXPECT_EQ(changed, 2 * 31 + 2 * 19) << "exactly the outline's pixels";
+    EXPECT_EQ(Composed(once, overlay), page);
+}
+
+TEST(XorOverlayTest, TheClientContextRecordsPaperDrawingAsClientOutlines)
+{
+    V2DScrollView32 view;
+    view.resize(200, 150);
+    view.SetUnitsPerInch(72000);
+    view.SetPaperRect(CRect(0, 0, 72000 * 20, 72000 * 20));
+    view.UpdateZoomRange(1, 5000, 100);
+    view.ScrollTo(CPoint(0, 0));
+    {
+        CRenderClientDC dc(view);
+        dc.PushPen(VorelGDI::CSurfacePen::Device(0xFF0000));
+        // 750 paper units are one pixel at 100 %.
+        dc.Rectangle(CRect(7500, 3750, 22500, 11250));
+        dc.DrawFocusRect(CRect(2, 3, 12, 9));
+        dc.PopPen();
+    }
+    const std::vector<XorOverlay::Primitive>& shown = view.GetXorOverlay().GetPrimitives();
+    ASSERT_EQ(shown.size(), 2u);
+    const QRect client = shown[0].path.boundingRect().toRect();
+    EXPECT_EQ(client, QRect(10, 5, 20, 10));
+    EXPECT_EQ(shown[0].colour, QColor(0, 0, 255));
+    EXPECT_FALSE(shown[0].dotted);
+    EXPECT_TRUE(shown[1].dotted);
+    // The focus rectangle: dotted, right and bottom exclusive.
+    QImage white(20, 20, QImage::Format_ARGB32_Premultiplied);
+    white.fill(Qt::white);
+    XorOverlay focus;
+    focus.Toggle(shown[1]);
+    const QImage dotted = Composed(white, focus);
+    int marked = 0;
+    for (int x = 2; x < 12; ++x)
+        marked += dotted.pixelColor(x, 3) != QColor(Qt::white);
+    EXPECT_GT(marked, 2);
+    EXPECT_LT(marked, 10) << "dotted, not solid";
+    EXPECT_EQ(dotted.pixelColor(12, 3), QColor(Qt::white));
+    EXPECT_EQ(dotted.pixelColor(2, 9), QColor(Qt::white));
+    // Drawn again, both go.
+    {
+        CRenderClientDC dc(view);
+        dc.PushPen(VorelGDI::CSurfacePen::Device(0xFF0000));
+        dc.Rectangle(CRect(7500, 3750, 22500, 11250));
+        dc.DrawFocusRect(CRect(2, 3, 12, 9));
+        dc.PopPen();
+    }
+    EXPECT_TRUE(view.GetXorOverlay().IsEmpty());
+}
+
+TEST(ScriptedClockTest, TimersFallDueInTimeOrderAsTheClockMoves)
+{
+    ScriptedClock clock;
+    std::vector<int> fired;
+    const int slow = clock.StartTimer(30, [&] { fired.push_back(30); });
+    clock.StartTimer(20, [&] { fired.push_back(20); });
+    const DWORD start = clock.GetTickCount();
+    clock.Advance(60);
+    EXPECT_EQ(fired, (std::vector<int>{20, 30, 20, 30, 20}));
+    EXPECT_EQ(clock.GetTickCount() - start, 60u);
+    clock.KillTimer(slow);
+    fired.clear();
+    clock.Wait(20);
+    EXPECT_EQ(fired, std::vector<int>{20});
+}
+
+TEST(KeyStateTest, ModifiersAnswerWithTheHighBit)
+{
+    SetScriptedModifiers(Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_LT(GetKeyState(VK_SHIFT), 0);
+    EXPECT_LT(GetAsyncKeyState(VK_MENU), 0);
+    EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
+    EXPECT_EQ(GetKeyState('A'), 0);
+    SetScriptedModifiers(std::nullopt);
+}
