@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "app/CMainFrame.h"
-#include "platform/mfc/CCmdUI.h"
 #include "app/DornelApp.h"
 #include "app/cmdtargets/ObjectEditCommand.h"
 #include "app/tile/TileEngine.h"
@@ -31,6 +30,7 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/CScreenRC.h"
+#include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "platform/ui/KeyState.h"
@@ -98,10 +98,11 @@ void BoxHandles(const CRect& box, const CSize& size, std::array<CRect, 8>& handl
     const LONG top = box.top - size.cy + 1;
     const LONG centreY = (box.top + box.bottom) / 2 - size.cy / 2;
     const LONG bottom = box.bottom;
-    const CPoint corners[8] = {{left, top},     {centreX, top},    {right, top},  {right, centreY},
+    const CPoint corners[8] = {{left, top},     {centreX, top},    {right, top},   {right, centreY},
                                {right, bottom}, {centreX, bottom}, {left, bottom}, {left, centreY}};
     for (int k = 0; k < 8; ++k)
-        handles[std::size_t(k)] = CRect(corners[k].x, corners[k].y, corners[k].x + size.cx, corners[k].y + size.cy);
+        handles[std::size_t(k)] =
+            CRect(corners[k].x, corners[k].y, corners[k].x + size.cx, corners[k].y + size.cy);
 }
 
 // Left and top edges in, right and bottom out.
@@ -109,7 +110,8 @@ bool Contains(const CRect& rect, const CPoint& point)
 {
     CRect normal = rect;
     normal.NormalizeRect();
-    return point.x >= normal.left && point.x < normal.right && point.y >= normal.top && point.y < normal.bottom;
+    return point.x >= normal.left && point.x < normal.right && point.y >= normal.top &&
+           point.y < normal.bottom;
 }
 
 CPoint Mapped(const V2DLtGeneral& transform, CPoint point)
@@ -139,7 +141,8 @@ QColor ColourOf(DWORD colour)
 int ClickPriority(const DrawObject* object)
 {
     const CString& label = object->GetLabel();
-    if (DrawObject::IsKindOfNamed(object, "PictureObject") && (label == LoadResString(3991) || label == LoadResString(3990)))
+    if (DrawObject::IsKindOfNamed(object, "PictureObject") &&
+        (label == LoadResString(3991) || label == LoadResString(3990)))
         return 2;
     if (DrawObject::IsKindOfNamed(object, "TextObject") && label == LoadResString(3992))
         return 1;
@@ -155,7 +158,10 @@ public:
     {
         return m_view.GetTileEngine() ? m_view.GetTileEngine()->GetTileMode() : 0;
     }
-    CSize ClientToPaper(const CSize& pixels) const override { return m_view.V2DScrollView32::ClientToPaper(pixels); }
+    CSize ClientToPaper(const CSize& pixels) const override
+    {
+        return m_view.V2DScrollView32::ClientToPaper(pixels);
+    }
     CPageHintEditControl* CreateEditControl(CPageHint*, const CRect&) override { return nullptr; }
 
 private:
@@ -263,7 +269,8 @@ void SelectTool::GetObjectHandleRects(CRect& bounds, DrawObject* object, std::ar
     BoxHandles(bounds, PixelsToPaper((enlarged ? kEnlargedHandle : kDrawnHandle) * m_nHandleScale), handles);
 }
 
-void SelectTool::GetHandleRects(CRect& bounds, Selection& selection, std::array<CRect, 8>& handles, bool enlarged)
+void SelectTool::GetHandleRects(CRect& bounds, Selection& selection, std::array<CRect, 8>& handles,
+                                bool enlarged)
 {
     if (DrawObject* single = selection.GetSingleObject()) {
         GetObjectHandleRects(bounds, single, handles, enlarged);
@@ -301,7 +308,8 @@ bool SelectTool::GetMoveButtonRect(Selection& selection, CRect& rect)
     long long bestSum = 0;
     bool first = true;
     for (int k : {0, 2, 6, 4}) {
-        const CPoint corner = Mapped(transform, CPoint(handles[std::size_t(k)].left, handles[std::size_t(k)].top));
+        const CPoint corner =
+            Mapped(transform, CPoint(handles[std::size_t(k)].left, handles[std::size_t(k)].top));
         const long long sum = static_cast<long long>(corner.x) + corner.y;
         if (first || sum < bestSum) {
             best = k;
@@ -312,10 +320,18 @@ bool SelectTool::GetMoveButtonRect(Selection& selection, CRect& rect)
     const CSize size(PixelsToPaper(kMoveButtonWidth).cx, PixelsToPaper(kMoveButtonHeight).cy);
     const CRect& handle = handles[std::size_t(best)];
     switch (best) {
-    case 0: rect = CRect(handle.left - size.cx, handle.top - size.cy, handle.left, handle.top); break;
-    case 2: rect = CRect(handle.right, handle.top - size.cy, handle.right + size.cx, handle.top); break;
-    case 6: rect = CRect(handle.left - size.cx, handle.bottom, handle.left, handle.bottom + size.cy); break;
-    default: rect = CRect(handle.right, handle.bottom, handle.right + size.cx, handle.bottom + size.cy); break;
+    case 0:
+        rect = CRect(handle.left - size.cx, handle.top - size.cy, handle.left, handle.top);
+        break;
+    case 2:
+        rect = CRect(handle.right, handle.top - size.cy, handle.right + size.cx, handle.top);
+        break;
+    case 6:
+        rect = CRect(handle.left - size.cx, handle.bottom, handle.left, handle.bottom + size.cy);
+        break;
+    default:
+        rect = CRect(handle.right, handle.bottom, handle.right + size.cx, handle.bottom + size.cy);
+        break;
     }
     return true;
 }
@@ -404,8 +420,8 @@ bool SelectTool::IsButtonShown(int hitState)
     case StateGroupButton:
         return selection->GetCount() > 1 && selection->CanGroup();
     case StateUngroupButton:
-        return single && DrawObject::IsKindOfNamed(single, "GroupObject") && !DrawObject::IsKindOfNamed(single, "WarpObject") &&
-               !single->GetAnchorPlaceHolder();
+        return single && DrawObject::IsKindOfNamed(single, "GroupObject") &&
+               !DrawObject::IsKindOfNamed(single, "WarpObject") && !single->GetAnchorPlaceHolder();
     case StateAttachedButton:
         return single && single->GetAnchorPlaceHolder();
     default:
@@ -436,10 +452,11 @@ int SelectTool::HitHandles(const CPoint& paper, UINT)
         return selection->HasLockedObjects() ? StateLocked : StateMoveBand;
     // The rotation-centre marker.
     if (IsRotationCentreShown()) {
-        const CPoint centre = Mapped(engine->GetSpreadTransform(selection->GetFirstSpread()),
-                                     selection->GetRotationCentre());
+        const CPoint centre =
+            Mapped(engine->GetSpreadTransform(selection->GetFirstSpread()), selection->GetRotationCentre());
         const CSize half(PixelsToPaper(kCentreMarker).cx / 2, PixelsToPaper(kCentreMarker).cy / 2);
-        if (Contains(CRect(centre.x - half.cx, centre.y - half.cy, centre.x + half.cx, centre.y + half.cy), paper))
+        if (Contains(CRect(centre.x - half.cx, centre.y - half.cy, centre.x + half.cx, centre.y + half.cy),
+                     paper))
             return StateRotationCentre;
     }
     CRect bounds;
@@ -710,8 +727,9 @@ bool SelectTool::SelectAtPoint(UINT flags, const CPoint& client, bool cycle)
     std::vector<DrawObject*> ordered;
     for (int i = 0; i < hits.GetCount(); ++i)
         ordered.push_back(hits.GetAt(i));
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const DrawObject* a, const DrawObject* b) { return ClickPriority(a) > ClickPriority(b); });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const DrawObject* a, const DrawObject* b) {
+        return ClickPriority(a) > ClickPriority(b);
+    });
     DrawObject* candidate = ordered.front();
     if (ordered.size() >= 2 && selection->GetCount() == 1) {
         const auto found = std::find(ordered.begin(), ordered.end(), selection->GetAt(0));
@@ -912,17 +930,26 @@ SelectTool::CursorChoice SelectTool::GetCursorChoice()
         return {CursorResource, kRotate[index >= 0 && index < 8 ? index : 0]};
     }
     case StateHorizontalGuide:
-    case StateRowGuide: return {CursorResource, 15209};
+    case StateRowGuide:
+        return {CursorResource, 15209};
     case StateVerticalGuide:
-    case StateColumnGuide: return {CursorResource, 15208};
-    case StateHorizontalGuideOut: return {CursorResource, 15216};
-    case StateVerticalGuideOut: return {CursorResource, 15215};
-    case StatePageHintOpen: return {CursorResource, 15212};
+    case StateColumnGuide:
+        return {CursorResource, 15208};
+    case StateHorizontalGuideOut:
+        return {CursorResource, 15216};
+    case StateVerticalGuideOut:
+        return {CursorResource, 15215};
+    case StatePageHintOpen:
+        return {CursorResource, 15212};
     case StateLocked:
-    case StateLockedDrag: return {CursorResource, 15214};
-    case StatePossibleSticky: return {CursorResource, 17066};
-    case StateSticky: return {CursorResource, 17061};
-    case StateRotationCentre: return {CursorResource, 15153};
+    case StateLockedDrag:
+        return {CursorResource, 15214};
+    case StatePossibleSticky:
+        return {CursorResource, 17066};
+    case StateSticky:
+        return {CursorResource, 17061};
+    case StateRotationCentre:
+        return {CursorResource, 15153};
     case StateAttachPoint:
         return {CursorResource, IsDragging() ? (m_nAttachPosition >= 0 ? 17021 : 17020) : 17060};
     default:
@@ -943,7 +970,9 @@ int SelectTool::HandleCursorIndex(bool rotate)
             // Scale and rotation: a reflection shows as a negative y scale.
             const double degrees = transform.GetRotation() * 180.0 / 3.14159265358979323846;
             const double scaleX = 1;
-            const double scaleY = transform.GetM11() * transform.GetM22() - transform.GetM12() * transform.GetM21() < 0 ? -1 : 1;
+            const double scaleY =
+                transform.GetM11() * transform.GetM22() - transform.GetM12() * transform.GetM21() < 0 ? -1
+                                                                                                      : 1;
             if (rotate)
                 a -= degrees < 0 ? degrees + 360 : degrees;
             else
@@ -974,12 +1003,20 @@ bool SelectTool::GetCursor(QCursor& cursor)
     case CursorResize:
         switch (choice.id) {
         case 0:
-        case 4: cursor = QCursor(Qt::SizeVerCursor); break;
+        case 4:
+            cursor = QCursor(Qt::SizeVerCursor);
+            break;
         case 1:
-        case 5: cursor = QCursor(Qt::SizeFDiagCursor); break;
+        case 5:
+            cursor = QCursor(Qt::SizeFDiagCursor);
+            break;
         case 2:
-        case 6: cursor = QCursor(Qt::SizeHorCursor); break;
-        default: cursor = QCursor(Qt::SizeBDiagCursor); break;
+        case 6:
+            cursor = QCursor(Qt::SizeHorCursor);
+            break;
+        default:
+            cursor = QCursor(Qt::SizeBDiagCursor);
+            break;
         }
         return true;
     case CursorResource:
@@ -998,7 +1035,8 @@ CString SelectTool::GetSelectionPrefix()
     if (DrawObject* single = selection->GetSingleObject()) {
         prefix = single->GetDescription();
         const DornelApp* app = DornelApp::Get();
-        if (app && app->IsWizardMode() && !single->GetLabel().IsEmpty() && single->GetLabel() != LoadResString(1904))
+        if (app && app->IsWizardMode() && !single->GetLabel().IsEmpty() &&
+            single->GetLabel() != LoadResString(1904))
             prefix += CString(u" ::") + single->GetLabel() + CString(u" -");
     } else {
         prefix.Format(LoadResString(1967), selection->GetCount());
@@ -1036,10 +1074,10 @@ void SelectTool::GetObjectHint(CString& text)
         text = LoadResString(3022);
         return;
     }
-    static const char* const kEditable[] = {"PictureObject",     "AnimatedMarqueeObject", "HTMLFragmentObject",
-                                            "SoundObject",       "VideoObject",           "AnimatedGIFObject",
-                                            "JavaAppletObject",  "RolloverObject",        "PopupRolloverObject",
-                                            "ThemeGraphicObject"};
+    static const char* const kEditable[] = {
+        "PictureObject",       "AnimatedMarqueeObject", "HTMLFragmentObject", "SoundObject",
+        "VideoObject",         "AnimatedGIFObject",     "JavaAppletObject",   "RolloverObject",
+        "PopupRolloverObject", "ThemeGraphicObject"};
     if (DrawObject* single = selection->GetSingleObject())
         for (const char* name : kEditable)
             if (DrawObject::IsKindOfNamed(single, name)) {
@@ -1100,18 +1138,33 @@ bool SelectTool::GetStatusText(CString& text)
         text = prefix + sizes;
         return true;
     }
-    case StateRotateHandle: text = prefix + LoadResString(3023); return true;
+    case StateRotateHandle:
+        text = prefix + LoadResString(3023);
+        return true;
     case StateHorizontalGuide:
     case StateVerticalGuide:
     case StateColumnGuide:
-    case StateRowGuide: return MouseTool::GetStatusText(text);
+    case StateRowGuide:
+        return MouseTool::GetStatusText(text);
     case StatePageHintOpen:
-    case StatePageHintOther: text = LoadResString(2978); return true;
-    case StateGroupButton: text = prefix + LoadResString(3018); return true;
-    case StateUngroupButton: text = prefix + LoadResString(3026); return true;
-    case StateAttachedButton: text = prefix + LoadResString(6915); return true;
-    case StateLinkTag: text = prefix + LoadResString(3019); return true;
-    case StateRotationCentre: text = prefix + LoadResString(3005); return true;
+    case StatePageHintOther:
+        text = LoadResString(2978);
+        return true;
+    case StateGroupButton:
+        text = prefix + LoadResString(3018);
+        return true;
+    case StateUngroupButton:
+        text = prefix + LoadResString(3026);
+        return true;
+    case StateAttachedButton:
+        text = prefix + LoadResString(6915);
+        return true;
+    case StateLinkTag:
+        text = prefix + LoadResString(3019);
+        return true;
+    case StateRotationCentre:
+        text = prefix + LoadResString(3005);
+        return true;
     case StateAttachPoint:
         text = LoadResString(dragging && m_nAttachPosition < 0 ? 6913 : 6914);
         return true;
@@ -1168,7 +1221,8 @@ void SelectTool::UpdateObjectSnap(const CPoint& paper)
 bool SelectTool::SwapHandleStateForAlt(UINT key, int from, int to)
 {
     Selection* selection = GetSelection();
-    if (key != VK_MENU || IsDragging() || GetHitState() != from || !selection || !selection->CanTransformAll())
+    if (key != VK_MENU || IsDragging() || GetHitState() != from || !selection ||
+        !selection->CanTransformAll())
         return false;
     SetDragState(to);
     UpdateCursor();
@@ -1239,7 +1293,8 @@ void SelectTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool inv
             InvalidateSelection();
         } else if (screen && screen->GetBitmap()) {
             QPainter painter(&screen->GetBitmap()->GetImage());
-            for (Spread* spread = selection->GetFirstSpread(); spread; spread = selection->GetNextSpread(spread))
+            for (Spread* spread = selection->GetFirstSpread(); spread;
+                 spread = selection->GetNextSpread(spread))
                 DrawSpreadTransients(painter, *selection, spread);
         }
     }
@@ -1383,17 +1438,31 @@ bool SelectTool::LoadResourceCursor(int id, QCursor& cursor)
     }
     // Without its picture, the nearest standard shape.
     switch (id) {
-    case 15209: cursor = QCursor(Qt::SplitVCursor); return true;
-    case 15208: cursor = QCursor(Qt::SplitHCursor); return true;
-    case 15212: cursor = QCursor(Qt::PointingHandCursor); return true;
+    case 15209:
+        cursor = QCursor(Qt::SplitVCursor);
+        return true;
+    case 15208:
+        cursor = QCursor(Qt::SplitHCursor);
+        return true;
+    case 15212:
+        cursor = QCursor(Qt::PointingHandCursor);
+        return true;
     case 15214:
     case 15215:
-    case 15216: cursor = QCursor(Qt::ForbiddenCursor); return true;
-    case 15153: cursor = QCursor(Qt::CrossCursor); return true;
+    case 15216:
+        cursor = QCursor(Qt::ForbiddenCursor);
+        return true;
+    case 15153:
+        cursor = QCursor(Qt::CrossCursor);
+        return true;
     case 17020:
     case 17021:
-    case 17060: cursor = QCursor(Qt::DragMoveCursor); return true;
-    default: cursor = QCursor(Qt::CrossCursor); return true;
+    case 17060:
+        cursor = QCursor(Qt::DragMoveCursor);
+        return true;
+    default:
+        cursor = QCursor(Qt::CrossCursor);
+        return true;
     }
 }
 

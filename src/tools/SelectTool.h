@@ -97,7 +97,8 @@ public:
     virtual void GetSelectionStatus(CString& text);
     virtual void GetObjectHandleRects(CRect& bounds, DrawObject* object, std::array<CRect, 8>& handles,
                                       bool enlarged);
-    virtual void GetHandleRects(CRect& bounds, Selection& selection, std::array<CRect, 8>& handles, bool enlarged);
+    virtual void GetHandleRects(CRect& bounds, Selection& selection, std::array<CRect, 8>& handles,
+                                bool enlarged);
     virtual void GetRotateHandleRects(CRect& bounds, Selection& selection, std::array<CRect, 8>& handles,
                                       bool enlarged);
     virtual bool GetMoveButtonRect(Selection& selection, CRect& rect);

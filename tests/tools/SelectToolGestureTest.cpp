@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SelectToolTestSupport.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
@@ -21,7 +22,6 @@
 #include "support/document/FixtureBox.h"
 #include "support/view/ViewHarness.h"
 #include "tools/SelectTool.h"
-#include "SelectToolTestSupport.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ public:
         Labels labels;
         const Selection& selection = *harness.View().GetSelection();
         for (int i = 0; i < selection.GetCount(); ++i)
-            labels.push_back(selection.GetAt(i) == member ? u"member" : selection.GetAt(i)->GetLabel().GetString());
+            labels.push_back(selection.GetAt(i) == member ? u"member"
+                                                          : selection.GetAt(i)->GetLabel().GetString());
         return labels;
     }
     CPoint At(const char16_t* label) { return harness.PaperCentreOf(label); }
@@ -159,13 +160,20 @@ TEST_F(SelectGestureTest, ClicksByModifierAndTarget)
         {"the top of two stacked", {}, Qt::NoModifier, stacked, {u"over"}},
         {"a second click selects the lower", {u"over"}, Qt::NoModifier, stacked, {u"under"}},
         {"a third wraps to the top", {u"under"}, Qt::NoModifier, stacked, {u"over"}},
-        {"the sole selected object alone under the pointer", {u"under"}, Qt::NoModifier, onlyUnder, {u"under"}},
+        {"the sole selected object alone under the pointer",
+         {u"under"},
+         Qt::NoModifier,
+         onlyUnder,
+         {u"under"}},
         {"one of several selected", {u"solo", u"under"}, Qt::NoModifier, onlyUnder, {u"under"}},
         {"Shift adds", {u"solo"}, Qt::ShiftModifier, onlyUnder, {u"solo", u"under"}},
         {"Shift removes", {u"solo", u"under"}, Qt::ShiftModifier, onlyUnder, {u"solo"}},
         {"a group member answers as the group", {}, Qt::NoModifier, CPoint(120000, 620000), {u"grp"}},
         {"Ctrl reaches the member", {}, Qt::ControlModifier, CPoint(120000, 620000), {u"member"}},
-        {"Ctrl+Shift adds the member", {u"solo"}, Qt::ControlModifier | Qt::ShiftModifier, CPoint(120000, 620000),
+        {"Ctrl+Shift adds the member",
+         {u"solo"},
+         Qt::ControlModifier | Qt::ShiftModifier,
+         CPoint(120000, 620000),
          {u"solo", u"member"}},
         {"Alt selects as a click does", {}, Qt::AltModifier, onlyUnder, {u"under"}},
         {"empty page clears", {u"solo"}, Qt::NoModifier, emptyPage, {}},
@@ -300,7 +308,8 @@ TEST_F(SelectGestureTest, ToolSwitching)
     EXPECT_EQ(harness.CurrentTool()->GetRuntimeClass(), RUNTIME_CLASS(SelectTool));
     // From another tool, the selection's tool takes over once.
     harness.UseTool(RUNTIME_CLASS(MouseTool));
-    SelectTool* select = static_cast<SelectTool*>(harness.View().GetToolManager().GetTool(RUNTIME_CLASS(SelectTool)));
+    SelectTool* select =
+        static_cast<SelectTool*>(harness.View().GetToolManager().GetTool(RUNTIME_CLASS(SelectTool)));
     EXPECT_EQ(select->GetSelectionToolClass(), RUNTIME_CLASS(SelectTool));
     EXPECT_EQ(harness.CurrentTool()->GetRuntimeClass(), RUNTIME_CLASS(SelectTool));
     EXPECT_EQ(select->GetSelectionToolClass(), nullptr);

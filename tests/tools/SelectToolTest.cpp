@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "SelectToolTestSupport.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "app/view/ViewInput.h"
 #include "document/DornelDoc.h"
 #include "document/IDornelDocListener.h"
+#include "model/GoldenImage.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/ModelServices.h"
@@ -29,11 +31,9 @@
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "support/document/FixtureBox.h"
-#include "model/GoldenImage.h"
 #include "platform/ui/KeyState.h"
+#include "support/document/FixtureBox.h"
 #include "tools/SelectTool.h"
-#include "SelectToolTestSupport.h"
 
 namespace {
 
@@ -249,7 +249,10 @@ TEST_F(SelectToolTest, MarqueeTakesOnlyWhatItEncloses)
         {"around one member without Ctrl: nothing", {}, 0, CRect(90000, 390000, 160000, 460000), {}},
         {"around one member with Ctrl: the member", {}, kCtrl, CRect(90000, 390000, 160000, 460000), {u"m1"}},
         {"around the whole group: the group", {}, 0, CRect(90000, 390000, 260000, 460000), {u"grp"}},
-        {"Shift adds without deselecting", {u"lone"}, kShift, CRect(90000, 90000, 260000, 260000),
+        {"Shift adds without deselecting",
+         {u"lone"},
+         kShift,
+         CRect(90000, 90000, 260000, 260000),
          {u"lone", u"high", u"low"}},
         {"Shift over nothing changes nothing", {u"lone"}, kShift, CRect(0, 600000, 10000, 610000), {u"lone"}},
         {"a plain marquee replaces", {u"lone"}, 0, CRect(90000, 90000, 260000, 260000), {u"high", u"low"}},
@@ -300,23 +303,48 @@ TEST_F(SelectToolTest, HoverStatesAndTheirStatusAndCursor)
     const CString three = LoadResString(3020);
     const CSize pixel = view->V2DScrollView32::ClientToPaper(CSize(1, 1));
     const Case cases[] = {
-        {"nothing selected", {}, CPoint(110000, 110000), SelectTool::StateNone, SelectTool::CursorArrow,
+        {"nothing selected",
+         {},
+         CPoint(110000, 110000),
+         SelectTool::StateNone,
+         SelectTool::CursorArrow,
          LoadResString(3012).GetString()},
-        {"inside the selected object", {u"low"}, CPoint(150000, 150000), SelectTool::StateSelectedBounds,
-         SelectTool::CursorSizeAll, u""},
-        {"on its edge band, between the handles", {u"low"}, CPoint(150000 + 20 * pixel.cx, 100000 - 3 * pixel.cy),
+        {"inside the selected object",
+         {u"low"},
+         CPoint(150000, 150000),
+         SelectTool::StateSelectedBounds,
+         SelectTool::CursorSizeAll,
+         u""},
+        {"on its edge band, between the handles",
+         {u"low"},
+         CPoint(150000 + 20 * pixel.cx, 100000 - 3 * pixel.cy),
          SelectTool::StateMoveBand,
-         SelectTool::CursorSizeAll, u""},
-        {"on the corner handle", {u"low"}, CPoint(100000 - 2 * pixel.cx, 100000 - 2 * pixel.cy),
-         SelectTool::StateResizeHandle, SelectTool::CursorResize, u""},
-        {"on the move button, above-left of the first corner", {u"low"},
-         CPoint(100000 - 15 * pixel.cx, 100000 - 15 * pixel.cy), SelectTool::StateMoveBand,
-         SelectTool::CursorSizeAll, u""},
-        {"just outside the resize square: rotate", {u"low"},
-         CPoint(200000 + 15 * pixel.cx, 200000 + 15 * pixel.cy), SelectTool::StateRotateHandle,
-         SelectTool::CursorResource, u""},
-        {"locked objects", {u"locked"}, CPoint(525000, 525000), SelectTool::StateLocked,
-         SelectTool::CursorResource, u""},
+         SelectTool::CursorSizeAll,
+         u""},
+        {"on the corner handle",
+         {u"low"},
+         CPoint(100000 - 2 * pixel.cx, 100000 - 2 * pixel.cy),
+         SelectTool::StateResizeHandle,
+         SelectTool::CursorResize,
+         u""},
+        {"on the move button, above-left of the first corner",
+         {u"low"},
+         CPoint(100000 - 15 * pixel.cx, 100000 - 15 * pixel.cy),
+         SelectTool::StateMoveBand,
+         SelectTool::CursorSizeAll,
+         u""},
+        {"just outside the resize square: rotate",
+         {u"low"},
+         CPoint(200000 + 15 * pixel.cx, 200000 + 15 * pixel.cy),
+         SelectTool::StateRotateHandle,
+         SelectTool::CursorResource,
+         u""},
+        {"locked objects",
+         {u"locked"},
+         CPoint(525000, 525000),
+         SelectTool::StateLocked,
+         SelectTool::CursorResource,
+         u""},
     };
     for (const Case& k : cases) {
         std::vector<const char16_t*> labels;
@@ -373,7 +401,8 @@ TEST_F(SelectToolTest, StatusTextsByHitState)
     several.Format(LoadResString(1967), 2);
     CString text;
     Tool().GetStatusText(text);
-    EXPECT_EQ(text, several + LoadResString(2964) + CString(u":: ") + LoadResString(3020) + LoadResString(3022));
+    EXPECT_EQ(text,
+              several + LoadResString(2964) + CString(u":: ") + LoadResString(3020) + LoadResString(3022));
 }
 
 TEST_F(SelectToolTest, ResizeCursorFollowsTheHandleAndTheObjectsRotation)
@@ -394,7 +423,8 @@ TEST_F(SelectToolTest, ResizeCursorFollowsTheHandleAndTheObjectsRotation)
         CRect bounds;
         Tool().GetHandleRects(bounds, *view->GetSelection(), handles, true);
         const CPoint centre = handles[std::size_t(k.handle)].CenterPoint();
-        EXPECT_EQ(Tool().HitTestAt(Client(centre.x + 100000, centre.y + 100000), 0), SelectTool::StateResizeHandle);
+        EXPECT_EQ(Tool().HitTestAt(Client(centre.x + 100000, centre.y + 100000), 0),
+                  SelectTool::StateResizeHandle);
         EXPECT_EQ(Tool().GetHitHandle(), k.handle);
         const SelectTool::CursorChoice choice = Tool().GetCursorChoice();
         EXPECT_EQ(choice.kind, SelectTool::CursorResize);
