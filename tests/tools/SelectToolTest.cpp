@@ -585,3 +585,58 @@ TEST_F(SelectToolTest, HandleGoldens)
         ExpectMatchesGolden(image.copy(client.left, client.top, client.Width(), client.Height()), k.golden);
     }
 }
+
+TEST_F(SelectToolTest, CursorsByHitState)
+{
+    using K = SelectTool::CursorKind;
+    struct Case
+    {
+        int state;
+        K kind;
+        int id;
+    };
+    const Case cases[] = {
+        {SelectTool::StateNone, K::CursorArrow, 0},
+        {SelectTool::StatePageHintOther, K::CursorArrow, 0},
+        {SelectTool::StateGroupButton, K::CursorArrow, 0},
+        {SelectTool::StateUngroupButton, K::CursorArrow, 0},
+        {SelectTool::StateAttachedButton, K::CursorArrow, 0},
+        {SelectTool::StateLinkTag, K::CursorArrow, 0},
+        {SelectTool::StateSelectedBounds, K::CursorSizeAll, 0},
+        {SelectTool::StateMoveBand, K::CursorSizeAll, 0},
+        {SelectTool::StateHeldMove, K::CursorSizeAll, 0},
+        {SelectTool::StateHorizontalGuide, K::CursorResource, 15209},
+        {SelectTool::StateRowGuide, K::CursorResource, 15209},
+        {SelectTool::StateVerticalGuide, K::CursorResource, 15208},
+        {SelectTool::StateColumnGuide, K::CursorResource, 15208},
+        {SelectTool::StateHorizontalGuideOut, K::CursorResource, 15216},
+        {SelectTool::StateVerticalGuideOut, K::CursorResource, 15215},
+        {SelectTool::StatePageHintOpen, K::CursorResource, 15212},
+        {SelectTool::StateLocked, K::CursorResource, 15214},
+        {SelectTool::StateLockedDrag, K::CursorResource, 15214},
+        {SelectTool::StatePossibleSticky, K::CursorResource, 17066},
+        {SelectTool::StateSticky, K::CursorResource, 17061},
+        {SelectTool::StateRotationCentre, K::CursorResource, 15153},
+        {SelectTool::StateAttachPoint, K::CursorResource, 17060},
+        {SelectTool::StatePressFromCode, K::CursorBase, 0},
+        {SelectTool::StateRightPress, K::CursorBase, 0},
+        {SelectTool::StateMarquee, K::CursorBase, 0},
+    };
+    Select({u"low"});
+    for (const Case& k : cases) {
+        Tool().SetDragState(k.state);
+        const SelectTool::CursorChoice choice = Tool().GetCursorChoice();
+        EXPECT_EQ(choice.kind, k.kind) << k.state;
+        EXPECT_EQ(choice.id, k.id) << k.state;
+        QCursor cursor;
+        EXPECT_EQ(Tool().GetCursor(cursor), k.kind != K::CursorBase) << k.state;
+    }
+    // Rotate cursors by handle, on the unrotated object: the bottom-right
+    // corner's angle of 135 degrees gives index 3, picture 15464.
+    Tool().SetDragState(SelectTool::StateRotateHandle);
+    const CSize pixel = view->V2DScrollView32::ClientToPaper(CSize(1, 1));
+    ASSERT_EQ(Tool().HitTestAt(Client(200000 + 15 * pixel.cx, 200000 + 15 * pixel.cy), 0),
+              SelectTool::StateRotateHandle);
+    EXPECT_EQ(Tool().GetHitHandle(), 4);
+    EXPECT_EQ(Tool().GetCursorChoice().id, 15464);
+}
