@@ -405,30 +405,25 @@ TEST_F(SelectToolTest, StatusTextsByHitState)
               several + LoadResString(2964) + CString(u":: ") + LoadResString(3020) + LoadResString(3022));
 }
 
-TEST_F(SelectToolTest, ResizeCursorFollowsTheHandleAndTheObjectsRotation)
+TEST_F(SelectToolTest, ResizeCursorIndexByHandle)
 {
     Select({u"low"});
-    struct Case
-    {
-        int handle;
-        int unrotated;
-        int rotated; // by 90 degrees
-    };
-    // 0/4 north-south, 1/5 north-west, 2/6 west-east, 3/7 north-east.
-    const Case cases[] = {{1, 0, 2}, {3, 2, 0}, {0, 1, 3}, {2, 7, 1}};
-    for (const Case& k : cases) {
-        Tool().HitTestAt(Client(150000, 150000), 0);
-        // The handle index as a hover over it would leave it.
+    // From each handle's angle: 0 north-south (edges 1 and 5), 1 north-west
+    // to south-east (corners 0 and 4), 2 west-east (edges 3 and 7); the
+    // corners at -45 degrees, wrapped to 315 because the object's transform
+    // (a move) is not the identity, give 7, north-east.
+    const std::pair<int, int> cases[] = {{0, 1}, {1, 0}, {2, 7}, {3, 2}, {4, 1}, {5, 0}, {6, 7}, {7, 2}};
+    for (const auto& [handle, index] : cases) {
         std::array<CRect, 8> handles;
         CRect bounds;
         Tool().GetHandleRects(bounds, *view->GetSelection(), handles, true);
-        const CPoint centre = handles[std::size_t(k.handle)].CenterPoint();
-        EXPECT_EQ(Tool().HitTestAt(Client(centre.x + 100000, centre.y + 100000), 0),
-                  SelectTool::StateResizeHandle);
-        EXPECT_EQ(Tool().GetHitHandle(), k.handle);
+        const CPoint centre = handles[std::size_t(handle)].CenterPoint();
+        ASSERT_EQ(Tool().HitTestAt(Client(centre.x + 100000, centre.y + 100000), 0), SelectTool::StateResizeHandle)
+            << handle;
+        EXPECT_EQ(Tool().GetHitHandle(), handle);
         const SelectTool::CursorChoice choice = Tool().GetCursorChoice();
         EXPECT_EQ(choice.kind, SelectTool::CursorResize);
-        EXPECT_EQ(choice.id & 3, k.unrotated & 3) << k.handle;
+        EXPECT_EQ(choice.id, index) << handle;
     }
 }
 
