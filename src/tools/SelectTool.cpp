@@ -32,6 +32,7 @@
 #include "platform/gdi/CScreenRC.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/StringFormat.h"
+#include "platform/ui/CRenderClientDC.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "platform/ui/KeyState.h"
 
@@ -1267,16 +1268,12 @@ V2DLtGeneral SelectTool::ObjectToClient(const DrawObject* object) const
 
 void SelectTool::DrawDragFeedback(VorelGDI::CRenderContextStack& surface)
 {
-    if (GetHitState() != StateMarquee)
-        return;
+    // The marquee; the outlines of moves and transforms come with them.
     DornelView* view = GetDornelView();
-    auto* screen = dynamic_cast<VorelGDI::CScreenRC*>(&surface);
-    if (!view || !screen || !screen->GetBitmap())
+    auto* client = dynamic_cast<CRenderClientDC*>(&surface);
+    if (GetHitState() != StateMarquee || !view || !client)
         return;
-    const CRect paper = GetDragRect(true);
-    const CRect client = view->PaperToClientRect(paper);
-    QPainter painter(&screen->GetBitmap()->GetImage());
-    DrawFocusRect(painter, client);
+    client->DrawFocusRect(view->PaperToClientRect(GetDragRect(true)));
 }
 
 void SelectTool::DrawTransientsDuringUpdate(VorelGDI::CRenderContextStack& surface, bool invalidate)
@@ -1384,17 +1381,6 @@ void SelectTool::DrawMoveButton(QPainter& painter, const QRectF& where)
     painter.setPen(QPen(Qt::black, 0));
     painter.drawLine(QPointF(c.x(), box.top() + 2), QPointF(c.x(), box.bottom() - 3));
     painter.drawLine(QPointF(box.left() + 2, c.y()), QPointF(box.right() - 3, c.y()));
-    painter.restore();
-}
-
-void SelectTool::DrawFocusRect(QPainter& painter, const CRect& client)
-{
-    painter.save();
-    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    QPen pen(Qt::black, 0, Qt::DotLine);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(client.left, client.top, client.Width() - 1, client.Height() - 1));
     painter.restore();
 }
 

@@ -208,7 +208,6 @@ private:
     std::array<CRect, 8> GetObjectBands(DrawObject* object);
     void DrawObjectBands(QPainter& painter, DrawObject* object, bool objectLevel);
     static void DrawMoveButton(QPainter& painter, const QRectF& where);
-    static void DrawFocusRect(QPainter& painter, const CRect& client);
 
     int m_nHitHandle = -1;
     int m_nHitMarker = -1;

@@ -286,9 +286,25 @@ TEST_F(SelectGestureTest, EndToEndAndNoResidue)
     QuickClick(CPoint(500000, 300000));
     EXPECT_TRUE(Selected().empty());
     EXPECT_EQ(harness.Grab(), harness.FreshRender());
-    // After a marquee that found nothing, and after a tool switch.
-    Drag(CPoint(500000, 250000), CPoint(560000, 320000));
-    EXPECT_EQ(harness.Grab(), harness.FreshRender());
+    // A marquee shows while it is dragged and leaves nothing when it ends
+    // (in the part of the page the view shows).
+    const QImage clean = harness.FreshRender();
+    const CRect shown = harness.View().GetVisiblePaperRect();
+    const CPoint from(shown.left + shown.Width() * 3 / 4, shown.top + shown.Height() / 10);
+    const CPoint to(from.x + shown.Width() / 10, from.y + shown.Height() / 10);
+    harness.MoveTo(from);
+    Post(QEvent::MouseMove, to, Qt::NoModifier);
+    harness.Press(from);
+    harness.MoveTo(to);
+    ASSERT_EQ(Tool()->GetHitState(), SelectTool::StateMarquee);
+    ASSERT_TRUE(Tool()->IsDragging());
+    EXPECT_FALSE(harness.View().GetXorOverlay().IsEmpty());
+    EXPECT_FALSE(Tool()->GetDragRect(true).IsRectEmpty());
+    EXPECT_NE(harness.Grab(), clean) << "the focus rectangle shows";
+    harness.Release(to);
+    harness.Settle();
+    EXPECT_EQ(harness.Grab(), clean);
+    // And after a tool switch.
     harness.UseTool(RUNTIME_CLASS(MouseTool));
     EXPECT_EQ(harness.Grab(), harness.FreshRender());
 }
