@@ -930,32 +930,30 @@ SelectTool::CursorChoice SelectTool::GetCursorChoice()
         const int index = HandleCursorIndex(true);
         return {CursorResource, kRotate[index >= 0 && index < 8 ? index : 0]};
     }
-    case StateHorizontalGuide:
-    case StateRowGuide:
-        return {CursorResource, 15209};
-    case StateVerticalGuide:
-    case StateColumnGuide:
-        return {CursorResource, 15208};
-    case StateHorizontalGuideOut:
-        return {CursorResource, 15216};
-    case StateVerticalGuideOut:
-        return {CursorResource, 15215};
-    case StatePageHintOpen:
-        return {CursorResource, 15212};
-    case StateLocked:
-    case StateLockedDrag:
-        return {CursorResource, 15214};
-    case StatePossibleSticky:
-        return {CursorResource, 17066};
-    case StateSticky:
-        return {CursorResource, 17061};
-    case StateRotationCentre:
-        return {CursorResource, 15153};
     case StateAttachPoint:
         return {CursorResource, IsDragging() ? (m_nAttachPosition >= 0 ? 17021 : 17020) : 17060};
     default:
-        return {CursorBase, 0};
+        break;
     }
+    // The pictures of the guide, page-hint, locked, stickiness and centre states.
+    static const std::pair<int, int> kPictures[] = {
+        {StateHorizontalGuide, 15209},
+        {StateRowGuide, 15209},
+        {StateVerticalGuide, 15208},
+        {StateColumnGuide, 15208},
+        {StateHorizontalGuideOut, 15216},
+        {StateVerticalGuideOut, 15215},
+        {StatePageHintOpen, 15212},
+        {StateLocked, 15214},
+        {StateLockedDrag, 15214},
+        {StatePossibleSticky, 17066},
+        {StateSticky, 17061},
+        {StateRotationCentre, 15153},
+    };
+    for (const auto& [state, picture] : kPictures)
+        if (state == GetHitState())
+            return {CursorResource, picture};
+    return {CursorBase, 0};
 }
 
 int SelectTool::HandleCursorIndex(bool rotate)
