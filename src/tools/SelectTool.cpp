@@ -1137,9 +1137,6 @@ bool SelectTool::GetStatusText(CString& text)
         text = prefix + sizes;
         return true;
     }
-    case StateRotateHandle:
-        text = prefix + LoadResString(3023);
-        return true;
     case StateHorizontalGuide:
     case StateVerticalGuide:
     case StateColumnGuide:
@@ -1149,27 +1146,22 @@ bool SelectTool::GetStatusText(CString& text)
     case StatePageHintOther:
         text = LoadResString(2978);
         return true;
-    case StateGroupButton:
-        text = prefix + LoadResString(3018);
-        return true;
-    case StateUngroupButton:
-        text = prefix + LoadResString(3026);
-        return true;
-    case StateAttachedButton:
-        text = prefix + LoadResString(6915);
-        return true;
-    case StateLinkTag:
-        text = prefix + LoadResString(3019);
-        return true;
-    case StateRotationCentre:
-        text = prefix + LoadResString(3005);
-        return true;
     case StateAttachPoint:
         text = LoadResString(dragging && m_nAttachPosition < 0 ? 6913 : 6914);
         return true;
     default:
         break;
     }
+    // The texts that only follow the prefix, dragging or not.
+    static const std::pair<int, UINT> kPrefixed[] = {
+        {StateRotateHandle, 3023},   {StateGroupButton, 3018}, {StateUngroupButton, 3026},
+        {StateAttachedButton, 6915}, {StateLinkTag, 3019},     {StateRotationCentre, 3005},
+    };
+    for (const auto& [hit, id] : kPrefixed)
+        if (hit == state) {
+            text = prefix + LoadResString(id);
+            return true;
+        }
     if (dragging)
         text = prefix;
     else
