@@ -1413,33 +1413,16 @@ bool SelectTool::LoadResourceCursor(int id, QCursor& cursor)
         return true;
     }
     // Without its picture, the nearest standard shape.
-    switch (id) {
-    case 15209:
-        cursor = QCursor(Qt::SplitVCursor);
-        return true;
-    case 15208:
-        cursor = QCursor(Qt::SplitHCursor);
-        return true;
-    case 15212:
-        cursor = QCursor(Qt::PointingHandCursor);
-        return true;
-    case 15214:
-    case 15215:
-    case 15216:
-        cursor = QCursor(Qt::ForbiddenCursor);
-        return true;
-    case 15153:
-        cursor = QCursor(Qt::CrossCursor);
-        return true;
-    case 17020:
-    case 17021:
-    case 17060:
-        cursor = QCursor(Qt::DragMoveCursor);
-        return true;
-    default:
-        cursor = QCursor(Qt::CrossCursor);
-        return true;
-    }
+    static const std::pair<int, Qt::CursorShape> kShapes[] = {
+        {15209, Qt::SplitVCursor},    {15208, Qt::SplitHCursor},    {15212, Qt::PointingHandCursor},
+        {15214, Qt::ForbiddenCursor}, {15215, Qt::ForbiddenCursor}, {15216, Qt::ForbiddenCursor},
+        {17020, Qt::DragMoveCursor},  {17021, Qt::DragMoveCursor},  {17060, Qt::DragMoveCursor},
+    };
+    cursor = QCursor(Qt::CrossCursor);
+    for (const auto& [picture, shape] : kShapes)
+        if (picture == id)
+            cursor = QCursor(shape);
+    return true;
 }
 
 CString SelectTool::FormatLength(LONG paper) const
