@@ -23,6 +23,10 @@ public:
     virtual int GetSnapMask() const = 0;
     // The snapping distance in paper units, for both axes.
     virtual CSize GetSnapDistance() const = 0;
+    // The "Guides Visible" setting.
+    virtual bool AreGuidesVisible() const = 0;
+    // The document's grid when it shows: its origin and its gap.
+    virtual bool GetDocumentGrid(CPoint& origin, double& gap) const = 0;
     // Whether Alt is held: it inverts snapping for the gesture.
     virtual bool IsSnapInverted() const = 0;
     // The spread's coordinates to the view's paper coordinates.

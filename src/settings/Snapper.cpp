@@ -10,10 +10,13 @@
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Selection.h"
+#include "model/Page.h"
 #include "model/Spread.h"
+#include "model/settings/Layout.h"
 #include "model/visitors/Visitor.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "settings/ISnapView.h"
+#include "settings/SnapFeedback.h"
 #include "settings/SnapGuideSink.h"
 
 namespace Snapper {
@@ -69,17 +72,35 @@ struct AxisSearch
         TryY(rect.top);
         TryY(rect.bottom);
     }
-    void TryGrid(int step)
+    // The nearest line of a grid (halves going up), moved back inside the
+    // bounds; taken only when strictly nearer. The limits do not apply.
+    void TryGrid(const CPoint& gridOrigin, double spacing, const CRect& bounds)
     {
-        // The nearest line, halves going up.
-        const auto line = [step](int value) { return int(std::floor(double(value) / step + 0.5)) * step; };
-        if (snapX && UINT(std::abs(origin.x - line(origin.x))) < bestX) {
-            bestX = UINT(std::abs(origin.x - line(origin.x)));
-            snapped.x = line(origin.x);
+        if (!(origin.x >= bounds.left && origin.x < bounds.right && origin.y >= bounds.top &&
+              origin.y < bounds.bottom))
+            return;
+        const auto line = [spacing](int value, int start, int low, int high) {
+            const double index = std::floor((value - start) / spacing + 0.5);
+            int position = int(index * spacing + start);
+            if (position < low)
+                position = int(position + spacing);
+            else if (position > high)
+                position = int(position - spacing);
+            return position;
+        };
+        if (snapX) {
+            const int x = line(origin.x, gridOrigin.x, bounds.left, bounds.right);
+            if (UINT(std::abs(origin.x - x)) < bestX) {
+                bestX = UINT(std::abs(origin.x - x));
+                snapped.x = x;
+            }
         }
-        if (snapY && UINT(std::abs(origin.y - line(origin.y))) < bestY) {
-            bestY = UINT(std::abs(origin.y - line(origin.y)));
-            snapped.y = line(origin.y);
+        if (snapY) {
+            const int y = line(origin.y, gridOrigin.y, bounds.top, bounds.bottom);
+            if (UINT(std::abs(origin.y - y)) < bestY) {
+                bestY = UINT(std::abs(origin.y - y));
+                snapped.y = y;
+            }
         }
     }
 };
@@ -176,16 +197,18 @@ bool SnapPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kindMask, in
     search.limitY = UINT(std::max(0L, long(limit.cy)));
     search.snapX = (mode & 1) != 0;
     search.snapY = (mode & 2) != 0;
-    if (SnapGuideSink* sink = view.GetSnapGuideSink())
+    // Each search reports its alignments afresh.
+    SnapGuideSink* sink = view.GetSnapGuideSink();
+    if (sink)
         sink->ClearGuides(false);
+    const bool always = (kinds & kAlways) != 0;
 
-    if (kinds & kPixelGrid)
-        search.TryGrid(kPixelGridStep);
-    if (kinds & kRulerGuides)
-        for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer)) {
-            if (!layer->GetInfo() || !layer->GetInfo()->m_Visible)
-                continue;
-            for (const int vertical : {1, 0}) {
+    // Ruler guides of the visible layers, horizontal ones first.
+    if ((kinds & kRulerGuides) && view.AreGuidesVisible())
+        for (const int vertical : {0, 1})
+            for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer)) {
+                if (!layer->GetInfo() || !layer->GetInfo()->m_Visible)
+                    continue;
                 const Guides& guides = layer->GetGuides(vertical);
                 for (int i = 0; i < guides.GetCount(); ++i) {
                     int position = 0;
@@ -197,38 +220,108 @@ bool SnapPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kindMask, in
                         search.TryY(position);
                 }
             }
-        }
-    const bool always = (kinds & kAlways) != 0;
+
+    // Page edges and margins, top-left corner then bottom-right.
+    CRect pages;
     for (int i = 0; i < spread->GetPageCount(); ++i) {
         const CRect page = spread->GetPageRect(i);
         const CRect margins = spread->GetMarginRect(i);
-        if ((kinds & kPageEdges) || always)
-            search.TryRect(page);
-        if ((kinds & kPageMargins) || always)
-            search.TryRect(margins);
-        if ((kinds & kPageCentres) || always)
-            search.TryPoint(CentreOf(page));
-        if ((kinds & kMarginCentres) || always)
-            search.TryPoint(CentreOf(margins));
+        pages = i == 0 ? page : CRect(std::min(pages.left, page.left), std::min(pages.top, page.top),
+                                      std::max(pages.right, page.right), std::max(pages.bottom, page.bottom));
+        if ((kinds & kPageEdges) || always) {
+            search.TryPoint(CPoint(page.left, page.top));
+            search.TryPoint(CPoint(page.right, page.bottom));
+        }
+        if ((kinds & kPageMargins) || always) {
+            search.TryPoint(CPoint(margins.left, margins.top));
+            search.TryPoint(CPoint(margins.right, margins.bottom));
+        }
+        // The layout's grid guides, hidden ones too: each is a pair of
+        // lines half its gap either side of it, measured from the page.
+        const Layout* layout = spread->GetPage(i)->GetLayout();
+        if (((kinds & kLayoutGuides) || always) && layout)
+            for (int g = 0; g < layout->GetGridGuideCount(); ++g) {
+                const CGridGuides* guide = layout->GetGridGuide(g);
+                const LONG at = guide->m_Column ? page.left + guide->m_XCoordinate : page.top + guide->m_YCoordinate;
+                for (const LONG line : {at - guide->m_Gap / 2, at + guide->m_Gap / 2}) {
+                    if (guide->m_Column)
+                        search.TryX(line);
+                    else
+                        search.TryY(line);
+                }
+            }
     }
-    if ((kinds & kObjectPoints) || always) {
-        const Selection* exclude = view.GetSnapExclusions();
+
+    // Points remembered for objects, each alignment reported.
+    const Selection* exclude = view.GetSnapExclusions();
+    if (((kinds & kObjectPoints) || always) && sink) {
         std::vector<CPoint> points;
         for (DrawObject* object : view.GetRememberedObjects()) {
             if (IsExcluded(object, exclude) || object->GetSpread() != spread)
                 continue;
             points.clear();
-            if (view.GetRememberedPoints(object, points))
-                for (const CPoint& remembered : points)
-                    search.TryPoint(remembered);
+            if (!view.GetRememberedPoints(object, points))
+                continue;
+            CRect box = object->GetBBox(true);
+            object->GetWorldTransform().ApplyTo(box);
+            box.NormalizeRect();
+            const CPoint centre = CentreOf(box);
+            for (const CPoint& at : points) {
+                if (search.TryX(at.x)) {
+                    const UINT edge = at.x == box.left      ? SnapFeedback::kLeft
+                                      : at.x == centre.x    ? SnapFeedback::kCentreX
+                                      : at.x == box.right   ? SnapFeedback::kRight
+                                                            : 0;
+                    sink->AddPointToObjectGuide(CPoint(at.x, search.origin.y), object, edge, 0);
+                }
+                if (search.TryY(at.y)) {
+                    const UINT edge = at.y == box.top       ? SnapFeedback::kTop
+                                      : at.y == centre.y    ? SnapFeedback::kCentreY
+                                      : at.y == box.bottom  ? SnapFeedback::kBottom
+                                                            : 0;
+                    sink->AddPointToObjectGuide(CPoint(search.origin.x, at.y), object, edge, 0);
+                }
+            }
         }
+    }
+
+    // Page centres and margin centres, shown as lines across the page.
+    const auto tryCentres = [&](bool margins) {
+        for (int i = 0; i < spread->GetPageCount(); ++i) {
+            const CRect page = spread->GetPageRect(i);
+            const CPoint centre = CentreOf(margins ? spread->GetMarginRect(i) : page);
+            const bool report = (kinds & kObjectPoints) != 0;
+            if (search.TryX(centre.x) && report)
+                sink->AddPointToPointGuide(CPoint(centre.x, page.top), CPoint(centre.x, page.bottom), spread,
+                                           margins ? 0 : UINT(std::abs(centre.x - search.origin.x)));
+            if (search.TryY(centre.y) && report)
+                sink->AddPointToPointGuide(CPoint(page.left, centre.y), CPoint(page.right, centre.y), spread,
+                                           margins ? 0 : UINT(std::abs(centre.y - search.origin.y)));
+        }
+    };
+    if (((kinds & kPageCentres) || always) && sink)
+        tryCentres(false);
+    if (((kinds & kMarginCentres) || always) && sink)
+        tryCentres(true);
+
+    // The document grid, when it shows.
+    CPoint gridOrigin;
+    double gap = 0;
+    if ((kinds & kDocumentGrid) && view.GetDocumentGrid(gridOrigin, gap) && gap >= 1)
+        search.TryGrid(gridOrigin, gap, pages);
+
+    // The pixel grid, only on an axis nothing else has snapped.
+    if (kinds & kPixelGrid) {
+        search.snapX = search.snapX && search.snapped.x == search.origin.x;
+        search.snapY = search.snapY && search.snapped.y == search.origin.y;
+        search.TryGrid(CPoint(0, 0), kPixelGridStep, pages);
     }
 
     POINT result = search.snapped;
     placement.ApplyTo(result);
-    if (search.bestX != kNone)
+    if (search.snapped.x != search.origin.x)
         point.x = result.x;
-    if (search.bestY != kNone)
+    if (search.snapped.y != search.origin.y)
         point.y = result.y;
     return true;
 }

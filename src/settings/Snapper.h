@@ -9,8 +9,9 @@ class Selection;
 class Spread;
 
 // Moving points to the nearest magnetic position of the spread being
-// worked on: ruler guides of its visible layers, page edges, margins and
-// centres, the pixel grid and points of other objects. Nothing here changes the document.
+// worked on: ruler guides of its visible layers, page edges, margins,
+// layout grid guides and centres, the document grid, the pixel grid and
+// points of other objects. Nothing here changes the document.
 namespace Snapper {
 
 // Which candidates a search may take.

@@ -494,7 +494,14 @@ void MouseTool::Zoom(float amount, const CPoint& client)
     const long long denominator = (long long)zoom.m_nDenominator * (amount >= 0 ? 100 : 125);
     const long long common = std::gcd(numerator, denominator);
     const CPoint about = view->ClientToPaper(client);
+    // The XOR feedback is in client pixels: it goes before the zoom and
+    // comes back at the new scale.
+    const bool shown = IsDragging();
+    if (shown)
+        DrawXorFeedback();
     view->SetZoom(int(numerator / common), int(denominator / common), &about);
+    if (shown)
+        DrawXorFeedback();
     RecomputePanAnchor(client);
 }
 

@@ -141,12 +141,27 @@ TEST_F(MouseToolTest, StateMachineEntersAndLeavesEachState)
 TEST_F(MouseToolTest, DragKeepsTheDocumentBusyOnlyWhileItRuns)
 {
     const CPoint at = PageCentre();
-    m_view.Press(at);
-    EXPECT_EQ(m_view.Document().GetAutoSaveSuspendCount(), 1);
     AppAttributesMgr* attributes = GetAppAttributes();
     bool solid = true;
-    attributes->Get(CString(u"Solid Drag"), solid);
-    EXPECT_EQ(m_view.Document().IsOutlineDragging(), !solid);
+    const bool had = attributes->Get(CString(u"Solid Drag"), solid);
+    // The setting is read when the tool becomes active; an outline drag
+    // tells the document.
+    for (const bool setting : {false, true}) {
+        attributes->Set(CString(u"Solid Drag"), setting);
+        m_view.UseTool(RUNTIME_CLASS(MouseTool));
+        m_view.UseTool(RUNTIME_CLASS(HookTool));
+        EXPECT_EQ(m_tool->IsSolidDrag(), setting);
+        m_view.Press(at);
+        EXPECT_EQ(m_view.Document().IsOutlineDragging(), !setting);
+        m_view.Release(at);
+        EXPECT_FALSE(m_view.Document().IsOutlineDragging());
+    }
+    if (had)
+        attributes->Set(CString(u"Solid Drag"), solid);
+    else
+        attributes->RemoveKey(CString(u"Solid Drag"));
+    m_view.Press(at);
+    EXPECT_EQ(m_view.Document().GetAutoSaveSuspendCount(), 1);
     m_view.MoveTo(CPoint(at.x + 3000, at.y + 3000));
     m_view.Release(CPoint(at.x + 3000, at.y + 3000));
     EXPECT_EQ(m_view.Document().GetAutoSaveSuspendCount(), 0);
@@ -425,6 +440,14 @@ TEST_F(MouseToolTest, NoResidueAfterGesturesCancelsAndSwitches)
         {"a left drag", [&] { m_view.Drag(at, to); }},
         {"a right click", [&] { m_view.Drag(at, at, Qt::RightButton); }},
         {"a pan", [&] { m_view.Drag(at, to, Qt::MiddleButton); }},
+        {"a pan with a zoom on the way",
+         [&] {
+             m_view.Press(at, Qt::MiddleButton);
+             m_view.MoveTo(to);
+             m_tool->OnMouseWheel(0, 100, 100, 1);
+             m_view.MoveTo(at);
+             m_view.Release(at, Qt::MiddleButton);
+         }},
         {"a cancelled drag",
          [&] {
              m_view.Press(at);

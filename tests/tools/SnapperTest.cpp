@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "app/tile/TileEngine.h"
@@ -9,7 +10,9 @@
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Selection.h"
+#include "model/Page.h"
 #include "model/Spread.h"
+#include "model/settings/Layout.h"
 #include "platform/ui/KeyState.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/Snapper.h"
@@ -56,6 +59,14 @@ private:
     std::vector<Saved> m_saved;
     bool m_bSnapping = true;
 };
+
+// A point of the spread in the view's paper coordinates.
+CPoint SpreadToPaper(const DornelView& view, const Spread* spread, const CPoint& local)
+{
+    POINT point = local;
+    view.GetSpreadPlacement(spread).ApplyTo(point);
+    return CPoint(point.x, point.y);
+}
 
 } // namespace
 
@@ -123,12 +134,7 @@ TEST(SnapperTest, SnapPointTakesTheNearestPageEdgeWithinTheDistanceAndAltInverts
     Spread* spread = view.GetCurrentSpread();
     ASSERT_NE(spread, nullptr);
     const CRect page = spread->GetPageRect(0);
-    const V2DLtGeneral placement = view.GetSpreadPlacement(spread);
-    const auto onPaper = [&](int x, int y) {
-        POINT point{x, y};
-        placement.ApplyTo(point);
-        return CPoint(point.x, point.y);
-    };
+    const auto onPaper = [&](int x, int y) { return SpreadToPaper(view, spread, CPoint(x, y)); };
     const CSize limit = view.GetSnapDistance();
     // Pages only, so the pixel grid and margins stay out of it.
     const UINT kinds = Snapper::kPageEdges;
@@ -229,4 +235,115 @@ TEST(SnapperTest, TheObjectSearchFindsCornersMiddlesAndCentresButNotExcludedObje
     // Nothing within a distance of 0 off every point.
     EXPECT_FALSE(Snapper::FindObjectSnapTarget(spread, inSpread(box.left + 7, box.top + 7), 0, nullptr, found,
                                                point, kind));
+}
+
+TEST(SnapperTest, CentresAndRememberedPointsReportTheirAlignmentsToTheMouseTool)
+{
+    ViewHarness harness;
+    SnapSettings restore;
+    DornelView& view = harness.View();
+    view.SetSnapping(true);
+    auto* tool = static_cast<MouseTool*>(harness.UseTool(RUNTIME_CLASS(MouseTool)));
+    // Alignments with objects are reported only while "Snap To Objects" is on.
+    GetAppAttributes()->Set(CString(u"Snap To Objects"), true);
+    Spread* spread = view.GetCurrentSpread();
+    ASSERT_NE(spread, nullptr);
+    const auto onPaper = [&](const CPoint& local) { return SpreadToPaper(view, spread, local); };
+    const CRect page = spread->GetPageRect(0);
+    const CPoint centre = page.CenterPoint();
+    const CSize limit = view.GetSnapDistance();
+
+    // Near the page's centre in x: a vertical line across the page. The
+    // view's settings never allow page centres by themselves; the kind
+    // that is always on brings them.
+    CPoint point = onPaper(CPoint(centre.x + limit.cx / 2, page.top + page.Height() / 5));
+    CPoint unchanged = point;
+    Snapper::SnapPoint(view, spread, unchanged, Snapper::kPageCentres, 1, false);
+    EXPECT_EQ(unchanged, point);
+    ASSERT_TRUE(Snapper::SnapPoint(view, spread, point, Snapper::kAlways | Snapper::kObjectPoints, 1, false));
+    EXPECT_EQ(point, onPaper(CPoint(centre.x, page.top + page.Height() / 5)));
+    ASSERT_EQ(tool->GetGuides().size(), 1u);
+    const SnapFeedback& line = tool->GetGuides()[0];
+    EXPECT_TRUE(line.IsVertical());
+    EXPECT_EQ(line.start, CPoint(centre.x, page.top));
+    EXPECT_EQ(line.end, CPoint(centre.x, page.bottom));
+    EXPECT_EQ(line.GetSpread(), spread);
+    // The margins' centre, at the same x here, is tried later and reported
+    // with distance 0, so it is the line kept.
+    EXPECT_LE(line.distance, UINT(limit.cx / 2));
+
+    // A remembered corner of an object on the spread, as an edge alignment.
+    DrawObject* a = harness.Site().Find(u"A");
+    ASSERT_EQ(a->GetSpread(), spread);
+    view.RememberSelectionPoints(harness.Site().Select({u"A"}));
+    CRect box = a->GetBBox(true);
+    a->GetWorldTransform().ApplyTo(box);
+    box.NormalizeRect();
+    tool->ClearGuides(true);
+    point = onPaper(CPoint(box.left + limit.cx / 3, box.top - 5 * limit.cy));
+    ASSERT_TRUE(Snapper::SnapPoint(view, spread, point, Snapper::kObjectPoints, 3, false));
+    EXPECT_EQ(point, onPaper(CPoint(box.left, box.top - 5 * limit.cy))) << "x only: y is too far";
+    ASSERT_FALSE(tool->GetGuides().empty());
+    EXPECT_EQ(tool->GetGuides()[0].object, a);
+    EXPECT_EQ(tool->GetGuides()[0].objectEdge, UINT(SnapFeedback::kLeft));
+    // Dragged objects give nothing.
+    view.GetSelection()->AddObject(a);
+    point = onPaper(CPoint(box.left + limit.cx / 3, box.top - 5 * limit.cy));
+    Snapper::SnapPoint(view, spread, point, Snapper::kObjectPoints, 3, false);
+    EXPECT_EQ(point, onPaper(CPoint(box.left + limit.cx / 3, box.top - 5 * limit.cy)));
+    view.GetSelection()->Clear();
+}
+
+TEST(SnapperTest, ThePixelGridTakesOnlyAnAxisNothingElseSnapped)
+{
+    ViewHarness harness;
+    SnapSettings restore;
+    DornelView& view = harness.View();
+    view.SetSnapping(true);
+    Spread* spread = view.GetCurrentSpread();
+    const CRect page = spread->GetPageRect(0);
+    const auto onPaper = [&](int x, int y) { return SpreadToPaper(view, spread, CPoint(x, y)); };
+    const CSize limit = view.GetSnapDistance();
+    // Off the pixel grid on both axes, near the left edge in x only.
+    const int x = page.left + 100;
+    const int y = page.top + 7 * Snapper::kPixelGridStep + 200;
+    ASSERT_LT(100, limit.cx);
+    CPoint point = onPaper(x, y);
+    ASSERT_TRUE(Snapper::SnapPoint(view, spread, point, Snapper::kPageEdges | Snapper::kPixelGrid, 3, false));
+    const int gridY = int(std::floor(double(y) / Snapper::kPixelGridStep + 0.5)) * Snapper::kPixelGridStep;
+    EXPECT_EQ(point, onPaper(page.left, gridY));
+    // Outside the pages the grid gives nothing.
+    point = onPaper(page.right + 3 * limit.cx + 200, y);
+    const CPoint outside = point;
+    Snapper::SnapPoint(view, spread, point, Snapper::kPixelGrid, 3, false);
+    EXPECT_EQ(point, outside);
+}
+
+TEST(SnapperTest, LayoutGridGuidesGiveALineHalfTheirGapEitherSide)
+{
+    ViewHarness harness;
+    SnapSettings restore;
+    DornelView& view = harness.View();
+    view.SetSnapping(true);
+    Spread* spread = view.GetCurrentSpread();
+    Layout* layout = spread->GetPage(0)->GetLayout();
+    ASSERT_NE(layout, nullptr);
+    const CRect page = spread->GetPageRect(0);
+    const CSize limit = view.GetSnapDistance();
+    CGridGuides column;
+    column.m_Column = true;
+    column.m_XCoordinate = 200000;
+    column.m_Gap = 1001;
+    column.m_Visible = false;
+    layout->AddGridGuide(column);
+    const int y = page.top + 300000;
+    // Near the far line of the pair: it is 500 past the guide (the half
+    // gap truncated).
+    CPoint point = SpreadToPaper(view, spread, CPoint(page.left + 200000 + 500 + limit.cx / 4, y));
+    ASSERT_TRUE(Snapper::SnapPoint(view, spread, point, Snapper::kLayoutGuides, 1, false));
+    EXPECT_EQ(point, SpreadToPaper(view, spread, CPoint(page.left + 200000 + 500, y)));
+    point = SpreadToPaper(view, spread, CPoint(page.left + 200000 - 500 - limit.cx / 4, y));
+    Snapper::SnapPoint(view, spread, point, Snapper::kLayoutGuides, 1, false);
+    EXPECT_EQ(point, SpreadToPaper(view, spread, CPoint(page.left + 200000 - 500, y)));
+    layout->RemoveGridGuide(layout->GetGridGuideCount() - 1);
 }

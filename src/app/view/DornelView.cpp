@@ -24,6 +24,7 @@
 #include "app/view/ViewInput.h"
 #include "document/DornelDoc.h"
 #include "document/HintManager.h"
+#include "document/app/CSnapGrid.h"
 #include "model/Layer.h"
 #include "model/Page.h"
 #include "model/Selection.h"
@@ -1345,6 +1346,25 @@ CSize DornelView::GetSnapDistance() const
     const DornelDoc* document = GetDornelDoc();
     const int pixels = document ? document->GetSnappingDistance() : 5;
     return V2DScrollView32::ClientToPaper(CSize(pixels, pixels));
+}
+
+bool DornelView::AreGuidesVisible() const
+{
+    bool visible = true;
+    if (AppAttributesMgr* attributes = GetAppAttributes())
+        attributes->Get(CString(u"Guides Visible"), visible);
+    return visible;
+}
+
+bool DornelView::GetDocumentGrid(CPoint& origin, double& gap) const
+{
+    const DornelDoc* document = GetDornelDoc();
+    const CSnapGrid* grid = document ? document->GetSnapGrid() : nullptr;
+    if (!grid || !grid->m_bVisible)
+        return false;
+    origin = grid->m_origin;
+    gap = grid->m_dGap;
+    return true;
 }
 
 bool DornelView::IsSnapInverted() const

@@ -113,6 +113,8 @@ public:
     int GetSnapMask() const override;
     CSize GetSnapDistance() const override;
     bool IsSnapInverted() const override;
+    bool AreGuidesVisible() const override;
+    bool GetDocumentGrid(CPoint& origin, double& gap) const override;
     V2DLtGeneral GetSpreadPlacement(const Spread* spread) const override;
     Selection* GetSnapExclusions() const override { return m_pSelection.get(); }
     SnapGuideSink* GetSnapGuideSink() const override;
