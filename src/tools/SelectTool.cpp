@@ -1,6 +1,7 @@
 #include "tools/SelectTool.h"
 
 #include <QCursor>
+#include <QFile>
 #include <QPainter>
 #include <QTimer>
 
@@ -8,7 +9,6 @@
 #include <cmath>
 
 #include "app/CMainFrame.h"
-#include "platform/mfc/CCmdUI.h"
 #include "app/DornelApp.h"
 #include "app/cmdtargets/ObjectEditCommand.h"
 #include "app/tile/TileEngine.h"
@@ -30,7 +30,10 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/CScreenRC.h"
+#include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/StringFormat.h"
+#include "platform/ui/CRenderClientDC.h"
+#include "platform/ui/CXTPCursorManager.h"
 #include "platform/ui/KeyState.h"
 
 IMPLEMENT_DYNCREATE(SelectTool, MouseTool)
@@ -96,10 +99,11 @@ void BoxHandles(const CRect& box, const CSize& size, std::array<CRect, 8>& handl
     const LONG top = box.top - size.cy + 1;
     const LONG centreY = (box.top + box.bottom) / 2 - size.cy / 2;
     const LONG bottom = box.bottom;
-    const CPoint corners[8] = {{left, top},     {centreX, top},    {right, top},  {right, centreY},
+    const CPoint corners[8] = {{left, top},     {centreX, top},    {right, top},   {right, centreY},
                                {right, bottom}, {centreX, bottom}, {left, bottom}, {left, centreY}};
     for (int k = 0; k < 8; ++k)
-        handles[std::size_t(k)] = CRect(corners[k].x, corners[k].y, corners[k].x + size.cx, corners[k].y + size.cy);
+        handles[std::size_t(k)] =
+            CRect(corners[k].x, corners[k].y, corners[k].x + size.cx, corners[k].y + size.cy);
 }
 
 // Left and top edges in, right and bottom out.
@@ -107,7 +111,8 @@ bool Contains(const CRect& rect, const CPoint& point)
 {
     CRect normal = rect;
     normal.NormalizeRect();
-    return point.x >= normal.left && point.x < normal.right && point.y >= normal.top && point.y < normal.bottom;
+    return point.x >= normal.left && point.x < normal.right && point.y >= normal.top &&
+           point.y < normal.bottom;
 }
 
 CPoint Mapped(const V2DLtGeneral& transform, CPoint point)
@@ -137,7 +142,8 @@ QColor ColourOf(DWORD colour)
 int ClickPriority(const DrawObject* object)
 {
     const CString& label = object->GetLabel();
-    if (DrawObject::IsKindOfNamed(object, "PictureObject") && (label == LoadResString(3991) || label == LoadResString(3990)))
+    if (DrawObject::IsKindOfNamed(object, "PictureObject") &&
+        (label == LoadResString(3991) || label == LoadResString(3990)))
         return 2;
     if (DrawObject::IsKindOfNamed(object, "TextObject") && label == LoadResString(3992))
         return 1;
@@ -153,7 +159,10 @@ public:
     {
         return m_view.GetTileEngine() ? m_view.GetTileEngine()->GetTileMode() : 0;
     }
-    CSize ClientToPaper(const CSize& pixels) const override { return m_view.V2DScrollView32::ClientToPaper(pixels); }
+    CSize ClientToPaper(const CSize& pixels) const override
+    {
+        return m_view.V2DScrollView32::ClientToPaper(pixels);
+    }
     CPageHintEditControl* CreateEditControl(CPageHint*, const CRect&) override { return nullptr; }
 
 private:
@@ -261,7 +270,8 @@ void SelectTool::GetObjectHandleRects(CRect& bounds, DrawObject* object, std::ar
     BoxHandles(bounds, PixelsToPaper((enlarged ? kEnlargedHandle : kDrawnHandle) * m_nHandleScale), handles);
 }
 
-void SelectTool::GetHandleRects(CRect& bounds, Selection& selection, std::array<CRect, 8>& handles, bool enlarged)
+void SelectTool::GetHandleRects(CRect& bounds, Selection& selection, std::array<CRect, 8>& handles,
+                                bool enlarged)
 {
     if (DrawObject* single = selection.GetSingleObject()) {
         GetObjectHandleRects(bounds, single, handles, enlarged);
@@ -299,7 +309,8 @@ bool SelectTool::GetMoveButtonRect(Selection& selection, CRect& rect)
     long long bestSum = 0;
     bool first = true;
     for (int k : {0, 2, 6, 4}) {
-        const CPoint corner = Mapped(transform, CPoint(handles[std::size_t(k)].left, handles[std::size_t(k)].top));
+        const CPoint corner =
+            Mapped(transform, CPoint(handles[std::size_t(k)].left, handles[std::size_t(k)].top));
         const long long sum = static_cast<long long>(corner.x) + corner.y;
         if (first || sum < bestSum) {
             best = k;
@@ -310,10 +321,18 @@ bool SelectTool::GetMoveButtonRect(Selection& selection, CRect& rect)
     const CSize size(PixelsToPaper(kMoveButtonWidth).cx, PixelsToPaper(kMoveButtonHeight).cy);
     const CRect& handle = handles[std::size_t(best)];
     switch (best) {
-    case 0: rect = CRect(handle.left - size.cx, handle.top - size.cy, handle.left, handle.top); break;
-    case 2: rect = CRect(handle.right, handle.top - size.cy, handle.right + size.cx, handle.top); break;
-    case 6: rect = CRect(handle.left - size.cx, handle.bottom, handle.left, handle.bottom + size.cy); break;
-    default: rect = CRect(handle.right, handle.bottom, handle.right + size.cx, handle.bottom + size.cy); break;
+    case 0:
+        rect = CRect(handle.left - size.cx, handle.top - size.cy, handle.left, handle.top);
+        break;
+    case 2:
+        rect = CRect(handle.right, handle.top - size.cy, handle.right + size.cx, handle.top);
+        break;
+    case 6:
+        rect = CRect(handle.left - size.cx, handle.bottom, handle.left, handle.bottom + size.cy);
+        break;
+    default:
+        rect = CRect(handle.right, handle.bottom, handle.right + size.cx, handle.bottom + size.cy);
+        break;
     }
     return true;
 }
@@ -324,20 +343,27 @@ bool SelectTool::HitObjectBand(DrawObject* object, const CPoint& paper)
     if (!object || !engine)
         return false;
     const CPoint local = Mapped(engine->GetInverseObjectTransform(object, false), paper);
+    for (const CRect& band : GetObjectBands(object))
+        if (Contains(band, local))
+            return true;
+    return false;
+}
+
+std::array<CRect, 8> SelectTool::GetObjectBands(DrawObject* object)
+{
     CRect bounds;
     std::array<CRect, 8> handles;
     GetObjectHandleRects(bounds, object, handles, true);
     const CSize half(PixelsToPaper(kEnlargedHandle).cx / 2, PixelsToPaper(kEnlargedHandle).cy / 2);
-    for (int k = 0; k < 8; ++k) {
-        const CPoint a = handles[std::size_t(k)].CenterPoint();
-        const CPoint b = handles[std::size_t((k + 1) % 8)].CenterPoint();
-        CRect band(a.x, a.y, b.x, b.y);
-        band.NormalizeRect();
-        band.InflateRect(half.cx, half.cy);
-        if (Contains(band, local))
-            return true;
+    std::array<CRect, 8> bands;
+    for (std::size_t k = 0; k < 8; ++k) {
+        const CPoint a = handles[k].CenterPoint();
+        const CPoint b = handles[(k + 1) % 8].CenterPoint();
+        bands[k] = CRect(a.x, a.y, b.x, b.y);
+        bands[k].NormalizeRect();
+        bands[k].InflateRect(half.cx, half.cy);
     }
-    return false;
+    return bands;
 }
 
 bool SelectTool::HitObjectBounds(DrawObject* object, const CPoint& paper)
@@ -352,9 +378,9 @@ bool SelectTool::HitObjectBounds(DrawObject* object, const CPoint& paper)
 
 bool SelectTool::HitLinkTag(const CPoint&)
 {
-    // The tag is laid out only in template authoring mode, when drawn.
-    const DornelApp* app = DornelApp::Get();
-    return app && app->IsWizardMode() && !m_linkTagRect.IsRectEmpty() && false;
+    // The tag exists only where template authoring mode draws it, which
+    // comes with the tag itself; until then nothing is over it.
+    return false;
 }
 
 bool SelectTool::HitPageHint(const CPoint& paper, int& kind)
@@ -395,8 +421,8 @@ bool SelectTool::IsButtonShown(int hitState)
     case StateGroupButton:
         return selection->GetCount() > 1 && selection->CanGroup();
     case StateUngroupButton:
-        return single && DrawObject::IsKindOfNamed(single, "GroupObject") && !DrawObject::IsKindOfNamed(single, "WarpObject") &&
-               !single->GetAnchorPlaceHolder();
+        return single && DrawObject::IsKindOfNamed(single, "GroupObject") &&
+               !DrawObject::IsKindOfNamed(single, "WarpObject") && !single->GetAnchorPlaceHolder();
     case StateAttachedButton:
         return single && single->GetAnchorPlaceHolder();
     default:
@@ -427,10 +453,11 @@ int SelectTool::HitHandles(const CPoint& paper, UINT)
         return selection->HasLockedObjects() ? StateLocked : StateMoveBand;
     // The rotation-centre marker.
     if (IsRotationCentreShown()) {
-        const CPoint centre = Mapped(engine->GetSpreadTransform(selection->GetFirstSpread()),
-                                     selection->GetRotationCentre());
+        const CPoint centre =
+            Mapped(engine->GetSpreadTransform(selection->GetFirstSpread()), selection->GetRotationCentre());
         const CSize half(PixelsToPaper(kCentreMarker).cx / 2, PixelsToPaper(kCentreMarker).cy / 2);
-        if (Contains(CRect(centre.x - half.cx, centre.y - half.cy, centre.x + half.cx, centre.y + half.cy), paper))
+        if (Contains(CRect(centre.x - half.cx, centre.y - half.cy, centre.x + half.cx, centre.y + half.cy),
+                     paper))
             return StateRotationCentre;
     }
     CRect bounds;
@@ -701,8 +728,9 @@ bool SelectTool::SelectAtPoint(UINT flags, const CPoint& client, bool cycle)
     std::vector<DrawObject*> ordered;
     for (int i = 0; i < hits.GetCount(); ++i)
         ordered.push_back(hits.GetAt(i));
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const DrawObject* a, const DrawObject* b) { return ClickPriority(a) > ClickPriority(b); });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const DrawObject* a, const DrawObject* b) {
+        return ClickPriority(a) > ClickPriority(b);
+    });
     DrawObject* candidate = ordered.front();
     if (ordered.size() >= 2 && selection->GetCount() == 1) {
         const auto found = std::find(ordered.begin(), ordered.end(), selection->GetAt(0));
@@ -902,23 +930,30 @@ SelectTool::CursorChoice SelectTool::GetCursorChoice()
         const int index = HandleCursorIndex(true);
         return {CursorResource, kRotate[index >= 0 && index < 8 ? index : 0]};
     }
-    case StateHorizontalGuide:
-    case StateRowGuide: return {CursorResource, 15209};
-    case StateVerticalGuide:
-    case StateColumnGuide: return {CursorResource, 15208};
-    case StateHorizontalGuideOut: return {CursorResource, 15216};
-    case StateVerticalGuideOut: return {CursorResource, 15215};
-    case StatePageHintOpen: return {CursorResource, 15212};
-    case StateLocked:
-    case StateLockedDrag: return {CursorResource, 15214};
-    case StatePossibleSticky: return {CursorResource, 17066};
-    case StateSticky: return {CursorResource, 17061};
-    case StateRotationCentre: return {CursorResource, 15153};
     case StateAttachPoint:
         return {CursorResource, IsDragging() ? (m_nAttachPosition >= 0 ? 17021 : 17020) : 17060};
     default:
-        return {CursorBase, 0};
+        break;
     }
+    // The pictures of the guide, page-hint, locked, stickiness and centre states.
+    static const std::pair<int, int> kPictures[] = {
+        {StateHorizontalGuide, 15209},
+        {StateRowGuide, 15209},
+        {StateVerticalGuide, 15208},
+        {StateColumnGuide, 15208},
+        {StateHorizontalGuideOut, 15216},
+        {StateVerticalGuideOut, 15215},
+        {StatePageHintOpen, 15212},
+        {StateLocked, 15214},
+        {StateLockedDrag, 15214},
+        {StatePossibleSticky, 17066},
+        {StateSticky, 17061},
+        {StateRotationCentre, 15153},
+    };
+    for (const auto& [state, picture] : kPictures)
+        if (state == GetHitState())
+            return {CursorResource, picture};
+    return {CursorBase, 0};
 }
 
 int SelectTool::HandleCursorIndex(bool rotate)
@@ -934,7 +969,9 @@ int SelectTool::HandleCursorIndex(bool rotate)
             // Scale and rotation: a reflection shows as a negative y scale.
             const double degrees = transform.GetRotation() * 180.0 / 3.14159265358979323846;
             const double scaleX = 1;
-            const double scaleY = transform.GetM11() * transform.GetM22() - transform.GetM12() * transform.GetM21() < 0 ? -1 : 1;
+            const double scaleY =
+                transform.GetM11() * transform.GetM22() - transform.GetM12() * transform.GetM21() < 0 ? -1
+                                                                                                      : 1;
             if (rotate)
                 a -= degrees < 0 ? degrees + 360 : degrees;
             else
@@ -965,12 +1002,20 @@ bool SelectTool::GetCursor(QCursor& cursor)
     case CursorResize:
         switch (choice.id) {
         case 0:
-        case 4: cursor = QCursor(Qt::SizeVerCursor); break;
+        case 4:
+            cursor = QCursor(Qt::SizeVerCursor);
+            break;
         case 1:
-        case 5: cursor = QCursor(Qt::SizeFDiagCursor); break;
+        case 5:
+            cursor = QCursor(Qt::SizeFDiagCursor);
+            break;
         case 2:
-        case 6: cursor = QCursor(Qt::SizeHorCursor); break;
-        default: cursor = QCursor(Qt::SizeBDiagCursor); break;
+        case 6:
+            cursor = QCursor(Qt::SizeHorCursor);
+            break;
+        default:
+            cursor = QCursor(Qt::SizeBDiagCursor);
+            break;
         }
         return true;
     case CursorResource:
@@ -989,7 +1034,8 @@ CString SelectTool::GetSelectionPrefix()
     if (DrawObject* single = selection->GetSingleObject()) {
         prefix = single->GetDescription();
         const DornelApp* app = DornelApp::Get();
-        if (app && app->IsWizardMode() && !single->GetLabel().IsEmpty() && single->GetLabel() != LoadResString(1904))
+        if (app && app->IsWizardMode() && !single->GetLabel().IsEmpty() &&
+            single->GetLabel() != LoadResString(1904))
             prefix += CString(u" ::") + single->GetLabel() + CString(u" -");
     } else {
         prefix.Format(LoadResString(1967), selection->GetCount());
@@ -1027,10 +1073,10 @@ void SelectTool::GetObjectHint(CString& text)
         text = LoadResString(3022);
         return;
     }
-    static const char* const kEditable[] = {"PictureObject",     "AnimatedMarqueeObject", "HTMLFragmentObject",
-                                            "SoundObject",       "VideoObject",           "AnimatedGIFObject",
-                                            "JavaAppletObject",  "RolloverObject",        "PopupRolloverObject",
-                                            "ThemeGraphicObject"};
+    static const char* const kEditable[] = {
+        "PictureObject",       "AnimatedMarqueeObject", "HTMLFragmentObject", "SoundObject",
+        "VideoObject",         "AnimatedGIFObject",     "JavaAppletObject",   "RolloverObject",
+        "PopupRolloverObject", "ThemeGraphicObject"};
     if (DrawObject* single = selection->GetSingleObject())
         for (const char* name : kEditable)
             if (DrawObject::IsKindOfNamed(single, name)) {
@@ -1091,24 +1137,31 @@ bool SelectTool::GetStatusText(CString& text)
         text = prefix + sizes;
         return true;
     }
-    case StateRotateHandle: text = prefix + LoadResString(3023); return true;
     case StateHorizontalGuide:
     case StateVerticalGuide:
     case StateColumnGuide:
-    case StateRowGuide: return MouseTool::GetStatusText(text);
+    case StateRowGuide:
+        return MouseTool::GetStatusText(text);
     case StatePageHintOpen:
-    case StatePageHintOther: text = LoadResString(2978); return true;
-    case StateGroupButton: text = prefix + LoadResString(3018); return true;
-    case StateUngroupButton: text = prefix + LoadResString(3026); return true;
-    case StateAttachedButton: text = prefix + LoadResString(6915); return true;
-    case StateLinkTag: text = prefix + LoadResString(3019); return true;
-    case StateRotationCentre: text = prefix + LoadResString(3005); return true;
+    case StatePageHintOther:
+        text = LoadResString(2978);
+        return true;
     case StateAttachPoint:
         text = LoadResString(dragging && m_nAttachPosition < 0 ? 6913 : 6914);
         return true;
     default:
         break;
     }
+    // The texts that only follow the prefix, dragging or not.
+    static const std::pair<int, UINT> kPrefixed[] = {
+        {StateRotateHandle, 3023},   {StateGroupButton, 3018}, {StateUngroupButton, 3026},
+        {StateAttachedButton, 6915}, {StateLinkTag, 3019},     {StateRotationCentre, 3005},
+    };
+    for (const auto& [hit, id] : kPrefixed)
+        if (hit == state) {
+            text = prefix + LoadResString(id);
+            return true;
+        }
     if (dragging)
         text = prefix;
     else
@@ -1156,28 +1209,27 @@ void SelectTool::UpdateObjectSnap(const CPoint& paper)
         ClearSnapTarget();
 }
 
-void SelectTool::OnSysKeyDown(UINT key, UINT repeat, UINT flags)
+bool SelectTool::SwapHandleStateForAlt(UINT key, int from, int to)
 {
     Selection* selection = GetSelection();
-    if (key == VK_MENU && !IsDragging() && GetHitState() == StateResizeHandle && selection &&
-        selection->CanTransformAll()) {
-        SetDragState(StateRotateHandle);
-        UpdateCursor();
-        return;
-    }
-    MouseTool::OnSysKeyDown(key, repeat, flags);
+    if (key != VK_MENU || IsDragging() || GetHitState() != from || !selection ||
+        !selection->CanTransformAll())
+        return false;
+    SetDragState(to);
+    UpdateCursor();
+    return true;
+}
+
+void SelectTool::OnSysKeyDown(UINT key, UINT repeat, UINT flags)
+{
+    if (!SwapHandleStateForAlt(key, StateResizeHandle, StateRotateHandle))
+        MouseTool::OnSysKeyDown(key, repeat, flags);
 }
 
 void SelectTool::OnSysKeyUp(UINT key, UINT repeat, UINT flags)
 {
-    Selection* selection = GetSelection();
-    if (key == VK_MENU && !IsDragging() && GetHitState() == StateRotateHandle && selection &&
-        selection->CanTransformAll()) {
-        SetDragState(StateResizeHandle);
-        UpdateCursor();
-        return;
-    }
-    MouseTool::OnSysKeyUp(key, repeat, flags);
+    if (!SwapHandleStateForAlt(key, StateRotateHandle, StateResizeHandle))
+        MouseTool::OnSysKeyUp(key, repeat, flags);
 }
 
 // ---- Drawing ----
@@ -1206,16 +1258,12 @@ V2DLtGeneral SelectTool::ObjectToClient(const DrawObject* object) const
 
 void SelectTool::DrawDragFeedback(VorelGDI::CRenderContextStack& surface)
 {
-    if (GetHitState() != StateMarquee)
-        return;
+    // The marquee; the outlines of moves and transforms come with them.
     DornelView* view = GetDornelView();
-    auto* screen = dynamic_cast<VorelGDI::CScreenRC*>(&surface);
-    if (!view || !screen || !screen->GetBitmap())
+    auto* client = dynamic_cast<CRenderClientDC*>(&surface);
+    if (GetHitState() != StateMarquee || !view || !client)
         return;
-    const CRect paper = GetDragRect(true);
-    const CRect client = view->PaperToClientRect(paper);
-    QPainter painter(&screen->GetBitmap()->GetImage());
-    DrawFocusRect(painter, client);
+    client->DrawFocusRect(view->PaperToClientRect(GetDragRect(true)));
 }
 
 void SelectTool::DrawTransientsDuringUpdate(VorelGDI::CRenderContextStack& surface, bool invalidate)
@@ -1232,7 +1280,8 @@ void SelectTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool inv
             InvalidateSelection();
         } else if (screen && screen->GetBitmap()) {
             QPainter painter(&screen->GetBitmap()->GetImage());
-            for (Spread* spread = selection->GetFirstSpread(); spread; spread = selection->GetNextSpread(spread))
+            for (Spread* spread = selection->GetFirstSpread(); spread;
+                 spread = selection->GetNextSpread(spread))
                 DrawSpreadTransients(painter, *selection, spread);
         }
     }
@@ -1288,11 +1337,7 @@ void SelectTool::DrawSpreadTransients(QPainter& painter, Selection& selection, S
 
 void SelectTool::DrawObjectBands(QPainter& painter, DrawObject* object, bool objectLevel)
 {
-    CRect bounds;
-    std::array<CRect, 8> handles;
-    GetObjectHandleRects(bounds, object, handles, true);
     const V2DLtGeneral toClient = ObjectToClient(object);
-    const CSize half(PixelsToPaper(kEnlargedHandle).cx / 2, PixelsToPaper(kEnlargedHandle).cy / 2);
     // An 8 by 8 checkerboard, rows 0xAA and 0x55, in the text colour.
     const QColor ink = objectLevel ? QColor(192, 192, 192) : QColor(240, 240, 240);
     QImage pattern(8, 8, QImage::Format_ARGB32_Premultiplied);
@@ -1302,12 +1347,7 @@ void SelectTool::DrawObjectBands(QPainter& painter, DrawObject* object, bool obj
     QBrush brush(pattern);
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    for (int k = 0; k < 8; ++k) {
-        const CPoint a = handles[std::size_t(k)].CenterPoint();
-        const CPoint b = handles[std::size_t((k + 1) % 8)].CenterPoint();
-        CRect band(a.x, a.y, b.x, b.y);
-        band.NormalizeRect();
-        band.InflateRect(half.cx, half.cy);
+    for (const CRect& band : GetObjectBands(object)) {
         path.addPolygon(MappedPolygon(toClient, band));
         path.closeSubpath();
     }
@@ -1331,17 +1371,6 @@ void SelectTool::DrawMoveButton(QPainter& painter, const QRectF& where)
     painter.setPen(QPen(Qt::black, 0));
     painter.drawLine(QPointF(c.x(), box.top() + 2), QPointF(c.x(), box.bottom() - 3));
     painter.drawLine(QPointF(box.left() + 2, c.y()), QPointF(box.right() - 3, c.y()));
-    painter.restore();
-}
-
-void SelectTool::DrawFocusRect(QPainter& painter, const CRect& client)
-{
-    painter.save();
-    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    QPen pen(Qt::black, 0, Qt::DotLine);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(client.left, client.top, client.Width() - 1, client.Height() - 1));
     painter.restore();
 }
 
@@ -1379,20 +1408,21 @@ void SelectTool::RegisterCommands()
 
 bool SelectTool::LoadResourceCursor(int id, QCursor& cursor)
 {
-    // The nearest standard shapes stand in for the cursor pictures.
-    switch (id) {
-    case 15209: cursor = QCursor(Qt::SplitVCursor); return true;
-    case 15208: cursor = QCursor(Qt::SplitHCursor); return true;
-    case 15212: cursor = QCursor(Qt::PointingHandCursor); return true;
-    case 15214:
-    case 15215:
-    case 15216: cursor = QCursor(Qt::ForbiddenCursor); return true;
-    case 15153: cursor = QCursor(Qt::CrossCursor); return true;
-    case 17020:
-    case 17021:
-    case 17060: cursor = QCursor(Qt::DragMoveCursor); return true;
-    default: cursor = QCursor(Qt::CrossCursor); return true;
+    if (QFile::exists(QStringLiteral(":/cursors/%1.png").arg(id))) {
+        cursor = CXTPCursorManager::LoadCursorW(UINT(id));
+        return true;
     }
+    // Without its picture, the nearest standard shape.
+    static const std::pair<int, Qt::CursorShape> kShapes[] = {
+        {15209, Qt::SplitVCursor},    {15208, Qt::SplitHCursor},    {15212, Qt::PointingHandCursor},
+        {15214, Qt::ForbiddenCursor}, {15215, Qt::ForbiddenCursor}, {15216, Qt::ForbiddenCursor},
+        {17020, Qt::DragMoveCursor},  {17021, Qt::DragMoveCursor},  {17060, Qt::DragMoveCursor},
+    };
+    cursor = QCursor(Qt::CrossCursor);
+    for (const auto& [picture, shape] : kShapes)
+        if (picture == id)
+            cursor = QCursor(shape);
+    return true;
 }
 
 CString SelectTool::FormatLength(LONG paper) const

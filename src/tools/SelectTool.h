@@ -97,7 +97,8 @@ public:
     virtual void GetSelectionStatus(CString& text);
     virtual void GetObjectHandleRects(CRect& bounds, DrawObject* object, std::array<CRect, 8>& handles,
                                       bool enlarged);
-    virtual void GetHandleRects(CRect& bounds, Selection& selection, std::array<CRect, 8>& handles, bool enlarged);
+    virtual void GetHandleRects(CRect& bounds, Selection& selection, std::array<CRect, 8>& handles,
+                                bool enlarged);
     virtual void GetRotateHandleRects(CRect& bounds, Selection& selection, std::array<CRect, 8>& handles,
                                       bool enlarged);
     virtual bool GetMoveButtonRect(Selection& selection, CRect& rect);
@@ -191,6 +192,8 @@ protected:
 private:
     void RegisterCommands();
     void GeneralPress(UINT flags, const CPoint& client);
+    // Alt over a resize handle makes it a rotate handle, and back.
+    bool SwapHandleStateForAlt(UINT key, int from, int to);
     bool SelectWithPointerFlag(UINT flags, const CPoint& client, bool cycle);
     void SendFrameCommand(UINT id, bool post);
     int HitHandles(const CPoint& paper, UINT flags);
@@ -200,9 +203,11 @@ private:
     bool LoadResourceCursor(int id, QCursor& cursor);
     CString FormatLength(LONG paper) const;
     void DrawSpreadTransients(QPainter& painter, Selection& selection, Spread* spread);
+    // The hatched frame round an object: from each handle's centre to the
+    // next one's, widened by half a handle, in the object's coordinates.
+    std::array<CRect, 8> GetObjectBands(DrawObject* object);
     void DrawObjectBands(QPainter& painter, DrawObject* object, bool objectLevel);
     static void DrawMoveButton(QPainter& painter, const QRectF& where);
-    static void DrawFocusRect(QPainter& painter, const CRect& client);
 
     int m_nHitHandle = -1;
     int m_nHitMarker = -1;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SelectToolTestSupport.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
@@ -25,6 +26,22 @@
 namespace {
 
 using Labels = std::vector<std::u16string>;
+
+// A select tool that asks for the selection's tool again while it is being
+// switched away from, as a nested call would.
+class NestingSelectTool : public SelectTool
+{
+    DECLARE_DYNCREATE(NestingSelectTool)
+
+public:
+    void Deactivate() override
+    {
+        SelectTool::Deactivate();
+        nested.push_back(GetSelectionToolClass());
+    }
+    static inline std::vector<const CRuntimeClass*> nested;
+};
+IMPLEMENT_DYNCREATE(NestingSelectTool, SelectTool)
 
 // The view harness's site, with on its first page two stacked boxes
 // ("under", "over"), a lone box ("solo") and a group ("grp") of two
@@ -57,13 +74,7 @@ public:
 
     DrawObject* Add(Tree* parent, const char16_t* label, int x, int y, int size)
     {
-        auto* box = new FixtureBox(size, size);
-        box->SetLabel(label);
-        box->SetTransform(V2DLtTranslate(x, y));
-        const VorelGDI::CFillSolid fill(0x40A040u);
-        box->SetBrushFill(&fill);
-        parent->AppendChild(box);
-        return box;
+        return AddSelectableBox(parent, label, x, y, size);
     }
     SelectTool* Tool() { return dynamic_cast<SelectTool*>(harness.CurrentTool()); }
     Labels Selected()
@@ -71,7 +82,8 @@ public:
         Labels labels;
         const Selection& selection = *harness.View().GetSelection();
         for (int i = 0; i < selection.GetCount(); ++i)
-            labels.push_back(selection.GetAt(i) == member ? u"member" : selection.GetAt(i)->GetLabel().GetString());
+            labels.push_back(selection.GetAt(i) == member ? u"member"
+                                                          : selection.GetAt(i)->GetLabel().GetString());
         return labels;
     }
     CPoint At(const char16_t* label) { return harness.PaperCentreOf(label); }
@@ -148,13 +160,20 @@ TEST_F(SelectGestureTest, ClicksByModifierAndTarget)
         {"the top of two stacked", {}, Qt::NoModifier, stacked, {u"over"}},
         {"a second click selects the lower", {u"over"}, Qt::NoModifier, stacked, {u"under"}},
         {"a third wraps to the top", {u"under"}, Qt::NoModifier, stacked, {u"over"}},
-        {"the sole selected object alone under the pointer", {u"under"}, Qt::NoModifier, onlyUnder, {u"under"}},
+        {"the sole selected object alone under the pointer",
+         {u"under"},
+         Qt::NoModifier,
+         onlyUnder,
+         {u"under"}},
         {"one of several selected", {u"solo", u"under"}, Qt::NoModifier, onlyUnder, {u"under"}},
         {"Shift adds", {u"solo"}, Qt::ShiftModifier, onlyUnder, {u"solo", u"under"}},
         {"Shift removes", {u"solo", u"under"}, Qt::ShiftModifier, onlyUnder, {u"solo"}},
         {"a group member answers as the group", {}, Qt::NoModifier, CPoint(120000, 620000), {u"grp"}},
         {"Ctrl reaches the member", {}, Qt::ControlModifier, CPoint(120000, 620000), {u"member"}},
-        {"Ctrl+Shift adds the member", {u"solo"}, Qt::ControlModifier | Qt::ShiftModifier, CPoint(120000, 620000),
+        {"Ctrl+Shift adds the member",
+         {u"solo"},
+         Qt::ControlModifier | Qt::ShiftModifier,
+         CPoint(120000, 620000),
          {u"solo", u"member"}},
         {"Alt selects as a click does", {}, Qt::AltModifier, onlyUnder, {u"under"}},
         {"empty page clears", {u"solo"}, Qt::NoModifier, emptyPage, {}},
@@ -267,9 +286,25 @@ TEST_F(SelectGestureTest, EndToEndAndNoResidue)
     QuickClick(CPoint(500000, 300000));
     EXPECT_TRUE(Selected().empty());
     EXPECT_EQ(harness.Grab(), harness.FreshRender());
-    // After a marquee that found nothing, and after a tool switch.
-    Drag(CPoint(500000, 250000), CPoint(560000, 320000));
-    EXPECT_EQ(harness.Grab(), harness.FreshRender());
+    // A marquee shows while it is dragged and leaves nothing when it ends
+    // (in the part of the page the view shows).
+    const QImage clean = harness.FreshRender();
+    const CRect shown = harness.View().GetVisiblePaperRect();
+    const CPoint from(shown.left + shown.Width() * 3 / 4, shown.top + shown.Height() / 10);
+    const CPoint to(from.x + shown.Width() / 10, from.y + shown.Height() / 10);
+    harness.MoveTo(from);
+    Post(QEvent::MouseMove, to, Qt::NoModifier);
+    harness.Press(from);
+    harness.MoveTo(to);
+    ASSERT_EQ(Tool()->GetHitState(), SelectTool::StateMarquee);
+    ASSERT_TRUE(Tool()->IsDragging());
+    EXPECT_FALSE(harness.View().GetXorOverlay().IsEmpty());
+    EXPECT_FALSE(Tool()->GetDragRect(true).IsRectEmpty());
+    EXPECT_NE(harness.Grab(), clean) << "the focus rectangle shows";
+    harness.Release(to);
+    harness.Settle();
+    EXPECT_EQ(harness.Grab(), clean);
+    // And after a tool switch.
     harness.UseTool(RUNTIME_CLASS(MouseTool));
     EXPECT_EQ(harness.Grab(), harness.FreshRender());
 }
@@ -289,8 +324,39 @@ TEST_F(SelectGestureTest, ToolSwitching)
     EXPECT_EQ(harness.CurrentTool()->GetRuntimeClass(), RUNTIME_CLASS(SelectTool));
     // From another tool, the selection's tool takes over once.
     harness.UseTool(RUNTIME_CLASS(MouseTool));
-    SelectTool* select = static_cast<SelectTool*>(harness.View().GetToolManager().GetTool(RUNTIME_CLASS(SelectTool)));
+    SelectTool* select =
+        static_cast<SelectTool*>(harness.View().GetToolManager().GetTool(RUNTIME_CLASS(SelectTool)));
     EXPECT_EQ(select->GetSelectionToolClass(), RUNTIME_CLASS(SelectTool));
     EXPECT_EQ(harness.CurrentTool()->GetRuntimeClass(), RUNTIME_CLASS(SelectTool));
     EXPECT_EQ(select->GetSelectionToolClass(), nullptr);
+}
+
+TEST_F(SelectGestureTest, ARightPressSelectsWhatIsUnderThePointer)
+{
+    Select({u"solo"});
+    harness.MoveTo(At(u"under"));
+    harness.Press(CPoint(260000, 510000), Qt::RightButton);
+    EXPECT_EQ(Selected(), Labels{u"under"});
+    harness.Release(CPoint(260000, 510000), Qt::RightButton);
+    harness.Settle();
+    // On the selection it changes nothing.
+    harness.Press(CPoint(260000, 510000), Qt::RightButton);
+    harness.Release(CPoint(260000, 510000), Qt::RightButton);
+    harness.Settle();
+    EXPECT_EQ(Selected(), Labels{u"under"});
+    EXPECT_TRUE(harness.Commands().GetEvents().empty());
+}
+
+TEST_F(SelectGestureTest, ANestedSwitchAnswersAtOnce)
+{
+    harness.UseTool(RUNTIME_CLASS(NestingSelectTool));
+    NestingSelectTool::nested.clear();
+    // The change of selection lets the selection's own tool take over.
+    Select({u"solo"});
+    EXPECT_EQ(harness.CurrentTool()->GetRuntimeClass(), RUNTIME_CLASS(SelectTool));
+    // The ask from the view's deactivation switches; the one made while
+    // that switch deactivates the tool again is turned away (and is noted
+    // first, as it returns first).
+    EXPECT_EQ(NestingSelectTool::nested,
+              (std::vector<const CRuntimeClass*>{nullptr, RUNTIME_CLASS(SelectTool)}));
 }

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "SelectToolTestSupport.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "app/view/ViewInput.h"
 #include "document/DornelDoc.h"
 #include "document/IDornelDocListener.h"
+#include "model/GoldenImage.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/ModelServices.h"
@@ -29,9 +31,8 @@
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "support/document/FixtureBox.h"
-#include "model/GoldenImage.h"
 #include "platform/ui/KeyState.h"
+#include "support/document/FixtureBox.h"
 #include "tools/SelectTool.h"
 
 namespace {
@@ -125,13 +126,7 @@ public:
 
     void Add(Tree* parent, const char16_t* label, int x, int y, int size)
     {
-        auto* box = new FixtureBox(size, size);
-        box->SetLabel(label);
-        box->SetTransform(V2DLtTranslate(x, y));
-        const VorelGDI::CFillSolid fill(0x3080C0u);
-        box->SetBrushFill(&fill);
-        parent->AppendChild(box);
-        names[label] = box;
+        names[label] = AddSelectableBox(parent, label, x, y, size);
     }
     DrawObject* O(const char16_t* label) { return names.at(label); }
     SelectTool& Tool() { return *dynamic_cast<SelectTool*>(view->GetCurrentTool()); }
@@ -254,7 +249,10 @@ TEST_F(SelectToolTest, MarqueeTakesOnlyWhatItEncloses)
         {"around one member without Ctrl: nothing", {}, 0, CRect(90000, 390000, 160000, 460000), {}},
         {"around one member with Ctrl: the member", {}, kCtrl, CRect(90000, 390000, 160000, 460000), {u"m1"}},
         {"around the whole group: the group", {}, 0, CRect(90000, 390000, 260000, 460000), {u"grp"}},
-        {"Shift adds without deselecting", {u"lone"}, kShift, CRect(90000, 90000, 260000, 260000),
+        {"Shift adds without deselecting",
+         {u"lone"},
+         kShift,
+         CRect(90000, 90000, 260000, 260000),
          {u"lone", u"high", u"low"}},
         {"Shift over nothing changes nothing", {u"lone"}, kShift, CRect(0, 600000, 10000, 610000), {u"lone"}},
         {"a plain marquee replaces", {u"lone"}, 0, CRect(90000, 90000, 260000, 260000), {u"high", u"low"}},
@@ -305,23 +303,48 @@ TEST_F(SelectToolTest, HoverStatesAndTheirStatusAndCursor)
     const CString three = LoadResString(3020);
     const CSize pixel = view->V2DScrollView32::ClientToPaper(CSize(1, 1));
     const Case cases[] = {
-        {"nothing selected", {}, CPoint(110000, 110000), SelectTool::StateNone, SelectTool::CursorArrow,
+        {"nothing selected",
+         {},
+         CPoint(110000, 110000),
+         SelectTool::StateNone,
+         SelectTool::CursorArrow,
          LoadResString(3012).GetString()},
-        {"inside the selected object", {u"low"}, CPoint(150000, 150000), SelectTool::StateSelectedBounds,
-         SelectTool::CursorSizeAll, u""},
-        {"on its edge band, between the handles", {u"low"}, CPoint(150000 + 20 * pixel.cx, 100000 - 3 * pixel.cy),
+        {"inside the selected object",
+         {u"low"},
+         CPoint(150000, 150000),
+         SelectTool::StateSelectedBounds,
+         SelectTool::CursorSizeAll,
+         u""},
+        {"on its edge band, between the handles",
+         {u"low"},
+         CPoint(150000 + 20 * pixel.cx, 100000 - 3 * pixel.cy),
          SelectTool::StateMoveBand,
-         SelectTool::CursorSizeAll, u""},
-        {"on the corner handle", {u"low"}, CPoint(100000 - 2 * pixel.cx, 100000 - 2 * pixel.cy),
-         SelectTool::StateResizeHandle, SelectTool::CursorResize, u""},
-        {"on the move button, above-left of the first corner", {u"low"},
-         CPoint(100000 - 15 * pixel.cx, 100000 - 15 * pixel.cy), SelectTool::StateMoveBand,
-         SelectTool::CursorSizeAll, u""},
-        {"just outside the resize square: rotate", {u"low"},
-         CPoint(200000 + 15 * pixel.cx, 200000 + 15 * pixel.cy), SelectTool::StateRotateHandle,
-         SelectTool::CursorResource, u""},
-        {"locked objects", {u"locked"}, CPoint(525000, 525000), SelectTool::StateLocked,
-         SelectTool::CursorResource, u""},
+         SelectTool::CursorSizeAll,
+         u""},
+        {"on the corner handle",
+         {u"low"},
+         CPoint(100000 - 2 * pixel.cx, 100000 - 2 * pixel.cy),
+         SelectTool::StateResizeHandle,
+         SelectTool::CursorResize,
+         u""},
+        {"on the move button, above-left of the first corner",
+         {u"low"},
+         CPoint(100000 - 15 * pixel.cx, 100000 - 15 * pixel.cy),
+         SelectTool::StateMoveBand,
+         SelectTool::CursorSizeAll,
+         u""},
+        {"just outside the resize square: rotate",
+         {u"low"},
+         CPoint(200000 + 15 * pixel.cx, 200000 + 15 * pixel.cy),
+         SelectTool::StateRotateHandle,
+         SelectTool::CursorResource,
+         u""},
+        {"locked objects",
+         {u"locked"},
+         CPoint(525000, 525000),
+         SelectTool::StateLocked,
+         SelectTool::CursorResource,
+         u""},
     };
     for (const Case& k : cases) {
         std::vector<const char16_t*> labels;
@@ -378,32 +401,29 @@ TEST_F(SelectToolTest, StatusTextsByHitState)
     several.Format(LoadResString(1967), 2);
     CString text;
     Tool().GetStatusText(text);
-    EXPECT_EQ(text, several + LoadResString(2964) + CString(u":: ") + LoadResString(3020) + LoadResString(3022));
+    EXPECT_EQ(text,
+              several + LoadResString(2964) + CString(u":: ") + LoadResString(3020) + LoadResString(3022));
 }
 
-TEST_F(SelectToolTest, ResizeCursorFollowsTheHandleAndTheObjectsRotation)
+TEST_F(SelectToolTest, ResizeCursorIndexByHandle)
 {
     Select({u"low"});
-    struct Case
-    {
-        int handle;
-        int unrotated;
-        int rotated; // by 90 degrees
-    };
-    // 0/4 north-south, 1/5 north-west, 2/6 west-east, 3/7 north-east.
-    const Case cases[] = {{1, 0, 2}, {3, 2, 0}, {0, 1, 3}, {2, 7, 1}};
-    for (const Case& k : cases) {
-        Tool().HitTestAt(Client(150000, 150000), 0);
-        // The handle index as a hover over it would leave it.
+    // From each handle's angle: 0 north-south (edges 1 and 5), 1 north-west
+    // to south-east (corners 0 and 4), 2 west-east (edges 3 and 7); the
+    // corners at -45 degrees, wrapped to 315 because the object's transform
+    // (a move) is not the identity, give 7, north-east.
+    const std::pair<int, int> cases[] = {{0, 1}, {1, 0}, {2, 7}, {3, 2}, {4, 1}, {5, 0}, {6, 7}, {7, 2}};
+    for (const auto& [handle, index] : cases) {
         std::array<CRect, 8> handles;
         CRect bounds;
         Tool().GetHandleRects(bounds, *view->GetSelection(), handles, true);
-        const CPoint centre = handles[std::size_t(k.handle)].CenterPoint();
-        EXPECT_EQ(Tool().HitTestAt(Client(centre.x + 100000, centre.y + 100000), 0), SelectTool::StateResizeHandle);
-        EXPECT_EQ(Tool().GetHitHandle(), k.handle);
+        const CPoint centre = handles[std::size_t(handle)].CenterPoint();
+        ASSERT_EQ(Tool().HitTestAt(Client(centre.x + 100000, centre.y + 100000), 0), SelectTool::StateResizeHandle)
+            << handle;
+        EXPECT_EQ(Tool().GetHitHandle(), handle);
         const SelectTool::CursorChoice choice = Tool().GetCursorChoice();
         EXPECT_EQ(choice.kind, SelectTool::CursorResize);
-        EXPECT_EQ(choice.id & 3, k.unrotated & 3) << k.handle;
+        EXPECT_EQ(choice.id, index) << handle;
     }
 }
 
@@ -559,4 +579,59 @@ TEST_F(SelectToolTest, HandleGoldens)
         const CRect client = view->PaperToClientRect(k.area);
         ExpectMatchesGolden(image.copy(client.left, client.top, client.Width(), client.Height()), k.golden);
     }
+}
+
+TEST_F(SelectToolTest, CursorsByHitState)
+{
+    using K = SelectTool::CursorKind;
+    struct Case
+    {
+        int state;
+        K kind;
+        int id;
+    };
+    const Case cases[] = {
+        {SelectTool::StateNone, K::CursorArrow, 0},
+        {SelectTool::StatePageHintOther, K::CursorArrow, 0},
+        {SelectTool::StateGroupButton, K::CursorArrow, 0},
+        {SelectTool::StateUngroupButton, K::CursorArrow, 0},
+        {SelectTool::StateAttachedButton, K::CursorArrow, 0},
+        {SelectTool::StateLinkTag, K::CursorArrow, 0},
+        {SelectTool::StateSelectedBounds, K::CursorSizeAll, 0},
+        {SelectTool::StateMoveBand, K::CursorSizeAll, 0},
+        {SelectTool::StateHeldMove, K::CursorSizeAll, 0},
+        {SelectTool::StateHorizontalGuide, K::CursorResource, 15209},
+        {SelectTool::StateRowGuide, K::CursorResource, 15209},
+        {SelectTool::StateVerticalGuide, K::CursorResource, 15208},
+        {SelectTool::StateColumnGuide, K::CursorResource, 15208},
+        {SelectTool::StateHorizontalGuideOut, K::CursorResource, 15216},
+        {SelectTool::StateVerticalGuideOut, K::CursorResource, 15215},
+        {SelectTool::StatePageHintOpen, K::CursorResource, 15212},
+        {SelectTool::StateLocked, K::CursorResource, 15214},
+        {SelectTool::StateLockedDrag, K::CursorResource, 15214},
+        {SelectTool::StatePossibleSticky, K::CursorResource, 17066},
+        {SelectTool::StateSticky, K::CursorResource, 17061},
+        {SelectTool::StateRotationCentre, K::CursorResource, 15153},
+        {SelectTool::StateAttachPoint, K::CursorResource, 17060},
+        {SelectTool::StatePressFromCode, K::CursorBase, 0},
+        {SelectTool::StateRightPress, K::CursorBase, 0},
+        {SelectTool::StateMarquee, K::CursorBase, 0},
+    };
+    Select({u"low"});
+    for (const Case& k : cases) {
+        Tool().SetDragState(k.state);
+        const SelectTool::CursorChoice choice = Tool().GetCursorChoice();
+        EXPECT_EQ(choice.kind, k.kind) << k.state;
+        EXPECT_EQ(choice.id, k.id) << k.state;
+        QCursor cursor;
+        EXPECT_EQ(Tool().GetCursor(cursor), k.kind != K::CursorBase) << k.state;
+    }
+    // Rotate cursors by handle, on the unrotated object: the bottom-right
+    // corner's angle of 135 degrees gives index 3, picture 15464.
+    Tool().SetDragState(SelectTool::StateRotateHandle);
+    const CSize pixel = view->V2DScrollView32::ClientToPaper(CSize(1, 1));
+    ASSERT_EQ(Tool().HitTestAt(Client(200000 + 15 * pixel.cx, 200000 + 15 * pixel.cy), 0),
+              SelectTool::StateRotateHandle);
+    EXPECT_EQ(Tool().GetHitHandle(), 4);
+    EXPECT_EQ(Tool().GetCursorChoice().id, 15464);
 }

@@ -43,7 +43,10 @@ private:
 class ScopedSettings
 {
 public:
-    ScopedSettings() : m_previous(ModelServices::GetAppAttributes()) { ModelServices::SetAppAttributes(&m_attributes); }
+    ScopedSettings() : m_previous(ModelServices::GetAppAttributes())
+    {
+        ModelServices::SetAppAttributes(&m_attributes);
+    }
     ~ScopedSettings() { ModelServices::SetAppAttributes(m_previous); }
     ScopedSettings& Set(const char16_t* key, int value)
     {
@@ -61,8 +64,8 @@ class ViewSelectionTest : public ::testing::Test
 public:
     void SetUp() override
     {
-        fixture.View().SetCurrentTool(fixture.View().GetToolManager().GetTool(RUNTIME_CLASS(RecordingTool)), false,
-                                      false);
+        fixture.View().SetCurrentTool(fixture.View().GetToolManager().GetTool(RUNTIME_CLASS(RecordingTool)),
+                                      false, false);
         fixture.Activate();
         ViewLog().clear();
     }
@@ -101,33 +104,48 @@ TEST_F(ViewSelectionTest, EachOperationChangesOnlyWhenSomethingDiffers)
         Labels_ after;
     };
     const Step steps[] = {
-        {"select A", [](ViewSelectionTest& t) { return t.fixture.View().SelectObject(t.O(u"A"), true); }, true,
+        {"select A",
+         [](ViewSelectionTest& t) { return t.fixture.View().SelectObject(t.O(u"A"), true); },
+         true,
          {u"A"}},
-        {"A again, alone", [](ViewSelectionTest& t) { return t.fixture.View().SelectObject(t.O(u"A"), true); },
-         false, {u"A"}},
-        {"add B", [](ViewSelectionTest& t) { return t.fixture.View().SelectObject(t.O(u"B"), false); }, true,
+        {"A again, alone",
+         [](ViewSelectionTest& t) { return t.fixture.View().SelectObject(t.O(u"A"), true); },
+         false,
+         {u"A"}},
+        {"add B",
+         [](ViewSelectionTest& t) { return t.fixture.View().SelectObject(t.O(u"B"), false); },
+         true,
          {u"A", u"B"}},
         {"add mode toggles A off",
-         [](ViewSelectionTest& t) { return t.fixture.View().SelectObject(t.O(u"A"), false); }, true, {u"B"}},
+         [](ViewSelectionTest& t) { return t.fixture.View().SelectObject(t.O(u"A"), false); },
+         true,
+         {u"B"}},
         {"an object of a spread not shown",
-         [](ViewSelectionTest& t) { return t.fixture.View().SelectObject(t.O(u"K"), false); }, true, {u"B"}},
+         [](ViewSelectionTest& t) { return t.fixture.View().SelectObject(t.O(u"K"), false); },
+         true,
+         {u"B"}},
         {"a list, clearing first",
          [](ViewSelectionTest& t) {
              return t.fixture.View().SelectObjects(t.fixture.Site().Select({u"A", u"N"}), true, true);
          },
-         true, {u"A", u"N"}},
+         true,
+         {u"A", u"N"}},
         {"the same list again, adding without toggling",
          [](ViewSelectionTest& t) {
              return t.fixture.View().SelectObjects(t.fixture.Site().Select({u"A", u"N"}), false, false);
          },
-         false, {u"A", u"N"}},
+         false,
+         {u"A", u"N"}},
         {"the list toggled",
          [](ViewSelectionTest& t) {
              return t.fixture.View().SelectObjects(t.fixture.Site().Select({u"N"}), false, true);
          },
-         true, {u"A"}},
+         true,
+         {u"A"}},
         {"clear", [](ViewSelectionTest& t) { return t.fixture.View().ClearSelection(false); }, true, {}},
-        {"clear when empty", [](ViewSelectionTest& t) { return t.fixture.View().ClearSelection(false); }, false,
+        {"clear when empty",
+         [](ViewSelectionTest& t) { return t.fixture.View().ClearSelection(false); },
+         false,
          {}},
     };
     for (const Step& step : steps) {
