@@ -57,6 +57,8 @@ public:
     CSize PaperToClient(const CSize& paper) const;
     // The client area less the borders, in client pixels.
     CRect GetEffectiveClientRect() const;
+    // The paper that area shows (normalised).
+    CRect GetVisiblePaperRect() const;
 
     // The wheel turned: delta in 120ths of a notch; the base scrolls.
     virtual void OnMouseWheelDelta(UINT flags, const CPoint& client, int delta);

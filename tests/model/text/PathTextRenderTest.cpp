@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 
 #include "../GoldenImage.h"
@@ -146,4 +148,53 @@ TEST(PathTextRenderer, NoCurvesDrawNothing)
     object.Render(context);
     EXPECT_EQ(image.pixel(10, 10), qRgb(255, 255, 255));
     EXPECT_TRUE(object.GetTextBox().IsRectEmpty());
+}
+
+namespace {
+
+// The rows and count of the clearly red pixels.
+struct RedPixels
+{
+    explicit RedPixels(const QImage& image)
+    {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qRed(p) > 200 && qGreen(p) < 100 && qBlue(p) < 100) {
+                    ++count;
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+    }
+    int count = 0;
+    int top = INT_MAX, bottom = -1, left = INT_MAX, right = -1;
+};
+
+} // namespace
+
+TEST(PathTextRenderer, WavyLinesUnderMisspeltWordsFollowTheCurve)
+{
+    for (const bool misspelt : {false, true}) {
+        SCOPED_TRACE(misspelt);
+        PathText text(Circle(2, false), u"Text on a path");
+        if (misspelt) {
+            // "Text", rising from the arc's left end.
+            text.curve->GetStory()->GetParagraph(0)->ApplyGlyphDelta(
+                0, 4, *Story::Delta(Story::GlyphInt::SpellingStatus, 2));
+            text.curve->ComposeText(true);
+        }
+        text.object->InvalidateBounds(0);
+        const RedPixels red(text.Draw());
+        if (!misspelt) {
+            EXPECT_EQ(red.count, 0);
+            continue;
+        }
+        EXPECT_GT(red.count, 20);
+        // Under the first word, rising with it.
+        EXPECT_LT(red.right, kCentre / kPx);
+        EXPECT_GT(red.bottom - red.top, 8);
+    }
 }
