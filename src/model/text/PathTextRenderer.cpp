@@ -6,9 +6,7 @@
 
 #include "model/text/PathTextCurve.h"
 #include "model/text/PathTextObject.h"
-#include "platform/gdi/CColour.h"
 #include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CSurfacePen.h"
 #include "platform/gdi/CTransformSession.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtRotate.h"
@@ -135,15 +133,12 @@ void PathTextRenderer::DrawSpellingMarks()
     const double s = curve->GetStartDistance();
     const int baseline = currentLine->GetBaseline();
     const int height = curve->GetCapHeight();
-    std::vector<POINT> points;
-    std::vector<int> counts;
-    for (const SpellingRange& range : spellingRanges) {
+    DrawSpellingZigzags([&](const SpellingRange& range, std::vector<POINT>& points) {
         if (range.start == range.end)
-            continue;
+            return;
         const double d = range.descent / 3.0;
         // Never more points than the longest mark needs at the largest step.
         const double step = std::max(t, std::fabs(double(range.end) - range.start) / kMaxSpellingPoints);
-        const size_t begin = points.size();
         bool up = false;
         for (double x = range.start;; x += step) {
             const double at = std::min(x, double(range.end));
@@ -159,18 +154,7 @@ void PathTextRenderer::DrawSpellingMarks()
             if (at >= range.end)
                 break;
         }
-        if (points.size() - begin >= 2)
-            counts.push_back(int(points.size() - begin));
-        else
-            points.resize(begin);
-    }
-    spellingRanges.clear();
-    inMisspelling = false;
-    if (counts.empty())
-        return;
-    stack->PushPen(VorelGDI::CSurfacePen::Device(VorelGDI::MakeColourWord(255, 0, 0)));
-    stack->PolyPolyline(points.data(), counts.data(), int(counts.size()));
-    stack->PopPen();
+    });
 }
 
 void PathTextRenderer::VisitRun(const Story::CLinePart& line, int first, int end)
