@@ -6,6 +6,7 @@
 
 #include "model/text/PathTextCurve.h"
 #include "model/text/PathTextObject.h"
+#include "platform/gdi/CFill.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/gdi/CTransformSession.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -184,6 +185,24 @@ void PathTextRenderer::DrawTextRun(const CPoint& point, const CString& text, con
     V2DLtGeneral turn(V2DLtTranslate(-placed.x, -placed.y));
     turn += V2DLtRotate(angle);
     turn += V2DLtTranslate(placed.x, placed.y);
+    // Fills turned the other way keep their gradients and patterns fixed on
+    // the page while the run turns.
+    const V2DLtGeneral unturn = turn.GetInverse();
+    VorelGDI::CFill* fills[] = {textFill.get(), lineFill.get(), transparency.get()};
+    for (VorelGDI::CFill* fill : fills)
+        if (fill)
+            fill->Transform(unturn);
+    struct TurnBack
+    {
+        VorelGDI::CFill* const* fills;
+        const V2DLtGeneral& turn;
+        ~TurnBack()
+        {
+            for (int i = 0; i < 3; ++i)
+                if (fills[i])
+                    fills[i]->Transform(turn);
+        }
+    } turnBack{fills, turn};
     const VorelGDI::CTransformSession session(*stack, turn);
     // The run is clipped to its own box where it lands.
     const CRect columnRect = lineRect;
