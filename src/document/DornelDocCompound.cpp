@@ -2,6 +2,7 @@
 // and the document archive of "contents", field by field, with what older
 // schemas hold.
 #include "document/DornelDoc.h"
+#include "document/print/DNDocPrintInfo.h"
 
 #include <QByteArray>
 
@@ -337,9 +338,16 @@ void DornelDoc::ExchangeCompoundFields(CArchive& ar)
         Kernel::CPtr<ColourScheme> scheme(static_cast<ColourScheme*>(ar.ReadNewObject(RUNTIME_CLASS(ColourScheme))));
         SetColourScheme(scheme.get(), m_nColourSchemeState);
     }
-    // Print settings (the older base form below schema 13 alike), then the
-    // table-of-contents and index attributes.
-    ExchangeAbsentRecord(ar);
+    // Print settings (the older base form below schema 13 is not read: it
+    // stands as an empty record), then the table-of-contents and index
+    // attributes.
+    if (schema >= 13) {
+        m_pPrintInfo->Serialize(ar, GetNumPages());
+    } else {
+        ExchangeAbsentRecord(ar);
+        if (loading)
+            m_pPrintInfo->Reinit(GetNumPages());
+    }
     ExchangeAbsentRecord(ar);
     ExchangeAbsentRecord(ar);
     // Rows that only older files hold are written too when a test asks

@@ -3,8 +3,10 @@
 #include "document/DornelDoc.h"
 
 #include <functional>
+#include <set>
 
 #include "model/DrawObject.h"
+#include "model/Spread.h"
 #include "model/text/ArtTextLayout.h"
 #include "model/text/BaseLayout.h"
 #include "model/text/FrameLayout.h"
@@ -64,13 +66,21 @@ void DornelDoc::InvalidateStoryLayout()
 
 void DornelDoc::RelayoutText(int fromPage)
 {
+    // The page spreads that hold a page from fromPage on. (Asking an object
+    // for its page would lay its text out on the way.)
+    std::set<const DrawObject*> spreads;
+    int pages = 0;
+    for (int i = 0; i < GetSpreadCount(); ++i)
+        if (const Spread* spread = GetSpread(i)) {
+            pages += spread->GetPageCount();
+            if (pages > fromPage)
+                spreads.insert(spread);
+        }
     ForEachLayout(m_pStoryRoot.get(), [&](BaseLayout& layout) {
         if (fromPage >= 0) {
-            // Text on a master or on no page stays as it is.
+            // Text on a master, on an earlier page or on no page stays.
             DrawObject* shown = layout.GetColumnCount() > 0 ? GetFrameOfColumn(layout.GetColumn(0)) : nullptr;
-            bool master = false;
-            const int page = shown ? GetPageIndexOfObject(shown, &master) : -1;
-            if (page < fromPage || master)
+            if (!shown || !spreads.count(shown->GetSpread()))
                 return;
         }
         layout.Uncompose(true);

@@ -1,4 +1,5 @@
 // The font-map and text-attribute keys of attribute managers.
+#include "model/text/StoryDefaults.h"
 #include "platform/gdi/VCFontMap.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
@@ -55,15 +56,7 @@ void AppAttributesMgr::AddStoryDefault(VCAttributesMgr& target, const VCAttribut
 void AppAttributesMgr::SetStoryDefaultsFromPosition(VCAttributesMgr& manager, const CString& key,
                                                     const Story::CLogPos& position)
 {
-    const Story::CParagraph* paragraph = position.GetParagraph();
-    if (!paragraph)
-        return;
-    const Kernel::CPtr<Story::CParaAttsDelta> paraDelta = paragraph->GetAtts()->GetDelta();
-    const Kernel::CPtr<Story::CGlyphAttsDelta> glyphDelta = (*paragraph)[position.GetIGlyph()].GetAtts()->GetDelta();
-    // A link and a spelling mark belong to the text they were found on.
-    glyphDelta->Remove(Story::GlyphAtt::HyperLink);
-    glyphDelta->Add(Story::GlyphInt::SpellingStatus, 0);
-    SetStoryDefaults(manager, key, paraDelta.get(), glyphDelta.get());
+    StoryDefaults::StoreFromPosition(manager, key, position);
 }
 
 bool AppAttributesMgr::SaveDocumentDefaults(VCAttributesMgr& documentManager, const Story::CStyleSheet* styleSheet)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include "model/text/IStoryDefaults.h"
 #include "platform/common/VCObject.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
@@ -11,7 +12,7 @@ class PropertyExchange;
 
 // Default text attributes held by an attribute manager: a paragraph delta
 // and a glyph delta, either of which may be missing.
-class KeyStory : public VCObject
+class KeyStory : public VCObject, public IStoryDefaults
 {
     DECLARE_SERIAL(KeyStory)
 
@@ -20,11 +21,11 @@ public:
     KeyStory(const KeyStory& other);
     KeyStory& operator=(const KeyStory&) = delete;
 
-    const Story::CParaAttsDelta* GetParaDelta() const { return m_paraDelta.get(); }
-    const Story::CGlyphAttsDelta* GetGlyphDelta() const { return m_glyphDelta.get(); }
+    const Story::CParaAttsDelta* GetParaDelta() const override { return m_paraDelta.get(); }
+    const Story::CGlyphAttsDelta* GetGlyphDelta() const override { return m_glyphDelta.get(); }
     // Each keeps a writable copy of the delta; null clears.
-    virtual void SetParaDelta(const Story::CParaAttsDelta* delta);
-    virtual void SetGlyphDelta(const Story::CGlyphAttsDelta* delta);
+    void SetParaDelta(const Story::CParaAttsDelta* delta) override;
+    void SetGlyphDelta(const Story::CGlyphAttsDelta* delta) override;
 
     // Two blobs, each a 32-bit length then that many bytes (0: no delta).
     void Serialize(CArchive& ar) override;

@@ -10,6 +10,7 @@
 #include "document/DocSignature.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
+#include "document/print/DNDocPrintInfo.h"
 #include "document/DornelSummaryInfo.h"
 #include "document/IDocumentHost.h"
 #include "model/Bookmark.h"
@@ -157,6 +158,14 @@ const std::vector<Field>& Fields()
              d.SetColourScheme(scheme.get(), 0);
          },
          [](DornelDoc& d) { return d.GetColourScheme() ? Text(d.GetColourScheme()->GetName()) : std::string("none"); }},
+        {"print settings", [](DornelDoc& d) { EXPECT_TRUE(d.GetPrintInfo()->Set(2, 3, 4)); },
+         [](DornelDoc& d) {
+             const DNDocPrintInfo& print = *d.GetPrintInfo();
+             if (print.GetFromPage() == 1 && print.GetToPage() == d.GetNumPages() && print.GetCopies() == 1)
+                 return std::string("whole");
+             return std::to_string(print.GetFromPage()) + "-" + std::to_string(print.GetToPage()) + " x" +
+                    std::to_string(print.GetCopies());
+         }},
         {"table name id", [](DornelDoc& d) { d.NextTableNameId(); d.NextTableNameId(); },
          [](DornelDoc& d) { return std::to_string(d.NextTableNameId()); }},
         {"page-number first", [](DornelDoc& d) { d.GetSummary().GetPageNumberFormat().m_nFirst = 12; },
@@ -533,6 +542,9 @@ TEST(DornelDocCompound, OlderSchemasReadWhatTheyHold)
         // Fields of later schemas keep their defaults.
         {44, FieldNamed("site base address").set, FieldNamed("site base address").get, ""},
         {52, FieldNamed("symbols in resource names").set, FieldNamed("symbols in resource names").get, "0"},
+        // The base print form before 13 is not read: the whole document once.
+        {12, FieldNamed("print settings").set, FieldNamed("print settings").get, "whole"},
+        {13, FieldNamed("print settings").set, FieldNamed("print settings").get, "2-3 x4"},
         {11, FieldNamed("table name id").set, FieldNamed("table name id").get, "1"},
         {12, FieldNamed("table name id").set, FieldNamed("table name id").get, "3"},
         {13, FieldNamed("bookmarks").set, FieldNamed("bookmarks").get, "0"},

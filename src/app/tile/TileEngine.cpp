@@ -720,10 +720,7 @@ void TileEngine::FillPasteboardGradient(QImage* bitmap, const CRect& clip, const
     if (m_pView) {
         if (V2DScrollView32* scroll = m_pView->GetScrollView()) {
             extent = scroll->GetPaperRect();
-            const CRect client = scroll->GetEffectiveClientRect();
-            CRect visible(scroll->ClientToPaper(client.TopLeft()), scroll->ClientToPaper(client.BottomRight()));
-            visible.NormalizeRect();
-            extent.UnionRect(extent, visible);
+            extent.UnionRect(extent, scroll->GetVisiblePaperRect());
         }
     }
     m_DeviceTransform.ApplyTo(static_cast<RECT&>(extent));

@@ -501,12 +501,7 @@ CRect TileModel::GetVisiblePaperRect() const
 {
     ITileView* view = m_pEngine->GetView();
     V2DScrollView32* scroll = view ? view->GetScrollView() : nullptr;
-    if (!scroll)
-        return CRect();
-    const CRect client = scroll->GetEffectiveClientRect();
-    CRect visible(scroll->ClientToPaper(client.TopLeft()), scroll->ClientToPaper(client.BottomRight()));
-    visible.NormalizeRect();
-    return visible;
+    return scroll ? scroll->GetVisiblePaperRect() : CRect();
 }
 
 void TileModel::ScrollViewByPaper(int dx, int dy)

@@ -682,10 +682,7 @@ CRect DornelView::PaperToClientRect(const CRect& paper) const
 
 CRect DornelView::GetVisiblePaperRect() const
 {
-    const CRect client = GetEffectiveClientRect();
-    const CPoint topLeft = V2DScrollView32::ClientToPaper(CPoint(client.left, client.top));
-    const CPoint bottomRight = V2DScrollView32::ClientToPaper(CPoint(client.right, client.bottom));
-    return CRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+    return V2DScrollView32::GetVisiblePaperRect();
 }
 
 VorelGDI::CScreenRC* DornelView::GetRenderContext()

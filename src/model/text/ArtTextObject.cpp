@@ -16,6 +16,7 @@
 #include "model/text/CStoryProxy.h"
 #include "model/text/PointSizeScaleChecker.h"
 #include "model/text/PointSizeScaler.h"
+#include "model/text/StoryDefaults.h"
 #include "model/text/TextHitTest.h"
 #include "model/text/TextStoryFactory.h"
 #include "model/text/TransparencyAtt.h"
@@ -351,12 +352,18 @@ bool ArtTextObject::CanHaveHyperlink() const
     return parent && (IsKindOfNamed(parent, "ThreeDObject") || IsKindOfNamed(parent, "WarpObject"));
 }
 
+namespace {
+constexpr const char16_t* kArtisticTextAtts = u"DefaultArtisticTextTextAtts";
+} // namespace
+
 void ArtTextObject::StoreDefaultAttributes(VCAttributesMgr* attributes)
 {
     if (!attributes)
         return;
     TextObject::StoreDefaultAttributes(attributes);
     attributes->Set(CString(u"DefaultArtisticTextVerticalAlign"), int(GetVAlign()));
+    if (Story::CStory* story = GetStory(0))
+        StoryDefaults::StoreFromPosition(*attributes, CString(kArtisticTextAtts), story->ToLogPos(0));
 }
 
 void ArtTextObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect)
@@ -368,6 +375,8 @@ void ArtTextObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CR
     if (!attributes->Get(CString(u"DefaultArtisticTextVerticalAlign"), align) || align < 0 || align > 3)
         align = 0;
     SetVAlign(Story::VAlign::Type(align));
+    for (int i = 0; Story::CStory* story = GetStory(i); ++i)
+        StoryDefaults::ApplyTo(*attributes, CString(kArtisticTextAtts), *story);
 }
 
 bool ArtTextObject::HasWidth()

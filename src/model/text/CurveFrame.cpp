@@ -11,6 +11,7 @@
 #include "model/text/ColumnProxy.h"
 #include "model/text/CurveFramePosition.h"
 #include "model/text/FrameLayout.h"
+#include "model/text/StoryDefaults.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
 #include "platform/common/ResourceStrings.h"
@@ -300,6 +301,10 @@ void CurveFrame::RecalcBoundingBoxes()
 
 // ---------------------------------------------------------------- defaults
 
+namespace {
+constexpr const char16_t* kShapedFrameTextAtts = u"DefaultShapedFrameTextAtts";
+} // namespace
+
 void CurveFrame::StoreOutlineFrameDefaults(Frame& frame, VCAttributesMgr& attributes)
 {
     ShapedFramePreviewObject::StoreFrameOutlineDefaults(frame, attributes);
@@ -309,6 +314,7 @@ void CurveFrame::StoreOutlineFrameDefaults(Frame& frame, VCAttributesMgr& attrib
     attributes.Set(CString(u"DefaultFrameRightMargin"), frame.GetRightMargin());
     attributes.Set(CString(u"DefaultShapedFrameAutoFit"), frame.GetTextAutoFit());
     attributes.Set(CString(u"DefaultShapedFrameVerticalAlign"), frame.GetVAlignment());
+    StoryDefaults::StoreFromPosition(attributes, CString(kShapedFrameTextAtts), frame.GetTextStart().GetLogPos());
 }
 
 void CurveFrame::ApplyOutlineFrameDefaults(Frame& frame, VCAttributesMgr& attributes, const CRect& rect)
@@ -328,6 +334,11 @@ void CurveFrame::ApplyOutlineFrameDefaults(Frame& frame, VCAttributesMgr& attrib
     frame.SetRightMargin(get(u"DefaultFrameRightMargin", 0));
     frame.SetTextAutoFit(std::clamp(get(u"DefaultShapedFrameAutoFit", 0), 0, 2));
     frame.SetVAlignment(std::clamp(get(u"DefaultShapedFrameVerticalAlign", 0), 0, 3));
+    // The story's base deltas are set once, by the first frame of the chain.
+    FrameLayout* layout = frame.GetFrameLayout();
+    if (layout && layout->GetFrameCount() > 0 && layout->GetFrame(0) == &frame)
+        if (Story::CStory* story = layout->GetStory())
+            StoryDefaults::ApplyTo(attributes, CString(kShapedFrameTextAtts), *story);
 }
 
 void CurveFrame::StoreDefaultAttributes(VCAttributesMgr* attributes)

@@ -1,10 +1,12 @@
 #include "model/text/PathTextRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
 #include "model/text/PathTextCurve.h"
 #include "model/text/PathTextObject.h"
+#include "platform/gdi/CFill.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/gdi/CTransformSession.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -19,14 +21,16 @@
 namespace {
 // Angles closer than this keep glyphs in one run.
 constexpr double kSameAngle = 1e-6;
+// The wavy line under a misspelt word: its largest step in text units, and
+// the most points one mark takes.
+constexpr double kMaxSpellingStep = 2000;
+constexpr double kMaxSpellingPoints = 10000;
 } // namespace
 
 PathTextRenderer::PathTextRenderer(PathTextObject* object, VorelGDI::CRenderContextStack* stack,
                                    const Kernel::CPtr<ColourScheme>& colourScheme)
     : ArtTextRenderer(object, stack, colourScheme), pathObject(object)
 {
-    // Straight wavy marks would not follow the curve.
-    SetSpellingMarks(false);
 }
 
 void PathTextRenderer::RenderAllCurves()
@@ -110,7 +114,48 @@ void PathTextRenderer::RenderLine(const Story::CLinePart& line, int first, int e
         g = last + 1;
     }
     Flush();
+    TrackSpellingRange(nullptr);
+    DrawSpellingMarks();
     currentLine = nullptr;
+}
+
+void PathTextRenderer::DrawSpellingMarks()
+{
+    if (!curve || !stack || !stack->IsValid() || stack->HasActiveMesh() || spellingRanges.empty() || !currentLine) {
+        spellingRanges.clear();
+        inMisspelling = false;
+        return;
+    }
+    // Two device pixels in text units, at most kMaxSpellingStep.
+    double sx = 1, sy = 1;
+    stack->GetDeviceTransform().GetScale(sx, sy);
+    const double scale = std::max(std::fabs(sx), std::fabs(sy));
+    const double t = scale > 0 ? std::min(2.0 / scale, kMaxSpellingStep) : kMaxSpellingStep;
+    const double s = curve->GetStartDistance();
+    const int baseline = currentLine->GetBaseline();
+    const int height = curve->GetCapHeight();
+    DrawSpellingZigzags([&](const SpellingRange& range, std::vector<POINT>& points) {
+        if (range.start == range.end)
+            return;
+        const double d = range.descent / 3.0;
+        // Never more points than the longest mark needs at the largest step.
+        const double step = std::max(t, std::fabs(double(range.end) - range.start) / kMaxSpellingPoints);
+        bool up = false;
+        for (double x = range.start;; x += step) {
+            const double at = std::min(x, double(range.end));
+            CPoint p;
+            double angle = 0;
+            if (curve->GetPlacement(&p, &angle, at + s, baseline, 0, height)) {
+                // Below the baseline along the local normal, zigzagging about it.
+                const double across = d + (up ? -t / 2 : t / 2);
+                points.push_back({LONG(std::lround(p.x - std::sin(angle) * across)),
+                                  LONG(std::lround(p.y + std::cos(angle) * across))});
+                up = !up;
+            }
+            if (at >= range.end)
+                break;
+        }
+    });
 }
 
 void PathTextRenderer::VisitRun(const Story::CLinePart& line, int first, int end)
@@ -140,6 +185,24 @@ void PathTextRenderer::DrawTextRun(const CPoint& point, const CString& text, con
     V2DLtGeneral turn(V2DLtTranslate(-placed.x, -placed.y));
     turn += V2DLtRotate(angle);
     turn += V2DLtTranslate(placed.x, placed.y);
+    // Fills turned the other way keep their gradients and patterns fixed on
+    // the page while the run turns.
+    const V2DLtGeneral unturn = turn.GetInverse();
+    VorelGDI::CFill* fills[] = {textFill.get(), lineFill.get(), transparency.get()};
+    for (VorelGDI::CFill* fill : fills)
+        if (fill)
+            fill->Transform(unturn);
+    struct TurnBack
+    {
+        VorelGDI::CFill* const* fills;
+        const V2DLtGeneral& turn;
+        ~TurnBack()
+        {
+            for (int i = 0; i < 3; ++i)
+                if (fills[i])
+                    fills[i]->Transform(turn);
+        }
+    } turnBack{fills, turn};
     const VorelGDI::CTransformSession session(*stack, turn);
     // The run is clipped to its own box where it lands.
     const CRect columnRect = lineRect;

@@ -27,6 +27,8 @@ public:
 protected:
     void RenderLine(const Story::CLinePart& line, int first, int end) override;
     void DrawTextRun(const CPoint& point, const CString& text, const std::vector<int>& advances) override;
+    // Wavy lines under misspelt words that follow the curve.
+    void DrawSpellingMarks() override;
     // Where the run from point, width wide, lands on the curve.
     bool PlaceRun(const CPoint& point, int width, CPoint& placed, double& angle) const;
 

@@ -936,13 +936,10 @@ void TextRenderer::DrawSpellingMarks()
         clipRight = box.right;
         clipBottom = box.bottom;
     }
-    std::vector<POINT> points;
-    std::vector<int> counts;
     const int baseline = currentLine->GetBaseline();
-    for (const SpellingRange& range : spellingRanges) {
+    DrawSpellingZigzags([&](const SpellingRange& range, std::vector<POINT>& points) {
         const long long y0 = (long long)baseline + range.descent / 3;
         const long long y1 = y0 + yStep;
-        const size_t begin = points.size();
         long long x = range.start;
         points.push_back({ClampInt(x), ClampInt(y1)});
         bool down = false;
@@ -951,6 +948,17 @@ void TextRenderer::DrawSpellingMarks()
             points.push_back({ClampInt(x), ClampInt(down ? y1 : y0)});
             down = !down;
         }
+    });
+}
+
+void TextRenderer::DrawSpellingZigzags(
+    const std::function<void(const SpellingRange& range, std::vector<POINT>& points)>& mark)
+{
+    std::vector<POINT> points;
+    std::vector<int> counts;
+    for (const SpellingRange& range : spellingRanges) {
+        const size_t begin = points.size();
+        mark(range, points);
         if (points.size() - begin >= 2)
             counts.push_back(int(points.size() - begin));
         else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -159,6 +160,10 @@ protected:
     };
     std::vector<SpellingRange> spellingRanges;
     bool inMisspelling = false;
+    // Draws the marks of the pending ranges in one red poly-polyline, each
+    // mark's points appended by the callback (a mark of fewer than two is
+    // left out); the ranges are then done.
+    void DrawSpellingZigzags(const std::function<void(const SpellingRange& range, std::vector<POINT>& points)>& mark);
 
     // The column being drawn, its published composition, and the index of
     // the glyph being visited.

@@ -192,6 +192,14 @@ CRect V2DScrollView32::GetEffectiveClientRect() const
                  area.bottom() + 1 - borders.bottom);
 }
 
+CRect V2DScrollView32::GetVisiblePaperRect() const
+{
+    const CRect client = GetEffectiveClientRect();
+    CRect visible(ClientToPaper(client.TopLeft()), ClientToPaper(client.BottomRight()));
+    visible.NormalizeRect();
+    return visible;
+}
+
 void V2DScrollView32::OnMouseWheelDelta(UINT /*flags*/, const CPoint& /*client*/, int delta)
 {
     ScrollBy(0, -delta * verticalScrollBar()->singleStep() * 3 / 120);

@@ -71,6 +71,8 @@ public:
     CSize PaperToClient(const CSize& paper) const;
     // The client area less the borders, in client pixels.
     CRect GetEffectiveClientRect() const;
+    // The paper that area shows (normalised).
+    CRect GetVisiblePaperRect() const;
 
     // Feedback laid over the client area in XOR (CRenderClientDC).
     XorOverlay& GetXorOverlay() { return m_xorOverlay; }

@@ -5,6 +5,7 @@
 
 #include "../../support/RoundTrip.h"
 #include "FrameTestSupport.h"
+#include "model/text/PathTextBBox.h"
 #include "model/text/PathTextCurve.h"
 #include "model/text/PathTextLayout.h"
 #include "model/DrawObject.h"
@@ -18,6 +19,10 @@
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/geom/V2DPolyPolygon.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/atts/Delta.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CComposedColumn.h"
 #include "platform/story/layout/CLayPos.h"
@@ -615,4 +620,48 @@ TEST(PathTextVBBox, EveryLineOfPathTextStandsForTheCurvesArea)
     AreaRecorder overflow;
     overflow.VisitColumn(*layout.GetOverflowColumn());
     EXPECT_TRUE(overflow.areas.empty());
+}
+
+TEST(PathTextBBox, ARangeKeepsItsHyperlinkedOrAllPieces)
+{
+    PathText text;
+    PathTextCurve* curve = text.Curve(0);
+    Story::CStory& story = *curve->GetStory();
+    story.SetText(CString(u"Text on a path"));
+    Story::CGlyphAttsDelta link;
+    link.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(new Story::CHyperLinkAtt(1)));
+    story.GetParagraph(0)->ApplyGlyphDelta(5, 7, link);
+    // Small enough to stay within the line's length.
+    story.ApplyDelta(*Story::Delta(Story::GlyphInt::Size, 4000));
+    curve->ComposeText(true);
+    Story::CLayout& layout = *curve->GetFirstLayout();
+    const Story::CLinePart& line = curve->GetColumn()->GetComposed()->lines.front();
+    // "on a": the linked "on" and the plain " a".
+    const Story::CLayRange range(layout.MapToLayout(story.ToLogPos(5)), layout.MapToLayout(story.ToLogPos(9)));
+    ASSERT_TRUE(range.GetFrom().HasPosition() && range.GetTo().HasPosition());
+    struct Case
+    {
+        bool linksOnly;
+        std::vector<std::pair<int, int>> pieces; // glyphs each kept piece spans
+    };
+    const Case cases[] = {{true, {{5, 7}}}, {false, {{5, 7}, {7, 9}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.linksOnly);
+        PathTextBBox measure(text.object.get(), &range, c.linksOnly);
+        measure.MeasureRange(range);
+        ASSERT_EQ(measure.GetRects().size(), c.pieces.size());
+        EXPECT_EQ(measure.GetAreas().GetCount(), int(c.pieces.size()));
+        for (size_t i = 0; i < c.pieces.size(); ++i) {
+            // On the straight line the pieces stand where the glyphs are set.
+            EXPECT_NEAR(measure.GetRects()[i].left, line.GetGlyphX(c.pieces[i].first), 1);
+            EXPECT_NEAR(measure.GetRects()[i].right, line.GetGlyphX(c.pieces[i].second), 1);
+        }
+        // The box covers the whole range either way.
+        EXPECT_NEAR(measure.GetBox().left, line.GetGlyphX(5), 1);
+        EXPECT_NEAR(measure.GetBox().right, line.GetGlyphX(9), 1);
+    }
+    // Without a range every run is kept.
+    PathTextBBox all(text.object.get());
+    all.RenderCurve(*curve);
+    EXPECT_EQ(all.GetRects().size(), 3u);
 }

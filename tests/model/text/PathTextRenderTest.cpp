@@ -2,16 +2,23 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 
 #include "../GoldenImage.h"
 #include "FrameTestSupport.h"
+#include "model/text/ColourAtt.h"
 #include "model/text/PathTextCurve.h"
 #include "model/text/PathTextLayout.h"
 #include "model/text/PathTextObject.h"
+#include "platform/gdi/CFillLinear.h"
+#include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/ColourIntPairs.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DPolyCurve.h"
+#include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/Delta.h"
 #include "platform/story/layout/CColumn.h"
@@ -146,4 +153,91 @@ TEST(PathTextRenderer, NoCurvesDrawNothing)
     object.Render(context);
     EXPECT_EQ(image.pixel(10, 10), qRgb(255, 255, 255));
     EXPECT_TRUE(object.GetTextBox().IsRectEmpty());
+}
+
+namespace {
+
+// The rows and count of the clearly red pixels.
+struct RedPixels
+{
+    explicit RedPixels(const QImage& image)
+    {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qRed(p) > 200 && qGreen(p) < 100 && qBlue(p) < 100) {
+                    ++count;
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+    }
+    int count = 0;
+    int top = INT_MAX, bottom = -1, left = INT_MAX, right = -1;
+};
+
+} // namespace
+
+TEST(PathTextRenderer, WavyLinesUnderMisspeltWordsFollowTheCurve)
+{
+    for (const bool misspelt : {false, true}) {
+        SCOPED_TRACE(misspelt);
+        PathText text(Circle(2, false), u"Text on a path");
+        if (misspelt) {
+            // "Text", rising from the arc's left end.
+            text.curve->GetStory()->GetParagraph(0)->ApplyGlyphDelta(
+                0, 4, *Story::Delta(Story::GlyphInt::SpellingStatus, 2));
+            text.curve->ComposeText(true);
+        }
+        text.object->InvalidateBounds(0);
+        const RedPixels red(text.Draw());
+        if (!misspelt) {
+            EXPECT_EQ(red.count, 0);
+            continue;
+        }
+        EXPECT_GT(red.count, 20);
+        // Under the first word, rising with it.
+        EXPECT_LT(red.right, kCentre / kPx);
+        EXPECT_GT(red.bottom - red.top, 8);
+    }
+}
+
+TEST(PathTextRenderer, AGradientStaysFixedOnThePageWhileTheTextTurns)
+{
+    // Black to white across the first inch of the page, left to right.
+    VorelGDI::ColourIntPairs pairs;
+    pairs.Add(0, VorelGDI::CRGBColour(0x000000));
+    pairs.Add(10000, VorelGDI::CRGBColour(0xFFFFFF));
+    const VorelGDI::CFillLinear gradient(pairs);
+    // Text down a vertical line half an inch in: every glyph there is grey.
+    V2DCurve down;
+    down.StartCurve(CPoint(36000, 6000));
+    down.AddLine(CPoint(36000, 140000));
+    PathText text(down, u"IIIIIIIIII");
+    Story::CGlyphAttsDelta colour;
+    colour.Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(new ColourAtt(gradient)));
+    text.curve->GetStory()->ApplyDelta(colour);
+    text.curve->ComposeText(true);
+    text.object->InvalidateBounds(0);
+    const QImage image = text.Draw();
+    // The darkest pixel of the upper and of the lower half of the text.
+    int top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 250) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_LT(top, bottom);
+    int darkest[2] = {255, 255};
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            int& half = darkest[y < (top + bottom) / 2 ? 0 : 1];
+            half = std::min(half, qGray(image.pixel(x, y)));
+        }
+    // Turned with the text the gradient would run down the line instead.
+    EXPECT_LT(darkest[0], 200);
+    EXPECT_NEAR(darkest[0], darkest[1], 16);
 }

@@ -60,6 +60,14 @@ TEST(V2DScrollView32Test, ZoomStaysInItsRangeAndFitsRectangles)
     EXPECT_LE(bottomRight.y, client.bottom + 1);
     EXPECT_TRUE(std::abs(topLeft.y - client.top) <= 1 || std::abs(topLeft.x - client.left) <= 1)
         << "the rectangle fills the view in one direction";
+    // The visible paper holds the page it was fitted to, and maps back onto
+    // the client area.
+    const CRect visible = view.GetVisiblePaperRect();
+    CRect both;
+    both.IntersectRect(visible, page);
+    EXPECT_LE(std::abs(both.Width() - page.Width()), 2 * view.ClientToPaper(CSize(1, 0)).cx);
+    EXPECT_LE(std::abs(view.PaperToClient(visible.TopLeft()).y - client.top), 1);
+    EXPECT_LE(std::abs(view.PaperToClient(visible.BottomRight()).x - client.right), 1);
 
     const CPoint start = view.GetScrollPosition();
     view.ScrollBy(10, 0);
