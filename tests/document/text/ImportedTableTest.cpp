@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../DocumentTestCommands.h"
 #include "document/DornelDoc.h"
 #include "document/text/DNObjectFactory.h"
 #include "model/tables/CTableProxy.h"
@@ -7,6 +8,10 @@
 #include "model/text/GlyphObject.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CMargins.h"
+#include "platform/story/events/CChangeStoryEvent.h"
+#include "platform/story/events/CEventRouter.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
 #include "platform/table/CCell.h"
 
 // An imported table shown by a glyph takes the import's merges, sizes,
@@ -49,4 +54,37 @@ TEST(ImportedTable, FinishingATableAppliesWhatTheImportTold)
 
     // Any other glyph is left alone.
     factory.FinishTable(imported, nullptr);
+}
+
+// A typed change of a cell waits for the end of the document's command,
+// then the table evaluates again what reads the cell.
+TEST(TableCommandEnd, TypedCellsAreTakenInWhenTheCommandEnds)
+{
+    DornelDoc doc;
+    TableObject table;
+    table.SetSize(CSize(216000, 24000));
+    table.InitTable(&doc, 1, 2, false);
+    CTableProxy& grid = *table.GetTable();
+    grid.SetDocument(&doc);
+    grid.GetCell(0, 0)->SetText(CString(u"2"));
+    grid.GetCell(1, 0)->SetText(CString(u"=A1*3"));
+    grid.NotifyCommandEnd();
+    ASSERT_EQ(grid.GetCell(1, 0)->GetText(), CString(u"6"));
+
+    Story::CStory* story = grid.GetCell(0, 0)->GetStory();
+    story->SetText(CString(u"5"));
+    doc.GetStoryRoot()->GetEventRouter()->OnChangeStory(Story::CChangeStoryEvent(story));
+    EXPECT_EQ(grid.GetCell(1, 0)->GetText(), CString(u"6"));
+    int value = 0;
+    Record(doc, value, 1);
+    EXPECT_EQ(grid.GetCell(1, 0)->GetText(), CString(u"15"));
+
+    // Once told, the table waits no more; a later change waits again.
+    story->SetText(CString(u"1"));
+    doc.GetStoryRoot()->GetEventRouter()->OnChangeStory(Story::CChangeStoryEvent(story));
+    Record(doc, value, 2);
+    EXPECT_EQ(grid.GetCell(1, 0)->GetText(), CString(u"3"));
+    // A table still waiting when it goes leaves the history clean.
+    story->SetText(CString(u"4"));
+    doc.GetStoryRoot()->GetEventRouter()->OnChangeStory(Story::CChangeStoryEvent(story));
 }
