@@ -28,11 +28,10 @@ struct TypingTable
     Table::CCell* cell = nullptr;
 };
 
-// One word typed into a cell of a table object, the row and the object
-// growing when the word starts a line (aim under 2 ms).
-void BM_TypeInTableObjectCell(benchmark::State& state)
+// Types words at the end of the cell's text until the text is long, then
+// starts again.
+void TypeWords(benchmark::State& state, TypingTable& t)
 {
-    TypingTable t;
     Story::CStory* story = t.cell->GetStory();
     for (auto _ : state) {
         story->InsertText(story->size() - 1, CString(u"word "), story->GetState(0).GetAtts());
@@ -45,24 +44,23 @@ void BM_TypeInTableObjectCell(benchmark::State& state)
         }
     }
 }
+
+// One word typed into a cell of a table object, the row and the object
+// growing when the word starts a line (aim under 2 ms).
+void BM_TypeInTableObjectCell(benchmark::State& state)
+{
+    TypingTable t;
+    TypeWords(state, t);
+}
 BENCHMARK(BM_TypeInTableObjectCell)->Unit(benchmark::kMicrosecond);
 
-// The reference: the same typing in the cell's layout with growth held
-// back, so that only the text's composition is measured.
+// The reference: the same typing with growth held back, so that only the
+// text's composition is measured.
 void BM_TypeInTableObjectCellWithoutGrowth(benchmark::State& state)
 {
     TypingTable t;
     t.object.GetTable()->SetSuppressRefresh(true, false);
-    Story::CStory* story = t.cell->GetStory();
-    for (auto _ : state) {
-        story->InsertText(story->size() - 1, CString(u"word "), story->GetState(0).GetAtts());
-        t.cell->GetLayout()->Compose(true);
-        if (story->size() > 400) {
-            state.PauseTiming();
-            story->SetText(CString());
-            state.ResumeTiming();
-        }
-    }
+    TypeWords(state, t);
 }
 BENCHMARK(BM_TypeInTableObjectCellWithoutGrowth)->Unit(benchmark::kMicrosecond);
 

@@ -14,6 +14,7 @@ class DrawObject;
 class ResourceManager;
 class Spread;
 class ThemeGraphicMgr;
+class VCCmdStack;
 class VCFFStorage;
 class VCFFSummaryInfo;
 class WebSiteDocPage;
@@ -132,6 +133,8 @@ public:
     virtual Story::CRoot* GetStoryRoot() const { return nullptr; }
     // The number of the next new table's name (counted from 1).
     virtual int NextTableNameId() { return 0; }
+    // The document's undo history, or null.
+    virtual VCCmdStack* GetCmdStack() const { return nullptr; }
     // Forgets every step of the undo history.
     virtual void ClearUndoHistory() {}
     // Deletes every page (master) spread, telling each it leaves.

@@ -1,10 +1,23 @@
 #include "document/text/DNObjectFactory.h"
 
+#include <algorithm>
+
+#include "document/DornelDoc.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
+#include "model/text/GlyphObject.h"
 #include "model/text/LineAtt.h"
+#include "platform/gdi/CMargins.h"
+#include "platform/table/CCell.h"
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/gdi/CLineStyleSolid.h"
+
+namespace {
+// Rows and columns an imported table may ask for.
+constexpr int kMaxImportedLines = 1000;
+} // namespace
 
 DNObjectFactory::DNObjectFactory(DornelDoc* document) : m_pDocument(document)
 {
@@ -49,11 +62,88 @@ LineAtt* DNObjectFactory::CreateLineAtt(int width, int, bool hasColour, DWORD co
     return new LineAtt(&line, &fill, 0, 0, 0, 0, 0);
 }
 
-Story::CGlyph* DNObjectFactory::CreateTable(std::vector<Story::CStory*>& cellStories)
+Story::CGlyph* DNObjectFactory::CreateTable(const ImportedTable& description,
+                                            std::vector<Story::CStory*>& cellStories)
 {
-    // A refused table hands back no cell stories.
+    cellStories.clear();
+    auto table = std::make_unique<TableObject>();
+    if (description.width >= 1)
+        table->FitToRect(CRect(0, 0, description.width, description.height), true);
+    const int columns = std::clamp(description.columns, 1, kMaxImportedLines);
+    const int rows = std::clamp(description.rows, 1, kMaxImportedLines);
+    table->InitTable(m_pDocument, rows, columns, false);
+    CTableProxy& grid = *table->GetTable();
+    for (int i = 0; i < int(description.columnWidths.size()) && i < grid.GetColumnCount(); ++i)
+        grid.SetColWidth(i, std::max(description.columnWidths[size_t(i)], 1));
+    for (int y = 0; y < grid.GetRowCount(); ++y)
+        for (int x = 0; x < grid.GetColumnCount(); ++x)
+            cellStories.push_back(grid.GetCell(x, y)->GetStory());
+    // Tables may not stand inside text: the table goes, and with it the
+    // stories just listed.
     cellStories.clear();
     return nullptr;
+}
+
+void DNObjectFactory::FinishTable(const ImportedTable& description, Story::CGlyph* glyph)
+{
+    auto* holder = dynamic_cast<GlyphObject*>(glyph);
+    auto* table = holder ? dynamic_cast<TableObject*>(holder->GetDrawObject()) : nullptr;
+    if (!table)
+        return;
+    CTableProxy& grid = *table->GetTable();
+    const CRect& m = description.margins;
+    if (!m.IsRectEmpty())
+        table->SetMargins(VorelGDI::CMargins(m.left, m.top, m.right, m.bottom), true);
+    for (const CRect& merge : description.merges)
+        grid.SetRangeBreaks(Table::CRange(merge.left, merge.top, merge.right, merge.bottom), true);
+    const int columns = grid.GetColumnCount();
+    if (columns != int(description.columnWidths.size()) && description.autoColumnWidths)
+        for (int x = 0; x < columns; ++x) {
+            int widest = 0;
+            for (int y = 0; y < grid.GetRowCount(); ++y)
+                widest = std::max(widest, grid.GetCell(x, y)->GetMinCellWidth());
+            if (widest > 0)
+                grid.SetColWidth(x, widest);
+        }
+    for (int y = 0; y < int(description.rowHeights.size()) && y < grid.GetRowCount(); ++y) {
+        const int height = description.rowHeights[size_t(y)];
+        grid.SetRowHeight(y, height > 0 ? height : std::max(grid.GetMinRowHeight(y), 1));
+    }
+    auto cellAt = [&](int index) -> Table::CCell* {
+        if (index < 0 || columns <= 0 || index / columns >= grid.GetRowCount())
+            return nullptr;
+        return grid.GetCell(index % columns, index / columns);
+    };
+    for (const auto& [index, colour] : description.fills)
+        if (Table::CCell* cell = cellAt(index)) {
+            const VorelGDI::CFillSolid fill(colour, CString(), 255);
+            cell->SetBrushFill(&fill);
+        }
+    // Records 1 to 4 are the left, right, top and bottom borders.
+    constexpr int kSides[4] = {0, 3, 1, 2};
+    for (const auto& [index, records] : description.borders) {
+        Table::CCell* cell = cellAt(index);
+        if (!cell)
+            continue;
+        for (int i = 0; i < 4; ++i) {
+            const ImportedTable::Border& record = records[size_t(i)];
+            if (record.kind != 1 && record.kind != 7)
+                continue;
+            // The graphics layer has no numbered line styles: kind 7 draws
+            // solid too.
+            const VorelGDI::CLineStyleSolid line(record.width);
+            const VorelGDI::CFillSolid fill(record.colour, CString(), 255);
+            Table::CCellBorder& border = cell->GetBorder(kSides[i]);
+            border.SetLineStyle(&line);
+            border.SetWidth(record.width);
+            border.SetPenFill(&fill);
+        }
+    }
+    const CRect box = grid.GetBBox();
+    table->SetSize(CSize(box.Width(), box.Height()));
+    table->Recompose();
+    table->InvalidateBounds(DrawObject::InvalidateDelay);
+    table->RecalcWrapOutline();
 }
 
 Story::CGlyph* DNObjectFactory::CreateFrame(Story::CStory*& story)

@@ -1,19 +1,52 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include <QByteArray>
 
+#include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
 class DornelDoc;
+class TableObject;
 class LineAtt;
 namespace Story {
 class CGlyph;
 class CStory;
 } // namespace Story
+
+// What the importer tells of a table it meets.
+struct ImportedTable
+{
+    struct Border
+    {
+        // 0 none, 1 a solid line, 7 a solid line of line style 4 (drawn
+        // solid); other kinds change nothing.
+        int kind = 0;
+        int width = 0;
+        DWORD colour = 0;
+    };
+    // A width below 1: no size given.
+    int width = 0;
+    int height = 0;
+    int columns = 0;
+    int rows = 0;
+    std::vector<int> columnWidths;
+    bool autoColumnWidths = false;
+    // 0: the row's minimum height.
+    std::vector<int> rowHeights;
+    // Left, top, right and bottom cells of each merged block.
+    std::vector<CRect> merges;
+    // By cell index (row by row).
+    std::map<int, DWORD> fills;
+    // By cell index: records 1 to 4 go to the left, right, top and bottom.
+    std::map<int, std::array<Border, 4>> borders;
+    CRect margins;
+};
 
 // Makes the program's objects for what the text engine meets while it
 // imports text (pictures, embedded objects, tables, text boxes, text
@@ -40,7 +73,12 @@ public:
     // A text outline: a solid line of the width in the colour (black without
     // one) when visible, else no line and no fill.
     virtual LineAtt* CreateLineAtt(int width, int unused, bool hasColour, DWORD colour, bool visible);
-    virtual Story::CGlyph* CreateTable(std::vector<Story::CStory*>& cellStories);
+    // A table may not stand inside text: it is made, then refused, and
+    // hands back no cell stories (those of the deleted table would dangle).
+    virtual Story::CGlyph* CreateTable(const ImportedTable& description, std::vector<Story::CStory*>& cellStories);
+    // Merges, sizes, fills, borders and margins for an imported table shown
+    // by the glyph; nothing for any other glyph.
+    virtual void FinishTable(const ImportedTable& description, Story::CGlyph* glyph);
     virtual Story::CGlyph* CreateFrame(Story::CStory*& story);
 
 private:

@@ -1,5 +1,6 @@
 #include "model/tables/CTableProxy.h"
 
+#include "model/IDornelDoc.h"
 #include "model/tables/TableObject.h"
 #include "model/text/TextStoryFactory.h"
 #include "platform/story/events/CChangeStoryEvent.h"
@@ -16,13 +17,50 @@ CTableProxy::CTableProxy(bool)
 
 CTableProxy::~CTableProxy()
 {
+    StopWaiting();
     StopListening();
+}
+
+void CTableProxy::StopWaiting()
+{
+    // A document taking itself apart lets its history go first (it then
+    // answers none), and a history that goes tells no one any more.
+    if (m_pWaitingOn && m_pDocument && m_pDocument->GetCmdStack() == m_pWaitingOn)
+        m_pWaitingOn->RemoveNotifyTarget(this);
+    m_pWaitingOn = nullptr;
+}
+
+void CTableProxy::OnChangeStoryEvent(const Story::CChangeStoryEvent* event)
+{
+    if (!event)
+        return;
+    OnChangeStory(*event);
+    VCCmdStack* stack = m_pDocument ? m_pDocument->GetCmdStack() : nullptr;
+    if (!stack || !HasChanged() || stack == m_pWaitingOn)
+        return;
+    StopWaiting();
+    stack->AddNotifyTarget(this);
+    m_pWaitingOn = stack;
+}
+
+void CTableProxy::OnCmdStackNotify(VCCmdStack*, Event)
+{
+    StopWaiting();
+    NotifyCommandEnd();
 }
 
 void CTableProxy::Assign(const CTableProxy& other)
 {
     CopyFrom(other);
-    m_pDocument = other.m_pDocument;
+    SetDocument(other.m_pDocument);
+}
+
+void CTableProxy::SetDocument(IDornelDoc* document)
+{
+    if (document == m_pDocument)
+        return;
+    StopWaiting();
+    m_pDocument = document;
 }
 
 void CTableProxy::StopListening()
@@ -45,10 +83,7 @@ void CTableProxy::SetRoot(Story::CRoot* root)
     if (!router->IsListening(this, Story::EventType::ChangeStory))
         router->AddListener<const Story::CChangeStoryEvent>(
             Story::EventType::ChangeStory, this,
-            [this](const Story::CChangeStoryEvent* event) {
-                if (event)
-                    OnChangeStory(*event);
-            });
+            [this](const Story::CChangeStoryEvent* event) { OnChangeStoryEvent(event); });
 }
 
 void CTableProxy::Serialize(CArchive& ar)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/common/VCCmdStack.h"
 #include "platform/common/VCObject.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/table/CTable.h"
@@ -11,9 +12,10 @@ class CEventRouter;
 
 // The program's table: the engine's table made with the program's cells,
 // stories and layouts, stored as an object of its own, and listening to
-// its story root for changes of its cells' stories. It knows the document
-// it reports its changes to.
-class CTableProxy : public VCObject, public Table::CTable
+// its story root for changes of its cells' stories. A change waits for the
+// end of the document's current command, when the table lays out and
+// evaluates again what changed.
+class CTableProxy : public VCObject, public Table::CTable, public VCCmdNotifyTarget
 {
     DECLARE_SERIAL(CTableProxy)
 public:
@@ -25,10 +27,16 @@ public:
     void Assign(const CTableProxy& other);
 
     IDornelDoc* GetDocument() const { return m_pDocument; }
-    void SetDocument(IDornelDoc* document) { m_pDocument = document; }
+    void SetDocument(IDornelDoc* document);
 
     // Also listens to the root's router for changed stories.
     void SetRoot(Story::CRoot* root) override;
+    // A cell story changed: the engine is told, and when the table changed
+    // it waits for the end of the document's command.
+    virtual void OnChangeStoryEvent(const Story::CChangeStoryEvent* event);
+    // The command ended (or the history changed): the engine's end of
+    // command, once.
+    void OnCmdStackNotify(VCCmdStack* stack, Event event) override;
 
     // The engine's archive and property forms.
     void Serialize(CArchive& ar) override;
@@ -41,7 +49,10 @@ protected:
 
 private:
     void StopListening();
+    void StopWaiting();
 
     IDornelDoc* m_pDocument = nullptr;
+    // The history the table waits on, while it waits.
+    VCCmdStack* m_pWaitingOn = nullptr;
     Kernel::CPtr<Story::CEventRouter> m_router;
 };

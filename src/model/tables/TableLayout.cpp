@@ -7,6 +7,10 @@
 
 IMPLEMENT_DYNAMIC(TableLayout, BaseLayout)
 
+namespace {
+constexpr int kEffectsPreviewDelay = 500;
+} // namespace
+
 TableObject* TableLayout::GetTableObject() const
 {
     Table::CTable* table = m_pCell ? m_pCell->GetTable() : nullptr;
@@ -28,12 +32,23 @@ void TableLayout::InvalidateColumnArea(void* view, int, int, Story::CColumn*, co
     InvalidateObjectArea(view, object, CRect(area));
 }
 
+void TableLayout::OnUncompose()
+{
+    // Layer effects are drawn from a picture of the object with its text.
+    if (TableObject* object = GetTableObject(); object && object->HasEnabledEffects())
+        object->InvalidatePreview(kEffectsPreviewDelay);
+    BaseLayout::OnUncompose();
+}
+
 void TableLayout::OnComposed(Story::CColumn* column)
 {
     BaseLayout::OnComposed(column);
-    // The cell's own measuring composes in boxes of its choosing.
-    if (!m_pCell || m_pCell->IsComposing() || !(IsOverflowed() || IsOverset()))
+    TableObject* object = GetTableObject();
+    if (!object || !m_pCell)
         return;
-    if (TableObject* object = GetTableObject())
+    if (object->HasEnabledEffects())
+        object->InvalidatePreview(kEffectsPreviewDelay);
+    // The cell's own measuring composes in boxes of its choosing.
+    if (!m_pCell->IsComposing() && (IsOverflowed() || IsOverset()))
         object->GrowForText(this);
 }

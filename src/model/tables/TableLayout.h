@@ -25,6 +25,7 @@ public:
     DrawObject* GetObjectForColumn(Story::CColumn* column, void* unused) override;
     // The rectangle is in the cell's text coordinates.
     void InvalidateColumnArea(void* view, int a, int b, Story::CColumn* column, const CRect& rect) override;
+    void OnUncompose() override;
     void OnComposed(Story::CColumn* column) override;
 
 private:

@@ -793,9 +793,14 @@ void TableObject::Serialize(CArchive& ar)
     if (auto* context = dynamic_cast<ITextLoadContext*>(ar.m_pDocument))
         m_table->SetRoot(context->GetLoadingStoryRoot());
     SetHtmlTable(html != 0);
+    StripCellTextEffects();
+    Reconnect();
+}
+
+void TableObject::StripCellTextEffects()
+{
     for (auto it = m_table->cell_begin(); it != m_table->cell_end(); ++it)
         TextEffects::StripTextEffects((*it)->GetStory());
-    Reconnect();
 }
 
 // ---------------------------------------------------------------- properties
@@ -833,6 +838,7 @@ bool TableObject::SetProperties(IClassProperty* node)
     if (Story::CRoot* root = LoadingRoot(node))
         m_table->SetRoot(root);
     SetHtmlTable(html);
+    StripCellTextEffects();
     Reconnect();
     RebuildPorts();
     InvalidateBounds(InvalidateDelay);

@@ -148,6 +148,9 @@ private:
     IDornelDoc* GetDocumentOrRoots() const;
     // Sets the deltas of "DefaultTableTextAtts" on the story; false without them.
     static bool SetDefaultTextAtts(VCAttributesMgr* attributes, Story::CStory* story);
+    // Text effects frame and table text does not keep, taken out of every
+    // cell story of a table just read.
+    void StripCellTextEffects();
     // After reading: the table's frame and every cell story's flag.
     void Reconnect();
 

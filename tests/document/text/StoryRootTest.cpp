@@ -149,7 +149,11 @@ TEST(DNObjectFactoryTest, OutlinesBecomeRulesAndObjectsAreRefused)
 
     EXPECT_EQ(factory.Clone()->GetDocument(), &doc);
     std::vector<Story::CStory*> cells{nullptr};
-    EXPECT_EQ(factory.CreateTable(cells), nullptr);
+    ImportedTable imported;
+    imported.columns = 3;
+    imported.rows = 2;
+    imported.columnWidths = {72000, 36000};
+    EXPECT_EQ(factory.CreateTable(imported, cells), nullptr);
     EXPECT_TRUE(cells.empty());
     const Kernel::CPtr<Story::CStory> held = doc.GetStoryRoot()->NewStory();
     Story::CStory* story = held.get();

@@ -187,16 +187,26 @@ TEST(TableObjectStorage, LoadedCellTextLosesOutlinesTransparenciesAndGradients)
               Kernel::CPtr<const Story::CAtt>(new TransparencyAtt(VorelGDI::CTransparencyFlat(128))));
     delta.Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(new ColourAtt(gradient)));
     story->ApplyDelta(delta);
+    // The written text carries the gradient.
+    auto* written = dynamic_cast<const ColourAtt*>(story->GetState(0).GetAtts()->Get(Story::GlyphAtt::Colour));
+    ASSERT_NE(written, nullptr);
+    ASSERT_NE(dynamic_cast<const VorelGDI::CFillLinear*>(written->GetFill()), nullptr);
+    auto expectCleaned = [](TableObject& read) {
+        const Story::CGlyphAtts* atts = read.GetTable()->GetCell(0, 0)->GetStory()->GetState(0).GetAtts();
+        auto* transparency = dynamic_cast<const TransparencyAtt*>(atts->Get(Story::GlyphAtt::Transparency));
+        EXPECT_TRUE(!transparency || !transparency->GetTransparency() || transparency->GetTransparency()->IsNone());
+        auto* colour = dynamic_cast<const ColourAtt*>(atts->Get(Story::GlyphAtt::Colour));
+        ASSERT_NE(colour, nullptr);
+        EXPECT_NE(dynamic_cast<const VorelGDI::CFillSolid*>(colour->GetFill()), nullptr);
+        EXPECT_EQ(read.GetTable()->GetCell(1, 0)->GetText(), CString(u"plain"));
+    };
     const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { WriteInPlace(ar, *placed.object); }, &placed.document);
     TableObject read;
     ArchiveLoad(bytes, [&](CArchive& ar) { ReadInPlace(ar, read); }, &placed.document);
-    const Story::CGlyphAtts* atts = read.GetTable()->GetCell(0, 0)->GetStory()->GetState(0).GetAtts();
-    auto* transparency = dynamic_cast<const TransparencyAtt*>(atts->Get(Story::GlyphAtt::Transparency));
-    EXPECT_TRUE(!transparency || !transparency->GetTransparency() || transparency->GetTransparency()->IsNone());
-    auto* colour = dynamic_cast<const ColourAtt*>(atts->Get(Story::GlyphAtt::Colour));
-    ASSERT_NE(colour, nullptr);
-    EXPECT_NE(dynamic_cast<const VorelGDI::CFillSolid*>(colour->GetFill()), nullptr);
-    EXPECT_EQ(read.GetTable()->GetCell(1, 0)->GetText(), CString(u"plain"));
+    expectCleaned(read);
+    std::unique_ptr<TableObject> fromProperties = PropertyRoundTrip<TableObject>(*placed.object, false);
+    ASSERT_TRUE(fromProperties);
+    expectCleaned(*fromProperties);
 }
 
 // ---------------------------------------------------------------- defaults

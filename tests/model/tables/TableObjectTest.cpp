@@ -265,3 +265,108 @@ TEST(TableObject, DisconnectingTakesTheCellStoriesOutOfTheRoot)
     EXPECT_EQ(placed.document.root.GetStoryIndex(story), index);
     EXPECT_EQ(placed.object->GetParent(), &placed.spread);
 }
+
+// ---------------------------------------------------------------- kinds and copies
+
+TEST(TableObject, TheHtmlFlagSwitchesDescriptionsCapabilitiesAndCellStories)
+{
+    PlacedTable placed(2, 2);
+    struct Case
+    {
+        bool html;
+        const char16_t* description;
+    } cases[] = {{false, u"Creative Table"}, {true, u"HTML Table"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.html);
+        placed.object->SetHtmlTable(c.html);
+        EXPECT_EQ(placed.object->GetDescription(), CString(c.description));
+        EXPECT_EQ(placed.object->IsHtmlFrame(), c.html);
+        EXPECT_EQ(placed.object->CapabilityO(), c.html);
+        EXPECT_EQ(placed.object->CanRotate(), !c.html);
+        EXPECT_EQ(placed.object->ExportsAsGraphic(), !c.html);
+        EXPECT_EQ(placed.object->CanHaveLayerEffects(), !c.html);
+        for (int i = 0; i < placed.object->GetColumnCount(); ++i)
+            EXPECT_EQ(static_cast<CStoryProxy*>(placed.object->GetStory(i))->IsHtmlFrame(), c.html);
+    }
+    EXPECT_EQ(placed.object->GetTypeName(), CString(u"Table"));
+    EXPECT_FALSE(placed.object->CanCrop());
+    EXPECT_FALSE(placed.object->CanHaveBorder());
+}
+
+TEST(TableObject, ClonesCopyTheTableButNotTheDefaultMargins)
+{
+    PlacedTable placed(2, 2);
+    placed.object->SetMargins(VorelGDI::CMargins(10, 20, 30, 40), true);
+    placed.object->SetHtmlTable(true);
+    placed.Cell(1, 0).SetText(CString(u"copied"));
+    std::unique_ptr<DrawObject> copy(placed.object->Clone());
+    auto* table = dynamic_cast<TableObject*>(copy.get());
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->IsHtmlTable());
+    EXPECT_EQ(table->GetMargins(), VorelGDI::CMargins::GetNull());
+    EXPECT_EQ(table->GetTable()->GetCell(0, 1)->GetMargin(), CRect(10, 20, 30, 40));
+    EXPECT_EQ(table->GetTable()->GetCell(1, 0)->GetText(), CString(u"copied"));
+    EXPECT_NE(table->GetTable()->GetCell(1, 0)->GetStory(), placed.Cell(1, 0).GetStory());
+    EXPECT_EQ(table->GetTable()->GetFrame(), static_cast<Table::CTableFrame*>(table));
+    EXPECT_EQ(table->GetTable()->GetName(), placed.Table().GetName());
+    // The copy's text is its own.
+    table->GetTable()->GetCell(1, 0)->SetText(CString(u"changed"));
+    EXPECT_EQ(placed.Cell(1, 0).GetText(), CString(u"copied"));
+}
+
+TEST(TableObject, SingleCellsExpandToTheirMergedArea)
+{
+    PlacedTable placed(3, 3);
+    ASSERT_TRUE(placed.Table().SetRangeBreaks(Table::CRange(1, 0, 3, 2), true));
+    struct Case
+    {
+        Table::CRange in, out;
+    } cases[] = {
+        {Table::CRange(1, 0, 2, 1), Table::CRange(1, 0, 3, 2)},
+        {Table::CRange(0, 0, 1, 1), Table::CRange(0, 0, 1, 1)},
+        {Table::CRange(0, 0, 2, 2), Table::CRange(0, 0, 2, 2)},
+    };
+    for (const Case& c : cases) {
+        const Table::CRange got = placed.object->ExpandToMergedCell(c.in);
+        EXPECT_EQ(got.GetX1(), c.out.GetX1());
+        EXPECT_EQ(got.GetY1(), c.out.GetY1());
+        EXPECT_EQ(got.GetX2(), c.out.GetX2());
+        EXPECT_EQ(got.GetY2(), c.out.GetY2());
+    }
+}
+
+TEST(TableObject, VisibilityComesFromFillsLinesAndText)
+{
+    PlacedTable placed(2, 2);
+    EXPECT_FALSE(placed.object->HasVisibleAttributes());
+    EXPECT_FALSE(placed.object->HasText());
+    const VorelGDI::CFillSolid black(0, CString(), 255);
+    const VorelGDI::CLineStyleSolid line(1000);
+    // The closing column's border alone is enough.
+    placed.Table().SetBorder(placed.Table().GetCellRange(), Table::BorderApply::Right, &black, &line);
+    EXPECT_TRUE(placed.object->HasVisibleAttributes());
+
+    PlacedTable text(2, 2);
+    text.Cell(1, 1).SetText(CString(u"x"));
+    EXPECT_TRUE(text.object->HasText());
+    EXPECT_TRUE(text.object->HasVisibleAttributes());
+}
+
+TEST(TableObject, TextPositionsUseTheirCellsBoxAndTransform)
+{
+    PlacedTable placed(2, 2, CSize(200000, 100000));
+    placed.Cell(1, 1).SetRotation(18000);
+    placed.Cell(1, 1).SetText(CString(u"turned"));
+    placed.object->Recompose();
+    const Story::CLayPos pos(placed.Cell(1, 1).GetLayout(), 0, 0, 0);
+    ASSERT_TRUE(pos.HasPosition());
+    EXPECT_EQ(placed.object->GetTextRect(pos, TextObject::ColumnRect, false), placed.Cell(1, 1).GetBrokenBBox());
+    const CRect caret = placed.object->GetTextRect(pos, TextObject::CaretRect, false);
+    EXPECT_TRUE(placed.Cell(1, 1).GetBrokenBBox().PtInRect(caret.TopLeft()) || caret.IsRectEmpty());
+    // Turned half round about the cell's centre.
+    RECT box{0, 0, 10, 10};
+    placed.object->GetTextTransform(pos).ApplyTo(box);
+    const CRect cell = placed.Cell(1, 1).GetBrokenBBox();
+    EXPECT_EQ(NormalRect(box), CRect(cell.right - 10, cell.bottom - 10, cell.right, cell.bottom));
+    EXPECT_TRUE(placed.object->GetTextTransform(Story::CLayPos()).IsIdentity());
+}

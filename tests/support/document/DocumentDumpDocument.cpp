@@ -9,6 +9,8 @@
 #include "model/LayerInfo.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
 #include "model/text/ArtTextObject.h"
 #include "model/text/ColumnProxy.h"
 #include "model/text/CurveFrame.h"
@@ -186,6 +188,12 @@ void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
             }
         }
         f.emplace_back("artSizes", sizes.empty() ? "<none>" : sizes);
+    }
+    if (const auto* table = dynamic_cast<const TableObject*>(&node)) {
+        // The table's property form: grid lines, merges, borders, fills,
+        // formats, formulas and every cell's story.
+        f.emplace_back("tableHtml", Bool(table->IsHtmlTable()));
+        f.emplace_back("table", HandlerBlock("CTableProxy", table->GetTable(), indent + 1));
     }
     if (const auto* pathText = dynamic_cast<const PathTextObject*>(&node)) {
         f.emplace_back("pathTextPath",
