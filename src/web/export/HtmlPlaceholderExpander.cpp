@@ -479,7 +479,7 @@ void HtmlPlaceholderExpander::AddPageValues(Values& values, const CString& text,
         Set(values, words[2], title);
     };
     Set(values, kBaseRelPath, current ? m_pExporter->GetCurrentPath(HTMLExport::PathBaseRelative) : CString());
-    Set(values, kImages, current ? m_pExporter->GetCurrentPath(HTMLExport::PathImagesWeb) : CString());
+    Set(values, kImages, current ? m_pExporter->GetCurrentPath(HTMLExport::PathImagesRelative) : CString());
     Set(values, kScripts, current ? m_pExporter->GetFolderUrl(m_pExporter->GetScriptsWebPath()) : CString());
     linkOf(current, kThisWords);
     auto* document = dynamic_cast<DornelDoc*>(m_pDocument);

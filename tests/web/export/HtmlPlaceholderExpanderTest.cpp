@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "document/DornelDoc.h"
+#include "model/ColourScheme.h"
+#include "platform/gdi/CRGBColour.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
+#include "support/document/DocumentFixture.h"
 #include "web/export/HtmlPlaceholderExpander.h"
 
 namespace {
@@ -115,6 +119,31 @@ TEST(HtmlPlaceholderExpanderTest, ValuesAreEscapedForThePlaceTheyLandIn)
     // A script address is never written as one.
     const CellOwner script(u"javascript:alert(1)");
     EXPECT_EQ(Expand(u"<a href=\"%object%\">", script), "<a href=\"#\">");
+}
+
+// Without an exporter the document still gives its scheme colours and site
+// values; page values stay empty.
+TEST(HtmlPlaceholderExpanderTest, SchemeColoursAndSiteValuesComeFromTheDocument)
+{
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    Kernel::CPtr<ColourScheme> scheme(new ColourScheme());
+    const VorelGDI::CRGBColour red(0x0000FF);
+    scheme->SetColour(0, &red);
+    doc.SetColourScheme(scheme.get(), 0);
+    const CellOwner cell(u"t1");
+    const auto expand = [&](const char16_t* code, int flags) {
+        HtmlPlaceholderExpander expander(nullptr, &doc);
+        CString text(code);
+        expander.Expand(text, &cell, &cell, flags);
+        return text.ToQString().toStdString();
+    };
+    const std::string colours = expand(u"%scheme1%|%hyperlink%", 0);
+    EXPECT_EQ(colours.substr(0, 8), "#ff0000|") << colours;
+    EXPECT_EQ(expand(u"%scheme1%", HtmlPlaceholderExpander::HexColours), "0xff0000");
+    EXPECT_EQ(expand(u"%sitepages%", 0), std::to_string(doc.GetSpreadCount()));
+    EXPECT_EQ(expand(u"[%this%][%baserelpath%][%homename%][%width%]", 0), "[][][][]");
+    EXPECT_EQ(expand(u"%codepage%", 0), "UTF-8");
 }
 
 TEST(HtmlPlaceholderExpanderTest, PlacementsKnowWhereTheirCodeStarts)
