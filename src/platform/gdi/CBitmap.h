@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/kernel/CRefCount.h"
+#include "platform/mfc/Types.h"
 
 namespace VorelGDI {
 
@@ -25,6 +26,11 @@ public:
     // palette. False, and the bitmap unchanged, for another depth or a
     // bitmap without pixels.
     virtual bool SetColourDepth(int bitsPerPixel, bool palette) = 0;
+
+    // A CRC-32 over the size, the depth, the transparency and the pixels,
+    // taken in one byte order: the same bitmap gives the same number on
+    // every run and machine, so files named by it are shared.
+    virtual DWORD GetChecksum() const = 0;
 
     // The same kind, size, depth and pixels.
     bool operator==(const CBitmap& other) const { return this == &other || IsEqual(other); }

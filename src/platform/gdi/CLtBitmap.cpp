@@ -4,10 +4,16 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <limits>
 #include <optional>
+#include <vector>
 
+#include "platform/gdi/PaletteIndex.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
@@ -398,6 +404,68 @@ bool CLtBitmap::SetColourDepth(int bitsPerPixel, bool palette)
     if (bitsPerPixel < 32)
         m_bTransparent = false;
     return true;
+}
+
+bool CLtBitmap::SetColourDepth(const QVector<QRgb>& palette)
+{
+    if (!IsValid() || palette.isEmpty() || palette.size() > 256)
+        return false;
+    PaletteIndex index(palette);
+    QImage reduced(m_image.size(), QImage::Format_ARGB32_Premultiplied);
+    if (reduced.isNull())
+        return false;
+    for (int y = 0; y < m_image.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(m_image.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(reduced.scanLine(y));
+        // Each pixel keeps its own colour, opaque, before it is matched.
+        for (int x = 0; x < m_image.width(); ++x)
+            to[x] = index.ColourAt(index.IndexOf(qUnpremultiply(from[x])));
+    }
+    reduced.setDotsPerMeterX(m_image.dotsPerMeterX());
+    reduced.setDotsPerMeterY(m_image.dotsPerMeterY());
+    m_image = std::move(reduced);
+    m_nBitsPerPixel = 8;
+    m_bTransparent = false;
+    return true;
+}
+
+namespace {
+
+void AppendLittleEndian(std::array<unsigned char, 13>& header, int at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        header[std::size_t(at + i)] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+} // namespace
+
+DWORD CLtBitmap::GetChecksum() const
+{
+    std::array<unsigned char, 13> header{};
+    AppendLittleEndian(header, 0, std::uint32_t(GetWidth()));
+    AppendLittleEndian(header, 4, std::uint32_t(GetHeight()));
+    AppendLittleEndian(header, 8, std::uint32_t(GetBitsPerPixel()));
+    header[12] = m_bTransparent ? 1 : 0;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    crc = crc32(crc, header.data(), uInt(header.size()));
+    if (!IsValid())
+        return DWORD(crc);
+    const auto rowBytes = std::size_t(m_image.width()) * 4;
+    std::vector<unsigned char> row;
+    for (int y = 0; y < m_image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(m_image.constScanLine(y));
+        if constexpr (std::endian::native == std::endian::little) {
+            // Memory already holds each pixel low byte (blue) first.
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(line), uInt(rowBytes));
+        } else {
+            row.resize(rowBytes);
+            for (int x = 0; x < m_image.width(); ++x)
+                for (int i = 0; i < 4; ++i)
+                    row[std::size_t(4 * x + i)] = static_cast<unsigned char>(line[x] >> (8 * i));
+            crc = crc32(crc, row.data(), uInt(rowBytes));
+        }
+    }
+    return DWORD(crc);
 }
 
 bool CLtBitmap::Resize(int width, int height, int resampling)

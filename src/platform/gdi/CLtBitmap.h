@@ -35,6 +35,10 @@ public:
     // The container format of pictures written as PNG.
     static constexpr QUuid PngContainerFormat{0x1B7CFAF4, 0x713F, 0x473C, 0xBB, 0xCD,
                                               0x61, 0x37, 0x42, 0x5F, 0xAE, 0xAF};
+    static constexpr QUuid JpegContainerFormat{0x19E4A5AA, 0x5662, 0x4FC5, 0xA0, 0xC0,
+                                               0x17, 0x58, 0x02, 0x8E, 0x10, 0x57};
+    static constexpr QUuid GifContainerFormat{0x1F8A5601, 0x7D4D, 0x4CBD, 0x9C, 0x82,
+                                              0x1B, 0xC8, 0xD4, 0xEE, 0xB9, 0xA5};
     // Resampling options of Resize.
     enum : int
     {
@@ -73,6 +77,14 @@ public:
     // primary; below 32 bits the alpha is dropped (each pixel keeps its
     // colour, opaque) and the bitmap is no longer transparent.
     bool SetColourDepth(int bitsPerPixel, bool palette) override;
+    // Reduces the pixels to 8 bits, each taking the nearest colour of the
+    // palette (1 to 256 opaque colours); the alpha is dropped as above.
+    // False, and the bitmap unchanged, without pixels or with no colours.
+    bool SetColourDepth(const QVector<QRgb>& palette);
+    // Four bytes a pixel, blue, green, red, alpha (premultiplied), row by
+    // row from the top, after the width, height and depth (four bytes each,
+    // low byte first) and the transparency (one byte).
+    DWORD GetChecksum() const override;
     // New pixels of that size, resampled (ResampleNearest, or any other
     // option smooth); a depth below 24 is kept by reducing the result
     // again. False, and the bitmap unchanged, for a size that Create

@@ -5,13 +5,16 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QColorSpace>
 #include <QImageWriter>
+#include <QSaveFile>
 
 #include <memory>
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/gdi/GifFileWriter.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/StringFormat.h"
@@ -200,7 +203,7 @@ QImage PixelsToWrite(const CLtBitmap& bitmap, bool keepAlpha)
     return image;
 }
 
-bool Encode(const QImage& image, const QByteArray& format, QByteArray& out)
+bool Encode(const QImage& image, const QByteArray& format, QByteArray& out, int quality = -1)
 {
     if (image.isNull() || !QImageWriter::supportedImageFormats().contains(format))
         return false;
@@ -208,10 +211,25 @@ bool Encode(const QImage& image, const QByteArray& format, QByteArray& out)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
     if (!writer.write(image))
         return false;
     out = std::move(bytes);
     return true;
+}
+
+bool WriteWholeFile(const CString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path.ToQString());
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+// Web pictures carry no profile: an sRGB tag or gamma would make browsers
+// correct colours that the page's CSS colours beside them do not get.
+QImage WithoutColourSpace(QImage image)
+{
+    image.setColorSpace(QColorSpace());
+    return image;
 }
 
 } // namespace
@@ -423,6 +441,40 @@ bool FilterManager::ExportBitmap(const CBitmap& bitmap, const CString& type, QBy
     if (!pixels || !pixels->IsValid())
         return false;
     return Encode(PixelsToWrite(*pixels, true), NormalisedExtension(type).toLatin1(), out);
+}
+
+bool FilterManager::SaveBitmap(const CBitmap& bitmap, const CString& path, const QUuid& containerFormat,
+                               int bitsPerPixel, int jpegQuality) const
+{
+    const auto* pixels = dynamic_cast<const CLtBitmap*>(&bitmap);
+    if (!pixels || !pixels->IsValid())
+        return false;
+    QByteArray bytes;
+    if (containerFormat == CLtBitmap::PngContainerFormat) {
+        if (bitsPerPixel != 24 && bitsPerPixel != 32)
+            return false;
+        if (!Encode(WithoutColourSpace(PixelsToWrite(*pixels, bitsPerPixel == 32)), "png", bytes))
+            return false;
+    } else if (containerFormat == CLtBitmap::JpegContainerFormat) {
+        if (bitsPerPixel != 24 || jpegQuality < 0 || jpegQuality > 100)
+            return false;
+        if (!Encode(WithoutColourSpace(PixelsToWrite(*pixels, false)), "jpg", bytes, jpegQuality))
+            return false;
+    } else {
+        return false;
+    }
+    return WriteWholeFile(path, bytes);
+}
+
+bool FilterManager::SaveGif(const CBitmap& bitmap, const CString& path, const QVector<QRgb>& palette,
+                            int transparentIndex) const
+{
+    const auto* pixels = dynamic_cast<const CLtBitmap*>(&bitmap);
+    if (!pixels || !pixels->IsValid())
+        return false;
+    QByteArray bytes;
+    return GifFileWriter::Encode(PixelsToWrite(*pixels, true), palette, transparentIndex, bytes) &&
+           WriteWholeFile(path, bytes);
 }
 
 bool FilterManager::AddImageProperty(IClassProperty* node, const CString& name, const CBitmap& bitmap,

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <QRgb>
 #include <QUuid>
+#include <QVector>
 
 #include <vector>
 
@@ -101,6 +103,18 @@ public:
     // Encodes the bitmap as a file of that type ("png", "jpg", "bmp"...);
     // false for another kind of bitmap or a type no writer takes.
     bool ExportBitmap(const CBitmap& bitmap, const CString& type, QByteArray& out) const;
+
+    // Writes the bitmap as a picture file of the web: PNG with 32 bits per
+    // pixel (the alpha kept when the bitmap is transparent) or 24 (opaque),
+    // or JPEG (24 bits) at a quality of 0 to 100. The files carry no colour
+    // profile or gamma, so browsers show the pixels as they are. False, and
+    // no file, for another format or depth, a bitmap without pixels or a
+    // file that cannot be written.
+    bool SaveBitmap(const CBitmap& bitmap, const CString& path, const QUuid& containerFormat, int bitsPerPixel,
+                    int jpegQuality) const;
+    // Writes the bitmap as a GIF with that palette (see GifFileWriter).
+    bool SaveGif(const CBitmap& bitmap, const CString& path, const QVector<QRgb>& palette,
+                 int transparentIndex) const;
 
     // Keeps the bitmap in the node's child of that name, encoded in the
     // container format at that depth (24 drops the alpha, 32 keeps it).

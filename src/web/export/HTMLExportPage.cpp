@@ -1,6 +1,7 @@
 // The page writer of HTMLExport: one published page, its head and body
 // streams joined, and the div helpers every object writer uses.
 #include "web/export/HTMLExport.h"
+#include "web/export/HTMLExportVisitor.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -214,6 +215,11 @@ bool HTMLExport::ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* s
     if (IsPlacementOutputOn())
         WritePlaceItems(*m_pPageTarget, PageCodeItems::Head, page, masters);
     WriteBody(visitor);
+    // Every object of the page and its masters, written by a writer of this
+    // page (pages may be written on several threads at once).
+    HTMLExportVisitor objects(this, visitor ? visitor->GetOptimisation()
+                                            : HTMLExportVisitor::GetSiteOptimisation(m_pDocument));
+    objects.WalkPage(page);
     // Objects come from the object writer; the head end closes the head.
     WriteHeadEnd(page, IsPlacementOutputOn());
     if (IsPlacementOutputOn())

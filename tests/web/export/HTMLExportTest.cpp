@@ -287,7 +287,9 @@ TEST(HTMLExportTest, AllCoresAndOneThreadGiveTheSameFilesAndWarnings)
     QStringList allWarnings;
     const QStringList oneFiles = run(1, one.Path(), oneWarnings);
     const QStringList allFiles = run(8, all.Path(), allWarnings);
-    EXPECT_EQ(oneFiles, (QStringList{u"page3.html"_qs, u"index.html"_qs, u"page2.html"_qs}));
+    // Pictures of the pages' objects are page files too, after the page
+    // that wrote them first.
+    EXPECT_EQ(oneFiles.filter(u".html"_qs), (QStringList{u"page3.html"_qs, u"index.html"_qs, u"page2.html"_qs}));
     EXPECT_EQ(allFiles, oneFiles);
     ASSERT_EQ(oneWarnings.size(), 2);
     EXPECT_TRUE(oneWarnings[0].contains(u"a\u0007.html")) << oneWarnings[0].toStdString();

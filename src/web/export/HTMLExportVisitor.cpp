@@ -1,0 +1,361 @@
+#include "web/export/HTMLExportVisitor.h"
+
+#include <algorithm>
+
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/merge/MergeArea.h"
+#include "model/resources/ResourceHelpers.h"
+#include "model/shapes/GroupObject.h"
+#include "model/text/ShapedFrame.h"
+#include "model/webinfo/HTMLAnnotationListOwner.h"
+#include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "model/webinfo/WebExportWarningList.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyle.h"
+#include "platform/mfc/StringFormat.h"
+#include "web/export/ExportUnits.h"
+#include "web/export/HTMLExport.h"
+#include "web/export/HTMLExportTarget.h"
+#include "web/export/HtmlEscape.h"
+#include "web/export/HtmlTextHelpers.h"
+
+namespace {
+
+constexpr UINT kMergeAreaWarning = 6728;
+constexpr int kWarningMergeArea = 7;
+constexpr int kPlacementHead = 6830;
+constexpr int kPlacementPreamble = 6831;
+constexpr int kPlacementPostamble = 6832;
+
+// Bordered sides: left, top, right, bottom.
+constexpr int kSideLeft = 1, kSideTop = 2, kSideRight = 4, kSideBottom = 8, kAllSides = 15;
+
+} // namespace
+
+HTMLExportVisitor::HTMLExportVisitor(HTMLExport* exporter, int optimisation, DrawObject* form, bool forCache)
+    : m_pDocument(exporter->GetDocument()), m_pExporter(exporter), m_nOptimisation(optimisation), m_pForm(form),
+      m_bForCache(forCache)
+{
+}
+
+HTMLExportVisitor::~HTMLExportVisitor() = default;
+
+// ---------------------------------------------------------------- the walk
+
+std::recursive_mutex& HTMLExportVisitor::GetDrawingLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+int HTMLExportVisitor::GetSiteOptimisation(DornelDoc* document)
+{
+    int optimisation = 1;
+    if (document)
+        document->GetAttributes().Get(CString(u"WebSiteOptimise"), optimisation);
+    return optimisation;
+}
+
+int HTMLExportVisitor::WalkPage(Spread* page)
+{
+    // Reading objects fills their caches (bounds, decoded pictures), and
+    // pages share objects (masters, resources): one page's objects at a
+    // time, while the rest of each page is written in parallel.
+    const std::lock_guard<std::recursive_mutex> drawing(GetDrawingLock());
+    ClearPageNames();
+    if (!page)
+        return Visitor::Continue;
+    for (Layer* layer = page->GetNextLayer(); layer; layer = page->GetNextLayer(layer)) {
+        if (Spread* master = layer->GetMasterSpreadCount() > 0 ? layer->GetMasterSpread(0) : nullptr)
+            if (VisitSpread(master) == Visitor::Stop)
+                return Visitor::Stop;
+        if (WalkSubtree(layer) == Visitor::Stop)
+            return Visitor::Stop;
+    }
+    return Visitor::Continue;
+}
+
+int HTMLExportVisitor::VisitSpread(Spread* spread)
+{
+    m_bMapScriptWritten = false;
+    // Merged picture runs come with the optimising walk; until then every
+    // mode writes the objects one by one.
+    return Visitor::VisitSpread(spread);
+}
+
+int HTMLExportVisitor::WalkSubtree(Tree* node)
+{
+    return Visitor::WalkSubtree(node);
+}
+
+int HTMLExportVisitor::VisitNode(Tree* node)
+{
+    return Visitor::VisitNode(node);
+}
+
+// ---------------------------------------------------------------- visits
+
+int HTMLExportVisitor::VisitDrawObject(DrawObject* object)
+{
+    WriteObjectComment(object);
+    PrepareObjectCode(object);
+    WritePicture(object, QUuid(), 0);
+    EndObject();
+    return Visitor::SkipChildren;
+}
+
+int HTMLExportVisitor::WriteObjectAsPicture(DrawObject* object)
+{
+    WriteObjectComment(object);
+    PrepareObjectCode(object);
+    WriteAsPicture(object, 0);
+    EndObject();
+    return Visitor::SkipChildren;
+}
+
+int HTMLExportVisitor::WriteObjectAsResourcePicture(DrawObject* object)
+{
+    WriteObjectComment(object);
+    PrepareObjectCode(object);
+    WriteResourcePicture(object);
+    EndObject();
+    return Visitor::SkipChildren;
+}
+
+int HTMLExportVisitor::VisitGroupObject(GroupObject* group)
+{
+    return VisitGroup(group);
+}
+
+int HTMLExportVisitor::VisitLogoObject(LogoObject* logo)
+{
+    return VisitGroup(VisitAsParent<DrawObject>(logo));
+}
+
+int HTMLExportVisitor::VisitPictureObject(PictureObject* picture)
+{
+    auto* object = VisitAsParent<DrawObject>(picture);
+    if (!GetObjectResource(object))
+        return Visitor::SkipChildren;
+    return VisitDrawObject(object);
+}
+
+int HTMLExportVisitor::VisitBitmapObject(BitmapObject* bitmap)
+{
+    // Bitmaps take their own file when it serves, else they are drawn.
+    return WriteObjectAsResourcePicture(VisitAsParent<DrawObject>(bitmap));
+}
+
+int HTMLExportVisitor::VisitSMetaFileObject(SMetaFileObject* metafile)
+{
+    return WriteObjectAsResourcePicture(VisitAsParent<DrawObject>(metafile));
+}
+
+int HTMLExportVisitor::VisitMetaFileObject(MetaFileObject* metafile)
+{
+    return WriteObjectAsResourcePicture(VisitAsParent<DrawObject>(metafile));
+}
+
+int HTMLExportVisitor::VisitOleObject(OleObject* object)
+{
+    WriteAsPicture(VisitAsParent<DrawObject>(object), 0);
+    return Visitor::SkipChildren;
+}
+
+int HTMLExportVisitor::VisitPathTextObject(PathTextObject* text)
+{
+    WriteAsPicture(VisitAsParent<DrawObject>(text), 0);
+    return Visitor::SkipChildren;
+}
+
+int HTMLExportVisitor::VisitThemeGraphicObject(ThemeGraphicObject* object)
+{
+    WriteAsPicture(VisitAsParent<DrawObject>(object), 0);
+    return Visitor::SkipChildren;
+}
+
+int HTMLExportVisitor::VisitQuickShape(QuickShape* shape)
+{
+    return WriteObjectAsPicture(VisitAsParent<DrawObject>(shape));
+}
+
+int HTMLExportVisitor::VisitThreeDObject(ThreeDObject* object)
+{
+    return WriteObjectAsPicture(VisitAsParent<DrawObject>(object));
+}
+
+int HTMLExportVisitor::VisitWarpObject(WarpObject* object)
+{
+    return WriteObjectAsPicture(VisitAsParent<DrawObject>(object));
+}
+
+int HTMLExportVisitor::VisitPolyCurveObject(PolyCurveObject* curve)
+{
+    return WriteObjectAsPicture(VisitAsParent<DrawObject>(curve));
+}
+
+int HTMLExportVisitor::VisitShapedFrame(ShapedFrame* frame)
+{
+    // A plain rectangle is a text frame; any other shape is a picture.
+    if (frame->IsPlainRectangle())
+        return VisitFrame(VisitAsParent<Frame>(frame));
+    return VisitDrawObject(VisitAsParent<DrawObject>(frame));
+}
+
+int HTMLExportVisitor::VisitCurveFrame(CurveFrame* frame)
+{
+    return VisitDrawObject(VisitAsParent<DrawObject>(frame));
+}
+
+int HTMLExportVisitor::VisitMergeArea(MergeArea* area)
+{
+    auto* object = VisitAsParent<DrawObject>(area);
+    m_pExporter->GetWarnings().Add(kWarningMergeArea, LoadResString(kMergeAreaWarning),
+                                   new WebEditCommand(WebEditCommand::DrawObject, object));
+    return Visitor::SkipChildren;
+}
+
+int HTMLExportVisitor::VisitECommDummyObject(ECommDummyObject*)
+{
+    return Visitor::SkipChildren;
+}
+
+// ---------------------------------------------------------------- own slots
+
+int HTMLExportVisitor::GetTextPosition() const
+{
+    return -1;
+}
+
+CObject* HTMLExportVisitor::GetCodeItemOwner(CObject* owner)
+{
+    return owner;
+}
+
+DrawObject* HTMLExportVisitor::GetHostObject(DrawObject* object)
+{
+    return object;
+}
+
+bool HTMLExportVisitor::PrepareObjectCode(DrawObject* object)
+{
+    m_pExporter->CopyCodeItemResources(object);
+    return true;
+}
+
+bool HTMLExportVisitor::IsInlineWriter() const
+{
+    return false;
+}
+
+// ---------------------------------------------------------------- helpers
+
+void HTMLExportVisitor::WriteObjectComment(const HTMLAnnotationListOwner* owner)
+{
+    if (!owner)
+        return;
+    CString text;
+    owner->GetAnnotationOwnerDescription(text);
+    m_pExporter->GetBodyTarget()->WriteLiteral(CString(u"\r\n\r\n<!-- ") + text + CString(u" -->\r\n\r\n"));
+}
+
+void HTMLExportVisitor::WriteIdAttribute(DrawObject* object, bool withName, bool force)
+{
+    const CString& id = object->GetObjectID();
+    if (id.IsEmpty())
+        return;
+    if (!force) {
+        LONG setting = 0, column = 0, row = 0, cell = 0;
+        object->GetWriteIds(setting, column, row, cell);
+        const bool write = setting == 0 ? m_pDocument->GetKeyValues().m_bWriteIdObject : setting == 1;
+        if (!write)
+            return;
+    }
+    const CString escaped = EscapeForContext(id, EscapeContext::Attribute, m_pExporter->GetCodePage());
+    HTMLExportTarget* body = m_pExporter->GetBodyTarget();
+    body->WriteFormat(u" id=\"%s\"", escaped);
+    if (withName)
+        body->WriteFormat(u" name=\"%s\"", escaped);
+}
+
+CString HTMLExportVisitor::GetBorderCss(const DrawObject* object) const
+{
+    const int sides = const_cast<DrawObject*>(object)->GetOutlineApply() & kAllSides;
+    if (sides == 0)
+        return CString();
+    const VorelGDI::CLineStyle& line = object->GetEffectiveLineStyle();
+    if (line.IsNone())
+        return CString();
+    const int width = UnitsToPixels(line.GetWidth());
+    const auto* fill = dynamic_cast<const VorelGDI::CFillSolid*>(&object->GetEffectiveLineFill());
+    if (width <= 0 || !fill || fill->IsNone())
+        return CString();
+    // Our line styles are all solid strokes.
+    CString value;
+    value.Format(u"%dpx %s #%06x", width, CString(u"solid"), ToHtmlRgb(fill->GetColour().GetRGB()));
+    if (sides == kAllSides)
+        return CString(u" border: ") + value + CString(u";");
+    CString css;
+    const std::pair<int, const char16_t*> names[] = {{kSideLeft, u" border-left: "},
+                                                     {kSideRight, u" border-right: "},
+                                                     {kSideTop, u" border-top: "},
+                                                     {kSideBottom, u" border-bottom: "}};
+    for (const auto& [side, name] : names)
+        if (sides & side)
+            css += CString(name) + value + CString(u";");
+    return css;
+}
+
+CString HTMLExportVisitor::MakeScriptName(const CString& name)
+{
+    const QString base = name.IsEmpty() ? QStringLiteral("menubar") : name.ToQString();
+    QString candidate = base;
+    for (int n = 1; m_PageNames.contains(candidate); ++n)
+        candidate = base + QString::number(n);
+    m_PageNames.append(candidate);
+    return CString(candidate);
+}
+
+WebEditCommand* HTMLExportVisitor::MakeExportOptionsAction(DrawObject* object) const
+{
+    if (object->GetAnchorPlaceHolder()) {
+        const int position = GetTextPosition();
+        return position < 0 ? nullptr
+                            : new WebEditCommand(WebEditCommand::GlyphObjectExportOptions, nullptr, position);
+    }
+    return new WebEditCommand(WebEditCommand::ExportOptions, object, -1);
+}
+
+const CString* HTMLExportVisitor::GetCentredPageTextAlign(const DrawObject* object)
+{
+    static const CString kLeft(u"text-align:left;");
+    const auto* spread = dynamic_cast<const Spread*>(object ? object->GetSpread() : nullptr);
+    return spread && spread->IsCentred() ? &kLeft : nullptr;
+}
+
+Hyperlink* HTMLExportVisitor::GetLinkOfSelfOrAncestor(const DrawObject* object)
+{
+    Hyperlink* link = nullptr;
+    for (const DrawObject* node = object; node; node = node->GetParentGroup())
+        if (Hyperlink* own = node->GetHyperlink())
+            link = own;
+    return link;
+}
+
+void HTMLExportVisitor::AddUniqueFeedUrl(const CString& url)
+{
+    if (!m_LinkedFeeds.contains(url.ToQString()))
+        m_LinkedFeeds.append(url.ToQString());
+}
+
+void HTMLExportVisitor::EndObject()
+{
+    m_pExporter->GetProgress().Step();
+}

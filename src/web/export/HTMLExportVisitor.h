@@ -1,0 +1,219 @@
+#pragma once
+
+#include <QSet>
+#include <QStringList>
+#include <QUuid>
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "model/visitors/Visitor.h"
+#include "platform/mfc/CRect.h"
+#include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
+
+class CObject;
+class DornelDoc;
+class HTMLAnnotationListOwner;
+class HTMLExport;
+class Hyperlink;
+struct PictureOptions;
+class WebEditCommand;
+class WebExportInfo;
+
+namespace VorelGDI {
+class CBitmapRC;
+class CLtBitmap;
+class CRenderContextStack;
+class DocResource;
+} // namespace VorelGDI
+
+// The per-object writer of a page: the page writer hands it each master
+// page and layer, and it writes every object into the exporter's body
+// target through the visit operation of the object's class, inside the
+// object's positioned div and its HTML code items. Objects that no writer
+// publishes as markup are drawn into pictures named by their checksum.
+class HTMLExportVisitor : public Visitor
+{
+public:
+    // Render flags of RenderToImageFile.
+    enum RenderFlags
+    {
+        RenderObjectOnly = 0x1,
+        RenderToOutputRect = 0x2,
+        RenderContextFlag = 0x4,
+        RenderPathBounds = 0x10,
+        RenderOpaqueWhite = 0x20,
+        RenderNotWritten = 0x40
+    };
+    // Element flags of WriteImageElement (with those of BeginObjectDiv).
+    enum ElementFlags
+    {
+        ElementNoCodeItems = 0x4
+    };
+    // Group output types.
+    enum GroupOutput
+    {
+        GroupOneByOne = 0,
+        GroupOptimised = 1,
+        GroupSingleGraphic = 2,
+        GroupAsSite = 3
+    };
+
+    HTMLExportVisitor(HTMLExport* exporter, int optimisation, DrawObject* form = nullptr, bool forCache = false);
+    ~HTMLExportVisitor() override;
+    HTMLExportVisitor(const HTMLExportVisitor&) = delete;
+    HTMLExportVisitor& operator=(const HTMLExportVisitor&) = delete;
+
+    HTMLExport* GetExporter() const { return m_pExporter; }
+    DornelDoc* GetDocument() const { return m_pDocument; }
+    int GetOptimisation() const { return m_nOptimisation; }
+    bool IsForCache() const { return m_bForCache; }
+    DrawObject* GetEnclosingForm() const { return m_pForm; }
+    bool IsMapScriptWritten() const { return m_bMapScriptWritten; }
+    void SetMapScriptWritten(bool written) { m_bMapScriptWritten = written; }
+
+    // The site's "WebSiteOptimise" setting (1 when the document has none).
+    static int GetSiteOptimisation(DornelDoc* document);
+
+    // ---- the walk
+    // Every object of the page and of its masters, layer by layer: the
+    // layer's master first, then the layer.
+    int WalkPage(Spread* page);
+    int VisitSpread(Spread* spread) override;
+    int VisitNode(Tree* node) override;
+    int WalkSubtree(Tree* node) override;
+
+    // ---- the visit operation of each kind
+    int VisitDrawObject(DrawObject* object) override;
+    int VisitGroupObject(GroupObject* group) override;
+    int VisitLogoObject(LogoObject* logo) override;
+    int VisitPictureObject(PictureObject* picture) override;
+    int VisitBitmapObject(BitmapObject* bitmap) override;
+    int VisitSMetaFileObject(SMetaFileObject* metafile) override;
+    int VisitMetaFileObject(MetaFileObject* metafile) override;
+    int VisitOleObject(OleObject* object) override;
+    int VisitQuickShape(QuickShape* shape) override;
+    int VisitShapedFrame(ShapedFrame* frame) override;
+    int VisitThreeDObject(ThreeDObject* object) override;
+    int VisitWarpObject(WarpObject* object) override;
+    int VisitPolyCurveObject(PolyCurveObject* curve) override;
+    int VisitCurveFrame(CurveFrame* frame) override;
+    int VisitPathTextObject(PathTextObject* text) override;
+    int VisitThemeGraphicObject(ThemeGraphicObject* object) override;
+    int VisitMergeArea(MergeArea* area) override;
+    int VisitECommDummyObject(ECommDummyObject* object) override;
+
+    // ---- the frame's own operations
+    // The object's rectangle on the current page in pixels (or of the
+    // given document rectangle); false when it lies off the page. With
+    // touchOnly a partly visible object keeps its whole rectangle.
+    virtual bool GetObjectRect(DrawObject* object, CRect& pixels, const CRect* rect = nullptr,
+                               bool touchOnly = false);
+    // The document rectangle clipped to the current page (unclipped with
+    // touchOnly) in pixels, at least one pixel wide and high; false when it
+    // does not meet the page.
+    virtual bool ClipToPage(const CRect& rect, CRect& pixels, bool touchOnly);
+    // The objects that show within the rectangle, from the top down to the
+    // object itself, in drawing order.
+    virtual void CollectObjectsBelow(DrawObject* object, const CRect& rect, std::vector<DrawObject*>& objects);
+    // The text position of the object being written; -1 (none) here.
+    virtual int GetTextPosition() const;
+    // The picture's image element inside the object's positioned div.
+    virtual void WriteImageElement(DrawObject* object, const CRect& pixels, const CString& imagePath,
+                                   bool pngFixAllowed, int flags, const CString* name = nullptr,
+                                   const CString* extraAttributes = nullptr);
+    // Draws the current page's background into the surface.
+    virtual void DrawPageBackground(VorelGDI::CRenderContextStack& surface, DrawObject* object);
+    // The context code items are written with.
+    virtual CObject* GetCodeItemOwner(CObject* owner);
+    virtual DrawObject* GetHostObject(DrawObject* object);
+    // Copies the files the object's code items use.
+    virtual bool PrepareObjectCode(DrawObject* object);
+    virtual bool IsInlineWriter() const;
+
+    // ---- helpers of every writer
+    void WriteObjectComment(const HTMLAnnotationListOwner* owner);
+    void WriteIdAttribute(DrawObject* object, bool withName, bool force);
+    CString GetBorderCss(const DrawObject* object) const;
+    // A script name not yet handed out on this page.
+    CString MakeScriptName(const CString& name);
+    void ClearPageNames() { m_PageNames.clear(); }
+    // The edit action of a warning about the object's export options.
+    WebEditCommand* MakeExportOptionsAction(DrawObject* object) const;
+    static const CString* GetCentredPageTextAlign(const DrawObject* object);
+    static Hyperlink* GetLinkOfSelfOrAncestor(const DrawObject* object);
+    int GetJpegQuality(DrawObject* object) const;
+    void AddUniqueFeedUrl(const CString& url);
+    const QStringList& GetLinkedFeeds() const { return m_LinkedFeeds; }
+    // The end-of-object step.
+    void EndObject();
+
+    // ---- picture decisions and drawing
+    QUuid GetOutputFormat(const WebExportInfo* settings) const;
+    PictureOptions GetPictureOptions(DrawObject* object) const;
+    bool IsMergedWithBackground(DrawObject* object) const;
+    std::unique_ptr<VorelGDI::CBitmapRC> CreateSurface(const CRect& pixels, bool alpha, int filter) const;
+    void FillTransparentColour(VorelGDI::CBitmapRC& surface, const CRect& pixels) const;
+    // Draws the object in its place unless a group above it is drawn as a
+    // whole; without text the object's text is left out.
+    static void DrawObjectToSurface(VorelGDI::CRenderContextStack& surface, DrawObject* object, bool withText);
+    static DWORD GetResourceChecksum(VorelGDI::DocResource* resource);
+
+    // ---- image files
+    // The resource as a file of the site: its source file copied, or a
+    // rendering in the options' format. False (path empty) on failure.
+    bool ExportResourceImage(CString& path, VorelGDI::DocResource* resource, bool copySource,
+                             const PictureOptions& options, bool& renamed, const WebEditCommand* action,
+                             bool fillBackground);
+    // PNG (32 bits when the bitmap is transparent), JPEG (compression -1 is
+    // the site's) or GIF; the folder is made first.
+    bool SaveBitmap(const VorelGDI::CLtBitmap& bitmap, const CString& path, const QUuid& format,
+                    int jpegCompression) const;
+    bool SaveGif(const CString& path, const VorelGDI::CLtBitmap& bitmap, int bitsPerPixel) const;
+
+    // ---- pictures
+    bool WritePicture(DrawObject* object, const QUuid& formatOverride, int flags, const CRect* linkRect = nullptr,
+                      const CString* readyPath = nullptr, const CString* name = nullptr,
+                      const CString* extraAttributes = nullptr);
+    // The site path of the written picture, empty after a failure.
+    CString RenderToImageFile(DrawObject* object, const CRect* clip, const CRect& output,
+                              const PictureOptions& options, int flags, bool& renamed, bool quiet);
+    bool WriteAsPicture(DrawObject* object, int flags);
+    bool WriteResourcePicture(DrawObject* object);
+    int VisitGroup(DrawObject* group);
+
+    // ---- image elements
+    static CString GetAltText(DornelDoc* document, DrawObject* object, bool useTitle);
+    CString GetBackgroundCss(DrawObject* object);
+    CString WriteFillImage(DrawObject* object);
+
+    // Held while a page's objects are written.
+    static std::recursive_mutex& GetDrawingLock();
+
+private:
+    bool WriteLinkStart(DrawObject* object, const Hyperlink* link, const CString& extra);
+    void WarnRenamed(DrawObject* object, const CString& from, const CString& path);
+    int WriteObjectAsPicture(DrawObject* object);
+    int WriteObjectAsResourcePicture(DrawObject* object);
+    // The absolute path of a web path of the site, through the exporter's
+    // confined path builder.
+    bool MakeOutputPath(const CString& webPath, CString& path) const;
+    CString GetImagesWebFolder() const;
+    void WriteCodeItem(bool head, const DrawObject* object, int placement, const CString& suffix);
+    DWORD GetTransparentColour() const;
+
+    DornelDoc* m_pDocument;
+    HTMLExport* m_pExporter;
+    int m_nOptimisation;
+    std::vector<DrawObject*>* m_pMergeRun = nullptr;
+    QStringList m_PageNames;
+    DrawObject* m_pForm;
+    QStringList m_LinkedFeeds;
+    bool m_bForCache;
+    bool m_bMapScriptWritten = false;
+    // Generated pictures saved by this writer: their names are their
+    // pixels, so each is saved once.
+    QSet<QString> m_WrittenImages;
+};

@@ -1,0 +1,198 @@
+// Image elements, alternative texts and fill images.
+
+#include "web/export/HTMLExportVisitor.h"
+
+#include <mutex>
+
+#include "document/DornelDoc.h"
+#include "model/webinfo/WebPictureOptions.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "model/webinfo/WebExportWarningList.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/gdi/CAlphaBitmapRC.h"
+#include "platform/gdi/CColour.h"
+#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleNone.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/mfc/StringFormat.h"
+#include "web/export/BitmapFileName.h"
+#include "web/export/HTMLExport.h"
+#include "web/export/HTMLExportTarget.h"
+#include "web/export/HtmlEscape.h"
+#include "web/export/HtmlTextHelpers.h"
+
+namespace {
+
+constexpr int kPlacementHead = 6830;
+constexpr int kPlacementPreamble = 6831;
+constexpr int kPlacementPostamble = 6832;
+constexpr int kPlacementBeforeObject = 6837;
+constexpr int kPlacementInTag = 6838;
+constexpr int kSingleGraphic = 2;
+// Texts of more glyphs than this are too long to stand for the picture.
+constexpr int kMaxAltGlyphs = 256;
+constexpr UINT kSurfaceFailed = 6718;
+constexpr int kWarningSurface = 8;
+
+} // namespace
+
+void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixels, const CString& imagePath,
+                                          bool pngFixAllowed, int flags, const CString* name,
+                                          const CString* extraAttributes)
+{
+    (void)pngFixAllowed;
+    if (!object)
+        return;
+    HTMLExportTarget* head = m_pExporter->GetPageTarget();
+    HTMLExportTarget* body = m_pExporter->GetBodyTarget();
+    CObject* context = GetCodeItemOwner(object);
+    const bool codeItems = !(flags & ElementNoCodeItems);
+    const UINT codePage = m_pExporter->GetCodePage();
+    if (codeItems) {
+        head->WriteAnnotation(object, kPlacementHead, context, CString(u"\r\n"));
+        body->WriteAnnotation(object, kPlacementPreamble, context, CString(u"\r\n"));
+    }
+    m_pExporter->BeginObjectDiv(pixels, object, object, flags, CString(), CString());
+
+    const CString& anchor = object->GetAnchorName();
+    if (!anchor.IsEmpty())
+        body->WriteFormat(u"<a name=\"%s\"></a>\r\n", EscapeForContext(anchor, EscapeContext::Attribute, codePage));
+
+    bool openedLink = false;
+    CString heldAttributes;
+    if (const Hyperlink* link = GetLinkOfSelfOrAncestor(object)) {
+        openedLink = WriteLinkStart(object, link, extraAttributes ? *extraAttributes : CString());
+    } else if (name && extraAttributes) {
+        heldAttributes = *extraAttributes;
+    }
+    if (codeItems)
+        body->WriteAnnotation(object, kPlacementBeforeObject, context, CString(u"\r\n"));
+
+    body->WriteFormat(u"<img src=\"%s\" width=\"%d\" height=\"%d\" border=\"0\"",
+                      EscapeForContext(m_pExporter->MakeResourceUrl(imagePath), EscapeContext::Url, codePage),
+                      pixels.Width(), pixels.Height());
+    if (name) {
+        WriteIdAttribute(object, false, false);
+        body->WriteFormat(u" name=\"%s\"", EscapeForContext(*name, EscapeContext::Attribute, codePage));
+    } else {
+        WriteIdAttribute(object, true, false);
+    }
+
+    // A group written as one picture speaks for its members.
+    WebExportInfo* settings = object->GetWebExportInfo(false);
+    if (DrawObject* group = object->GetParentGroup())
+        if (WebExportInfo* groupSettings = group->GetWebExportInfo(false);
+            groupSettings && groupSettings->GetTreeOutputType() == kSingleGraphic)
+            settings = groupSettings;
+    const CString alt = settings && !settings->GetUseDefaultAltText() ? settings->GetAltText()
+                                                                : GetAltText(m_pDocument, object, true);
+    const CString title = settings ? settings->GetTitleText() : CString();
+    body->WriteFormat(u" title=\"%s\" alt=\"%s\"", EscapeForContext(title, EscapeContext::Attribute, codePage),
+                      EscapeForContext(alt, EscapeContext::Attribute, codePage));
+    if (!heldAttributes.IsEmpty())
+        body->WriteFormat(u" %s", heldAttributes);
+    // The transparency work-around of old browsers was an attribute HTML 4
+    // does not have: nothing is written for it; the setting stays.
+    if (codeItems)
+        body->WriteAnnotationWithPrefix(CString(u" "), object, kPlacementInTag, context, CString());
+    body->Write(CString(u">"));
+    if (openedLink)
+        body->Write(CString(u"</a>"));
+    m_pExporter->EndObjectDiv(object, flags);
+    if (codeItems)
+        body->WriteAnnotation(object, kPlacementPostamble, context, CString(u"\r\n"));
+}
+
+bool HTMLExportVisitor::WriteLinkStart(DrawObject* object, const Hyperlink* link, const CString& extra)
+{
+    CString href, target, attributes;
+    WebEditCommand command(WebEditCommand::Hyperlink, object);
+    if (!m_pExporter->ResolveHyperlink(link, href, target, attributes, &command, false, false) || href.IsEmpty())
+        return false;
+    const UINT codePage = m_pExporter->GetCodePage();
+    HTMLExportTarget* body = m_pExporter->GetBodyTarget();
+    body->WriteFormat(u"<a href=\"%s\"", EscapeForContext(href, EscapeContext::Url, codePage));
+    if (!target.IsEmpty())
+        body->WriteFormat(u" target=\"%s\"", EscapeForContext(target, EscapeContext::Attribute, codePage));
+    if (!attributes.IsEmpty())
+        body->WriteFormat(u" %s", attributes);
+    if (!extra.IsEmpty())
+        body->WriteFormat(u" %s", extra);
+    body->Write(CString(u">"));
+    return true;
+}
+
+CString HTMLExportVisitor::GetAltText(DornelDoc* document, DrawObject* object, bool useTitle)
+{
+    if (!object || !document)
+        return CString();
+    if (useTitle)
+        if (WebExportInfo* settings = object->GetWebExportInfo(false); settings && !settings->GetTitleText().IsEmpty())
+            return settings->GetTitleText();
+    CString text;
+    if (const Hyperlink* link = object->GetHyperlink())
+        link->GetDescription(text, document, false);
+    if (DrawObject::IsKindOfNamed(object, "ArtTextObject"))
+        text = object->GetText();
+    if (DrawObject::IsKindOfNamed(object, "Frame")) {
+        const CString story = object->GetText();
+        if (story.GetLength() < kMaxAltGlyphs)
+            text = story;
+    }
+    return text;
+}
+
+CString HTMLExportVisitor::GetBackgroundCss(DrawObject* object)
+{
+    const VorelGDI::CFill* fill = object->GetBrushFill();
+    if (!fill || fill->IsNone())
+        return CString();
+    if (const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(fill)) {
+        CString css;
+        css.Format(u" background-color:#%06x;", ToHtmlRgb(solid->GetColour().GetRGB()));
+        return css;
+    }
+    const CString path = WriteFillImage(object);
+    if (path.IsEmpty())
+        return CString();
+    CString css;
+    css.Format(u" background-image:url(%s);",
+               EscapeForContext(m_pExporter->MakeOutputRelative(path), EscapeContext::Url,
+                                m_pExporter->GetCodePage()));
+    return css;
+}
+
+CString HTMLExportVisitor::WriteFillImage(DrawObject* object)
+{
+    CRect pixels;
+    if (!GetObjectRect(object, pixels))
+        return CString();
+    VorelGDI::CAlphaBitmapRC surface(1, pixels.Width(), pixels.Height(), 32);
+    if (!surface.IsValid()) {
+        m_pExporter->GetWarnings().Add(kWarningSurface, LoadResString(kSurfaceFailed),
+                                       new WebEditCommand(WebEditCommand::DrawObject, object));
+        return CString();
+    }
+    const CRect bounds = object->GetWorldBBox();
+    surface.SetViewTransform(V2DLtGeneral(CRect(0, 0, pixels.Width(), pixels.Height()), bounds));
+    surface.PushBrush(*object->GetBrushFill());
+    surface.PushPen(VorelGDI::CFillNone(), VorelGDI::CFillNone(), VorelGDI::CLineStyleNone());
+    surface.Rectangle(bounds);
+    surface.PopPen();
+    surface.PopBrush();
+    surface.SetBitmapAlpha();
+    Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = surface.DetachBitmap();
+    bitmap->SetResolution(96, 96);
+    const QUuid format = m_pDocument->GetWebPictureOptions()->GetExportFormat();
+    const CString webPath = GetImagesWebFolder() + MakeBitmapFileName(bitmap->GetChecksum(), format, -1);
+    CString file;
+    if (!MakeOutputPath(webPath, file) || !SaveBitmap(*bitmap, file, format, -1))
+        return CString();
+    m_pExporter->AddWrittenFile(file);
+    return webPath;
+}

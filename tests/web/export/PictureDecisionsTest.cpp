@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "model/pictures/BitmapObjectTestSupport.h"
+#include "model/shapes/GroupObject.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "platform/geom/V2DLtRotate.h"
+#include "web/export/PictureDecisions.h"
+
+using namespace BitmapTests;
+using VorelGDI::CLtBitmap;
+
+namespace {
+
+QImage Opaque(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(20, 120, 220));
+    return image;
+}
+
+QImage WithAlpha(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(qRgba(20, 120, 220, 100));
+    return image;
+}
+
+} // namespace
+
+TEST(PictureDecisionsTest, SimilarSizeFollowsAreaRatioAndResampleOption)
+{
+    const auto resource = Embedded(Opaque(100, 100));
+    WebExportInfo always, never, automatic;
+    always.SetPictureResampleOption(1);
+    never.SetPictureResampleOption(2);
+    automatic.SetPictureResampleOption(0);
+    struct Case
+    {
+        const WebExportInfo* settings;
+        CSize target;
+        bool similar;
+    };
+    const Case cases[] = {
+        {nullptr, {95, 95}, true},  // 0.9025
+        {nullptr, {94, 95}, false}, // 0.893
+        {nullptr, {90, 100}, true}, // 0.9 in single precision
+        {&automatic, {94, 95}, false}, {nullptr, {300, 300}, true},
+        {&never, {10, 10}, true},      {&always, {101, 101}, true}, // larger both ways keeps the file
+        {&always, {101, 100}, false},  {&always, {50, 200}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsSimilarSize(resource.get(), c.settings, c.target), c.similar)
+            << c.target.cx << "x" << c.target.cy;
+    EXPECT_FALSE(IsSimilarSize(nullptr, nullptr, CSize(100, 100)));
+
+    const auto picture = PictureOf(resource.get());
+    EXPECT_TRUE(CanUseResourceAtRect(picture.get(), nullptr, CRect(10, 10, 105, 105)));
+    EXPECT_FALSE(CanUseResourceAtRect(picture.get(), nullptr, CRect(10, 10, 104, 105)));
+}
+
+TEST(PictureDecisionsTest, SourceFileIsKeptOnlyInItsOwnFormat)
+{
+    const auto png = Embedded(Opaque(20, 20), "PNG");
+    const auto jpeg = Embedded(Opaque(20, 20), "JPEG");
+    struct Case
+    {
+        const char* what;
+        VorelGDI::DocResource* resource;
+        QUuid format;
+        bool keepSimilar;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"PNG as PNG", png.get(), CLtBitmap::PngContainerFormat, true, true},
+        {"PNG without keeping similar sizes", png.get(), CLtBitmap::PngContainerFormat, false, false},
+        {"PNG as GIF", png.get(), CLtBitmap::GifContainerFormat, true, false},
+        {"JPEG as PNG", jpeg.get(), CLtBitmap::PngContainerFormat, true, false},
+        {"JPEG as JPEG", jpeg.get(), CLtBitmap::JpegContainerFormat, true, true},
+        {"JPEG without keeping similar sizes", jpeg.get(), CLtBitmap::JpegContainerFormat, false, false},
+        {"no resource", nullptr, CLtBitmap::PngContainerFormat, true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CanUseOriginalForFormat(c.format, c.resource, c.keepSimilar), c.kept) << c.what;
+}
+
+TEST(PictureDecisionsTest, RotationDecidesDrawingAndBackdrop)
+{
+    const auto resource = Embedded(Opaque(40, 20));
+    struct Case
+    {
+        int hundredths;
+        bool drawing;
+        bool backdrop;
+    };
+    const Case cases[] = {{0, false, false}, {9000, true, false}, {18000, true, false}, {4500, true, true}};
+    for (const Case& c : cases) {
+        auto picture = PictureOf(resource.get());
+        if (c.hundredths)
+            picture->SetTransform(V2DLtGeneral(V2DLtRotate(c.hundredths)));
+        EXPECT_EQ(GetRotationHundredths(picture.get()), c.hundredths);
+        EXPECT_EQ(IsRotatedOrClipped(picture.get()), c.hundredths != 0);
+        EXPECT_EQ(NeedsDrawing(picture.get()), c.drawing) << c.hundredths;
+        EXPECT_EQ(NeedsBackdrop(picture.get()), c.backdrop) << c.hundredths;
+    }
+    EXPECT_TRUE(NeedsDrawing(nullptr));
+}
+
+TEST(PictureDecisionsTest, FillsAlphaAndMirrorsNeedDrawingOrBackdrop)
+{
+    const auto opaque = Embedded(Opaque(40, 20));
+    const auto alpha = Embedded(WithAlpha(40, 20));
+
+    auto filled = PictureOf(opaque.get());
+    VorelGDI::CFillSolid solid(0x0000FF);
+    filled->SetBrushFill(&solid);
+    EXPECT_TRUE(NeedsDrawing(filled.get()));
+
+    auto mirrored = PictureOf(opaque.get());
+    mirrored->SetTransform(V2DLtGeneral(-1, 0, 0, 1, 0, 0));
+    EXPECT_TRUE(NeedsDrawing(mirrored.get()));
+
+    auto seeThrough = PictureOf(alpha.get());
+    EXPECT_FALSE(NeedsDrawing(seeThrough.get()));
+    EXPECT_TRUE(NeedsBackdrop(seeThrough.get()));
+
+    // Objects that are no pictures always show what lies behind them.
+    GroupObject group;
+    EXPECT_TRUE(NeedsBackdrop(&group));
+}
+
+TEST(PictureDecisionsTest, GroupsPublishedAsOneGraphic)
+{
+    GroupObject outer;
+    auto* inner = new GroupObject;
+    outer.AppendChild(inner);
+    const auto resource = Embedded(Opaque(10, 10));
+    auto picture = PictureOf(resource.get());
+    auto* member = picture.release();
+    inner->AppendChild(member);
+
+    outer.GetWebExportInfo(true)->SetTreeOutputType(2);
+    inner->GetWebExportInfo(true)->SetTreeOutputType(0);
+    EXPECT_TRUE(IsInSingleGraphicGroup(&outer, false, false, 1));
+    EXPECT_FALSE(IsInSingleGraphicGroup(inner, false, false, 1));
+    EXPECT_FALSE(IsInSingleGraphicGroup(member, false, false, 1));
+    EXPECT_TRUE(IsInSingleGraphicGroup(member, true, false, 1));
+
+    // "As the site" takes the site's optimisation setting.
+    outer.GetWebExportInfo(true)->SetTreeOutputType(3);
+    EXPECT_EQ(GetGroupOutputType(&outer, 2), 2);
+    EXPECT_FALSE(IsInSingleGraphicGroup(member, true, false, 1));
+    EXPECT_TRUE(IsInSingleGraphicGroup(member, true, false, 2));
+}
+
+TEST(PictureDecisionsTest, FormatsSurfacesAndOutlines)
+{
+    WebExportInfo gif, jpeg, png, site;
+    gif.SetWebPicType(1);
+    jpeg.SetWebPicType(2);
+    png.SetWebPicType(3);
+    site.SetWebPicType(0);
+    const QUuid siteFormat = CLtBitmap::JpegContainerFormat;
+    EXPECT_EQ(GetOutputFormat(&gif, siteFormat), CLtBitmap::GifContainerFormat);
+    EXPECT_EQ(GetOutputFormat(&jpeg, CLtBitmap::PngContainerFormat), CLtBitmap::JpegContainerFormat);
+    EXPECT_EQ(GetOutputFormat(&png, siteFormat), CLtBitmap::PngContainerFormat);
+    EXPECT_EQ(GetOutputFormat(&site, siteFormat), siteFormat);
+    EXPECT_EQ(GetOutputFormat(nullptr, siteFormat), siteFormat);
+
+    struct Surface
+    {
+        QUuid format;
+        bool opaque;
+        bool transparentPng;
+        bool alpha;
+    };
+    const Surface surfaces[] = {
+        {CLtBitmap::GifContainerFormat, false, false, true},
+        {CLtBitmap::GifContainerFormat, true, false, false},
+        {CLtBitmap::PngContainerFormat, false, true, true},
+        {CLtBitmap::PngContainerFormat, false, false, false},
+        {CLtBitmap::JpegContainerFormat, false, true, false},
+    };
+    for (const Surface& s : surfaces)
+        EXPECT_EQ(UseAlphaSurface(s.format, s.opaque, s.transparentPng), s.alpha);
+
+    const CRect picture(100, 100, 140, 120); // 40 x 20
+    struct Outline
+    {
+        std::vector<CPoint> points;
+        bool isRectangle;
+    };
+    const Outline outlines[] = {
+        {{{0, 0}, {40, 0}, {40, 20}, {0, 20}, {0, 0}}, true},
+        {{{-2, 1}, {42, 1}, {42, 18}, {-2, 18}, {-2, 1}}, true},
+        {{{-3, 0}, {40, 0}, {40, 20}, {-3, 20}, {-3, 0}}, false},
+        {{{2, 0}, {40, 0}, {40, 20}, {2, 20}, {2, 0}}, false},
+        {{{0, 0}, {40, 0}, {40, 20}, {0, 20}}, false},         // not closed
+        {{{0, 0}, {40, 0}, {20, 20}, {0, 0}}, false},          // a triangle
+        {{{0, 0}, {40, 20}, {40, 0}, {0, 20}, {0, 0}}, false}, // crossed
+    };
+    for (const Outline& o : outlines)
+        EXPECT_EQ(IsOutlineItsRectangle(o.points, picture), o.isRectangle);
+}

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QRegularExpression>
+
+#include <memory>
+
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
+#include "model/Page.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "model/pictures/BitmapObjectTestSupport.h"
+#include "model/shapes/QuickShape.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "model/webinfo/WebExportWarningList.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleNone.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "support/TempDir.h"
+#include "support/TestShape.h"
+#include "support/web/HtmlValidation.h"
+#include "web/export/HTMLExport.h"
+
+namespace {
+
+constexpr int kPx = 750;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A site of one letter-sized page (816 x 1056 pixels) with one printing
+// layer.
+class OnePageSite
+{
+public:
+    OnePageSite() : m_pDocument(std::make_unique<DornelDoc>()), m_pInfo(new LayerInfo)
+    {
+        m_pInfo->SetName(u"Layer 1");
+        m_pSpread = new Spread(m_pDocument.get(), 0);
+        m_pSpread->GetNextLayer()->SetInfo(m_pInfo.get());
+        m_pSpread->InsertPage(new Page(0, 0, 816 * kPx, 1056 * kPx), nullptr, -1);
+        m_pDocument->GetSpreads().Add(m_pSpread);
+    }
+
+    DornelDoc& GetDocument() { return *m_pDocument; }
+
+    // A rectangle in whole pixels, filled with the colour (red in the low
+    // byte), without a line.
+    QuickShape* AddBox(int left, int top, int width, int height, DWORD colour)
+    {
+        auto* shape = new QuickShape;
+        shape->SetShapeType(0);
+        shape->SetSize(CSize(width * kPx, height * kPx));
+        shape->SetTransform(V2DLtTranslate(left * kPx, top * kPx));
+        const VorelGDI::CFillSolid fill(colour);
+        shape->SetBrushFill(&fill);
+        const VorelGDI::CLineStyleNone none;
+        shape->SetLineStyle(&none);
+        Add(shape);
+        return shape;
+    }
+
+    void Add(DrawObject* object) { m_pSpread->GetNextLayer()->AddObject(object, true); }
+
+    // Publishes the page into the folder; the page's markup.
+    QString Publish(const TempDir& dir)
+    {
+        HTMLExport exporter(m_pDocument.get(), std::vector<int>{0}, {});
+        exporter.SetMode(HTMLExport::ModePublishFolder);
+        HTMLExportRequest request;
+        request.OutputFolder = CString(dir.Path());
+        EXPECT_TRUE(exporter.ExportSite(request));
+        m_nWarnings = exporter.GetWarnings().GetCount();
+        return QString::fromUtf8(ReadAll(dir.File(QStringLiteral("index.html"))));
+    }
+
+    int GetWarningCount() const { return m_nWarnings; }
+
+private:
+    std::unique_ptr<DornelDoc> m_pDocument;
+    Kernel::CPtr<LayerInfo> m_pInfo;
+    Spread* m_pSpread = nullptr;
+    int m_nWarnings = 0;
+};
+
+struct ImageElement
+{
+    QString src;
+    int width = 0;
+    int height = 0;
+};
+
+std::vector<ImageElement> ImagesOf(const QString& page)
+{
+    std::vector<ImageElement> images;
+    static const QRegularExpression img(
+        QStringLiteral("<img src=\"([^\"]*)\" width=\"(\\d+)\" height=\"(\\d+)\" border=\"0\""));
+    for (auto it = img.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        images.push_back({match.captured(1), match.captured(2).toInt(), match.captured(3).toInt()});
+    }
+    return images;
+}
+
+QStringList FilesIn(const TempDir& dir, const char* folder)
+{
+    return QDir(dir.File(QString::fromLatin1(folder))).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+TEST(PictureExportTest, AShapeBecomesAPictureNamedByItsChecksumInADivAtItsPixels)
+{
+    OnePageSite site;
+    site.AddBox(100, 200, 120, 50, 0x0000FF);
+    TempDir dir;
+    const QString page = site.Publish(dir);
+
+    const std::vector<ImageElement> images = ImagesOf(page);
+    ASSERT_EQ(images.size(), 1u) << page.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^tzimages/tz[0-9a-f]{8}\\.png$")).match(images[0].src).hasMatch())
+        << images[0].src.toStdString();
+    EXPECT_EQ(images[0].width, 120);
+    EXPECT_EQ(images[0].height, 50);
+    EXPECT_TRUE(page.contains(QStringLiteral("left:100px; top:200px; width:120px; height:50px;")))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral(" title=\"\" alt=\"\">")));
+    // Pages written to files carry no object comments.
+    EXPECT_FALSE(page.contains(QStringLiteral("<!-- ")));
+    EXPECT_FALSE(page.contains(QStringLiteral("onload")));
+    EXPECT_TRUE(IsValidHtml401(dir.File(QStringLiteral("index.html"))));
+
+    const QImage picture(dir.File(images[0].src));
+    ASSERT_FALSE(picture.isNull());
+
+    EXPECT_EQ(picture.size(), QSize(120, 50));
+    EXPECT_EQ(picture.pixel(60, 25), qRgb(255, 0, 0));
+    EXPECT_EQ(FilesIn(dir, "tzimages"), QStringList{QFileInfo(images[0].src).fileName()});
+}
+
+TEST(PictureExportTest, IdenticalRenderingsShareOneFile)
+{
+    OnePageSite site;
+    site.AddBox(10, 10, 40, 30, 0x00FF00);
+    site.AddBox(300, 400, 40, 30, 0x00FF00);
+    site.AddBox(500, 400, 40, 30, 0x0000FF);
+    TempDir dir;
+    const std::vector<ImageElement> images = ImagesOf(site.Publish(dir));
+    ASSERT_EQ(images.size(), 3u);
+    EXPECT_EQ(images[0].src, images[1].src);
+    EXPECT_NE(images[0].src, images[2].src);
+    EXPECT_EQ(FilesIn(dir, "tzimages").size(), 2);
+}
+
+TEST(PictureExportTest, AJpegCarriesItsCompressionInItsName)
+{
+    OnePageSite site;
+    QuickShape* shape = site.AddBox(10, 10, 40, 30, 0x808000);
+    WebExportInfo* info = shape->GetWebExportInfo(true);
+    info->SetWebPictureOption(1);
+    info->SetWebPicType(2);
+    info->SetOverrideJpegCompression(true);
+    info->SetOwnJpegCompression(75);
+    TempDir dir;
+    const std::vector<ImageElement> images = ImagesOf(site.Publish(dir));
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^tzimages/tz[0-9a-f]{8}_4b\\.jpg$")).match(images[0].src).hasMatch())
+        << images[0].src.toStdString();
+    EXPECT_EQ(QImageReader(dir.File(images[0].src)).format(), "jpeg");
+}
+
+TEST(PictureExportTest, APictureIsCopiedWhenShownAtASimilarSizeAndDrawnAgainOtherwise)
+{
+    struct Case
+    {
+        int width;
+        int height;
+        bool copied;
+    };
+    const Case cases[] = {{100, 100, true}, {95, 95, true}, {94, 95, false}};
+    const QImage photo = BitmapTests::Photo(100, 100);
+    const QByteArray source = BitmapTests::Encode(photo);
+    for (const Case& c : cases) {
+        OnePageSite site;
+        const auto resource = BitmapTests::Embedded(photo);
+        auto picture = BitmapTests::PictureOf(resource.get());
+        picture->ApplyScale(V2DLtScale(double(c.width) / 100, double(c.height) / 100));
+        picture->SetTransform(V2DLtGeneral(V2DLtTranslate(20 * kPx, 30 * kPx)));
+        site.Add(picture.release());
+        TempDir dir;
+        const std::vector<ImageElement> images = ImagesOf(site.Publish(dir));
+        ASSERT_EQ(images.size(), 1u) << c.width << "x" << c.height;
+        EXPECT_EQ(images[0].width, c.width);
+        EXPECT_EQ(images[0].height, c.height);
+        const QByteArray written = ReadAll(dir.File(images[0].src));
+        EXPECT_EQ(written == source, c.copied) << c.width << "x" << c.height;
+        EXPECT_EQ(QImage::fromData(written).size(), c.copied ? QSize(100, 100) : QSize(c.width, c.height));
+    }
+}
+
+TEST(PictureExportTest, ObjectsAtThePageEdgeAreClippedOrLeftOut)
+{
+    struct Case
+    {
+        const char* what;
+        int left, top, width, height;
+        const char* div; // null: nothing is written
+    };
+    const Case cases[] = {
+        {"half off the left edge", -50, 10, 100, 40, "left:0px; top:10px; width:50px; height:40px;"},
+        {"over the bottom edge", 10, 1036, 40, 40, "left:10px; top:1036px; width:40px; height:20px;"},
+        {"off the page", 900, 10, 40, 40, nullptr},
+        {"touching the right edge from outside", 816, 10, 40, 40, nullptr},
+    };
+    for (const Case& c : cases) {
+        OnePageSite site;
+        site.AddBox(c.left, c.top, c.width, c.height, 0xFF0000);
+        TempDir dir;
+        const QString page = site.Publish(dir);
+        const std::vector<ImageElement> images = ImagesOf(page);
+        if (!c.div) {
+            EXPECT_TRUE(images.empty()) << c.what;
+            EXPECT_TRUE(FilesIn(dir, "tzimages").isEmpty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(images.size(), 1u) << c.what;
+        EXPECT_TRUE(page.contains(QString::fromLatin1(c.div))) << c.what << "\n" << page.toStdString();
+        EXPECT_EQ(QImage(dir.File(images[0].src)).size(), QSize(images[0].width, images[0].height)) << c.what;
+    }
+
+    // An object without width still gets a picture one pixel wide.
+    OnePageSite site;
+    auto* line = new TestShape(VCRect(0, 0, 0, 40 * kPx));
+    line->SetTransform(V2DLtTranslate(300 * kPx, 300 * kPx));
+    site.Add(line);
+    TempDir dir;
+    const QString page = site.Publish(dir);
+    EXPECT_TRUE(page.contains(QStringLiteral("left:300px; top:300px; width:1px; height:40px;"))) << page.toStdString();
+    const std::vector<ImageElement> images = ImagesOf(page);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(QImage(dir.File(images[0].src)).size(), QSize(1, 40));
+}
+
+TEST(PictureExportTest, AGifKeepsTheSiteTransparentColourAtEntryZero)
+{
+    OnePageSite site;
+    QuickShape* shape = site.AddBox(10, 10, 64, 64, 0x20A0F0);
+    WebExportInfo* info = shape->GetWebExportInfo(true);
+    info->SetWebPictureOption(1);
+    info->SetWebPicType(1);
+    TempDir dir;
+    const std::vector<ImageElement> images = ImagesOf(site.Publish(dir));
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^tzimages/tz[0-9a-f]{8}\\.gif$")).match(images[0].src).hasMatch())
+        << images[0].src.toStdString();
+    const QByteArray gif = ReadAll(dir.File(images[0].src));
+    ASSERT_GT(gif.size(), 13 + 6);
+    EXPECT_EQ(gif.left(6), "GIF89a");
+    // The site's transparent colour 0xF7F7FF (red in the low byte) first.
+    EXPECT_EQ(gif.mid(13, 3), QByteArray("\xFF\xF7\xF7", 3));
+    const qsizetype control = gif.indexOf(QByteArray("\x21\xF9\x04", 3));
+    ASSERT_GE(control, 0);
+    EXPECT_EQ(quint8(gif[control + 3]) & 1, 1);
+    EXPECT_EQ(quint8(gif[control + 6]), 0);
+    const QImage decoded = QImage::fromData(gif);
+    ASSERT_FALSE(decoded.isNull());
+    EXPECT_EQ(qAlpha(decoded.pixel(32, 32)), 255);
+}
