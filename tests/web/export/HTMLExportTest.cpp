@@ -499,3 +499,31 @@ TEST(HTMLExportTest, ObjectDivsArePositionedAndNestTheirLines)
     EXPECT_EQ(bodyTarget.GetIndent(), 0);
     exporter.SetTargets(nullptr, nullptr);
 }
+
+TEST(HTMLExportTest, OneObjectIsWrittenIntoTheCallersTargets)
+{
+    DocumentFixture fixture;
+    CString head;
+    CString body;
+    HTMLAnnotationList items;
+    HTMLExportBufferTarget headTarget(head, items, false, false);
+    HTMLExportBufferTarget bodyTarget(body, items, false, false);
+    struct Case
+    {
+        const char16_t* label;
+        int pageIndex;
+    };
+    // "M0" lies on a master page, "E" on the second page.
+    for (const Case& c : {Case{u"M0", 0}, Case{u"E", 1}}) {
+        HTMLExport exporter(&fixture.GetDocument(), false);
+        body.Empty();
+        DrawObject* object = fixture.Find(c.label);
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(exporter.ExportObjectToTargets(object, &headTarget, &bodyTarget));
+        EXPECT_EQ(exporter.GetMode(), HTMLExport::ModeSingleObject);
+        EXPECT_EQ(exporter.GetCurrentPageIndex(), c.pageIndex);
+        EXPECT_EQ(exporter.GetColourScheme(), nullptr);
+        EXPECT_EQ(exporter.GetBodyTarget(), nullptr);
+        EXPECT_TRUE(body.ToQString().contains(u"<div")) << body.ToQString().toStdString();
+    }
+}
