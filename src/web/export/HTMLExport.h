@@ -308,6 +308,12 @@ private:
     // Takes over what a page writer recorded.
     void MergePage(HTMLExport& page);
 
+    // Steps shared by the single-object exports: mode 4, the caller's
+    // targets, the object's page (0 on a master or the pasteboard), its
+    // scheme and the local publish folder; and their undoing.
+    void BeginSingleObject(DrawObject* object, HTMLExportTarget* head, HTMLExportTarget* body);
+    void EndSingleObject();
+
     // The page index's spread page and site node.
     void MakePageCurrent(int pageIndex);
     void DeletePageTargets();
@@ -321,6 +327,9 @@ private:
     CString CopyResourcePair(const ResourceOutputPair& pair, const WebEditCommand& command, UINT renamedText,
                              const WebEditCommand& warningCommand);
     void CopyIncludedDocument(DornelDoc* document);
+    // "background-color:" transparent (always in an object preview) or the
+    // scheme colour, into the body stream.
+    void WriteBackgroundColour(bool transparent, UINT schemeColour);
     // A colour of the current scheme as 0xRRGGBB.
     unsigned GetSchemeRgb(UINT index) const;
     // The page's language list, the master's or the site's.
