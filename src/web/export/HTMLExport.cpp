@@ -33,6 +33,7 @@
 #include "platform/common/VCVersionString.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/export/HTMLExportFile.h"
+#include "web/export/RobotsSitemapWriter.h"
 #include "web/export/HtmlEscape.h"
 #include "web/export/OutputPathGuard.h"
 
@@ -759,7 +760,11 @@ void HTMLExport::CopyIncludedDocument(DornelDoc* document)
         AddPageFile(target);
 }
 
-void HTMLExport::WriteRobotsAndSitemap() {}
+void HTMLExport::WriteRobotsAndSitemap()
+{
+    RobotsSitemapWriter writer(m_pDocument, this);
+    writer.Write();
+}
 
 // --- single objects
 
