@@ -37,6 +37,7 @@
 #include "platform/mfc/StringFormat.h"
 #include "web/export/HTMLExportFile.h"
 #include "web/export/HTMLExportVisitor.h"
+#include "web/export/RobotsSitemapWriter.h"
 #include "web/export/HtmlEscape.h"
 #include "web/export/OutputPathGuard.h"
 
@@ -774,7 +775,11 @@ void HTMLExport::CopyIncludedDocument(DornelDoc* document)
         AddPageFile(target);
 }
 
-void HTMLExport::WriteRobotsAndSitemap() {}
+void HTMLExport::WriteRobotsAndSitemap()
+{
+    RobotsSitemapWriter writer(m_pDocument, this);
+    writer.Write();
+}
 
 // --- single objects
 
