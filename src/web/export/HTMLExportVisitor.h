@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSet>
 #include <QStringList>
 #include <QUuid>
 
@@ -200,6 +199,12 @@ private:
     // The absolute path of a web path of the site, through the exporter's
     // confined path builder.
     bool MakeOutputPath(const CString& webPath, CString& path) const;
+    // The file of a picture with that checksum: its generated name, or the
+    // user's name resolved against what the site holds; inPlace when that
+    // file holds the picture already. False when no path can be made.
+    bool ChooseImageFile(DWORD checksum, const PictureOptions& options, bool quiet, CString& webPath, CString& file,
+                         bool& renamed, bool& inPlace);
+    void RecordImageFile(const CString& file, bool written);
     CString GetImagesWebFolder() const;
     void WriteCodeItem(bool head, const DrawObject* object, int placement, const CString& suffix);
     DWORD GetTransparentColour() const;
@@ -213,7 +218,4 @@ private:
     QStringList m_LinkedFeeds;
     bool m_bForCache;
     bool m_bMapScriptWritten = false;
-    // Generated pictures saved by this writer: their names are their
-    // pixels, so each is saved once.
-    QSet<QString> m_WrittenImages;
 };

@@ -284,25 +284,26 @@ bool HTMLExportVisitor::ExportResourceImage(CString& path, VorelGDI::DocResource
     }
     const CString folder = options.folderPath.IsEmpty() ? GetImagesWebFolder() : options.folderPath;
     if (copySource) {
-        const DWORD checksum = GetResourceChecksum(resource);
-        CString name = options.fileName;
-        if (name.IsEmpty())
-            name = MakeBitmapFileName(checksum, options.format, -1);
-        bool existed = false;
-        if (!options.fileName.IsEmpty())
-            renamed = !m_pExporter->FindOutputNameByChecksum(true, folder, name, checksum, true, existed);
-        const CString webPath = folder + name;
-        CString file;
-        if (!MakeOutputPath(webPath, file))
-            return false;
-        if (!existed) {
-            QDir().mkpath(QFileInfo(file.ToQString()).absolutePath());
-            if (!resource->CopyResourceTo(file))
-                return false;
+        if (!options.fileName.IsEmpty()) {
+            // The user's own name: copied as any resource file is, renamed
+            // when the name is taken by other content.
+            path = m_pExporter->CopyResourceFile(resource, folder, true, options.fileName, renamed, action);
+            return !path.IsEmpty();
         }
-        m_pExporter->AddWrittenFile(file);
-        m_pExporter->AddPageFile(file);
-        path = webPath;
+        PictureOptions own = options;
+        own.jpegCompression = -1;
+        CString file;
+        bool inPlace = false;
+        if (!ChooseImageFile(GetResourceChecksum(resource), own, false, path, file, renamed, inPlace))
+            return false;
+        if (!inPlace) {
+            QDir().mkpath(QFileInfo(file.ToQString()).absolutePath());
+            if (!resource->CopyResourceTo(file)) {
+                path.Empty();
+                return false;
+            }
+        }
+        RecordImageFile(file, true);
         return true;
     }
 
@@ -326,24 +327,46 @@ bool HTMLExportVisitor::ExportResourceImage(CString& path, VorelGDI::DocResource
         alpha->SetBitmapAlpha();
     Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = surface->DetachBitmap();
     bitmap->SetResolution(96, 96);
-    const DWORD checksum = bitmap->GetChecksum();
-    CString name = options.fileName;
-    bool existed = false;
-    if (name.IsEmpty())
-        name = MakeBitmapFileName(checksum, options.format, options.jpegCompression);
-    else
-        renamed = !m_pExporter->FindOutputNameByChecksum(true, folder, name, checksum, true, existed);
-    const CString webPath = folder + name;
     CString file;
-    if (!MakeOutputPath(webPath, file))
+    bool inPlace = false;
+    if (!ChooseImageFile(bitmap->GetChecksum(), options, false, path, file, renamed, inPlace))
         return false;
-    if (!existed && !QFileInfo::exists(file.ToQString()) &&
-        !SaveBitmap(*bitmap, file, options.format, options.jpegCompression))
+    if (!inPlace && !SaveBitmap(*bitmap, file, options.format, options.jpegCompression)) {
+        path.Empty();
         return false;
-    m_pExporter->AddWrittenFile(file);
-    m_pExporter->AddPageFile(file);
-    path = webPath;
+    }
+    RecordImageFile(file, true);
     return true;
+}
+
+bool HTMLExportVisitor::ChooseImageFile(DWORD checksum, const PictureOptions& options, bool quiet, CString& webPath,
+                                        CString& file, bool& renamed, bool& inPlace)
+{
+    const CString folder = options.folderPath.IsEmpty() ? GetImagesWebFolder() : options.folderPath;
+    const bool generated = options.fileName.IsEmpty();
+    CString name = generated ? MakeBitmapFileName(checksum, options.format, options.jpegCompression)
+                             : options.fileName;
+    renamed = false;
+    inPlace = false;
+    bool nameRenamed = false;
+    // A generated name is the pixels' checksum: whichever page writer
+    // names it first writes it, the others share it.
+    if (!quiet)
+        inPlace = m_pExporter->ChooseOutputName(true, checksum, folder, name, !generated, nameRenamed);
+    renamed = !generated && nameRenamed;
+    webPath = folder + name;
+    if (!MakeOutputPath(webPath, file)) {
+        webPath.Empty();
+        return false;
+    }
+    return true;
+}
+
+void HTMLExportVisitor::RecordImageFile(const CString& file, bool written)
+{
+    if (written)
+        m_pExporter->AddWrittenFile(file);
+    m_pExporter->AddPageFile(file);
 }
 
 // ---------------------------------------------------------------- pictures
@@ -425,33 +448,16 @@ CString HTMLExportVisitor::RenderToImageFile(DrawObject* object, const CRect* cl
     if (!bitmap)
         return CString();
     bitmap->SetResolution(96, 96);
-    const DWORD checksum = bitmap->GetChecksum();
-
-    const CString folder = options.folderPath.IsEmpty() ? GetImagesWebFolder() : options.folderPath;
-    CString name = options.fileName;
-    bool existed = false;
-    if (name.IsEmpty()) {
-        name = MakeBitmapFileName(checksum, format, options.jpegCompression);
-    } else if (!quiet) {
-        renamed = !m_pExporter->FindOutputNameByChecksum(true, folder, name, checksum, true, existed);
-        if (existed)
-            return folder + name;
-    }
-    const CString webPath = folder + name;
-    CString file;
-    if (!MakeOutputPath(webPath, file))
+    CString webPath, file;
+    bool inPlace = false;
+    if (!ChooseImageFile(bitmap->GetChecksum(), options, quiet, webPath, file, renamed, inPlace))
         return CString();
-    // A generated name is the pixels' checksum: a file of that name holds
-    // these pixels already.
-    const bool shared = options.fileName.IsEmpty() && m_WrittenImages.contains(file.ToQString());
-    if (!shared && !SaveBitmap(*bitmap, file, format, options.jpegCompression))
+    if (inPlace && !options.fileName.IsEmpty())
+        return webPath;
+    if (!inPlace && !SaveBitmap(*bitmap, file, format, options.jpegCompression))
         return CString();
-    m_WrittenImages.insert(file.ToQString());
-    if (!quiet) {
-        if (!(flags & RenderNotWritten))
-            m_pExporter->AddWrittenFile(file);
-        m_pExporter->AddPageFile(file);
-    }
+    if (!quiet)
+        RecordImageFile(file, !(flags & RenderNotWritten));
     return webPath;
 }
 

@@ -456,6 +456,8 @@ TEST(HTMLExportTest, PagesGoIntoTheCallersTargetsWhenGiven)
     EXPECT_TRUE(head.ToQString().contains(u"</head>"));
     EXPECT_TRUE(body.ToQString().contains(u"<body"));
     EXPECT_TRUE(body.ToQString().contains(u"</html>"));
-    EXPECT_TRUE(exporter.GetWrittenFiles().empty());
+    // No page file is recorded; the pictures of the page's objects are.
+    for (const CString& file : exporter.GetWrittenFiles())
+        EXPECT_FALSE(file.ToQString().endsWith(u".html")) << file.ToQString().toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.File("index.html")));
 }
