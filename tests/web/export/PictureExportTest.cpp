@@ -18,6 +18,7 @@
 #include "model/shapes/QuickShape.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebExportWarningList.h"
+#include "model/webinfo/WebOutputFile.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -274,4 +275,33 @@ TEST(PictureExportTest, AGifKeepsTheSiteTransparentColourAtEntryZero)
     const QImage decoded = QImage::fromData(gif);
     ASSERT_FALSE(decoded.isNull());
     EXPECT_EQ(qAlpha(decoded.pixel(32, 32)), 255);
+}
+
+TEST(PictureExportTest, AUserNameTakenByAnotherPictureIsRenamedWithAWarning)
+{
+    OnePageSite site;
+    auto named = [&](int left, DWORD colour) {
+        QuickShape* shape = site.AddBox(left, 10, 40, 30, colour);
+        WebExportInfo* info = shape->GetWebExportInfo(true);
+        info->SetWebPictureOption(2);
+        info->GetUserOutputFile().SetExplicitName(CString(u"logo.png"));
+    };
+    named(10, 0x0000FF);
+    named(100, 0x0000FF); // the same pixels: the same file
+    named(200, 0x00FF00); // other pixels: another name
+    TempDir dir;
+    HTMLExport exporter(&site.GetDocument(), std::vector<int>{0}, {});
+    exporter.SetMode(HTMLExport::ModePublishFolder);
+    HTMLExportRequest request;
+    request.OutputFolder = CString(dir.Path());
+    ASSERT_TRUE(exporter.ExportSite(request));
+    const std::vector<ImageElement> images = ImagesOf(QString::fromUtf8(ReadAll(dir.File(QStringLiteral("index.html")))));
+    ASSERT_EQ(images.size(), 3u);
+    EXPECT_TRUE(images[0].src.endsWith(QStringLiteral("/logo.png"))) << images[0].src.toStdString();
+    EXPECT_EQ(images[1].src, images[0].src);
+    EXPECT_TRUE(images[2].src.endsWith(QStringLiteral("/logo-1.png"))) << images[2].src.toStdString();
+    ASSERT_EQ(exporter.GetWarnings().CountOfKind(2), 1);
+    for (const WebExportWarning& warning : exporter.GetWarnings())
+        if (warning.GetKind() == 2)
+            EXPECT_EQ(warning.GetText(), CString(u"A file was renamed from logo.png to logo-1.png"));
 }
