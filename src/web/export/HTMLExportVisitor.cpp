@@ -40,8 +40,8 @@ constexpr int kSideLeft = 1, kSideTop = 2, kSideRight = 4, kSideBottom = 8, kAll
 } // namespace
 
 HTMLExportVisitor::HTMLExportVisitor(HTMLExport* exporter, int optimisation, DrawObject* form, bool forCache)
-    : m_pDocument(exporter->GetDocument()), m_pExporter(exporter), m_nOptimisation(optimisation), m_pForm(form),
-      m_bForCache(forCache)
+    : m_pDocument(exporter->GetDocument()), m_pExporter(exporter), m_nOptimisation(optimisation),
+      m_pForm(form), m_bForCache(forCache)
 {
 }
 

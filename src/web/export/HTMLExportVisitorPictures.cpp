@@ -14,7 +14,6 @@
 #include <zlib.h>
 
 #include "document/DornelDoc.h"
-#include "model/webinfo/WebPictureOptions.h"
 #include "model/ColourScheme.h"
 #include "model/DrawObject.h"
 #include "model/Page.h"
@@ -26,6 +25,7 @@
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebExportWarningList.h"
+#include "model/webinfo/WebPictureOptions.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CAlphaBitmapRC.h"
@@ -89,8 +89,8 @@ PictureOptions HTMLExportVisitor::GetPictureOptions(DrawObject* object) const
 {
     if (!object)
         return PictureOptions::FromSite(m_pDocument);
-    return PictureOptions::Resolve(m_pDocument, object->GetWebExportInfo(false), GetObjectResource(object), false,
-                                   false, !NeedsBackdrop(object));
+    return PictureOptions::Resolve(m_pDocument, object->GetWebExportInfo(false), GetObjectResource(object),
+                                   false, false, !NeedsBackdrop(object));
 }
 
 bool HTMLExportVisitor::IsMergedWithBackground(DrawObject* object) const
@@ -146,7 +146,8 @@ void HTMLExportVisitor::FillTransparentColour(VorelGDI::CBitmapRC& surface, cons
     QImage* image = &bitmap->GetImage();
     // Red is the low byte of the colour value.
     const QRgb fill = qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-    const QRect area = QRect(pixels.left, pixels.top, pixels.Width() + 1, pixels.Height() + 1) & image->rect();
+    const QRect area =
+        QRect(pixels.left, pixels.top, pixels.Width() + 1, pixels.Height() + 1) & image->rect();
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image->scanLine(y));
         std::fill(line + area.left(), line + area.right() + 1, fill);
@@ -161,8 +162,8 @@ void HTMLExportVisitor::DrawPageBackground(VorelGDI::CRenderContextStack& surfac
     auto* spread = dynamic_cast<Spread*>(object ? object->GetSpread() : nullptr);
     if (!spread || spread->GetPageCount() == 0)
         return;
-    const ColourScheme* scheme = m_pExporter->GetColourScheme() ? m_pExporter->GetColourScheme()
-                                                                 : m_pDocument->GetColourScheme();
+    const ColourScheme* scheme =
+        m_pExporter->GetColourScheme() ? m_pExporter->GetColourScheme() : m_pDocument->GetColourScheme();
     if (!scheme)
         return;
     spread->GetPage(0)->DrawBackground(surface, *scheme, true, current->GetPageRect(0));
@@ -233,8 +234,8 @@ bool HTMLExportVisitor::MakeOutputPath(const CString& webPath, CString& path) co
     return m_pExporter->GetOutputPath(webPath, path);
 }
 
-bool HTMLExportVisitor::SaveBitmap(const VorelGDI::CLtBitmap& bitmap, const CString& path, const QUuid& format,
-                                   int jpegCompression) const
+bool HTMLExportVisitor::SaveBitmap(const VorelGDI::CLtBitmap& bitmap, const CString& path,
+                                   const QUuid& format, int jpegCompression) const
 {
     if (!QDir().mkpath(QFileInfo(path.ToQString()).absolutePath()))
         return false;
@@ -244,15 +245,17 @@ bool HTMLExportVisitor::SaveBitmap(const VorelGDI::CLtBitmap& bitmap, const CStr
     if (IsPng(format))
         return filters.SaveBitmap(bitmap, path, format, bitmap.IsTransparent() ? 32 : 24, -1);
     if (format == VorelGDI::CLtBitmap::JpegContainerFormat) {
-        const int compression =
-            jpegCompression == -1 ? m_pDocument->GetWebPictureOptions()->GetJpegCompression() : jpegCompression;
+        const int compression = jpegCompression == -1
+                                    ? m_pDocument->GetWebPictureOptions()->GetJpegCompression()
+                                    : jpegCompression;
         // 1 is the best quality, 100 the most compression.
         return filters.SaveBitmap(bitmap, path, format, 24, std::clamp(100 - compression, 0, 100));
     }
     return false;
 }
 
-bool HTMLExportVisitor::SaveGif(const CString& path, const VorelGDI::CLtBitmap& bitmap, int bitsPerPixel) const
+bool HTMLExportVisitor::SaveGif(const CString& path, const VorelGDI::CLtBitmap& bitmap,
+                                int bitsPerPixel) const
 {
     const DWORD transparent = GetTransparentColour();
     std::uint8_t table[PaletteBuilder::TableBytes];
@@ -339,13 +342,13 @@ bool HTMLExportVisitor::ExportResourceImage(CString& path, VorelGDI::DocResource
     return true;
 }
 
-bool HTMLExportVisitor::ChooseImageFile(DWORD checksum, const PictureOptions& options, bool quiet, CString& webPath,
-                                        CString& file, bool& renamed, bool& inPlace)
+bool HTMLExportVisitor::ChooseImageFile(DWORD checksum, const PictureOptions& options, bool quiet,
+                                        CString& webPath, CString& file, bool& renamed, bool& inPlace)
 {
     const CString folder = options.folderPath.IsEmpty() ? GetImagesWebFolder() : options.folderPath;
     const bool generated = options.fileName.IsEmpty();
-    CString name = generated ? MakeBitmapFileName(checksum, options.format, options.jpegCompression)
-                             : options.fileName;
+    CString name =
+        generated ? MakeBitmapFileName(checksum, options.format, options.jpegCompression) : options.fileName;
     renamed = false;
     inPlace = false;
     bool nameRenamed = false;
@@ -392,18 +395,20 @@ bool HTMLExportVisitor::WritePicture(DrawObject* object, const QUuid& formatOver
     } else {
         url = *readyPath;
     }
-    WriteImageElement(object, pixels, url, m_pDocument->GetWebPictureOptions()->GetExportTransparentPNGs(), flags,
-                      name, extraAttributes);
+    WriteImageElement(object, pixels, url, m_pDocument->GetWebPictureOptions()->GetExportTransparentPNGs(),
+                      flags, name, extraAttributes);
     return true;
 }
 
 CString HTMLExportVisitor::RenderToImageFile(DrawObject* object, const CRect* clip, const CRect& output,
-                                             const PictureOptions& options, int flags, bool& renamed, bool quiet)
+                                             const PictureOptions& options, int flags, bool& renamed,
+                                             bool quiet)
 {
     renamed = false;
     const QUuid format = options.format;
     const int width = std::max(1, output.Width()), height = std::max(1, output.Height());
-    const bool alpha = !(flags & RenderOpaqueWhite) && (IsGif(format) || (IsPng(format) && options.transparent));
+    const bool alpha =
+        !(flags & RenderOpaqueWhite) && (IsGif(format) || (IsPng(format) && options.transparent));
     auto surface = CreateSurface(CRect(0, 0, width, height), alpha, options.resampleFilter);
     if (!surface) {
         m_pExporter->GetWarnings().Add(kWarningSurface, LoadResString(kSurfaceFailed),
@@ -468,8 +473,9 @@ bool HTMLExportVisitor::WriteAsPicture(DrawObject* object, int flags)
         return false;
     const PictureOptions options = GetPictureOptions(object);
     bool renamed = false;
-    const CString path = RenderToImageFile(object, nullptr, pixels, options,
-                                           IsMergedWithBackground(object) ? 0 : RenderObjectOnly, renamed, false);
+    const CString path =
+        RenderToImageFile(object, nullptr, pixels, options,
+                          IsMergedWithBackground(object) ? 0 : RenderObjectOnly, renamed, false);
     if (renamed)
         WarnRenamed(object, options.fileName, path);
     if (path.IsEmpty())
@@ -505,8 +511,8 @@ bool HTMLExportVisitor::WriteResourcePicture(DrawObject* object)
         const std::unique_ptr<WebEditCommand> action(MakeExportOptionsAction(object));
         ExportResourceImage(path, resource, true, options, renamed, action.get(), false);
     } else {
-        path = RenderToImageFile(object, nullptr, pixels, options, mergedBehind ? 0 : RenderObjectOnly, renamed,
-                                 false);
+        path = RenderToImageFile(object, nullptr, pixels, options, mergedBehind ? 0 : RenderObjectOnly,
+                                 renamed, false);
         if (mergedBehind && info && info->GetWebPictureOption() == 2) {
             CString text;
             CString description;

@@ -89,7 +89,8 @@ bool HTMLExportVisitor::ClipToPage(const CRect& rect, CRect& pixels, bool touchO
     return true;
 }
 
-void HTMLExportVisitor::CollectObjectsBelow(DrawObject* object, const CRect& rect, std::vector<DrawObject*>& objects)
+void HTMLExportVisitor::CollectObjectsBelow(DrawObject* object, const CRect& rect,
+                                            std::vector<DrawObject*>& objects)
 {
     auto* spread = dynamic_cast<Spread*>(object->GetSpread());
     if (!spread)

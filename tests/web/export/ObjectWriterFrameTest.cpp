@@ -97,7 +97,8 @@ TEST(ObjectWriterFrameTest, IdsFollowTheObjectSettingTheSiteAndForce)
         object.SetObjectID(CString(u"pic\"1"));
         object.SetWriteIds(c.setting, 0, 0, 0);
         fixture.GetVisitor().WriteIdAttribute(&object, true, c.force);
-        EXPECT_EQ(fixture.TakeBody(), c.written ? QStringLiteral(" id=\"pic&quot;1\" name=\"pic&quot;1\"") : QString())
+        EXPECT_EQ(fixture.TakeBody(),
+                  c.written ? QStringLiteral(" id=\"pic&quot;1\" name=\"pic&quot;1\"") : QString())
             << c.setting << c.site << c.force;
     }
     // Without an id nothing is written, forced or not.

@@ -79,17 +79,20 @@ public:
         HTMLExportRequest request;
         request.OutputFolder = CString(dir.Path());
         EXPECT_TRUE(exporter.ExportSite(request));
-        m_nWarnings = exporter.GetWarnings().GetCount();
+        m_Warnings.clear();
+        for (const WebExportWarning& warning : exporter.GetWarnings())
+            m_Warnings.emplace_back(warning.GetKind(), warning.GetText());
         return QString::fromUtf8(ReadAll(dir.File(QStringLiteral("index.html"))));
     }
 
-    int GetWarningCount() const { return m_nWarnings; }
+    // The warnings of the last export: kind and text.
+    const std::vector<std::pair<int, CString>>& GetWarnings() const { return m_Warnings; }
 
 private:
     std::unique_ptr<DornelDoc> m_pDocument;
     Kernel::CPtr<LayerInfo> m_pInfo;
     Spread* m_pSpread = nullptr;
-    int m_nWarnings = 0;
+    std::vector<std::pair<int, CString>> m_Warnings;
 };
 
 struct ImageElement
@@ -127,7 +130,8 @@ TEST(PictureExportTest, AShapeBecomesAPictureNamedByItsChecksumInADivAtItsPixels
 
     const std::vector<ImageElement> images = ImagesOf(page);
     ASSERT_EQ(images.size(), 1u) << page.toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^tzimages/tz[0-9a-f]{8}\\.png$")).match(images[0].src).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^tzimages/tz[0-9a-f]{8}\\.png$")).match(images[0].src).hasMatch())
         << images[0].src.toStdString();
     EXPECT_EQ(images[0].width, 120);
     EXPECT_EQ(images[0].height, 50);
@@ -173,8 +177,9 @@ TEST(PictureExportTest, AJpegCarriesItsCompressionInItsName)
     TempDir dir;
     const std::vector<ImageElement> images = ImagesOf(site.Publish(dir));
     ASSERT_EQ(images.size(), 1u);
-    EXPECT_TRUE(
-        QRegularExpression(QStringLiteral("^tzimages/tz[0-9a-f]{8}_4b\\.jpg$")).match(images[0].src).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^tzimages/tz[0-9a-f]{8}_4b\\.jpg$"))
+                    .match(images[0].src)
+                    .hasMatch())
         << images[0].src.toStdString();
     EXPECT_EQ(QImageReader(dir.File(images[0].src)).format(), "jpeg");
 }
@@ -245,7 +250,8 @@ TEST(PictureExportTest, ObjectsAtThePageEdgeAreClippedOrLeftOut)
     site.Add(line);
     TempDir dir;
     const QString page = site.Publish(dir);
-    EXPECT_TRUE(page.contains(QStringLiteral("left:300px; top:300px; width:1px; height:40px;"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("left:300px; top:300px; width:1px; height:40px;")))
+        << page.toStdString();
     const std::vector<ImageElement> images = ImagesOf(page);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(QImage(dir.File(images[0].src)).size(), QSize(1, 40));
@@ -261,7 +267,8 @@ TEST(PictureExportTest, AGifKeepsTheSiteTransparentColourAtEntryZero)
     TempDir dir;
     const std::vector<ImageElement> images = ImagesOf(site.Publish(dir));
     ASSERT_EQ(images.size(), 1u);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^tzimages/tz[0-9a-f]{8}\\.gif$")).match(images[0].src).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^tzimages/tz[0-9a-f]{8}\\.gif$")).match(images[0].src).hasMatch())
         << images[0].src.toStdString();
     const QByteArray gif = ReadAll(dir.File(images[0].src));
     ASSERT_GT(gif.size(), 13 + 6);
@@ -290,18 +297,12 @@ TEST(PictureExportTest, AUserNameTakenByAnotherPictureIsRenamedWithAWarning)
     named(100, 0x0000FF); // the same pixels: the same file
     named(200, 0x00FF00); // other pixels: another name
     TempDir dir;
-    HTMLExport exporter(&site.GetDocument(), std::vector<int>{0}, {});
-    exporter.SetMode(HTMLExport::ModePublishFolder);
-    HTMLExportRequest request;
-    request.OutputFolder = CString(dir.Path());
-    ASSERT_TRUE(exporter.ExportSite(request));
-    const std::vector<ImageElement> images = ImagesOf(QString::fromUtf8(ReadAll(dir.File(QStringLiteral("index.html")))));
+    const std::vector<ImageElement> images = ImagesOf(site.Publish(dir));
     ASSERT_EQ(images.size(), 3u);
     EXPECT_TRUE(images[0].src.endsWith(QStringLiteral("/logo.png"))) << images[0].src.toStdString();
     EXPECT_EQ(images[1].src, images[0].src);
     EXPECT_TRUE(images[2].src.endsWith(QStringLiteral("/logo-1.png"))) << images[2].src.toStdString();
-    ASSERT_EQ(exporter.GetWarnings().CountOfKind(2), 1);
-    for (const WebExportWarning& warning : exporter.GetWarnings())
-        if (warning.GetKind() == 2)
-            EXPECT_EQ(warning.GetText(), CString(u"A file was renamed from logo.png to logo-1.png"));
+    const std::vector<std::pair<int, CString>> renamed{
+        {2, CString(u"A file was renamed from logo.png to logo-1.png")}};
+    EXPECT_EQ(site.GetWarnings(), renamed);
 }
