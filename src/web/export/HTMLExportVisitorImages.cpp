@@ -2,7 +2,6 @@
 
 #include "web/export/HTMLExportVisitor.h"
 
-#include <mutex>
 
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"

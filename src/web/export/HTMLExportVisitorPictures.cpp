@@ -9,9 +9,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <mutex>
-
-#include <zlib.h>
 
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
@@ -27,6 +24,7 @@
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebPictureOptions.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCCRC32.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CAlphaBitmapRC.h"
 #include "platform/gdi/CBitmapRC.h"
@@ -89,8 +87,10 @@ PictureOptions HTMLExportVisitor::GetPictureOptions(DrawObject* object) const
 {
     if (!object)
         return PictureOptions::FromSite(m_pDocument);
+    // A picture drawn over what lies behind it keeps the site's format
+    // rather than taking JPEG from its source file.
     return PictureOptions::Resolve(m_pDocument, object->GetWebExportInfo(false), GetObjectResource(object),
-                                   false, false, !NeedsBackdrop(object));
+                                   false, NeedsBackdrop(object), false);
 }
 
 bool HTMLExportVisitor::IsMergedWithBackground(DrawObject* object) const
@@ -157,7 +157,9 @@ void HTMLExportVisitor::FillTransparentColour(VorelGDI::CBitmapRC& surface, cons
 void HTMLExportVisitor::DrawPageBackground(VorelGDI::CRenderContextStack& surface, DrawObject* object)
 {
     Spread* current = m_pExporter->GetCurrentPage();
-    if (!current || current->GetPageCount() == 0)
+    if (!current)
+        return;
+    if (current->GetPageCount() == 0)
         throw CInvalidArgException(u"the current page has no page record");
     auto* spread = dynamic_cast<Spread*>(object ? object->GetSpread() : nullptr);
     if (!spread || spread->GetPageCount() == 0)
@@ -205,19 +207,10 @@ DWORD HTMLExportVisitor::GetResourceChecksum(VorelGDI::DocResource* resource)
     }
     if (resource->HasOriginal()) {
         const QByteArray& bytes = resource->GetResourceData()->GetBytes();
-        return DWORD(crc32(0L, reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size())));
+        return VCCRC32::DataCRC32(bytes.constData(), std::size_t(bytes.size()));
     }
-    QFile file(resource->GetFileName().ToQString());
-    if (!resource->GetFileName().IsEmpty() && file.open(QIODevice::ReadOnly)) {
-        uLong crc = crc32(0L, Z_NULL, 0);
-        while (!file.atEnd()) {
-            const QByteArray chunk = file.read(1 << 16);
-            if (chunk.isEmpty())
-                break;
-            crc = crc32(crc, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(chunk.size()));
-        }
-        return DWORD(crc);
-    }
+    if (!resource->GetFileName().IsEmpty() && QFileInfo::exists(resource->GetFileName().ToQString()))
+        return VCCRC32::FileCRC32(resource->GetFileName());
     // A value unique to the resource while it lives.
     return DWORD(reinterpret_cast<std::uintptr_t>(resource) & 0xFFFFFFFFu);
 }
