@@ -19,6 +19,9 @@ public:
     // The first feed of that hash; null for none or an empty hash.
     const RSSFeed* FindFeed(const CString& hash) const;
     void AddFeed(std::unique_ptr<RSSFeed> feed);
+    // Writes the feed files of a site export into its folder. Feeds are not
+    // published yet, so nothing is written.
+    void ExportFeeds(const CString& outputFolder) const { (void)outputFolder; }
     void Clear() { m_feeds.clear(); }
 
 private:

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "document/DornelDoc.h"
+#include "document/web/CRSSFeeds.h"
 #include "document/web/HtmlTempExportData.h"
 #include "model/ColourScheme.h"
 #include "model/Hyperlink.h"
@@ -330,7 +331,8 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
     m_Progress.Start();
 
     CopySiteResources();
-    // Feeds: the document's feed list writes nothing yet.
+    if (const CRSSFeeds* feeds = m_pDocument->GetRSSFeeds())
+        feeds->ExportFeeds(GetOutputFolder());
     SetExportTime();
     WriteRobotsAndSitemap();
 

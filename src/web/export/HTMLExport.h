@@ -321,6 +321,9 @@ private:
     CString CopyResourcePair(const ResourceOutputPair& pair, const WebEditCommand& command, UINT renamedText,
                              const WebEditCommand& warningCommand);
     void CopyIncludedDocument(DornelDoc* document);
+    // "background-color:" transparent (always in an object preview) or the
+    // scheme colour, into the body stream.
+    void WriteBackgroundColour(bool transparent, UINT schemeColour);
     // A colour of the current scheme as 0xRRGGBB.
     unsigned GetSchemeRgb(UINT index) const;
     // The page's language list, the master's or the site's.

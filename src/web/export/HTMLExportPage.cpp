@@ -340,18 +340,21 @@ void HTMLExport::WriteHead()
     }
 }
 
+void HTMLExport::WriteBackgroundColour(bool transparent, UINT schemeColour)
+{
+    if (m_nMode == ModeObjectPreview || transparent)
+        m_pBodyTarget->Write(CString(u"background-color:transparent;"));
+    else
+        m_pBodyTarget->WriteFormat(u"background-color:#%06x;", GetSchemeRgb(schemeColour));
+}
+
 void HTMLExport::WriteBody(HTMLExportVisitor*)
 {
     HTMLExportTarget& body = *m_pBodyTarget;
     Spread* page = m_pCurrentPage;
     const bool centred = page && page->IsCentred() && m_nMode != ModeObjectPreview;
     body.Write(CString(u"<body text=\"#000000\" style=\""));
-    if (m_nMode == ModeObjectPreview)
-        body.Write(CString(u"background-color:transparent;"));
-    else if (m_pColourScheme && m_pColourScheme->GetTransparentPageBackground())
-        body.Write(CString(u"background-color:transparent;"));
-    else
-        body.WriteFormat(u"background-color:#%06x;", GetSchemeRgb(7));
+    WriteBackgroundColour(m_pColourScheme && m_pColourScheme->GetTransparentPageBackground(), 7);
     if (centred)
         body.Write(CString(u" text-align:center;"));
     const CRect rect = page && page->GetPageCount() > 0 ? page->GetPageRect(0) : CRect();
@@ -369,12 +372,7 @@ void HTMLExport::WriteBody(HTMLExportVisitor*)
     if (IsPlacementOutputOn())
         WritePlaceItems(body, PageCodeItems::BodyStart, page, masters);
     body.Write(CString(u"<div style=\""));
-    if (m_nMode == ModeObjectPreview)
-        body.Write(CString(u"background-color:transparent;"));
-    else if (m_pColourScheme && m_pColourScheme->GetTransparentBackground())
-        body.Write(CString(u"background-color:transparent;"));
-    else
-        body.WriteFormat(u"background-color:#%06x;", GetSchemeRgb(10));
+    WriteBackgroundColour(m_pColourScheme && m_pColourScheme->GetTransparentBackground(), 10);
     if (centred)
         body.Write(CString(u"text-align:left;margin-left:auto;margin-right:auto;"));
     body.WriteFormat(u"position:relative;width:%dpx;height:%dpx;\">\r\n", width, height);

@@ -14,6 +14,7 @@
 #include "document/web/HtmlTempExportData.h"
 #include "model/Hyperlink.h"
 #include "model/DrawObject.h"
+#include "platform/mfc/CRect.h"
 #include "model/Spread.h"
 #include "model/visitors/DrawObjectListVisitor.h"
 #include "model/webinfo/HtmlIdAllocator.h"
@@ -456,8 +457,45 @@ TEST(HTMLExportTest, PagesGoIntoTheCallersTargetsWhenGiven)
     EXPECT_TRUE(head.ToQString().contains(u"</head>"));
     EXPECT_TRUE(body.ToQString().contains(u"<body"));
     EXPECT_TRUE(body.ToQString().contains(u"</html>"));
-    // No page file is recorded; the pictures of the page's objects are.
+    // Pictures of the page are files still; the page itself is not.
     for (const CString& file : exporter.GetWrittenFiles())
         EXPECT_FALSE(file.ToQString().endsWith(u".html")) << file.ToQString().toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.File("index.html")));
+}
+
+TEST(HTMLExportTest, ObjectPreviewPagesAreTransparentWithoutHeight)
+{
+    DocumentFixture fixture;
+    TempDir dir;
+    ASSERT_TRUE(Export(fixture.GetDocument(), {0}, dir.Path(), HTMLExport::ModeObjectPreview));
+    const QByteArray page = ReadAll(dir.File("index.html"));
+    EXPECT_TRUE(page.contains("<body text=\"#000000\" style=\"background-color:transparent;\">")) << page.constData();
+    EXPECT_TRUE(page.contains("<div style=\"background-color:transparent;position:relative;"));
+    EXPECT_TRUE(IsValidHtml401(dir.File("index.html")));
+}
+
+TEST(HTMLExportTest, ObjectDivsArePositionedAndNestTheirLines)
+{
+    DocumentFixture fixture;
+    CString head;
+    CString body;
+    HTMLAnnotationList items;
+    HTMLExportBufferTarget headTarget(head, items, false, false);
+    HTMLExportBufferTarget bodyTarget(body, items, false, false);
+    HTMLExport exporter(&fixture.GetDocument(), false);
+    exporter.SetTargets(&headTarget, &bodyTarget);
+    DrawObject* object = fixture.Find(u"A");
+    object->SetObjectID(CString(u"a\"1"));
+    exporter.BeginObjectDiv(CRect(10, 20, 110, 70), nullptr, object, HTMLExport::DivWriteId, CString(), CString());
+    exporter.BeginObjectDiv(CRect(1, 2, 3, 4), nullptr, nullptr, HTMLExport::DivAutoSize, CString(u"color:red;"),
+                            CString(u"c"));
+    bodyTarget.Write(CString(u"text"));
+    exporter.EndObjectDiv(nullptr, 0);
+    exporter.EndObjectDiv(nullptr, 0);
+    EXPECT_EQ(body.ToQString(),
+              QString(u"<div id=\"a&quot;1\" style=\"position:absolute; left:10px; top:20px; width:100px; "
+                      u"height:50px;\">\r\n    <div class=\"c\" style=\"text-align:left; position:absolute; left:1px; "
+                      u"top:2px; color:red;\">\r\n        text</div>\r\n</div>"_qs));
+    EXPECT_EQ(bodyTarget.GetIndent(), 0);
+    exporter.SetTargets(nullptr, nullptr);
 }
