@@ -36,6 +36,7 @@
 #include "platform/common/VCVersionString.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/export/HTMLExportFile.h"
+#include "web/export/RobotsSitemapWriter.h"
 #include "web/export/HtmlEscape.h"
 #include "web/export/OutputPathGuard.h"
 
@@ -768,7 +769,11 @@ void HTMLExport::CopyIncludedDocument(DornelDoc* document)
         AddPageFile(target);
 }
 
-void HTMLExport::WriteRobotsAndSitemap() {}
+void HTMLExport::WriteRobotsAndSitemap()
+{
+    RobotsSitemapWriter writer(m_pDocument, this);
+    writer.Write();
+}
 
 // --- single objects
 

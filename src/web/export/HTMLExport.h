@@ -293,7 +293,6 @@ public:
     // of the linked file; 0 when neither can be read.
     static std::uint32_t GetResourceFileChecksum(const VorelGDI::DocResource* resource);
 
-protected:
     // A refused output name: a kind 4 warning with the page's edit action.
     void WarnRefusedName(const CString& name);
 
