@@ -15,6 +15,7 @@
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebExportWarningList.h"
+#include "model/webinfo/WebPictureOptions.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/CFillSolid.h"
@@ -347,6 +348,14 @@ Hyperlink* HTMLExportVisitor::GetLinkOfSelfOrAncestor(const DrawObject* object)
         if (Hyperlink* own = node->GetHyperlink())
             link = own;
     return link;
+}
+
+int HTMLExportVisitor::GetJpegQuality(DrawObject* object) const
+{
+    if (WebExportInfo* info = object ? object->GetWebExportInfo(false) : nullptr;
+        info && info->GetOverrideJpegCompression())
+        return info->GetOwnJpegCompression();
+    return m_pDocument->GetWebPictureOptions()->GetJpegCompression();
 }
 
 void HTMLExportVisitor::AddUniqueFeedUrl(const CString& url)
