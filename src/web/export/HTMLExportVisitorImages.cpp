@@ -2,7 +2,6 @@
 
 #include "web/export/HTMLExportVisitor.h"
 
-
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
@@ -74,7 +73,8 @@ void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixel
         body->WriteAnnotation(object, kPlacementBeforeObject, context, CString(u"\r\n"));
 
     body->WriteFormat(u"<img src=\"%s\" width=\"%d\" height=\"%d\" border=\"0\"",
-                      EscapeForContext(m_pExporter->MakeResourceUrl(imagePath), EscapeContext::Url, codePage),
+                      EscapeForContext(m_pExporter->MakeResourceUrl(imagePath), EscapeContext::Url, codePage,
+                                       m_pExporter->GetWarnings()),
                       pixels.Width(), pixels.Height());
     if (name) {
         WriteIdAttribute(object, false, false);
@@ -118,7 +118,8 @@ bool HTMLExportVisitor::WriteLinkStart(DrawObject* object, const Hyperlink* link
         return false;
     const UINT codePage = m_pExporter->GetCodePage();
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();
-    body->WriteFormat(u"<a href=\"%s\"", EscapeForContext(href, EscapeContext::Url, codePage));
+    body->WriteFormat(u"<a href=\"%s\"",
+                      EscapeForContext(href, EscapeContext::Url, codePage, m_pExporter->GetWarnings()));
     if (!target.IsEmpty())
         body->WriteFormat(u" target=\"%s\"", EscapeForContext(target, EscapeContext::Attribute, codePage));
     if (!attributes.IsEmpty())
@@ -166,7 +167,7 @@ CString HTMLExportVisitor::GetBackgroundCss(DrawObject* object)
     CString css;
     css.Format(u" background-image:url(%s);",
                EscapeForContext(m_pExporter->MakeOutputRelative(path), EscapeContext::Url,
-                                m_pExporter->GetCodePage()));
+                                m_pExporter->GetCodePage(), m_pExporter->GetWarnings()));
     return css;
 }
 

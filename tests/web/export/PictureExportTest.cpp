@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "document/DornelDoc.h"
+#include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Page.h"
@@ -305,4 +306,38 @@ TEST(PictureExportTest, AUserNameTakenByAnotherPictureIsRenamedWithAWarning)
     const std::vector<std::pair<int, CString>> renamed{
         {2, CString(u"A file was renamed from logo.png to logo-1.png")}};
     EXPECT_EQ(site.GetWarnings(), renamed);
+}
+
+TEST(PictureExportTest, LinkedAndAnchoredPicturesStayValidAndSafe)
+{
+    struct Case
+    {
+        const char16_t* url;
+        const char* href;
+        int warnings;
+    };
+    const Case cases[] = {
+        {u"http://example.org/a b?x=1&y=2", "<a href=\"http://example.org/a%20b?x=1&amp;y=2\"", 0},
+        {u"javascript:alert(1)", "<a href=\"#\"", 1},
+    };
+    for (const Case& c : cases) {
+        OnePageSite site;
+        QuickShape* shape = site.AddBox(10, 10, 40, 30, 0x0000FF);
+        auto* link = new Hyperlink;
+        link->SetURL(CString(c.url));
+        shape->SetHyperlink(link);
+        shape->SetAnchorName(CString(u"top\"one"));
+        TempDir dir;
+        const QString page = site.Publish(dir);
+        EXPECT_TRUE(page.contains(QString::fromLatin1(c.href))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("<a name=\"top&quot;one\"></a>"))) << page.toStdString();
+        // The link's description is the default alternative text.
+        EXPECT_TRUE(page.contains(QStringLiteral("\"></a></div>"))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("href=\"javascript:")));
+        int kind4 = 0;
+        for (const auto& [kind, text] : site.GetWarnings())
+            kind4 += kind == 4;
+        EXPECT_EQ(kind4, c.warnings) << page.toStdString();
+        EXPECT_TRUE(IsValidHtml401(dir.File(QStringLiteral("index.html"))));
+    }
 }
