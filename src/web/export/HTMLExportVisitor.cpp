@@ -31,9 +31,6 @@ namespace {
 
 constexpr UINT kMergeAreaWarning = 6728;
 constexpr int kWarningMergeArea = 7;
-constexpr int kPlacementHead = 6830;
-constexpr int kPlacementPreamble = 6831;
-constexpr int kPlacementPostamble = 6832;
 
 // Bordered sides: left, top, right, bottom.
 constexpr int kSideLeft = 1, kSideTop = 2, kSideRight = 4, kSideBottom = 8, kAllSides = 15;

@@ -209,7 +209,6 @@ private:
                          CString& file, bool& renamed, bool& inPlace);
     void RecordImageFile(const CString& file, bool written);
     CString GetImagesWebFolder() const;
-    void WriteCodeItem(bool head, const DrawObject* object, int placement, const CString& suffix);
     DWORD GetTransparentColour() const;
 
     DornelDoc* m_pDocument;

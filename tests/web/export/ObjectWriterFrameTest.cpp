@@ -159,6 +159,8 @@ TEST(ObjectWriterFrameTest, AMergeAreaIsAWarningAndNoMarkup)
     EXPECT_EQ(area.Accept(&fixture.GetVisitor()), 1);
     EXPECT_EQ(fixture.GetExporter().GetWarnings().GetCount(), 1);
     EXPECT_EQ(fixture.GetExporter().GetWarnings().CountOfKind(7), 1);
+    EXPECT_TRUE(fixture.GetExporter().GetWarnings().GetAt(0).GetText().ToQString().startsWith(
+        u"This site contains repeating areas"));
     EXPECT_TRUE(fixture.TakeBody().isEmpty());
 }
 

@@ -16,6 +16,7 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/pictures/BitmapObjectTestSupport.h"
+#include "model/shapes/GroupObject.h"
 #include "model/shapes/QuickShape.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebExportWarningList.h"
@@ -23,6 +24,8 @@
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/raster/CLayerEffects.h"
+#include "platform/raster/CShadowEffect.h"
 #include "support/TempDir.h"
 #include "support/TestShape.h"
 #include "support/web/HtmlValidation.h"
@@ -339,5 +342,50 @@ TEST(PictureExportTest, LinkedAndAnchoredPicturesStayValidAndSafe)
             kind4 += kind == 4;
         EXPECT_EQ(kind4, c.warnings) << page.toStdString();
         EXPECT_TRUE(IsValidHtml401(dir.File(QStringLiteral("index.html"))));
+    }
+}
+
+TEST(PictureExportTest, GroupsAreWrittenOneByOneOrAsOneGraphic)
+{
+    struct Case
+    {
+        const char* what;
+        int outputType;
+        bool shadow;
+        size_t images;
+        int groupWarnings;
+    };
+    const Case cases[] = {
+        {"one by one", 0, false, 2, 0},
+        {"as the site (optimised runs come later)", 3, false, 2, 0},
+        {"one graphic", 2, false, 1, 0},
+        {"one by one, but the group has a shadow", 0, true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        OnePageSite site;
+        auto* group = new GroupObject;
+        group->SetTransform(V2DLtTranslate(100 * kPx, 100 * kPx));
+        for (int left : {0, 60}) {
+            auto* box = new QuickShape;
+            box->SetShapeType(0);
+            box->SetSize(CSize(40 * kPx, 40 * kPx));
+            box->SetTransform(V2DLtTranslate(left * kPx, 0));
+            const VorelGDI::CFillSolid fill(0x00FF00);
+            box->SetBrushFill(&fill);
+            group->AppendChild(box);
+        }
+        group->GetWebExportInfo(true)->SetTreeOutputType(c.outputType);
+        if (c.shadow) {
+            CShadowEffect shadow;
+            shadow.SetAngleAndDistance(0.75, 6);
+            group->GetEffects(true)->SetEffect(shadow);
+        }
+        site.Add(group);
+        TempDir dir;
+        EXPECT_EQ(ImagesOf(site.Publish(dir)).size(), c.images) << c.what;
+        int groupWarnings = 0;
+        for (const auto& [kind, text] : site.GetWarnings())
+            groupWarnings += kind == 6;
+        EXPECT_EQ(groupWarnings, c.groupWarnings) << c.what;
     }
 }
