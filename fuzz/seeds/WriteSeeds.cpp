@@ -455,6 +455,26 @@ void TreeSeeds()
     Seed("tree_archive", "spreads", ArchiveObject(&spreads), 1);
     const auto shapes = ShapeTree();
     Seed("tree_archive", "shapes", ArchiveObject(shapes.get()), 0);
+    // Code items with placeholder words and the files the code needs, on
+    // an object and on a page.
+    Tree coded;
+    auto* object = new DrawObject;
+    *object->FindAnnotation(6838) = u"title=\"%sitetitle%\"";
+    *object->FindAnnotation(6830) = u"<script src=\"%scripts%menu.js\"></script>";
+    object->AddAnnotation(7777);
+    *object->FindAnnotation(7777) = u"<!-- kept -->";
+    Kernel::CPtr<VorelGDI::DocResource> script(new FileResource);
+    script->SetFileName(u"menu.js");
+    WebOutputFile scriptFile;
+    scriptFile.SetSavedPath(u"scripts");
+    scriptFile.SetName(u"menu.js");
+    object->AddResource(script, &scriptFile);
+    coded.AppendChild(object);
+    auto* page = new Spread;
+    *page->FindAnnotation(6811) = u"<meta name=\"x\" content=\"%thistitle%\">";
+    coded.AppendChild(page);
+    Seed("tree_archive", "code-items", ArchiveObject(&coded), 0);
+    Seed("property_xml", "code-items.xml", PropertiesObject(*object), 0);
 }
 
 void PropertySeeds()

@@ -28,11 +28,7 @@ TEST(WebPictureOptionsCmdTest, TheSitesPictureDefaultsChangeUndoably)
     EXPECT_TRUE(doc.GetWebPictureOptions()->IsEqual(options));
     const std::string after = DocumentDump::DumpDocument(doc);
     EXPECT_NE(before, after);
-    VCCmdStack* stack = doc.GetCmdStack();
-    ASSERT_TRUE(stack->Undo());
-    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
-    ASSERT_TRUE(stack->Redo());
-    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(doc));
+    DocumentDump::ExpectUndoRedo(doc, before, after);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/resources/FileResourceList.h"
 #include "model/resources/ResourceOutputPair.h"
+#include "model/resources/ResourceOutputPairList.h"
 #include "model/webinfo/HtmlPlaceholders.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "platform/gdi/DocResource.h"
@@ -31,9 +32,26 @@ constexpr ULONGLONG kMinItemSize = 4 + 1;
 
 } // namespace
 
+HTMLAnnotationListOwner::HTMLAnnotationListOwner() : m_pResources(std::make_unique<ResourceOutputPairList>())
+{
+}
+
 HTMLAnnotationListOwner::HTMLAnnotationListOwner(const HTMLAnnotationListOwner& other)
+    : m_pResources(std::make_unique<ResourceOutputPairList>())
 {
     CopyAnnotationsFrom(other);
+}
+
+HTMLAnnotationListOwner::~HTMLAnnotationListOwner() = default;
+
+int HTMLAnnotationListOwner::GetResourceCount() const
+{
+    return static_cast<int>(m_pResources->GetSize());
+}
+
+void HTMLAnnotationListOwner::ClearResources()
+{
+    m_pResources->Clear(true);
 }
 
 void HTMLAnnotationListOwner::GetAnnotationOwnerDescription(CString& text) const
@@ -144,7 +162,7 @@ void HTMLAnnotationListOwner::CopyAnnotationsFrom(const HTMLAnnotationListOwner&
 {
     if (&other == this)
         return;
-    m_Resources = other.m_Resources;
+    *m_pResources = *other.m_pResources;
     if (!other.m_DefaultPlacements.empty()) {
         SetDefaultAnnotations(other.m_DefaultPlacements);
         return;
@@ -156,21 +174,21 @@ ResourceOutputPair* HTMLAnnotationListOwner::GetResource(int index) const
 {
     if (index < 0 || index >= GetResourceCount())
         return nullptr;
-    return m_Resources[index];
+    return (*m_pResources)[index];
 }
 
 void HTMLAnnotationListOwner::RemoveResource(int index)
 {
     if (index < 0 || index >= GetResourceCount())
         return;
-    delete m_Resources[index];
-    m_Resources.RemoveAt(index);
+    delete (*m_pResources)[index];
+    m_pResources->RemoveAt(index);
 }
 
 void HTMLAnnotationListOwner::AddResource(Kernel::CPtr<VorelGDI::DocResource> resource,
                                           const WebOutputFile* outputFile)
 {
-    m_Resources.Add(new ResourceOutputPair(std::move(resource), outputFile));
+    m_pResources->Add(new ResourceOutputPair(std::move(resource), outputFile));
 }
 
 void HTMLAnnotationListOwner::SetAnnotations(const HTMLAnnotationList& list)
@@ -207,7 +225,7 @@ void HTMLAnnotationListOwner::SerializeAnnotations(CArchive& ar)
             EncodeHtmlPlaceholders(text);
             ar << static_cast<LONG>(item.GetPlacementId()) << text;
         }
-        m_Resources.Serialize(ar);
+        m_pResources->Serialize(ar);
         return;
     }
 
@@ -228,7 +246,7 @@ void HTMLAnnotationListOwner::SerializeAnnotations(CArchive& ar)
         SetOrAppend(placementId, text);
     }
     if (schema >= kFirstPairSchema) {
-        m_Resources.Serialize(ar);
+        m_pResources->Serialize(ar);
         return;
     }
     // Each older file resource becomes a pair with the output file it carried.
@@ -236,7 +254,7 @@ void HTMLAnnotationListOwner::SerializeAnnotations(CArchive& ar)
     older.Serialize(ar);
     ResourceOutputPairList pairs;
     pairs.AppendFileResources(older);
-    m_Resources = pairs;
+    *m_pResources = pairs;
 }
 
 bool HTMLAnnotationListOwner::WriteAnnotationProperties(IClassProperty* node) const
@@ -250,9 +268,11 @@ bool HTMLAnnotationListOwner::WriteAnnotationProperties(IClassProperty* node) co
         WriteIntProperty(child, kIdKey, item.GetPlacementId());
         WriteStringProperty(child, kValueKey, text);
     }
+    if (m_pResources->GetSize() == 0)
+        return true;
     IClassProperty* resources = node->AddChild(CString(kResourceListKey));
-    for (INT_PTR i = 0; i < m_Resources.GetSize(); ++i)
-        WriteObjectProperty(resources, kResourceItemKey, m_Resources[i], kWriteObjectAlways);
+    for (INT_PTR i = 0; i < m_pResources->GetSize(); ++i)
+        WriteObjectProperty(resources, kResourceItemKey, (*m_pResources)[i], kWriteObjectAlways);
     return true;
 }
 
@@ -279,7 +299,7 @@ bool HTMLAnnotationListOwner::ReadAnnotationProperties(IClassProperty* node)
             if (ReadObjectProperty(item, nullptr, pair))
                 read.Add(pair);
         }
-        m_Resources = read;
+        *m_pResources = read;
     }
     return true;
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <span>
 
-#include "model/resources/ResourceOutputPairList.h"
 #include "model/webinfo/HTMLAnnotationList.h"
 #include "platform/kernel/CPtr.h"
 
 class CArchive;
 class IClassProperty;
 class ResourceOutputPair;
+class ResourceOutputPairList;
 class WebOutputFile;
 
 namespace VorelGDI {
@@ -22,11 +23,11 @@ class DocResource;
 class HTMLAnnotationListOwner
 {
 public:
-    HTMLAnnotationListOwner() = default;
+    HTMLAnnotationListOwner();
     // A copy holds copies of the other's items, pointed at the copy.
     HTMLAnnotationListOwner(const HTMLAnnotationListOwner& other);
     HTMLAnnotationListOwner& operator=(const HTMLAnnotationListOwner&) = delete;
-    virtual ~HTMLAnnotationListOwner() = default;
+    virtual ~HTMLAnnotationListOwner();
 
     // The text that stands for the owner in default code texts; empty here.
     virtual void GetAnnotationOwnerDescription(CString& text) const;
@@ -62,15 +63,15 @@ public:
 
     // The resource files the code needs, each with the output file it is
     // published as; the owner owns the pairs.
-    int GetResourceCount() const { return static_cast<int>(m_Resources.GetSize()); }
+    int GetResourceCount() const;
     // Null outside the list.
     ResourceOutputPair* GetResource(int index) const;
     void RemoveResource(int index);
-    void ClearResources() { m_Resources.Clear(true); }
+    void ClearResources();
     // Appends a pair of the resource and a copy of the output file (a new
     // empty one for null).
     void AddResource(Kernel::CPtr<VorelGDI::DocResource> resource, const WebOutputFile* outputFile);
-    const ResourceOutputPairList& GetResources() const { return m_Resources; }
+    const ResourceOutputPairList& GetResources() const { return *m_pResources; }
 
     // Schema 3: the items with code (placement id, text with placeholder
     // words as tokens), then the resource list. An item read for a
@@ -101,5 +102,6 @@ private:
     mutable HTMLAnnotationList m_Annotations;
     // The placements whose empty items are offered but not made yet.
     mutable std::span<const int> m_DefaultPlacements;
-    ResourceOutputPairList m_Resources;
+    // Never null.
+    std::unique_ptr<ResourceOutputPairList> m_pResources;
 };

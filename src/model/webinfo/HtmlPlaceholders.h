@@ -15,8 +15,7 @@ struct HtmlPlaceholderToken
     const char16_t* token;
 };
 
-// The words with a stored token, in replacement order. The link groups
-// (home, parent, previous, next, child) stand twice, as they always have.
+// The words with a stored token, in replacement order.
 std::span<const HtmlPlaceholderToken> GetHtmlPlaceholderTokens();
 
 // Words to tokens, before the text is stored.

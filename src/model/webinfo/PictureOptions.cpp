@@ -6,6 +6,7 @@
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPictureOptions.h"
+#include "model/webinfo/WebSiteDirectory.h"
 #include "platform/gdi/DocResource.h"
 
 namespace {
@@ -71,29 +72,37 @@ PictureOptions PictureOptions::FromSite(const IDornelDoc* document)
 
 PictureOptions PictureOptions::Resolve(const IDornelDoc* document, const WebExportInfo* info,
                                        const VorelGDI::DocResource* resource, bool forceGif, bool keepFormat,
-                                       bool noTransparency)
+                                       bool noTransparency, const Site* siteFolders)
 {
     return Resolve(document, info, resource ? resource->GetFileName() : CString(), forceGif, keepFormat,
-                   noTransparency);
+                   noTransparency, siteFolders);
 }
 
 PictureOptions PictureOptions::Resolve(const IDornelDoc* document, const WebExportInfo* info,
                                        const CString& sourceName, bool forceGif, bool keepFormat,
-                                       bool noTransparency)
+                                       bool noTransparency, const Site* folders)
 {
+    static const Site noFolders;
+    const Site& siteFolders = folders ? *folders : noFolders;
     const WebPictureOptions& site = SiteOptions(document);
     PictureOptions options;
     const int choice = info ? info->GetWebPictureOption() : WebExportInfo::PictureDefault;
     if (choice == WebExportInfo::PictureUserName) {
-        // The user chose the file: its folder and name.
-        options.folderPath = info->GetUserOutputFile().GetSavedPath();
-        options.fileName = info->GetUserOutputFile().GetName();
+        // The user chose the file: its folder (the root when the folder is
+        // gone) and its name, or one made from the source when it names none.
+        const WebOutputFile& file = info->GetUserOutputFile();
+        if (const WebSiteDirectory* folder = file.GetDirectory(siteFolders.root))
+            options.folderPath = folder->GetWebPath();
+        options.fileName = file.GetFileName(siteFolders.naming, MakeWebFileName(siteFolders.naming, sourceName));
+        // A stored name that is not one plain file name is not used.
+        if (!options.fileName.IsEmpty() && !IsWebNameComponent(options.fileName))
+            options.fileName = MakeWebFileName(siteFolders.naming, sourceName);
     } else if (choice == WebExportInfo::PictureUserFormat) {
         options.format = FormatOfPicType(info->GetWebPicType(), site);
     } else if (!sourceName.IsEmpty()) {
         const QUuid sourceFormat = FormatFromFileName(sourceName);
         if (site.GetUseOriginalNames() && !sourceFormat.isNull()) {
-            options.fileName = MakeResourceFileName(sourceName);
+            options.fileName = MakeWebFileName(siteFolders.naming, sourceName);
             options.format = sourceFormat;
         }
         if (options.format.isNull() && !forceGif && !keepFormat) {

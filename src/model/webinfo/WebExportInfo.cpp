@@ -156,6 +156,12 @@ int WebExportInfo::EffectiveTreeOutputType(IDornelDoc* document, const WebExport
     return optimise;
 }
 
+void WebExportInfo::FixOutputFolder(const WebSiteDirectory* root)
+{
+    if (m_nWebPictureOption == PictureUserName)
+        m_pUserOutputFile->SetDirectory(m_pUserOutputFile->GetDirectory(root));
+}
+
 void WebExportInfo::SetOverrideResampler(bool overrideResampler, int filterType)
 {
     m_bOverrideResampler = overrideResampler;
@@ -265,7 +271,9 @@ bool WebExportInfo::ExchangeProperties(PropertyExchange& ex)
     if (ex.IsLoading() && CP_GetInt(node, u"JpegCompression", oldCompression))
         m_nJpegCompression = ConvertOldJpegCompression(oldCompression);
     else
-        Exchange(ex, u"Jpeg100Compression", m_nJpegCompression, kPropertyJpegDefault);
+        // Always written: a new record's 5 is not the stored default, so a
+        // value equal to that default would read back as 5.
+        ExchangeAlways(ex, u"Jpeg100Compression", m_nJpegCompression, kPropertyJpegDefault);
     // An enumeration key whose name is missing or unknown reads as the default.
     ExchangeEnumOrDefault(ex, u"PictureResampleOption", m_nPictureResampleOption, ResampleDefault,
                           kResampleOptionNames);

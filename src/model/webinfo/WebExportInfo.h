@@ -9,6 +9,7 @@ class IDornelDoc;
 class PropertyExchange;
 class WebOutputFile;
 class WebPictureOptions;
+class WebSiteDirectory;
 
 // The user's per-object choices for publishing an object as a web page
 // element: alternative and title text, picture format and file, JPEG
@@ -131,6 +132,10 @@ public:
     // The record's group export choice unless it is TreeDefault (or there is
     // no record): then the document's "WebSiteOptimise", 1 when missing.
     static int EffectiveTreeOutputType(IDornelDoc* document, const WebExportInfo* info);
+    // With a user-chosen file, the folder is looked up in the site's folder
+    // tree and its path stored again (the root when it is gone), after
+    // folders were renamed or moved.
+    void FixOutputFolder(const WebSiteDirectory* root);
     // The filter is taken only when the override is set.
     void SetOverrideResampler(bool overrideResampler, int filterType);
     DWORD GetWebErrorAction() const { return m_dwWebErrorAction; }

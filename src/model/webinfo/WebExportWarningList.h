@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include "model/webinfo/WebExportWarning.h"
@@ -15,17 +14,11 @@ public:
     static constexpr int kRefused = 4;
 
     // Appends a warning that takes over the command (none for null).
-    template <typename Command> void AddWarning(int kind, const CString& text, Command* command)
+    void AddWarning(int kind, const CString& text, WebEditCommand* command = nullptr)
     {
         m_warnings.emplace_back(kind, text, command);
     }
-    void AddWarning(int kind, const CString& text) { m_warnings.emplace_back(kind, text); }
-    template <typename Command> void Add(int kind, const CString& text, Command* command)
-    {
-        AddWarning(kind, text, command);
-    }
-    void Add(int kind, const CString& text) { AddWarning(kind, text); }
-    void Add(int kind, const CString& text, std::nullptr_t) { AddWarning(kind, text); }
+    void Add(int kind, const CString& text, WebEditCommand* command = nullptr) { AddWarning(kind, text, command); }
 
     // Moves the other list's warnings to the end of this one, in order (the
     // lists of pages written apart are merged in page order).

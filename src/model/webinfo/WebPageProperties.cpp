@@ -148,11 +148,6 @@ WebPageProperties& WebPageProperties::operator=(const WebPageProperties& other)
 
 WebPageProperties::~WebPageProperties() = default;
 
-void WebPageProperties::SetDirectory(const WebSiteDirectory* folder)
-{
-    m_DirectoryConnection.SetSavedPath(folder ? folder->GetWebPath() : CString());
-}
-
 CString WebPageProperties::GetOutputPath() const
 {
     return m_DirectoryConnection.GetSavedPath() + m_strFileName;

@@ -101,8 +101,11 @@ public:
 
     const WebSiteDirectoryConnection& GetDirectoryConnection() const { return m_DirectoryConnection; }
     WebSiteDirectoryConnection& GetDirectoryConnection() { return m_DirectoryConnection; }
+    // The site folder the page is published into, found in the document's
+    // folder tree; null for the root, or when the folder is gone.
+    WebSiteDirectory* GetDirectory(const WebSiteDirectory* root) const { return m_DirectoryConnection.GetDirectory(root); }
     // Stores the folder's path (null for the site root).
-    void SetDirectory(const WebSiteDirectory* folder);
+    void SetDirectory(const WebSiteDirectory* folder) { m_DirectoryConnection.SetDirectory(folder); }
     // The stored folder path followed by the file name, unresolved.
     CString GetOutputPath() const;
 

@@ -154,8 +154,11 @@ bool WebPictureOptions::ExchangeProperties(PropertyExchange& ex)
     if (ex.IsLoading() && CP_GetInt(node, u"ExportJpegCompression", oldCompression))
         m_nJpegCompression = WebExportInfo::ConvertOldJpegCompression(oldCompression);
     else
-        Exchange(ex, u"ExportJpeg100Compression", m_nJpegCompression, kPropertyJpegDefault);
-    Exchange(ex, u"ExportTransparentPNGs", m_bExportTransparentPNGs, kPropertyTransparentDefault);
+        ExchangeAlways(ex, u"ExportJpeg100Compression", m_nJpegCompression, kPropertyJpegDefault);
+    // Both always written: a new record's values are not the stored
+    // defaults, so a value equal to the stored default would read back as
+    // the new record's.
+    ExchangeAlways(ex, u"ExportTransparentPNGs", m_bExportTransparentPNGs, kPropertyTransparentDefault);
     Exchange(ex, u"UseTransparentPNGHack", m_bUseTransparentPNGHack, true);
     Exchange(ex, u"DontResampleIfSimilarSize", m_bDontResampleIfSimilarSize, true);
     ExchangeEnumOrDefault(ex, u"ResampleFilterType2", m_nResampleFilterType, kDefaultResampleFilter,

@@ -213,6 +213,17 @@ TEST(WebExportInfoTest, PropertiesRoundTripEveryField)
     ExpectSameFields(target, source, true);
 }
 
+// A compression equal to the stored default still reads back (a new
+// record's own default differs from it).
+TEST(WebExportInfoTest, ACompressionOfTheStoredDefaultSurvives)
+{
+    WebExportInfo source;
+    source.SetOwnJpegCompression(100);
+    const auto read = PropertyRoundTrip<WebExportInfo>(source, false);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetOwnJpegCompression(), 100);
+}
+
 TEST(WebExportInfoTest, OlderPackageKeysAreUnderstood)
 {
     Pass pass;

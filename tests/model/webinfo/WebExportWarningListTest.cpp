@@ -10,7 +10,7 @@ namespace {
 TEST(WebExportWarningListTest, WarningsKeepTheirOrderAndKinds)
 {
     WebExportWarningList list;
-    list.Add(WebExportWarningList::kRefused, CString(u"../x.html"));
+    list.Add(WebExportWarningList::kRefused, CString(u"../x.html"), WebEditCommand::MakeFileManager(u"x.html"));
     list.Add(WebExportWarningList::kRenamed, CString(u"logo.png"));
     list.Add(WebExportWarningList::kRefused, CString(u"javascript:"), nullptr);
     ASSERT_EQ(list.GetCount(), 3);
@@ -18,8 +18,13 @@ TEST(WebExportWarningListTest, WarningsKeepTheirOrderAndKinds)
     EXPECT_EQ(Str(list.GetAt(1).GetText()), "logo.png");
     EXPECT_TRUE(list.GetAt(1).GetCommand() == nullptr);
 
+    // Copies own a clone of the edit action.
     WebExportWarning copy = list.GetAt(0);
+    ASSERT_NE(copy.GetCommand(), nullptr);
+    EXPECT_NE(copy.GetCommand(), list.GetAt(0).GetCommand());
+    EXPECT_EQ(Str(copy.GetCommand()->GetPath()), "x.html");
     copy = list.GetAt(1);
+    EXPECT_EQ(copy.GetCommand(), nullptr);
     copy = copy;
     EXPECT_EQ(copy.GetKind(), WebExportWarningList::kRenamed);
     EXPECT_EQ(Str(copy.GetText()), "logo.png");

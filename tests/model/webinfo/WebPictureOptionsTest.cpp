@@ -6,6 +6,7 @@
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPictureOptions.h"
+#include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/VCFF.h"
 #include "platform/kernel/CVariant.h"
 
@@ -48,6 +49,13 @@ TEST(WebPictureOptionsTest, BothStoredFormsKeepWhatTheyCarry)
         // The archive-only flags stay at a new record's values.
         read->SetArchiveOnlyFlag(0, false);
         read->SetArchiveOnlyFlag(3, true);
+        EXPECT_EQ(read->GetExportFormat(), source.GetExportFormat());
+        EXPECT_EQ(read->GetTransparentColour(), source.GetTransparentColour());
+        EXPECT_EQ(read->GetJpegCompression(), source.GetJpegCompression());
+        EXPECT_EQ(read->GetExportTransparentPNGs(), source.GetExportTransparentPNGs());
+        EXPECT_EQ(read->GetUseTransparentPNGHack(), source.GetUseTransparentPNGHack());
+        EXPECT_EQ(read->GetResampleFilterType(), source.GetResampleFilterType());
+        EXPECT_EQ(read->GetUseOriginalNames(), source.GetUseOriginalNames());
         EXPECT_TRUE(read->IsEqual(source));
     }
     WebPictureOptions read;
@@ -153,12 +161,20 @@ TEST(WebPictureOptionsTest, EachPictureResolvesItsFormatNameAndTransparency)
         {"upper-case PCD becomes JPEG", -1, 0, u"C:\\photos\\SCAN.PCD", false, false, false, jpeg, ""},
         {"keep format stays with the site", -1, 0, u"scan.pcd", false, false, true, png, ""},
         {"force GIF", -1, 0, u"scan.jpg", false, true, false, gif, ""},
-        {"original GIF name kept", -1, 0, u"/pics/My Logo.GIF", true, false, false, gif, "my_logo.gif"},
+        {"original GIF name kept", -1, 0, u"/pics/My Logo.GIF", true, false, false, gif, "mylogo.gif"},
         {"original BMP name not kept", -1, 0, u"/pics/logo.bmp", true, false, false, png, ""},
         {"user file names the format", WebExportInfo::PictureUserName, 0, u"x.png", true, true, false, jpeg,
          "barn.jpeg"},
+        {"a user file in a folder that is gone", WebExportInfo::PictureUserName, 0, u"x.png", false, false, false,
+         jpeg, "barn.jpeg"},
         {"no source", WebExportInfo::PictureDefault, 0, u"", false, false, false, png, ""},
     };
+    WebSiteDirectory root(nullptr, CString());
+    WebSiteDirectory images(&root, CString(u"images"));
+    PictureOptions::Site folders;
+    folders.root = &root;
+    folders.naming.RemoveSpaces = true;
+    folders.naming.LowerCase = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PictureDocument document;
@@ -167,14 +183,33 @@ TEST(WebPictureOptionsTest, EachPictureResolvesItsFormatNameAndTransparency)
         info.SetWebPictureOption(c.option < 0 ? 0 : c.option);
         info.SetWebPicType(c.picType);
         info.GetUserOutputFile().SetName(u"barn.jpeg");
-        info.GetUserOutputFile().SetSavedPath(u"images");
+        const bool gone = std::string(c.name).find("gone") != std::string::npos;
+        info.GetUserOutputFile().SetSavedPath(gone ? u"old" : u"images");
         const PictureOptions options = PictureOptions::Resolve(&document, c.option < 0 ? nullptr : &info,
-                                                               CString(c.source), c.forceGif, c.keepFormat, false);
+                                                               CString(c.source), c.forceGif, c.keepFormat, false,
+                                                               &folders);
         EXPECT_EQ(options.format, c.format);
         EXPECT_EQ(Str(options.fileName), c.fileName);
-        EXPECT_EQ(Str(options.folderPath), c.option == WebExportInfo::PictureUserName ? "images/" : "");
+        EXPECT_EQ(Str(options.folderPath), c.option == WebExportInfo::PictureUserName && !gone ? "images/" : "");
     }
     (void)none;
+
+    // A stored name that would leave its folder is not taken.
+    PictureDocument document;
+    WebExportInfo info;
+    info.SetWebPictureOption(WebExportInfo::PictureUserName);
+    info.GetUserOutputFile().SetName(u"../../evil.png");
+    const PictureOptions refused = PictureOptions::Resolve(&document, &info, CString(u"/pics/Logo.png"), false,
+                                                           false, false, &folders);
+    EXPECT_EQ(Str(refused.fileName), "logo.png");
+
+    // After folders changed, the stored path follows the tree.
+    info.GetUserOutputFile().SetSavedPath(u"old");
+    info.FixOutputFolder(&root);
+    EXPECT_TRUE(info.GetUserOutputFile().GetSavedPath().IsEmpty());
+    info.GetUserOutputFile().SetSavedPath(u"images");
+    info.FixOutputFolder(&root);
+    EXPECT_EQ(Str(info.GetUserOutputFile().GetSavedPath()), "images/");
 }
 
 TEST(WebPictureOptionsTest, TransparencyWorkAroundCompressionAndFilterFollowTheObjectThenTheSite)

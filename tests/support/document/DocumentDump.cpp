@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "document/DornelDoc.h"
 #include "model/Border.h"
+#include "platform/common/VCCmdStack.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/Tree.h"
@@ -406,6 +408,15 @@ std::string Difference(const std::string& expected, const std::string& actual)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << actualText << " differs from " << expectedText << ":\n"
                                          << Difference(expected, actual);
+}
+
+void ExpectUndoRedo(DornelDoc& document, const std::string& before, const std::string& after)
+{
+    VCCmdStack* stack = document.GetCmdStack();
+    ASSERT_TRUE(stack->Undo());
+    EXPECT_PRED_FORMAT2(SameDump, before, DumpDocument(document));
+    ASSERT_TRUE(stack->Redo());
+    EXPECT_PRED_FORMAT2(SameDump, after, DumpDocument(document));
 }
 
 std::string DumpTree(const Tree& root)

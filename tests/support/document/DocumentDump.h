@@ -31,6 +31,9 @@ std::string Difference(const std::string& expected, const std::string& actual);
 // they differ (whole dumps are far too long to read).
 ::testing::AssertionResult SameDump(const char* expectedText, const char* actualText,
                                     const std::string& expected, const std::string& actual);
+// Undoes the document's last step and redoes it: the document must dump as
+// before the step, then as after it.
+void ExpectUndoRedo(DornelDoc& document, const std::string& before, const std::string& after);
 // A property node and everything below it, sorted by name, indented.
 std::string DumpProperties(const IClassProperty& node, int indent = 0);
 } // namespace DocumentDump

@@ -47,11 +47,7 @@ TEST(WebPublishOptionsCmdTest, OnlyTheChosenValuesAreExchanged)
         EXPECT_EQ(values.m_bBackupDocument, c.backup);
         const std::string after = DocumentDump::DumpDocument(doc);
 
-        VCCmdStack* stack = doc.GetCmdStack();
-        ASSERT_TRUE(stack->Undo());
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
-        ASSERT_TRUE(stack->Redo());
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(doc));
+        DocumentDump::ExpectUndoRedo(doc, before, after);
     }
 }
 
