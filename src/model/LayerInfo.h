@@ -34,6 +34,7 @@ public:
     void SetVisible(bool visible) { m_Visible = visible; }
     void SetPrintable(bool printable) { m_Printable = printable; }
     void SetLocked(bool locked) { m_Locked = locked; }
+    bool IsPrimaryLayer() const { return m_IsPrimaryLayer; }
     void SetPrimaryLayer(bool primary) { m_IsPrimaryLayer = primary; }
     void SetColour(DWORD colour) { m_Colour = colour; }
     void SetMasterpageVisible(bool visible) { m_MasterpageVisible = visible; }

@@ -15,6 +15,7 @@
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebExportWarningList.h"
+#include "model/webinfo/WebPictureOptions.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/CFillSolid.h"
@@ -30,9 +31,6 @@ namespace {
 
 constexpr UINT kMergeAreaWarning = 6728;
 constexpr int kWarningMergeArea = 7;
-constexpr int kPlacementHead = 6830;
-constexpr int kPlacementPreamble = 6831;
-constexpr int kPlacementPostamble = 6832;
 
 // Bordered sides: left, top, right, bottom.
 constexpr int kSideLeft = 1, kSideTop = 2, kSideRight = 4, kSideBottom = 8, kAllSides = 15;
@@ -40,8 +38,8 @@ constexpr int kSideLeft = 1, kSideTop = 2, kSideRight = 4, kSideBottom = 8, kAll
 } // namespace
 
 HTMLExportVisitor::HTMLExportVisitor(HTMLExport* exporter, int optimisation, DrawObject* form, bool forCache)
-    : m_pDocument(exporter->GetDocument()), m_pExporter(exporter), m_nOptimisation(optimisation), m_pForm(form),
-      m_bForCache(forCache)
+    : m_pDocument(exporter->GetDocument()), m_pExporter(exporter), m_nOptimisation(optimisation),
+      m_pForm(form), m_bForCache(forCache)
 {
 }
 
@@ -347,6 +345,14 @@ Hyperlink* HTMLExportVisitor::GetLinkOfSelfOrAncestor(const DrawObject* object)
         if (Hyperlink* own = node->GetHyperlink())
             link = own;
     return link;
+}
+
+int HTMLExportVisitor::GetJpegQuality(DrawObject* object) const
+{
+    if (WebExportInfo* info = object ? object->GetWebExportInfo(false) : nullptr;
+        info && info->GetOverrideJpegCompression())
+        return info->GetOwnJpegCompression();
+    return m_pDocument->GetWebPictureOptions()->GetJpegCompression();
 }
 
 void HTMLExportVisitor::AddUniqueFeedUrl(const CString& url)

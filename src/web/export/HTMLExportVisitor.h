@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSet>
 #include <QStringList>
 #include <QUuid>
 
@@ -61,7 +60,8 @@ public:
         GroupAsSite = 3
     };
 
-    HTMLExportVisitor(HTMLExport* exporter, int optimisation, DrawObject* form = nullptr, bool forCache = false);
+    HTMLExportVisitor(HTMLExport* exporter, int optimisation, DrawObject* form = nullptr,
+                      bool forCache = false);
     ~HTMLExportVisitor() override;
     HTMLExportVisitor(const HTMLExportVisitor&) = delete;
     HTMLExportVisitor& operator=(const HTMLExportVisitor&) = delete;
@@ -117,7 +117,8 @@ public:
     virtual bool ClipToPage(const CRect& rect, CRect& pixels, bool touchOnly);
     // The objects that show within the rectangle, from the top down to the
     // object itself, in drawing order.
-    virtual void CollectObjectsBelow(DrawObject* object, const CRect& rect, std::vector<DrawObject*>& objects);
+    virtual void CollectObjectsBelow(DrawObject* object, const CRect& rect,
+                                     std::vector<DrawObject*>& objects);
     // The text position of the object being written; -1 (none) here.
     virtual int GetTextPosition() const;
     // The picture's image element inside the object's positioned div.
@@ -158,7 +159,8 @@ public:
     void FillTransparentColour(VorelGDI::CBitmapRC& surface, const CRect& pixels) const;
     // Draws the object in its place unless a group above it is drawn as a
     // whole; without text the object's text is left out.
-    static void DrawObjectToSurface(VorelGDI::CRenderContextStack& surface, DrawObject* object, bool withText);
+    static void DrawObjectToSurface(VorelGDI::CRenderContextStack& surface, DrawObject* object,
+                                    bool withText);
     static DWORD GetResourceChecksum(VorelGDI::DocResource* resource);
 
     // ---- image files
@@ -174,9 +176,9 @@ public:
     bool SaveGif(const CString& path, const VorelGDI::CLtBitmap& bitmap, int bitsPerPixel) const;
 
     // ---- pictures
-    bool WritePicture(DrawObject* object, const QUuid& formatOverride, int flags, const CRect* linkRect = nullptr,
-                      const CString* readyPath = nullptr, const CString* name = nullptr,
-                      const CString* extraAttributes = nullptr);
+    bool WritePicture(DrawObject* object, const QUuid& formatOverride, int flags,
+                      const CRect* linkRect = nullptr, const CString* readyPath = nullptr,
+                      const CString* name = nullptr, const CString* extraAttributes = nullptr);
     // The site path of the written picture, empty after a failure.
     CString RenderToImageFile(DrawObject* object, const CRect* clip, const CRect& output,
                               const PictureOptions& options, int flags, bool& renamed, bool quiet);
@@ -200,8 +202,13 @@ private:
     // The absolute path of a web path of the site, through the exporter's
     // confined path builder.
     bool MakeOutputPath(const CString& webPath, CString& path) const;
+    // The file of a picture with that checksum: its generated name, or the
+    // user's name resolved against what the site holds; inPlace when that
+    // file holds the picture already. False when no path can be made.
+    bool ChooseImageFile(DWORD checksum, const PictureOptions& options, bool quiet, CString& webPath,
+                         CString& file, bool& renamed, bool& inPlace);
+    void RecordImageFile(const CString& file, bool written);
     CString GetImagesWebFolder() const;
-    void WriteCodeItem(bool head, const DrawObject* object, int placement, const CString& suffix);
     DWORD GetTransparentColour() const;
 
     DornelDoc* m_pDocument;
@@ -213,7 +220,4 @@ private:
     QStringList m_LinkedFeeds;
     bool m_bForCache;
     bool m_bMapScriptWritten = false;
-    // Generated pictures saved by this writer: their names are their
-    // pixels, so each is saved once.
-    QSet<QString> m_WrittenImages;
 };

@@ -2,15 +2,13 @@
 
 #include "web/export/HTMLExportVisitor.h"
 
-#include <mutex>
-
 #include "document/DornelDoc.h"
-#include "model/webinfo/WebPictureOptions.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebExportWarningList.h"
+#include "model/webinfo/WebPictureOptions.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/CAlphaBitmapRC.h"
 #include "platform/gdi/CColour.h"
@@ -61,7 +59,8 @@ void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixel
 
     const CString& anchor = object->GetAnchorName();
     if (!anchor.IsEmpty())
-        body->WriteFormat(u"<a name=\"%s\"></a>\r\n", EscapeForContext(anchor, EscapeContext::Attribute, codePage));
+        body->WriteFormat(u"<a name=\"%s\"></a>\r\n",
+                          EscapeForContext(anchor, EscapeContext::Attribute, codePage));
 
     bool openedLink = false;
     CString heldAttributes;
@@ -74,7 +73,8 @@ void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixel
         body->WriteAnnotation(object, kPlacementBeforeObject, context, CString(u"\r\n"));
 
     body->WriteFormat(u"<img src=\"%s\" width=\"%d\" height=\"%d\" border=\"0\"",
-                      EscapeForContext(m_pExporter->MakeResourceUrl(imagePath), EscapeContext::Url, codePage),
+                      EscapeForContext(m_pExporter->MakeResourceUrl(imagePath), EscapeContext::Url, codePage,
+                                       m_pExporter->GetWarnings()),
                       pixels.Width(), pixels.Height());
     if (name) {
         WriteIdAttribute(object, false, false);
@@ -90,9 +90,10 @@ void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixel
             groupSettings && groupSettings->GetTreeOutputType() == kSingleGraphic)
             settings = groupSettings;
     const CString alt = settings && !settings->GetUseDefaultAltText() ? settings->GetAltText()
-                                                                : GetAltText(m_pDocument, object, true);
+                                                                      : GetAltText(m_pDocument, object, true);
     const CString title = settings ? settings->GetTitleText() : CString();
-    body->WriteFormat(u" title=\"%s\" alt=\"%s\"", EscapeForContext(title, EscapeContext::Attribute, codePage),
+    body->WriteFormat(u" title=\"%s\" alt=\"%s\"",
+                      EscapeForContext(title, EscapeContext::Attribute, codePage),
                       EscapeForContext(alt, EscapeContext::Attribute, codePage));
     if (!heldAttributes.IsEmpty())
         body->WriteFormat(u" %s", heldAttributes);
@@ -112,11 +113,13 @@ bool HTMLExportVisitor::WriteLinkStart(DrawObject* object, const Hyperlink* link
 {
     CString href, target, attributes;
     WebEditCommand command(WebEditCommand::Hyperlink, object);
-    if (!m_pExporter->ResolveHyperlink(link, href, target, attributes, &command, false, false) || href.IsEmpty())
+    if (!m_pExporter->ResolveHyperlink(link, href, target, attributes, &command, false, false) ||
+        href.IsEmpty())
         return false;
     const UINT codePage = m_pExporter->GetCodePage();
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();
-    body->WriteFormat(u"<a href=\"%s\"", EscapeForContext(href, EscapeContext::Url, codePage));
+    body->WriteFormat(u"<a href=\"%s\"",
+                      EscapeForContext(href, EscapeContext::Url, codePage, m_pExporter->GetWarnings()));
     if (!target.IsEmpty())
         body->WriteFormat(u" target=\"%s\"", EscapeForContext(target, EscapeContext::Attribute, codePage));
     if (!attributes.IsEmpty())
@@ -132,7 +135,8 @@ CString HTMLExportVisitor::GetAltText(DornelDoc* document, DrawObject* object, b
     if (!object || !document)
         return CString();
     if (useTitle)
-        if (WebExportInfo* settings = object->GetWebExportInfo(false); settings && !settings->GetTitleText().IsEmpty())
+        if (WebExportInfo* settings = object->GetWebExportInfo(false);
+            settings && !settings->GetTitleText().IsEmpty())
             return settings->GetTitleText();
     CString text;
     if (const Hyperlink* link = object->GetHyperlink())
@@ -163,7 +167,7 @@ CString HTMLExportVisitor::GetBackgroundCss(DrawObject* object)
     CString css;
     css.Format(u" background-image:url(%s);",
                EscapeForContext(m_pExporter->MakeOutputRelative(path), EscapeContext::Url,
-                                m_pExporter->GetCodePage()));
+                                m_pExporter->GetCodePage(), m_pExporter->GetWarnings()));
     return css;
 }
 

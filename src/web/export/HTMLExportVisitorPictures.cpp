@@ -9,12 +9,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <mutex>
-
-#include <zlib.h>
 
 #include "document/DornelDoc.h"
-#include "model/webinfo/WebPictureOptions.h"
 #include "model/ColourScheme.h"
 #include "model/DrawObject.h"
 #include "model/Page.h"
@@ -26,7 +22,9 @@
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebExportWarningList.h"
+#include "model/webinfo/WebPictureOptions.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCCRC32.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CAlphaBitmapRC.h"
 #include "platform/gdi/CBitmapRC.h"
@@ -89,8 +87,10 @@ PictureOptions HTMLExportVisitor::GetPictureOptions(DrawObject* object) const
 {
     if (!object)
         return PictureOptions::FromSite(m_pDocument);
-    return PictureOptions::Resolve(m_pDocument, object->GetWebExportInfo(false), GetObjectResource(object), false,
-                                   false, !NeedsBackdrop(object));
+    // A picture drawn over what lies behind it keeps the site's format
+    // rather than taking JPEG from its source file.
+    return PictureOptions::Resolve(m_pDocument, object->GetWebExportInfo(false), GetObjectResource(object),
+                                   false, NeedsBackdrop(object), false);
 }
 
 bool HTMLExportVisitor::IsMergedWithBackground(DrawObject* object) const
@@ -146,7 +146,8 @@ void HTMLExportVisitor::FillTransparentColour(VorelGDI::CBitmapRC& surface, cons
     QImage* image = &bitmap->GetImage();
     // Red is the low byte of the colour value.
     const QRgb fill = qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-    const QRect area = QRect(pixels.left, pixels.top, pixels.Width() + 1, pixels.Height() + 1) & image->rect();
+    const QRect area =
+        QRect(pixels.left, pixels.top, pixels.Width() + 1, pixels.Height() + 1) & image->rect();
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image->scanLine(y));
         std::fill(line + area.left(), line + area.right() + 1, fill);
@@ -156,13 +157,15 @@ void HTMLExportVisitor::FillTransparentColour(VorelGDI::CBitmapRC& surface, cons
 void HTMLExportVisitor::DrawPageBackground(VorelGDI::CRenderContextStack& surface, DrawObject* object)
 {
     Spread* current = m_pExporter->GetCurrentPage();
-    if (!current || current->GetPageCount() == 0)
+    if (!current)
+        return;
+    if (current->GetPageCount() == 0)
         throw CInvalidArgException(u"the current page has no page record");
     auto* spread = dynamic_cast<Spread*>(object ? object->GetSpread() : nullptr);
     if (!spread || spread->GetPageCount() == 0)
         return;
-    const ColourScheme* scheme = m_pExporter->GetColourScheme() ? m_pExporter->GetColourScheme()
-                                                                 : m_pDocument->GetColourScheme();
+    const ColourScheme* scheme =
+        m_pExporter->GetColourScheme() ? m_pExporter->GetColourScheme() : m_pDocument->GetColourScheme();
     if (!scheme)
         return;
     spread->GetPage(0)->DrawBackground(surface, *scheme, true, current->GetPageRect(0));
@@ -204,19 +207,10 @@ DWORD HTMLExportVisitor::GetResourceChecksum(VorelGDI::DocResource* resource)
     }
     if (resource->HasOriginal()) {
         const QByteArray& bytes = resource->GetResourceData()->GetBytes();
-        return DWORD(crc32(0L, reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size())));
+        return VCCRC32::DataCRC32(bytes.constData(), std::size_t(bytes.size()));
     }
-    QFile file(resource->GetFileName().ToQString());
-    if (!resource->GetFileName().IsEmpty() && file.open(QIODevice::ReadOnly)) {
-        uLong crc = crc32(0L, Z_NULL, 0);
-        while (!file.atEnd()) {
-            const QByteArray chunk = file.read(1 << 16);
-            if (chunk.isEmpty())
-                break;
-            crc = crc32(crc, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(chunk.size()));
-        }
-        return DWORD(crc);
-    }
+    if (!resource->GetFileName().IsEmpty() && QFileInfo::exists(resource->GetFileName().ToQString()))
+        return VCCRC32::FileCRC32(resource->GetFileName());
     // A value unique to the resource while it lives.
     return DWORD(reinterpret_cast<std::uintptr_t>(resource) & 0xFFFFFFFFu);
 }
@@ -233,8 +227,8 @@ bool HTMLExportVisitor::MakeOutputPath(const CString& webPath, CString& path) co
     return m_pExporter->GetOutputPath(webPath, path);
 }
 
-bool HTMLExportVisitor::SaveBitmap(const VorelGDI::CLtBitmap& bitmap, const CString& path, const QUuid& format,
-                                   int jpegCompression) const
+bool HTMLExportVisitor::SaveBitmap(const VorelGDI::CLtBitmap& bitmap, const CString& path,
+                                   const QUuid& format, int jpegCompression) const
 {
     if (!QDir().mkpath(QFileInfo(path.ToQString()).absolutePath()))
         return false;
@@ -244,15 +238,17 @@ bool HTMLExportVisitor::SaveBitmap(const VorelGDI::CLtBitmap& bitmap, const CStr
     if (IsPng(format))
         return filters.SaveBitmap(bitmap, path, format, bitmap.IsTransparent() ? 32 : 24, -1);
     if (format == VorelGDI::CLtBitmap::JpegContainerFormat) {
-        const int compression =
-            jpegCompression == -1 ? m_pDocument->GetWebPictureOptions()->GetJpegCompression() : jpegCompression;
+        const int compression = jpegCompression == -1
+                                    ? m_pDocument->GetWebPictureOptions()->GetJpegCompression()
+                                    : jpegCompression;
         // 1 is the best quality, 100 the most compression.
         return filters.SaveBitmap(bitmap, path, format, 24, std::clamp(100 - compression, 0, 100));
     }
     return false;
 }
 
-bool HTMLExportVisitor::SaveGif(const CString& path, const VorelGDI::CLtBitmap& bitmap, int bitsPerPixel) const
+bool HTMLExportVisitor::SaveGif(const CString& path, const VorelGDI::CLtBitmap& bitmap,
+                                int bitsPerPixel) const
 {
     const DWORD transparent = GetTransparentColour();
     std::uint8_t table[PaletteBuilder::TableBytes];
@@ -284,25 +280,26 @@ bool HTMLExportVisitor::ExportResourceImage(CString& path, VorelGDI::DocResource
     }
     const CString folder = options.folderPath.IsEmpty() ? GetImagesWebFolder() : options.folderPath;
     if (copySource) {
-        const DWORD checksum = GetResourceChecksum(resource);
-        CString name = options.fileName;
-        if (name.IsEmpty())
-            name = MakeBitmapFileName(checksum, options.format, -1);
-        bool existed = false;
-        if (!options.fileName.IsEmpty())
-            renamed = !m_pExporter->FindOutputNameByChecksum(true, folder, name, checksum, true, existed);
-        const CString webPath = folder + name;
-        CString file;
-        if (!MakeOutputPath(webPath, file))
-            return false;
-        if (!existed) {
-            QDir().mkpath(QFileInfo(file.ToQString()).absolutePath());
-            if (!resource->CopyResourceTo(file))
-                return false;
+        if (!options.fileName.IsEmpty()) {
+            // The user's own name: copied as any resource file is, renamed
+            // when the name is taken by other content.
+            path = m_pExporter->CopyResourceFile(resource, folder, true, options.fileName, renamed, action);
+            return !path.IsEmpty();
         }
-        m_pExporter->AddWrittenFile(file);
-        m_pExporter->AddPageFile(file);
-        path = webPath;
+        PictureOptions own = options;
+        own.jpegCompression = -1;
+        CString file;
+        bool inPlace = false;
+        if (!ChooseImageFile(GetResourceChecksum(resource), own, false, path, file, renamed, inPlace))
+            return false;
+        if (!inPlace) {
+            QDir().mkpath(QFileInfo(file.ToQString()).absolutePath());
+            if (!resource->CopyResourceTo(file)) {
+                path.Empty();
+                return false;
+            }
+        }
+        RecordImageFile(file, true);
         return true;
     }
 
@@ -326,24 +323,46 @@ bool HTMLExportVisitor::ExportResourceImage(CString& path, VorelGDI::DocResource
         alpha->SetBitmapAlpha();
     Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = surface->DetachBitmap();
     bitmap->SetResolution(96, 96);
-    const DWORD checksum = bitmap->GetChecksum();
-    CString name = options.fileName;
-    bool existed = false;
-    if (name.IsEmpty())
-        name = MakeBitmapFileName(checksum, options.format, options.jpegCompression);
-    else
-        renamed = !m_pExporter->FindOutputNameByChecksum(true, folder, name, checksum, true, existed);
-    const CString webPath = folder + name;
     CString file;
-    if (!MakeOutputPath(webPath, file))
+    bool inPlace = false;
+    if (!ChooseImageFile(bitmap->GetChecksum(), options, false, path, file, renamed, inPlace))
         return false;
-    if (!existed && !QFileInfo::exists(file.ToQString()) &&
-        !SaveBitmap(*bitmap, file, options.format, options.jpegCompression))
+    if (!inPlace && !SaveBitmap(*bitmap, file, options.format, options.jpegCompression)) {
+        path.Empty();
         return false;
-    m_pExporter->AddWrittenFile(file);
-    m_pExporter->AddPageFile(file);
-    path = webPath;
+    }
+    RecordImageFile(file, true);
     return true;
+}
+
+bool HTMLExportVisitor::ChooseImageFile(DWORD checksum, const PictureOptions& options, bool quiet,
+                                        CString& webPath, CString& file, bool& renamed, bool& inPlace)
+{
+    const CString folder = options.folderPath.IsEmpty() ? GetImagesWebFolder() : options.folderPath;
+    const bool generated = options.fileName.IsEmpty();
+    CString name =
+        generated ? MakeBitmapFileName(checksum, options.format, options.jpegCompression) : options.fileName;
+    renamed = false;
+    inPlace = false;
+    bool nameRenamed = false;
+    // A generated name is the pixels' checksum: whichever page writer
+    // names it first writes it, the others share it.
+    if (!quiet)
+        inPlace = m_pExporter->ChooseOutputName(true, checksum, folder, name, !generated, nameRenamed);
+    renamed = !generated && nameRenamed;
+    webPath = folder + name;
+    if (!MakeOutputPath(webPath, file)) {
+        webPath.Empty();
+        return false;
+    }
+    return true;
+}
+
+void HTMLExportVisitor::RecordImageFile(const CString& file, bool written)
+{
+    if (written)
+        m_pExporter->AddWrittenFile(file);
+    m_pExporter->AddPageFile(file);
 }
 
 // ---------------------------------------------------------------- pictures
@@ -369,18 +388,20 @@ bool HTMLExportVisitor::WritePicture(DrawObject* object, const QUuid& formatOver
     } else {
         url = *readyPath;
     }
-    WriteImageElement(object, pixels, url, m_pDocument->GetWebPictureOptions()->GetExportTransparentPNGs(), flags,
-                      name, extraAttributes);
+    WriteImageElement(object, pixels, url, m_pDocument->GetWebPictureOptions()->GetExportTransparentPNGs(),
+                      flags, name, extraAttributes);
     return true;
 }
 
 CString HTMLExportVisitor::RenderToImageFile(DrawObject* object, const CRect* clip, const CRect& output,
-                                             const PictureOptions& options, int flags, bool& renamed, bool quiet)
+                                             const PictureOptions& options, int flags, bool& renamed,
+                                             bool quiet)
 {
     renamed = false;
     const QUuid format = options.format;
     const int width = std::max(1, output.Width()), height = std::max(1, output.Height());
-    const bool alpha = !(flags & RenderOpaqueWhite) && (IsGif(format) || (IsPng(format) && options.transparent));
+    const bool alpha =
+        !(flags & RenderOpaqueWhite) && (IsGif(format) || (IsPng(format) && options.transparent));
     auto surface = CreateSurface(CRect(0, 0, width, height), alpha, options.resampleFilter);
     if (!surface) {
         m_pExporter->GetWarnings().Add(kWarningSurface, LoadResString(kSurfaceFailed),
@@ -425,33 +446,16 @@ CString HTMLExportVisitor::RenderToImageFile(DrawObject* object, const CRect* cl
     if (!bitmap)
         return CString();
     bitmap->SetResolution(96, 96);
-    const DWORD checksum = bitmap->GetChecksum();
-
-    const CString folder = options.folderPath.IsEmpty() ? GetImagesWebFolder() : options.folderPath;
-    CString name = options.fileName;
-    bool existed = false;
-    if (name.IsEmpty()) {
-        name = MakeBitmapFileName(checksum, format, options.jpegCompression);
-    } else if (!quiet) {
-        renamed = !m_pExporter->FindOutputNameByChecksum(true, folder, name, checksum, true, existed);
-        if (existed)
-            return folder + name;
-    }
-    const CString webPath = folder + name;
-    CString file;
-    if (!MakeOutputPath(webPath, file))
+    CString webPath, file;
+    bool inPlace = false;
+    if (!ChooseImageFile(bitmap->GetChecksum(), options, quiet, webPath, file, renamed, inPlace))
         return CString();
-    // A generated name is the pixels' checksum: a file of that name holds
-    // these pixels already.
-    const bool shared = options.fileName.IsEmpty() && m_WrittenImages.contains(file.ToQString());
-    if (!shared && !SaveBitmap(*bitmap, file, format, options.jpegCompression))
+    if (inPlace && !options.fileName.IsEmpty())
+        return webPath;
+    if (!inPlace && !SaveBitmap(*bitmap, file, format, options.jpegCompression))
         return CString();
-    m_WrittenImages.insert(file.ToQString());
-    if (!quiet) {
-        if (!(flags & RenderNotWritten))
-            m_pExporter->AddWrittenFile(file);
-        m_pExporter->AddPageFile(file);
-    }
+    if (!quiet)
+        RecordImageFile(file, !(flags & RenderNotWritten));
     return webPath;
 }
 
@@ -462,8 +466,9 @@ bool HTMLExportVisitor::WriteAsPicture(DrawObject* object, int flags)
         return false;
     const PictureOptions options = GetPictureOptions(object);
     bool renamed = false;
-    const CString path = RenderToImageFile(object, nullptr, pixels, options,
-                                           IsMergedWithBackground(object) ? 0 : RenderObjectOnly, renamed, false);
+    const CString path =
+        RenderToImageFile(object, nullptr, pixels, options,
+                          IsMergedWithBackground(object) ? 0 : RenderObjectOnly, renamed, false);
     if (renamed)
         WarnRenamed(object, options.fileName, path);
     if (path.IsEmpty())
@@ -499,8 +504,8 @@ bool HTMLExportVisitor::WriteResourcePicture(DrawObject* object)
         const std::unique_ptr<WebEditCommand> action(MakeExportOptionsAction(object));
         ExportResourceImage(path, resource, true, options, renamed, action.get(), false);
     } else {
-        path = RenderToImageFile(object, nullptr, pixels, options, mergedBehind ? 0 : RenderObjectOnly, renamed,
-                                 false);
+        path = RenderToImageFile(object, nullptr, pixels, options, mergedBehind ? 0 : RenderObjectOnly,
+                                 renamed, false);
         if (mergedBehind && info && info->GetWebPictureOption() == 2) {
             CString text;
             CString description;

@@ -11,41 +11,11 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "web/export/ExportUnits.h"
 #include "web/export/HTMLExport.h"
+#include "web/export/ObjectOverlaps.h"
 
 namespace {
 
 constexpr int kModeObjectPreview = 7;
-
-// Whether two rectangles share area; a side without width (a straight
-// line) meets what it runs through.
-bool MeetsAxis(long low, long high, long otherLow, long otherHigh)
-{
-    if (low == high)
-        return low >= otherLow && low < otherHigh;
-    return low < otherHigh && high > otherLow;
-}
-
-bool Meets(const CRect& a, const CRect& b)
-{
-    return MeetsAxis(a.left, a.right, b.left, b.right) && MeetsAxis(a.top, a.bottom, b.top, b.bottom);
-}
-
-// Drawables in drawing order below the node; groups are entered, except the
-// object asked about, which counts as one.
-void CollectDrawn(Tree* node, const DrawObject* object, const CRect& rect, std::vector<DrawObject*>& hits)
-{
-    for (Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
-        auto* drawn = dynamic_cast<DrawObject*>(child);
-        if (!drawn)
-            continue;
-        if (drawn != object && drawn->IsKindOf(RUNTIME_CLASS(GroupObject))) {
-            CollectDrawn(drawn, object, rect, hits);
-            continue;
-        }
-        if (Meets(drawn->GetWorldBBox(), rect))
-            hits.push_back(drawn);
-    }
-}
 
 } // namespace
 
@@ -76,7 +46,7 @@ bool HTMLExportVisitor::ClipToPage(const CRect& rect, CRect& pixels, bool touchO
     const CRect page = spread->GetPageRectChecked(0);
     CRect normal = rect;
     normal.NormalizeRect();
-    if (!Meets(normal, page))
+    if (!RectsMeet(normal, page))
         return false;
     const CRect clipped(std::max(normal.left, page.left), std::max(normal.top, page.top),
                         std::min(normal.right, page.right), std::min(normal.bottom, page.bottom));
@@ -89,7 +59,8 @@ bool HTMLExportVisitor::ClipToPage(const CRect& rect, CRect& pixels, bool touchO
     return true;
 }
 
-void HTMLExportVisitor::CollectObjectsBelow(DrawObject* object, const CRect& rect, std::vector<DrawObject*>& objects)
+void HTMLExportVisitor::CollectObjectsBelow(DrawObject* object, const CRect& rect,
+                                            std::vector<DrawObject*>& objects)
 {
     auto* spread = dynamic_cast<Spread*>(object->GetSpread());
     if (!spread)
@@ -99,8 +70,8 @@ void HTMLExportVisitor::CollectObjectsBelow(DrawObject* object, const CRect& rec
         if (Spread* master = layer->GetMasterSpreadCount() > 0 ? layer->GetMasterSpread(0) : nullptr)
             for (Layer* masterLayer = master->GetNextLayer(); masterLayer;
                  masterLayer = master->GetNextLayer(masterLayer))
-                CollectDrawn(masterLayer, object, rect, hits);
-        CollectDrawn(layer, object, rect, hits);
+                CollectDrawablesAt(masterLayer, rect, false, object, hits);
+        CollectDrawablesAt(layer, rect, false, object, hits);
     }
     // What lies above the object is not part of its picture.
     const auto at = std::find(hits.begin(), hits.end(), object);

@@ -4,8 +4,12 @@
 
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
+#include "model/Hyperlink.h"
 #include "model/merge/MergeArea.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "model/webinfo/WebPictureOptions.h"
 #include "model/webinfo/WebExportWarningList.h"
+#include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "support/TestShape.h"
@@ -97,7 +101,8 @@ TEST(ObjectWriterFrameTest, IdsFollowTheObjectSettingTheSiteAndForce)
         object.SetObjectID(CString(u"pic\"1"));
         object.SetWriteIds(c.setting, 0, 0, 0);
         fixture.GetVisitor().WriteIdAttribute(&object, true, c.force);
-        EXPECT_EQ(fixture.TakeBody(), c.written ? QStringLiteral(" id=\"pic&quot;1\" name=\"pic&quot;1\"") : QString())
+        EXPECT_EQ(fixture.TakeBody(),
+                  c.written ? QStringLiteral(" id=\"pic&quot;1\" name=\"pic&quot;1\"") : QString())
             << c.setting << c.site << c.force;
     }
     // Without an id nothing is written, forced or not.
@@ -154,5 +159,49 @@ TEST(ObjectWriterFrameTest, AMergeAreaIsAWarningAndNoMarkup)
     EXPECT_EQ(area.Accept(&fixture.GetVisitor()), 1);
     EXPECT_EQ(fixture.GetExporter().GetWarnings().GetCount(), 1);
     EXPECT_EQ(fixture.GetExporter().GetWarnings().CountOfKind(7), 1);
+    EXPECT_TRUE(fixture.GetExporter().GetWarnings().GetAt(0).GetText().ToQString().startsWith(
+        u"This site contains repeating areas"));
     EXPECT_TRUE(fixture.TakeBody().isEmpty());
+}
+
+TEST(ObjectWriterFrameTest, AltTextsComeFromTheTitleOrTheLink)
+{
+    FrameFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    TestShape object;
+    EXPECT_EQ(HTMLExportVisitor::GetAltText(&document, &object, true), CString());
+    EXPECT_EQ(HTMLExportVisitor::GetAltText(nullptr, &object, true), CString());
+
+    auto* link = new Hyperlink;
+    link->SetURL(CString(u"http://example.org/"));
+    object.SetHyperlink(link);
+    CString description;
+    link->GetDescription(description, &document, false);
+    ASSERT_FALSE(description.IsEmpty());
+    EXPECT_EQ(HTMLExportVisitor::GetAltText(&document, &object, true), description);
+
+    // The title wins when asked for.
+    object.GetWebExportInfo(true)->SetTitleText(CString(u"Our logo"));
+    EXPECT_EQ(HTMLExportVisitor::GetAltText(&document, &object, true), CString(u"Our logo"));
+    EXPECT_EQ(HTMLExportVisitor::GetAltText(&document, &object, false), description);
+}
+
+TEST(ObjectWriterFrameTest, SolidFillsAreBackgroundColoursAndJpegQualityFollowsTheObject)
+{
+    FrameFixture fixture;
+    TestShape object;
+    const VorelGDI::CFillNone none;
+    object.SetBrushFill(&none);
+    EXPECT_EQ(fixture.GetVisitor().GetBackgroundCss(&object), CString());
+    const VorelGDI::CFillSolid fill(0x336699);
+    object.SetBrushFill(&fill);
+    EXPECT_EQ(fixture.GetVisitor().GetBackgroundCss(&object), CString(u" background-color:#996633;"));
+
+    const int site = fixture.GetDocument().GetWebPictureOptions()->GetJpegCompression();
+    EXPECT_EQ(fixture.GetVisitor().GetJpegQuality(&object), site);
+    WebExportInfo* info = object.GetWebExportInfo(true);
+    info->SetOwnJpegCompression(site + 7);
+    EXPECT_EQ(fixture.GetVisitor().GetJpegQuality(&object), site);
+    info->SetOverrideJpegCompression(true);
+    EXPECT_EQ(fixture.GetVisitor().GetJpegQuality(&object), site + 7);
 }

@@ -9,18 +9,23 @@
 #include <memory>
 
 #include "document/DornelDoc.h"
+#include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Page.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/pictures/BitmapObjectTestSupport.h"
+#include "model/shapes/GroupObject.h"
 #include "model/shapes/QuickShape.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebExportWarningList.h"
+#include "model/webinfo/WebOutputFile.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/raster/CLayerEffects.h"
+#include "platform/raster/CShadowEffect.h"
 #include "support/TempDir.h"
 #include "support/TestShape.h"
 #include "support/web/HtmlValidation.h"
@@ -78,17 +83,20 @@ public:
         HTMLExportRequest request;
         request.OutputFolder = CString(dir.Path());
         EXPECT_TRUE(exporter.ExportSite(request));
-        m_nWarnings = exporter.GetWarnings().GetCount();
+        m_Warnings.clear();
+        for (const WebExportWarning& warning : exporter.GetWarnings())
+            m_Warnings.emplace_back(warning.GetKind(), warning.GetText());
         return QString::fromUtf8(ReadAll(dir.File(QStringLiteral("index.html"))));
     }
 
-    int GetWarningCount() const { return m_nWarnings; }
+    // The warnings of the last export: kind and text.
+    const std::vector<std::pair<int, CString>>& GetWarnings() const { return m_Warnings; }
 
 private:
     std::unique_ptr<DornelDoc> m_pDocument;
     Kernel::CPtr<LayerInfo> m_pInfo;
     Spread* m_pSpread = nullptr;
-    int m_nWarnings = 0;
+    std::vector<std::pair<int, CString>> m_Warnings;
 };
 
 struct ImageElement
@@ -126,7 +134,8 @@ TEST(PictureExportTest, AShapeBecomesAPictureNamedByItsChecksumInADivAtItsPixels
 
     const std::vector<ImageElement> images = ImagesOf(page);
     ASSERT_EQ(images.size(), 1u) << page.toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^tzimages/tz[0-9a-f]{8}\\.png$")).match(images[0].src).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^tzimages/tz[0-9a-f]{8}\\.png$")).match(images[0].src).hasMatch())
         << images[0].src.toStdString();
     EXPECT_EQ(images[0].width, 120);
     EXPECT_EQ(images[0].height, 50);
@@ -172,8 +181,9 @@ TEST(PictureExportTest, AJpegCarriesItsCompressionInItsName)
     TempDir dir;
     const std::vector<ImageElement> images = ImagesOf(site.Publish(dir));
     ASSERT_EQ(images.size(), 1u);
-    EXPECT_TRUE(
-        QRegularExpression(QStringLiteral("^tzimages/tz[0-9a-f]{8}_4b\\.jpg$")).match(images[0].src).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^tzimages/tz[0-9a-f]{8}_4b\\.jpg$"))
+                    .match(images[0].src)
+                    .hasMatch())
         << images[0].src.toStdString();
     EXPECT_EQ(QImageReader(dir.File(images[0].src)).format(), "jpeg");
 }
@@ -244,7 +254,8 @@ TEST(PictureExportTest, ObjectsAtThePageEdgeAreClippedOrLeftOut)
     site.Add(line);
     TempDir dir;
     const QString page = site.Publish(dir);
-    EXPECT_TRUE(page.contains(QStringLiteral("left:300px; top:300px; width:1px; height:40px;"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("left:300px; top:300px; width:1px; height:40px;")))
+        << page.toStdString();
     const std::vector<ImageElement> images = ImagesOf(page);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(QImage(dir.File(images[0].src)).size(), QSize(1, 40));
@@ -260,7 +271,8 @@ TEST(PictureExportTest, AGifKeepsTheSiteTransparentColourAtEntryZero)
     TempDir dir;
     const std::vector<ImageElement> images = ImagesOf(site.Publish(dir));
     ASSERT_EQ(images.size(), 1u);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^tzimages/tz[0-9a-f]{8}\\.gif$")).match(images[0].src).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^tzimages/tz[0-9a-f]{8}\\.gif$")).match(images[0].src).hasMatch())
         << images[0].src.toStdString();
     const QByteArray gif = ReadAll(dir.File(images[0].src));
     ASSERT_GT(gif.size(), 13 + 6);
@@ -274,4 +286,106 @@ TEST(PictureExportTest, AGifKeepsTheSiteTransparentColourAtEntryZero)
     const QImage decoded = QImage::fromData(gif);
     ASSERT_FALSE(decoded.isNull());
     EXPECT_EQ(qAlpha(decoded.pixel(32, 32)), 255);
+}
+
+TEST(PictureExportTest, AUserNameTakenByAnotherPictureIsRenamedWithAWarning)
+{
+    OnePageSite site;
+    auto named = [&](int left, DWORD colour) {
+        QuickShape* shape = site.AddBox(left, 10, 40, 30, colour);
+        WebExportInfo* info = shape->GetWebExportInfo(true);
+        info->SetWebPictureOption(2);
+        info->GetUserOutputFile().SetExplicitName(CString(u"logo.png"));
+    };
+    named(10, 0x0000FF);
+    named(100, 0x0000FF); // the same pixels: the same file
+    named(200, 0x00FF00); // other pixels: another name
+    TempDir dir;
+    const std::vector<ImageElement> images = ImagesOf(site.Publish(dir));
+    ASSERT_EQ(images.size(), 3u);
+    EXPECT_TRUE(images[0].src.endsWith(QStringLiteral("/logo.png"))) << images[0].src.toStdString();
+    EXPECT_EQ(images[1].src, images[0].src);
+    EXPECT_TRUE(images[2].src.endsWith(QStringLiteral("/logo-1.png"))) << images[2].src.toStdString();
+    const std::vector<std::pair<int, CString>> renamed{
+        {2, CString(u"A file was renamed from logo.png to logo-1.png")}};
+    EXPECT_EQ(site.GetWarnings(), renamed);
+}
+
+TEST(PictureExportTest, LinkedAndAnchoredPicturesStayValidAndSafe)
+{
+    struct Case
+    {
+        const char16_t* url;
+        const char* href;
+        int warnings;
+    };
+    const Case cases[] = {
+        {u"http://example.org/a b?x=1&y=2", "<a href=\"http://example.org/a%20b?x=1&amp;y=2\"", 0},
+        {u"javascript:alert(1)", "<a href=\"#\"", 1},
+    };
+    for (const Case& c : cases) {
+        OnePageSite site;
+        QuickShape* shape = site.AddBox(10, 10, 40, 30, 0x0000FF);
+        auto* link = new Hyperlink;
+        link->SetURL(CString(c.url));
+        shape->SetHyperlink(link);
+        shape->SetAnchorName(CString(u"top\"one"));
+        TempDir dir;
+        const QString page = site.Publish(dir);
+        EXPECT_TRUE(page.contains(QString::fromLatin1(c.href))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("<a name=\"top&quot;one\"></a>"))) << page.toStdString();
+        // The link's description is the default alternative text.
+        EXPECT_TRUE(page.contains(QStringLiteral("\"></a></div>"))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("href=\"javascript:")));
+        int kind4 = 0;
+        for (const auto& [kind, text] : site.GetWarnings())
+            kind4 += kind == 4;
+        EXPECT_EQ(kind4, c.warnings) << page.toStdString();
+        EXPECT_TRUE(IsValidHtml401(dir.File(QStringLiteral("index.html"))));
+    }
+}
+
+TEST(PictureExportTest, GroupsAreWrittenOneByOneOrAsOneGraphic)
+{
+    struct Case
+    {
+        const char* what;
+        int outputType;
+        bool shadow;
+        size_t images;
+        int groupWarnings;
+    };
+    const Case cases[] = {
+        {"one by one", 0, false, 2, 0},
+        {"as the site (optimised runs come later)", 3, false, 2, 0},
+        {"one graphic", 2, false, 1, 0},
+        {"one by one, but the group has a shadow", 0, true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        OnePageSite site;
+        auto* group = new GroupObject;
+        group->SetTransform(V2DLtTranslate(100 * kPx, 100 * kPx));
+        for (int left : {0, 60}) {
+            auto* box = new QuickShape;
+            box->SetShapeType(0);
+            box->SetSize(CSize(40 * kPx, 40 * kPx));
+            box->SetTransform(V2DLtTranslate(left * kPx, 0));
+            const VorelGDI::CFillSolid fill(0x00FF00);
+            box->SetBrushFill(&fill);
+            group->AppendChild(box);
+        }
+        group->GetWebExportInfo(true)->SetTreeOutputType(c.outputType);
+        if (c.shadow) {
+            CShadowEffect shadow;
+            shadow.SetAngleAndDistance(0.75, 6);
+            group->GetEffects(true)->SetEffect(shadow);
+        }
+        site.Add(group);
+        TempDir dir;
+        EXPECT_EQ(ImagesOf(site.Publish(dir)).size(), c.images) << c.what;
+        int groupWarnings = 0;
+        for (const auto& [kind, text] : site.GetWarnings())
+            groupWarnings += kind == 6;
+        EXPECT_EQ(groupWarnings, c.groupWarnings) << c.what;
+    }
 }
