@@ -26,6 +26,7 @@
 #include "support/web/HtmlValidation.h"
 #include "support/document/DocumentFixture.h"
 #include "model/webinfo/HTMLAnnotationList.h"
+#include "model/ColourScheme.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportBufferTarget.h"
 
@@ -522,7 +523,7 @@ TEST(HTMLExportTest, OneObjectIsWrittenIntoTheCallersTargets)
         EXPECT_TRUE(exporter.ExportObjectToTargets(object, &headTarget, &bodyTarget));
         EXPECT_EQ(exporter.GetMode(), HTMLExport::ModeSingleObject);
         EXPECT_EQ(exporter.GetCurrentPageIndex(), c.pageIndex);
-        EXPECT_EQ(exporter.GetColourScheme(), nullptr);
+        EXPECT_TRUE(exporter.GetColourScheme() == nullptr);
         EXPECT_EQ(exporter.GetBodyTarget(), nullptr);
         EXPECT_TRUE(body.ToQString().contains(u"<div")) << body.ToQString().toStdString();
     }
