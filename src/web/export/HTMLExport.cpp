@@ -837,6 +837,18 @@ bool HTMLExport::ExportTableCellToTargets(DrawObject* table, CObject*, HTMLExpor
     return true;
 }
 
+// --- escaping
+
+CString HTMLExport::EscapeAttribute(const CString& text) const
+{
+    return EscapeForContext(text, EscapeContext::Attribute, GetCodePage());
+}
+
+CString HTMLExport::EscapeUrlAttribute(const CString& url) const
+{
+    return EscapeForContext(url, EscapeContext::Url, GetCodePage(), *m_pWarnings);
+}
+
 // --- links
 
 bool HTMLExport::ResolveHyperlink(const Hyperlink* link, CString& href, CString& target, CString& attributes,
