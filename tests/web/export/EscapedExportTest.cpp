@@ -21,6 +21,7 @@
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/mfc/COleDateTime.h"
 #include "support/TempDir.h"
+#include "web/export/ExportTestFiles.h"
 #include "support/document/DocumentFixture.h"
 #include "support/web/AttackStrings.h"
 #include "support/web/BrowserDom.h"
@@ -29,12 +30,6 @@
 #include "web/export/RobotsSitemapWriter.h"
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList FilesBelow(const QString& folder)
 {
@@ -108,13 +103,6 @@ QString ExportWithText(const QString& text, const QString& folder, UINT codePage
         report += QString::number(warning.GetKind()) + u' ' + warning.GetText().ToQString() + u'\n';
     COleDateTime::SetClock({});
     return report;
-}
-
-bool PassesXmllint(const QString& path)
-{
-    QProcess xmllint;
-    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
-    return xmllint.waitForFinished(60000) && xmllint.exitStatus() == QProcess::NormalExit && xmllint.exitCode() == 0;
 }
 
 } // namespace
