@@ -37,6 +37,7 @@
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/kernel/RefRawData.h"
+#include "platform/mfc/CException.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/export/BitmapFileName.h"
 #include "web/export/ExportUnits.h"
