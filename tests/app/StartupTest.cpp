@@ -210,7 +210,7 @@ TEST(StartupTest, TheModelAsksTheActiveViewWhatIsSelectedAndWhetherItsToolIsBusy
     view->GetSelection()->Clear();
     EXPECT_FALSE(services->IsToolBusy()) << "the inert tool is never busy";
     // Select All and hit tests keep to the view's current layer.
-    EXPECT_EQ(services->GetActiveLayerInfo(), view->GetPrimaryLayerInfo());
+    EXPECT_TRUE(services->GetActiveLayerInfo() == view->GetPrimaryLayerInfo());
     services->ShowAdjustingImageStatus();
     EXPECT_EQ(app->GetMainFrame()->GetMessageBar()->currentMessage(), QStringLiteral("Adjusting Image"));
     app->ExitInstance();

@@ -343,7 +343,7 @@ TEST_P(DocumentCloseFrame, StoryEditorsGoFirstThenSaveIsAsked)
     std::vector<CFrameWnd*> closed;
     for (int id : c.closed)
         closed.push_back(TestFrames::Id(id));
-    EXPECT_EQ(frames.closed, closed);
+    EXPECT_TRUE(frames.closed == closed);
     EXPECT_EQ(prompts.shown.size(), c.answer ? 1u : 0u);
 }
 

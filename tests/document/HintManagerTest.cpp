@@ -157,9 +157,9 @@ TEST(HintObjectNotify, FindsTheActiveViewsAndTheirDocument)
          }) {
         main.activeView = c.mainView;
         child.activeView = c.childView;
-        EXPECT_EQ(listener.GetView(), c.view) << c.name;
-        EXPECT_EQ(listener.GetLogoView(), c.logoView) << c.name;
-        EXPECT_EQ(listener.GetHtmlPreviewView(), c.previewView) << c.name;
+        EXPECT_TRUE(listener.GetView() == c.view) << c.name;
+        EXPECT_TRUE(listener.GetLogoView() == c.logoView) << c.name;
+        EXPECT_TRUE(listener.GetHtmlPreviewView() == c.previewView) << c.name;
         EXPECT_EQ(listener.GetDocument(), c.document) << c.name;
     }
     EXPECT_EQ(listener.GetFrame(), &main);
@@ -171,9 +171,9 @@ TEST(HintObjectNotify, FindsTheActiveViewsAndTheirDocument)
     EXPECT_EQ(listener.GetColourScheme(), nullptr) << "the logo document has no scheme";
 
     Listener frameless("frameless", journal, nullptr, nullptr);
-    EXPECT_EQ(frameless.GetView(), nullptr);
-    EXPECT_EQ(frameless.GetLogoView(), nullptr);
-    EXPECT_EQ(frameless.GetHtmlPreviewView(), nullptr);
+    EXPECT_TRUE(frameless.GetView() == nullptr);
+    EXPECT_TRUE(frameless.GetLogoView() == nullptr);
+    EXPECT_TRUE(frameless.GetHtmlPreviewView() == nullptr);
     EXPECT_EQ(frameless.GetDocument(), nullptr);
     EXPECT_EQ(frameless.GetColourScheme(), nullptr);
 }

@@ -138,8 +138,8 @@ TEST(DrawObjectTest, AFreshObjectHasTheDefaults)
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(*saved, CFillSolid(0, CString(), 255));
 
-    EXPECT_EQ(object.GetWebFormObjectInfo(false), nullptr);
-    EXPECT_EQ(object.GetObjectStyle(), nullptr);
+    EXPECT_TRUE(object.GetWebFormObjectInfo(false) == nullptr);
+    EXPECT_TRUE(object.GetObjectStyle() == nullptr);
 
     EXPECT_EQ(Placements(object), (std::vector<int>{6830, 6831, 6832, 6833, 6834, 6835, 6836, 6837, 9806,
                                                     6838, 6851, 9791, 5872}));

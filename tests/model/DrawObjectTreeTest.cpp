@@ -166,7 +166,7 @@ TEST(DrawObjectTest, AskTheParentLookups)
     EXPECT_EQ(object->GetWebFormObject(), form);
     EXPECT_EQ(object->GetMergeArea(), nullptr);
     EXPECT_EQ(object->GetInnerSpread(), nullptr);
-    EXPECT_EQ(object->GetMergeObject(), nullptr);
+    EXPECT_TRUE(object->GetMergeObject() == nullptr);
     EXPECT_EQ(object->GetDocument(), &document);
     EXPECT_EQ(static_cast<const DrawObject*>(object)->GetDocument(), &document);
 

@@ -36,6 +36,7 @@
 #include "platform/common/VCVersionString.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/export/HTMLExportFile.h"
+#include "web/export/HTMLExportVisitor.h"
 #include "web/export/RobotsSitemapWriter.h"
 #include "web/export/HtmlEscape.h"
 #include "web/export/OutputPathGuard.h"
@@ -533,7 +534,12 @@ void HTMLExport::SetCurrentPagePaths(const CString& pageWebPath)
     m_Paths[PathBaseRelative] = GetRelativeWebPath(CString(), pageWebPath);
     const WebSiteDirectory* images = m_pDocument ? m_pDocument->GetWebGeneratedDir() : nullptr;
     m_Paths[PathImagesWeb] = images ? images->GetWebPath() : CString();
-    m_Paths[PathImagesAbsolute] = GetOutputFolder() + m_Paths[PathImagesWeb];
+    // Folder names come from the document: the images folder too is made
+    // by the confined builder (empty when refused).
+    if (m_Paths[PathImagesWeb].IsEmpty())
+        m_Paths[PathImagesAbsolute] = GetOutputFolder();
+    else
+        OutputPathGuard(GetOutputFolder()).MakePath(m_Paths[PathImagesWeb], m_Paths[PathImagesAbsolute], true);
     m_Paths[PathImagesRelative] = GetRelativeWebPath(m_Paths[PathImagesWeb], pageWebPath);
 }
 
@@ -777,18 +783,57 @@ void HTMLExport::WriteRobotsAndSitemap()
 
 // --- single objects
 
-bool HTMLExport::ExportObjectToTargets(DrawObject*, HTMLExportTarget*, HTMLExportTarget*)
+void HTMLExport::BeginSingleObject(DrawObject* object, HTMLExportTarget* head, HTMLExportTarget* body)
 {
+    m_pDocument->ResetStaleLocalExport();
+    m_nMode = ModeSingleObject;
+    SetTargets(head, body);
+    ResetPageState();
+    Spread* spread = object ? dynamic_cast<Spread*>(object->GetSpread()) : nullptr;
+    int index = 0;
+    if (spread && !spread->IsMasterSpread() && spread->GetSpreadNumber() >= 0)
+        index = std::max(0, FirstPageIndexOf(m_pDocument, spread));
+    MakePageCurrent(index);
+    SetPageColourScheme(spread, true);
+    SetOutputFolder(GetTempExportData().GetFolder());
+    SetCurrentPage(index);
+}
+
+void HTMLExport::EndSingleObject()
+{
+    ClearPageColourScheme();
+    SetTargets(nullptr, nullptr);
+}
+
+bool HTMLExport::ExportObjectToTargets(DrawObject* object, HTMLExportTarget* head, HTMLExportTarget* body)
+{
+    if (!m_pDocument || !object)
+        return false;
+    BeginSingleObject(object, head, body);
+    HTMLExportVisitor visitor(this, HTMLExportVisitor::GetSiteOptimisation(m_pDocument));
+    const int result = object->Accept(&visitor);
+    EndSingleObject();
+    return result != 2;
+}
+
+bool HTMLExport::ExportInlineObjectToTargets(DrawObject* textObject, CObject*, HTMLExportTarget* head,
+                                             HTMLExportTarget* body)
+{
+    // Objects in text are written with their text, which has no writer yet.
+    if (!m_pDocument || !textObject)
+        return false;
+    BeginSingleObject(textObject, head, body);
+    EndSingleObject();
     return false;
 }
 
-bool HTMLExport::ExportInlineObjectToTargets(DrawObject*, CObject*, HTMLExportTarget*, HTMLExportTarget*)
+bool HTMLExport::ExportTableCellToTargets(DrawObject* table, CObject*, HTMLExportTarget* head, HTMLExportTarget* body)
 {
-    return false;
-}
-
-bool HTMLExport::ExportTableCellToTargets(DrawObject*, CObject*, HTMLExportTarget*, HTMLExportTarget*)
-{
+    // Table cells are written by the table writers, which are not built yet.
+    if (m_pDocument && table) {
+        BeginSingleObject(table, head, body);
+        EndSingleObject();
+    }
     return true;
 }
 

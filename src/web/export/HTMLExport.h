@@ -307,6 +307,12 @@ private:
     // Takes over what a page writer recorded.
     void MergePage(HTMLExport& page);
 
+    // Steps shared by the single-object exports: mode 4, the caller's
+    // targets, the object's page (0 on a master or the pasteboard), its
+    // scheme and the local publish folder; and their undoing.
+    void BeginSingleObject(DrawObject* object, HTMLExportTarget* head, HTMLExportTarget* body);
+    void EndSingleObject();
+
     // The page index's spread page and site node.
     void MakePageCurrent(int pageIndex);
     void DeletePageTargets();

@@ -26,6 +26,7 @@
 #include "support/web/HtmlValidation.h"
 #include "support/document/DocumentFixture.h"
 #include "model/webinfo/HTMLAnnotationList.h"
+#include "model/ColourScheme.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportBufferTarget.h"
 
@@ -498,4 +499,32 @@ TEST(HTMLExportTest, ObjectDivsArePositionedAndNestTheirLines)
                       u"top:2px; color:red;\">\r\n        text</div>\r\n</div>"_qs));
     EXPECT_EQ(bodyTarget.GetIndent(), 0);
     exporter.SetTargets(nullptr, nullptr);
+}
+
+TEST(HTMLExportTest, OneObjectIsWrittenIntoTheCallersTargets)
+{
+    DocumentFixture fixture;
+    CString head;
+    CString body;
+    HTMLAnnotationList items;
+    HTMLExportBufferTarget headTarget(head, items, false, false);
+    HTMLExportBufferTarget bodyTarget(body, items, false, false);
+    struct Case
+    {
+        const char16_t* label;
+        int pageIndex;
+    };
+    // "M0" lies on a master page, "E" on the second page.
+    for (const Case& c : {Case{u"M0", 0}, Case{u"E", 1}}) {
+        HTMLExport exporter(&fixture.GetDocument(), false);
+        body.Empty();
+        DrawObject* object = fixture.Find(c.label);
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(exporter.ExportObjectToTargets(object, &headTarget, &bodyTarget));
+        EXPECT_EQ(exporter.GetMode(), HTMLExport::ModeSingleObject);
+        EXPECT_EQ(exporter.GetCurrentPageIndex(), c.pageIndex);
+        EXPECT_TRUE(exporter.GetColourScheme() == nullptr);
+        EXPECT_EQ(exporter.GetBodyTarget(), nullptr);
+        EXPECT_TRUE(body.ToQString().contains(u"<div")) << body.ToQString().toStdString();
+    }
 }
