@@ -9,6 +9,8 @@
 
 #include "model/DrawObject.h"
 #include "model/DrawObjectTestKinds.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "model/styles/ObStyle.h"
 #include "model/Tree.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"

@@ -10,6 +10,7 @@
 
 #include "model/DrawObject.h"
 #include "model/DrawObjectTestKinds.h"
+#include "model/merge/MergeObject.h"
 #include "model/Tree.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"

@@ -250,7 +250,10 @@ void HTMLExport::WriteHead()
     head.Write(CString(u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"));
     const CString languages = GetLanguageList();
     QString first = languages.ToQString().split(QRegularExpression(u"[, ]"_qs), Qt::SkipEmptyParts).value(0);
-    if (first.isEmpty())
+    // The lang attribute takes a language code only; anything else would
+    // make the page invalid.
+    static const QRegularExpression languageCode(u"^[A-Za-z]{1,8}(-[A-Za-z0-9]{1,8})*$"_qs);
+    if (!languageCode.match(first).hasMatch())
         first = LoadResString(kDefaultLanguage).ToQString();
     head.WriteFormat(u"<html lang=\"%s\">\r\n", EscapeAttribute(CString(first)));
     head.Write(CString(u"<head>\r\n"));

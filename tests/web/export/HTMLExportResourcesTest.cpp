@@ -12,25 +12,12 @@
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "support/TempDir.h"
+#include "web/export/ExportTestFiles.h"
 #include "support/document/DocumentFixture.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportTarget.h"
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A resource linked to a file the test writes.
 Kernel::CPtr<FileResource> Linked(const QString& path, const QByteArray& bytes)
@@ -59,14 +46,6 @@ bool ExportSite(DornelDoc& document, const QString& folder, int mode, WebExportW
         warnings.AddWarning(warning.GetKind(), warning.GetText());
     return result;
 }
-
-class StringTarget : public HTMLExportTarget
-{
-public:
-    StringTarget() : HTMLExportTarget(true) {}
-    void WriteRaw(const char16_t* chars, int count) override { Text.append(reinterpret_cast<const QChar*>(chars), count); }
-    QString Text;
-};
 
 } // namespace
 

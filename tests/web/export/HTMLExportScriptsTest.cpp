@@ -10,33 +10,12 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "support/TempDir.h"
+#include "web/export/ExportTestFiles.h"
 #include "support/document/DocumentFixture.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportTarget.h"
 
 namespace {
-
-class StringTarget : public HTMLExportTarget
-{
-public:
-    StringTarget() : HTMLExportTarget(true) {}
-    void WriteRaw(const char16_t* chars, int count) override { Text.append(reinterpret_cast<const QChar*>(chars), count); }
-    QString Text;
-};
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // The program's script folder, registered in a registry of the test's own
 // (none when the folder is empty), with a file for each library name.

@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 
 #include "platform/mfc/COleDateTime.h"
+#include "web/export/ExportTestFiles.h"
 #include "web/export/HtmlEntityMap.h"
 #include "web/export/HtmlTextHelpers.h"
 #include "web/export/InstalledBrowsers.h"
@@ -37,14 +40,6 @@ private:
     QByteArray m_old;
     bool m_had;
 };
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 } // namespace
 
@@ -185,6 +180,19 @@ TEST(HtmlTextHelpers, TextShapes)
     COleDateTime invalid;
     invalid.SetStatus(COleDateTime::invalid);
     EXPECT_TRUE(FormatHttpDate(invalid).IsEmpty());
+}
+
+TEST(HtmlTextHelpers, CompactPathKeepsTheFileName)
+{
+    const QFont font;
+    const QFontMetrics metrics(font);
+    const CString path(u"/home/ann/sites/holiday pictures/2026/summer/index.html");
+    EXPECT_EQ(CompactPathToWidth(font, path, metrics.horizontalAdvance(path.ToQString()) + 1), path);
+    const int width = metrics.horizontalAdvance(QStringLiteral("/home/ann/.../index.html"));
+    const QString compact = CompactPathToWidth(font, path, width).ToQString();
+    EXPECT_LE(metrics.horizontalAdvance(compact), width);
+    EXPECT_TRUE(compact.startsWith(QLatin1String("/home/"))) << compact.toStdString();
+    EXPECT_TRUE(compact.endsWith(QLatin1String(".../index.html"))) << compact.toStdString();
 }
 
 TEST(HtmlTextHelpers, CharsetsAndCodePageNames)

@@ -14,17 +14,12 @@
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/mfc/COleDateTime.h"
 #include "support/TempDir.h"
+#include "web/export/ExportTestFiles.h"
 #include "support/document/DocumentFixture.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/RobotsSitemapWriter.h"
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 constexpr int kOwn = WebPageProperties::OwnSearchSettings;
 constexpr int kIndex = WebPageProperties::Index;
@@ -90,14 +85,6 @@ private:
     std::unique_ptr<WebSiteDirectory> m_pPrivate;
     std::unique_ptr<WebSiteDirectory> m_pInner;
 };
-
-bool PassesXmllint(const QString& path)
-{
-    QProcess xmllint;
-    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
-    return xmllint.waitForFinished(60000) && xmllint.exitStatus() == QProcess::NormalExit && xmllint.exitCode() == 0 &&
-           xmllint.readAllStandardError().isEmpty();
-}
 
 } // namespace
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "web/export/HTMLExportTarget.h"
+
+// Small file helpers of the export tests.
+
+inline QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes the file, making its folder first.
+inline void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// xmllint (libxml2-utils) reads the file as well-formed XML.
+inline bool PassesXmllint(const QString& path)
+{
+    QProcess xmllint;
+    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
+    return xmllint.waitForFinished(60000) && xmllint.exitStatus() == QProcess::NormalExit && xmllint.exitCode() == 0 &&
+           xmllint.readAllStandardError().isEmpty();
+}
+
+// A head or body target that keeps what reaches its sink, unwrapped.
+class StringTarget : public HTMLExportTarget
+{
+public:
+    StringTarget() : HTMLExportTarget(true) {}
+    void WriteRaw(const char16_t* chars, int count) override { Text.append(reinterpret_cast<const QChar*>(chars), count); }
+    QString Text;
+};
