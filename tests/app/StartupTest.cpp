@@ -11,6 +11,7 @@
 #include "document/MultiDocTemplate.h"
 #include "model/DrawObject.h"
 #include "model/IModelUIServices.h"
+#include "model/LayerInfo.h"
 #include "model/ModelServices.h"
 #include "model/Selection.h"
 #include "app/CTessaryStatusBar.h"

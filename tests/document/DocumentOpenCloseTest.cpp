@@ -15,6 +15,7 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
+#include "platform/ui/CFrameWnd.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "document/OpenDocuments.h"
 #include "model/ColourScheme.h"
 #include "model/Spread.h"
+#include "platform/ui/CView.h"
 
 namespace {
 
