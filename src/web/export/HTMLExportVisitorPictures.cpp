@@ -37,6 +37,7 @@
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/kernel/RefRawData.h"
+#include "platform/mfc/CException.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/export/BitmapFileName.h"
 #include "web/export/ExportUnits.h"
@@ -352,6 +353,14 @@ bool HTMLExportVisitor::ChooseImageFile(DWORD checksum, const PictureOptions& op
     renamed = !generated && nameRenamed;
     webPath = folder + name;
     if (!MakeOutputPath(webPath, file)) {
+        // Markup for the code editor needs no file: without a folder to
+        // write into, the picture keeps its name and nothing is written.
+        if (m_pExporter->GetMode() == HTMLExport::ModeSingleObject &&
+            m_pExporter->GetOutputFolder().IsEmpty()) {
+            file.Empty();
+            inPlace = true;
+            return true;
+        }
         webPath.Empty();
         return false;
     }
@@ -360,6 +369,8 @@ bool HTMLExportVisitor::ChooseImageFile(DWORD checksum, const PictureOptions& op
 
 void HTMLExportVisitor::RecordImageFile(const CString& file, bool written)
 {
+    if (file.IsEmpty())
+        return;
     if (written)
         m_pExporter->AddWrittenFile(file);
     m_pExporter->AddPageFile(file);
