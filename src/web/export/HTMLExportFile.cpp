@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <QFileInfo>
 
+#include "document/DornelDoc.h"
 #include "model/webinfo/HTMLAnnotationElement.h"
+#include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "platform/mfc/CException.h"
+#include "web/export/HTMLExport.h"
+#include "web/export/HtmlPlaceholderExpander.h"
 
 HTMLExportFile::HTMLExportFile(HTMLExportVisitor* visitor, HTMLExport* exporter, const CString& path,
                                UINT codePage, bool noWrap, int width, int& error)
@@ -31,7 +35,19 @@ HTMLExportFile::~HTMLExportFile()
 void HTMLExportFile::WriteCodeItem(const CString& prefix, const HTMLAnnotationElement* item, CObject* context,
                                    const CString& suffix)
 {
-    HTMLExportTarget::WriteCodeItem(prefix, item, context, suffix);
+    if (!item)
+        return;
+    CString text = item->GetText();
+    if (m_pExporter && text.Find(u'%') >= 0) {
+        HtmlPlaceholderExpander expander(m_pExporter, m_pExporter->GetDocument());
+        expander.SetCodePage(m_nCodePage);
+        expander.SetWarnings(&m_pExporter->GetWarnings());
+        const HTMLAnnotationListOwner* owner = item->GetOwner();
+        const auto* contextOwner = dynamic_cast<const HTMLAnnotationListOwner*>(context);
+        expander.Expand(text, owner, contextOwner ? contextOwner : owner, 0,
+                        HtmlPlaceholderExpander::StartOfPlacement(item->GetPlacementId()));
+    }
+    WriteItemText(prefix, text, suffix);
 }
 
 void HTMLExportFile::WriteRaw(const char16_t* chars, int count)

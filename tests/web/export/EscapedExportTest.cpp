@@ -74,6 +74,16 @@ QString ExportWithText(const QString& text, const QString& folder, UINT codePage
         page->SetSearchWords(value);
         page->SetDescription(value);
         page->SetWebLanguage(value);
+        // The user's code items take the page title through a placeholder
+        // word, in an attribute of the head and in the body's text.
+        Spread* spread = document.GetSpreadOfPage(index);
+        for (const auto& [placement, code] :
+             {std::pair{6811, u"<meta name=\"x-title\" content=\"%thistitle%\">"},
+              std::pair{6817, u"<p>%thistitle%</p>"}}) {
+            if (!spread->FindAnnotation(placement))
+                spread->AddAnnotation(placement);
+            *spread->FindAnnotation(placement) = CString(code);
+        }
         // The home page keeps its name, so the browser can be shown it.
         if (index > 0)
             page->SetFileName(value + u".html");
@@ -120,6 +130,9 @@ TEST(EscapedExport, AttackStringsInEveryFieldChangeNothingButText)
         TempDir clean;
         ExportWithText(QStringLiteral("plain words"), clean.Path(), codePage);
         const QString cleanIndex = QDir(clean.Path()).filePath("site/index.html");
+        const QByteArray cleanPage = ReadAll(cleanIndex);
+        EXPECT_TRUE(cleanPage.contains("<meta name=\"x-title\" content=\"plain words\">")) << cleanPage.toStdString();
+        EXPECT_TRUE(cleanPage.contains("<p>plain words</p>")) << cleanPage.toStdString();
         const QString cleanDom = DumpDomWithChromium(cleanIndex);
         ASSERT_FALSE(cleanDom.isEmpty()) << "chromium did not run";
         const QStringList cleanShape = DomStructure(cleanDom);
