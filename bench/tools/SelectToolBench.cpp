@@ -127,11 +127,14 @@ void BM_MarqueeHitTestAloneOver5000ObjectsWithGroups(benchmark::State& state)
     ToolView window(*document);
     const CRect page(-1000, -1000, kPageWidth + 1000, kPageHeight + 1000);
     TileEngine* engine = window.view.GetTileEngine();
+    int hits = 0;
     for (auto _ : state) {
         Selection found(document.get());
         engine->HitTestRect(found, page, false, 4, true);
-        benchmark::DoNotOptimize(found.GetCount());
+        hits = found.GetCount();
+        benchmark::DoNotOptimize(hits);
     }
+    state.counters["hits"] = hits;
 }
 BENCHMARK(BM_MarqueeHitTestAloneOver5000ObjectsWithGroups)->Unit(benchmark::kMillisecond);
 
