@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
@@ -116,5 +117,25 @@ void BM_MarqueeOver5000ObjectsWithGroups(benchmark::State& state)
         benchmark::DoNotOptimize(window.tool->SelectInRect(0, page));
 }
 BENCHMARK(BM_MarqueeOver5000ObjectsWithGroups)->Unit(benchmark::kMillisecond);
+
+// The reference for the marquee: its rectangle search alone, the hits
+// gathered into a selection that is not the view's.
+void BM_MarqueeHitTestAloneOver5000ObjectsWithGroups(benchmark::State& state)
+{
+    Application();
+    auto document = MakeSite(5000, true);
+    ToolView window(*document);
+    const CRect page(-1000, -1000, kPageWidth + 1000, kPageHeight + 1000);
+    TileEngine* engine = window.view.GetTileEngine();
+    int hits = 0;
+    for (auto _ : state) {
+        Selection found(document.get());
+        engine->HitTestRect(found, page, false, 4, true);
+        hits = found.GetCount();
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hits"] = hits;
+}
+BENCHMARK(BM_MarqueeHitTestAloneOver5000ObjectsWithGroups)->Unit(benchmark::kMillisecond);
 
 } // namespace

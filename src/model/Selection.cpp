@@ -122,8 +122,8 @@ Selection& Selection::operator=(const Selection& other)
 {
     if (this == &other)
         return *this;
-    m_Objects.clear();
-    m_pLastAdded = nullptr;
+    ClearCollected();
+    m_Objects.reserve(other.m_Objects.size());
     m_pDocument = other.m_pDocument;
     m_bObjectLevel = other.m_bObjectLevel;
     m_bWholeTable = other.m_bWholeTable;
@@ -160,7 +160,7 @@ DrawObject* Selection::GetAt(int index) const
 
 int Selection::IndexOf(const DrawObject* object) const
 {
-    if (!object)
+    if (!IsSelected(object))
         return -1;
     const auto it = std::find(m_Objects.begin(), m_Objects.end(), object);
     return it == m_Objects.end() ? -1 : static_cast<int>(it - m_Objects.begin());
@@ -197,6 +197,7 @@ int Selection::AddCollectedObject(DrawObject* object, bool force)
         return -1;
     m_pLastAdded = object;
     m_Objects.push_back(object);
+    CountIn(object);
     return GetCount() - 1;
 }
 
@@ -206,18 +207,57 @@ void Selection::AddCollectedObjectAtFront(DrawObject* object)
         return;
     m_pLastAdded = object;
     m_Objects.insert(m_Objects.begin(), object);
+    CountIn(object);
 }
 
 void Selection::ClearCollected()
 {
     m_Objects.clear();
+    m_MemberCounts.clear();
     m_pLastAdded = nullptr;
+}
+
+void Selection::CountIn(const DrawObject* object)
+{
+    ++m_MemberCounts[object];
+}
+
+void Selection::CountOut(const DrawObject* object)
+{
+    const auto it = m_MemberCounts.find(object);
+    if (it != m_MemberCounts.end() && --it->second == 0)
+        m_MemberCounts.erase(it);
+}
+
+// False only when no selected object is an ancestor or a descendant of
+// this one; the descendants are searched while they are fewer than the
+// selected objects, so that a large group costs no more than the list.
+bool Selection::MayHoldRelativeOf(const DrawObject* object) const
+{
+    for (const Tree* parent = object->GetParent(); parent; parent = parent->GetParent())
+        if (const auto* drawable = dynamic_cast<const DrawObject*>(parent); drawable && IsSelected(drawable))
+            return true;
+    std::vector<const Tree*> pending{object};
+    std::size_t budget = m_Objects.size();
+    while (!pending.empty()) {
+        const Tree* node = pending.back();
+        pending.pop_back();
+        for (const Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
+            if (budget-- == 0)
+                return true;
+            if (const auto* drawable = dynamic_cast<const DrawObject*>(child); drawable && IsSelected(drawable))
+                return true;
+            pending.push_back(child);
+        }
+    }
+    return false;
 }
 
 void Selection::RemoveAt(std::size_t index)
 {
     if (m_Objects[index] == m_pLastAdded)
         m_pLastAdded = nullptr;
+    CountOut(m_Objects[index]);
     m_Objects.erase(m_Objects.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
@@ -260,8 +300,7 @@ bool Selection::Clear()
 {
     if (m_Objects.empty())
         return false;
-    m_Objects.clear();
-    m_pLastAdded = nullptr;
+    ClearCollected();
     ResetMembershipState();
     return true;
 }
@@ -284,7 +323,8 @@ bool Selection::Select(DrawObject* object, bool replace, bool toggle, bool sort)
     if (!IsSelected(object)) {
         if (!object)
             return changed;
-        if (!replace && (object->GetFirstChild() || InsideGroup(object) || HasInlineAnchor(object))) {
+        if (!replace && (object->GetFirstChild() || InsideGroup(object) || HasInlineAnchor(object)) &&
+            MayHoldRelativeOf(object)) {
             // A group and its members are never selected together.
             for (std::size_t i = m_Objects.size(); i-- > 0;) {
                 DrawObject* other = m_Objects[i];

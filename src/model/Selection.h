@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/geom/V2DLtGeneral.h"
@@ -49,7 +50,7 @@ public:
     DrawObject* GetAt(int index) const;
     // -1 when absent or null.
     int IndexOf(const DrawObject* object) const;
-    bool IsSelected(const DrawObject* object) const { return IndexOf(object) >= 0; }
+    bool IsSelected(const DrawObject* object) const { return m_MemberCounts.contains(object); }
     bool Contains(const DrawObject* object) const { return IsSelected(object); }
     // The object when exactly one is selected, else null.
     DrawObject* GetSingleObject() const;
@@ -206,10 +207,16 @@ private:
     void ResetMembershipState();
     void ForgetStateIfChanged(const std::vector<DrawObject*>& before);
     void RemoveAt(std::size_t index);
+    void CountIn(const DrawObject* object);
+    void CountOut(const DrawObject* object);
+    bool MayHoldRelativeOf(const DrawObject* object) const;
     CRect UnionOnSpread(const Spread* spread, const V2DLtGeneral& transform, int kind) const;
 
     IDornelDoc* m_pDocument = nullptr;
     std::vector<DrawObject*> m_Objects;
+    // How often each object stands in m_Objects (a forced add may repeat
+    // one), so that membership checks do not search the list.
+    std::unordered_map<const DrawObject*, int> m_MemberCounts;
     DrawObject* m_pLastAdded = nullptr;
     std::unique_ptr<Story::CSelection> m_pTextSelection;
     std::unique_ptr<Table::CSelection> m_pTableSelection;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -121,6 +122,8 @@ TEST_F(SelectionTest, SelectUpdatesAsTheViewAndToolsAsk)
         {"sort puts the pasteboard first", {"c", "a"}, "p", false, false, true, true, {"p", "a", "c"}},
         {"a member replaces its group", {"a", "g"}, "m1", false, false, false, true, {"a", "m1"}},
         {"a group replaces its members", {"m1", "a", "m2"}, "g", false, false, false, true, {"a", "g"}},
+        {"a group replaces its last member selected alone", {"m2"}, "g", false, false, false, true, {"g"}},
+        {"a group stays with an unrelated object", {"a"}, "g", false, false, false, true, {"a", "g"}},
         {"replace mode keeps no member rule to apply", {"g"}, "m1", true, false, false, true, {"m1"}},
         {"adding to the shape in 3-D selects the 3-D object", {"s"}, "a", false, false, false, true, {"t", "a"}},
         {"adding the 3-D object itself leaves it alone", {"s"}, "t", false, false, false, true, {"t"}},
@@ -130,6 +133,89 @@ TEST_F(SelectionTest, SelectUpdatesAsTheViewAndToolsAsk)
         Selection selection = Of(k.before);
         EXPECT_EQ(selection.Select(O(k.object), k.replace, k.toggle, k.sort), k.changed) << k.what;
         EXPECT_EQ(List(selection), k.after) << k.what;
+    }
+}
+
+TEST_F(SelectionTest, MembershipAnswersFollowEveryChangeOfTheList)
+{
+    // Each change from a + b + c, with the list it leaves; IsSelected must
+    // then answer for every object exactly as the list holds it.
+    struct Case
+    {
+        const char* what;
+        void (*change)(Selection&, SelectionTest&);
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"forced repeat then one removal keeps one",
+         [](Selection& s, SelectionTest& f) {
+             s.AddObject(f.O("b"), true);
+             s.RemoveObject(f.O("b"));
+         },
+         {"a", "c", "b"}},
+        {"forced repeat then two removals keeps none",
+         [](Selection& s, SelectionTest& f) {
+             s.AddCollectedObject(f.O("b"), true);
+             s.RemoveObject(f.O("b"));
+             s.RemoveObject(f.O("b"));
+         },
+         {"a", "c"}},
+        {"refused repeat", [](Selection& s, SelectionTest& f) { EXPECT_EQ(s.AddObject(f.O("a")), -1); }, {"a", "b", "c"}},
+        {"add at front",
+         [](Selection& s, SelectionTest& f) {
+             s.AddObjectAtFront(f.O("p"));
+             s.AddCollectedObjectAtFront(f.O("h"));
+             s.AddObjectAtFront(f.O("c"));
+         },
+         {"h", "p", "a", "b", "c"}},
+        {"remove the objects of another selection",
+         [](Selection& s, SelectionTest& f) { s.RemoveObjects(f.Of({"a", "c", "p"})); },
+         {"b"}},
+        {"remove everything on a layer", [](Selection& s, SelectionTest& f) {
+             s.RemoveObjectsOnLayer(static_cast<Layer*>(f.O("a")->GetLayer()));
+         }, {"c"}},
+        {"clear then gather again",
+         [](Selection& s, SelectionTest& f) {
+             s.Clear();
+             s.AddObject(f.O("p"));
+         },
+         {"p"}},
+        {"collection emptied", [](Selection& s, SelectionTest&) { s.ClearCollected(); }, {}},
+        {"assigned from another", [](Selection& s, SelectionTest& f) { s = f.Of({"m1", "p"}); }, {"m1", "p"}},
+        {"validated, the hidden object dropped",
+         [](Selection& s, SelectionTest& f) {
+             s.AddObject(f.O("h"));
+             s.Validate();
+         },
+         {"a", "b", "c"}},
+        {"sorted and containers moved", [](Selection& s, SelectionTest& f) {
+             s.AddObject(f.O("p"));
+             s.SortBySpread();
+             s.SortIntoPageOrder();
+             s.MoveContainersLast();
+         }, {"p", "a", "b", "c"}},
+        {"a group replaces its member", [](Selection& s, SelectionTest& f) {
+             s.AddObject(f.O("m2"));
+             s.Select(f.O("g"), false, false, false);
+         }, {"a", "b", "c", "g"}},
+        {"a member replaces its group", [](Selection& s, SelectionTest& f) {
+             s.AddObject(f.O("g"));
+             s.Select(f.O("m2"), false, false, false);
+         }, {"a", "b", "c", "m2"}},
+    };
+    for (const Case& k : cases) {
+        Selection selection = Of({"a", "b", "c"});
+        k.change(selection, *this);
+        EXPECT_EQ(List(selection), k.after) << k.what;
+        for (const auto& [name, object] : names) {
+            const bool listed = std::find(k.after.begin(), k.after.end(), name) != k.after.end();
+            EXPECT_EQ(selection.IsSelected(object), listed) << k.what << ": " << name;
+            EXPECT_EQ(selection.IndexOf(object) >= 0, listed) << k.what << ": " << name;
+        }
+        // A copy answers the same.
+        const Selection copy(selection);
+        for (const auto& [name, object] : names)
+            EXPECT_EQ(copy.IsSelected(object), selection.IsSelected(object)) << k.what << ": " << name;
     }
 }
 

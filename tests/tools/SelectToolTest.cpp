@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -266,6 +267,19 @@ TEST_F(SelectToolTest, MarqueeTakesOnlyWhatItEncloses)
         Tool().SelectInRect(k.flags, k.rect);
         EXPECT_EQ(Labels(), k.after) << k.what;
     }
+}
+
+TEST_F(SelectToolTest, MarqueeAroundTheWholePageTakesItsObjectsNeverTheSpreads)
+{
+    Select({});
+    ASSERT_TRUE(Tool().SelectInRect(0, CRect(-1000, -1000, 613000, 793000)));
+    const Selection* selection = view->GetSelection();
+    for (int i = 0; i < selection->GetCount(); ++i)
+        EXPECT_EQ(dynamic_cast<const Spread*>(selection->GetAt(i)), nullptr) << i;
+    const Labels_ taken = Labels();
+    EXPECT_EQ(taken.size(), std::size_t(selection->GetCount()));
+    for (const char16_t* label : {u"low", u"high", u"lone", u"grp", u"cover"})
+        EXPECT_NE(std::find(taken.begin(), taken.end(), label), taken.end()) << std::u16string(label).size();
 }
 
 TEST_F(SelectToolTest, DoubleClickWalksBackUpAndOptionsOnlyOverThePasteboard)

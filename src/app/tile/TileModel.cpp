@@ -216,12 +216,13 @@ bool TileModel::HitTestRect(Selection& out, const CRect& rect, bool enterGroups,
         m_pEngine->GetInverseSpreadTransform(spread).ApplyTo(static_cast<RECT&>(mapped));
         HitTestRectVisitor visitor(&out, mapped.left, mapped.top, mapped.right, mapped.bottom, enterGroups, 0,
                                    spreadMode, nullptr);
-        spread->WalkVisitor(&visitor, true);
+        // The spread itself is no hit: only what it holds.
+        spread->WalkVisitor(&visitor, false);
     }
     DornelDoc* document = GetDocument();
     if (Spread* pasteboard = document ? document->GetSpecialSpread(0) : nullptr) {
         HitTestRectVisitor visitor(&out, rect.left, rect.top, rect.right, rect.bottom, enterGroups, 0, 1, nullptr);
-        pasteboard->WalkVisitor(&visitor, true);
+        pasteboard->WalkVisitor(&visitor, false);
     }
     return !out.IsEmpty();
 }
