@@ -40,6 +40,7 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/IDocument.h"
+#include "platform/mfc/StringFormat.h"
 #include "platform/mfc/CDocument.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"

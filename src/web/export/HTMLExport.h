@@ -235,8 +235,6 @@ public:
     bool WriteHtmlPageItem(HTMLExportVisitor* visitor, const HTMLExportRequest& request, WebTreeHtmlPage* item);
     void JoinBodyFile();
     static CString RevealTrans(int type, int durationMs);
-    // Document units to pixels at 96 dpi, rounded half up.
-    static int ToPixels(int units);
 
     // --- text for the page (HTMLExportScripts.cpp)
     // Element text in the export's code page; with wordBreak and the site's

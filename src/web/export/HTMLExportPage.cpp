@@ -1,6 +1,7 @@
 // The page writer of HTMLExport: one published page, its head and body
 // streams joined, and the div helpers every object writer uses.
 #include "web/export/HTMLExport.h"
+#include "web/export/ExportUnits.h"
 #include "web/export/HTMLExportVisitor.h"
 
 #include <QDir>
@@ -84,13 +85,6 @@ void WritePlaceItems(HTMLExportTarget& target, PageCodeItems::Place place, Sprea
         target.WriteCodeItem(CString(item.before), item.element, page, CString(item.after));
 }
 } // namespace
-
-int HTMLExport::ToPixels(int units)
-{
-    // 72000 units to the inch, 96 pixels to the inch.
-    const double pixels = units / 750.0;
-    return static_cast<int>(std::floor(pixels + 0.5));
-}
 
 unsigned HTMLExport::GetSchemeRgb(UINT index) const
 {
@@ -361,8 +355,8 @@ void HTMLExport::WriteBody(HTMLExportVisitor*)
     if (centred)
         body.Write(CString(u" text-align:center;"));
     const CRect rect = page && page->GetPageCount() > 0 ? page->GetPageRect(0) : CRect();
-    const int width = ToPixels(rect.Width());
-    const int height = ToPixels(rect.Height());
+    const int width = UnitsToPixels(rect.Width());
+    const int height = UnitsToPixels(rect.Height());
     const std::vector<Spread*> masters = MastersOf(page);
     if (IsPlacementOutputOn()) {
         body.WriteFormat(u" height:%dpx;", height);
