@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/mfc/StringFormat.h"
 #include "SelectToolTestSupport.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"

@@ -9,6 +9,11 @@
 
 template <typename... Args>
 class FormatString;
+// Complete only where platform/mfc/StringFormat.h is included: a format held
+// in a string then fails to compile without the definitions, instead of
+// linking only where another unit happened to instantiate the same call.
+template <typename S>
+struct CStringFormatDefined;
 
 // The wide string of the platform interfaces: UTF-16 code units in a QString.
 // Literals are written u"..."; wchar_t (32-bit here) is never used.
@@ -108,12 +113,12 @@ public:
     template <typename... Args>
     void Format(FormatString<std::type_identity_t<Args>...> format, const Args&... args);
     template <typename S, typename... Args>
-        requires std::same_as<S, CString>
+        requires std::same_as<S, CString> && CStringFormatDefined<S>::value
     void Format(const S& format, const Args&... args);
     template <typename... Args>
     void AppendFormat(FormatString<std::type_identity_t<Args>...> format, const Args&... args);
     template <typename S, typename... Args>
-        requires std::same_as<S, CString>
+        requires std::same_as<S, CString> && CStringFormatDefined<S>::value
     void AppendFormat(const S& format, const Args&... args);
 
 private:

@@ -326,6 +326,12 @@ private:
     const char16_t* m_text;
 };
 
+template <typename S>
+struct CStringFormatDefined
+{
+    static constexpr bool value = true;
+};
+
 template <typename... Args>
 void CString::Format(FormatString<std::type_identity_t<Args>...> format, const Args&... args)
 {
@@ -333,7 +339,7 @@ void CString::Format(FormatString<std::type_identity_t<Args>...> format, const A
 }
 
 template <typename S, typename... Args>
-    requires std::same_as<S, CString>
+    requires std::same_as<S, CString> && CStringFormatDefined<S>::value
 void CString::Format(const S& format, const Args&... args)
 {
     m_s = FormatChecked(format.GetString(), {FormatArg(args)...});
@@ -346,7 +352,7 @@ void CString::AppendFormat(FormatString<std::type_identity_t<Args>...> format, c
 }
 
 template <typename S, typename... Args>
-    requires std::same_as<S, CString>
+    requires std::same_as<S, CString> && CStringFormatDefined<S>::value
 void CString::AppendFormat(const S& format, const Args&... args)
 {
     m_s += FormatChecked(format.GetString(), {FormatArg(args)...});

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/mfc/StringFormat.h"
 #include "../GoldenImage.h"
 #include "OutlineFrameTestSupport.h"
 #include "model/ModelServices.h"

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/mfc/StringFormat.h"
 #include "FrameTestSupport.h"
 #include "model/ModelServices.h"
 #include "model/commands/FrameConnection.h"

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include "platform/mfc/StringFormat.h"
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
 #include "model/IFilterManager.h"
