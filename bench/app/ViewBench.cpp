@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchApplication.h"
+
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
@@ -27,17 +29,6 @@ namespace {
 
 constexpr int kPageWidth = 612000;
 constexpr int kPageHeight = 792000;
-
-QApplication& Application()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_view";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
-}
 
 ArcObject* Disc(int x, int y, int radius, DWORD colour)
 {
@@ -94,7 +85,7 @@ QImage PaintAll(DornelView& view)
 // From a new window on an open 50-page site to its first painted page.
 void BM_StartUpToFirstPaintedPage(benchmark::State& state)
 {
-    Application();
+    BenchApplication();
     auto document = MakeSite(50, 20);
     for (auto _ : state) {
         DornelView view;
@@ -109,7 +100,7 @@ BENCHMARK(BM_StartUpToFirstPaintedPage)->Unit(benchmark::kMillisecond)->Repetiti
 // moves and only the uncovered strip is drawn.
 void BM_ScrollRepaintOfABusyPage(benchmark::State& state)
 {
-    Application();
+    BenchApplication();
     auto document = MakeSite(1, 1000);
     DornelView view;
     OpenView(view, *document);
@@ -131,7 +122,7 @@ BENCHMARK(BM_ScrollRepaintOfABusyPage)->Unit(benchmark::kMillisecond);
 // beside the benchmarks; settings and sockets go to a folder of the run.
 void BM_ProgramStartToFirstPaintedPage50(benchmark::State& state)
 {
-    Application();
+    BenchApplication();
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/tessary");
     if (!QFileInfo(program).isExecutable()) {
         state.SkipWithError("no program built beside the benchmarks");

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchApplication.h"
+
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
@@ -22,17 +24,6 @@ namespace {
 
 constexpr int kPageWidth = 612000;
 constexpr int kPageHeight = 792000;
-
-QApplication& Application()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_select_tool";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
-}
 
 // A filled disc of that diameter with its box's corner at (x, y).
 DrawObject* Box(int x, int y, int size)
@@ -94,7 +85,7 @@ struct ToolView
 // them selected (handles, bands and bounds are all tried).
 void BM_HoverHitTestOver2000Objects(benchmark::State& state)
 {
-    Application();
+    BenchApplication();
     auto document = MakeSite(2000, false);
     ToolView window(*document);
     Spread* spread = document->GetSpreads().GetAt(0);
@@ -109,7 +100,7 @@ BENCHMARK(BM_HoverHitTestOver2000Objects)->Unit(benchmark::kMicrosecond);
 // groups: the rectangle search and the selection change.
 void BM_MarqueeOver5000ObjectsWithGroups(benchmark::State& state)
 {
-    Application();
+    BenchApplication();
     auto document = MakeSite(5000, true);
     ToolView window(*document);
     const CRect page(-1000, -1000, kPageWidth + 1000, kPageHeight + 1000);
@@ -122,7 +113,7 @@ BENCHMARK(BM_MarqueeOver5000ObjectsWithGroups)->Unit(benchmark::kMillisecond);
 // gathered into a selection that is not the view's.
 void BM_MarqueeHitTestAloneOver5000ObjectsWithGroups(benchmark::State& state)
 {
-    Application();
+    BenchApplication();
     auto document = MakeSite(5000, true);
     ToolView window(*document);
     const CRect page(-1000, -1000, kPageWidth + 1000, kPageHeight + 1000);

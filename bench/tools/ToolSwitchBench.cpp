@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchApplication.h"
+
 #include "app/DornelApp.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
@@ -18,17 +20,6 @@
 
 namespace {
 
-QApplication& Application()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_tools";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
-}
-
 // A second mouse tool, so that each switch builds the bar anew.
 class OtherMouseTool : public MouseTool
 {
@@ -41,7 +32,7 @@ IMPLEMENT_DYNCREATE(OtherMouseTool, MouseTool)
 // context toolbar of the main window.
 void BM_ToolSwitchWithContextToolbar(benchmark::State& state)
 {
-    Application();
+    BenchApplication();
     QTemporaryDir dir;
     VCAppRegistry::Instance()->SetFiles(dir.filePath(QStringLiteral("user.txt")),
                                         dir.filePath(QStringLiteral("install.txt")));
