@@ -96,6 +96,24 @@ void BM_HoverHitTestOver2000Objects(benchmark::State& state)
 }
 BENCHMARK(BM_HoverHitTestOver2000Objects)->Unit(benchmark::kMicrosecond);
 
+// The reference for the hover test: a walk over the same page asking every
+// object whether its bounds hold the point.
+void BM_HoverReferenceBoundsWalkOver2000Objects(benchmark::State& state)
+{
+    BenchApplication();
+    auto document = MakeSite(2000, false);
+    Layer* layer = document->GetSpreads().GetAt(0)->GetNextLayer();
+    const CPoint point(kPageWidth / 2, kPageHeight / 3);
+    for (auto _ : state) {
+        int inside = 0;
+        for (Tree* node = layer->GetFirstChild(); node; node = node->GetNextSibling())
+            if (auto* object = dynamic_cast<DrawObject*>(node); object && object->GetBBox().PtInRect(point))
+                ++inside;
+        benchmark::DoNotOptimize(inside);
+    }
+}
+BENCHMARK(BM_HoverReferenceBoundsWalkOver2000Objects)->Unit(benchmark::kMicrosecond);
+
 // A marquee around a whole page of 5,000 objects, a tenth of them in
 // groups: the rectangle search and the selection change.
 void BM_MarqueeOver5000ObjectsWithGroups(benchmark::State& state)
