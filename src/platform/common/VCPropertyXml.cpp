@@ -1,11 +1,14 @@
 #include "platform/common/VCPropertyXml.h"
 
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <system_error>
 #include <vector>
 
@@ -38,20 +41,12 @@ const TypeName kTypeNames[] = {
     {CVariant::Type::Matrix, "matrix"},
 };
 
-const QString& NameOfType(CVariant::Type type)
+const char* NameOfType(CVariant::Type type)
 {
-    // Made once: the writer asks for a type name on every value.
-    static const std::vector<std::pair<CVariant::Type, QString>> names = [] {
-        std::vector<std::pair<CVariant::Type, QString>> rows;
-        for (const TypeName& row : kTypeNames)
-            rows.emplace_back(row.type, QString::fromLatin1(row.name));
-        return rows;
-    }();
-    static const QString none;
-    for (const auto& [rowType, name] : names)
-        if (rowType == type)
-            return name;
-    return none;
+    for (const TypeName& row : kTypeNames)
+        if (row.type == type)
+            return row.name;
+    return "";
 }
 
 bool TypeOfName(QStringView name, CVariant::Type& type)
@@ -71,161 +66,305 @@ bool MustEscape(char16_t unit)
     return unit == 0xFFFE || unit == 0xFFFF;
 }
 
-QString DoubleText(double value)
+// The XML text of a tree, written straight into UTF-8 bytes: the layout a
+// stream writer with one-space indentation gives, escaping only what needs it.
+class XmlOut
 {
-    char buffer[64];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, static_cast<qsizetype>(r.ptr - buffer));
+public:
+    XmlOut() { m_bytes.reserve(4096); }
+
+    void Put(char c) { m_bytes.push_back(c); }
+    void Put(std::string_view text) { m_bytes.append(text); }
+    void Indent(int depth)
+    {
+        m_bytes.push_back('\n');
+        m_bytes.append(static_cast<size_t>(depth), ' ');
+    }
+    template <typename T> void PutNumber(T value)
+    {
+        char buffer[64];
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+        m_bytes.append(buffer, static_cast<size_t>(r.ptr - buffer));
+    }
+
+    // The text with the form's backslash escape, then XML's: the markup
+    // characters as entities and, in an attribute, tabs and line feeds as
+    // character references (a reader would turn them into spaces).
+    void PutEscaped(QStringView text, bool attribute)
+    {
+        const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+        const qsizetype size = text.size();
+        for (qsizetype i = 0; i < size; ++i) {
+            const char16_t unit = units[i];
+            if (unit < 0x80) {
+                switch (unit) {
+                case u'\\': m_bytes.append("\\\\"); continue;
+                case u'<': m_bytes.append("&lt;"); continue;
+                case u'>': m_bytes.append("&gt;"); continue;
+                case u'&': m_bytes.append("&amp;"); continue;
+                case u'"': m_bytes.append("&quot;"); continue;
+                case u'\t': m_bytes.append(attribute ? "&#9;" : "\t"); continue;
+                case u'\n': m_bytes.append(attribute ? "&#10;" : "\n"); continue;
+                default:
+                    if (MustEscape(unit))
+                        PutUnitEscape(unit);
+                    else
+                        m_bytes.push_back(static_cast<char>(unit));
+                    continue;
+                }
+            }
+            if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
+                const char32_t code = QChar::surrogateToUcs4(unit, units[i + 1]);
+                ++i;
+                m_bytes.push_back(static_cast<char>(0xF0 | (code >> 18)));
+                m_bytes.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+                m_bytes.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+                m_bytes.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+            } else if (QChar::isSurrogate(unit) || MustEscape(unit)) {
+                PutUnitEscape(unit);
+            } else if (unit < 0x800) {
+                m_bytes.push_back(static_cast<char>(0xC0 | (unit >> 6)));
+                m_bytes.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
+            } else {
+                m_bytes.push_back(static_cast<char>(0xE0 | (unit >> 12)));
+                m_bytes.push_back(static_cast<char>(0x80 | ((unit >> 6) & 0x3F)));
+                m_bytes.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
+            }
+        }
+    }
+
+    QByteArray Take() const { return QByteArray(m_bytes.data(), static_cast<qsizetype>(m_bytes.size())); }
+
+private:
+    void PutUnitEscape(char16_t unit)
+    {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        const char text[6] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF],
+                              kHex[unit & 0xF]};
+        m_bytes.append(text, sizeof text);
+    }
+
+    std::string m_bytes;
+};
+
+// An empty value and an empty string are written as empty elements.
+bool HasText(const CVariant& value)
+{
+    CString text;
+    return !value.IsEmpty() && !(value.GetType() == CVariant::Type::String && value.ToString(text) && text.IsEmpty());
 }
 
-QString IntegerText(long long value)
-{
-    char buffer[32];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, static_cast<qsizetype>(r.ptr - buffer));
-}
-
-QString ValueText(const CVariant& value)
+void PutValueText(XmlOut& out, const CVariant& value)
 {
     switch (value.GetType()) {
     case CVariant::Type::Empty:
-        return QString();
+        return;
     case CVariant::Type::Bool: {
         bool b = false;
         value.ToBool(b);
-        return b ? QStringLiteral("true") : QStringLiteral("false");
+        out.Put(b ? "true" : "false");
+        return;
     }
     case CVariant::Type::Byte:
-    case CVariant::Type::Int:
-    case CVariant::Type::Long:
-    case CVariant::Type::ULong:
+    case CVariant::Type::Int: {
+        int n = 0;
+        value.ToInt(n);
+        out.PutNumber(n);
+        return;
+    }
+    case CVariant::Type::Long: {
+        LONG n = 0;
+        value.ToLong(n);
+        out.PutNumber(n);
+        return;
+    }
+    case CVariant::Type::ULong: {
+        ULONG n = 0;
+        value.ToULong(n);
+        out.PutNumber(n);
+        return;
+    }
     case CVariant::Type::Double: {
-        CString text;
-        value.ToString(text);
-        return text.ToQString();
+        double d = 0;
+        value.ToDouble(d);
+        out.PutNumber(d);
+        return;
     }
     case CVariant::Type::String: {
         CString text;
         value.ToString(text);
-        return VCPropertyXml::Escape(text.ToQString());
+        out.PutEscaped(text.ToQString(), false);
+        return;
     }
     case CVariant::Type::Rect: {
         RECT r;
         value.ToRect(r);
-        return IntegerText(r.left) + u' ' + IntegerText(r.top) + u' ' + IntegerText(r.right) + u' ' +
-               IntegerText(r.bottom);
+        out.PutNumber(static_cast<long long>(r.left));
+        out.Put(' ');
+        out.PutNumber(static_cast<long long>(r.top));
+        out.Put(' ');
+        out.PutNumber(static_cast<long long>(r.right));
+        out.Put(' ');
+        out.PutNumber(static_cast<long long>(r.bottom));
+        return;
     }
     case CVariant::Type::Size: {
         SIZE s;
         value.ToSize(s);
-        return IntegerText(s.cx) + u' ' + IntegerText(s.cy);
+        out.PutNumber(static_cast<long long>(s.cx));
+        out.Put(' ');
+        out.PutNumber(static_cast<long long>(s.cy));
+        return;
     }
     case CVariant::Type::Point: {
         POINT p;
         value.ToPoint(p);
-        return IntegerText(p.x) + u' ' + IntegerText(p.y);
+        out.PutNumber(static_cast<long long>(p.x));
+        out.Put(' ');
+        out.PutNumber(static_cast<long long>(p.y));
+        return;
     }
     case CVariant::Type::Scale: {
         CVariant::ScaleValue s{};
         value.ToScale(s);
-        return DoubleText(s[0]) + u' ' + DoubleText(s[1]);
+        out.PutNumber(s[0]);
+        out.Put(' ');
+        out.PutNumber(s[1]);
+        return;
     }
     case CVariant::Type::Matrix: {
         CVariant::MatrixValue m{};
         value.ToMatrix(m);
-        QString text;
         for (size_t i = 0; i < m.size(); ++i) {
             if (i)
-                text += u' ';
-            text += DoubleText(m[i]);
+                out.Put(' ');
+            out.PutNumber(m[i]);
         }
-        return text;
+        return;
     }
     }
-    return QString();
+}
+
+// A node's values, then its children, one level deeper than the node.
+void WriteContent(XmlOut& out, const VCClassProperty& node, int depth)
+{
+    for (int i = 0; i < node.GetValueCount(); ++i) {
+        const CVariant& value = node.GetValueAt(i);
+        out.Indent(depth + 1);
+        out.Put("<value key=\"");
+        out.PutEscaped(node.GetValueName(i).ToQString(), true);
+        out.Put("\" type=\"");
+        out.Put(NameOfType(value.GetType()));
+        out.Put('"');
+        if (HasText(value)) {
+            out.Put('>');
+            PutValueText(out, value);
+            out.Put("</value>");
+        } else {
+            out.Put("/>");
+        }
+    }
+    for (int i = 0; i < node.GetChildCount(); ++i) {
+        const VCClassProperty& child = *node.GetChildAt(i);
+        out.Indent(depth + 1);
+        out.Put("<node key=\"");
+        out.PutEscaped(node.GetChildName(i).ToQString(), true);
+        out.Put('"');
+        if (child.HasObject()) {
+            out.Put(" class=\"");
+            out.PutEscaped(child.GetClassName().ToQString(), true);
+            out.Put('"');
+        }
+        if (child.GetValueCount() == 0 && child.GetChildCount() == 0) {
+            out.Put("/>");
+            continue;
+        }
+        out.Put('>');
+        WriteContent(out, child, depth + 1);
+        out.Indent(depth + 1);
+        out.Put("</node>");
+    }
 }
 
 // Whole decimal numbers and C-locale doubles, the text entirely consumed.
-bool ParseIntegerText(QStringView text, long long lowest, long long highest, long long& out)
+// Texts of numbers are ASCII: any other byte fails to parse.
+bool ParseIntegerText(std::string_view text, long long lowest, long long highest, long long& out)
 {
-    const QByteArray latin = text.toLatin1();
-    if (latin.isEmpty() || latin.size() != text.size())
+    if (text.empty())
         return false;
     long long value = 0;
-    const auto [ptr, ec] = std::from_chars(latin.constData(), latin.constData() + latin.size(), value);
-    if (ec != std::errc() || ptr != latin.constData() + latin.size() || value < lowest || value > highest)
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || value < lowest || value > highest)
         return false;
     out = value;
     return true;
 }
 
-bool ParseDoubleText(QStringView text, double& out)
+bool ParseDoubleText(std::string_view text, double& out)
 {
-    const QByteArray latin = text.toLatin1();
-    if (latin.isEmpty() || latin.size() != text.size())
+    if (text.empty())
         return false;
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(latin.constData(), latin.constData() + latin.size(), value,
-                                           std::chars_format::general);
-    if (ec != std::errc() || ptr != latin.constData() + latin.size())
+    const auto [ptr, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (ec != std::errc() || ptr != text.data() + text.size())
         return false;
     out = value;
     return true;
 }
 
-bool SplitFields(QStringView text, qsizetype count, std::vector<QStringView>& out)
+// Exactly count fields parsed by parse, each between single spaces.
+template <typename T, std::size_t N, typename Parse>
+bool ParseFields(std::string_view text, std::array<T, N>& out, std::size_t count, Parse parse)
 {
-    out.clear();
-    for (QStringView field : text.split(u' '))
-        out.push_back(field);
-    return static_cast<qsizetype>(out.size()) == count;
+    std::size_t field = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t space = text.find(' ', start);
+        const std::string_view part =
+            text.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start);
+        if (field == count || !parse(part, out[field]))
+            return false;
+        ++field;
+        if (space == std::string_view::npos)
+            break;
+        start = space + 1;
+    }
+    return field == count;
 }
 
-bool ParseIntegers(QStringView text, qsizetype count, std::vector<LONG>& out)
+bool ParseIntegers(std::string_view text, std::size_t count, std::array<LONG, 6>& out)
 {
-    std::vector<QStringView> fields;
-    if (!SplitFields(text, count, fields))
-        return false;
-    out.clear();
-    for (QStringView field : fields) {
+    return ParseFields(text, out, count, [](std::string_view part, LONG& value) {
         long long v = 0;
-        if (!ParseIntegerText(field, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max(), v))
+        if (!ParseIntegerText(part, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max(), v))
             return false;
-        out.push_back(static_cast<LONG>(v));
-    }
-    return true;
+        value = static_cast<LONG>(v);
+        return true;
+    });
 }
 
-bool ParseDoubles(QStringView text, qsizetype count, std::vector<double>& out)
+bool ParseDoubles(std::string_view text, std::size_t count, std::array<double, 6>& out)
 {
-    std::vector<QStringView> fields;
-    if (!SplitFields(text, count, fields))
-        return false;
-    out.clear();
-    for (QStringView field : fields) {
-        double v = 0;
-        if (!ParseDoubleText(field, v))
-            return false;
-        out.push_back(v);
-    }
-    return true;
+    return ParseFields(text, out, count, ParseDoubleText);
 }
 
-bool ParseValue(CVariant::Type type, QStringView text, CVariant& out)
+// Every type but the string, from the text's bytes.
+bool ParseNonString(CVariant::Type type, std::string_view text, CVariant& out)
 {
     long long integer = 0;
-    std::vector<LONG> integers;
-    std::vector<double> doubles;
+    std::array<LONG, 6> integers{};
+    std::array<double, 6> doubles{};
     switch (type) {
     case CVariant::Type::Empty:
-        if (!text.isEmpty())
+        if (!text.empty())
             return false;
         out = CVariant();
         return true;
     case CVariant::Type::Bool:
-        if (text == u"true")
+        if (text == "true")
             out = CVariant(true);
-        else if (text == u"false")
+        else if (text == "false")
             out = CVariant(false);
         else
             return false;
@@ -259,13 +398,8 @@ bool ParseValue(CVariant::Type type, QStringView text, CVariant& out)
         out = CVariant(d);
         return true;
     }
-    case CVariant::Type::String: {
-        QString s;
-        if (!VCPropertyXml::Unescape(text, s))
-            return false;
-        out = CVariant(CString(std::move(s)));
-        return true;
-    }
+    case CVariant::Type::String:
+        return false;
     case CVariant::Type::Rect:
         if (!ParseIntegers(text, 4, integers))
             return false;
@@ -295,27 +429,18 @@ bool ParseValue(CVariant::Type type, QStringView text, CVariant& out)
     return false;
 }
 
-void WriteContent(QXmlStreamWriter& w, const VCClassProperty& node)
+bool ParseValue(CVariant::Type type, QStringView text, CVariant& out)
 {
-    for (int i = 0; i < node.GetValueCount(); ++i) {
-        const CVariant& value = node.GetValueAt(i);
-        w.writeStartElement(kValueElement);
-        w.writeAttribute(kKeyAttribute, VCPropertyXml::Escape(node.GetValueName(i).ToQString()));
-        w.writeAttribute(kTypeAttribute, NameOfType(value.GetType()));
-        const QString text = ValueText(value);
-        if (!text.isEmpty())
-            w.writeCharacters(text);
-        w.writeEndElement();
+    if (type == CVariant::Type::String) {
+        QString s;
+        if (!VCPropertyXml::Unescape(text, s))
+            return false;
+        out = CVariant(CString(std::move(s)));
+        return true;
     }
-    for (int i = 0; i < node.GetChildCount(); ++i) {
-        const VCClassProperty& child = *node.GetChildAt(i);
-        w.writeStartElement(kNodeElement);
-        w.writeAttribute(kKeyAttribute, VCPropertyXml::Escape(node.GetChildName(i).ToQString()));
-        if (child.HasObject())
-            w.writeAttribute(kClassAttribute, VCPropertyXml::Escape(child.GetClassName().ToQString()));
-        WriteContent(w, child);
-        w.writeEndElement();
-    }
+    // A character past Latin-1 becomes '?', which no number parses.
+    const QByteArray latin = text.toLatin1();
+    return ParseNonString(type, std::string_view(latin.constData(), static_cast<size_t>(latin.size())), out);
 }
 
 // The position of the first byte that is not well-formed UTF-8 (overlong
@@ -543,6 +668,305 @@ void ReadTree(QXmlStreamReader& r, VCClassProperty& root, qint64& items)
         r.raiseError(QStringLiteral("no <properties> element"));
 }
 
+// Reads the layout Write gives straight from the bytes, into the tree. It
+// takes only a plain subset of XML: the declaration Write puts first (or
+// none), the three elements with double-quoted attributes, layout
+// whitespace, and the references "&lt;", "&gt;", "&amp;", "&quot;",
+// "&apos;", "&#9;", "&#10;", "&#13;". At anything else - another layout,
+// a comment, any error - it answers false and the full XML reader reads the
+// text again from its start; what it does take reads as the full reader
+// reads it.
+class WrittenFormReader
+{
+public:
+    WrittenFormReader(const QByteArray& xml, qint64 items)
+        : m_p(xml.constData()), m_end(xml.constData() + xml.size()), m_items(items)
+    {
+    }
+
+    bool Read(VCClassProperty& root);
+    qint64 ItemsLeft() const { return m_items; }
+
+private:
+    struct Attribute
+    {
+        std::string_view name;
+        std::string_view raw;
+    };
+    static constexpr int kMaxAttributes = 2;
+
+    void SkipSpace()
+    {
+        while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\t' || *m_p == '\r'))
+            ++m_p;
+    }
+    bool Take(std::string_view text)
+    {
+        if (static_cast<size_t>(m_end - m_p) < text.size() || std::string_view(m_p, text.size()) != text)
+            return false;
+        m_p += text.size();
+        return true;
+    }
+    // The element name after "<" when a delimiter follows it.
+    bool TakeName(std::string_view name)
+    {
+        const char* start = m_p;
+        if (!Take(name))
+            return false;
+        if (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\t' || *m_p == '>' || *m_p == '/'))
+            return true;
+        m_p = start;
+        return false;
+    }
+    bool TakeItem()
+    {
+        if (m_items <= 0)
+            return false;
+        --m_items;
+        return true;
+    }
+    bool ReadAttributes(Attribute (&attributes)[kMaxAttributes], int& count, bool& empty);
+    static const std::string_view* Find(const Attribute (&attributes)[kMaxAttributes], int count,
+                                        std::string_view name);
+    bool Decode(std::string_view raw, bool attribute, QString& out);
+    bool DecodeName(std::string_view raw, QString& out);
+    bool ReadValue(VCClassProperty& node, const Attribute (&attributes)[kMaxAttributes], int count, bool empty);
+
+    const char* m_p;
+    const char* m_end;
+    qint64 m_items;
+    // Keys and class names repeat all through a tree: each distinct one is
+    // made once and shared.
+    std::unordered_map<std::string_view, QString> m_names;
+};
+
+bool WrittenFormReader::ReadAttributes(Attribute (&attributes)[kMaxAttributes], int& count, bool& empty)
+{
+    count = 0;
+    while (true) {
+        const char* before = m_p;
+        SkipSpace();
+        if (m_p >= m_end)
+            return false;
+        if (*m_p == '>') {
+            ++m_p;
+            empty = false;
+            return true;
+        }
+        if (*m_p == '/') {
+            if (m_end - m_p < 2 || m_p[1] != '>')
+                return false;
+            m_p += 2;
+            empty = true;
+            return true;
+        }
+        // Attributes stand apart by whitespace.
+        if (m_p == before || count == kMaxAttributes)
+            return false;
+        const char* name = m_p;
+        while (m_p < m_end && *m_p >= 'a' && *m_p <= 'z')
+            ++m_p;
+        const std::string_view attributeName(name, static_cast<size_t>(m_p - name));
+        if (attributeName.empty() || !Take("=\""))
+            return false;
+        const char* value = m_p;
+        while (m_p < m_end && *m_p != '"' && *m_p != '<')
+            ++m_p;
+        if (m_p >= m_end || *m_p != '"')
+            return false;
+        const std::string_view raw(value, static_cast<size_t>(m_p - value));
+        ++m_p;
+        if (Find(attributes, count, attributeName))
+            return false;
+        attributes[count++] = Attribute{attributeName, raw};
+    }
+}
+
+const std::string_view* WrittenFormReader::Find(const Attribute (&attributes)[kMaxAttributes], int count,
+                                                std::string_view name)
+{
+    for (int i = 0; i < count; ++i)
+        if (attributes[i].name == name)
+            return &attributes[i].raw;
+    return nullptr;
+}
+
+// The text of an attribute or of a value's content, references replaced,
+// then the form's backslash escape undone. False for what only the full
+// reader may judge: a character XML does not allow here, a raw tab, line
+// feed or carriage return in an attribute (XML turns them into spaces), a
+// carriage return in text (line ends are normalised), "]]>" in text, and
+// any other reference.
+bool WrittenFormReader::Decode(std::string_view raw, bool attribute, QString& out)
+{
+    QByteArray decoded;
+    bool referenced = false;
+    bool backslash = false;
+    size_t copied = 0;
+    const size_t size = raw.size();
+    for (size_t i = 0; i < size; ++i) {
+        const unsigned char c = static_cast<unsigned char>(raw[i]);
+        if (c < 0x20) {
+            if (attribute || (c != '\t' && c != '\n'))
+                return false;
+        } else if (c == '\\') {
+            backslash = true;
+        } else if (c == ']') {
+            if (!attribute && raw.substr(i, 3) == "]]>")
+                return false;
+        } else if (c == 0xEF) {
+            // U+FFFE and U+FFFF are no XML characters.
+            if (i + 2 < size && static_cast<unsigned char>(raw[i + 1]) == 0xBF &&
+                (static_cast<unsigned char>(raw[i + 2]) & 0xFE) == 0xBE)
+                return false;
+        } else if (c == '&') {
+            static constexpr std::pair<std::string_view, char> kReferences[] = {
+                {"&lt;", '<'},   {"&gt;", '>'},   {"&amp;", '&'},   {"&quot;", '"'},
+                {"&apos;", '\''}, {"&#9;", '\t'}, {"&#10;", '\n'}, {"&#13;", '\r'}};
+            const std::string_view rest = raw.substr(i);
+            const auto* found = std::find_if(std::begin(kReferences), std::end(kReferences),
+                                             [&](const auto& row) { return rest.starts_with(row.first); });
+            if (found == std::end(kReferences))
+                return false;
+            if (!referenced)
+                decoded.reserve(static_cast<qsizetype>(size));
+            referenced = true;
+            decoded.append(raw.data() + copied, static_cast<qsizetype>(i - copied));
+            decoded.append(found->second);
+            i += found->first.size() - 1;
+            copied = i + 1;
+        }
+    }
+    QString text;
+    if (referenced) {
+        decoded.append(raw.data() + copied, static_cast<qsizetype>(size - copied));
+        text = QString::fromUtf8(decoded);
+    } else {
+        text = QString::fromUtf8(raw.data(), static_cast<qsizetype>(size));
+    }
+    if (!backslash) {
+        out = std::move(text);
+        return true;
+    }
+    return VCPropertyXml::Unescape(text, out);
+}
+
+bool WrittenFormReader::DecodeName(std::string_view raw, QString& out)
+{
+    const auto it = m_names.find(raw);
+    if (it != m_names.end()) {
+        out = it->second;
+        return true;
+    }
+    if (!Decode(raw, true, out))
+        return false;
+    m_names.emplace(raw, out);
+    return true;
+}
+
+bool WrittenFormReader::ReadValue(VCClassProperty& node, const Attribute (&attributes)[kMaxAttributes], int count,
+                                  bool empty)
+{
+    const std::string_view* rawKey = Find(attributes, count, "key");
+    const std::string_view* rawType = Find(attributes, count, "type");
+    if (!rawKey || !rawType || count != 2)
+        return false;
+    CVariant::Type type = CVariant::Type::Empty;
+    const auto* row = std::find_if(std::begin(kTypeNames), std::end(kTypeNames),
+                                   [&](const TypeName& t) { return *rawType == t.name; });
+    if (row == std::end(kTypeNames))
+        return false;
+    type = row->type;
+    QString key;
+    if (!DecodeName(*rawKey, key))
+        return false;
+    const CString name(std::move(key));
+    if (node.HasValue(name))
+        return false;
+    std::string_view text;
+    if (!empty) {
+        const char* start = m_p;
+        while (m_p < m_end && *m_p != '<')
+            ++m_p;
+        text = std::string_view(start, static_cast<size_t>(m_p - start));
+        if (!Take("</value>"))
+            return false;
+    }
+    CVariant value;
+    if (type == CVariant::Type::String) {
+        QString decoded;
+        if (!Decode(text, false, decoded))
+            return false;
+        value = CVariant(CString(std::move(decoded)));
+    } else if (text.find('&') != std::string_view::npos || !ParseNonString(type, text, value)) {
+        return false;
+    }
+    node.SetValue(name, value);
+    return true;
+}
+
+bool WrittenFormReader::Read(VCClassProperty& root)
+{
+    Take("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    SkipSpace();
+    Attribute attributes[kMaxAttributes];
+    int count = 0;
+    bool empty = false;
+    if (!Take("<") || !TakeName("properties") || !ReadAttributes(attributes, count, empty) || !TakeItem())
+        return false;
+    const std::string_view* version = Find(attributes, count, "version");
+    const std::string_view* rawClass = Find(attributes, count, "class");
+    if (!version || *version != "1" || count != 1 + (rawClass ? 1 : 0))
+        return false;
+    QString className;
+    if (rawClass) {
+        if (!DecodeName(*rawClass, className) || className.isEmpty())
+            return false;
+        root.SetClassName(CString(className));
+    }
+    std::vector<VCClassProperty*> stack;
+    if (!empty)
+        stack.push_back(&root);
+    while (!stack.empty()) {
+        SkipSpace();
+        if (!Take("<"))
+            return false;
+        if (Take("/")) {
+            if (!Take(stack.size() == 1 ? std::string_view("properties>") : std::string_view("node>")))
+                return false;
+            stack.pop_back();
+            continue;
+        }
+        const bool isNode = TakeName("node");
+        if (!isNode && !TakeName("value"))
+            return false;
+        if (!ReadAttributes(attributes, count, empty) || !TakeItem())
+            return false;
+        if (!isNode) {
+            if (!ReadValue(*stack.back(), attributes, count, empty))
+                return false;
+            continue;
+        }
+        if (static_cast<int>(stack.size()) > VCPropertyXml::kMaxDepth)
+            return false;
+        const std::string_view* rawKey = Find(attributes, count, "key");
+        rawClass = Find(attributes, count, "class");
+        QString key;
+        if (!rawKey || count != 1 + (rawClass ? 1 : 0) || !DecodeName(*rawKey, key))
+            return false;
+        VCClassProperty* child = stack.back()->AddChildNode(CString(std::move(key)));
+        if (rawClass) {
+            if (!DecodeName(*rawClass, className) || className.isEmpty())
+                return false;
+            child->SetClassName(CString(className));
+        }
+        if (!empty)
+            stack.push_back(child);
+    }
+    SkipSpace();
+    return m_p == m_end;
+}
+
 } // namespace
 
 VCPropertyXmlException::VCPropertyXmlException(const CString& message, qint64 line, qint64 column)
@@ -629,21 +1053,21 @@ bool VCPropertyXml::Unescape(QStringView text, QString& out)
 
 QByteArray VCPropertyXml::Write(const VCClassProperty& root)
 {
-    QByteArray bytes;
-    QXmlStreamWriter w(&bytes);
-    w.setAutoFormatting(true);
-    w.setAutoFormattingIndent(1);
-    w.writeStartDocument();
-    w.writeStartElement(kRootElement);
-    w.writeAttribute(kVersionAttribute, kVersion);
-    if (root.HasObject())
-        w.writeAttribute(kClassAttribute, Escape(root.GetClassName().ToQString()));
-    WriteContent(w, root);
-    w.writeEndElement();
-    w.writeEndDocument();
-    if (w.hasError())
-        throw VCPropertyXmlException(u"the property tree could not be written", 0, 0);
-    return bytes;
+    XmlOut out;
+    out.Put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<properties version=\"1\"");
+    if (root.HasObject()) {
+        out.Put(" class=\"");
+        out.PutEscaped(root.GetClassName().ToQString(), true);
+        out.Put('"');
+    }
+    if (root.GetValueCount() == 0 && root.GetChildCount() == 0) {
+        out.Put("/>\n");
+    } else {
+        out.Put('>');
+        WriteContent(out, root, 0);
+        out.Put("\n</properties>\n");
+    }
+    return out.Take();
 }
 
 void VCPropertyXml::Read(const QByteArray& xml, VCClassProperty& root)
@@ -653,6 +1077,25 @@ void VCPropertyXml::Read(const QByteArray& xml, VCClassProperty& root)
 }
 
 void VCPropertyXml::Read(const QByteArray& xml, VCClassProperty& root, qint64& items)
+{
+    if (!ReadWrittenForm(xml, root, items))
+        ReadAnyLayout(xml, root, items);
+}
+
+bool VCPropertyXml::ReadWrittenForm(const QByteArray& xml, VCClassProperty& root, qint64& items)
+{
+    if (FindInvalidUtf8(xml) >= 0)
+        return false;
+    VCClassProperty tree;
+    WrittenFormReader reader(xml, items);
+    if (!reader.Read(tree))
+        return false;
+    root.TakeContentFrom(tree);
+    items = reader.ItemsLeft();
+    return true;
+}
+
+void VCPropertyXml::ReadAnyLayout(const QByteArray& xml, VCClassProperty& root, qint64& items)
 {
     const qsizetype bad = FindInvalidUtf8(xml);
     if (bad >= 0)

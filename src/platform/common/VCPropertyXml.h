@@ -41,6 +41,13 @@ public:
     // lowered by what the tree holds; on failure it is unchanged.
     static void Read(const QByteArray& xml, VCClassProperty& root, qint64& items);
 
+    // Read's two readers. The first reads the layout Write gives without an
+    // XML library and answers false, root and items unchanged, for any text
+    // it does not take (another layout, a comment, any error), which the
+    // second, a full XML reader, then reads or refuses with its position.
+    static bool ReadWrittenForm(const QByteArray& xml, VCClassProperty& root, qint64& items);
+    static void ReadAnyLayout(const QByteArray& xml, VCClassProperty& root, qint64& items);
+
     // The escape that carries every UTF-16 text through XML 1.0: a
     // backslash becomes "\\"; each code unit XML cannot carry (U+0000 to
     // U+0008, U+000B, U+000C, U+000E to U+001F, U+FFFE, U+FFFF, a lone

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QXmlStreamWriter>
+
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
@@ -62,6 +65,163 @@ void BuildRichTree(VCClassProperty& root)
     VCClassProperty* odd = root.AddChildNode(u"Undo/Redo Levels");
     odd->SetClassName(Units({u'C', 0x0002}));
     odd->SetValue(u"x", CVariant(1));
+}
+
+
+// The layout of a stream writer with one-space indentation, which packages
+// on disk were written in: the writer must give these bytes exactly.
+QString StreamWriterValueText(const CVariant& value)
+{
+    CString text;
+    switch (value.GetType()) {
+    case CVariant::Type::Empty:
+        return QString();
+    case CVariant::Type::Bool: {
+        bool b = false;
+        value.ToBool(b);
+        return b ? QStringLiteral("true") : QStringLiteral("false");
+    }
+    case CVariant::Type::String:
+        value.ToString(text);
+        return VCPropertyXml::Escape(text.ToQString());
+    case CVariant::Type::Rect: {
+        RECT r;
+        value.ToRect(r);
+        return QStringLiteral("%1 %2 %3 %4").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom);
+    }
+    case CVariant::Type::Size: {
+        SIZE z;
+        value.ToSize(z);
+        return QStringLiteral("%1 %2").arg(z.cx).arg(z.cy);
+    }
+    case CVariant::Type::Point: {
+        POINT p;
+        value.ToPoint(p);
+        return QStringLiteral("%1 %2").arg(p.x).arg(p.y);
+    }
+    case CVariant::Type::Scale:
+    case CVariant::Type::Matrix: {
+        CVariant::ScaleValue scale{};
+        CVariant::MatrixValue matrix{};
+        std::vector<double> numbers;
+        if (value.ToScale(scale))
+            numbers.assign(scale.begin(), scale.end());
+        else if (value.ToMatrix(matrix))
+            numbers.assign(matrix.begin(), matrix.end());
+        QStringList parts;
+        for (double d : numbers) {
+            CVariant(d).ToString(text);
+            parts << text.ToQString();
+        }
+        return parts.join(u' ');
+    }
+    default:
+        value.ToString(text);
+        return text.ToQString();
+    }
+}
+
+void StreamWriterContent(QXmlStreamWriter& w, const VCClassProperty& node)
+{
+    for (int i = 0; i < node.GetValueCount(); ++i) {
+        w.writeStartElement(QStringLiteral("value"));
+        w.writeAttribute(QStringLiteral("key"), VCPropertyXml::Escape(node.GetValueName(i).ToQString()));
+        static const char* const names[] = {"empty", "bool",  "byte", "int",   "long",  "ulong", "double",
+                                            "string", "rect", "size", "point", "scale", "matrix"};
+        w.writeAttribute(QStringLiteral("type"),
+                         QString::fromLatin1(names[static_cast<int>(node.GetValueAt(i).GetType())]));
+        const QString text = StreamWriterValueText(node.GetValueAt(i));
+        if (!text.isEmpty())
+            w.writeCharacters(text);
+        w.writeEndElement();
+    }
+    for (int i = 0; i < node.GetChildCount(); ++i) {
+        const VCClassProperty& child = *node.GetChildAt(i);
+        w.writeStartElement(QStringLiteral("node"));
+        w.writeAttribute(QStringLiteral("key"), VCPropertyXml::Escape(node.GetChildName(i).ToQString()));
+        if (child.HasObject())
+            w.writeAttribute(QStringLiteral("class"), VCPropertyXml::Escape(child.GetClassName().ToQString()));
+        StreamWriterContent(w, child);
+        w.writeEndElement();
+    }
+}
+
+QByteArray StreamWriterForm(const VCClassProperty& root)
+{
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.setAutoFormatting(true);
+    w.setAutoFormattingIndent(1);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("properties"));
+    w.writeAttribute(QStringLiteral("version"), QStringLiteral("1"));
+    if (root.HasObject())
+        w.writeAttribute(QStringLiteral("class"), VCPropertyXml::Escape(root.GetClassName().ToQString()));
+    StreamWriterContent(w, root);
+    w.writeEndElement();
+    w.writeEndDocument();
+    return bytes;
+}
+
+// A tree of random shape, keys and values drawn from texts that need every
+// kind of escape.
+void BuildRandomTree(VCClassProperty& node, std::mt19937& random, int depth)
+{
+    static const char16_t* const texts[] = {u"Label", u"_item", u"a b", u"<&>\"'", u"]]>", u"tab\tline\nend",
+                                            u"\\u0041", u"caf\u00E9", u"\u6587\u5B57", u"\U0001F600", u"",
+                                            u" lead and trail "};
+    const auto pick = [&]() -> CString {
+        CString text = texts[random() % std::size(texts)];
+        if (random() % 4 == 0)
+            text += CString(QString(QChar(char16_t(random() % 0x30))));
+        if (random() % 8 == 0)
+            text += CString(QString(QChar(char16_t(0xD800 + random() % 0x800))));
+        return text;
+    };
+    const int values = static_cast<int>(random() % 6);
+    for (int i = 0; i < values; ++i) {
+        CString key = pick() + CString(QString::number(i));
+        switch (random() % 9) {
+        case 0: node.SetValue(key, CVariant()); break;
+        case 1: node.SetValue(key, CVariant(random() % 2 == 0)); break;
+        case 2: node.SetValue(key, CVariant(static_cast<int>(random()))); break;
+        case 3: node.SetValue(key, CVariant::FromULong(static_cast<ULONG>(random()))); break;
+        case 4: node.SetValue(key, CVariant(std::ldexp(static_cast<double>(random()), -int(random() % 80)))); break;
+        case 5: node.SetValue(key, CVariant(pick())); break;
+        case 6: node.SetValue(key, CVariant(RECT{-LONG(random() % 999), 2, LONG(random() % 99999), 4})); break;
+        case 7: node.SetValue(key, CVariant::FromMatrix({1, 0.5, -0.0, 1e300, 1.0 / 3, -7})); break;
+        default: node.SetValue(key, CVariant::FromLong(-LONG(random() % 100000))); break;
+        }
+    }
+    if (depth >= 4)
+        return;
+    const int children = static_cast<int>(random() % 4);
+    for (int i = 0; i < children; ++i) {
+        VCClassProperty* child = node.AddChildNode(pick());
+        if (random() % 2)
+            child->SetClassName(CString(u"Class") + pick());
+        BuildRandomTree(*child, random, depth + 1);
+    }
+}
+
+// What Read gives, the tree or the refusal.
+struct ReadOutcome
+{
+    bool refused = false;
+    qint64 itemsLeft = 0;
+    std::unique_ptr<VCClassProperty> tree = std::make_unique<VCClassProperty>();
+};
+
+ReadOutcome ReadWithFullReader(const QByteArray& xml, qint64 items)
+{
+    ReadOutcome outcome;
+    try {
+        VCPropertyXml::ReadAnyLayout(xml, *outcome.tree, items);
+    } catch (const VCPropertyXmlException&) {
+        outcome.refused = true;
+    }
+    outcome.itemsLeft = items;
+    return outcome;
 }
 
 struct BadInput
@@ -258,4 +418,143 @@ TEST(VCPropertyXml, AcceptsCommentsAndLayoutWhitespace)
     EXPECT_TRUE(value == CVariant(u"  two  words  "));
     ASSERT_EQ(root.GetChildCount(), 1);
     EXPECT_TRUE(root.GetChildAt(0)->GetClassName() == u"Layer");
+}
+
+TEST(VCPropertyXml, WriterGivesTheStreamWriterBytes)
+{
+    std::vector<std::unique_ptr<VCClassProperty>> trees;
+    trees.push_back(std::make_unique<VCClassProperty>());
+    trees.push_back(std::make_unique<VCClassProperty>());
+    trees.back()->SetClassName(u"Only \"a\" class");
+    trees.push_back(std::make_unique<VCClassProperty>());
+    trees.back()->AddChild(u"empty child");
+    trees.push_back(std::make_unique<VCClassProperty>());
+    trees.back()->SetValue(u"empty string", CVariant(u""));
+    trees.back()->SetValue(u"empty", CVariant());
+    trees.push_back(std::make_unique<VCClassProperty>());
+    BuildRichTree(*trees.back());
+    std::mt19937 random(16);
+    for (int i = 0; i < 40; ++i) {
+        trees.push_back(std::make_unique<VCClassProperty>());
+        BuildRandomTree(*trees.back(), random, 0);
+    }
+    for (size_t i = 0; i < trees.size(); ++i) {
+        const QByteArray written = VCPropertyXml::Write(*trees[i]);
+        ASSERT_EQ(written, StreamWriterForm(*trees[i])) << "tree " << i;
+        // The plain reader takes all that the writer gives.
+        VCClassProperty read;
+        qint64 items = 1000000;
+        ASSERT_TRUE(VCPropertyXml::ReadWrittenForm(written, read, items)) << "tree " << i;
+        EXPECT_TRUE(read == *trees[i]) << "tree " << i;
+        EXPECT_EQ(VCPropertyXml::Write(read), written);
+    }
+}
+
+// Both readers on texts that are not as the writer lays them out: the plain
+// reader either declines, leaving root and budget untouched, or reads
+// exactly what the full reader reads; Read answers as the full reader.
+TEST(VCPropertyXml, PlainReaderReadsAsTheFullReaderOrDeclines)
+{
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const auto in = [&head](const char* lines) {
+        return head + "<properties version=\"1\">\n" + lines + "\n</properties>\n";
+    };
+    QByteArray deep = "<properties version=\"1\">";
+    for (int i = 0; i <= VCPropertyXml::kMaxDepth; ++i)
+        deep += "<node key=\"n\">";
+    for (int i = 0; i <= VCPropertyXml::kMaxDepth; ++i)
+        deep += "</node>";
+    deep += "</properties>";
+    struct Case
+    {
+        const char* name;
+        QByteArray xml;
+        bool plain; // the plain reader takes it
+    };
+    const std::vector<Case> cases = {
+        {"no declaration", "<properties version=\"1\"><value key=\"a\" type=\"int\">1</value></properties>", true},
+        {"line ends of another system",
+         head + "<properties version=\"1\">\r\n <node key=\"a\" class=\"C\">\r\n </node>\r\n</properties>\r\n", true},
+        {"attributes in another order", in(" <node class=\"C\" key=\"a\"/>\n <value type=\"int\" key=\"b\">2</value>"), true},
+        {"empty value written long", in(" <value key=\"s\" type=\"string\"></value>"), true},
+        {"every reference it knows",
+         in(" <value key=\"&lt;&gt;&amp;&quot;&apos;&#9;&#10;&#13;\" type=\"string\">&lt;&gt;&amp;&quot;&apos;&#9;&#10;&#13;</value>"),
+         true},
+        {"spaces inside tags", in(" <node  key=\"a\"  class=\"C\"  />"), true},
+        {"apostrophe quotes", in(" <node key='a'/>"), false},
+        {"character reference", in(" <value key=\"&#65;\" type=\"string\">&#x42;</value>"), false},
+        {"raw tab in an attribute", in(" <node key=\"a\tb\"/>"), false},
+        {"raw line feed in an attribute", in(" <node key=\"a\nb\"/>"), false},
+        {"raw carriage return in text", in(" <value key=\"a\" type=\"string\">x\ry\r\nz</value>"), false},
+        {"comment", in(" <!-- note -->"), false},
+        {"comment inside a value", in(" <value key=\"a\" type=\"string\">x<!-- y --></value>"), false},
+        {"character data section", in(" <value key=\"a\" type=\"string\"><![CDATA[<x>]]></value>"), false},
+        {"processing instruction", in(" <?keep this?>"), false},
+        {"byte order mark", "\xEF\xBB\xBF" + head + "<properties version=\"1\"/>", false},
+        {"declaration without encoding", "<?xml version=\"1.0\"?><properties version=\"1\"/>", false},
+        {"space before the end of an end tag", in(" <node key=\"a\"></node >"), false},
+        {"document type declaration",
+         head + "<!DOCTYPE properties [<!ENTITY big \"x\">]>\n<properties version=\"1\"/>\n", false},
+        {"entity reference", in(" <value key=\"a\" type=\"string\">&big;</value>"), false},
+        {"end of character data in text", in(" <value key=\"a\" type=\"string\">]]></value>"), false},
+        {"non-character", in(" <value key=\"a\" type=\"string\">\xEF\xBF\xBF</value>"), false},
+        {"raw control character", in(" <value key=\"a\" type=\"string\">\x01</value>"), false},
+        {"invalid UTF-8", in(" <value key=\"a\" type=\"string\">\xC3\x28</value>"), false},
+        {"duplicate attribute", in(" <node key=\"a\" key=\"b\"/>"), false},
+        {"attributes without space", in(" <node key=\"a\"class=\"C\"/>"), false},
+        {"unknown attribute", in(" <node key=\"a\" colour=\"red\"/>"), false},
+        {"namespace declaration", head + "<properties version=\"1\" xmlns=\"urn:x\"/>", false},
+        {"prefixed element", in(" <x:node key=\"a\"/>"), false},
+        {"node without key", in(" <node/>"), false},
+        {"empty class", in(" <node key=\"a\" class=\"\"/>"), false},
+        {"value without type", in(" <value key=\"a\">1</value>"), false},
+        {"unknown type", in(" <value key=\"a\" type=\"float\">1</value>"), false},
+        {"reference in a number", in(" <value key=\"a\" type=\"int\">&#49;</value>"), false},
+        {"number that does not parse", in(" <value key=\"a\" type=\"int\">1 </value>"), false},
+        {"duplicate value", in(" <value key=\"a\" type=\"int\">1</value><value key=\"a\" type=\"int\">2</value>"), false},
+        {"bad escape", in(" <value key=\"a\" type=\"string\">\\q</value>"), false},
+        {"element inside a value", in(" <value key=\"a\" type=\"string\">x<b/></value>"), false},
+        {"text inside a node", in(" <node key=\"a\">words</node>"), false},
+        {"mismatched end tag", in(" <node key=\"a\"></value>"), false},
+        {"unknown version", head + "<properties version=\"2\"/>", false},
+        {"two roots", head + "<properties version=\"1\"/>\n<properties version=\"1\"/>", false},
+        {"comment after the root", head + "<properties version=\"1\"/>\n<!-- end -->\n", false},
+        {"truncated", in(" <node key=\"a\">").left(60), false},
+        {"nested too deeply", deep, false},
+        {"empty input", QByteArray(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const qint64 budget : {qint64(1000), qint64(2)}) {
+            const ReadOutcome full = ReadWithFullReader(c.xml, budget);
+            VCClassProperty root;
+            root.SetValue(u"kept", CVariant(1));
+            qint64 items = budget;
+            const bool plain = VCPropertyXml::ReadWrittenForm(c.xml, root, items);
+            if (budget == 1000) {
+                EXPECT_EQ(plain, c.plain);
+            }
+            if (plain) {
+                EXPECT_FALSE(full.refused);
+                EXPECT_TRUE(root == *full.tree) << VCPropertyXml::Write(*full.tree).constData();
+                EXPECT_EQ(items, full.itemsLeft);
+            } else {
+                CVariant kept;
+                EXPECT_TRUE(root.GetValue(u"kept", kept) && root.GetValueCount() == 1 && root.GetChildCount() == 0);
+                EXPECT_EQ(items, budget);
+            }
+            // Read answers as the full reader, whichever reader took the text.
+            VCClassProperty viaRead;
+            qint64 readItems = budget;
+            bool refused = false;
+            try {
+                VCPropertyXml::Read(c.xml, viaRead, readItems);
+            } catch (const VCPropertyXmlException&) {
+                refused = true;
+            }
+            EXPECT_EQ(refused, full.refused);
+            EXPECT_TRUE(viaRead == *full.tree);
+            EXPECT_EQ(readItems, full.itemsLeft);
+        }
+    }
 }
