@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -1359,8 +1360,30 @@ void TableObjectSeeds()
     grid.GetCell(2, 2)->SetText(CString(u"turned"));
     grid.RefreshChangedCells();
     table.SetHtmlTable(true);
-    Seed("tree_archive", "table-object", ArchiveObject(&table), 0);
+    const QByteArray whole = ArchiveObject(&table);
+    Seed("tree_archive", "table-object", whole, 0);
     Seed("property_xml", "table-object.xml", PropertiesObject(table), 0);
+    // The same archive cut short at points through the drawable, the grid,
+    // the cells and the flag, each of which must be refused cleanly.
+    for (const int eighth : {1, 2, 3, 4, 5, 6, 7}) {
+        const std::string name = "table-object-cut-" + std::to_string(eighth) + "of8";
+        Seed("tree_archive", name.c_str(), whole.left(whole.size() * eighth / 8), 0);
+    }
+    Seed("tree_archive", "table-object-cut-last-byte", whole.left(whole.size() - 1), 0);
+}
+
+// Clipboard text: a block with an empty cell, a formula and Windows line
+// ends, ragged rows, UTF-16 with a character beyond the basic plane, and a
+// single cell.
+void TabbedTextSeeds()
+{
+    Seed("tabbed_text", "block", QByteArray("a\tb\tc\r\n1\t\t=A2*2\r\nlast\n"), 0);
+    Seed("tabbed_text", "ragged", QByteArray("one\n\ttwo\tthree\tfour\n\n5\t6"), 2);
+    const QString wide = QStringLiteral("\u00e9t\u00e9\t") + QString::fromUcs4(U"\U0001F600") +
+                         QStringLiteral("\r=SUM(A1:B1)\t2");
+    Seed("tabbed_text", "utf16",
+         QByteArray(reinterpret_cast<const char*>(wide.utf16()), int(wide.size() * 2)), 1);
+    Seed("tabbed_text", "single", QByteArray("42"), 8);
 }
 
 // Text on a path of an open line and a circle, one run on each, in both
@@ -1785,6 +1808,7 @@ int main(int argc, char** argv)
     StorySeeds();
     TableSeeds();
     TableObjectSeeds();
+    TabbedTextSeeds();
     InstantEffectsSeeds();
     StyleSheetSeeds();
     GdiSeeds();

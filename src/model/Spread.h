@@ -219,9 +219,10 @@ public:
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
 
-private:
     // Where the master under the page is drawn: its origin goes to offset.
     bool GetMasterPlacement(int pageIndex, CPoint& offset) const;
+
+private:
     void AddMasterWrapShapes(Frame* frame, int pageIndex);
     // The form before every layer was stored whole: its first layer's
     // objects stand among the other layers, its guides follow the pages.

@@ -25,10 +25,18 @@ public:
     virtual CSize GetSnapDistance() const = 0;
     // The "Guides Visible" setting.
     virtual bool AreGuidesVisible() const = 0;
+    // The document's bleed when "Show Bleed" is on; 0 when it is off.
+    virtual int GetShownBleed() const = 0;
     // The document's grid when it shows: its origin and its gap.
     virtual bool GetDocumentGrid(CPoint& origin, double& gap) const = 0;
     // Whether Alt is held: it inverts snapping for the gesture.
     virtual bool IsSnapInverted() const = 0;
+    // Whether Shift is held: it constrains the gesture.
+    virtual bool IsShiftDown() const = 0;
+    // The spread under a paper point (the pasteboard's when none).
+    virtual Spread* GetSnapSpreadAt(const CPoint& paper) const = 0;
+    // Screen pixels as paper units at the view's zoom.
+    virtual CSize PixelsToPaper(const CSize& pixels) const = 0;
     // The spread's coordinates to the view's paper coordinates.
     virtual V2DLtGeneral GetSpreadPlacement(const Spread* spread) const = 0;
     // The objects being dragged, which give no candidates.

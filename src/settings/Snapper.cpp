@@ -12,9 +12,13 @@
 #include "model/Selection.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/connect/Port.h"
 #include "model/settings/Layout.h"
 #include "model/visitors/Visitor.h"
+#include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DPolyCurve.h"
+#include "platform/geom/V2DPolyPolyCurve.h"
 #include "settings/ISnapView.h"
 #include "settings/SnapFeedback.h"
 #include "settings/SnapGuideSink.h"
@@ -60,6 +64,8 @@ struct AxisSearch
         snapped.y = y;
         return true;
     }
+    // Every axis being snapped has a candidate at distance 0.
+    bool IsFinished() const { return (!snapX || bestX == 0) && (!snapY || bestY == 0); }
     void TryPoint(const CPoint& point)
     {
         TryX(point.x);
@@ -180,23 +186,137 @@ private:
     const Selection* m_pExclude;
 };
 
+// Connection ports and outlines of the spread's objects, for connector
+// ends: a port within the distance takes both axes; a hit on an outline
+// takes the nearest point of the first curve hit in each part.
+class PortOutlineVisitor : public Visitor
+{
+public:
+    PortOutlineVisitor(AxisSearch& search, const Selection* exclude, const CRect& pages, const CPoint* gridOrigin,
+                       double gridGap)
+        : m_search(search), m_pExclude(exclude), m_pages(pages), m_pGridOrigin(gridOrigin), m_gridGap(gridGap)
+    {
+    }
+
+    // Hidden layers give nothing.
+    int VisitLayer(Layer* layer) override { return layer->GetInfo() && layer->GetInfo()->m_Visible ? 0 : 1; }
+
+    int VisitDrawObject(DrawObject* object) override
+    {
+        if (!object || dynamic_cast<Spread*>(object) || dynamic_cast<Layer*>(object) ||
+            IsExcluded(object, m_pExclude))
+            return 0;
+        const V2DLtGeneral toSpread = object->GetWorldTransform();
+        if (m_search.snapX || m_search.snapY)
+            for (int i = 0; i < object->GetPortCount(); ++i) {
+                double x = object->GetPort(i)->GetPosition().x, y = object->GetPort(i)->GetPosition().y;
+                toSpread.ApplyTo(x, y);
+                const CPoint port(int(std::lround(x)), int(std::lround(y)));
+                const UINT d = UINT(std::hypot(double(port.x - m_search.origin.x), double(port.y - m_search.origin.y)));
+                if ((d < m_search.bestX && d <= m_search.limitX) || (d < m_search.bestY && d <= m_search.limitY)) {
+                    m_search.snapped = port;
+                    m_search.bestX = m_search.bestY = 0;
+                }
+            }
+        // No object here takes connections anywhere on its outline, so a
+        // port at the point ends the search.
+        if (m_search.IsFinished()) {
+            m_pSnapped = object;
+            return 2;
+        }
+        V2DPolyPolyCurve outline;
+        object->GetOutline(outline);
+        outline.Transform(toSpread);
+        for (int part = 0; part < outline.GetCount(); ++part) {
+            const V2DPolyCurve& curves = outline.GetPolyCurve(part);
+            for (int c = 0; c < curves.GetCount(); ++c) {
+                V2DCurve::HitInfo hit;
+                if (!curves.GetCurve(c).HitTest(m_search.origin, double(m_search.limitX), hit))
+                    continue;
+                m_search.snapped = hit.location;
+                SnapOnCurveToGrid(curves.GetCurve(c));
+                m_search.bestX = UINT(std::abs(m_search.snapped.x - m_search.origin.x));
+                m_search.bestY = UINT(std::abs(m_search.snapped.y - m_search.origin.y));
+                m_pSnapped = object;
+                break;
+            }
+        }
+        return 0;
+    }
+
+    DrawObject* m_pSnapped = nullptr;
+
+private:
+    // With the document grid wanted: the grid point near the pointer, when
+    // it lies on the curve, instead of the outline's nearest point.
+    void SnapOnCurveToGrid(const V2DCurve& curve)
+    {
+        if (!m_pGridOrigin || m_gridGap < 1)
+            return;
+        const CPoint onOutline = m_search.snapped;
+        AxisSearch grid = m_search;
+        grid.snapped = m_search.origin;
+        grid.bestX = grid.bestY = kNone;
+        grid.TryGrid(*m_pGridOrigin, std::trunc(m_gridGap), m_pages);
+        V2DCurve::HitInfo hit;
+        m_search.snapped = curve.HitTest(grid.snapped, 1.0, hit) ? hit.location : onOutline;
+    }
+
+    AxisSearch& m_search;
+    const Selection* m_pExclude;
+    CRect m_pages;
+    const CPoint* m_pGridOrigin;
+    double m_gridGap;
+};
+
+// The union of the spread's page rectangles.
+CRect PagesOf(const Spread* spread)
+{
+    CRect pages;
+    for (int i = 0; i < spread->GetPageCount(); ++i) {
+        const CRect page = spread->GetPageRect(i);
+        pages = i == 0 ? page : CRect(std::min(pages.left, page.left), std::min(pages.top, page.top),
+                                      std::max(pages.right, page.right), std::max(pages.bottom, page.bottom));
+    }
+    return pages;
+}
+
+// The page grown by the bleed on each side that is an outer side of the
+// spread: the point just beyond the side's middle lies outside every page.
+CRect WithBleed(const CRect& page, const CRect& pages, int bleed)
+{
+    const auto outside = [&pages](LONG x, LONG y) {
+        return !(x >= pages.left && x < pages.right && y >= pages.top && y < pages.bottom);
+    };
+    const LONG midX = page.left + (page.right - page.left) / 2;
+    const LONG midY = page.top + (page.bottom - page.top) / 2;
+    CRect grown = page;
+    if (outside(page.left - bleed, midY))
+        grown.left -= bleed;
+    if (outside(page.right + bleed, midY))
+        grown.right += bleed;
+    if (outside(midX, page.top - bleed))
+        grown.top -= bleed;
+    if (outside(midX, page.bottom + bleed))
+        grown.bottom += bleed;
+    return grown;
+}
+
 } // namespace
 
-bool SnapPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kindMask, int mode, bool force)
+SnapDistances SnapOnSpread(ISnapView& view, Spread* spread, CPoint& point, UINT limitX, UINT limitY, UINT kinds,
+                           int axes, UINT edgeKind, bool noExclusions, DrawObject** snappedObject)
 {
-    if (!spread || (view.IsSnapping() || force) == view.IsSnapInverted())
-        return false;
-    const UINT kinds = kindMask & UINT(view.GetSnapMask());
-    const V2DLtGeneral placement = view.GetSpreadPlacement(spread);
-    POINT local = point;
-    placement.GetInverse().ApplyTo(local);
-    const CSize limit = view.GetSnapDistance();
+    if (snappedObject)
+        *snappedObject = nullptr;
+    if (!spread)
+        return SnapDistances();
     AxisSearch search;
-    search.origin = search.snapped = CPoint(local.x, local.y);
-    search.limitX = UINT(std::max(0L, long(limit.cx)));
-    search.limitY = UINT(std::max(0L, long(limit.cy)));
-    search.snapX = (mode & 1) != 0;
-    search.snapY = (mode & 2) != 0;
+    search.origin = search.snapped = point;
+    search.limitX = limitX;
+    search.limitY = limitY;
+    search.snapX = (axes & 1) != 0;
+    search.snapY = (axes & 2) != 0;
     // Each search reports its alignments afresh.
     SnapGuideSink* sink = view.GetSnapGuideSink();
     if (sink)
@@ -221,16 +341,50 @@ bool SnapPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kindMask, in
                 }
             }
 
-    // Page edges and margins, top-left corner then bottom-right.
-    CRect pages;
+    // The guides of the masters under each page, where they fall on the
+    // page, through the layers that show those masters.
+    if ((kinds & kMasterGuides) && view.AreGuidesVisible() && !spread->IsMasterSpread())
+        for (int i = 0; i < spread->GetPageCount(); ++i) {
+            CPoint offset;
+            if (!spread->GetMasterPlacement(i, offset))
+                continue;
+            const CRect page = spread->GetPageRect(i);
+            for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer)) {
+                if (!layer->GetInfo() || !layer->GetInfo()->m_Visible)
+                    continue;
+                Spread* master = layer->GetMasterSpread(unsigned(i));
+                if (!master || master == spread)
+                    continue;
+                for (const int vertical : {0, 1})
+                    for (Layer* own = master->GetNextLayer(); own; own = master->GetNextLayer(own)) {
+                        if (!own->GetInfo() || !own->GetInfo()->m_Visible)
+                            continue;
+                        const Guides& guides = own->GetGuides(vertical);
+                        for (int g = 0; g < guides.GetCount(); ++g) {
+                            int position = 0;
+                            if (!guides.IsVisibleAt(g) || !guides.GetPosition(g, position))
+                                continue;
+                            if (vertical && position + offset.x >= page.left && position + offset.x <= page.right)
+                                search.TryX(position + offset.x);
+                            else if (!vertical && position + offset.y >= page.top &&
+                                     position + offset.y <= page.bottom)
+                                search.TryY(position + offset.y);
+                        }
+                    }
+            }
+        }
+
+    // Page edges (grown by a shown bleed on the spread's outer sides) and
+    // margins, top-left corner then bottom-right.
+    const CRect pages = PagesOf(spread);
+    const int bleed = view.GetShownBleed();
     for (int i = 0; i < spread->GetPageCount(); ++i) {
         const CRect page = spread->GetPageRect(i);
         const CRect margins = spread->GetMarginRect(i);
-        pages = i == 0 ? page : CRect(std::min(pages.left, page.left), std::min(pages.top, page.top),
-                                      std::max(pages.right, page.right), std::max(pages.bottom, page.bottom));
         if ((kinds & kPageEdges) || always) {
-            search.TryPoint(CPoint(page.left, page.top));
-            search.TryPoint(CPoint(page.right, page.bottom));
+            const CRect edges = bleed > 0 ? WithBleed(page, pages, bleed) : page;
+            search.TryPoint(CPoint(edges.left, edges.top));
+            search.TryPoint(CPoint(edges.right, edges.bottom));
         }
         if ((kinds & kPageMargins) || always) {
             search.TryPoint(CPoint(margins.left, margins.top));
@@ -252,8 +406,9 @@ bool SnapPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kindMask, in
             }
     }
 
-    // Points remembered for objects, each alignment reported.
-    const Selection* exclude = view.GetSnapExclusions();
+    // Points remembered for objects, each alignment reported: as lined up
+    // with the dragged selection's edges, or with the point itself.
+    Selection* exclude = noExclusions ? nullptr : view.GetSnapExclusions();
     if (((kinds & kObjectPoints) || always) && sink) {
         std::vector<CPoint> points;
         for (DrawObject* object : view.GetRememberedObjects()) {
@@ -272,14 +427,20 @@ bool SnapPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kindMask, in
                                       : at.x == centre.x    ? SnapFeedback::kCentreX
                                       : at.x == box.right   ? SnapFeedback::kRight
                                                             : 0;
-                    sink->AddPointToObjectGuide(CPoint(at.x, search.origin.y), object, edge, 0);
+                    if (exclude && !exclude->IsEmpty())
+                        sink->AddSelectionToObjectGuide(exclude, edgeKind & kEdgesX, object, edge, 0);
+                    else
+                        sink->AddPointToObjectGuide(CPoint(at.x, search.origin.y), object, edge, 0);
                 }
                 if (search.TryY(at.y)) {
                     const UINT edge = at.y == box.top       ? SnapFeedback::kTop
                                       : at.y == centre.y    ? SnapFeedback::kCentreY
                                       : at.y == box.bottom  ? SnapFeedback::kBottom
                                                             : 0;
-                    sink->AddPointToObjectGuide(CPoint(search.origin.x, at.y), object, edge, 0);
+                    if (exclude && !exclude->IsEmpty())
+                        sink->AddSelectionToObjectGuide(exclude, edgeKind & kEdgesY, object, edge, 0);
+                    else
+                        sink->AddPointToObjectGuide(CPoint(search.origin.x, at.y), object, edge, 0);
                 }
             }
         }
@@ -304,10 +465,21 @@ bool SnapPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kindMask, in
     if (((kinds & kMarginCentres) || always) && sink)
         tryCentres(true);
 
-    // The document grid, when it shows.
     CPoint gridOrigin;
     double gap = 0;
-    if ((kinds & kDocumentGrid) && view.GetDocumentGrid(gridOrigin, gap) && gap >= 1)
+    const bool gridShown = view.GetDocumentGrid(gridOrigin, gap);
+
+    // Connection ports and outlines of the objects not being dragged.
+    if (kinds & kObjectOutlines) {
+        PortOutlineVisitor ports(search, exclude, pages, (kinds & kDocumentGrid) && gridShown ? &gridOrigin : nullptr,
+                                 gap);
+        spread->WalkVisitor(&ports, false);
+        if (snappedObject)
+            *snappedObject = ports.m_pSnapped;
+    }
+
+    // The document grid, when it shows.
+    if ((kinds & kDocumentGrid) && gridShown && gap >= 1)
         search.TryGrid(gridOrigin, gap, pages);
 
     // The pixel grid, only on an axis nothing else has snapped.
@@ -317,11 +489,40 @@ bool SnapPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kindMask, in
         search.TryGrid(CPoint(0, 0), kPixelGridStep, pages);
     }
 
-    POINT result = search.snapped;
+    point = search.snapped;
+    SnapDistances distances;
+    distances.x = search.bestX;
+    distances.y = search.bestY;
+    return distances;
+}
+
+bool IsActive(const ISnapView& view, bool force)
+{
+    return (view.IsSnapping() || force) != view.IsSnapInverted();
+}
+
+bool SnapPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kindMask, int mode, bool force,
+               DrawObject** snappedObject)
+{
+    if (snappedObject)
+        *snappedObject = nullptr;
+    if (!spread || !IsActive(view, force))
+        return false;
+    // The view's settings never turn ports and outlines off: callers ask
+    // for them only for connector ends.
+    const UINT kinds = kindMask & (UINT(view.GetSnapMask()) | kObjectOutlines);
+    const V2DLtGeneral placement = view.GetSpreadPlacement(spread);
+    POINT local = point;
+    placement.GetInverse().ApplyTo(local);
+    const CSize limit = view.GetSnapDistance();
+    CPoint snapped(local.x, local.y);
+    SnapOnSpread(view, spread, snapped, UINT(std::max(0L, long(limit.cx))), UINT(std::max(0L, long(limit.cy))),
+                 kinds, mode, 0, false, snappedObject);
+    POINT result = snapped;
     placement.ApplyTo(result);
-    if (search.snapped.x != search.origin.x)
+    if (snapped.x != local.x)
         point.x = result.x;
-    if (search.snapped.y != search.origin.y)
+    if (snapped.y != local.y)
         point.y = result.y;
     return true;
 }

@@ -24,6 +24,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/settings/ObjectPositions.h"
+#include "model/text/TextObject.h"
 #include "model/visitors/InfoVisitor.h"
 #include "model/visitors/SelectAllVisitor.h"
 #include "platform/common/ResourceStrings.h"
@@ -1321,7 +1322,9 @@ void SelectTool::DrawSpreadTransients(QPainter& painter, Selection& selection, S
     GetHandleRects(bounds, selection, handles, false);
     DrawObject* single = selection.GetSingleObject();
     const V2DLtGeneral toClient = single ? ObjectToClient(single) : SelectionToClient(selection, spread);
-    const QColor fill = ColourOf(selection.GetLayerColour());
+    // An HTML text frame's handles are blue, whatever its layer.
+    const auto* text = dynamic_cast<const TextObject*>(single);
+    const QColor fill = text && text->IsHtmlFrame() ? QColor(0, 0, 255) : ColourOf(selection.GetLayerColour());
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setPen(QPen(Qt::black, 0));

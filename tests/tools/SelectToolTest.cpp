@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "model/SpreadArray.h"
 #include "model/pictures/PictureObject.h"
 #include "model/shapes/GroupObject.h"
+#include "model/text/Frame.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCmdStack.h"
@@ -33,6 +35,7 @@
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/ui/CXTPCursorManager.h"
 #include "platform/ui/KeyState.h"
 #include "support/document/FixtureBox.h"
 #include "tools/SelectTool.h"
@@ -566,6 +569,41 @@ TEST_F(SelectToolTest, HandlesAreDrawnInTheLayerColourOnlyOnOneSpread)
     EXPECT_EQ(paint(), bare);
 }
 
+// A text frame's handles take the layer colour, an HTML text frame's are
+// pure blue.
+TEST_F(SelectToolTest, AnHtmlTextFrameHasBlueHandles)
+{
+    auto* frame = new Frame;
+    frame->SetSize(CSize(40000, 40000));
+    frame->SetTransform(V2DLtTranslate(20000, 250000));
+    document.GetSpreads().GetAt(0)->GetNextLayer()->AppendChild(frame);
+    names[u"frame"] = frame;
+    const DWORD layer = frame->GetLayerColour();
+    ASSERT_NE(layer, DWORD(0xFF0000)) << "the layer colour must differ from blue";
+    struct Case
+    {
+        bool html;
+        QColor handle;
+    };
+    const Case cases[] = {
+        {false, QColor(int(layer & 0xFF), int((layer >> 8) & 0xFF), int((layer >> 16) & 0xFF))},
+        {true, QColor(0, 0, 255)},
+    };
+    // Just outside the bottom-right corner, inside its handle.
+    const CPoint corner = Client(60000, 290000);
+    for (const Case& k : cases) {
+        frame->SetStoryProxyFlag(k.html);
+        Select({u"frame"});
+        QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            view->OnDraw(painter, QRegion(view->viewport()->rect()));
+        }
+        EXPECT_EQ(image.pixelColor(corner.x + 2, corner.y + 2), k.handle) << k.html;
+    }
+}
+
 TEST_F(SelectToolTest, HandleGoldens)
 {
     struct Case
@@ -649,4 +687,48 @@ TEST_F(SelectToolTest, CursorsByHitState)
               SelectTool::StateRotateHandle);
     EXPECT_EQ(Tool().GetHitHandle(), 4);
     EXPECT_EQ(Tool().GetCursorChoice().id, 15464);
+}
+
+// Every picture the cursor tables name is shipped: the file is there, its
+// "HotSpot" entry lies inside it, and the loader hands back that picture
+// with that hot spot (not the arrow a missing picture gives).
+TEST_F(SelectToolTest, EveryCursorPictureLoadsWithItsHotSpot)
+{
+    const int pictures[] = {
+        15153, 15208, 15209, 15212, 15214, 15215, 15216, 15217,              // states, the pan
+        15459, 15460, 15461, 15462, 15463, 15464, 15465, 15466,              // rotate by direction
+        17020, 17021, 17060, 17061, 17066,                                   // attach point, stickiness
+    };
+    for (const int id : pictures) {
+        const QString path = QStringLiteral(":/cursors/%1.png").arg(id);
+        const QImage image(path);
+        ASSERT_FALSE(image.isNull()) << id;
+        const QStringList spot = image.text(QStringLiteral("HotSpot")).split(QLatin1Char(','));
+        ASSERT_EQ(spot.size(), 2) << id << " has no hot spot";
+        bool okX = false, okY = false;
+        const QPoint hotSpot(spot[0].toInt(&okX), spot[1].toInt(&okY));
+        ASSERT_TRUE(okX && okY) << id;
+        EXPECT_TRUE(image.rect().contains(hotSpot)) << id;
+        // Something is drawn, and the hot spot is on or next to the ink.
+        bool inkNearHotSpot = false;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (image.rect().contains(hotSpot + QPoint(dx, dy)))
+                    inkNearHotSpot |= qAlpha(image.pixel(hotSpot + QPoint(dx, dy))) > 0;
+        EXPECT_TRUE(inkNearHotSpot) << id;
+        const QCursor cursor = CXTPCursorManager::LoadCursorW(UINT(id));
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor) << id;
+        EXPECT_EQ(cursor.hotSpot(), hotSpot) << id;
+        EXPECT_EQ(cursor.pixmap().size(), image.size()) << id;
+    }
+    // Each resource state's cursor, as the tool hands it out, is its picture.
+    Select({u"low"});
+    for (int state = 0; state <= SelectTool::StateAttachPoint; ++state) {
+        Tool().SetDragState(state);
+        if (Tool().GetCursorChoice().kind != SelectTool::CursorResource)
+            continue;
+        QCursor cursor;
+        ASSERT_TRUE(Tool().GetCursor(cursor));
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor) << state;
+    }
 }

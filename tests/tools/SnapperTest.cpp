@@ -12,10 +12,16 @@
 #include "model/Selection.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "model/connect/Port.h"
+#include "model/docmodel/DocModel.h"
+#include "model/shapes/QuickShape.h"
 #include "model/settings/Layout.h"
 #include "platform/ui/KeyState.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/Snapper.h"
+#include "support/document/FixtureBox.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "support/view/ViewHarness.h"
 #include "tools/MouseTool.h"
 
@@ -346,4 +352,156 @@ TEST(SnapperTest, LayoutGridGuidesGiveALineHalfTheirGapEitherSide)
     Snapper::SnapPoint(view, spread, point, Snapper::kLayoutGuides, 1, false);
     EXPECT_EQ(point, SpreadToPaper(view, spread, CPoint(page.left + 200000 - 500, y)));
     layout->RemoveGridGuide(layout->GetGridGuideCount() - 1);
+}
+
+TEST(SnapperTest, MasterGuidesSnapWhereTheyFallOnThePage)
+{
+    ViewHarness harness;
+    SnapSettings restore;
+    DornelView& view = harness.View();
+    view.SetSnapping(true);
+    Spread* spread = view.GetCurrentSpread();
+    Spread* master = harness.Document().GetMasterSpreads().GetAt(0);
+    Layer* layer = spread->GetNextLayer();
+    layer->SetMasterSpread(0, master);
+    CPoint offset;
+    ASSERT_TRUE(spread->GetMasterPlacement(0, offset));
+    const CRect page = spread->GetPageRect(0);
+    const CSize limit = view.GetSnapDistance();
+    Layer* masterLayer = master->GetNextLayer();
+    // A vertical guide on the page, a horizontal one below the page's foot.
+    const int guideX = 100000;
+    const int belowY = page.bottom - offset.y + 3 * limit.cy;
+    masterLayer->AddGuide(1, guideX);
+    masterLayer->AddGuide(0, belowY);
+    const auto onPaper = [&](int x, int y) { return SpreadToPaper(view, spread, CPoint(x, y)); };
+    struct Case
+    {
+        const char* what;
+        UINT kinds;
+        CPoint from;
+        CPoint to;
+    };
+    const CPoint nearGuide = onPaper(offset.x + guideX + limit.cx / 3, page.top + 200000);
+    const CPoint offPage = onPaper(page.left + 200000, offset.y + belowY - limit.cy / 3);
+    const Case cases[] = {
+        {"master guide", Snapper::kMasterGuides, nearGuide, onPaper(offset.x + guideX, page.top + 200000)},
+        {"only the spread's own guides asked for", Snapper::kRulerGuides, nearGuide, nearGuide},
+        {"a master guide off the page", Snapper::kMasterGuides, offPage, offPage},
+    };
+    for (const Case& k : cases) {
+        CPoint point = k.from;
+        ASSERT_TRUE(Snapper::SnapPoint(view, spread, point, k.kinds, 3, false)) << k.what;
+        EXPECT_EQ(point, k.to) << k.what;
+    }
+    // A hidden master layer, or a hidden layer showing the master, gives nothing.
+    for (LayerInfo* hidden : {masterLayer->GetInfo(), layer->GetInfo()}) {
+        const bool was = hidden->m_Visible;
+        hidden->m_Visible = false;
+        CPoint point = nearGuide;
+        Snapper::SnapPoint(view, spread, point, Snapper::kMasterGuides, 3, false);
+        EXPECT_EQ(point, nearGuide);
+        hidden->m_Visible = was;
+    }
+    masterLayer->RemoveGuideAtPosition(1, guideX);
+    masterLayer->RemoveGuideAtPosition(0, belowY);
+}
+
+TEST(SnapperTest, AShownBleedMovesOnlyTheSpreadsOuterPageEdges)
+{
+    ViewHarness harness;
+    SnapSettings restore;
+    DornelView& view = harness.View();
+    view.SetSnapping(true);
+    Spread* spread = view.GetCurrentSpread();
+    const CRect first = spread->GetPageRect(0);
+    // A second page to the right: the sides the pages share are inner.
+    spread->InsertPage(new Page(first.right, first.top, first.right + first.Width(), first.bottom), nullptr, -1);
+    const int bleed = 9000;
+    Layout withBleed(harness.Document().GetDocModel()->GetLayout());
+    withBleed.m_Bleed = bleed;
+    harness.Document().GetDocModel()->ApplyLayoutToAllPages(withBleed);
+    AppAttributesMgr* attributes = GetAppAttributes();
+    bool shown = false;
+    attributes->Get(CString(u"Show Bleed"), shown);
+    const CSize limit = view.GetSnapDistance();
+    ASSERT_LT(limit.cx * 2, bleed) << "the bleed must lie beyond the snapping distance";
+    const int y = first.top + 300000;
+    const auto onPaper = [&](int x) { return SpreadToPaper(view, spread, CPoint(x, y)); };
+    struct Case
+    {
+        const char* what;
+        bool showBleed;
+        CPoint from;
+        CPoint to;
+    };
+    const Case cases[] = {
+        {"the outer left side with its bleed", true, onPaper(first.left - bleed + limit.cx / 3),
+         onPaper(first.left - bleed)},
+        {"the bleed hidden", false, onPaper(first.left - bleed + limit.cx / 3),
+         onPaper(first.left - bleed + limit.cx / 3)},
+        {"an inner side does not grow", true, onPaper(first.right + bleed - limit.cx / 3),
+         onPaper(first.right + bleed - limit.cx / 3)},
+        {"the inner side itself", true, onPaper(first.right + limit.cx / 3), onPaper(first.right)},
+    };
+    for (const Case& k : cases) {
+        attributes->Set(CString(u"Show Bleed"), k.showBleed);
+        EXPECT_EQ(view.GetShownBleed(), k.showBleed ? bleed : 0) << k.what;
+        CPoint point = k.from;
+        ASSERT_TRUE(Snapper::SnapPoint(view, spread, point, Snapper::kPageEdges, 1, false)) << k.what;
+        EXPECT_EQ(point, k.to) << k.what;
+    }
+    attributes->Set(CString(u"Show Bleed"), shown);
+}
+
+TEST(SnapperTest, ConnectorEndsTakePortsAndOutlinesOfObjectsNotDragged)
+{
+    ViewHarness harness;
+    SnapSettings restore;
+    DornelView& view = harness.View();
+    view.SetSnapping(true);
+    Spread* spread = view.GetCurrentSpread();
+    Layer* layer = spread->GetNextLayer();
+    const CSize limit = view.GetSnapDistance();
+    const auto onPaper = [&](int x, int y) { return SpreadToPaper(view, spread, CPoint(x, y)); };
+    // A box with a port at the middle of its top edge.
+    auto* ported = new FixtureBox(50000, 50000);
+    ported->SetTransform(V2DLtTranslate(300000, 300000));
+    layer->AppendChild(ported);
+    ported->AddUserPort(new Port(ported, CPoint(25000, 0)));
+    // A rectangle shape, whose outline takes connector ends.
+    auto* shape = new QuickShape;
+    shape->SetSize(CSize(60000, 60000));
+    shape->SetTransform(V2DLtTranslate(100000, 500000));
+    layer->AppendChild(shape);
+    struct Case
+    {
+        const char* what;
+        UINT kinds;
+        CPoint from;
+        CPoint to;
+        DrawObject* object;
+    };
+    const CPoint nearPort = onPaper(325000 + limit.cx / 3, 300000 - limit.cy / 3);
+    const CPoint nearEdge = onPaper(100000 - limit.cx / 3, 530000);
+    const Case cases[] = {
+        {"a port takes both axes", Snapper::kObjectOutlines, nearPort, onPaper(325000, 300000), ported},
+        {"ports not asked for", Snapper::kRulerGuides, nearPort, nearPort, nullptr},
+        {"the nearest point of an outline", Snapper::kObjectOutlines, nearEdge, onPaper(100000, 530000), shape},
+    };
+    for (const Case& k : cases) {
+        CPoint point = k.from;
+        DrawObject* snapped = nullptr;
+        ASSERT_TRUE(Snapper::SnapPoint(view, spread, point, k.kinds, 3, false, &snapped)) << k.what;
+        EXPECT_EQ(point, k.to) << k.what;
+        EXPECT_EQ(snapped, k.object) << k.what;
+    }
+    // The objects being dragged (the view's selection) give nothing.
+    view.SelectObject(ported, true);
+    CPoint point = nearPort;
+    DrawObject* snapped = nullptr;
+    Snapper::SnapPoint(view, spread, point, Snapper::kObjectOutlines, 3, false, &snapped);
+    EXPECT_EQ(point, nearPort);
+    EXPECT_EQ(snapped, nullptr);
+    view.ClearSelection(false);
 }

@@ -20,6 +20,8 @@
 #include "app/DornelApp.h"
 #include "app/Tool.h"
 #include "app/tile/TileEngine.h"
+#include "model/docmodel/DocModel.h"
+#include "model/settings/Layout.h"
 #include "app/view/ViewAreaHint.h"
 #include "app/view/ViewInput.h"
 #include "document/DornelDoc.h"
@@ -1353,6 +1355,13 @@ bool DornelView::AreGuidesVisible() const
     return visible;
 }
 
+int DornelView::GetShownBleed() const
+{
+    DornelDoc* document = GetDornelDoc();
+    const DocModel* model = document ? document->GetDocModel() : nullptr;
+    return model && TileEngine::ShowBleed() ? int(model->GetLayout().m_Bleed) : 0;
+}
+
 bool DornelView::GetDocumentGrid(CPoint& origin, double& gap) const
 {
     const DornelDoc* document = GetDornelDoc();
@@ -1367,6 +1376,21 @@ bool DornelView::GetDocumentGrid(CPoint& origin, double& gap) const
 bool DornelView::IsSnapInverted() const
 {
     return GetKeyState(VK_MENU) < 0;
+}
+
+bool DornelView::IsShiftDown() const
+{
+    return GetKeyState(VK_SHIFT) < 0;
+}
+
+Spread* DornelView::GetSnapSpreadAt(const CPoint& paper) const
+{
+    return m_pTileEngine ? m_pTileEngine->GetSpreadAtPoint(paper) : nullptr;
+}
+
+CSize DornelView::PixelsToPaper(const CSize& pixels) const
+{
+    return V2DScrollView32::ClientToPaper(pixels);
 }
 
 V2DLtGeneral DornelView::GetSpreadPlacement(const Spread* spread) const

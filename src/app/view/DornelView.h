@@ -113,7 +113,11 @@ public:
     int GetSnapMask() const override;
     CSize GetSnapDistance() const override;
     bool IsSnapInverted() const override;
+    bool IsShiftDown() const override;
+    Spread* GetSnapSpreadAt(const CPoint& paper) const override;
+    CSize PixelsToPaper(const CSize& pixels) const override;
     bool AreGuidesVisible() const override;
+    int GetShownBleed() const override;
     bool GetDocumentGrid(CPoint& origin, double& gap) const override;
     V2DLtGeneral GetSpreadPlacement(const Spread* spread) const override;
     Selection* GetSnapExclusions() const override { return m_pSelection.get(); }

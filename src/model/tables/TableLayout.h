@@ -25,6 +25,8 @@ public:
     DrawObject* GetObjectForColumn(Story::CColumn* column, void* unused) override;
     // The rectangle is in the cell's text coordinates.
     void InvalidateColumnArea(void* view, int a, int b, Story::CColumn* column, const CRect& rect) override;
+    // Cell text never shrinks to fit: the row grows instead.
+    bool CanTextAutoFit() const override { return false; }
     void OnUncompose() override;
     void OnComposed(Story::CColumn* column) override;
 

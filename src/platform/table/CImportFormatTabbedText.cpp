@@ -31,7 +31,12 @@ bool CImportFormatTabbedText::SetData(const CString& text)
                 break;
             cells.emplace_back(cell);
         }
-        m_nColumns = std::max(m_nColumns, int(cells.size()));
+        // The block is as wide as its widest row: stop before a row that
+        // would take it past the cell limit.
+        const int columns = std::max(m_nColumns, int(cells.size()));
+        if ((long long)columns * (long long)(m_rows.size() + 1) > kMaxCells)
+            break;
+        m_nColumns = columns;
         m_rows.push_back(std::move(cells));
     }
     return true;

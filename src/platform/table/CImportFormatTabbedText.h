@@ -16,9 +16,11 @@ class CTable;
 class CImportFormatTabbedText
 {
 public:
-    // Larger blocks are cut to these.
+    // Larger blocks are cut to these: a few bytes of tabs and line ends
+    // must not make millions of cells.
     static constexpr int kMaxColumns = 1000;
     static constexpr int kMaxRows = 10000;
+    static constexpr int kMaxCells = 65536;
 
     // False, with nothing kept, when there is no text.
     bool SetData(const CString& text);

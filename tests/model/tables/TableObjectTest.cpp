@@ -17,6 +17,7 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CLayout.h"
 #include "platform/story/layout/CWrapShape.h"
 #include "platform/story/text/CStory.h"
 #include "platform/table/BorderApply.h"
@@ -135,6 +136,21 @@ TEST(TableObject, SuppressedRefreshesDeferTheGrowth)
     placed.Table().SetSuppressRefresh(false, true);
     EXPECT_GE(placed.Table().GetRowHeight(0), 3 * kLine);
     EXPECT_EQ(placed.object->GetSize().cy, placed.Table().GetBBox().Height());
+}
+
+// A cell asked to fit its text never shrinks it: the layout answers that it
+// cannot, whatever mode it is given, and composes at full size.
+TEST(TableObject, CellTextIsNeverShrunkToFit)
+{
+    PlacedTable placed(2, 2, CSize(200000, 30000));
+    Story::CLayout& layout = *placed.Cell(0, 0).GetLayout();
+    placed.Table().SetSuppressRefresh(true, false);
+    for (const auto mode : {Story::TextAutoFit::ShrinkOnOverflow, Story::TextAutoFit::BestFit}) {
+        layout.SetTextAutoFit(mode);
+        Type(placed.Cell(0, 0), kLongText);
+        EXPECT_FALSE(layout.CanTextAutoFit());
+        EXPECT_EQ(layout.GetAutoFitScale(), 1.0) << mode;
+    }
 }
 
 TEST(TableObject, GrowthWithoutADocumentSendsNothing)

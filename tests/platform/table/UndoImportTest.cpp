@@ -104,6 +104,37 @@ TEST(UndoImportTest, TabbedTextBecomesCells)
     EXPECT_EQ(text.InsertTabbedText(g.table, CPoint(9, 0), true), CRange());
 }
 
+// Blocks too big for a table are cut: rows beyond the row limit, cells
+// beyond the column limit, and rows that would take the block (as wide as
+// its widest row) past the cell limit; a short text of tabs and line ends
+// makes no more cells than that.
+TEST(UndoImportTest, OversizedTabbedTextIsCut)
+{
+    using Import = CImportFormatTabbedText;
+    struct Case
+    {
+        const char* what;
+        QString text;
+        int width;
+        int height;
+    };
+    const QString wideRow = QString(Import::kMaxColumns + 5, u'\t');
+    const Case cases[] = {
+        {"too many rows", QString(Import::kMaxRows + 7, u'\n') + u'x', 1, Import::kMaxRows},
+        {"too many columns", QStringLiteral("a") + wideRow, Import::kMaxColumns, 1},
+        {"a wide row then many lines", wideRow + QString(5000, u'\n'), Import::kMaxColumns,
+         Import::kMaxCells / Import::kMaxColumns},
+        {"many lines then a wide row", QString(2000, u'\n') + wideRow, 1, 2000},
+    };
+    for (const Case& k : cases) {
+        Import text;
+        ASSERT_TRUE(text.SetData(CString(k.text))) << k.what;
+        EXPECT_EQ(text.GetDataWidth(), k.width) << k.what;
+        EXPECT_EQ(text.GetDataHeight(), k.height) << k.what;
+        EXPECT_LE((long long)text.GetDataWidth() * text.GetDataHeight(), Import::kMaxCells) << k.what;
+    }
+}
+
 TEST(UndoImportTest, VisitorWalksRealCellsRowByRow)
 {
     struct Collect : CVisitorLayout

@@ -16,6 +16,7 @@
 #include "model/DrawObject.h"
 #include "model/Spread.h"
 #include "platform/geom/V2DLtGeneral.h"
+#include "platform/mfc/CCmdTarget.h"
 
 HintRecorder::HintRecorder(DornelDoc& document) : m_document(document)
 {
@@ -53,6 +54,13 @@ CommandRecorder::~CommandRecorder()
 void CommandRecorder::OnCmdStackNotify(VCCmdStack*, Event event)
 {
     m_events.push_back(event);
+}
+
+FrameCommandRecorder::FrameCommandRecorder(CCmdTarget& frame, std::initializer_list<UINT> ids)
+    : m_pCommands(std::make_shared<std::vector<UINT>>())
+{
+    for (const UINT id : ids)
+        frame.GetMessageMap().OnCommand(id, [commands = m_pCommands, id] { commands->push_back(id); });
 }
 
 ViewHarness::ViewHarness(int width, int height)

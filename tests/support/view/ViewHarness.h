@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPoint>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/mfc/MessageClock.h"
 #include "support/document/DocumentFixture.h"
 
+class CCmdTarget;
 class DornelDoc;
 class DornelView;
 class DrawObject;
@@ -55,6 +57,21 @@ public:
 private:
     VCCmdStack* m_pStack;
     std::vector<Event> m_events;
+};
+
+// The commands a window receives (the main frame, where tools post the
+// commands they ask for), in order. The handlers stay with the window and
+// keep what they share with the recorder alive.
+class FrameCommandRecorder
+{
+public:
+    FrameCommandRecorder(CCmdTarget& frame, std::initializer_list<UINT> ids);
+
+    const std::vector<UINT>& GetCommands() const { return *m_pCommands; }
+    void Clear() { m_pCommands->clear(); }
+
+private:
+    std::shared_ptr<std::vector<UINT>> m_pCommands;
 };
 
 // A page view on a small site built in code (DocumentFixture), shown,

@@ -82,7 +82,9 @@ public:
     double GetAutoFitFactor() const { return m_dAutoFitFactor; }
     // The scale the last composition set the glyph sizes at.
     double GetAutoFitScale() const { return m_dScale; }
-    bool CanTextAutoFit() const { return !m_columns.empty(); }
+    // Whether the text may be scaled to fit; layouts that never shrink
+    // their text answer false.
+    virtual bool CanTextAutoFit() const { return !m_columns.empty(); }
 
     // Artistic text: the alignment lines take on their column's origin,
     // the layout's when it overrides the paragraphs'.

@@ -1,0 +1,281 @@
+#!/usr/bin/env python3
+"""Draws the program's cursor pictures into resources/cursors.
+
+Each cursor is a 32 by 32 PNG named by its number, with its hot spot in
+the PNG text entry "HotSpot" ("x,y"), the form docs/formats.md describes.
+Only the standard library is used; run it again after changing a shape:
+
+    python3 scripts/draw-cursors.py [output folder]
+"""
+
+import math
+import os
+import struct
+import sys
+import zlib
+
+SIZE = 32
+SAMPLES = 4  # per pixel side, for smooth edges
+CENTRE = (16.0, 16.0)
+
+# ---- Shapes: lists of (polygon, adds) drawn in order ----
+
+
+def capsule(x0, y0, x1, y1, width):
+    """A line of the given width with round ends."""
+    r = width / 2
+    angle = math.atan2(y1 - y0, x1 - x0)
+    points = []
+    for i in range(9):
+        a = angle + math.pi / 2 + math.pi * i / 8
+        points.append((x0 + r * math.cos(a), y0 + r * math.sin(a)))
+    for i in range(9):
+        a = angle - math.pi / 2 + math.pi * i / 8
+        points.append((x1 + r * math.cos(a), y1 + r * math.sin(a)))
+    return points
+
+
+def bar(x0, y0, x1, y1, width):
+    """A line of the given width with square ends."""
+    dx, dy = x1 - x0, y1 - y0
+    length = math.hypot(dx, dy) or 1
+    nx, ny = -dy / length * width / 2, dx / length * width / 2
+    return [(x0 + nx, y0 + ny), (x1 + nx, y1 + ny), (x1 - nx, y1 - ny), (x0 - nx, y0 - ny)]
+
+
+def disc(cx, cy, r, steps=32):
+    return [(cx + r * math.cos(2 * math.pi * i / steps), cy + r * math.sin(2 * math.pi * i / steps))
+            for i in range(steps)]
+
+
+def head(tipx, tipy, angle, length=5.0, half=4.0):
+    """An arrowhead whose tip points along angle (radians)."""
+    bx, by = tipx - length * math.cos(angle), tipy - length * math.sin(angle)
+    nx, ny = -math.sin(angle) * half, math.cos(angle) * half
+    return [(tipx, tipy), (bx + nx, by + ny), (bx - nx, by - ny)]
+
+
+def double_arrow(x0, y0, x1, y1, width=2.0):
+    angle = math.atan2(y1 - y0, x1 - x0)
+    inset = 4.0
+    sx, sy = x0 + inset * math.cos(angle), y0 + inset * math.sin(angle)
+    ex, ey = x1 - inset * math.cos(angle), y1 - inset * math.sin(angle)
+    return [bar(sx, sy, ex, ey, width), head(x1, y1, angle), head(x0, y0, angle + math.pi)]
+
+
+def arc(cx, cy, r, start, end, width, steps=16):
+    """A stroked arc from start to end (degrees, y down), with round joints."""
+    polys = []
+    prev = None
+    for i in range(steps + 1):
+        a = math.radians(start + (end - start) * i / steps)
+        p = (cx + r * math.cos(a), cy + r * math.sin(a))
+        if prev:
+            polys.append(capsule(prev[0], prev[1], p[0], p[1], width))
+        prev = p
+    return polys
+
+
+def rotated(polys, degrees, about=CENTRE):
+    a = math.radians(degrees)
+    c, s = math.cos(a), math.sin(a)
+    ox, oy = about
+    return [[(ox + (x - ox) * c - (y - oy) * s, oy + (x - ox) * s + (y - oy) * c) for x, y in poly]
+            for poly in polys]
+
+
+def moved(polys, dx, dy):
+    return [[(x + dx, y + dy) for x, y in poly] for poly in polys]
+
+
+def scaled(polys, factor, about):
+    ox, oy = about
+    return [[(ox + (x - ox) * factor, oy + (y - oy) * factor) for x, y in poly] for poly in polys]
+
+
+ARROW = [[(1, 1), (1, 18), (5.5, 14), (8.5, 21), (11, 20), (8, 13), (13.5, 13)]]
+
+
+def pointer_with(badge):
+    """The standard arrow with a small badge at its lower right."""
+    return [(ARROW, True)] + badge
+
+
+def no_entry(cx, cy, r):
+    ring = [([disc(cx, cy, r)], True), ([disc(cx, cy, r * 0.68)], False)]
+    slash = r * 0.75
+    ring.append(([bar(cx - slash * 0.7071, cy - slash * 0.7071,
+                      cx + slash * 0.7071, cy + slash * 0.7071, r * 0.36)], True))
+    return ring
+
+
+def rotate_arrow(direction):
+    """A curved double arrow round the centre, bent away from the object, for one of eight directions."""
+    # Drawn for the top (direction 0), then turned clockwise by 45 degrees a step.
+    polys = arc(16, 25, 9, -140, -40, 2.2)
+    for end, tangent in ((-140, -140 - 90), (-40, -40 + 90)):
+        a = math.radians(end)
+        tip = (16 + 9 * math.cos(a), 25 + 9 * math.sin(a))
+        polys.append(head(tip[0] + 2.5 * math.cos(math.radians(tangent)),
+                          tip[1] + 2.5 * math.sin(math.radians(tangent)), math.radians(tangent), 5, 4))
+    return rotated(polys, 45 * direction)
+
+
+def hand_pointing():
+    polys = [capsule(5, 4, 5, 16, 5)]                      # index finger
+    polys += [capsule(9.5, 13, 9.5, 17, 4.5), capsule(13.5, 14, 13.5, 18, 4.5),
+              capsule(17.5, 15, 17.5, 19, 4.5)]            # folded fingers
+    polys.append([(2.5, 15), (19.7, 17), (19.7, 24), (16, 29), (7, 29), (1.5, 21)])   # palm
+    return [(polys, True)]
+
+
+def hand_open():
+    polys = []
+    for x, top in ((9, 6), (13, 4), (17, 4.5), (21, 7)):
+        polys.append(capsule(x, top, x, 16, 4))
+    polys.append(capsule(5, 15, 8, 20, 4))                 # thumb
+    polys.append([(7, 14), (23, 14), (23, 22), (19, 28), (11, 28), (7, 22)])           # palm
+    return [(polys, True)]
+
+
+def square_badge(filled):
+    box = [[(20, 21), (29, 21), (29, 30), (20, 30)]]
+    if filled:
+        return [(box, True)]
+    return [(box, True), ([[(22.2, 23.2), (26.8, 23.2), (26.8, 27.8), (22.2, 27.8)]], False)]
+
+
+def ring_badge():
+    return [([disc(25, 25.5, 4.8)], True), ([disc(25, 25.5, 2.6)], False)]
+
+
+def move_cross_badge():
+    polys = double_arrow(17, 25, 31, 25, 1.6) + double_arrow(24, 18, 24, 32, 1.6)
+    return [(scaled(polys, 0.95, (24, 25)), True)]
+
+
+def caret_badge():
+    polys = [bar(24, 18, 24, 30, 1.8), bar(21, 18, 27, 18, 1.8), bar(21, 30, 27, 30, 1.8)]
+    return [(polys, True)]
+
+
+# number: (shapes, hot spot, ink, halo)
+BLACK, WHITE, RED = (0, 0, 0), (255, 255, 255), (200, 0, 0)
+
+CURSORS = {
+    # Guides: a double arrow across the line it moves.
+    15208: ([([bar(16, 5, 16, 27, 2)] + double_arrow(3, 16, 29, 16), True)], (16, 16), BLACK, WHITE),
+    15209: ([([bar(5, 16, 27, 16, 2)] + double_arrow(16, 3, 16, 29), True)], (16, 16), BLACK, WHITE),
+    # The pointing hand over a page hint; the tip of the finger is the hot spot.
+    15212: (hand_pointing(), (5, 1), WHITE, BLACK),
+    # No entry: a locked selection, a guide dropped outside the page.
+    15214: (no_entry(16, 16, 10), (16, 16), RED, WHITE),
+    15215: (no_entry(16, 16, 7) + [([bar(5, 16, 9, 16, 1.6), head(1, 16, math.pi),
+                                     bar(23, 16, 27, 16, 1.6), head(31, 16, 0)], True)],
+            (16, 16), RED, WHITE),
+    15216: (no_entry(16, 16, 7) + [([bar(16, 5, 16, 9, 1.6), head(16, 1, -math.pi / 2),
+                                     bar(16, 23, 16, 27, 1.6), head(16, 31, math.pi / 2)], True)],
+            (16, 16), RED, WHITE),
+    # The rotation centre: a diagonal cross.
+    15153: ([([capsule(9, 9, 23, 23, 2.2), capsule(23, 9, 9, 23, 2.2)], True)], (16, 16), BLACK, WHITE),
+    # Pan: the open hand.
+    15217: (hand_open(), (16, 16), WHITE, BLACK),
+    # Attach point: hovering (move), dragging off text (detach), dragging over a text position.
+    17060: (pointer_with(move_cross_badge()), (1, 1), WHITE, BLACK),
+    17020: (pointer_with(square_badge(False)), (1, 1), WHITE, BLACK),
+    17021: (pointer_with(caret_badge()), (1, 1), WHITE, BLACK),
+    # Stickiness markers: an edge that may stick, an edge that sticks.
+    17066: (pointer_with(ring_badge()), (1, 1), WHITE, BLACK),
+    17061: (pointer_with(square_badge(True)), (1, 1), WHITE, BLACK),
+}
+
+# Rotate cursors by direction index 0 (up) to 7, clockwise in steps of 45 degrees.
+for index, number in enumerate((15460, 15461, 15459, 15464, 15463, 15465, 15466, 15462)):
+    CURSORS[number] = ([(rotate_arrow(index), True)], (16, 16), BLACK, WHITE)
+
+
+# ---- Rendering ----
+
+
+def inside(poly, x, y):
+    hit = False
+    j = len(poly) - 1
+    for i in range(len(poly)):
+        xi, yi = poly[i]
+        xj, yj = poly[j]
+        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+            hit = not hit
+        j = i
+    return hit
+
+
+def coverage(shapes):
+    """Fraction of each pixel the shapes cover; later shapes add or cut."""
+    grid = [[0.0] * SIZE for _ in range(SIZE)]
+    step = 1.0 / SAMPLES
+    for py in range(SIZE):
+        for px in range(SIZE):
+            count = 0
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    x, y = px + (sx + 0.5) * step, py + (sy + 0.5) * step
+                    covered = False
+                    for polys, adds in shapes:
+                        if any(inside(poly, x, y) for poly in polys):
+                            covered = adds
+                    count += covered
+            grid[py][px] = count / (SAMPLES * SAMPLES)
+    return grid
+
+
+def halo(grid):
+    """The shape grown by one pixel: the outline that keeps it visible on any background."""
+    out = [[0.0] * SIZE for _ in range(SIZE)]
+    for y in range(SIZE):
+        for x in range(SIZE):
+            best = 0.0
+            for dy in (-1, 0, 1):
+                for dx in (-1, 0, 1):
+                    if 0 <= y + dy < SIZE and 0 <= x + dx < SIZE:
+                        best = max(best, grid[y + dy][x + dx])
+            out[y][x] = best
+    return out
+
+
+def pixels(shapes, ink, outline):
+    body = coverage(shapes)
+    edge = halo(body)
+    rows = []
+    for y in range(SIZE):
+        row = bytearray([0])  # filter: none
+        for x in range(SIZE):
+            alpha = edge[y][x]
+            share = body[y][x] / alpha if alpha > 0 else 0.0
+            colour = [round(i * share + o * (1 - share)) for i, o in zip(ink, outline)]
+            row += bytes(colour + [round(alpha * 255)])
+        rows.append(bytes(row))
+    return b"".join(rows)
+
+
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+
+def png(raw, hot_spot):
+    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    text = b"HotSpot\0" + ("%d,%d" % hot_spot).encode("ascii")
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"tEXt", text)
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def main():
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "resources", "cursors")
+    os.makedirs(folder, exist_ok=True)
+    for number, (shapes, hot_spot, ink, outline) in sorted(CURSORS.items()):
+        with open(os.path.join(folder, "%d.png" % number), "wb") as out:
+            out.write(png(pixels(shapes, ink, outline), hot_spot))
+
+
+if __name__ == "__main__":
+    main()
