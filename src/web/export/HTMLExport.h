@@ -218,6 +218,10 @@ public:
     CString EscapeUrlAttribute(const CString& url) const;
 
     // --- links
+    // The start tag of a text link: the run's own hyperlink, else the
+    // object's link (null for none). True when a tag was written; false
+    // when neither gives an address.
+    bool WriteTextLinkStart(const Story::CGlyphAtts& glyphAtts, const Hyperlink* objectLink, WebEditCommand* command);
     bool ResolveHyperlink(const Hyperlink* link, CString& href, CString& target, CString& attributes,
                           WebEditCommand* command, bool keepAsTyped, bool absolute);
 
