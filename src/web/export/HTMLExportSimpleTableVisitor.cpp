@@ -190,7 +190,11 @@ void HTMLExportSimpleTableVisitor::VisitCell(Table::CCell& cell)
     LONG objectIds = 0, columnIds = 0, rowIds = 0, cellIds = 0;
     m_table.GetWriteIds(objectIds, columnIds, rowIds, cellIds);
     const int x = cell.GetX(), y = cell.GetY();
-    if (x == 0 && !m_bNoRows) {
+    // A row whose every cell lies inside merges from above has no cell of
+    // its own, and an HTML row must hold one: such rows are left out (the
+    // merged cells still span them).
+    const bool writeRow = !m_bNoRows && HasOwnCell(y);
+    if (x == 0 && writeRow) {
         body.Write(CString(u"<tr"));
         if (rowIds == 1 || (rowIds == 0 && defaults && defaults->m_bWriteIdRow))
             body.WriteFormat(u" id=\"%s\"", exporter.EscapeAttribute(GetRowId(y)));
@@ -249,10 +253,19 @@ void HTMLExportSimpleTableVisitor::VisitCell(Table::CCell& cell)
         }
         body.Write(CString(u"</td>"));
     }
-    if (x == table.GetColumnCount() - 1 && !m_bNoRows) {
+    if (x == table.GetColumnCount() - 1 && writeRow) {
         body.LowerIndent();
         body.Write(CString(u"</tr>\r\n"));
     }
+}
+
+bool HTMLExportSimpleTableVisitor::HasOwnCell(int row) const
+{
+    const Table::CTable& table = *m_table.GetTable();
+    for (int x = 0; x < table.GetColumnCount(); ++x)
+        if (const Table::CCell* cell = table.GetCell(x, row); cell && !cell->IsBrokenInto())
+            return true;
+    return false;
 }
 
 void HTMLExportSimpleTableVisitor::WriteCellPadding(const Table::CCell& topLeft, const Table::CCell& bottomRight)

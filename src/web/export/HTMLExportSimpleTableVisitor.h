@@ -40,6 +40,8 @@ private:
     // The cell's merged area in page pixels.
     bool GetCellPixels(const Table::CCell& cell, CRect& pixels);
     void WriteCodeItems(int placement, const char16_t* prefix, const char16_t* suffix);
+    // Whether a cell starts in the row (is not covered by a merge).
+    bool HasOwnCell(int row) const;
     CString GetRowId(int row) const;
     CString GetCellId(int column, int row) const;
 
