@@ -155,6 +155,8 @@ public:
     QUuid GetOutputFormat(const WebExportInfo* settings) const;
     PictureOptions GetPictureOptions(DrawObject* object) const;
     bool IsMergedWithBackground(DrawObject* object) const;
+    // The same for an object of the document, outside any page writer.
+    static bool IsMergedWithBackground(DornelDoc* document, DrawObject* object);
     std::unique_ptr<VorelGDI::CBitmapRC> CreateSurface(const CRect& pixels, bool alpha, int filter) const;
     void FillTransparentColour(VorelGDI::CBitmapRC& surface, const CRect& pixels) const;
     // Draws the object in its place unless a group above it is drawn as a
