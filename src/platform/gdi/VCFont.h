@@ -3,13 +3,6 @@
 #include "platform/gdi/LOGFONT.h"
 #include "platform/mfc/CString.h"
 
-// Families of a logical font's pitch-and-family byte (the high nibble).
-constexpr BYTE FF_DONTCARE = 0x00;
-constexpr BYTE FF_ROMAN = 0x10;
-constexpr BYTE FF_SWISS = 0x20;
-constexpr BYTE FF_MODERN = 0x30;
-constexpr BYTE FF_SCRIPT = 0x40;
-constexpr BYTE FF_DECORATIVE = 0x50;
 constexpr BYTE SYMBOL_CHARSET = 2;
 constexpr BYTE OEM_CHARSET = 255;
 
@@ -30,8 +23,7 @@ public:
     };
 
     VCFont() = default;
-    VCFont(const LOGFONT& font, bool raster, int strategy)
-        : m_font(font), m_bRaster(raster), m_nStrategy(strategy)
+    VCFont(const LOGFONT& font, bool raster, int strategy) : m_font(font), m_bRaster(raster), m_nStrategy(strategy)
     {
     }
 
@@ -42,9 +34,6 @@ public:
 
     // The strategy of a face by its name and whether it holds letters.
     static int WebExportStrategyOf(const CString& face, bool hasLatinLetters);
-    // The generic family of a face by its name (the safe faces' own, else
-    // from the words of the name), FF_DONTCARE when unknown.
-    static BYTE FamilyOf(const CString& face, bool monospaced);
 
 private:
     LOGFONT m_font;

@@ -1,5 +1,6 @@
 #include "web/export/StoryFontFaceStrictVisitor.h"
 
+#include "platform/gdi/VCFont.h"
 #include "platform/gdi/VCInstalledFonts.h"
 
 void StoryFontFaceStrictVisitor::VisitGlyphAtts(const Story::CGlyphAtts& atts)

@@ -22,6 +22,7 @@
 #include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CTransparencyFlat.h"
+#include "platform/gdi/VCFont.h"
 #include "platform/gdi/VCInstalledFonts.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtRotate.h"
