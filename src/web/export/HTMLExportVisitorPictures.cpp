@@ -464,7 +464,7 @@ CString HTMLExportVisitor::RenderToImageFile(DrawObject* object, const CRect* cl
     else if (!(alpha && IsPng(format)))
         DrawPageBackground(*surface, object);
     for (DrawObject* drawn : objects)
-        DrawObjectToSurface(*surface, drawn, true);
+        DrawObjectToSurface(*surface, drawn, !(m_bPictureWithoutText && drawn == object));
     if (auto* alphaSurface = dynamic_cast<VorelGDI::CAlphaBitmapRC*>(surface.get()))
         alphaSurface->SetBitmapAlpha();
     Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = surface->DetachBitmap();
