@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/gdi/LOGFONT.h"
 #include "platform/mfc/CString.h"
 
@@ -15,6 +17,8 @@ constexpr BYTE DEFAULT_PITCH = 0;
 constexpr BYTE FIXED_PITCH = 1;
 constexpr BYTE VARIABLE_PITCH = 2;
 
+class VCFont;
+
 // Lookups of the fonts installed on this machine.
 class VCInstalledFonts
 {
@@ -28,4 +32,14 @@ public:
     // OpenType font, or the first font of a collection); FF_DONTCARE with
     // DEFAULT_PITCH when the tables cannot be read.
     static BYTE ReadPitchAndFamily(const QByteArray& fontFile);
+
+    // Every installed family once, in fontconfig's order, listed afresh.
+    static std::vector<VCFont> GetAll();
+    // The family of that name (ignoring case); false when not installed.
+    static bool Find(const CString& face, VCFont& font);
+    static bool HasFont(const CString& face);
 };
+
+// The installed faces a page may name as they are: not raster, not of the
+// OEM character set, web export strategy 1.
+std::vector<CString> GetWebSafeFonts();
