@@ -76,8 +76,7 @@ bool EndsWithoutSpace(const CLinePart& line)
 
 } // namespace
 
-HTMLExportSimpleTextVisitor::HTMLExportSimpleTextVisitor(HTMLExport& exporter, DrawObject* object,
-                                                         CFrame* context)
+HTMLExportSimpleTextVisitor::HTMLExportSimpleTextVisitor(HTMLExport& exporter, DrawObject* object, CObject* context)
     : m_exporter(exporter), m_pObject(object), m_pContext(context)
 {
 }
