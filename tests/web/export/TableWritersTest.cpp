@@ -22,6 +22,7 @@
 #include "support/web/AttackStrings.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/HTMLExportSimpleTableVisitor.h"
+#include "web/export/HTMLExportTableVisitor.h"
 #include "web/export/HTMLExportVisitor.h"
 #include "web/export/TextExportFixture.h"
 
@@ -222,4 +223,27 @@ TEST(SimpleTableWriter, AttackStringsInTitleAndCellTextStayText)
                                         QStringLiteral("p"), QStringLiteral("/p"), QStringLiteral("span"),
                                         QStringLiteral("/span")}));
     EXPECT_FALSE(QString(html).remove(tag).contains(u'<'));
+}
+
+TEST(TableTextWriter, EachCellsTextIsAPositionedColumnOfItsOwn)
+{
+    TablePage page(2, 2);
+    page.object->SetHtmlTable(false);
+    // Cell divs without ids: the column writer gives each the table's id.
+    page.object->SetWriteIds(0, 0, 0, 2);
+    ASSERT_TRUE(page.Table().SetRangeBreaks(Table::CRange(0, 1, 2, 2), true));
+    page.Cell(0, 0).SetText(CString(u"first"));
+    page.Cell(1, 0).SetText(CString(u"second"));
+    page.Cell(0, 1).SetText(CString(u"merged"));
+    page.object->Recompose();
+    HTMLExportTableVisitor writer(page.visitor, *page.object);
+    writer.VisitTable(page.Table());
+    const QString& html = page.body.Text;
+    EXPECT_FALSE(html.contains(u"<table"));
+    EXPECT_FALSE(html.contains(u"<td"));
+    const QStringList texts = Matches(html, QStringLiteral("(first|second|merged)"));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("merged")}));
+    // Each column sits in a positioned div, the merged cell in one only.
+    EXPECT_EQ(Matches(html, QStringLiteral("<div[^>]*position:absolute")).size(), 3) << html.toStdString();
+    EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("columns.html"))));
 }
