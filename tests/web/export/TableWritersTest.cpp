@@ -5,6 +5,8 @@
 
 #include "document/DocumentKeyValues.h"
 #include "model/Layer.h"
+#include "model/Page.h"
+#include "platform/common/ResourceStrings.h"
 #include "model/Spread.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
@@ -246,4 +248,23 @@ TEST(TableTextWriter, EachCellsTextIsAPositionedColumnOfItsOwn)
     // Each column sits in a positioned div, the merged cell in one only.
     EXPECT_EQ(Matches(html, QStringLiteral("<div[^>]*position:absolute")).size(), 3) << html.toStdString();
     EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("columns.html"))));
+}
+
+TEST(SimpleTableWriter, ACellFillTooLargeForABitmapLeavesTheCellWithoutBackground)
+{
+    TablePage page(1, 1);
+    // A page and a cell wider than any bitmap may be.
+    page.exporter.GetCurrentPage()->GetPage(0)->SetRect(CRect(0, 0, 40000 * kPx, 1000 * kPx));
+    page.object->SetSize(CSize(34000 * kPx, 40 * kPx));
+    page.Table().SetLimX(1, 34000 * kPx);
+    VorelGDI::CFillLinear gradient;
+    page.Table().SetFill(Table::CRange(0, 0, 1, 1), &gradient, nullptr, false);
+    const QString html = page.Write();
+    EXPECT_TRUE(html.contains(u"<table id=\"table1\""));
+    EXPECT_TRUE(html.contains(u"</table>"));
+    EXPECT_FALSE(html.contains(u"background-image"));
+    const WebExportWarningList& warnings = page.exporter.GetWarnings();
+    ASSERT_EQ(warnings.GetCount(), 1);
+    EXPECT_EQ(warnings.GetAt(0).GetKind(), 8);
+    EXPECT_EQ(warnings.GetAt(0).GetText(), LoadResString(6718));
 }
