@@ -232,3 +232,19 @@ TEST(SimpleTextWriter, AttackStringsInTextAnchorsAndLinksStayText)
     EXPECT_EQ(attributes, (QSet<QString>{QStringLiteral("class"), QStringLiteral("href"), QStringLiteral("name")}));
     EXPECT_FALSE(QString(body).remove(tag).contains(u'<'));
 }
+
+TEST(SimpleTextWriter, TextIsWrittenAsShownAndHiddenTextIsLeftOut)
+{
+    TextExportFixture page;
+    StoryFrame text(page.fixture.GetDocument(), QStringLiteral("caps x") + QChar(0xF041) + QStringLiteral(" hidden"));
+    CGlyphAttsDelta caps;
+    caps.Add(GlyphBool::AllCaps, true);
+    text.SetGlyphs(0, 0, 4, caps);
+    CGlyphAttsDelta symbol;
+    symbol.Add(GlyphInt::CharSet, 42);
+    text.SetGlyphs(0, 6, 7, symbol);
+    CGlyphAttsDelta hidden;
+    hidden.Add(GlyphBool::HiddenForExport, true);
+    text.SetGlyphs(0, 7, 14, hidden);
+    EXPECT_EQ(TextOf(Write(page, text)).toStdString(), "CAPS xA");
+}
