@@ -139,6 +139,7 @@ void HTMLExport::InitExportState(bool resetDocument)
 void HTMLExport::ResetPageState()
 {
     m_PageScripts = HTMLExportPageScripts();
+    ClearTextStyles();
     m_bErrorSuppressionWritten = false;
     m_bPageProtected = false;
     m_nMapCounter = 0;

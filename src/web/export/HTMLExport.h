@@ -12,7 +12,9 @@
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 #include "document/DNProgress.h"
+#include "web/export/HTMLExportCharStyle.h"
 #include "web/export/HTMLExportPageScripts.h"
+#include "web/export/HTMLExportParaStyle.h"
 #include "web/export/HTMLExportSharedFiles.h"
 
 class ActiveIFrameVisitor;
@@ -186,6 +188,8 @@ public:
     const CString& GetOutputFolder() const { return m_Paths[PathOutputFolder]; }
     void SetOutputFolder(const CString& folder);
     void SetCurrentPage(int pageIndex);
+    // The page index's spread page and site node.
+    void MakePageCurrent(int pageIndex);
     void SetCurrentPagePaths(const CString& pageWebPath);
     const CString& GetCurrentPath(PathEntry entry) const { return m_Paths[entry]; }
     CString GetRelativeUrl(const CString& webPath) const;
@@ -216,6 +220,10 @@ public:
     CString EscapeUrlAttribute(const CString& url) const;
 
     // --- links
+    // The start tag of a text link: the run's own hyperlink, else the
+    // object's link (null for none). True when a tag was written; false
+    // when neither gives an address.
+    bool WriteTextLinkStart(const Story::CGlyphAtts& glyphAtts, const Hyperlink* objectLink, WebEditCommand* command);
     bool ResolveHyperlink(const Hyperlink* link, CString& href, CString& target, CString& attributes,
                           WebEditCommand* command, bool keepAsTyped, bool absolute);
 
@@ -273,6 +281,33 @@ public:
     // "%s-<suffix>", or "%s-<suffix>%d" from 0 while the name is taken.
     template <typename Taken> static CString MakeStyleClassName(const CString& styleName, char16_t suffix, Taken taken);
 
+    // --- text styles as CSS classes of the page (HTMLExportTextStyles.cpp)
+    // The class of the page's paragraph style that matches (found or
+    // added). The kind is HTMLExportParaStyle::ListKind; the scale is that
+    // of the object the text belongs to; the first glyph's attributes give
+    // a list's marker its font.
+    CString GetParaClassName(const Story::CParaAtts& paraAtts, int listKind, const V2DLtScale& scale,
+                             const Story::CGlyphAtts& firstGlyphAtts);
+    CString GetCharClassName(const Story::CGlyphAtts& glyphAtts, const Story::CParaAtts& paraAtts,
+                             const V2DLtScale& scale);
+    HTMLExportParaStyle& GetParaStyle(const Story::CParaAtts& paraAtts, int listKind, const V2DLtScale& scale,
+                                      const Story::CGlyphAtts& firstGlyphAtts);
+    HTMLExportCharStyle& GetCharStyle(const Story::CGlyphAtts& glyphAtts, const Story::CParaAtts& paraAtts,
+                                      const V2DLtScale& scale);
+    // Null when the page has no such style yet.
+    HTMLExportParaStyle* FindParaStyle(const Story::CParaAtts& paraAtts, int listKind, const V2DLtScale& scale) const;
+    HTMLExportCharStyle* FindCharStyle(const Story::CGlyphAtts& glyphAtts, const Story::CParaAtts& paraAtts,
+                                       const V2DLtScale& scale) const;
+    HTMLExportParaStyle& AddParaStyle(const Story::CParaAtts& paraAtts, int listKind, const V2DLtScale& scale,
+                                      const Story::CGlyphAtts& firstGlyphAtts);
+    HTMLExportCharStyle& AddCharStyle(const Story::CGlyphAtts& glyphAtts, const Story::CParaAtts& paraAtts,
+                                      const V2DLtScale& scale);
+    const std::vector<std::unique_ptr<HTMLExportParaStyle>>& GetParaStyles() const { return m_ParaStyles; }
+    const std::vector<std::unique_ptr<HTMLExportCharStyle>>& GetCharStyles() const { return m_CharStyles; }
+    void ClearTextStyles();
+    // The site's "WebTextAsPix": text lengths in pixels, else in points.
+    bool IsWebTextAsPixels() const;
+
     // --- resource files (HTMLExportResources.cpp)
     // Copies the resource into the folder (a web path; empty for the site
     // root) under the name (empty: its file's title), once an export for
@@ -311,8 +346,6 @@ private:
     void BeginSingleObject(DrawObject* object, HTMLExportTarget* head, HTMLExportTarget* body);
     void EndSingleObject();
 
-    // The page index's spread page and site node.
-    void MakePageCurrent(int pageIndex);
     void DeletePageTargets();
     bool WritePlaceholderPages();
     // Site resources, the site icon and the document itself into the
@@ -378,6 +411,9 @@ private:
     // The export a page writer serves; null for the export itself.
     const HTMLExport* m_pParent = nullptr;
     HTMLExportPageScripts m_PageScripts;
+    // The page's text styles, in the order they were first met.
+    std::vector<std::unique_ptr<HTMLExportParaStyle>> m_ParaStyles;
+    std::vector<std::unique_ptr<HTMLExportCharStyle>> m_CharStyles;
     // The export's own; page writers use their parent's.
     std::unique_ptr<HTMLExportSharedFiles> m_pSharedFiles = std::make_unique<HTMLExportSharedFiles>();
     HTMLExportSharedFiles& GetSharedFiles() const;

@@ -208,6 +208,10 @@ void HTMLExport::WritePageStyleBlock(Spread* page, bool includeMasters)
     head.WriteFormat(u"a:visited {color: #%06x;}\r\n", GetSchemeRgb(6));
     head.WriteFormat(u"a:hover {color: #%06x;}\r\n", GetSchemeRgb(9));
     head.WriteFormat(u"a:active {color: #%06x;}\r\n", GetSchemeRgb(8));
+    for (const auto& style : m_ParaStyles)
+        style->WriteCss(head, GetCodePage());
+    for (const auto& style : m_CharStyles)
+        style->WriteCss(head, GetCodePage());
     if (includeMasters && page)
     {
         for (Layer* layer = page->GetNextLayer(); layer; layer = page->GetNextLayer(layer))

@@ -20,6 +20,11 @@ class Hyperlink;
 struct PictureOptions;
 class WebEditCommand;
 class WebExportInfo;
+class TextObject;
+
+namespace Story {
+class CColumn;
+}
 
 namespace VorelGDI {
 class CBitmapRC;
@@ -103,6 +108,12 @@ public:
     int VisitPathTextObject(PathTextObject* text) override;
     int VisitThemeGraphicObject(ThemeGraphicObject* object) override;
     int VisitMergeArea(MergeArea* area) override;
+    // Text frames, tables and artistic text: HTML text where the text
+    // export decision allows, else pictures (with the text over them where
+    // only the text can be HTML).
+    int VisitFrame(Frame* frame) override;
+    int VisitTableObject(TableObject* table) override;
+    int VisitArtTextObject(ArtTextObject* text) override;
     int VisitECommDummyObject(ECommDummyObject* object) override;
 
     // ---- the frame's own operations
@@ -134,6 +145,27 @@ public:
     virtual bool PrepareObjectCode(DrawObject* object);
     virtual bool IsInlineWriter() const;
 
+    // ---- text (HTMLExportVisitorText.cpp)
+    // The text export decision for this page; never in optimisation mode 2.
+    bool CanWriteTextAsHtml(DrawObject* object, bool ignoreOwnBox, bool ignoreExportSettings);
+    // The frame's positioned div (its fill and border as CSS), nothing for a
+    // frame without fill or line, or its picture when CSS cannot draw it;
+    // with close the div is closed at once.
+    void WriteFrameBox(Frame* frame, DrawObject* owner, bool close);
+    // An HTML frame: its div holding its story as flowing HTML.
+    void WriteHtmlTextFrame(Frame* frame);
+    // One column of a frame, artistic text or table cell in its own
+    // positioned div, through the text frame writer.
+    void WriteTextColumn(TextObject* object, Story::CColumn* column);
+    // Every column of the text object in order.
+    void WriteTextColumns(TextObject* object);
+    // The form control the object labels: its parent's HTML id when the
+    // object is a form label of it, else empty.
+    CString GetLabelledControlId(DrawObject* object) const;
+    // The object's code items before (head and body) and after its markup.
+    void WriteCodeItemsBefore(DrawObject* object);
+    void WriteCodeItemsAfter(DrawObject* object);
+
     // ---- helpers of every writer
     void WriteObjectComment(const HTMLAnnotationListOwner* owner);
     void WriteIdAttribute(DrawObject* object, bool withName, bool force);
@@ -155,6 +187,8 @@ public:
     QUuid GetOutputFormat(const WebExportInfo* settings) const;
     PictureOptions GetPictureOptions(DrawObject* object) const;
     bool IsMergedWithBackground(DrawObject* object) const;
+    // The same for an object of the document, outside any page writer.
+    static bool IsMergedWithBackground(DornelDoc* document, DrawObject* object);
     std::unique_ptr<VorelGDI::CBitmapRC> CreateSurface(const CRect& pixels, bool alpha, int filter) const;
     void FillTransparentColour(VorelGDI::CBitmapRC& surface, const CRect& pixels) const;
     // Draws the object in its place unless a group above it is drawn as a
@@ -190,6 +224,10 @@ public:
     static CString GetAltText(DornelDoc* document, DrawObject* object, bool useTitle);
     CString GetBackgroundCss(DrawObject* object);
     CString WriteFillImage(DrawObject* object);
+    // Saves a picture the export made (at 96 dpi) in the images folder under
+    // its checksum name, in the site's picture format; its web path, empty
+    // when it could not be written.
+    CString SaveGeneratedBitmap(VorelGDI::CLtBitmap& bitmap);
 
     // Held while a page's objects are written.
     static std::recursive_mutex& GetDrawingLock();
@@ -220,4 +258,7 @@ private:
     QStringList m_LinkedFeeds;
     bool m_bForCache;
     bool m_bMapScriptWritten = false;
+    // The picture being drawn leaves out the object's own text (HTML text
+    // is written over it).
+    bool m_bPictureWithoutText = false;
 };

@@ -84,21 +84,35 @@ QUuid HTMLExportVisitor::GetOutputFormat(const WebExportInfo* settings) const
     return ::GetOutputFormat(settings, m_pDocument->GetWebPictureOptions()->GetExportFormat());
 }
 
-PictureOptions HTMLExportVisitor::GetPictureOptions(DrawObject* object) const
+namespace {
+
+PictureOptions GetObjectPictureOptions(DornelDoc* document, DrawObject* object)
 {
     if (!object)
-        return PictureOptions::FromSite(m_pDocument);
+        return PictureOptions::FromSite(document);
     // A picture drawn over what lies behind it keeps the site's format
     // rather than taking JPEG from its source file.
-    return PictureOptions::Resolve(m_pDocument, object->GetWebExportInfo(false), GetObjectResource(object),
-                                   false, NeedsBackdrop(object), false);
+    return PictureOptions::Resolve(document, object->GetWebExportInfo(false), GetObjectResource(object), false,
+                                   NeedsBackdrop(object), false);
+}
+
+} // namespace
+
+PictureOptions HTMLExportVisitor::GetPictureOptions(DrawObject* object) const
+{
+    return GetObjectPictureOptions(m_pDocument, object);
 }
 
 bool HTMLExportVisitor::IsMergedWithBackground(DrawObject* object) const
 {
+    return IsMergedWithBackground(m_pDocument, object);
+}
+
+bool HTMLExportVisitor::IsMergedWithBackground(DornelDoc* document, DrawObject* object)
+{
     if (!object->SuitsFixedGraphic())
         return false;
-    const PictureOptions options = GetPictureOptions(object);
+    const PictureOptions options = GetObjectPictureOptions(document, object);
     if (IsPng(options.format) && options.transparent)
         return false;
     if (IsGif(options.format) && !object->HasEnabledEffects()) {
@@ -450,7 +464,7 @@ CString HTMLExportVisitor::RenderToImageFile(DrawObject* object, const CRect* cl
     else if (!(alpha && IsPng(format)))
         DrawPageBackground(*surface, object);
     for (DrawObject* drawn : objects)
-        DrawObjectToSurface(*surface, drawn, true);
+        DrawObjectToSurface(*surface, drawn, !(m_bPictureWithoutText && drawn == object));
     if (auto* alphaSurface = dynamic_cast<VorelGDI::CAlphaBitmapRC*>(surface.get()))
         alphaSurface->SetBitmapAlpha();
     Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = surface->DetachBitmap();

@@ -1,0 +1,606 @@
+#include "web/export/HTMLExportTextVisitor.h"
+
+#include <QChar>
+#include <QString>
+
+#include <algorithm>
+
+#include "document/DornelDoc.h"
+#include "model/text/ArtTextObject.h"
+#include "model/text/Frame.h"
+#include "model/text/GlyphObject.h"
+#include "model/text/LineAtt.h"
+#include "model/text/TextObject.h"
+#include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "platform/gdi/CFill.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyle.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/atts/CListAtt.h"
+#include "platform/story/atts/CParaAttsDelta.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
+#include "platform/story/glyphs/CGlyphBreak.h"
+#include "platform/story/glyphs/CGlyphChar.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CComposedColumn.h"
+#include "platform/story/layout/CFrame.h"
+#include "platform/story/layout/CLinePart.h"
+#include "platform/story/layout/VAlignTypes.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
+#include "web/export/ExportUnits.h"
+#include "web/export/HTMLExport.h"
+#include "web/export/HTMLExportCharStyle.h"
+#include "web/export/HTMLExportParaStyle.h"
+#include "web/export/HTMLExportTarget.h"
+#include "web/export/HtmlTextHelpers.h"
+#include "web/export/ListStyleTypes.h"
+
+using namespace Story;
+
+namespace {
+
+// Symbol-encoded fonts keep their characters in U+F000 to U+F0FF.
+constexpr int kSymbolCharSet = 42;
+constexpr int kColumnPreamble = 6838;
+constexpr int kAlignJustified = 3;
+constexpr int kLeadingExactly = 2;
+constexpr int kUnitsPerPixel = 750;
+
+bool IsListParagraph(const CParaAtts& atts)
+{
+    const CListAtt* list = GetCurrentListAtt(atts);
+    return list && list->GetType() != ParaList::None;
+}
+
+const CAtt* LinkOf(const CGlyphAtts* atts)
+{
+    const auto* link = atts ? dynamic_cast<const CHyperLinkAtt*>(atts->Get(GlyphAtt::HyperLink)) : nullptr;
+    return link && !link->IsNone() ? link : nullptr;
+}
+
+bool SameLink(const CAtt* a, const CAtt* b)
+{
+    return a == b || (a && b && *a == *b);
+}
+
+// A rule's CSS: "border-top: 2px solid #ff0000;padding-top:3px;".
+CString RuleCss(const CAtt* att, const char16_t* side)
+{
+    const auto* rule = dynamic_cast<const LineAtt*>(att);
+    if (!rule || !rule->IsShown())
+        return CString();
+    const VorelGDI::CLineStyle* style = rule->GetLineStyle();
+    const VorelGDI::CFill* fill = rule->GetLineFill();
+    const bool hasStyle = style && !style->IsNone();
+    const bool hasFill = fill && !fill->IsNone();
+    if (!hasStyle && !hasFill)
+        return CString();
+    // Truncated, as rules are drawn at whole pixels from their top.
+    const int width = hasStyle ? int(style->GetWidth() / kUnitsPerPixel) : 0;
+    const int offset = int(rule->GetGap() / kUnitsPerPixel);
+    CString colour;
+    if (const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(fill))
+        colour = FormatHtmlColour(solid->GetColour().GetRGB());
+    CString css;
+    css.Format(u"border-%s: %dpx solid %s;padding-%s:%dpx;", CString(side), width, colour, CString(side), offset);
+    return css;
+}
+
+} // namespace
+
+HTMLExportTextVisitor::HTMLExportTextVisitor(HTMLExport& exporter, TextObject* object, CObject* context,
+                                             const V2DLtScale& scale)
+    : m_exporter(exporter), m_pObject(object), m_pContext(context), m_scale(scale)
+{
+}
+
+HTMLExportTextVisitor::~HTMLExportTextVisitor() = default;
+
+void HTMLExportTextVisitor::SetFlag(int flag)
+{
+    if (flag < 256)
+        m_nFlags = (m_nFlags & ~0xFF) | flag;
+    else
+        m_nFlags |= flag;
+}
+
+HTMLExportTarget& HTMLExportTextVisitor::Body() const
+{
+    return *m_exporter.GetBodyTarget();
+}
+
+// ---------------------------------------------------------------- column
+
+void HTMLExportTextVisitor::WriteColumn(Story::CColumn& column, int widthPixels, bool /*frame*/, bool wrapper)
+{
+    m_nColumnWidth = widthPixels;
+    m_bWrapper = wrapper;
+    m_pColumn = &column;
+    if (wrapper)
+        OpenWrapperDiv();
+    m_nFlags = StateColumnStart;
+    if (!column.IsComposed())
+        column.Compose();
+    CVisitorLayout::VisitColumn(column);
+    if (GetState() != StateGroupClosed)
+        CloseParagraph();
+    if (wrapper)
+        CloseWrapperDiv();
+    m_pColumn = nullptr;
+    m_pComposed.reset();
+}
+
+void HTMLExportTextVisitor::VisitColumn(Story::CColumn& column, int from, int to)
+{
+    m_pComposed = column.GetComposed();
+    if (!m_pComposed)
+        return;
+    to = std::min(to, int(m_pComposed->lines.size()));
+    for (m_nLine = std::max(from, 0); m_nLine < to; ++m_nLine)
+        CVisitorLayout::VisitLine(m_pComposed->lines[size_t(m_nLine)]);
+}
+
+bool HTMLExportTextVisitor::EndsColumn() const
+{
+    return m_pComposed && m_nLine == int(m_pComposed->lines.size()) - 1;
+}
+
+CString HTMLExportTextVisitor::GetTitleAttribute() const
+{
+    WebExportInfo* info = m_pObject ? m_pObject->GetWebExportInfo(false) : nullptr;
+    if (!info || info->GetTitleText().IsEmpty())
+        return CString();
+    CString attribute;
+    attribute.Format(u" title=\"%s\"", m_exporter.EscapeAttribute(info->GetTitleText()));
+    return attribute;
+}
+
+void HTMLExportTextVisitor::OpenWrapperDiv()
+{
+    HTMLExportTarget& body = Body();
+    body.Write(CString(u"<div"));
+    if (auto* art = dynamic_cast<ArtTextObject*>(m_pObject)) {
+        if (!art->GetObjectID().IsEmpty())
+            body.WriteFormat(u" id=\"%s\"", m_exporter.EscapeAttribute(art->GetObjectID()));
+        body.WriteAnnotationWithPrefix(CString(u" "), art, kColumnPreamble, m_pContext, CString());
+    } else if (auto* frame = dynamic_cast<Frame*>(m_pObject); frame && m_pColumn) {
+        LONG object = 0, column = 0, row = 0, cell = 0;
+        frame->GetWriteIds(object, column, row, cell);
+        DornelDoc* document = m_exporter.GetDocument();
+        const bool write = column == 1 || (column == 0 && document && document->GetKeyValues().m_bWriteIdColumn);
+        if (write && !frame->GetObjectID().IsEmpty()) {
+            CString id;
+            id.Format(u"%s_C%02d", frame->GetObjectID(), m_pColumn->GetIndexInFrame() + 1);
+            body.WriteFormat(u" id=\"%s\"", m_exporter.EscapeAttribute(id));
+        }
+        body.WriteAnnotationWithPrefix(CString(u" "), frame, kColumnPreamble, m_pContext, CString());
+    }
+    body.Write(GetTitleAttribute());
+    body.Write(CString(u">\r\n"));
+    body.RaiseIndent();
+}
+
+void HTMLExportTextVisitor::CloseWrapperDiv()
+{
+    Body().LowerIndent();
+    Body().Write(CString(u"</div>\r\n"));
+}
+
+// ---------------------------------------------------------------- lines
+
+const CGlyphAtts& HTMLExportTextVisitor::FirstGlyphAtts(const CLinePart& line) const
+{
+    const CParagraph* paragraph = line.GetParagraph();
+    const CGlyphAtts* atts = paragraph && paragraph->size() > 0 ? (*paragraph)[0].GetAtts() : nullptr;
+    return atts ? *atts : *CGlyphAtts::GetDefault();
+}
+
+Kernel::CPtr<const CParaAtts> HTMLExportTextVisitor::AdjustParaAtts(const CLinePart& line) const
+{
+    const CParaAtts& atts = *line.GetParagraph()->GetAtts();
+    CParaAttsDelta delta;
+    if (!line.StartsParagraph())
+        delta.Add(ParaInt::FirstIndent, 0);
+    if (GetState() == StateColumnStart)
+        delta.Add(ParaInt::SpaceBefore, 0);
+    // Lines spread over the column's height: the spare height goes into
+    // the leading between them.
+    if (m_pColumn && m_pComposed && m_pColumn->GetFrame() &&
+        m_pColumn->GetFrame()->GetVAlignType() == VAlign::Justify) {
+        const int count = int(m_pComposed->lines.size());
+        const int spare = std::max(0, int(m_pColumn->GetFlowBox().Height()) - m_pComposed->usedHeight);
+        const int leading = int(line.GetLineRect().Height()) + spare / std::max(count - 1, 1);
+        delta.Add(ParaInt::LeadingValue, leading);
+        delta.Add(ParaInt::LeadingKind, kLeadingExactly);
+    }
+    if (IsListParagraph(atts)) {
+        delta.Add(ParaInt::LeftIndent, 0);
+        delta.Add(ParaInt::FirstIndent, 0);
+    }
+    return delta.IsEmpty() ? line.GetParagraph()->GetAttsPtr() : atts.ApplyToCopy(delta);
+}
+
+void HTMLExportTextVisitor::VisitLine(const CLinePart& line, int first, int end)
+{
+    m_pLine = &line;
+    const CParagraph* paragraph = line.GetParagraph();
+    if (!paragraph)
+        return;
+    if (line.StartsParagraph() || GetState() == StateColumnStart) {
+        const Kernel::CPtr<const CParaAtts> adjusted = AdjustParaAtts(line);
+        const int state = GetState();
+        if (state != StateColumnStart && state != StateGroupClosed) {
+            const bool previousList = m_pParaAtts && IsListParagraph(*m_pParaAtts);
+            if (IsListParagraph(*adjusted) || adjusted->Get(ParaInt::FirstIndent) != 0 ||
+                adjusted->Get(ParaInt::SpaceBefore) != 0 || adjusted->Get(ParaInt::SpaceAfter) != 0 ||
+                previousList || !m_pParaAtts ||
+                !HTMLExportParaStyle::IsSameParaLayout(*m_pParaAtts, m_scale, *adjusted, m_scale))
+                CloseParagraph();
+        }
+        if (GetState() == StateColumnStart || GetState() == StateGroupClosed) {
+            if (IsListParagraph(*adjusted)) {
+                OpenListTable();
+                const int marker = WriteListMarker(line);
+                OpenCell(m_nColumnWidth - marker);
+            }
+            m_pParaAtts = adjusted;
+            BeginParagraph(*adjusted);
+        }
+        m_pParaAtts = adjusted;
+        Body().SetBreakPending();
+        WriteBorderDiv(line);
+    }
+    AcceptLineGlyphs(line, first, end, false);
+    if (m_pParaAtts && m_pParaAtts->Get(ParaInt::Alignment) == kAlignJustified && EndsColumn() &&
+        !line.EndsParagraph())
+        PadJustifiedLine(line);
+}
+
+void HTMLExportTextVisitor::AcceptLineGlyphs(const CLinePart& line, int first, int end, bool markers)
+{
+    const CParagraph& paragraph = *line.GetParagraph();
+    if (markers) {
+        // The markers the composition set at the line's start, then any
+        // marker glyphs of the text itself.
+        for (const CLogGlyphState& state : line.GetGenerated())
+            state.Accept(*this);
+    }
+    const bool lastParagraph = paragraph.GetStory() && paragraph.GetIndex() ==
+                                                           paragraph.GetStory()->GetParagraphCount() - 1;
+    bool leading = true;
+    for (int i = std::max(first, 0); i < std::min(end, paragraph.size()); ++i) {
+        const CLogGlyphState& state = paragraph[i];
+        const bool marker = state.GetAtts() && state.GetAtts()->Get(GlyphBool::IgnorableAtLineStart);
+        leading = leading && marker;
+        if (leading != markers) {
+            if (markers)
+                break;
+            continue;
+        }
+        state.Accept(*this, lastParagraph && i == paragraph.size() - 1);
+    }
+}
+
+void HTMLExportTextVisitor::BeginParagraph(const CParaAtts& atts)
+{
+    const int listKind = IsListParagraph(atts) ? HTMLExportParaStyle::ListItem : HTMLExportParaStyle::PlainParagraph;
+    const CGlyphAtts& first = m_pLine ? FirstGlyphAtts(*m_pLine) : *CGlyphAtts::GetDefault();
+    Body().WriteFormat(u"<div class=\"%s\">\r\n", m_exporter.GetParaClassName(atts, listKind, m_scale, first));
+    Body().RaiseIndent();
+    SetFlag(StateParagraphOpen);
+}
+
+void HTMLExportTextVisitor::EndParagraph()
+{
+    CloseLink();
+    CloseSpan();
+    ClearFlag(LastWasSpace);
+    if (!HasFlag(RuleDivOpen))
+        CloseLabel();
+    Body().LowerIndent();
+    Body().Write(CString(u"</div>\r\n"));
+}
+
+void HTMLExportTextVisitor::CloseParagraph()
+{
+    // A rule div still open sits inside the paragraph div.
+    if (HasFlag(RuleDivOpen)) {
+        CloseLink();
+        CloseSpan();
+        CloseRuleDiv();
+    }
+    EndParagraph();
+    CloseCell();
+    CloseListTable();
+    SetFlag(StateGroupClosed);
+}
+
+// ---------------------------------------------------------------- lists
+
+void HTMLExportTextVisitor::OpenListTable()
+{
+    Body().WriteFormat(u"<table width=\"%dpx\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">\r\n",
+                       m_nColumnWidth);
+    Body().Write(CString(u"<tr>"));
+    SetFlag(ListTableOpen);
+}
+
+void HTMLExportTextVisitor::CloseListTable()
+{
+    if (!HasFlag(ListTableOpen))
+        return;
+    Body().Write(CString(u"</tr>\r\n"));
+    Body().Write(CString(u"</table>\r\n"));
+    ClearFlag(ListTableOpen);
+}
+
+int HTMLExportTextVisitor::WriteListMarker(const CLinePart& line)
+{
+    const CParaAtts& atts = *line.GetParagraph()->GetAtts();
+    const int left = atts.Get(ParaInt::LeftIndent);
+    const int firstIndent = atts.Get(ParaInt::FirstIndent);
+    const int width = left >= 1 ? left : 0;
+    const int hanging = firstIndent < 0 ? firstIndent + width : 0;
+    CParaAttsDelta delta;
+    delta.Add(ParaInt::RightIndent, 0);
+    delta.Add(ParaInt::LeftIndent, 0);
+    delta.Add(ParaInt::FirstIndent, hanging);
+    const Kernel::CPtr<const CParaAtts> marker = atts.ApplyToCopy(delta);
+    const int pixels = UnitsToPixels(width);
+    OpenCell(pixels);
+    m_pParaAtts = marker;
+    BeginParagraph(*marker);
+    AcceptLineGlyphs(line, line.GetFirst(), line.GetEnd(), true);
+    if (GetState() == StateTextWritten)
+        Body().Write(CString(u"<br>"));
+    SetFlag(StateParagraphOpen);
+    EndParagraph();
+    CloseCell();
+    return pixels;
+}
+
+void HTMLExportTextVisitor::OpenCell(int widthPixels)
+{
+    Body().WriteFormat(u"<td width=\"%dpx\" valign=\"top\" align=\"left\">\r\n", widthPixels);
+    Body().RaiseIndent();
+    SetFlag(TableCellOpen);
+}
+
+void HTMLExportTextVisitor::CloseCell()
+{
+    if (!HasFlag(TableCellOpen))
+        return;
+    Body().LowerIndent();
+    Body().Write(CString(u"</td>"));
+    ClearFlag(TableCellOpen);
+}
+
+// ---------------------------------------------------------------- rules
+
+void HTMLExportTextVisitor::WriteBorderDiv(const CLinePart& line)
+{
+    if (!line.StartsParagraph() || !m_pParaAtts)
+        return;
+    const CString top = RuleCss(m_pParaAtts->Get(ParaAtt::RuleAbove), u"top");
+    const CString bottom = RuleCss(m_pParaAtts->Get(ParaAtt::RuleBelow), u"bottom");
+    if (top.IsEmpty() && bottom.IsEmpty())
+        return;
+    // The label holds text only: it closes before the div and opens again
+    // inside it.
+    CloseLink();
+    CloseSpan();
+    CloseLabel();
+    SetFlag(RuleDivOpen);
+    Body().WriteFormat(u"<div style=\"%s%s\"", top, bottom);
+    Body().Write(GetTitleAttribute());
+    Body().Write(CString(u">"));
+}
+
+void HTMLExportTextVisitor::CloseRuleDiv()
+{
+    CloseLabel();
+    ClearFlag(RuleDivOpen);
+    Body().Write(CString(u"</div>"));
+}
+
+void HTMLExportTextVisitor::OpenLabel()
+{
+    if (m_strLabelTarget.IsEmpty() || HasFlag(LabelOpen))
+        return;
+    Body().WriteFormat(u"<label for=\"%s\">", m_exporter.EscapeAttribute(m_strLabelTarget));
+    SetFlag(LabelOpen);
+}
+
+void HTMLExportTextVisitor::CloseLabel()
+{
+    if (!HasFlag(LabelOpen))
+        return;
+    Body().Write(CString(u"</label>"));
+    ClearFlag(LabelOpen);
+}
+
+// ---------------------------------------------------------------- runs
+
+void HTMLExportTextVisitor::SetGlyphState(const CLogGlyphState& state)
+{
+    const CGlyphAtts* atts = state.GetAtts();
+    if (!atts)
+        return;
+    OpenLabel();
+    const CParaAtts& para = m_pParaAtts ? *m_pParaAtts : *CParaAtts::GetDefault();
+    const Kernel::CPtr<const CGlyphAtts> previous = m_pGlyphAtts;
+    if (HasFlag(SpanOpen) && previous &&
+        HTMLExportCharStyle::IsSameCharStyle(*atts, *previous, para, para, m_scale, m_scale)) {
+        UpdateLink(*atts, previous.get(), false, state);
+    } else {
+        UpdateLink(*atts, previous.get(), true, state);
+        CloseSpan();
+        OpenSpan(*atts);
+        UpdateLink(*atts, previous.get(), false, state);
+    }
+    m_pGlyphAtts = state.GetAttsPtr();
+}
+
+void HTMLExportTextVisitor::OpenSpan(const CGlyphAtts& atts)
+{
+    if (HasFlag(SpanOpen))
+        return;
+    const CParaAtts& para = m_pParaAtts ? *m_pParaAtts : *CParaAtts::GetDefault();
+    Body().WriteFormat(u"<span class=\"%s\">", m_exporter.GetCharClassName(atts, para, m_scale));
+    SetFlag(SpanOpen);
+}
+
+void HTMLExportTextVisitor::CloseSpan()
+{
+    if (!HasFlag(SpanOpen))
+        return;
+    Body().Write(CString(u"</span>"));
+    ClearFlag(SpanOpen);
+}
+
+void HTMLExportTextVisitor::UpdateLink(const CGlyphAtts& atts, const CGlyphAtts* previous, bool closingOnly,
+                                       const CLogGlyphState& state)
+{
+    const CAtt* own = LinkOf(&atts);
+    const bool linked = own || m_pObjectLink;
+    if (previous && SameLink(LinkOf(previous), own) && HasFlag(LinkOpen) == linked)
+        return;
+    CloseLink();
+    if (closingOnly || !linked)
+        return;
+    // A warning's edit action selects the one character at the glyph.
+    WebEditCommand command(WebEditCommand::StoryHyperlink, m_pObject, m_exporter.GetCurrentPageIndex(), 1);
+    if (!m_exporter.WriteTextLinkStart(atts, own ? nullptr : m_pObjectLink, &command))
+        SetFlag(LinkWithoutTag);
+    SetFlag(LinkOpen);
+}
+
+void HTMLExportTextVisitor::CloseLink()
+{
+    if (HasFlag(LinkOpen) && !HasFlag(LinkWithoutTag))
+        m_exporter.WriteLinkEnd();
+    ClearFlag(LinkOpen);
+    ClearFlag(LinkWithoutTag);
+}
+
+char32_t HTMLExportTextVisitor::TakeSpace(char32_t c)
+{
+    if (c == U' ') {
+        if (HasFlag(LastWasSpace))
+            c = 0x00A0;
+        SetFlag(LastWasSpace);
+    } else {
+        ClearFlag(LastWasSpace);
+    }
+    return c;
+}
+
+// ---------------------------------------------------------------- glyphs
+
+void HTMLExportTextVisitor::VisitChar(const CGlyphChar& glyph, const CLogGlyphState& state)
+{
+    const CGlyphAtts* atts = state.GetAtts();
+    if (atts && atts->Get(GlyphBool::HiddenForExport))
+        return;
+    SetGlyphState(state);
+    char32_t shown = glyph.Get();
+    if (atts && atts->Get(GlyphBool::AllCaps))
+        shown = QChar::toUpper(shown);
+    char32_t c = TakeSpace(shown);
+    if (atts && atts->Get(GlyphInt::CharSet) == kSymbolCharSet && c >= 0xF000 && c <= 0xF0FF)
+        c &= 0xFF;
+    Body().Write(m_exporter.EscapeText(CString(QString::fromUcs4(&c, 1))));
+    SetFlag(StateTextWritten);
+}
+
+void HTMLExportTextVisitor::VisitTab(const CGlyphTab&, const CLogGlyphState& state)
+{
+    const CGlyphAtts* atts = state.GetAtts();
+    if (atts && atts->Get(GlyphBool::IgnorableAtLineStart))
+        return;
+    SetGlyphState(state);
+    const char32_t c = TakeSpace(U' ');
+    Body().Write(m_exporter.EscapeText(CString(QString::fromUcs4(&c, 1))));
+}
+
+void HTMLExportTextVisitor::VisitBreak(const CGlyphBreak& glyph, const CLogGlyphState& state)
+{
+    // Column, frame and page breaks end the column, not a line of it.
+    if (glyph.GetBreakType() != Break::Line)
+        return;
+    SetGlyphState(state);
+    Body().Write(CString(u"<br>"));
+    ClearFlag(LastWasSpace);
+}
+
+void HTMLExportTextVisitor::VisitEos(const CGlyphEop& glyph, const CLogGlyphState& state)
+{
+    VisitEop(glyph, state);
+}
+
+void HTMLExportTextVisitor::VisitEop(const CGlyphEop&, const CLogGlyphState& state)
+{
+    SetGlyphState(state);
+    if (!EndsColumn()) {
+        CloseLink();
+        Body().Write(CString(u"<br>"));
+        CloseSpan();
+    }
+    if (!HasFlag(SpanOpen) && HasFlag(RuleDivOpen))
+        CloseRuleDiv();
+}
+
+void HTMLExportTextVisitor::VisitAnchor(CGlyphAnchor& glyph, const CLogGlyphState&)
+{
+    // Links do not nest: an anchor inside linked text ends the link, and
+    // the next character opens it again.
+    CloseLink();
+    OpenLabel();
+    Body().WriteFormat(u"<a name=\"%s\"></a>", m_exporter.EscapeAttribute(glyph.GetAnchorName()));
+}
+
+void HTMLExportTextVisitor::VisitPlaceHolder(CGlyphPlaceHolder& glyph, const CLogGlyphState& state)
+{
+    if (!dynamic_cast<GlyphObject*>(&glyph))
+        return;
+    SetGlyphState(state);
+    // Objects inline in text are published by the page's object walk; the
+    // text keeps its state around the place they stand in.
+    ClearFlag(LastWasSpace);
+}
+
+// ---------------------------------------------------------------- justified lines
+
+void HTMLExportTextVisitor::PadJustifiedLine(const CLinePart& line)
+{
+    const CParagraph& paragraph = *line.GetParagraph();
+    const std::vector<int>& justify = line.GetJustificationAdvances();
+    const int first = line.GetFirst();
+    const int end = std::min(line.GetEnd(), paragraph.size());
+    int trailing = end;
+    while (trailing > first && paragraph[trailing - 1].IsWhiteSpace())
+        --trailing;
+    const auto added = [&](int i) { return size_t(i - first) < justify.size() ? justify[size_t(i - first)] : 0; };
+    int sum = 0;
+    int space = 0;
+    for (int i = first; i < trailing; ++i)
+        if (paragraph[i].IsWhiteSpace()) {
+            sum += added(i);
+            space = std::max(space, line.GetGlyphAdvance(i) - added(i));
+        }
+    for (int i = trailing; i < end; ++i)
+        if (const int natural = line.GetGlyphAdvance(i) - added(i); line.GetGlyphAdvance(i) > 0) {
+            sum -= natural;
+            space = std::max(space, natural);
+        }
+    // The natural width of a space of the line's text.
+    if (sum < 0 || space <= 0)
+        return;
+    Body().Write(CString(u" "));
+    do {
+        Body().Write(CString(u"&nbsp;"));
+        sum -= space;
+    } while (sum >= 0);
+}

@@ -1,0 +1,325 @@
+// Text objects on a page: text frames, HTML frames, tables and artistic
+// text, as HTML text where the text export decision allows.
+
+#include "web/export/HTMLExportVisitor.h"
+
+#include <algorithm>
+
+#include "document/DocumentKeyValues.h"
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
+#include "model/text/ArtTextObject.h"
+#include "model/text/ColumnProxy.h"
+#include "model/text/Frame.h"
+#include "model/text/GlyphObject.h"
+#include "model/webinfo/HtmlIdAllocator.h"
+#include "platform/gdi/CFill.h"
+#include "platform/gdi/CLineStyle.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CComposedColumn.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/table/CCell.h"
+#include "web/export/HTMLExport.h"
+#include "web/export/HTMLExportSimpleTextVisitor.h"
+#include "web/export/HTMLExportTarget.h"
+#include "web/export/HTMLExportTextVisitor.h"
+#include "web/export/TextExportDecision.h"
+
+namespace {
+
+constexpr int kPlacementHead = 6830;
+constexpr int kPlacementPreamble = 6831;
+constexpr int kPlacementPostamble = 6832;
+constexpr int kColumnPreamble = 6840;
+constexpr int kColumnPostamble = 6841;
+constexpr int kCellDivFlags = 6;
+constexpr int kAlignRight = 2, kAlignCentre = 1;
+// Browsers set text a little wider than the design: wrapping columns get
+// this much room on the side their text grows to.
+constexpr int kWrapAllowance = 20;
+
+bool IsNoneOrSolid(const VorelGDI::CFill* fill)
+{
+    return !fill || fill->IsNone() || fill->GetKind() == VorelGDI::CFill::Kind::Solid;
+}
+
+bool IsNone(const VorelGDI::CFill* fill)
+{
+    return !fill || fill->IsNone();
+}
+
+// Whether the id of a column, row or cell is written: 0 follows the site.
+bool WritesId(LONG setting, bool siteDefault)
+{
+    return setting == 0 ? siteDefault : setting == 1;
+}
+
+// Objects inline in the text have no writer of their own inside text yet:
+// such text is published as a picture, which shows them in place.
+bool HoldsInlineObjects(const DrawObject* object)
+{
+    for (const Tree* child = object->GetFirstChild(); child; child = child->GetNextSibling())
+        if (const auto* node = dynamic_cast<const DrawObject*>(child); node && node->GetAnchorPlaceHolder())
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool HTMLExportVisitor::CanWriteTextAsHtml(DrawObject* object, bool ignoreOwnBox, bool ignoreExportSettings)
+{
+    if (m_nOptimisation == GroupSingleGraphic || !object || HoldsInlineObjects(object))
+        return false;
+    const TextExportContext context;
+    return CanExportTextAsHtml(m_pDocument, object, ignoreOwnBox, ignoreExportSettings, &context,
+                               m_pExporter->GetCurrentPage(), m_bForCache);
+}
+
+void HTMLExportVisitor::WriteCodeItemsBefore(DrawObject* object)
+{
+    CObject* context = GetCodeItemOwner(object);
+    m_pExporter->GetPageTarget()->WriteAnnotation(object, kPlacementHead, context, CString(u"\r\n"));
+    m_pExporter->GetBodyTarget()->WriteAnnotation(object, kPlacementPreamble, context, CString(u"\r\n"));
+}
+
+void HTMLExportVisitor::WriteCodeItemsAfter(DrawObject* object)
+{
+    m_pExporter->GetBodyTarget()->WriteAnnotation(object, kPlacementPostamble, GetCodeItemOwner(object),
+                                                  CString(u"\r\n"));
+}
+
+// ---------------------------------------------------------------- frames
+
+int HTMLExportVisitor::VisitFrame(Frame* frame)
+{
+    WriteObjectComment(frame);
+    if (frame->GetObjectID().IsEmpty())
+        frame->SetObjectID(m_pDocument->GetHtmlIds()->MakeId(frame));
+    PrepareObjectCode(frame);
+    if (m_nOptimisation == GroupSingleGraphic) {
+        WriteAsPicture(frame, ElementNoCodeItems);
+    } else if (frame->IsHtmlText()) {
+        WriteHtmlTextFrame(frame);
+    } else {
+        WriteCodeItemsBefore(frame);
+        if (CanWriteTextAsHtml(frame, false, false)) {
+            WriteFrameBox(frame, frame, true);
+            WriteTextColumns(frame);
+        } else if (CanWriteTextAsHtml(frame, true, false)) {
+            m_bPictureWithoutText = true;
+            WriteAsPicture(frame, ElementNoCodeItems);
+            m_bPictureWithoutText = false;
+            WriteTextColumns(frame);
+        } else {
+            WriteAsPicture(frame, ElementNoCodeItems);
+        }
+        WriteCodeItemsAfter(frame);
+    }
+    EndObject();
+    return Visitor::SkipChildren;
+}
+
+void HTMLExportVisitor::WriteFrameBox(Frame* frame, DrawObject* owner, bool close)
+{
+    const VorelGDI::CFill* fill = frame->GetBrushFill();
+    const VorelGDI::CLineStyle& line = frame->GetEffectiveLineStyle();
+    const VorelGDI::CFill& lineFill = frame->GetEffectiveLineFill();
+    const bool html = frame->IsHtmlText();
+    if (!html) {
+        if (IsNone(fill) && (line.IsNone() || IsNone(&lineFill)))
+            return;
+        // Our line styles are all solid strokes, so no dashed line comes
+        // this far.
+        if (!IsNoneOrSolid(fill) || !IsNoneOrSolid(&lineFill)) {
+            WritePicture(frame, QUuid(), ElementNoCodeItems);
+            return;
+        }
+    }
+    CRect pixels;
+    if (!GetObjectRect(frame, pixels))
+        return;
+    CString style(u"-moz-box-sizing:border-box;-webkit-box-sizing:border-box;box-sizing:border-box;");
+    style += GetBackgroundCss(frame);
+    CString overflow;
+    if (html) {
+        switch (frame->GetHtmlTextOverflowOption()) {
+        case 1:
+            break;
+        case 2:
+            overflow = CString(u"overflow:scroll;");
+            break;
+        case 3:
+            overflow = CString(u"overflow:auto;");
+            break;
+        default:
+            overflow = CString(u"overflow:hidden;");
+            break;
+        }
+    }
+    m_pExporter->BeginBorderDiv(pixels, owner ? owner : frame, html, style, GetBorderCss(frame), overflow);
+    if (close)
+        m_pExporter->GetBodyTarget()->Write(CString(u"</div>\r\n"));
+}
+
+void HTMLExportVisitor::WriteHtmlTextFrame(Frame* frame)
+{
+    WriteCodeItemsBefore(frame);
+    WriteFrameBox(frame, frame, false);
+    if (Story::CStory* story = frame->GetStory(0)) {
+        HTMLExportSimpleTextVisitor text(*m_pExporter, frame, GetCodeItemOwner(frame));
+        text.SetLabelTarget(GetLabelledControlId(frame));
+        text.SetObjectLink(GetLinkOfSelfOrAncestor(frame));
+        text.WriteStory(*story);
+    }
+    m_pExporter->GetBodyTarget()->Write(CString(u"</div>\r\n"));
+    WriteCodeItemsAfter(frame);
+}
+
+// ---------------------------------------------------------------- artistic text
+
+int HTMLExportVisitor::VisitArtTextObject(ArtTextObject* text)
+{
+    WriteObjectComment(text);
+    PrepareObjectCode(text);
+    if (CanWriteTextAsHtml(text, false, false)) {
+        WriteCodeItemsBefore(text);
+        WriteTextColumns(text);
+        WriteCodeItemsAfter(text);
+    } else {
+        WriteAsPicture(text, 0);
+    }
+    EndObject();
+    return Visitor::SkipChildren;
+}
+
+// ---------------------------------------------------------------- tables
+
+int HTMLExportVisitor::VisitTableObject(TableObject* table)
+{
+    CTableProxy* cells = table->GetTable();
+    if (m_nOptimisation == GroupSingleGraphic) {
+        WriteAsPicture(table, ElementNoCodeItems);
+    } else if (cells && !cells->IsEmpty()) {
+        WriteObjectComment(table);
+        PrepareObjectCode(table);
+        WriteCodeItemsBefore(table);
+        if (!table->IsHtmlTable() && CanWriteTextAsHtml(table, true, false)) {
+            m_bPictureWithoutText = true;
+            WriteAsPicture(table, ElementNoCodeItems);
+            m_bPictureWithoutText = false;
+            WriteTextColumns(table);
+        } else {
+            WriteAsPicture(table, ElementNoCodeItems);
+        }
+        WriteCodeItemsAfter(table);
+    }
+    EndObject();
+    return Visitor::SkipChildren;
+}
+
+// ---------------------------------------------------------------- columns
+
+CString HTMLExportVisitor::GetLabelledControlId(DrawObject* object) const
+{
+    auto* parent = object ? dynamic_cast<DrawObject*>(object->GetParent()) : nullptr;
+    WebFormObjectInfo* role = object ? object->GetWebFormObjectInfo(false) : nullptr;
+    if (!parent || !role || !role->GetLabelNextWebFormItem() || !object->CanBeFormLabel() ||
+        !DrawObject::IsKindOfNamed(parent, "WebFormBaseObject"))
+        return CString();
+    return parent->GetObjectID();
+}
+
+void HTMLExportVisitor::WriteTextColumns(TextObject* object)
+{
+    for (int index = 0; index < object->GetColumnCount(); ++index)
+        if (Story::CColumn* column = object->GetColumn(index))
+            WriteTextColumn(object, column);
+}
+
+void HTMLExportVisitor::WriteTextColumn(TextObject* object, Story::CColumn* column)
+{
+    if (!column->IsComposed())
+        column->Compose();
+    const auto composed = column->GetComposed();
+    if (!composed || composed->lines.empty())
+        return;
+    const Story::CLinePart& firstLine = composed->lines.front();
+    const Story::CLinePart& lastLine = composed->lines.back();
+    if (composed->lines.size() == 1 && firstLine.GetFirst() == lastLine.GetEnd())
+        return;
+
+    auto* table = dynamic_cast<TableObject*>(object);
+    auto* frame = dynamic_cast<Frame*>(object);
+    auto* art = dynamic_cast<ArtTextObject*>(object);
+    const bool htmlTable = table && table->IsHtmlTable();
+
+    // The column's box from its first line down, in the object's own
+    // coordinates (a cell's through the cell's placing).
+    CRect box = column->GetFlowBox();
+    box.top = std::max(box.top, firstLine.GetLineRect().top);
+    const CRect lines = column->GetBBox();
+    if (column->IsArtistic())
+        box = lines;
+    if (table)
+        if (const Table::CCell* cell = table->GetTable()->GetCell(column)) {
+            RECT placed = box;
+            cell->GetTransform().ApplyTo(placed);
+            box = CRect(placed);
+            box.NormalizeRect();
+        }
+    CRect pixels;
+    if (!GetObjectRect(object, pixels, &box))
+        return;
+    if (!column->IsArtistic()) {
+        const Story::CParagraph* paragraph = firstLine.GetParagraph();
+        const int align = paragraph ? paragraph->GetAtts()->Get(Story::ParaInt::Alignment) : 0;
+        if (align == kAlignRight)
+            pixels.left -= kWrapAllowance;
+        else if (align == kAlignCentre) {
+            pixels.left -= kWrapAllowance / 2;
+            pixels.right += kWrapAllowance / 2;
+        } else {
+            pixels.right += kWrapAllowance;
+        }
+    }
+
+    auto* columnOwner = dynamic_cast<ColumnProxy*>(column);
+    HTMLExportTarget* body = m_pExporter->GetBodyTarget();
+    if (frame) {
+        body->WriteAnnotation(columnOwner, kColumnPreamble, GetCodeItemOwner(frame), CString(u"\r\n"));
+    }
+    LONG objectId = 0, columnId = 0, rowId = 0, cellId = 0;
+    object->GetWriteIds(objectId, columnId, rowId, cellId);
+    const DocumentKeyValues& site = m_pDocument->GetKeyValues();
+    if (art) {
+        m_pExporter->BeginObjectDiv(pixels, art, art, 0, CString(), CString());
+    } else if (table && !htmlTable) {
+        m_pExporter->BeginObjectDiv(pixels, nullptr, table,
+                                    WritesId(cellId, site.m_bWriteIdCell) ? HTMLExport::DivWriteId : 0, CString(),
+                                    CString());
+    } else if (frame) {
+        // Ids are unique on a page: the frame's goes to its first column.
+        const bool id = column->GetIndexInFrame() == 0 && WritesId(columnId, site.m_bWriteIdColumn);
+        m_pExporter->BeginObjectDiv(pixels, columnOwner, frame, id ? HTMLExport::DivWriteId : 0, CString(),
+                                    CString());
+    }
+
+    HTMLExportTextVisitor text(*m_pExporter, object, GetCodeItemOwner(object), object->GetScale());
+    text.SetLabelTarget(GetLabelledControlId(object));
+    text.SetObjectLink(GetLinkOfSelfOrAncestor(object));
+    text.WriteColumn(*column, pixels.Width(), frame != nullptr, table && !htmlTable);
+
+    if (art)
+        m_pExporter->EndObjectDiv(art, 0);
+    else if (table && !htmlTable)
+        m_pExporter->EndObjectDiv(nullptr, kCellDivFlags);
+    else if (frame)
+        m_pExporter->EndObjectDiv(columnOwner, 0);
+    if (frame)
+        body->WriteAnnotation(columnOwner, kColumnPostamble, GetCodeItemOwner(frame), CString(u"\r\n"));
+}

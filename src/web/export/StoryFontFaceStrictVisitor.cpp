@@ -1,0 +1,17 @@
+#include "web/export/StoryFontFaceStrictVisitor.h"
+
+#include "platform/gdi/VCFont.h"
+#include "platform/gdi/VCInstalledFonts.h"
+
+void StoryFontFaceStrictVisitor::VisitGlyphAtts(const Story::CGlyphAtts& atts)
+{
+    if (m_bFound)
+        return;
+    const CString face = atts.Get(Story::GlyphString::FontName);
+    const QString key = face.ToQString().toLower();
+    if (m_Checked.contains(key))
+        return;
+    m_Checked.insert(key);
+    VCFont font;
+    m_bFound = VCInstalledFonts::Find(face, font) && font.GetWebExportStrategy() == VCFont::WebDrawAsPicture;
+}

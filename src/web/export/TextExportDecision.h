@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/mfc/CRect.h"
+
+class DornelDoc;
+class DrawObject;
+class Spread;
+class TextObject;
+
+// What the page writer knows while it asks whether text goes out as HTML.
+struct TextExportContext
+{
+    // The object is being skipped (written by another object's writer).
+    bool skip = false;
+};
+
+// Whether the text object is published as HTML text rather than as a
+// picture: the ordered tests, the first that decides answering. HTML frames
+// and HTML tables always are. ignoreOwnBox leaves out the object's own fill,
+// line and border (text written over a picture of its box);
+// ignoreExportSettings leaves out the object's export settings. The page is
+// the page spread being written (null: the object's own spread).
+bool CanExportTextAsHtml(DornelDoc* document, DrawObject* object, bool ignoreOwnBox, bool ignoreExportSettings,
+                         const TextExportContext* context, Spread* page, bool forCache);
+
+// Whether nothing drawn over the text, nor an inline object sticking out of
+// its lines, would have to be merged into a picture with the text.
+bool IsTextUnobstructed(DornelDoc* document, DrawObject* object);
+
+// The boxes of the text object's lines, one a column that holds text, in
+// world coordinates; on the line that holds the anchor glyph (of an object
+// inline in the text) only the parts before and after it.
+void CollectTextLineRects(TextObject* object, std::vector<CRect>& rects, const DrawObject* anchored = nullptr);
+
+// Whether an object inline in text stays clear of the lines around it
+// (true as well for an object that is not inline).
+bool InlineObjectFitsText(DrawObject* object);
