@@ -188,6 +188,8 @@ public:
     const CString& GetOutputFolder() const { return m_Paths[PathOutputFolder]; }
     void SetOutputFolder(const CString& folder);
     void SetCurrentPage(int pageIndex);
+    // The page index's spread page and site node.
+    void MakePageCurrent(int pageIndex);
     void SetCurrentPagePaths(const CString& pageWebPath);
     const CString& GetCurrentPath(PathEntry entry) const { return m_Paths[entry]; }
     CString GetRelativeUrl(const CString& webPath) const;
@@ -344,8 +346,6 @@ private:
     void BeginSingleObject(DrawObject* object, HTMLExportTarget* head, HTMLExportTarget* body);
     void EndSingleObject();
 
-    // The page index's spread page and site node.
-    void MakePageCurrent(int pageIndex);
     void DeletePageTargets();
     bool WritePlaceholderPages();
     // Site resources, the site icon and the document itself into the

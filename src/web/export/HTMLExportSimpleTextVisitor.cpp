@@ -76,7 +76,8 @@ bool EndsWithoutSpace(const CLinePart& line)
 
 } // namespace
 
-HTMLExportSimpleTextVisitor::HTMLExportSimpleTextVisitor(HTMLExport& exporter, DrawObject* object, CObject* context)
+HTMLExportSimpleTextVisitor::HTMLExportSimpleTextVisitor(HTMLExport& exporter, DrawObject* object,
+                                                         CFrame* context)
     : m_exporter(exporter), m_pObject(object), m_pContext(context)
 {
 }
@@ -108,14 +109,16 @@ void HTMLExportSimpleTextVisitor::Write(const CString& text) const
     Body().Write(text);
 }
 
-void HTMLExportSimpleTextVisitor::WriteStory(CStory& story)
+void HTMLExportSimpleTextVisitor::WriteStory(CStory& story, CLayout* layout)
 {
     if (!m_exporter.GetBodyTarget())
         return;
     SetFlags(0);
     m_pLine = nullptr;
     m_pLastParagraph = nullptr;
-    if (CLayout* layout = GetFirstLayoutOfStory(&story)) {
+    if (!layout)
+        layout = GetFirstLayoutOfStory(&story);
+    if (layout) {
         if (!layout->IsComposed())
             layout->FullUpdate();
         VisitLayout(*layout);

@@ -7,12 +7,13 @@
 #include "platform/story/visitors/CVisitorGlyph.h"
 #include "platform/story/visitors/CVisitorLayout.h"
 
-class CObject;
 class DrawObject;
 class HTMLExport;
 class HTMLExportTarget;
 class Hyperlink;
 namespace Story {
+class CFrame;
+class CLayout;
 class CParagraph;
 class CStory;
 } // namespace Story
@@ -41,14 +42,15 @@ public:
 
     // The object whose text is written (a text frame, or the table of a
     // cell) and the context of inline objects (the frame or the cell).
-    HTMLExportSimpleTextVisitor(HTMLExport& exporter, DrawObject* object, CObject* context);
+    HTMLExportSimpleTextVisitor(HTMLExport& exporter, DrawObject* object, Story::CFrame* context);
 
     // The HTML id of the form element the text labels; empty for none.
     void SetLabelTarget(const CString& id) { m_strLabelTarget = id; }
     // The hyperlink of the object or of its nearest parent with one.
     void SetObjectLink(const Hyperlink* link) { m_pObjectLink = link; }
 
-    void WriteStory(Story::CStory& story);
+    // Through the given layout, else the story's first one.
+    void WriteStory(Story::CStory& story, Story::CLayout* layout = nullptr);
 
     // "h1" to "h6" for heading levels 1 to 6, else "p".
     static CString GetParagraphTag(const Story::CParaAtts& atts);
@@ -93,7 +95,7 @@ private:
 
     HTMLExport& m_exporter;
     DrawObject* m_pObject;
-    CObject* m_pContext;
+    Story::CFrame* m_pContext;
     Kernel::CPtr<const Story::CGlyphAtts> m_pGlyphAtts;
     Kernel::CPtr<const Story::CParaAtts> m_pParaAtts;
     CString m_strLabelTarget;

@@ -224,6 +224,10 @@ public:
     static CString GetAltText(DornelDoc* document, DrawObject* object, bool useTitle);
     CString GetBackgroundCss(DrawObject* object);
     CString WriteFillImage(DrawObject* object);
+    // Saves a picture the export made (at 96 dpi) in the images folder under
+    // its checksum name, in the site's picture format; its web path, empty
+    // when it could not be written.
+    CString SaveGeneratedBitmap(VorelGDI::CLtBitmap& bitmap);
 
     // Held while a page's objects are written.
     static std::recursive_mutex& GetDrawingLock();

@@ -191,11 +191,16 @@ CString HTMLExportVisitor::WriteFillImage(DrawObject* object)
     surface.PopBrush();
     surface.SetBitmapAlpha();
     Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = surface.DetachBitmap();
-    bitmap->SetResolution(96, 96);
+    return SaveGeneratedBitmap(*bitmap);
+}
+
+CString HTMLExportVisitor::SaveGeneratedBitmap(VorelGDI::CLtBitmap& bitmap)
+{
+    bitmap.SetResolution(96, 96);
     const QUuid format = m_pDocument->GetWebPictureOptions()->GetExportFormat();
-    const CString webPath = GetImagesWebFolder() + MakeBitmapFileName(bitmap->GetChecksum(), format, -1);
+    const CString webPath = GetImagesWebFolder() + MakeBitmapFileName(bitmap.GetChecksum(), format, -1);
     CString file;
-    if (!MakeOutputPath(webPath, file) || !SaveBitmap(*bitmap, file, format, -1))
+    if (!MakeOutputPath(webPath, file) || !SaveBitmap(bitmap, file, format, -1))
         return CString();
     m_pExporter->AddWrittenFile(file);
     return webPath;
