@@ -25,6 +25,7 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/table/CCell.h"
 #include "web/export/HTMLExport.h"
+#include "web/export/HTMLExportSimpleTableVisitor.h"
 #include "web/export/HTMLExportSimpleTextVisitor.h"
 #include "web/export/HTMLExportTarget.h"
 #include "web/export/HTMLExportTextVisitor.h"
@@ -171,10 +172,10 @@ void HTMLExportVisitor::WriteHtmlTextFrame(Frame* frame)
     WriteCodeItemsBefore(frame);
     WriteFrameBox(frame, frame, false);
     if (Story::CStory* story = frame->GetStory(0)) {
-        HTMLExportSimpleTextVisitor text(*m_pExporter, frame, GetCodeItemOwner(frame));
+        HTMLExportSimpleTextVisitor text(*m_pExporter, frame, frame);
         text.SetLabelTarget(GetLabelledControlId(frame));
         text.SetObjectLink(GetLinkOfSelfOrAncestor(frame));
-        text.WriteStory(*story);
+        text.WriteStory(*story, frame->GetLayout(0));
     }
     m_pExporter->GetBodyTarget()->Write(CString(u"</div>\r\n"));
     WriteCodeItemsAfter(frame);
@@ -204,11 +205,13 @@ int HTMLExportVisitor::VisitTableObject(TableObject* table)
     CTableProxy* cells = table->GetTable();
     if (m_nOptimisation == GroupSingleGraphic) {
         WriteAsPicture(table, ElementNoCodeItems);
+    } else if (table->IsHtmlTable()) {
+        WriteTableObject(table);
     } else if (cells && !cells->IsEmpty()) {
         WriteObjectComment(table);
         PrepareObjectCode(table);
         WriteCodeItemsBefore(table);
-        if (!table->IsHtmlTable() && CanWriteTextAsHtml(table, true, false)) {
+        if (CanWriteTextAsHtml(table, true, false)) {
             m_bPictureWithoutText = true;
             WriteAsPicture(table, ElementNoCodeItems);
             m_bPictureWithoutText = false;
@@ -220,6 +223,12 @@ int HTMLExportVisitor::VisitTableObject(TableObject* table)
     }
     EndObject();
     return Visitor::SkipChildren;
+}
+
+void HTMLExportVisitor::WriteTableObject(TableObject* table)
+{
+    WriteObjectComment(table);
+    HTMLExportSimpleTableVisitor(*this, *table, false).WriteTable();
 }
 
 // ---------------------------------------------------------------- columns
