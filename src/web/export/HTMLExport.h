@@ -327,6 +327,14 @@ private:
     // "background-color:" transparent (always in an object preview) or the
     // scheme colour, into the body stream.
     void WriteBackgroundColour(bool transparent, UINT schemeColour);
+    // The mark-of-the-web comment of previews in wizard mode.
+    void WriteMarkOfTheWeb();
+    // The scheme's background picture as an image file of the site; its
+    // site-relative path, empty when there is none or it failed.
+    CString ExportPageBackground(HTMLExportVisitor* visitor);
+    // "background-image:url(...)" with the picture's repeat, position and
+    // attachment, into the body stream.
+    void WriteBackgroundPicture(HTMLExportVisitor* visitor);
     // A colour of the current scheme as 0xRRGGBB.
     unsigned GetSchemeRgb(UINT index) const;
     // The page's language list, the master's or the site's.
