@@ -287,9 +287,6 @@ public:
     CString CopyLinkedFile(VorelGDI::DocResource* resource);
     // CopyLinkedFile, and the script element the first time on the page.
     bool IncludeScriptResource(VorelGDI::DocResource* resource);
-    // The checksum resource copies are compared by: of the held bytes, else
-    // of the linked file; 0 when neither can be read.
-    static std::uint32_t GetResourceFileChecksum(const VorelGDI::DocResource* resource);
 
     // A refused output name: a kind 4 warning with the page's edit action.
     void WarnRefusedName(const CString& name);
