@@ -14,13 +14,19 @@ FUZZ    := build/fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS    ?= $(shell nproc)
 
-.PHONY: deps fuzz-deps run test bench fuzz build-release build-bench build-test build-fuzz
+# The benchmarks' own references (bench_web measures the site generator).
+BENCH_PACKAGES := hugo
+
+.PHONY: deps fuzz-deps bench-deps run test bench fuzz build-release build-bench build-test build-fuzz
 
 deps:
 	@./scripts/install-deps.sh
 
 fuzz-deps: deps
 	@./scripts/install-fuzz-deps.sh
+
+bench-deps: deps
+	@./scripts/install-deps.sh $(BENCH_PACKAGES)
 
 $(RELEASE)/build.ninja:
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARY_TESTS=OFF
@@ -55,7 +61,7 @@ test: build-test
 fuzz: build-fuzz
 	./scripts/run-fuzz.sh $(FUZZ) $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
-bench: build-bench
+bench: build-bench bench-deps
 	@set -e; for b in $(RELEASE)/bench/bench_*; do \
 	  if [ -f "$$b" ] && [ -x "$$b" ]; then echo "== $$b"; QT_QPA_PLATFORM=offscreen "$$b"; fi; \
 	done

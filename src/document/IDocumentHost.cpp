@@ -26,6 +26,11 @@ bool IDocumentHost::TemplateMode()
     return g_pHost && g_pHost->IsTemplateMode();
 }
 
+bool IDocumentHost::MarkOfTheWeb()
+{
+    return g_pHost && g_pHost->IsWizardMode() && g_pHost->IsMarkOfTheWebOn();
+}
+
 CString IDocumentHost::AuthorNameSetting()
 {
     return g_pHost ? g_pHost->GetAuthorNameSetting() : CString();

@@ -16,6 +16,9 @@ public:
     virtual bool IsWizardMode() const = 0;
     // Started for template authoring ("Template").
     virtual bool IsTemplateMode() const = 0;
+    // Wizard mode's run-time switch that marks previewed pages as saved
+    // from the internet.
+    virtual bool IsMarkOfTheWebOn() const { return false; }
     // The application setting "Author Name", empty when not set.
     virtual CString GetAuthorNameSetting() const = 0;
     // The version compatibility warning, modal, in its "older" form when
@@ -30,6 +33,8 @@ public:
     // Through the installed one, or the answers above without one.
     static bool WizardMode();
     static bool TemplateMode();
+    // Wizard mode with its mark-of-the-web switch on.
+    static bool MarkOfTheWeb();
     static CString AuthorNameSetting();
     static int SaveOverOtherVersion(bool older);
 };

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/common/AtomicReplace.h"
+#include "platform/common/VCCRC32.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCFileName.h"
 #include "platform/gdi/CBitmap.h"
@@ -485,3 +486,10 @@ CArchive& operator>>(CArchive& ar, Kernel::CPtr<DocResource>& resource)
 }
 
 } // namespace VorelGDI
+
+std::uint32_t DocResource::GetChecksum() const
+{
+    if (const Kernel::RefRawData* data = m_data.get())
+        return VCCRC32::DataCRC32(data->GetData(), static_cast<std::size_t>(data->GetSize()));
+    return m_strFileName.IsEmpty() ? 0 : VCCRC32::FileCRC32(m_strFileName);
+}

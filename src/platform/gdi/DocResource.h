@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QtGlobal>
 
 #include "platform/common/VCObject.h"
@@ -132,6 +134,10 @@ public:
     // Writes the file (held bytes, or a copy of the linked file) to the
     // path; false when that fails.
     virtual bool CopyResourceTo(const CString& path);
+    // The CRC-32 of the content: of the held bytes, else of the linked
+    // file; 0 when neither can be read. A copy written by CopyResourceTo has
+    // the same file CRC-32, so written files can be compared with it.
+    virtual std::uint32_t GetChecksum() const;
     // Decodes the content from the held bytes or the linked file.
     virtual bool LoadResource(const tagImportInfo* info);
     // Drops the decoded content (the bytes stay).

@@ -322,9 +322,6 @@ public:
     CString CopyLinkedFile(VorelGDI::DocResource* resource);
     // CopyLinkedFile, and the script element the first time on the page.
     bool IncludeScriptResource(VorelGDI::DocResource* resource);
-    // The checksum resource copies are compared by: of the held bytes, else
-    // of the linked file; 0 when neither can be read.
-    static std::uint32_t GetResourceFileChecksum(const VorelGDI::DocResource* resource);
 
     // A refused output name: a kind 4 warning with the page's edit action.
     void WarnRefusedName(const CString& name);
@@ -360,6 +357,14 @@ private:
     // "background-color:" transparent (always in an object preview) or the
     // scheme colour, into the body stream.
     void WriteBackgroundColour(bool transparent, UINT schemeColour);
+    // The mark-of-the-web comment of previews in wizard mode.
+    void WriteMarkOfTheWeb();
+    // The scheme's background picture as an image file of the site; its
+    // site-relative path, empty when there is none or it failed.
+    CString ExportPageBackground(HTMLExportVisitor* visitor);
+    // "background-image:url(...)" with the picture's repeat, position and
+    // attachment, into the body stream.
+    void WriteBackgroundPicture(HTMLExportVisitor* visitor);
     // A colour of the current scheme as 0xRRGGBB.
     unsigned GetSchemeRgb(UINT index) const;
     // The page's language list, the master's or the site's.

@@ -11,8 +11,12 @@
 #include <QTemporaryFile>
 
 #include "document/DornelDoc.h"
+#include "document/IDocumentHost.h"
 #include "document/web/HtmlTempExportData.h"
 #include "model/ColourScheme.h"
+#include "model/settings/WebBackgroundImageInfo.h"
+#include "model/webinfo/PictureOptions.h"
+#include "model/webinfo/WebPictureOptions.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/Spread.h"
@@ -32,6 +36,7 @@
 #include "platform/gdi/CColour.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/export/HTMLExportFile.h"
+#include "web/export/PictureDecisions.h"
 #include "web/export/HtmlEscape.h"
 #include "web/export/PageCodeItems.h"
 
@@ -40,6 +45,7 @@ constexpr UINT kPageExportError = 6195;
 constexpr UINT kContentTypeAndGenerator = 3109;
 constexpr UINT kDefaultLanguage = 3163;
 constexpr UINT kObjectResourceRenamed = 6724;
+constexpr UINT kFileRenamedWarning = 6720;
 constexpr const char16_t* kLineEnd = u"\r\n";
 
 // Page-level code item placements.
@@ -330,11 +336,19 @@ void HTMLExport::WriteHead()
         if (!exit.IsEmpty())
             head.WriteFormat(u"<META http-equiv=\"Page-Exit\" CONTENT=\"%s\">\r\n", exit);
     }
+    WriteMarkOfTheWeb();
     if (!m_strSiteIconPath.IsEmpty()) {
         const CString url = EscapeUrlAttribute(GetRelativeUrl(m_strSiteIconPath));
         head.WriteFormat(u"<link rel=\"icon\" href=\"%s\" type=\"image/x-icon\">\r\n", url);
         head.WriteFormat(u"<link rel=\"shortcut icon\" href=\"%s\" type=\"image/x-icon\">\r\n", url);
     }
+}
+
+void HTMLExport::WriteMarkOfTheWeb()
+{
+    // Lets a template author's browser open previews with internet rights.
+    if (m_nMode == ModePreviewPages && IDocumentHost::MarkOfTheWeb())
+        m_pPageTarget->Write(CString(u"<!-- saved from url=(0014)about:internet -->\r\n"));
 }
 
 void HTMLExport::WriteBackgroundColour(bool transparent, UINT schemeColour)
@@ -345,13 +359,52 @@ void HTMLExport::WriteBackgroundColour(bool transparent, UINT schemeColour)
         m_pBodyTarget->WriteFormat(u"background-color:#%06x;", GetSchemeRgb(schemeColour));
 }
 
-void HTMLExport::WriteBody(HTMLExportVisitor*)
+CString HTMLExport::ExportPageBackground(HTMLExportVisitor* visitor)
+{
+    VorelGDI::DocResource* picture = m_pColourScheme ? m_pColourScheme->GetPictureBackground() : nullptr;
+    if (!visitor || !picture)
+        return CString();
+    const PictureOptions options = PictureOptions::FromSite(m_pDocument);
+    const WebPictureOptions* site = m_pDocument ? m_pDocument->GetWebPictureOptions() : nullptr;
+    const bool copy = CanUseOriginalForFormat(options.format, picture, site && site->GetDontResampleIfSimilarSize());
+    const std::unique_ptr<WebEditCommand> action(MakePageEditCommand());
+    CString path;
+    bool renamed = false;
+    visitor->ExportResourceImage(path, picture, copy, options, renamed, action.get(), false);
+    if (renamed && !path.IsEmpty()) {
+        CString text;
+        text.Format(LoadResString(kFileRenamedWarning), CString(QFileInfo(picture->GetFileName().ToQString()).fileName()),
+                    CString(QFileInfo(path.ToQString()).fileName()));
+        m_pWarnings->Add(2, text, MakePageEditCommand());
+    }
+    return path;
+}
+
+void HTMLExport::WriteBackgroundPicture(HTMLExportVisitor* visitor)
+{
+    const CString path = ExportPageBackground(visitor);
+    if (path.IsEmpty())
+        return;
+    // The address stands unquoted inside url(): brackets and apostrophes
+    // are percent-encoded too so that it cannot end there.
+    CString url = EscapeUrlAttribute(MakeResourceUrl(GetRelativeUrl(path)));
+    url.Replace(u"(", u"%28");
+    url.Replace(u")", u"%29");
+    url.Replace(u"'", u"%27");
+    const WebBackgroundImageInfo& info = m_pColourScheme->GetPictureBackgroundInfo();
+    m_pBodyTarget->WriteFormat(u"background-image:url(%s);%s%s%s", url, info.GetRepeatCss(), info.GetPositionCss(),
+                               info.GetAttachmentCss());
+}
+
+void HTMLExport::WriteBody(HTMLExportVisitor* visitor)
 {
     HTMLExportTarget& body = *m_pBodyTarget;
     Spread* page = m_pCurrentPage;
     const bool centred = page && page->IsCentred() && m_nMode != ModeObjectPreview;
     body.Write(CString(u"<body text=\"#000000\" style=\""));
     WriteBackgroundColour(m_pColourScheme && m_pColourScheme->GetTransparentPageBackground(), 7);
+    if (m_nMode != ModeObjectPreview && m_nMode != ModeNavBarPreview)
+        WriteBackgroundPicture(visitor);
     if (centred)
         body.Write(CString(u" text-align:center;"));
     const CRect rect = page && page->GetPageCount() > 0 ? page->GetPageRect(0) : CRect();

@@ -10,7 +10,6 @@
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCCRC32.h"
 #include "platform/common/VCFileName.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/kernel/RefRawData.h"
@@ -37,15 +36,6 @@ WebEditCommand* CloneOf(const WebEditCommand* command)
 }
 
 } // namespace
-
-std::uint32_t HTMLExport::GetResourceFileChecksum(const VorelGDI::DocResource* resource)
-{
-    if (!resource)
-        return 0;
-    if (const Kernel::RefRawData* data = resource->GetResourceData().get())
-        return VCCRC32::DataCRC32(data->GetData(), static_cast<std::size_t>(data->GetSize()));
-    return VCCRC32::FileCRC32(resource->GetFileName());
-}
 
 bool HTMLExport::ChooseOutputName(bool image, std::uint32_t checksum, const CString& folderWebPath, CString& fileName,
                                   bool mayRename, bool& renamed)
@@ -110,7 +100,7 @@ CString HTMLExport::CopyResource(VorelGDI::DocResource* resource, const CString&
     }
     const auto lock = GetSharedFiles().LockNames();
     bool changed = false;
-    const bool inPlace = ChooseOutputName(false, GetResourceFileChecksum(resource), folderWebPath, name, mayRename, changed);
+    const bool inPlace = ChooseOutputName(false, resource->GetChecksum(), folderWebPath, name, mayRename, changed);
     if (changed)
     {
         renamed = true;

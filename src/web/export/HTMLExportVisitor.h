@@ -133,6 +133,9 @@ public:
     // The text position of the object being written; -1 (none) here.
     virtual int GetTextPosition() const;
     // The picture's image element inside the object's positioned div.
+    // The placeholder words of an alternative or title text replaced by
+    // the object's, page's and site's values, unescaped.
+    CString ExpandTextPlaceholders(const CString& text, DrawObject* object, const CRect& pixels);
     virtual void WriteImageElement(DrawObject* object, const CRect& pixels, const CString& imagePath,
                                    bool pngFixAllowed, int flags, const CString* name = nullptr,
                                    const CString* extraAttributes = nullptr);

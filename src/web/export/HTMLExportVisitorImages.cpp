@@ -1,6 +1,7 @@
 // Image elements, alternative texts and fill images.
 
 #include "web/export/HTMLExportVisitor.h"
+#include "web/export/HtmlPlaceholderExpander.h"
 
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -89,9 +90,10 @@ void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixel
         if (WebExportInfo* groupSettings = group->GetWebExportInfo(false);
             groupSettings && groupSettings->GetTreeOutputType() == kSingleGraphic)
             settings = groupSettings;
-    const CString alt = settings && !settings->GetUseDefaultAltText() ? settings->GetAltText()
-                                                                      : GetAltText(m_pDocument, object, true);
-    const CString title = settings ? settings->GetTitleText() : CString();
+    const CString alt = ExpandTextPlaceholders(
+        settings && !settings->GetUseDefaultAltText() ? settings->GetAltText() : GetAltText(m_pDocument, object, true),
+        object, pixels);
+    const CString title = settings ? ExpandTextPlaceholders(settings->GetTitleText(), object, pixels) : CString();
     body->WriteFormat(u" title=\"%s\" alt=\"%s\"",
                       EscapeForContext(title, EscapeContext::Attribute, codePage),
                       EscapeForContext(alt, EscapeContext::Attribute, codePage));
@@ -107,6 +109,16 @@ void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixel
     m_pExporter->EndObjectDiv(object, flags);
     if (codeItems)
         body->WriteAnnotation(object, kPlacementPostamble, context, CString(u"\r\n"));
+}
+
+CString HTMLExportVisitor::ExpandTextPlaceholders(const CString& text, DrawObject* object, const CRect& pixels)
+{
+    CString expanded = text;
+    HtmlPlaceholderExpander expander(m_pExporter, m_pDocument);
+    expander.SetObjectRect(pixels);
+    expander.SetCodePage(m_pExporter->GetCodePage());
+    expander.Expand(expanded, object, nullptr, 0, HtmlPlaceholderExpander::PlainText);
+    return expanded;
 }
 
 bool HTMLExportVisitor::WriteLinkStart(DrawObject* object, const Hyperlink* link, const CString& extra)

@@ -379,6 +379,11 @@ int HtmlPlaceholderExpander::Expand(CString& text, const HTMLAnnotationListOwner
             const auto match = std::find_if(values.begin(), values.end(), [&](const auto& entry) {
                 return !entry.first.IsEmpty() && text.Mid(i, entry.first.GetLength()) == entry.first;
             });
+            if (match != values.end() && start == PlainText) {
+                out += match->second;
+                i += match->first.GetLength();
+                continue;
+            }
             if (match != values.end()) {
                 bool scriptToken = false;
                 bool tagToken = false;

@@ -41,7 +41,10 @@ public:
         InTag,
         InStyle,
         InScript,
-        InAddress
+        InAddress,
+        // Not markup: a text the caller escapes whole (alternative and
+        // title texts), so the values go in as they are.
+        PlainText
     };
 
     // The exporter gives the page, site and scheme values (none: only the

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/common/AtomicReplace.h"
+#include "platform/common/VCCRC32.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCFileName.h"
@@ -479,4 +480,36 @@ TEST(DocResourceOperations, Equality)
     EXPECT_TRUE(*linked == *later);
     later->SetTimeStamp(linked->GetTimeStamp() + 1);
     EXPECT_FALSE(*linked == *later);
+}
+
+TEST(DocResourceOperations, ChecksumIsTheCrcOfWhatACopyWouldHold)
+{
+    TempDir dir;
+    const QString path = dir.File("clip.bin");
+    WriteFile(path, "first content");
+    Kernel::CPtr<DocResource> embedded(new DocResource);
+    ASSERT_TRUE(embedded->Create(CString(path), true, nullptr));
+    Kernel::CPtr<DocResource> linked(new DocResource);
+    ASSERT_TRUE(linked->Create(CString(path), false, nullptr));
+    Kernel::CPtr<DocResource> fromMemory(new DocResource);
+    ASSERT_TRUE(fromMemory->Create("first content", 13, nullptr));
+    const std::uint32_t crc = VCCRC32::FileCRC32(CString(path));
+    ASSERT_NE(crc, 0u);
+    for (DocResource* resource : {embedded.get(), linked.get(), fromMemory.get()}) {
+        EXPECT_EQ(resource->GetChecksum(), crc);
+        const QString copy = dir.File("copy.bin");
+        ASSERT_TRUE(resource->CopyResourceTo(CString(copy)));
+        EXPECT_EQ(VCCRC32::FileCRC32(CString(copy)), resource->GetChecksum());
+    }
+
+    // A linked file that changes is read again; the embedded copy keeps
+    // its own bytes.
+    WriteFile(path, "second content");
+    EXPECT_EQ(linked->GetChecksum(), VCCRC32::FileCRC32(CString(path)));
+    EXPECT_NE(linked->GetChecksum(), crc);
+    EXPECT_EQ(embedded->GetChecksum(), crc);
+
+    QFile::remove(path);
+    EXPECT_EQ(linked->GetChecksum(), 0u);
+    EXPECT_EQ(Kernel::CPtr<DocResource>(new DocResource)->GetChecksum(), 0u);
 }
