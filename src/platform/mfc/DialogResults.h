@@ -33,4 +33,6 @@ enum : unsigned
     MB_ICONWARNING = 0x30,
     MB_ICONINFORMATION = 0x40,
     MB_ICONMASK = 0xF0,
+    // The second button is the default (No in a Yes/No question).
+    MB_DEFBUTTON2 = 0x100,
 };

@@ -99,6 +99,8 @@ int MessageBoxService::ShowText(UINT stringId, const CString& text, UINT type, Q
     }
     QMessageBox box(IconOf(type), QGuiApplication::applicationDisplayName(), text.ToQString(), ButtonsOf(type),
                     parent);
+    if ((type & MB_DEFBUTTON2) && (type & MB_TYPEMASK) == MB_YESNO)
+        box.setDefaultButton(QMessageBox::No);
     return ResultOf(box.exec());
 }
 

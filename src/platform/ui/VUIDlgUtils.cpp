@@ -1,0 +1,71 @@
+#include "platform/ui/VUIDlgUtils.h"
+
+#include <QComboBox>
+
+#include "platform/common/VCAppRegistry.h"
+#include "platform/mfc/StringFormat.h"
+#include "platform/ui/MessageBoxService.h"
+
+namespace {
+
+CString EntryName(const CString& nameFormat, int number)
+{
+    CString name;
+    name.Format(nameFormat, number);
+    return name;
+}
+
+VCRegistry* UserRegistry()
+{
+    return VCAppRegistry::Instance()->GetRegistry(0);
+}
+
+} // namespace
+
+std::vector<CString> VUIDlgUtils::LoadHistory(const CString& section, const CString& nameFormat, int maxEntries)
+{
+    std::vector<CString> entries;
+    const VCRegistry* registry = UserRegistry();
+    if (!registry)
+        return entries;
+    for (int number = 1; number <= maxEntries; ++number) {
+        const CString value = registry->GetString(section, EntryName(nameFormat, number));
+        if (!value.IsEmpty())
+            entries.push_back(value);
+    }
+    return entries;
+}
+
+void VUIDlgUtils::FillHistory(QComboBox* combo, const CString& section, const CString& nameFormat, int maxEntries)
+{
+    if (!combo)
+        return;
+    const QString text = combo->currentText();
+    combo->clear();
+    for (const CString& entry : LoadHistory(section, nameFormat, maxEntries))
+        combo->addItem(entry.ToQString());
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+}
+
+void VUIDlgUtils::SaveHistory(const CString& text, const CString& section, const CString& nameFormat,
+                              int maxEntries, QComboBox* combo)
+{
+    VCRegistry* registry = UserRegistry();
+    if (text.IsEmpty() || !registry)
+        return;
+    std::vector<CString> entries{text};
+    for (const CString& entry : LoadHistory(section, nameFormat, maxEntries))
+        if (!(entry == text) && static_cast<int>(entries.size()) < maxEntries)
+            entries.push_back(entry);
+    for (int number = 1; number <= static_cast<int>(entries.size()); ++number)
+        registry->Set(section, EntryName(nameFormat, number), entries[static_cast<std::size_t>(number - 1)]);
+    FillHistory(combo, section, nameFormat, maxEntries);
+}
+
+void VUIDlgUtils::InvalidInput(QWidget* control, UINT stringId)
+{
+    MessageBoxService::Show(stringId, MB_OK | MB_ICONWARNING, control ? control->window() : nullptr);
+    if (control)
+        control->setFocus();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/mfc/CString.h"
+
+class DornelDoc;
+
+// What a publish into a folder will write, checked before anything is
+// written: the output files of the chosen pages and of every HTML page of
+// the site, which of them exist already, and a probe that each can be
+// written. The probe never changes a file that is there: it opens existing
+// files for writing without truncating them, and creates (then deletes)
+// only files and folders that were not there.
+class PublishFolderCheck
+{
+public:
+    // More existing files than this are summed up in one line.
+    static constexpr int kMaxListedFiles = 5;
+
+    PublishFolderCheck(DornelDoc* document, const CString& folder, const std::vector<int>& pages);
+
+    // The absolute paths, pages first in the order given, then the HTML
+    // pages in site order; a path the path builder refuses is not here but
+    // in GetRefused (as its web path).
+    const std::vector<CString>& GetOutputFiles() const { return m_OutputFiles; }
+    const std::vector<CString>& GetRefused() const { return m_Refused; }
+
+    // The output files that exist (as anything: a folder in the way counts).
+    std::vector<CString> FindExisting() const;
+    // One line ("\n" and the path) per file; past five, the first four and
+    // "\n...and N more HTML files".
+    static CString FormatFileList(const std::vector<CString>& files);
+
+    // The files that cannot be written, refused paths included.
+    std::vector<CString> Probe() const;
+    // Whether the one file can be written, leaving the disk as it was.
+    static bool ProbeFile(const CString& path);
+
+private:
+    std::vector<CString> m_OutputFiles;
+    std::vector<CString> m_Refused;
+};

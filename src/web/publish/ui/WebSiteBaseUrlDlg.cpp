@@ -1,0 +1,81 @@
+#include "web/publish/ui/WebSiteBaseUrlDlg.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "commands/CmdTransaction.h"
+#include "commands/WebSitePropertiesCmd.h"
+#include "document/DocumentKeyValues.h"
+#include "document/DornelDoc.h"
+#include "platform/common/ResourceStrings.h"
+
+namespace {
+
+enum : UINT
+{
+    IDS_OK = 52042,
+    IDS_CANCEL = 52043,
+    IDS_ENTER_URL = 27411,
+};
+
+QString Text(UINT id)
+{
+    return LoadResStringWithPlaceholders(id).ToQString();
+}
+
+} // namespace
+
+WebSiteBaseUrlDlg::WebSiteBaseUrlDlg(DornelDoc* document, const CString& prompt, QWidget* parent)
+    : VCResourceDialog(IDD, parent), m_pDocument(document), m_strPrompt(ReplaceVersionPlaceholders(prompt)),
+      m_pUrl(new QLineEdit(this))
+{
+    setWindowTitle(Text(IDD));
+    auto* layout = new QVBoxLayout(this);
+    auto* explanation = new QLabel(m_strPrompt.ToQString(), this);
+    explanation->setObjectName(QString::number(IDC_PROMPT));
+    explanation->setWordWrap(true);
+    layout->addWidget(explanation);
+    layout->addWidget(new QLabel(Text(IDS_ENTER_URL), this));
+    m_pUrl->setObjectName(QString::number(IDC_URL));
+    layout->addWidget(m_pUrl);
+    auto* buttons = new QDialogButtonBox(this);
+    m_pOK = buttons->addButton(Text(IDS_OK), QDialogButtonBox::AcceptRole);
+    m_pOK->setObjectName(QString::number(IDOK));
+    m_pOK->setDefault(true);
+    buttons->addButton(Text(IDS_CANCEL), QDialogButtonBox::RejectRole)->setObjectName(QString::number(IDCANCEL));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    connect(m_pUrl, &QLineEdit::textChanged, this, [this] { m_pOK->setEnabled(HasAddress()); });
+}
+
+bool WebSiteBaseUrlDlg::HasAddress() const
+{
+    const QString text = m_pUrl->text().trimmed();
+    return !text.isEmpty() && text != Text(IDS_HTTP);
+}
+
+BOOL WebSiteBaseUrlDlg::OnInitDialog()
+{
+    const CString current = m_pDocument ? m_pDocument->GetSiteBaseUrl() : CString();
+    m_pUrl->setText(current.IsEmpty() ? Text(IDS_HTTP) : current.ToQString());
+    m_pOK->setEnabled(HasAddress());
+    return TRUE;
+}
+
+void WebSiteBaseUrlDlg::OnOK()
+{
+    // Without an address OK is disabled; Return lands here too.
+    if (!HasAddress() || !m_pDocument)
+        return;
+    auto* command = new WebSitePropertiesCmd(*m_pDocument);
+    command->SetSiteUrl(CString(m_pUrl->text().trimmed()), m_pDocument->GetKeyValues().m_bForceAbsoluteLinks);
+    {
+        CmdTransaction transaction(m_pDocument, command->GetDescription(0));
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command));
+    }
+    VCResourceDialog::OnOK();
+}

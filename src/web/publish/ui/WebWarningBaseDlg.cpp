@@ -1,0 +1,120 @@
+#include "web/publish/ui/WebWarningBaseDlg.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "model/webinfo/WebExportWarningList.h"
+#include "platform/common/ResourceStrings.h"
+#include "web/export/HTMLExport.h"
+
+namespace {
+
+QString Text(UINT id)
+{
+    return LoadResStringWithPlaceholders(id).ToQString();
+}
+
+QFrame* Separator(QWidget* parent, UINT id)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(QString::number(id));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+WebWarningBaseDlg::WebWarningBaseDlg(UINT templateId, HTMLExport* exporter, QWidget* parent)
+    : VCResourceDialog(templateId, parent), m_pWarningList(new QTreeWidget(this)), m_pExporter(exporter),
+      m_bHasWarnings(exporter && exporter->GetWarnings().GetCount() > 0)
+{
+    setWindowTitle(Text(IDS_CAPTION));
+    auto* layout = new QVBoxLayout(this);
+    m_pTopLayout = new QVBoxLayout;
+    layout->addLayout(m_pTopLayout);
+    layout->addWidget(Separator(this, IDC_SEPARATOR_TOP));
+    m_pWarningsLabel = new QLabel(Text(IDC_WARNINGS_LABEL), this);
+    m_pWarningsLabel->setObjectName(QString::number(IDC_WARNINGS_LABEL));
+    layout->addWidget(m_pWarningsLabel);
+    m_pWarningList->setObjectName(QString::number(IDC_WARNING_LIST));
+    m_pWarningList->setRootIsDecorated(false);
+    m_pWarningList->setColumnCount(1);
+    layout->addWidget(m_pWarningList, 1);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    m_pDisplay = new QPushButton(Text(IDC_DISPLAY), this);
+    m_pDisplay->setObjectName(QString::number(IDC_DISPLAY));
+    m_pEdit = new QPushButton(Text(IDC_EDIT), this);
+    m_pEdit->setObjectName(QString::number(IDC_EDIT));
+    row->addWidget(m_pDisplay);
+    row->addWidget(m_pEdit);
+    layout->addLayout(row);
+    layout->addWidget(Separator(this, IDC_SEPARATOR_BOTTOM));
+    connect(m_pWarningList, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
+
+    RzAddControl(GetControl(IDC_SEPARATOR_TOP), StretchWidth);
+    RzAddControl(m_pWarningsLabel, StretchWidth);
+    RzAddControl(m_pWarningList, StretchWidth | StretchHeight);
+    RzAddControl(m_pDisplay, FollowRight | FollowBottom);
+    RzAddControl(m_pEdit, FollowRight | FollowBottom);
+    RzAddControl(GetControl(IDC_SEPARATOR_BOTTOM), StretchWidth | FollowBottom);
+}
+
+QWidget* WebWarningBaseDlg::GetControl(UINT id) const
+{
+    return findChild<QWidget*>(QString::number(id));
+}
+
+BOOL WebWarningBaseDlg::OnInitDialog()
+{
+    setWindowIcon(QApplication::windowIcon());
+    const bool show = HasWarnings();
+    for (QWidget* control : {static_cast<QWidget*>(m_pWarningsLabel), static_cast<QWidget*>(m_pWarningList),
+                             static_cast<QWidget*>(m_pDisplay), static_cast<QWidget*>(m_pEdit)})
+        control->setVisible(show);
+    m_pWarningList->setEnabled(show);
+    if (show && m_pExporter) {
+        m_pWarningList->setHeaderLabels({Text(IDS_WARNING_COLUMN)});
+        const QFontMetrics metrics(m_pWarningList->font());
+        int widest = 100;
+        for (int i = 0; i < m_pExporter->GetWarnings().GetCount(); ++i) {
+            const WebExportWarning& warning = m_pExporter->GetWarnings().GetAt(i);
+            auto* item = new QTreeWidgetItem(m_pWarningList, {warning.GetText().ToQString()});
+            item->setData(0, Qt::UserRole, i);
+            widest = std::max(widest, metrics.horizontalAdvance(warning.GetText().ToQString()));
+        }
+        m_nColumnWidth = widest + 10;
+        m_pWarningList->setSelectionBehavior(QAbstractItemView::SelectRows);
+        FitColumn();
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void WebWarningBaseDlg::FitColumn()
+{
+    m_pWarningList->setColumnWidth(0, std::max(m_nColumnWidth, m_pWarningList->viewport()->width()));
+}
+
+void WebWarningBaseDlg::resizeEvent(QResizeEvent* event)
+{
+    VCResourceDialog::resizeEvent(event);
+    if (m_nColumnWidth > 0)
+        FitColumn();
+}
+
+void WebWarningBaseDlg::UpdateButtons()
+{
+    // The edit actions cannot yet show or edit their source, so neither
+    // button has anything to do.
+    m_pDisplay->setEnabled(false);
+    m_pEdit->setEnabled(false);
+}

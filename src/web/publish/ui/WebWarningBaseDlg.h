@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/VUIDlgUtils.h"
+#include "platform/ui/VUIResizeDlgUtils.h"
+
+class HTMLExport;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QVBoxLayout;
+
+// The common part of the windows that end a publish: the list of the
+// export's warnings with its Display and Edit buttons, hidden when there is
+// nothing to show. Derived windows put their own controls above it
+// (GetTopLayout).
+class WebWarningBaseDlg : public VCResourceDialog, public VUIResizeDlgUtils, public VUIDlgUtils
+{
+    Q_OBJECT
+
+public:
+    enum : UINT
+    {
+        IDS_CAPTION = 20720,
+        IDC_WARNINGS_LABEL = 26200,
+        IDC_WARNING_LIST = 27303,
+        IDC_DISPLAY = 24649,
+        IDC_EDIT = 24842,
+        IDC_SEPARATOR_TOP = 27317,
+        IDC_SEPARATOR_BOTTOM = 27318,
+        IDS_WARNING_COLUMN = 6727,
+    };
+
+    WebWarningBaseDlg(UINT templateId, HTMLExport* exporter, QWidget* parent = nullptr);
+
+    virtual bool HasWarnings() const { return true; }
+    virtual void UpdateButtons();
+
+    HTMLExport* GetExporter() const { return m_pExporter; }
+    QTreeWidget* GetWarningList() const { return m_pWarningList; }
+    QWidget* GetControl(UINT id) const;
+
+protected:
+    BOOL OnInitDialog() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    QVBoxLayout* GetTopLayout() const { return m_pTopLayout; }
+    bool GetHasWarningsField() const { return m_bHasWarnings; }
+
+private:
+    void FitColumn();
+
+    QTreeWidget* m_pWarningList;
+    HTMLExport* m_pExporter;
+    bool m_bHasWarnings;
+    int m_nColumnWidth = 0;
+
+    QVBoxLayout* m_pTopLayout;
+    QLabel* m_pWarningsLabel;
+    QPushButton* m_pDisplay;
+    QPushButton* m_pEdit;
+};

@@ -1,0 +1,130 @@
+#include "web/publish/ui/WebWarningFolderDlg.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRect>
+#include <QUrl>
+
+#include "document/DocumentKeyValues.h"
+#include "document/DornelDoc.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/mfc/CWinApp.h"
+#include "platform/ui/DesktopService.h"
+#include "web/export/HTMLExport.h"
+
+namespace {
+
+// For the rest of the run.
+QRect g_SavedRect;
+
+const CString kHistorySection(u"Web");
+const CString kHistoryName(u"WebSiteUrl%d");
+
+QString Text(UINT id)
+{
+    return LoadResStringWithPlaceholders(id).ToQString();
+}
+
+// An address typed by the user, or a local path, as a URL.
+QUrl ToUrl(const QString& text)
+{
+    const QUrl url = QUrl::fromUserInput(text);
+    return url.isValid() ? url : QUrl::fromLocalFile(text);
+}
+
+} // namespace
+
+WebWarningFolderDlg::WebWarningFolderDlg(HTMLExport* exporter, const CString& homePagePath, QWidget* parent)
+    : WebWarningBaseDlg(IDD, exporter, parent), m_pAddress(new QComboBox(this)), m_strHomePagePath(homePagePath)
+{
+    auto* top = GetTopLayout();
+    auto* viewSite = new QPushButton(Text(IDC_VIEW_SITE), this);
+    viewSite->setObjectName(QString::number(IDC_VIEW_SITE));
+    top->addWidget(viewSite);
+    auto* row = new QHBoxLayout;
+    auto* viewUrl = new QPushButton(Text(IDC_VIEW_URL), this);
+    viewUrl->setObjectName(QString::number(IDC_VIEW_URL));
+    row->addWidget(viewUrl);
+    m_pAddress->setObjectName(QString::number(IDC_ADDRESS));
+    m_pAddress->setEditable(true);
+    m_pAddress->setInsertPolicy(QComboBox::NoInsert);
+    row->addWidget(m_pAddress, 1);
+    top->addLayout(row);
+    auto* viewFiles = new QPushButton(Text(IDC_VIEW_FILES), this);
+    viewFiles->setObjectName(QString::number(IDC_VIEW_FILES));
+    top->addWidget(viewFiles);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QString::number(IDCANCEL));
+    layout()->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    connect(viewSite, &QPushButton::clicked, this, [this] { OnViewSite(); });
+    connect(viewUrl, &QPushButton::clicked, this, [this] { OnViewUrl(); });
+    connect(m_pAddress->lineEdit(), &QLineEdit::returnPressed, this, [this] { OnViewUrl(); });
+    connect(viewFiles, &QPushButton::clicked, this, [this] { OnViewFiles(); });
+
+    RzAddControl(m_pAddress, StretchWidth);
+    RzAddControl(buttons->button(QDialogButtonBox::Close), FollowRight | FollowBottom);
+}
+
+WebWarningFolderDlg::~WebWarningFolderDlg() = default;
+
+BOOL WebWarningFolderDlg::OnInitDialog()
+{
+    WebWarningBaseDlg::OnInitDialog();
+    if (HasWarnings())
+        RzLoadPosition(this, g_SavedRect);
+    else
+        setSizeGripEnabled(false);
+    GetControl(IDC_VIEW_SITE)->setEnabled(!m_strHomePagePath.IsEmpty());
+    FillHistory(m_pAddress, kHistorySection, kHistoryName);
+    DornelDoc* document = GetExporter() ? GetExporter()->GetDocument() : nullptr;
+    m_pAddress->setEditText(document ? document->GetKeyValues().m_strLocalWebUrl.ToQString() : QString());
+    UpdateButtons();
+    return TRUE;
+}
+
+void WebWarningFolderDlg::done(int result)
+{
+    if (HasWarnings())
+        g_SavedRect = RzSavePosition(this);
+    WebWarningBaseDlg::done(result);
+}
+
+void WebWarningFolderDlg::OnViewSite()
+{
+    if (!m_strHomePagePath.IsEmpty())
+        DesktopService::OpenUrl(QUrl::fromLocalFile(m_strHomePagePath.ToQString()));
+}
+
+void WebWarningFolderDlg::OnViewUrl()
+{
+    const QString text = m_pAddress->currentText().trimmed();
+    if (text.isEmpty() || text == Text(IDS_HTTP)) {
+        OnViewSite();
+        return;
+    }
+    if (DornelDoc* document = GetExporter() ? GetExporter()->GetDocument() : nullptr)
+        document->GetKeyValues().m_strLocalWebUrl = CString(text);
+    DesktopService::OpenUrl(ToUrl(text));
+}
+
+void WebWarningFolderDlg::OnViewFiles()
+{
+    const QString folder = QFileInfo(m_strHomePagePath.ToQString()).path();
+    if (!m_strHomePagePath.IsEmpty())
+        DesktopService::OpenUrl(QUrl::fromLocalFile(folder));
+}
+
+void ShowFolderWarnings(HTMLExport* exporter, const CString& homePagePath, QWidget* parent)
+{
+    const CWinApp* app = CWinApp::Get();
+    if (!app || !app->GetMainWnd())
+        return;
+    WebWarningFolderDlg dialog(exporter, homePagePath, parent);
+    dialog.DoModal();
+}

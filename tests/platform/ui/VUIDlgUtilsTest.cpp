@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include "platform/common/VCAppRegistry.h"
+#include "platform/ui/VUIDlgUtils.h"
+#include "platform/ui/VUIResizeDlgUtils.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class DlgHistory : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")),
+                                            m_dir.File(QStringLiteral("install.txt")));
+    }
+    void TearDown() override
+    {
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+    }
+    TempDir m_dir;
+};
+
+const CString kSection(u"Web");
+const CString kName(u"LastFolder%d");
+
+// Newest first, at most ten, an entry used again moves up, an empty text
+// is not kept; the values are named by the format from 1.
+TEST_F(DlgHistory, KeepsTheNewestEntriesOnce)
+{
+    for (int i = 1; i <= 12; ++i)
+        VUIDlgUtils::SaveHistory(CString(QStringLiteral("/f%1").arg(i)), kSection, kName);
+    VUIDlgUtils::SaveHistory(CString(u"/f5"), kSection, kName);
+    VUIDlgUtils::SaveHistory(CString(), kSection, kName);
+    const std::vector<CString> expected{u"/f5",  u"/f12", u"/f11", u"/f10", u"/f9",
+                                        u"/f8", u"/f7",  u"/f6",  u"/f4",  u"/f3"};
+    EXPECT_EQ(VUIDlgUtils::LoadHistory(kSection, kName), expected);
+    EXPECT_EQ(VCAppRegistry::Instance()->GetRegistry(0)->GetString(kSection, CString(u"LastFolder1")),
+              CString(u"/f5"));
+
+    QComboBox combo;
+    combo.setEditable(true);
+    combo.setEditText(QStringLiteral("typed"));
+    VUIDlgUtils::SaveHistory(CString(u"/f3"), kSection, kName, 3, &combo);
+    ASSERT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("/f3"));
+    EXPECT_EQ(combo.itemText(2), QStringLiteral("/f12"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("typed")) << "filling keeps the typed text";
+}
+
+TEST(ResizeDlgUtils, AnchorsStretchOnlyWhatTheyName)
+{
+    VUIResizeDlgUtils anchors;
+    QWidget wide;
+    QWidget fixed;
+    anchors.RzAddControl(&wide, VUIResizeDlgUtils::StretchWidth | VUIResizeDlgUtils::StretchHeight);
+    anchors.RzAddControl(&fixed, VUIResizeDlgUtils::FollowRight);
+    EXPECT_EQ(anchors.RzGetAnchor(&wide), 4352);
+    EXPECT_EQ(anchors.RzGetAnchor(&fixed), 1);
+    EXPECT_EQ(anchors.RzGetAnchor(nullptr), -1);
+    EXPECT_EQ(wide.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    EXPECT_EQ(wide.sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+    EXPECT_NE(fixed.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+
+    QWidget dialog;
+    VUIResizeDlgUtils::RzLoadPosition(&dialog, QRect());
+    const QRect before = dialog.geometry();
+    EXPECT_EQ(VUIResizeDlgUtils::RzSavePosition(&dialog), before) << "an empty saved rectangle changes nothing";
+    VUIResizeDlgUtils::RzLoadPosition(&dialog, QRect(10, 20, 300, 200));
+    EXPECT_EQ(VUIResizeDlgUtils::RzSavePosition(&dialog).size(), QSize(300, 200));
+}
+
+} // namespace
