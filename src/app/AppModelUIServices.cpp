@@ -7,6 +7,7 @@
 #include "app/view/DornelView.h"
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/ui/DesktopService.h"
 
 namespace {
 
@@ -44,4 +45,14 @@ bool AppModelUIServices::IsSelectedInActiveView(const DrawObject* object)
     DornelView* view = frame ? frame->GetActiveDornelView() : nullptr;
     const Selection* selection = view ? view->GetSelection() : nullptr;
     return object && selection && selection->Contains(object);
+}
+
+bool AppModelUIServices::OpenUrl(const CString& url)
+{
+    return DesktopService::OpenUrl(QUrl(url.ToQString()));
+}
+
+bool AppModelUIServices::StartProgram(const CString& program, const QStringList& arguments)
+{
+    return DesktopService::StartDetached(program.ToQString(), arguments);
 }

@@ -15,6 +15,9 @@ public:
     bool IsToolBusy() override;
     const LayerInfo* GetActiveLayerInfo() override;
     bool IsSelectedInActiveView(const DrawObject* object) override;
+    // Through the desktop service.
+    bool OpenUrl(const CString& url) override;
+    bool StartProgram(const CString& program, const QStringList& arguments) override;
 
 private:
     DornelApp& m_App;

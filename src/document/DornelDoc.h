@@ -331,8 +331,11 @@ public:
     // The web path of the page's folder, ending in '/'; empty for a page in
     // the site root and for one whose folder no longer resolves.
     CString GetPageFolderPath(int index);
-    // When the local publish folder is out of date, its record is reset.
+    // When the local publish folder was written at another change count,
+    // its record is reset.
     void ResetStaleLocalExport();
+    // Moves on with every edit and back with its undo.
+    long GetSiteChangeCount() const;
     // The stored file name without its extension.
     CString GetPageFileTitle(int index);
 
@@ -713,7 +716,7 @@ public:
     int GetNudgeDistance() const { return m_nNudgeDistance; }
     // The three folders of the published site: the root and, inside it, the
     // generated pictures and the scripts.
-    WebSiteDirectory* GetWebRootDir() const { return m_pWebRootDir.get(); }
+    WebSiteDirectory* GetWebRootDir() const override { return m_pWebRootDir.get(); }
     WebSiteDirectory* GetWebGeneratedDir() const { return m_pWebGeneratedDir.get(); }
     WebSiteDirectory* GetWebScriptsDir() const { return m_pWebScriptsDir.get(); }
     WebOutputFile* GetSitemapOutputFile() const { return m_pSitemapFile.get(); }

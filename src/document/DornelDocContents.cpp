@@ -60,10 +60,10 @@ void DornelDoc::MakeOutputFolders()
     // The children go before their parent, each leaving its list.
     m_pWebScriptsDir.reset();
     m_pWebGeneratedDir.reset();
-    m_pWebRootDir = std::make_unique<WebSiteDirectory>(nullptr, LoadResString(kRootFolderName), 1);
+    m_pWebRootDir = std::make_unique<WebSiteDirectory>(nullptr, LoadResString(kRootFolderName));
     m_pWebGeneratedDir =
-        std::make_unique<WebSiteDirectory>(m_pWebRootDir.get(), LoadResString(kGeneratedFolderName), 1);
-    m_pWebScriptsDir = std::make_unique<WebSiteDirectory>(m_pWebRootDir.get(), LoadResString(kScriptsFolderName), 1);
+        std::make_unique<WebSiteDirectory>(m_pWebRootDir.get(), LoadResString(kGeneratedFolderName));
+    m_pWebScriptsDir = std::make_unique<WebSiteDirectory>(m_pWebRootDir.get(), LoadResString(kScriptsFolderName));
 }
 
 void DornelDoc::MakeOutputFiles()

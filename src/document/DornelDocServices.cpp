@@ -9,6 +9,7 @@
 #include "document/tables/TableAutoFormatManager.h"
 #include "document/web/CRSSFeeds.h"
 #include "document/web/HtmlTempExportData.h"
+#include "platform/common/VCCmdStack.h"
 #include "model/webinfo/WebPictureOptions.h"
 #include "model/docmodel/DocModelFolding.h"
 #include "model/docmodel/DocModelSpecialFolding.h"
@@ -64,15 +65,22 @@ CString DornelDoc::GetQuotedAttribute(const CString& text, const CString& name)
 HtmlTempExportData& DornelDoc::GetHtmlTempExportData()
 {
     if (!m_pHtmlTempExport)
-        m_pHtmlTempExport = std::make_unique<HtmlTempExportData>(CString());
+        m_pHtmlTempExport = std::make_unique<HtmlTempExportData>();
     return *m_pHtmlTempExport;
+}
+
+long DornelDoc::GetSiteChangeCount() const
+{
+    return m_pCmdStack->GetEditVersion();
 }
 
 void DornelDoc::ResetStaleLocalExport()
 {
-    // The local publish folder is stale once the document changed since it
-    // was written; its record then starts again.
-    if (m_pHtmlTempExport && IsModified())
+    // The local publish folder is stale once the site changed since it was
+    // written there; it then starts again empty, so no file of an older
+    // state is left to be previewed or uploaded.
+    if (m_pHtmlTempExport && m_pHtmlTempExport->GetChangeCount() != -1
+        && m_pHtmlTempExport->GetChangeCount() != GetSiteChangeCount())
         m_pHtmlTempExport->Reset();
 }
 

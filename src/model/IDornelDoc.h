@@ -20,6 +20,7 @@ class VCFFSummaryInfo;
 class WebSiteDocPage;
 class WebPictureOptions;
 class WebSiteProperties;
+class WebSiteDirectory;
 namespace VorelGDI {
 class BitmapResource;
 }
@@ -98,6 +99,8 @@ public:
 
     // The site tree, or null when the document keeps none.
     virtual WebSiteProperties* GetWebSiteProperties() { return nullptr; }
+    // The root of the site's folders, or null when the document keeps none.
+    virtual WebSiteDirectory* GetWebRootDir() const { return nullptr; }
     // The extension of the site's page files, without the dot; left as it
     // is when the document names none.
     virtual void GetPageFileExtension(CString& extension) { (void)extension; }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QStringList>
+
+#include "platform/mfc/CString.h"
+
 class DrawObject;
 class LayerInfo;
 
@@ -20,6 +24,21 @@ public:
     virtual bool IsSelectedInActiveView(const DrawObject* object)
     {
         (void)object;
+        return false;
+    }
+    // Opens the address in the desktop's program for it; false when it
+    // could not (and always without a desktop).
+    virtual bool OpenUrl(const CString& url)
+    {
+        (void)url;
+        return false;
+    }
+    // Starts the program with these arguments, no shell in between, without
+    // waiting; false when it could not be started.
+    virtual bool StartProgram(const CString& program, const QStringList& arguments)
+    {
+        (void)program;
+        (void)arguments;
         return false;
     }
 };

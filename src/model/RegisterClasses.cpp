@@ -102,6 +102,7 @@
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPopupInfo.h"
 #include "model/webinfo/WebSiteDirectoryConnection.h"
+#include "model/webinfo/WebSiteDirectory.h"
 #include "platform/mfc/CObject.h"
 
 void RegisterModelClasses()
@@ -130,6 +131,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebExportInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectoryConnection));
     CRuntimeClass::Register(RUNTIME_CLASS(WebOutputFile));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectory));
     CRuntimeClass::Register(RUNTIME_CLASS(WebPageProperties));
     CRuntimeClass::Register(RUNTIME_CLASS(WebPictureOptions));
     CRuntimeClass::Register(RUNTIME_CLASS(SpreadSecurityAttributes));

@@ -2,8 +2,32 @@
 
 #include "platform/common/VCBaseCommandTarget.h"
 
-// The HTML preview commands; no execute-id mapping. Its handlers come with the family.
+class DornelDoc;
+class WebTree;
+
+// The preview commands: the page or the whole site in a listed browser,
+// and the preview button repeating the last of them. Each browser command
+// becomes the browser list's last choice and is checked while it is; all
+// of them need a site document (document mode 1).
 class HtmlPreviewCmdTarget : public VCBaseCommandTarget
 {
     DECLARE_DYNCREATE(HtmlPreviewCmdTarget)
+
+public:
+    HtmlPreviewCmdTarget();
+
+    enum : UINT
+    {
+        ID_PREVIEW_REPEAT = 34079
+    };
+
+private:
+    void OnPreviewPage(UINT id);
+    void OnPreviewSite(UINT id);
+    void OnPreviewRepeat();
+    void OnUpdateBrowserPreview(CCmdUI* ui);
+
+    DornelDoc* GetSiteDocument() const;
+    // The page the view shows; null (the site's first page) on a master.
+    WebTree* GetPreviewNode() const;
 };

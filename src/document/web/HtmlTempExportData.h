@@ -1,39 +1,61 @@
 #pragma once
 
-#include <algorithm>
+#include <QDateTime>
+
 #include <vector>
 
 #include "platform/mfc/CString.h"
 
-// The document's local publish: the folder it goes to and the files
-// written there and left as placeholders.
+// The document's local publish: a folder of its own under the temporary
+// path, the pages last exported there with the site's change count at that
+// time, the files written there and the placeholder pages left for a
+// preview. The folder and everything in it go with the record.
 class HtmlTempExportData
 {
 public:
-    explicit HtmlTempExportData(const CString& folder) : m_strFolder(folder) {}
+    struct PublishedFile
+    {
+        CString Path;
+        QDateTime LastWrite;
+    };
 
+    // Makes a new folder under the temporary path.
+    HtmlTempExportData();
+    virtual ~HtmlTempExportData();
+    HtmlTempExportData(const HtmlTempExportData&) = delete;
+    HtmlTempExportData& operator=(const HtmlTempExportData&) = delete;
+
+    // Absolute, with '/' between folders and no trailing '/'; empty when
+    // no folder could be made.
     const CString& GetFolder() const { return m_strFolder; }
-    const std::vector<CString>& GetFiles() const { return m_files; }
+    // The folder every local publish folder of this program lies in.
+    static CString GetBaseFolder();
+
+    // The counts match and every page asked for was exported (no pages:
+    // the counts alone).
+    bool IsCurrent(const std::vector<int>& pages, long changeCount) const;
+    // The same count adds the pages not yet recorded; another replaces them.
+    void RecordExport(const std::vector<int>& pages, long changeCount);
+    // A new empty folder in place of the old one; nothing recorded.
+    void Reset();
+    const std::vector<int>& GetExportedPages() const { return m_pages; }
+    long GetChangeCount() const { return m_nChangeCount; }
+
+    const std::vector<PublishedFile>& GetFiles() const { return m_files; }
+    // Each path once, with the file's last-write time now.
+    void AddPublishedFile(const CString& path);
     const std::vector<CString>& GetPlaceholders() const { return m_placeholders; }
     // Each path once.
-    void AddPlaceholder(const CString& path)
-    {
-        if (std::find(m_placeholders.begin(), m_placeholders.end(), path) == m_placeholders.end())
-            m_placeholders.push_back(path);
-    }
-    void RemovePlaceholder(const CString& path)
-    {
-        m_placeholders.erase(std::remove(m_placeholders.begin(), m_placeholders.end(), path), m_placeholders.end());
-    }
-    // Forgets what the folder holds (it is out of date).
-    void Reset()
-    {
-        m_files.clear();
-        m_placeholders.clear();
-    }
+    void AddPlaceholder(const CString& path);
+    void RemovePlaceholder(const CString& path);
 
 private:
+    void CreateFolder();
+    void DeleteFolder();
+
     CString m_strFolder;
-    std::vector<CString> m_files;
+    std::vector<int> m_pages;
+    long m_nChangeCount = -1;
+    std::vector<PublishedFile> m_files;
     std::vector<CString> m_placeholders;
 };

@@ -3,20 +3,38 @@
 #include "platform/mfc/CString.h"
 
 class IDornelDoc;
+class QObject;
+class WebSiteDirectory;
+class WebSiteDirectoryConnection;
 class WebTree;
+class WebTreeHtmlPage;
 
-// Tells whether a page file name is free among the files the site's pages
-// are published as: the pages of the document and the HTML pages of the
-// site tree. Names compare ignoring case, as on the servers sites go to.
+// Tells whether a page file name is free in a folder of the site: among
+// the stored file names of the document's pages and the explicit names of
+// the site tree's HTML pages in the same folder. Names compare ignoring
+// case, as on the servers sites go to.
 class PageFileNameChecker
 {
 public:
     explicit PageFileNameChecker(IDornelDoc* document) : m_pDocument(document) {}
 
-    // The node left out is the one being named.
+    // False when another page (not the page of that index, not that
+    // imported page) already makes the file name in the folder (null for
+    // the root). With a parent window the clash is shown (message 6878).
+    bool IsUnique(QObject* parent, int skipPageIndex, const WebTreeHtmlPage* skipNode, const CString& name,
+                  const WebSiteDirectory* folder) const;
+    // The same for a folder given as a saved path, without a message; the
+    // node left out is the one being named.
     bool IsUnique(const CString& folder, const CString& fileName, const WebTree* except = nullptr) const;
 
 private:
+    // The web path of the folder a saved path leads to, the root's (empty)
+    // when it leads nowhere; in a document without folders the saved path.
+    CString ResolveFolderPath(const CString& savedPath) const;
+    // Whether another page than those skipped makes the name in the folder.
+    bool FindClash(int skipPageIndex, const WebTreeHtmlPage* skipNode, const CString& name,
+                   const CString& folderPath) const;
+
     IDornelDoc* m_pDocument;
 };
 

@@ -71,19 +71,38 @@ CString WebOutputFile::GetFileName(const WebFileNameOptions& options, const CStr
 CString WebOutputFile::GetPathName(const WebSiteDirectory* root, const WebFileNameOptions& options,
                                    const CString& defaultName, bool* refused) const
 {
+    return MakeSafePathName(root, GetFileName(options, defaultName), MakeWebFileName(options, defaultName), refused);
+}
+
+CString WebOutputFile::MakeSafePathName(const WebSiteDirectory* root, const CString& name, const CString& fallback,
+                                        bool* refused) const
+{
     if (refused)
         *refused = false;
     const WebSiteDirectory* folder = GetDirectory(root);
-    const CString folderPath = folder ? folder->GetWebPath() : CString();
-    CString name = GetFileName(options, defaultName);
-    if (!IsWebNameComponent(name)) {
+    CString folderPath = folder ? folder->GetWebPath() : CString();
+    for (const QString& part : folderPath.ToQString().split(u'/', Qt::SkipEmptyParts))
+        if (!IsWebNameComponent(CString(part))) {
+            folderPath.Empty();
+            break;
+        }
+    CString chosen = name;
+    if (!IsWebNameComponent(chosen)) {
         if (refused && !m_strName.IsEmpty())
             *refused = true;
-        name = MakeWebFileName(options, defaultName);
-        if (!IsWebNameComponent(name))
+        chosen = fallback;
+        if (!IsWebNameComponent(chosen))
             return CString();
     }
-    return folderPath + name;
+    return folderPath + chosen;
+}
+
+void WebOutputFile::SetPathName(const WebSiteDirectory* root, const CString& defaultName, const CString& path)
+{
+    const CString webPath = ToWebPath(path);
+    SetFileName(defaultName, GetUrlFileName(webPath));
+    const WebSiteDirectory* folder = root ? root->FindByPath(GetUrlFolder(webPath)) : nullptr;
+    SetDirectory(folder);
 }
 
 size_t WebOutputFile::GetHash() const
@@ -109,10 +128,11 @@ CString WebOutputFile::GetResourceFileName(const WebFileNameOptions& options,
     return MakeResourceFileName(options, resource);
 }
 
-CString WebOutputFile::GetResourcePathName(const WebFileNameOptions& options,
-                                           const VorelGDI::DocResource* resource) const
+CString WebOutputFile::GetResourcePathName(const WebSiteDirectory* root, const WebFileNameOptions& options,
+                                           const VorelGDI::DocResource* resource, bool* refused) const
 {
-    return GetSavedPath() + GetResourceFileName(options, resource);
+    return MakeSafePathName(root, GetResourceFileName(options, resource), MakeResourceFileName(options, resource),
+                            refused);
 }
 
 void WebOutputFile::SetResourceFileName(const WebFileNameOptions& options, const VorelGDI::DocResource* resource,

@@ -48,9 +48,14 @@ public:
     // is not one valid name gives way to the default (refused tells).
     CString GetPathName(const WebSiteDirectory* root, const WebFileNameOptions& options, const CString& defaultName,
                         bool* refused = nullptr) const;
+    // Splits a site path into its folder (the root when no such folder
+    // exists) and its name, stored as SetFileName stores it.
+    void SetPathName(const WebSiteDirectory* root, const CString& defaultName, const CString& path);
     // The explicit name, or one made from the resource's file title.
     CString GetResourceFileName(const WebFileNameOptions& options, const VorelGDI::DocResource* resource) const;
-    CString GetResourcePathName(const WebFileNameOptions& options, const VorelGDI::DocResource* resource) const;
+    // GetPathName with the resource's default name.
+    CString GetResourcePathName(const WebSiteDirectory* root, const WebFileNameOptions& options,
+                                const VorelGDI::DocResource* resource, bool* refused = nullptr) const;
     void SetResourceFileName(const WebFileNameOptions& options, const VorelGDI::DocResource* resource,
                              const CString& name);
     // Of the folder path and the name, as equality compares them.
@@ -59,6 +64,12 @@ public:
 private:
     // Each named property once, for writing and reading alike.
     bool ExchangeProperties(PropertyExchange& ex);
+    // The resolved folder's path and the name; a folder that does not
+    // resolve, or holds a name that is not one valid name, counts as the
+    // root, and a name that is not one valid name gives way to the
+    // fallback (refused tells when an explicit name was set aside).
+    CString MakeSafePathName(const WebSiteDirectory* root, const CString& name, const CString& fallback,
+                             bool* refused) const;
 
     CString m_strName;
 };

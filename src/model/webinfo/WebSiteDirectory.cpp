@@ -1,71 +1,139 @@
 #include "model/webinfo/WebSiteDirectory.h"
 
-#include <algorithm>
+#include "model/PropertyFunctions.h"
+#include "model/webinfo/WebPathHelpers.h"
+#include "platform/common/VCFF.h"
+#include "platform/kernel/EnumName.h"
+#include "platform/mfc/CArchive.h"
 
-IMPLEMENT_DYNAMIC(WebSiteDirectory, CObject)
+IMPLEMENT_SERIAL(WebSiteDirectory, Tree, VERSIONABLE_SCHEMA | 10)
 
-WebSiteDirectory::WebSiteDirectory(WebSiteDirectory* parent, const CString& name, int version)
-    : m_pParent(nullptr), m_strName(name), m_nVersion(version), m_nType(parent ? User : Root)
+namespace {
+constexpr int kSchema = 2;
+
+// Every kind below the root reads back as User.
+constexpr Kernel::EnumName kTypeNames[] = {
+    {WebSiteDirectory::Root, u"Root"}, {1, u"User"}, {2, u"User"}, {3, u"User"}};
+} // namespace
+
+WebSiteDirectory::WebSiteDirectory() = default;
+
+WebSiteDirectory::WebSiteDirectory(int type, const CString& name) : m_nType(type), m_strName(name) {}
+
+WebSiteDirectory::WebSiteDirectory(WebSiteDirectory* parent, const CString& name)
+    : m_nType(parent ? User : Root), m_strName(name)
 {
     if (parent)
         parent->AddChild(this);
 }
 
-WebSiteDirectory::~WebSiteDirectory()
+void WebSiteDirectory::Serialize(CArchive& ar)
 {
-    if (m_pParent)
-        m_pParent->RemoveChild(this);
-    for (WebSiteDirectory* child : m_children)
-        child->m_pParent = nullptr;
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    Tree::Serialize(ar);
+    LONG type = m_nType;
+    VCFF::Serialize(ar, type);
+    VCFF::Serialize(ar, m_strName);
+    if (ar.IsStoring() || schema >= 2)
+        VCFF::Serialize(ar, m_bAddToRobot);
+    if (ar.IsLoading()) {
+        m_nType = static_cast<int>(type);
+        if (schema < 2)
+            m_bAddToRobot = false;
+        if (!HasOnlyFolderChildren())
+            throw CArchiveException(CArchiveException::badClass);
+        RelinkChildren();
+    }
+}
+
+bool WebSiteDirectory::HasOnlyFolderChildren() const
+{
+    for (const Tree* child = GetFirstChild(); child; child = child->GetNextSibling())
+        if (!dynamic_cast<const WebSiteDirectory*>(child))
+            return false;
+    return true;
+}
+
+bool WebSiteDirectory::ExchangeProperties(PropertyExchange& ex)
+{
+    ExchangeEnum(ex, u"Type", m_nType, Root, kTypeNames);
+    Exchange(ex, u"Name", m_strName);
+    Exchange(ex, u"AddToRobot", m_bAddToRobot, false);
+    return true;
+}
+
+bool WebSiteDirectory::GetProperties(IClassProperty* node)
+{
+    Tree::GetProperties(node);
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return ExchangeProperties(ex);
+}
+
+bool WebSiteDirectory::SetProperties(IClassProperty* node)
+{
+    if (!Tree::SetProperties(node))
+        return false;
+    // A node of another kind among the folders is dropped.
+    for (Tree* child = GetFirstChild(); child;) {
+        Tree* next = child->GetNextSibling();
+        if (!dynamic_cast<WebSiteDirectory*>(child))
+            delete child;
+        child = next;
+    }
+    PropertyExchange ex(node, PropertyExchange::Load);
+    ExchangeProperties(ex);
+    RelinkChildren();
+    return true;
+}
+
+WebSiteDirectory* WebSiteDirectory::GetParentDirectory() const
+{
+    return dynamic_cast<WebSiteDirectory*>(const_cast<Tree*>(GetParent()));
+}
+
+std::vector<WebSiteDirectory*> WebSiteDirectory::GetChildren() const
+{
+    std::vector<WebSiteDirectory*> children;
+    for (const Tree* child = GetFirstChild(); child; child = child->GetNextSibling())
+        if (auto* folder = dynamic_cast<WebSiteDirectory*>(const_cast<Tree*>(child)))
+            children.push_back(folder);
+    return children;
 }
 
 bool WebSiteDirectory::AddChild(WebSiteDirectory* child)
 {
-    if (!child)
+    if (!child || child == this || HasAncestor(child))
         return false;
-    for (const WebSiteDirectory* folder = this; folder; folder = folder->m_pParent)
-        if (folder == child)
-            return false;
-    if (child->m_pParent)
-        child->m_pParent->RemoveChild(child);
-    child->m_pParent = this;
-    m_children.push_back(child);
-    return true;
+    AppendChild(child);
+    return child->GetParent() == this;
 }
 
 void WebSiteDirectory::RemoveChild(WebSiteDirectory* child)
 {
-    const auto found = std::find(m_children.begin(), m_children.end(), child);
-    if (found == m_children.end())
-        return;
-    m_children.erase(found);
-    child->m_pParent = nullptr;
-}
-
-void WebSiteDirectory::RelinkChildren()
-{
-    for (WebSiteDirectory* child : m_children)
-        child->m_pParent = this;
-}
-
-CString WebSiteDirectory::GetWebPath() const
-{
-    if (!m_pParent)
-        return CString();
-    return CString(m_pParent->GetWebPath().ToQString() + m_strName.ToQString() + u'/');
+    if (child && child->GetParent() == this)
+        child->Unlink();
 }
 
 CString WebSiteDirectory::GetPath() const
 {
-    if (!m_pParent)
+    if (m_nType == Root)
         return CString();
-    const CString parent = m_pParent->GetPath();
-    return parent.IsEmpty() ? m_strName : parent + CString(u"\\") + m_strName;
+    const WebSiteDirectory* parent = GetParentDirectory();
+    if (!parent || parent->GetType() == Root)
+        return m_strName;
+    return parent->GetPath() + CString(u"\\") + m_strName;
+}
+
+CString WebSiteDirectory::GetWebPath() const
+{
+    CString path = ToWebPath(GetPath());
+    EnsureTrailingSlash(path);
+    return path;
 }
 
 WebSiteDirectory* WebSiteDirectory::FindChild(const CString& name) const
 {
-    for (WebSiteDirectory* child : m_children)
+    for (WebSiteDirectory* child : GetChildren())
         if (child->m_strName.CompareNoCase(name) == 0)
             return child;
     return nullptr;

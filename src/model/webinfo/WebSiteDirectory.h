@@ -2,50 +2,59 @@
 
 #include <vector>
 
-#include "platform/mfc/CObject.h"
+#include "model/Tree.h"
 #include "platform/mfc/CString.h"
 
-// A folder of the published site: its name and the folder it lies in
-// (none for the site root). A folder lists its child folders without
-// owning them; whoever made a folder deletes it.
-class WebSiteDirectory : public CObject
+class PropertyExchange;
+
+// A folder of the published site: its kind, its name and whether search
+// engines are kept out of it. The folders form a tree from the site root;
+// as every tree node, a folder owns the folders below it.
+class WebSiteDirectory : public Tree
 {
-    DECLARE_DYNAMIC(WebSiteDirectory)
+    DECLARE_SERIAL(WebSiteDirectory)
 
 public:
-    WebSiteDirectory(WebSiteDirectory* parent, const CString& name, int version = 1);
-    ~WebSiteDirectory() override;
-    WebSiteDirectory(const WebSiteDirectory&) = delete;
-    WebSiteDirectory& operator=(const WebSiteDirectory&) = delete;
-
     enum Kind
     {
         Root = 0,
         User = 1
     };
 
+    // The root kind, no name.
+    WebSiteDirectory();
+    WebSiteDirectory(int type, const CString& name);
+    // Appended to the parent's folders (a folder without a parent is a
+    // root); the parent deletes it unless it is deleted first.
+    WebSiteDirectory(WebSiteDirectory* parent, const CString& name);
+    ~WebSiteDirectory() override = default;
+
+    // Schema 2: the tree part, the type, the name and the robots mark.
+    void Serialize(CArchive& ar) override;
+    // The tree part, "Type" by name, "Name", "AddToRobot".
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
     const CString& GetName() const { return m_strName; }
-    // Root for a folder made without a parent, else User.
     int GetType() const { return m_nType; }
     void SetType(int type) { m_nType = type; }
     // Listed in robots.txt so that search engines leave it out.
     bool GetAddToRobot() const { return m_bAddToRobot; }
     void SetAddToRobot(bool add) { m_bAddToRobot = add; }
-    WebSiteDirectory* GetParent() const { return m_pParent; }
-    int GetVersion() const { return m_nVersion; }
-    const std::vector<WebSiteDirectory*>& GetChildren() const { return m_children; }
+    WebSiteDirectory* GetParentDirectory() const;
+    std::vector<WebSiteDirectory*> GetChildren() const;
 
-    // Makes the folder a child of this one (taking it from its former
-    // parent); a folder that holds this one is refused.
+    // Appends the folder (taking it from its former parent); a folder that
+    // holds this one is refused.
     bool AddChild(WebSiteDirectory* child);
+    // Takes the folder out without deleting it.
     void RemoveChild(WebSiteDirectory* child);
-    // Points every child back at this folder (after the children were read).
-    void RelinkChildren();
 
     // The names from below the root down to this folder, each followed by
     // '/'; empty for the root.
     CString GetWebPath() const;
-    // The parents' names and this one joined by '\'; empty for the root.
+    // The parents' names below the root and this one joined by '\'; empty
+    // for the root.
     CString GetPath() const;
     // The first child of that name ignoring case, or null.
     WebSiteDirectory* FindChild(const CString& name) const;
@@ -54,10 +63,11 @@ public:
     WebSiteDirectory* FindByPath(const CString& path) const;
 
 private:
-    WebSiteDirectory* m_pParent;
+    bool ExchangeProperties(PropertyExchange& ex);
+    // Every child read must be a folder: the paths are made from them.
+    bool HasOnlyFolderChildren() const;
+
+    int m_nType = Root;
     CString m_strName;
-    int m_nVersion;
-    int m_nType;
     bool m_bAddToRobot = false;
-    std::vector<WebSiteDirectory*> m_children;
 };

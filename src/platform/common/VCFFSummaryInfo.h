@@ -38,6 +38,9 @@ public:
     const COleDateTime& GetCreateTime() const { return m_CreateTime; }
     void SetLastSaveTime(const COleDateTime& time) { m_LastSaveTime = time; }
     const COleDateTime& GetLastSaveTime() const { return m_LastSaveTime; }
+    // When the site was last published; held while the document is open.
+    void SetPublishTime(const COleDateTime& time) { m_PublishTime = time; }
+    const COleDateTime& GetPublishTime() const { return m_PublishTime; }
     void SetThumbnail(const QImage& thumbnail) { m_Thumbnail = thumbnail; }
     const QImage& GetThumbnail() const { return m_Thumbnail; }
 
@@ -56,5 +59,6 @@ private:
     int m_nNumPages = 0;
     COleDateTime m_CreateTime;
     COleDateTime m_LastSaveTime;
+    COleDateTime m_PublishTime;
     QImage m_Thumbnail;
 };

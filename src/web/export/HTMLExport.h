@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
+#include <QStringList>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -138,6 +139,26 @@ public:
     // page order, so every count gives the same files and warnings.
     void SetThreadCount(int count) { m_nThreadCount = count; }
     int GetThreadCount() const;
+
+    // --- publishing and preview (HTMLExportPublish.cpp)
+    // The chosen pages into the folder; the path of the home page written
+    // there. False after message 3206 (or a refused template check).
+    bool PublishToDisk(const CString& folder, CString& homePagePath);
+    // The chosen pages (the whole site: every page, no placeholders) into
+    // the document's local publish folder, unless the pages there are
+    // current; the home page's path there.
+    bool ExportForPreview(CString& homePagePath, bool reset, bool wholeSite);
+    // Exports the node's page for preview (the site's first page for null)
+    // and opens it in the browser program (the desktop's own for empty);
+    // for the whole site, every chosen page and then the home page. False
+    // after message 3206 or 1437.
+    bool PreviewInBrowser(const CString& browserProgram, WebTree* siteNode, bool wholeSite = false);
+    // The local publish folder holds the chosen pages at the site's
+    // present change count.
+    bool IsLocalExportCurrent() const;
+    // Whether publishing may go on over smart objects that came from a
+    // template (message 5041 when there are some).
+    bool CheckTemplateObjects() const;
 
     // --- files written
     const std::vector<CString>& GetPageFiles() const { return m_PageFiles; }
@@ -416,3 +437,10 @@ CString MakeHomePageFileName(DornelDoc* document);
 // free or holds the same bytes (crc, 0 for none), else "name-n.ext" with
 // the first free n.
 CString MakeUniqueOutputName(const CString& folder, const CString& fileName, std::uint32_t crc);
+// Opens the address (an absolute local path or a URL) in the browser
+// program, or in the desktop's browser when none is given; the program gets
+// its arguments as a list, "-url" first for a "safari" program. False after
+// message 1437 when it could not be started.
+bool LaunchBrowser(const CString& url, const CString& browserProgram);
+// The arguments LaunchBrowser hands a browser program for the address.
+QStringList MakeBrowserArguments(const CString& url, const CString& browserProgram);

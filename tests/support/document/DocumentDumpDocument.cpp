@@ -99,7 +99,7 @@ std::string SiteSettings(DornelDoc& document)
 {
     auto folder = [](const WebSiteDirectory* dir) {
         return dir ? Quote(dir->GetName()) + " path " + Quote(dir->GetWebPath()) +
-                         (dir->GetParent() ? " in " + Quote(dir->GetParent()->GetName()) : std::string())
+                         (dir->GetParentDirectory() ? " in " + Quote(dir->GetParentDirectory()->GetName()) : std::string())
                    : std::string("<none>");
     };
     auto file = [](const WebOutputFile* out) {

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include "../AppTestSupport.h"
+#include "app/CMainFrame.h"
+#include "app/view/DornelView.h"
+#include "commands/CmdTransaction.h"
+#include "document/DocumentKeyValues.h"
+#include "document/DornelDoc.h"
+#include "document/web/HtmlTempExportData.h"
+#include "model/Spread.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/DesktopService.h"
+#include "support/web/HtmlValidation.h"
+#include "web/export/BrowserPreviewList.h"
+#include "web/export/WebPageTransitionCmd.h"
+
+namespace {
+
+constexpr UINT kPreviewPage = 38521;
+constexpr UINT kPreviewSite = 38541;
+constexpr UINT kPreviewRepeat = 34079;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The application with a new site in its window, and the browser list
+// emptied (the desktop's browser) unless a test lists some.
+class PreviewFixture
+{
+public:
+    PreviewFixture()
+    {
+        m_pApp = m_env.MakeApp();
+        EXPECT_TRUE(m_pApp->InitInstance());
+        QCoreApplication::processEvents();
+        CMDIChildWnd* child = m_pApp->GetMainFrame()->MDIGetActive();
+        m_pView = child ? dynamic_cast<DornelView*>(child->GetActiveView()) : nullptr;
+        EXPECT_NE(m_pView, nullptr);
+        BrowserPreviewList::Get().SetEntries({});
+        BrowserPreviewList::Get().SetLastChoice(0);
+    }
+    ~PreviewFixture()
+    {
+        BrowserPreviewList::Get().SetLastChoice(0);
+        BrowserPreviewList::Get().Reload();
+    }
+
+    DornelDoc& Document() { return *dynamic_cast<DornelDoc*>(m_pView->GetDocument()); }
+    bool Run(UINT id) { return m_pView->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
+    CCmdUI Update(UINT id)
+    {
+        CCmdUI ui(id);
+        m_pView->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        return ui;
+    }
+    QString Folder() { return Document().GetHtmlTempExportData().GetFolder().ToQString(); }
+    std::vector<UINT> Shown() { return m_env.m_boxes.GetShownIds(); }
+
+private:
+    AppTestEnvironment m_env;
+    std::unique_ptr<DornelApp> m_pApp;
+    DornelView* m_pView = nullptr;
+};
+
+void ChangeFirstPage(DornelDoc& doc)
+{
+    Kernel::CPtr<DocumentCmd> command(new WebPageTransitionCmd(doc.GetSpreadOfPage(0), true, 3, 500, false, 0, 0));
+    CmdTransaction transaction(&doc, CString());
+    transaction.DoDocumentCmd(command);
+}
+
+} // namespace
+
+TEST(HtmlPreviewCmdTargetTest, PreviewPageOpensTheFileUrlAndExportsOnlyAfterAChange)
+{
+    PreviewFixture fixture;
+    ScriptedDesktop desktop;
+    ASSERT_TRUE(fixture.Run(kPreviewPage));
+    ASSERT_EQ(desktop.GetCalls().size(), 1u);
+    const QString page = fixture.Folder() + u"/index.html"_qs;
+    EXPECT_EQ(desktop.GetCalls()[0].url, QUrl::fromLocalFile(page));
+    EXPECT_TRUE(desktop.GetCalls()[0].program.isEmpty());
+    EXPECT_TRUE(IsValidHtml401(page));
+
+    // Without a change the page on disk is opened as it is.
+    QFile mark(page);
+    ASSERT_TRUE(mark.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    mark.write("mark");
+    mark.close();
+    ASSERT_TRUE(fixture.Run(kPreviewPage));
+    ASSERT_EQ(desktop.GetCalls().size(), 2u);
+    EXPECT_EQ(desktop.GetCalls()[1].url, QUrl::fromLocalFile(page));
+    EXPECT_EQ(ReadAll(page), QByteArray("mark"));
+
+    ChangeFirstPage(fixture.Document());
+    ASSERT_TRUE(fixture.Run(kPreviewPage));
+    ASSERT_EQ(desktop.GetCalls().size(), 3u);
+    const QString again = fixture.Folder() + u"/index.html"_qs;
+    EXPECT_EQ(desktop.GetCalls()[2].url, QUrl::fromLocalFile(again));
+    EXPECT_TRUE(ReadAll(again).contains("<!DOCTYPE"));
+    EXPECT_TRUE(fixture.Shown().empty());
+}
+
+TEST(HtmlPreviewCmdTargetTest, ListedBrowsersGetTheirProgramAndTheRepeatFollowsTheLastChoice)
+{
+    PreviewFixture fixture;
+    BrowserPreviewList::Get().SetEntries(
+        {{CString(u"Chromium"), CString(u"/usr/bin/chromium")}, {CString(u"Safari"), CString(u"/opt/safari/safari")}});
+    ScriptedDesktop desktop;
+    ASSERT_TRUE(fixture.Run(kPreviewPage + 1));
+    ASSERT_EQ(desktop.GetCalls().size(), 1u);
+    const QString home = QUrl::fromLocalFile(fixture.Folder() + u"/index.html"_qs).toString();
+    EXPECT_EQ(desktop.GetCalls()[0].program, u"/opt/safari/safari"_qs);
+    EXPECT_EQ(desktop.GetCalls()[0].arguments, (QStringList{u"-url"_qs, home}));
+
+    // Check marks follow the last choice.
+    EXPECT_EQ(fixture.Update(kPreviewPage + 1).GetCheck(), 1);
+    EXPECT_EQ(fixture.Update(kPreviewPage).GetCheck(), 0);
+    EXPECT_EQ(fixture.Update(kPreviewSite).GetCheck(), 0);
+
+    // The site preview writes every page and no placeholder.
+    ASSERT_TRUE(fixture.Run(kPreviewSite));
+    ASSERT_EQ(desktop.GetCalls().size(), 2u);
+    EXPECT_EQ(desktop.GetCalls()[1].program, u"/usr/bin/chromium"_qs);
+    const QString siteHome = QUrl::fromLocalFile(fixture.Folder() + u"/index.html"_qs).toString();
+    EXPECT_EQ(desktop.GetCalls()[1].arguments, QStringList{siteHome});
+    EXPECT_TRUE(fixture.Document().GetHtmlTempExportData().GetPlaceholders().empty());
+    EXPECT_EQ(fixture.Update(kPreviewSite).GetCheck(), 1);
+    EXPECT_EQ(fixture.Update(kPreviewPage + 1).GetCheck(), 0);
+
+    // The preview button repeats the site preview in the same browser.
+    ASSERT_TRUE(fixture.Run(kPreviewRepeat));
+    ASSERT_EQ(desktop.GetCalls().size(), 3u);
+    EXPECT_EQ(desktop.GetCalls()[2].program, u"/usr/bin/chromium"_qs);
+    EXPECT_EQ(BrowserPreviewList::Get().GetLastChoice(), kPreviewSite);
+
+    // A browser beyond the list does nothing.
+    ASSERT_TRUE(fixture.Run(kPreviewPage + 5));
+    EXPECT_EQ(desktop.GetCalls().size(), 3u);
+    EXPECT_EQ(BrowserPreviewList::Get().GetLastChoice(), kPreviewSite);
+    EXPECT_TRUE(fixture.Shown().empty());
+}
+
+TEST(HtmlPreviewCmdTargetTest, TheCommandsNeedASiteDocumentAndFailuresSay1437)
+{
+    PreviewFixture fixture;
+    for (const UINT id : {kPreviewPage, kPreviewPage + 9, kPreviewSite, kPreviewSite + 9})
+        EXPECT_TRUE(fixture.Update(id).IsEnabled()) << id;
+
+    ScriptedDesktop desktop(false);
+    ASSERT_TRUE(fixture.Run(kPreviewPage));
+    EXPECT_EQ(fixture.Shown(), (std::vector<UINT>{1437}));
+
+    fixture.Document().GetKeyValues().m_nDocMode = 0;
+    for (const UINT id : {kPreviewPage, kPreviewSite + 3})
+        EXPECT_FALSE(fixture.Update(id).IsEnabled()) << id;
+    const size_t calls = desktop.GetCalls().size();
+    fixture.Run(kPreviewPage);
+    fixture.Run(kPreviewRepeat);
+    EXPECT_EQ(desktop.GetCalls().size(), calls);
+}
