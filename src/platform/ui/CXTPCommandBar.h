@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QWidget>
 
 #include <map>
 #include <memory>
@@ -11,7 +12,6 @@
 class CXTPControl;
 class CXTPControlPopup;
 class QAction;
-class QWidget;
 
 // A bar that holds controls: a toolbar, or the popup bar a drop-down
 // control opens. It owns its controls, in order.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QAction>
 #include <QPointer>
 
 #include "platform/mfc/Types.h"
 
 class CCmdUI;
 class CXTPCommandBar;
-class QAction;
 
 // A control on a command bar: its command id, the id it executes and is
 // updated as (0 or below: its own), its icon, user flags, the bar it sits

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include <QPointer>
+#include <QToolButton>
 
 #include "platform/ui/CXTPControl.h"
 
-class QToolButton;
 class QWidget;
 
 // A drop-down control; its items sit on a popup bar of its own. On a
