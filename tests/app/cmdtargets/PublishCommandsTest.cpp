@@ -200,6 +200,7 @@ TEST_F(PublishCommands, PublishToDiskFolderIsEnabledOnlyInDocumentMode1)
     }
     m_pDocument->SetDocMode(0);
     ScriptedDialogs script;
+    script.AnswerCancel();
     VUICommandBars::DispatchCommand(*m_pFrame, 34377);
     EXPECT_EQ(script.GetShown().size(), 1u) << "the command itself runs when sent";
 }
