@@ -2,6 +2,8 @@
 
 #include <QToolBar>
 
+#include <iterator>
+
 #include "app/DornelApp.h"
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
@@ -12,6 +14,11 @@ namespace {
 
 // Buttons of each toolbar in order; 0 is a separator.
 constexpr UINT kStandardButtons[] = {57600, 57601, 57603, 0, 57635, 57634, 57637, 0, 34079, 35462, 0, 57643, 57644};
+// The Publish drop-down of the Standard bar and its popup's items.
+constexpr UINT kPublishDropDown = 35462;
+constexpr UINT kPublishItems[] = {35463, 35464, 35465, 34376, 34349, 0, 34341};
+// A drop-down on a toolbar: user flag 4 makes it adopt the item last chosen.
+constexpr DWORD kToolbarDropDownFlags = 1 | 4;
 constexpr UINT kArrangeButtons[] = {34053, 34048, 34063, 34049, 0, 34045, 34064};
 constexpr UINT kViewButtons[] = {35444, 34614, 35443, 0, 35446, 34910, 0, 35438, 35447, 35445, 35450};
 constexpr UINT kWebPropertiesButtons[] = {34646, 34703, 34266, 34311, 35356};
@@ -54,6 +61,9 @@ int CMainFrame::BuildCommandBars()
 
     QToolBar* standard = bars.Add(LoadResString(5508), VUICommandBars::Top, kStandardBar);
     if (!Fill(bars, standard, kStandardButtons))
+        return -1;
+    if (!bars.SetDropDown(*standard, kPublishDropDown, kPublishItems, static_cast<int>(std::size(kPublishItems)),
+                          kToolbarDropDownFlags))
         return -1;
     QToolBar* arrange = bars.Add(LoadResString(1286), VUICommandBars::Top, kArrangeBar);
     if (!Fill(bars, arrange, kArrangeButtons))

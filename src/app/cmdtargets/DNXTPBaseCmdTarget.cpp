@@ -6,13 +6,6 @@
 
 IMPLEMENT_DYNAMIC(DNXTPBaseCmdTarget, VCBaseCommandTarget)
 
-namespace {
-
-// The drop-down flag: the button repeats the item last chosen from it.
-constexpr DWORD kRemembersChoice = 4;
-
-} // namespace
-
 DNXTPBaseCmdTarget::DNXTPBaseCmdTarget()
 {
     GetMessageMap().OnNotifyRange(0, 65535, kControlChosen, [this](CmdNotifyInfo& info) { OnControlChosen(info); });
@@ -41,9 +34,18 @@ void DNXTPBaseCmdTarget::OnControlChosen(CmdNotifyInfo& info)
     CXTPControlPopup* dropDown = popupBar->GetControlPopup();
     if (!dropDown || !dropDown->GetParent() || dropDown->GetParent()->GetType() != CXTPCommandBar::Type::Toolbar)
         return;
-    if (!(dropDown->GetFlags() & kRemembersChoice))
+    if (!(dropDown->GetUserFlags() & CXTPControl::kAdoptsChosenItem))
         return;
-    dropDown->SetExecuteID(static_cast<int>(chosen->GetID()));
-    dropDown->SetIconID(chosen->GetID());
-    dropDown->RedrawParent();
+    dropDown->TakeOver(*chosen);
+}
+
+bool DNXTPBaseCmdTarget::SetDropDownExecuteID(CCmdUI* ui, UINT id)
+{
+    auto* dropDown = dynamic_cast<CXTPControlPopup*>(CXTPControl::FromUI(ui));
+    if (!dropDown)
+        return false;
+    const CXTPCommandBar* popupBar = dropDown->GetCommandBar();
+    const CXTPControl* item = popupBar ? popupBar->FindControl(id) : nullptr;
+    dropDown->TakeOver(id, item ? item->GetIconID() : id);
+    return true;
 }

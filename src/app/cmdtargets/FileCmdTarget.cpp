@@ -1,3 +1,117 @@
 #include "app/cmdtargets/FileCmdTarget.h"
 
+#include "app/CMainFrame.h"
+#include "app/view/DornelView.h"
+#include "document/DornelDoc.h"
+#include "model/Spread.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/DialogResults.h"
+#include "web/export/HTMLExport.h"
+#include "web/publish/ui/HTMLExportFolderDlg.h"
+#include "web/publish/ui/WebSiteBaseUrlDlg.h"
+#include "web/publish/ui/WebWarningFolderDlg.h"
+
 IMPLEMENT_DYNCREATE(FileCmdTarget, BaseCmdTarget)
+
+UINT FileCmdTarget::s_nLastPublishCommand = FileCmdTarget::ID_PUBLISH_TO_WEB;
+
+FileCmdTarget::FileCmdTarget()
+{
+    CMessageMap& map = GetMessageMap();
+    map.OnCommand(ID_PUBLISH_SITE, [this] { OnPublishSite(); });
+    map.OnUpdate(ID_PUBLISH_SITE, [this](CCmdUI* ui) { OnUpdatePublishSite(ui); });
+    map.OnCommand(ID_PUBLISH_TO_FOLDER, [this] { OnPublishToFolder(); });
+    map.OnUpdate(ID_PUBLISH_TO_FOLDER, [this](CCmdUI* ui) { OnUpdatePublishToFolder(ui); });
+    map.OnCommand(ID_PUBLISH_TO_FOLDER_ITEM, [this] { OnPublishToFolderItem(); });
+    map.OnUpdate(ID_PUBLISH_TO_FOLDER_ITEM, [this](CCmdUI* ui) { OnUpdatePublishToFolder(ui); });
+    map.OnCommand(ID_VIEW_SITE_ONLINE, [this] { OnViewSiteOnline(); });
+}
+
+DornelDoc* FileCmdTarget::GetDornelDoc() const
+{
+    return dynamic_cast<DornelDoc*>(GetDocument());
+}
+
+DornelView* FileCmdTarget::GetPageView() const
+{
+    return dynamic_cast<DornelView*>(GetView());
+}
+
+int FileCmdTarget::GetCurrentPage() const
+{
+    const DornelView* view = GetPageView();
+    const Spread* spread = view ? view->GetCurrentSpread() : nullptr;
+    return spread && !spread->IsMasterSpread() ? spread->GetSpreadNumber() : 0;
+}
+
+bool FileCmdTarget::CanRunPublishCommand(UINT id) const
+{
+    if (id != ID_PUBLISH_TO_FOLDER && id != ID_PUBLISH_TO_FOLDER_ITEM)
+        return false;
+    const DornelDoc* document = GetDornelDoc();
+    return document && document->GetDocMode() == 1 && GetPageView();
+}
+
+void FileCmdTarget::OnPublishSite()
+{
+    switch (s_nLastPublishCommand) {
+    case ID_QUICK_PUBLISH:
+    case ID_PUBLISH_TO_WEB:
+        // Publishing to the web does not exist here; its commands stay
+        // disabled.
+        return;
+    default:
+        OnPublishToFolder();
+    }
+}
+
+void FileCmdTarget::OnUpdatePublishSite(CCmdUI* ui)
+{
+    // The drop-down's face stands for the last publish command from now on;
+    // a menu item only takes its state.
+    SetDropDownExecuteID(ui, s_nLastPublishCommand);
+    ui->Enable(CanRunPublishCommand(s_nLastPublishCommand));
+}
+
+void FileCmdTarget::OnUpdatePublishToFolder(CCmdUI* ui)
+{
+    ui->Enable(CanRunPublishCommand(ID_PUBLISH_TO_FOLDER));
+}
+
+void FileCmdTarget::OnPublishToFolderItem()
+{
+    s_nLastPublishCommand = ID_PUBLISH_TO_FOLDER;
+    OnPublishToFolder();
+}
+
+void FileCmdTarget::OnPublishToFolder()
+{
+    DornelDoc* document = GetDornelDoc();
+    DornelView* view = GetPageView();
+    if (!document || !view)
+        return;
+    QWidget* owner = GetMainFrame();
+    HTMLExportFolderDlg dialog(view, document, GetCurrentPage(), owner);
+    if (dialog.DoModal() != IDOK)
+        return;
+    HTMLExport exporter(document, dialog.GetSelectedPages(), dialog.GetSelectedHtmlPages());
+    CString homePage;
+    // A failed publish has shown its own message.
+    if (!exporter.PublishToDisk(dialog.GetOutputFolder(), homePage))
+        return;
+    ShowFolderWarnings(&exporter, homePage, owner);
+}
+
+void FileCmdTarget::OnViewSiteOnline()
+{
+    DornelDoc* document = GetDornelDoc();
+    if (!document)
+        return;
+    if (document->GetSiteBaseUrl().IsEmpty()) {
+        WebSiteBaseUrlDlg dialog(document, LoadResString(IDS_ENTER_SITE_URL), GetMainFrame());
+        if (dialog.DoModal() != IDOK)
+            return;
+    }
+    LaunchBrowser(document->GetSiteBaseUrl(), CString());
+}

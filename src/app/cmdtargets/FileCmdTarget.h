@@ -2,8 +2,53 @@
 
 #include "app/cmdtargets/BaseCmdTarget.h"
 
-// The file commands: publishing, export, pages, site and colour schemes. Its handlers come with the family.
+class DornelDoc;
+class DornelView;
+
+// The file commands: publishing and viewing the site online. The last
+// publish command is one value for the whole run: the items of the Publish
+// drop-down set it, and the drop-down repeats it.
 class FileCmdTarget : public BaseCmdTarget
 {
     DECLARE_DYNCREATE(FileCmdTarget)
+
+public:
+    enum : UINT
+    {
+        ID_PUBLISH_SITE = 35462,
+        ID_PUBLISH_TO_FOLDER = 34377,
+        ID_PUBLISH_TO_FOLDER_ITEM = 35463,
+        ID_PUBLISH_TO_WEB = 34378,
+        ID_QUICK_PUBLISH = 34375,
+        ID_VIEW_SITE_ONLINE = 34374,
+        IDS_ENTER_SITE_URL = 6013,
+    };
+
+    FileCmdTarget();
+
+    static UINT GetLastPublishCommand() { return s_nLastPublishCommand; }
+    // For tests: the value the run starts with.
+    static void ResetLastPublishCommand() { s_nLastPublishCommand = ID_PUBLISH_TO_WEB; }
+
+protected:
+    void Init() override {}
+
+private:
+    DornelDoc* GetDornelDoc() const;
+    // The view as the page view; null for another kind (the logo designer).
+    DornelView* GetPageView() const;
+    // The spread number of the current spread; 0 without one or on a master.
+    int GetCurrentPage() const;
+    // Whether the command would be enabled: only publishing to a folder
+    // exists here, the web roads have no handler.
+    bool CanRunPublishCommand(UINT id) const;
+
+    void OnPublishSite();
+    void OnUpdatePublishSite(CCmdUI* ui);
+    void OnPublishToFolder();
+    void OnPublishToFolderItem();
+    void OnUpdatePublishToFolder(CCmdUI* ui);
+    void OnViewSiteOnline();
+
+    static UINT s_nLastPublishCommand;
 };

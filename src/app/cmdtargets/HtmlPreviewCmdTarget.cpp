@@ -5,7 +5,7 @@
 #include "model/Spread.h"
 #include "model/site/WebSiteDocPage.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/mfc/CView.h"
+#include "platform/ui/CView.h"
 #include "web/export/BrowserPreviewList.h"
 
 IMPLEMENT_DYNCREATE(HtmlPreviewCmdTarget, VCBaseCommandTarget)

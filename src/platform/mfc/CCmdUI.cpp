@@ -27,7 +27,7 @@ bool CCmdUI::DoUpdate(CCmdTarget* target, bool disableIfNoHandler)
     const bool handled = target->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this);
     if (!handled && !m_bEnableChanged) {
         CmdHandlerInfo info;
-        const bool hasHandler = target->OnCmdMsg(m_nID, CN_COMMAND, nullptr, &info);
+        const bool hasHandler = target->OnCmdMsg(GetCommandID(), CN_COMMAND, nullptr, &info);
         if (hasHandler)
             Enable(TRUE);
         else if (disableIfNoHandler)

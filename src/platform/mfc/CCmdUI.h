@@ -21,6 +21,9 @@ public:
     virtual void SetText(const CString& text);
     // The handler declines: routing goes on to the next target.
     void ContinueRouting() { m_bContinueRouting = true; }
+    // The command the item sends when chosen: the one whose handler decides
+    // the state when no update handler answers.
+    virtual UINT GetCommandID() const { return m_nID; }
 
     // Asks the target (and whatever it routes to) for the state. With no
     // update handler the item is enabled when a command handler exists, and

@@ -2,7 +2,9 @@
 
 #include <QAction>
 
-CActionCmdUI::CActionCmdUI(QAction& action) : CCmdUI(CommandIdOf(action)), m_action(action) {}
+CActionCmdUI::CActionCmdUI(QAction& action) : CActionCmdUI(CommandIdOf(action), &action) {}
+
+CActionCmdUI::CActionCmdUI(UINT id, QAction* action) : CCmdUI(id), m_pAction(action) {}
 
 UINT CActionCmdUI::CommandIdOf(const QAction& action)
 {
@@ -12,18 +14,22 @@ UINT CActionCmdUI::CommandIdOf(const QAction& action)
 void CActionCmdUI::Enable(BOOL on)
 {
     CCmdUI::Enable(on);
-    m_action.setEnabled(on != FALSE);
+    if (m_pAction)
+        m_pAction->setEnabled(on != FALSE);
 }
 
 void CActionCmdUI::SetCheck(int check)
 {
     CCmdUI::SetCheck(check);
-    m_action.setCheckable(true);
-    m_action.setChecked(check != 0);
+    if (!m_pAction)
+        return;
+    m_pAction->setCheckable(true);
+    m_pAction->setChecked(check != 0);
 }
 
 void CActionCmdUI::SetText(const CString& text)
 {
     CCmdUI::SetText(text);
-    m_action.setText(text.ToQString());
+    if (m_pAction)
+        m_pAction->setText(text.ToQString());
 }

@@ -17,6 +17,10 @@ public:
     // The command id an action carries; 0 for none.
     static UINT CommandIdOf(const QAction& action);
 
+protected:
+    // Under the id given; the state goes to the action when there is one.
+    CActionCmdUI(UINT id, QAction* action);
+
 private:
-    QAction& m_action;
+    QAction* m_pAction;
 };

@@ -1,9 +1,20 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/mfc/Types.h"
+
+class CXTPControl;
 class CXTPControlPopup;
+class QAction;
 
 // A bar that holds controls: a toolbar, or the popup bar a drop-down
-// control opens.
+// control opens. It owns its controls, in order.
 class CXTPCommandBar
 {
 public:
@@ -13,14 +24,44 @@ public:
         Popup,
     };
 
-    explicit CXTPCommandBar(Type type) : m_type(type) {}
+    explicit CXTPCommandBar(Type type, QWidget* widget = nullptr);
+    CXTPCommandBar(const CXTPCommandBar&) = delete;
+    CXTPCommandBar& operator=(const CXTPCommandBar&) = delete;
+    ~CXTPCommandBar();
 
     Type GetType() const { return m_type; }
+    // The widget that shows the bar (a toolbar or a menu); null for none.
+    QWidget* GetWidget() const { return m_pWidget.data(); }
     // The drop-down control that owns a popup bar; null for a toolbar.
     CXTPControlPopup* GetControlPopup() const { return m_pControlPopup; }
     void SetControlPopup(CXTPControlPopup* control) { m_pControlPopup = control; }
 
+    // Appends a control made for this bar; entry is the bar widget's
+    // action that places it (null when it has none).
+    template <class Control> Control& Add(UINT id, QAction* entry = nullptr)
+    {
+        auto control = std::make_unique<Control>(id, this);
+        Control& added = *control;
+        Append(std::move(control), entry);
+        return added;
+    }
+    // Puts the control in place of the one with its id (appended when there
+    // is none); the old control is deleted.
+    void Replace(std::unique_ptr<CXTPControl> control, QAction* entry);
+
+    int GetCount() const { return static_cast<int>(m_controls.size()); }
+    CXTPControl* GetAt(int index) const;
+    // The first control with the id; null when the bar has none.
+    CXTPControl* FindControl(UINT id) const;
+    // The control the bar widget's action places; null for none.
+    CXTPControl* FindControl(const QAction& entry) const;
+
 private:
+    void Append(std::unique_ptr<CXTPControl> control, QAction* entry);
+
     Type m_type;
+    QPointer<QWidget> m_pWidget;
     CXTPControlPopup* m_pControlPopup = nullptr;
+    std::vector<std::unique_ptr<CXTPControl>> m_controls;
+    std::map<const QAction*, CXTPControl*> m_entries;
 };

@@ -2,4 +2,12 @@
 
 #include "platform/ui/CXTPControl.h"
 
-CXTPControlCmdUI::CXTPControlCmdUI(CXTPControl& control) : CCmdUI(control.GetID()), m_control(control) {}
+CXTPControlCmdUI::CXTPControlCmdUI(CXTPControl& control)
+    : CActionCmdUI(control.GetID(), control.GetAction()), m_control(control)
+{
+}
+
+UINT CXTPControlCmdUI::GetCommandID() const
+{
+    return m_control.GetCommandID();
+}

@@ -1,16 +1,19 @@
 #pragma once
 
-#include "platform/mfc/CCmdUI.h"
+#include "platform/ui/CActionCmdUI.h"
 
 class CXTPControl;
 
-// The update request of a command-bar control, asked under the control's id.
-class CXTPControlCmdUI : public CCmdUI
+// The update request of a command-bar control, asked under the control's
+// id; the state goes to the control's action. Without an update handler the
+// control is enabled when what it executes has a handler.
+class CXTPControlCmdUI : public CActionCmdUI
 {
 public:
     explicit CXTPControlCmdUI(CXTPControl& control);
 
     CXTPControl* GetControl() const { return &m_control; }
+    UINT GetCommandID() const override;
 
 private:
     CXTPControl& m_control;

@@ -5,12 +5,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <stdexcept>
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/ui/CActionCmdUI.h"
+#include "platform/ui/CXTPCommandBar.h"
+#include "platform/ui/CXTPControlCmdUI.h"
+#include "platform/ui/CXTPControlPopup.h"
 #include "platform/ui/VUIMenuResource.h"
 
 VUICommandBars::VUICommandBars(QMainWindow& frame, CCmdTarget& target)
@@ -20,15 +24,48 @@ VUICommandBars::VUICommandBars(QMainWindow& frame, CCmdTarget& target)
 
 VUICommandBars::~VUICommandBars() = default;
 
-void VUICommandBars::DispatchCommand(CCmdTarget& target, UINT id)
+namespace {
+
+// Sends one message; an exception ends here, reported once.
+void Send(CCmdTarget& target, UINT id, int code, void* extra)
 {
     try {
-        target.OnCmdMsg(id, CN_COMMAND);
+        target.OnCmdMsg(id, code, extra);
     } catch (const std::exception& error) {
         CCmdTarget::ReportException(error);
     } catch (...) {
         CCmdTarget::ReportException(std::runtime_error("unknown exception"));
     }
+}
+
+// The status-bar prompt and the tooltip of a command's string
+// ("prompt\ntip"); the tooltip is the prompt when the string has one part.
+std::pair<QString, QString> PromptAndTip(UINT id)
+{
+    const QString prompt = LoadResStringWithPlaceholders(id).ToQString();
+    const QString status = prompt.section(QLatin1Char('\n'), 0, 0);
+    const QString tip = prompt.contains(QLatin1Char('\n')) ? prompt.section(QLatin1Char('\n'), 1) : status;
+    return {status, tip.isEmpty() ? QString::number(id) : tip};
+}
+
+} // namespace
+
+void VUICommandBars::DispatchCommand(CCmdTarget& target, UINT id)
+{
+    Send(target, id, CN_COMMAND, nullptr);
+}
+
+void VUICommandBars::Execute(CCmdTarget& target, CXTPControl& control)
+{
+    CmdNotifyInfo info;
+    info.m_pData = &control;
+    Send(target, control.GetID(), CXTPControl::kNotifyExecuted, &info);
+    DispatchCommand(target, control.GetCommandID());
+}
+
+QString VUICommandBars::CommandTip(UINT id)
+{
+    return PromptAndTip(id).second;
 }
 
 QAction* VUICommandBars::GetAction(UINT id)
@@ -39,10 +76,8 @@ QAction* VUICommandBars::GetAction(UINT id)
     auto* action = new QAction(&m_frame);
     action->setData(id);
     action->setObjectName(QStringLiteral("command-%1").arg(id));
-    const QString prompt = LoadResStringWithPlaceholders(id).ToQString();
-    const QString status = prompt.section(QLatin1Char('\n'), 0, 0);
-    const QString tip = prompt.contains(QLatin1Char('\n')) ? prompt.section(QLatin1Char('\n'), 1) : status;
-    action->setText(tip.isEmpty() ? QString::number(id) : tip);
+    const auto [status, tip] = PromptAndTip(id);
+    action->setText(tip);
     action->setStatusTip(status);
     action->setToolTip(tip);
     QObject::connect(action, &QAction::triggered, this, [this, id] { DispatchCommand(m_target, id); });
@@ -105,6 +140,7 @@ QToolBar* VUICommandBars::Add(const CString& name, int position, UINT barId)
     if (area == Qt::LeftToolBarArea || area == Qt::RightToolBarArea)
         bar->setOrientation(Qt::Vertical);
     m_frame.addToolBar(area, bar);
+    m_commandBars.emplace(bar, std::make_unique<CXTPCommandBar>(CXTPCommandBar::Type::Toolbar, bar));
     // A floating bar starts hidden; the user shows it where it is wanted.
     if (position == Floating)
         bar->hide();
@@ -116,6 +152,7 @@ bool VUICommandBars::SetButtons(QToolBar& bar, const UINT* ids, int count)
 {
     if (!ids || count <= 0)
         return false;
+    CXTPCommandBar* commandBar = GetCommandBar(bar);
     for (int i = 0; i < count; ++i) {
         if (ids[i] == 0) {
             bar.addSeparator();
@@ -123,10 +160,82 @@ bool VUICommandBars::SetButtons(QToolBar& bar, const UINT* ids, int count)
         }
         QAction* action = GetAction(ids[i]);
         bar.addAction(action);
+        if (commandBar)
+            commandBar->Add<CXTPControl>(ids[i], action).SetAction(action);
         // The button shows the short prompt, the menu its own text.
         action->setIconText(action->toolTip());
     }
     return true;
+}
+
+CXTPControlPopup* VUICommandBars::SetDropDown(QToolBar& bar, UINT id, const UINT* items, int count, DWORD userFlags)
+{
+    CXTPCommandBar* commandBar = GetCommandBar(bar);
+    CXTPControl* button = commandBar ? commandBar->FindControl(id) : nullptr;
+    if (!button || !items || count <= 0)
+        return nullptr;
+    QAction* old = nullptr;
+    for (QAction* entry : bar.actions())
+        if (commandBar->FindControl(*entry) == button)
+            old = entry;
+    if (!old)
+        return nullptr;
+
+    auto* toolButton = new QToolButton(&bar);
+    toolButton->setPopupMode(QToolButton::MenuButtonPopup);
+    toolButton->setToolButtonStyle(bar.toolButtonStyle());
+    toolButton->setObjectName(QStringLiteral("dropdown-%1").arg(id));
+    // The face has an action of its own: the menu's item of the same id
+    // keeps its own state.
+    auto* face = new QAction(toolButton);
+    face->setData(id);
+    face->setObjectName(QStringLiteral("face-%1").arg(id));
+    const auto [status, tip] = PromptAndTip(id);
+    face->setText(tip);
+    face->setStatusTip(status);
+    auto* menu = new QMenu(toolButton);
+    toolButton->setMenu(menu);
+
+    auto popup = std::make_unique<CXTPControlPopup>(id, commandBar);
+    CXTPControlPopup& dropDown = *popup;
+    dropDown.SetAction(face);
+    dropDown.SetButton(toolButton);
+    dropDown.SetUserFlags(userFlags);
+    CXTPCommandBar& popupBar = dropDown.CreateCommandBar(menu);
+    for (int i = 0; i < count; ++i) {
+        if (items[i] == 0) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* item = menu->addAction(CommandTip(items[i]));
+        item->setData(items[i]);
+        item->setObjectName(QStringLiteral("item-%1").arg(items[i]));
+        CXTPControl& control = popupBar.Add<CXTPControl>(items[i], item);
+        control.SetAction(item);
+        QObject::connect(item, &QAction::triggered, this, [this, &control] { Execute(m_target, control); });
+    }
+    QObject::connect(menu, &QMenu::aboutToShow, this,
+                     [this, menu, &popupBar] { UpdateControls(menu->actions(), &popupBar); });
+    // The button stays enabled so that its popup opens; a disabled face
+    // only ignores the click.
+    QObject::connect(toolButton, &QToolButton::clicked, face, &QAction::trigger);
+    QObject::connect(face, &QAction::triggered, this, [this, &dropDown] { Execute(m_target, dropDown); });
+    QObject::connect(face, &QAction::changed, toolButton, [face, toolButton] {
+        toolButton->setCheckable(face->isCheckable());
+        toolButton->setChecked(face->isChecked());
+    });
+
+    QAction* entry = bar.insertWidget(old, toolButton);
+    bar.removeAction(old);
+    commandBar->Replace(std::move(popup), entry);
+    dropDown.RedrawParent();
+    return &dropDown;
+}
+
+CXTPCommandBar* VUICommandBars::GetCommandBar(const QToolBar& bar) const
+{
+    const auto found = m_commandBars.find(&bar);
+    return found == m_commandBars.end() ? nullptr : found->second.get();
 }
 
 QToolBar* VUICommandBars::GetToolBar(UINT barId) const
@@ -141,28 +250,33 @@ void VUICommandBars::DockRightOf(QToolBar& bar, QToolBar& neighbour)
     m_frame.addToolBar(area, &bar);
 }
 
-void VUICommandBars::UpdateCommandUI()
+void VUICommandBars::UpdateControls(const QList<QAction*>& entries, const CXTPCommandBar* commandBar)
 {
-    for (const auto& [barId, bar] : m_bars) {
-        if (!bar->isVisible())
+    for (QAction* action : entries) {
+        if (action->isSeparator() || action->menu())
             continue;
-        for (QAction* action : bar->actions()) {
-            if (action->isSeparator() || CActionCmdUI::CommandIdOf(*action) == 0)
-                continue;
+        // A bar's own controls are updated as controls (execute ids); what
+        // a tool added to its bar is a plain action.
+        if (CXTPControl* control = commandBar ? commandBar->FindControl(*action) : nullptr) {
+            CXTPControlCmdUI ui(*control);
+            ui.DoUpdate(&m_target, true);
+        } else if (CActionCmdUI::CommandIdOf(*action) != 0) {
             CActionCmdUI ui(*action);
             ui.DoUpdate(&m_target, true);
         }
     }
 }
 
+void VUICommandBars::UpdateCommandUI()
+{
+    for (const auto& [barId, bar] : m_bars)
+        if (bar->isVisible())
+            UpdateControls(bar->actions(), GetCommandBar(*bar));
+}
+
 void VUICommandBars::UpdateMenu(QMenu& menu)
 {
-    for (QAction* action : menu.actions()) {
-        if (action->isSeparator() || action->menu() || CActionCmdUI::CommandIdOf(*action) == 0)
-            continue;
-        CActionCmdUI ui(*action);
-        ui.DoUpdate(&m_target, true);
-    }
+    UpdateControls(menu.actions(), nullptr);
 }
 
 void VUICommandBars::SetToolBarSite(QToolBar& bar, ContextToolbarSite* site)

@@ -3,12 +3,16 @@
 #include <QObject>
 
 #include <map>
+#include <memory>
 
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
 class CCmdTarget;
 class ContextToolbarSite;
+class CXTPCommandBar;
+class CXTPControl;
+class CXTPControlPopup;
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -37,9 +41,18 @@ public:
     bool SetMenu(const CString& name, UINT menuId);
     // A toolbar under its bar id; null when the id is taken.
     QToolBar* Add(const CString& name, int position, UINT barId);
-    // Buttons in order, 0 a separator; false for an empty list.
+    // Buttons in order, 0 a separator; false for an empty list. Each button
+    // is a control of the bar's command bar.
     bool SetButtons(QToolBar& bar, const UINT* ids, int count);
+    // Turns the bar's button of the id into a drop-down whose popup holds
+    // the items (0 a separator) with the user flags given; null when the bar
+    // has no such button or the list is empty. Choosing an item notifies the
+    // target (CXTPControl::kNotifyExecuted) and then sends the item's
+    // command; the face sends what the drop-down executes.
+    CXTPControlPopup* SetDropDown(QToolBar& bar, UINT id, const UINT* items, int count, DWORD userFlags);
     QToolBar* GetToolBar(UINT barId) const;
+    // The controls of a toolbar made here; null for another bar.
+    CXTPCommandBar* GetCommandBar(const QToolBar& bar) const;
     // The window that hears of the bar's controls being made (not owned;
     // null for none).
     void SetToolBarSite(QToolBar& bar, ContextToolbarSite* site);
@@ -55,13 +68,20 @@ public:
 
     // Sends the command; an exception ends here, reported once.
     static void DispatchCommand(CCmdTarget& target, UINT id);
+    // Executes a control as a click does: the notification, then its command.
+    static void Execute(CCmdTarget& target, CXTPControl& control);
+    // The short prompt of a command (its tooltip), or its number when the
+    // string table has none.
+    static QString CommandTip(UINT id);
 
 private:
     void WatchMenu(QMenu& menu);
+    void UpdateControls(const QList<QAction*>& entries, const CXTPCommandBar* commandBar);
 
     QMainWindow& m_frame;
     CCmdTarget& m_target;
     std::map<UINT, QAction*> m_actions;
     std::map<UINT, QToolBar*> m_bars;
     std::map<const QToolBar*, ContextToolbarSite*> m_sites;
+    std::map<const QToolBar*, std::unique_ptr<CXTPCommandBar>> m_commandBars;
 };

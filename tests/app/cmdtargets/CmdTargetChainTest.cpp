@@ -227,7 +227,7 @@ TEST(CmdTargetChainTest, ADropDownOnAToolbarRemembersTheChosenItem)
         RecordingTarget target("t", log);
         CXTPCommandBar owner(k.ownerBar);
         CXTPControlPopup dropDown(35462, &owner);
-        dropDown.SetFlags(k.flags);
+        dropDown.SetUserFlags(k.flags);
         CXTPCommandBar popup(CXTPCommandBar::Type::Popup);
         popup.SetControlPopup(&dropDown);
         CXTPControl item(35463, &popup);

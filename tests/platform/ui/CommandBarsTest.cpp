@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <stdexcept>
 
@@ -13,6 +14,8 @@
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/CViewWidget.h"
+#include "platform/ui/CXTPCommandBar.h"
+#include "platform/ui/CXTPControlPopup.h"
 #include "platform/ui/VUICommandBars.h"
 #include "platform/ui/VUIMenuResource.h"
 
@@ -117,4 +120,87 @@ TEST(CommandBarsTest, CommandsReachTheActiveViewFirstThenTheFrame)
         EXPECT_TRUE(frame.OnCmdMsg(id, CN_COMMAND));
     EXPECT_FALSE(frame.OnCmdMsg(4, CN_COMMAND));
     EXPECT_EQ(order, (std::vector<QString>{QStringLiteral("view"), QStringLiteral("child"), QStringLiteral("frame")}));
+}
+
+// A drop-down's face and its popup's items are controls of their bars: an
+// item is announced (notification 101) before its command runs, the face
+// runs what the drop-down executes, and without an update handler the face
+// is enabled only when that command has a handler.
+TEST(CommandBarsTest, ADropDownsFaceAndItemsAreControlsOfTheirBars)
+{
+    Frame frame;
+    std::vector<QString> log;
+    for (UINT id : {1u, 10u, 11u, 12u}) {
+        frame.GetMessageMap().OnCommand(id, [&log, id] { log.push_back(QStringLiteral("command %1").arg(id)); });
+        frame.GetMessageMap().OnNotify(id, CXTPControl::kNotifyExecuted, [&log, id](CmdNotifyInfo& info) {
+            log.push_back(QStringLiteral("notify %1 %2").arg(id).arg(static_cast<CXTPControl*>(info.m_pData)->GetID()));
+        });
+    }
+    frame.GetMessageMap().OnUpdate(11, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    QToolBar* bar = frame.m_pBars->Add(CString(u"Bar"), VUICommandBars::Top, 200);
+    const UINT ids[] = {1, 10};
+    ASSERT_TRUE(frame.m_pBars->SetButtons(*bar, ids, 2));
+    const UINT items[] = {11, 0, 12};
+    EXPECT_EQ(frame.m_pBars->SetDropDown(*bar, 99, items, 3, 4), nullptr) << "no button 99 on the bar";
+    CXTPControlPopup* dropDown = frame.m_pBars->SetDropDown(*bar, 10, items, 3, 4);
+    ASSERT_NE(dropDown, nullptr);
+    frame.show();
+
+    CXTPCommandBar* toolbar = frame.m_pBars->GetCommandBar(*bar);
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(toolbar->GetType(), CXTPCommandBar::Type::Toolbar);
+    ASSERT_EQ(toolbar->GetCount(), 2);
+    EXPECT_EQ(toolbar->FindControl(10), dropDown);
+    EXPECT_EQ(dropDown->GetParent(), toolbar);
+    EXPECT_EQ(dropDown->GetUserFlags(), 4u);
+    EXPECT_EQ(bar->actions().size(), 2) << "the button was replaced, not added";
+    CXTPCommandBar* popup = dropDown->GetCommandBar();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetType(), CXTPCommandBar::Type::Popup);
+    EXPECT_EQ(popup->GetControlPopup(), dropDown);
+    ASSERT_EQ(popup->GetCount(), 2);
+    EXPECT_EQ(popup->GetAt(1)->GetID(), 12u);
+    EXPECT_EQ(popup->GetAt(1)->GetParent(), popup);
+
+    popup->FindControl(12)->GetAction()->trigger();
+    dropDown->GetButton()->click();
+    EXPECT_EQ(log, (std::vector<QString>{"notify 12 12", "command 12", "notify 10 10", "command 10"}));
+
+    // The face stands for item 12: it runs and shows it; the same item
+    // again needs no repaint.
+    const int redraws = dropDown->GetRedrawCount();
+    dropDown->TakeOver(*popup->FindControl(12));
+    EXPECT_EQ(dropDown->GetExecuteID(), 12);
+    EXPECT_EQ(dropDown->GetRedrawCount(), redraws + 1);
+    EXPECT_EQ(dropDown->GetButton()->text(), VUICommandBars::CommandTip(12));
+    dropDown->TakeOver(*popup->FindControl(12));
+    EXPECT_EQ(dropDown->GetRedrawCount(), redraws + 1);
+    log.clear();
+    dropDown->GetButton()->click();
+    EXPECT_EQ(log, (std::vector<QString>{"notify 10 10", "command 12"}));
+
+    struct Case
+    {
+        int executeId;
+        bool enabled;
+    };
+    for (const Case& k : {Case{12, true}, Case{13, false}, Case{0, true}, Case{-5, true}}) {
+        dropDown->SetExecuteID(k.executeId);
+        frame.m_pBars->UpdateCommandUI();
+        EXPECT_EQ(dropDown->GetAction()->isEnabled(), k.enabled) << k.executeId;
+    }
+    // A disabled face ignores the click; its popup still opens.
+    dropDown->SetExecuteID(13);
+    frame.m_pBars->UpdateCommandUI();
+    log.clear();
+    dropDown->GetButton()->click();
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(dropDown->GetButton()->isEnabled());
+
+    // The items are brought up to date as the popup opens.
+    QAction* item11 = popup->FindControl(11)->GetAction();
+    EXPECT_TRUE(item11->isEnabled());
+    emit dropDown->GetButton()->menu()->aboutToShow();
+    EXPECT_FALSE(item11->isEnabled());
+    EXPECT_TRUE(popup->FindControl(12)->GetAction()->isEnabled());
 }

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "../AppTestSupport.h"
+#include "app/CMainFrame.h"
+#include "app/cmdtargets/FileCmdTarget.h"
+#include "app/view/DornelView.h"
+#include "document/DornelDoc.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/CXTPCommandBar.h"
+#include "platform/ui/CXTPControlCmdUI.h"
+#include "platform/ui/CXTPControlPopup.h"
+#include "platform/ui/DesktopService.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/VUICommandBars.h"
+#include "web/publish/ui/HTMLExportFolderDlg.h"
+#include "web/publish/ui/WebSiteBaseUrlDlg.h"
+
+namespace {
+
+constexpr UINT kStandardBar = 100;
+
+// The program started with a new site window: its main frame routes to
+// the page view and the view's whole chain of command targets.
+class PublishCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FileCmdTarget::ResetLastPublishCommand();
+        HTMLExportFolderDlg::ResetRemembered();
+        m_pApp = m_env.MakeApp();
+        ASSERT_TRUE(m_pApp->InitInstance());
+        m_pFrame = m_pApp->GetMainFrame();
+        ASSERT_NE(m_pFrame, nullptr);
+        QCoreApplication::processEvents();
+        CMDIChildWnd* child = m_pFrame->MDIGetActive();
+        m_pView = child ? dynamic_cast<DornelView*>(child->GetActiveView()) : nullptr;
+        ASSERT_NE(m_pView, nullptr);
+        m_pDocument = dynamic_cast<DornelDoc*>(m_pView->GetDocument());
+        ASSERT_NE(m_pDocument, nullptr);
+        VUICommandBars* bars = m_pFrame->GetCommandBars();
+        QToolBar* standard = bars->GetToolBar(kStandardBar);
+        ASSERT_NE(standard, nullptr);
+        m_pDropDown = dynamic_cast<CXTPControlPopup*>(bars->GetCommandBar(*standard)->FindControl(35462));
+        ASSERT_NE(m_pDropDown, nullptr);
+    }
+
+    void TearDown() override { FileCmdTarget::ResetLastPublishCommand(); }
+
+    // The state an update of the control gives, as the toolbars ask at idle.
+    bool UpdateEnables(CXTPControl& control)
+    {
+        CXTPControlCmdUI ui(control);
+        ui.DoUpdate(m_pFrame, true);
+        return ui.IsEnabled();
+    }
+
+    CXTPControl& Item(UINT id) { return *m_pDropDown->GetCommandBar()->FindControl(id); }
+
+    AppTestEnvironment m_env;
+    std::unique_ptr<DornelApp> m_pApp;
+    CMainFrame* m_pFrame = nullptr;
+    DornelView* m_pView = nullptr;
+    DornelDoc* m_pDocument = nullptr;
+    CXTPControlPopup* m_pDropDown = nullptr;
+};
+
+TEST_F(PublishCommands, ThePublishButtonIsDisabledUntilPublishToDiskFolderIsChosenFromIt)
+{
+    EXPECT_EQ(m_pDropDown->GetUserFlags() & CXTPControl::kAdoptsChosenItem, CXTPControl::kAdoptsChosenItem);
+    ASSERT_EQ(m_pDropDown->GetCommandBar()->GetCount(), 6);
+    EXPECT_EQ(FileCmdTarget::GetLastPublishCommand(), 34378u) << "the run starts with Publish to Web";
+
+    // Its own update makes the face stand for Publish to Web, which has no
+    // handler yet.
+    m_pFrame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(m_pDropDown->GetExecuteID(), 34378);
+    EXPECT_FALSE(m_pDropDown->GetAction()->isEnabled());
+    m_pFrame->OnIdleUpdateCmdUI();
+    EXPECT_FALSE(m_pDropDown->GetAction()->isEnabled());
+    EXPECT_FALSE(UpdateEnables(Item(35464))) << "Publish to Web";
+    EXPECT_FALSE(UpdateEnables(Item(35465))) << "Quick Publish";
+    EXPECT_TRUE(UpdateEnables(Item(35463)));
+
+    // Choosing Publish to Disk Folder from it: the face adopts the item and
+    // the dialog opens (cancelled: nothing is published).
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel();
+        Item(35463).GetAction()->trigger();
+        EXPECT_EQ(script.GetShown(), (std::vector<QString>{QStringLiteral("HTMLExportFolderDlg")}));
+    }
+    EXPECT_EQ(FileCmdTarget::GetLastPublishCommand(), 34377u);
+    EXPECT_EQ(m_pDropDown->GetExecuteID(), 35463);
+    EXPECT_EQ(m_pDropDown->GetIconID(), 35463u);
+    EXPECT_EQ(m_pDropDown->GetButton()->text(), QStringLiteral("Publish to Disk Folder"));
+
+    // From now on it is updated as Publish to Disk Folder and repeats it.
+    m_pFrame->OnIdleUpdateCmdUI();
+    EXPECT_TRUE(m_pDropDown->GetAction()->isEnabled());
+    m_pDocument->SetDocMode(0);
+    m_pFrame->OnIdleUpdateCmdUI();
+    EXPECT_FALSE(m_pDropDown->GetAction()->isEnabled()) << "as 34377 outside document mode 1";
+    m_pDocument->SetDocMode(1);
+    m_pFrame->OnIdleUpdateCmdUI();
+    ScriptedDialogs script;
+    script.AnswerCancel();
+    m_pDropDown->GetButton()->click();
+    EXPECT_EQ(script.GetShown(), (std::vector<QString>{QStringLiteral("HTMLExportFolderDlg")}));
+}
+
+// An update goes under the execute id when that is above 0, and under the
+// control's own id otherwise (where the Publish button's own handler makes
+// it stand for the last publish command).
+TEST_F(PublishCommands, AnUpdateGoesUnderTheExecuteIdWhenItIsAboveZero)
+{
+    struct Case
+    {
+        int executeId;
+        int mode;
+        bool enabled;
+        int executeIdAfter;
+    };
+    for (const Case& k : {Case{34377, 1, true, 34377}, Case{34377, 0, false, 34377}, Case{34378, 1, false, 34378},
+                          Case{0, 1, false, 34378}, Case{-5, 1, false, 34378}}) {
+        SCOPED_TRACE(k.executeId);
+        m_pDocument->SetDocMode(k.mode);
+        m_pDropDown->SetExecuteID(k.executeId);
+        EXPECT_EQ(UpdateEnables(*m_pDropDown), k.enabled);
+        EXPECT_EQ(m_pDropDown->GetExecuteID(), k.executeIdAfter);
+    }
+    // A command keeps its own id: the button's own command runs the last
+    // publish command whatever the face shows.
+    m_pDocument->SetDocMode(1);
+    m_pDropDown->SetExecuteID(34378);
+    ScriptedDialogs script;
+    EXPECT_TRUE(m_pFrame->OnCmdMsg(35462, CN_COMMAND));
+    EXPECT_TRUE(script.GetShown().empty()) << "Publish to Web does not exist here";
+}
+
+// Code 101 makes a drop-down adopt the chosen item only when the item lies
+// on the popup bar of a drop-down that sits on a toolbar and has user flag 4.
+TEST_F(PublishCommands, ChoosingAnItemSetsTheDropDownsChoiceOnlyWithUserFlag4OnAToolbar)
+{
+    struct Case
+    {
+        const char* what;
+        CXTPCommandBar::Type ownerBar;
+        DWORD flags;
+        bool itemOnPopup;
+        bool adopts;
+    };
+    for (const Case& k : {Case{"toolbar drop-down with flag 4", CXTPCommandBar::Type::Toolbar, 1 | 4, true, true},
+                          Case{"without flag 4", CXTPCommandBar::Type::Toolbar, 1, true, false},
+                          Case{"drop-down inside a popup", CXTPCommandBar::Type::Popup, 1 | 4, true, false},
+                          Case{"control straight on the toolbar", CXTPCommandBar::Type::Toolbar, 1 | 4, false, false}}) {
+        SCOPED_TRACE(k.what);
+        CXTPCommandBar owner(k.ownerBar);
+        CXTPControlPopup dropDown(35462, &owner);
+        dropDown.SetUserFlags(k.flags);
+        CXTPControl& item = k.itemOnPopup ? dropDown.CreateCommandBar().Add<CXTPControl>(35463)
+                                          : owner.Add<CXTPControl>(35463);
+        CmdNotifyInfo info;
+        info.m_pData = &item;
+        EXPECT_TRUE(m_pFrame->OnCmdMsg(35463, CXTPControl::kNotifyExecuted, &info));
+        EXPECT_EQ(dropDown.GetExecuteID(), k.adopts ? 35463 : 0);
+        EXPECT_EQ(dropDown.GetIconID(), k.adopts ? 35463u : 35462u);
+        EXPECT_EQ(dropDown.GetRedrawCount(), k.adopts ? 1 : 0);
+    }
+}
+
+TEST_F(PublishCommands, PublishToDiskFolderIsEnabledOnlyInDocumentMode1)
+{
+    for (int mode : {0, 1, 2}) {
+        m_pDocument->SetDocMode(mode);
+        for (UINT id : {34377u, 35463u}) {
+            CCmdUI ui(id);
+            ui.DoUpdate(m_pFrame, true);
+            EXPECT_EQ(ui.IsEnabled(), mode == 1) << id << " in mode " << mode;
+        }
+        // Nobody handles the web roads yet.
+        for (UINT id : {34378u, 34375u, 35464u, 35465u}) {
+            CCmdUI ui(id);
+            ui.DoUpdate(m_pFrame, true);
+            EXPECT_FALSE(ui.IsEnabled()) << id;
+        }
+        CCmdUI online(34374);
+        online.DoUpdate(m_pFrame, true);
+        EXPECT_TRUE(online.IsEnabled());
+    }
+    m_pDocument->SetDocMode(0);
+    ScriptedDialogs script;
+    script.AnswerCancel();
+    VUICommandBars::DispatchCommand(*m_pFrame, 34377);
+    EXPECT_EQ(script.GetShown().size(), 1u) << "the command itself runs when sent";
+}
+
+// Without a site address View site online asks for it (6013): Cancel
+// stops, OK opens the address given in the desktop's browser.
+TEST_F(PublishCommands, ViewSiteOnlineAsksForAnEmptyAddressFirst)
+{
+    ASSERT_TRUE(m_pDocument->GetSiteBaseUrl().IsEmpty());
+    ScriptedDesktop desktop;
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel([](QWidget& window) {
+            EXPECT_EQ(static_cast<WebSiteBaseUrlDlg&>(window).GetPrompt().ToQString().left(24),
+                      QStringLiteral("Enter the URL of your si"));
+        });
+        VUICommandBars::DispatchCommand(*m_pFrame, 34374);
+        EXPECT_EQ(script.GetShown(), (std::vector<QString>{QStringLiteral("WebSiteBaseUrlDlg")}));
+    }
+    EXPECT_TRUE(desktop.GetCalls().empty());
+    EXPECT_TRUE(m_pDocument->GetSiteBaseUrl().IsEmpty());
+
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel([](QWidget& window) {
+            static_cast<WebSiteBaseUrlDlg&>(window).GetUrlEdit()->setText(QStringLiteral("http://example.com/shop"));
+            window.findChild<QPushButton*>(QString::number(IDOK))->click();
+        });
+        VUICommandBars::DispatchCommand(*m_pFrame, 34374);
+    }
+    ASSERT_EQ(desktop.GetCalls().size(), 1u);
+    EXPECT_EQ(desktop.GetCalls()[0].url, QUrl(QStringLiteral("http://example.com/shop/")));
+
+    // With an address there is nothing to ask.
+    ScriptedDialogs script;
+    VUICommandBars::DispatchCommand(*m_pFrame, 34374);
+    EXPECT_TRUE(script.GetShown().empty());
+    EXPECT_EQ(desktop.GetCalls().size(), 2u);
+}
+
+} // namespace

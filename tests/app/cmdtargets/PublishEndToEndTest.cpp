@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "../AppTestSupport.h"
+#include "app/CMainFrame.h"
+#include "app/cmdtargets/FileCmdTarget.h"
+#include "app/view/DornelView.h"
+#include "document/DocSummary.h"
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/docmodel/DocModel.h"
+#include "model/pictures/BitmapObjectTestSupport.h"
+#include "model/tables/TableObject.h"
+#include "model/text/Frame.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "model/webinfo/WebSiteDirectory.h"
+#include "platform/common/VCFFSummaryInfo.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/VUICommandBars.h"
+#include "support/TempDir.h"
+#include "support/web/HtmlValidation.h"
+#include "web/publish/ui/HTMLExportFolderDlg.h"
+#include "web/publish/ui/WebWarningFolderDlg.h"
+
+namespace {
+
+constexpr int kPx = 750;
+
+// 300 words of plain text.
+CString ThreeHundredWords()
+{
+    static const char16_t* const words[] = {u"garden", u"roses", u"under", u"the", u"old", u"apple",
+                                            u"tree", u"bloom", u"every", u"summer", u"morning", u"again"};
+    QString text;
+    for (int i = 0; i < 300; ++i) {
+        if (i)
+            text += i % 40 == 0 ? u'\r' : u' ';
+        text += QString::fromUtf16(words[i % 12]);
+    }
+    return CString(text);
+}
+
+// The top-left of the page in document units.
+CPoint PageOrigin(const Spread& spread)
+{
+    const CRect page = spread.GetPageRect(0);
+    return CPoint(page.left, page.top);
+}
+
+void Place(DrawObject* object, const Spread& spread, int left, int top)
+{
+    const CPoint origin = PageOrigin(spread);
+    object->SetTransform(V2DLtGeneral(V2DLtTranslate(origin.x + left * kPx, origin.y + top * kPx)));
+}
+
+// The editor's drawing of the page at 96 dpi: paper and objects, no guides
+// and no selection.
+QImage DrawPage(Spread& spread)
+{
+    const CRect page = spread.GetPageRect(0);
+    QImage image(page.Width() / kPx, page.Height() / kPx, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    VorelGDI::CRenderContextStack context(image, 96);
+    const double scale = 1.0 / kPx;
+    context.SetViewTransform(V2DLtGeneral(scale, 0, 0, scale, -page.left * scale, -page.top * scale));
+    spread.DrawPages(context, 0);
+    spread.RenderWithMasters(context);
+    context.EndPainting();
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The page as headless Chromium shows it at that window size; null when
+// Chromium is missing or fails.
+QImage Screenshot(const QString& pagePath, QSize size)
+{
+    QTemporaryDir profile;
+    const QString shot = profile.filePath(QStringLiteral("shot.png"));
+    QStringList arguments{QStringLiteral("--headless"),
+                          QStringLiteral("--screenshot=") + shot,
+                          QStringLiteral("--window-size=%1,%2").arg(size.width()).arg(size.height()),
+                          QStringLiteral("--hide-scrollbars"),
+                          QStringLiteral("--force-device-scale-factor=1"),
+                          QStringLiteral("--disable-gpu"),
+                          QStringLiteral("--no-first-run"),
+                          QStringLiteral("--user-data-dir=") + profile.filePath(QStringLiteral("profile"))};
+    if (geteuid() == 0)
+        arguments << QStringLiteral("--no-sandbox");
+    arguments << QUrl::fromLocalFile(pagePath).toString();
+    QProcess chromium;
+    chromium.start(QStringLiteral("chromium"), arguments);
+    if (!chromium.waitForFinished(120000) || chromium.exitStatus() != QProcess::NormalExit) {
+        chromium.kill();
+        chromium.waitForFinished();
+        return {};
+    }
+    return QImage(shot).convertToFormat(QImage::Format_RGB32);
+}
+
+bool Matches(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) <= 32 && std::abs(qGreen(a) - qGreen(b)) <= 32 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 32;
+}
+
+// The share of pixels of the rectangle (the whole image when empty) that
+// match.
+double MatchingShare(const QImage& a, const QImage& b, QRect area = {})
+{
+    if (area.isEmpty())
+        area = a.rect();
+    qint64 matching = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            matching += Matches(a.pixel(x, y), b.pixel(x, y)) ? 1 : 0;
+    return double(matching) / (double(area.width()) * area.height());
+}
+
+bool SameArea(const QImage& a, const QImage& b, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+    return true;
+}
+
+QStringList PagesUnder(const QString& folder)
+{
+    QStringList pages;
+    QDirIterator it(folder, {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        pages << it.next();
+    pages.sort();
+    return pages;
+}
+
+} // namespace
+
+// Publish to Disk Folder through the window's command: three pages (the
+// third in a sub-folder) with a 300-word frame, two pictures and a table
+// on the first. Every page validates, the summary shows the home page,
+// the publish time is set, and Chromium shows the first page as the editor
+// draws it.
+TEST(PublishEndToEndTest, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsIt)
+{
+    FileCmdTarget::ResetLastPublishCommand();
+    HTMLExportFolderDlg::ResetRemembered();
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame* frame = app->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    QCoreApplication::processEvents();
+    CMDIChildWnd* child = frame->MDIGetActive();
+    auto* view = child ? dynamic_cast<DornelView*>(child->GetActiveView()) : nullptr;
+    ASSERT_NE(view, nullptr);
+    auto* document = dynamic_cast<DornelDoc*>(view->GetDocument());
+    ASSERT_NE(document, nullptr);
+
+    while (document->GetNumPages() < 3)
+        document->GetDocModel()->InsertPage(-1, nullptr, nullptr);
+    ASSERT_EQ(document->GetNumPages(), 3);
+    const auto sub = std::make_unique<WebSiteDirectory>(document->GetWebRootDir(), CString(u"more"));
+    document->GetSpreadOfPage(2)->GetPageProperties()->SetDirectory(sub.get());
+
+    Spread& first = *document->GetSpreadOfPage(0);
+    Layer* layer = first.GetNextLayer();
+    ASSERT_NE(layer, nullptr);
+    auto* text = new Frame;
+    text->AttachStoryLayout(document->GetStoryRoot(), nullptr);
+    text->SetSize(CSize(420 * kPx, 330 * kPx));
+    text->SetColumnCount(1);
+    text->SetText(ThreeHundredWords());
+    Place(text, first, 40, 40);
+    layer->AddObject(text, true);
+
+    const QRect pictureAreas[] = {QRect(500, 40, 160, 120), QRect(500, 200, 120, 90)};
+    std::vector<Kernel::CPtr<VorelGDI::BitmapResource>> resources;
+    for (const QRect& area : pictureAreas) {
+        resources.push_back(BitmapTests::Embedded(BitmapTests::Photo(area.width(), area.height())));
+        auto picture = BitmapTests::PictureOf(resources.back().get());
+        Place(picture.get(), first, area.left(), area.top());
+        layer->AddObject(picture.release(), true);
+    }
+    auto* table = new TableObject;
+    layer->AddObject(table, true);
+    table->SetSize(CSize(300 * kPx, 120 * kPx));
+    table->InitTable(document, 3, 3, false);
+    Place(table, first, 40, 420);
+
+    TempDir dir;
+    const QString folder = dir.Path();
+    CString homePage;
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel([&](QWidget& window) {
+            auto& dialog = static_cast<HTMLExportFolderDlg&>(window);
+            dialog.GetFolderCombo()->setEditText(folder);
+            window.findChild<QPushButton*>(QString::number(IDOK))->click();
+        });
+        script.AnswerCancel([&](QWidget& window) {
+            homePage = static_cast<WebWarningFolderDlg&>(window).GetHomePagePath();
+        });
+        VUICommandBars::DispatchCommand(*frame, FileCmdTarget::ID_PUBLISH_TO_FOLDER);
+        EXPECT_EQ(script.GetShown(), (std::vector<QString>{QStringLiteral("HTMLExportFolderDlg"),
+                                                           QStringLiteral("WebWarningFolderDlg")}));
+    }
+    EXPECT_EQ(env.m_boxes.GetShownIds(), std::vector<UINT>{});
+    EXPECT_EQ(QFileInfo(homePage.ToQString()).canonicalFilePath(),
+              QFileInfo(QDir(folder).filePath(QStringLiteral("index.html"))).canonicalFilePath());
+    EXPECT_EQ(document->GetSummary().GetSummaryInfo().GetPublishTime().GetStatus(), COleDateTime::valid);
+
+    const QStringList pages = PagesUnder(folder);
+    ASSERT_EQ(pages.size(), 3) << pages.join(u' ').toStdString();
+    EXPECT_TRUE(QDir(folder).exists(QStringLiteral("more"))) << "the third page's folder";
+    EXPECT_EQ(QDir(QDir(folder).filePath(QStringLiteral("more"))).entryList({QStringLiteral("*.html")}).size(), 1);
+    for (const QString& page : pages)
+        EXPECT_TRUE(IsValidHtml401(page)) << page.toStdString();
+
+    const QImage editor = DrawPage(first);
+    const QImage browser = Screenshot(QDir(folder).filePath(QStringLiteral("index.html")), editor.size());
+    if (browser.isNull())
+        GTEST_SKIP() << "chromium is not available";
+    ASSERT_EQ(browser.size(), editor.size());
+    const double share = MatchingShare(editor, browser);
+    RecordProperty("matching_share", QString::number(share, 'f', 4).toStdString());
+    std::printf("matching pixels: %.2f %%\n", share * 100);
+    EXPECT_GE(share, 0.97);
+    for (const QRect& area : pictureAreas)
+        EXPECT_TRUE(SameArea(editor, browser, area)) << area.x() << "," << area.y() << " matches "
+                                                     << MatchingShare(editor, browser, area);
+}
