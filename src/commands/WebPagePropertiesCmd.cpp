@@ -6,6 +6,7 @@
 #include "model/Hyperlink.h"
 #include "model/ModelServices.h"
 #include "model/Spread.h"
+#include "model/SpreadArray.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"

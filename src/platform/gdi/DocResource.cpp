@@ -487,7 +487,7 @@ CArchive& operator>>(CArchive& ar, Kernel::CPtr<DocResource>& resource)
 
 } // namespace VorelGDI
 
-std::uint32_t DocResource::GetChecksum() const
+std::uint32_t VorelGDI::DocResource::GetChecksum() const
 {
     if (const Kernel::RefRawData* data = m_data.get())
         return VCCRC32::DataCRC32(data->GetData(), static_cast<std::size_t>(data->GetSize()));

@@ -453,11 +453,28 @@ void HTMLExport::AddPageFile(const CString& path)
         m_PageFiles.push_back(path);
 }
 
+void HTMLExport::BeginFileWrite(const CString& path)
+{
+    GetSharedFiles().BeginWrite(path);
+}
+
+void HTMLExport::EndFileWrite(const CString& path)
+{
+    GetSharedFiles().EndWrite(path);
+}
+
+bool HTMLExport::OutputFileExists(const CString& path) const
+{
+    GetSharedFiles().WaitForWrite(path);
+    return QFileInfo::exists(path.ToQString());
+}
+
 void HTMLExport::AddWrittenFile(const CString& path)
 {
     const QString lower = path.ToQString().toLower();
     if (m_WrittenFileSet.contains(lower))
         return;
+    GetSharedFiles().WaitForWrite(path);
     const QFileInfo info(path.ToQString());
     if (!info.exists())
         return;
@@ -699,7 +716,7 @@ bool HTMLExport::FindOutputNameByChecksum(bool image, const CString& folderWebPa
                                           std::uint32_t checksum, bool mayRename, bool& existed)
 {
     CString path;
-    existed = GetOutputPath(folderWebPath + fileName, path) && QFileInfo::exists(path.ToQString());
+    existed = GetOutputPath(folderWebPath + fileName, path) && OutputFileExists(path);
     if (!existed || !mayRename)
         return false;
     const QString first = fileName.ToQString();
@@ -708,7 +725,7 @@ bool HTMLExport::FindOutputNameByChecksum(bool image, const CString& folderWebPa
     const QString extension = dot < 0 ? QString() : first.mid(dot);
     CString candidate = fileName;
     for (int n = 1;; ++n) {
-        if (!GetOutputPath(folderWebPath + candidate, path) || !QFileInfo::exists(path.ToQString())) {
+        if (!GetOutputPath(folderWebPath + candidate, path) || !OutputFileExists(path)) {
             fileName = candidate;
             return false;
         }
@@ -729,6 +746,7 @@ std::uint32_t HTMLExport::GetFileChecksum(bool image, const CString& path)
         return found->second;
     // Images compare by their decoded pixels once the bitmap checksum is
     // in; until then their bytes stand in.
+    GetSharedFiles().WaitForWrite(path);
     const std::uint32_t value = VCCRC32::FileCRC32(path);
     cache[path] = value;
     return value;

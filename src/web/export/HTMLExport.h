@@ -169,6 +169,11 @@ public:
     // The lower-cased path once, with its size; a file whose status cannot
     // be read is not recorded.
     void AddWrittenFile(const CString& path);
+    // A file written outside the drawing lock (see HTMLExportSharedFiles).
+    void BeginFileWrite(const CString& path);
+    void EndFileWrite(const CString& path);
+    // Whether the file exists, once any write of it in progress has ended.
+    bool OutputFileExists(const CString& path) const;
     void CountWrittenFile(std::int64_t size);
     void ResetWrittenFiles();
     const std::vector<CString>& GetWrittenFiles() const { return m_WrittenFiles; }
@@ -382,10 +387,10 @@ private:
     void WriteMarkOfTheWeb();
     // The scheme's background picture as an image file of the site; its
     // site-relative path, empty when there is none or it failed.
-    CString ExportPageBackground(HTMLExportVisitor* visitor);
+    CString ExportPageBackground();
     // "background-image:url(...)" with the picture's repeat, position and
     // attachment, into the body stream.
-    void WriteBackgroundPicture(HTMLExportVisitor* visitor);
+    void WriteBackgroundPicture();
     // A colour of the current scheme as 0xRRGGBB.
     unsigned GetSchemeRgb(UINT index) const;
     // The page's language list, the master's or the site's.

@@ -359,18 +359,22 @@ void HTMLExport::WriteBackgroundColour(bool transparent, UINT schemeColour)
         m_pBodyTarget->WriteFormat(u"background-color:#%06x;", GetSchemeRgb(schemeColour));
 }
 
-CString HTMLExport::ExportPageBackground(HTMLExportVisitor* visitor)
+CString HTMLExport::ExportPageBackground()
 {
     VorelGDI::DocResource* picture = m_pColourScheme ? m_pColourScheme->GetPictureBackground() : nullptr;
-    if (!visitor || !picture)
+    if (!picture)
         return CString();
+    // A writer of this page's own; pictures are shared between pages, so
+    // they are read under the drawing lock as objects are.
+    HTMLExportVisitor pictures(this, HTMLExportVisitor::GetSiteOptimisation(m_pDocument));
+    const std::lock_guard<std::recursive_mutex> drawing(HTMLExportVisitor::GetDrawingLock());
     const PictureOptions options = PictureOptions::FromSite(m_pDocument);
     const WebPictureOptions* site = m_pDocument ? m_pDocument->GetWebPictureOptions() : nullptr;
     const bool copy = CanUseOriginalForFormat(options.format, picture, site && site->GetDontResampleIfSimilarSize());
     const std::unique_ptr<WebEditCommand> action(MakePageEditCommand());
     CString path;
     bool renamed = false;
-    visitor->ExportResourceImage(path, picture, copy, options, renamed, action.get(), false);
+    pictures.ExportResourceImage(path, picture, copy, options, renamed, action.get(), false);
     if (renamed && !path.IsEmpty()) {
         CString text;
         text.Format(LoadResString(kFileRenamedWarning), CString(QFileInfo(picture->GetFileName().ToQString()).fileName()),
@@ -380,9 +384,9 @@ CString HTMLExport::ExportPageBackground(HTMLExportVisitor* visitor)
     return path;
 }
 
-void HTMLExport::WriteBackgroundPicture(HTMLExportVisitor* visitor)
+void HTMLExport::WriteBackgroundPicture()
 {
-    const CString path = ExportPageBackground(visitor);
+    const CString path = ExportPageBackground();
     if (path.IsEmpty())
         return;
     // The address stands unquoted inside url(): brackets and apostrophes
@@ -396,7 +400,7 @@ void HTMLExport::WriteBackgroundPicture(HTMLExportVisitor* visitor)
                                info.GetAttachmentCss());
 }
 
-void HTMLExport::WriteBody(HTMLExportVisitor* visitor)
+void HTMLExport::WriteBody(HTMLExportVisitor*)
 {
     HTMLExportTarget& body = *m_pBodyTarget;
     Spread* page = m_pCurrentPage;
@@ -404,7 +408,7 @@ void HTMLExport::WriteBody(HTMLExportVisitor* visitor)
     body.Write(CString(u"<body text=\"#000000\" style=\""));
     WriteBackgroundColour(m_pColourScheme && m_pColourScheme->GetTransparentPageBackground(), 7);
     if (m_nMode != ModeObjectPreview && m_nMode != ModeNavBarPreview)
-        WriteBackgroundPicture(visitor);
+        WriteBackgroundPicture();
     if (centred)
         body.Write(CString(u" text-align:center;"));
     const CRect rect = page && page->GetPageCount() > 0 ? page->GetPageRect(0) : CRect();

@@ -30,3 +30,35 @@ bool HTMLExportSharedFiles::ClaimCssBlock(const CString& name)
     std::lock_guard lock(m_blocksMutex);
     return m_cssBlocks.insert(name).second;
 }
+
+namespace {
+// Paths compare as the written-file list does: without case.
+QString WriteKey(const CString& path)
+{
+    return path.ToQString().toLower();
+}
+} // namespace
+
+void HTMLExportSharedFiles::BeginWrite(const CString& path)
+{
+    std::lock_guard lock(m_writesMutex);
+    m_pendingWrites.insert(WriteKey(path));
+}
+
+void HTMLExportSharedFiles::EndWrite(const CString& path)
+{
+    {
+        std::lock_guard lock(m_writesMutex);
+        const auto found = m_pendingWrites.find(WriteKey(path));
+        if (found != m_pendingWrites.end())
+            m_pendingWrites.erase(found);
+    }
+    m_writeEnded.notify_all();
+}
+
+void HTMLExportSharedFiles::WaitForWrite(const CString& path) const
+{
+    const QString key = WriteKey(path);
+    std::unique_lock lock(m_writesMutex);
+    m_writeEnded.wait(lock, [&] { return m_pendingWrites.find(key) == m_pendingWrites.end(); });
+}

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <set>
 #include <utility>
 #include <vector>
+
+#include <QString>
 
 #include "platform/mfc/CString.h"
 
@@ -35,9 +38,19 @@ public:
     // True the first time a block name is claimed in this export.
     bool ClaimCssBlock(const CString& name);
 
+    // A file some page writer is writing outside the drawing lock: until it
+    // ends, whoever looks at that path on disk waits, so every page sees
+    // the file whole, as when pages were written one after another.
+    void BeginWrite(const CString& path);
+    void EndWrite(const CString& path);
+    void WaitForWrite(const CString& path) const;
+
 private:
     mutable std::recursive_mutex m_namesMutex;
     mutable std::mutex m_blocksMutex;
     std::map<CString, std::vector<std::pair<std::uint32_t, CString>>> m_names;
     std::set<CString> m_cssBlocks;
+    mutable std::mutex m_writesMutex;
+    mutable std::condition_variable m_writeEnded;
+    std::multiset<QString> m_pendingWrites;
 };

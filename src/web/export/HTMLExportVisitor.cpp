@@ -1,5 +1,7 @@
 #include "web/export/HTMLExportVisitor.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "document/DornelDoc.h"
@@ -66,7 +68,13 @@ int HTMLExportVisitor::WalkPage(Spread* page)
     // Reading objects fills their caches (bounds, decoded pictures), and
     // pages share objects (masters, resources): one page's objects at a
     // time, while the rest of each page is written in parallel.
-    const std::lock_guard<std::recursive_mutex> drawing(GetDrawingLock());
+    std::unique_lock<std::recursive_mutex> drawing(GetDrawingLock());
+    struct Hold
+    {
+        HTMLExportVisitor& visitor;
+        std::unique_lock<std::recursive_mutex>* previous;
+        ~Hold() { visitor.m_pDrawingHold = previous; }
+    } hold{*this, std::exchange(m_pDrawingHold, &drawing)};
     ClearPageNames();
     if (!page)
         return Visitor::Continue;
@@ -78,6 +86,23 @@ int HTMLExportVisitor::WalkPage(Spread* page)
             return Visitor::Stop;
     }
     return Visitor::Continue;
+}
+
+bool HTMLExportVisitor::SaveBitmapOutsideLock(const VorelGDI::CLtBitmap& bitmap, const CString& path,
+                                              const QUuid& format, int jpegCompression)
+{
+    // Encoding reads nothing that pages share; the bitmap is this page's.
+    m_pExporter->BeginFileWrite(path);
+    const bool release = m_pDrawingHold && m_pDrawingHold->owns_lock();
+    if (release)
+        m_pDrawingHold->unlock();
+    const bool saved = SaveBitmap(bitmap, path, format, jpegCompression);
+    // Ended before the lock is taken again: a page holding it may wait for
+    // this file.
+    m_pExporter->EndFileWrite(path);
+    if (release)
+        m_pDrawingHold->lock();
+    return saved;
 }
 
 int HTMLExportVisitor::VisitSpread(Spread* spread)

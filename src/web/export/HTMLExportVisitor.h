@@ -236,8 +236,15 @@ public:
 
     // Held while a page's objects are written.
     static std::recursive_mutex& GetDrawingLock();
+    // SaveBitmap with the drawing lock let go while the file is encoded and
+    // written, so that pages encode their pictures at once; meanwhile the
+    // file counts as being written.
+    bool SaveBitmapOutsideLock(const VorelGDI::CLtBitmap& bitmap, const CString& path, const QUuid& format,
+                               int jpegCompression);
 
 private:
+    // The page walk's hold on the drawing lock; null outside a walk.
+    std::unique_lock<std::recursive_mutex>* m_pDrawingHold = nullptr;
     bool WriteLinkStart(DrawObject* object, const Hyperlink* link, const CString& extra);
     void WarnRenamed(DrawObject* object, const CString& from, const CString& path);
     int WriteObjectAsPicture(DrawObject* object);

@@ -342,7 +342,7 @@ bool HTMLExportVisitor::ExportResourceImage(CString& path, VorelGDI::DocResource
     bool inPlace = false;
     if (!ChooseImageFile(bitmap->GetChecksum(), options, false, path, file, renamed, inPlace))
         return false;
-    if (!inPlace && !SaveBitmap(*bitmap, file, options.format, options.jpegCompression)) {
+    if (!inPlace && !SaveBitmapOutsideLock(*bitmap, file, options.format, options.jpegCompression)) {
         path.Empty();
         return false;
     }
@@ -477,7 +477,7 @@ CString HTMLExportVisitor::RenderToImageFile(DrawObject* object, const CRect* cl
         return CString();
     if (inPlace && !options.fileName.IsEmpty())
         return webPath;
-    if (!inPlace && !SaveBitmap(*bitmap, file, format, options.jpegCompression))
+    if (!inPlace && !SaveBitmapOutsideLock(*bitmap, file, format, options.jpegCompression))
         return CString();
     if (!quiet)
         RecordImageFile(file, !(flags & RenderNotWritten));
