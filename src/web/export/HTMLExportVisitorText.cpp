@@ -112,10 +112,7 @@ int HTMLExportVisitor::VisitFrame(Frame* frame)
             WriteFrameBox(frame, frame, true);
             WriteTextColumns(frame);
         } else if (CanWriteTextAsHtml(frame, true, false)) {
-            m_bPictureWithoutText = true;
-            WriteAsPicture(frame, ElementNoCodeItems);
-            WriteTextColumns(frame);
-            m_bPictureWithoutText = false;
+            WritePictureUnderText(frame);
         } else {
             WriteAsPicture(frame, ElementNoCodeItems);
         }
@@ -212,10 +209,7 @@ int HTMLExportVisitor::VisitTableObject(TableObject* table)
         PrepareObjectCode(table);
         WriteCodeItemsBefore(table);
         if (CanWriteTextAsHtml(table, true, false)) {
-            m_bPictureWithoutText = true;
-            WriteAsPicture(table, ElementNoCodeItems);
-            WriteTextColumns(table);
-            m_bPictureWithoutText = false;
+            WritePictureUnderText(table);
         } else {
             WriteAsPicture(table, ElementNoCodeItems);
         }
@@ -223,6 +217,14 @@ int HTMLExportVisitor::VisitTableObject(TableObject* table)
     }
     EndObject();
     return Visitor::SkipChildren;
+}
+
+void HTMLExportVisitor::WritePictureUnderText(TextObject* object)
+{
+    m_bPictureWithoutText = true;
+    WriteAsPicture(object, ElementNoCodeItems);
+    WriteTextColumns(object);
+    m_bPictureWithoutText = false;
 }
 
 void HTMLExportVisitor::WriteTableObject(TableObject* table)

@@ -113,6 +113,17 @@ TEST(TextVisitsTest, TextObjectsAreHtmlTextPicturesOrTextOverPictures)
          true, true, {">Cell</span>"}},
         {"an HTML table is a table", [](DornelDoc& d) { return AddMergedTable(d, 0, kBox, QStringLiteral("Cell")); }, false, false,
          {"rowspan=\"2\" colspan=\"2\"", ">Cell</span>"}},
+        {"code items stand before and after the text's markup",
+         [](DornelDoc& d) {
+             Frame* frame = AddTextFrame(d, 0, kBox, QStringLiteral("Words"));
+             for (const auto& [placement, code] :
+                  {std::pair{6831, u"<p>before</p>"}, std::pair{6832, u"<p>after</p>"}}) {
+                 frame->AddAnnotation(placement);
+                 *frame->FindAnnotation(placement) = CString(code);
+             }
+             return frame;
+         },
+         false, true, {"<p>before</p>\r\n<div id=\"txt_1\"", "</div>\r\n<p>after</p>"}},
         {"text the settings make a picture",
          [](DornelDoc& d) {
              Frame* frame = AddTextFrame(d, 0, kBox, QStringLiteral("Words"));
