@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "../AppTestSupport.h"
+#include "PublishCommandsFixture.h"
 #include "app/CMainFrame.h"
 #include "app/cmdtargets/FileCmdTarget.h"
 #include "app/view/DornelView.h"
@@ -181,21 +181,11 @@ QStringList PagesUnder(const QString& folder)
 // on the first. Every page validates, the summary shows the home page,
 // the publish time is set, and Chromium shows the first page as the editor
 // draws it.
-TEST(PublishEndToEndTest, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsIt)
+TEST_F(PublishCommands, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsIt)
 {
-    FileCmdTarget::ResetLastPublishCommand();
-    HTMLExportFolderDlg::ResetRemembered();
-    AppTestEnvironment env;
-    auto app = env.MakeApp();
-    ASSERT_TRUE(app->InitInstance());
-    CMainFrame* frame = app->GetMainFrame();
-    ASSERT_NE(frame, nullptr);
-    QCoreApplication::processEvents();
-    CMDIChildWnd* child = frame->MDIGetActive();
-    auto* view = child ? dynamic_cast<DornelView*>(child->GetActiveView()) : nullptr;
-    ASSERT_NE(view, nullptr);
-    auto* document = dynamic_cast<DornelDoc*>(view->GetDocument());
-    ASSERT_NE(document, nullptr);
+    CMainFrame* frame = m_pFrame;
+    DornelDoc* document = m_pDocument;
+    AppTestEnvironment& env = m_env;
 
     while (document->GetNumPages() < 3)
         document->GetDocModel()->InsertPage(-1, nullptr, nullptr);
