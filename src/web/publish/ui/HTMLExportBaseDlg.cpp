@@ -12,22 +12,12 @@
 #include "document/DornelDoc.h"
 #include "document/DocumentKeyValues.h"
 #include "platform/common/ResourceStrings.h"
+#include "web/publish/ui/DialogText.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/publish/ui/DocStructureTreeTessary.h"
 
 namespace {
 
-enum : UINT
-{
-    IDS_OK = 52042,
-    IDS_CANCEL = 52043,
-    IDS_HELP = 57670,
-};
-
-QString Text(UINT id)
-{
-    return LoadResStringWithPlaceholders(id).ToQString();
-}
 
 template <typename Widget>
 Widget* Named(Widget* widget, UINT id)
@@ -50,15 +40,15 @@ HTMLExportBaseDlg::HTMLExportBaseDlg(DornelDoc* document, UINT templateId, int i
     m_pTopLayout = new QVBoxLayout;
     layout->addLayout(m_pTopLayout);
 
-    m_pPageRange = Named(new QGroupBox(Text(IDC_PAGE_RANGE), this), IDC_PAGE_RANGE);
+    m_pPageRange = Named(new QGroupBox(DialogText(IDC_PAGE_RANGE), this), IDC_PAGE_RANGE);
     auto* range = new QGridLayout(m_pPageRange);
-    m_pPublishAllBox = Named(new QCheckBox(Text(IDC_PUBLISH_ALL), m_pPageRange), IDC_PUBLISH_ALL);
+    m_pPublishAllBox = Named(new QCheckBox(DialogText(IDC_PUBLISH_ALL), m_pPageRange), IDC_PUBLISH_ALL);
     range->addWidget(m_pPublishAllBox, 0, 0, 1, 2);
     range->addWidget(m_pPageTree, 1, 0, 5, 1);
-    m_pToggleSelect = Named(new QPushButton(Text(IDC_TOGGLE_SELECT), m_pPageRange), IDC_TOGGLE_SELECT);
-    m_pToggleBranch = Named(new QPushButton(Text(IDC_TOGGLE_BRANCH), m_pPageRange), IDC_TOGGLE_BRANCH);
-    m_pSelectAll = Named(new QPushButton(Text(IDC_SELECT_ALL), m_pPageRange), IDC_SELECT_ALL);
-    m_pSelectNone = Named(new QPushButton(Text(IDC_SELECT_NONE), m_pPageRange), IDC_SELECT_NONE);
+    m_pToggleSelect = Named(new QPushButton(DialogText(IDC_TOGGLE_SELECT), m_pPageRange), IDC_TOGGLE_SELECT);
+    m_pToggleBranch = Named(new QPushButton(DialogText(IDC_TOGGLE_BRANCH), m_pPageRange), IDC_TOGGLE_BRANCH);
+    m_pSelectAll = Named(new QPushButton(DialogText(IDC_SELECT_ALL), m_pPageRange), IDC_SELECT_ALL);
+    m_pSelectNone = Named(new QPushButton(DialogText(IDC_SELECT_NONE), m_pPageRange), IDC_SELECT_NONE);
     range->addWidget(m_pToggleSelect, 1, 1);
     range->addWidget(m_pToggleBranch, 2, 1);
     range->addWidget(m_pSelectAll, 3, 1);
@@ -69,14 +59,14 @@ HTMLExportBaseDlg::HTMLExportBaseDlg(DornelDoc* document, UINT templateId, int i
     auto* bottom = new QHBoxLayout;
     // The site checker arrives with the Site Manager; until then its button
     // stays, disabled.
-    auto* siteChecker = Named(new QPushButton(Text(IDC_SITE_CHECKER), this), IDC_SITE_CHECKER);
+    auto* siteChecker = Named(new QPushButton(DialogText(IDC_SITE_CHECKER), this), IDC_SITE_CHECKER);
     siteChecker->setEnabled(false);
     bottom->addWidget(siteChecker);
     auto* buttons = new QDialogButtonBox(this);
-    Named(buttons->addButton(Text(IDS_OK), QDialogButtonBox::AcceptRole), IDOK)->setDefault(true);
-    Named(buttons->addButton(Text(IDS_CANCEL), QDialogButtonBox::RejectRole), IDCANCEL);
+    Named(buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole), IDOK)->setDefault(true);
+    Named(buttons->addButton(DialogText(IDS_BUTTON_CANCEL), QDialogButtonBox::RejectRole), IDCANCEL);
     // The program has no help viewer; the button stays for the layout's sake.
-    Named(buttons->addButton(Text(IDS_HELP), QDialogButtonBox::HelpRole), IDC_HELP)->setEnabled(false);
+    Named(buttons->addButton(DialogText(IDS_BUTTON_HELP), QDialogButtonBox::HelpRole), IDC_HELP)->setEnabled(false);
     bottom->addWidget(buttons, 1);
     layout->addLayout(bottom);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });

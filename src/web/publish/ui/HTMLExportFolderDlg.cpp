@@ -15,6 +15,7 @@
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
+#include "web/publish/ui/DialogText.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIBrowseForFolder.h"
@@ -29,11 +30,6 @@ bool g_bRememberedPublishAll = false;
 QRect g_SavedRect;
 
 constexpr UINT kQuestion = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
-
-QString Text(UINT id)
-{
-    return LoadResStringWithPlaceholders(id).ToQString();
-}
 
 CString HistorySection()
 {
@@ -52,12 +48,14 @@ CString Formatted(UINT id, const CString& first)
     return text;
 }
 
-CString Lines(const std::vector<CString>& paths)
+// "Unable to create files:" with one line per path.
+void ReportUnwritable(const std::vector<CString>& paths, QWidget* parent)
 {
-    CString text;
+    CString lines;
     for (const CString& path : paths)
-        text += u"\n" + path;
-    return text;
+        lines += u"\n" + path;
+    MessageBoxService::ShowText(HTMLExportFolderDlg::IDS_CANNOT_CREATE_FILES,
+                                Formatted(HTMLExportFolderDlg::IDS_CANNOT_CREATE_FILES, lines), MB_OK, parent);
 }
 
 bool IsFolderEmpty(const QString& folder)
@@ -70,12 +68,12 @@ bool IsFolderEmpty(const QString& folder)
 HTMLExportFolderDlg::HTMLExportFolderDlg(DornelView* view, DornelDoc* document, int initialPage, QWidget* parent)
     : HTMLExportBaseDlg(document, IDD, initialPage, parent), m_pView(view)
 {
-    setWindowTitle(Text(IDD));
+    setWindowTitle(DialogText(IDD));
     SetPublishAll(IsNeverPublished() ? true : g_bRememberedPublishAll);
     if (document)
         m_strOutputFolder = document->GetKeyValues().m_strLastPublishFolder;
 
-    auto* group = new QGroupBox(Text(IDC_OUTPUT_FOLDER_GROUP), this);
+    auto* group = new QGroupBox(DialogText(IDC_OUTPUT_FOLDER_GROUP), this);
     group->setObjectName(QString::number(IDC_OUTPUT_FOLDER_GROUP));
     auto* row = new QHBoxLayout(group);
     m_pFolderCombo = new QComboBox(group);
@@ -83,7 +81,7 @@ HTMLExportFolderDlg::HTMLExportFolderDlg(DornelView* view, DornelDoc* document, 
     m_pFolderCombo->setEditable(true);
     m_pFolderCombo->setInsertPolicy(QComboBox::NoInsert);
     row->addWidget(m_pFolderCombo, 1);
-    m_pChooseFolder = new QPushButton(Text(IDC_CHOOSE_FOLDER), group);
+    m_pChooseFolder = new QPushButton(DialogText(IDC_CHOOSE_FOLDER), group);
     m_pChooseFolder->setObjectName(QString::number(IDC_CHOOSE_FOLDER));
     row->addWidget(m_pChooseFolder);
     GetTopLayout()->addWidget(group);
@@ -196,9 +194,7 @@ bool HTMLExportFolderDlg::CheckFolder()
         if (!m_strOutputFolder.ToQString().endsWith(u'/'))
             m_strOutputFolder += u'/';
         if (!QDir().mkpath(folder)) {
-            CString text;
-            text.Format(LoadResStringWithPlaceholders(IDS_CANNOT_CREATE_FILES), Lines({m_strOutputFolder}));
-            MessageBoxService::ShowText(IDS_CANNOT_CREATE_FILES, text, MB_OK, this);
+            ReportUnwritable({m_strOutputFolder}, this);
             return false;
         }
         UpdateData(false);
@@ -222,9 +218,7 @@ bool HTMLExportFolderDlg::CheckFolder()
 
     const std::vector<CString> failures = check.Probe();
     if (!failures.empty()) {
-        CString text;
-        text.Format(LoadResStringWithPlaceholders(IDS_CANNOT_CREATE_FILES), Lines(failures));
-        MessageBoxService::ShowText(IDS_CANNOT_CREATE_FILES, text, MB_OK, this);
+        ReportUnwritable(failures, this);
         return false;
     }
     return true;

@@ -6,11 +6,12 @@
 #include <QVBoxLayout>
 
 #include "platform/common/ResourceStrings.h"
+#include "web/publish/ui/DialogText.h"
 
 HtmlExportMsgDlg::HtmlExportMsgDlg(const CString& text, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_strText(text), m_pMessage(new QPlainTextEdit(this))
 {
-    setWindowTitle(LoadResStringWithPlaceholders(IDD).ToQString());
+    setWindowTitle(DialogText(IDD));
     m_pMessage->setObjectName(QString::number(IDC_MESSAGE));
     m_pMessage->setReadOnly(true);
     auto* layout = new QVBoxLayout(this);
@@ -18,7 +19,7 @@ HtmlExportMsgDlg::HtmlExportMsgDlg(const CString& text, QWidget* parent)
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     for (const UINT id : {IDC_IGNORE_ALL, IDC_IGNORE, IDC_RETRY, IDC_CANCEL_EXPORT}) {
-        auto* button = new QPushButton(LoadResStringWithPlaceholders(id).ToQString(), this);
+        auto* button = new QPushButton(DialogText(id), this);
         button->setObjectName(QString::number(id));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, id] { EndDialog(static_cast<int>(id)); });

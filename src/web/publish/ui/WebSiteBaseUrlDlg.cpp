@@ -11,20 +11,11 @@
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
+#include "web/publish/ui/DialogText.h"
 
 namespace {
 
-enum : UINT
-{
-    IDS_OK = 52042,
-    IDS_CANCEL = 52043,
-    IDS_ENTER_URL = 27411,
-};
-
-QString Text(UINT id)
-{
-    return LoadResStringWithPlaceholders(id).ToQString();
-}
+constexpr UINT IDS_ENTER_URL = 27411;
 
 } // namespace
 
@@ -32,20 +23,20 @@ WebSiteBaseUrlDlg::WebSiteBaseUrlDlg(DornelDoc* document, const CString& prompt,
     : VCResourceDialog(IDD, parent), m_pDocument(document), m_strPrompt(ReplaceVersionPlaceholders(prompt)),
       m_pUrl(new QLineEdit(this))
 {
-    setWindowTitle(Text(IDD));
+    setWindowTitle(DialogText(IDD));
     auto* layout = new QVBoxLayout(this);
     auto* explanation = new QLabel(m_strPrompt.ToQString(), this);
     explanation->setObjectName(QString::number(IDC_PROMPT));
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
-    layout->addWidget(new QLabel(Text(IDS_ENTER_URL), this));
+    layout->addWidget(new QLabel(DialogText(IDS_ENTER_URL), this));
     m_pUrl->setObjectName(QString::number(IDC_URL));
     layout->addWidget(m_pUrl);
     auto* buttons = new QDialogButtonBox(this);
-    m_pOK = buttons->addButton(Text(IDS_OK), QDialogButtonBox::AcceptRole);
+    m_pOK = buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole);
     m_pOK->setObjectName(QString::number(IDOK));
     m_pOK->setDefault(true);
-    buttons->addButton(Text(IDS_CANCEL), QDialogButtonBox::RejectRole)->setObjectName(QString::number(IDCANCEL));
+    buttons->addButton(DialogText(IDS_BUTTON_CANCEL), QDialogButtonBox::RejectRole)->setObjectName(QString::number(IDCANCEL));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
     connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
@@ -55,13 +46,13 @@ WebSiteBaseUrlDlg::WebSiteBaseUrlDlg(DornelDoc* document, const CString& prompt,
 bool WebSiteBaseUrlDlg::HasAddress() const
 {
     const QString text = m_pUrl->text().trimmed();
-    return !text.isEmpty() && text != Text(IDS_HTTP);
+    return !text.isEmpty() && text != DialogText(IDS_HTTP);
 }
 
 BOOL WebSiteBaseUrlDlg::OnInitDialog()
 {
     const CString current = m_pDocument ? m_pDocument->GetSiteBaseUrl() : CString();
-    m_pUrl->setText(current.IsEmpty() ? Text(IDS_HTTP) : current.ToQString());
+    m_pUrl->setText(current.IsEmpty() ? DialogText(IDS_HTTP) : current.ToQString());
     m_pOK->setEnabled(HasAddress());
     return TRUE;
 }

@@ -12,14 +12,10 @@
 
 #include "model/webinfo/WebExportWarningList.h"
 #include "platform/common/ResourceStrings.h"
+#include "web/publish/ui/DialogText.h"
 #include "web/export/HTMLExport.h"
 
 namespace {
-
-QString Text(UINT id)
-{
-    return LoadResStringWithPlaceholders(id).ToQString();
-}
 
 QFrame* Separator(QWidget* parent, UINT id)
 {
@@ -36,12 +32,12 @@ WebWarningBaseDlg::WebWarningBaseDlg(UINT templateId, HTMLExport* exporter, QWid
     : VCResourceDialog(templateId, parent), m_pWarningList(new QTreeWidget(this)), m_pExporter(exporter),
       m_bHasWarnings(exporter && exporter->GetWarnings().GetCount() > 0)
 {
-    setWindowTitle(Text(IDS_CAPTION));
+    setWindowTitle(DialogText(IDS_CAPTION));
     auto* layout = new QVBoxLayout(this);
     m_pTopLayout = new QVBoxLayout;
     layout->addLayout(m_pTopLayout);
     layout->addWidget(Separator(this, IDC_SEPARATOR_TOP));
-    m_pWarningsLabel = new QLabel(Text(IDC_WARNINGS_LABEL), this);
+    m_pWarningsLabel = new QLabel(DialogText(IDC_WARNINGS_LABEL), this);
     m_pWarningsLabel->setObjectName(QString::number(IDC_WARNINGS_LABEL));
     layout->addWidget(m_pWarningsLabel);
     m_pWarningList->setObjectName(QString::number(IDC_WARNING_LIST));
@@ -50,9 +46,9 @@ WebWarningBaseDlg::WebWarningBaseDlg(UINT templateId, HTMLExport* exporter, QWid
     layout->addWidget(m_pWarningList, 1);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    m_pDisplay = new QPushButton(Text(IDC_DISPLAY), this);
+    m_pDisplay = new QPushButton(DialogText(IDC_DISPLAY), this);
     m_pDisplay->setObjectName(QString::number(IDC_DISPLAY));
-    m_pEdit = new QPushButton(Text(IDC_EDIT), this);
+    m_pEdit = new QPushButton(DialogText(IDC_EDIT), this);
     m_pEdit->setObjectName(QString::number(IDC_EDIT));
     row->addWidget(m_pDisplay);
     row->addWidget(m_pEdit);
@@ -82,7 +78,7 @@ BOOL WebWarningBaseDlg::OnInitDialog()
         control->setVisible(show);
     m_pWarningList->setEnabled(show);
     if (show && m_pExporter) {
-        m_pWarningList->setHeaderLabels({Text(IDS_WARNING_COLUMN)});
+        m_pWarningList->setHeaderLabels({DialogText(IDS_WARNING_COLUMN)});
         const QFontMetrics metrics(m_pWarningList->font());
         int widest = 100;
         for (int i = 0; i < m_pExporter->GetWarnings().GetCount(); ++i) {

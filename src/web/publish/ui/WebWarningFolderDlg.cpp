@@ -12,6 +12,7 @@
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
+#include "web/publish/ui/DialogText.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/ui/DesktopService.h"
 #include "web/export/HTMLExport.h"
@@ -23,11 +24,6 @@ QRect g_SavedRect;
 
 const CString kHistorySection(u"Web");
 const CString kHistoryName(u"WebSiteUrl%d");
-
-QString Text(UINT id)
-{
-    return LoadResStringWithPlaceholders(id).ToQString();
-}
 
 // An address typed by the user, or a local path, as a URL.
 QUrl ToUrl(const QString& text)
@@ -42,11 +38,11 @@ WebWarningFolderDlg::WebWarningFolderDlg(HTMLExport* exporter, const CString& ho
     : WebWarningBaseDlg(IDD, exporter, parent), m_pAddress(new QComboBox(this)), m_strHomePagePath(homePagePath)
 {
     auto* top = GetTopLayout();
-    auto* viewSite = new QPushButton(Text(IDC_VIEW_SITE), this);
+    auto* viewSite = new QPushButton(DialogText(IDC_VIEW_SITE), this);
     viewSite->setObjectName(QString::number(IDC_VIEW_SITE));
     top->addWidget(viewSite);
     auto* row = new QHBoxLayout;
-    auto* viewUrl = new QPushButton(Text(IDC_VIEW_URL), this);
+    auto* viewUrl = new QPushButton(DialogText(IDC_VIEW_URL), this);
     viewUrl->setObjectName(QString::number(IDC_VIEW_URL));
     row->addWidget(viewUrl);
     m_pAddress->setObjectName(QString::number(IDC_ADDRESS));
@@ -54,7 +50,7 @@ WebWarningFolderDlg::WebWarningFolderDlg(HTMLExport* exporter, const CString& ho
     m_pAddress->setInsertPolicy(QComboBox::NoInsert);
     row->addWidget(m_pAddress, 1);
     top->addLayout(row);
-    auto* viewFiles = new QPushButton(Text(IDC_VIEW_FILES), this);
+    auto* viewFiles = new QPushButton(DialogText(IDC_VIEW_FILES), this);
     viewFiles->setObjectName(QString::number(IDC_VIEW_FILES));
     top->addWidget(viewFiles);
 
@@ -104,7 +100,7 @@ void WebWarningFolderDlg::OnViewSite()
 void WebWarningFolderDlg::OnViewUrl()
 {
     const QString text = m_pAddress->currentText().trimmed();
-    if (text.isEmpty() || text == Text(IDS_HTTP)) {
+    if (text.isEmpty() || text == DialogText(IDS_HTTP)) {
         OnViewSite();
         return;
     }
