@@ -194,3 +194,43 @@ TEST_F(PublishCommands, ViewSiteOnlineAsksForAnEmptyAddressFirst)
 }
 
 } // namespace
+
+namespace {
+
+// A site whose links are written as absolute addresses needs its address
+// before it is published: Cancel there stops before the folder dialog.
+TEST_F(PublishCommands, PublishToDiskFolderAsksForTheAddressAbsoluteLinksNeed)
+{
+    struct Case
+    {
+        const char* what;
+        bool absoluteLinks;
+        bool giveAddress;
+        std::vector<QString> shown;
+    };
+    const QString address = QStringLiteral("WebSiteBaseUrlDlg");
+    const QString folder = QStringLiteral("HTMLExportFolderDlg");
+    for (const Case& k : {Case{"relative links", false, false, {folder}},
+                          Case{"address refused", true, false, {address}},
+                          Case{"address given", true, true, {address, folder}}}) {
+        SCOPED_TRACE(k.what);
+        m_pDocument->SetSiteBaseUrl(CString());
+        m_pDocument->GetKeyValues().m_bForceAbsoluteLinks = k.absoluteLinks;
+        ScriptedDialogs script;
+        if (k.absoluteLinks)
+            script.AnswerCancel([&k](QWidget& window) {
+                EXPECT_TRUE(static_cast<WebSiteBaseUrlDlg&>(window).GetPrompt().ToQString().startsWith(
+                    QStringLiteral("In order to publish this site")));
+                if (!k.giveAddress)
+                    return;
+                static_cast<WebSiteBaseUrlDlg&>(window).GetUrlEdit()->setText(QStringLiteral("http://example.com"));
+                window.findChild<QPushButton*>(QString::number(IDOK))->click();
+            });
+        script.AnswerCancel();
+        VUICommandBars::DispatchCommand(*m_pFrame, 34377);
+        EXPECT_EQ(script.GetShown(), k.shown);
+        EXPECT_EQ(m_pDocument->GetSiteBaseUrl().IsEmpty(), !k.giveAddress);
+    }
+}
+
+} // namespace
