@@ -222,6 +222,13 @@ void Seed(const char* target, const char* name, const QByteArray& bytes, int sel
     }
 }
 
+// A bad input made from a seed (an archive cut short, say): replayed with
+// the seeds, where it must be refused cleanly rather than accepted.
+void RefusedSeed(const char* target, const std::string& name, const QByteArray& bytes, int selector = -1)
+{
+    Seed((std::string(target) + "-refused").c_str(), name.c_str(), bytes, selector);
+}
+
 // A writer that did not make its seed.
 void Failed(const char* what)
 {
@@ -1365,11 +1372,10 @@ void TableObjectSeeds()
     Seed("property_xml", "table-object.xml", PropertiesObject(table), 0);
     // The same archive cut short at points through the drawable, the grid,
     // the cells and the flag, each of which must be refused cleanly.
-    for (const int eighth : {1, 2, 3, 4, 5, 6, 7}) {
-        const std::string name = "table-object-cut-" + std::to_string(eighth) + "of8";
-        Seed("tree_archive", name.c_str(), whole.left(whole.size() * eighth / 8), 0);
-    }
-    Seed("tree_archive", "table-object-cut-last-byte", whole.left(whole.size() - 1), 0);
+    for (const int eighth : {1, 2, 3, 4, 5, 6, 7})
+        RefusedSeed("tree_archive", "table-object-cut-" + std::to_string(eighth) + "of8",
+                    whole.left(whole.size() * eighth / 8), 0);
+    RefusedSeed("tree_archive", "table-object-cut-last-byte", whole.left(whole.size() - 1), 0);
 }
 
 // Clipboard text: a block with an empty cell, a formula and Windows line

@@ -199,7 +199,7 @@ public:
     }
 
     // Hidden layers give nothing.
-    int VisitLayer(Layer* layer) override { return layer->GetInfo() && layer->GetInfo()->m_Visible ? 0 : 1; }
+    int VisitLayer(Layer* layer) override;
 
     int VisitDrawObject(DrawObject* object) override
     {
@@ -269,6 +269,40 @@ private:
     double m_gridGap;
 };
 
+bool IsShown(const Layer* layer)
+{
+    return layer->GetInfo() && layer->GetInfo()->m_Visible;
+}
+
+// The visible guides of one orientation of the spread's visible layers,
+// moved by the offset; with bounds, only those falling within them on
+// their axis (edges included).
+void TryLayerGuides(AxisSearch& search, Spread* spread, int vertical, const CPoint& offset, const CRect* within)
+{
+    for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer)) {
+        if (!IsShown(layer))
+            continue;
+        const Guides& guides = layer->GetGuides(vertical);
+        for (int i = 0; i < guides.GetCount(); ++i) {
+            int position = 0;
+            if (!guides.IsVisibleAt(i) || !guides.GetPosition(i, position))
+                continue;
+            position += vertical ? offset.x : offset.y;
+            const bool inside = !within || (vertical ? position >= within->left && position <= within->right
+                                                     : position >= within->top && position <= within->bottom);
+            if (inside && vertical)
+                search.TryX(position);
+            else if (inside)
+                search.TryY(position);
+        }
+    }
+}
+
+int PortOutlineVisitor::VisitLayer(Layer* layer)
+{
+    return IsShown(layer) ? 0 : 1;
+}
+
 // The union of the spread's page rectangles.
 CRect PagesOf(const Spread* spread)
 {
@@ -326,20 +360,7 @@ SnapDistances SnapOnSpread(ISnapView& view, Spread* spread, CPoint& point, UINT 
     // Ruler guides of the visible layers, horizontal ones first.
     if ((kinds & kRulerGuides) && view.AreGuidesVisible())
         for (const int vertical : {0, 1})
-            for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer)) {
-                if (!layer->GetInfo() || !layer->GetInfo()->m_Visible)
-                    continue;
-                const Guides& guides = layer->GetGuides(vertical);
-                for (int i = 0; i < guides.GetCount(); ++i) {
-                    int position = 0;
-                    if (!guides.IsVisibleAt(i) || !guides.GetPosition(i, position))
-                        continue;
-                    if (vertical)
-                        search.TryX(position);
-                    else
-                        search.TryY(position);
-                }
-            }
+            TryLayerGuides(search, spread, vertical, CPoint(0, 0), nullptr);
 
     // The guides of the masters under each page, where they fall on the
     // page, through the layers that show those masters.
@@ -350,27 +371,11 @@ SnapDistances SnapOnSpread(ISnapView& view, Spread* spread, CPoint& point, UINT 
                 continue;
             const CRect page = spread->GetPageRect(i);
             for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer)) {
-                if (!layer->GetInfo() || !layer->GetInfo()->m_Visible)
-                    continue;
-                Spread* master = layer->GetMasterSpread(unsigned(i));
+                Spread* master = IsShown(layer) ? layer->GetMasterSpread(unsigned(i)) : nullptr;
                 if (!master || master == spread)
                     continue;
                 for (const int vertical : {0, 1})
-                    for (Layer* own = master->GetNextLayer(); own; own = master->GetNextLayer(own)) {
-                        if (!own->GetInfo() || !own->GetInfo()->m_Visible)
-                            continue;
-                        const Guides& guides = own->GetGuides(vertical);
-                        for (int g = 0; g < guides.GetCount(); ++g) {
-                            int position = 0;
-                            if (!guides.IsVisibleAt(g) || !guides.GetPosition(g, position))
-                                continue;
-                            if (vertical && position + offset.x >= page.left && position + offset.x <= page.right)
-                                search.TryX(position + offset.x);
-                            else if (!vertical && position + offset.y >= page.top &&
-                                     position + offset.y <= page.bottom)
-                                search.TryY(position + offset.y);
-                        }
-                    }
+                    TryLayerGuides(search, master, vertical, offset, &page);
             }
         }
 

@@ -8,6 +8,7 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
 #include "web/export/HTMLExport.h"
+#include "web/export/WebAbsoluteLinkVisitor.h"
 #include "web/publish/ui/HTMLExportFolderDlg.h"
 #include "web/publish/ui/WebSiteBaseUrlDlg.h"
 #include "web/publish/ui/WebWarningFolderDlg.h"
@@ -53,6 +54,12 @@ bool FileCmdTarget::CanRunPublishCommand(UINT id) const
     return document && document->GetDocMode() == 1 && GetPageView();
 }
 
+bool FileCmdTarget::AskSiteUrl(DornelDoc* document, UINT promptId) const
+{
+    WebSiteBaseUrlDlg dialog(document, LoadResString(promptId), GetMainFrame());
+    return dialog.DoModal() == IDOK;
+}
+
 void FileCmdTarget::OnPublishSite()
 {
     switch (s_nLastPublishCommand) {
@@ -91,6 +98,10 @@ void FileCmdTarget::OnPublishToFolder()
     DornelView* view = GetPageView();
     if (!document || !view)
         return;
+    // Absolute links need the site's address; without it the user may stop.
+    WebAbsoluteLinkVisitor links(document);
+    if (!links.CheckSiteUrl(false, [this, document] { return AskSiteUrl(document, IDS_SITE_URL_NEEDED); }))
+        return;
     QWidget* owner = GetMainFrame();
     HTMLExportFolderDlg dialog(view, document, GetCurrentPage(), owner);
     if (dialog.DoModal() != IDOK)
@@ -108,10 +119,7 @@ void FileCmdTarget::OnViewSiteOnline()
     DornelDoc* document = GetDornelDoc();
     if (!document)
         return;
-    if (document->GetSiteBaseUrl().IsEmpty()) {
-        WebSiteBaseUrlDlg dialog(document, LoadResString(IDS_ENTER_SITE_URL), GetMainFrame());
-        if (dialog.DoModal() != IDOK)
-            return;
-    }
+    if (document->GetSiteBaseUrl().IsEmpty() && !AskSiteUrl(document, IDS_ENTER_SITE_URL))
+        return;
     LaunchBrowser(document->GetSiteBaseUrl(), CString());
 }

@@ -21,6 +21,7 @@ public:
         ID_PUBLISH_TO_WEB = 34378,
         ID_QUICK_PUBLISH = 34375,
         ID_VIEW_SITE_ONLINE = 34374,
+        IDS_SITE_URL_NEEDED = 6012,
         IDS_ENTER_SITE_URL = 6013,
     };
 
@@ -42,6 +43,9 @@ private:
     // Whether the command would be enabled: only publishing to a folder
     // exists here, the web roads have no handler.
     bool CanRunPublishCommand(UINT id) const;
+    // Shows the site address dialog under the prompt; true after OK, which
+    // has set the address.
+    bool AskSiteUrl(DornelDoc* document, UINT promptId) const;
 
     void OnPublishSite();
     void OnUpdatePublishSite(CCmdUI* ui);

@@ -42,11 +42,23 @@ WebTree* HtmlPreviewCmdTarget::GetPreviewNode() const
     return document->FindSitePage(spread);
 }
 
+int HtmlPreviewCmdTarget::GetPreviewPageIndex() const
+{
+    DornelDoc* document = GetSiteDocument();
+    const auto* view = dynamic_cast<IDornelView*>(GetView());
+    const Spread* spread = view ? view->GetCurrentSpread() : nullptr;
+    for (int index = 0; document && spread && index < document->GetNumPages(); ++index)
+        if (document->GetSpreadOfPage(index) == spread)
+            return index;
+    return 0;
+}
+
 void HtmlPreviewCmdTarget::OnPreviewPage(UINT id)
 {
     if (DornelDoc* document = GetSiteDocument(); document && document->GetDocMode() == kSiteDocumentMode)
         BrowserPreviewList::Get().PreviewPage(document, GetPreviewNode(),
-                                              static_cast<int>(id - BrowserPreviewList::FirstPagePreview));
+                                              static_cast<int>(id - BrowserPreviewList::FirstPagePreview),
+                                              GetPreviewPageIndex());
 }
 
 void HtmlPreviewCmdTarget::OnPreviewSite(UINT id)

@@ -30,4 +30,6 @@ private:
     DornelDoc* GetSiteDocument() const;
     // The page the view shows; null (the site's first page) on a master.
     WebTree* GetPreviewNode() const;
+    // The index of the page the view shows; 0 on a master.
+    int GetPreviewPageIndex() const;
 };

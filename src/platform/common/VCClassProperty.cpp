@@ -1,10 +1,43 @@
 #include "platform/common/VCClassProperty.h"
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CObject.h"
+
+namespace {
+
+// A key written in code against a stored one, without measuring it first.
+bool SameKey(const CString& stored, const char16_t* name)
+{
+    const QChar* units = stored.ToQString().constData();
+    const qsizetype size = stored.GetLength();
+    for (qsizetype i = 0; i < size; ++i)
+        if (name[i] == 0 || name[i] != units[i].unicode())
+            return false;
+    return name[size] == 0;
+}
+
+// The shared string of a key written in code, found by its address; the
+// text is compared each time, since an address may come to hold another.
+CString SharedKey(const char16_t* name)
+{
+    constexpr std::size_t kMaxKeys = 4096;
+    thread_local std::unordered_map<const char16_t*, CString> keys;
+    const auto it = keys.find(name);
+    if (it != keys.end() && SameKey(it->second, name))
+        return it->second;
+    if (keys.size() >= kMaxKeys)
+        keys.clear();
+    CString key(name);
+    keys.insert_or_assign(name, key);
+    return key;
+}
+
+} // namespace
 
 VCClassProperty::VCClassProperty(VCClassPropertySession* session) : m_session(session)
 {
@@ -28,6 +61,22 @@ void VCClassProperty::GetChildren(const CString& name, QVector<IClassProperty*>&
             out.append(child.get());
 }
 
+IClassProperty* VCClassProperty::FindChild(const char16_t* name) const
+{
+    for (const auto& [childName, child] : m_children)
+        if (SameKey(childName, name))
+            return child.get();
+    return nullptr;
+}
+
+void VCClassProperty::GetChildren(const char16_t* name, QVector<IClassProperty*>& out) const
+{
+    out.clear();
+    for (const auto& [childName, child] : m_children)
+        if (SameKey(childName, name))
+            out.append(child.get());
+}
+
 int VCClassProperty::FindValueIndex(const CString& name) const
 {
     if (m_values.size() <= kLinearLookupLimit) {
@@ -37,6 +86,19 @@ int VCClassProperty::FindValueIndex(const CString& name) const
         return -1;
     }
     const auto it = m_index.constFind(name);
+    return it == m_index.constEnd() ? -1 : *it;
+}
+
+int VCClassProperty::FindValueIndex(const char16_t* name) const
+{
+    if (m_values.size() <= kLinearLookupLimit) {
+        for (int i = 0; i < static_cast<int>(m_values.size()); ++i)
+            if (SameKey(m_values[i].first, name))
+                return i;
+        return -1;
+    }
+    const qsizetype length = static_cast<qsizetype>(std::char_traits<char16_t>::length(name));
+    const auto it = m_index.constFind(CString(QString::fromRawData(reinterpret_cast<const QChar*>(name), length)));
     return it == m_index.constEnd() ? -1 : *it;
 }
 
@@ -51,6 +113,15 @@ void VCClassProperty::RebuildIndex()
 }
 
 bool VCClassProperty::GetValue(const CString& name, CVariant& out) const
+{
+    const int index = FindValueIndex(name);
+    if (index < 0)
+        return false;
+    out = m_values[index].second;
+    return true;
+}
+
+bool VCClassProperty::GetValue(const char16_t* name, CVariant& out) const
 {
     const int index = FindValueIndex(name);
     if (index < 0)
@@ -92,6 +163,16 @@ IClassProperty* VCClassProperty::AddChild(const CString& name)
     return AddChildNode(name);
 }
 
+IClassProperty* VCClassProperty::AddChild(const char16_t* name)
+{
+    return AddChildNode(name);
+}
+
+VCClassProperty* VCClassProperty::AddChildNode(const char16_t* name)
+{
+    return AddChildNode(SharedKey(name));
+}
+
 VCClassProperty* VCClassProperty::AddChildNode(const CString& name)
 {
     auto child = std::make_unique<VCClassProperty>();
@@ -108,11 +189,26 @@ void VCClassProperty::SetValue(const CString& name, const CVariant& value)
         m_values[index].second = value;
         return;
     }
-    m_values.emplace_back(name, value);
+    AddValue(name, value);
+}
+
+void VCClassProperty::SetValue(const char16_t* name, const CVariant& value)
+{
+    const int index = FindValueIndex(name);
+    if (index >= 0) {
+        m_values[index].second = value;
+        return;
+    }
+    AddValue(SharedKey(name), value);
+}
+
+void VCClassProperty::AddValue(CString name, const CVariant& value)
+{
+    m_values.emplace_back(std::move(name), value);
     if (m_values.size() == kLinearLookupLimit + 1)
         RebuildIndex();
     else if (m_values.size() > kLinearLookupLimit)
-        m_index.insert(name, static_cast<int>(m_values.size()) - 1);
+        m_index.insert(m_values.back().first, static_cast<int>(m_values.size()) - 1);
 }
 
 bool VCClassProperty::RemoveValue(const CString& name)

@@ -55,6 +55,14 @@ public:
 
     VCClassPropertySession* GetSession() const override;
 
+    // Keys written in code. Such keys are shared: a tree of many nodes
+    // holds each one once.
+    IClassProperty* FindChild(const char16_t* name) const override;
+    void GetChildren(const char16_t* name, QVector<IClassProperty*>& out) const override;
+    bool GetValue(const char16_t* name, CVariant& out) const override;
+    IClassProperty* AddChild(const char16_t* name) override;
+    void SetValue(const char16_t* name, const CVariant& value) override;
+
     // The node's own session (a root's); children answer their root's.
     void SetSession(VCClassPropertySession* session) { m_session = session; }
     VCClassProperty* GetParent() const { return m_parent; }
@@ -72,6 +80,7 @@ public:
     const CString& GetChildName(int index) const { return m_children[index].first; }
     VCClassProperty* GetChildAt(int index) const { return m_children[index].second.get(); }
     VCClassProperty* AddChildNode(const CString& name);
+    VCClassProperty* AddChildNode(const char16_t* name);
 
     bool HasValue(const CString& name) const { return FindValueIndex(name) >= 0; }
     bool RemoveValue(const CString& name);
@@ -94,6 +103,8 @@ private:
     // the index is built only for larger nodes.
     static constexpr std::size_t kLinearLookupLimit = 12;
     int FindValueIndex(const CString& name) const;
+    int FindValueIndex(const char16_t* name) const;
+    void AddValue(CString name, const CVariant& value);
     void RebuildIndex();
 
     VCClassPropertySession* m_session = nullptr;

@@ -2,7 +2,8 @@
 
 #include <QVector>
 
-class CString;
+#include "platform/mfc/CString.h"
+
 class CVariant;
 class IPropHandler;
 class VCClassPropertySession;
@@ -41,4 +42,15 @@ public:
     virtual void DiscardObject(IPropHandler* object) = 0;
 
     virtual VCClassPropertySession* GetSession() const = 0;
+
+    // The same with a key written in code (u"..."): a tree may look it up
+    // and share its stored keys without making a string each time.
+    virtual IClassProperty* FindChild(const char16_t* name) const { return FindChild(CString(name)); }
+    virtual void GetChildren(const char16_t* name, QVector<IClassProperty*>& out) const
+    {
+        GetChildren(CString(name), out);
+    }
+    virtual bool GetValue(const char16_t* name, CVariant& out) const { return GetValue(CString(name), out); }
+    virtual IClassProperty* AddChild(const char16_t* name) { return AddChild(CString(name)); }
+    virtual void SetValue(const char16_t* name, const CVariant& value) { SetValue(CString(name), value); }
 };

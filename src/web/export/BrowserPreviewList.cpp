@@ -94,7 +94,7 @@ CString BrowserPreviewList::GetProgram(int n)
     return HasBrowser(n) && n < static_cast<int>(GetEntries().size()) ? m_entries[n].Program : CString();
 }
 
-bool BrowserPreviewList::PreviewPage(DornelDoc* document, WebTree* node, int n)
+bool BrowserPreviewList::PreviewPage(DornelDoc* document, WebTree* node, int n, int pageIndex)
 {
     if (!document || !HasBrowser(n))
         return false;
@@ -106,6 +106,8 @@ bool BrowserPreviewList::PreviewPage(DornelDoc* document, WebTree* node, int n)
         items.push_back(item);
     else if (const int index = PageIndexOf(document, page); index >= 0)
         pages.push_back(index);
+    else if (pageIndex >= 0 && pageIndex < document->GetNumPages())
+        pages.push_back(pageIndex);
     HTMLExport exporter(document, pages, items);
     return exporter.PreviewInBrowser(GetProgram(n), page);
 }

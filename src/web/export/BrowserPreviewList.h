@@ -52,7 +52,9 @@ public:
 
     // Exports the node's page (the site's first for null) for preview and
     // opens it in browser n; the page preview of n becomes the last choice.
-    bool PreviewPage(DornelDoc* document, WebTree* node, int n);
+    // A site whose tree holds no page for it previews the page of that
+    // index.
+    bool PreviewPage(DornelDoc* document, WebTree* node, int n, int pageIndex = 0);
     // Exports the whole site for preview and opens its home page in
     // browser n; the site preview of n becomes the last choice.
     bool PreviewSite(DornelDoc* document, int n);

@@ -103,11 +103,13 @@ void HTMLExportSimpleTextVisitor::WriteStory(CStory& story, CLayout* layout)
     m_pLastParagraph = nullptr;
     if (!layout)
         layout = GetFirstLayoutOfStory(&story);
+    m_pLayout = layout;
     if (layout) {
         if (!layout->IsComposed())
             layout->FullUpdate();
         VisitLayout(*layout);
     }
+    m_pLayout = nullptr;
     CloseLink();
     CloseSpan();
     CloseParagraph();
@@ -117,7 +119,8 @@ void HTMLExportSimpleTextVisitor::WriteStory(CStory& story, CLayout* layout)
 
 void HTMLExportSimpleTextVisitor::VisitColumn(CColumn& column, int from, int to)
 {
-    m_bColumnStart = true;
+    // The overflow column continues the last one; it stands on no page.
+    m_bColumnStart = !m_pLayout || &column != m_pLayout->GetOverflowColumn();
     CVisitorLayout::VisitColumn(column, from, to);
 }
 

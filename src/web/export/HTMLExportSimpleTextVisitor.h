@@ -101,6 +101,7 @@ private:
     Kernel::CPtr<const Story::CParaAtts> m_pParaAtts;
     CString m_strLabelTarget;
     const Hyperlink* m_pObjectLink = nullptr;
+    Story::CLayout* m_pLayout = nullptr;
     const Story::CLinePart* m_pLine = nullptr;
     const Story::CParagraph* m_pLastParagraph = nullptr;
     // The element the open paragraph was written as.

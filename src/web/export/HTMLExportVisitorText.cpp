@@ -112,10 +112,7 @@ int HTMLExportVisitor::VisitFrame(Frame* frame)
             WriteFrameBox(frame, frame, true);
             WriteTextColumns(frame);
         } else if (CanWriteTextAsHtml(frame, true, false)) {
-            m_bPictureWithoutText = true;
-            WriteAsPicture(frame, ElementNoCodeItems);
-            m_bPictureWithoutText = false;
-            WriteTextColumns(frame);
+            WritePictureUnderText(frame);
         } else {
             WriteAsPicture(frame, ElementNoCodeItems);
         }
@@ -212,10 +209,7 @@ int HTMLExportVisitor::VisitTableObject(TableObject* table)
         PrepareObjectCode(table);
         WriteCodeItemsBefore(table);
         if (CanWriteTextAsHtml(table, true, false)) {
-            m_bPictureWithoutText = true;
-            WriteAsPicture(table, ElementNoCodeItems);
-            m_bPictureWithoutText = false;
-            WriteTextColumns(table);
+            WritePictureUnderText(table);
         } else {
             WriteAsPicture(table, ElementNoCodeItems);
         }
@@ -223,6 +217,14 @@ int HTMLExportVisitor::VisitTableObject(TableObject* table)
     }
     EndObject();
     return Visitor::SkipChildren;
+}
+
+void HTMLExportVisitor::WritePictureUnderText(TextObject* object)
+{
+    m_bPictureWithoutText = true;
+    WriteAsPicture(object, ElementNoCodeItems);
+    WriteTextColumns(object);
+    m_bPictureWithoutText = false;
 }
 
 void HTMLExportVisitor::WriteTableObject(TableObject* table)
@@ -308,12 +310,13 @@ void HTMLExportVisitor::WriteTextColumn(TextObject* object, Story::CColumn* colu
     if (art) {
         m_pExporter->BeginObjectDiv(pixels, art, art, 0, CString(), CString());
     } else if (table && !htmlTable) {
-        m_pExporter->BeginObjectDiv(pixels, nullptr, table,
-                                    WritesId(cellId, site.m_bWriteIdCell) ? HTMLExport::DivWriteId : 0, CString(),
-                                    CString());
+        // The div would take the table's id, which its picture has.
+        m_pExporter->BeginObjectDiv(pixels, nullptr, table, 0, CString(), CString());
     } else if (frame) {
-        // Ids are unique on a page: the frame's goes to its first column.
-        const bool id = column->GetIndexInFrame() == 0 && WritesId(columnId, site.m_bWriteIdColumn);
+        // Ids are unique on a page: the frame's goes to its first column,
+        // unless the frame's picture under the text has it.
+        const bool id = !m_bPictureWithoutText && column->GetIndexInFrame() == 0 &&
+                        WritesId(columnId, site.m_bWriteIdColumn);
         m_pExporter->BeginObjectDiv(pixels, columnOwner, frame, id ? HTMLExport::DivWriteId : 0, CString(),
                                     CString());
     }

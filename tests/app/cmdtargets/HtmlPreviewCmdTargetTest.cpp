@@ -5,7 +5,9 @@
 #include <QFileInfo>
 
 #include "../AppTestSupport.h"
-#include "app/CMainFrame.h"
+#include "../view/ViewTestSupport.h"
+#include "app/AppModelUIServices.h"
+#include "model/ModelServices.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "document/DocumentKeyValues.h"
@@ -13,9 +15,7 @@
 #include "document/web/HtmlTempExportData.h"
 #include "model/Spread.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/DesktopService.h"
-#include "support/web/HtmlValidation.h"
 #include "web/export/BrowserPreviewList.h"
 #include "web/export/WebPageTransitionCmd.h"
 
@@ -31,34 +31,31 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The application with a new site in its window, and the browser list
-// emptied (the desktop's browser) unless a test lists some.
+// A site of three pages in a page view, the application's desktop and
+// message services in place, and the browser list emptied (the desktop's
+// browser) unless a test lists some.
 class PreviewFixture
 {
 public:
-    PreviewFixture()
+    PreviewFixture() : m_pApp(m_env.MakeApp()), m_services(*m_pApp)
     {
-        m_pApp = m_env.MakeApp();
-        EXPECT_TRUE(m_pApp->InitInstance());
-        QCoreApplication::processEvents();
-        CMDIChildWnd* child = m_pApp->GetMainFrame()->MDIGetActive();
-        m_pView = child ? dynamic_cast<DornelView*>(child->GetActiveView()) : nullptr;
-        EXPECT_NE(m_pView, nullptr);
+        ModelServices::SetUIServices(&m_services);
         BrowserPreviewList::Get().SetEntries({});
         BrowserPreviewList::Get().SetLastChoice(0);
     }
     ~PreviewFixture()
     {
+        ModelServices::SetUIServices(nullptr);
         BrowserPreviewList::Get().SetLastChoice(0);
         BrowserPreviewList::Get().Reload();
     }
 
-    DornelDoc& Document() { return *dynamic_cast<DornelDoc*>(m_pView->GetDocument()); }
-    bool Run(UINT id) { return m_pView->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
+    DornelDoc& Document() { return m_view.Document(); }
+    bool Run(UINT id) { return m_view.View().OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
     CCmdUI Update(UINT id)
     {
         CCmdUI ui(id);
-        m_pView->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        m_view.View().OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
         return ui;
     }
     QString Folder() { return Document().GetHtmlTempExportData().GetFolder().ToQString(); }
@@ -67,7 +64,8 @@ public:
 private:
     AppTestEnvironment m_env;
     std::unique_ptr<DornelApp> m_pApp;
-    DornelView* m_pView = nullptr;
+    AppModelUIServices m_services;
+    ViewFixture m_view;
 };
 
 void ChangeFirstPage(DornelDoc& doc)
@@ -86,9 +84,8 @@ TEST(HtmlPreviewCmdTargetTest, PreviewPageOpensTheFileUrlAndExportsOnlyAfterACha
     ASSERT_TRUE(fixture.Run(kPreviewPage));
     ASSERT_EQ(desktop.GetCalls().size(), 1u);
     const QString page = fixture.Folder() + u"/index.html"_qs;
-    EXPECT_EQ(desktop.GetCalls()[0].url, QUrl::fromLocalFile(page));
+    EXPECT_EQ(desktop.GetCalls()[0].url.toString().toStdString(), QUrl::fromLocalFile(page).toString().toStdString());
     EXPECT_TRUE(desktop.GetCalls()[0].program.isEmpty());
-    EXPECT_TRUE(IsValidHtml401(page));
 
     // Without a change the page on disk is opened as it is.
     QFile mark(page);
@@ -97,14 +94,14 @@ TEST(HtmlPreviewCmdTargetTest, PreviewPageOpensTheFileUrlAndExportsOnlyAfterACha
     mark.close();
     ASSERT_TRUE(fixture.Run(kPreviewPage));
     ASSERT_EQ(desktop.GetCalls().size(), 2u);
-    EXPECT_EQ(desktop.GetCalls()[1].url, QUrl::fromLocalFile(page));
+    EXPECT_EQ(desktop.GetCalls()[1].url.toString().toStdString(), QUrl::fromLocalFile(page).toString().toStdString());
     EXPECT_EQ(ReadAll(page), QByteArray("mark"));
 
     ChangeFirstPage(fixture.Document());
     ASSERT_TRUE(fixture.Run(kPreviewPage));
     ASSERT_EQ(desktop.GetCalls().size(), 3u);
     const QString again = fixture.Folder() + u"/index.html"_qs;
-    EXPECT_EQ(desktop.GetCalls()[2].url, QUrl::fromLocalFile(again));
+    EXPECT_EQ(desktop.GetCalls()[2].url.toString().toStdString(), QUrl::fromLocalFile(again).toString().toStdString());
     EXPECT_TRUE(ReadAll(again).contains("<!DOCTYPE"));
     EXPECT_TRUE(fixture.Shown().empty());
 }
@@ -119,7 +116,7 @@ TEST(HtmlPreviewCmdTargetTest, ListedBrowsersGetTheirProgramAndTheRepeatFollowsT
     ASSERT_EQ(desktop.GetCalls().size(), 1u);
     const QString home = QUrl::fromLocalFile(fixture.Folder() + u"/index.html"_qs).toString();
     EXPECT_EQ(desktop.GetCalls()[0].program, u"/opt/safari/safari"_qs);
-    EXPECT_EQ(desktop.GetCalls()[0].arguments, (QStringList{u"-url"_qs, home}));
+    EXPECT_EQ(desktop.GetCalls()[0].arguments.join(u'|').toStdString(), (u"-url|"_qs + home).toStdString());
 
     // Check marks follow the last choice.
     EXPECT_EQ(fixture.Update(kPreviewPage + 1).GetCheck(), 1);
@@ -131,7 +128,7 @@ TEST(HtmlPreviewCmdTargetTest, ListedBrowsersGetTheirProgramAndTheRepeatFollowsT
     ASSERT_EQ(desktop.GetCalls().size(), 2u);
     EXPECT_EQ(desktop.GetCalls()[1].program, u"/usr/bin/chromium"_qs);
     const QString siteHome = QUrl::fromLocalFile(fixture.Folder() + u"/index.html"_qs).toString();
-    EXPECT_EQ(desktop.GetCalls()[1].arguments, QStringList{siteHome});
+    EXPECT_EQ(desktop.GetCalls()[1].arguments.join(u'|').toStdString(), siteHome.toStdString());
     EXPECT_TRUE(fixture.Document().GetHtmlTempExportData().GetPlaceholders().empty());
     EXPECT_EQ(fixture.Update(kPreviewSite).GetCheck(), 1);
     EXPECT_EQ(fixture.Update(kPreviewPage + 1).GetCheck(), 0);

@@ -9,7 +9,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "../AppTestSupport.h"
+#include "PublishCommandsFixture.h"
 #include "app/CMainFrame.h"
 #include "app/cmdtargets/FileCmdTarget.h"
 #include "app/view/DornelView.h"
@@ -26,54 +26,6 @@
 #include "web/publish/ui/WebSiteBaseUrlDlg.h"
 
 namespace {
-
-constexpr UINT kStandardBar = 100;
-
-// The program started with a new site window: its main frame routes to
-// the page view and the view's whole chain of command targets.
-class PublishCommands : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        FileCmdTarget::ResetLastPublishCommand();
-        HTMLExportFolderDlg::ResetRemembered();
-        m_pApp = m_env.MakeApp();
-        ASSERT_TRUE(m_pApp->InitInstance());
-        m_pFrame = m_pApp->GetMainFrame();
-        ASSERT_NE(m_pFrame, nullptr);
-        QCoreApplication::processEvents();
-        CMDIChildWnd* child = m_pFrame->MDIGetActive();
-        m_pView = child ? dynamic_cast<DornelView*>(child->GetActiveView()) : nullptr;
-        ASSERT_NE(m_pView, nullptr);
-        m_pDocument = dynamic_cast<DornelDoc*>(m_pView->GetDocument());
-        ASSERT_NE(m_pDocument, nullptr);
-        VUICommandBars* bars = m_pFrame->GetCommandBars();
-        QToolBar* standard = bars->GetToolBar(kStandardBar);
-        ASSERT_NE(standard, nullptr);
-        m_pDropDown = dynamic_cast<CXTPControlPopup*>(bars->GetCommandBar(*standard)->FindControl(35462));
-        ASSERT_NE(m_pDropDown, nullptr);
-    }
-
-    void TearDown() override { FileCmdTarget::ResetLastPublishCommand(); }
-
-    // The state an update of the control gives, as the toolbars ask at idle.
-    bool UpdateEnables(CXTPControl& control)
-    {
-        CXTPControlCmdUI ui(control);
-        ui.DoUpdate(m_pFrame, true);
-        return ui.IsEnabled();
-    }
-
-    CXTPControl& Item(UINT id) { return *m_pDropDown->GetCommandBar()->FindControl(id); }
-
-    AppTestEnvironment m_env;
-    std::unique_ptr<DornelApp> m_pApp;
-    CMainFrame* m_pFrame = nullptr;
-    DornelView* m_pView = nullptr;
-    DornelDoc* m_pDocument = nullptr;
-    CXTPControlPopup* m_pDropDown = nullptr;
-};
 
 TEST_F(PublishCommands, ThePublishButtonIsDisabledUntilPublishToDiskFolderIsChosenFromIt)
 {
@@ -239,6 +191,46 @@ TEST_F(PublishCommands, ViewSiteOnlineAsksForAnEmptyAddressFirst)
     VUICommandBars::DispatchCommand(*m_pFrame, 34374);
     EXPECT_TRUE(script.GetShown().empty());
     EXPECT_EQ(desktop.GetCalls().size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// A site whose links are written as absolute addresses needs its address
+// before it is published: Cancel there stops before the folder dialog.
+TEST_F(PublishCommands, PublishToDiskFolderAsksForTheAddressAbsoluteLinksNeed)
+{
+    struct Case
+    {
+        const char* what;
+        bool absoluteLinks;
+        bool giveAddress;
+        std::vector<QString> shown;
+    };
+    const QString address = QStringLiteral("WebSiteBaseUrlDlg");
+    const QString folder = QStringLiteral("HTMLExportFolderDlg");
+    for (const Case& k : {Case{"relative links", false, false, {folder}},
+                          Case{"address refused", true, false, {address}},
+                          Case{"address given", true, true, {address, folder}}}) {
+        SCOPED_TRACE(k.what);
+        m_pDocument->SetSiteBaseUrl(CString());
+        m_pDocument->GetKeyValues().m_bForceAbsoluteLinks = k.absoluteLinks;
+        ScriptedDialogs script;
+        if (k.absoluteLinks)
+            script.AnswerCancel([&k](QWidget& window) {
+                EXPECT_TRUE(static_cast<WebSiteBaseUrlDlg&>(window).GetPrompt().ToQString().startsWith(
+                    QStringLiteral("In order to publish this site")));
+                if (!k.giveAddress)
+                    return;
+                static_cast<WebSiteBaseUrlDlg&>(window).GetUrlEdit()->setText(QStringLiteral("http://example.com"));
+                window.findChild<QPushButton*>(QString::number(IDOK))->click();
+            });
+        script.AnswerCancel();
+        VUICommandBars::DispatchCommand(*m_pFrame, 34377);
+        EXPECT_EQ(script.GetShown(), k.shown);
+        EXPECT_EQ(m_pDocument->GetSiteBaseUrl().IsEmpty(), !k.giveAddress);
+    }
 }
 
 } // namespace

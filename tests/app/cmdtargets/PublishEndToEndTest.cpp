@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "../AppTestSupport.h"
+#include "PublishCommandsFixture.h"
 #include "app/CMainFrame.h"
 #include "app/cmdtargets/FileCmdTarget.h"
 #include "app/view/DornelView.h"
@@ -27,15 +27,21 @@
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
 #include "model/pictures/BitmapObjectTestSupport.h"
+#include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
 #include "model/text/Frame.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/VCFFSummaryInfo.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/table/BorderApply.h"
+#include "platform/table/CCell.h"
+#include "platform/table/CRange.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/VUICommandBars.h"
@@ -75,14 +81,16 @@ void Place(DrawObject* object, const Spread& spread, int left, int top)
     object->SetTransform(V2DLtGeneral(V2DLtTranslate(origin.x + left * kPx, origin.y + top * kPx)));
 }
 
-// The editor's drawing of the page at 96 dpi: paper and objects, no guides
-// and no selection.
+// The editor's drawing of the page at 96 dpi: paper and objects without
+// the marks only the screen shows (frame and table guides) and without a
+// selection.
 QImage DrawPage(Spread& spread)
 {
     const CRect page = spread.GetPageRect(0);
     QImage image(page.Width() / kPx, page.Height() / kPx, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     VorelGDI::CRenderContextStack context(image, 96);
+    context.SetDrawMode(VorelGDI::CRenderContext::DrawModeImage);
     const double scale = 1.0 / kPx;
     context.SetViewTransform(V2DLtGeneral(scale, 0, 0, scale, -page.left * scale, -page.top * scale));
     spread.DrawPages(context, 0);
@@ -137,6 +145,16 @@ double MatchingShare(const QImage& a, const QImage& b, QRect area = {})
     return double(matching) / (double(area.width()) * area.height());
 }
 
+// The share of the rectangle's pixels that are not white.
+double InkedShare(const QImage& image, const QRect& area)
+{
+    qint64 inked = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    return double(inked) / (double(area.width()) * area.height());
+}
+
 bool SameArea(const QImage& a, const QImage& b, const QRect& area)
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -163,21 +181,11 @@ QStringList PagesUnder(const QString& folder)
 // on the first. Every page validates, the summary shows the home page,
 // the publish time is set, and Chromium shows the first page as the editor
 // draws it.
-TEST(PublishEndToEndTest, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsIt)
+TEST_F(PublishCommands, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsIt)
 {
-    FileCmdTarget::ResetLastPublishCommand();
-    HTMLExportFolderDlg::ResetRemembered();
-    AppTestEnvironment env;
-    auto app = env.MakeApp();
-    ASSERT_TRUE(app->InitInstance());
-    CMainFrame* frame = app->GetMainFrame();
-    ASSERT_NE(frame, nullptr);
-    QCoreApplication::processEvents();
-    CMDIChildWnd* child = frame->MDIGetActive();
-    auto* view = child ? dynamic_cast<DornelView*>(child->GetActiveView()) : nullptr;
-    ASSERT_NE(view, nullptr);
-    auto* document = dynamic_cast<DornelDoc*>(view->GetDocument());
-    ASSERT_NE(document, nullptr);
+    CMainFrame* frame = m_pFrame;
+    DornelDoc* document = m_pDocument;
+    AppTestEnvironment& env = m_env;
 
     while (document->GetNumPages() < 3)
         document->GetDocModel()->InsertPage(-1, nullptr, nullptr);
@@ -208,6 +216,15 @@ TEST(PublishEndToEndTest, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDraw
     layer->AddObject(table, true);
     table->SetSize(CSize(300 * kPx, 120 * kPx));
     table->InitTable(document, 3, 3, false);
+    CTableProxy& cells = *table->GetTable();
+    const VorelGDI::CFillSolid black(0x000000, CString(), 255);
+    const VorelGDI::CFillSolid yellow(0x40E0FF, CString(), 255);
+    const VorelGDI::CLineStyleSolid thin(750);
+    cells.SetBorder(cells.GetCellRange(), Table::BorderApply::All, &black, &thin);
+    cells.SetFill(Table::CRange(0, 0, 3, 1), &yellow, nullptr, true);
+    for (int column = 0; column < 3; ++column)
+        cells.GetCell(column, 0)->SetText(CString(QStringLiteral("Head %1").arg(column + 1)));
+    table->Recompose();
     Place(table, first, 40, 420);
 
     TempDir dir;
@@ -240,9 +257,20 @@ TEST(PublishEndToEndTest, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDraw
         EXPECT_TRUE(IsValidHtml401(page)) << page.toStdString();
 
     const QImage editor = DrawPage(first);
+    // What is compared is drawn: the text, the pictures and the table.
+    EXPECT_GT(InkedShare(editor, QRect(40, 40, 420, 330)), 0.05);
+    for (const QRect& area : pictureAreas)
+        EXPECT_GT(InkedShare(editor, area), 0.8) << "the photo less its white band";
+    EXPECT_GT(InkedShare(editor, QRect(40, 420, 300, 120)), 0.0);
+    if (qEnvironmentVariableIsSet("PCMD_DUMP"))
+        editor.save(QStringLiteral("/tmp/pcmd-editor.png"));
     const QImage browser = Screenshot(QDir(folder).filePath(QStringLiteral("index.html")), editor.size());
     if (browser.isNull())
         GTEST_SKIP() << "chromium is not available";
+    if (qEnvironmentVariableIsSet("PCMD_DUMP")) {
+        browser.save(QStringLiteral("/tmp/pcmd-browser.png"));
+        QDir(folder).removeRecursively();
+    }
     ASSERT_EQ(browser.size(), editor.size());
     const double share = MatchingShare(editor, browser);
     RecordProperty("matching_share", QString::number(share, 'f', 4).toStdString());

@@ -21,6 +21,10 @@
 #include "support/document/DocumentFixture.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/HTMLExport.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "document/DocumentKeyValues.h"
+#include "web/export/WebAbsoluteLinkVisitor.h"
 #include "web/export/WebPageTransitionCmd.h"
 
 namespace {
@@ -325,4 +329,46 @@ TEST(ExportForPreviewTest, ClosingTheDocumentRemovesItsLocalFolder)
         ASSERT_TRUE(QFileInfo::exists(home.ToQString()));
     }
     EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST(WebAbsoluteLinkVisitorTest, TheSiteAddressIsAskedForOnlyWhenAbsoluteLinksNeedIt)
+{
+    enum Need { Nothing, SiteSetting, ObjectLink };
+    struct Case
+    {
+        const char16_t* address;
+        Need need;
+        bool force;
+        int answer; // -1 cancel, 0 OK without an address, 1 OK with one
+        bool asked;
+        bool result;
+    } cases[] = {
+        {u"http://example.com/", SiteSetting, true, -1, false, true},
+        {u"", Nothing, false, -1, false, true},
+        {u"", Nothing, true, 1, true, true},
+        {u"", SiteSetting, false, -1, true, false},
+        {u"", ObjectLink, false, 1, true, true},
+        {u"  ", ObjectLink, false, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        DocumentFixture fixture;
+        DornelDoc& doc = fixture.GetDocument();
+        doc.GetKeyValues().m_strSiteBaseUrl = CString(c.address);
+        doc.GetKeyValues().m_bForceAbsoluteLinks = c.need == SiteSetting;
+        if (c.need == ObjectLink) {
+            auto* link = new Hyperlink;
+            link->m_bForceAbsolute = true;
+            fixture.Find(u"D")->SetHyperlink(link);
+        }
+        bool asked = false;
+        WebAbsoluteLinkVisitor visitor(&doc);
+        const bool result = visitor.CheckSiteUrl(c.force, [&] {
+            asked = true;
+            if (c.answer == 1)
+                doc.GetKeyValues().m_strSiteBaseUrl = CString(u"http://example.com/");
+            return c.answer >= 0;
+        });
+        EXPECT_EQ(asked, c.asked) << QString::fromUtf16(c.address).toStdString() << c.need << c.force;
+        EXPECT_EQ(result, c.result) << QString::fromUtf16(c.address).toStdString() << c.need << c.force;
+    }
 }

@@ -160,6 +160,18 @@ TEST(SimpleTextWriter, ParagraphAtTheTopOfAColumnLosesItsSpaceBefore)
     const QString body = Write(page, text);
     EXPECT_EQ(body.count(u"style=\"margin-top:0px\""), 1);
     EXPECT_TRUE(body.startsWith(u"<p class=\"S-P\" style=\"margin-top:0px\">")) << body.toStdString();
+
+    // Text the frame cannot hold goes on in the overflow column, which
+    // starts no column on the page.
+    TextExportFixture small;
+    StoryFrame overflowing(small.fixture.GetDocument(), QStringLiteral("first\nsecond"), CSize(300000, 20000));
+    overflowing.SetParagraph(0, ParaDelta(ParaInt::SpaceBefore, 6000));
+    overflowing.SetParagraph(1, ParaDelta(ParaInt::SpaceBefore, 6000));
+    overflowing.layout->FullUpdate();
+    ASSERT_TRUE(overflowing.layout->IsOverflowed());
+    const QString both = Write(small, overflowing);
+    EXPECT_EQ(both.count(u"style=\"margin-top:0px\""), 1);
+    EXPECT_TRUE(both.contains(u">second</span>")) << both.toStdString();
 }
 
 TEST(SimpleTextWriter, LinksSitInsideSpansAndScriptAddressesAreRefused)

@@ -268,3 +268,23 @@ TEST(SimpleTableWriter, ACellFillTooLargeForABitmapLeavesTheCellWithoutBackgroun
     EXPECT_EQ(warnings.GetAt(0).GetKind(), 8);
     EXPECT_EQ(warnings.GetAt(0).GetText(), LoadResString(6718));
 }
+
+TEST(TableCellExport, OneCellIsWrittenAsTheTableIsPublished)
+{
+    TablePage page(1, 2);
+    page.Cell(1, 0).SetText(CString(u"only"));
+    page.object->Recompose();
+    StringTarget head, body;
+    EXPECT_TRUE(page.exporter.ExportTableCellToTargets(page.object, &page.Cell(1, 0), &head, &body));
+    EXPECT_FALSE(body.Text.contains(u"<tr"));
+    EXPECT_FALSE(body.Text.contains(u"<table"));
+    EXPECT_EQ(Matches(body.Text, QStringLiteral("<td[^>]*>")).size(), 1);
+    EXPECT_TRUE(body.Text.contains(u">only</span>"));
+
+    page.object->SetHtmlTable(false);
+    StringTarget columnHead, column;
+    EXPECT_TRUE(page.exporter.ExportTableCellToTargets(page.object, &page.Cell(1, 0), &columnHead, &column));
+    EXPECT_FALSE(column.Text.contains(u"<td"));
+    EXPECT_EQ(Matches(column.Text, QStringLiteral("<div[^>]*position:absolute")).size(), 1) << column.Text.toStdString();
+    EXPECT_TRUE(column.Text.contains(u">only</span>"));
+}

@@ -32,12 +32,12 @@ namespace {
 // composed.
 struct ColumnFrame
 {
-    ColumnFrame(TextExportFixture& page, const QString& text, int width = 300000)
+    ColumnFrame(TextExportFixture& page, const QString& text, int width = 300000, int height = 400000)
     {
         DornelDoc& document = page.fixture.GetDocument();
         frame = new Frame;
         frame->AttachStoryLayout(document.GetStoryRoot(), nullptr);
-        frame->SetSize(CSize(width, 400000));
+        frame->SetSize(CSize(width, height));
         frame->SetTransform(V2DLtTranslate(50000, 50000));
         frame->SetColumnCount(1);
         document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(frame, true);
@@ -262,4 +262,25 @@ TEST(TextFrameWriterTest, AListParagraphIsAMarkerCellAndATextCell)
     EXPECT_TRUE(body.contains(QStringLiteral("<td width=\"376px\" valign=\"top\" align=\"left\">")));
     EXPECT_TRUE(body.contains(QStringLiteral("Item one")));
     EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("list.html"))));
+}
+
+// A justified line that ends its column inside a paragraph keeps its
+// width: the room justification gave its spaces is made up with no-break
+// spaces; a column that ends with its paragraph gets none.
+TEST(TextFrameWriterTest, AJustifiedLineEndingTheColumnIsPaddedToItsWidth)
+{
+    for (const bool cut : {true, false}) {
+        TextExportFixture page;
+        // The long word does not fit after the two short ones: the first
+        // line's one space takes the whole rest of its width.
+        ColumnFrame text(page, QStringLiteral("ab cd wwwwwwwwwwwwwww end"), 150000, cut ? 20000 : 400000);
+        text.SetParagraph(0, ParaDelta(ParaInt::Alignment, 3));
+        const auto composed = text.Column()->GetComposed();
+        ASSERT_TRUE(composed);
+        ASSERT_FALSE(composed->lines.empty());
+        EXPECT_EQ(composed->lines.back().EndsParagraph(), !cut);
+        const QString body = text.Write(page);
+        EXPECT_EQ(body.contains(QStringLiteral(" &nbsp;")), cut) << body.toStdString();
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("justified.html"))));
+    }
 }

@@ -114,6 +114,14 @@ TEST_P(FolderDialogStops, ShowTheirMessage)
     });
     EXPECT_EQ(messages.GetShownIds(), c.expected);
     EXPECT_EQ(messages.GetRemaining(), 0);
+    // Questions before writing into a folder in use default to No.
+    for (const ScriptedMessageBoxes::Message& message : messages.GetShown()) {
+        const UINT expectedType = message.stringId == 1854                             ? MB_YESNO | MB_ICONQUESTION
+                                  : message.stringId == 1484 || message.stringId == 3342
+                                      ? MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2
+                                      : UINT(MB_OK);
+        EXPECT_EQ(message.type, expectedType) << message.stringId;
+    }
     EXPECT_EQ(result, c.closes ? IDOK : IDCANCEL);
     if (!c.closes) {
         EXPECT_TRUE(LastPublishFolder(document).IsEmpty());
