@@ -36,6 +36,9 @@
 #include "platform/common/VCVersionString.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/export/HTMLExportFile.h"
+#include "model/tables/TableObject.h"
+#include "web/export/HTMLExportSimpleTableVisitor.h"
+#include "web/export/HTMLExportTableVisitor.h"
 #include "web/export/HTMLExportVisitor.h"
 #include "web/export/RobotsSitemapWriter.h"
 #include "web/export/HtmlEscape.h"
@@ -828,11 +831,19 @@ bool HTMLExport::ExportInlineObjectToTargets(DrawObject* textObject, CObject*, H
     return false;
 }
 
-bool HTMLExport::ExportTableCellToTargets(DrawObject* table, CObject*, HTMLExportTarget* head, HTMLExportTarget* body)
+bool HTMLExport::ExportTableCellToTargets(DrawObject* table, Table::CCell* cell, HTMLExportTarget* head,
+                                          HTMLExportTarget* body)
 {
-    // Table cells are written by the table writers, which are not built yet.
     if (m_pDocument && table) {
         BeginSingleObject(table, head, body);
+        auto* object = dynamic_cast<TableObject*>(table);
+        if (object && cell) {
+            HTMLExportVisitor visitor(this, HTMLExportVisitor::GetSiteOptimisation(m_pDocument));
+            if (object->IsHtmlTable())
+                HTMLExportSimpleTableVisitor(visitor, *object, true).VisitCell(*cell);
+            else
+                HTMLExportTableVisitor(visitor, *object).VisitCell(*cell);
+        }
         EndSingleObject();
     }
     return true;

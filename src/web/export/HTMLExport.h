@@ -36,6 +36,9 @@ class WebExportWarningList;
 class WebSiteDocPage;
 class WebTree;
 class WebTreeHtmlPage;
+namespace Table {
+class CCell;
+}
 namespace VorelGDI {
 class DocResource;
 }
@@ -166,7 +169,10 @@ public:
     bool ExportObjectToTargets(DrawObject* object, HTMLExportTarget* head, HTMLExportTarget* body);
     bool ExportInlineObjectToTargets(DrawObject* textObject, CObject* placeholder, HTMLExportTarget* head,
                                      HTMLExportTarget* body);
-    bool ExportTableCellToTargets(DrawObject* table, CObject* cell, HTMLExportTarget* head, HTMLExportTarget* body);
+    // One cell of a table object, as the table is published: a "td" of the
+    // HTML table for an HTML table, else the cell's text column. True.
+    bool ExportTableCellToTargets(DrawObject* table, Table::CCell* cell, HTMLExportTarget* head,
+                                  HTMLExportTarget* body);
     ActiveIFrameVisitor* GetActiveIFrames() const
     {
         return m_pParent ? m_pParent->GetActiveIFrames() : m_pIFrames.get();

@@ -246,7 +246,7 @@ void HTMLExportSimpleTableVisitor::VisitCell(Table::CCell& cell)
             body.WriteFormat(u" colspan=\"%d\"", right - x + 1);
         body.Write(CString(u">\r\n"));
         if (cell.HasText() && cell.GetStory()) {
-            HTMLExportSimpleTextVisitor text(exporter, &m_table, &cell);
+            HTMLExportSimpleTextVisitor text(exporter, &m_table, m_visitor.GetCodeItemOwner(&m_table));
             text.WriteStory(*cell.GetStory(), cell.GetLayout());
         } else {
             body.Write(CString(u"&nbsp;"));

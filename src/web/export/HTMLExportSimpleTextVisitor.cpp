@@ -22,14 +22,11 @@
 #include "web/export/HTMLExportTarget.h"
 #include "web/export/HtmlEscape.h"
 #include "web/export/ListStyleTypes.h"
+#include "web/export/TextRunHelpers.h"
 
 using namespace Story;
 
 namespace {
-
-// Character-set value of symbol fonts, whose characters the engine keeps in
-// the private range U+F000 to U+F0FF.
-constexpr int kSymbolCharSet = 42;
 
 int ListTypeOf(const CParagraph& paragraph)
 {
@@ -41,17 +38,6 @@ const CGlyphAtts& FirstGlyphAtts(const CParagraph& paragraph)
 {
     const CGlyphAtts* atts = paragraph.size() > 0 ? paragraph[0].GetAtts() : nullptr;
     return atts ? *atts : *CGlyphAtts::GetDefault();
-}
-
-const CAtt* LinkOf(const CGlyphAtts* atts)
-{
-    const auto* link = atts ? dynamic_cast<const CHyperLinkAtt*>(atts->Get(GlyphAtt::HyperLink)) : nullptr;
-    return link && !link->IsNone() ? link : nullptr;
-}
-
-bool SameLink(const CAtt* a, const CAtt* b)
-{
-    return a == b || (a && b && *a == *b);
 }
 
 // Glyphs that are not part of the published text: hidden for export, and
@@ -76,8 +62,7 @@ bool EndsWithoutSpace(const CLinePart& line)
 
 } // namespace
 
-HTMLExportSimpleTextVisitor::HTMLExportSimpleTextVisitor(HTMLExport& exporter, DrawObject* object,
-                                                         CFrame* context)
+HTMLExportSimpleTextVisitor::HTMLExportSimpleTextVisitor(HTMLExport& exporter, DrawObject* object, CObject* context)
     : m_exporter(exporter), m_pObject(object), m_pContext(context)
 {
 }
@@ -118,11 +103,13 @@ void HTMLExportSimpleTextVisitor::WriteStory(CStory& story, CLayout* layout)
     m_pLastParagraph = nullptr;
     if (!layout)
         layout = GetFirstLayoutOfStory(&story);
+    m_pLayout = layout;
     if (layout) {
         if (!layout->IsComposed())
             layout->FullUpdate();
         VisitLayout(*layout);
     }
+    m_pLayout = nullptr;
     CloseLink();
     CloseSpan();
     CloseParagraph();
@@ -132,7 +119,8 @@ void HTMLExportSimpleTextVisitor::WriteStory(CStory& story, CLayout* layout)
 
 void HTMLExportSimpleTextVisitor::VisitColumn(CColumn& column, int from, int to)
 {
-    m_bColumnStart = true;
+    // The overflow column continues the last one; it stands on no page.
+    m_bColumnStart = !m_pLayout || &column != m_pLayout->GetOverflowColumn();
     CVisitorLayout::VisitColumn(column, from, to);
 }
 
@@ -256,7 +244,7 @@ void HTMLExportSimpleTextVisitor::SetGlyphState(const CLogGlyphState& state)
     const CGlyphAtts& atts = state.GetAtts() ? *state.GetAtts() : *CGlyphAtts::GetDefault();
     const CParaAtts& para = m_pParaAtts ? *m_pParaAtts : *CParaAtts::GetDefault();
     if (m_pGlyphAtts) {
-        if (!SameLink(LinkOf(m_pGlyphAtts.get()), LinkOf(&atts)))
+        if (!IsSameHyperlink(GetRunHyperlink(m_pGlyphAtts.get()), GetRunHyperlink(&atts)))
             CloseLink();
         const V2DLtScale identity;
         if (!HTMLExportCharStyle::IsSameCharStyle(*m_pGlyphAtts, atts, para, para, identity, identity)) {
@@ -292,7 +280,7 @@ void HTMLExportSimpleTextVisitor::CloseSpan()
 void HTMLExportSimpleTextVisitor::OpenLink(const CLogGlyphState& state)
 {
     const CGlyphAtts* atts = state.GetAtts();
-    const bool own = LinkOf(atts) != nullptr;
+    const bool own = GetRunHyperlink(atts) != nullptr;
     if (!atts || (!own && !m_pObjectLink))
         return;
     // The edit action of a warning selects the one character at the glyph.
@@ -332,20 +320,14 @@ void HTMLExportSimpleTextVisitor::VisitChar(const CGlyphChar& glyph, const CLogG
     if (IsLeftOut(state))
         return;
     SetGlyphState(state);
-    char32_t shown = glyph.Get();
     const CGlyphAtts* atts = state.GetAtts();
-    if (atts && atts->Get(GlyphBool::AllCaps))
-        shown = QChar::toUpper(shown);
-    const char32_t c = TakeChar(shown);
+    const char32_t c = TakeChar(glyph.Get());
     if (c == U' ' && SimpleTextLineLength() > kLineLength) {
         Write(CString(u"\r\n"));
         SimpleTextLineLength() = 0;
         return;
     }
-    if (atts && atts->Get(GlyphInt::CharSet) == kSymbolCharSet && c >= 0xF000 && c <= 0xF0FF)
-        WriteChar(c & 0xFF);
-    else
-        WriteChar(c);
+    WriteChar(GetShownCharacter(c, atts));
 }
 
 void HTMLExportSimpleTextVisitor::VisitTab(const CGlyphTab&, const CLogGlyphState& state)

@@ -7,12 +7,12 @@
 #include "platform/story/visitors/CVisitorGlyph.h"
 #include "platform/story/visitors/CVisitorLayout.h"
 
+class CObject;
 class DrawObject;
 class HTMLExport;
 class HTMLExportTarget;
 class Hyperlink;
 namespace Story {
-class CFrame;
 class CLayout;
 class CParagraph;
 class CStory;
@@ -41,8 +41,9 @@ public:
     static constexpr int kLineLength = 80;
 
     // The object whose text is written (a text frame, or the table of a
-    // cell) and the context of inline objects (the frame or the cell).
-    HTMLExportSimpleTextVisitor(HTMLExport& exporter, DrawObject* object, Story::CFrame* context);
+    // cell) and the context its code items and inline objects are written
+    // with.
+    HTMLExportSimpleTextVisitor(HTMLExport& exporter, DrawObject* object, CObject* context);
 
     // The HTML id of the form element the text labels; empty for none.
     void SetLabelTarget(const CString& id) { m_strLabelTarget = id; }
@@ -95,11 +96,12 @@ private:
 
     HTMLExport& m_exporter;
     DrawObject* m_pObject;
-    Story::CFrame* m_pContext;
+    CObject* m_pContext;
     Kernel::CPtr<const Story::CGlyphAtts> m_pGlyphAtts;
     Kernel::CPtr<const Story::CParaAtts> m_pParaAtts;
     CString m_strLabelTarget;
     const Hyperlink* m_pObjectLink = nullptr;
+    Story::CLayout* m_pLayout = nullptr;
     const Story::CLinePart* m_pLine = nullptr;
     const Story::CParagraph* m_pLastParagraph = nullptr;
     // The element the open paragraph was written as.

@@ -160,6 +160,18 @@ TEST(SimpleTextWriter, ParagraphAtTheTopOfAColumnLosesItsSpaceBefore)
     const QString body = Write(page, text);
     EXPECT_EQ(body.count(u"style=\"margin-top:0px\""), 1);
     EXPECT_TRUE(body.startsWith(u"<p class=\"S-P\" style=\"margin-top:0px\">")) << body.toStdString();
+
+    // Text the frame cannot hold goes on in the overflow column, which
+    // starts no column on the page.
+    TextExportFixture small;
+    StoryFrame overflowing(small.fixture.GetDocument(), QStringLiteral("first\nsecond"), CSize(300000, 20000));
+    overflowing.SetParagraph(0, ParaDelta(ParaInt::SpaceBefore, 6000));
+    overflowing.SetParagraph(1, ParaDelta(ParaInt::SpaceBefore, 6000));
+    overflowing.layout->FullUpdate();
+    ASSERT_TRUE(overflowing.layout->IsOverflowed());
+    const QString both = Write(small, overflowing);
+    EXPECT_EQ(both.count(u"style=\"margin-top:0px\""), 1);
+    EXPECT_TRUE(both.contains(u">second</span>")) << both.toStdString();
 }
 
 TEST(SimpleTextWriter, LinksSitInsideSpansAndScriptAddressesAreRefused)
@@ -231,4 +243,20 @@ TEST(SimpleTextWriter, AttackStringsInTextAnchorsAndLinksStayText)
     EXPECT_EQ(elements, (QSet<QString>{QStringLiteral("p"), QStringLiteral("/p"), QStringLiteral("span"), QStringLiteral("/span"), QStringLiteral("a"), QStringLiteral("/a")}));
     EXPECT_EQ(attributes, (QSet<QString>{QStringLiteral("class"), QStringLiteral("href"), QStringLiteral("name")}));
     EXPECT_FALSE(QString(body).remove(tag).contains(u'<'));
+}
+
+TEST(SimpleTextWriter, TextIsWrittenAsShownAndHiddenTextIsLeftOut)
+{
+    TextExportFixture page;
+    StoryFrame text(page.fixture.GetDocument(), QStringLiteral("caps x") + QChar(0xF041) + QStringLiteral(" hidden"));
+    CGlyphAttsDelta caps;
+    caps.Add(GlyphBool::AllCaps, true);
+    text.SetGlyphs(0, 0, 4, caps);
+    CGlyphAttsDelta symbol;
+    symbol.Add(GlyphInt::CharSet, 42);
+    text.SetGlyphs(0, 6, 7, symbol);
+    CGlyphAttsDelta hidden;
+    hidden.Add(GlyphBool::HiddenForExport, true);
+    text.SetGlyphs(0, 7, 14, hidden);
+    EXPECT_EQ(TextOf(Write(page, text)).toStdString(), "CAPS xA");
 }

@@ -5,6 +5,8 @@
 
 #include "document/DocumentKeyValues.h"
 #include "model/Layer.h"
+#include "model/Page.h"
+#include "platform/common/ResourceStrings.h"
 #include "model/Spread.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
@@ -22,6 +24,7 @@
 #include "support/web/AttackStrings.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/HTMLExportSimpleTableVisitor.h"
+#include "web/export/HTMLExportTableVisitor.h"
 #include "web/export/HTMLExportVisitor.h"
 #include "web/export/TextExportFixture.h"
 
@@ -222,4 +225,66 @@ TEST(SimpleTableWriter, AttackStringsInTitleAndCellTextStayText)
                                         QStringLiteral("p"), QStringLiteral("/p"), QStringLiteral("span"),
                                         QStringLiteral("/span")}));
     EXPECT_FALSE(QString(html).remove(tag).contains(u'<'));
+}
+
+TEST(TableTextWriter, EachCellsTextIsAPositionedColumnOfItsOwn)
+{
+    TablePage page(2, 2);
+    page.object->SetHtmlTable(false);
+    // Cell divs without ids: the column writer gives each the table's id.
+    page.object->SetWriteIds(0, 0, 0, 2);
+    ASSERT_TRUE(page.Table().SetRangeBreaks(Table::CRange(0, 1, 2, 2), true));
+    page.Cell(0, 0).SetText(CString(u"first"));
+    page.Cell(1, 0).SetText(CString(u"second"));
+    page.Cell(0, 1).SetText(CString(u"merged"));
+    page.object->Recompose();
+    HTMLExportTableVisitor writer(page.visitor, *page.object);
+    writer.VisitTable(page.Table());
+    const QString& html = page.body.Text;
+    EXPECT_FALSE(html.contains(u"<table"));
+    EXPECT_FALSE(html.contains(u"<td"));
+    const QStringList texts = Matches(html, QStringLiteral("(first|second|merged)"));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("merged")}));
+    // Each column sits in a positioned div, the merged cell in one only.
+    EXPECT_EQ(Matches(html, QStringLiteral("<div[^>]*position:absolute")).size(), 3) << html.toStdString();
+    EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("columns.html"))));
+}
+
+TEST(SimpleTableWriter, ACellFillTooLargeForABitmapLeavesTheCellWithoutBackground)
+{
+    TablePage page(1, 1);
+    // A page and a cell wider than any bitmap may be.
+    page.exporter.GetCurrentPage()->GetPage(0)->SetRect(CRect(0, 0, 40000 * kPx, 1000 * kPx));
+    page.object->SetSize(CSize(34000 * kPx, 40 * kPx));
+    page.Table().SetLimX(1, 34000 * kPx);
+    VorelGDI::CFillLinear gradient;
+    page.Table().SetFill(Table::CRange(0, 0, 1, 1), &gradient, nullptr, false);
+    const QString html = page.Write();
+    EXPECT_TRUE(html.contains(u"<table id=\"table1\""));
+    EXPECT_TRUE(html.contains(u"</table>"));
+    EXPECT_FALSE(html.contains(u"background-image"));
+    const WebExportWarningList& warnings = page.exporter.GetWarnings();
+    ASSERT_EQ(warnings.GetCount(), 1);
+    EXPECT_EQ(warnings.GetAt(0).GetKind(), 8);
+    EXPECT_EQ(warnings.GetAt(0).GetText(), LoadResString(6718));
+}
+
+TEST(TableCellExport, OneCellIsWrittenAsTheTableIsPublished)
+{
+    TablePage page(1, 2);
+    page.Cell(1, 0).SetText(CString(u"only"));
+    page.object->Recompose();
+    StringTarget head, body;
+    EXPECT_TRUE(page.exporter.ExportTableCellToTargets(page.object, &page.Cell(1, 0), &head, &body));
+    EXPECT_FALSE(body.Text.contains(u"<tr"));
+    EXPECT_FALSE(body.Text.contains(u"<table"));
+    EXPECT_EQ(Matches(body.Text, QStringLiteral("<td[^>]*>")).size(), 1);
+    EXPECT_TRUE(body.Text.contains(u">only</span>"));
+
+    page.object->SetHtmlTable(false);
+    StringTarget columnHead, column;
+    EXPECT_TRUE(page.exporter.ExportTableCellToTargets(page.object, &page.Cell(1, 0), &columnHead, &column));
+    EXPECT_FALSE(column.Text.contains(u"<td"));
+    EXPECT_EQ(Matches(column.Text, QStringLiteral("<div[^>]*position:absolute")).size(), 1) << column.Text.toStdString();
+    EXPECT_TRUE(column.Text.contains(u">only</span>"));
 }

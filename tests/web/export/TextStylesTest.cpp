@@ -334,6 +334,14 @@ TEST(TextStyles, PageListsFindEqualStylesAndNameNewOnesUniquely)
         EXPECT_EQ(css.count(QString::fromLatin1(cls)), 1) << cls;
     EXPECT_LT(css.indexOf(u".Body-Text-P1"), css.indexOf(u".DejaVu-Sans-C"));
 
+    // List items share a class only when their bullets are the same.
+    const auto item = [](const char16_t* bullet) {
+        return Para([bullet](CParaAttsDelta& d) { d.Add(ParaAtt::List, BulletList(CString(bullet), u"DejaVu Sans")); });
+    };
+    const CString disc = exporter.GetParaClassName(*item(u"\u2022"), 2, one, *glyph);
+    EXPECT_EQ(exporter.GetParaClassName(*item(u"\u2022"), 2, one, *glyph), disc);
+    EXPECT_NE(exporter.GetParaClassName(*item(u"\u25A0"), 2, one, *glyph), disc);
+
     exporter.ResetPageState();
     EXPECT_TRUE(exporter.GetParaStyles().empty());
     EXPECT_TRUE(exporter.GetCharStyles().empty());

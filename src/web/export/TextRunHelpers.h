@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Story {
+class CAtt;
+class CGlyphAtts;
+} // namespace Story
+
+// What the text writers read from a run of text the same way.
+
+// The run's own hyperlink; null when it has none (or a link of kind none).
+const Story::CAtt* GetRunHyperlink(const Story::CGlyphAtts* atts);
+// Both null, or equal links.
+bool IsSameHyperlink(const Story::CAtt* a, const Story::CAtt* b);
+// The character a page shows for the glyph's: upper case for all-caps
+// text, and for a symbol font (character set 42) the low byte of the
+// private-use code the engine keeps its characters at.
+char32_t GetShownCharacter(char32_t c, const Story::CGlyphAtts* atts);
