@@ -5,24 +5,10 @@
 #include <algorithm>
 #include <memory>
 
-#include <fontconfig/fontconfig.h>
-
+#include "platform/gdi/FontconfigHandles.h"
 #include "platform/gdi/VCEmbeddedFont.h"
 
 namespace {
-
-struct PatternDeleter
-{
-    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
-};
-struct ObjectSetDeleter
-{
-    void operator()(FcObjectSet* s) const { FcObjectSetDestroy(s); }
-};
-struct FontSetDeleter
-{
-    void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
-};
 
 QString PatternString(FcPattern* pattern, const char* object, int index = 0)
 {
@@ -67,13 +53,13 @@ std::vector<VCEnumeratedFont> VCFontEnumerator::EnumerateFamily(const CString& f
     const QString wanted = family.ToQString().trimmed();
     if (wanted.isEmpty())
         return fonts;
-    std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
+    FcPatternPtr pattern(FcPatternCreate());
     if (!pattern)
         return fonts;
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.toUtf8().constData()));
-    std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(
+    FcObjectSetPtr objects(
         FcObjectSetBuild(FC_FAMILY, FC_FULLNAME, FC_FILE, FC_WEIGHT, FC_SLANT, FC_FONTFORMAT, nullptr));
-    std::unique_ptr<FcFontSet, FontSetDeleter> set(FcFontList(nullptr, pattern.get(), objects.get()));
+    FcFontSetPtr set(FcFontList(nullptr, pattern.get(), objects.get()));
     if (!set)
         return fonts;
     for (int i = 0; i < set->nfont; ++i) {

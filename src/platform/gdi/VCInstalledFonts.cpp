@@ -9,10 +9,9 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/gdi/FontconfigHandles.h"
 #include "platform/gdi/VCFont.h"
 #include "platform/gdi/VCFontEnumerator.h"
-
-#include <fontconfig/fontconfig.h>
 
 namespace {
 
@@ -139,19 +138,6 @@ bool VCInstalledFonts::GetLogFont(const CString& family, LOGFONT& font)
 
 namespace {
 
-struct PatternDeleter
-{
-    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
-};
-struct ObjectSetDeleter
-{
-    void operator()(FcObjectSet* s) const { FcObjectSetDestroy(s); }
-};
-struct FontSetDeleter
-{
-    void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
-};
-
 QString FamilyName(FcPattern* pattern)
 {
     FcChar8* value = nullptr;
@@ -182,10 +168,10 @@ bool IsRaster(FcPattern* pattern)
 std::vector<VCFont> ListFamilies(FcPattern* pattern)
 {
     std::vector<VCFont> fonts;
-    std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(FcObjectSetBuild(FC_FAMILY, FC_CHARSET, FC_OUTLINE, nullptr));
+    FcObjectSetPtr objects(FcObjectSetBuild(FC_FAMILY, FC_CHARSET, FC_OUTLINE, nullptr));
     if (!pattern || !objects)
         return fonts;
-    std::unique_ptr<FcFontSet, FontSetDeleter> set(FcFontList(nullptr, pattern, objects.get()));
+    FcFontSetPtr set(FcFontList(nullptr, pattern, objects.get()));
     if (!set)
         return fonts;
     QSet<QString> seen;
@@ -209,7 +195,7 @@ std::vector<VCFont> ListFamilies(FcPattern* pattern)
 
 std::vector<VCFont> VCInstalledFonts::GetAll()
 {
-    std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
+    FcPatternPtr pattern(FcPatternCreate());
     return ListFamilies(pattern.get());
 }
 
@@ -218,7 +204,7 @@ bool VCInstalledFonts::Find(const CString& face, VCFont& font)
     const QString wanted = face.ToQString().trimmed();
     if (wanted.isEmpty())
         return false;
-    std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
+    FcPatternPtr pattern(FcPatternCreate());
     if (!pattern)
         return false;
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.toUtf8().constData()));

@@ -159,6 +159,10 @@ public:
     void WriteTextColumn(TextObject* object, Story::CColumn* column);
     // Every column of the text object in order.
     void WriteTextColumns(TextObject* object);
+    // An HTML table: its comment, then the table as HTML.
+    void WriteTableObject(TableObject* table);
+    // The object drawn without its text, and its text as HTML over it.
+    void WritePictureUnderText(TextObject* object);
     // The form control the object labels: its parent's HTML id when the
     // object is a form label of it, else empty.
     CString GetLabelledControlId(DrawObject* object) const;

@@ -15,6 +15,7 @@
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleNone.h"
+#include "platform/gdi/CTransparencyNone.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/StringFormat.h"
@@ -185,7 +186,7 @@ CString HTMLExportVisitor::WriteFillImage(DrawObject* object)
     const CRect bounds = object->GetWorldBBox();
     surface.SetViewTransform(V2DLtGeneral(CRect(0, 0, pixels.Width(), pixels.Height()), bounds));
     surface.PushBrush(*object->GetBrushFill());
-    surface.PushPen(VorelGDI::CFillNone(), VorelGDI::CFillNone(), VorelGDI::CLineStyleNone());
+    surface.PushPen(VorelGDI::CFillNone(), VorelGDI::CTransparencyNone(), VorelGDI::CLineStyleNone());
     surface.Rectangle(bounds);
     surface.PopPen();
     surface.PopBrush();

@@ -25,6 +25,7 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/table/CCell.h"
 #include "web/export/HTMLExport.h"
+#include "web/export/HTMLExportSimpleTableVisitor.h"
 #include "web/export/HTMLExportSimpleTextVisitor.h"
 #include "web/export/HTMLExportTarget.h"
 #include "web/export/HTMLExportTextVisitor.h"
@@ -111,10 +112,7 @@ int HTMLExportVisitor::VisitFrame(Frame* frame)
             WriteFrameBox(frame, frame, true);
             WriteTextColumns(frame);
         } else if (CanWriteTextAsHtml(frame, true, false)) {
-            m_bPictureWithoutText = true;
-            WriteAsPicture(frame, ElementNoCodeItems);
-            m_bPictureWithoutText = false;
-            WriteTextColumns(frame);
+            WritePictureUnderText(frame);
         } else {
             WriteAsPicture(frame, ElementNoCodeItems);
         }
@@ -171,10 +169,10 @@ void HTMLExportVisitor::WriteHtmlTextFrame(Frame* frame)
     WriteCodeItemsBefore(frame);
     WriteFrameBox(frame, frame, false);
     if (Story::CStory* story = frame->GetStory(0)) {
-        HTMLExportSimpleTextVisitor text(*m_pExporter, frame, GetCodeItemOwner(frame));
+        HTMLExportSimpleTextVisitor text(*m_pExporter, frame, frame);
         text.SetLabelTarget(GetLabelledControlId(frame));
         text.SetObjectLink(GetLinkOfSelfOrAncestor(frame));
-        text.WriteStory(*story);
+        text.WriteStory(*story, frame->GetLayout(0));
     }
     m_pExporter->GetBodyTarget()->Write(CString(u"</div>\r\n"));
     WriteCodeItemsAfter(frame);
@@ -204,15 +202,14 @@ int HTMLExportVisitor::VisitTableObject(TableObject* table)
     CTableProxy* cells = table->GetTable();
     if (m_nOptimisation == GroupSingleGraphic) {
         WriteAsPicture(table, ElementNoCodeItems);
+    } else if (table->IsHtmlTable()) {
+        WriteTableObject(table);
     } else if (cells && !cells->IsEmpty()) {
         WriteObjectComment(table);
         PrepareObjectCode(table);
         WriteCodeItemsBefore(table);
-        if (!table->IsHtmlTable() && CanWriteTextAsHtml(table, true, false)) {
-            m_bPictureWithoutText = true;
-            WriteAsPicture(table, ElementNoCodeItems);
-            m_bPictureWithoutText = false;
-            WriteTextColumns(table);
+        if (CanWriteTextAsHtml(table, true, false)) {
+            WritePictureUnderText(table);
         } else {
             WriteAsPicture(table, ElementNoCodeItems);
         }
@@ -220,6 +217,20 @@ int HTMLExportVisitor::VisitTableObject(TableObject* table)
     }
     EndObject();
     return Visitor::SkipChildren;
+}
+
+void HTMLExportVisitor::WritePictureUnderText(TextObject* object)
+{
+    m_bPictureWithoutText = true;
+    WriteAsPicture(object, ElementNoCodeItems);
+    WriteTextColumns(object);
+    m_bPictureWithoutText = false;
+}
+
+void HTMLExportVisitor::WriteTableObject(TableObject* table)
+{
+    WriteObjectComment(table);
+    HTMLExportSimpleTableVisitor(*this, *table, false).WriteTable();
 }
 
 // ---------------------------------------------------------------- columns
@@ -299,12 +310,13 @@ void HTMLExportVisitor::WriteTextColumn(TextObject* object, Story::CColumn* colu
     if (art) {
         m_pExporter->BeginObjectDiv(pixels, art, art, 0, CString(), CString());
     } else if (table && !htmlTable) {
-        m_pExporter->BeginObjectDiv(pixels, nullptr, table,
-                                    WritesId(cellId, site.m_bWriteIdCell) ? HTMLExport::DivWriteId : 0, CString(),
-                                    CString());
+        // The div would take the table's id, which its picture has.
+        m_pExporter->BeginObjectDiv(pixels, nullptr, table, 0, CString(), CString());
     } else if (frame) {
-        // Ids are unique on a page: the frame's goes to its first column.
-        const bool id = column->GetIndexInFrame() == 0 && WritesId(columnId, site.m_bWriteIdColumn);
+        // Ids are unique on a page: the frame's goes to its first column,
+        // unless the frame's picture under the text has it.
+        const bool id = !m_bPictureWithoutText && column->GetIndexInFrame() == 0 &&
+                        WritesId(columnId, site.m_bWriteIdColumn);
         m_pExporter->BeginObjectDiv(pixels, columnOwner, frame, id ? HTMLExport::DivWriteId : 0, CString(),
                                     CString());
     }

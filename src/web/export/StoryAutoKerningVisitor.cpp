@@ -1,7 +1,6 @@
 #include "web/export/StoryAutoKerningVisitor.h"
 
-void StoryAutoKerningVisitor::VisitGlyphAtts(const Story::CGlyphAtts& atts)
+bool StoryAutoKerningVisitor::IsExportable(const Story::CGlyphAtts& atts) const
 {
-    if (atts.Get(Story::GlyphInt::KernFromSize) != 0)
-        m_bOK = false;
+    return atts.Get(Story::GlyphInt::KernFromSize) == 0;
 }

@@ -1,7 +1,6 @@
 #include "web/export/StoryOutlineTypeStyleVisitor.h"
 
-void StoryOutlineTypeStyleVisitor::VisitGlyphAtts(const Story::CGlyphAtts& atts)
+bool StoryOutlineTypeStyleVisitor::IsExportable(const Story::CGlyphAtts& atts) const
 {
-    if (atts.Get(Story::GlyphBool::Outline))
-        m_bOK = false;
+    return !atts.Get(Story::GlyphBool::Outline);
 }

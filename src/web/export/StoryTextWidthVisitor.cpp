@@ -1,7 +1,6 @@
 #include "web/export/StoryTextWidthVisitor.h"
 
-void StoryTextWidthVisitor::VisitGlyphAtts(const Story::CGlyphAtts& atts)
+bool StoryTextWidthVisitor::IsExportable(const Story::CGlyphAtts& atts) const
 {
-    if (atts.Get(Story::GlyphInt::WidthForm) == 0 && atts.Get(Story::GlyphFloat::WidthFraction) != 1.0)
-        m_bOK = false;
+    return atts.Get(Story::GlyphInt::WidthForm) != 0 || atts.Get(Story::GlyphFloat::WidthFraction) == 1.0;
 }

@@ -1,16 +1,10 @@
 #pragma once
 
-#include "web/export/StoryAttsVisitor.h"
+#include "web/export/StoryAttsCheckVisitor.h"
 
 // Finds whether any of the text is stretched or squeezed by a width fraction.
-class StoryTextWidthVisitor : public StoryAttsVisitor
+class StoryTextWidthVisitor : public StoryAttsCheckVisitor
 {
-public:
-    bool IsOK() const { return m_bOK; }
-
 protected:
-    void VisitGlyphAtts(const Story::CGlyphAtts& atts) override;
-
-private:
-    bool m_bOK = true;
+    bool IsExportable(const Story::CGlyphAtts& atts) const override;
 };

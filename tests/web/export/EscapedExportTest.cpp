@@ -20,6 +20,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/mfc/COleDateTime.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
 #include "support/TempDir.h"
 #include "web/export/ExportTestFiles.h"
 #include "support/document/DocumentFixture.h"
@@ -27,6 +28,7 @@
 #include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/HTMLExport.h"
+#include "web/export/PageTextObjects.h"
 #include "web/export/RobotsSitemapWriter.h"
 
 namespace {
@@ -89,6 +91,18 @@ QString ExportWithText(const QString& text, const QString& folder, UINT codePage
             page->SetFileName(value + u".html");
     }
     document.GetSpreadOfPage(2)->GetPageProperties()->SetDirectory(&sub);
+    // Text objects: a frame's text, typeface and anchor name, an HTML
+    // frame's heading and paragraph, and a table cell's text.
+    Frame* frame = AddTextFrame(document, 0, CRect(36000, 400000, 286000, 700000), text, value);
+    const Kernel::CPtr<Story::CGlyphAnchor> anchor(new Story::CGlyphAnchor);
+    anchor->SetAnchorName(value);
+    Story::CStory* story = frame->GetStory(0);
+    story->Insert(0, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(anchor.get()),
+                                            (*story->GetParagraph(0))[0].GetAttsPtr())});
+    frame->Uncompose();
+    frame->Compose();
+    AddHtmlFrame(document, 1, CRect(300000, 300000, 550000, 500000), text, text);
+    AddMergedTable(document, 2, CRect(100000, 100000, 250000, 160000), text);
     auto* redirect = new Hyperlink;
     redirect->SetURL(value);
     document.GetSpreadOfPage(1)->GetPageProperties()->SetRedirect(redirect, 5, true);
@@ -133,6 +147,8 @@ TEST(EscapedExport, AttackStringsInEveryFieldChangeNothingButText)
         const QByteArray cleanPage = ReadAll(cleanIndex);
         EXPECT_TRUE(cleanPage.contains("<meta name=\"x-title\" content=\"plain words\">")) << cleanPage.toStdString();
         EXPECT_TRUE(cleanPage.contains("<p>plain words</p>")) << cleanPage.toStdString();
+        EXPECT_TRUE(cleanPage.contains("<a name=\"plain words\"></a><span class=\"plain-words-C\">plain words</span>"))
+            << cleanPage.toStdString();
         const QString cleanDom = DumpDomWithChromium(cleanIndex);
         ASSERT_FALSE(cleanDom.isEmpty()) << "chromium did not run";
         const QStringList cleanShape = DomStructure(cleanDom);

@@ -22,6 +22,7 @@
 #include "support/web/HtmlValidation.h"
 #include "support/document/DocumentFixture.h"
 #include "web/export/HTMLExport.h"
+#include "web/export/PageTextObjects.h"
 
 namespace {
 
@@ -77,6 +78,12 @@ public:
         auto* redirect = new Hyperlink;
         redirect->SetSitePage(0);
         third->SetRedirect(redirect, 5, true);
+
+        // The text objects: running text, an HTML frame and an HTML table.
+        AddTextFrame(document, 0, CRect(36000, 380000, 286000, 780000), ThreeHundredWords());
+        AddHtmlFrame(document, 1, CRect(300000, 300000, 550000, 500000), QStringLiteral("Welcome"),
+                     QStringLiteral("Some words about the site & its pages."));
+        AddMergedTable(document, 2, CRect(100000, 100000, 250000, 160000), QStringLiteral("Merged cell"));
     }
     ~GoldenSite() { COleDateTime::SetClock({}); }
 
