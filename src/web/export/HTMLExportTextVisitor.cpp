@@ -1,6 +1,5 @@
 #include "web/export/HTMLExportTextVisitor.h"
 
-#include <QChar>
 #include <QString>
 
 #include <algorithm>
@@ -36,13 +35,12 @@
 #include "web/export/HTMLExportTarget.h"
 #include "web/export/HtmlTextHelpers.h"
 #include "web/export/ListStyleTypes.h"
+#include "web/export/TextRunHelpers.h"
 
 using namespace Story;
 
 namespace {
 
-// Symbol-encoded fonts keep their characters in U+F000 to U+F0FF.
-constexpr int kSymbolCharSet = 42;
 constexpr int kColumnPreamble = 6838;
 constexpr int kAlignJustified = 3;
 constexpr int kLeadingExactly = 2;
@@ -52,17 +50,6 @@ bool IsListParagraph(const CParaAtts& atts)
 {
     const CListAtt* list = GetCurrentListAtt(atts);
     return list && list->GetType() != ParaList::None;
-}
-
-const CAtt* LinkOf(const CGlyphAtts* atts)
-{
-    const auto* link = atts ? dynamic_cast<const CHyperLinkAtt*>(atts->Get(GlyphAtt::HyperLink)) : nullptr;
-    return link && !link->IsNone() ? link : nullptr;
-}
-
-bool SameLink(const CAtt* a, const CAtt* b)
-{
-    return a == b || (a && b && *a == *b);
 }
 
 // A rule's CSS: "border-top: 2px solid #ff0000;padding-top:3px;".
@@ -463,9 +450,9 @@ void HTMLExportTextVisitor::CloseSpan()
 void HTMLExportTextVisitor::UpdateLink(const CGlyphAtts& atts, const CGlyphAtts* previous, bool closingOnly,
                                        const CLogGlyphState& state)
 {
-    const CAtt* own = LinkOf(&atts);
+    const CAtt* own = GetRunHyperlink(&atts);
     const bool linked = own || m_pObjectLink;
-    if (previous && SameLink(LinkOf(previous), own) && HasFlag(LinkOpen) == linked)
+    if (previous && IsSameHyperlink(GetRunHyperlink(previous), own) && HasFlag(LinkOpen) == linked)
         return;
     CloseLink();
     if (closingOnly || !linked)
@@ -505,12 +492,7 @@ void HTMLExportTextVisitor::VisitChar(const CGlyphChar& glyph, const CLogGlyphSt
     if (atts && atts->Get(GlyphBool::HiddenForExport))
         return;
     SetGlyphState(state);
-    char32_t shown = glyph.Get();
-    if (atts && atts->Get(GlyphBool::AllCaps))
-        shown = QChar::toUpper(shown);
-    char32_t c = TakeSpace(shown);
-    if (atts && atts->Get(GlyphInt::CharSet) == kSymbolCharSet && c >= 0xF000 && c <= 0xF0FF)
-        c &= 0xFF;
+    const char32_t c = TakeSpace(GetShownCharacter(glyph.Get(), atts));
     Body().Write(m_exporter.EscapeText(CString(QString::fromUcs4(&c, 1))));
     SetFlag(StateTextWritten);
 }

@@ -26,6 +26,7 @@
 #include "platform/table/CCell.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportSimpleTableVisitor.h"
+#include "web/export/HTMLExportTableVisitor.h"
 #include "web/export/HTMLExportSimpleTextVisitor.h"
 #include "web/export/HTMLExportTarget.h"
 #include "web/export/HTMLExportTextVisitor.h"
@@ -223,7 +224,11 @@ void HTMLExportVisitor::WritePictureUnderText(TextObject* object)
 {
     m_bPictureWithoutText = true;
     WriteAsPicture(object, ElementNoCodeItems);
-    WriteTextColumns(object);
+    auto* table = dynamic_cast<TableObject*>(object);
+    if (CTableProxy* cells = table ? table->GetTable() : nullptr)
+        HTMLExportTableVisitor(*this, *table).VisitTable(*cells);
+    else
+        WriteTextColumns(object);
     m_bPictureWithoutText = false;
 }
 
