@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <functional>
 
 #include "model/Layer.h"
@@ -146,4 +148,37 @@ TEST(TextVisitsTest, TextObjectsAreHtmlTextPicturesOrTextOverPictures)
         EXPECT_EQ(body.count(u"<div"), body.count(u"</div>")) << c.name;
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("visit.html")))) << c.name;
     }
+}
+
+// Leading the layout puts above a line is shared out above and below by a
+// browser: a frame of exact, wide leading has its text div raised by half
+// the extra, so the first line's text stays where the design has it.
+TEST(TextVisitsTest, ExtraLeadingRaisesTheColumnByHalf)
+{
+    const auto columnTop = [](bool wide) {
+        TextExportFixture page;
+        page.exporter.MakePageCurrent(0);
+        Frame* frame = AddTextFrame(page.fixture.GetDocument(), 0, kBox, QStringLiteral("Words"));
+        if (wide) {
+            Story::CParaAttsDelta leading;
+            leading.Add(Story::ParaInt::LeadingKind, Story::Leading::Exactly);
+            leading.Add(Story::ParaInt::LeadingValue, 48000);
+            Story::CParagraph* paragraph = frame->GetStory(0)->GetParagraph(0);
+            paragraph->SetAtts(paragraph->GetAtts()->ApplyToCopy(leading));
+            frame->Uncompose();
+            frame->Compose();
+        }
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        frame->Accept(&visitor);
+        const QRegularExpression top(QStringLiteral("<div id=\"txt_1\" style=\"position:absolute; left:\\d+px; top:(\\d+)px;"));
+        const QRegularExpressionMatch match = top.match(page.body.Text);
+        EXPECT_TRUE(match.hasMatch()) << page.body.Text.toStdString();
+        return match.captured(1).toInt();
+    };
+    const int plain = columnTop(false);
+    const int wide = columnTop(true);
+    EXPECT_EQ(plain, 533);
+    // Half the extra leading, a fifth more: between 10 and 30 pixels here.
+    EXPECT_LT(wide, plain - 10);
+    EXPECT_GT(wide, plain - 30);
 }
