@@ -71,7 +71,8 @@ CString RuleCss(const CAtt* att, const char16_t* side)
     if (const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(fill))
         colour = FormatHtmlColour(solid->GetColour().GetRGB());
     CString css;
-    css.Format(u"border-%s: %dpx solid %s;padding-%s:%dpx;", CString(side), width, colour, CString(side), offset);
+    css.Format(u"border-%s: %dpx solid %s;padding-%s:%dpx;", CString(side), width, colour, CString(side),
+               offset);
     return css;
 }
 
@@ -156,7 +157,8 @@ void HTMLExportTextVisitor::OpenWrapperDiv()
         LONG object = 0, column = 0, row = 0, cell = 0;
         frame->GetWriteIds(object, column, row, cell);
         DornelDoc* document = m_exporter.GetDocument();
-        const bool write = column == 1 || (column == 0 && document && document->GetKeyValues().m_bWriteIdColumn);
+        const bool write =
+            column == 1 || (column == 0 && document && document->GetKeyValues().m_bWriteIdColumn);
         if (write && !frame->GetObjectID().IsEmpty()) {
             CString id;
             id.Format(u"%s_C%02d", frame->GetObjectID(), m_pColumn->GetIndexInFrame() + 1);
@@ -254,8 +256,8 @@ void HTMLExportTextVisitor::AcceptLineGlyphs(const CLinePart& line, int first, i
         for (const CLogGlyphState& state : line.GetGenerated())
             state.Accept(*this);
     }
-    const bool lastParagraph = paragraph.GetStory() && paragraph.GetIndex() ==
-                                                           paragraph.GetStory()->GetParagraphCount() - 1;
+    const bool lastParagraph =
+        paragraph.GetStory() && paragraph.GetIndex() == paragraph.GetStory()->GetParagraphCount() - 1;
     bool leading = true;
     for (int i = std::max(first, 0); i < std::min(end, paragraph.size()); ++i) {
         const CLogGlyphState& state = paragraph[i];
@@ -272,9 +274,11 @@ void HTMLExportTextVisitor::AcceptLineGlyphs(const CLinePart& line, int first, i
 
 void HTMLExportTextVisitor::BeginParagraph(const CParaAtts& atts)
 {
-    const int listKind = IsListParagraph(atts) ? HTMLExportParaStyle::ListItem : HTMLExportParaStyle::PlainParagraph;
+    const int listKind =
+        IsListParagraph(atts) ? HTMLExportParaStyle::ListItem : HTMLExportParaStyle::PlainParagraph;
     const CGlyphAtts& first = m_pLine ? FirstGlyphAtts(*m_pLine) : *CGlyphAtts::GetDefault();
-    Body().WriteFormat(u"<div class=\"%s\">\r\n", m_exporter.GetParaClassName(atts, listKind, m_scale, first));
+    Body().WriteFormat(u"<div class=\"%s\">\r\n",
+                       m_exporter.GetParaClassName(atts, listKind, m_scale, first));
     Body().RaiseIndent();
     SetFlag(StateParagraphOpen);
 }
@@ -564,7 +568,9 @@ void HTMLExportTextVisitor::PadJustifiedLine(const CLinePart& line)
     int trailing = end;
     while (trailing > first && paragraph[trailing - 1].IsWhiteSpace())
         --trailing;
-    const auto added = [&](int i) { return size_t(i - first) < justify.size() ? justify[size_t(i - first)] : 0; };
+    const auto added = [&](int i) {
+        return size_t(i - first) < justify.size() ? justify[size_t(i - first)] : 0;
+    };
     int sum = 0;
     int space = 0;
     for (int i = first; i < trailing; ++i)

@@ -51,7 +51,8 @@ public:
         LabelOpen = 0x8000
     };
 
-    HTMLExportTextVisitor(HTMLExport& exporter, TextObject* object, CObject* context, const V2DLtScale& scale);
+    HTMLExportTextVisitor(HTMLExport& exporter, TextObject* object, CObject* context,
+                          const V2DLtScale& scale);
     ~HTMLExportTextVisitor() override;
     HTMLExportTextVisitor(const HTMLExportTextVisitor&) = delete;
     HTMLExportTextVisitor& operator=(const HTMLExportTextVisitor&) = delete;

@@ -28,8 +28,8 @@
 #include "platform/table/CCell.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportSimpleTableVisitor.h"
-#include "web/export/HTMLExportTableVisitor.h"
 #include "web/export/HTMLExportSimpleTextVisitor.h"
+#include "web/export/HTMLExportTableVisitor.h"
 #include "web/export/HTMLExportTarget.h"
 #include "web/export/HTMLExportTextVisitor.h"
 #include "web/export/TextExportDecision.h"
@@ -76,7 +76,8 @@ int GetFirstLineOffset(const Story::CColumn& column, const Story::CComposedColum
     int offset = 0;
     if (column.GetFrame() && column.GetFrame()->GetVAlignType() == Story::VAlign::Justify) {
         const int count = int(composed.lines.size());
-        offset = std::max(0, int(column.GetFlowBox().Height()) - composed.usedHeight) / std::max(count - 1, 1);
+        offset =
+            std::max(0, int(column.GetFlowBox().Height()) - composed.usedHeight) / std::max(count - 1, 1);
     }
     const Story::CParaAtts& atts = *paragraph->GetAtts();
     const int kind = atts.Get(Story::ParaInt::LeadingKind);

@@ -148,37 +148,53 @@ TEST(TextFrameWriterTest, ParagraphGroupsSpansAndRulesFollowTheFormatting)
         int paragraphDivs;
     };
     const std::vector<Case> cases = {
-        {"alike paragraphs share a div", "One\rTwo", [](ColumnFrame&) {},
-         {">One<br></span>", ">Two</span></div>"}, 1},
-        {"space before starts a new div", "One\rTwo",
-         [](ColumnFrame& t) { t.SetParagraph(1, ParaDelta(ParaInt::SpaceBefore, 6000)); }, {">One<br></span></div>"}, 2},
-        {"a first-line indent starts a new div", "One\rTwo",
-         [](ColumnFrame& t) { t.SetParagraph(1, ParaDelta(ParaInt::FirstIndent, 9000)); }, {}, 2},
+        {"alike paragraphs share a div",
+         "One\rTwo",
+         [](ColumnFrame&) {},
+         {">One<br></span>", ">Two</span></div>"},
+         1},
+        {"space before starts a new div",
+         "One\rTwo",
+         [](ColumnFrame& t) { t.SetParagraph(1, ParaDelta(ParaInt::SpaceBefore, 6000)); },
+         {">One<br></span></div>"},
+         2},
+        {"a first-line indent starts a new div",
+         "One\rTwo",
+         [](ColumnFrame& t) { t.SetParagraph(1, ParaDelta(ParaInt::FirstIndent, 9000)); },
+         {},
+         2},
         {"spaces in a row keep their width", "a   b", [](ColumnFrame&) {}, {">a &nbsp;&nbsp;b<"}, 1},
         {"a tab is a space", "a\tb", [](ColumnFrame&) {}, {">a b<"}, 1},
-        {"a symbol font's private characters are its bytes", "x",
+        {"a symbol font's private characters are its bytes",
+         "x",
          [](ColumnFrame& t) {
              t.Story()->SetText(CString(u"\uF041"));
              CGlyphAttsDelta symbol;
              symbol.Add(GlyphInt::CharSet, 42);
              t.SetGlyphs(0, 0, 1, symbol);
          },
-         {">A<"}, 1},
-        {"text hidden from the export is left out", "shown hidden",
+         {">A<"},
+         1},
+        {"text hidden from the export is left out",
+         "shown hidden",
          [](ColumnFrame& t) {
              CGlyphAttsDelta hidden;
              hidden.Add(GlyphBool::HiddenForExport, true);
              t.SetGlyphs(0, 5, 12, hidden);
          },
-         {">shown</span></div>"}, 1},
-        {"a change of style is a new span", "plain bold",
+         {">shown</span></div>"},
+         1},
+        {"a change of style is a new span",
+         "plain bold",
          [](ColumnFrame& t) {
              CGlyphAttsDelta bold;
              bold.Add(GlyphInt::Weight, 700);
              t.SetGlyphs(0, 6, 10, bold);
          },
-         {">plain </span><span class=\""}, 1},
-        {"a linked word", "go there now",
+         {">plain </span><span class=\""},
+         1},
+        {"a linked word",
+         "go there now",
          [](ColumnFrame& t) {
              const Kernel::CPtr<CHyperLinkAtt> link(new CHyperLinkAtt(GlyphHyperLink::Url));
              link->SetString(CString(u"http://example.com/?a=1&b=2"));
@@ -186,14 +202,18 @@ TEST(TextFrameWriterTest, ParagraphGroupsSpansAndRulesFollowTheFormatting)
              linked.Add(GlyphAtt::HyperLink, Kernel::CPtr<const CAtt>(link.get()));
              t.SetGlyphs(0, 3, 8, linked);
          },
-         {"go <a href=\"http://example.com/?a=1&amp;b=2\">there</a> now"}, 1},
-        {"rules above and below", "Ruled",
+         {"go <a href=\"http://example.com/?a=1&amp;b=2\">there</a> now"},
+         1},
+        {"rules above and below",
+         "Ruled",
          [](ColumnFrame& t) {
              const VorelGDI::CLineStyleSolid line(1500);
              const VorelGDI::CFillSolid red(0x0000FFu);
              CParaAttsDelta rules;
-             rules.Add(ParaAtt::RuleAbove, Kernel::CPtr<const CAtt>(new LineAtt(&line, &red, 0, 0, 0, 3000, 0)));
-             rules.Add(ParaAtt::RuleBelow, Kernel::CPtr<const CAtt>(new LineAtt(&line, &red, 0, 0, 0, 1500, 0)));
+             rules.Add(ParaAtt::RuleAbove,
+                       Kernel::CPtr<const CAtt>(new LineAtt(&line, &red, 0, 0, 0, 3000, 0)));
+             rules.Add(ParaAtt::RuleBelow,
+                       Kernel::CPtr<const CAtt>(new LineAtt(&line, &red, 0, 0, 0, 1500, 0)));
              t.SetParagraph(0, rules);
              t.frame->GetWebExportInfo(true)->SetTitleText(CString(u"A \"title\""));
          },
@@ -209,7 +229,8 @@ TEST(TextFrameWriterTest, ParagraphGroupsSpansAndRulesFollowTheFormatting)
         const QString body = text.Write(page);
         for (const char* part : c.contains)
             EXPECT_TRUE(body.contains(QString::fromUtf8(part))) << c.name << ":\n" << body.toStdString();
-        EXPECT_EQ(body.count(QStringLiteral("<div class=")), c.paragraphDivs) << c.name << ":\n" << body.toStdString();
+        EXPECT_EQ(body.count(QStringLiteral("<div class=")), c.paragraphDivs) << c.name << ":\n"
+                                                                              << body.toStdString();
         EXPECT_EQ(body.count(QStringLiteral("<div")), body.count(QStringLiteral("</div>"))) << c.name;
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("case.html")))) << c.name;
     }
@@ -230,14 +251,16 @@ TEST(TextFrameWriterTest, LabelsStayInsideTheirParagraphAndAnchorsAreEscaped)
     const Kernel::CPtr<CGlyphAnchor> anchor(new CGlyphAnchor);
     anchor->SetAnchorName(CString(u"a\"><script>PWNED</script>"));
     CParagraph* first = text.Story()->GetParagraph(0);
-    text.Story()->Insert(2, {CLogGlyphState(Kernel::CPtr<const CGlyph>(anchor.get()), (*first)[0].GetAttsPtr())});
+    text.Story()->Insert(
+        2, {CLogGlyphState(Kernel::CPtr<const CGlyph>(anchor.get()), (*first)[0].GetAttsPtr())});
     text.Compose();
     const QString body = text.Write(page, CString(u"field_1"));
     EXPECT_EQ(body.count(QStringLiteral("<label for=\"field_1\">")), 2) << body.toStdString();
     EXPECT_EQ(body.count(QStringLiteral("</label>")), 2);
     EXPECT_FALSE(body.contains(QRegularExpression(QStringLiteral("<label[^>]*>[^<]*<div"))));
     EXPECT_FALSE(body.contains(QStringLiteral("<script")));
-    EXPECT_TRUE(body.contains(QStringLiteral("<a name=\"a&quot;&gt;&lt;script&gt;PWNED&lt;/script&gt;\"></a>")))
+    EXPECT_TRUE(
+        body.contains(QStringLiteral("<a name=\"a&quot;&gt;&lt;script&gt;PWNED&lt;/script&gt;\"></a>")))
         << body.toStdString();
     EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("label.html"))));
 }
@@ -256,7 +279,8 @@ TEST(TextFrameWriterTest, AListParagraphIsAMarkerCellAndATextCell)
     list.Add(ParaInt::FirstIndent, -18000);
     text.SetParagraph(1, list);
     const QString body = text.Write(page);
-    EXPECT_TRUE(body.contains(QStringLiteral("<table width=\"400px\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">")))
+    EXPECT_TRUE(body.contains(
+        QStringLiteral("<table width=\"400px\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">")))
         << body.toStdString();
     EXPECT_TRUE(body.contains(QStringLiteral("<td width=\"24px\" valign=\"top\" align=\"left\">")));
     EXPECT_TRUE(body.contains(QStringLiteral("<td width=\"376px\" valign=\"top\" align=\"left\">")));
