@@ -284,7 +284,14 @@ TEST(TextFrameWriterTest, AListParagraphIsAMarkerCellAndATextCell)
         << body.toStdString();
     EXPECT_TRUE(body.contains(QStringLiteral("<td width=\"24px\" valign=\"top\" align=\"left\">")));
     EXPECT_TRUE(body.contains(QStringLiteral("<td width=\"376px\" valign=\"top\" align=\"left\">")));
-    EXPECT_TRUE(body.contains(QStringLiteral("Item one")));
+    // The marker stands in the first cell, the text in the second.
+    const qsizetype marker = body.indexOf(QStringLiteral("<td width=\"24px\""));
+    const qsizetype item = body.indexOf(QStringLiteral("<td width=\"376px\""));
+    ASSERT_LT(marker, item);
+    const QString markerCell = body.mid(marker, item - marker);
+    EXPECT_TRUE(markerCell.contains(QStringLiteral("</span>"))) << body.toStdString();
+    EXPECT_FALSE(markerCell.contains(QStringLiteral("Item")));
+    EXPECT_TRUE(body.mid(item).contains(QStringLiteral(">Item one</span>")));
     EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("list.html"))));
 }
 
