@@ -21,7 +21,9 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "support/web/HtmlValidation.h"
+#include "web/export/HTMLExportParaStyle.h"
 #include "web/export/HTMLExportTextVisitor.h"
+#include "web/export/PageTextObjects.h"
 #include "web/export/TextExportFixture.h"
 
 using namespace Story;
@@ -314,4 +316,35 @@ TEST(TextFrameWriterTest, AJustifiedLineEndingTheColumnIsPaddedToItsWidth)
         EXPECT_EQ(body.contains(QStringLiteral(" &nbsp;")), cut) << body.toStdString();
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("justified.html"))));
     }
+}
+
+// A paragraph that goes on from the previous column starts its div with no
+// first-line indent, and a column's first paragraph with no space before.
+TEST(TextFrameWriterTest, AParagraphContinuedInTheNextColumnStartsWithoutIndentOrSpace)
+{
+    TextExportFixture page;
+    ColumnFrame text(page, ThreeHundredWords().left(900), 300000, 150000);
+    text.frame->SetColumnCount(2);
+    CParaAttsDelta spaced;
+    spaced.Add(ParaInt::FirstIndent, 9000);
+    spaced.Add(ParaInt::SpaceBefore, 6000);
+    text.SetParagraph(0, spaced);
+    Story::CColumn* second = text.frame->GetColumn(1);
+    ASSERT_TRUE(second);
+    const auto composed = second->GetComposed();
+    ASSERT_TRUE(composed && !composed->lines.empty());
+    ASSERT_FALSE(composed->lines.front().StartsParagraph());
+    HTMLExportTextVisitor writer(page.exporter, text.frame, text.frame, text.frame->GetScale());
+    writer.WriteColumn(*second, 200, true, false);
+    const QRegularExpression divClass(QStringLiteral("<div class=\"([^\"]+)\">"));
+    const QString className = divClass.match(page.body.Text).captured(1);
+    ASSERT_FALSE(className.isEmpty()) << page.body.Text.toStdString();
+    const HTMLExportParaStyle* style = nullptr;
+    for (const auto& paragraph : page.exporter.GetParaStyles())
+        if (paragraph->GetClassName().ToQString() == className)
+            style = paragraph.get();
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->GetParaAtts().Get(ParaInt::FirstIndent), 0);
+    EXPECT_EQ(style->GetParaAtts().Get(ParaInt::SpaceBefore), 0);
+    EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("continued.html"))));
 }
