@@ -198,9 +198,7 @@ Kernel::CPtr<const CParaAtts> HTMLExportTextVisitor::AdjustParaAtts(const CLineP
     // the leading between them.
     if (m_pColumn && m_pComposed && m_pColumn->GetFrame() &&
         m_pColumn->GetFrame()->GetVAlignType() == VAlign::Justify) {
-        const int count = int(m_pComposed->lines.size());
-        const int spare = std::max(0, int(m_pColumn->GetFlowBox().Height()) - m_pComposed->usedHeight);
-        const int leading = int(line.GetLineRect().Height()) + spare / std::max(count - 1, 1);
+        const int leading = int(line.GetLineRect().Height()) + GetSpreadLineGap(*m_pColumn, *m_pComposed);
         delta.Add(ParaInt::LeadingValue, leading);
         delta.Add(ParaInt::LeadingKind, kLeadingExactly);
     }
@@ -209,6 +207,23 @@ Kernel::CPtr<const CParaAtts> HTMLExportTextVisitor::AdjustParaAtts(const CLineP
         delta.Add(ParaInt::FirstIndent, 0);
     }
     return delta.IsEmpty() ? line.GetParagraph()->GetAttsPtr() : atts.ApplyToCopy(delta);
+}
+
+int HTMLExportTextVisitor::GetSpreadLineGap(const Story::CColumn& column,
+                                            const Story::CComposedColumn& composed)
+{
+    if (!column.GetFrame() || column.GetFrame()->GetVAlignType() != VAlign::Justify)
+        return 0;
+    // The whole lines' own heights against the column's: what is left is
+    // shared out between them.
+    int height = 0, count = 0;
+    for (const CLinePart& part : composed.lines)
+        if (part.IsLastInWholeLine()) {
+            height += int(part.GetLineRect().Height());
+            ++count;
+        }
+    const int spare = std::max(0, int(column.GetFlowBox().Height()) - height);
+    return spare / std::max(count - 1, 1);
 }
 
 void HTMLExportTextVisitor::VisitLine(const CLinePart& line, int first, int end)

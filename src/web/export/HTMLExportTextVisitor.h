@@ -84,6 +84,10 @@ public:
 
     int GetFlags() const { return m_nFlags; }
 
+    // For a column whose lines are spread over its height, the room the
+    // spreading puts between two lines; 0 for any other column.
+    static int GetSpreadLineGap(const Story::CColumn& column, const Story::CComposedColumn& composed);
+
 private:
     // A value under 256 replaces the state value, a larger one is added.
     void SetFlag(int flag);

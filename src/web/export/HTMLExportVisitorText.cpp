@@ -73,12 +73,7 @@ int GetFirstLineOffset(const Story::CColumn& column, const Story::CComposedColum
     const Story::CParagraph* paragraph = line.GetParagraph();
     if (!paragraph)
         return 0;
-    int offset = 0;
-    if (column.GetFrame() && column.GetFrame()->GetVAlignType() == Story::VAlign::Justify) {
-        const int count = int(composed.lines.size());
-        offset =
-            std::max(0, int(column.GetFlowBox().Height()) - composed.usedHeight) / std::max(count - 1, 1);
-    }
+    int offset = HTMLExportTextVisitor::GetSpreadLineGap(column, composed);
     const Story::CParaAtts& atts = *paragraph->GetAtts();
     const int kind = atts.Get(Story::ParaInt::LeadingKind);
     if (kind == Story::Leading::AtLeast || kind == Story::Leading::Exactly ||

@@ -18,6 +18,7 @@
 #include "platform/story/glyphs/CGlyphBreak.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CComposedColumn.h"
+#include "platform/story/layout/VAlignTypes.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "support/web/HtmlValidation.h"
@@ -347,4 +348,27 @@ TEST(TextFrameWriterTest, AParagraphContinuedInTheNextColumnStartsWithoutIndentO
     EXPECT_EQ(style->GetParaAtts().Get(ParaInt::FirstIndent), 0);
     EXPECT_EQ(style->GetParaAtts().Get(ParaInt::SpaceBefore), 0);
     EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("continued.html"))));
+}
+
+// Lines spread over the column's height keep their spacing on the page:
+// the paragraphs' leading becomes exact, the line's height and its share
+// of the spare height.
+TEST(TextFrameWriterTest, LinesSpreadOverTheColumnTakeExactLeading)
+{
+    for (const bool spread : {false, true}) {
+        TextExportFixture page;
+        ColumnFrame text(page, QStringLiteral("One\rTwo\rThree"), 300000, 300000);
+        if (spread)
+            text.frame->SetVAlignment(Story::VAlign::Justify);
+        text.Compose();
+        text.Write(page);
+        ASSERT_FALSE(page.exporter.GetParaStyles().empty());
+        const CParaAtts& atts = page.exporter.GetParaStyles().front()->GetParaAtts();
+        EXPECT_EQ(atts.Get(ParaInt::LeadingKind) == Leading::Exactly, spread);
+        if (spread) {
+            const auto composed = text.Column()->GetComposed();
+            const int lineHeight = int(composed->lines.front().GetLineRect().Height());
+            EXPECT_GT(atts.Get(ParaInt::LeadingValue), lineHeight * 3);
+        }
+    }
 }
