@@ -260,3 +260,54 @@ TEST(SimpleTextWriter, TextIsWrittenAsShownAndHiddenTextIsLeftOut)
     text.SetGlyphs(0, 7, 14, hidden);
     EXPECT_EQ(TextOf(Write(page, text)).toStdString(), "CAPS xA");
 }
+
+TEST(SimpleTextWriter, EachKindOfTextLinkResolvesToItsAddress)
+{
+    struct Case
+    {
+        const char* name;
+        int type;
+        const char16_t* text;
+        CHyperLinkAtt::Anchor anchor;
+        const char16_t* target;
+        const char* start; // the start tag written, empty for none
+    } cases[] = {
+        {"address", GlyphHyperLink::Url, u"http://example.com/", {}, u"", "<a href=\"http://example.com/\">"},
+        {"address in a new window", GlyphHyperLink::Url, u"http://example.com/", {}, u"_blank",
+         "<a href=\"http://example.com/\" target=\"_blank\">"},
+        {"mail", GlyphHyperLink::Email, u"me@example.com", {}, u"", "<a href=\"mailto:me@example.com\">"},
+        {"anchor on this page", GlyphHyperLink::Anchor, u"", {0, CString(u"top")}, u"", "<a href=\"#top\">"},
+        {"anchor without a page", GlyphHyperLink::Anchor, u"", {-1, CString(u"top")}, u"", ""},
+        {"page number that is no number", GlyphHyperLink::PageIndex, u"two", {}, u"", ""},
+        {"a kind without an address", GlyphHyperLink::ECommerce, u"x", {}, u"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextExportFixture page;
+        StoryFrame text(page.fixture.GetDocument(), QStringLiteral("link"));
+        const Kernel::CPtr<CHyperLinkAtt> link(new CHyperLinkAtt(c.type));
+        link->SetString(CString(c.text));
+        link->SetAnchor(c.anchor);
+        link->SetTargetString(CString(c.target));
+        CGlyphAttsDelta delta;
+        delta.Add(GlyphAtt::HyperLink, Kernel::CPtr<const CAtt>(link.get()));
+        text.SetGlyphs(0, 0, 4, delta);
+        const QString body = Write(page, text);
+        const QStringList starts = [&] {
+            QStringList found;
+            static const QRegularExpression a(QStringLiteral("<a [^>]*>"));
+            for (auto it = a.globalMatch(body); it.hasNext();)
+                found << it.next().captured(0);
+            return found;
+        }();
+        if (*c.start) {
+            ASSERT_EQ(starts.size(), 1) << body.toStdString();
+            EXPECT_EQ(starts[0].toStdString(), c.start);
+            EXPECT_EQ(body.count(u"</a>"), 1);
+        } else {
+            EXPECT_TRUE(starts.isEmpty()) << body.toStdString();
+            EXPECT_FALSE(body.contains(u"</a>"));
+        }
+        EXPECT_TRUE(TextOf(body).contains(u"link"));
+    }
+}

@@ -231,8 +231,6 @@ TEST(TableTextWriter, EachCellsTextIsAPositionedColumnOfItsOwn)
 {
     TablePage page(2, 2);
     page.object->SetHtmlTable(false);
-    // Cell divs without ids: the column writer gives each the table's id.
-    page.object->SetWriteIds(0, 0, 0, 2);
     ASSERT_TRUE(page.Table().SetRangeBreaks(Table::CRange(0, 1, 2, 2), true));
     page.Cell(0, 0).SetText(CString(u"first"));
     page.Cell(1, 0).SetText(CString(u"second"));

@@ -99,6 +99,7 @@ struct TextExportFixture
     {
         exporter.SetOutputFolder(CString(out.Path()));
         exporter.SetCurrentPage(0);
+        exporter.MakePageCurrent(0);
         exporter.SetTargets(&head, &body);
     }
 
