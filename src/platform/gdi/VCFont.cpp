@@ -5,10 +5,19 @@
 namespace {
 
 // The faces that the usual browser platforms all install.
-constexpr const char16_t* kSafeFaces[] = {
-    u"Arial",         u"Arial Black",         u"Comic Sans MS",     u"Courier New", u"Georgia",
-    u"Impact",        u"Lucida Console",      u"Lucida Sans Unicode", u"Palatino Linotype",
-    u"Tahoma",        u"Times New Roman",     u"Trebuchet MS",      u"Verdana"};
+constexpr const char16_t* kSafeFaces[] = {u"Arial",
+                                          u"Arial Black",
+                                          u"Comic Sans MS",
+                                          u"Courier New",
+                                          u"Georgia",
+                                          u"Impact",
+                                          u"Lucida Console",
+                                          u"Lucida Sans Unicode",
+                                          u"Palatino Linotype",
+                                          u"Tahoma",
+                                          u"Times New Roman",
+                                          u"Trebuchet MS",
+                                          u"Verdana"};
 
 } // namespace
 

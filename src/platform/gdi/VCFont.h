@@ -23,7 +23,8 @@ public:
     };
 
     VCFont() = default;
-    VCFont(const LOGFONT& font, bool raster, int strategy) : m_font(font), m_bRaster(raster), m_nStrategy(strategy)
+    VCFont(const LOGFONT& font, bool raster, int strategy)
+        : m_font(font), m_bRaster(raster), m_nStrategy(strategy)
     {
     }
 

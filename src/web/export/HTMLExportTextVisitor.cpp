@@ -1,6 +1,5 @@
 #include "web/export/HTMLExportTextVisitor.h"
 
-#include <QChar>
 #include <QString>
 
 #include <algorithm>
@@ -36,13 +35,12 @@
 #include "web/export/HTMLExportTarget.h"
 #include "web/export/HtmlTextHelpers.h"
 #include "web/export/ListStyleTypes.h"
+#include "web/export/TextRunHelpers.h"
 
 using namespace Story;
 
 namespace {
 
-// Symbol-encoded fonts keep their characters in U+F000 to U+F0FF.
-constexpr int kSymbolCharSet = 42;
 constexpr int kColumnPreamble = 6838;
 constexpr int kAlignJustified = 3;
 constexpr int kLeadingExactly = 2;
@@ -52,17 +50,6 @@ bool IsListParagraph(const CParaAtts& atts)
 {
     const CListAtt* list = GetCurrentListAtt(atts);
     return list && list->GetType() != ParaList::None;
-}
-
-const CAtt* LinkOf(const CGlyphAtts* atts)
-{
-    const auto* link = atts ? dynamic_cast<const CHyperLinkAtt*>(atts->Get(GlyphAtt::HyperLink)) : nullptr;
-    return link && !link->IsNone() ? link : nullptr;
-}
-
-bool SameLink(const CAtt* a, const CAtt* b)
-{
-    return a == b || (a && b && *a == *b);
 }
 
 // A rule's CSS: "border-top: 2px solid #ff0000;padding-top:3px;".
@@ -84,7 +71,8 @@ CString RuleCss(const CAtt* att, const char16_t* side)
     if (const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(fill))
         colour = FormatHtmlColour(solid->GetColour().GetRGB());
     CString css;
-    css.Format(u"border-%s: %dpx solid %s;padding-%s:%dpx;", CString(side), width, colour, CString(side), offset);
+    css.Format(u"border-%s: %dpx solid %s;padding-%s:%dpx;", CString(side), width, colour, CString(side),
+               offset);
     return css;
 }
 
@@ -169,7 +157,8 @@ void HTMLExportTextVisitor::OpenWrapperDiv()
         LONG object = 0, column = 0, row = 0, cell = 0;
         frame->GetWriteIds(object, column, row, cell);
         DornelDoc* document = m_exporter.GetDocument();
-        const bool write = column == 1 || (column == 0 && document && document->GetKeyValues().m_bWriteIdColumn);
+        const bool write =
+            column == 1 || (column == 0 && document && document->GetKeyValues().m_bWriteIdColumn);
         if (write && !frame->GetObjectID().IsEmpty()) {
             CString id;
             id.Format(u"%s_C%02d", frame->GetObjectID(), m_pColumn->GetIndexInFrame() + 1);
@@ -209,9 +198,7 @@ Kernel::CPtr<const CParaAtts> HTMLExportTextVisitor::AdjustParaAtts(const CLineP
     // the leading between them.
     if (m_pColumn && m_pComposed && m_pColumn->GetFrame() &&
         m_pColumn->GetFrame()->GetVAlignType() == VAlign::Justify) {
-        const int count = int(m_pComposed->lines.size());
-        const int spare = std::max(0, int(m_pColumn->GetFlowBox().Height()) - m_pComposed->usedHeight);
-        const int leading = int(line.GetLineRect().Height()) + spare / std::max(count - 1, 1);
+        const int leading = int(line.GetLineRect().Height()) + GetSpreadLineGap(*m_pColumn, *m_pComposed);
         delta.Add(ParaInt::LeadingValue, leading);
         delta.Add(ParaInt::LeadingKind, kLeadingExactly);
     }
@@ -220,6 +207,23 @@ Kernel::CPtr<const CParaAtts> HTMLExportTextVisitor::AdjustParaAtts(const CLineP
         delta.Add(ParaInt::FirstIndent, 0);
     }
     return delta.IsEmpty() ? line.GetParagraph()->GetAttsPtr() : atts.ApplyToCopy(delta);
+}
+
+int HTMLExportTextVisitor::GetSpreadLineGap(const Story::CColumn& column,
+                                            const Story::CComposedColumn& composed)
+{
+    if (!column.GetFrame() || column.GetFrame()->GetVAlignType() != VAlign::Justify)
+        return 0;
+    // The whole lines' own heights against the column's: what is left is
+    // shared out between them.
+    int height = 0, count = 0;
+    for (const CLinePart& part : composed.lines)
+        if (part.IsLastInWholeLine()) {
+            height += int(part.GetLineRect().Height());
+            ++count;
+        }
+    const int spare = std::max(0, int(column.GetFlowBox().Height()) - height);
+    return spare / std::max(count - 1, 1);
 }
 
 void HTMLExportTextVisitor::VisitLine(const CLinePart& line, int first, int end)
@@ -267,8 +271,8 @@ void HTMLExportTextVisitor::AcceptLineGlyphs(const CLinePart& line, int first, i
         for (const CLogGlyphState& state : line.GetGenerated())
             state.Accept(*this);
     }
-    const bool lastParagraph = paragraph.GetStory() && paragraph.GetIndex() ==
-                                                           paragraph.GetStory()->GetParagraphCount() - 1;
+    const bool lastParagraph =
+        paragraph.GetStory() && paragraph.GetIndex() == paragraph.GetStory()->GetParagraphCount() - 1;
     bool leading = true;
     for (int i = std::max(first, 0); i < std::min(end, paragraph.size()); ++i) {
         const CLogGlyphState& state = paragraph[i];
@@ -285,9 +289,11 @@ void HTMLExportTextVisitor::AcceptLineGlyphs(const CLinePart& line, int first, i
 
 void HTMLExportTextVisitor::BeginParagraph(const CParaAtts& atts)
 {
-    const int listKind = IsListParagraph(atts) ? HTMLExportParaStyle::ListItem : HTMLExportParaStyle::PlainParagraph;
+    const int listKind =
+        IsListParagraph(atts) ? HTMLExportParaStyle::ListItem : HTMLExportParaStyle::PlainParagraph;
     const CGlyphAtts& first = m_pLine ? FirstGlyphAtts(*m_pLine) : *CGlyphAtts::GetDefault();
-    Body().WriteFormat(u"<div class=\"%s\">\r\n", m_exporter.GetParaClassName(atts, listKind, m_scale, first));
+    Body().WriteFormat(u"<div class=\"%s\">\r\n",
+                       m_exporter.GetParaClassName(atts, listKind, m_scale, first));
     Body().RaiseIndent();
     SetFlag(StateParagraphOpen);
 }
@@ -463,9 +469,9 @@ void HTMLExportTextVisitor::CloseSpan()
 void HTMLExportTextVisitor::UpdateLink(const CGlyphAtts& atts, const CGlyphAtts* previous, bool closingOnly,
                                        const CLogGlyphState& state)
 {
-    const CAtt* own = LinkOf(&atts);
+    const CAtt* own = GetRunHyperlink(&atts);
     const bool linked = own || m_pObjectLink;
-    if (previous && SameLink(LinkOf(previous), own) && HasFlag(LinkOpen) == linked)
+    if (previous && IsSameHyperlink(GetRunHyperlink(previous), own) && HasFlag(LinkOpen) == linked)
         return;
     CloseLink();
     if (closingOnly || !linked)
@@ -505,12 +511,7 @@ void HTMLExportTextVisitor::VisitChar(const CGlyphChar& glyph, const CLogGlyphSt
     if (atts && atts->Get(GlyphBool::HiddenForExport))
         return;
     SetGlyphState(state);
-    char32_t shown = glyph.Get();
-    if (atts && atts->Get(GlyphBool::AllCaps))
-        shown = QChar::toUpper(shown);
-    char32_t c = TakeSpace(shown);
-    if (atts && atts->Get(GlyphInt::CharSet) == kSymbolCharSet && c >= 0xF000 && c <= 0xF0FF)
-        c &= 0xFF;
+    const char32_t c = TakeSpace(GetShownCharacter(glyph.Get(), atts));
     Body().Write(m_exporter.EscapeText(CString(QString::fromUcs4(&c, 1))));
     SetFlag(StateTextWritten);
 }
@@ -582,7 +583,9 @@ void HTMLExportTextVisitor::PadJustifiedLine(const CLinePart& line)
     int trailing = end;
     while (trailing > first && paragraph[trailing - 1].IsWhiteSpace())
         --trailing;
-    const auto added = [&](int i) { return size_t(i - first) < justify.size() ? justify[size_t(i - first)] : 0; };
+    const auto added = [&](int i) {
+        return size_t(i - first) < justify.size() ? justify[size_t(i - first)] : 0;
+    };
     int sum = 0;
     int space = 0;
     for (int i = first; i < trailing; ++i)

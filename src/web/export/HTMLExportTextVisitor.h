@@ -51,7 +51,8 @@ public:
         LabelOpen = 0x8000
     };
 
-    HTMLExportTextVisitor(HTMLExport& exporter, TextObject* object, CObject* context, const V2DLtScale& scale);
+    HTMLExportTextVisitor(HTMLExport& exporter, TextObject* object, CObject* context,
+                          const V2DLtScale& scale);
     ~HTMLExportTextVisitor() override;
     HTMLExportTextVisitor(const HTMLExportTextVisitor&) = delete;
     HTMLExportTextVisitor& operator=(const HTMLExportTextVisitor&) = delete;
@@ -82,6 +83,10 @@ public:
     void VisitAnchor(Story::CGlyphAnchor& glyph, const Story::CLogGlyphState& state) override;
 
     int GetFlags() const { return m_nFlags; }
+
+    // For a column whose lines are spread over its height, the room the
+    // spreading puts between two lines; 0 for any other column.
+    static int GetSpreadLineGap(const Story::CColumn& column, const Story::CComposedColumn& composed);
 
 private:
     // A value under 256 replaces the state value, a larger one is added.

@@ -22,11 +22,14 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CComposedColumn.h"
+#include "platform/story/layout/CFrame.h"
+#include "platform/story/layout/VAlignTypes.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/table/CCell.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportSimpleTableVisitor.h"
 #include "web/export/HTMLExportSimpleTextVisitor.h"
+#include "web/export/HTMLExportTableVisitor.h"
 #include "web/export/HTMLExportTarget.h"
 #include "web/export/HTMLExportTextVisitor.h"
 #include "web/export/TextExportDecision.h"
@@ -62,6 +65,26 @@ bool WritesId(LONG setting, bool siteDefault)
 
 // Objects inline in the text have no writer of their own inside text yet:
 // such text is published as a picture, which shows them in place.
+// Half the leading the layout added above the first line (spread lines,
+// exact or least leading, or a line-spacing factor), toward zero.
+int GetFirstLineOffset(const Story::CColumn& column, const Story::CComposedColumn& composed)
+{
+    const Story::CLinePart& line = composed.lines.front();
+    const Story::CParagraph* paragraph = line.GetParagraph();
+    if (!paragraph)
+        return 0;
+    int offset = HTMLExportTextVisitor::GetSpreadLineGap(column, composed);
+    const Story::CParaAtts& atts = *paragraph->GetAtts();
+    const int kind = atts.Get(Story::ParaInt::LeadingKind);
+    if (kind == Story::Leading::AtLeast || kind == Story::Leading::Exactly ||
+        atts.Get(Story::ParaFloat::LineSpacing) != 1.0) {
+        const int leading = int(line.GetLineRect().Height());
+        const int raw = line.GetAscent() + line.GetDescent();
+        offset = int((leading - raw) * 1.2 + offset);
+    }
+    return offset / 2;
+}
+
 bool HoldsInlineObjects(const DrawObject* object)
 {
     for (const Tree* child = object->GetFirstChild(); child; child = child->GetNextSibling())
@@ -223,7 +246,11 @@ void HTMLExportVisitor::WritePictureUnderText(TextObject* object)
 {
     m_bPictureWithoutText = true;
     WriteAsPicture(object, ElementNoCodeItems);
-    WriteTextColumns(object);
+    auto* table = dynamic_cast<TableObject*>(object);
+    if (CTableProxy* cells = table ? table->GetTable() : nullptr)
+        HTMLExportTableVisitor(*this, *table).VisitTable(*cells);
+    else
+        WriteTextColumns(object);
     m_bPictureWithoutText = false;
 }
 
@@ -286,6 +313,14 @@ void HTMLExportVisitor::WriteTextColumn(TextObject* object, Story::CColumn* colu
     CRect pixels;
     if (!GetObjectRect(object, pixels, &box))
         return;
+    // A browser shares a line's extra leading out above and below its text,
+    // where the layout set it all above: the div goes up by half of it.
+    if (const int offset = GetFirstLineOffset(*column, *composed); offset != 0) {
+        CRect raised = box;
+        raised.top -= offset;
+        if (CRect moved; GetObjectRect(object, moved, &raised))
+            pixels.top = moved.top;
+    }
     if (!column->IsArtistic()) {
         const Story::CParagraph* paragraph = firstLine.GetParagraph();
         const int align = paragraph ? paragraph->GetAtts()->Get(Story::ParaInt::Alignment) : 0;

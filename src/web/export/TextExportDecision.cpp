@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "document/DornelDoc.h"
+#include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/Spread.h"
 #include "model/forms/WebFormObjectInfo.h"
@@ -34,7 +35,6 @@
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/visitors/CVisitorLogical.h"
-#include "model/Border.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CVisitorLayout.h"
 #include "web/export/HTMLExportVisitor.h"
@@ -213,7 +213,8 @@ private:
         if (const auto* colour = dynamic_cast<const ColourAtt*>(atts.Get(Story::GlyphAtt::Colour));
             colour && !IsNoneOrSolid(colour->GetFill()))
             return true;
-        if (const auto* transparency = dynamic_cast<const TransparencyAtt*>(atts.Get(Story::GlyphAtt::Transparency));
+        if (const auto* transparency =
+                dynamic_cast<const TransparencyAtt*>(atts.Get(Story::GlyphAtt::Transparency));
             transparency && !IsNone(transparency->GetTransparency()))
             return true;
         if (const auto* line = dynamic_cast<const LineStyleAtt*>(atts.Get(Story::GlyphAtt::OutlineStyle));
@@ -239,12 +240,14 @@ bool HasUnexportableRun(TextObject* object)
 
 } // namespace
 
-bool CanExportTextAsHtml(DornelDoc* document, DrawObject* object, bool ignoreOwnBox, bool ignoreExportSettings,
-                         const TextExportContext* context, Spread* page, bool /*forCache*/)
+bool CanExportTextAsHtml(DornelDoc* document, DrawObject* object, bool ignoreOwnBox,
+                         bool ignoreExportSettings, const TextExportContext* context, Spread* page,
+                         bool /*forCache*/)
 {
     // 1. Kinds that are always pictures.
     if (!document || !object || DrawObject::IsKindOfNamed(object, "ThemeGraphicObject") ||
-        IsExactly(object, "ShapedFrame") || IsExactly(object, "CurveFrame") || IsExactly(object, "WarpObject"))
+        IsExactly(object, "ShapedFrame") || IsExactly(object, "CurveFrame") ||
+        IsExactly(object, "WarpObject"))
         return false;
     // 2. Text kinds.
     auto* frame = dynamic_cast<Frame*>(object);
@@ -331,7 +334,8 @@ void CollectTextLineRects(TextObject* object, std::vector<CRect>& rects, const D
     if (!object)
         return;
     Story::CLayPos anchor;
-    if (const auto* glyph = anchored ? dynamic_cast<const GlyphObject*>(anchored->GetAnchorPlaceHolder()) : nullptr)
+    if (const auto* glyph =
+            anchored ? dynamic_cast<const GlyphObject*>(anchored->GetAnchorPlaceHolder()) : nullptr)
         anchor = glyph->GetLayPos();
     for (int index = 0; index < object->GetColumnCount(); ++index) {
         Story::CColumn* column = object->GetColumn(index);

@@ -22,8 +22,9 @@ struct TextExportContext
 // line and border (text written over a picture of its box);
 // ignoreExportSettings leaves out the object's export settings. The page is
 // the page spread being written (null: the object's own spread).
-bool CanExportTextAsHtml(DornelDoc* document, DrawObject* object, bool ignoreOwnBox, bool ignoreExportSettings,
-                         const TextExportContext* context, Spread* page, bool forCache);
+bool CanExportTextAsHtml(DornelDoc* document, DrawObject* object, bool ignoreOwnBox,
+                         bool ignoreExportSettings, const TextExportContext* context, Spread* page,
+                         bool forCache);
 
 // Whether nothing drawn over the text, nor an inline object sticking out of
 // its lines, would have to be merged into a picture with the text.
@@ -32,7 +33,8 @@ bool IsTextUnobstructed(DornelDoc* document, DrawObject* object);
 // The boxes of the text object's lines, one a column that holds text, in
 // world coordinates; on the line that holds the anchor glyph (of an object
 // inline in the text) only the parts before and after it.
-void CollectTextLineRects(TextObject* object, std::vector<CRect>& rects, const DrawObject* anchored = nullptr);
+void CollectTextLineRects(TextObject* object, std::vector<CRect>& rects,
+                          const DrawObject* anchored = nullptr);
 
 // Whether an object inline in text stays clear of the lines around it
 // (true as well for an object that is not inline).

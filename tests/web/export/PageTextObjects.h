@@ -82,10 +82,11 @@ inline TableObject* AddMergedTable(DornelDoc& document, int page, const CRect& r
 // Three hundred words of running text in sentences.
 inline QString ThreeHundredWords()
 {
-    static const QStringList words = QStringLiteral(
-        "the page shows words set in a frame of text that flows from line to line as the design "
-        "breaks it and each sentence ends where it should")
-                                         .split(u' ');
+    static const QStringList words =
+        QStringLiteral(
+            "the page shows words set in a frame of text that flows from line to line as the design "
+            "breaks it and each sentence ends where it should")
+            .split(u' ');
     QStringList text;
     for (int i = 0; i < 300; ++i) {
         QString word = words[i % words.size()];

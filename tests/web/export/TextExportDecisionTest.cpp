@@ -3,13 +3,12 @@
 #include <functional>
 
 #include "document/DornelDoc.h"
+#include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/forms/WebFormObjectInfo.h"
-#include "model/Layer.h"
 #include "model/shapes/GroupObject.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
-#include "platform/table/CCell.h"
 #include "model/text/ArtTextObject.h"
 #include "model/text/ColourAtt.h"
 #include "model/text/Frame.h"
@@ -19,8 +18,8 @@
 #include "model/webinfo/WebPictureOptions.h"
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/CTransparencyFlat.h"
 #include "platform/gdi/VCFont.h"
 #include "platform/gdi/VCInstalledFonts.h"
@@ -34,6 +33,7 @@
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
+#include "platform/table/CCell.h"
 #include "support/document/DocumentFixture.h"
 #include "support/document/FixtureBox.h"
 #include "web/export/StoryAutoKerningVisitor.h"
@@ -209,7 +209,8 @@ TEST(TextExportDecisionTest, TheOrderedTestsDecideBetweenHtmlTextAndAPicture)
              return nullptr;
          },
          true, true},
-        {"a solid fill is HTML text", [&](TextPage& p) {
+        {"a solid fill is HTML text",
+         [&](TextPage& p) {
              p.frame->SetBrushFill(&red);
              return nullptr;
          },
@@ -260,7 +261,8 @@ TEST(TextExportDecisionTest, TheOrderedTestsDecideBetweenHtmlTextAndAPicture)
              return nullptr;
          },
          false},
-        {"a check that chose to ignore", [](TextPage& p) {
+        {"a check that chose to ignore",
+         [](TextPage& p) {
              p.frame->GetWebExportInfo(true)->SetErrorAction(WebExportInfo::Ignore);
              return nullptr;
          },
@@ -298,8 +300,8 @@ TEST(TextExportDecisionTest, TheOrderedTestsDecideBetweenHtmlTextAndAPicture)
         {"transparent text",
          [](TextPage& p) {
              Story::CGlyphAttsDelta delta;
-             delta.Add(Story::GlyphAtt::Transparency,
-                       Kernel::CPtr<const Story::CAtt>(new TransparencyAtt(VorelGDI::CTransparencyFlat(100))));
+             delta.Add(Story::GlyphAtt::Transparency, Kernel::CPtr<const Story::CAtt>(new TransparencyAtt(
+                                                          VorelGDI::CTransparencyFlat(100))));
              p.Format(delta);
              return nullptr;
          },
@@ -399,7 +401,8 @@ TEST(TextExportDecisionTest, TheOrderedTestsDecideBetweenHtmlTextAndAPicture)
              return art;
          },
          false},
-        {"a box that is no text is not", [](TextPage& p) { return p.Cover(CRect(1000, 1000, 2000, 2000)); }, false},
+        {"a box that is no text is not", [](TextPage& p) { return p.Cover(CRect(1000, 1000, 2000, 2000)); },
+         false},
     };
     for (const DecisionCase& c : cases) {
         TextPage page;
@@ -437,8 +440,10 @@ TEST(TextExportDecisionTest, StoryVisitorsEachFindTheirOwnFormatting)
     };
     const std::vector<Row> rows = {
         {"plain", [](Story::CGlyphAttsDelta&) {}, true, true, true},
-        {"kerned", [](Story::CGlyphAttsDelta& d) { d.Add(Story::GlyphInt::KernFromSize, 12000); }, false, true, true},
-        {"hollow", [](Story::CGlyphAttsDelta& d) { d.Add(Story::GlyphBool::Outline, true); }, true, false, true},
+        {"kerned", [](Story::CGlyphAttsDelta& d) { d.Add(Story::GlyphInt::KernFromSize, 12000); }, false,
+         true, true},
+        {"hollow", [](Story::CGlyphAttsDelta& d) { d.Add(Story::GlyphBool::Outline, true); }, true, false,
+         true},
         {"squeezed",
          [](Story::CGlyphAttsDelta& d) {
              d.Add(Story::GlyphInt::WidthForm, 0);

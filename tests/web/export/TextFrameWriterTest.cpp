@@ -18,10 +18,13 @@
 #include "platform/story/glyphs/CGlyphBreak.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CComposedColumn.h"
+#include "platform/story/layout/VAlignTypes.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "support/web/HtmlValidation.h"
+#include "web/export/HTMLExportParaStyle.h"
 #include "web/export/HTMLExportTextVisitor.h"
+#include "web/export/PageTextObjects.h"
 #include "web/export/TextExportFixture.h"
 
 using namespace Story;
@@ -148,37 +151,53 @@ TEST(TextFrameWriterTest, ParagraphGroupsSpansAndRulesFollowTheFormatting)
         int paragraphDivs;
     };
     const std::vector<Case> cases = {
-        {"alike paragraphs share a div", "One\rTwo", [](ColumnFrame&) {},
-         {">One<br></span>", ">Two</span></div>"}, 1},
-        {"space before starts a new div", "One\rTwo",
-         [](ColumnFrame& t) { t.SetParagraph(1, ParaDelta(ParaInt::SpaceBefore, 6000)); }, {">One<br></span></div>"}, 2},
-        {"a first-line indent starts a new div", "One\rTwo",
-         [](ColumnFrame& t) { t.SetParagraph(1, ParaDelta(ParaInt::FirstIndent, 9000)); }, {}, 2},
+        {"alike paragraphs share a div",
+         "One\rTwo",
+         [](ColumnFrame&) {},
+         {">One<br></span>", ">Two</span></div>"},
+         1},
+        {"space before starts a new div",
+         "One\rTwo",
+         [](ColumnFrame& t) { t.SetParagraph(1, ParaDelta(ParaInt::SpaceBefore, 6000)); },
+         {">One<br></span></div>"},
+         2},
+        {"a first-line indent starts a new div",
+         "One\rTwo",
+         [](ColumnFrame& t) { t.SetParagraph(1, ParaDelta(ParaInt::FirstIndent, 9000)); },
+         {},
+         2},
         {"spaces in a row keep their width", "a   b", [](ColumnFrame&) {}, {">a &nbsp;&nbsp;b<"}, 1},
         {"a tab is a space", "a\tb", [](ColumnFrame&) {}, {">a b<"}, 1},
-        {"a symbol font's private characters are its bytes", "x",
+        {"a symbol font's private characters are its bytes",
+         "x",
          [](ColumnFrame& t) {
              t.Story()->SetText(CString(u"\uF041"));
              CGlyphAttsDelta symbol;
              symbol.Add(GlyphInt::CharSet, 42);
              t.SetGlyphs(0, 0, 1, symbol);
          },
-         {">A<"}, 1},
-        {"text hidden from the export is left out", "shown hidden",
+         {">A<"},
+         1},
+        {"text hidden from the export is left out",
+         "shown hidden",
          [](ColumnFrame& t) {
              CGlyphAttsDelta hidden;
              hidden.Add(GlyphBool::HiddenForExport, true);
              t.SetGlyphs(0, 5, 12, hidden);
          },
-         {">shown</span></div>"}, 1},
-        {"a change of style is a new span", "plain bold",
+         {">shown</span></div>"},
+         1},
+        {"a change of style is a new span",
+         "plain bold",
          [](ColumnFrame& t) {
              CGlyphAttsDelta bold;
              bold.Add(GlyphInt::Weight, 700);
              t.SetGlyphs(0, 6, 10, bold);
          },
-         {">plain </span><span class=\""}, 1},
-        {"a linked word", "go there now",
+         {">plain </span><span class=\""},
+         1},
+        {"a linked word",
+         "go there now",
          [](ColumnFrame& t) {
              const Kernel::CPtr<CHyperLinkAtt> link(new CHyperLinkAtt(GlyphHyperLink::Url));
              link->SetString(CString(u"http://example.com/?a=1&b=2"));
@@ -186,14 +205,18 @@ TEST(TextFrameWriterTest, ParagraphGroupsSpansAndRulesFollowTheFormatting)
              linked.Add(GlyphAtt::HyperLink, Kernel::CPtr<const CAtt>(link.get()));
              t.SetGlyphs(0, 3, 8, linked);
          },
-         {"go <a href=\"http://example.com/?a=1&amp;b=2\">there</a> now"}, 1},
-        {"rules above and below", "Ruled",
+         {"go <a href=\"http://example.com/?a=1&amp;b=2\">there</a> now"},
+         1},
+        {"rules above and below",
+         "Ruled",
          [](ColumnFrame& t) {
              const VorelGDI::CLineStyleSolid line(1500);
              const VorelGDI::CFillSolid red(0x0000FFu);
              CParaAttsDelta rules;
-             rules.Add(ParaAtt::RuleAbove, Kernel::CPtr<const CAtt>(new LineAtt(&line, &red, 0, 0, 0, 3000, 0)));
-             rules.Add(ParaAtt::RuleBelow, Kernel::CPtr<const CAtt>(new LineAtt(&line, &red, 0, 0, 0, 1500, 0)));
+             rules.Add(ParaAtt::RuleAbove,
+                       Kernel::CPtr<const CAtt>(new LineAtt(&line, &red, 0, 0, 0, 3000, 0)));
+             rules.Add(ParaAtt::RuleBelow,
+                       Kernel::CPtr<const CAtt>(new LineAtt(&line, &red, 0, 0, 0, 1500, 0)));
              t.SetParagraph(0, rules);
              t.frame->GetWebExportInfo(true)->SetTitleText(CString(u"A \"title\""));
          },
@@ -209,7 +232,8 @@ TEST(TextFrameWriterTest, ParagraphGroupsSpansAndRulesFollowTheFormatting)
         const QString body = text.Write(page);
         for (const char* part : c.contains)
             EXPECT_TRUE(body.contains(QString::fromUtf8(part))) << c.name << ":\n" << body.toStdString();
-        EXPECT_EQ(body.count(QStringLiteral("<div class=")), c.paragraphDivs) << c.name << ":\n" << body.toStdString();
+        EXPECT_EQ(body.count(QStringLiteral("<div class=")), c.paragraphDivs) << c.name << ":\n"
+                                                                              << body.toStdString();
         EXPECT_EQ(body.count(QStringLiteral("<div")), body.count(QStringLiteral("</div>"))) << c.name;
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("case.html")))) << c.name;
     }
@@ -230,14 +254,16 @@ TEST(TextFrameWriterTest, LabelsStayInsideTheirParagraphAndAnchorsAreEscaped)
     const Kernel::CPtr<CGlyphAnchor> anchor(new CGlyphAnchor);
     anchor->SetAnchorName(CString(u"a\"><script>PWNED</script>"));
     CParagraph* first = text.Story()->GetParagraph(0);
-    text.Story()->Insert(2, {CLogGlyphState(Kernel::CPtr<const CGlyph>(anchor.get()), (*first)[0].GetAttsPtr())});
+    text.Story()->Insert(
+        2, {CLogGlyphState(Kernel::CPtr<const CGlyph>(anchor.get()), (*first)[0].GetAttsPtr())});
     text.Compose();
     const QString body = text.Write(page, CString(u"field_1"));
     EXPECT_EQ(body.count(QStringLiteral("<label for=\"field_1\">")), 2) << body.toStdString();
     EXPECT_EQ(body.count(QStringLiteral("</label>")), 2);
     EXPECT_FALSE(body.contains(QRegularExpression(QStringLiteral("<label[^>]*>[^<]*<div"))));
     EXPECT_FALSE(body.contains(QStringLiteral("<script")));
-    EXPECT_TRUE(body.contains(QStringLiteral("<a name=\"a&quot;&gt;&lt;script&gt;PWNED&lt;/script&gt;\"></a>")))
+    EXPECT_TRUE(
+        body.contains(QStringLiteral("<a name=\"a&quot;&gt;&lt;script&gt;PWNED&lt;/script&gt;\"></a>")))
         << body.toStdString();
     EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("label.html"))));
 }
@@ -256,11 +282,19 @@ TEST(TextFrameWriterTest, AListParagraphIsAMarkerCellAndATextCell)
     list.Add(ParaInt::FirstIndent, -18000);
     text.SetParagraph(1, list);
     const QString body = text.Write(page);
-    EXPECT_TRUE(body.contains(QStringLiteral("<table width=\"400px\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">")))
+    EXPECT_TRUE(body.contains(
+        QStringLiteral("<table width=\"400px\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">")))
         << body.toStdString();
     EXPECT_TRUE(body.contains(QStringLiteral("<td width=\"24px\" valign=\"top\" align=\"left\">")));
     EXPECT_TRUE(body.contains(QStringLiteral("<td width=\"376px\" valign=\"top\" align=\"left\">")));
-    EXPECT_TRUE(body.contains(QStringLiteral("Item one")));
+    // The marker stands in the first cell, the text in the second.
+    const qsizetype marker = body.indexOf(QStringLiteral("<td width=\"24px\""));
+    const qsizetype item = body.indexOf(QStringLiteral("<td width=\"376px\""));
+    ASSERT_LT(marker, item);
+    const QString markerCell = body.mid(marker, item - marker);
+    EXPECT_TRUE(markerCell.contains(QStringLiteral("</span>"))) << body.toStdString();
+    EXPECT_FALSE(markerCell.contains(QStringLiteral("Item")));
+    EXPECT_TRUE(body.mid(item).contains(QStringLiteral(">Item one</span>")));
     EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("list.html"))));
 }
 
@@ -282,5 +316,59 @@ TEST(TextFrameWriterTest, AJustifiedLineEndingTheColumnIsPaddedToItsWidth)
         const QString body = text.Write(page);
         EXPECT_EQ(body.contains(QStringLiteral(" &nbsp;")), cut) << body.toStdString();
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("justified.html"))));
+    }
+}
+
+// A paragraph that goes on from the previous column starts its div with no
+// first-line indent, and a column's first paragraph with no space before.
+TEST(TextFrameWriterTest, AParagraphContinuedInTheNextColumnStartsWithoutIndentOrSpace)
+{
+    TextExportFixture page;
+    ColumnFrame text(page, ThreeHundredWords().left(900), 300000, 150000);
+    text.frame->SetColumnCount(2);
+    CParaAttsDelta spaced;
+    spaced.Add(ParaInt::FirstIndent, 9000);
+    spaced.Add(ParaInt::SpaceBefore, 6000);
+    text.SetParagraph(0, spaced);
+    Story::CColumn* second = text.frame->GetColumn(1);
+    ASSERT_TRUE(second);
+    const auto composed = second->GetComposed();
+    ASSERT_TRUE(composed && !composed->lines.empty());
+    ASSERT_FALSE(composed->lines.front().StartsParagraph());
+    HTMLExportTextVisitor writer(page.exporter, text.frame, text.frame, text.frame->GetScale());
+    writer.WriteColumn(*second, 200, true, false);
+    const QRegularExpression divClass(QStringLiteral("<div class=\"([^\"]+)\">"));
+    const QString className = divClass.match(page.body.Text).captured(1);
+    ASSERT_FALSE(className.isEmpty()) << page.body.Text.toStdString();
+    const HTMLExportParaStyle* style = nullptr;
+    for (const auto& paragraph : page.exporter.GetParaStyles())
+        if (paragraph->GetClassName().ToQString() == className)
+            style = paragraph.get();
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->GetParaAtts().Get(ParaInt::FirstIndent), 0);
+    EXPECT_EQ(style->GetParaAtts().Get(ParaInt::SpaceBefore), 0);
+    EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("continued.html"))));
+}
+
+// Lines spread over the column's height keep their spacing on the page:
+// the paragraphs' leading becomes exact, the line's height and its share
+// of the spare height.
+TEST(TextFrameWriterTest, LinesSpreadOverTheColumnTakeExactLeading)
+{
+    for (const bool spread : {false, true}) {
+        TextExportFixture page;
+        ColumnFrame text(page, QStringLiteral("One\rTwo\rThree"), 300000, 300000);
+        if (spread)
+            text.frame->SetVAlignment(Story::VAlign::Justify);
+        text.Compose();
+        text.Write(page);
+        ASSERT_FALSE(page.exporter.GetParaStyles().empty());
+        const CParaAtts& atts = page.exporter.GetParaStyles().front()->GetParaAtts();
+        EXPECT_EQ(atts.Get(ParaInt::LeadingKind) == Leading::Exactly, spread);
+        if (spread) {
+            const auto composed = text.Column()->GetComposed();
+            const int lineHeight = int(composed->lines.front().GetLineRect().Height());
+            EXPECT_GT(atts.Get(ParaInt::LeadingValue), lineHeight * 3);
+        }
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <functional>
 
 #include "model/Layer.h"
@@ -48,18 +50,27 @@ TEST(TextVisitsTest, TextObjectsAreHtmlTextPicturesOrTextOverPictures)
 {
     const VorelGDI::CFillSolid red(0x0000FFu);
     const std::vector<VisitCase> cases = {
-        {"a plain frame: its column's div, no box", [](DornelDoc& d) { return AddTextFrame(d, 0, kBox, QStringLiteral("Words")); },
-         false, true, {"<div id=\"txt_1\" style=\"position:absolute; left:133px; top:533px;", ">Words</span>"}},
+        {"a plain frame: its column's div, no box",
+         [](DornelDoc& d) { return AddTextFrame(d, 0, kBox, QStringLiteral("Words")); },
+         false,
+         true,
+         {"<div id=\"txt_1\" style=\"position:absolute; left:133px; top:533px;", ">Words</span>"}},
         {"a rotated frame is a picture",
          [](DornelDoc& d) {
              Frame* frame = AddTextFrame(d, 0, kBox, QStringLiteral("Words"));
              frame->SetTransform(V2DLtRotate(1500) + V2DLtTranslate(kBox.left, kBox.top));
              return frame;
          },
-         true, false, {}},
+         true,
+         false,
+         {}},
         {"a frame crossing the page edge is a picture",
-         [](DornelDoc& d) { return AddTextFrame(d, 0, CRect(500000, 400000, 800000, 550000), QStringLiteral("Words")); }, true,
-         false, {}},
+         [](DornelDoc& d) {
+             return AddTextFrame(d, 0, CRect(500000, 400000, 800000, 550000), QStringLiteral("Words"));
+         },
+         true,
+         false,
+         {}},
         {"a frame with a gradient is its picture under HTML text",
          [](DornelDoc& d) {
              Frame* frame = AddTextFrame(d, 0, kBox, QStringLiteral("Words"));
@@ -67,14 +78,18 @@ TEST(TextVisitsTest, TextObjectsAreHtmlTextPicturesOrTextOverPictures)
              frame->SetBrushFill(&gradient);
              return frame;
          },
-         true, true, {">Words</span>"}},
+         true,
+         true,
+         {">Words</span>"}},
         {"a solid fill is a CSS box under the text",
          [&](DornelDoc& d) {
              Frame* frame = AddTextFrame(d, 0, kBox, QStringLiteral("Words"));
              frame->SetBrushFill(&red);
              return frame;
          },
-         false, true, {"box-sizing:border-box;", "#ff0000", ">Words</span>"}},
+         false,
+         true,
+         {"box-sizing:border-box;", "#ff0000", ">Words</span>"}},
         {"a line round the frame makes its picture under the text",
          [&](DornelDoc& d) {
              Frame* frame = AddTextFrame(d, 0, kBox, QStringLiteral("Words"));
@@ -83,7 +98,9 @@ TEST(TextVisitsTest, TextObjectsAreHtmlTextPicturesOrTextOverPictures)
              frame->SetLineStyle(&line);
              return frame;
          },
-         true, true, {">Words</span>"}},
+         true,
+         true,
+         {">Words</span>"}},
         {"an HTML frame is its div with flowing text whatever its fill",
          [](DornelDoc& d) {
              Frame* frame = AddHtmlFrame(d, 0, kBox, QStringLiteral("Head"), QStringLiteral("Body"));
@@ -91,7 +108,9 @@ TEST(TextVisitsTest, TextObjectsAreHtmlTextPicturesOrTextOverPictures)
              frame->SetBrushFill(&gradient);
              return frame;
          },
-         false, false, {"overflow:hidden;\">", "<h1 class=", "<ul class="}},
+         false,
+         false,
+         {"overflow:hidden;\">", "<h1 class=", "<ul class="}},
         {"artistic text is HTML text",
          [](DornelDoc& d) {
              auto* art = new ArtTextObject;
@@ -103,15 +122,22 @@ TEST(TextVisitsTest, TextObjectsAreHtmlTextPicturesOrTextOverPictures)
              d.GetSpreadOfPage(0)->GetNextLayer()->AddObject(art, true);
              return art;
          },
-         false, true, {">Art</span>"}},
+         false,
+         true,
+         {">Art</span>"}},
         {"a table drawn as a picture with its cells' text over it",
          [](DornelDoc& d) {
              TableObject* table = AddMergedTable(d, 0, kBox, QStringLiteral("Cell"));
              table->SetHtmlTable(false);
              return table;
          },
-         true, true, {">Cell</span>"}},
-        {"an HTML table is a table", [](DornelDoc& d) { return AddMergedTable(d, 0, kBox, QStringLiteral("Cell")); }, false, false,
+         true,
+         true,
+         {">Cell</span>"}},
+        {"an HTML table is a table",
+         [](DornelDoc& d) { return AddMergedTable(d, 0, kBox, QStringLiteral("Cell")); },
+         false,
+         false,
          {"rowspan=\"2\" colspan=\"2\"", ">Cell</span>"}},
         {"code items stand before and after the text's markup",
          [](DornelDoc& d) {
@@ -123,14 +149,18 @@ TEST(TextVisitsTest, TextObjectsAreHtmlTextPicturesOrTextOverPictures)
              }
              return frame;
          },
-         false, true, {"<p>before</p>\r\n<div id=\"txt_1\"", "</div>\r\n<p>after</p>"}},
+         false,
+         true,
+         {"<p>before</p>\r\n<div id=\"txt_1\"", "</div>\r\n<p>after</p>"}},
         {"text the settings make a picture",
          [](DornelDoc& d) {
              Frame* frame = AddTextFrame(d, 0, kBox, QStringLiteral("Words"));
              frame->GetWebExportInfo(true)->SetTextExportOption(WebExportInfo::TextPicture);
              return frame;
          },
-         true, false, {}},
+         true,
+         false,
+         {}},
     };
     for (const VisitCase& c : cases) {
         TextExportFixture page;
@@ -146,4 +176,38 @@ TEST(TextVisitsTest, TextObjectsAreHtmlTextPicturesOrTextOverPictures)
         EXPECT_EQ(body.count(u"<div"), body.count(u"</div>")) << c.name;
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("visit.html")))) << c.name;
     }
+}
+
+// Leading the layout puts above a line is shared out above and below by a
+// browser: a frame of exact, wide leading has its text div raised by half
+// the extra, so the first line's text stays where the design has it.
+TEST(TextVisitsTest, ExtraLeadingRaisesTheColumnByHalf)
+{
+    const auto columnTop = [](bool wide) {
+        TextExportFixture page;
+        page.exporter.MakePageCurrent(0);
+        Frame* frame = AddTextFrame(page.fixture.GetDocument(), 0, kBox, QStringLiteral("Words"));
+        if (wide) {
+            Story::CParaAttsDelta leading;
+            leading.Add(Story::ParaInt::LeadingKind, Story::Leading::Exactly);
+            leading.Add(Story::ParaInt::LeadingValue, 48000);
+            Story::CParagraph* paragraph = frame->GetStory(0)->GetParagraph(0);
+            paragraph->SetAtts(paragraph->GetAtts()->ApplyToCopy(leading));
+            frame->Uncompose();
+            frame->Compose();
+        }
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        frame->Accept(&visitor);
+        const QRegularExpression top(
+            QStringLiteral("<div id=\"txt_1\" style=\"position:absolute; left:\\d+px; top:(\\d+)px;"));
+        const QRegularExpressionMatch match = top.match(page.body.Text);
+        EXPECT_TRUE(match.hasMatch()) << page.body.Text.toStdString();
+        return match.captured(1).toInt();
+    };
+    const int plain = columnTop(false);
+    const int wide = columnTop(true);
+    EXPECT_EQ(plain, 533);
+    // Half the extra leading, a fifth more: between 10 and 30 pixels here.
+    EXPECT_LT(wide, plain - 10);
+    EXPECT_GT(wide, plain - 30);
 }
