@@ -495,6 +495,18 @@ TEST(FolderDialog, PublishAllIsRememberedOnceTheSiteWasPublished)
     EXPECT_TRUE(run(false, false)) << "Cancel remembers nothing";
 }
 
+// The next folder dialog of the run opens where the last one was left.
+TEST(FolderDialog, TheWindowRectangleIsKeptForTheRun)
+{
+    PublishSiteFixture site;
+    const QRect moved(40, 30, 700, 560);
+    RunDialog(site.GetDocument(), [&](QWidget& window) { window.setGeometry(moved); });
+    QRect reopened;
+    RunDialog(site.GetDocument(), [&](QWidget& window) { reopened = window.geometry(); });
+    EXPECT_EQ(reopened.size(), moved.size());
+    EXPECT_EQ(reopened.topLeft(), moved.topLeft());
+}
+
 // The page tree: the buttons never give an external link a check mark,
 // Toggle Branch marks the whole branch, and Publish All takes every page
 // and HTML page whatever the tree shows.
