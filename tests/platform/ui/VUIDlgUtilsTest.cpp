@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 
 #include "platform/common/VCAppRegistry.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/VUIBrowseForFolder.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "platform/ui/VUIResizeDlgUtils.h"
 #include "support/TempDir.h"
@@ -49,6 +53,35 @@ TEST_F(DlgHistory, KeepsTheNewestEntriesOnce)
     EXPECT_EQ(combo.itemText(0), QStringLiteral("/f3"));
     EXPECT_EQ(combo.itemText(2), QStringLiteral("/f12"));
     EXPECT_EQ(combo.currentText(), QStringLiteral("typed")) << "filling keeps the typed text";
+}
+
+// The browser opens at the nearest existing folder of the start; a
+// cancelled browser or one closed without a folder answers nothing.
+TEST(BrowseForFolder, AnswersThePickedFolderOnly)
+{
+    TempDir dir;
+    const QString existing = dir.File(QStringLiteral("site"));
+    QDir().mkpath(existing);
+    const QString picked = dir.File(QStringLiteral("picked"));
+    QDir().mkpath(picked);
+
+    ScriptedDialogs script;
+    QString shownAt;
+    script.AnswerOK([&](QWidget& window) {
+        shownAt = window.findChild<QFileDialog*>()->directory().absolutePath();
+        static_cast<VUIBrowseForFolder&>(window).SetFolder(CString(picked));
+    });
+    script.AnswerCancel([&](QWidget& window) { static_cast<VUIBrowseForFolder&>(window).SetFolder(CString(picked)); });
+    CString folder(u"unchanged");
+    EXPECT_TRUE(VUIBrowseForFolder::Browse(CString(u"Title"), VUIBrowseForFolder::BIF_NEWDIALOGSTYLE,
+                                           CString(existing + QStringLiteral("/not/there")), folder));
+    EXPECT_EQ(shownAt, existing);
+    EXPECT_EQ(folder, CString(picked));
+    folder = CString(u"unchanged");
+    EXPECT_FALSE(VUIBrowseForFolder::Browse(CString(u"Title"), 64, CString(existing), folder));
+    EXPECT_EQ(folder, CString(u"unchanged"));
+    EXPECT_EQ(script.GetShown(), (std::vector<QString>{QStringLiteral("VUIBrowseForFolder"),
+                                                       QStringLiteral("VUIBrowseForFolder")}));
 }
 
 TEST(ResizeDlgUtils, AnchorsStretchOnlyWhatTheyName)

@@ -102,7 +102,12 @@ HTMLExportFolderDlg::HTMLExportFolderDlg(DornelView* view, DornelDoc* document, 
         RzAddControl(GetControl(id), FollowRight | FollowBottom);
 }
 
-HTMLExportFolderDlg::~HTMLExportFolderDlg() = default;
+HTMLExportFolderDlg::~HTMLExportFolderDlg()
+{
+    // The next folder dialog of this run opens where this one was left.
+    if (IsInitialised())
+        g_SavedRect = RzSavePosition(this);
+}
 
 bool HTMLExportFolderDlg::GetRememberedPublishAll()
 {
@@ -141,12 +146,6 @@ BOOL HTMLExportFolderDlg::OnInitDialog()
     RzLoadPosition(this, g_SavedRect);
     UpdateData(false);
     return TRUE;
-}
-
-void HTMLExportFolderDlg::done(int result)
-{
-    g_SavedRect = RzSavePosition(this);
-    HTMLExportBaseDlg::done(result);
 }
 
 void HTMLExportFolderDlg::OnChooseFolder()
