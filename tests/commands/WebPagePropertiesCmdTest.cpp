@@ -156,7 +156,9 @@ TEST(WebPagePropertiesCmdTest, HintsFollowTheChangedGroups)
     };
     const Case cases[] = {
         {"nothing", 0, true, {}},
-        {"page name", WebPagePropertiesCmd::PageNameGroup, false, {60, 34}},
+        // Hint 34 re-lays the stories (page-name fields) and never reaches
+        // the views.
+        {"page name", WebPagePropertiesCmd::PageNameGroup, false, {60}},
         {"file name, names hidden", WebPagePropertiesCmd::FileNameGroup, false, {}},
         {"file name, names shown", WebPagePropertiesCmd::FileNameGroup, true, {60}},
         {"security", WebPagePropertiesCmd::SecurityGroup, false, {13}},

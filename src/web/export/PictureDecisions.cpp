@@ -197,6 +197,22 @@ bool JpegMustBeEncodedAgain(VorelGDI::DocResource* resource)
     return components != 1 && components != 3;
 }
 
+// Whether the bitmap's source file asks viewers to turn it (an EXIF
+// orientation): browsers honour that, while the picture is drawn as stored,
+// so such a file cannot stand in for the drawn picture.
+bool HasExifRotation(VorelGDI::DocResource* resource)
+{
+    if (!dynamic_cast<VorelGDI::BitmapResource*>(resource))
+        return false;
+    QBuffer buffer;
+    QFile file;
+    QIODevice* device = nullptr;
+    if (!OpenSource(resource, buffer, file, device))
+        return false;
+    QImageReader reader(device);
+    return reader.transformation() != QImageIOHandler::TransformationNone;
+}
+
 } // namespace
 
 QUuid GetOutputFormat(const WebExportInfo* settings, const QUuid& siteFormat)
@@ -220,7 +236,7 @@ bool IsSimilarSize(VorelGDI::DocResource* resource, const WebExportInfo* setting
         return false;
     const std::uint32_t width = std::uint32_t(size.cx / kUnitsPerPixel);
     const std::uint32_t height = std::uint32_t(size.cy / kUnitsPerPixel);
-    if (width == 0 || height == 0)
+    if (width == 0 || height == 0 || HasExifRotation(resource))
         return false;
     if (settings && settings->GetPictureResampleOption() == kResampleNever)
         return true;

@@ -6,6 +6,8 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Spread.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebSiteProperties.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "support/TempDir.h"
@@ -39,19 +41,25 @@ TEST(ImageTextPlaceholdersTest, AltAndTitleTextsTakeTheirValuesEscapedOnce)
         const char* expectedAlt;
         const char* expectedTitle;
     };
-    // "E" stands 96 pixels from the page's left edge; the page's title
+    // "E" stands 96 pixels from the page's left edge and is 192 wide; the page's title
     // holds markup characters.
     const Case cases[] = {
         {u"Box at %left%px on %thistitle%", false, u"%thistitle% \"quoted\"",
          "Box at 96px on Second &amp; &lt;more&gt;", "Second &amp; &lt;more&gt; &quot;quoted&quot;"},
         {u"Box 100% & %nosuchword%", false, u"", "Box 100% &amp; %nosuchword%", ""},
         // The default alternative text is the title, expanded as well.
-        {u"ignored", true, u"Box %width% wide", "Box 144 wide", "Box 144 wide"},
+        {u"ignored", true, u"Box %width% wide", "Box 192 wide", "Box 192 wide"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expectedAlt);
         DocumentFixture fixture;
         DornelDoc& doc = fixture.GetDocument();
+        // Page values come from the pages' nodes in the site tree.
+        for (int index = 0; index < 3; ++index) {
+            auto* node = new WebSiteDocPage;
+            node->SetPageProperties(doc.GetSpreadOfPage(index)->GetPageProperties());
+            doc.GetWebSiteProperties()->GetRoot()->AppendChild(node);
+        }
         WebPageProperties* page = doc.GetSpreadOfPage(1)->GetPageProperties();
         page->SetUseTitle(true);
         page->SetTitleText(CString(u"Second & <more>"));

@@ -76,7 +76,8 @@ TEST(PageWriterExtrasTest, TheSchemesBackgroundPictureIsWrittenOnceAndNamedInEve
         TempDir dir;
         ASSERT_TRUE(Export(doc, {0, 2}, dir.Path(), HTMLExport::ModePublishFolder));
         const QRegularExpression style(QStringLiteral("<body text=\"#000000\" style=\"background-color:#[0-9a-f]{6};"
-                                                      "background-image:url\\(([^)]*)\\);([^\" ]*)"));
+                                                      "background-image:url\\(([^)]*)\\);(background-repeat:[^;]*;"
+                                                      "background-position:[^;]*;background-attachment:[^;]*;)"));
         QString first;
         for (const char* name : {"index.html", "sub/page3.html"}) {
             const QString page = ReadText(dir.File(name));

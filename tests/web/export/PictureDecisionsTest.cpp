@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
 #include "model/pictures/BitmapObjectTestSupport.h"
 #include "model/shapes/GroupObject.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/geom/V2DLtRotate.h"
+#include "support/TempDir.h"
 #include "web/export/PictureDecisions.h"
 
 using namespace BitmapTests;
@@ -28,6 +33,58 @@ QImage WithAlpha(int width, int height)
 }
 
 } // namespace
+
+namespace {
+
+// The JPEG with an EXIF block holding only the orientation (6: turn 90
+// degrees clockwise) right after its start marker.
+QByteArray WithExifOrientation(const QByteArray& jpeg)
+{
+    static const char exif[] = "\xFF\xE1\x00\x22" // APP1, 34 bytes
+                               "Exif\0\0"
+                               "MM\x00\x2A\x00\x00\x00\x08" // big-endian TIFF, first IFD at 8
+                               "\x00\x01"                         // one entry
+                               "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00" // Orientation = 6
+                               "\x00\x00\x00\x00";              // no next IFD
+    QByteArray out = jpeg;
+    out.insert(2, exif, sizeof exif - 1);
+    return out;
+}
+
+} // namespace
+
+TEST(PictureDecisionsTest, AFileThatAsksToBeTurnedIsNeverSimilar)
+{
+    // The same JPEG with and without an EXIF orientation, embedded and
+    // linked.
+    TempDir dir;
+    const QByteArray jpeg = Encode(Opaque(100, 60).convertToFormat(QImage::Format_RGB32), "JPEG");
+    for (const QImageIOHandler::Transformation turn :
+         {QImageIOHandler::TransformationNone, QImageIOHandler::TransformationRotate90}) {
+        const QByteArray bytes = turn == QImageIOHandler::TransformationNone ? jpeg : WithExifOrientation(jpeg);
+        // The reader must see the orientation for the case to mean anything.
+        QBuffer check;
+        check.setData(bytes);
+        check.open(QIODevice::ReadOnly);
+        ASSERT_EQ(QImageReader(&check).transformation(), turn);
+
+        const QString path = dir.File(turn == QImageIOHandler::TransformationNone ? "plain.jpg" : "turned.jpg");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        Kernel::CPtr<VorelGDI::BitmapResource> embedded(new VorelGDI::BitmapResource);
+        ASSERT_TRUE(embedded->Create(bytes.constData(), bytes.size(), nullptr));
+        Kernel::CPtr<VorelGDI::BitmapResource> linked(new VorelGDI::BitmapResource);
+        ASSERT_TRUE(linked->Create(CString(path), false, nullptr));
+        const bool plain = turn == QImageIOHandler::TransformationNone;
+        for (VorelGDI::BitmapResource* resource : {embedded.get(), linked.get()}) {
+            EXPECT_EQ(IsSimilarSize(resource, nullptr, CSize(100, 60)), plain) << resource->IsEmbedded();
+            const auto picture = PictureOf(resource);
+            EXPECT_EQ(CanUseResourceAtRect(picture.get(), nullptr, CRect(0, 0, 100, 60)), plain);
+        }
+    }
+}
 
 TEST(PictureDecisionsTest, SimilarSizeFollowsAreaRatioAndResampleOption)
 {
