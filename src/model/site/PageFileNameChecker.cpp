@@ -28,27 +28,40 @@ CString PageFileNameChecker::ResolveFolderPath(const CString& savedPath) const
     return folder ? folder->GetWebPath() : CString();
 }
 
-bool PageFileNameChecker::FindClash(int skipPageIndex, const WebTreeHtmlPage* skipNode, const CString& name,
-                                    const CString& folderPath) const
+bool PageFileNameChecker::FindClash(PageSource source, int skipPageIndex, const WebTree* skipNode,
+                                    const CString& name, const CString& folderPath) const
 {
-    int pageIndex = 0;
-    for (int i = 0; i < m_pDocument->GetSpreadCount(); ++i) {
-        const Spread* spread = m_pDocument->GetSpread(i);
-        if (!spread)
-            continue;
-        const int index = pageIndex;
-        pageIndex += spread->GetPageCount();
-        // A page without a stored name never clashes here.
-        const WebPageProperties* page = spread->GetPageProperties();
-        if (!page || index == skipPageIndex || page->GetFileName().IsEmpty())
-            continue;
-        if (page->GetFileName().CompareNoCase(name) == 0
-            && ResolveFolderPath(page->GetDirectoryConnection().GetSavedPath()) == folderPath)
-            return true;
+    // A page without a stored name never clashes here.
+    const auto clashes = [&](const WebPageProperties* page) {
+        return page && !page->GetFileName().IsEmpty() && page->GetFileName().CompareNoCase(name) == 0
+               && ResolveFolderPath(page->GetDirectoryConnection().GetSavedPath()) == folderPath;
+    };
+    if (source == PageSource::Spreads) {
+        int pageIndex = 0;
+        for (int i = 0; i < m_pDocument->GetSpreadCount(); ++i) {
+            const Spread* spread = m_pDocument->GetSpread(i);
+            if (!spread)
+                continue;
+            const int index = pageIndex;
+            pageIndex += spread->GetPageCount();
+            if (index != skipPageIndex && clashes(spread->GetPageProperties()))
+                return true;
+        }
+    }
+    WebSiteProperties* site = m_pDocument->GetWebSiteProperties();
+    if (!site)
+        return false;
+    if (source == PageSource::SiteTree) {
+        const CRuntimeClass* webTreeClass = RUNTIME_CLASS(WebTree);
+        for (Tree* node = site->GetRoot()->FindFirstOfClass(webTreeClass, false); node;
+             node = node->FindNextOfClass(webTreeClass, false, true)) {
+            const auto* page = dynamic_cast<const WebSiteDocPage*>(node);
+            if (page && node != skipNode && clashes(page->GetPageProperties()))
+                return true;
+        }
     }
     std::vector<WebTreeHtmlPage*> nodes;
-    if (WebSiteProperties* site = m_pDocument->GetWebSiteProperties())
-        site->GetHtmlPageNodes(nodes);
+    site->GetHtmlPageNodes(nodes);
     for (const WebTreeHtmlPage* node : nodes) {
         const WebOutputFile& file = node->GetOutputFile();
         if (node != skipNode && !file.GetName().IsEmpty() && file.GetName().CompareNoCase(name) == 0
@@ -64,7 +77,7 @@ bool PageFileNameChecker::IsUnique(QObject* parent, int skipPageIndex, const Web
     if (!m_pDocument)
         return true;
     const CString folderPath = folder ? folder->GetWebPath() : CString();
-    if (!FindClash(skipPageIndex, skipNode, name, folderPath))
+    if (!FindClash(PageSource::Spreads, skipPageIndex, skipNode, name, folderPath))
         return true;
     if (parent) {
         CString text;
@@ -77,22 +90,7 @@ bool PageFileNameChecker::IsUnique(QObject* parent, int skipPageIndex, const Web
 
 bool PageFileNameChecker::IsUnique(const CString& folder, const CString& fileName, const WebTree* except) const
 {
-    if (!m_pDocument)
-        return true;
-    int skipPageIndex = -1;
-    if (const auto* page = dynamic_cast<const WebSiteDocPage*>(except)) {
-        const Spread* spread = m_pDocument->FindSpreadForSitePage(page);
-        for (int i = 0, index = 0; spread && i < m_pDocument->GetSpreadCount(); ++i) {
-            const Spread* candidate = m_pDocument->GetSpread(i);
-            if (candidate == spread) {
-                skipPageIndex = index;
-                break;
-            }
-            index += candidate ? candidate->GetPageCount() : 0;
-        }
-    }
-    return !FindClash(skipPageIndex, dynamic_cast<const WebTreeHtmlPage*>(except), fileName,
-                      ResolveFolderPath(folder));
+    return !m_pDocument || !FindClash(PageSource::SiteTree, -1, except, fileName, ResolveFolderPath(folder));
 }
 
 bool IsPageFileNameComponent(const CString& name)

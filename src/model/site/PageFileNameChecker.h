@@ -23,16 +23,24 @@ public:
     // the root). With a parent window the clash is shown (message 6878).
     bool IsUnique(QObject* parent, int skipPageIndex, const WebTreeHtmlPage* skipNode, const CString& name,
                   const WebSiteDirectory* folder) const;
-    // The same for a folder given as a saved path, without a message; the
-    // node left out is the one being named.
+    // The same for a folder given as a saved path, among the pages of the
+    // site tree (the pages a default name must not take), without a
+    // message; the node left out is the one being named.
     bool IsUnique(const CString& folder, const CString& fileName, const WebTree* except = nullptr) const;
 
 private:
     // The web path of the folder a saved path leads to, the root's (empty)
     // when it leads nowhere; in a document without folders the saved path.
     CString ResolveFolderPath(const CString& savedPath) const;
-    // Whether another page than those skipped makes the name in the folder.
-    bool FindClash(int skipPageIndex, const WebTreeHtmlPage* skipNode, const CString& name,
+    enum class PageSource
+    {
+        Spreads,
+        SiteTree
+    };
+    // Whether another page than those skipped makes the name in the folder:
+    // the document's pages from its spreads or from its site tree, then the
+    // imported HTML pages.
+    bool FindClash(PageSource source, int skipPageIndex, const WebTree* skipNode, const CString& name,
                    const CString& folderPath) const;
 
     IDornelDoc* m_pDocument;

@@ -104,6 +104,8 @@ bool WebSiteDirectory::AddChild(WebSiteDirectory* child)
 {
     if (!child || child == this || HasAncestor(child))
         return false;
+    // Taken out first, so that a folder further down can move up here.
+    child->Unlink();
     AppendChild(child);
     return child->GetParent() == this;
 }

@@ -17,6 +17,7 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/DesktopService.h"
 #include "web/export/BrowserPreviewList.h"
+#include "web/export/ExportTestFiles.h"
 #include "web/export/WebPageTransitionCmd.h"
 
 namespace {
@@ -24,12 +25,6 @@ namespace {
 constexpr UINT kPreviewPage = 38521;
 constexpr UINT kPreviewSite = 38541;
 constexpr UINT kPreviewRepeat = 34079;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A site of three pages in a page view, the application's desktop and
 // message services in place, and the browser list emptied (the desktop's
@@ -88,10 +83,7 @@ TEST(HtmlPreviewCmdTargetTest, PreviewPageOpensTheFileUrlAndExportsOnlyAfterACha
     EXPECT_TRUE(desktop.GetCalls()[0].program.isEmpty());
 
     // Without a change the page on disk is opened as it is.
-    QFile mark(page);
-    ASSERT_TRUE(mark.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    mark.write("mark");
-    mark.close();
+    WriteFile(page, "mark");
     ASSERT_TRUE(fixture.Run(kPreviewPage));
     ASSERT_EQ(desktop.GetCalls().size(), 2u);
     EXPECT_EQ(desktop.GetCalls()[1].url.toString().toStdString(), QUrl::fromLocalFile(page).toString().toStdString());

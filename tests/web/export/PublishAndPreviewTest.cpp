@@ -20,6 +20,7 @@
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
 #include "support/web/HtmlValidation.h"
+#include "web/export/ExportTestFiles.h"
 #include "web/export/HTMLExport.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
@@ -28,19 +29,6 @@
 #include "web/export/WebPageTransitionCmd.h"
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 // Records every message the export shows and every program it starts.
 class RecordingApp : public CWinApp
@@ -99,7 +87,7 @@ TEST(HtmlTempExportDataTest, TheFolderLivesUnderTheBaseFolderUntilTheRecordGoes)
         ASSERT_FALSE(first.isEmpty());
         EXPECT_TRUE(first.startsWith(HtmlTempExportData::GetBaseFolder().ToQString() + u'/'));
         EXPECT_TRUE(QFileInfo(first).isDir());
-        Write(first + u"/index.html"_qs, "x");
+        WriteFile(first + u"/index.html"_qs, "x");
         data.RecordExport({0}, 4);
         data.AddPlaceholder(CString(first + u"/page2.html"_qs));
         data.Reset();
@@ -110,7 +98,7 @@ TEST(HtmlTempExportDataTest, TheFolderLivesUnderTheBaseFolderUntilTheRecordGoes)
         EXPECT_EQ(data.GetChangeCount(), -1);
         EXPECT_TRUE(data.GetExportedPages().empty());
         EXPECT_TRUE(data.GetPlaceholders().empty());
-        Write(second + u"/sub.html"_qs, "y");
+        WriteFile(second + u"/sub.html"_qs, "y");
     }
     EXPECT_FALSE(QFileInfo::exists(second));
 }
@@ -159,7 +147,7 @@ TEST(PublishToDiskTest, AFolderThatCannotBeMadeShowsTheErrorAndWritesNothing)
 {
     DocumentFixture fixture;
     TempDir dir;
-    Write(dir.File("taken"), "a file");
+    WriteFile(dir.File("taken"), "a file");
     RecordingApp app;
     HTMLExport exporter(&fixture.GetDocument(), {0}, {});
     CString home = CString(u"stale");
@@ -188,7 +176,7 @@ TEST(ExportForPreviewTest, ASecondPreviewWithoutChangesWritesNothingAndAChangeEx
     EXPECT_EQ(doc.GetHtmlTempExportData().GetPlaceholders().size(), 2u);
 
     // A mark in the written page shows whether it is written again.
-    Write(folder + u"/page2.html"_qs, "mark");
+    WriteFile(folder + u"/page2.html"_qs, "mark");
     {
         HTMLExport exporter(&doc, {1}, {});
         ASSERT_TRUE(exporter.ExportForPreview(home, true, false));
@@ -254,7 +242,7 @@ TEST(LaunchBrowserTest, ProgramsGetTheAddressAsOneArgument)
     TempDir dir;
     ASSERT_TRUE(QDir(dir.Path()).mkdir(u"My Browsers"_qs));
     const QString program = dir.File(u"My Browsers/SAFARI.EXE"_qs);
-    Write(program, "");
+    WriteFile(program, "");
     RecordingDesktop desktop;
     EXPECT_TRUE(LaunchBrowser(CString(u"/tmp/x.html"), CString(program)));
     ASSERT_EQ(desktop.Programs.size(), 1u);
