@@ -128,7 +128,5 @@ std::vector<CString> PublishFolderCheck::Probe() const
     for (const CString& path : m_OutputFiles)
         if (!ProbeFile(path))
             failures.push_back(path);
-    for (const CString& webPath : m_Refused)
-        failures.push_back(webPath);
     return failures;
 }

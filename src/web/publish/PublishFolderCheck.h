@@ -21,8 +21,9 @@ public:
     PublishFolderCheck(DornelDoc* document, const CString& folder, const std::vector<int>& pages);
 
     // The absolute paths, pages first in the order given, then the HTML
-    // pages in site order; a path the path builder refuses is not here but
-    // in GetRefused (as its web path).
+    // pages in site order. A path the path builder refuses is not here but
+    // in GetRefused (as its web path): the export writes nothing there and
+    // warns about it, so neither the list nor the probe counts it.
     const std::vector<CString>& GetOutputFiles() const { return m_OutputFiles; }
     const std::vector<CString>& GetRefused() const { return m_Refused; }
 
@@ -32,7 +33,7 @@ public:
     // "\n...and N more HTML files".
     static CString FormatFileList(const std::vector<CString>& files);
 
-    // The files that cannot be written, refused paths included.
+    // The output files that cannot be written.
     std::vector<CString> Probe() const;
     // Whether the one file can be written, leaving the disk as it was.
     static bool ProbeFile(const CString& path);

@@ -114,6 +114,14 @@ TEST_P(FolderDialogStops, ShowTheirMessage)
     });
     EXPECT_EQ(messages.GetShownIds(), c.expected);
     EXPECT_EQ(messages.GetRemaining(), 0);
+    // Questions before writing into a folder in use default to No.
+    for (const ScriptedMessageBoxes::Message& message : messages.GetShown()) {
+        const UINT expectedType = message.stringId == 1854                             ? MB_YESNO | MB_ICONQUESTION
+                                  : message.stringId == 1484 || message.stringId == 3342
+                                      ? MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2
+                                      : UINT(MB_OK);
+        EXPECT_EQ(message.type, expectedType) << message.stringId;
+    }
     EXPECT_EQ(result, c.closes ? IDOK : IDCANCEL);
     if (!c.closes) {
         EXPECT_TRUE(LastPublishFolder(document).IsEmpty());
@@ -345,6 +353,31 @@ TEST(FolderDialog, ProbeOfNewFilesLeavesNothingBehind)
     EXPECT_FALSE(PublishFolderCheck::ProbeFile(CString(dir.File(QStringLiteral("c/page.html")))));
 }
 
+// An HTML page without a usable name is left to the export, which writes
+// nothing for it and warns: it neither blocks OK nor reaches the disk.
+TEST(FolderDialog, AnHtmlPageWithoutANameDoesNotBlockThePublish)
+{
+    PublishSiteFixture site;
+    DornelDoc& document = site.GetDocument();
+    auto* unnamed = new WebTreeHtmlPage;
+    document.GetWebSiteProperties()->AddNode(unnamed, site.GetHtmlPage(), false, false);
+    const QString out = site.Path(QStringLiteral("out"));
+    QDir().mkpath(out);
+    const PublishFolderCheck check(&document, CString(out), {0});
+    EXPECT_EQ(check.GetOutputFiles().size(), 2u);
+    EXPECT_EQ(check.GetRefused().size(), 1u);
+
+    ScriptedMessageBoxes messages;
+    EXPECT_EQ(RunDialog(document,
+                        [&](QWidget& window) {
+                            SetFolder(window, out);
+                            PressOK(window);
+                        }),
+              IDOK);
+    EXPECT_TRUE(messages.GetShown().empty());
+    EXPECT_TRUE(PublishSiteFixture::Snapshot(out).empty());
+}
+
 // Cancel leaves the document, its undo list, the history and the disk alone.
 TEST(FolderDialog, CancelChangesNothing)
 {
@@ -460,6 +493,18 @@ TEST(FolderDialog, PublishAllIsRememberedOnceTheSiteWasPublished)
     EXPECT_TRUE(HTMLExportFolderDlg::GetRememberedPublishAll());
     EXPECT_TRUE(run(true, false)) << "the choice of the last OK";
     EXPECT_TRUE(run(false, false)) << "Cancel remembers nothing";
+}
+
+// The next folder dialog of the run opens where the last one was left.
+TEST(FolderDialog, TheWindowRectangleIsKeptForTheRun)
+{
+    PublishSiteFixture site;
+    const QRect moved(40, 30, 700, 560);
+    RunDialog(site.GetDocument(), [&](QWidget& window) { window.setGeometry(moved); });
+    QRect reopened;
+    RunDialog(site.GetDocument(), [&](QWidget& window) { reopened = window.geometry(); });
+    EXPECT_EQ(reopened.size(), moved.size());
+    EXPECT_EQ(reopened.topLeft(), moved.topLeft());
 }
 
 // The page tree: the buttons never give an external link a check mark,

@@ -29,7 +29,9 @@ namespace {
 bool g_bRememberedPublishAll = false;
 QRect g_SavedRect;
 
-constexpr UINT kQuestion = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
+constexpr UINT kQuestion = MB_YESNO | MB_ICONQUESTION;
+// Before writing into a folder in use, No is the safe default.
+constexpr UINT kOverwriteQuestion = kQuestion | MB_DEFBUTTON2;
 
 CString HistorySection()
 {
@@ -100,7 +102,12 @@ HTMLExportFolderDlg::HTMLExportFolderDlg(DornelView* view, DornelDoc* document, 
         RzAddControl(GetControl(id), FollowRight | FollowBottom);
 }
 
-HTMLExportFolderDlg::~HTMLExportFolderDlg() = default;
+HTMLExportFolderDlg::~HTMLExportFolderDlg()
+{
+    // The next folder dialog of this run opens where this one was left.
+    if (IsInitialised())
+        g_SavedRect = RzSavePosition(this);
+}
 
 bool HTMLExportFolderDlg::GetRememberedPublishAll()
 {
@@ -139,12 +146,6 @@ BOOL HTMLExportFolderDlg::OnInitDialog()
     RzLoadPosition(this, g_SavedRect);
     UpdateData(false);
     return TRUE;
-}
-
-void HTMLExportFolderDlg::done(int result)
-{
-    g_SavedRect = RzSavePosition(this);
-    HTMLExportBaseDlg::done(result);
 }
 
 void HTMLExportFolderDlg::OnChooseFolder()
@@ -207,11 +208,11 @@ bool HTMLExportFolderDlg::CheckFolder()
         CString text;
         text.Format(LoadResStringWithPlaceholders(IDS_OVERWRITE_FILES), m_strOutputFolder,
                     PublishFolderCheck::FormatFileList(existing));
-        if (MessageBoxService::ShowText(IDS_OVERWRITE_FILES, text, kQuestion, this) != IDYES)
+        if (MessageBoxService::ShowText(IDS_OVERWRITE_FILES, text, kOverwriteQuestion, this) != IDYES)
             return false;
     } else if (!IsFolderEmpty(folder)) {
         if (MessageBoxService::ShowText(IDS_FOLDER_NOT_EMPTY, Formatted(IDS_FOLDER_NOT_EMPTY, m_strOutputFolder),
-                                        kQuestion, this)
+                                        kOverwriteQuestion, this)
             != IDYES)
             return false;
     }

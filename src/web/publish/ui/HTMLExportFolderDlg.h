@@ -52,7 +52,6 @@ protected:
     bool DoDataExchange(bool save) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
-    void done(int result) override;
 
     void OnChooseFolder();
 

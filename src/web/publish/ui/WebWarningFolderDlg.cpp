@@ -67,7 +67,11 @@ WebWarningFolderDlg::WebWarningFolderDlg(HTMLExport* exporter, const CString& ho
     RzAddControl(buttons->button(QDialogButtonBox::Close), FollowRight | FollowBottom);
 }
 
-WebWarningFolderDlg::~WebWarningFolderDlg() = default;
+WebWarningFolderDlg::~WebWarningFolderDlg()
+{
+    if (IsInitialised() && HasWarnings())
+        g_SavedRect = RzSavePosition(this);
+}
 
 BOOL WebWarningFolderDlg::OnInitDialog()
 {
@@ -82,13 +86,6 @@ BOOL WebWarningFolderDlg::OnInitDialog()
     m_pAddress->setEditText(document ? document->GetKeyValues().m_strLocalWebUrl.ToQString() : QString());
     UpdateButtons();
     return TRUE;
-}
-
-void WebWarningFolderDlg::done(int result)
-{
-    if (HasWarnings())
-        g_SavedRect = RzSavePosition(this);
-    WebWarningBaseDlg::done(result);
 }
 
 void WebWarningFolderDlg::OnViewSite()

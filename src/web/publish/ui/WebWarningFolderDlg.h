@@ -32,7 +32,6 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    void done(int result) override;
 
     void OnViewSite();
     void OnViewUrl();
