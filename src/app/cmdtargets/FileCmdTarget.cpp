@@ -1,5 +1,7 @@
 #include "app/cmdtargets/FileCmdTarget.h"
 
+#include <QUrl>
+
 #include "app/CMainFrame.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
@@ -7,6 +9,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/ui/MessageBoxService.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/WebAbsoluteLinkVisitor.h"
 #include "web/publish/ui/HTMLExportFolderDlg.h"
@@ -121,5 +124,13 @@ void FileCmdTarget::OnViewSiteOnline()
         return;
     if (document->GetSiteBaseUrl().IsEmpty() && !AskSiteUrl(document, IDS_ENTER_SITE_URL))
         return;
-    LaunchBrowser(document->GetSiteBaseUrl(), CString());
+    // The address comes from the document: only a web address is opened,
+    // never a local file or another kind of link the desktop would act on.
+    const QUrl address = QUrl::fromUserInput(document->GetSiteBaseUrl().ToQString().trimmed());
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || (scheme != u"http" && scheme != u"https")) {
+        MessageBoxService::Show(IDS_CANNOT_LAUNCH_BROWSER, MB_OK | MB_ICONWARNING, GetMainFrame());
+        return;
+    }
+    LaunchBrowser(CString(address.toString(QUrl::FullyEncoded)), CString());
 }

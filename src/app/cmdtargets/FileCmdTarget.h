@@ -23,6 +23,7 @@ public:
         ID_VIEW_SITE_ONLINE = 34374,
         IDS_SITE_URL_NEEDED = 6012,
         IDS_ENTER_SITE_URL = 6013,
+        IDS_CANNOT_LAUNCH_BROWSER = 1437,
     };
 
     FileCmdTarget();

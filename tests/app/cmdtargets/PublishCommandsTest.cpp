@@ -186,11 +186,33 @@ TEST_F(PublishCommands, ViewSiteOnlineAsksForAnEmptyAddressFirst)
     ASSERT_EQ(desktop.GetCalls().size(), 1u);
     EXPECT_EQ(desktop.GetCalls()[0].url, QUrl(QStringLiteral("http://example.com/shop/")));
 
-    // With an address there is nothing to ask.
-    ScriptedDialogs script;
-    VUICommandBars::DispatchCommand(*m_pFrame, 34374);
-    EXPECT_TRUE(script.GetShown().empty());
-    EXPECT_EQ(desktop.GetCalls().size(), 2u);
+    // With an address there is nothing to ask. The address comes from the
+    // document: only a web address is opened.
+    struct Case
+    {
+        const char16_t* address;
+        const char* opened;
+    };
+    for (const Case& k : {Case{u"https://example.com/shop/", "https://example.com/shop/"},
+                          Case{u"example.com/shop", "http://example.com/shop/"},
+                          Case{u"file:///etc/passwd", nullptr}, Case{u"/home/someone/run.desktop", nullptr},
+                          Case{u"smb://server/share", nullptr}}) {
+        SCOPED_TRACE(QString::fromUtf16(k.address).toStdString());
+        m_pDocument->SetSiteBaseUrl(CString(k.address));
+        const std::size_t before = desktop.GetCalls().size();
+        const std::size_t messages = m_env.m_boxes.GetShownIds().size();
+        ScriptedDialogs script;
+        VUICommandBars::DispatchCommand(*m_pFrame, 34374);
+        EXPECT_TRUE(script.GetShown().empty());
+        if (k.opened) {
+            ASSERT_EQ(desktop.GetCalls().size(), before + 1);
+            EXPECT_EQ(desktop.GetCalls().back().url.toString(), QString::fromLatin1(k.opened));
+        } else {
+            EXPECT_EQ(desktop.GetCalls().size(), before);
+            ASSERT_EQ(m_env.m_boxes.GetShownIds().size(), messages + 1);
+            EXPECT_EQ(m_env.m_boxes.GetShownIds().back(), 1437u);
+        }
+    }
 }
 
 } // namespace

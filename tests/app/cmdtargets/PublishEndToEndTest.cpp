@@ -262,15 +262,9 @@ TEST_F(PublishCommands, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsI
     for (const QRect& area : pictureAreas)
         EXPECT_GT(InkedShare(editor, area), 0.8) << "the photo less its white band";
     EXPECT_GT(InkedShare(editor, QRect(40, 420, 300, 120)), 0.0);
-    if (qEnvironmentVariableIsSet("PCMD_DUMP"))
-        editor.save(QStringLiteral("/tmp/pcmd-editor.png"));
     const QImage browser = Screenshot(QDir(folder).filePath(QStringLiteral("index.html")), editor.size());
     if (browser.isNull())
         GTEST_SKIP() << "chromium is not available";
-    if (qEnvironmentVariableIsSet("PCMD_DUMP")) {
-        browser.save(QStringLiteral("/tmp/pcmd-browser.png"));
-        QDir(folder).removeRecursively();
-    }
     ASSERT_EQ(browser.size(), editor.size());
     const double share = MatchingShare(editor, browser);
     RecordProperty("matching_share", QString::number(share, 'f', 4).toStdString());
