@@ -341,6 +341,14 @@ CRect WithBleed(const CRect& page, const CRect& pages, int bleed)
 SnapDistances SnapOnSpread(ISnapView& view, Spread* spread, CPoint& point, UINT limitX, UINT limitY, UINT kinds,
                            int axes, UINT edgeKind, bool noExclusions, DrawObject** snappedObject)
 {
+    return SnapOnSpreadWithExclusions(view, spread, point, limitX, limitY, kinds, axes,
+                                      noExclusions ? nullptr : view.GetSnapExclusions(), snappedObject, edgeKind);
+}
+
+SnapDistances SnapOnSpreadWithExclusions(ISnapView& view, Spread* spread, CPoint& point, UINT limitX, UINT limitY,
+                                         UINT kinds, int axes, Selection* exclude, DrawObject** snappedObject,
+                                         UINT edgeKind)
+{
     if (snappedObject)
         *snappedObject = nullptr;
     if (!spread)
@@ -413,7 +421,7 @@ SnapDistances SnapOnSpread(ISnapView& view, Spread* spread, CPoint& point, UINT 
 
     // Points remembered for objects, each alignment reported: as lined up
     // with the dragged selection's edges, or with the point itself.
-    Selection* exclude = noExclusions ? nullptr : view.GetSnapExclusions();
+
     if (((kinds & kObjectPoints) || always) && sink) {
         std::vector<CPoint> points;
         for (DrawObject* object : view.GetRememberedObjects()) {
@@ -529,6 +537,47 @@ bool SnapPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kindMask, in
         point.x = result.x;
     if (snapped.y != local.y)
         point.y = result.y;
+    return true;
+}
+
+bool SnapConnectorPoint(ISnapView& view, CPoint& point, UINT kinds, UINT excludedKinds, int axes, bool force,
+                        Selection* excluded, DrawObject** snappedObject)
+{
+    if (snappedObject)
+        *snappedObject = nullptr;
+    Spread* spread = view.GetSnapSpreadAt(point);
+    if (!spread || !IsActive(view, force))
+        return false;
+    const V2DLtGeneral placement = view.GetSpreadPlacement(spread);
+    POINT local = point;
+    placement.GetInverse().ApplyTo(local);
+    CPoint snapped(local.x, local.y);
+    const CSize limit = view.GetSnapDistance();
+    SnapOnSpreadWithExclusions(view, spread, snapped, UINT(std::max(0L, long(limit.cx))),
+                               UINT(std::max(0L, long(limit.cy))),
+                               (kinds & ~excludedKinds) & (UINT(view.GetSnapMask()) | kObjectOutlines), axes, excluded,
+                               snappedObject);
+    POINT result = snapped;
+    placement.ApplyTo(result);
+    if (snapped.x != local.x)
+        point.x = result.x;
+    if (snapped.y != local.y)
+        point.y = result.y;
+    return true;
+}
+
+bool SnapConnectorSpreadPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kinds, UINT excludedKinds,
+                              int axes, bool force, DrawObject** snappedObject)
+{
+    if (snappedObject)
+        *snappedObject = nullptr;
+    if (!spread || !IsActive(view, force))
+        return false;
+    const CSize limit = view.GetSnapDistance();
+    SnapOnSpreadWithExclusions(view, spread, point, UINT(std::max(0L, long(limit.cx))),
+                               UINT(std::max(0L, long(limit.cy))),
+                               (kinds & ~excludedKinds) & (UINT(view.GetSnapMask()) | kObjectOutlines), axes, nullptr,
+                               snappedObject);
     return true;
 }
 

@@ -503,5 +503,23 @@ TEST(SnapperTest, ConnectorEndsTakePortsAndOutlinesOfObjectsNotDragged)
     Snapper::SnapPoint(view, spread, point, Snapper::kObjectOutlines, 3, false, &snapped);
     EXPECT_EQ(point, nearPort);
     EXPECT_EQ(snapped, nullptr);
+    // A connector's own search leaves out the objects its caller names
+    // instead, and the kinds it is told to drop.
+    point = nearPort;
+    ASSERT_TRUE(Snapper::SnapConnectorPoint(view, point, Snapper::kObjectOutlines, 0, 3, false, nullptr, &snapped));
+    EXPECT_EQ(point, onPaper(325000, 300000));
+    EXPECT_EQ(snapped, ported);
     view.ClearSelection(false);
+    Selection connected(&harness.Document());
+    connected.AddCollectedObject(ported);
+    point = nearPort;
+    Snapper::SnapConnectorPoint(view, point, Snapper::kObjectOutlines, 0, 3, false, &connected, &snapped);
+    EXPECT_EQ(point, nearPort);
+    Snapper::SnapConnectorPoint(view, point, Snapper::kObjectOutlines, Snapper::kObjectOutlines, 3, false, nullptr,
+                                &snapped);
+    EXPECT_EQ(point, nearPort);
+    // On the spread's own coordinates, nothing left out.
+    CPoint local(325000 + limit.cx / 3, 300000);
+    ASSERT_TRUE(Snapper::SnapConnectorSpreadPoint(view, spread, local, Snapper::kObjectOutlines, 0, 3, false, &snapped));
+    EXPECT_EQ(local, CPoint(325000, 300000));
 }
