@@ -514,6 +514,38 @@ bool IsActive(const ISnapView& view, bool force)
     return (view.IsSnapping() || force) != view.IsSnapInverted();
 }
 
+namespace {
+
+// The kinds a point search may use: the caller's, as the view's settings
+// allow, except that the settings never turn ports and outlines off (only
+// connector ends ask for them).
+UINT PointKinds(const ISnapView& view, UINT kinds)
+{
+    return kinds & (UINT(view.GetSnapMask()) | kObjectOutlines);
+}
+
+// A paper point snapped on the spread at the view's snapping distance:
+// into the spread's coordinates and back, each axis only where it moved.
+void SnapPaperPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kinds, int axes, Selection* exclude,
+                    DrawObject** snappedObject)
+{
+    const V2DLtGeneral placement = view.GetSpreadPlacement(spread);
+    POINT local = point;
+    placement.GetInverse().ApplyTo(local);
+    CPoint snapped(local.x, local.y);
+    const CSize limit = view.GetSnapDistance();
+    SnapOnSpreadWithExclusions(view, spread, snapped, UINT(std::max(0L, long(limit.cx))),
+                               UINT(std::max(0L, long(limit.cy))), kinds, axes, exclude, snappedObject);
+    POINT result = snapped;
+    placement.ApplyTo(result);
+    if (snapped.x != local.x)
+        point.x = result.x;
+    if (snapped.y != local.y)
+        point.y = result.y;
+}
+
+} // namespace
+
 bool SnapPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kindMask, int mode, bool force,
                DrawObject** snappedObject)
 {
@@ -521,22 +553,7 @@ bool SnapPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kindMask, in
         *snappedObject = nullptr;
     if (!spread || !IsActive(view, force))
         return false;
-    // The view's settings never turn ports and outlines off: callers ask
-    // for them only for connector ends.
-    const UINT kinds = kindMask & (UINT(view.GetSnapMask()) | kObjectOutlines);
-    const V2DLtGeneral placement = view.GetSpreadPlacement(spread);
-    POINT local = point;
-    placement.GetInverse().ApplyTo(local);
-    const CSize limit = view.GetSnapDistance();
-    CPoint snapped(local.x, local.y);
-    SnapOnSpread(view, spread, snapped, UINT(std::max(0L, long(limit.cx))), UINT(std::max(0L, long(limit.cy))),
-                 kinds, mode, 0, false, snappedObject);
-    POINT result = snapped;
-    placement.ApplyTo(result);
-    if (snapped.x != local.x)
-        point.x = result.x;
-    if (snapped.y != local.y)
-        point.y = result.y;
+    SnapPaperPoint(view, spread, point, PointKinds(view, kindMask), mode, view.GetSnapExclusions(), snappedObject);
     return true;
 }
 
@@ -548,21 +565,7 @@ bool SnapConnectorPoint(ISnapView& view, CPoint& point, UINT kinds, UINT exclude
     Spread* spread = view.GetSnapSpreadAt(point);
     if (!spread || !IsActive(view, force))
         return false;
-    const V2DLtGeneral placement = view.GetSpreadPlacement(spread);
-    POINT local = point;
-    placement.GetInverse().ApplyTo(local);
-    CPoint snapped(local.x, local.y);
-    const CSize limit = view.GetSnapDistance();
-    SnapOnSpreadWithExclusions(view, spread, snapped, UINT(std::max(0L, long(limit.cx))),
-                               UINT(std::max(0L, long(limit.cy))),
-                               (kinds & ~excludedKinds) & (UINT(view.GetSnapMask()) | kObjectOutlines), axes, excluded,
-                               snappedObject);
-    POINT result = snapped;
-    placement.ApplyTo(result);
-    if (snapped.x != local.x)
-        point.x = result.x;
-    if (snapped.y != local.y)
-        point.y = result.y;
+    SnapPaperPoint(view, spread, point, PointKinds(view, kinds & ~excludedKinds), axes, excluded, snappedObject);
     return true;
 }
 
@@ -575,9 +578,8 @@ bool SnapConnectorSpreadPoint(ISnapView& view, Spread* spread, CPoint& point, UI
         return false;
     const CSize limit = view.GetSnapDistance();
     SnapOnSpreadWithExclusions(view, spread, point, UINT(std::max(0L, long(limit.cx))),
-                               UINT(std::max(0L, long(limit.cy))),
-                               (kinds & ~excludedKinds) & (UINT(view.GetSnapMask()) | kObjectOutlines), axes, nullptr,
-                               snappedObject);
+                               UINT(std::max(0L, long(limit.cy))), PointKinds(view, kinds & ~excludedKinds), axes,
+                               nullptr, snappedObject);
     return true;
 }
 
