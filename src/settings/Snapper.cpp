@@ -203,6 +203,9 @@ public:
 
     int VisitDrawObject(DrawObject* object) override
     {
+        // Finished by an earlier object: that one keeps the snap.
+        if (m_search.IsFinished())
+            return 2;
         if (!object || dynamic_cast<Spread*>(object) || dynamic_cast<Layer*>(object) ||
             IsExcluded(object, m_pExclude))
             return 0;
@@ -276,8 +279,8 @@ bool IsShown(const Layer* layer)
 
 // The visible guides of one orientation of the spread's visible layers,
 // moved by the offset; with bounds, only those falling within them on
-// their axis (edges included).
-void TryLayerGuides(AxisSearch& search, Spread* spread, int vertical, const CPoint& offset, const CRect* within)
+// their axis (edges included). Answers whether the search is finished.
+bool TryLayerGuides(AxisSearch& search, Spread* spread, int vertical, const CPoint& offset, const CRect* within)
 {
     for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer)) {
         if (!IsShown(layer))
@@ -290,12 +293,12 @@ void TryLayerGuides(AxisSearch& search, Spread* spread, int vertical, const CPoi
             position += vertical ? offset.x : offset.y;
             const bool inside = !within || (vertical ? position >= within->left && position <= within->right
                                                      : position >= within->top && position <= within->bottom);
-            if (inside && vertical)
-                search.TryX(position);
-            else if (inside)
-                search.TryY(position);
+            const bool taken = inside && (vertical ? search.TryX(position) : search.TryY(position));
+            if (taken && search.IsFinished())
+                return true;
         }
     }
+    return false;
 }
 
 int PortOutlineVisitor::VisitLayer(Layer* layer)
@@ -364,11 +367,23 @@ SnapDistances SnapOnSpreadWithExclusions(ISnapView& view, Spread* spread, CPoint
     if (sink)
         sink->ClearGuides(false);
     const bool always = (kinds & kAlways) != 0;
+    // A search is finished once every axis it snaps has a candidate at
+    // distance 0; the pass then ends where the steps say so.
+    const auto done = [&] {
+        point = search.snapped;
+        SnapDistances distances;
+        distances.x = search.bestX;
+        distances.y = search.bestY;
+        return distances;
+    };
+    if (search.IsFinished())
+        return done();
 
     // Ruler guides of the visible layers, horizontal ones first.
     if ((kinds & kRulerGuides) && view.AreGuidesVisible())
         for (const int vertical : {0, 1})
-            TryLayerGuides(search, spread, vertical, CPoint(0, 0), nullptr);
+            if (TryLayerGuides(search, spread, vertical, CPoint(0, 0), nullptr))
+                return done();
 
     // The guides of the masters under each page, where they fall on the
     // page, through the layers that show those masters.
@@ -383,7 +398,8 @@ SnapDistances SnapOnSpreadWithExclusions(ISnapView& view, Spread* spread, CPoint
                 if (!master || master == spread)
                     continue;
                 for (const int vertical : {0, 1})
-                    TryLayerGuides(search, master, vertical, offset, &page);
+                    if (TryLayerGuides(search, master, vertical, offset, &page))
+                        return done();
             }
         }
 
@@ -403,6 +419,8 @@ SnapDistances SnapOnSpreadWithExclusions(ISnapView& view, Spread* spread, CPoint
             search.TryPoint(CPoint(margins.left, margins.top));
             search.TryPoint(CPoint(margins.right, margins.bottom));
         }
+        if (search.IsFinished())
+            return done();
         // The layout's grid guides, hidden ones too: each is a pair of
         // lines half its gap either side of it, measured from the page.
         const Layout* layout = spread->GetPage(i)->GetLayout();
@@ -416,12 +434,13 @@ SnapDistances SnapOnSpreadWithExclusions(ISnapView& view, Spread* spread, CPoint
                     else
                         search.TryY(line);
                 }
+                if (search.IsFinished())
+                    return done();
             }
     }
 
     // Points remembered for objects, each alignment reported: as lined up
     // with the dragged selection's edges, or with the point itself.
-
     if (((kinds & kObjectPoints) || always) && sink) {
         std::vector<CPoint> points;
         for (DrawObject* object : view.GetRememberedObjects()) {
@@ -486,9 +505,11 @@ SnapDistances SnapOnSpreadWithExclusions(ISnapView& view, Spread* spread, CPoint
     if (kinds & kObjectOutlines) {
         PortOutlineVisitor ports(search, exclude, pages, (kinds & kDocumentGrid) && gridShown ? &gridOrigin : nullptr,
                                  gap);
-        spread->WalkVisitor(&ports, false);
+        const int walked = spread->WalkVisitor(&ports, false);
         if (snappedObject)
             *snappedObject = ports.m_pSnapped;
+        if (walked == 2)
+            return done();
     }
 
     // The document grid, when it shows.
@@ -502,11 +523,7 @@ SnapDistances SnapOnSpreadWithExclusions(ISnapView& view, Spread* spread, CPoint
         search.TryGrid(CPoint(0, 0), kPixelGridStep, pages);
     }
 
-    point = search.snapped;
-    SnapDistances distances;
-    distances.x = search.bestX;
-    distances.y = search.bestY;
-    return distances;
+    return done();
 }
 
 bool IsActive(const ISnapView& view, bool force)
