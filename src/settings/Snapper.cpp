@@ -203,6 +203,9 @@ public:
 
     int VisitDrawObject(DrawObject* object) override
     {
+        // Finished by an earlier object: that one keeps the snap.
+        if (m_search.IsFinished())
+            return 2;
         if (!object || dynamic_cast<Spread*>(object) || dynamic_cast<Layer*>(object) ||
             IsExcluded(object, m_pExclude))
             return 0;
@@ -276,8 +279,8 @@ bool IsShown(const Layer* layer)
 
 // The visible guides of one orientation of the spread's visible layers,
 // moved by the offset; with bounds, only those falling within them on
-// their axis (edges included).
-void TryLayerGuides(AxisSearch& search, Spread* spread, int vertical, const CPoint& offset, const CRect* within)
+// their axis (edges included). Answers whether the search is finished.
+bool TryLayerGuides(AxisSearch& search, Spread* spread, int vertical, const CPoint& offset, const CRect* within)
 {
     for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer)) {
         if (!IsShown(layer))
@@ -290,12 +293,12 @@ void TryLayerGuides(AxisSearch& search, Spread* spread, int vertical, const CPoi
             position += vertical ? offset.x : offset.y;
             const bool inside = !within || (vertical ? position >= within->left && position <= within->right
                                                      : position >= within->top && position <= within->bottom);
-            if (inside && vertical)
-                search.TryX(position);
-            else if (inside)
-                search.TryY(position);
+            const bool taken = inside && (vertical ? search.TryX(position) : search.TryY(position));
+            if (taken && search.IsFinished())
+                return true;
         }
     }
+    return false;
 }
 
 int PortOutlineVisitor::VisitLayer(Layer* layer)
@@ -341,6 +344,14 @@ CRect WithBleed(const CRect& page, const CRect& pages, int bleed)
 SnapDistances SnapOnSpread(ISnapView& view, Spread* spread, CPoint& point, UINT limitX, UINT limitY, UINT kinds,
                            int axes, UINT edgeKind, bool noExclusions, DrawObject** snappedObject)
 {
+    return SnapOnSpreadWithExclusions(view, spread, point, limitX, limitY, kinds, axes,
+                                      noExclusions ? nullptr : view.GetSnapExclusions(), snappedObject, edgeKind);
+}
+
+SnapDistances SnapOnSpreadWithExclusions(ISnapView& view, Spread* spread, CPoint& point, UINT limitX, UINT limitY,
+                                         UINT kinds, int axes, Selection* exclude, DrawObject** snappedObject,
+                                         UINT edgeKind)
+{
     if (snappedObject)
         *snappedObject = nullptr;
     if (!spread)
@@ -356,11 +367,23 @@ SnapDistances SnapOnSpread(ISnapView& view, Spread* spread, CPoint& point, UINT 
     if (sink)
         sink->ClearGuides(false);
     const bool always = (kinds & kAlways) != 0;
+    // A search is finished once every axis it snaps has a candidate at
+    // distance 0; the pass then ends where the steps say so.
+    const auto done = [&] {
+        point = search.snapped;
+        SnapDistances distances;
+        distances.x = search.bestX;
+        distances.y = search.bestY;
+        return distances;
+    };
+    if (search.IsFinished())
+        return done();
 
     // Ruler guides of the visible layers, horizontal ones first.
     if ((kinds & kRulerGuides) && view.AreGuidesVisible())
         for (const int vertical : {0, 1})
-            TryLayerGuides(search, spread, vertical, CPoint(0, 0), nullptr);
+            if (TryLayerGuides(search, spread, vertical, CPoint(0, 0), nullptr))
+                return done();
 
     // The guides of the masters under each page, where they fall on the
     // page, through the layers that show those masters.
@@ -375,7 +398,8 @@ SnapDistances SnapOnSpread(ISnapView& view, Spread* spread, CPoint& point, UINT 
                 if (!master || master == spread)
                     continue;
                 for (const int vertical : {0, 1})
-                    TryLayerGuides(search, master, vertical, offset, &page);
+                    if (TryLayerGuides(search, master, vertical, offset, &page))
+                        return done();
             }
         }
 
@@ -395,6 +419,8 @@ SnapDistances SnapOnSpread(ISnapView& view, Spread* spread, CPoint& point, UINT 
             search.TryPoint(CPoint(margins.left, margins.top));
             search.TryPoint(CPoint(margins.right, margins.bottom));
         }
+        if (search.IsFinished())
+            return done();
         // The layout's grid guides, hidden ones too: each is a pair of
         // lines half its gap either side of it, measured from the page.
         const Layout* layout = spread->GetPage(i)->GetLayout();
@@ -408,12 +434,13 @@ SnapDistances SnapOnSpread(ISnapView& view, Spread* spread, CPoint& point, UINT 
                     else
                         search.TryY(line);
                 }
+                if (search.IsFinished())
+                    return done();
             }
     }
 
     // Points remembered for objects, each alignment reported: as lined up
     // with the dragged selection's edges, or with the point itself.
-    Selection* exclude = noExclusions ? nullptr : view.GetSnapExclusions();
     if (((kinds & kObjectPoints) || always) && sink) {
         std::vector<CPoint> points;
         for (DrawObject* object : view.GetRememberedObjects()) {
@@ -478,9 +505,11 @@ SnapDistances SnapOnSpread(ISnapView& view, Spread* spread, CPoint& point, UINT 
     if (kinds & kObjectOutlines) {
         PortOutlineVisitor ports(search, exclude, pages, (kinds & kDocumentGrid) && gridShown ? &gridOrigin : nullptr,
                                  gap);
-        spread->WalkVisitor(&ports, false);
+        const int walked = spread->WalkVisitor(&ports, false);
         if (snappedObject)
             *snappedObject = ports.m_pSnapped;
+        if (walked == 2)
+            return done();
     }
 
     // The document grid, when it shows.
@@ -494,17 +523,45 @@ SnapDistances SnapOnSpread(ISnapView& view, Spread* spread, CPoint& point, UINT 
         search.TryGrid(CPoint(0, 0), kPixelGridStep, pages);
     }
 
-    point = search.snapped;
-    SnapDistances distances;
-    distances.x = search.bestX;
-    distances.y = search.bestY;
-    return distances;
+    return done();
 }
 
 bool IsActive(const ISnapView& view, bool force)
 {
     return (view.IsSnapping() || force) != view.IsSnapInverted();
 }
+
+namespace {
+
+// The kinds a point search may use: the caller's, as the view's settings
+// allow, except that the settings never turn ports and outlines off (only
+// connector ends ask for them).
+UINT PointKinds(const ISnapView& view, UINT kinds)
+{
+    return kinds & (UINT(view.GetSnapMask()) | kObjectOutlines);
+}
+
+// A paper point snapped on the spread at the view's snapping distance:
+// into the spread's coordinates and back, each axis only where it moved.
+void SnapPaperPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kinds, int axes, Selection* exclude,
+                    DrawObject** snappedObject)
+{
+    const V2DLtGeneral placement = view.GetSpreadPlacement(spread);
+    POINT local = point;
+    placement.GetInverse().ApplyTo(local);
+    CPoint snapped(local.x, local.y);
+    const CSize limit = view.GetSnapDistance();
+    SnapOnSpreadWithExclusions(view, spread, snapped, UINT(std::max(0L, long(limit.cx))),
+                               UINT(std::max(0L, long(limit.cy))), kinds, axes, exclude, snappedObject);
+    POINT result = snapped;
+    placement.ApplyTo(result);
+    if (snapped.x != local.x)
+        point.x = result.x;
+    if (snapped.y != local.y)
+        point.y = result.y;
+}
+
+} // namespace
 
 bool SnapPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kindMask, int mode, bool force,
                DrawObject** snappedObject)
@@ -513,22 +570,33 @@ bool SnapPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kindMask, in
         *snappedObject = nullptr;
     if (!spread || !IsActive(view, force))
         return false;
-    // The view's settings never turn ports and outlines off: callers ask
-    // for them only for connector ends.
-    const UINT kinds = kindMask & (UINT(view.GetSnapMask()) | kObjectOutlines);
-    const V2DLtGeneral placement = view.GetSpreadPlacement(spread);
-    POINT local = point;
-    placement.GetInverse().ApplyTo(local);
+    SnapPaperPoint(view, spread, point, PointKinds(view, kindMask), mode, view.GetSnapExclusions(), snappedObject);
+    return true;
+}
+
+bool SnapConnectorPoint(ISnapView& view, CPoint& point, UINT kinds, UINT excludedKinds, int axes, bool force,
+                        Selection* excluded, DrawObject** snappedObject)
+{
+    if (snappedObject)
+        *snappedObject = nullptr;
+    Spread* spread = view.GetSnapSpreadAt(point);
+    if (!spread || !IsActive(view, force))
+        return false;
+    SnapPaperPoint(view, spread, point, PointKinds(view, kinds & ~excludedKinds), axes, excluded, snappedObject);
+    return true;
+}
+
+bool SnapConnectorSpreadPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kinds, UINT excludedKinds,
+                              int axes, bool force, DrawObject** snappedObject)
+{
+    if (snappedObject)
+        *snappedObject = nullptr;
+    if (!spread || !IsActive(view, force))
+        return false;
     const CSize limit = view.GetSnapDistance();
-    CPoint snapped(local.x, local.y);
-    SnapOnSpread(view, spread, snapped, UINT(std::max(0L, long(limit.cx))), UINT(std::max(0L, long(limit.cy))),
-                 kinds, mode, 0, false, snappedObject);
-    POINT result = snapped;
-    placement.ApplyTo(result);
-    if (snapped.x != local.x)
-        point.x = result.x;
-    if (snapped.y != local.y)
-        point.y = result.y;
+    SnapOnSpreadWithExclusions(view, spread, point, UINT(std::max(0L, long(limit.cx))),
+                               UINT(std::max(0L, long(limit.cy))), PointKinds(view, kinds & ~excludedKinds), axes,
+                               nullptr, snappedObject);
     return true;
 }
 

@@ -69,6 +69,11 @@ struct SnapDistances
 SnapDistances SnapOnSpread(ISnapView& view, Spread* spread, CPoint& point, UINT limitX, UINT limitY, UINT kinds,
                            int axes, UINT edgeKind, bool noExclusions = false, DrawObject** snappedObject = nullptr);
 
+// The same with the caller's exclusions (null for none).
+SnapDistances SnapOnSpreadWithExclusions(ISnapView& view, Spread* spread, CPoint& point, UINT limitX, UINT limitY,
+                                         UINT kinds, int axes, Selection* exclude,
+                                         DrawObject** snappedObject = nullptr, UINT edgeKind = 0);
+
 // Snapping applies when "Snapping" (or force) differs from the Alt key.
 bool IsActive(const ISnapView& view, bool force);
 
@@ -168,6 +173,15 @@ void ConstrainSquare(const ISnapView& view, const CPoint& anchor, CPoint& point)
 // An object of a natural size keeps its ratio unless Shift is held; any
 // other is kept square with Shift.
 void ConstrainObjectAspect(const ISnapView& view, const DrawObject* object, const CPoint& anchor, CPoint& point);
+
+// A connector end at a paper point, on the spread under it, leaving out the
+// caller's excluded objects (not the view's); the object whose port or
+// outline was taken goes out. Answers whether snapping applied.
+bool SnapConnectorPoint(ISnapView& view, CPoint& point, UINT kinds, UINT excludedKinds, int axes, bool force,
+                        Selection* excluded, DrawObject** snappedObject);
+// The same at a point of the spread's own coordinates, excluding nothing.
+bool SnapConnectorSpreadPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kinds, UINT excludedKinds,
+                              int axes, bool force, DrawObject** snappedObject);
 
 // The nearest object point to the spread point within the distance (its
 // corners, edge middles and centre, and the vertices of paths), leaving out

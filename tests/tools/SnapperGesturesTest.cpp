@@ -195,6 +195,13 @@ TEST_F(SnapGesturesTest, ResizingSnapsTheMovedEdgesAndKeepsTheAspectAsAsked)
     resized = Snapper::SnapResize(View(), own, spread, toSpread, false, 3, 40000 - d, 0, false, 1,
                                   Snapper::kRulerGuides, 3);
     EXPECT_EQ(resized, CRect(-40000, 0, 100000, 40000));
+    // Mirrored in x, the own right edge is the left edge on the spread:
+    // dragged left towards a guide there, it snaps to it.
+    Guide(1, 260000);
+    const V2DLtGeneral mirrored(-1, 0, 0, 1, 360000, 500000);
+    resized = Snapper::SnapResize(View(), own, spread, mirrored, false, 3, -(40000 - d), 0, false, 0,
+                                  Snapper::kRulerGuides, 3);
+    EXPECT_EQ(resized, CRect(0, 0, 100000, 40000));
     // A transform without an inverse leaves the rectangle alone.
     EXPECT_EQ(Snapper::SnapResize(View(), own, spread, V2DLtGeneral(0, 0, 0, 0, 5, 5), false, 4, 9999, 9999, false,
                                   0, Snapper::kRulerGuides, 3),

@@ -503,5 +503,37 @@ TEST(SnapperTest, ConnectorEndsTakePortsAndOutlinesOfObjectsNotDragged)
     Snapper::SnapPoint(view, spread, point, Snapper::kObjectOutlines, 3, false, &snapped);
     EXPECT_EQ(point, nearPort);
     EXPECT_EQ(snapped, nullptr);
+    // A connector's own search leaves out the objects its caller names
+    // instead, and the kinds it is told to drop.
+    point = nearPort;
+    ASSERT_TRUE(Snapper::SnapConnectorPoint(view, point, Snapper::kObjectOutlines, 0, 3, false, nullptr, &snapped));
+    EXPECT_EQ(point, onPaper(325000, 300000));
+    EXPECT_EQ(snapped, ported);
     view.ClearSelection(false);
+    Selection connected(&harness.Document());
+    connected.AddCollectedObject(ported);
+    point = nearPort;
+    Snapper::SnapConnectorPoint(view, point, Snapper::kObjectOutlines, 0, 3, false, &connected, &snapped);
+    EXPECT_EQ(point, nearPort);
+    Snapper::SnapConnectorPoint(view, point, Snapper::kObjectOutlines, Snapper::kObjectOutlines, 3, false, nullptr,
+                                &snapped);
+    EXPECT_EQ(point, nearPort);
+    // A search whose every axis has met a candidate at distance 0 is over:
+    // ruler guides crossing on the shape's edge end it before outlines,
+    // which would take the point whatever was found before, are tried.
+    point = onPaper(100000, 530000);
+    Snapper::SnapPoint(view, spread, point, Snapper::kObjectOutlines, 3, false, &snapped);
+    ASSERT_EQ(snapped, shape) << "objects walked after the one that finished the search take nothing";
+    layer->AddGuide(1, 100000);
+    layer->AddGuide(0, 530000);
+    ASSERT_TRUE(Snapper::SnapPoint(view, spread, point, Snapper::kRulerGuides | Snapper::kObjectOutlines, 3, false,
+                                   &snapped));
+    EXPECT_EQ(point, onPaper(100000, 530000));
+    EXPECT_EQ(snapped, nullptr);
+    layer->RemoveGuideAtPosition(1, 100000);
+    layer->RemoveGuideAtPosition(0, 530000);
+    // On the spread's own coordinates, nothing left out.
+    CPoint local(325000 + limit.cx / 3, 300000);
+    ASSERT_TRUE(Snapper::SnapConnectorSpreadPoint(view, spread, local, Snapper::kObjectOutlines, 0, 3, false, &snapped));
+    EXPECT_EQ(local, CPoint(325000, 300000));
 }

@@ -2,6 +2,9 @@
 
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/gdi/CTransparencyFlat.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "platform/story/text/CStory.h"
+#include "platform/table/GlyphFieldTableExpression.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +79,33 @@ void CCell::Paste(const CCell* source, int flags)
 
 CString CCell::GetText() const
 {
+    // A formula's story holds its field: the text is the value it shows.
+    if (ContainsExpression())
+        return GetShownText(m_value);
     return m_story ? m_story->GetText() : CString();
+}
+
+bool CCell::ShowInStory(const CString& shown)
+{
+    if (!m_story)
+        return false;
+    const CTableFormat format = m_format ? *m_format : CTableFormat();
+    if (m_story->size() == 2) {
+        const auto* held = dynamic_cast<const GlyphFieldTableExpression*>(m_story->GetState(0).GetGlyph());
+        if (held && held->GetExpressionText() == m_formula && held->GetFormat() == format) {
+            if (held->GetShown() == shown)
+                return false;
+            // A field changes in place: it stands in this story only.
+            const_cast<GlyphFieldTableExpression*>(held)->SetShown(shown);
+            return true;
+        }
+    }
+    const Kernel::CPtr<const Story::CGlyphAtts> atts = m_story->GetState(0).GetAttsPtr();
+    auto* field = new GlyphFieldTableExpression(m_formula, format);
+    field->SetShown(shown);
+    m_story->SetText(CString(), atts);
+    m_story->Insert(0, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(field), atts)});
+    return true;
 }
 
 bool CCell::HasText() const
@@ -110,8 +139,7 @@ void CCell::SetText(const CString& text)
 void CCell::SetValue(const CValue& value, const CString& shown)
 {
     m_value = value;
-    if (m_story && m_story->GetText() != shown)
-        m_story->SetText(shown);
+    ShowInStory(shown);
     if (m_pTable)
         m_pTable->MarkDirty(*this);
 }
@@ -120,9 +148,7 @@ void CCell::SetFormat(const CTableFormat* format)
 {
     m_format.reset(format ? format->Clone() : nullptr);
     if (ContainsExpression()) {
-        const CString shown = GetShownText(m_value);
-        if (m_story && m_story->GetText() != shown)
-            m_story->SetText(shown);
+        ShowInStory(GetShownText(m_value));
         if (m_pTable)
             m_pTable->OnCellTextChanged(*this);
     }
@@ -352,14 +378,8 @@ void CCell::Uncompose()
 
 void CCell::Relocate()
 {
-    if (ContainsExpression() && m_story) {
-        const CString shown = GetShownText(m_value);
-        if (m_story->GetText() != shown) {
-            m_story->SetText(shown);
-            if (m_pTable)
-                m_pTable->OnCellTextChanged(*this);
-        }
-    }
+    if (ContainsExpression() && m_story && ShowInStory(GetShownText(m_value)) && m_pTable)
+        m_pTable->OnCellTextChanged(*this);
 }
 
 namespace {

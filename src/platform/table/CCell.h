@@ -182,6 +182,9 @@ private:
     void MakeContent();
     void DropContent();
     void SetValue(const CValue& value, const CString& shown);
+    // Puts the formula's field, showing the text, in the story (or gives
+    // the field there the text); answers whether the story changed.
+    bool ShowInStory(const CString& shown);
     void UpdateFlowBox();
     // Stored settings within their bounds.
     bool HasValidSettings() const;

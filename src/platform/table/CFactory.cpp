@@ -2,6 +2,7 @@
 
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/glyphs/CFieldExpander.h"
+#include "platform/story/glyphs/CGlyphFactory.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/layout/QtHarfBuzzFontProvider.h"
@@ -34,7 +35,9 @@ Kernel::CPtr<Story::CColumn> CFactory::NewColumn()
 
 Kernel::CPtr<Story::CFieldExpander> CFactory::NewFieldExpander(CCell* cell)
 {
-    return nullptr;
+    // Without an expander a cell's fields, its formula among them, would
+    // show nothing.
+    return Story::CGlyphFactory::GetInstance().NewFieldExpander();
 }
 
 Story::FontProvider* CFactory::GetFontProvider() const

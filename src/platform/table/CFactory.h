@@ -27,7 +27,7 @@ public:
     virtual Kernel::CPtr<Story::CStory> NewStory();
     virtual Kernel::CPtr<Story::CLayout> NewCellLayout(CCell* owner);
     virtual Kernel::CPtr<Story::CColumn> NewColumn();
-    // Cells expand no fields of their own unless the program adds some.
+    // The text engine's expander (the program's, where it registers one).
     virtual Kernel::CPtr<Story::CFieldExpander> NewFieldExpander(CCell* cell);
 
     // Null: the shared shaping provider.

@@ -1,5 +1,8 @@
-// Adds this library's run-time classes to the by-name registry; it has
-// none that are stored by class yet.
+#include "platform/mfc/CObject.h"
+#include "platform/table/GlyphFieldTableExpression.h"
+
+// Adds this library's run-time classes to the by-name registry.
 void RegisterPlatformTableClasses()
 {
+    CRuntimeClass::Register(RUNTIME_CLASS(Table::GlyphFieldTableExpression));
 }

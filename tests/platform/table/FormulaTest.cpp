@@ -6,6 +6,13 @@
 #include "platform/table/CExpression.h"
 #include "platform/table/CTableFormat.h"
 #include "platform/table/CTableFormatter.h"
+#include "platform/table/GlyphFieldTableExpression.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CComposedColumn.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "platform/story/text/CStory.h"
+
+#include <string>
 
 using namespace Table;
 using namespace TableTest;
@@ -148,6 +155,54 @@ TEST(FormulaTest, ShownTextsFollowFormatsAndTheLocale)
         f.table.RefreshChangedCells();
         EXPECT_EQ(Show(cell->GetValue()), "5");
     }
+}
+
+// A formula stands in its cell's story as one field that shows its value
+// in the cell's number format; the field follows the value in place, the
+// laid-out line shows the value, and plain text replaces the field.
+TEST(FormulaTest, AFormulaCellsStoryHoldsOneFieldShowingItsValue)
+{
+    LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
+    Fixture f(2, 1);
+    CCell* a1 = f.table.GetCell(0, 0);
+    CCell* b1 = f.table.GetCell(1, 0);
+    a1->SetText(CString(u"4"));
+    b1->SetText(CString(u"=A1/8"));
+    const CTableFormat percent(CString(u"0.0%"));
+    b1->SetFormat(&percent);
+    f.table.NotifyCommandEnd();
+    const auto field = [&]() -> const GlyphFieldTableExpression* {
+        Story::CStory* story = b1->GetStory();
+        if (!story || story->size() != 2)
+            return nullptr;
+        return dynamic_cast<const GlyphFieldTableExpression*>(story->GetState(0).GetGlyph());
+    };
+    const auto shownOnTheLine = [&] {
+        b1->ReCompose();
+        const auto composed = b1->GetColumn()->GetComposed();
+        std::u32string text;
+        if (composed && !composed->lines.empty())
+            for (const Story::CLogGlyphState& glyph : composed->lines.front().GetGenerated())
+                text += glyph.GetGlyph()->Get();
+        return text;
+    };
+    ASSERT_NE(field(), nullptr);
+    EXPECT_EQ(field()->GetExpressionText(), CString(u"=A1/8"));
+    EXPECT_EQ(field()->GetFormat(), percent);
+    EXPECT_EQ(field()->GetShown(), CString(u"50.0%"));
+    EXPECT_EQ(b1->GetText(), CString(u"50.0%"));
+    EXPECT_EQ(shownOnTheLine(), U"50.0%");
+
+    const GlyphFieldTableExpression* held = field();
+    a1->SetText(CString(u"2"));
+    f.table.NotifyCommandEnd();
+    EXPECT_EQ(field(), held) << "the field changes in place";
+    EXPECT_EQ(field()->GetShown(), CString(u"25.0%"));
+    EXPECT_EQ(shownOnTheLine(), U"25.0%");
+
+    b1->SetText(CString(u"plain"));
+    EXPECT_EQ(field(), nullptr);
+    EXPECT_EQ(b1->GetStory()->GetText(), CString(u"plain"));
 }
 
 TEST(FormulaTest, RefreshRecomputesOnlyDependents)

@@ -3,6 +3,10 @@
 #include "TableDump.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/table/BorderApply.h"
+#include "platform/table/GlyphFieldTableExpression.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "platform/story/text/CStory.h"
+#include "platform/mfc/CException.h"
 #include "platform/common/VCFF.h"
 #include "support/RoundTrip.h"
 
@@ -77,6 +81,54 @@ TEST(StoredFormTest, ArchiveRoundTrip)
     g.table.GetCell(0, 0)->SetText(CString(u"2"));
     g.table.NotifyCommandEnd();
     EXPECT_EQ(g.table.GetCell(1, 1)->GetValue().GetNumber(), 2 + 6);
+}
+
+// A formula's field in both stored forms: formula, format and shown text
+// come back; a field whose text is no formula, or whose places are out of
+// range, is refused.
+TEST(StoredFormTest, FormulaFieldsRoundTripAndBadOnesAreRefused)
+{
+    CTableFormat format(CString(u"#,##0.00"));
+    format.SetPlaces(2, 4);
+    GlyphFieldTableExpression field(CString(u"=SUM(A1:B2)*2"), format);
+    field.SetShown(CString(u"1,234.50"));
+    const auto same = [&](const GlyphFieldTableExpression* read) {
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->GetExpressionText(), field.GetExpressionText());
+        EXPECT_EQ(read->GetFormat(), field.GetFormat());
+        EXPECT_EQ(read->GetShown(), field.GetShown());
+    };
+    same(ArchiveObjectRoundTrip<GlyphFieldTableExpression>(field).get());
+    for (const bool writesAll : {false, true})
+        same(PropertyRoundTrip<GlyphFieldTableExpression>(field, writesAll).get());
+
+    GlyphFieldTableExpression plain(CString(u"SUM(A1)"), format);
+    EXPECT_EQ(ArchiveCause([&] { ArchiveObjectRoundTrip<GlyphFieldTableExpression>(plain); }),
+              CArchiveException::badIndex);
+    EXPECT_EQ(PropertyRoundTrip<GlyphFieldTableExpression>(plain, false), nullptr);
+    // Places beyond the most a format shows, written by hand.
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
+        VCFF::SerializeSchema(ar, 0, 0);
+        field.Story::CGlyphField::Serialize(ar);
+        ar << CString(u"=1") << CString(u"0") << LONG(CTableFormat::kMaxPlaces + 1) << LONG(0) << CString();
+    });
+    GlyphFieldTableExpression read;
+    EXPECT_EQ(ArchiveLoadCause(bytes, [&](CArchive& ar) { read.Serialize(ar); }), CArchiveException::badIndex);
+    EXPECT_EQ(read.GetExpressionText(), CString());
+
+    // Inside a table, a formula cell's story comes back holding its field.
+    Fixture f(2, 1);
+    f.table.GetCell(0, 0)->SetText(CString(u"3"));
+    f.table.GetCell(1, 0)->SetText(CString(u"=A1*2"));
+    f.table.NotifyCommandEnd();
+    Fixture g(1, 1);
+    ArchiveRoundTrip([&](CArchive& ar) { f.table.Serialize(ar); }, [&](CArchive& ar) { g.table.Serialize(ar); });
+    Story::CStory* story = g.table.GetCell(1, 0)->GetStory();
+    ASSERT_EQ(story->size(), 2);
+    const auto* stored = dynamic_cast<const GlyphFieldTableExpression*>(story->GetState(0).GetGlyph());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetShown(), CString(u"6"));
+    EXPECT_EQ(g.table.GetCell(1, 0)->GetText(), CString(u"6"));
 }
 
 TEST(StoredFormTest, BadArchivesAreRefusedAndLeaveTheTable)
