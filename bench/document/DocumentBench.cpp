@@ -68,9 +68,17 @@ void BuildSite(DornelDoc& doc)
     }
 }
 
-// The members of a saved package written out as files under folder.
-void WriteMembers(const CString& package, const QString& folder)
+// The site saved in dir and its members written out as files in a folder
+// there, which is answered.
+QString WriteSiteMembers(const QTemporaryDir& dir)
 {
+    const CString package(dir.filePath(QStringLiteral("site.tsy")));
+    {
+        DornelDoc doc;
+        BuildSite(doc);
+        doc.SavePackageFile(package);
+    }
+    const QString folder = dir.filePath(QStringLiteral("members"));
     VCCompressionArchive archive;
     archive.OpenArchive(package);
     for (const QString& member : archive.GetMemberNames()) {
@@ -82,6 +90,7 @@ void WriteMembers(const CString& package, const QString& folder)
         out.open(QIODevice::WriteOnly);
         out.write(bytes);
     }
+    return folder;
 }
 
 bool RunZip(const QString& zip, const QString& folder, const QString& target)
@@ -103,14 +112,7 @@ double ZipReferenceMs()
         QTemporaryDir dir;
         if (zip.isEmpty() || !dir.isValid())
             return 0.0;
-        const CString path(dir.filePath(QStringLiteral("site.tsy")));
-        {
-            DornelDoc doc;
-            BuildSite(doc);
-            doc.SavePackageFile(path);
-        }
-        const QString folder = dir.filePath(QStringLiteral("members"));
-        WriteMembers(path, folder);
+        const QString folder = WriteSiteMembers(dir);
         std::vector<double> times;
         for (int run = 0; run < 11; ++run) {
             QElapsedTimer timer;
@@ -184,14 +186,7 @@ void BM_ZipCommandSameMembers(benchmark::State& state)
         return;
     }
     QTemporaryDir dir;
-    const CString path(dir.filePath(QStringLiteral("site.tsy")));
-    {
-        DornelDoc doc;
-        BuildSite(doc);
-        doc.SavePackageFile(path);
-    }
-    const QString folder = dir.filePath(QStringLiteral("members"));
-    WriteMembers(path, folder);
+    const QString folder = WriteSiteMembers(dir);
     const QString target = dir.filePath(QStringLiteral("zipped.zip"));
     for (auto _ : state)
         if (!RunZip(zip, folder, target))
