@@ -1,8 +1,9 @@
 #include "platform/common/VCClassProperty.h"
 
-#include <memory>
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -26,51 +27,74 @@ bool SameKey(const CString& stored, const char16_t* name)
 
 // Keys and class names recur all through a tree: nodes hold shared copies,
 // so that a tree of many nodes is not as many small strings to make and
-// free. Each thread keeps a bounded table of them.
+// free. The tables are bounded, shared by all threads, and never destroyed
+// (a tree may be written while the program ends).
 constexpr std::size_t kMaxSharedNames = 4096;
 constexpr int kMaxSharedLength = 64;
 
+struct SharedNames
+{
+    std::mutex lock;
+    std::unordered_set<CString> names;
+    // Names written in code, by their address: the text is compared each
+    // time, since an address may come to hold another.
+    std::unordered_map<const char16_t*, CString> keys;
+    std::unordered_map<const char*, CString> classes;
+
+    static SharedNames& Get()
+    {
+        static SharedNames* const shared = new SharedNames;
+        return *shared;
+    }
+
+    CString Share(const CString& name)
+    {
+        if (name.GetLength() > kMaxSharedLength)
+            return name;
+        const auto it = names.find(name);
+        if (it != names.end())
+            return *it;
+        if (names.size() >= kMaxSharedNames)
+            names.clear();
+        names.insert(name);
+        return name;
+    }
+};
+
 CString SharedKey(const CString& name)
 {
-    if (name.GetLength() > kMaxSharedLength)
-        return name;
-    thread_local std::unordered_set<CString> names;
-    const auto it = names.find(name);
-    if (it != names.end())
-        return *it;
-    if (names.size() >= kMaxSharedNames)
-        names.clear();
-    names.insert(name);
-    return name;
+    SharedNames& shared = SharedNames::Get();
+    const std::lock_guard<std::mutex> guard(shared.lock);
+    return shared.Share(name);
 }
 
-// A key written in code, found by its address; the text is compared each
-// time, since an address may come to hold another.
 CString SharedKey(const char16_t* name)
 {
-    thread_local std::unordered_map<const char16_t*, CString> keys;
-    const auto it = keys.find(name);
-    if (it != keys.end() && SameKey(it->second, name))
+    SharedNames& shared = SharedNames::Get();
+    const std::lock_guard<std::mutex> guard(shared.lock);
+    const auto it = shared.keys.find(name);
+    if (it != shared.keys.end() && SameKey(it->second, name))
         return it->second;
-    if (keys.size() >= kMaxSharedNames)
-        keys.clear();
-    const CString key = SharedKey(CString(name));
-    keys.insert_or_assign(name, key);
+    if (shared.keys.size() >= kMaxSharedNames)
+        shared.keys.clear();
+    const CString key = shared.Share(CString(name));
+    shared.keys.insert_or_assign(name, key);
     return key;
 }
 
 // A class name as the code gives it (ASCII), found by its address.
 CString SharedClassName(const char* name)
 {
-    thread_local std::unordered_map<const char*, CString> classes;
-    const auto it = classes.find(name);
-    if (it != classes.end() && it->second.ToQString() == QLatin1StringView(name))
+    SharedNames& shared = SharedNames::Get();
+    const std::lock_guard<std::mutex> guard(shared.lock);
+    const auto it = shared.classes.find(name);
+    if (it != shared.classes.end() && it->second.ToQString() == QLatin1StringView(name))
         return it->second;
-    if (classes.size() >= kMaxSharedNames)
-        classes.clear();
-    const CString shared = SharedKey(CString::FromUtf8(name));
-    classes.insert_or_assign(name, shared);
-    return shared;
+    if (shared.classes.size() >= kMaxSharedNames)
+        shared.classes.clear();
+    const CString className = shared.Share(CString::FromUtf8(name));
+    shared.classes.insert_or_assign(name, className);
+    return className;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <future>
 #include <system_error>
 
@@ -485,7 +486,11 @@ void VCCompressionArchive::StartCompression(qint64 index, const void* bytes, qin
 void VCCompressionArchive::FinishCompressionJobs()
 {
     for (auto& job : m_jobs) {
-        job->compressed = job->result.get();
+        try {
+            job->compressed = job->result.get();
+        } catch (const std::exception&) {
+            continue; // compressed by the archive itself instead
+        }
         if (job->compressed.isEmpty())
             continue;
         // The job's member replaces the bytes with their compressed data,
