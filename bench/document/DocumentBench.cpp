@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
@@ -7,6 +8,9 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -64,6 +68,72 @@ void BuildSite(DornelDoc& doc)
     }
 }
 
+// The site saved in dir and its members written out as files in a folder
+// there, which is answered.
+QString WriteSiteMembers(const QTemporaryDir& dir)
+{
+    const CString package(dir.filePath(QStringLiteral("site.tsy")));
+    {
+        DornelDoc doc;
+        BuildSite(doc);
+        doc.SavePackageFile(package);
+    }
+    const QString folder = dir.filePath(QStringLiteral("members"));
+    VCCompressionArchive archive;
+    archive.OpenArchive(package);
+    for (const QString& member : archive.GetMemberNames()) {
+        QByteArray bytes;
+        archive.Extract(CString(member), bytes);
+        const QString file = folder + QLatin1Char('/') + member;
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+    }
+    return folder;
+}
+
+bool RunZip(const QString& zip, const QString& folder, const QString& target)
+{
+    QFile::remove(target);
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(zip, {QStringLiteral("-q"), QStringLiteral("-r"), target, QStringLiteral(".")});
+    return process.waitForFinished(120000) && process.exitCode() == 0;
+}
+
+// What the zip command takes for the site's members in this run (median of
+// eleven, in milliseconds; 0 without zip): the save and the open print their
+// time as a multiple of it.
+double ZipReferenceMs()
+{
+    static const double reference = [] {
+        const QString zip = QStandardPaths::findExecutable(QStringLiteral("zip"));
+        QTemporaryDir dir;
+        if (zip.isEmpty() || !dir.isValid())
+            return 0.0;
+        const QString folder = WriteSiteMembers(dir);
+        std::vector<double> times;
+        for (int run = 0; run < 11; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            if (!RunZip(zip, folder, dir.filePath(QStringLiteral("zipped.zip"))))
+                return 0.0;
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    }();
+    return reference;
+}
+
+void SetZipRatio(benchmark::State& state, const QElapsedTimer& timer)
+{
+    const double zip = ZipReferenceMs();
+    if (zip > 0 && state.iterations() > 0)
+        state.counters["vs_zip"] = double(timer.nsecsElapsed()) / 1e6 / double(state.iterations()) / zip;
+}
+
 void BM_SavePackage500Pages(benchmark::State& state)
 {
     StartGui();
@@ -71,9 +141,13 @@ void BM_SavePackage500Pages(benchmark::State& state)
     DornelDoc doc;
     BuildSite(doc);
     const CString path(dir.filePath(QStringLiteral("site.tsy")));
+    ZipReferenceMs();
+    QElapsedTimer timer;
+    timer.start();
     for (auto _ : state)
         if (!doc.SavePackageFile(path))
             state.SkipWithError("the save failed");
+    SetZipRatio(state, timer);
     state.counters["bytes"] = double(QFile(path.ToQString()).size());
 }
 BENCHMARK(BM_SavePackage500Pages)->Unit(benchmark::kMillisecond);
@@ -88,12 +162,16 @@ void BM_OpenPackage500Pages(benchmark::State& state)
         BuildSite(doc);
         doc.SavePackageFile(path);
     }
+    ZipReferenceMs();
+    QElapsedTimer timer;
+    timer.start();
     for (auto _ : state) {
         DornelDoc opened;
         opened.SetQuiet(true);
         if (!opened.OpenPackage(path))
             state.SkipWithError("the open failed");
     }
+    SetZipRatio(state, timer);
 }
 BENCHMARK(BM_OpenPackage500Pages)->Unit(benchmark::kMillisecond);
 
@@ -108,33 +186,11 @@ void BM_ZipCommandSameMembers(benchmark::State& state)
         return;
     }
     QTemporaryDir dir;
-    const CString path(dir.filePath(QStringLiteral("site.tsy")));
-    {
-        DornelDoc doc;
-        BuildSite(doc);
-        doc.SavePackageFile(path);
-    }
-    const QString folder = dir.filePath(QStringLiteral("members"));
-    VCCompressionArchive archive;
-    archive.OpenArchive(path);
-    for (const QString& member : archive.GetMemberNames()) {
-        QByteArray bytes;
-        archive.Extract(CString(member), bytes);
-        const QString file = folder + QLatin1Char('/') + member;
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        QFile out(file);
-        out.open(QIODevice::WriteOnly);
-        out.write(bytes);
-    }
+    const QString folder = WriteSiteMembers(dir);
     const QString target = dir.filePath(QStringLiteral("zipped.zip"));
-    for (auto _ : state) {
-        QFile::remove(target);
-        QProcess process;
-        process.setWorkingDirectory(folder);
-        process.start(zip, {QStringLiteral("-q"), QStringLiteral("-r"), target, QStringLiteral(".")});
-        if (!process.waitForFinished(120000) || process.exitCode() != 0)
+    for (auto _ : state)
+        if (!RunZip(zip, folder, target))
             state.SkipWithError("zip failed");
-    }
     state.counters["bytes"] = double(QFile(target).size());
 }
 BENCHMARK(BM_ZipCommandSameMembers)->Unit(benchmark::kMillisecond);

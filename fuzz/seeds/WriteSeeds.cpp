@@ -502,6 +502,16 @@ void PropertySeeds()
     Story::CRoot fields;
     FillFieldsRoot(fields);
     Seed("property_xml", "fields.xml", PropertiesObject(fields), 1);
+    // Every escape and reference the written layout holds, in keys, class
+    // names and texts.
+    Seed("property_xml", "escapes.xml", Properties([](VCClassProperty& node) {
+             node.SetClassName(u"DrawObject");
+             node.SetValue(u"Label", CVariant(u"<&>\"' tab\tline\n\\ \U0001F600 ]]> \u00e9\r"));
+             node.SetValue(CString(u"key \"with\" <marks>\t&\n") + char16_t(0x0001), CVariant(1));
+             VCClassProperty* child = node.AddChildNode(u"odd\\key\t");
+             child->SetClassName(CString(u"Class<&>") + char16_t(0xD800));
+             child->SetValue(u"", CVariant());
+         }), 0);
 }
 
 void PackageSeeds()

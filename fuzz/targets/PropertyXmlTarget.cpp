@@ -1,17 +1,43 @@
 // Property XML applied to what the document keeps in it: a drawable tree
 // made by class name (selector even), or the story root, read into the
-// document's own root (odd).
+// document's own root (odd). Whatever the plain reader of the written
+// layout takes, the full XML reader must read into the same tree.
 
 #include "FuzzSupport.h"
 
+#include <cstdlib>
+
 #include "model/DrawObject.h"
 #include "platform/common/VCClassProperty.h"
+#include "platform/common/VCPropertyXml.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/story/text/CRoot.h"
+
+namespace {
+
+void CheckReadersAgree(const QByteArray& xml)
+{
+    VCClassProperty plain;
+    qint64 plainItems = Fuzz::kMaxItems;
+    if (!VCPropertyXml::ReadWrittenForm(xml, plain, plainItems))
+        return;
+    VCClassProperty full;
+    qint64 fullItems = Fuzz::kMaxItems;
+    try {
+        VCPropertyXml::ReadAnyLayout(xml, full, fullItems);
+    } catch (const VCPropertyXmlException&) {
+        std::abort(); // taken by the plain reader, refused by the full one
+    }
+    if (!(plain == full) || plainItems != fullItems)
+        std::abort();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const Fuzz::Input input(data, size);
+    CheckReadersAgree(input.bytes);
     if (input.selector % 2 == 0) {
         IPropHandler* handler = nullptr;
         bool taken = false;

@@ -1,8 +1,12 @@
 #include "platform/common/VCClassProperty.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/kernel/IPropHandler.h"
@@ -21,20 +25,76 @@ bool SameKey(const CString& stored, const char16_t* name)
     return name[size] == 0;
 }
 
-// The shared string of a key written in code, found by its address; the
-// text is compared each time, since an address may come to hold another.
+// Keys and class names recur all through a tree: nodes hold shared copies,
+// so that a tree of many nodes is not as many small strings to make and
+// free. The tables are bounded, shared by all threads, and never destroyed
+// (a tree may be written while the program ends).
+constexpr std::size_t kMaxSharedNames = 4096;
+constexpr int kMaxSharedLength = 64;
+
+struct SharedNames
+{
+    std::mutex lock;
+    std::unordered_set<CString> names;
+    // Names written in code, by their address: the text is compared each
+    // time, since an address may come to hold another.
+    std::unordered_map<const char16_t*, CString> keys;
+    std::unordered_map<const char*, CString> classes;
+
+    static SharedNames& Get()
+    {
+        static SharedNames* const shared = new SharedNames;
+        return *shared;
+    }
+
+    CString Share(const CString& name)
+    {
+        if (name.GetLength() > kMaxSharedLength)
+            return name;
+        const auto it = names.find(name);
+        if (it != names.end())
+            return *it;
+        if (names.size() >= kMaxSharedNames)
+            names.clear();
+        names.insert(name);
+        return name;
+    }
+};
+
+CString SharedKey(const CString& name)
+{
+    SharedNames& shared = SharedNames::Get();
+    const std::lock_guard<std::mutex> guard(shared.lock);
+    return shared.Share(name);
+}
+
 CString SharedKey(const char16_t* name)
 {
-    constexpr std::size_t kMaxKeys = 4096;
-    thread_local std::unordered_map<const char16_t*, CString> keys;
-    const auto it = keys.find(name);
-    if (it != keys.end() && SameKey(it->second, name))
+    SharedNames& shared = SharedNames::Get();
+    const std::lock_guard<std::mutex> guard(shared.lock);
+    const auto it = shared.keys.find(name);
+    if (it != shared.keys.end() && SameKey(it->second, name))
         return it->second;
-    if (keys.size() >= kMaxKeys)
-        keys.clear();
-    CString key(name);
-    keys.insert_or_assign(name, key);
+    if (shared.keys.size() >= kMaxSharedNames)
+        shared.keys.clear();
+    const CString key = shared.Share(CString(name));
+    shared.keys.insert_or_assign(name, key);
     return key;
+}
+
+// A class name as the code gives it (ASCII), found by its address.
+CString SharedClassName(const char* name)
+{
+    SharedNames& shared = SharedNames::Get();
+    const std::lock_guard<std::mutex> guard(shared.lock);
+    const auto it = shared.classes.find(name);
+    if (it != shared.classes.end() && it->second.ToQString() == QLatin1StringView(name))
+        return it->second;
+    if (shared.classes.size() >= kMaxSharedNames)
+        shared.classes.clear();
+    const CString className = shared.Share(CString::FromUtf8(name));
+    shared.classes.insert_or_assign(name, className);
+    return className;
 }
 
 } // namespace
@@ -170,15 +230,20 @@ IClassProperty* VCClassProperty::AddChild(const char16_t* name)
 
 VCClassProperty* VCClassProperty::AddChildNode(const char16_t* name)
 {
-    return AddChildNode(SharedKey(name));
+    return AddSharedChild(SharedKey(name));
 }
 
 VCClassProperty* VCClassProperty::AddChildNode(const CString& name)
 {
+    return AddSharedChild(SharedKey(name));
+}
+
+VCClassProperty* VCClassProperty::AddSharedChild(CString name)
+{
     auto child = std::make_unique<VCClassProperty>();
     child->m_parent = this;
     VCClassProperty* raw = child.get();
-    m_children.emplace_back(name, std::move(child));
+    m_children.emplace_back(std::move(name), std::move(child));
     return raw;
 }
 
@@ -189,7 +254,7 @@ void VCClassProperty::SetValue(const CString& name, const CVariant& value)
         m_values[index].second = value;
         return;
     }
-    AddValue(name, value);
+    AddValue(SharedKey(name), value);
 }
 
 void VCClassProperty::SetValue(const char16_t* name, const CVariant& value)
@@ -225,7 +290,7 @@ void VCClassProperty::PutObject(const char* className, IPropHandler* object)
 {
     if (!className || !*className || !object)
         return;
-    m_className = CString::FromUtf8(className);
+    m_className = SharedClassName(className);
     object->GetProperties(this);
 }
 
@@ -233,7 +298,17 @@ bool VCClassProperty::TakeObject(IPropHandler*& out, const CRuntimeClass* expect
 {
     if (!HasObject())
         return false;
-    const CRuntimeClass* cls = CRuntimeClass::FromName(m_className.ToUtf8().constData());
+    // Class names are short ASCII: looked up without making a string.
+    char ascii[128];
+    const QString& name = m_className.ToQString();
+    const bool plain = name.size() < qsizetype(sizeof ascii) &&
+                       std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() > 0 && c.unicode() < 0x80; });
+    if (plain) {
+        for (qsizetype i = 0; i < name.size(); ++i)
+            ascii[i] = static_cast<char>(name[i].unicode());
+        ascii[name.size()] = 0;
+    }
+    const CRuntimeClass* cls = CRuntimeClass::FromName(plain ? ascii : m_className.ToUtf8().constData());
     if (!cls || !cls->m_pfnCreateObject)
         return false;
     if (expected && !cls->IsDerivedFrom(expected))

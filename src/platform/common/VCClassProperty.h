@@ -105,6 +105,7 @@ private:
     int FindValueIndex(const CString& name) const;
     int FindValueIndex(const char16_t* name) const;
     void AddValue(CString name, const CVariant& value);
+    VCClassProperty* AddSharedChild(CString name);
     void RebuildIndex();
 
     VCClassPropertySession* m_session = nullptr;

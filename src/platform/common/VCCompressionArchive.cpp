@@ -9,6 +9,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <future>
+#include <system_error>
 
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CFile.h"
@@ -83,7 +86,78 @@ zip_t* OpenReadOnly(const QByteArray& data, zip_source_t*& source)
     return archive;
 }
 
+// The whole content of a source that an archive was written into.
+bool ReadWrittenBytes(zip_source_t* source, QByteArray& out)
+{
+    out.clear();
+    if (zip_source_open(source) != 0)
+        return false;
+    if (zip_source_seek(source, 0, SEEK_END) == 0) {
+        const zip_int64_t length = zip_source_tell(source);
+        if (length >= 0 && zip_source_seek(source, 0, SEEK_SET) == 0) {
+            out.resize(static_cast<qsizetype>(length));
+            if (zip_source_read(source, out.data(), static_cast<zip_uint64_t>(length)) != length)
+                out.clear();
+        }
+    }
+    zip_source_close(source);
+    return !out.isEmpty();
+}
+
+// The bytes alone in a new archive in memory, compressed as any member is
+// when an archive is written; empty on failure. The bytes are not copied.
+QByteArray CompressAlone(const void* bytes, qint64 size)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_error_fini(&error);
+    if (!target)
+        return QByteArray();
+    zip_error_init(&error);
+    zip_t* archive = zip_open_from_source(target, ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_error_fini(&error);
+    if (!archive) {
+        zip_source_free(target);
+        return QByteArray();
+    }
+    zip_source_keep(target);
+    QByteArray written;
+    zip_source_t* data = zip_source_buffer(archive, bytes, static_cast<zip_uint64_t>(size), 0);
+    if (data && zip_file_add(archive, "member", data, 0) < 0) {
+        zip_source_free(data);
+        data = nullptr;
+    }
+    if (!data || zip_close(archive) != 0)
+        zip_discard(archive);
+    else
+        ReadWrittenBytes(target, written);
+    zip_source_free(target);
+    return written;
+}
+
 } // namespace
+
+// A member compressed on another thread: the one-member archive it gives,
+// and that archive opened, whose compressed data the package then copies.
+struct VCCompressionArchive::CompressionJob
+{
+    zip_uint64_t index = 0;
+    std::future<QByteArray> result;
+    QByteArray compressed;
+    zip_source_t* source = nullptr;
+    zip_t* archive = nullptr;
+
+    ~CompressionJob()
+    {
+        if (result.valid())
+            result.wait();
+        if (archive)
+            zip_discard(archive); // frees the source too
+        else if (source)
+            zip_source_free(source);
+    }
+};
 
 VCCompressionArchive::VCCompressionArchive() = default;
 
@@ -139,9 +213,15 @@ void VCCompressionArchive::SetLastIfError(int status)
 
 void VCCompressionArchive::Release()
 {
+    // A job reads bytes the archive owns; an archive copying from a job's
+    // archive must go before it.
+    for (auto& job : m_jobs)
+        if (job->result.valid())
+            job->result.wait();
     // The source is kept past the archive, so both are let go.
     if (m_zip)
         zip_discard(m_zip);
+    m_jobs.clear();
     if (m_source)
         zip_source_free(m_source);
     m_zip = nullptr;
@@ -258,6 +338,7 @@ bool VCCompressionArchive::CloseArchive(bool discard)
     }
     QByteArray bytes;
     const bool empty = zip_get_num_entries(m_zip, 0) == 0;
+    FinishCompressionJobs();
     if (zip_close(m_zip) != 0) {
         // zip_close leaves the archive open on failure.
         SetLastIfError(kWriteFailed);
@@ -268,16 +349,8 @@ bool VCCompressionArchive::CloseArchive(bool discard)
     if (empty) {
         // libzip removes an archive left with no members; write the empty form.
         bytes = QByteArray(kEmptyArchive, kEmptyArchiveSize);
-    } else if (zip_source_open(m_source) == 0) {
-        if (zip_source_seek(m_source, 0, SEEK_END) == 0) {
-            const zip_int64_t length = zip_source_tell(m_source);
-            if (length >= 0 && zip_source_seek(m_source, 0, SEEK_SET) == 0) {
-                bytes.resize(static_cast<qsizetype>(length));
-                if (zip_source_read(m_source, bytes.data(), static_cast<zip_uint64_t>(length)) != length)
-                    bytes.clear();
-            }
-        }
-        zip_source_close(m_source);
+    } else {
+        ReadWrittenBytes(m_source, bytes);
     }
     CFile* file = m_file;
     Release();
@@ -363,9 +436,13 @@ int VCCompressionArchive::AddFile(const CString& member, const void* bytes, qint
     if (size < 0 || size > kMaxMemberSize || (size > 0 && !bytes))
         return Fail(kMemberTooLarge);
     const QByteArray name = FullName(member).toUtf8();
-    if (zip_name_locate(m_zip, name.constData(), ZIP_FL_ENC_UTF_8) < 0 &&
-        zip_get_num_entries(m_zip, 0) >= kMaxMembers)
+    const zip_int64_t existing = zip_name_locate(m_zip, name.constData(), ZIP_FL_ENC_UTF_8);
+    if (existing < 0 && zip_get_num_entries(m_zip, 0) >= kMaxMembers)
         return Fail(kTooManyMembers);
+    // A member added again drops its job, which reads the bytes replaced.
+    std::erase_if(m_jobs, [&](const std::unique_ptr<CompressionJob>& job) {
+        return existing >= 0 && job->index == static_cast<zip_uint64_t>(existing);
+    });
     // The source owns a copy: the caller's bytes may be gone by CloseArchive.
     void* copy = size > 0 ? std::malloc(static_cast<size_t>(size)) : nullptr;
     if (size > 0 && !copy)
@@ -386,8 +463,46 @@ int VCCompressionArchive::AddFile(const CString& member, const void* bytes, qint
     if ((flags & kAddStored) &&
         zip_set_file_compression(m_zip, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) != 0)
         return Fail(kWriteFailed);
+    if (!(flags & kAddStored) && size >= kBackgroundCompressionSize)
+        StartCompression(index, copy, size);
     m_dirty = true;
     return kOk;
+}
+
+void VCCompressionArchive::StartCompression(qint64 index, const void* bytes, qint64 size)
+{
+    if (static_cast<int>(m_jobs.size()) >= kMaxCompressionJobs)
+        return;
+    auto job = std::make_unique<CompressionJob>();
+    job->index = static_cast<zip_uint64_t>(index);
+    try {
+        job->result = std::async(std::launch::async, CompressAlone, bytes, size);
+    } catch (const std::system_error&) {
+        return; // no thread: compressed when the archive is written
+    }
+    m_jobs.push_back(std::move(job));
+}
+
+void VCCompressionArchive::FinishCompressionJobs()
+{
+    for (auto& job : m_jobs) {
+        try {
+            job->compressed = job->result.get();
+        } catch (const std::exception&) {
+            continue; // compressed by the archive itself instead
+        }
+        if (job->compressed.isEmpty())
+            continue;
+        // The job's member replaces the bytes with their compressed data,
+        // copied as they are; where that fails the bytes stay and are
+        // compressed here.
+        job->archive = OpenReadOnly(job->compressed, job->source);
+        if (!job->archive)
+            continue;
+        zip_source_t* copied = zip_source_zip(m_zip, job->archive, 0, 0, 0, -1);
+        if (copied && zip_file_replace(m_zip, job->index, copied, ZIP_FL_ENC_UTF_8) != 0)
+            zip_source_free(copied);
+    }
 }
 
 bool VCCompressionArchive::ReadAll(const QString& name, QByteArray& out)

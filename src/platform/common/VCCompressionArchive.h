@@ -4,6 +4,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "platform/mfc/CString.h"
 
@@ -51,6 +53,12 @@ public:
     // AddFile flag: store the bytes without compression (already
     // compressed data such as JPEG).
     static constexpr unsigned kAddStored = 1;
+    // Members of at least this size are compressed on a thread of their own
+    // as soon as they are added (at most kMaxCompressionJobs at once, the
+    // rest when the archive is written), into the bytes the archive would
+    // give them itself.
+    static constexpr qint64 kBackgroundCompressionSize = 64 * 1024;
+    static constexpr int kMaxCompressionJobs = 4;
 
     VCCompressionArchive();
     ~VCCompressionArchive();
@@ -126,7 +134,11 @@ public:
     static bool IsValidMemberName(const QString& name);
 
 private:
+    struct CompressionJob;
+
     int Fail(int status);
+    void StartCompression(qint64 index, const void* bytes, qint64 size);
+    void FinishCompressionJobs();
     int Start(const QByteArray& data, bool create, bool writable);
     bool ReadAll(const QString& name, QByteArray& out);
     QString FullName(const CString& member) const;
@@ -142,4 +154,5 @@ private:
     int m_lastError = kOk;
     qint64 m_maxExpanded = kMaxExpandedSize;
     qint64 m_expanded = 0;
+    std::vector<std::unique_ptr<CompressionJob>> m_jobs;
 };

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <future>
 #include <limits>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/common/VCClassProperty.h"
@@ -133,6 +135,7 @@ public:
         }
     }
 
+    void Append(const XmlOut& other) { m_bytes.append(other.m_bytes); }
     QByteArray Take() const { return QByteArray(m_bytes.data(), static_cast<qsizetype>(m_bytes.size())); }
 
 private:
@@ -246,7 +249,10 @@ void PutValueText(XmlOut& out, const CVariant& value)
 }
 
 // A node's values, then its children, one level deeper than the node.
-void WriteContent(XmlOut& out, const VCClassProperty& node, int depth)
+void WriteContent(XmlOut& out, const VCClassProperty& node, int depth);
+
+// A node's values, one level deeper than the node.
+void WriteValues(XmlOut& out, const VCClassProperty& node, int depth)
 {
     for (int i = 0; i < node.GetValueCount(); ++i) {
         const CVariant& value = node.GetValueAt(i);
@@ -264,7 +270,12 @@ void WriteContent(XmlOut& out, const VCClassProperty& node, int depth)
             out.Put("/>");
         }
     }
-    for (int i = 0; i < node.GetChildCount(); ++i) {
+}
+
+// The children first to end - 1 of a node, one level deeper than the node.
+void WriteChildren(XmlOut& out, const VCClassProperty& node, int first, int end, int depth)
+{
+    for (int i = first; i < end; ++i) {
         const VCClassProperty& child = *node.GetChildAt(i);
         out.Indent(depth + 1);
         out.Put("<node key=\"");
@@ -284,6 +295,48 @@ void WriteContent(XmlOut& out, const VCClassProperty& node, int depth)
         out.Indent(depth + 1);
         out.Put("</node>");
     }
+}
+
+// A node's values, then its children.
+void WriteContent(XmlOut& out, const VCClassProperty& node, int depth)
+{
+    WriteValues(out, node, depth);
+    WriteChildren(out, node, 0, node.GetChildCount(), depth);
+}
+
+// The root's content. A root of many children (a long list such as a
+// document's spreads) has runs of them written on other threads, each into
+// its own text, joined in order: the same bytes, sooner.
+void WriteRootContent(XmlOut& out, const VCClassProperty& root)
+{
+    constexpr int kChildrenPerRun = 64;
+    constexpr int kMaxRuns = 4;
+    const int children = root.GetChildCount();
+    const int runs = std::min(kMaxRuns, children / kChildrenPerRun);
+    if (runs < 2) {
+        WriteContent(out, root, 0);
+        return;
+    }
+    const int perRun = (children + runs - 1) / runs;
+    std::vector<std::future<XmlOut>> later;
+    for (int first = perRun; first < children; first += perRun) {
+        const int end = std::min(children, first + perRun);
+        const auto write = [&root, first, end] {
+            XmlOut part;
+            WriteChildren(part, root, first, end, 0);
+            return part;
+        };
+        try {
+            later.push_back(std::async(std::launch::async, write));
+        } catch (const std::system_error&) {
+            later.push_back(std::async(std::launch::deferred, write));
+        }
+    }
+    // The values and the first run here, meanwhile.
+    WriteValues(out, root, 0);
+    WriteChildren(out, root, 0, perRun, 0);
+    for (auto& part : later)
+        out.Append(part.get());
 }
 
 // Whole decimal numbers and C-locale doubles, the text entirely consumed.
@@ -1064,7 +1117,7 @@ QByteArray VCPropertyXml::Write(const VCClassProperty& root)
         out.Put("/>\n");
     } else {
         out.Put('>');
-        WriteContent(out, root, 0);
+        WriteRootContent(out, root);
         out.Put("\n</properties>\n");
     }
     return out.Take();

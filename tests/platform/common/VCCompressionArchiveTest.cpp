@@ -2,7 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <random>
 
 #include <zip.h>
 
@@ -102,6 +106,58 @@ void PatchHeaders(QByteArray& bytes, int localOffset, int centralOffset, quint32
         PutLE32(bytes, at + localOffset, value);
     for (qsizetype at = bytes.indexOf("PK\x01\x02"); at >= 0; at = bytes.indexOf("PK\x01\x02", at + 4))
         PutLE32(bytes, at + centralOffset, value);
+}
+
+
+// Text of the given size that compresses as a package's forks do: lines of
+// markup with numbers that vary.
+QByteArray ForkLikeText(qsizetype size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    QByteArray text;
+    while (text.size() < size)
+        text += "  <value key=\"BBox\" type=\"rect\">" + QByteArray::number(random() % 90000) + " 0 " +
+                QByteArray::number(random() % 1000) + " 45000</value>\n";
+    text.truncate(size);
+    return text;
+}
+
+// The raw (compressed) bytes and the header fields of every member.
+struct RawMember
+{
+    std::string name;
+    zip_uint16_t method = 0;
+    zip_uint32_t crc = 0;
+    zip_uint64_t size = 0;
+    QByteArray compressed;
+    bool operator==(const RawMember&) const = default;
+};
+
+std::vector<RawMember> RawMembers(const QByteArray& package)
+{
+    std::vector<RawMember> members;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(package.constData(), package.size(), 0, &error);
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+    zip_error_fini(&error);
+    EXPECT_NE(archive, nullptr);
+    if (!archive) {
+        zip_source_free(source);
+        return members;
+    }
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t stat;
+        zip_stat_index(archive, i, 0, &stat);
+        RawMember member{stat.name, stat.comp_method, stat.crc, stat.size,
+                         QByteArray(static_cast<qsizetype>(stat.comp_size), Qt::Uninitialized)};
+        zip_file_t* file = zip_fopen_index(archive, i, ZIP_FL_COMPRESSED);
+        EXPECT_EQ(zip_fread(file, member.compressed.data(), stat.comp_size), zip_int64_t(stat.comp_size));
+        zip_fclose(file);
+        members.push_back(std::move(member));
+    }
+    zip_discard(archive);
+    return members;
 }
 
 class PackageTest : public ::testing::Test
@@ -397,6 +453,93 @@ TEST_F(PackageTest, UnsafeMemberNamesAreNeverOffered)
             << QString::fromUtf16(c.name).toStdString();
     EXPECT_FALSE(Archive::IsValidMemberName(u"a"_qs + QChar(0) + u"b"_qs));
     EXPECT_EQ(archive.AddFile(u"x", "1", 1), Archive::kReadOnly);
+}
+
+// Large members are compressed on threads of their own: the package holds
+// exactly the compressed data, sizes and checksums that writing everything
+// at close gives, in the order the members were added, also past the number
+// of jobs at once and for a member added twice.
+TEST_F(PackageTest, MembersCompressedAlongsideGiveTheSameArchive)
+{
+    std::vector<std::pair<QString, QByteArray>> members;
+    members.emplace_back(QStringLiteral("small.xml"), ForkLikeText(1000, 1));
+    for (int i = 0; i < Archive::kMaxCompressionJobs + 2; ++i)
+        members.emplace_back(QStringLiteral("large%1.xml").arg(i),
+                             ForkLikeText(Archive::kBackgroundCompressionSize + 7919 * i, 10 + i));
+    members.emplace_back(QStringLiteral("at the size.xml"), ForkLikeText(Archive::kBackgroundCompressionSize, 3));
+    members.emplace_back(QStringLiteral("below the size.xml"),
+                         ForkLikeText(Archive::kBackgroundCompressionSize - 1, 4));
+
+    // What the archive writes when it compresses everything at close.
+    QByteArray expected;
+    {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
+        zip_t* archive = zip_open_from_source(target, ZIP_CREATE | ZIP_TRUNCATE, &error);
+        zip_error_fini(&error);
+        ASSERT_NE(archive, nullptr);
+        zip_source_keep(target);
+        for (const auto& [name, bytes] : members)
+            ASSERT_GE(zip_file_add(archive, name.toUtf8().constData(),
+                                   zip_source_buffer(archive, bytes.constData(), bytes.size(), 0), ZIP_FL_ENC_UTF_8),
+                      0);
+        ASSERT_EQ(zip_close(archive), 0);
+        ASSERT_EQ(zip_source_open(target), 0);
+        zip_source_seek(target, 0, SEEK_END);
+        expected.resize(zip_source_tell(target));
+        zip_source_seek(target, 0, SEEK_SET);
+        zip_source_read(target, expected.data(), expected.size());
+        zip_source_close(target);
+        zip_source_free(target);
+    }
+
+    const QString path = Path("package.tsy");
+    {
+        Archive archive;
+        ASSERT_EQ(archive.CreateArchive(CString(path)), Archive::kOk);
+        // Added first with other bytes, then again: the second bytes count
+        // and the member keeps its place.
+        const QByteArray replaced = ForkLikeText(Archive::kBackgroundCompressionSize * 2, 99);
+        ASSERT_EQ(archive.AddFile(CString(members[0].first), replaced.constData(), 10), Archive::kOk);
+        ASSERT_EQ(archive.AddFile(CString(members[1].first), replaced.constData(), replaced.size()), Archive::kOk);
+        for (const auto& [name, bytes] : members)
+            ASSERT_EQ(archive.AddFile(CString(name), bytes.constData(), bytes.size()), Archive::kOk);
+        ASSERT_TRUE(archive.CloseArchive());
+    }
+    const QByteArray written = ReadBytes(path);
+    EXPECT_TRUE(RawMembers(written) == RawMembers(expected));
+
+    Archive reread;
+    ASSERT_EQ(reread.OpenArchive(CString(path)), Archive::kOk);
+    for (const auto& [name, bytes] : members) {
+        QByteArray out;
+        ASSERT_TRUE(reread.Extract(CString(name), out)) << name.toStdString();
+        EXPECT_EQ(out, bytes) << name.toStdString();
+    }
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    if (!unzip.isEmpty()) {
+        QProcess test;
+        test.start(unzip, {QStringLiteral("-tqq"), path});
+        ASSERT_TRUE(test.waitForFinished(60000));
+        EXPECT_EQ(test.exitCode(), 0) << test.readAllStandardOutput().constData();
+    }
+}
+
+// An archive given up before it is written waits for its jobs and writes nothing.
+TEST_F(PackageTest, DiscardedArchiveWithJobsWritesNothing)
+{
+    const QString path = Path("discarded.tsy");
+    const QByteArray bytes = ForkLikeText(Archive::kBackgroundCompressionSize * 4, 5);
+    for (bool closeDiscarding : {true, false}) {
+        Archive archive;
+        ASSERT_EQ(archive.CreateArchive(CString(path)), Archive::kOk);
+        ASSERT_EQ(archive.AddFile(u"large.xml", bytes.constData(), bytes.size()), Archive::kOk);
+        if (closeDiscarding)
+            EXPECT_TRUE(archive.CloseArchive(true));
+        // Otherwise the archive is destroyed while its job may still run.
+    }
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST(VCCompressionArchive, ReportErrorJoinsTextAndStatusMessage)

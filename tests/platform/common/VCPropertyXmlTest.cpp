@@ -224,6 +224,17 @@ ReadOutcome ReadWithFullReader(const QByteArray& xml, qint64 items)
     return outcome;
 }
 
+// A root holding nodes nested depth deep.
+QByteArray NestedNodes(int depth)
+{
+    QByteArray xml = "<properties version=\"1\">";
+    for (int i = 0; i < depth; ++i)
+        xml += "<node key=\"n\">";
+    for (int i = 0; i < depth; ++i)
+        xml += "</node>";
+    return xml + "</properties>";
+}
+
 struct BadInput
 {
     const char* name;
@@ -381,21 +392,11 @@ TEST(VCPropertyXml, BadInputIsAnErrorWithItsPosition)
 
 TEST(VCPropertyXml, DeepNestingIsRefused)
 {
-    QByteArray deep = "<properties version=\"1\">";
-    for (int i = 0; i <= VCPropertyXml::kMaxDepth; ++i)
-        deep += "<node key=\"n\">";
-    for (int i = 0; i <= VCPropertyXml::kMaxDepth; ++i)
-        deep += "</node>";
-    deep += "</properties>";
+    const QByteArray deep = NestedNodes(VCPropertyXml::kMaxDepth + 1);
     VCClassProperty root;
     EXPECT_THROW(VCPropertyXml::Read(deep, root), VCPropertyXmlException);
 
-    QByteArray allowed = "<properties version=\"1\">";
-    for (int i = 0; i < VCPropertyXml::kMaxDepth; ++i)
-        allowed += "<node key=\"n\">";
-    for (int i = 0; i < VCPropertyXml::kMaxDepth; ++i)
-        allowed += "</node>";
-    allowed += "</properties>";
+    const QByteArray allowed = NestedNodes(VCPropertyXml::kMaxDepth);
     EXPECT_NO_THROW(VCPropertyXml::Read(allowed, root));
 }
 
@@ -438,6 +439,14 @@ TEST(VCPropertyXml, WriterGivesTheStreamWriterBytes)
         trees.push_back(std::make_unique<VCClassProperty>());
         BuildRandomTree(*trees.back(), random, 0);
     }
+    // Long lists at the root, as a document's spreads are, of lengths round
+    // those at which the writer splits its work.
+    for (const int children : {63, 128, 129, 300}) {
+        trees.push_back(std::make_unique<VCClassProperty>());
+        trees.back()->SetValue(u"Count", CVariant(children));
+        for (int i = 0; i < children; ++i)
+            BuildRandomTree(*trees.back()->AddChildNode(u"_item"), random, 2);
+    }
     for (size_t i = 0; i < trees.size(); ++i) {
         const QByteArray written = VCPropertyXml::Write(*trees[i]);
         ASSERT_EQ(written, StreamWriterForm(*trees[i])) << "tree " << i;
@@ -459,12 +468,7 @@ TEST(VCPropertyXml, PlainReaderReadsAsTheFullReaderOrDeclines)
     const auto in = [&head](const char* lines) {
         return head + "<properties version=\"1\">\n" + lines + "\n</properties>\n";
     };
-    QByteArray deep = "<properties version=\"1\">";
-    for (int i = 0; i <= VCPropertyXml::kMaxDepth; ++i)
-        deep += "<node key=\"n\">";
-    for (int i = 0; i <= VCPropertyXml::kMaxDepth; ++i)
-        deep += "</node>";
-    deep += "</properties>";
+    const QByteArray deep = NestedNodes(VCPropertyXml::kMaxDepth + 1);
     struct Case
     {
         const char* name;
