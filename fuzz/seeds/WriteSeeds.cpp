@@ -104,6 +104,7 @@
 #include "platform/gdi/VCFontMap.h"
 #include "settings/SettingsArchive.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebSiteDirectory.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/ThumbnailFiles.h"
@@ -1222,6 +1223,19 @@ void SiteTreeSeeds()
     Seed("site_tree", "page-settings.xml", PropertiesObject(fullSite), 1);
 }
 
+// A root with two folders, one nested and kept out of search engines.
+void SiteFoldersSeeds()
+{
+    WebSiteDirectory root;
+    auto* images = new WebSiteDirectory(&root, CString(u"images"));
+    auto* more = new WebSiteDirectory(&root, CString(u"more"));
+    auto* deep = new WebSiteDirectory(more, CString(u"deep"));
+    deep->SetAddToRobot(true);
+    (void)images;
+    Seed("site_folders", "folders", ArchiveObject(&root), 0);
+    Seed("site_folders", "folders.xml", PropertiesObject(root), 1);
+}
+
 void DocModelSeeds()
 {
     DocModelMultiple facing;
@@ -1837,6 +1851,7 @@ int main(int argc, char** argv)
     FillThumbnailSeeds();
     SettingsArchiveSeeds();
     SiteTreeSeeds();
+    SiteFoldersSeeds();
     DocModelSeeds();
     BitmapResourceSeeds();
     BorderSeeds();
