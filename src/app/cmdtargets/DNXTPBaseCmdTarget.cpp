@@ -1,5 +1,6 @@
 #include "app/cmdtargets/DNXTPBaseCmdTarget.h"
 
+#include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/CXTPControl.h"
 #include "platform/ui/CXTPControlPopup.h"
@@ -15,10 +16,11 @@ bool DNXTPBaseCmdTarget::OnCmdMsg(UINT id, int code, void* extra, CmdHandlerInfo
 {
     if (code == CN_UPDATE_COMMAND_UI && extra) {
         // A drop-down showing one of its items is enabled and checked as
-        // that item.
-        const CXTPControl* control = CXTPControl::FromUI(static_cast<CCmdUI*>(extra));
-        if (control && control->GetExecuteID() > 0)
-            id = static_cast<UINT>(control->GetExecuteID());
+        // that item. The item's own answer, not a type test: every target
+        // of the chain asks again for the same item.
+        const CCmdUI* ui = static_cast<const CCmdUI*>(extra);
+        if (const UINT executed = ui->GetCommandID(); executed != ui->m_nID)
+            id = executed;
     }
     return VCBaseCommandTarget::OnCmdMsg(id, code, extra, info);
 }
