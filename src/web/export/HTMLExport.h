@@ -221,6 +221,9 @@ public:
     CString EscapeUrlAttribute(const CString& url) const;
 
     // --- links
+    // A link into a new or named window of fixed size: its target and the
+    // script that opens the window with the link's pop-up settings.
+    CString FormatPopupTarget(const Hyperlink* link, const CString& target) const;
     bool ResolveHyperlink(const Hyperlink* link, CString& href, CString& target, CString& attributes,
                           WebEditCommand* command, bool keepAsTyped, bool absolute);
 
