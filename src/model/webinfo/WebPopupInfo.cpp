@@ -1,5 +1,9 @@
 #include "model/webinfo/WebPopupInfo.h"
 
+#include <QString>
+
+#include <utility>
+
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCFF.h"
 #include "platform/mfc/CArchive.h"
@@ -79,4 +83,32 @@ bool WebPopupInfo::ExchangeProperties(PropertyExchange& ex)
     Exchange(ex, u"ValidFlags", m_nValidFlags, 0);
     Exchange(ex, u"ChromeFlags", m_nChromeFlags, 0);
     return true;
+}
+
+CString WebPopupInfo::GetFeatures(const CRect* pictureRect) const
+{
+    QString features;
+    if (pictureRect) {
+        features += QStringLiteral("width=%1,height=%2,").arg(pictureRect->Width()).arg(pictureRect->Height());
+    } else {
+        if (m_nValidFlags & WidthValid)
+            features += QStringLiteral("width=%1,").arg(m_nWidth);
+        if (m_nValidFlags & HeightValid)
+            features += QStringLiteral("height=%1,").arg(m_nHeight);
+    }
+    if (m_nValidFlags & LeftValid)
+        features += QStringLiteral("left=%1,").arg(m_nLeft);
+    if (m_nValidFlags & TopValid)
+        features += QStringLiteral("top=%1,").arg(m_nTop);
+    if (m_nChromeFlags & Directories)
+        features += QStringLiteral("directories=yes,");
+    if (m_nChromeFlags & LocationBar)
+        features += QStringLiteral("location=yes,");
+    const std::pair<int, const char*> switches[] = {{MenuBar, "menubar"},     {Resizable, "resizable"},
+                                                    {ScrollBars, "scrollbars"}, {StatusBar, "status"},
+                                                    {ToolBar, "toolbar"}};
+    for (const auto& [bit, name] : switches)
+        features += QString::fromLatin1(name) + ((m_nChromeFlags & bit) ? QStringLiteral("=yes,") : QStringLiteral("=no,"));
+    features.chop(1);
+    return CString(features);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/mfc/CRect.h"
+#include "platform/mfc/CString.h"
 
 class PropertyExchange;
 
@@ -18,6 +20,17 @@ public:
         LeftValid = 0x4,
         TopValid = 0x10
     };
+    // Bits of ChromeFlags: the browser parts the window shows.
+    enum ChromeBits
+    {
+        Directories = 0x1,
+        LocationBar = 0x2,
+        MenuBar = 0x4,
+        Resizable = 0x8,
+        ScrollBars = 0x10,
+        StatusBar = 0x20,
+        ToolBar = 0x40
+    };
 
     WebPopupInfo() = default;
     WebPopupInfo(const WebPopupInfo& other);
@@ -26,6 +39,10 @@ public:
 
     // Flags must agree; each value counts only where its valid bit is set.
     virtual bool IsEqual(const WebPopupInfo& other) const;
+    // The feature string of window.open: the size (the rectangle's when one
+    // is given: a window sized to its picture), the position and the
+    // browser parts, without a final comma.
+    CString GetFeatures(const CRect* pictureRect = nullptr) const;
 
     int m_nWidth = 0;
     int m_nHeight = 0;

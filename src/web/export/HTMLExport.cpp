@@ -11,6 +11,7 @@
 #include "document/web/HtmlTempExportData.h"
 #include "model/ColourScheme.h"
 #include "model/Hyperlink.h"
+#include "model/webinfo/WebPopupInfo.h"
 #include "model/ModelServices.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "model/resources/ResourceOutputPair.h"
@@ -881,6 +882,18 @@ CString HTMLExport::EscapeUrlAttribute(const CString& url) const
 
 // --- links
 
+CString HTMLExport::FormatPopupTarget(const Hyperlink* link, const CString& target) const
+{
+    const WebPopupInfo* popup = link ? link->GetPopupInfo() : nullptr;
+    const CString features = popup ? popup->GetFeatures() : WebPopupInfo().GetFeatures();
+    // The window name stands in a script string inside the attribute.
+    const CString name = EscapeForContext(target, EscapeContext::ScriptString, GetCodePage());
+    CString attributes;
+    attributes.Format(u"target=\"%s\" onclick=\"window.open(this.href,'%s','%s').focus(); return false;\"",
+                      EscapeAttribute(target), EscapeAttribute(name), features);
+    return attributes;
+}
+
 bool HTMLExport::ResolveHyperlink(const Hyperlink* link, CString& href, CString& target, CString& attributes,
                                   WebEditCommand*, bool keepAsTyped, bool absolute)
 {
@@ -945,10 +958,12 @@ bool HTMLExport::ResolveHyperlink(const Hyperlink* link, CString& href, CString&
     // New and named windows with a pop-up size open through a script the
     // pop-up settings give; only the plain target is written here.
     const int targetType = linkTarget.GetTargetType();
-    const bool plainTarget = (targetType != HyperlinkTarget::New && targetType != HyperlinkTarget::Named)
-                             || link->GetPopupType() == Hyperlink::PopupNoSize;
+    const bool window = targetType == HyperlinkTarget::New || targetType == HyperlinkTarget::Named;
+    const bool plainTarget = !window || link->GetPopupType() == Hyperlink::PopupNoSize;
     if (plainTarget && !target.IsEmpty() && target.CompareNoCase(CString(u"_self")) != 0)
         attributes.Format(u" target=\"%s\"", EscapeAttribute(target));
+    else if (window && link->GetPopupType() == Hyperlink::PopupFixed && link->GetType() != Hyperlink::Image)
+        attributes = u" " + FormatPopupTarget(link, target);
     if (link->m_cAccessKey != 0) {
         if (!attributes.IsEmpty())
             attributes += u" ";

@@ -256,6 +256,9 @@ public:
     // object's link (null for none). True when a tag was written; false
     // when neither gives an address.
     bool WriteTextLinkStart(const Story::CGlyphAtts& glyphAtts, const Hyperlink* objectLink, WebEditCommand* command);
+    // A link into a new or named window of fixed size: its target and the
+    // script that opens the window with the link's pop-up settings.
+    CString FormatPopupTarget(const Hyperlink* link, const CString& target) const;
     bool ResolveHyperlink(const Hyperlink* link, CString& href, CString& target, CString& attributes,
                           WebEditCommand* command, bool keepAsTyped, bool absolute);
 

@@ -133,10 +133,10 @@ bool HTMLExportVisitor::WriteLinkStart(DrawObject* object, const Hyperlink* link
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();
     body->WriteFormat(u"<a href=\"%s\"",
                       EscapeForContext(href, EscapeContext::Url, codePage, m_pExporter->GetWarnings()));
-    if (!target.IsEmpty())
-        body->WriteFormat(u" target=\"%s\"", EscapeForContext(target, EscapeContext::Attribute, codePage));
+    // The resolved attributes carry the target (none for "_self", the
+    // pop-up script for fixed-size windows): it is not written again.
     if (!attributes.IsEmpty())
-        body->WriteFormat(u" %s", attributes);
+        body->WriteFormat(u"%s%s", CString(attributes.GetAt(0) == u' ' ? u"" : u" "), attributes);
     if (!extra.IsEmpty())
         body->WriteFormat(u" %s", extra);
     body->Write(CString(u">"));
