@@ -27,7 +27,8 @@ public:
     virtual bool AreGuidesVisible() const = 0;
     // The document's bleed when "Show Bleed" is on; 0 when it is off.
     virtual int GetShownBleed() const = 0;
-    // The document's grid when it shows: its origin and its gap.
+    // The document's grid: its origin and its gap; answers whether it shows.
+    // The values are given (when the document has a grid) even when hidden.
     virtual bool GetDocumentGrid(CPoint& origin, double& gap) const = 0;
     // Whether Alt is held: it inverts snapping for the gesture.
     virtual bool IsSnapInverted() const = 0;

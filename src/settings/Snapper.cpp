@@ -501,10 +501,10 @@ SnapDistances SnapOnSpreadWithExclusions(ISnapView& view, Spread* spread, CPoint
     double gap = 0;
     const bool gridShown = view.GetDocumentGrid(gridOrigin, gap);
 
-    // Connection ports and outlines of the objects not being dragged.
+    // Connection ports and outlines of the objects not being dragged; on
+    // an outline the document grid applies whether or not it shows.
     if (kinds & kObjectOutlines) {
-        PortOutlineVisitor ports(search, exclude, pages, (kinds & kDocumentGrid) && gridShown ? &gridOrigin : nullptr,
-                                 gap);
+        PortOutlineVisitor ports(search, exclude, pages, (kinds & kDocumentGrid) ? &gridOrigin : nullptr, gap);
         const int walked = spread->WalkVisitor(&ports, false);
         if (snappedObject)
             *snappedObject = ports.m_pSnapped;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
+#include "document/app/CSnapGrid.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
@@ -518,6 +520,23 @@ TEST(SnapperTest, ConnectorEndsTakePortsAndOutlinesOfObjectsNotDragged)
     Snapper::SnapConnectorPoint(view, point, Snapper::kObjectOutlines, Snapper::kObjectOutlines, 3, false, nullptr,
                                 &snapped);
     EXPECT_EQ(point, nearPort);
+    // With grid snapping asked for, the document grid's point on the
+    // outline is taken instead, even while the grid is hidden.
+    CSnapGrid* grid = harness.Document().GetSnapGrid();
+    ASSERT_NE(grid, nullptr);
+    const CSnapGrid saved = *grid;
+    grid->m_bVisible = false;
+    grid->m_dGap = 10000;
+    grid->m_origin = CPoint(0, 0);
+    for (const auto& [kinds, to] : {std::pair<UINT, CPoint>{Snapper::kObjectOutlines, onPaper(100000, 531000)},
+                                    std::pair<UINT, CPoint>{Snapper::kObjectOutlines | Snapper::kDocumentGrid,
+                                              onPaper(100000, 530000)}}) {
+        point = onPaper(100000 - limit.cx / 3, 531000);
+        ASSERT_TRUE(Snapper::SnapPoint(view, spread, point, kinds, 3, false, &snapped));
+        EXPECT_EQ(point, to) << kinds;
+        EXPECT_EQ(snapped, shape) << kinds;
+    }
+    *grid = saved;
     // A search whose every axis has met a candidate at distance 0 is over:
     // ruler guides crossing on the shape's edge end it before outlines,
     // which would take the point whatever was found before, are tried.

@@ -1366,11 +1366,11 @@ bool DornelView::GetDocumentGrid(CPoint& origin, double& gap) const
 {
     const DornelDoc* document = GetDornelDoc();
     const CSnapGrid* grid = document ? document->GetSnapGrid() : nullptr;
-    if (!grid || !grid->m_bVisible)
+    if (!grid)
         return false;
     origin = grid->m_origin;
     gap = grid->m_dGap;
-    return true;
+    return grid->m_bVisible;
 }
 
 bool DornelView::IsSnapInverted() const
