@@ -4,6 +4,7 @@
 
 #include "model/shapes/QuickShape.h"
 #include "model/text/ArtTextObject.h"
+#include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
 #include "model/text/ShapedFrame.h"
 #include "platform/story/atts/AttTypes.h"
@@ -80,4 +81,46 @@ TEST(TextObjectDefaults, ArtisticTextAndShapedFramesPassOnTheirTextFormatting)
     Kernel::CPtr<Story::CGlyphAttsDelta> glyph;
     EXPECT_TRUE(AppAttributesMgr::GetStoryDefaults(manager, u"DefaultShapedFrameTextAtts", para, glyph));
     EXPECT_TRUE(AppAttributesMgr::GetStoryDefaults(manager, u"DefaultArtisticTextTextAtts", para, glyph));
+}
+
+// A text frame's formatting at its text start becomes the default of new
+// text frames, under a key of its own; again only the first frame of a chain
+// sets its story's base, and an empty manager leaves the story as it was.
+TEST(TextObjectDefaults, TextFramesPassOnTheirTextFormatting)
+{
+    Story::CRoot root;
+    Story::FixedMetricsFontProvider fonts;
+    AppAttributesMgr empty;
+    AppAttributesMgr manager;
+    Kernel::CPtr<Story::CStory> story = root.NewStory();
+    story->SetText(CString(u"Framed"));
+    story->ApplyDelta(Italic());
+    Kernel::CPtr<FrameLayout> layout(new FrameLayout);
+    layout->AttachToStory(story.get());
+    layout->SetFontProvider(&fonts);
+    auto* source = new Frame;
+    source->SetSize(CSize(100000, 100000));
+    layout->AppendFrame(source);
+    source->SetColumnCount(1);
+    layout->FullUpdate();
+    source->StoreDefaultAttributes(&manager);
+    Kernel::CPtr<Story::CParaAttsDelta> para;
+    Kernel::CPtr<Story::CGlyphAttsDelta> glyph;
+    ASSERT_TRUE(AppAttributesMgr::GetStoryDefaults(manager, u"DefaultFrameTextAtts", para, glyph));
+    EXPECT_FALSE(AppAttributesMgr::GetStoryDefaults(manager, u"DefaultShapedFrameTextAtts", para, glyph));
+
+    Kernel::CPtr<Story::CStory> other = root.NewStory();
+    other->SetText(CString(u"Other"));
+    Kernel::CPtr<FrameLayout> chain(new FrameLayout);
+    chain->AttachToStory(other.get());
+    auto* first = new Frame;
+    auto* second = new Frame;
+    chain->AppendFrame(first);
+    chain->AppendFrame(second);
+    first->ApplyDefaultAttributes(&empty, CRect(0, 0, 100000, 100000));
+    EXPECT_FALSE(IsItalic(*other));
+    second->ApplyDefaultAttributes(&manager, CRect(0, 0, 100000, 100000));
+    EXPECT_FALSE(IsItalic(*other));
+    first->ApplyDefaultAttributes(&manager, CRect(0, 0, 100000, 100000));
+    EXPECT_TRUE(IsItalic(*other));
 }
