@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/resources/ResourceOutputPair.h"
+#include "platform/gdi/DocResource.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
 
 class ECommActionInfo;
