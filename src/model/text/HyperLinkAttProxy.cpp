@@ -2,6 +2,7 @@
 
 #include "model/Hyperlink.h"
 #include "model/HyperlinkTarget.h"
+#include "model/OwnedRecords.h"
 #include "model/PropertyFunctions.h"
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
@@ -21,18 +22,6 @@ IMPLEMENT_SERIAL(HyperLinkAttProxy, Story::CHyperLinkAtt, 0)
 namespace {
 
 using namespace Story::GlyphHyperLink;
-
-template <typename T> std::unique_ptr<T> CopyOf(const std::unique_ptr<T>& source)
-{
-    return source ? std::make_unique<T>(*source) : nullptr;
-}
-
-template <typename T> bool BothEqual(const std::unique_ptr<T>& a, const std::unique_ptr<T>& b)
-{
-    if (!a || !b)
-        return !a && !b;
-    return a->IsEqual(*b);
-}
 
 // Agrees with WebPopupInfo::IsEqual: a value counts only where it is valid.
 size_t PopupHash(const WebPopupInfo& info)
