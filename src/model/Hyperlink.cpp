@@ -273,14 +273,7 @@ void Hyperlink::SetImage(const CString& text)
 void Hyperlink::SetECommAction(const NameValueList* values, const ECommActionInfo* action)
 {
     SetType(ECommerce);
-    if (!m_pNameValueList)
-        m_pNameValueList = std::make_unique<NameValueList>();
-    if (!m_pECommActionInfo)
-        m_pECommActionInfo = std::make_unique<ECommActionInfo>();
-    if (values)
-        m_pNameValueList->Assign(*values);
-    if (action)
-        m_pECommActionInfo->CopyFrom(*action);
+    SetECommRecords(m_pNameValueList, m_pECommActionInfo, values, action);
 }
 
 void Hyperlink::SetNavElement(int navAction)

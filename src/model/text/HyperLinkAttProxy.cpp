@@ -225,14 +225,7 @@ void HyperLinkAttProxy::SetDatabaseFile(const CString& text, bool embed)
 
 void HyperLinkAttProxy::SetECommAction(const NameValueList* values, const ECommActionInfo* action)
 {
-    if (!m_pNameValueList)
-        m_pNameValueList = std::make_unique<NameValueList>();
-    if (!m_pECommActionInfo)
-        m_pECommActionInfo = std::make_unique<ECommActionInfo>();
-    if (values)
-        m_pNameValueList->Assign(*values);
-    if (action)
-        m_pECommActionInfo->CopyFrom(*action);
+    SetECommRecords(m_pNameValueList, m_pECommActionInfo, values, action);
 }
 
 WebSiteDirectory* HyperLinkAttProxy::GetDbDirectory(const WebSiteDirectory* root) const
