@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "model/PropertyFunctions.h"
+#include "model/OwnedRecords.h"
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/links/ILinkDocument.h"
@@ -61,18 +62,6 @@ CString Formatted(UINT format, const CString& value)
     CString text;
     text.Format(LoadResString(format), value);
     return text;
-}
-
-template <typename T> std::unique_ptr<T> CopyOf(const std::unique_ptr<T>& source)
-{
-    return source ? std::make_unique<T>(*source) : nullptr;
-}
-
-template <typename T> bool BothEqual(const std::unique_ptr<T>& a, const std::unique_ptr<T>& b)
-{
-    if (!a || !b)
-        return !a && !b;
-    return a->IsEqual(*b);
 }
 
 // An optional record: whether it follows, then the record's own form.
@@ -284,14 +273,7 @@ void Hyperlink::SetImage(const CString& text)
 void Hyperlink::SetECommAction(const NameValueList* values, const ECommActionInfo* action)
 {
     SetType(ECommerce);
-    if (!m_pNameValueList)
-        m_pNameValueList = std::make_unique<NameValueList>();
-    if (!m_pECommActionInfo)
-        m_pECommActionInfo = std::make_unique<ECommActionInfo>();
-    if (values)
-        m_pNameValueList->Assign(*values);
-    if (action)
-        m_pECommActionInfo->CopyFrom(*action);
+    SetECommRecords(m_pNameValueList, m_pECommActionInfo, values, action);
 }
 
 void Hyperlink::SetNavElement(int navAction)

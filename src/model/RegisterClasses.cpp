@@ -79,6 +79,7 @@
 #include "model/shapes/ShapedFramePreviewObject.h"
 #include "model/text/CurveFrame.h"
 #include "model/text/ShapedFrame.h"
+#include "model/text/HyperLinkAttProxy.h"
 #include "model/shapes/QuickShape.h"
 #include "model/shapes/ThreeDObject.h"
 #include "model/settings/WebBackgroundInfo.h"
@@ -216,6 +217,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(QuickShape));
     CRuntimeClass::Register(RUNTIME_CLASS(ThreeDObject));
     CRuntimeClass::Register(RUNTIME_CLASS(CurveFrame));
+    CRuntimeClass::Register(RUNTIME_CLASS(HyperLinkAttProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(CurveObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ShapedFrame));
     CRuntimeClass::Register(RUNTIME_CLASS(ShapedFramePreviewObject));

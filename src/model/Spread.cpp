@@ -7,6 +7,7 @@
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/ModelClock.h"
+#include "model/docmodel/DocModel.h"
 #include "model/Page.h"
 #include "model/PropertyFunctions.h"
 #include "model/Selection.h"
@@ -20,6 +21,7 @@
 #include "platform/common/VCFF.h"
 #include "platform/common/VCRect.h"
 #include "platform/geom/V2DLtScale.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/gdi/CRenderContext.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/mfc/CArchive.h"
@@ -571,6 +573,16 @@ bool Spread::GetMasterPlacement(int pageIndex, CPoint& offset) const
 {
     if (pageIndex < 0 || pageIndex >= GetPageCount())
         return false;
+    DocModel* model = m_pDocument ? m_pDocument->GetDocModel() : nullptr;
+    if (model && model->IsFacing() && model->IsDoubleMasterPage()) {
+        // A double master lies under the whole spread, its left and right
+        // pages under the spread's.
+        double x = 0;
+        double y = 0;
+        model->GetSpreadOffset(GetSpreadNumber()).GetInverse().ApplyTo(x, y);
+        offset = CPoint(int(x), int(y));
+        return true;
+    }
     // A single master is drawn with its origin at the page's corner.
     offset = m_Pages[static_cast<std::size_t>(pageIndex)]->GetRect().TopLeft();
     return true;

@@ -37,10 +37,12 @@ public:
     int GetColourSchemeState() override { return m_nSchemeState; }
     ColourScheme* GetColourScheme() override { return m_Scheme.get(); }
     bool IsSiteCentred() override { return m_bSiteCentred; }
+    DocModel* GetDocModel() override { return m_pDocModel; }
 
     Kernel::CPtr<ColourScheme> m_Scheme;
     int m_nSchemeState = 0;
     bool m_bSiteCentred = true;
+    DocModel* m_pDocModel = nullptr;
 
     // Before the lists: their spreads report to it while they are deleted.
     std::vector<LONG> m_Hints;

@@ -4,6 +4,7 @@
 
 #include "model/shapes/QuickShape.h"
 #include "model/text/ArtTextObject.h"
+#include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
 #include "model/text/ShapedFrame.h"
 #include "platform/story/atts/AttTypes.h"
@@ -29,6 +30,48 @@ Story::CGlyphAttsDelta Italic()
     return italic;
 }
 
+// A new story of the text on the root in a layout of its own.
+Kernel::CPtr<FrameLayout> StoryLayout(Story::CRoot& root, const char16_t* text, bool italic)
+{
+    Kernel::CPtr<Story::CStory> story = root.NewStory();
+    story->SetText(CString(text));
+    if (italic)
+        story->ApplyDelta(Italic());
+    Kernel::CPtr<FrameLayout> layout(new FrameLayout);
+    layout->AttachToStory(story.get());
+    return layout;
+}
+
+// An italic story laid out in one frame of the kind, whose look becomes the
+// manager's defaults.
+template <typename F> void StoreItalicFrame(Story::CRoot& root, AppAttributesMgr& manager)
+{
+    Story::FixedMetricsFontProvider fonts;
+    Kernel::CPtr<FrameLayout> layout = StoryLayout(root, u"Framed", true);
+    layout->SetFontProvider(&fonts);
+    auto* source = new F;
+    source->SetSize(CSize(100000, 100000));
+    layout->AppendFrame(source);
+    source->SetColumnCount(1);
+    layout->FullUpdate();
+    source->StoreDefaultAttributes(&manager);
+    layout->SetFontProvider(nullptr);
+}
+
+// Only the first frame of a chain of two sets its story's base.
+template <typename F> void ExpectOnlyTheFirstFrameTakesTheTextDefaults(Story::CRoot& root, AppAttributesMgr& manager)
+{
+    Kernel::CPtr<FrameLayout> chain = StoryLayout(root, u"Other", false);
+    auto* first = new F;
+    auto* second = new F;
+    chain->AppendFrame(first);
+    chain->AppendFrame(second);
+    second->ApplyDefaultAttributes(&manager, CRect(0, 0, 100000, 100000));
+    EXPECT_FALSE(IsItalic(*chain->GetStory()));
+    first->ApplyDefaultAttributes(&manager, CRect(0, 0, 100000, 100000));
+    EXPECT_TRUE(IsItalic(*chain->GetStory()));
+}
+
 } // namespace
 
 // The text formatting of artistic text becomes the default of new artistic
@@ -50,34 +93,33 @@ TEST(TextObjectDefaults, ArtisticTextAndShapedFramesPassOnTheirTextFormatting)
     EXPECT_TRUE(IsItalic(*plain.GetArtStory()));
 
     // A shaped frame: only the first frame of a chain sets its story's base.
-    Kernel::CPtr<Story::CStory> story = root.NewStory();
-    story->SetText(CString(u"Framed"));
-    story->ApplyDelta(Italic());
-    Kernel::CPtr<FrameLayout> layout(new FrameLayout);
-    layout->AttachToStory(story.get());
-    Story::FixedMetricsFontProvider fonts;
-    layout->SetFontProvider(&fonts);
-    auto* source = new ShapedFrame;
-    source->SetSize(CSize(100000, 100000));
-    layout->AppendFrame(source);
-    source->SetColumnCount(1);
-    layout->FullUpdate();
-    source->StoreDefaultAttributes(&manager);
-    Kernel::CPtr<Story::CStory> other = root.NewStory();
-    other->SetText(CString(u"Other"));
-    Kernel::CPtr<FrameLayout> chain(new FrameLayout);
-    chain->AttachToStory(other.get());
-    auto* first = new ShapedFrame;
-    auto* second = new ShapedFrame;
-    chain->AppendFrame(first);
-    chain->AppendFrame(second);
-    second->ApplyDefaultAttributes(&manager, CRect(0, 0, 100000, 100000));
-    EXPECT_FALSE(IsItalic(*other));
-    first->ApplyDefaultAttributes(&manager, CRect(0, 0, 100000, 100000));
-    EXPECT_TRUE(IsItalic(*other));
+    StoreItalicFrame<ShapedFrame>(root, manager);
+    ExpectOnlyTheFirstFrameTakesTheTextDefaults<ShapedFrame>(root, manager);
     // The artistic key is its own.
     Kernel::CPtr<Story::CParaAttsDelta> para;
     Kernel::CPtr<Story::CGlyphAttsDelta> glyph;
     EXPECT_TRUE(AppAttributesMgr::GetStoryDefaults(manager, u"DefaultShapedFrameTextAtts", para, glyph));
     EXPECT_TRUE(AppAttributesMgr::GetStoryDefaults(manager, u"DefaultArtisticTextTextAtts", para, glyph));
+}
+
+// A text frame's formatting at its text start becomes the default of new
+// text frames, under a key of its own; again only the first frame of a chain
+// sets its story's base, and an empty manager leaves the story as it was.
+TEST(TextObjectDefaults, TextFramesPassOnTheirTextFormatting)
+{
+    Story::CRoot root;
+    AppAttributesMgr manager;
+    StoreItalicFrame<Frame>(root, manager);
+    Kernel::CPtr<Story::CParaAttsDelta> para;
+    Kernel::CPtr<Story::CGlyphAttsDelta> glyph;
+    ASSERT_TRUE(AppAttributesMgr::GetStoryDefaults(manager, u"DefaultFrameTextAtts", para, glyph));
+    EXPECT_FALSE(AppAttributesMgr::GetStoryDefaults(manager, u"DefaultShapedFrameTextAtts", para, glyph));
+    // Without the key the story stays as it was.
+    AppAttributesMgr empty;
+    Kernel::CPtr<FrameLayout> plain = StoryLayout(root, u"Plain", false);
+    auto* alone = new Frame;
+    plain->AppendFrame(alone);
+    alone->ApplyDefaultAttributes(&empty, CRect(0, 0, 100000, 100000));
+    EXPECT_FALSE(IsItalic(*plain->GetStory()));
+    ExpectOnlyTheFirstFrameTakesTheTextDefaults<Frame>(root, manager);
 }

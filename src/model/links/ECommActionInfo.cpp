@@ -174,3 +174,16 @@ bool ECommActionInfo::ExchangeProperties(PropertyExchange& ex)
     Exchange(ex, u"MalsCurrencySymbol", m_strMalsCurrencySymbol);
     return true;
 }
+
+void SetECommRecords(std::unique_ptr<NameValueList>& values, std::unique_ptr<ECommActionInfo>& action,
+                     const NameValueList* newValues, const ECommActionInfo* newAction)
+{
+    if (!values)
+        values = std::make_unique<NameValueList>();
+    if (!action)
+        action = std::make_unique<ECommActionInfo>();
+    if (newValues)
+        values->Assign(*newValues);
+    if (newAction)
+        action->CopyFrom(*newAction);
+}

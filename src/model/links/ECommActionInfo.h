@@ -72,3 +72,8 @@ private:
 
     std::unique_ptr<NameValueList> m_pAdvancedOptions;
 };
+
+// The two records of an e-commerce link, created when missing, then each
+// given a copy of what is passed.
+void SetECommRecords(std::unique_ptr<NameValueList>& values, std::unique_ptr<ECommActionInfo>& action,
+                     const NameValueList* newValues, const ECommActionInfo* newAction);

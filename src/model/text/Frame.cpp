@@ -15,6 +15,7 @@
 #include "model/text/ArchiveSharedRead.h"
 #include "model/text/CStoryProxy.h"
 #include "model/text/StoryClipboardSession.h"
+#include "model/text/StoryDefaults.h"
 #include "model/text/StoryLayoutList.h"
 #include "model/text/TextHitTest.h"
 #include "model/text/TextStoryFactory.h"
@@ -47,6 +48,7 @@ namespace {
 // HTML code placements of the frame's element: in its style attribute,
 // among its attributes and at the start of its content.
 constexpr int kFrameCodePlacements[] = {6843, 6844, 6845};
+constexpr const char16_t* kFrameTextAtts = u"DefaultFrameTextAtts";
 constexpr int kChainDescription = 1952;
 constexpr int kChainSuffix = 1953;
 constexpr int kFrameDescription = 1955;
@@ -831,6 +833,7 @@ void Frame::StoreDefaultAttributes(VCAttributesMgr* attributes)
     store(u"DefaultFramePenFill", u"DefaultHtmlFramePenFill", &GetEffectiveLineFill());
     std::unique_ptr<VorelGDI::CLineStyle> line(GetEffectiveLineStyle().Clone());
     attributes->Set(CString(html ? u"DefaultHtmlFrameLineStyle" : u"DefaultFrameLineStyle"), line.get());
+    StoryDefaults::StoreFromPosition(*attributes, CString(kFrameTextAtts), GetTextStart().GetLogPos());
     if (html) {
         attributes->Set(CString(u"DefaultHtmlOverflowOption"), m_nHtmlOverflow);
         return;
@@ -897,6 +900,11 @@ void Frame::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rec
         flow.bottom = height - bottom;
         m_columns[size_t(c)]->SetFlowBox(flow);
     }
+    // The story's base deltas are set once, by the first frame of the chain.
+    FrameLayout* layout = GetFrameLayout();
+    if (layout && layout->GetFrameCount() > 0 && layout->GetFrame(0) == this)
+        if (Story::CStory* story = layout->GetStory())
+            StoryDefaults::ApplyTo(*attributes, CString(kFrameTextAtts), *story);
 }
 
 // ---------------------------------------------------------------- archive

@@ -1,6 +1,7 @@
 #include "model/text/GlyphFieldText.h"
 
 #include "model/PropertyFunctions.h"
+#include "model/text/HyperLinkAttProxy.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCTranslate.h"
 #include "platform/kernel/PropertyValues.h"
@@ -127,7 +128,7 @@ void LinkRunToValue(const Story::CLogPos& position, const CString& value)
         !IsLink(link))
         return;
     // A fresh link of the kind: the old one's other settings do not carry over.
-    auto* fresh = new Story::CHyperLinkAtt(link->GetType());
+    auto* fresh = new HyperLinkAttProxy(link->GetType());
     fresh->SetString(value);
     Story::CGlyphAttsDelta delta;
     delta.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(fresh));

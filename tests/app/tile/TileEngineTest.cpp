@@ -12,7 +12,12 @@
 #include "app/tile/TileSingleMaster.h"
 #include "model/Selection.h"
 #include "model/shapes/GroupObject.h"
+#include "model/text/Frame.h"
+#include "document/text/StoryRoot.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CWrapShape.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "document/HintManager.h"
 #include "document/HintObjectNotify.h"
@@ -330,6 +335,33 @@ TEST(TileEngineTest, RehomeMovesObjectsOffAndOntoThePage)
     EXPECT_EQ(PaperBox(f.engine, fromPasteboard), CRect(5000, 6000, 15000, 16000));
     // Sorted by spread: the pasteboard (-1) first.
     EXPECT_EQ(selection.GetAt(0), dragged);
+}
+
+// The spread an object leaves recomputes its text wrap: its frames stop
+// wrapping around it.
+TEST(TileEngineTest, RehomingAnObjectOffASpreadTakesItOutOfItsFramesWrap)
+{
+    EngineFixture f(kThreeSpreads);
+    f.engine.SetCurrentSpread(0);
+    Layer* pageLayer = f.site.spread(0)->GetNextLayer();
+    auto* frame = new Frame;
+    frame->SetSize(CSize(200000, 200000));
+    frame->AttachStoryLayout(&f.site.doc.GetTextRoot(), nullptr);
+    frame->SetColumnCount(1);
+    // Reaching off the page to the left, where the object is dragged.
+    frame->SetTransform(V2DLtGeneral(1, 0, 0, 1, -100000, 0));
+    pageLayer->AddObject(frame, true);
+    TestShape* dragged = AddShape(pageLayer, CRect(-60000, 1000, -10000, 51000));
+    dragged->SetWrapOutlineRect(CRect(0, 0, 0, 0), 2, 0);
+    f.site.spread(0)->UpdateTextWrap(nullptr);
+    ASSERT_EQ(frame->GetWrapShapes().size(), 1u);
+
+    Selection selection(&f.site.doc);
+    selection.AddObject(dragged);
+    f.engine.RehomeObjects(&selection);
+    ASSERT_EQ(dragged->GetParent(), f.site.pasteboard()->GetLastLayer());
+    EXPECT_TRUE(frame->GetWrapShapes().empty());
+    EXPECT_TRUE(frame->GetFirstColumn()->GetWrapShapes().empty());
 }
 
 TEST(TileEngineTest, RehomeBetweenPlacementsKeepsThePaperPosition)

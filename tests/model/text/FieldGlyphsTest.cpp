@@ -7,6 +7,7 @@
 #include "model/IDornelDoc.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebTree.h"
+#include "model/text/HyperLinkAttProxy.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/text/GlyphFieldDateTime.h"
 #include "model/text/GlyphFieldDocInfo.h"
@@ -545,6 +546,16 @@ TEST(FieldGlyphs, SettingAnEmailValueRelinksTheRunAroundIt)
             EXPECT_EQ(link->GetString(), c.relinked ? value : CString(u"mailto:old@example.org")) << offset;
             // A fresh link: settings other than its kind start over.
             EXPECT_EQ(link->GetTargetString().IsEmpty(), c.relinked) << offset;
+            // The program's own link, with the site settings at their start.
+            if (c.relinked) {
+                const auto* proxy = dynamic_cast<const HyperLinkAttProxy*>(link);
+                ASSERT_TRUE(proxy) << offset;
+                EXPECT_TRUE(*proxy == [&] {
+                    HyperLinkAttProxy fresh(c.linkType);
+                    fresh.SetString(value);
+                    return fresh;
+                }()) << offset;
+            }
         }
         for (int offset : {7, 12})
             EXPECT_TRUE(!s.LinkAt(offset) || s.LinkAt(offset)->IsNone()) << "text outside the run keeps no link";

@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <numbers>
+
 #include "../GoldenImage.h"
 #include "FrameTestSupport.h"
 #include "model/ModelServices.h"
@@ -11,6 +13,8 @@
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/raster/CLayerEffects.h"
+#include "platform/raster/CShadowEffect.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/layout/QtHarfBuzzFontProvider.h"
@@ -139,6 +143,51 @@ TEST_F(FrameDrawingTest, ATwoColumnFrameOfDejaVuTextWithAndWithoutGuides)
     };
     EXPECT_GT(ink(6, 76), 20);
     EXPECT_GT(ink(84, 154), 20);
+}
+
+// Under layer effects the effect picture holds the whole frame with its
+// shadow, and the text alone is drawn over it, sharp.
+TEST_F(FrameDrawingTest, LayerEffectsDrawTheTextOverTheEffectPicture)
+{
+    Frame* frame = TwoColumnFrame(160, 72);
+    m_chain.layout->SetFontProvider(&m_realFonts);
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphString::FontName, CString(u"DejaVu Sans"));
+    m_chain.Story()->SetText(CString(u"Shadowed frames keep their text crisp on top."),
+                             Story::CGlyphAtts::GetDefault()->ApplyToCopy(delta));
+    m_chain.layout->FullUpdate();
+    const QSize size(184, 96);
+    const QImage plain = Draw(frame, 1, size);
+
+    CShadowEffect shadow;
+    shadow.SetEnabled(true);
+    shadow.SetAngleAndDistance(3 * std::numbers::pi / 4, 5);
+    shadow.SetRadius(2);
+    frame->GetEffects(true)->SetEffect(shadow);
+    frame->InvalidateBounds(0);
+    const QImage shadowed = Draw(frame, 1, size);
+    ExpectMatchesGolden(shadowed, "text-frame-layer-effects.png");
+
+    // The shadow falls beyond the frame's lower right corner (8 + 160 and
+    // 8 + 72 pixels), where the plain frame leaves the paper white.
+    int shade = 0;
+    for (int y = 8 + 74; y < 8 + 77; ++y)
+        for (int x = 8 + 20; x < 8 + 150; ++x)
+            shade += shadowed.pixel(x, y) != plain.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(shade, 100);
+    // The text over the picture is the plain frame's text, pixel for pixel
+    // but for smoothing.
+    int dark = 0;
+    int moved = 0;
+    for (int y = 8 + 6; y < 8 + 66; ++y)
+        for (int x = 8 + 6; x < 8 + 76; ++x) {
+            if (qGray(plain.pixel(x, y)) >= 128)
+                continue;
+            ++dark;
+            moved += qGray(shadowed.pixel(x, y)) >= 128 ? 1 : 0;
+        }
+    EXPECT_GT(dark, 20);
+    EXPECT_EQ(moved, 0);
 }
 
 TEST_F(FrameDrawingTest, HtmlOutlinesDrawTheSidesTheyApplyTo)

@@ -7,7 +7,9 @@
 #include "model/LayerInfo.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/docmodel/DocModel.h"
 #include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/layout/CWrapShape.h"
 
@@ -159,6 +161,44 @@ TEST_F(TextWrapTest, MasterObjectsWrapPageFramesAtThePagePlacement)
     m_pPages->GetNextLayer()->GetInfo()->SetVisible(false);
     m_pPages->UpdateTextWrap(nullptr);
     EXPECT_TRUE(m_pFrame->GetWrapShapes().empty());
+}
+
+namespace {
+
+// Facing pages with one master spread of two pages under each whole spread,
+// the spreads laid out down the document.
+class DoubleMasterModel : public DocModel
+{
+public:
+    bool IsFacing() const override { return true; }
+    bool IsDoubleMasterPage() const override { return m_bDouble; }
+    V2DLtTranslate GetSpreadOffset(int spreadNumber) const override
+    {
+        return V2DLtTranslate(0, 5000.0 * (spreadNumber + 1));
+    }
+    bool m_bDouble = true;
+};
+
+} // namespace
+
+// A double master lies under the whole spread: its right page's objects
+// wrap frames on the right page where they show, not one page further.
+TEST_F(TextWrapTest, ADoubleMasterWrapsFramesUnderTheWholeSpread)
+{
+    DoubleMasterModel model;
+    m_document.m_pDocModel = &model;
+    m_pMaster->InsertPage(new Page(CRect(kPageWidth, 0, 2 * kPageWidth, kPageHeight)), nullptr, -1);
+    // On the master's right page, 150,000 across and 120,000 down it.
+    m_pMaster->AddObject(Rectangle(kPageWidth + 150000, 120000, 40000, 30000), true);
+    m_pPages->UpdateTextWrap(nullptr);
+    // Drawn at the inverse of the spread's offset (5,000 up).
+    EXPECT_EQ(ShapeBoxes(), (std::vector<CRect>{CRect(50000, 15000, 90000, 45000)}));
+
+    // A single master per page goes to the page's corner, far off the frame.
+    model.m_bDouble = false;
+    m_pPages->UpdateTextWrap(nullptr);
+    EXPECT_TRUE(ShapeBoxes().empty());
+    m_document.m_pDocModel = nullptr;
 }
 
 TEST_F(TextWrapTest, AFrameOnAMasterWrapsAroundTheMastersObjects)

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "commands/CmdTransaction.h"
+#include "commands/FrameMarginsCmd.h"
+#include "commands/SizeItemsCmd.h"
+#include "document/DornelDoc.h"
+#include "document/text/StoryRoot.h"
+#include "model/Selection.h"
+#include "model/text/Frame.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CWrapShape.h"
+#include "support/TestShape.h"
+#include "support/document/DocumentFixture.h"
+
+namespace {
+
+// A frame beside "K" on the fixture's third spread, with a wrapping square
+// "W" over it and a larger square "R" that does not wrap, to size against.
+struct WrapDocument
+{
+    WrapDocument()
+    {
+        DrawObject* k = fixture.Find(u"K");
+        frame = new Frame;
+        frame->SetSize(CSize(300000, 200000));
+        frame->AttachStoryLayout(&fixture.GetDocument().GetTextRoot(), nullptr);
+        frame->SetColumnCount(1);
+        k->InsertAfter(frame);
+        wrapping = Square(u"W", 40000, 40000, 20000);
+        wrapping->SetWrapOutlineRect(CRect(0, 0, 0, 0), 2, 0);
+        frame->InsertAfter(wrapping);
+        reference = Square(u"R", 100000, 100000, 60000);
+        wrapping->InsertAfter(reference);
+        fixture.GetDocument().UpdateAllViews(nullptr, 17, nullptr);
+    }
+
+    static TestShape* Square(const char16_t* label, int x, int y, int side)
+    {
+        auto* shape = new TestShape(VCRect(0, 0, side, side));
+        shape->SetLabel(label);
+        shape->SetTransform(V2DLtGeneral(1, 0, 0, 1, x, y));
+        return shape;
+    }
+
+    // The boxes of the frame's wrap shapes, in its own coordinates.
+    std::vector<CRect> WrapBoxes() const
+    {
+        std::vector<CRect> boxes;
+        for (const auto& shape : frame->GetWrapShapes())
+            boxes.push_back(shape->GetPolyPolygonBBox());
+        return boxes;
+    }
+
+    void Run(SelectionCmd* command, std::initializer_list<DrawObject*> objects)
+    {
+        Selection selection(&fixture.GetDocument());
+        for (DrawObject* object : objects)
+            selection.AddObject(object);
+        CmdTransaction transaction(&fixture.GetDocument(), CString());
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(command), &selection);
+    }
+
+    VCCmdStack& Stack() { return *fixture.GetDocument().GetCmdStack(); }
+
+    DocumentFixture fixture;
+    Frame* frame = nullptr;
+    TestShape* wrapping = nullptr;
+    TestShape* reference = nullptr;
+};
+
+} // namespace
+
+// Commands that reshape objects send the text-wrap hint, and the document
+// recomputes the wrap: the frame's shape follows the object through Do, Undo
+// and Redo.
+TEST(TextWrapFollowsCmdTest, SizingAWrappingObjectReshapesTheFramesWrapEachWay)
+{
+    WrapDocument doc;
+    const std::vector<CRect> before = doc.WrapBoxes();
+    ASSERT_EQ(before, (std::vector<CRect>{CRect(40000, 40000, 60000, 60000)}));
+
+    doc.Run(new SizeItemsCmd(true, true), {doc.wrapping, doc.reference});
+    // Scaled about its own centre to the reference's size.
+    const std::vector<CRect> sized{CRect(20000, 20000, 80000, 80000)};
+    EXPECT_EQ(doc.WrapBoxes(), sized);
+
+    ASSERT_TRUE(doc.Stack().Undo());
+    EXPECT_EQ(doc.WrapBoxes(), before);
+    ASSERT_TRUE(doc.Stack().Redo());
+    EXPECT_EQ(doc.WrapBoxes(), sized);
+}
+
+TEST(TextWrapFollowsCmdTest, TurningAFramesWrapOffAndBackTakesAndGivesItsShapes)
+{
+    WrapDocument doc;
+    ASSERT_EQ(doc.WrapBoxes().size(), 1u);
+    doc.Run(new FrameMarginsCmd(1, 14173, false), {doc.frame});
+    EXPECT_TRUE(doc.WrapBoxes().empty());
+    EXPECT_TRUE(doc.frame->GetFirstColumn()->GetWrapShapes().empty());
+    ASSERT_TRUE(doc.Stack().Undo());
+    EXPECT_EQ(doc.WrapBoxes().size(), 1u);
+    EXPECT_EQ(doc.frame->GetFirstColumn()->GetWrapShapes().size(), 1u);
+    ASSERT_TRUE(doc.Stack().Redo());
+    EXPECT_TRUE(doc.WrapBoxes().empty());
+}
