@@ -190,6 +190,7 @@
 #include "platform/table/CCell.h"
 #include "platform/table/CFactory.h"
 #include "platform/table/CTable.h"
+#include "platform/table/TableFormats.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CFillSolid.h"
 #include "model/text/GlyphFieldDateTime.h"
@@ -598,6 +599,25 @@ void TableSeeds()
     Table::CTable empty;
     Seed("table_archive", "empty", Archive([&](CArchive& ar) { empty.Serialize(ar); }), 0);
     Seed("table_properties", "table", Properties([&](VCClassProperty& node) { table.GetProperties(&node); }), 0);
+
+    Table::TableFormats formats;
+    Table::TableFormat banded(CString(u"Banded"));
+    banded.SetProtected(true);
+    banded.SetHeaderFooterRows(1, 1);
+    Table::CellFormat head(CString(u"Head"));
+    head.SetBrushFill(&fill);
+    head.GetBorder(3).SetLineStyle(&line);
+    head.SetNumberFormat(&percent);
+    head.SetMargin(CRect(100, 200, 300, 400));
+    banded.SetCellFormat(Table::Designation::Header, head);
+    formats.Save(banded);
+    Table::TableFormat month(CString(u"Month"));
+    month.SetCalendarFormat(true);
+    formats.Save(month);
+    Seed("table_formats", "formats", Properties([&](VCClassProperty& node) { formats.GetProperties(&node); }), 0);
+    table.SetTableFormat(&banded, true);
+    Seed("table_properties", "table-format",
+         Properties([&](VCClassProperty& node) { table.GetProperties(&node); }), 0);
 }
 
 void InstantEffectsSeeds()

@@ -28,6 +28,7 @@
 #include "model/site/WebSiteProperties.h"
 #include "model/styles/ObStyleSheet.h"
 #include "model/visitors/InfoVisitor.h"
+#include "model/visitors/TableFormatVisitor.h"
 #include "platform/common/AtomicReplace.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
@@ -387,6 +388,18 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
          [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_nSitemapFrequencyOption; }},
         {u"SitemapPriorityOption", K::Int, 8, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_nSitemapPriorityOption; }},
         {u"LastInitTemplate", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strLastInitTemplate; }},
+        // Only the formats the tables use are stored; reading merges them
+        // into the list, a refused list leaving it as it was.
+        {u"TableFormats", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) {
+             TableFormatVisitor used;
+             used.VisitDocument(&d);
+             WriteObjectProperty(fork, u"TableFormats", &used.GetFormats());
+         },
+         [](DornelDoc& d, IClassProperty* fork) {
+             if (IClassProperty* stored = fork->FindChild(u"TableFormats"))
+                 d.m_pTableFormats->SetProperties(stored);
+         }},
         {u"LastPublishFolder", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strLastPublishFolder; },
          KeyWhen::OutsideWizardMode},
         {u"LastFTPAccount", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strLastFTPAccount; },
@@ -915,6 +928,7 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     std::swap(m_pObjectStyleSheet, loaded.m_pObjectStyleSheet);
     std::swap(m_pWebSiteProperties, loaded.m_pWebSiteProperties);
     std::swap(m_pBookmarks, loaded.m_pBookmarks);
+    std::swap(m_pTableFormats, loaded.m_pTableFormats);
     std::swap(m_pRootStorage, loaded.m_pRootStorage);
     std::swap(m_pSiteResources, loaded.m_pSiteResources);
     std::swap(m_pFavIcon, loaded.m_pFavIcon);

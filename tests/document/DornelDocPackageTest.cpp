@@ -21,6 +21,12 @@
 #include "document/gallery/CacheFolder.h"
 #include "model/ModelServices.h"
 #include "model/DrawObject.h"
+#include "model/Layer.h"
+#include "model/tables/TableObject.h"
+#include "model/visitors/TableFormatVisitor.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/table/CCell.h"
+#include "platform/table/TableFormats.h"
 #include "model/Page.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModelSingle.h"
@@ -965,4 +971,56 @@ TEST_F(PackageTest, APackageOffersExtractionIntoAFolderOfItsName)
     EXPECT_FALSE(opened.GetKeyValues().m_bPackage);
     EXPECT_EQ(opened.GetSaveMode(), 0);
     EXPECT_TRUE(QFileInfo(chosen + QStringLiteral("/Harbour site.tsy")).isDir());
+}
+
+// The document stores the formats its tables use, once by GUID, and reading
+// puts them in the list of the document that opens it.
+TEST_F(PackageTest, TheFormatsTablesUseComeBackInTheOpenedDocumentsList)
+{
+    DocumentFixture fixture;
+    MakeRich(fixture);
+    DornelDoc& doc = fixture.GetDocument();
+    auto* layer = dynamic_cast<Layer*>(fixture.Find(u"A")->GetParent());
+    ASSERT_NE(layer, nullptr);
+
+    const VorelGDI::CFillSolid red(0xff0000);
+    Table::TableFormat custom(CString(u"Custom"));
+    custom.SetProtected(true);
+    custom.SetHeaderFooterRows(1, 0);
+    Table::CellFormat head(CString(u"Head"));
+    head.SetBrushFill(&red);
+    custom.SetCellFormat(Table::Designation::Header, head);
+    Table::TableFormat unused(CString(u"Unused"));
+    doc.GetTableFormats()->Save(unused);
+    // Two tables with the format, one without any.
+    const Table::TableFormat* const uses[] = {&custom, &custom, nullptr};
+    for (const Table::TableFormat* format : uses) {
+        auto* table = new TableObject;
+        table->SetSize(CSize(144000, 72000));
+        table->InitTable(&doc, 2, 2, false);
+        table->SetTableFormat(format, true);
+        layer->AddObject(table, true);
+    }
+    const QString path = File("formats.tsy");
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+    const QByteArray xml = Package::Read(path).bytes.at(QStringLiteral("document.xml"));
+    const QByteArray guid = custom.GetGuid().ToQString().toUtf8();
+    EXPECT_EQ(xml.count(guid), 1);
+    EXPECT_FALSE(xml.contains(unused.GetGuid().ToQString().toUtf8()));
+
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    ASSERT_TRUE(opened.OpenPackage(CString(path)));
+    const Table::TableFormat* read = opened.GetTableFormats()->GetByGuid(custom.GetGuid());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetName(), CString(u"Custom"));
+    EXPECT_TRUE(read->IsProtected());
+    EXPECT_EQ(read->GetHeaderRows(), 1);
+    ASSERT_NE(read->GetCellFormat(Table::Designation::Header).GetBrushFill(), nullptr);
+    EXPECT_EQ(opened.GetTableFormats()->GetByGuid(unused.GetGuid()), nullptr);
+    // The tables kept their format too.
+    TableFormatVisitor used;
+    used.VisitDocument(&opened);
+    ASSERT_EQ(used.GetFormats().GetCount(), 1);
+    EXPECT_TRUE(used.GetFormats().GetAt(0)->MatchesGuid(custom.GetGuid()));
 }

@@ -396,7 +396,6 @@ enum BorderFlags : BYTE
 {
     Hidden = 1
 };
-constexpr LONG kMaxMargin = 100000000;
 
 void WriteFill(CArchive& ar, const VorelGDI::CFill* fill)
 {
@@ -441,32 +440,6 @@ bool CCell::HasValidSettings() const
            inRange(m_margins.right) && inRange(m_margins.bottom) && inRange(m_nMinWidth) && inRange(m_nMinHeight);
 }
 
-namespace {
-bool ExchangeBorder(PropertyExchange& ex, CCellBorder& border)
-{
-    using Kernel::Props::Exchange;
-    using Kernel::Props::ExchangeObject;
-    bool hidden = border.IsHidden();
-    std::unique_ptr<VorelGDI::CFill> fill, transparency;
-    std::unique_ptr<VorelGDI::CLineStyle> style;
-    auto none = [] { return nullptr; };
-    if (!Exchange(ex, CString(u"Hidden"), hidden, false) ||
-        !ExchangeObject(ex, CString(u"PenFill"), const_cast<VorelGDI::CFill*>(border.GetPenFill()), fill, none) ||
-        !ExchangeObject(ex, CString(u"PenTransparency"), const_cast<VorelGDI::CFill*>(border.GetPenTransparency()),
-                        transparency, none) ||
-        !ExchangeObject(ex, CString(u"LineStyle"), const_cast<VorelGDI::CLineStyle*>(border.GetLineStyle()), style,
-                        none))
-        return false;
-    if (ex.IsLoading()) {
-        border.SetPenFill(fill.get());
-        border.SetPenTransparency(transparency.get());
-        border.SetLineStyle(style.get());
-        border.SetHidden(hidden);
-    }
-    return true;
-}
-} // namespace
-
 bool CCell::ExchangeProperties(PropertyExchange& ex)
 {
     using Kernel::Props::Exchange;
@@ -475,9 +448,7 @@ bool CCell::ExchangeProperties(PropertyExchange& ex)
                        (m_breaks[2] ? BreakBottom : 0) | (m_breaks[3] ? BreakRight : 0));
     int left = m_margins.left, top = m_margins.top, right = m_margins.right, bottom = m_margins.bottom;
     CString formula = m_formula;
-    CString pattern = m_format ? m_format->GetPattern() : CString();
-    bool hasFormat = m_format != nullptr;
-    int places = m_format ? m_format->GetDecimalPlaces() : 0;
+    std::unique_ptr<CTableFormat> numberFormat(ex.IsStoring() && m_format ? m_format->Clone() : nullptr);
     std::unique_ptr<VorelGDI::CFill> fill, transparency;
     auto none = [] { return nullptr; };
     CCell read;
@@ -489,26 +460,16 @@ bool CCell::ExchangeProperties(PropertyExchange& ex)
         !Exchange(ex, CString(u"MarginRight"), right, 0) || !Exchange(ex, CString(u"MarginBottom"), bottom, 0) ||
         !Exchange(ex, CString(u"MinWidth"), ex.IsStoring() ? m_nMinWidth : read.m_nMinWidth, 0) ||
         !Exchange(ex, CString(u"MinHeight"), ex.IsStoring() ? m_nMinHeight : read.m_nMinHeight, 0) ||
-        !Exchange(ex, CString(u"Formula"), formula) || !Exchange(ex, CString(u"HasNumberFormat"), hasFormat, false) ||
-        !Exchange(ex, CString(u"NumberFormat"), pattern) ||
-        !Exchange(ex, CString(u"DecimalPlaces"), places, 0) ||
+        !Exchange(ex, CString(u"Formula"), formula) || !ExchangeNumberFormat(ex, numberFormat) ||
         !ExchangeObject(ex, CString(u"Fill"), m_brushFill.get(), fill, none) ||
         !ExchangeObject(ex, CString(u"Transparency"), m_brushTransparency.get(), transparency, none))
         return false;
     // The borders and the story are child nodes.
     CCellBorder borders[2] = {m_borders[0], m_borders[1]};
     const char16_t* const borderKeys[2] = {u"LeftBorder", u"TopBorder"};
-    for (int i = 0; i < 2; ++i) {
-        IClassProperty* node = ex.IsStoring() ? ex.GetNode()->AddChild(CString(borderKeys[i]))
-                                              : ex.GetNode()->FindChild(CString(borderKeys[i]));
-        if (node) {
-            PropertyExchange child = ex.Child(node);
-            if (!ExchangeBorder(child, borders[i]))
-                return false;
-        } else if (ex.IsLoading()) {
-            borders[i] = CCellBorder();
-        }
-    }
+    for (int i = 0; i < 2; ++i)
+        if (!borders[i].ExchangeProperties(ex, CString(borderKeys[i])))
+            return false;
     Kernel::CPtr<Story::CStory> story;
     if (ex.IsStoring()) {
         if (m_story && !m_story->GetProperties(ex.GetNode()->AddChild(CString(u"Story"))))
@@ -522,8 +483,7 @@ bool CCell::ExchangeProperties(PropertyExchange& ex)
     }
     read.m_margins = CRect(left, top, right, bottom);
     if (breaks > (BreakLeft | BreakTop | BreakBottom | BreakRight) || !read.HasValidSettings() ||
-        (!formula.IsEmpty() && !CExpression::IsExpression(formula)) || places < CTableFormat::kAutoPlaces ||
-        places > CTableFormat::kMaxPlaces)
+        (!formula.IsEmpty() && !CExpression::IsExpression(formula)))
         return false;
     m_breaks[0] = breaks & BreakLeft;
     m_breaks[1] = breaks & BreakTop;
@@ -539,14 +499,7 @@ bool CCell::ExchangeProperties(PropertyExchange& ex)
     m_brushTransparency = CopyFill(transparency.get());
     m_borders[0] = borders[0];
     m_borders[1] = borders[1];
-    m_format.reset();
-    if (hasFormat) {
-        m_format = std::make_unique<CTableFormat>(pattern);
-        // Optional places come from the pattern; only a changed count is
-        // stored apart from it.
-        if (places != m_format->GetDecimalPlaces())
-            m_format->SetDecimalPlaces(places);
-    }
+    m_format = std::move(numberFormat);
     m_formula = formula;
     m_expression.reset(formula.IsEmpty() ? nullptr : new CExpression(formula));
     m_value = CValue();

@@ -48,6 +48,8 @@ enum Type : int
 class CCell : public Kernel::CRefCount, public Story::CFrame
 {
 public:
+    // Margins and minimum sizes beyond this are refused when read.
+    static constexpr LONG kMaxMargin = 100000000;
     CCell() = default;
     explicit CCell(CTable* table) : m_pTable(table) {}
     // Copies everything but the table, position and content objects; the

@@ -1,5 +1,8 @@
 #include "platform/table/CCellBorder.h"
 
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/kernel/PropertyValues.h"
+
 namespace Table {
 
 std::unique_ptr<VorelGDI::CFill> CopyFill(const VorelGDI::CFill* fill)
@@ -72,6 +75,34 @@ bool CCellBorder::operator==(const CCellBorder& other) const
                            (m_lineStyle && other.m_lineStyle && *m_lineStyle == *other.m_lineStyle);
     return sameStyle && SameFill(m_penFill.get(), other.m_penFill.get()) &&
            SameFill(m_penTransparency.get(), other.m_penTransparency.get()) && m_bHidden == other.m_bHidden;
+}
+
+bool CCellBorder::ExchangeProperties(PropertyExchange& outer, const CString& key)
+{
+    using Kernel::Props::Exchange;
+    using Kernel::Props::ExchangeObject;
+    IClassProperty* node = outer.IsStoring() ? outer.GetNode()->AddChild(key) : outer.GetNode()->FindChild(key);
+    if (!node) {
+        *this = CCellBorder();
+        return true;
+    }
+    PropertyExchange ex = outer.Child(node);
+    bool hidden = m_bHidden;
+    std::unique_ptr<VorelGDI::CFill> fill, transparency;
+    std::unique_ptr<VorelGDI::CLineStyle> style;
+    auto none = [] { return nullptr; };
+    if (!Exchange(ex, CString(u"Hidden"), hidden, false) ||
+        !ExchangeObject(ex, CString(u"PenFill"), m_penFill.get(), fill, none) ||
+        !ExchangeObject(ex, CString(u"PenTransparency"), m_penTransparency.get(), transparency, none) ||
+        !ExchangeObject(ex, CString(u"LineStyle"), m_lineStyle.get(), style, none))
+        return false;
+    if (ex.IsLoading()) {
+        SetPenFill(fill.get());
+        SetPenTransparency(transparency.get());
+        SetLineStyle(style.get());
+        m_bHidden = hidden;
+    }
+    return true;
 }
 
 } // namespace Table

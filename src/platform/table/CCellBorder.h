@@ -5,6 +5,8 @@
 #include "platform/gdi/CFill.h"
 #include "platform/gdi/CLineStyle.h"
 
+class PropertyExchange;
+
 namespace Table {
 
 // One edge of a cell: the line drawn there and how. A border without a
@@ -36,6 +38,10 @@ public:
 
     // Same line, fills and flag.
     bool operator==(const CCellBorder& other) const;
+
+    // The border as a child node of that key; a missing child reads as no
+    // border, and a refused one leaves the border as it was.
+    bool ExchangeProperties(PropertyExchange& ex, const CString& key);
 
 private:
     std::unique_ptr<VorelGDI::CFill> m_penFill;

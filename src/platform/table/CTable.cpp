@@ -206,6 +206,11 @@ bool CTable::GetProperties(IClassProperty* node)
         !Kernel::Props::Exchange(ex, CString(u"ColumnLines"), xs) ||
         !Kernel::Props::Exchange(ex, CString(u"RowLines"), ys))
         return false;
+    if (m_format) {
+        PropertyExchange child = ex.Child(node->AddChild(CString(u"TableFormat")));
+        if (!m_format->ExchangeProperties(child))
+            return false;
+    }
     for (const auto& cell : m_cells) {
         PropertyExchange child = ex.Child(node->AddChild(CString(u"Cell")));
         if (!cell->ExchangeProperties(child))
@@ -225,6 +230,13 @@ bool CTable::SetProperties(IClassProperty* node)
         !Kernel::Props::Exchange(ex, CString(u"ColumnLines"), xs) ||
         !Kernel::Props::Exchange(ex, CString(u"RowLines"), ys) || !ParseLines(xs, posX) || !ParseLines(ys, posY))
         return false;
+    std::unique_ptr<TableFormat> format;
+    if (IClassProperty* stored = node->FindChild(CString(u"TableFormat"))) {
+        format = std::make_unique<TableFormat>(CString());
+        PropertyExchange formatEx = ex.Child(stored);
+        if (!format->ExchangeProperties(formatEx))
+            return false;
+    }
     QVector<IClassProperty*> children;
     node->GetChildren(CString(u"Cell"), children);
     const ULONGLONG places = ULONGLONG(posX.GetCount()) * ULONGLONG(posY.GetCount());
@@ -242,7 +254,10 @@ bool CTable::SetProperties(IClassProperty* node)
             return false;
         cells.push_back(std::move(cell));
     }
-    return Install(name, unit, posX, posY, std::move(cells));
+    if (!Install(name, unit, posX, posY, std::move(cells)))
+        return false;
+    m_format = std::move(format);
+    return true;
 }
 
 bool CTable::AreBreaksConsistent() const

@@ -1,5 +1,8 @@
 #include "platform/table/CTableFormat.h"
 
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/kernel/PropertyValues.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -95,6 +98,32 @@ CString CTableFormat::GetString(const CValue& value) const
     // The sign goes before a currency symbol or other prefix.
     return CString((negative ? locale.negativeSign() : QString()) + literal(m_prefix) + digits.ToQString() +
                    literal(m_suffix));
+}
+
+bool ExchangeNumberFormat(PropertyExchange& ex, std::unique_ptr<CTableFormat>& format)
+{
+    using Kernel::Props::Exchange;
+    CString pattern = format ? format->GetPattern() : CString();
+    bool hasFormat = format != nullptr;
+    int places = format ? format->GetDecimalPlaces() : 0;
+    if (!Exchange(ex, CString(u"HasNumberFormat"), hasFormat, false) ||
+        !Exchange(ex, CString(u"NumberFormat"), pattern) || !Exchange(ex, CString(u"DecimalPlaces"), places, 0))
+        return false;
+    if (ex.IsStoring())
+        return true;
+    if (places < CTableFormat::kAutoPlaces || places > CTableFormat::kMaxPlaces)
+        return false;
+    if (!hasFormat) {
+        format.reset();
+        return true;
+    }
+    auto read = std::make_unique<CTableFormat>(pattern);
+    // Optional places come from the pattern; only a changed count is
+    // stored apart from it.
+    if (places != read->GetDecimalPlaces())
+        read->SetDecimalPlaces(places);
+    format = std::move(read);
+    return true;
 }
 
 } // namespace Table

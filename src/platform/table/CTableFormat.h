@@ -3,6 +3,10 @@
 #include "platform/mfc/CString.h"
 #include "platform/table/CValue.h"
 
+#include <memory>
+
+class PropertyExchange;
+
 namespace Table {
 
 // How a cell shows a number. A pattern is written with '0' for a digit
@@ -57,5 +61,10 @@ private:
     int m_nSecondPlaces = 0;
     int m_nMinWhole = 1;
 };
+
+// A cell's or a cell style's number format as three keys: whether there is
+// one, its pattern and its places when they differ from the pattern's.
+// Loading replaces format (null for none) only when the keys are valid.
+bool ExchangeNumberFormat(PropertyExchange& ex, std::unique_ptr<CTableFormat>& format);
 
 } // namespace Table

@@ -1,6 +1,8 @@
 #include "platform/table/CellFormat.h"
 
 #include "platform/table/CCell.h"
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/kernel/PropertyValues.h"
 
 namespace Table {
 
@@ -37,6 +39,38 @@ void CellFormat::ApplyTo(CCell& cell) const
     if (m_numberFormat)
         cell.SetFormat(m_numberFormat.get());
     cell.SetMargin(m_margins);
+}
+
+bool CellFormat::ExchangeProperties(PropertyExchange& ex)
+{
+    using Kernel::Props::Exchange;
+    using Kernel::Props::ExchangeObject;
+    static const char16_t* const borderKeys[4] = {u"LeftBorder", u"TopBorder", u"RightBorder", u"BottomBorder"};
+    CellFormat read;
+    CellFormat& target = ex.IsStoring() ? *this : read;
+    int margins[4] = {m_margins.left, m_margins.top, m_margins.right, m_margins.bottom};
+    std::unique_ptr<VorelGDI::CFill> fill;
+    std::unique_ptr<CTableFormat> numberFormat(ex.IsStoring() && m_numberFormat ? m_numberFormat->Clone() : nullptr);
+    auto none = [] { return nullptr; };
+    if (!Exchange(ex, CString(u"Name"), target.m_strName) ||
+        !ExchangeObject(ex, CString(u"Fill"), m_brushFill.get(), fill, none) ||
+        !ExchangeNumberFormat(ex, numberFormat) || !Exchange(ex, CString(u"MarginLeft"), margins[0], 0) ||
+        !Exchange(ex, CString(u"MarginTop"), margins[1], 0) || !Exchange(ex, CString(u"MarginRight"), margins[2], 0) ||
+        !Exchange(ex, CString(u"MarginBottom"), margins[3], 0))
+        return false;
+    for (int side = 0; side < 4; ++side)
+        if (!target.m_borders[side].ExchangeProperties(ex, CString(borderKeys[side])))
+            return false;
+    if (ex.IsStoring())
+        return true;
+    for (int margin : margins)
+        if (margin < 0 || margin > CCell::kMaxMargin)
+            return false;
+    read.m_brushFill = std::move(fill);
+    read.m_numberFormat = std::move(numberFormat);
+    read.m_margins = CRect(margins[0], margins[1], margins[2], margins[3]);
+    *this = read;
+    return true;
 }
 
 } // namespace Table

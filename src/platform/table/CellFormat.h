@@ -7,6 +7,8 @@
 #include "platform/table/CCellBorder.h"
 #include "platform/table/CTableFormat.h"
 
+class PropertyExchange;
+
 namespace Table {
 
 class CCell;
@@ -37,6 +39,9 @@ public:
     // Fill, number format, margins and the left and top borders (the right
     // and bottom ones are the neighbours').
     void ApplyTo(CCell& cell) const;
+
+    // Loading replaces the style only when every value is accepted.
+    bool ExchangeProperties(PropertyExchange& ex);
 
 private:
     CString m_strName;

@@ -6,6 +6,8 @@
 
 #include "platform/table/CCell.h"
 #include "platform/table/CTable.h"
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/kernel/PropertyValues.h"
 
 namespace Table {
 
@@ -63,6 +65,62 @@ void TableFormat::ApplyTo(CTable& table) const
             cell->SetDesignation(designation);
             GetCellFormat(designation).ApplyTo(*cell);
         }
+}
+
+bool TableFormat::ExchangeProperties(PropertyExchange& ex)
+{
+    using Kernel::Props::Exchange;
+    TableFormat read(*this);
+    TableFormat& target = ex.IsStoring() ? *this : read;
+    if (ex.IsLoading()) {
+        read.m_strGuid.Empty();
+        read.m_cellFormats.assign(size_t(kDesignations), CellFormat());
+    }
+    if (!Exchange(ex, CString(u"Name"), target.m_strName) || !Exchange(ex, CString(u"Comment"), target.m_strComment) ||
+        !Exchange(ex, CString(u"Guid"), target.m_strGuid) ||
+        !Exchange(ex, CString(u"Protected"), target.m_bProtected, false) ||
+        !Exchange(ex, CString(u"Calendar"), target.m_bCalendar, false) ||
+        !Exchange(ex, CString(u"HeaderRows"), target.m_nHeaderRows, 0) ||
+        !Exchange(ex, CString(u"FooterRows"), target.m_nFooterRows, 0))
+        return false;
+    if (ex.IsStoring()) {
+        for (int designation = 0; designation < kDesignations; ++designation) {
+            PropertyExchange child = ex.Child(ex.GetNode()->AddChild(CString(u"CellFormat")));
+            int stored = designation;
+            Exchange(child, CString(u"Designation"), stored, -1);
+            if (!m_cellFormats[size_t(designation)].ExchangeProperties(child))
+                return false;
+        }
+        return true;
+    }
+    if (QUuid::fromString(read.m_strGuid.ToQString()).isNull() || read.m_nHeaderRows < 0 ||
+        read.m_nHeaderRows > kMaxBorderRows || read.m_nFooterRows < 0 || read.m_nFooterRows > kMaxBorderRows)
+        return false;
+    QVector<IClassProperty*> children;
+    ex.GetNode()->GetChildren(CString(u"CellFormat"), children);
+    if (children.size() > kDesignations)
+        return false;
+    std::vector<bool> seen(size_t(kDesignations), false);
+    for (IClassProperty* node : children) {
+        PropertyExchange child = ex.Child(node);
+        int designation = -1;
+        if (!Exchange(child, CString(u"Designation"), designation, -1) || designation < 0 ||
+            designation >= kDesignations || seen[size_t(designation)])
+            return false;
+        seen[size_t(designation)] = true;
+        if (!read.m_cellFormats[size_t(designation)].ExchangeProperties(child))
+            return false;
+    }
+    // GUIDs are compared without case; the stored spelling is kept.
+    m_strName = read.m_strName;
+    m_strComment = read.m_strComment;
+    m_strGuid = read.m_strGuid;
+    m_bProtected = read.m_bProtected;
+    m_bCalendar = read.m_bCalendar;
+    m_nHeaderRows = read.m_nHeaderRows;
+    m_nFooterRows = read.m_nFooterRows;
+    m_cellFormats = std::move(read.m_cellFormats);
+    return true;
 }
 
 } // namespace Table

@@ -5,6 +5,8 @@
 #include "platform/mfc/CString.h"
 #include "platform/table/CellFormat.h"
 
+class PropertyExchange;
+
 namespace Table {
 
 class CTable;
@@ -45,6 +47,13 @@ public:
     // Designates the table's cells by their rows and columns and gives each
     // the style of its designation.
     void ApplyTo(CTable& table) const;
+
+    // Loading replaces the format only when every value is accepted: a GUID,
+    // header and footer counts in range and each designation's style once.
+    bool ExchangeProperties(PropertyExchange& ex);
+
+    // More header or footer rows than this are refused when read.
+    static constexpr int kMaxBorderRows = 1000;
 
 private:
     CString m_strName;

@@ -1,5 +1,8 @@
 #include "platform/table/TableFormats.h"
 
+#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
+
 namespace Table {
 
 const TableFormat* TableFormats::GetAt(int index) const
@@ -90,6 +93,41 @@ TableFormats& TableFormats::GetDefaults()
 {
     static TableFormats defaults;
     return defaults;
+}
+
+bool TableFormats::GetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Store);
+    for (const auto& format : m_formats) {
+        PropertyExchange child = ex.Child(node->AddChild(CString(u"TableFormat")));
+        if (!format->ExchangeProperties(child))
+            return false;
+    }
+    return true;
+}
+
+bool TableFormats::SetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Load);
+    QVector<IClassProperty*> children;
+    node->GetChildren(CString(u"TableFormat"), children);
+    if (children.size() > kMaxStoredFormats)
+        return false;
+    std::vector<std::unique_ptr<TableFormat>> read;
+    read.reserve(size_t(children.size()));
+    for (IClassProperty* child : children) {
+        auto format = std::make_unique<TableFormat>(CString());
+        PropertyExchange childEx = ex.Child(child);
+        if (!format->ExchangeProperties(childEx))
+            return false;
+        for (const auto& earlier : read)
+            if (earlier->MatchesGuid(format->GetGuid()))
+                return false;
+        read.push_back(std::move(format));
+    }
+    for (auto& format : read)
+        Replace(std::move(format));
+    return true;
 }
 
 } // namespace Table

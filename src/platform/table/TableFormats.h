@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CString.h"
 #include "platform/table/TableFormat.h"
 
@@ -11,13 +12,13 @@ namespace Table {
 // The table auto-formats a document offers, in the order they are listed.
 // Formats are found by GUID; names are only shown. A document starts from
 // the application's default formats.
-class TableFormats
+class TableFormats : public IPropHandler
 {
 public:
     TableFormats() = default;
     TableFormats(const TableFormats&) = delete;
     TableFormats& operator=(const TableFormats&) = delete;
-    virtual ~TableFormats() = default;
+    ~TableFormats() override = default;
 
     int GetCount() const { return static_cast<int>(m_formats.size()); }
     // Null (or empty) outside the list.
@@ -42,6 +43,15 @@ public:
     void Replace(std::unique_ptr<TableFormat> format);
     // Protected formats stay; false then, or when the GUID is not listed.
     bool Delete(const CString& guid);
+
+    // The whole list as one child "TableFormat" per format, in order.
+    bool GetProperties(IClassProperty* node) override;
+    // Reads the stored formats into the list: each takes the place of the
+    // format of its GUID or is added. A refused tree (a bad format, a GUID
+    // twice, more than kMaxStoredFormats) leaves the list unchanged.
+    bool SetProperties(IClassProperty* node) override;
+    static constexpr int kMaxStoredFormats = 10000;
+    const char* GetRuntimeClassName() const override { return "TableFormats"; }
 
     // The application's default formats, shared by every new document.
     static TableFormats& GetDefaults();
