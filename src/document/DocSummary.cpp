@@ -129,9 +129,10 @@ int DocSummary::ReadSummaryFork(VCClassProperty& fork)
     return objectCount;
 }
 
-DocSummary::HRESULT DocSummary::WritePreviewJpeg(VCCompressionArchive& archive)
+DocSummary::HRESULT DocSummary::WritePreviewJpeg(VCCompressionArchive& archive, bool refresh)
 {
-    UpdateThumbnails();
+    if (refresh)
+        UpdateThumbnails();
     // Template authoring makes no preview; its saves must not fail for it.
     if (!m_pPreview)
         return m_Document.GetSpreadCount() > 0 && !IDocumentHost::TemplateMode() ? E_FAIL : S_OK;

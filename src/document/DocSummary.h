@@ -61,7 +61,8 @@ public:
     int ReadSummaryFork(VCClassProperty& fork);
 
     // S_OK, E_FAIL or E_OUTOFMEMORY.
-    HRESULT WritePreviewJpeg(VCCompressionArchive& archive);
+    // Renders the thumbnails first unless the caller just did.
+    HRESULT WritePreviewJpeg(VCCompressionArchive& archive, bool refresh = true);
     // The bitmap of "preview.jpg", null when there is none or it does not
     // read as a picture.
     static QImage ReadPackagePreview(VCCompressionArchive& archive);

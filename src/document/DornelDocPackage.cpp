@@ -602,9 +602,12 @@ int DornelDoc::SavePackage(VCCompressionArchive& archive, DornelBinaryMarshall* 
             archive.SetLastIfError(VCCompressionArchive::kFailed);
         }
         if (archive.GetLastError() >= 0) {
-            // An auto-save is no revision of the user's file.
-            if (!m_bAutoSaving)
+            // An auto-save is no revision of the user's file. The summary
+            // carries the thumbnail of what is saved, not of the last save.
+            if (!m_bAutoSaving) {
                 m_pSummary->UpdateSummaryForSave();
+                m_pSummary->UpdateThumbnails();
+            }
             m_pSummary->WriteSummaryFork(*store.GetFork(kSummaryFork), count);
             if (m_nSaveMode & kSaveFonts)
                 WriteEmbeddedFonts(store.GetFork(u"fonts"));
@@ -621,7 +624,7 @@ int DornelDoc::SavePackage(VCCompressionArchive& archive, DornelBinaryMarshall* 
             m_pWizardDocument->m_bAutoSaving = m_bAutoSaving;
             archive.SetLastIfError(m_pWizardDocument->SavePackage(archive, nullptr, false));
         }
-        if (!m_bAutoSaving && GetSpreadCount() > 0 && m_pSummary->WritePreviewJpeg(archive) < 0)
+        if (!m_bAutoSaving && GetSpreadCount() > 0 && m_pSummary->WritePreviewJpeg(archive, false) < 0)
             archive.SetLastIfError(VCCompressionArchive::kFailed);
     }
     if (madeHere)

@@ -12,6 +12,7 @@
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCompressionArchive.h"
 #include "platform/common/VCFFBitmapPreview.h"
+#include "platform/common/VCFFSummaryInfo.h"
 #include "platform/common/VCPropertyForkStore.h"
 #include "platform/common/VCPropertyXml.h"
 #include "platform/kernel/CVariant.h"
@@ -205,6 +206,35 @@ TEST(DocSummaryTest, APackageSummaryReadsWithoutTheDocument)
     ASSERT_EQ(empty.OpenArchive(folder.filePath("empty.zip"), true, true), 0);
     VCFFSummaryInfo none;
     EXPECT_FALSE(DocSummary::ReadPackageSummary(empty, none));
+}
+
+// The package's summary shows what was saved: on a first save it has a
+// thumbnail, and after the page changes the next save's thumbnail changes.
+TEST(DocSummaryTest, ASavedPackageSummaryCarriesTheThumbnailOfWhatWasSaved)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const CString path = folder.filePath("site.zip");
+    DornelDoc document;
+    AddPageSpread(document);
+    const auto savedThumbnail = [&] {
+        VCFFSummaryInfo summary;
+        VCCompressionArchive archive;
+        if (archive.OpenArchive(path) != 0 || !DocSummary::ReadPackageSummary(archive, summary))
+            return QImage();
+        return summary.GetThumbnail();
+    };
+    ASSERT_EQ(document.SavePackageToFile(path, nullptr, false), 0);
+    const QImage first = savedThumbnail();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.size(), QSize(400, 204));
+
+    // The home page becomes square, so its thumbnail changes shape.
+    document.GetSpread(0)->GetPage(0)->SetRect(CRect(0, 0, 360000, 360000));
+    ASSERT_EQ(document.SavePackageToFile(path, nullptr, false), 0);
+    const QImage second = savedThumbnail();
+    ASSERT_FALSE(second.isNull());
+    EXPECT_NE(second.size(), first.size());
 }
 
 } // namespace
