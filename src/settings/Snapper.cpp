@@ -574,6 +574,17 @@ bool SnapPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kindMask, in
     return true;
 }
 
+bool SnapPoint(ISnapView& view, CPoint& point, UINT kinds, UINT excludedKinds, int axes, bool force,
+               bool noExclusions)
+{
+    Spread* spread = view.GetSnapSpreadAt(point);
+    if (!spread || !IsActive(view, force))
+        return false;
+    SnapPaperPoint(view, spread, point, PointKinds(view, kinds & ~excludedKinds), axes,
+                   noExclusions ? nullptr : view.GetSnapExclusions(), nullptr);
+    return true;
+}
+
 bool SnapConnectorPoint(ISnapView& view, CPoint& point, UINT kinds, UINT excludedKinds, int axes, bool force,
                         Selection* excluded, DrawObject** snappedObject)
 {

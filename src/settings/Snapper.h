@@ -85,6 +85,12 @@ bool IsActive(const ISnapView& view, bool force);
 // was taken goes to snappedObject when one is given.
 bool SnapPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kindMask, int mode, bool force,
                DrawObject** snappedObject = nullptr);
+// The same for a paper point on whichever spread lies under it, without the
+// excluded kinds; the view's exclusions (the objects being dragged) give
+// no candidates unless noExclusions is set. False when snapping is off or
+// no spread lies there.
+bool SnapPoint(ISnapView& view, CPoint& point, UINT kinds, UINT excludedKinds, int axes, bool force,
+               bool noExclusions);
 
 // ---- Gestures (the tools' operations). Points and rectangles are in the
 // view's paper coordinates unless they are said to be a spread's; the

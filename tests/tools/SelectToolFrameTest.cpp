@@ -165,3 +165,18 @@ TEST_F(SelectToolFrameTest, HoverOverAPageHint)
     EXPECT_EQ(Tool()->GetHitState(), SelectTool::StateNone);
     EXPECT_EQ(Harness().View().viewport()->cursor().shape(), Qt::ArrowCursor);
 }
+
+TEST_F(SelectToolFrameTest, HoverOverAnOpenPageHintsWindow)
+{
+    auto* hint = new CPageHint(FirstSpread());
+    hint->SetLocation(CPoint(150000, 150000));
+    hint->SetWindowLocation(CPoint(300000, 300000));
+    ASSERT_TRUE(hint->SetWindowState(PageHintActive));
+    FirstSpread()->AddPageHint(hint, false);
+    Harness().View().RedrawAll(true);
+    Harness().Grab();
+    const CRect title = hint->GetTitleRect();
+    ASSERT_FALSE(title.IsRectEmpty()) << "the window was laid out when drawn";
+    Harness().MoveTo(OnFirstSpread(title.CenterPoint().x, title.CenterPoint().y));
+    EXPECT_EQ(Tool()->GetHitState(), SelectTool::StatePageHintOther);
+}

@@ -189,6 +189,14 @@ TEST(SnapperTest, SnapPointTakesTheNearestPageEdgeWithinTheDistanceAndAltInverts
     ASSERT_TRUE(
         Snapper::SnapPoint(view, spread, point, Snapper::kRulerGuides | Snapper::kPageEdges, 3, false));
     EXPECT_EQ(point, onPaper(guideX, page.top + 30000));
+    // Found from the point alone, with the guides excluded: the page edge.
+    point = onPaper(page.left + limit.cx / 3, page.top + 30000);
+    ASSERT_TRUE(Snapper::SnapPoint(view, point, Snapper::kRulerGuides | Snapper::kPageEdges,
+                                   Snapper::kRulerGuides, 3, false, false));
+    EXPECT_EQ(point, onPaper(page.left, page.top + 30000));
+    point = onPaper(page.left + limit.cx / 3, page.top + 30000);
+    ASSERT_TRUE(Snapper::SnapPoint(view, point, Snapper::kRulerGuides | Snapper::kPageEdges, 0, 3, false, false));
+    EXPECT_EQ(point, onPaper(guideX, page.top + 30000));
     const bool visible = layer->GetInfo()->m_Visible;
     layer->GetInfo()->m_Visible = false;
     point = onPaper(page.left + limit.cx / 3, page.top + 30000);
@@ -505,6 +513,12 @@ TEST(SnapperTest, ConnectorEndsTakePortsAndOutlinesOfObjectsNotDragged)
     Snapper::SnapPoint(view, spread, point, Snapper::kObjectOutlines, 3, false, &snapped);
     EXPECT_EQ(point, nearPort);
     EXPECT_EQ(snapped, nullptr);
+    // Found from the point alone: the same, unless exclusions are waived.
+    ASSERT_TRUE(Snapper::SnapPoint(view, point, Snapper::kObjectOutlines, 0, 3, false, false));
+    EXPECT_EQ(point, nearPort);
+    ASSERT_TRUE(Snapper::SnapPoint(view, point, Snapper::kObjectOutlines, 0, 3, false, true));
+    EXPECT_EQ(point, onPaper(325000, 300000));
+    point = nearPort;
     // A connector's own search leaves out the objects its caller names
     // instead, and the kinds it is told to drop.
     point = nearPort;

@@ -23,6 +23,7 @@ QString VCAppRegistry::DefaultInstallFile()
 
 void VCAppRegistry::SetFiles(const QString& userFile, const QString& installFile)
 {
+    const std::lock_guard<std::mutex> lock(m_openLock);
     m_strUserFile = userFile;
     m_strInstallFile = installFile;
     m_bOpened = false;
@@ -32,11 +33,14 @@ VCRegistry* VCAppRegistry::GetRegistry(int type)
 {
     if (type != 0 && type != 2)
         return nullptr;
-    if (!m_bOpened) {
-        // A broken file leaves that registry empty; its error stays readable.
-        m_user.Open(m_strUserFile);
-        m_install.Open(m_strInstallFile);
-        m_bOpened = true;
+    if (!m_bOpened.load(std::memory_order_acquire)) {
+        const std::lock_guard<std::mutex> lock(m_openLock);
+        if (!m_bOpened.load(std::memory_order_relaxed)) {
+            // A broken file leaves that registry empty; its error stays readable.
+            m_user.Open(m_strUserFile);
+            m_install.Open(m_strInstallFile);
+            m_bOpened.store(true, std::memory_order_release);
+        }
     }
     return type == 0 ? &m_user : &m_install;
 }

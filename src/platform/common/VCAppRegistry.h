@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <atomic>
+#include <mutex>
+
 #include "platform/common/VCRegistry.h"
 
 // The application's registries, one object for the program.
@@ -27,5 +30,7 @@ private:
     VCRegistry m_install{2};
     QString m_strUserFile;
     QString m_strInstallFile;
-    bool m_bOpened = false;
+    // Page writers on several threads may be the first to ask.
+    std::atomic<bool> m_bOpened = false;
+    std::mutex m_openLock;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include <QDir>
 #include <QFile>
 
@@ -230,3 +233,23 @@ TEST(AtomicReplace, ReplacesAndRefusesAMissingFolder)
 }
 
 } // namespace
+
+// Pages are written on several threads, and any of them may be the first to
+// ask for a registry: it is read once, and every thread sees its values.
+TEST(VCRegistry, AppRegistryFirstAskedFromManyThreadsReadsItsFilesOnce)
+{
+    StoredRegistry stored;
+    TempDir other;
+    VCAppRegistry* app = VCAppRegistry::Instance();
+    for (int round = 0; round < 20; ++round) {
+        app->SetFiles(other.File(QStringLiteral("user/registry.txt")), stored.path);
+        std::vector<int> seen(8, 0);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < 8; ++i)
+            threads.emplace_back([&, i] { seen[size_t(i)] = app->GetRegistry(2)->GetInt(u"Settings", u"EnableSpreadsheet"); });
+        for (std::thread& thread : threads)
+            thread.join();
+        EXPECT_EQ(seen, std::vector<int>(8, 1)) << "round " << round;
+    }
+    app->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+}
