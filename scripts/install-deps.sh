@@ -17,7 +17,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   libharfbuzz-dev libicu-dev libhyphen-dev hyphen-en-us
   opensp w3c-sgml-lib libxml2-utils fonts-liberation2 chromium
-  python3
+  python3 locales
   zip
 )
 if [ $# -gt 0 ]; then

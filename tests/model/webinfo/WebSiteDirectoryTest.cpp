@@ -16,6 +16,7 @@
 #include "platform/common/VCFF.h"
 #include "platform/mfc/CException.h"
 #include "support/RoundTrip.h"
+#include "support/GermanLocale.h"
 #include "support/TempDir.h"
 
 using namespace NeighbourTest;
@@ -222,42 +223,6 @@ TEST(WebSiteDirectoryTest, SetPathNameSplitsIntoFolderAndName)
 
 namespace {
 
-// A German C library locale, built for the test when the system has none.
-class GermanLocale
-{
-public:
-    GermanLocale()
-    {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8"})
-            if (std::setlocale(LC_ALL, name)) {
-                m_bActive = true;
-                return;
-            }
-        const QString localedef = QStandardPaths::findExecutable(u"localedef"_qs);
-        if (localedef.isEmpty())
-            return;
-        const QString target = m_dir.File(u"de_DE.UTF-8"_qs);
-        if (QProcess::execute(localedef, {u"-i"_qs, u"de_DE"_qs, u"-f"_qs, u"UTF-8"_qs, target}) != 0)
-            return;
-        m_savedPath = qgetenv("LOCPATH");
-        qputenv("LOCPATH", m_dir.Path().toLocal8Bit());
-        m_bActive = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    }
-    ~GermanLocale()
-    {
-        std::setlocale(LC_ALL, "C");
-        if (m_savedPath.isEmpty())
-            qunsetenv("LOCPATH");
-        else
-            qputenv("LOCPATH", m_savedPath);
-    }
-    bool IsActive() const { return m_bActive; }
-
-private:
-    TempDir m_dir;
-    QByteArray m_savedPath;
-    bool m_bActive = false;
-};
 
 } // namespace
 

@@ -22,6 +22,7 @@
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/mfc/COleDateTime.h"
+#include "support/GermanLocale.h"
 #include "support/TempDir.h"
 #include "support/web/HtmlValidation.h"
 #include "support/document/DocumentFixture.h"
@@ -176,11 +177,14 @@ TEST(HTMLExportTest, OutputIsTheSameUnderAGermanNumberLocale)
     ASSERT_TRUE(Export(fixture.GetDocument(), {0, 1}, first.Path(), HTMLExport::ModePublishFolder));
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const char* old = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = old ? old : "C";
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    ASSERT_TRUE(Export(fixture.GetDocument(), {0, 1}, second.Path(), HTMLExport::ModePublishFolder));
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    {
+        GermanLocale german;
+        if (!german.IsActive()) {
+            QLocale::setDefault(previous);
+            GTEST_SKIP() << "no German C library locale could be made";
+        }
+        ASSERT_TRUE(Export(fixture.GetDocument(), {0, 1}, second.Path(), HTMLExport::ModePublishFolder));
+    }
     QLocale::setDefault(previous);
     for (const char* name : {"index.html", "page2.html"})
         EXPECT_EQ(ReadAll(first.File(name)), ReadAll(second.File(name))) << name;
