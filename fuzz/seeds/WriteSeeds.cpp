@@ -166,6 +166,7 @@
 #include "platform/story/text/CRoot.h"
 #include "model/text/ColourAtt.h"
 #include "model/text/FillAtt.h"
+#include "model/text/HyperLinkAttProxy.h"
 #include "model/text/ArtTextObject.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
@@ -422,6 +423,10 @@ void FillEffectsRoot(Story::CRoot& root)
     glyphs.Add(Story::GlyphAtt::OutlineStyle, att(new LineStyleAtt(VorelGDI::CLineStyleSolid(900))));
     glyphs.Add(Story::GlyphAtt::LineColour, att(new ColourAtt(VorelGDI::CRGBColour(0xFF))));
     glyphs.Add(Story::GlyphAtt::Type(3), att(new FillAtt(VorelGDI::CRGBColour(0xFFFF00))));
+    auto* link = new HyperLinkAttProxy(Story::GlyphHyperLink::Url);
+    link->SetUrlString(CString(u"https://example.org/a b"));
+    link->SetTarget(HyperlinkTarget(HyperlinkTarget::Named, u"main", 2, u"frame"));
+    glyphs.Add(Story::GlyphAtt::HyperLink, att(link));
     story->SetText(CString(u"effects\nplain"), Story::CGlyphAtts::GetDefault()->ApplyToCopy(glyphs));
     const VorelGDI::CLineStyleSolid ruleLine(300);
     const VorelGDI::CFillSolid ruleFill(0x808080);
