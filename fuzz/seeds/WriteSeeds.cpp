@@ -1845,6 +1845,82 @@ void VectorPictureSeeds()
     Seed("property_xml", "vector-pictures.xml", PropertiesObject(*root), 0);
 }
 
+namespace {
+
+// A table directory holding a "post" and an "OS/2" table, alone or as the
+// first font of a collection.
+QByteArray FontTables(bool fixedPitch, int familyClass, const QByteArray& panose, bool collection)
+{
+    auto u16 = [](QByteArray& b, int v) { b.append(char(v >> 8)).append(char(v & 0xFF)); };
+    auto u32 = [&](QByteArray& b, quint32 v) {
+        u16(b, int(v >> 16));
+        u16(b, int(v & 0xFFFF));
+    };
+    const int start = collection ? 16 : 0;
+    QByteArray post(32, '\0');
+    post[15] = fixedPitch ? 1 : 0;
+    QByteArray os2(78, '\0');
+    os2[30] = char(familyClass);
+    os2.replace(32, panose.size(), panose);
+    QByteArray font;
+    if (collection) {
+        font.append("ttcf");
+        u32(font, 0x00010000);
+        u32(font, 1);
+        u32(font, quint32(start));
+    }
+    u32(font, 0x00010000);
+    u16(font, 2);
+    u16(font, 32);
+    u16(font, 1);
+    u16(font, 0);
+    const int tables = start + 12 + 2 * 16;
+    font.append("post");
+    u32(font, 0);
+    u32(font, quint32(tables));
+    u32(font, quint32(post.size()));
+    font.append("OS/2");
+    u32(font, 0);
+    u32(font, quint32(tables + post.size()));
+    u32(font, quint32(os2.size()));
+    return font + post + os2;
+}
+
+void FontTablesSeeds()
+{
+    const char* installed[] = {"DejaVuSans.ttf", "DejaVuSansMono.ttf", "DejaVuSerif.ttf"};
+    for (const char* name : installed) {
+        QFile file(QStringLiteral("/usr/share/fonts/truetype/dejavu/") + QLatin1String(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            Failed(name);
+            continue;
+        }
+        const QByteArray bytes = file.readAll();
+        Seed("font_tables", name, bytes);
+        // Cut inside the table directory.
+        Seed("font_tables", (std::string(name) + "-cut").c_str(), bytes.left(40));
+    }
+    Seed("font_tables", "script.ttf", FontTables(false, 10, QByteArray("\x03\x02\x00\x05", 4), false));
+    Seed("font_tables", "roman.ttc", FontTables(false, 1, QByteArray("\x02\x02\x00\x03", 4), true));
+    Seed("font_tables", "mono.ttc", FontTables(true, 8, QByteArray("\x02\x0B\x00\x09", 4), true));
+}
+
+void DesktopEntrySeeds()
+{
+    Seed("desktop_entry", "browser.desktop",
+         "[Desktop Entry]\nType=Application\nName=Web Browser\nExec=/usr/bin/browser %U\n"
+         "MimeType=text/html;x-scheme-handler/http;x-scheme-handler/https;\n");
+    Seed("desktop_entry", "quoted.desktop",
+         "# comment\n[Desktop Entry]\nType=Application\nName=Quoted\nExec=\"/opt/my browser/run\" --new %% %u\n"
+         "MimeType=x-scheme-handler/http\n[Desktop Action new]\nExec=other\n");
+    Seed("desktop_entry", "hidden.desktop",
+         "[Desktop Entry]\nType=Application\nHidden=true\nExec=b\nMimeType=x-scheme-handler/http;\n");
+    Seed("desktop_entry", "noname.desktop",
+         "[Desktop Entry]\nType=Application\nExec=%\nMimeType=x-scheme-handler/http;\n");
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1900,5 +1976,7 @@ int main(int argc, char** argv)
     MetafileSeeds();
     EpsSeeds();
     PdfSeeds();
+    FontTablesSeeds();
+    DesktopEntrySeeds();
     return g_failed ? 1 : 0;
 }
