@@ -23,3 +23,25 @@ void CXTPControl::RedrawParent()
     if (m_pParent && m_pParent->GetWidget())
         m_pParent->GetWidget()->update();
 }
+
+void CXTPControl::SetHidden(bool hidden)
+{
+    if (m_pAction)
+        m_pAction->setVisible(!hidden);
+}
+
+bool CXTPControl::IsHidden() const
+{
+    return m_pAction && !m_pAction->isVisible();
+}
+
+void CXTPControl::SetEnabled(bool enabled)
+{
+    if (m_pAction)
+        m_pAction->setEnabled(enabled);
+}
+
+bool CXTPControl::GetEnabled() const
+{
+    return !m_pAction || m_pAction->isEnabled();
+}

@@ -266,6 +266,12 @@ TEST_F(PublishCommands, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsI
     if (browser.isNull())
         GTEST_SKIP() << "chromium is not available";
     ASSERT_EQ(browser.size(), editor.size());
+    if (std::getenv("P26_KEEP")) { // P26TEMP
+        QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("/tmp/p26exp")});
+        QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), folder, QStringLiteral("/tmp/p26exp")});
+        editor.save(QStringLiteral("/tmp/p26exp/editor.png"));
+        browser.save(QStringLiteral("/tmp/p26exp/browser.png"));
+    }
     const double share = MatchingShare(editor, browser);
     RecordProperty("matching_share", QString::number(share, 'f', 4).toStdString());
     std::printf("matching pixels: %.2f %%\n", share * 100);
