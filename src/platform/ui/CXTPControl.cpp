@@ -30,18 +30,3 @@ void CXTPControl::SetHidden(bool hidden)
         m_pAction->setVisible(!hidden);
 }
 
-bool CXTPControl::IsHidden() const
-{
-    return m_pAction && !m_pAction->isVisible();
-}
-
-void CXTPControl::SetEnabled(bool enabled)
-{
-    if (m_pAction)
-        m_pAction->setEnabled(enabled);
-}
-
-bool CXTPControl::GetEnabled() const
-{
-    return !m_pAction || m_pAction->isEnabled();
-}

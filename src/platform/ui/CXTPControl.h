@@ -56,9 +56,6 @@ public:
 
     // A hidden control keeps its place on its bar.
     void SetHidden(bool hidden);
-    bool IsHidden() const;
-    void SetEnabled(bool enabled);
-    bool GetEnabled() const;
 
 protected:
     // Brings the face up to date before the bar repaints.
