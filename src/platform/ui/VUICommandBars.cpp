@@ -68,6 +68,11 @@ QString VUICommandBars::CommandTip(UINT id)
     return PromptAndTip(id).second;
 }
 
+QString VUICommandBars::CommandPrompt(UINT id)
+{
+    return PromptAndTip(id).first;
+}
+
 QAction* VUICommandBars::GetAction(UINT id)
 {
     const auto it = m_actions.find(id);

@@ -83,6 +83,8 @@ public:
     // The short prompt of a command (its tooltip), or its number when the
     // string table has none.
     static QString CommandTip(UINT id);
+    // The status-bar prompt of a command.
+    static QString CommandPrompt(UINT id);
 
 private:
     void WatchMenu(QMenu& menu);

@@ -97,6 +97,10 @@ bool HTMLExportCharStyle::IsSameCharStyle(const CGlyphAtts& a, const CGlyphAtts&
         return false;
     if (UsesLeadingValue(LeadingMode(p)))
         return p.Get(ParaInt::LeadingValue) == q.Get(ParaInt::LeadingValue);
+    // The font is the same by now, so the same spacing gives the same
+    // factor without asking the font for its pitch.
+    if (p.Get(ParaFloat::LineSpacing) == q.Get(ParaFloat::LineSpacing))
+        return true;
     return std::fabs(GetLineHeightFactor(a, p) - GetLineHeightFactor(b, q)) <= 0.000001;
 }
 

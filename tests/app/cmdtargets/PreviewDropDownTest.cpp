@@ -113,6 +113,7 @@ TEST_F(PreviewDropDown, ChoosingABrowserPreviewsAndTheButtonRepeatsIt)
     QAction* siteInSafari = Find(PopupMenu(), QStringLiteral("Preview Site in Safari"));
     ASSERT_NE(siteInSafari, nullptr);
     EXPECT_TRUE(siteInSafari->isEnabled());
+    EXPECT_EQ(siteInSafari->statusTip(), QStringLiteral("Preview your site in selected browser."));
     siteInSafari->trigger();
     ASSERT_EQ(desktop.GetCalls().size(), 1u);
     const QString home =
