@@ -3,11 +3,14 @@
 #include <QToolBar>
 
 #include <iterator>
+#include <memory>
 
+#include "app/DNXTPControlBrowserList.h"
 #include "app/DornelApp.h"
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/VUICommandBars.h"
 
 namespace {
@@ -17,8 +20,13 @@ constexpr UINT kStandardButtons[] = {57600, 57601, 57603, 0, 57635, 57634, 57637
 // The Publish drop-down of the Standard bar and its popup's items.
 constexpr UINT kPublishDropDown = 35462;
 constexpr UINT kPublishItems[] = {35463, 35464, 35465, 34376, 34349, 0, 34341};
+// The Preview drop-down: the browsers for a page, then for the whole site.
+constexpr UINT kPreviewDropDown = 34079;
+constexpr UINT kPreviewItems[] = {DNXTPControlBrowserList::ID_PREVIEW_PAGE, DNXTPControlBrowserList::ID_PREVIEW_SITE};
 // A drop-down on a toolbar: user flag 4 makes it adopt the item last chosen.
 constexpr DWORD kToolbarDropDownFlags = 1 | 4;
+// The Preview button keeps its own command, which repeats the last preview.
+constexpr DWORD kKeepsOwnCommandFlags = 1;
 constexpr UINT kArrangeButtons[] = {34053, 34048, 34063, 34049, 0, 34045, 34064};
 constexpr UINT kViewButtons[] = {35444, 34614, 35443, 0, 35446, 34910, 0, 35438, 35447, 35445, 35450};
 constexpr UINT kWebPropertiesButtons[] = {34646, 34703, 34266, 34311, 35356};
@@ -56,7 +64,14 @@ int CMainFrame::BuildCommandBars()
     if (!m_pCommandBars)
         return -1;
     VUICommandBars& bars = *m_pCommandBars;
+    bars.SetControlFactory([](UINT id, CXTPCommandBar& bar) -> std::unique_ptr<CXTPControl> {
+        if (DNXTPControlBrowserList::IsListId(id))
+            return std::make_unique<DNXTPControlBrowserList>(id, &bar);
+        return nullptr;
+    });
     if (!bars.SetMenu(LoadResString(3748), kMenuBarResource))
+        return -1;
+    if (!bars.SetMenuDropDown(kPreviewDropDown, kPreviewItems, static_cast<int>(std::size(kPreviewItems))))
         return -1;
 
     QToolBar* standard = bars.Add(LoadResString(5508), VUICommandBars::Top, kStandardBar);
@@ -64,6 +79,9 @@ int CMainFrame::BuildCommandBars()
         return -1;
     if (!bars.SetDropDown(*standard, kPublishDropDown, kPublishItems, static_cast<int>(std::size(kPublishItems)),
                           kToolbarDropDownFlags))
+        return -1;
+    if (!bars.SetDropDown(*standard, kPreviewDropDown, kPreviewItems, static_cast<int>(std::size(kPreviewItems)),
+                          kKeepsOwnCommandFlags))
         return -1;
     QToolBar* arrange = bars.Add(LoadResString(1286), VUICommandBars::Top, kArrangeBar);
     if (!Fill(bars, arrange, kArrangeButtons))

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -45,12 +46,30 @@ public:
         Append(std::move(control), entry);
         return added;
     }
+    // Appends a control made for this bar.
+    CXTPControl& Add(std::unique_ptr<CXTPControl> control, QAction* entry = nullptr);
     // Puts the control in place of the one with its id (appended when there
     // is none); the old control is deleted.
     void Replace(std::unique_ptr<CXTPControl> control, QAction* entry);
 
+    // A plain button put at the index (appended past the end), with an
+    // action of the bar's widget made for it and deleted with it; a button
+    // that begins a group stands after a separator. Executing it goes to
+    // the bar's execute handler.
+    CXTPControl& InsertButton(int index, UINT id, const QString& caption, bool beginGroup);
+    // Deletes the control at the index, with the actions made for it.
+    void Remove(int index);
+    // What executing a button made by InsertButton does.
+    void SetExecuteHandler(std::function<void(CXTPControl&)> handler) { m_onExecute = std::move(handler); }
+
+    // Lays the bar out: every control's OnCalcDynamicSize, in order (a
+    // control may add controls after itself).
+    void CalcDynamicSize();
+
     int GetCount() const { return static_cast<int>(m_controls.size()); }
     CXTPControl* GetAt(int index) const;
+    // The control's place on the bar; -1 when it is not on it.
+    int IndexOf(const CXTPControl& control) const;
     // The first control with the id; null when the bar has none.
     CXTPControl* FindControl(UINT id) const;
     // The control the bar widget's action places; null for none.
@@ -58,10 +77,15 @@ public:
 
 private:
     void Append(std::unique_ptr<CXTPControl> control, QAction* entry);
+    // The widget's action that places the control; null for none.
+    QAction* EntryOf(const CXTPControl& control) const;
 
     Type m_type;
     QPointer<QWidget> m_pWidget;
     CXTPControlPopup* m_pControlPopup = nullptr;
     std::vector<std::unique_ptr<CXTPControl>> m_controls;
     std::map<const QAction*, CXTPControl*> m_entries;
+    // The actions InsertButton made for a control (its entry, a separator).
+    std::map<const CXTPControl*, std::vector<QPointer<QAction>>> m_madeActions;
+    std::function<void(CXTPControl&)> m_onExecute;
 };

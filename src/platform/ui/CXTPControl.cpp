@@ -23,3 +23,10 @@ void CXTPControl::RedrawParent()
     if (m_pParent && m_pParent->GetWidget())
         m_pParent->GetWidget()->update();
 }
+
+void CXTPControl::SetHidden(bool hidden)
+{
+    if (m_pAction)
+        m_pAction->setVisible(!hidden);
+}
+

@@ -50,6 +50,13 @@ public:
     void RedrawParent();
     int GetRedrawCount() const { return m_nRedraws; }
 
+    // The bar is being laid out (a popup just before it opens): a control
+    // may put controls of its own after itself.
+    virtual void OnCalcDynamicSize() {}
+
+    // A hidden control keeps its place on its bar.
+    void SetHidden(bool hidden);
+
 protected:
     // Brings the face up to date before the bar repaints.
     virtual void OnRedraw() {}

@@ -68,6 +68,11 @@ QString VUICommandBars::CommandTip(UINT id)
     return PromptAndTip(id).second;
 }
 
+QString VUICommandBars::CommandPrompt(UINT id)
+{
+    return PromptAndTip(id).first;
+}
+
 QAction* VUICommandBars::GetAction(UINT id)
 {
     const auto it = m_actions.find(id);
@@ -201,21 +206,7 @@ CXTPControlPopup* VUICommandBars::SetDropDown(QToolBar& bar, UINT id, const UINT
     dropDown.SetAction(face);
     dropDown.SetButton(toolButton);
     dropDown.SetUserFlags(userFlags);
-    CXTPCommandBar& popupBar = dropDown.CreateCommandBar(menu);
-    for (int i = 0; i < count; ++i) {
-        if (items[i] == 0) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction* item = menu->addAction(CommandTip(items[i]));
-        item->setData(items[i]);
-        item->setObjectName(QStringLiteral("item-%1").arg(items[i]));
-        CXTPControl& control = popupBar.Add<CXTPControl>(items[i], item);
-        control.SetAction(item);
-        QObject::connect(item, &QAction::triggered, this, [this, &control] { Execute(m_target, control); });
-    }
-    QObject::connect(menu, &QMenu::aboutToShow, this,
-                     [this, menu, &popupBar] { UpdateControls(menu->actions(), &popupBar); });
+    FillPopupBar(*menu, dropDown.CreateCommandBar(menu), items, count);
     // The button stays enabled so that its popup opens; a disabled face
     // only ignores the click.
     QObject::connect(toolButton, &QToolButton::clicked, face, &QAction::trigger);
@@ -230,6 +221,52 @@ CXTPControlPopup* VUICommandBars::SetDropDown(QToolBar& bar, UINT id, const UINT
     commandBar->Replace(std::move(popup), entry);
     dropDown.RedrawParent();
     return &dropDown;
+}
+
+void VUICommandBars::FillPopupBar(QMenu& menu, CXTPCommandBar& popupBar, const UINT* items, int count)
+{
+    popupBar.SetExecuteHandler([this](CXTPControl& control) { Execute(m_target, control); });
+    for (int i = 0; i < count; ++i) {
+        if (items[i] == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* item = menu.addAction(CommandTip(items[i]));
+        item->setData(items[i]);
+        item->setObjectName(QStringLiteral("item-%1").arg(items[i]));
+        std::unique_ptr<CXTPControl> made = m_makeControl ? m_makeControl(items[i], popupBar) : nullptr;
+        CXTPControl& control =
+            made ? popupBar.Add(std::move(made), item) : popupBar.Add<CXTPControl>(items[i], item);
+        control.SetAction(item);
+        QObject::connect(item, &QAction::triggered, this, [this, &control] { Execute(m_target, control); });
+    }
+    QObject::connect(&menu, &QMenu::aboutToShow, this, [this, &menu, &popupBar] {
+        popupBar.CalcDynamicSize();
+        UpdateControls(menu.actions(), &popupBar);
+    });
+}
+
+CXTPControlPopup* VUICommandBars::SetMenuDropDown(UINT id, const UINT* items, int count)
+{
+    const auto found = m_actions.find(id);
+    if (found == m_actions.end() || !items || count <= 0)
+        return nullptr;
+    QAction* old = found->second;
+    QMenu* parent = nullptr;
+    for (QMenu* menu : m_frame.menuBar()->findChildren<QMenu*>())
+        if (menu->actions().contains(old))
+            parent = menu;
+    if (!parent)
+        return nullptr;
+    auto* sub = new QMenu(old->text(), parent);
+    sub->setObjectName(QStringLiteral("submenu-%1").arg(id));
+    parent->insertMenu(old, sub);
+    parent->removeAction(old);
+    auto popup = std::make_unique<CXTPControlPopup>(id);
+    popup->SetAction(sub->menuAction());
+    FillPopupBar(*sub, popup->CreateCommandBar(sub), items, count);
+    m_menuPopups.push_back(std::move(popup));
+    return m_menuPopups.back().get();
 }
 
 CXTPCommandBar* VUICommandBars::GetCommandBar(const QToolBar& bar) const

@@ -2,8 +2,10 @@
 
 #include <QObject>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
@@ -50,6 +52,14 @@ public:
     // target (CXTPControl::kNotifyExecuted) and then sends the item's
     // command; the face sends what the drop-down executes.
     CXTPControlPopup* SetDropDown(QToolBar& bar, UINT id, const UINT* items, int count, DWORD userFlags);
+    // Turns the menu bar's item of the id into a sub-menu of its text
+    // holding the items (0 a separator), as controls of a popup bar; null
+    // when no menu has the item or the list is empty.
+    CXTPControlPopup* SetMenuDropDown(UINT id, const UINT* items, int count);
+    // Makes the control of a popup's item, or null for a plain one; asked
+    // as the popups are made.
+    using ControlFactory = std::function<std::unique_ptr<CXTPControl>(UINT id, CXTPCommandBar& bar)>;
+    void SetControlFactory(ControlFactory factory) { m_makeControl = std::move(factory); }
     QToolBar* GetToolBar(UINT barId) const;
     // The controls of a toolbar made here; null for another bar.
     CXTPCommandBar* GetCommandBar(const QToolBar& bar) const;
@@ -73,10 +83,15 @@ public:
     // The short prompt of a command (its tooltip), or its number when the
     // string table has none.
     static QString CommandTip(UINT id);
+    // The status-bar prompt of a command.
+    static QString CommandPrompt(UINT id);
 
 private:
     void WatchMenu(QMenu& menu);
     void UpdateControls(const QList<QAction*>& entries, const CXTPCommandBar* commandBar);
+    // Fills the popup bar and its menu with the items; as the menu opens the
+    // bar is laid out and its controls updated.
+    void FillPopupBar(QMenu& menu, CXTPCommandBar& popupBar, const UINT* items, int count);
 
     QMainWindow& m_frame;
     CCmdTarget& m_target;
@@ -84,4 +99,7 @@ private:
     std::map<UINT, QToolBar*> m_bars;
     std::map<const QToolBar*, ContextToolbarSite*> m_sites;
     std::map<const QToolBar*, std::unique_ptr<CXTPCommandBar>> m_commandBars;
+    // The sub-menus of the menu bar made by SetMenuDropDown.
+    std::vector<std::unique_ptr<CXTPControlPopup>> m_menuPopups;
+    ControlFactory m_makeControl;
 };

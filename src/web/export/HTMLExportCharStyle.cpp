@@ -6,6 +6,8 @@
 #include "platform/gdi/VCInstalledFonts.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/atts/CColorAtt.h"
+#include "platform/story/layout/CCompositor.h"
+#include "platform/story/layout/QtHarfBuzzFontProvider.h"
 #include "web/export/HTMLExportTarget.h"
 #include "web/export/HtmlEscape.h"
 #include "web/export/HtmlTextHelpers.h"
@@ -95,20 +97,25 @@ bool HTMLExportCharStyle::IsSameCharStyle(const CGlyphAtts& a, const CGlyphAtts&
         return false;
     if (UsesLeadingValue(LeadingMode(p)))
         return p.Get(ParaInt::LeadingValue) == q.Get(ParaInt::LeadingValue);
+    // The font is the same by now, so the same spacing gives the same
+    // factor without asking the font for its pitch.
+    if (p.Get(ParaFloat::LineSpacing) == q.Get(ParaFloat::LineSpacing))
+        return true;
     return std::fabs(GetLineHeightFactor(a, p) - GetLineHeightFactor(b, q)) <= 0.000001;
 }
 
 double HTMLExportCharStyle::GetLineHeightFactor(const CGlyphAtts& glyphAtts, const CParaAtts& paraAtts)
 {
-    // Multiple spacing and a percentage of the size both scale the size by
-    // the paragraph's factor; a factor the composer ignores (0 or less)
-    // leaves the size. The fixed kinds give their leading over the size.
-    const double factor = paraAtts.Get(ParaFloat::LineSpacing);
-    const int mode = LeadingMode(paraAtts);
-    if (!UsesLeadingValue(mode))
-        return factor > 0 ? factor : 1.0;
+    // A percentage of the size is the paragraph's factor; every other kind
+    // gives the line pitch the layout sets for the font, over the size (a
+    // browser's own pitch for a font is not the layout's).
     const int size = glyphAtts.Get(GlyphInt::Size);
-    return size > 0 ? double(paraAtts.Get(ParaInt::LeadingValue)) / size : 1.0;
+    if (LeadingMode(paraAtts) == Leading::PercentOfSize || size <= 0) {
+        const double factor = paraAtts.Get(ParaFloat::LineSpacing);
+        return factor > 0 ? factor : 1.0;
+    }
+    const FontMetrics font = QtHarfBuzzFontProvider::GetRequestMetrics(FontRequest::FromAtts(glyphAtts));
+    return double(CCompositor::LineHeight(paraAtts, font.ascent, font.descent, size)) / size;
 }
 
 double HTMLExportCharStyle::GetSmallCapsScale(const CGlyphAtts&)

@@ -269,11 +269,12 @@ TEST_F(PublishCommands, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsI
     const double share = MatchingShare(editor, browser);
     RecordProperty("matching_share", QString::number(share, 'f', 4).toStdString());
     std::printf("matching pixels: %.2f %%\n", share * 100);
-    // The aim is 97 %. The frame is now HTML text, and the browser sets it
-    // with whole-pixel advances and a 19 px line pitch where our layout has
-    // 18.63 px, so its lines sit a pixel or two off ours (93.5 % today).
+    // The aim is 97 %. The frame is HTML text with the layout's line
+    // height; the browser sets its glyphs on whole pixels and places the
+    // first baseline a pixel or two higher than our layout does, and with the
+    // wider column its lines take words ours moves down (93.6 % today).
     // This floor keeps that from getting worse.
-    EXPECT_GE(share, 0.93);
+    EXPECT_GE(share, 0.935);
     for (const QRect& area : pictureAreas)
         EXPECT_TRUE(SameArea(editor, browser, area)) << area.x() << "," << area.y() << " matches "
                                                      << MatchingShare(editor, browser, area);

@@ -204,3 +204,110 @@ TEST(CommandBarsTest, ADropDownsFaceAndItemsAreControlsOfTheirBars)
     EXPECT_FALSE(item11->isEnabled());
     EXPECT_TRUE(popup->FindControl(12)->GetAction()->isEnabled());
 }
+
+namespace {
+
+// A popup item that, as its bar is laid out, puts one button per entry
+// after itself (ids from its own), hiding itself while there are any.
+class ListControl : public CXTPControl
+{
+public:
+    using CXTPControl::CXTPControl;
+    static inline int s_count = 0;
+    void OnCalcDynamicSize() override
+    {
+        CXTPCommandBar& bar = *GetParent();
+        const int index = bar.IndexOf(*this);
+        while (bar.GetAt(index + 1) && bar.GetAt(index + 1)->GetID() - GetID() < 10)
+            bar.Remove(index + 1);
+        SetHidden(s_count > 0);
+        for (int i = 0; i < s_count; ++i)
+            bar.InsertButton(index + 1 + i, GetID() + i, QStringLiteral("%1.%2").arg(GetID()).arg(i),
+                             i == 0 && index > 0);
+    }
+};
+
+QStringList Visible(const QMenu& menu)
+{
+    QStringList shown;
+    for (QAction* action : menu.actions())
+        if (action->isVisible())
+            shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return shown;
+}
+
+} // namespace
+
+// The controls a factory makes for popup items lay their bar out as the
+// popup opens: buttons they insert sit in order, a group after a
+// separator, and go again with their actions; they are announced and run
+// as any item. A menu item becomes a sub-menu of the same items.
+TEST(CommandBarsTest, PopupItemsMadeByTheFactoryLayTheirBarOutAsItOpens)
+{
+    Frame frame;
+    std::vector<QString> log;
+    for (UINT id : {20u, 21u, 22u, 30u, 31u, 40u}) {
+        frame.GetMessageMap().OnCommand(id, [&log, id] { log.push_back(QStringLiteral("command %1").arg(id)); });
+        frame.GetMessageMap().OnNotify(id, CXTPControl::kNotifyExecuted, [&log, id](CmdNotifyInfo& info) {
+            log.push_back(QStringLiteral("notify %1 %2").arg(id).arg(static_cast<CXTPControl*>(info.m_pData)->GetID()));
+        });
+    }
+    frame.GetMessageMap().OnUpdate(21, [](CCmdUI* ui) { ui->SetCheck(1); });
+    frame.m_pBars->SetControlFactory([](UINT id, CXTPCommandBar& bar) -> std::unique_ptr<CXTPControl> {
+        return id == 20 || id == 30 ? std::make_unique<ListControl>(id, &bar) : nullptr;
+    });
+    QToolBar* bar = frame.m_pBars->Add(CString(u"Bar"), VUICommandBars::Top, 200);
+    const UINT ids[] = {40};
+    ASSERT_TRUE(frame.m_pBars->SetButtons(*bar, ids, 1));
+    const UINT items[] = {20, 30};
+    CXTPControlPopup* dropDown = frame.m_pBars->SetDropDown(*bar, 40, items, 2, 1);
+    ASSERT_NE(dropDown, nullptr);
+    CXTPCommandBar& popup = *dropDown->GetCommandBar();
+    QMenu& menu = *dropDown->GetButton()->menu();
+    EXPECT_NE(dynamic_cast<ListControl*>(popup.FindControl(30)), nullptr);
+
+    struct Case
+    {
+        int count;
+        QStringList shown;
+        int controls;
+    };
+    const Case cases[] = {
+        {3, {"20.0", "20.1", "20.2", "-", "30.0", "30.1", "30.2"}, 8},
+        {3, {"20.0", "20.1", "20.2", "-", "30.0", "30.1", "30.2"}, 8},
+        {1, {"20.0", "-", "30.0"}, 4},
+        {0, {VUICommandBars::CommandTip(20), VUICommandBars::CommandTip(30)}, 2},
+        {2, {"20.0", "20.1", "-", "30.0", "30.1"}, 6},
+    };
+    for (const Case& k : cases) {
+        ListControl::s_count = k.count;
+        emit menu.aboutToShow();
+        EXPECT_EQ(Visible(menu), k.shown) << k.count;
+        EXPECT_EQ(popup.GetCount(), k.controls) << k.count;
+        EXPECT_EQ(menu.actions().size(), k.controls + (k.count > 0 ? 1 : 0)) << "no action stays behind";
+    }
+    // Inserted buttons are updated, announced and run as items.
+    QAction* second = popup.GetAt(2)->GetAction();
+    ASSERT_EQ(second->text(), QStringLiteral("20.1"));
+    EXPECT_TRUE(second->isChecked());
+    second->trigger();
+    popup.GetAt(4)->GetAction()->trigger();
+    EXPECT_EQ(log, (std::vector<QString>{"notify 21 21", "command 21", "notify 30 30", "command 30"}));
+
+    // A menu item turned into a sub-menu of the same items.
+    ASSERT_TRUE(frame.m_pBars->SetMenu(CString(u"Menu"), 101));
+    EXPECT_EQ(frame.m_pBars->SetMenuDropDown(99999, items, 2), nullptr) << "no such menu item";
+    CXTPControlPopup* sub = frame.m_pBars->SetMenuDropDown(34079, items, 2);
+    ASSERT_NE(sub, nullptr);
+    QMenu* subMenu = frame.menuBar()->findChild<QMenu*>(QStringLiteral("submenu-34079"));
+    ASSERT_NE(subMenu, nullptr);
+    EXPECT_EQ(sub->GetAction(), subMenu->menuAction());
+    for (QMenu* parent : frame.menuBar()->findChildren<QMenu*>())
+        EXPECT_FALSE(parent->actions().contains(frame.m_pBars->GetAction(34079))) << "the plain item is gone";
+    ListControl::s_count = 1;
+    emit subMenu->aboutToShow();
+    EXPECT_EQ(Visible(*subMenu), (QStringList{"20.0", "-", "30.0"}));
+    log.clear();
+    sub->GetCommandBar()->GetAt(1)->GetAction()->trigger();
+    EXPECT_EQ(log, (std::vector<QString>{"notify 20 20", "command 20"}));
+}

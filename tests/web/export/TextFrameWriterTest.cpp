@@ -372,3 +372,54 @@ TEST(TextFrameWriterTest, LinesSpreadOverTheColumnTakeExactLeading)
         }
     }
 }
+
+// The line height a character style writes is the layout's own line pitch
+// for its font and leading rule, so the browser sets the lines as far apart
+// as the design does; a percentage of exactly 100 writes none.
+TEST(TextFrameWriterTest, TheWrittenLineHeightIsTheLayoutsLinePitch)
+{
+    struct Case
+    {
+        const char* name;
+        const char16_t* face;
+        int size;
+        int kind;
+        double factor;
+    };
+    const Case cases[] = {
+        {"single spacing", u"DejaVu Sans", 12000, Leading::Multiple, 1.0},
+        {"one and a half, serif", u"DejaVu Serif", 12000, Leading::Multiple, 1.5},
+        {"double spacing, small", u"DejaVu Sans Mono", 7500, Leading::Multiple, 2.0},
+        {"120 % of the size", u"DejaVu Sans", 15000, Leading::PercentOfSize, 1.2},
+        {"100 % of the size", u"DejaVu Serif", 12000, Leading::PercentOfSize, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextExportFixture page;
+        ColumnFrame text(page, QStringLiteral("words that wrap over a few lines of this column ").repeated(4), 150000);
+        CGlyphAttsDelta glyphs;
+        glyphs.Add(GlyphString::FontName, CString(c.face));
+        glyphs.Add(GlyphInt::Size, c.size);
+        text.SetGlyphs(0, 0, text.Story()->GetParagraph(0)->size(), glyphs);
+        CParaAttsDelta leading;
+        leading.Add(ParaInt::LeadingKind, c.kind);
+        leading.Add(ParaFloat::LineSpacing, c.factor);
+        text.SetParagraph(0, leading);
+        const auto composed = text.Column()->GetComposed();
+        ASSERT_TRUE(composed);
+        ASSERT_GT(composed->lines.size(), 3u);
+        const int pitch = composed->lines[2].GetLineRect().top - composed->lines[1].GetLineRect().top;
+        text.Write(page);
+        ASSERT_EQ(page.exporter.GetCharStyles().size(), 1u);
+        const QString css = page.exporter.GetCharStyles().front()->GetDeclarations(65001).ToQString();
+        const QRegularExpressionMatch em =
+            QRegularExpression(QStringLiteral("line-height:([0-9.]+)em; ")).match(css);
+        if (pitch == c.size) {
+            EXPECT_FALSE(css.contains(QStringLiteral("line-height"))) << css.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(em.hasMatch()) << css.toStdString();
+        // Two decimals of the factor: within half a hundredth of the size.
+        EXPECT_NEAR(em.captured(1).toDouble() * c.size, pitch, 0.005 * c.size + 1) << css.toStdString();
+    }
+}

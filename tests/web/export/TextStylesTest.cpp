@@ -197,8 +197,12 @@ TEST(TextStyles, CharStyleCssText)
         const char* declarations;
     };
     const Case cases[] = {
-        {"plain black text, weight 400, single spacing", {}, {}, true, V2DLtScale(),
-         "font-family:\"DejaVu Sans\", sans-serif; font-size:16.0px; "},
+        {"plain black text, weight 400, single spacing: the face's own line pitch", {}, {}, true, V2DLtScale(),
+         "font-family:\"DejaVu Sans\", sans-serif; font-size:16.0px; line-height:1.16em; "},
+        {"100 % of the size writes no line height",
+         {},
+         [](CParaAttsDelta& d) { d.Add(ParaInt::LeadingKind, int(Leading::PercentOfSize)); },
+         true, V2DLtScale(), "font-family:\"DejaVu Sans\", sans-serif; font-size:16.0px; "},
         {"everything, in points",
          [](CGlyphAttsDelta& d) {
              d.Add(GlyphString::FontName, CString(u"DejaVu Sans Mono"));
@@ -226,18 +230,18 @@ TEST(TextStyles, CharStyleCssText)
              d.Add(GlyphAtt::Highlight, Rgb(0));
          },
          [](CParaAttsDelta& d) { d.Add(ParaFloat::LineSpacing, 1.5); }, true, V2DLtScale(),
-         "font-family:\"No Such Face\", serif; font-size:16.0px; line-height:24.00px; vertical-align:-5%; "},
-        {"serif face, superscript, strike-through only, 1.25 em",
+         "font-family:\"No Such Face\", serif; font-size:16.0px; line-height:27.94px; vertical-align:-5%; "},
+        {"serif face, superscript, strike-through only, 1.25 spacing",
          [](CGlyphAttsDelta& d) {
              d.Add(GlyphString::FontName, CString(u"DejaVu Serif"));
              d.Add(GlyphBool::Strikeout, true);
          },
          [](CParaAttsDelta& d) { d.Add(ParaFloat::LineSpacing, 1.25); }, true, V2DLtScale(),
-         "font-family:\"DejaVu Serif\", serif; font-size:16.0px; line-height:1.25em; text-decoration:line-through ; "},
+         "font-family:\"DejaVu Serif\", serif; font-size:16.0px; line-height:1.46em; text-decoration:line-through ; "},
         {"superscript in points",
          [](CGlyphAttsDelta& d) { d.Add(GlyphInt::Script, 2); },
          [](CParaAttsDelta& d) { d.Add(ParaFloat::LineSpacing, 2.0); }, false, V2DLtScale(),
-         "font-family:\"DejaVu Sans\", sans-serif; font-size:12.0pt; line-height:32.00px; vertical-align:40%; "},
+         "font-family:\"DejaVu Sans\", sans-serif; font-size:12.0pt; line-height:37.25px; vertical-align:40%; "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -275,14 +279,14 @@ TEST(TextStyles, ParaStyleCssText)
          "margin:6.0pt 3.6pt 3.0pt 7.2pt; text-align:right; font-weight:400; "},
         {"list container, hanging marker, in points", bulleted, 1, false, V2DLtScale(2, 1),
          "margin:6.0pt 7.2pt 3.0pt 0.0pt; padding-left:9.6px;\r\n"
-         "font-family:\"DejaVu Serif\", serif; font-size:9.0pt; text-align:justify; font-weight:400; "},
+         "font-family:\"DejaVu Serif\", serif; font-size:9.0pt; line-height:1.16em; text-align:justify; font-weight:400; "},
         {"list item", bulleted, 2, true, V2DLtScale(),
          "margin:8.0px 4.8px 4.0px 0.0px; list-style-type: square;\r\ntext-align:justify; font-weight:400; "},
         {"list container, marker inside",
          [](CParaAttsDelta& d) { d.Add(ParaAtt::List, BulletList(CString(u"\u25CB"), u"DejaVu Sans")); }, 1, true,
          V2DLtScale(),
          "margin:8.0px 4.8px 4.0px 0.0px; padding-left:9.6px;\r\nlist-style-position: inside;\r\n"
-         "font-family:\"DejaVu Sans\", sans-serif; font-size:12.0px; text-align:left; font-weight:400; "},
+         "font-family:\"DejaVu Sans\", sans-serif; font-size:12.0px; line-height:1.16em; text-align:left; font-weight:400; "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -322,7 +322,7 @@ void CCompositor::ExpandField(const CParagraph& paragraph, int i, Glyph& out)
     m_fields[i] = {std::move(shown), std::move(advances)};
 }
 
-int CCompositor::LineHeight(const CParaAtts& atts, int ascent, int descent, int size) const
+int CCompositor::LineHeight(const CParaAtts& atts, int ascent, int descent, int size)
 {
     const int natural = ascent + descent;
     const int value = atts.Get(ParaInt::LeadingValue);

@@ -62,6 +62,9 @@ public:
     // Between a column's text and its footnotes.
     static constexpr int kNoteSeparator = 6000;
     int GetOverflowIndex() const { return int(m_areas.size()) - 1; }
+    // The line pitch the paragraph's leading rule gives a run of a font of
+    // that ascent, descent and size.
+    static int LineHeight(const CParaAtts& atts, int ascent, int descent, int size);
 
 private:
     struct Glyph;
@@ -93,7 +96,6 @@ private:
                  const CParaAtts& atts, bool hyphenate, Part& part, bool emergency);
     int TabAdvance(const std::vector<Glyph>& glyphs, int i, int x, int columnLeft, const CParaAtts& atts,
                    WORD& leader) const;
-    int LineHeight(const CParaAtts& atts, int ascent, int descent, int size) const;
     CComposeCursor NextColumn(const CComposeCursor& cur, int breakType) const;
     int Snap(int v) const;
     // The column's wrap shapes with those floating objects placed there.

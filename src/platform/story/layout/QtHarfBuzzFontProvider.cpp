@@ -20,12 +20,11 @@ struct Scale
 
 } // namespace
 
-QtHarfBuzzFontProvider::Font QtHarfBuzzFontProvider::MakeFont(const FontRequest& request)
+FontMetrics QtHarfBuzzFontProvider::ScaleMetrics(const FontRequest& request, const VorelGDI::VCFontFace& face)
 {
-    Font font{request, VorelGDI::VCFontFace::Find(CString(request.face), request.weight, request.italic), {}};
-    const VorelGDI::VCFontDesignMetrics& design = font.face->GetMetrics();
+    const VorelGDI::VCFontDesignMetrics& design = face.GetMetrics();
     const Scale scale{design.unitsPerEm > 0 ? double(request.size) / design.unitsPerEm : 0.0};
-    FontMetrics& m = font.metrics;
+    FontMetrics m;
     m.emSize = request.size;
     m.ascent = scale(design.ascent);
     m.descent = scale(design.descent);
@@ -34,7 +33,21 @@ QtHarfBuzzFontProvider::Font QtHarfBuzzFontProvider::MakeFont(const FontRequest&
     m.underlineThickness = std::max(request.size > 0 ? 1 : 0, scale(design.underlineThickness));
     m.strikeoutPosition = scale(design.strikeoutPosition);
     m.strikeoutThickness = std::max(request.size > 0 ? 1 : 0, scale(design.strikeoutThickness));
+    return m;
+}
+
+QtHarfBuzzFontProvider::Font QtHarfBuzzFontProvider::MakeFont(const FontRequest& request)
+{
+    Font font{request, VorelGDI::VCFontFace::Find(CString(request.face), request.weight, request.italic), {}};
+    font.metrics = ScaleMetrics(request, *font.face);
     return font;
+}
+
+FontMetrics QtHarfBuzzFontProvider::GetRequestMetrics(const FontRequest& request)
+{
+    const FontRequest normal = FontHandleTable<Font>::Normal(request);
+    const auto face = VorelGDI::VCFontFace::Find(CString(normal.face), normal.weight, normal.italic);
+    return face ? ScaleMetrics(normal, *face) : FontMetrics();
 }
 
 QtHarfBuzzFontProvider& QtHarfBuzzFontProvider::GetShared()

@@ -28,6 +28,10 @@ public:
     // The provider the program's layouts compose with (UI thread only).
     static QtHarfBuzzFontProvider& GetShared();
 
+    // The metrics a request gets, straight from its face; keeps nothing, so
+    // any thread may ask.
+    static FontMetrics GetRequestMetrics(const FontRequest& request);
+
     // The family a handle really draws with; empty for a foreign handle.
     QString GetFamily(FontHandle font) const;
 
@@ -39,6 +43,7 @@ private:
         FontMetrics metrics;
     };
     static Font MakeFont(const FontRequest& request);
+    static FontMetrics ScaleMetrics(const FontRequest& request, const VorelGDI::VCFontFace& face);
 
     FontHandleTable<Font> m_fonts;
 };
