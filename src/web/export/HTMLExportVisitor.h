@@ -244,10 +244,13 @@ public:
     bool SaveBitmapOutsideLock(const VorelGDI::CLtBitmap& bitmap, const CString& path, const QUuid& format,
                                int jpegCompression);
 
+protected:
+    // Opens the object's link; false when nothing was written.
+    bool WriteLinkStart(DrawObject* object, const Hyperlink* link, const CString& extra);
+
 private:
     // The page walk's hold on the drawing lock; null outside a walk.
     std::unique_lock<std::recursive_mutex>* m_pDrawingHold = nullptr;
-    bool WriteLinkStart(DrawObject* object, const Hyperlink* link, const CString& extra);
     void WarnRenamed(DrawObject* object, const CString& from, const CString& path);
     int WriteObjectAsPicture(DrawObject* object);
     int WriteObjectAsResourcePicture(DrawObject* object);

@@ -33,6 +33,7 @@ constexpr int kPlacementPreamble = 6831;
 constexpr int kPlacementPostamble = 6832;
 constexpr int kPlacementBeforeObject = 6837;
 constexpr int kPlacementInTag = 6838;
+constexpr int kPlacementInLink = 9806;
 constexpr int kSingleGraphic = 2;
 // Texts of more glyphs than this are too long to stand for the picture.
 constexpr int kMaxAltGlyphs = 256;
@@ -139,6 +140,7 @@ bool HTMLExportVisitor::WriteLinkStart(DrawObject* object, const Hyperlink* link
         body->WriteFormat(u"%s%s", CString(attributes.GetAt(0) == u' ' ? u"" : u" "), attributes);
     if (!extra.IsEmpty())
         body->WriteFormat(u" %s", extra);
+    body->WriteAnnotationWithPrefix(CString(u" "), object, kPlacementInLink, GetCodeItemOwner(object), CString());
     body->Write(CString(u">"));
     return true;
 }

@@ -63,8 +63,6 @@ bool WritesId(LONG setting, bool siteDefault)
     return setting == 0 ? siteDefault : setting == 1;
 }
 
-// Objects inline in the text have no writer of their own inside text yet:
-// such text is published as a picture, which shows them in place.
 // Half the leading the layout added above the first line (spread lines,
 // exact or least leading, or a line-spacing factor), toward zero.
 int GetFirstLineOffset(const Story::CColumn& column, const Story::CComposedColumn& composed)
@@ -85,19 +83,11 @@ int GetFirstLineOffset(const Story::CColumn& column, const Story::CComposedColum
     return offset / 2;
 }
 
-bool HoldsInlineObjects(const DrawObject* object)
-{
-    for (const Tree* child = object->GetFirstChild(); child; child = child->GetNextSibling())
-        if (const auto* node = dynamic_cast<const DrawObject*>(child); node && node->GetAnchorPlaceHolder())
-            return true;
-    return false;
-}
-
 } // namespace
 
 bool HTMLExportVisitor::CanWriteTextAsHtml(DrawObject* object, bool ignoreOwnBox, bool ignoreExportSettings)
 {
-    if (m_nOptimisation == GroupSingleGraphic || !object || HoldsInlineObjects(object))
+    if (m_nOptimisation == GroupSingleGraphic || !object)
         return false;
     const TextExportContext context;
     return CanExportTextAsHtml(m_pDocument, object, ignoreOwnBox, ignoreExportSettings, &context,
@@ -349,11 +339,12 @@ void HTMLExportVisitor::WriteTextColumn(TextObject* object, Story::CColumn* colu
         m_pExporter->BeginObjectDiv(pixels, nullptr, table, 0, CString(), CString());
     } else if (frame) {
         // Ids are unique on a page: the frame's goes to its first column,
-        // unless the frame's picture under the text has it.
-        const bool id = !m_bPictureWithoutText && column->GetIndexInFrame() == 0 &&
-                        WritesId(columnId, site.m_bWriteIdColumn);
+        // unless the frame's picture under the text has it; later columns
+        // are named after the frame.
+        const int index = column->GetIndexInFrame();
+        const bool id = (index > 0 || !m_bPictureWithoutText) && WritesId(columnId, site.m_bWriteIdColumn);
         m_pExporter->BeginObjectDiv(pixels, columnOwner, frame, id ? HTMLExport::DivWriteId : 0, CString(),
-                                    CString());
+                                    CString(), index > 0 ? HTMLExportTextVisitor::MakeColumnId(frame->GetObjectID(), index) : CString());
     }
 
     HTMLExportTextVisitor text(*m_pExporter, object, GetCodeItemOwner(object), object->GetScale());
