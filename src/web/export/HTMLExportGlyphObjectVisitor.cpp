@@ -72,38 +72,29 @@ bool HTMLExportGlyphObjectVisitor::HasObjectLink(const GlyphObject& glyph)
 
 // ---------------------------------------------------------------- kinds
 
-int HTMLExportGlyphObjectVisitor::WriteAnchoredPicture(DrawObject* object)
-{
-    WriteObjectComment(object);
-    PrepareObjectCode(object);
-    WriteAsPicture(object, 0);
-    EndObject();
-    return Visitor::SkipChildren;
-}
-
 int HTMLExportGlyphObjectVisitor::VisitGroupObject(GroupObject* group)
 {
-    return WriteAnchoredPicture(VisitAsParent<DrawObject>(group));
+    return WriteObjectAsPicture(VisitAsParent<DrawObject>(group));
 }
 
 int HTMLExportGlyphObjectVisitor::VisitLogoObject(LogoObject* logo)
 {
-    return WriteAnchoredPicture(VisitAsParent<DrawObject>(logo));
+    return WriteObjectAsPicture(VisitAsParent<DrawObject>(logo));
 }
 
 int HTMLExportGlyphObjectVisitor::VisitFrame(Frame* frame)
 {
-    return WriteAnchoredPicture(VisitAsParent<DrawObject>(frame));
+    return WriteObjectAsPicture(VisitAsParent<DrawObject>(frame));
 }
 
 int HTMLExportGlyphObjectVisitor::VisitTableObject(TableObject* table)
 {
-    return WriteAnchoredPicture(VisitAsParent<DrawObject>(table));
+    return WriteObjectAsPicture(VisitAsParent<DrawObject>(table));
 }
 
 int HTMLExportGlyphObjectVisitor::VisitArtTextObject(ArtTextObject* text)
 {
-    return WriteAnchoredPicture(VisitAsParent<DrawObject>(text));
+    return WriteObjectAsPicture(VisitAsParent<DrawObject>(text));
 }
 
 // ---------------------------------------------------------------- own slots
@@ -200,14 +191,7 @@ void HTMLExportGlyphObjectVisitor::WriteImageElement(DrawObject* object, const C
                       pixels.Width(), pixels.Height());
     // The transparency work-around of old browsers was an attribute HTML 4
     // does not have: nothing is written for it.
-    WebExportInfo* settings = object->GetWebExportInfo(false);
-    const CString title = settings ? ExpandTextPlaceholders(settings->GetTitleText(), object, pixels) : CString();
-    const CString alt = ExpandTextPlaceholders(settings && !settings->GetUseDefaultAltText()
-                                                   ? settings->GetAltText()
-                                                   : GetAltText(GetDocument(), object, true),
-                                               object, pixels);
-    body->WriteFormat(u" title=\"%s\" alt=\"%s\"", EscapeForContext(title, EscapeContext::Attribute, codePage),
-                      EscapeForContext(alt, EscapeContext::Attribute, codePage));
+    WriteTitleAndAlt(object, object->GetWebExportInfo(false), pixels);
     body->WriteFormat(u" style=\"%s\"", GetPlacementStyle());
     if (codeItems)
         body->WriteAnnotationWithPrefix(CString(u" "), object, kPlacementInTag, context, CString());

@@ -24,6 +24,8 @@ public:
     // link must end first: links do not nest).
     static bool HasObjectLink(const GlyphObject& glyph);
 
+    // Kinds that would write positioned divs are one picture in text: they
+    // have one place there.
     int VisitGroupObject(GroupObject* group) override;
     int VisitLogoObject(LogoObject* logo) override;
     int VisitFrame(Frame* frame) override;
@@ -48,10 +50,6 @@ public:
     CString GetPlacementStyle() const;
 
 private:
-    // Kinds that would write positioned divs are one picture in text: they
-    // have one place there.
-    int WriteAnchoredPicture(DrawObject* object);
-
     TextObject* m_pTextObject;
     GlyphObject* m_pGlyph;
     CObject* m_pContext;

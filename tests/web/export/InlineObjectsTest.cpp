@@ -25,29 +25,6 @@ namespace {
 
 const CRect kBox(100000, 100000, 500000, 400000);
 
-// A filled box standing in the frame's text before glyph `at`, inline on
-// its line or floating, placed where the composition puts it.
-QuickShape* AddObjectInText(DornelDoc& document, TextObject* text, int at, bool floating)
-{
-    auto* box = new QuickShape;
-    box->SetSize(CSize(15000, 12000));
-    const VorelGDI::CFillSolid blue(0xFF0000u);
-    box->SetBrushFill(&blue);
-    box->SetWrapOutlineRect(CRect(750, 1500, 2250, 3000), floating ? 1 : 0, 0);
-    auto* glyph = new GlyphObject(box, &document);
-    GlyphObjectSettings settings = glyph->GetSettings();
-    settings.isFloating = floating;
-    glyph->SetSettings(settings);
-    Story::CStory* story = text->GetStory(0);
-    story->Insert(at, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph),
-                                             story->GetState(std::max(0, at - 1)).GetAttsPtr())});
-    text->Uncompose();
-    text->Compose();
-    if (auto* queue = dynamic_cast<ObjectMoveQueue*>(document.GetMoveQueue()))
-        queue->ApplyAll();
-    return box;
-}
-
 GlyphObject* GlyphOf(DrawObject* object)
 {
     return dynamic_cast<GlyphObject*>(object->GetAnchorPlaceHolder());
