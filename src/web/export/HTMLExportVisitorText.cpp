@@ -83,6 +83,16 @@ int GetFirstLineOffset(const Story::CColumn& column, const Story::CComposedColum
     return offset / 2;
 }
 
+// The picture of an object holds the objects standing in its text: its
+// text cannot go over it as HTML without showing them twice.
+bool HoldsInlineObjects(const DrawObject* object)
+{
+    for (const Tree* child = object->GetFirstChild(); child; child = child->GetNextSibling())
+        if (const auto* node = dynamic_cast<const DrawObject*>(child); node && node->GetAnchorPlaceHolder())
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool HTMLExportVisitor::CanWriteTextAsHtml(DrawObject* object, bool ignoreOwnBox, bool ignoreExportSettings)
@@ -124,7 +134,7 @@ int HTMLExportVisitor::VisitFrame(Frame* frame)
         if (CanWriteTextAsHtml(frame, false, false)) {
             WriteFrameBox(frame, frame, true);
             WriteTextColumns(frame);
-        } else if (CanWriteTextAsHtml(frame, true, false)) {
+        } else if (!HoldsInlineObjects(frame) && CanWriteTextAsHtml(frame, true, false)) {
             WritePictureUnderText(frame);
         } else {
             WriteAsPicture(frame, ElementNoCodeItems);
@@ -221,7 +231,7 @@ int HTMLExportVisitor::VisitTableObject(TableObject* table)
         WriteObjectComment(table);
         PrepareObjectCode(table);
         WriteCodeItemsBefore(table);
-        if (CanWriteTextAsHtml(table, true, false)) {
+        if (!HoldsInlineObjects(table) && CanWriteTextAsHtml(table, true, false)) {
             WritePictureUnderText(table);
         } else {
             WriteAsPicture(table, ElementNoCodeItems);

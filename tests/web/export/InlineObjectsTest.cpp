@@ -13,7 +13,9 @@
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CRGBColour.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/HTMLExportGlyphObjectVisitor.h"
@@ -82,6 +84,30 @@ TEST(InlineObjectsTest, ObjectsInTextAreImagesInTheTextFlow)
             << c.name << ":\n" << body.toStdString();
         EXPECT_EQ(QDir(page.out.File("tzimages")).entryList(QDir::Files).size(), 1) << c.name;
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("inline.html")))) << c.name;
+    }
+}
+
+// A frame whose box must be a picture keeps the objects in its text in
+// that picture: its text is not written over it, which would show them
+// twice; without such objects the text goes over the picture.
+TEST(InlineObjectsTest, APictureUnderTheTextTakesTheTextWhenObjectsStandInIt)
+{
+    for (const bool withObject : {false, true}) {
+        TextExportFixture page;
+        DornelDoc& document = page.fixture.GetDocument();
+        Frame* frame = AddTextFrame(document, 0, kBox, QStringLiteral("Before after"));
+        VorelGDI::ColourIntPairs pairs;
+        pairs.Add(0, VorelGDI::CRGBColour(0x000000));
+        pairs.Add(10000, VorelGDI::CRGBColour(0xFFFFFF));
+        const VorelGDI::CFillLinear gradient(pairs);
+        frame->SetBrushFill(&gradient);
+        if (withObject)
+            AddObjectInText(document, frame, 7, false);
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        frame->Accept(&visitor);
+        const QString& body = page.body.Text;
+        EXPECT_EQ(body.count(u"<img "), 1) << withObject << body.toStdString();
+        EXPECT_EQ(body.contains(u"<div class=\"S-P"), !withObject) << withObject << body.toStdString();
     }
 }
 
