@@ -211,9 +211,12 @@ CString HTMLExportGlyphObjectVisitor::GetPlacementStyle() const
     const CRect m = m_pGlyph->ScaledMargins(m_position);
     const auto px = [](long long units) { return UnitsToPixels(units); };
     if (!m_pGlyph->GetSettings().isFloating) {
-        const int baseline = m_position.HasPosition() ? m_position.GetPos().y : r.bottom;
-        style.Format(u"vertical-align:%dpx; margin:%dpx %dpx %dpx %dpx", px((long long)baseline - r.bottom),
-                     px(m.top), px(m.right), px(m.bottom), px(m.left));
+        // A browser stands an image's bottom margin on the raised baseline:
+        // the margin is counted in, so the picture's own bottom falls where
+        // the layout has it.
+        const int baseline = m_position.HasPosition() ? m_position.GetPos().y : r.bottom + m.bottom;
+        style.Format(u"vertical-align:%dpx; margin:%dpx %dpx %dpx %dpx",
+                     px((long long)baseline - r.bottom - m.bottom), px(m.top), px(m.right), px(m.bottom), px(m.left));
         return style;
     }
     const auto* frame = dynamic_cast<const Frame*>(m_pTextObject);

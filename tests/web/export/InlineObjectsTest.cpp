@@ -18,6 +18,7 @@
 #include "platform/gdi/CRGBColour.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "support/web/HtmlValidation.h"
+#include "web/export/ExportUnits.h"
 #include "web/export/HTMLExportGlyphObjectVisitor.h"
 #include "web/export/HTMLExportVisitor.h"
 #include "web/export/PageTextObjects.h"
@@ -83,6 +84,18 @@ TEST(InlineObjectsTest, ObjectsInTextAreImagesInTheTextFlow)
         EXPECT_TRUE(body.contains(QRegularExpression(QStringLiteral("<span [^>]*>[^<]*<img [^>]*>[^<]*</span>"))))
             << c.name << ":\n" << body.toStdString();
         EXPECT_EQ(QDir(page.out.File("tzimages")).entryList(QDir::Files).size(), 1) << c.name;
+        if (!c.floating) {
+            // A browser puts the image's bottom margin on the baseline raised
+            // by vertical-align: the picture's bottom lands where the layout
+            // set it, below or above the baseline.
+            const QRegularExpressionMatch style =
+                QRegularExpression(QStringLiteral("vertical-align:(-?\\d+)px; margin:\\d+px \\d+px (\\d+)px"))
+                    .match(image);
+            ASSERT_TRUE(style.hasMatch()) << c.name;
+            GlyphObject* glyph = GlyphOf(box);
+            const int below = UnitsToPixels(glyph->GetObjectBounds().bottom - glyph->GetLayPos().GetPos().y);
+            EXPECT_NEAR(-style.captured(1).toInt() - style.captured(2).toInt(), below, 1) << c.name;
+        }
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("inline.html")))) << c.name;
     }
 }
