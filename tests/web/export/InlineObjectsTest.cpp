@@ -100,6 +100,24 @@ TEST(InlineObjectsTest, ObjectsInTextAreImagesInTheTextFlow)
     }
 }
 
+// An object in a cell of an HTML table stands in the cell's flowing text.
+TEST(InlineObjectsTest, ObjectsInHtmlTableCellsStandInTheCellsText)
+{
+    TextExportFixture page;
+    DornelDoc& document = page.fixture.GetDocument();
+    TableObject* table = AddMergedTable(document, 0, kBox, QStringLiteral("Cell text"));
+    QuickShape* box = AddObjectInText(document, table, 5, false);
+    ASSERT_EQ(box->GetParent(), table);
+    HTMLExportVisitor visitor(&page.exporter, 1);
+    table->Accept(&visitor);
+    const QString& body = page.body.Text;
+    EXPECT_EQ(body.count(u"<img "), 1) << body.toStdString();
+    EXPECT_TRUE(body.contains(QRegularExpression(QStringLiteral("<td [^>]*>\r\n\\s*<p [^>]*><span [^>]*>Cell <img [^>]*"
+                                                                "vertical-align:[^>]*>text</span></p>"))))
+        << body.toStdString();
+    EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cell.html"))));
+}
+
 // A frame whose box must be a picture keeps the objects in its text in
 // that picture: its text is not written over it, which would show them
 // twice; without such objects the text goes over the picture.
