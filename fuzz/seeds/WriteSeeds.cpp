@@ -169,6 +169,7 @@
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/ArtTextObject.h"
 #include "model/tables/CTableProxy.h"
+#include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
 #include "model/text/PathTextCurve.h"
 #include "model/text/PathTextObject.h"
@@ -1425,6 +1426,15 @@ void TableObjectSeeds()
         RefusedSeed("tree_archive", "table-object-cut-" + std::to_string(eighth) + "of8",
                     whole.left(whole.size() * eighth / 8), 0);
     RefusedSeed("tree_archive", "table-object-cut-last-byte", whole.left(whole.size() - 1), 0);
+    // A cell with HTML code adds the table's cell code section.
+    if (auto* cell = dynamic_cast<TableCellProxy*>(grid.GetCell(2, 2))) {
+        *cell->FindAnnotation(6847) = CString(u"<!--before-->");
+        *cell->FindAnnotation(6849) = CString(u"class=\"cell\"");
+    }
+    const QByteArray coded = ArchiveObject(&table);
+    Seed("tree_archive", "table-object-cell-code", coded, 0);
+    Seed("property_xml", "table-object-cell-code.xml", PropertiesObject(table), 0);
+    RefusedSeed("tree_archive", "table-object-cell-code-cut", coded.left(coded.size() - 4), 0);
 }
 
 // Clipboard text: a block with an empty cell, a formula and Windows line

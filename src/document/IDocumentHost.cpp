@@ -40,3 +40,10 @@ int IDocumentHost::SaveOverOtherVersion(bool older)
 {
     return g_pHost ? g_pHost->AskSaveOverOtherVersion(older) : IDCANCEL;
 }
+
+int IDocumentHost::QuestionWithCheckBox(UINT stringId, const CString& text, UINT type, UINT checkStringId,
+                                        bool& checked)
+{
+    checked = false;
+    return g_pHost ? g_pHost->AskWithCheckBox(stringId, text, type, checkStringId, checked) : IDNO;
+}

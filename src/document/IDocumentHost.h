@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/mfc/CString.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/mfc/Types.h"
 
 // What the document asks of the application above it: the start-up modes,
 // the author setting and the version compatibility question on save. The
@@ -25,6 +27,14 @@ public:
     // older is set; answers 26571 (save to a new file), 25947 (overwrite)
     // or 2 (cancel).
     virtual int AskSaveOverOtherVersion(bool older) = 0;
+    // A question of the string's text (made from it, formatted) with a
+    // check box of the other string, modal; answers IDYES, IDNO or IDCANCEL
+    // (also for a closed box) and whether the box was ticked.
+    virtual int AskWithCheckBox(UINT stringId, const CString& text, UINT type, UINT checkStringId, bool& checked)
+    {
+        checked = false;
+        return IDNO;
+    }
 
     static IDocumentHost* Get();
     // Not owned; null removes it.
@@ -37,4 +47,8 @@ public:
     static bool MarkOfTheWeb();
     static CString AuthorNameSetting();
     static int SaveOverOtherVersion(bool older);
+    // Without a host: No, unticked, so a headless run changes nothing and
+    // goes on.
+    static int QuestionWithCheckBox(UINT stringId, const CString& text, UINT type, UINT checkStringId,
+                                    bool& checked);
 };

@@ -81,15 +81,14 @@ void HtmlTempExportData::Reset()
     m_placeholders.clear();
 }
 
-void HtmlTempExportData::AddPublishedFile(const CString& path)
+bool HtmlTempExportData::AddPublishedFile(const CString& path, bool image)
 {
-    const QDateTime written = QFileInfo(path.ToQString()).lastModified();
-    for (PublishedFile& file : m_files)
-        if (file.Path == path) {
-            file.LastWrite = written;
-            return;
-        }
-    m_files.push_back({path, written});
+    const QFileInfo status(path.ToQString());
+    if (!status.isFile())
+        return false;
+    std::erase_if(m_files, [&](const PublishedFile& file) { return file.Path == path; });
+    m_files.push_back({path, status.lastModified(), image, status.size()});
+    return true;
 }
 
 void HtmlTempExportData::AddPlaceholder(const CString& path)

@@ -17,6 +17,9 @@ public:
     {
         CString Path;
         QDateTime LastWrite;
+        // The kind the writer gave (pictures are marked) and the size in bytes.
+        bool Image = false;
+        qint64 Size = 0;
     };
 
     // Makes a new folder under the temporary path.
@@ -42,8 +45,10 @@ public:
     long GetChangeCount() const { return m_nChangeCount; }
 
     const std::vector<PublishedFile>& GetFiles() const { return m_files; }
-    // Each path once, with the file's last-write time now.
-    void AddPublishedFile(const CString& path);
+    // Each path once, recorded last with its kind and the file's size and
+    // last-write time now; false (nothing changed) when the file cannot be
+    // read.
+    bool AddPublishedFile(const CString& path, bool image);
     const std::vector<CString>& GetPlaceholders() const { return m_placeholders; }
     // Each path once.
     void AddPlaceholder(const CString& path);

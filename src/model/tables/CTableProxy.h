@@ -5,7 +5,10 @@
 #include "platform/kernel/CPtr.h"
 #include "platform/table/CTable.h"
 
+#include <vector>
+
 class IDornelDoc;
+class TableCellProxy;
 namespace Story {
 class CEventRouter;
 }
@@ -38,7 +41,8 @@ public:
     // command, once.
     void OnCmdStackNotify(VCCmdStack* stack, Event event) override;
 
-    // The engine's archive and property forms.
+    // The engine's archive and property forms; with schema 1 (written only
+    // while a cell has HTML code) the cells' code items follow.
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
@@ -48,6 +52,13 @@ protected:
     void OnGrown() override;
 
 private:
+    // The program's cells that hold code, row by row.
+    std::vector<TableCellProxy*> GetCellsWithCode() const;
+    // The cell at the stored place; throws CArchiveException (badIndex)
+    // for a place outside the table or one read before.
+    TableCellProxy* TakeStoredCell(LONG column, LONG row, std::vector<bool>& read) const;
+    void WriteCellCode(CArchive& ar) const;
+    void ReadCellCode(CArchive& ar);
     void StopListening();
     void StopWaiting();
 

@@ -3,6 +3,20 @@
 #include "model/tables/TableObject.h"
 #include "platform/table/CTable.h"
 
+#include <array>
+
+namespace {
+
+// Code placements of a cell: before it, in its style, in its tag, after it.
+constexpr std::array<int, 4> kCellPlacements{6847, 6848, 6849, 6850};
+
+} // namespace
+
+TableCellProxy::TableCellProxy(Table::CTable* table) : Table::CCell(table)
+{
+    SetDefaultAnnotations(kCellPlacements);
+}
+
 Kernel::CPtr<Table::CCell> TableCellProxy::Clone() const
 {
     return Kernel::CPtr<Table::CCell>(new TableCellProxy(*this));
@@ -27,4 +41,9 @@ CString TableCellProxy::GetDisplayName() const
     name += u" ";
     name += tag;
     return name;
+}
+
+void TableCellProxy::GetAnnotationOwnerDescription(CString& text) const
+{
+    text = GetDisplayName();
 }

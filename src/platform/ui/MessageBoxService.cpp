@@ -1,5 +1,6 @@
 #include "platform/ui/MessageBoxService.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -87,15 +88,9 @@ int MessageBoxService::Show(UINT stringId, UINT type, QWidget* parent)
 int MessageBoxService::ShowText(UINT stringId, const CString& text, UINT type, QWidget* parent)
 {
     if (ScriptedMessageBoxes* script = g_pScript) {
-        script->m_shown.push_back({stringId, text, type});
-        if (script->m_answers.empty()) {
-            if ((type & MB_TYPEMASK) == MB_OK)
-                return IDOK;
-            throw std::logic_error("no scripted answer for message " + std::to_string(stringId));
-        }
-        const int answer = script->m_answers.front();
-        script->m_answers.pop_front();
-        return answer;
+        script->m_shown.push_back({stringId, text, type, CString()});
+        bool checked = false;
+        return script->TakeAnswer(stringId, type, checked);
     }
     QMessageBox box(IconOf(type), QGuiApplication::applicationDisplayName(), text.ToQString(), ButtonsOf(type),
                     parent);
@@ -104,17 +99,37 @@ int MessageBoxService::ShowText(UINT stringId, const CString& text, UINT type, Q
     return ResultOf(box.exec());
 }
 
+int MessageBoxService::ShowWithCheckBox(UINT stringId, const CString& text, UINT type, UINT checkStringId,
+                                        bool& checked, QWidget* parent)
+{
+    const CString checkText = LoadResString(checkStringId);
+    checked = false;
+    if (ScriptedMessageBoxes* script = g_pScript) {
+        script->m_shown.push_back({stringId, text, type, checkText});
+        return script->TakeAnswer(stringId, type, checked);
+    }
+    QMessageBox box(IconOf(type), QGuiApplication::applicationDisplayName(), text.ToQString(), ButtonsOf(type),
+                    parent);
+    if ((type & MB_DEFBUTTON2) && (type & MB_TYPEMASK) == MB_YESNO)
+        box.setDefaultButton(QMessageBox::No);
+    auto* check = new QCheckBox(checkText.ToQString());
+    box.setCheckBox(check);
+    const int result = ResultOf(box.exec());
+    checked = check->isChecked();
+    return result;
+}
+
 int MessageBoxService::ShowButtons(UINT stringId, const CString& text, UINT type, const std::vector<int>& buttons,
                                    const QString& title, QWidget* parent)
 {
     if (ScriptedMessageBoxes* script = g_pScript) {
-        script->m_shown.push_back({stringId, text, type});
+        script->m_shown.push_back({stringId, text, type, CString()});
         if (script->m_answers.empty()) {
             if (buttons.size() == 1)
                 return buttons.front();
             throw std::logic_error("no scripted answer for message " + std::to_string(stringId));
         }
-        const int answer = script->m_answers.front();
+        const int answer = script->m_answers.front().first;
         script->m_answers.pop_front();
         if (std::find(buttons.begin(), buttons.end(), answer) == buttons.end())
             throw std::logic_error("scripted answer is not a button of message " + std::to_string(stringId));
@@ -155,7 +170,25 @@ ScriptedMessageBoxes::~ScriptedMessageBoxes()
 
 void ScriptedMessageBoxes::Answer(int result)
 {
-    m_answers.push_back(result);
+    m_answers.emplace_back(result, false);
+}
+
+void ScriptedMessageBoxes::Answer(int result, bool checked)
+{
+    m_answers.emplace_back(result, checked);
+}
+
+int ScriptedMessageBoxes::TakeAnswer(UINT stringId, UINT type, bool& checked)
+{
+    if (m_answers.empty()) {
+        if ((type & MB_TYPEMASK) == MB_OK)
+            return IDOK;
+        throw std::logic_error("no scripted answer for message " + std::to_string(stringId));
+    }
+    const auto [answer, ticked] = m_answers.front();
+    m_answers.pop_front();
+    checked = ticked;
+    return answer;
 }
 
 std::vector<UINT> ScriptedMessageBoxes::GetShownIds() const

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "platform/mfc/CString.h"
@@ -26,6 +27,10 @@ public:
     static int Show(UINT stringId, UINT type = MB_OK, QWidget* parent = nullptr);
     // Shows a text made from the string (formatted with arguments).
     static int ShowText(UINT stringId, const CString& text, UINT type = MB_OK, QWidget* parent = nullptr);
+    // The same with a check box under the text, labelled with the other
+    // string; checked tells whether it was ticked when the box closed.
+    static int ShowWithCheckBox(UINT stringId, const CString& text, UINT type, UINT checkStringId, bool& checked,
+                                QWidget* parent = nullptr);
     // A box with exactly these buttons (IDOK, IDRETRY, IDCLOSE, ...) under
     // the title; the icon is the type's own (none when it has none). A
     // scripted answer must be one of the buttons.
@@ -41,6 +46,8 @@ public:
         UINT stringId;
         CString text;
         UINT type;
+        // The check box's text; empty for a box without one.
+        CString checkText;
     };
 
     ScriptedMessageBoxes();
@@ -52,6 +59,8 @@ public:
     // no queued answer is answered IDOK; any other unanswered message throws
     // std::logic_error.
     void Answer(int result);
+    // The same for a box with a check box, ticked or not.
+    void Answer(int result, bool checked);
 
     const std::vector<Message>& GetShown() const { return m_shown; }
     // The string numbers shown, in order.
@@ -60,7 +69,10 @@ public:
 
 private:
     friend class MessageBoxService;
-    std::deque<int> m_answers;
+    // The answer and the check box's state.
+    int TakeAnswer(UINT stringId, UINT type, bool& checked);
+
+    std::deque<std::pair<int, bool>> m_answers;
     std::vector<Message> m_shown;
     ScriptedMessageBoxes* m_pPrevious;
 };

@@ -6,7 +6,9 @@
 #include <atomic>
 #include <thread>
 
+#include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
+#include "document/IDocumentHost.h"
 #include "document/web/CRSSFeeds.h"
 #include "document/web/HtmlTempExportData.h"
 #include "model/ColourScheme.h"
@@ -38,6 +40,9 @@
 #include "platform/mfc/StringFormat.h"
 #include "web/export/HTMLExportFile.h"
 #include "model/tables/TableObject.h"
+#include "model/text/GlyphObject.h"
+#include "model/text/TextObject.h"
+#include "web/export/HTMLExportGlyphObjectVisitor.h"
 #include "web/export/HTMLExportSimpleTableVisitor.h"
 #include "web/export/HTMLExportTableVisitor.h"
 #include "web/export/HTMLExportVisitor.h"
@@ -50,6 +55,8 @@ constexpr UINT kCodePageUnsupported = 6030;
 constexpr UINT kExportingSite = 6738;
 constexpr UINT kPlaceholderPage = 2101;
 constexpr UINT kFileRenamed = 6720;
+constexpr UINT kUpperCaseName = 6996;
+constexpr UINT kUpperCaseDontAsk = 6997;
 
 // The document's naming options for default file names.
 WebFileNameOptions NamingOptions(DornelDoc* document)
@@ -445,6 +452,8 @@ void HTMLExport::MergePage(HTMLExport& page)
         m_WrittenFileSizes.push_back(page.m_WrittenFileSizes[i]);
         CountWrittenFile(page.m_WrittenFileSizes[i]);
     }
+    for (const auto& [path, image] : page.m_PublishedFiles)
+        AddPublishedFile(path, image);
     m_bOutsideLinkWritten = m_bOutsideLinkWritten || page.m_bOutsideLinkWritten;
     m_bFlashFileCopied = m_bFlashFileCopied || page.m_bFlashFileCopied;
 }
@@ -455,6 +464,15 @@ void HTMLExport::AddPageFile(const CString& path)
 {
     if (std::find(m_PageFiles.begin(), m_PageFiles.end(), path) == m_PageFiles.end())
         m_PageFiles.push_back(path);
+}
+
+void HTMLExport::AddPublishedFile(const CString& path, bool image)
+{
+    // Page writers run at once; the document's list is the export's own.
+    if (m_pParent)
+        m_PublishedFiles.emplace_back(path, image);
+    else
+        GetTempExportData().AddPublishedFile(path, image);
 }
 
 void HTMLExport::BeginFileWrite(const CString& path)
@@ -504,6 +522,29 @@ void HTMLExport::ResetWrittenFiles()
 }
 
 // --- names and paths
+
+bool ConfirmLowerCaseFileName(DocumentKeyValues& settings, CString& name, bool* asked)
+{
+    if (!settings.m_bWarnAboutUpperCaseFileNames)
+        return true;
+    const CString lower(name.ToQString().toLower());
+    if (lower == name)
+        return true;
+    if (asked)
+        *asked = true;
+    CString text;
+    text.Format(LoadResString(kUpperCaseName), name);
+    bool dontAsk = false;
+    const int answer =
+        IDocumentHost::QuestionWithCheckBox(kUpperCaseName, text, MB_YESNO, kUpperCaseDontAsk, dontAsk);
+    if (answer != IDYES && answer != IDNO)
+        return false;
+    if (answer == IDYES)
+        name = lower;
+    if (dontAsk)
+        settings.m_bWarnAboutUpperCaseFileNames = false;
+    return true;
+}
 
 CString MakeHomePageFileName(DornelDoc* document)
 {
@@ -839,15 +880,20 @@ bool HTMLExport::ExportObjectToTargets(DrawObject* object, HTMLExportTarget* hea
     return result != 2;
 }
 
-bool HTMLExport::ExportInlineObjectToTargets(DrawObject* textObject, CObject*, HTMLExportTarget* head,
+bool HTMLExport::ExportInlineObjectToTargets(DrawObject* textObject, CObject* placeholder, HTMLExportTarget* head,
                                              HTMLExportTarget* body)
 {
-    // Objects in text are written with their text, which has no writer yet.
-    if (!m_pDocument || !textObject)
+    auto* glyph = dynamic_cast<GlyphObject*>(placeholder);
+    DrawObject* object = glyph ? glyph->GetDrawObject() : nullptr;
+    if (!m_pDocument || !textObject || !object || object->GetAnchorPlaceHolder() != glyph)
         return false;
     BeginSingleObject(textObject, head, body);
+    HTMLExportGlyphObjectVisitor visitor(this, HTMLExportVisitor::GetSiteOptimisation(m_pDocument),
+                                         dynamic_cast<TextObject*>(textObject), glyph, textObject,
+                                         glyph->GetLayPos());
+    const int result = visitor.WalkSubtree(object);
     EndSingleObject();
-    return false;
+    return result != Visitor::Stop;
 }
 
 bool HTMLExport::ExportTableCellToTargets(DrawObject* table, Table::CCell* cell, HTMLExportTarget* head,

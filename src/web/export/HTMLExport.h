@@ -22,6 +22,7 @@ class ActiveIFrameVisitor;
 class ResourceOutputPair;
 class CObject;
 class ColourScheme;
+struct DocumentKeyValues;
 class DornelDoc;
 class DrawObject;
 class HTMLAnnotationListOwner;
@@ -37,6 +38,9 @@ class WebExportWarningList;
 class WebSiteDocPage;
 class WebTree;
 class WebTreeHtmlPage;
+namespace Story {
+class CLogPos;
+}
 namespace Table {
 class CCell;
 }
@@ -177,6 +181,10 @@ public:
     void EndFileWrite(const CString& path);
     // Whether the file exists, once any write of it in progress has ended.
     bool OutputFileExists(const CString& path) const;
+    // Records the file with its kind (pictures are marked) and size in the
+    // local publish folder's list; a page writer hands its records on when
+    // its page is merged, so the list follows page order.
+    void AddPublishedFile(const CString& path, bool image);
     void CountWrittenFile(std::int64_t size);
     void ResetWrittenFiles();
     const std::vector<CString>& GetWrittenFiles() const { return m_WrittenFiles; }
@@ -267,14 +275,18 @@ public:
     void WriteHead();
     void WriteBody(HTMLExportVisitor* visitor);
     void WritePageEnd();
+    // With DivWriteId the div takes the id given, else the object's.
     void BeginObjectDiv(const CRect& rect, const HTMLAnnotationListOwner* owner, DrawObject* object, int flags,
-                        const CString& extraStyle, const CString& cssClass);
+                        const CString& extraStyle, const CString& cssClass, const CString& id = CString());
     void EndObjectDiv(const HTMLAnnotationListOwner* owner, int flags);
     void BeginBorderDiv(const CRect& rect, DrawObject* object, bool writeId, const CString& style,
                         const CString& style2, const CString& extraStyle);
     void WriteLinkEnd();
     void WriteErrorSuppressionScript();
     void CopyCodeItemResources(HTMLAnnotationListOwner* owner);
+    // The same for the object standing in text at the position; false when
+    // the position holds no object with code items.
+    bool CopyInlineCodeItemResources(const Story::CLogPos& position);
     bool WriteHtmlPageItem(HTMLExportVisitor* visitor, const HTMLExportRequest& request, WebTreeHtmlPage* item);
     void JoinBodyFile();
     static CString RevealTrans(int type, int durationMs);
@@ -362,6 +374,7 @@ public:
     void WarnRefusedName(const CString& name);
 
 private:
+    void CopyOwnerResources(const HTMLAnnotationListOwner& owner, const WebEditCommand& command);
     // A writer of one page for a site export: it shares the export's
     // settings, keeps its own page state, files and warnings, and never
     // changes the document.
@@ -450,6 +463,8 @@ private:
     int m_nThreadCount = 0;
     // The export a page writer serves; null for the export itself.
     const HTMLExport* m_pParent = nullptr;
+    // A page writer's published files, with their kinds, until merged.
+    std::vector<std::pair<CString, bool>> m_PublishedFiles;
     HTMLExportPageScripts m_PageScripts;
     // The page's text styles, in the order they were first met.
     std::vector<std::unique_ptr<HTMLExportParaStyle>> m_ParaStyles;
@@ -492,6 +507,11 @@ CString MakeHomePageFileName(DornelDoc* document);
 // free or holds the same bytes (crc, 0 for none), else "name-n.ext" with
 // the first free n.
 CString MakeUniqueOutputName(const CString& folder, const CString& fileName, std::uint32_t crc);
+// A file or folder name with upper-case letters, while the site warns of
+// them: the user is asked whether to make it lower-case (and may stop the
+// warnings for the site); asked, when given, tells whether the question
+// came. False when the user cancels.
+bool ConfirmLowerCaseFileName(DocumentKeyValues& settings, CString& name, bool* asked = nullptr);
 // Opens the address (an absolute local path or a URL) in the browser
 // program, or in the desktop's browser when none is given; the program gets
 // its arguments as a list, "-url" first for a "safari" program. False after

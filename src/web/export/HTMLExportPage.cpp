@@ -23,6 +23,7 @@
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
 #include "model/site/WebTreeHtmlPage.h"
+#include "model/text/GlyphObject.h"
 #include "model/webinfo/HTMLAnnotationElement.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "model/webinfo/WebEditCommand.h"
@@ -35,6 +36,8 @@
 #include "platform/common/VCVersionString.h"
 #include "platform/gdi/CColour.h"
 #include "platform/mfc/StringFormat.h"
+#include "platform/story/text/CLogPos.h"
+#include "platform/story/text/CParagraph.h"
 #include "web/export/HTMLExportFile.h"
 #include "web/export/PictureDecisions.h"
 #include "web/export/HtmlEscape.h"
@@ -449,12 +452,13 @@ void HTMLExport::WritePageEnd()
 }
 
 void HTMLExport::BeginObjectDiv(const CRect& rect, const HTMLAnnotationListOwner* owner, DrawObject* object,
-                                int flags, const CString& extraStyle, const CString& cssClass)
+                                int flags, const CString& extraStyle, const CString& cssClass, const CString& id)
 {
     HTMLExportTarget& body = *m_pBodyTarget;
     body.Write(CString(u"<div "));
-    if ((flags & DivWriteId) && object && !object->GetObjectID().IsEmpty())
-        body.WriteFormat(u"id=\"%s\" ", EscapeAttribute(object->GetObjectID()));
+    const CString& written = !id.IsEmpty() || !object ? id : object->GetObjectID();
+    if ((flags & DivWriteId) && !written.IsEmpty())
+        body.WriteFormat(u"id=\"%s\" ", EscapeAttribute(written));
     if (!cssClass.IsEmpty())
         body.WriteFormat(u"class=\"%s\" ", EscapeAttribute(cssClass));
     body.Write(CString(u"style=\""));
@@ -525,10 +529,25 @@ void HTMLExport::WriteErrorSuppressionScript()
 
 void HTMLExport::CopyCodeItemResources(HTMLAnnotationListOwner* owner)
 {
-    if (!owner)
-        return;
-    const ResourceOutputPairList& resources = owner->GetResources();
-    const WebEditCommand command(WebEditCommand::EditHTML, dynamic_cast<CObject*>(owner));
+    if (owner)
+        CopyOwnerResources(*owner, WebEditCommand(WebEditCommand::EditHTML, dynamic_cast<CObject*>(owner)));
+}
+
+bool HTMLExport::CopyInlineCodeItemResources(const Story::CLogPos& position)
+{
+    const Story::CParagraph* paragraph = position.HasPosition() ? position.GetParagraph() : nullptr;
+    const auto* glyph =
+        paragraph ? dynamic_cast<const GlyphObject*>((*paragraph)[position.GetIGlyph()].GetGlyph()) : nullptr;
+    DrawObject* object = glyph ? glyph->GetDrawObject() : nullptr;
+    if (!object || !object->HasAnnotationCode())
+        return false;
+    CopyOwnerResources(*object, WebEditCommand(WebEditCommand::EditHTMLGlyphObject, object));
+    return true;
+}
+
+void HTMLExport::CopyOwnerResources(const HTMLAnnotationListOwner& owner, const WebEditCommand& command)
+{
+    const ResourceOutputPairList& resources = owner.GetResources();
     for (int i = 0; i < resources.GetSize(); ++i)
         if (const ResourceOutputPair* pair = resources.GetAt(i))
             CopyResourcePair(*pair, command, kObjectResourceRenamed, command);

@@ -39,6 +39,10 @@ constexpr int kMainDivStyle = 6833;
 constexpr int kMainDivTag = 6834;
 constexpr int kMainDivStart = 6835;
 constexpr int kMainDivEnd = 6836;
+constexpr int kCellPreamble = 6847;
+constexpr int kCellStyle = 6848;
+constexpr int kCellInTag = 6849;
+constexpr int kCellPostamble = 6850;
 // The warning of a picture that could not be made.
 constexpr int kWarningBitmap = 8;
 constexpr UINT kBitmapFailed = 6718;
@@ -90,6 +94,13 @@ void HTMLExportSimpleTableVisitor::WriteCodeItems(int placement, const char16_t*
 {
     m_visitor.GetExporter()->GetBodyTarget()->WriteAnnotationWithPrefix(CString(prefix), &m_table, placement, &m_table,
                                                                          CString(suffix));
+}
+
+void HTMLExportSimpleTableVisitor::WriteCellCodeItems(const TableCellProxy& cell, int placement,
+                                                      const char16_t* prefix, const char16_t* suffix)
+{
+    m_visitor.GetExporter()->GetBodyTarget()->WriteAnnotationWithPrefix(
+        CString(prefix), &cell, placement, m_visitor.GetCodeItemOwner(&m_table), CString(suffix));
 }
 
 bool HTMLExportSimpleTableVisitor::WriteTable()
@@ -181,7 +192,8 @@ bool HTMLExportSimpleTableVisitor::GetCellPixels(const Table::CCell& cell, CRect
 
 void HTMLExportSimpleTableVisitor::VisitCell(Table::CCell& cell)
 {
-    if (!dynamic_cast<TableCellProxy*>(&cell))
+    auto* owner = dynamic_cast<TableCellProxy*>(&cell);
+    if (!owner)
         return;
     HTMLExport& exporter = *m_visitor.GetExporter();
     HTMLExportTarget& body = *exporter.GetBodyTarget();
@@ -210,6 +222,8 @@ void HTMLExportSimpleTableVisitor::VisitCell(Table::CCell& cell)
             last = &cell;
         CRect pixels;
         GetCellPixels(cell, pixels);
+        exporter.CopyCodeItemResources(owner);
+        WriteCellCodeItems(*owner, kCellPreamble, u"", u"\r\n");
         body.Write(CString(u"<td"));
         if (cellIds == 1 || (cellIds == 0 && defaults && defaults->m_bWriteIdCell))
             body.WriteFormat(u" id=\"%s\"", exporter.EscapeAttribute(GetCellId(x, y)));
@@ -239,11 +253,13 @@ void HTMLExportSimpleTableVisitor::VisitCell(Table::CCell& cell)
                                  EscapeForContext(exporter.GetRelativeUrl(path), EscapeContext::Url,
                                                   exporter.GetCodePage(), exporter.GetWarnings()));
         }
+        WriteCellCodeItems(*owner, kCellStyle, u" ", u"");
         body.Write(CString(u"\""));
         if (bottom > y)
             body.WriteFormat(u" rowspan=\"%d\"", bottom - y + 1);
         if (right > x)
             body.WriteFormat(u" colspan=\"%d\"", right - x + 1);
+        WriteCellCodeItems(*owner, kCellInTag, u" ", u"");
         body.Write(CString(u">\r\n"));
         if (cell.HasText() && cell.GetStory()) {
             HTMLExportSimpleTextVisitor text(exporter, &m_table, m_visitor.GetCodeItemOwner(&m_table));
@@ -252,6 +268,7 @@ void HTMLExportSimpleTableVisitor::VisitCell(Table::CCell& cell)
             body.Write(CString(u"&nbsp;"));
         }
         body.Write(CString(u"</td>"));
+        WriteCellCodeItems(*owner, kCellPostamble, u"\r\n", u"\r\n");
     }
     if (x == table.GetColumnCount() - 1 && writeRow) {
         body.LowerIndent();

@@ -5,6 +5,7 @@
 #include "platform/table/CVisitorLayout.h"
 
 class HTMLExportVisitor;
+class TableCellProxy;
 class TableObject;
 namespace Table {
 class CCell;
@@ -40,6 +41,8 @@ private:
     // The cell's merged area in page pixels.
     bool GetCellPixels(const Table::CCell& cell, CRect& pixels);
     void WriteCodeItems(int placement, const char16_t* prefix, const char16_t* suffix);
+    void WriteCellCodeItems(const TableCellProxy& cell, int placement, const char16_t* prefix,
+                            const char16_t* suffix);
     // Whether a cell starts in the row (is not covered by a merge).
     bool HasOwnCell(int row) const;
     CString GetRowId(int row) const;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "model/DrawObject.h"
+#include "model/text/GlyphObject.h"
 #include "model/text/TextObject.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "platform/mfc/StringFormat.h"
@@ -18,6 +19,7 @@
 #include "platform/story/text/CStory.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportCharStyle.h"
+#include "web/export/HTMLExportGlyphObjectVisitor.h"
 #include "web/export/HTMLExportParaStyle.h"
 #include "web/export/HTMLExportTarget.h"
 #include "web/export/HtmlEscape.h"
@@ -369,10 +371,15 @@ void HTMLExportSimpleTextVisitor::VisitAnchor(CGlyphAnchor& glyph, const CLogGly
     Body().WriteFormat(u"<a name=\"%s\"></a>", m_exporter.EscapeAttribute(glyph.GetAnchorName()));
 }
 
-void HTMLExportSimpleTextVisitor::VisitPlaceHolder(CGlyphPlaceHolder&, const CLogGlyphState& state)
+void HTMLExportSimpleTextVisitor::VisitPlaceHolder(CGlyphPlaceHolder& glyph, const CLogGlyphState& state)
 {
-    // Inline objects are written by the inline object writer, which is not
-    // part of the export yet; the text around them keeps its state.
+    auto* object = dynamic_cast<GlyphObject*>(&glyph);
+    if (!object)
+        return;
     SetGlyphState(state);
+    // Links do not nest: an object with a link of its own ends the text's.
+    if (HTMLExportGlyphObjectVisitor::HasObjectLink(*object))
+        CloseLink();
+    HTMLExportGlyphObjectVisitor::WriteInText(m_exporter, dynamic_cast<TextObject*>(m_pObject), *object, m_pContext);
     ClearFlags(LastWasSpace);
 }

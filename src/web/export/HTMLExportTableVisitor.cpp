@@ -2,7 +2,16 @@
 
 #include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
+#include "web/export/HTMLExport.h"
+#include "web/export/HTMLExportTarget.h"
 #include "web/export/HTMLExportVisitor.h"
+
+namespace {
+
+constexpr int kCellPreamble = 6847;
+constexpr int kCellPostamble = 6850;
+
+} // namespace
 
 HTMLExportTableVisitor::HTMLExportTableVisitor(HTMLExportVisitor& visitor, TableObject& table)
     : m_visitor(visitor), m_table(table)
@@ -11,8 +20,15 @@ HTMLExportTableVisitor::HTMLExportTableVisitor(HTMLExportVisitor& visitor, Table
 
 void HTMLExportTableVisitor::VisitCell(Table::CCell& cell)
 {
-    if (cell.IsBrokenInto() || !dynamic_cast<TableCellProxy*>(&cell))
+    auto* owner = dynamic_cast<TableCellProxy*>(&cell);
+    if (cell.IsBrokenInto() || !owner)
         return;
+    HTMLExport& exporter = *m_visitor.GetExporter();
+    HTMLExportTarget& body = *exporter.GetBodyTarget();
+    CObject* context = m_visitor.GetCodeItemOwner(&m_table);
+    exporter.CopyCodeItemResources(owner);
+    body.WriteAnnotation(owner, kCellPreamble, context, CString(u"\r\n"));
     if (Story::CColumn* column = cell.GetColumn())
         m_visitor.WriteTextColumn(&m_table, column);
+    body.WriteAnnotation(owner, kCellPostamble, context, CString(u"\r\n"));
 }

@@ -8,6 +8,7 @@
 #include "model/text/ArtTextObject.h"
 #include "model/text/Frame.h"
 #include "model/text/GlyphObject.h"
+#include "web/export/HTMLExportGlyphObjectVisitor.h"
 #include "model/text/LineAtt.h"
 #include "model/text/TextObject.h"
 #include "model/webinfo/WebEditCommand.h"
@@ -159,16 +160,22 @@ void HTMLExportTextVisitor::OpenWrapperDiv()
         DornelDoc* document = m_exporter.GetDocument();
         const bool write =
             column == 1 || (column == 0 && document && document->GetKeyValues().m_bWriteIdColumn);
-        if (write && !frame->GetObjectID().IsEmpty()) {
-            CString id;
-            id.Format(u"%s_C%02d", frame->GetObjectID(), m_pColumn->GetIndexInFrame() + 1);
+        if (const CString id = MakeColumnId(frame->GetObjectID(), m_pColumn->GetIndexInFrame());
+            write && !id.IsEmpty())
             body.WriteFormat(u" id=\"%s\"", m_exporter.EscapeAttribute(id));
-        }
         body.WriteAnnotationWithPrefix(CString(u" "), frame, kColumnPreamble, m_pContext, CString());
     }
     body.Write(GetTitleAttribute());
     body.Write(CString(u">\r\n"));
     body.RaiseIndent();
+}
+
+CString HTMLExportTextVisitor::MakeColumnId(const CString& frameId, int index)
+{
+    CString id;
+    if (!frameId.IsEmpty())
+        id.Format(u"%s_C%02d", frameId, index + 1);
+    return id;
 }
 
 void HTMLExportTextVisitor::CloseWrapperDiv()
@@ -564,11 +571,14 @@ void HTMLExportTextVisitor::VisitAnchor(CGlyphAnchor& glyph, const CLogGlyphStat
 
 void HTMLExportTextVisitor::VisitPlaceHolder(CGlyphPlaceHolder& glyph, const CLogGlyphState& state)
 {
-    if (!dynamic_cast<GlyphObject*>(&glyph))
+    auto* object = dynamic_cast<GlyphObject*>(&glyph);
+    if (!object)
         return;
     SetGlyphState(state);
-    // Objects inline in text are published by the page's object walk; the
-    // text keeps its state around the place they stand in.
+    // Links do not nest: an object with a link of its own ends the text's.
+    if (HTMLExportGlyphObjectVisitor::HasObjectLink(*object))
+        CloseLink();
+    HTMLExportGlyphObjectVisitor::WriteInText(m_exporter, m_pObject, *object, m_pContext);
     ClearFlag(LastWasSpace);
 }
 

@@ -87,6 +87,9 @@ public:
     // For a column whose lines are spread over its height, the room the
     // spreading puts between two lines; 0 for any other column.
     static int GetSpreadLineGap(const Story::CColumn& column, const Story::CComposedColumn& composed);
+    // The id of a frame's column of the zero-based index: "<frame id>_C<nn>",
+    // counted from 1; empty for a frame without an id.
+    static CString MakeColumnId(const CString& frameId, int index);
 
 private:
     // A value under 256 replaces the state value, a larger one is added.

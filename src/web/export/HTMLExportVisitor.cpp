@@ -188,20 +188,17 @@ int HTMLExportVisitor::VisitMetaFileObject(MetaFileObject* metafile)
 
 int HTMLExportVisitor::VisitOleObject(OleObject* object)
 {
-    WriteAsPicture(VisitAsParent<DrawObject>(object), 0);
-    return Visitor::SkipChildren;
+    return WriteObjectAsPicture(VisitAsParent<DrawObject>(object));
 }
 
 int HTMLExportVisitor::VisitPathTextObject(PathTextObject* text)
 {
-    WriteAsPicture(VisitAsParent<DrawObject>(text), 0);
-    return Visitor::SkipChildren;
+    return WriteObjectAsPicture(VisitAsParent<DrawObject>(text));
 }
 
 int HTMLExportVisitor::VisitThemeGraphicObject(ThemeGraphicObject* object)
 {
-    WriteAsPicture(VisitAsParent<DrawObject>(object), 0);
-    return Visitor::SkipChildren;
+    return WriteObjectAsPicture(VisitAsParent<DrawObject>(object));
 }
 
 int HTMLExportVisitor::VisitQuickShape(QuickShape* shape)

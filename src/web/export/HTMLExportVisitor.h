@@ -244,12 +244,20 @@ public:
     bool SaveBitmapOutsideLock(const VorelGDI::CLtBitmap& bitmap, const CString& path, const QUuid& format,
                                int jpegCompression);
 
+protected:
+    // The image's title and alternative text (the settings' or the
+    // defaults), placeholders expanded, escaped.
+    void WriteTitleAndAlt(DrawObject* object, const WebExportInfo* settings, const CRect& pixels);
+    // Opens the object's link; false when nothing was written.
+    bool WriteLinkStart(DrawObject* object, const Hyperlink* link, const CString& extra);
+    // The object drawn as its picture, with its comment, code files and
+    // progress step.
+    int WriteObjectAsPicture(DrawObject* object);
+
 private:
     // The page walk's hold on the drawing lock; null outside a walk.
     std::unique_lock<std::recursive_mutex>* m_pDrawingHold = nullptr;
-    bool WriteLinkStart(DrawObject* object, const Hyperlink* link, const CString& extra);
     void WarnRenamed(DrawObject* object, const CString& from, const CString& path);
-    int WriteObjectAsPicture(DrawObject* object);
     int WriteObjectAsResourcePicture(DrawObject* object);
     // The absolute path of a web path of the site, through the exporter's
     // confined path builder.

@@ -33,6 +33,7 @@ constexpr int kPlacementPreamble = 6831;
 constexpr int kPlacementPostamble = 6832;
 constexpr int kPlacementBeforeObject = 6837;
 constexpr int kPlacementInTag = 6838;
+constexpr int kPlacementInLink = 9806;
 constexpr int kSingleGraphic = 2;
 // Texts of more glyphs than this are too long to stand for the picture.
 constexpr int kMaxAltGlyphs = 256;
@@ -91,13 +92,7 @@ void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixel
         if (WebExportInfo* groupSettings = group->GetWebExportInfo(false);
             groupSettings && groupSettings->GetTreeOutputType() == kSingleGraphic)
             settings = groupSettings;
-    const CString alt = ExpandTextPlaceholders(
-        settings && !settings->GetUseDefaultAltText() ? settings->GetAltText() : GetAltText(m_pDocument, object, true),
-        object, pixels);
-    const CString title = settings ? ExpandTextPlaceholders(settings->GetTitleText(), object, pixels) : CString();
-    body->WriteFormat(u" title=\"%s\" alt=\"%s\"",
-                      EscapeForContext(title, EscapeContext::Attribute, codePage),
-                      EscapeForContext(alt, EscapeContext::Attribute, codePage));
+    WriteTitleAndAlt(object, settings, pixels);
     if (!heldAttributes.IsEmpty())
         body->WriteFormat(u" %s", heldAttributes);
     // The transparency work-around of old browsers was an attribute HTML 4
@@ -110,6 +105,18 @@ void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixel
     m_pExporter->EndObjectDiv(object, flags);
     if (codeItems)
         body->WriteAnnotation(object, kPlacementPostamble, context, CString(u"\r\n"));
+}
+
+void HTMLExportVisitor::WriteTitleAndAlt(DrawObject* object, const WebExportInfo* settings, const CRect& pixels)
+{
+    const CString alt = ExpandTextPlaceholders(
+        settings && !settings->GetUseDefaultAltText() ? settings->GetAltText() : GetAltText(m_pDocument, object, true),
+        object, pixels);
+    const CString title = settings ? ExpandTextPlaceholders(settings->GetTitleText(), object, pixels) : CString();
+    const UINT codePage = m_pExporter->GetCodePage();
+    m_pExporter->GetBodyTarget()->WriteFormat(u" title=\"%s\" alt=\"%s\"",
+                                              EscapeForContext(title, EscapeContext::Attribute, codePage),
+                                              EscapeForContext(alt, EscapeContext::Attribute, codePage));
 }
 
 CString HTMLExportVisitor::ExpandTextPlaceholders(const CString& text, DrawObject* object, const CRect& pixels)
@@ -139,6 +146,7 @@ bool HTMLExportVisitor::WriteLinkStart(DrawObject* object, const Hyperlink* link
         body->WriteFormat(u"%s%s", CString(attributes.GetAt(0) == u' ' ? u"" : u" "), attributes);
     if (!extra.IsEmpty())
         body->WriteFormat(u" %s", extra);
+    body->WriteAnnotationWithPrefix(CString(u" "), object, kPlacementInLink, GetCodeItemOwner(object), CString());
     body->Write(CString(u">"));
     return true;
 }

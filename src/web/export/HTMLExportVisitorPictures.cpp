@@ -387,6 +387,7 @@ void HTMLExportVisitor::RecordImageFile(const CString& file, bool written)
         return;
     if (written)
         m_pExporter->AddWrittenFile(file);
+    m_pExporter->AddPublishedFile(file, true);
     m_pExporter->AddPageFile(file);
 }
 

@@ -63,8 +63,6 @@ bool WritesId(LONG setting, bool siteDefault)
     return setting == 0 ? siteDefault : setting == 1;
 }
 
-// Objects inline in the text have no writer of their own inside text yet:
-// such text is published as a picture, which shows them in place.
 // Half the leading the layout added above the first line (spread lines,
 // exact or least leading, or a line-spacing factor), toward zero.
 int GetFirstLineOffset(const Story::CColumn& column, const Story::CComposedColumn& composed)
@@ -85,6 +83,8 @@ int GetFirstLineOffset(const Story::CColumn& column, const Story::CComposedColum
     return offset / 2;
 }
 
+// The picture of an object holds the objects standing in its text: its
+// text cannot go over it as HTML without showing them twice.
 bool HoldsInlineObjects(const DrawObject* object)
 {
     for (const Tree* child = object->GetFirstChild(); child; child = child->GetNextSibling())
@@ -97,7 +97,7 @@ bool HoldsInlineObjects(const DrawObject* object)
 
 bool HTMLExportVisitor::CanWriteTextAsHtml(DrawObject* object, bool ignoreOwnBox, bool ignoreExportSettings)
 {
-    if (m_nOptimisation == GroupSingleGraphic || !object || HoldsInlineObjects(object))
+    if (m_nOptimisation == GroupSingleGraphic || !object)
         return false;
     const TextExportContext context;
     return CanExportTextAsHtml(m_pDocument, object, ignoreOwnBox, ignoreExportSettings, &context,
@@ -134,7 +134,7 @@ int HTMLExportVisitor::VisitFrame(Frame* frame)
         if (CanWriteTextAsHtml(frame, false, false)) {
             WriteFrameBox(frame, frame, true);
             WriteTextColumns(frame);
-        } else if (CanWriteTextAsHtml(frame, true, false)) {
+        } else if (!HoldsInlineObjects(frame) && CanWriteTextAsHtml(frame, true, false)) {
             WritePictureUnderText(frame);
         } else {
             WriteAsPicture(frame, ElementNoCodeItems);
@@ -231,7 +231,7 @@ int HTMLExportVisitor::VisitTableObject(TableObject* table)
         WriteObjectComment(table);
         PrepareObjectCode(table);
         WriteCodeItemsBefore(table);
-        if (CanWriteTextAsHtml(table, true, false)) {
+        if (!HoldsInlineObjects(table) && CanWriteTextAsHtml(table, true, false)) {
             WritePictureUnderText(table);
         } else {
             WriteAsPicture(table, ElementNoCodeItems);
@@ -349,11 +349,12 @@ void HTMLExportVisitor::WriteTextColumn(TextObject* object, Story::CColumn* colu
         m_pExporter->BeginObjectDiv(pixels, nullptr, table, 0, CString(), CString());
     } else if (frame) {
         // Ids are unique on a page: the frame's goes to its first column,
-        // unless the frame's picture under the text has it.
-        const bool id = !m_bPictureWithoutText && column->GetIndexInFrame() == 0 &&
-                        WritesId(columnId, site.m_bWriteIdColumn);
+        // unless the frame's picture under the text has it; later columns
+        // are named after the frame.
+        const int index = column->GetIndexInFrame();
+        const bool id = (index > 0 || !m_bPictureWithoutText) && WritesId(columnId, site.m_bWriteIdColumn);
         m_pExporter->BeginObjectDiv(pixels, columnOwner, frame, id ? HTMLExport::DivWriteId : 0, CString(),
-                                    CString());
+                                    CString(), index > 0 ? HTMLExportTextVisitor::MakeColumnId(frame->GetObjectID(), index) : CString());
     }
 
     HTMLExportTextVisitor text(*m_pExporter, object, GetCodeItemOwner(object), object->GetScale());

@@ -4,6 +4,7 @@
 
 #include "../../support/RoundTrip.h"
 #include "TableTestSupport.h"
+#include "model/tables/TableCellProxy.h"
 #include "model/text/CStoryProxy.h"
 #include "model/text/ColourAtt.h"
 #include "model/text/TransparencyAtt.h"
@@ -45,6 +46,10 @@ void Furnish(PlacedTable& placed)
     table.GetCell(1, 1)->SetFormat(&format);
     table.GetCell(2, 1)->SetRotation(9000);
     table.GetCell(2, 1)->SetText(CString(u"turned"));
+    auto* coded = dynamic_cast<TableCellProxy*>(table.GetCell(2, 1));
+    ASSERT_NE(coded, nullptr);
+    *coded->FindAnnotation(6847) = CString(u"<!--before %title%-->");
+    *coded->FindAnnotation(6850) = CString(u"<!--after-->");
     table.RefreshChangedCells();
 }
 
@@ -63,6 +68,13 @@ void ExpectFurnished(CTableProxy& table)
     EXPECT_EQ(table.GetCell(1, 1)->GetText(), CString(u"25.00"));
     EXPECT_EQ(table.GetCell(2, 1)->GetRotation(), 9000);
     EXPECT_EQ(table.GetCell(2, 1)->GetText(), CString(u"turned"));
+    // The cell's code items, and no other cell's.
+    const auto* coded = dynamic_cast<const TableCellProxy*>(table.GetCell(2, 1));
+    ASSERT_NE(coded, nullptr);
+    ASSERT_NE(coded->FindAnnotation(6847), nullptr);
+    EXPECT_EQ(*coded->FindAnnotation(6847), CString(u"<!--before %title%-->"));
+    EXPECT_EQ(*coded->FindAnnotation(6850), CString(u"<!--after-->"));
+    EXPECT_FALSE(dynamic_cast<const TableCellProxy*>(table.GetCell(0, 1))->HasAnnotationCode());
 }
 
 // The object's own form, the object known to the archive as its object
@@ -289,5 +301,58 @@ TEST(TableObjectDefaults, CreativeAndHtmlTablesUseTheirOwnKeys)
         EXPECT_EQ(fresh.object->GetMargins(), VorelGDI::CMargins(1, 2, 3, 4));
         EXPECT_EQ(fresh.Cell(1, 1).GetMargin(), CRect(1, 2, 3, 4));
         ASSERT_NE(fresh.object->GetBrushFill(), nullptr);
+    }
+}
+
+// Cell code follows the engine's table under the table's schema 1, written
+// only while a cell has code; a place outside the table, a place twice or
+// more places than the table has are refused.
+TEST(TableObjectStorage, CellCodeIsStoredOnlyWhenPresentAndBadPlacesAreRefused)
+{
+    PlacedTable placed(2, 2, CSize(100000, 20000));
+    placed.Cell(0, 0).SetText(CString(u"text"));
+    CTableProxy& table = placed.Table();
+    const auto tableBytes = [&] { return ArchiveBytes([&](CArchive& ar) { table.Serialize(ar); }); };
+    const QByteArray plain = tableBytes();
+    EXPECT_EQ(plain.left(4), QByteArray(4, '\0')) << "the engine's own schema first";
+    auto* cell = dynamic_cast<TableCellProxy*>(table.GetCell(1, 0));
+    ASSERT_NE(cell, nullptr);
+    *cell->FindAnnotation(6849) = CString(u"class=\"c\"");
+    const QByteArray coded = tableBytes();
+    EXPECT_EQ(coded.left(4), QByteArray("\x01\0\0\0", 4));
+    EXPECT_EQ(coded.mid(4, plain.size()), plain);
+    CTableProxy read;
+    EXPECT_EQ(ArchiveLoad(coded, [&](CArchive& ar) { read.Serialize(ar); }), 0);
+    ASSERT_NE(dynamic_cast<TableCellProxy*>(read.GetCell(1, 0)), nullptr);
+    EXPECT_EQ(*dynamic_cast<TableCellProxy*>(read.GetCell(1, 0))->FindAnnotation(6849), CString(u"class=\"c\""));
+
+    struct Case
+    {
+        const char* name;
+        LONG count;
+        std::vector<std::pair<LONG, LONG>> places;
+    };
+    const Case cases[] = {
+        {"column outside", 1, {{2, 0}}},
+        {"row outside", 1, {{0, -1}}},
+        {"closing place", 1, {{0, 2}}},
+        {"a place twice", 2, {{1, 0}, {1, 0}}},
+        {"more places than cells", 5, {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 0}}},
+        {"a count the stream cannot hold", 0x7FFFFFFF, {}},
+        {"a negative count", -1, {}},
+    };
+    for (const Case& c : cases) {
+        const QByteArray bad = ArchiveBytes([&](CArchive& ar) {
+            ar << LONG(1);
+            table.Table::CTable::Serialize(ar);
+            ar << c.count;
+            for (const auto& [column, row] : c.places) {
+                ar << column << row;
+                cell->SerializeAnnotations(ar);
+            }
+        });
+        CTableProxy refused;
+        EXPECT_EQ(ArchiveLoadCause(bad, [&](CArchive& ar) { refused.Serialize(ar); }), CArchiveException::badIndex)
+            << c.name;
     }
 }

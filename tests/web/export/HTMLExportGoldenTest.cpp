@@ -79,10 +79,13 @@ public:
         redirect->SetSitePage(0);
         third->SetRedirect(redirect, 5, true);
 
-        // The text objects: running text, an HTML frame and an HTML table.
+        // The text objects: running text, an HTML frame with a picture in its
+        // text and an HTML table.
         AddTextFrame(document, 0, CRect(36000, 380000, 286000, 780000), ThreeHundredWords());
-        AddHtmlFrame(document, 1, CRect(300000, 300000, 550000, 500000), QStringLiteral("Welcome"),
-                     QStringLiteral("Some words about the site & its pages."));
+        Frame* welcome = AddHtmlFrame(document, 1, CRect(300000, 300000, 550000, 500000), QStringLiteral("Welcome"),
+                                      QStringLiteral("Some words about the site & its pages."));
+        // A picture standing in the text, after "Some ".
+        AddObjectInText(document, welcome, 13, false);
         AddMergedTable(document, 2, CRect(100000, 100000, 250000, 160000), QStringLiteral("Merged cell"));
     }
     ~GoldenSite() { COleDateTime::SetClock({}); }

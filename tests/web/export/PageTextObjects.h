@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <QStringList>
 
 #include "document/DornelDoc.h"
+#include "document/text/ObjectMoveQueue.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/tables/CTableProxy.h"
+#include "model/shapes/QuickShape.h"
 #include "model/tables/TableObject.h"
 #include "model/text/Frame.h"
+#include "model/text/GlyphObject.h"
+#include "platform/gdi/CFillSolid.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
@@ -95,4 +100,27 @@ inline QString ThreeHundredWords()
         text << (i % 12 == 11 || i == 299 ? word + u'.' : word);
     }
     return text.join(u' ');
+}
+
+// A filled box standing in the frame's text before glyph `at`, inline on
+// its line or floating, placed where the composition puts it.
+inline QuickShape* AddObjectInText(DornelDoc& document, TextObject* text, int at, bool floating)
+{
+    auto* box = new QuickShape;
+    box->SetSize(CSize(15000, 12000));
+    const VorelGDI::CFillSolid blue(0xFF0000u);
+    box->SetBrushFill(&blue);
+    box->SetWrapOutlineRect(CRect(750, 1500, 2250, 3000), floating ? 1 : 0, 0);
+    auto* glyph = new GlyphObject(box, &document);
+    GlyphObjectSettings settings = glyph->GetSettings();
+    settings.isFloating = floating;
+    glyph->SetSettings(settings);
+    Story::CStory* story = text->GetStory(0);
+    story->Insert(at, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph),
+                                             story->GetState(std::max(0, at - 1)).GetAttsPtr())});
+    text->Uncompose();
+    text->Compose();
+    if (auto* queue = dynamic_cast<ObjectMoveQueue*>(document.GetMoveQueue()))
+        queue->ApplyAll();
+    return box;
 }

@@ -7,8 +7,11 @@
 #include <map>
 #include <string>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "document/DornelDoc.h"
+#include "document/web/HtmlTempExportData.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Page.h"
@@ -60,6 +63,8 @@ struct Written
     std::vector<std::string> writtenFiles;
     int count = 0;
     std::map<QString, QByteArray> bytes;
+    // The local publish folder's list: path, picture mark, size.
+    std::vector<std::tuple<QString, bool, qint64>> published;
 };
 
 Written ExportWith(DornelDoc& document, int threads, const TempDir& dir)
@@ -67,6 +72,7 @@ Written ExportWith(DornelDoc& document, int threads, const TempDir& dir)
     std::vector<int> pages;
     for (int page = 0; page < kPages; ++page)
         pages.push_back(page);
+    document.GetHtmlTempExportData().Reset();
     HTMLExport exporter(&document, pages, {});
     exporter.SetMode(HTMLExport::ModePublishFolder);
     exporter.SetThreadCount(threads);
@@ -85,6 +91,9 @@ Written ExportWith(DornelDoc& document, int threads, const TempDir& dir)
         written.writtenFiles.push_back(path.mid(lowerRoot.size()).toStdString());
     }
     written.count = exporter.GetWrittenFileCount();
+    for (const HtmlTempExportData::PublishedFile& file : document.GetHtmlTempExportData().GetFiles())
+        written.published.emplace_back(QDir(dir.Path()).relativeFilePath(file.Path.ToQString()), file.Image,
+                                       file.Size);
     for (QDirIterator it(dir.Path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString path = it.next();
         QFile file(path);
@@ -105,6 +114,13 @@ TEST(ParallelPicturesTest, SharedPicturesComeOutAsOnOneThreadWhileOthersAreEncod
     for (const auto& [name, bytes] : one.bytes)
         pictures += name.endsWith(u".png"_qs) ? 1 : 0;
     EXPECT_EQ(pictures, 1 + 15);
+    // Each picture once in the publish folder's list, marked, with its size.
+    ASSERT_EQ(one.published.size(), size_t(pictures));
+    for (const auto& [name, image, size] : one.published) {
+        EXPECT_TRUE(image) << name.toStdString();
+        ASSERT_TRUE(one.bytes.count(name)) << name.toStdString();
+        EXPECT_EQ(size, one.bytes.at(name).size()) << name.toStdString();
+    }
     for (int run = 0; run < 3; ++run) {
         SCOPED_TRACE(run);
         TempDir many;
@@ -112,6 +128,7 @@ TEST(ParallelPicturesTest, SharedPicturesComeOutAsOnOneThreadWhileOthersAreEncod
         EXPECT_EQ(all.pageFiles.size(), one.pageFiles.size());
         EXPECT_EQ(all.writtenFiles, one.writtenFiles);
         EXPECT_EQ(all.count, one.count);
+        EXPECT_EQ(all.published, one.published);
         ASSERT_EQ(all.bytes.size(), one.bytes.size());
         for (const auto& [name, bytes] : one.bytes) {
             const auto found = all.bytes.find(name);

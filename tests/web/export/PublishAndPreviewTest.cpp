@@ -123,6 +123,33 @@ TEST(HtmlTempExportDataTest, RecordsAddPagesAtOneCountAndReplaceThemAtAnother)
     EXPECT_FALSE(data.IsCurrent({0}, 8));
 }
 
+// A published file is listed once, at the place of its last record, with
+// its kind and its size then; a file that cannot be read is not listed.
+TEST(HtmlTempExportDataTest, PublishedFilesAreListedOnceWithKindAndSize)
+{
+    HtmlTempExportData data;
+    const QString folder = data.GetFolder().ToQString();
+    WriteFile(folder + u"/a.png"_qs, "1234");
+    WriteFile(folder + u"/b.html"_qs, "12");
+    EXPECT_TRUE(data.AddPublishedFile(CString(folder + u"/a.png"_qs), true));
+    EXPECT_TRUE(data.AddPublishedFile(CString(folder + u"/b.html"_qs), false));
+    WriteFile(folder + u"/a.png"_qs, "123456");
+    EXPECT_TRUE(data.AddPublishedFile(CString(folder + u"/a.png"_qs), true));
+    EXPECT_FALSE(data.AddPublishedFile(CString(folder + u"/missing.png"_qs), true));
+    EXPECT_FALSE(data.AddPublishedFile(CString(folder), false)) << "a folder is no file";
+    const std::vector<HtmlTempExportData::PublishedFile>& files = data.GetFiles();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].Path.ToQString(), folder + u"/b.html"_qs);
+    EXPECT_FALSE(files[0].Image);
+    EXPECT_EQ(files[0].Size, 2);
+    EXPECT_EQ(files[1].Path.ToQString(), folder + u"/a.png"_qs);
+    EXPECT_TRUE(files[1].Image);
+    EXPECT_EQ(files[1].Size, 6);
+    EXPECT_TRUE(files[1].LastWrite.isValid());
+    data.Reset();
+    EXPECT_TRUE(data.GetFiles().empty());
+}
+
 TEST(PublishToDiskTest, WritesTheSiteAndGivesTheHomePage)
 {
     DocumentFixture fixture;

@@ -8,10 +8,13 @@
 #include "model/Page.h"
 #include "platform/common/ResourceStrings.h"
 #include "model/Spread.h"
+#include "model/resources/FileResource.h"
 #include "model/tables/CTableProxy.h"
+#include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebExportWarningList.h"
+#include "model/webinfo/WebOutputFile.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CFillSolid.h"
@@ -285,4 +288,53 @@ TEST(TableCellExport, OneCellIsWrittenAsTheTableIsPublished)
     EXPECT_FALSE(column.Text.contains(u"<td"));
     EXPECT_EQ(Matches(column.Text, QStringLiteral("<div[^>]*position:absolute")).size(), 1) << column.Text.toStdString();
     EXPECT_TRUE(column.Text.contains(u">only</span>"));
+}
+
+// A cell's code items stand before, inside the style and the tag of, and
+// after its cell; in a table drawn as a picture they stand around the
+// cell's text column; the files they use are copied.
+TEST(TableCellCode, CellCodeItemsStandAtTheirPlacements)
+{
+    for (const bool html : {true, false}) {
+        SCOPED_TRACE(html);
+        TablePage page(1, 2);
+        page.object->SetHtmlTable(html);
+        page.Cell(0, 0).SetText(CString(u"first"));
+        page.Cell(1, 0).SetText(CString(u"second"));
+        auto* cell = dynamic_cast<TableCellProxy*>(&page.Cell(1, 0));
+        ASSERT_NE(cell, nullptr);
+        const std::pair<int, const char16_t*> codes[] = {{6847, u"<!--before-->"},
+                                                         {6848, u"color:red;"},
+                                                         {6849, u"lang=\"x6849\""},
+                                                         {6850, u"<!--after-->"}};
+        for (const auto& [placement, code] : codes)
+            *cell->FindAnnotation(placement) = CString(code);
+        TempDir source;
+        WriteFile(source.File("cell.js"), "var cell;");
+        Kernel::CPtr<FileResource> resource(new FileResource());
+        ASSERT_TRUE(resource->Create(CString(source.File("cell.js")), false, nullptr));
+        WebOutputFile output;
+        output.SetName(u"cell.js");
+        cell->AddResource(resource, &output);
+        QString written;
+        if (html) {
+            written = page.Write();
+            EXPECT_TRUE(written.contains(QRegularExpression(QStringLiteral(
+                "</td><!--before-->\r\n\\s*<td [^>]*style=\"[^\"]* color:red;\" lang=\"x6849\">\r\n[^<]*<p [^>]*>"
+                "<span [^>]*>second</span></p>\r\n\\s*</td>\r\n\\s*<!--after-->\r\n"))))
+                << written.toStdString();
+        } else {
+            page.object->Recompose();
+            HTMLExportTableVisitor(page.visitor, *page.object).VisitTable(page.Table());
+            written = page.body.Text;
+            EXPECT_TRUE(written.contains(QRegularExpression(
+                QStringLiteral("<!--before-->\r\n<div [^>]*>\r\n(.|\r|\n)*second(.|\r|\n)*</div>\r\n<!--after-->"))))
+                << written.toStdString();
+            // The first cell's text comes before the second cell's code.
+            EXPECT_LT(written.indexOf(u"first"), written.indexOf(u"<!--before-->"));
+        }
+        EXPECT_EQ(written.count(u"<!--before-->"), 1);
+        EXPECT_EQ(ReadAll(page.out.File("cell.js")), QByteArray("var cell;"));
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cellcode.html"))));
+    }
 }

@@ -211,3 +211,31 @@ TEST(TextVisitsTest, ExtraLeadingRaisesTheColumnByHalf)
     EXPECT_LT(wide, plain - 10);
     EXPECT_GT(wide, plain - 30);
 }
+
+// A frame's first column carries the frame's id; each later column is named
+// after the frame and its number, and none is written when the frame's
+// column ids are off.
+TEST(TextVisitsTest, LaterColumnsAreNamedAfterTheFrame)
+{
+    for (const LONG setting : {0, 1, 2}) {
+        TextExportFixture page;
+        page.exporter.MakePageCurrent(0);
+        QString text;
+        for (int i = 0; i < 120; ++i)
+            text += QStringLiteral("word%1 ").arg(i);
+        Frame* frame = AddTextFrame(page.fixture.GetDocument(), 0, CRect(100000, 100000, 400000, 200000), text);
+        frame->SetColumnCount(3);
+        frame->SetWriteIds(0, setting, 0, 0);
+        frame->Uncompose();
+        frame->Compose();
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        frame->Accept(&visitor);
+        const QString& body = page.body.Text;
+        const bool written = setting != 2;
+        EXPECT_EQ(body.contains(u"<div id=\"txt_1\" style="), written) << setting << body.toStdString();
+        EXPECT_EQ(body.contains(u"<div id=\"txt_1_C02\" style="), written) << setting;
+        EXPECT_EQ(body.contains(u"<div id=\"txt_1_C03\" style="), written) << setting;
+        EXPECT_FALSE(body.contains(u"_C01")) << setting;
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("columns.html")))) << setting;
+    }
+}

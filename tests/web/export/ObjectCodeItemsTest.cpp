@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <functional>
+
+#include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/shapes/GroupObject.h"
+#include "model/shapes/QuickShape.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "support/web/HtmlValidation.h"
+#include "web/export/HTMLExportVisitor.h"
+#include "web/export/TextExportFixture.h"
+
+namespace {
+
+QuickShape* AddShape(DornelDoc& document, Tree* parent, int left)
+{
+    auto* shape = new QuickShape;
+    shape->SetSize(CSize(60000, 45000));
+    shape->SetTransform(V2DLtTranslate(left, 75000));
+    const VorelGDI::CFillSolid fill(0x2080C0u);
+    shape->SetBrushFill(&fill);
+    if (parent)
+        parent->AppendChild(shape);
+    else
+        document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(shape, true);
+    return shape;
+}
+
+// Every placement of a drawn object holds code naming it.
+void FillPlacements(DrawObject* object)
+{
+    const std::pair<int, const char16_t*> codes[] = {
+        {6830, u"<meta name=\"head\" content=\"6830\">"},
+        {6831, u"<!--6831-->"},
+        {6832, u"<!--6832-->"},
+        {6833, u"/*6833*/"},
+        {6834, u"lang=\"x6834\""},
+        {6835, u"<!--6835-->"},
+        {6836, u"<!--6836-->"},
+        {6837, u"<!--6837-->"},
+        {6838, u"lang=\"x6838\""},
+        {9806, u"lang=\"x9806\""},
+    };
+    for (const auto& [placement, code] : codes) {
+        if (!object->FindAnnotation(placement))
+            object->AddAnnotation(placement);
+        *object->FindAnnotation(placement) = CString(code);
+    }
+}
+
+struct CodeCase
+{
+    const char* name;
+    // Puts the object on page 0 and answers the one whose code is written.
+    std::function<DrawObject*(DornelDoc&)> make;
+    bool link;
+};
+
+} // namespace
+
+// The code items of objects published as pictures stand at their places:
+// the head item in the head, the rest around and inside the object's div,
+// its link and its image, in that order.
+TEST(ObjectCodeItemsTest, PicturesCarryTheirCodeItemsAtTheirPlacements)
+{
+    const CodeCase cases[] = {
+        {"a shape",
+         [](DornelDoc& d) {
+             QuickShape* shape = AddShape(d, nullptr, 75000);
+             FillPlacements(shape);
+             return shape;
+         },
+         false},
+        {"a linked shape",
+         [](DornelDoc& d) {
+             QuickShape* shape = AddShape(d, nullptr, 75000);
+             FillPlacements(shape);
+             auto* link = new Hyperlink;
+             link->SetURL(CString(u"http://example.com/"));
+             shape->SetHyperlink(link);
+             return shape;
+         },
+         true},
+        {"a group drawn as one picture",
+         [](DornelDoc& d) {
+             auto* group = new GroupObject;
+             d.GetSpreadOfPage(0)->GetNextLayer()->AddObject(group, true);
+             AddShape(d, group, 75000);
+             AddShape(d, group, 150000);
+             group->GetWebExportInfo(true)->SetTreeOutputType(HTMLExportVisitor::GroupSingleGraphic);
+             FillPlacements(group);
+             return group;
+         },
+         false},
+    };
+    for (const CodeCase& c : cases) {
+        TextExportFixture page;
+        DrawObject* object = c.make(page.fixture.GetDocument());
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        object->Accept(&visitor);
+        const QString& body = page.body.Text;
+        EXPECT_EQ(page.head.Text.count(u"<meta name=\"head\" content=\"6830\">"), 1) << c.name;
+        const QString pattern =
+            QStringLiteral("^<!--6831-->\r\n<div style=\"position:absolute;[^\"]* /\\*6833\\*/\" lang=\"x6834\">\r\n"
+                           "\\s*<!--6835-->\r\n") +
+            (c.link ? QStringLiteral("\\s*<a href=\"http://example.com/\" lang=\"x9806\"><!--6837-->\r\n")
+                    : QStringLiteral("\\s*<!--6837-->\r\n")) +
+            QStringLiteral("\\s*<img [^>]* lang=\"x6838\">") + (c.link ? QStringLiteral("</a>") : QString()) +
+            QStringLiteral("\\s*<!--6836-->\r\n</div>\r\n<!--6832-->\\s*$");
+        EXPECT_TRUE(body.contains(QRegularExpression(pattern))) << c.name << ":\n" << body.toStdString();
+        EXPECT_EQ(body.count(u"<img "), 1) << c.name;
+    }
+}
