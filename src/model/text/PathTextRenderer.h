@@ -36,4 +36,12 @@ protected:
     PathTextCurve* curve = nullptr;
     int ascent = 0;
     int descent = 0;
+    // The room before the ink of the run's first glyph and after that of
+    // its last, in the run's font; negative where the ink overhangs.
+    int firstA = 0;
+    int lastC = 0;
+
+private:
+    static bool IsCharacter(const Story::CLogGlyphState& state);
+    VorelGDI::CGDIFontABC GetABCWidths(const Story::CLogGlyphState& glyph);
 };
