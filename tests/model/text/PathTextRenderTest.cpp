@@ -75,6 +75,14 @@ struct PathText
         this->curve->ComposeText(true);
     }
 
+    // The delta over the whole text, laid out again.
+    void Apply(const Story::CGlyphAttsDelta& delta)
+    {
+        curve->GetStory()->ApplyDelta(delta);
+        curve->ComposeText(true);
+        object->InvalidateBounds(0);
+    }
+
     QImage Draw()
     {
         QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
@@ -89,6 +97,17 @@ struct PathText
     std::unique_ptr<PathTextObject> object;
     PathTextCurve* curve = nullptr;
 };
+
+// The box of the pixels darker than the grey level; empty when none.
+QRect DarkPixels(const QImage& image, int below)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < below)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
 
 // Every pixel the text darkened lies inside the box (in pixels, grown by
 // one for antialiasing); at least one was darkened.
@@ -219,18 +238,11 @@ TEST(PathTextRenderer, AGradientStaysFixedOnThePageWhileTheTextTurns)
     PathText text(down, u"IIIIIIIIII");
     Story::CGlyphAttsDelta colour;
     colour.Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(new ColourAtt(gradient)));
-    text.curve->GetStory()->ApplyDelta(colour);
-    text.curve->ComposeText(true);
-    text.object->InvalidateBounds(0);
+    text.Apply(colour);
     const QImage image = text.Draw();
     // The darkest pixel of the upper and of the lower half of the text.
-    int top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 250) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
+    const QRect ink = DarkPixels(image, 250);
+    const int top = ink.top(), bottom = ink.bottom();
     ASSERT_LT(top, bottom);
     int darkest[2] = {255, 255};
     for (int y = top; y <= bottom; ++y)
@@ -284,19 +296,10 @@ TEST(PathTextRenderer, AGlyphWhoseInkOverhangsItsAdvanceIsDrawnWhole)
     face.Add(Story::GlyphString::FontName, CString(u"DejaVu Serif"));
     face.Add(Story::GlyphBool::Italic, true);
     face.Add(Story::GlyphInt::Size, 72000);
-    text.curve->GetStory()->ApplyDelta(face);
-    text.curve->ComposeText(true);
-    text.object->InvalidateBounds(0);
-    const QImage image = text.Draw();
+    text.Apply(face);
     const int endX = startX + italicFont.GetCharAdvance(U'f') / kPx;
-    int left = image.width(), right = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    ASSERT_GE(right, 0);
-    EXPECT_LT(left, startX - 1);
-    EXPECT_GT(right, endX + 1);
+    const QRect ink = DarkPixels(text.Draw(), 128);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LT(ink.left(), startX - 1);
+    EXPECT_GT(ink.right(), endX + 1);
 }
