@@ -298,8 +298,12 @@ TEST(PathTextRenderer, AGlyphWhoseInkOverhangsItsAdvanceIsDrawnWhole)
     face.Add(Story::GlyphInt::Size, 72000);
     text.Apply(face);
     const int endX = startX + italicFont.GetCharAdvance(U'f') / kPx;
-    const QRect ink = DarkPixels(text.Draw(), 128);
+    const QImage image = text.Draw();
+    const QRect ink = DarkPixels(image, 128);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_LT(ink.left(), startX - 1);
     EXPECT_GT(ink.right(), endX + 1);
+    // The bounds cover the overhangs, so that a redraw of the object
+    // leaves none of them behind.
+    ExpectInkInside(image, text.object->GetTextBox());
 }
