@@ -190,7 +190,17 @@ VorelGDI::CGDIFontABC PathTextRenderer::GetABCWidths(const Story::CLogGlyphState
 {
     if (!IsCharacter(state))
         return {};
-    return GetGDIFont().GetCharABCWidths(state.GetGlyph()->Get());
+    const LOGFONT& f = bearingsFont;
+    if (f.lfHeight != font.lfHeight || f.lfWidth != font.lfWidth || f.lfWeight != font.lfWeight ||
+        f.lfItalic != font.lfItalic || f.lfFaceName != font.lfFaceName) {
+        bearings.clear();
+        bearingsFont = font;
+    }
+    const char32_t code = state.GetGlyph()->Get();
+    auto found = bearings.find(code);
+    if (found == bearings.end())
+        found = bearings.emplace(code, GetGDIFont().GetCharABCWidths(code)).first;
+    return found->second;
 }
 
 bool PathTextRenderer::PlaceRun(const CPoint& point, int width, CPoint& placed, double& angle) const

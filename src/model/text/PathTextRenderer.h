@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "model/text/ArtTextRenderer.h"
 
 class PathTextCurve;
@@ -44,4 +46,9 @@ protected:
 private:
     static bool IsCharacter(const Story::CLogGlyphState& state);
     VorelGDI::CGDIFontABC GetABCWidths(const Story::CLogGlyphState& glyph);
+
+    // The bearings of the characters met so far in one font: round a bend
+    // every glyph is a run of its own and asks again.
+    LOGFONT bearingsFont;
+    std::unordered_map<char32_t, VorelGDI::CGDIFontABC> bearings;
 };
