@@ -80,5 +80,10 @@ void ArtTextLayout::Serialize(CArchive& ar)
     }
     // The owner is the object whose reading reached this layout: only a
     // reference to it is taken, never a new object.
-    m_pOwner = static_cast<ArtTextObject*>(ar.ReadBackReference(RUNTIME_CLASS(ArtTextObject), true));
+    m_pOwner = static_cast<ArtTextObject*>(ar.ReadBackReference(GetOwnerClass(), true));
+}
+
+const CRuntimeClass* ArtTextLayout::GetOwnerClass() const
+{
+    return RUNTIME_CLASS(ArtTextObject);
 }

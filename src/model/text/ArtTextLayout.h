@@ -37,6 +37,10 @@ public:
     void EnsureStory(IClassProperty* source);
     const char* GetOutputRuntimeClassName() const override { return "ArtTextLayout"; }
 
+protected:
+    // The class the owner read from a file must have.
+    virtual const CRuntimeClass* GetOwnerClass() const;
+
 private:
     ArtTextObject* m_pOwner = nullptr;
 };

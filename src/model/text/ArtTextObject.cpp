@@ -122,6 +122,18 @@ void ArtTextObject::Release()
     m_story = nullptr;
 }
 
+void ArtTextObject::CopyArtTextData(const ArtTextObject& other)
+{
+    if (&other == this)
+        return;
+    Release();
+    m_origin = other.m_origin;
+    m_vAlign = other.m_vAlign;
+    m_story = other.m_story;
+    m_column = other.m_column;
+    m_layout = other.m_layout;
+}
+
 // ---------------------------------------------------------------- the text
 
 void ArtTextObject::SetOrigin(const CPoint& origin)

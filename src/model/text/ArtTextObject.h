@@ -115,6 +115,11 @@ public:
     // The column takes it too.
     void SetOrigin(const CPoint& origin);
 
+protected:
+    // Origin, alignment, and the other's story, column and layout shared as
+    // a copy shares them; this object's own are let go first.
+    void CopyArtTextData(const ArtTextObject& other);
+
 private:
     // Connects what was read: story without style sizes, the column's frame
     // and, with all three, the layout's owner and its column.

@@ -82,25 +82,30 @@ void PathTextBBox::DrawTextRun(const CPoint& point, const CString&, const std::v
     double angle = 0;
     if (!PlaceRun(point, width, placed, angle))
         return;
-    // The run's box turned about where it lands.
+    // The run's box turned about where it lands: its advances for the
+    // pieces kept, widened by ink that overhangs them for the box, as the
+    // renderer draws that ink.
     const double c = std::cos(angle), s = std::sin(angle);
-    const double corners[4][2] = {{0, -double(ascent)}, {double(width), -double(ascent)}, {double(width), double(descent)},
-                                  {0, double(descent)}};
+    auto turned = [&](double left, double right, double (&xs)[4], double (&ys)[4]) {
+        const double corners[4][2] = {
+            {left, -double(ascent)}, {right, -double(ascent)}, {right, double(descent)}, {left, double(descent)}};
+        for (int i = 0; i < 4; ++i) {
+            xs[i] = placed.x + corners[i][0] * c - corners[i][1] * s;
+            ys[i] = placed.y + corners[i][0] * s + corners[i][1] * c;
+        }
+        return CRect(LONG(std::floor(*std::min_element(xs, xs + 4))), LONG(std::floor(*std::min_element(ys, ys + 4))),
+                     LONG(std::ceil(*std::max_element(xs, xs + 4))), LONG(std::ceil(*std::max_element(ys, ys + 4))));
+    };
     double xs[4], ys[4];
-    for (int i = 0; i < 4; ++i) {
-        xs[i] = placed.x + corners[i][0] * c - corners[i][1] * s;
-        ys[i] = placed.y + corners[i][0] * s + corners[i][1] * c;
-    }
-    const CRect piece(LONG(std::floor(*std::min_element(xs, xs + 4))), LONG(std::floor(*std::min_element(ys, ys + 4))),
-                      LONG(std::ceil(*std::max_element(xs, xs + 4))), LONG(std::ceil(*std::max_element(ys, ys + 4))));
+    const CRect ink = turned(std::min(firstA, 0), double(width) - std::min(lastC, 0), xs, ys);
     if (empty)
-        box = piece;
+        box = ink;
     else
-        box |= piece;
+        box |= ink;
     empty = false;
     if (!collect)
         return;
-    rects.push_back(piece);
+    rects.push_back(turned(0, width, xs, ys));
     POINT quad[4];
     for (int i = 0; i < 4; ++i)
         quad[i] = {LONG(std::lround(xs[i])), LONG(std::lround(ys[i]))};

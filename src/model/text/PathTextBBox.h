@@ -7,7 +7,7 @@
 #include "platform/story/layout/CLayPos.h"
 
 // Measures what drawing a path text object's text covers: the box of each
-// run, turned with it onto the curve. With a range (MeasureRange), each
+// run, turned with it onto the curve (with the ink its end glyphs overhang). With a range (MeasureRange), each
 // piece inside it is also kept as a rectangle and a turned quadrilateral:
 // only the hyperlinked pieces when linksOnly is set, all of them otherwise.
 class PathTextBBox : public PathTextRenderer

@@ -3,27 +3,28 @@
 #include "model/text/PathTextFieldExpander.h"
 #include "model/text/PathTextObject.h"
 #include "model/text/PathTextVBBox.h"
-#include "platform/common/VCFF.h"
-#include "platform/mfc/CArchive.h"
+#include "model/text/PathTextVBBoxDrawer.h"
 
-IMPLEMENT_SERIAL(PathTextLayout, BaseLayout, VERSIONABLE_SCHEMA | 10)
-
-namespace {
-constexpr int kSchema = 0;
-} // namespace
+IMPLEMENT_SERIAL(PathTextLayout, ArtTextLayout, VERSIONABLE_SCHEMA | 10)
 
 PathTextLayout::PathTextLayout() : PathTextLayout(nullptr) {}
 
-PathTextLayout::PathTextLayout(PathTextObject* owner) : m_pOwner(owner)
+PathTextLayout::PathTextLayout(PathTextObject* owner) : ArtTextLayout(owner)
 {
-    SetIsArtistic(true);
     // Paragraphs run on round a closed path.
     SetFieldExpander(Kernel::CPtr<Story::CFieldExpander>(new PathTextFieldExpander));
 }
 
-DrawObject* PathTextLayout::GetObjectForColumn(Story::CColumn*, void*)
+PathTextObject* PathTextLayout::GetOwner() const
 {
-    return m_pOwner;
+    // Plain artistic text can take this layout as its own (a file may say
+    // so); it is no owner here.
+    return dynamic_cast<PathTextObject*>(ArtTextLayout::GetOwner());
+}
+
+void PathTextLayout::SetOwner(PathTextObject* owner)
+{
+    ArtTextLayout::SetOwner(owner);
 }
 
 void PathTextLayout::InvalidateColumnArea(void* view, int, int, Story::CColumn* column, const CRect&)
@@ -37,13 +38,17 @@ void PathTextLayout::InvalidateRange(const Story::CLayPos& from, const Story::CL
     PathTextVBBox().VisitRange(from, to);
 }
 
-void PathTextLayout::Serialize(CArchive& ar)
+void PathTextLayout::DrawRange(const Story::CLayPos& from, const Story::CLayPos& to, bool erase)
 {
-    VCFF::SerializeSchema(ar, 0, kSchema);
-    Story::CLayout::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_pOwner);
-        return;
-    }
-    m_pOwner = static_cast<PathTextObject*>(ar.ReadBackReference(RUNTIME_CLASS(PathTextObject), true));
+    PathTextVBBoxDrawer(erase).VisitRange(from, to);
+}
+
+bool PathTextLayout::SetProperties(IClassProperty* node)
+{
+    return BaseLayout::SetProperties(node);
+}
+
+const CRuntimeClass* PathTextLayout::GetOwnerClass() const
+{
+    return RUNTIME_CLASS(PathTextObject);
 }

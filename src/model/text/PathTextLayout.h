@@ -1,13 +1,16 @@
 #pragma once
 
-#include "model/text/BaseLayout.h"
+#include "model/text/ArtTextLayout.h"
 
 class PathTextObject;
+namespace Story {
+class CLayPos;
+}
 
 // The layout of one text run of a path text object: one artistic column,
 // set straight and mapped onto its curve when drawn. It answers the object
 // as the drawable that shows its column.
-class PathTextLayout : public BaseLayout
+class PathTextLayout : public ArtTextLayout
 {
     DECLARE_SERIAL(PathTextLayout)
 public:
@@ -16,21 +19,23 @@ public:
     ~PathTextLayout() override = default;
 
     // Not owned; null for a layout read before its object attached.
-    PathTextObject* GetOwner() const { return m_pOwner; }
-    void SetOwner(PathTextObject* owner) { m_pOwner = owner; }
+    PathTextObject* GetOwner() const;
+    void SetOwner(PathTextObject* owner);
 
-    DrawObject* GetObjectForColumn(Story::CColumn* column, void* unused) override;
     // Glyphs follow the curve: a change in a column redraws the curve's
     // area, not the column's straight box.
     void InvalidateColumnArea(void* view, int a, int b, Story::CColumn* column, const CRect& rect) override;
     // The area of the composed text between the two positions is redrawn.
     void InvalidateRange(const Story::CLayPos& from, const Story::CLayPos& to);
+    // The same, and each column is drawn there.
+    void DrawRange(const Story::CLayPos& from, const Story::CLayPos& to, bool erase);
 
-    // Schema 0: the engine's layout, then the owner as a reference to an
-    // object already being read.
-    void Serialize(CArchive& ar) override;
+    // The artistic text layout's form (schema 0: the engine's layout, then
+    // the owner, which must be the path text object being read).
+    // A layout read without its story gets the placeholder story.
+    bool SetProperties(IClassProperty* node) override;
     const char* GetOutputRuntimeClassName() const override { return "PathTextLayout"; }
 
-private:
-    PathTextObject* m_pOwner = nullptr;
+protected:
+    const CRuntimeClass* GetOwnerClass() const override;
 };

@@ -435,6 +435,27 @@ void PathTextObject::SetComposeTarget(Story::ComposeTarget::Type target)
             layout->SetComposeTarget(target, 0);
 }
 
+void PathTextObject::CopyPathData(const PathTextObject& other)
+{
+    if (&other == this)
+        return;
+    DrawObject::CopyFrom(&other);
+    CopyArtTextData(other);
+    *m_path = *other.m_path;
+    m_textBox = other.m_textBox;
+    m_styleID = other.m_styleID;
+    m_pStoryRootCache = other.m_pStoryRootCache;
+    // Curves shared with the other would keep it as their owner, and a
+    // copy kept for undo would change with every edit of the original.
+    m_curves.clear();
+    for (const auto& curve : other.m_curves) {
+        Kernel::CPtr<PathTextCurve> copy(new PathTextCurve(*curve));
+        copy->AttachToOwner(this);
+        m_curves.push_back(std::move(copy));
+    }
+    InvalidateBounds(InvalidateDelay);
+}
+
 void PathTextObject::SetPath(const V2DPolyCurve& path)
 {
     *m_path = path;

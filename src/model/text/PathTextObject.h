@@ -116,6 +116,10 @@ public:
     CRect GetTextRect(const Story::CLayPos& pos, int kind, bool indented) override;
     void FitToRect(const CRect& rect, bool applyDefaults) override;
 
+    // Makes this object a whole copy of the other: the drawable's data, the
+    // artistic text part, the path, and copies of the curves with their
+    // text, which run on this object's path.
+    virtual void CopyPathData(const PathTextObject& other);
     // Every curve of the index (all for -1) measures its ink again.
     virtual void InvalidateCurves(int delay, int curveIndex, bool skipOwn);
     // The union of the curves' ink boxes, measured when out of date.

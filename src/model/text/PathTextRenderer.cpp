@@ -12,6 +12,7 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CComposedColumn.h"
 #include "platform/story/layout/CLinePart.h"
@@ -164,7 +165,42 @@ void PathTextRenderer::VisitRun(const Story::CLinePart& line, int first, int end
         return;
     ascent = line.GetAscent();
     descent = line.GetDescent();
+    // The run's font first, so that the bearings are measured in it.
+    const Story::CParagraph& paragraph = *line.GetParagraph();
+    SetAttributes(paragraph[first].GetAtts());
+    // The ends of the run's ink: a paragraph end or a break after the last
+    // character draws nothing.
+    int inkFirst = first, inkLast = end - 1;
+    while (inkFirst < inkLast && !IsCharacter(paragraph[inkFirst]))
+        ++inkFirst;
+    while (inkLast > inkFirst && !IsCharacter(paragraph[inkLast]))
+        --inkLast;
+    firstA = GetABCWidths(paragraph[inkFirst]).a;
+    lastC = GetABCWidths(paragraph[inkLast]).c;
     TextRenderer::VisitRun(line, first, end);
+}
+
+bool PathTextRenderer::IsCharacter(const Story::CLogGlyphState& state)
+{
+    const Story::CGlyph* glyph = state.GetGlyph();
+    return glyph && glyph->IsChar();
+}
+
+VorelGDI::CGDIFontABC PathTextRenderer::GetABCWidths(const Story::CLogGlyphState& state)
+{
+    if (!IsCharacter(state))
+        return {};
+    const LOGFONT& f = bearingsFont;
+    if (f.lfHeight != font.lfHeight || f.lfWidth != font.lfWidth || f.lfWeight != font.lfWeight ||
+        f.lfItalic != font.lfItalic || f.lfFaceName != font.lfFaceName) {
+        bearings.clear();
+        bearingsFont = font;
+    }
+    const char32_t code = state.GetGlyph()->Get();
+    auto found = bearings.find(code);
+    if (found == bearings.end())
+        found = bearings.emplace(code, GetGDIFont().GetCharABCWidths(code)).first;
+    return found->second;
 }
 
 bool PathTextRenderer::PlaceRun(const CPoint& point, int width, CPoint& placed, double& angle) const
@@ -204,9 +240,13 @@ void PathTextRenderer::DrawTextRun(const CPoint& point, const CString& text, con
         }
     } turnBack{fills, turn};
     const VorelGDI::CTransformSession session(*stack, turn);
-    // The run is clipped to its own box where it lands.
+    // The run is clipped to its own box where it lands, widened where the
+    // first or last glyph's ink overhangs its advance. A box narrowed by
+    // the bearings would cut underlines into pieces round a bend, where
+    // every glyph is a run of its own.
     const CRect columnRect = lineRect;
-    lineRect = CRect(placed.x, placed.y - ascent, placed.x + width, placed.y + descent);
+    lineRect = CRect(placed.x + std::min(firstA, 0), placed.y - ascent, placed.x + width - std::min(lastC, 0),
+                     placed.y + descent);
     TextRenderer::DrawTextRun(placed, text, advances);
     lineRect = columnRect;
 }

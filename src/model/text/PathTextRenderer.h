@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "model/text/ArtTextRenderer.h"
 
 class PathTextCurve;
@@ -36,4 +38,17 @@ protected:
     PathTextCurve* curve = nullptr;
     int ascent = 0;
     int descent = 0;
+    // The room before the ink of the run's first glyph and after that of
+    // its last, in the run's font; negative where the ink overhangs.
+    int firstA = 0;
+    int lastC = 0;
+
+private:
+    static bool IsCharacter(const Story::CLogGlyphState& state);
+    VorelGDI::CGDIFontABC GetABCWidths(const Story::CLogGlyphState& glyph);
+
+    // The bearings of the characters met so far in one font: round a bend
+    // every glyph is a run of its own and asks again.
+    LOGFONT bearingsFont;
+    std::unordered_map<char32_t, VorelGDI::CGDIFontABC> bearings;
 };

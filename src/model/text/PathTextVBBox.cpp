@@ -89,6 +89,9 @@ void PathTextVBBox::VisitRange(const Story::CLayPos& from, const Story::CLayPos&
 
 void PathTextVBBox::ColumnDone(Story::CColumn& column, const CRect& area)
 {
+    column.AddInvalidArea(area);
+    // The views are told now: they repaint when they next paint, and the
+    // column keeps the area until it is drawn.
     if (PathTextObject* owner = OwnerOf(column))
         BaseLayout::InvalidateObjectArea(view, owner, area);
 }

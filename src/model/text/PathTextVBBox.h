@@ -22,7 +22,8 @@ public:
     const CRect& GetRect() const { return rect; }
 
 protected:
-    // A column's area is complete: the drawable showing it is redrawn there.
+    // A column's area is complete: it joins the column's invalid area and
+    // the drawable showing it is redrawn there.
     virtual void ColumnDone(Story::CColumn& column, const CRect& area);
 
     void* view;

@@ -48,6 +48,18 @@ int CGDIFont::GetCharAdvance(char32_t code) const
     return Round(m_face->GetGlyphAdvance(m_face->GetGlyphIndex(code)) * m_dScaleX);
 }
 
+CGDIFontABC CGDIFont::GetCharABCWidths(char32_t code) const
+{
+    const std::uint32_t glyph = m_face->GetGlyphIndex(code);
+    int left = 0, width = 0;
+    m_face->GetGlyphInkExtent(glyph, left, width);
+    CGDIFontABC abc;
+    abc.a = Round(left * m_dScaleX);
+    abc.b = Round(width * m_dScaleX);
+    abc.c = GetCharAdvance(code) - abc.a - abc.b;
+    return abc;
+}
+
 std::shared_ptr<const VCShapedGlyphs> CGDIFont::Shape(QStringView text) const
 {
     return m_face->Shape(text, VCShapeRequest());

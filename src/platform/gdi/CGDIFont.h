@@ -31,6 +31,19 @@ struct CGDIFontMetrics
     bool operator==(const CGDIFontMetrics& other) const = default;
 };
 
+// A character's advance in three parts, in logical units: the room before
+// its ink (negative where the ink reaches back over the origin), the ink's
+// width, and the room after it (negative where the ink reaches past the
+// advance).
+struct CGDIFontABC
+{
+    int a = 0;
+    int b = 0;
+    int c = 0;
+
+    bool operator==(const CGDIFontABC& other) const = default;
+};
+
 // A font for drawing, made from a logical font: its face through the font
 // database (missing faces fall back as VCFontFace::Find says), its size from
 // the height (negative: the em; positive: ascent plus descent; 0: 12 points
@@ -51,6 +64,9 @@ public:
 
     // The advance of a character alone, in logical units.
     int GetCharAdvance(char32_t code) const;
+    // The character's side bearings and ink width, from the face's glyph
+    // extents; they add up to GetCharAdvance.
+    CGDIFontABC GetCharABCWidths(char32_t code) const;
     // The glyphs of a left-to-right run, in design units.
     std::shared_ptr<const VCShapedGlyphs> Shape(QStringView text) const;
 

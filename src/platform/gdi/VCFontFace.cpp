@@ -234,4 +234,16 @@ int VCFontFace::GetGlyphAdvance(std::uint32_t glyph) const
     return hb_font_get_glyph_h_advance(m_data->font, glyph);
 }
 
+void VCFontFace::GetGlyphInkExtent(std::uint32_t glyph, int& left, int& width) const
+{
+    hb_glyph_extents_t extents{};
+    if (!hb_font_get_glyph_extents(m_data->font, glyph, &extents) || extents.width <= 0) {
+        left = 0;
+        width = 0;
+        return;
+    }
+    left = extents.x_bearing;
+    width = extents.width;
+}
+
 } // namespace VorelGDI

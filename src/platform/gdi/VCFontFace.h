@@ -95,6 +95,9 @@ public:
     std::uint32_t GetGlyphIndex(char32_t code) const;
     // The design advance of a glyph.
     int GetGlyphAdvance(std::uint32_t glyph) const;
+    // Where the glyph's ink starts from its origin and how wide it is, in
+    // design units; both 0 for a blank glyph or one the face lacks.
+    void GetGlyphInkExtent(std::uint32_t glyph, int& left, int& width) const;
 
 private:
     struct Data;

@@ -4,13 +4,18 @@
 #include <memory>
 
 #include "../../support/RoundTrip.h"
+#include "../LayerTestSupport.h"
 #include "FrameTestSupport.h"
+#include "model/Spread.h"
+#include "model/text/Frame.h"
+#include "model/text/FrameLayout.h"
 #include "model/text/PathTextBBox.h"
 #include "model/text/PathTextCurve.h"
 #include "model/text/PathTextLayout.h"
 #include "model/DrawObject.h"
 #include "model/text/PathTextObject.h"
 #include "model/text/PathTextVBBox.h"
+#include "model/text/PathTextVBBoxDrawer.h"
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DCurveMetrics.h"
@@ -18,6 +23,8 @@
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/geom/V2DPolyPolygon.h"
+#include "model/text/ArtTextLayout.h"
+#include "platform/common/VCFF.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
@@ -320,6 +327,47 @@ TEST(PathTextObject, ArchiveRoundTripKeepsPathAndCurves)
     EXPECT_EQ(read->GetCurve(1)->GetFirstLayout()->GetOwner(), read.get());
 }
 
+TEST(PathTextLayout, IsArtisticTextLayoutStoredAsBefore)
+{
+    PathText text;
+    PathTextCurve* curve = text.Curve(0, u"Along");
+    PathTextLayout& layout = *curve->GetFirstLayout();
+    ASSERT_TRUE(layout.IsKindOf(RUNTIME_CLASS(ArtTextLayout)));
+    layout.SetComposeTarget(Story::ComposeTarget::Screen);
+    // The form files hold: the class, the layout's schema, the engine's
+    // layout and the owner, here none.
+    Kernel::CPtr<PathTextLayout> alone(new PathTextLayout);
+    alone->SetComposeTarget(Story::ComposeTarget::Screen);
+    Kernel::CPtr<Story::CColumn> column(new Story::CColumn);
+    column->SetFlowBox(CRect(0, 0, 5000, 800));
+    alone->Insert(0, column.get());
+    const QByteArray kept = ArchiveBytes([&](CArchive& ar) {
+        ar.WriteClass(RUNTIME_CLASS(PathTextLayout));
+        VCFF::SerializeSchema(ar, 0, 0);
+        alone->Story::CLayout::Serialize(ar);
+        ar.WriteObject(nullptr);
+    });
+    EXPECT_EQ(ArchiveBytes([&](CArchive& ar) { ar.WriteObject(alone.get()); }), kept);
+    Kernel::CPtr<PathTextLayout> read;
+    ASSERT_EQ(ArchiveLoadCause(kept,
+                               [&](CArchive& ar) {
+                                   read = Kernel::CPtr<PathTextLayout>(
+                                       static_cast<PathTextLayout*>(ar.ReadObject(RUNTIME_CLASS(PathTextLayout))));
+                               }),
+              CArchiveException::none);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetOwner(), nullptr);
+    EXPECT_EQ(read->GetComposeTarget(), Story::ComposeTarget::Screen);
+    ASSERT_EQ(read->GetColumnCount(), 1);
+    EXPECT_EQ(read->GetColumn(0)->GetFlowBox(), CRect(0, 0, 5000, 800));
+    // A whole object reads back with its layouts owned as before.
+    auto object = ArchiveReadObject<PathTextObject>(
+        ArchiveBytes([&](CArchive& ar) { ar.WriteObject(text.object.get()); }));
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->GetCurve(0)->GetFirstLayout()->GetOwner(), object.get());
+    EXPECT_EQ(object->GetCurve(0)->GetFirstLayout()->GetComposeTarget(), Story::ComposeTarget::Screen);
+}
+
 TEST(PathTextObject, CurveCountBeyondTheDataIsRefused)
 {
     PathText text;
@@ -351,24 +399,38 @@ TEST(PathTextObject, ObjectMadeByClassNameHoldsAnEmptyPath)
     EXPECT_EQ(read->GetCurveCount(), 0);
 }
 
+namespace {
+
+// Text along the open line (start 0.25) and down the vertical one (lift 0.5).
+void AddTwoRuns(PathText& text)
+{
+    text.Curve(0, u"Along")->SetStart(0.25);
+    text.Curve(2, u"Down")->SetVerticalAdjust(0.5);
+}
+
+// The copy has the path, both runs and their text, all its own.
+void ExpectCopyOfTwoRuns(const V2DPolyCurve& path, const PathTextObject* copy)
+{
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(*copy->GetPath(), path);
+    ASSERT_EQ(copy->GetCurveCount(), 2);
+    EXPECT_EQ(copy->GetCurve(0)->GetOwner(), copy);
+    EXPECT_DOUBLE_EQ(copy->GetCurve(0)->GetStartDistance(), 10000);
+    EXPECT_EQ(copy->GetCurve(1)->GetCurveIndex(), 2);
+    EXPECT_DOUBLE_EQ(copy->GetCurve(1)->GetVerticalAdjust(), 0.5);
+    EXPECT_EQ(copy->GetStory(0)->GetText(), CString(u"Along"));
+    EXPECT_EQ(copy->GetStory(1)->GetText(), CString(u"Down"));
+    EXPECT_EQ(copy->GetColumn(1)->GetFrame(), copy->GetCurve(1));
+    EXPECT_EQ(copy->GetCurve(1)->GetFirstLayout()->GetOwner(), copy);
+}
+
+} // namespace
+
 TEST(PathTextObject, PropertyFormAndDuplicateCarryPathCurvesAndText)
 {
     PathText text;
-    text.Curve(0, u"Along")->SetStart(0.25);
-    text.Curve(2, u"Down")->SetVerticalAdjust(0.5);
-    auto check = [&](PathTextObject* copy) {
-        ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(*copy->GetPath(), *text.object->GetPath());
-        ASSERT_EQ(copy->GetCurveCount(), 2);
-        EXPECT_EQ(copy->GetCurve(0)->GetOwner(), copy);
-        EXPECT_DOUBLE_EQ(copy->GetCurve(0)->GetStartDistance(), 10000);
-        EXPECT_EQ(copy->GetCurve(1)->GetCurveIndex(), 2);
-        EXPECT_DOUBLE_EQ(copy->GetCurve(1)->GetVerticalAdjust(), 0.5);
-        EXPECT_EQ(copy->GetStory(0)->GetText(), CString(u"Along"));
-        EXPECT_EQ(copy->GetStory(1)->GetText(), CString(u"Down"));
-        EXPECT_EQ(copy->GetColumn(1)->GetFrame(), copy->GetCurve(1));
-        EXPECT_EQ(copy->GetCurve(1)->GetFirstLayout()->GetOwner(), copy);
-    };
+    AddTwoRuns(text);
+    auto check = [&](PathTextObject* copy) { ExpectCopyOfTwoRuns(*text.object->GetPath(), copy); };
     for (const bool all : {false, true}) {
         auto read = PropertyRoundTrip<PathTextObject>(*text.object, all);
         check(read.get());
@@ -378,6 +440,37 @@ TEST(PathTextObject, PropertyFormAndDuplicateCarryPathCurvesAndText)
     // The original keeps its text.
     EXPECT_EQ(text.object->GetStory(0)->GetText(), CString(u"Along"));
     EXPECT_EQ(text.object->GetColumn(0)->GetFrame(), text.object->GetCurve(0));
+}
+
+TEST(PathTextObject, CopyPathDataMakesAWholeCopyThatOutlivesItsOriginal)
+{
+    PathText text;
+    AddTwoRuns(text);
+    text.object->SetStyleID(3);
+    text.object->SetTransform(V2DLtGeneral(1, 0, 0, 1, 700, 900));
+    const V2DPolyCurve path = *text.object->GetPath();
+    // A copy that had a path and a run of its own loses both.
+    PathTextObject copy(V2DPolyCurve{});
+    copy.SetStoryRootCache(&text.root);
+    copy.SetPath(TestPath());
+    ASSERT_NE(copy.CreateCurve(1), nullptr);
+    copy.CopyPathData(*text.object);
+    ExpectCopyOfTwoRuns(path, &copy);
+    EXPECT_EQ(copy.GetStyleID(), 3);
+    EXPECT_EQ(copy.GetTransform(), text.object->GetTransform());
+    EXPECT_NE(copy.GetCurve(0), text.object->GetCurve(0));
+    EXPECT_NE(copy.GetStory(0), text.object->GetStory(0));
+    // Editing or deleting the original leaves the copy as it was.
+    text.object->GetCurve(0)->SetStart(0.5);
+    text.object->GetStory(0)->SetText(CString(u"Changed"));
+    text.object.reset();
+    copy.RefreshCurves();
+    copy.InvalidateBounds(0);
+    ExpectCopyOfTwoRuns(path, &copy);
+    EXPECT_FALSE(copy.GetTextBox().IsRectEmpty());
+    // A copy of itself changes nothing.
+    copy.CopyPathData(copy);
+    ExpectCopyOfTwoRuns(path, &copy);
 }
 
 TEST(PathTextObject, ReadWithoutPathHoldsAnEmptyOneAndSaves)
@@ -620,6 +713,79 @@ TEST(PathTextVBBox, EveryLineOfPathTextStandsForTheCurvesArea)
     AreaRecorder overflow;
     overflow.VisitColumn(*layout.GetOverflowColumn());
     EXPECT_TRUE(overflow.areas.empty());
+}
+
+TEST(PathTextVBBox, ARangeJoinsItsColumnsInvalidAreaAndDrawingRedrawsAndEmptiesIt)
+{
+    const CPoint offset(1000, 2000);
+    struct Case
+    {
+        bool draw;
+        bool pathText;
+        bool reachesViews;
+    };
+    // Path text is redrawn as soon as its area is known; other text only
+    // when its column draws, through its own layout.
+    const Case cases[] = {{false, true, true}, {true, true, true}, {false, false, false}, {true, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "draw " << c.draw << ", path text " << c.pathText);
+        LayerTests::RedrawDocument document;
+        PathText text;
+        Linked frames;
+        std::unique_ptr<Spread> spread = LayerTests::MakeSpread(&document, 1);
+        Story::CLayout* layout = nullptr;
+        Story::CColumn* column = nullptr;
+        CRect area;
+        if (c.pathText) {
+            PathTextCurve* square = text.Curve(1, u"Round\nthe square");
+            text.object->SetTransform(V2DLtGeneral(1, 0, 0, 1, offset.x, offset.y));
+            spread->AppendChild(text.object.release());
+            area = square->GetCurveBBox();
+            area |= square->GetInkBox();
+            layout = square->GetFirstLayout();
+            column = square->GetColumn();
+        } else {
+            Frame* frame = frames.Add(1);
+            frames.Story()->SetText(CString(u"Two\nlines"));
+            frames.layout->Compose(true);
+            frame->SetTransform(V2DLtGeneral(1, 0, 0, 1, offset.x, offset.y));
+            spread->AppendChild(frame);
+            layout = frames.layout;
+            column = layout->GetColumn(0);
+            area = column->GetComposed()->lines.front().GetBBox(0, 3);
+        }
+        ASSERT_FALSE(area.IsRectEmpty());
+        Story::CStory& story = *layout->GetStory();
+        // The first three glyphs.
+        const Story::CLayPos from = layout->MapToLayout(story.ToLogPos(0));
+        const Story::CLayPos to = layout->MapToLayout(story.ToLogPos(3));
+        ASSERT_TRUE(from.HasPosition() && to.HasPosition());
+        document.m_areas.clear();
+        auto* pathLayout = dynamic_cast<PathTextLayout*>(layout);
+        if (c.draw && pathLayout)
+            pathLayout->DrawRange(from, to, true);
+        else if (c.draw)
+            PathTextVBBoxDrawer(false).VisitRange(from, to);
+        else if (pathLayout)
+            pathLayout->InvalidateRange(from, to);
+        else
+            PathTextVBBox().VisitRange(from, to);
+
+        EXPECT_EQ(column->GetInvalidArea(), c.draw ? CRect() : area);
+        if (!c.reachesViews) {
+            EXPECT_TRUE(document.m_areas.empty());
+            continue;
+        }
+        CRect seen = area;
+        seen.OffsetRect(offset);
+        ASSERT_FALSE(document.m_areas.empty());
+        for (const CRect& each : document.m_areas)
+            EXPECT_EQ(seen & each, CRect(each));
+        CRect all = document.m_areas.front();
+        for (const CRect& each : document.m_areas)
+            all |= each;
+        EXPECT_EQ(all, seen);
+    }
 }
 
 TEST(PathTextBBox, ARangeKeepsItsHyperlinkedOrAllPieces)

@@ -13,6 +13,7 @@
 #include "model/text/PathTextLayout.h"
 #include "model/text/PathTextObject.h"
 #include "platform/gdi/CFillLinear.h"
+#include "platform/gdi/CGDIFont.h"
 #include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/gdi/ColourIntPairs.h"
@@ -74,6 +75,14 @@ struct PathText
         this->curve->ComposeText(true);
     }
 
+    // The delta over the whole text, laid out again.
+    void Apply(const Story::CGlyphAttsDelta& delta)
+    {
+        curve->GetStory()->ApplyDelta(delta);
+        curve->ComposeText(true);
+        object->InvalidateBounds(0);
+    }
+
     QImage Draw()
     {
         QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
@@ -88,6 +97,17 @@ struct PathText
     std::unique_ptr<PathTextObject> object;
     PathTextCurve* curve = nullptr;
 };
+
+// The box of the pixels darker than the grey level; empty when none.
+QRect DarkPixels(const QImage& image, int below)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < below)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
 
 // Every pixel the text darkened lies inside the box (in pixels, grown by
 // one for antialiasing); at least one was darkened.
@@ -218,18 +238,11 @@ TEST(PathTextRenderer, AGradientStaysFixedOnThePageWhileTheTextTurns)
     PathText text(down, u"IIIIIIIIII");
     Story::CGlyphAttsDelta colour;
     colour.Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(new ColourAtt(gradient)));
-    text.curve->GetStory()->ApplyDelta(colour);
-    text.curve->ComposeText(true);
-    text.object->InvalidateBounds(0);
+    text.Apply(colour);
     const QImage image = text.Draw();
     // The darkest pixel of the upper and of the lower half of the text.
-    int top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 250) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
+    const QRect ink = DarkPixels(image, 250);
+    const int top = ink.top(), bottom = ink.bottom();
     ASSERT_LT(top, bottom);
     int darkest[2] = {255, 255};
     for (int y = top; y <= bottom; ++y)
@@ -240,4 +253,57 @@ TEST(PathTextRenderer, AGradientStaysFixedOnThePageWhileTheTextTurns)
     // Turned with the text the gradient would run down the line instead.
     EXPECT_LT(darkest[0], 200);
     EXPECT_NEAR(darkest[0], darkest[1], 16);
+}
+
+TEST(PathTextRenderer, AGlyphWhoseInkOverhangsItsAdvanceIsDrawnWhole)
+{
+    // The side bearings come from the face's glyph extents and add up to
+    // the advance; a blank has no ink.
+    LOGFONT italic;
+    italic.lfHeight = -72000;
+    italic.lfItalic = 1;
+    italic.lfFaceName = CString(u"DejaVu Serif");
+    LOGFONT upright = italic;
+    upright.lfItalic = 0;
+    upright.lfFaceName = CString(u"DejaVu Sans");
+    const VorelGDI::CGDIFont italicFont(italic), uprightFont(upright);
+    struct Bearings
+    {
+        const VorelGDI::CGDIFont* font;
+        char32_t code;
+        int aSign, cSign; // -1 overhanging, 1 room, 0 none
+    };
+    const Bearings bearings[] = {
+        {&uprightFont, U'o', 1, 1}, {&uprightFont, U' ', 0, 1}, {&italicFont, U'f', -1, -1}};
+    for (const Bearings& b : bearings) {
+        SCOPED_TRACE(int(b.code));
+        const VorelGDI::CGDIFontABC abc = b.font->GetCharABCWidths(b.code);
+        EXPECT_EQ(abc.a + abc.b + abc.c, b.font->GetCharAdvance(b.code));
+        EXPECT_EQ((abc.a > 0) - (abc.a < 0), b.aSign);
+        EXPECT_EQ((abc.c > 0) - (abc.c < 0), b.cSign);
+        EXPECT_EQ(abc.b == 0, b.code == U' ');
+    }
+
+    // An italic f on a straight line: its tail reaches back past the start
+    // of the line, its hook past its advance. Clipped to the advance, both
+    // would be cut off.
+    const int startX = 40;
+    V2DCurve line;
+    line.StartCurve(CPoint(startX * kPx, 120 * kPx));
+    line.AddLine(CPoint(150 * kPx, 120 * kPx));
+    PathText text(line, u"f");
+    Story::CGlyphAttsDelta face;
+    face.Add(Story::GlyphString::FontName, CString(u"DejaVu Serif"));
+    face.Add(Story::GlyphBool::Italic, true);
+    face.Add(Story::GlyphInt::Size, 72000);
+    text.Apply(face);
+    const int endX = startX + italicFont.GetCharAdvance(U'f') / kPx;
+    const QImage image = text.Draw();
+    const QRect ink = DarkPixels(image, 128);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LT(ink.left(), startX - 1);
+    EXPECT_GT(ink.right(), endX + 1);
+    // The bounds cover the overhangs, so that a redraw of the object
+    // leaves none of them behind.
+    ExpectInkInside(image, text.object->GetTextBox());
 }

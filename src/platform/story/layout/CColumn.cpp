@@ -144,6 +144,28 @@ CRect CColumn::GetBBox() const
     return box;
 }
 
+void CColumn::AddInvalidArea(const CRect& rect)
+{
+    CRect normal = rect;
+    normal.NormalizeRect();
+    if (normal.IsRectEmpty())
+        return;
+    if (m_invalidArea.IsRectEmpty())
+        m_invalidArea = normal;
+    else
+        m_invalidArea |= normal;
+}
+
+void CColumn::Draw(const CRect& rect, bool)
+{
+    AddInvalidArea(rect);
+    const CRect area = m_invalidArea;
+    if (m_pLayout && !area.IsRectEmpty())
+        m_pLayout->InvalidateColumnArea(nullptr, 0, 0, this, area);
+    // Whatever the layout collected while redrawing is drawn with it.
+    m_invalidArea = CRect();
+}
+
 bool CColumn::IsEmpty() const
 {
     const auto composed = GetComposed();

@@ -64,6 +64,16 @@ public:
     CRect GetBBox() const;
     bool IsEmpty() const;
 
+    // The part of the column out of date on screen, collected until the
+    // column is next drawn. Empty rectangles add nothing.
+    void AddInvalidArea(const CRect& rect);
+    const CRect& GetInvalidArea() const { return m_invalidArea; }
+    // Views paint only when they repaint: drawing the rectangle asks the
+    // layout to have it and the collected invalid area redrawn, and the
+    // invalid area is then done. Erasing changes nothing here, as a repaint
+    // always paints what lies under the text first.
+    void Draw(const CRect& rect, bool erase);
+
     // Moves the shape in steps along the direction until its bounding box
     // overlaps no wrap shape of the column and lies inside the bounds; a
     // direction of (0, 0) only checks where it is. False, with the shape
@@ -94,6 +104,7 @@ private:
     bool m_bOverflow = false;
     bool m_bArtistic = false;
     CPoint m_artisticOrigin;
+    CRect m_invalidArea;
     mutable std::mutex m_composedMutex;
     std::shared_ptr<const CComposedColumn> m_composed;
 };
