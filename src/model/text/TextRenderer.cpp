@@ -218,11 +218,12 @@ void TextRenderer::VisitLayout(CLayout& layout)
 void TextRenderer::VisitColumn(CColumn& column)
 {
     // One snapshot for the whole column, whatever the UI thread publishes
-    // meanwhile.
-    const auto snapshot = column.GetComposed();
+    // meanwhile; taken under the lock, and none while an edit has left the
+    // lines pointing into text that may be gone.
+    const RenderingLock lock(*this, column.GetLayout());
+    const auto snapshot = column.GetCurrentComposed();
     if (!snapshot)
         return;
-    const RenderingLock lock(*this, column.GetLayout());
     CColumn* const previousColumn = std::exchange(currentColumn, &column);
     auto previous = std::exchange(composed, snapshot);
     for (const CLinePart& line : snapshot->lines)
@@ -880,7 +881,7 @@ void TextRenderer::DrawRuleLine(CColumn& column, const CRect& rect, const LineAt
 
 void TextRenderer::DrawNoteSeparator(CColumn& column)
 {
-    const auto snapshot = column.GetComposed();
+    const auto snapshot = column.GetCurrentComposed();
     if (!snapshot || snapshot->notes.empty())
         return;
     const CStory* story = column.GetLayout() ? column.GetLayout()->GetStory() : nullptr;

@@ -4,6 +4,9 @@
 
 #include <QThread>
 
+#include <atomic>
+#include <functional>
+#include <mutex>
 #include <numeric>
 
 #include "TextRendererSupport.h"
@@ -763,5 +766,128 @@ TEST(TextRendererThreads, WorkerThreadsDrawUnderTheRenderingLock)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].text, QStringLiteral("abc def"));
     EXPECT_EQ(text.layout.GetComposeSteps(), steps) << "drawing never composes";
+    root.Remove(text.story.get());
+}
+
+// Edits on the UI thread take the rendering lock through the story's root,
+// and a drawing thread leaves lines alone that an edit has made stale.
+namespace {
+
+class MutexDocument : public IDornelDoc
+{
+public:
+    void UpdateAllViews(CView*, LONG, CObject*) override {}
+    void RepairWebDirectories(DrawObject*) override {}
+    void LockRendering() override
+    {
+        mutex.lock();
+        ++locks;
+    }
+    void UnlockRendering() override { mutex.unlock(); }
+    std::recursive_mutex mutex;
+    std::atomic<int> locks{0};
+};
+
+// As the document's root does: text edits lock the document.
+class LockingRoot : public DocumentRoot
+{
+public:
+    using DocumentRoot::DocumentRoot;
+    void LockRendering() override { GetRootDocument()->LockRendering(); }
+    void UnlockRendering() override { GetRootDocument()->UnlockRendering(); }
+};
+
+QString DrawnText(CLayout& layout)
+{
+    VorelGDI::CBitmapRC rc(600, 300);
+    RecordingRenderer renderer(&rc, Kernel::CPtr<ColourScheme>());
+    renderer.VisitLayout(layout);
+    QString text;
+    for (const Call& call : renderer.calls)
+        if (call.kind == Call::Text)
+            text += call.text;
+    return text;
+}
+
+} // namespace
+
+TEST(TextRendererThreads, EditsTakeTheLockAndLeaveStaleLinesUndrawn)
+{
+    MutexDocument doc;
+    LockingRoot root(&doc);
+    Composed text({{QStringLiteral("one\ntwo\nthree")}}, {kWide});
+    root.Append(text.story);
+    text.layout.FullUpdate();
+    EXPECT_EQ(DrawnText(text.layout), QStringLiteral("onetwothree"));
+
+    struct Edit
+    {
+        const char* name;
+        std::function<void(CStory&)> apply;
+    };
+    const Edit edits[] = {
+        {"delete paragraphs", [](CStory& s) { s.Delete(0, 8); }},
+        {"insert a paragraph", [](CStory& s) { s.InsertText(0, CString(u"new\n"), Atts()); }},
+        {"paragraph attributes", [](CStory& s) { s.GetParagraph(0)->SetAtts(ParaAtts([](CParaAttsDelta& d) {
+                                                     d.Add(ParaInt::Alignment, 1);
+                                                 })); }},
+        {"glyph attributes", [](CStory& s) { s.GetParagraph(0)->SetGlyphAtts(0, 1, Atts()); }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const int locks = doc.locks;
+        edit.apply(*text.story);
+        EXPECT_GT(doc.locks, locks) << "the edit took the rendering lock";
+        EXPECT_FALSE(text.layout.IsPublishedCurrent());
+        // The published lines may point into freed paragraphs: nothing of
+        // them is drawn, on any thread, until the layout publishes again.
+        EXPECT_EQ(DrawnText(text.layout), QString());
+        text.layout.FastUpdate();
+        EXPECT_TRUE(text.layout.IsPublishedCurrent());
+        EXPECT_EQ(DrawnText(text.layout), text.story->GetText().ToQString().remove(QLatin1Char('\n')));
+    }
+    root.Remove(text.story.get());
+}
+
+TEST(TextRendererThreads, DrawingWorkerRacesParagraphEditsSafely)
+{
+    MutexDocument doc;
+    LockingRoot root(&doc);
+    Composed text({{QStringLiteral("alpha beta\ngamma delta\nepsilon zeta\neta theta")}}, {kWide});
+    root.Append(text.story);
+    text.layout.FullUpdate();
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> frames{0};
+    std::atomic<int> drawnParagraphs{0};
+    QThread* worker = QThread::create([&] {
+        while (!stop) {
+            const QString drawn = DrawnText(text.layout);
+            if (!drawn.isEmpty())
+                drawnParagraphs++;
+            frames++;
+        }
+    });
+    worker->start();
+    // Split and join paragraphs, freeing paragraphs the worker's lines
+    // point into, with and without an update in between.
+    for (int i = 0; i < 300; ++i) {
+        const int at = i % 3 == 0 ? 0 : 6;
+        text.story->InsertText(at, CString(u"x\ny\n"), Atts());
+        if (i % 2 == 0)
+            text.layout.FastUpdate();
+        text.story->Delete(at, 4);
+        if (i % 5 != 0)
+            text.layout.FastUpdate();
+        if (i % 50 == 0)
+            while (frames < i / 50 + 1 && !worker->isFinished())
+                QThread::yieldCurrentThread();
+    }
+    stop = true;
+    worker->wait();
+    delete worker;
+    EXPECT_GT(frames, 0);
+    text.layout.FastUpdate();
+    EXPECT_EQ(DrawnText(text.layout), QStringLiteral("alpha betagamma deltaepsilon zetaeta theta"));
     root.Remove(text.story.get());
 }

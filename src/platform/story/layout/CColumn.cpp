@@ -104,6 +104,13 @@ std::shared_ptr<const CComposedColumn> CColumn::GetComposed() const
     return m_composed;
 }
 
+std::shared_ptr<const CComposedColumn> CColumn::GetCurrentComposed() const
+{
+    if (!m_pLayout || !m_pLayout->IsPublishedCurrent())
+        return nullptr;
+    return GetComposed();
+}
+
 bool CColumn::SwapComposed(std::shared_ptr<const CComposedColumn> composed)
 {
     std::shared_ptr<const CComposedColumn> old;

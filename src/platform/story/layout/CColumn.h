@@ -57,6 +57,9 @@ public:
     // from any thread.
     std::shared_ptr<const CComposedColumn> GetComposed() const;
     bool IsComposed() const { return GetComposed() != nullptr; }
+    // The last composition when it still matches the story's text, else
+    // null (see CLayout::IsPublishedCurrent). What drawing reads.
+    std::shared_ptr<const CComposedColumn> GetCurrentComposed() const;
     // Composes the column's layout when needed.
     void Compose(bool all = false);
     void Uncompose(bool all = false);

@@ -62,6 +62,7 @@ CLayout::~CLayout()
 
 void CLayout::SetStory(CStory* story)
 {
+    m_nPublishedEdit = 0;
     m_story = Kernel::CPtr<CStory>(story);
     Uncompose();
 }
@@ -174,7 +175,9 @@ void CLayout::SetArtisticAlignOveridesPara(bool overrides)
 
 void CLayout::SetArtisticAlignType(int align)
 {
-    m_nArtisticAlign = std::clamp(align, 0, 2);
+    // The paragraph alignments 0 to 4; justified (3, 4) stays a value of
+    // its own, which the web export asks for.
+    m_nArtisticAlign = std::clamp(align, 0, 4);
     Uncompose();
 }
 
@@ -452,8 +455,10 @@ void CLayout::FastUpdate()
     }
     m_pending = false;
     const int p = FirstChanged(m_record, *m_story);
-    if (p < 0)
+    if (p < 0) {
+        MarkPublishedCurrent();
         return;
+    }
     CCompositionRecord record;
     StartAt(record, m_record, p);
     ComposeInto(record, &m_record, m_dScale, -1);
@@ -491,8 +496,10 @@ bool CLayout::PartialUpdate(int steps)
             m_record = CCompositionRecord();
         } else {
             const int p = FirstChanged(m_record, *m_story);
-            if (p < 0)
+            if (p < 0) {
+                MarkPublishedCurrent();
                 return false;
+            }
             StartAt(m_pendingRecord, m_record, p);
         }
         m_pending = true;
@@ -521,8 +528,10 @@ void CLayout::ComposeClient(bool all)
         m_bAllDirty = false;
     } else {
         const int p = FirstChanged(m_record, *m_story);
-        if (p < 0)
+        if (p < 0) {
+            MarkPublishedCurrent();
             return;
+        }
         StartAt(record, m_record, p);
     }
     const bool finished = ComposeInto(record, m_pending ? nullptr : &m_record, m_dScale, -1, true);
@@ -536,6 +545,8 @@ void CLayout::ComposeClient(bool all)
 
 void CLayout::Publish(const std::vector<bool>* only)
 {
+    // Taken first: what the columns' hooks change is not in these lines.
+    const unsigned long long serial = m_story ? m_story->GetEditSerial() : 0;
     const int clients = GetColumnCount();
     std::vector<std::shared_ptr<CComposedColumn>> results(size_t(clients + 1));
     for (auto& r : results)
@@ -667,6 +678,18 @@ void CLayout::Publish(const std::vector<bool>* only)
             OnComposed(column);
         }
     }
+    m_nPublishedEdit.store(serial, std::memory_order_release);
+}
+
+void CLayout::MarkPublishedCurrent()
+{
+    m_nPublishedEdit.store(m_story ? m_story->GetEditSerial() : 0, std::memory_order_release);
+}
+
+bool CLayout::IsPublishedCurrent() const
+{
+    const CStory* story = m_story.get();
+    return story && m_nPublishedEdit.load(std::memory_order_acquire) == story->GetEditSerial();
 }
 
 bool CLayout::Settings::IsValid() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <vector>
 
 #include "platform/common/VCObject.h"
@@ -123,6 +124,11 @@ public:
     bool IsOverflowed() const;
     // Some line sticks out of its client column.
     bool IsOverset() const;
+    // Whether the columns' published lines were composed from the story as
+    // it is: after an edit they may point into freed text until the next
+    // update publishes. Safe from any thread; a drawing thread asks under
+    // the root's rendering lock.
+    bool IsPublishedCurrent() const;
 
     // The composed lines of every column, raw, in story order.
     const CCompositionRecord& GetRecord() const { return m_record; }
@@ -181,6 +187,8 @@ private:
     void ComposeAll(double scale);
     // Makes the columns' results again; with `only`, just those columns.
     void Publish(const std::vector<bool>* only = nullptr);
+    // The published lines match the story as it is now.
+    void MarkPublishedCurrent();
     double FindAutoFitScale();
     // Each whole line as its column and its first and last part.
     struct WholeLine
@@ -219,6 +227,8 @@ private:
     int m_nChangedFrom = 0;
     int m_nChangedToNew = 0;
     int m_nChangedToOld = 0;
+    // The story's edit serial when the columns last matched it; 0 for never.
+    std::atomic<unsigned long long> m_nPublishedEdit{0};
 };
 
 } // namespace Story

@@ -112,3 +112,61 @@ TEST(Footnotes, EndnotesFollowTheText)
     EXPECT_EQ(lines[3].GetStory(), note->GetBody());
     EXPECT_EQ(lines[3].GetBaseline(), lines[2].GetBaseline() + kLine);
 }
+
+// Editing only a note's body changes no paragraph of the story that shows
+// it; the mark's paragraph must still be composed again.
+TEST(Footnotes, EditingANoteBodyRelaysTheLineOfItsMark)
+{
+    struct Case
+    {
+        const char* name;
+        Note::Type type;
+        std::function<void(CStory&)> edit;
+    };
+    const Case cases[] = {
+        {"footnote grows", Note::Footnote, [](CStory& body) { body.InsertText(0, CString(u"longer and "), nullptr); }},
+        {"footnote shrinks", Note::Footnote, [](CStory& body) { body.Delete(0, 4); }},
+        {"footnote splits", Note::Footnote, [](CStory& body) { body.InsertText(3, CString(u"\n"), nullptr); }},
+        {"endnote grows", Note::Endnote, [](CStory& body) { body.InsertText(0, CString(u"longer and "), nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixedMetricsFontProvider fonts;
+        TestFrame frame;
+        CountingLayout layout;
+        std::vector<QString> texts;
+        for (int p = 0; p < 20; ++p)
+            texts.push_back(QStringLiteral("p%1aa bbbb").arg(p, 2, 10, QLatin1Char('0')));
+        auto story = MakeStory(texts);
+        Kernel::CPtr<CGlyphNote> note(new CGlyphNote(c.type));
+        note->GetBody()->SetText(CString(u"the note"));
+        story->Insert(story->ToOffset(CLogPos(story.get(), 14, 4)),
+                      {CLogGlyphState(Kernel::CPtr<const CGlyph>(note.get()), CGlyphAtts::GetDefault())});
+        layout.SetStory(story.get());
+        layout.SetFontProvider(&fonts);
+        std::vector<Kernel::CPtr<CColumn>> columns;
+        for (int i = 0; i < 2; ++i) {
+            columns.push_back(MakeColumn(&frame, CRect(0, 0, 10 * kAdvance, 24 * kLine)));
+            layout.ClientAppend(columns.back().get());
+        }
+        layout.FullUpdate();
+        const long long full = layout.GetComposedLines();
+
+        c.edit(*note->GetBody());
+        layout.FastUpdate();
+        EXPECT_LT(layout.GetComposedLines() - full, full / 2) << "only the lines from the mark's paragraph on";
+
+        CLayout fresh;
+        fresh.SetStory(story.get());
+        fresh.SetFontProvider(&fonts);
+        std::vector<Kernel::CPtr<CColumn>> freshColumns;
+        for (int i = 0; i < 2; ++i) {
+            freshColumns.push_back(MakeColumn(&frame, CRect(0, 0, 10 * kAdvance, 24 * kLine)));
+            fresh.ClientAppend(freshColumns.back().get());
+        }
+        fresh.FullUpdate();
+        for (int i = 0; i <= layout.GetColumnCount(); ++i)
+            EXPECT_EQ(*layout.GetColumnOrOverflow(i)->GetComposed(), *fresh.GetColumnOrOverflow(i)->GetComposed())
+                << "column " << i;
+    }
+}
