@@ -844,7 +844,7 @@ TEST(TextRendererThreads, EditsTakeTheLockAndLeaveStaleLinesUndrawn)
         EXPECT_EQ(DrawnText(text.layout), QString());
         text.layout.FastUpdate();
         EXPECT_TRUE(text.layout.IsPublishedCurrent());
-        EXPECT_EQ(DrawnText(text.layout), text.story->GetText().ToQString().remove(QLatin1Char('\n')));
+        EXPECT_EQ(DrawnText(text.layout), QString(text.story->GetText().ToQString()).remove(QLatin1Char('\n')));
     }
     root.Remove(text.story.get());
 }
