@@ -4,6 +4,7 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -36,6 +37,7 @@
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/layout/CLayPos.h"
 #include "platform/story/layout/CComposedColumn.h"
+#include "platform/story/layout/CNotePlacer.h"
 #include "platform/story/layout/CHyphenator.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/story/text/CRoot.h"
@@ -534,7 +536,10 @@ TEST(TextRendererRules, NoteSeparatorOverTheColumnsNotes)
     text.layout.SetStory(story.get());
     const auto drawn = Draw(text);
     const auto composed = text.columns[0]->GetComposed();
-    ASSERT_EQ(composed->notes.size(), 1u);
+    const CNotePlacer* placer = text.columns[0]->GetNotePlacer();
+    ASSERT_TRUE(placer);
+    ASSERT_EQ(placer->GetNoteCount(), 1);
+    EXPECT_EQ(placer->GetSeparator(), root.GetStyleSheet()->GetNoteAtts(Note::Footnote).GetInitialLine());
     std::vector<Call> rules, texts;
     for (const Call& c : drawn.calls)
         (c.kind == Call::Rule ? rules : texts).push_back(c);
@@ -542,10 +547,27 @@ TEST(TextRendererRules, NoteSeparatorOverTheColumnsNotes)
     EXPECT_EQ(rules[0].rect.top, composed->separator.top);
     EXPECT_EQ(rules[0].rect.left, 0);
     EXPECT_EQ(rules[0].rect.right, 20 * kAdvance);
-    // The note's text is drawn too, at its own line.
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[1].text, QStringLiteral("the note"));
-    EXPECT_EQ(texts[1].point.y, composed->notes[0].GetBaseline());
+    ASSERT_EQ(texts.size(), 1u);
+    // The note's text is in its note column, drawn at its own line with the
+    // layout and as the frame draws its note columns.
+    CColumn& noteColumn = *placer->GetNoteColumn(0);
+    const int baseline = noteColumn.GetComposed()->lines.at(0).GetBaseline();
+    EXPECT_GT(baseline, composed->separator.top);
+    VorelGDI::CBitmapRC rc(600, 300);
+    RecordingRenderer byLayout(&rc, Kernel::CPtr<ColourScheme>());
+    byLayout.VisitLayout(text.layout);
+    RecordingRenderer byColumn(&rc, Kernel::CPtr<ColourScheme>());
+    byColumn.RenderColumn(noteColumn);
+    for (const auto* calls : {&byLayout.calls, &byColumn.calls}) {
+        ASSERT_FALSE(calls->empty());
+        EXPECT_EQ(calls->back().text, QStringLiteral("the note"));
+        EXPECT_EQ(calls->back().point.y, baseline);
+    }
+    // No rule without notes.
+    story->Delete(4, 1);
+    const auto plain = Draw(text);
+    EXPECT_TRUE(placer->IsEmpty());
+    EXPECT_TRUE(std::none_of(plain.calls.begin(), plain.calls.end(), [](const Call& c) { return c.kind == Call::Rule; }));
 }
 
 namespace {

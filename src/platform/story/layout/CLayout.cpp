@@ -18,6 +18,7 @@
 #include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CCompositor.h"
+#include "platform/story/layout/CNotePlacer.h"
 #include "platform/story/layout/CFrame.h"
 #include "platform/story/layout/CWrapShape.h"
 #include "platform/story/visitors/CVHitTest.h"
@@ -98,6 +99,8 @@ void CLayout::Attach(CColumn* column)
 
 void CLayout::Detach(CColumn* column)
 {
+    // Its notes were this layout's composition too.
+    column->ReleaseNotePlacer();
     column->m_pLayout = nullptr;
     column->SwapComposed(nullptr);
 }
@@ -389,8 +392,21 @@ double CLayout::FindAutoFitScale()
     return lo;
 }
 
+CLayout* CLayout::GetFinalOwningLayout()
+{
+    CLayout* layout = this;
+    for (int depth = 0; layout->m_pOwningLayout && depth < 1000; ++depth)
+        layout = layout->m_pOwningLayout;
+    return layout;
+}
+
 void CLayout::FullUpdate()
 {
+    // A note layout's lines come from its body layout's composition.
+    if (m_pOwningLayout) {
+        m_pOwningLayout->FullUpdate();
+        return;
+    }
     m_pending = false;
     if (m_autoFit != TextAutoFit::None && CanTextAutoFit()) {
         m_dScale = FindAutoFitScale();
@@ -447,6 +463,10 @@ void StartAt(CCompositionRecord& out, const CCompositionRecord& record, int p)
 
 void CLayout::FastUpdate()
 {
+    if (m_pOwningLayout) {
+        m_pOwningLayout->FastUpdate();
+        return;
+    }
     if (!m_story || !m_pFonts)
         return;
     if (m_bAllDirty || !m_bComposed || m_autoFit != TextAutoFit::None) {
@@ -474,6 +494,8 @@ void CLayout::FastUpdate()
 
 bool CLayout::PartialUpdate(int steps)
 {
+    if (m_pOwningLayout)
+        return m_pOwningLayout->PartialUpdate(steps);
     if (!m_story || !m_pFonts)
         return false;
     if (m_autoFit != TextAutoFit::None) {
@@ -517,6 +539,10 @@ bool CLayout::PartialUpdate(int steps)
 
 void CLayout::ComposeClient(bool all)
 {
+    if (m_pOwningLayout) {
+        m_pOwningLayout->ComposeClient(all);
+        return;
+    }
     if (!m_story || !m_pFonts)
         return;
     if (m_autoFit != TextAutoFit::None) {
@@ -552,6 +578,9 @@ void CLayout::Publish(const std::vector<bool>* only)
     for (auto& r : results)
         r = std::make_shared<CComposedColumn>();
     std::vector<int> noteHeights(size_t(clients + 1), 0);
+    // Footnote lines go to the columns' note placers, in each note area.
+    std::vector<std::vector<CLinePart>> notes(size_t(clients + 1));
+    std::vector<CRect> noteAreas(size_t(clients + 1));
     for (const CComposedLine& line : m_record.lines) {
         const int c = std::min(line.column, clients);
         if (only && !(*only)[size_t(c)])
@@ -565,11 +594,11 @@ void CLayout::Publish(const std::vector<bool>* only)
         note.m_nBaseline += line.noteOffset;
         note.m_lineRect.OffsetRect(0, line.noteOffset);
         noteHeights[size_t(c)] = std::max(noteHeights[size_t(c)], int(note.m_lineRect.bottom));
-        results[size_t(c)]->notes.push_back(std::move(note));
+        notes[size_t(c)].push_back(std::move(note));
     }
     for (int c = 0; c <= clients; ++c) {
         CComposedColumn& result = *results[size_t(c)];
-        if (result.notes.empty())
+        if (notes[size_t(c)].empty())
             continue;
         const CRect& box = c < clients ? GetColumn(c)->GetFlowBox() : m_overflow->GetFlowBox();
         int bottom = box.bottom;
@@ -580,10 +609,11 @@ void CLayout::Publish(const std::vector<bool>* only)
             bottom += noteHeights[size_t(c)];
         }
         const int top = bottom - noteHeights[size_t(c)];
-        for (CLinePart& note : result.notes) {
+        for (CLinePart& note : notes[size_t(c)]) {
             note.m_nBaseline += top;
             note.m_lineRect.OffsetRect(0, top);
         }
+        noteAreas[size_t(c)] = CRect(box.left, top, box.right, bottom);
         // Notes that could not fit under their line's column overlap it.
         for (const CLinePart& line : result.lines)
             if (line.GetLineRect().bottom > top)
@@ -677,6 +707,8 @@ void CLayout::Publish(const std::vector<bool>* only)
             InvalidateColumnArea(nullptr, 0, 0, column, area);
             OnComposed(column);
         }
+        if (!notes[size_t(c)].empty() || column->GetNotePlacer())
+            column->UseNotePlacer(*this).Place(notes[size_t(c)], noteAreas[size_t(c)]);
     }
     m_nPublishedEdit.store(serial, std::memory_order_release);
 }

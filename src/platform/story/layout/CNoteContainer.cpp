@@ -17,4 +17,9 @@ CNotePlacer& CNoteContainer::UseNotePlacer(CLayout& layout)
     return *m_placer;
 }
 
+void CNoteContainer::ReleaseNotePlacer()
+{
+    m_placer.reset();
+}
+
 } // namespace Story

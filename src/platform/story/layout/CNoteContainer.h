@@ -23,6 +23,8 @@ public:
 protected:
     // The placer, made for the layout on first use.
     CNotePlacer& UseNotePlacer(CLayout& layout);
+    // Takes the notes away while the column is still whole.
+    void ReleaseNotePlacer();
 
 private:
     std::unique_ptr<CNotePlacer> m_placer;

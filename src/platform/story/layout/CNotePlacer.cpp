@@ -51,7 +51,7 @@ CNotePlacer::CNotePlacer(CLayout* layout, CNoteContainer& container) : m_pLayout
 CNotePlacer::~CNotePlacer()
 {
     const FrameListLock lock(RootOf(m_pLayout));
-    for (Note& note : m_notes)
+    for (Placed& note : m_notes)
         Remove(note);
 }
 
@@ -74,17 +74,29 @@ CColumn* CNotePlacer::GetNoteColumn(int index) const
 
 CColumn* CNotePlacer::FindNoteColumn(const CStory* story) const
 {
-    for (const Note& note : m_notes)
+    for (const Placed& note : m_notes)
         if (note.story == story)
             return note.column.get();
     return nullptr;
 }
 
-void CNotePlacer::Remove(Note& note)
+void CNotePlacer::GiveToFrame(Placed& note, CFrame* frame)
 {
     // A frame that went first has let its note columns go already.
-    if (CFrame* frame = note.column->GetFrame(); frame && frame != CFrame::GetNullFrame())
-        frame->RemoveNoteColumn(m_container, *note.column);
+    if (CFrame* was = note.column->GetFrame(); was != frame && was != CFrame::GetNullFrame()) {
+        was->RemoveNoteColumn(m_container, *note.column);
+        note.column->m_pFrame = CFrame::GetNullFrame();
+    }
+    if (frame && frame != CFrame::GetNullFrame() && note.column->GetFrame() != frame) {
+        // Set here, not through SetFrame: nothing is to be composed again.
+        note.column->m_pFrame = frame;
+        frame->AddNoteColumn(m_container, *note.column);
+    }
+}
+
+void CNotePlacer::Remove(Placed& note)
+{
+    GiveToFrame(note, nullptr);
     note.layout->Remove(note.column.get());
 }
 
@@ -104,34 +116,36 @@ void CNotePlacer::Place(const std::vector<CLinePart>& lines, const CRect& area)
         }
     }
     auto& column = static_cast<CColumn&>(m_container);
-    std::vector<Note> placed;
+    std::vector<Placed> placed;
     placed.reserve(stories.size());
     {
         const FrameListLock lock(RootOf(m_pLayout));
         for (CStory* story : stories) {
             const auto it = std::find_if(m_notes.begin(), m_notes.end(),
-                                         [&](const Note& note) { return note.story == story; });
+                                         [&](const Placed& note) { return note.story == story; });
             if (it != m_notes.end()) {
+                // Its column may have moved to another frame.
+                GiveToFrame(*it, column.GetFrame());
                 placed.push_back(std::move(*it));
                 m_notes.erase(it);
                 continue;
             }
-            Note note;
+            Placed note;
             note.story = story;
             note.layout = m_pLayout->NewNoteLayout();
+            note.layout->m_pOwningLayout = m_pLayout;
             note.layout->SetStory(story);
             note.column = Kernel::CPtr<CColumn>(new CColumn);
             note.layout->ClientAppend(note.column.get());
-            if (CFrame* frame = column.GetFrame(); frame && frame != CFrame::GetNullFrame())
-                frame->AddNoteColumn(m_container, *note.column);
+            GiveToFrame(note, column.GetFrame());
             placed.push_back(std::move(note));
         }
-        for (Note& gone : m_notes)
+        for (Placed& gone : m_notes)
             Remove(gone);
         m_notes = std::move(placed);
     }
     for (size_t i = 0; i < m_notes.size(); ++i) {
-        Note& note = m_notes[i];
+        Placed& note = m_notes[i];
         auto composed = std::make_shared<CComposedColumn>();
         composed->lines = std::move(groups[i]);
         CRect box(area.left, composed->lines.front().GetLineRect().top, area.right,

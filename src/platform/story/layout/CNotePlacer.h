@@ -10,6 +10,7 @@ namespace Story {
 
 class CAtt;
 class CColumn;
+class CFrame;
 class CLayout;
 class CNoteContainer;
 class CStory;
@@ -49,17 +50,20 @@ public:
     void Place(const std::vector<CLinePart>& lines, const CRect& area);
 
 private:
-    struct Note
+    struct Placed
     {
         CStory* story = nullptr;
         Kernel::CPtr<CLayout> layout;
         Kernel::CPtr<CColumn> column;
     };
-    void Remove(Note& note);
+    // The note column leaves the frame it was given to, if another, and
+    // goes to this one (none for null).
+    void GiveToFrame(Placed& note, CFrame* frame);
+    void Remove(Placed& note);
 
     CLayout* m_pLayout;
     CNoteContainer& m_container;
-    std::vector<Note> m_notes;
+    std::vector<Placed> m_notes;
 };
 
 } // namespace Story
