@@ -740,8 +740,17 @@ class LockingDocument : public IDornelDoc
 public:
     void UpdateAllViews(CView*, LONG, CObject*) override {}
     void RepairWebDirectories(DrawObject*) override {}
-    void LockRendering() override { ++locks; }
-    void UnlockRendering() override { ++unlocks; }
+    void LockRendering() override
+    {
+        mutex.lock();
+        ++locks;
+    }
+    void UnlockRendering() override
+    {
+        ++unlocks;
+        mutex.unlock();
+    }
+    std::recursive_mutex mutex;
     std::atomic<int> locks{0};
     std::atomic<int> unlocks{0};
 };
@@ -795,21 +804,6 @@ TEST(TextRendererThreads, WorkerThreadsDrawUnderTheRenderingLock)
 // and a drawing thread leaves lines alone that an edit has made stale.
 namespace {
 
-class MutexDocument : public IDornelDoc
-{
-public:
-    void UpdateAllViews(CView*, LONG, CObject*) override {}
-    void RepairWebDirectories(DrawObject*) override {}
-    void LockRendering() override
-    {
-        mutex.lock();
-        ++locks;
-    }
-    void UnlockRendering() override { mutex.unlock(); }
-    std::recursive_mutex mutex;
-    std::atomic<int> locks{0};
-};
-
 // As the document's root does: text edits lock the document.
 class LockingRoot : public DocumentRoot
 {
@@ -835,7 +829,7 @@ QString DrawnText(CLayout& layout)
 
 TEST(TextRendererThreads, EditsTakeTheLockAndLeaveStaleLinesUndrawn)
 {
-    MutexDocument doc;
+    LockingDocument doc;
     LockingRoot root(&doc);
     Composed text({{QStringLiteral("one\ntwo\nthree")}}, {kWide});
     root.Append(text.story);
@@ -873,7 +867,7 @@ TEST(TextRendererThreads, EditsTakeTheLockAndLeaveStaleLinesUndrawn)
 
 TEST(TextRendererThreads, DrawingWorkerRacesParagraphEditsSafely)
 {
-    MutexDocument doc;
+    LockingDocument doc;
     LockingRoot root(&doc);
     Composed text({{QStringLiteral("alpha beta\ngamma delta\nepsilon zeta\neta theta")}}, {kWide});
     root.Append(text.story);

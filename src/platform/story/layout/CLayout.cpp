@@ -56,8 +56,12 @@ CLayout::CLayout() : m_overflow(new CColumn)
 
 CLayout::~CLayout()
 {
-    for (auto& column : m_columns)
+    // Columns may outlive the layout; the notes it placed in them may not.
+    for (auto& column : m_columns) {
+        column->ReleaseNotePlacer();
         column->m_pLayout = nullptr;
+    }
+    m_overflow->ReleaseNotePlacer();
     m_overflow->m_pLayout = nullptr;
 }
 

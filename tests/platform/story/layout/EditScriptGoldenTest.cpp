@@ -81,16 +81,21 @@ std::vector<LineRow> LineTable(const CLayout& layout)
     return rows;
 }
 
+// The story laid out in three columns, composed.
 struct ThreeColumns
 {
-    void AddTo(CLayout& layout)
+    ThreeColumns(CStory* story, FontProvider& fonts)
     {
+        layout.SetStory(story);
+        layout.SetFontProvider(&fonts);
         for (int i = 0; i < 3; ++i) {
             held.push_back(MakeColumn(&frame, CRect(0, 0, 24 * kAdvance, 12 * kLine)));
             layout.ClientAppend(held.back().get());
         }
+        layout.FullUpdate();
     }
     TestFrame frame;
+    CLayout layout;
     std::vector<Kernel::CPtr<CColumn>> held;
 };
 
@@ -122,12 +127,8 @@ TEST(EditScriptGolden, FiveHundredEditsEndWhereTheTextBuiltAtOnceDoes)
     ExpectedText expected;
     expected.chars.push_back({u'\n', (*edited->GetParagraph(0))[0].GetAttsPtr()});
     expected.paragraphs.push_back(edited->GetParagraph(0)->GetAttsPtr());
-    CLayout layout;
-    ThreeColumns columns;
-    layout.SetStory(edited.get());
-    layout.SetFontProvider(&fonts);
-    columns.AddTo(layout);
-    layout.FullUpdate();
+    ThreeColumns laidOut(edited.get(), fonts);
+    CLayout& layout = laidOut.layout;
 
     std::mt19937 random(20261228);
     const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
@@ -206,13 +207,8 @@ TEST(EditScriptGolden, FiveHundredEditsEndWhereTheTextBuiltAtOnceDoes)
     ASSERT_EQ(direct->GetText(), edited->GetText());
     EXPECT_EQ(StoredBytes(*edited), StoredBytes(*direct));
 
-    CLayout fresh;
-    ThreeColumns freshColumns;
-    fresh.SetStory(direct.get());
-    fresh.SetFontProvider(&fonts);
-    freshColumns.AddTo(fresh);
-    fresh.FullUpdate();
+    ThreeColumns fresh(direct.get(), fonts);
     const auto incremental = LineTable(layout);
     EXPECT_GT(incremental.size(), 20u);
-    EXPECT_TRUE(incremental == LineTable(fresh));
+    EXPECT_TRUE(incremental == LineTable(fresh.layout));
 }

@@ -189,14 +189,17 @@ TEST(Footnotes, EditingANoteBodyRelaysTheLineOfItsMark)
         note->GetBody()->SetText(CString(u"the note"));
         story->Insert(story->ToOffset(CLogPos(story.get(), 14, 4)),
                       {CLogGlyphState(Kernel::CPtr<const CGlyph>(note.get()), CGlyphAtts::GetDefault())});
-        layout.SetStory(story.get());
-        layout.SetFontProvider(&fonts);
-        std::vector<Kernel::CPtr<CColumn>> columns;
-        for (int i = 0; i < 2; ++i) {
-            columns.push_back(MakeColumn(&frame, CRect(0, 0, 10 * kAdvance, 24 * kLine)));
-            layout.ClientAppend(columns.back().get());
-        }
-        layout.FullUpdate();
+        std::vector<Kernel::CPtr<CColumn>> columns, freshColumns;
+        const auto layOut = [&](CLayout& into, std::vector<Kernel::CPtr<CColumn>>& held) {
+            into.SetStory(story.get());
+            into.SetFontProvider(&fonts);
+            for (int i = 0; i < 2; ++i) {
+                held.push_back(MakeColumn(&frame, CRect(0, 0, 10 * kAdvance, 24 * kLine)));
+                into.ClientAppend(held.back().get());
+            }
+            into.FullUpdate();
+        };
+        layOut(layout, columns);
         const long long full = layout.GetComposedLines();
 
         c.edit(*note->GetBody());
@@ -204,14 +207,7 @@ TEST(Footnotes, EditingANoteBodyRelaysTheLineOfItsMark)
         EXPECT_LT(layout.GetComposedLines() - full, full / 2) << "only the lines from the mark's paragraph on";
 
         CLayout fresh;
-        fresh.SetStory(story.get());
-        fresh.SetFontProvider(&fonts);
-        std::vector<Kernel::CPtr<CColumn>> freshColumns;
-        for (int i = 0; i < 2; ++i) {
-            freshColumns.push_back(MakeColumn(&frame, CRect(0, 0, 10 * kAdvance, 24 * kLine)));
-            fresh.ClientAppend(freshColumns.back().get());
-        }
-        fresh.FullUpdate();
+        layOut(fresh, freshColumns);
         for (int i = 0; i <= layout.GetColumnCount(); ++i) {
             EXPECT_EQ(*layout.GetColumnOrOverflow(i)->GetComposed(), *fresh.GetColumnOrOverflow(i)->GetComposed())
                 << "column " << i;
@@ -219,4 +215,37 @@ TEST(Footnotes, EditingANoteBodyRelaysTheLineOfItsMark)
                 << "column " << i;
         }
     }
+}
+
+// The body layout takes its notes with it: a column kept on by its frame
+// holds no note layout pointing back at a layout that is gone.
+TEST(Footnotes, NotesGoWithTheirBodyLayout)
+{
+    FixedMetricsFontProvider fonts;
+    TestFrame frame;
+    auto story = MakeStory({QStringLiteral("aaaa bbbb")});
+    Kernel::CPtr<CGlyphNote> note(new CGlyphNote(Note::Footnote));
+    note->GetBody()->SetText(CString(u"the note"));
+    story->Insert(2, {CLogGlyphState(Kernel::CPtr<const CGlyph>(note.get()), CGlyphAtts::GetDefault())});
+    auto column = MakeColumn(&frame, CRect(0, 0, 10 * kAdvance, 5 * kLine));
+    auto other = MakeColumn(&frame, CRect(0, 0, 10 * kAdvance, 5 * kLine));
+    {
+        CLayout layout;
+        layout.SetStory(story.get());
+        layout.SetFontProvider(&fonts);
+        layout.ClientAppend(column.get());
+        layout.ClientAppend(other.get());
+        layout.FullUpdate();
+        ASSERT_NE(column->GetNotePlacer(), nullptr);
+        EXPECT_EQ(frame.noteColumns.size(), 1u);
+        // A column taken out of the layout loses its notes at once.
+        layout.Remove(column.get());
+        EXPECT_EQ(column->GetNotePlacer(), nullptr);
+        EXPECT_TRUE(frame.noteColumns.empty());
+        layout.FullUpdate();
+        ASSERT_NE(other->GetNotePlacer(), nullptr);
+        EXPECT_EQ(frame.noteColumns.size(), 1u);
+    }
+    EXPECT_EQ(other->GetNotePlacer(), nullptr);
+    EXPECT_TRUE(frame.noteColumns.empty());
 }
