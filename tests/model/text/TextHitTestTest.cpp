@@ -3,6 +3,7 @@
 #include "../../support/TestShape.h"
 #include "FrameTestSupport.h"
 #include "model/text/GlyphObject.h"
+#include "model/text/NoteLayout.h"
 #include "model/text/TextHitTest.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
@@ -170,6 +171,11 @@ TEST(TextHitTest, AClickInTheNoteAreaFindsTheNote)
     EXPECT_EQ(noteColumn->GetFrame(), frame);
     EXPECT_EQ(noteColumn->GetLayout()->GetStory(), note->GetBody());
     EXPECT_EQ(noteColumn->GetLayout()->GetOwningLayout(), chain.layout);
+    // The program's kind of note layout, redrawing through its owner.
+    const auto* noteLayout = dynamic_cast<const NoteLayout*>(noteColumn->GetLayout());
+    ASSERT_NE(noteLayout, nullptr);
+    EXPECT_EQ(noteLayout->GetOwner(), chain.layout);
+    EXPECT_EQ(chain.layout->GetObjectForColumn(noteColumn, nullptr), frame);
     EXPECT_EQ(frame->GetColumnCount(), 2) << "text columns, then note columns";
     EXPECT_EQ(frame->GetColumn(1), noteColumn);
     EXPECT_TRUE(frame->IsComposed());
