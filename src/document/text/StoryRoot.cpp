@@ -24,6 +24,18 @@ IDornelDoc* StoryRoot::GetRootDocument() const
     return m_pDocument;
 }
 
+void StoryRoot::LockRendering()
+{
+    if (m_pDocument)
+        m_pDocument->LockRendering();
+}
+
+void StoryRoot::UnlockRendering()
+{
+    if (m_pDocument)
+        m_pDocument->UnlockRendering();
+}
+
 void StoryRoot::SetActiveTextView(IActiveTextView* finder)
 {
     g_activeTextView = finder;

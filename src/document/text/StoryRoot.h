@@ -55,6 +55,9 @@ public:
     // The document's colour scheme goes into the archive's map, so scheme
     // colours in text are written as references to it and read back onto it.
     void MapDocumentObjects(CArchive& ar) override;
+    // Edits of the text take the document's rendering lock.
+    void LockRendering() override;
+    void UnlockRendering() override;
 
     StoryLayoutList& GetStoryLayouts() override { return m_layouts; }
     // Removes, until a pass finds nothing more, the text objects that stand

@@ -5,8 +5,10 @@
 #include "model/SpreadRect.h"
 #include "model/text/ITextLoadContext.h"
 #include "model/text/MissingStory.h"
+#include "model/text/NoteLayout.h"
 #include "model/text/StoryLayoutList.h"
 #include "model/text/TextRenderer.h"
+#include "model/text/TextStoryFactory.h"
 #include "model/ColourScheme.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCClassPropertySession.h"
@@ -94,4 +96,12 @@ void BaseLayout::AttachToStory(Story::CStory* story)
         layouts->Append(story, this);
     else
         SetStory(story);
+}
+
+Kernel::CPtr<Story::CLayout> BaseLayout::NewNoteLayout()
+{
+    Kernel::CPtr<Story::CLayout> layout = GetTextStoryFactory()->NewNoteLayout();
+    if (auto* note = dynamic_cast<NoteLayout*>(layout.get()))
+        note->SetOwner(this);
+    return layout;
 }

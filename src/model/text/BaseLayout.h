@@ -30,6 +30,8 @@ public:
     // is the shape as it is.
     virtual Kernel::CPtr<Story::CWrapShape> GetConvertedWrapShape(Story::CColumn* a, Story::CColumn* b,
                                                                   Story::CWrapShape* shape);
+    // The story factory's note layout, forwarding to this one.
+    Kernel::CPtr<Story::CLayout> NewNoteLayout() override;
 
     // Sends the rectangle (the object's coordinates), grown by the object's
     // layer effects and mapped to its spread, to every view of the object's

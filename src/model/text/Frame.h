@@ -128,6 +128,11 @@ public:
     int GetVAlignType() const override { return m_nVAlign; }
     void AddNoteColumn(Story::CColumn* column);
     void RemoveNoteColumn(Story::CColumn* column);
+    void AddNoteColumn(Story::CNoteContainer& container, Story::CColumn& column) override { AddNoteColumn(&column); }
+    void RemoveNoteColumn(Story::CNoteContainer& container, Story::CColumn& column) override
+    {
+        RemoveNoteColumn(&column);
+    }
 
     // The drawable.
     int Accept(VisitorObject* visitor) override;

@@ -118,6 +118,13 @@ GlyphObject::GlyphObject(DrawObject* object, IDornelDoc* document) : m_pDocument
     SetDrawObject(object);
 }
 
+GlyphObject::GlyphObject(DrawObject* object, Anchoring anchoring)
+    : m_pDocument(object ? object->GetDocument() : nullptr)
+{
+    m_settings.isFloating = anchoring == Anchoring::Floating;
+    SetDrawObject(object);
+}
+
 GlyphObject::GlyphObject(const GlyphObject& other)
     : Story::CGlyphPlaceHolder(other), IInlineObjectOwner(), m_pDocument(other.m_pDocument),
       m_settings(other.m_settings)

@@ -35,8 +35,17 @@ public:
     static constexpr int kFloatingMask = 0x300001;
     static constexpr int kInlineMask = 0x310001;
 
+    // How the object stands in the text.
+    enum class Anchoring
+    {
+        Inline,
+        Floating
+    };
+
     GlyphObject();
     GlyphObject(DrawObject* object, IDornelDoc* document);
+    // Default settings but the anchoring; the document is the object's.
+    GlyphObject(DrawObject* object, Anchoring anchoring);
     // The object is duplicated through the source document's selection;
     // throws CInvalidArgException when the duplicate comes back empty.
     GlyphObject(const GlyphObject& other);
@@ -67,6 +76,7 @@ public:
 
     // Settings.
     const GlyphObjectSettings& GetSettings() const { return m_settings; }
+    Anchoring GetAnchoring() const { return m_settings.isFloating ? Anchoring::Floating : Anchoring::Inline; }
     void SetSettings(const GlyphObjectSettings& settings) { m_settings = settings; }
     void CopySettingsFrom(const GlyphObject& glyph) { m_settings = glyph.m_settings; }
     // The settings and the object's wrap style, side and margins.

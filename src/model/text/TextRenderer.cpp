@@ -42,6 +42,7 @@
 #include "platform/story/glyphs/CGlyphTab.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CComposedColumn.h"
+#include "platform/story/layout/CNotePlacer.h"
 #include "platform/story/layout/CLayPos.h"
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/layout/FontTypes.h"
@@ -213,21 +214,25 @@ void TextRenderer::VisitLayout(CLayout& layout)
 {
     const RenderingLock lock(*this, &layout);
     CVisitorLayout::VisitLayout(layout);
+    // The footnotes, which a frame draws through its note columns.
+    for (int c = 0; c <= layout.GetColumnCount(); ++c)
+        if (const CNotePlacer* placer = layout.GetColumnOrOverflow(c)->GetNotePlacer())
+            for (int n = 0; n < placer->GetNoteCount(); ++n)
+                RenderColumn(*placer->GetNoteColumn(n));
 }
 
 void TextRenderer::VisitColumn(CColumn& column)
 {
     // One snapshot for the whole column, whatever the UI thread publishes
-    // meanwhile.
-    const auto snapshot = column.GetComposed();
+    // meanwhile; taken under the lock, and none while an edit has left the
+    // lines pointing into text that may be gone.
+    const RenderingLock lock(*this, column.GetLayout());
+    const auto snapshot = column.GetCurrentComposed();
     if (!snapshot)
         return;
-    const RenderingLock lock(*this, column.GetLayout());
     CColumn* const previousColumn = std::exchange(currentColumn, &column);
     auto previous = std::exchange(composed, snapshot);
     for (const CLinePart& line : snapshot->lines)
-        CVisitorLayout::VisitLine(line);
-    for (const CLinePart& line : snapshot->notes)
         CVisitorLayout::VisitLine(line);
     composed = std::move(previous);
     currentColumn = previousColumn;
@@ -880,14 +885,11 @@ void TextRenderer::DrawRuleLine(CColumn& column, const CRect& rect, const LineAt
 
 void TextRenderer::DrawNoteSeparator(CColumn& column)
 {
-    const auto snapshot = column.GetComposed();
-    if (!snapshot || snapshot->notes.empty())
+    const CNotePlacer* placer = column.GetNotePlacer();
+    const auto snapshot = column.GetCurrentComposed();
+    if (!placer || !snapshot || snapshot->separator.IsRectEmpty())
         return;
-    const CStory* story = column.GetLayout() ? column.GetLayout()->GetStory() : nullptr;
-    const CRoot* root = story ? story->GetRoot() : nullptr;
-    const CStyleSheet* sheet = root ? root->GetStyleSheet() : nullptr;
-    const auto* rule = sheet ? dynamic_cast<const LineAtt*>(sheet->GetNoteAtts(Note::Footnote).GetInitialLine())
-                             : nullptr;
+    const auto* rule = dynamic_cast<const LineAtt*>(placer->GetSeparator());
     if (!rule || !rule->IsShown())
         return;
     const CRect& box = column.GetFlowBox();

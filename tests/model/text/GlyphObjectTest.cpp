@@ -1042,3 +1042,50 @@ TEST(GlyphObjectTest, GlyphsComeBackWithTheirStory)
     ASSERT_TRUE(properties.SetProperties(read.GetRoot()));
     check(properties);
 }
+
+namespace {
+
+// A shape that answers a document without a spread above it.
+class ShapeInDocument : public TestShape
+{
+public:
+    explicit ShapeInDocument(IDornelDoc* document) : TestShape(VCRect(0, 0, 10, 10)), m_pDocument(document) {}
+    IDornelDoc* GetDocument() override { return m_pDocument; }
+
+private:
+    IDornelDoc* m_pDocument;
+};
+
+} // namespace
+
+TEST(GlyphObjectTest, AnchoringKindConstructorTakesTheObjectsDocument)
+{
+    QueueDocument document;
+    for (const auto kind : {GlyphObject::Anchoring::Inline, GlyphObject::Anchoring::Floating}) {
+        const bool floating = kind == GlyphObject::Anchoring::Floating;
+        SCOPED_TRACE(floating);
+        auto* object = new ShapeInDocument(&document);
+        Kernel::CPtr<GlyphObject> glyph(new GlyphObject(object, kind));
+        EXPECT_EQ(glyph->GetDrawObject(), object);
+        EXPECT_EQ(object->GetInlineAnchor(), glyph.get());
+        EXPECT_EQ(glyph->GetDocument(), &document);
+        EXPECT_EQ(glyph->GetAnchoring(), kind);
+        EXPECT_EQ(glyph->GetGlyphMask(), floating ? GlyphObject::kFloatingMask : GlyphObject::kInlineMask);
+        // Apart from the kind, the settings are the defaults.
+        GlyphObjectSettings expected;
+        expected.isFloating = floating;
+        EXPECT_EQ(glyph->GetSettings(), expected);
+        // The document's queue takes the object out when the glyph goes.
+        glyph.Reset();
+        EXPECT_EQ(document.detached.back(), object);
+    }
+    // A replacement anchored as another glyph is, with its placement.
+    Kernel::CPtr<GlyphObject> model(new GlyphObject(Box(10, 10), nullptr));
+    model->ApplyLegacyPlacement(1, 0, CRect(1, 2, 3, 4));
+    Kernel::CPtr<GlyphObject> replacement(new GlyphObject(new ShapeInDocument(&document), model->GetAnchoring()));
+    EXPECT_EQ(replacement->GetAnchoring(), GlyphObject::Anchoring::Inline);
+    replacement->CopyPlaceHolderSettings(*model);
+    EXPECT_EQ(replacement->GetSettings(), model->GetSettings());
+    // Without an object there is no document either.
+    EXPECT_EQ(GlyphObject(nullptr, GlyphObject::Anchoring::Floating).GetDocument(), nullptr);
+}

@@ -3,9 +3,13 @@
 #include "../../support/TestShape.h"
 #include "FrameTestSupport.h"
 #include "model/text/GlyphObject.h"
+#include "model/text/NoteLayout.h"
 #include "model/text/TextHitTest.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/glyphs/CGlyphNote.h"
+#include "platform/story/layout/CLayPos.h"
+#include "platform/story/layout/CLayout.h"
 #include "platform/story/layout/CLinePart.h"
 #include "platform/story/selection/CSelection.h"
 
@@ -146,4 +150,49 @@ TEST(TextHitTest, CtrlClicksAddRangesAndTakeOutTheOneClicked)
     selection.CompleteMultiRange();
     EXPECT_FALSE(selection.Contains(text.story->ToLogPos(0)));
     EXPECT_TRUE(selection.Contains(text.story->ToLogPos(4)));
+}
+
+// A footnote shows in a note column the frame is given: a click there finds
+// the note's text, and the column goes when the note does.
+TEST(TextHitTest, AClickInTheNoteAreaFindsTheNote)
+{
+    Linked chain;
+    Frame* frame = chain.Add(1, CSize(300000, 100000));
+    Story::CStory* story = chain.Story();
+    story->SetText(CString(u"ab cd"));
+    Kernel::CPtr<Story::CGlyphNote> note(new Story::CGlyphNote(Story::Note::Footnote));
+    note->GetBody()->SetText(CString(u"note text"));
+    story->Insert(2, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(note.get()),
+                                            story->GetState(0).GetAttsPtr())});
+    chain.layout->FullUpdate();
+
+    ASSERT_EQ(frame->GetNoteColumns().size(), 1u);
+    Story::CColumn* noteColumn = frame->GetNoteColumns()[0].get();
+    EXPECT_EQ(noteColumn->GetFrame(), frame);
+    EXPECT_EQ(noteColumn->GetLayout()->GetStory(), note->GetBody());
+    EXPECT_EQ(noteColumn->GetLayout()->GetOwningLayout(), chain.layout);
+    // The program's kind of note layout, redrawing through its owner.
+    const auto* noteLayout = dynamic_cast<const NoteLayout*>(noteColumn->GetLayout());
+    ASSERT_NE(noteLayout, nullptr);
+    EXPECT_EQ(noteLayout->GetOwner(), chain.layout);
+    EXPECT_EQ(chain.layout->GetObjectForColumn(noteColumn, nullptr), frame);
+    EXPECT_EQ(frame->GetColumnCount(), 2) << "text columns, then note columns";
+    EXPECT_EQ(frame->GetColumn(1), noteColumn);
+    EXPECT_TRUE(frame->IsComposed());
+
+    const Story::CLinePart& line = noteColumn->GetComposed()->lines.at(0);
+    TextHitTest hit(CPoint(line.GetGlyphX(5) + 100, line.GetBaseline() - 1000), false, nullptr);
+    hit.HitTestFrame(*frame);
+    ASSERT_TRUE(hit.HadHit());
+    EXPECT_EQ(hit.GetResult().GetLayout(), noteColumn->GetLayout());
+    EXPECT_EQ(hit.GetResult().GetGlyph(), 5);
+    // The note layout maps positions of its story back to its column.
+    const Story::CLayPos pos =
+        noteColumn->GetLayout()->MapToLayout(Story::CLogPos(note->GetBody(), 0, 2));
+    EXPECT_EQ(pos.GetColumn(), noteColumn);
+
+    story->Delete(2, 1);
+    chain.layout->FastUpdate();
+    EXPECT_TRUE(frame->GetNoteColumns().empty());
+    EXPECT_EQ(frame->GetColumnCount(), 1);
 }

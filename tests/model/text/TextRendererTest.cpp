@@ -4,6 +4,10 @@
 
 #include <QThread>
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <mutex>
 #include <numeric>
 
 #include "TextRendererSupport.h"
@@ -33,6 +37,7 @@
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/layout/CLayPos.h"
 #include "platform/story/layout/CComposedColumn.h"
+#include "platform/story/layout/CNotePlacer.h"
 #include "platform/story/layout/CHyphenator.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/story/text/CRoot.h"
@@ -531,7 +536,10 @@ TEST(TextRendererRules, NoteSeparatorOverTheColumnsNotes)
     text.layout.SetStory(story.get());
     const auto drawn = Draw(text);
     const auto composed = text.columns[0]->GetComposed();
-    ASSERT_EQ(composed->notes.size(), 1u);
+    const CNotePlacer* placer = text.columns[0]->GetNotePlacer();
+    ASSERT_TRUE(placer);
+    ASSERT_EQ(placer->GetNoteCount(), 1);
+    EXPECT_EQ(placer->GetSeparator(), root.GetStyleSheet()->GetNoteAtts(Note::Footnote).GetInitialLine());
     std::vector<Call> rules, texts;
     for (const Call& c : drawn.calls)
         (c.kind == Call::Rule ? rules : texts).push_back(c);
@@ -539,10 +547,27 @@ TEST(TextRendererRules, NoteSeparatorOverTheColumnsNotes)
     EXPECT_EQ(rules[0].rect.top, composed->separator.top);
     EXPECT_EQ(rules[0].rect.left, 0);
     EXPECT_EQ(rules[0].rect.right, 20 * kAdvance);
-    // The note's text is drawn too, at its own line.
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[1].text, QStringLiteral("the note"));
-    EXPECT_EQ(texts[1].point.y, composed->notes[0].GetBaseline());
+    ASSERT_EQ(texts.size(), 1u);
+    // The note's text is in its note column, drawn at its own line with the
+    // layout and as the frame draws its note columns.
+    CColumn& noteColumn = *placer->GetNoteColumn(0);
+    const int baseline = noteColumn.GetComposed()->lines.at(0).GetBaseline();
+    EXPECT_GT(baseline, composed->separator.top);
+    VorelGDI::CBitmapRC rc(600, 300);
+    RecordingRenderer byLayout(&rc, Kernel::CPtr<ColourScheme>());
+    byLayout.VisitLayout(text.layout);
+    RecordingRenderer byColumn(&rc, Kernel::CPtr<ColourScheme>());
+    byColumn.RenderColumn(noteColumn);
+    for (const auto* calls : {&byLayout.calls, &byColumn.calls}) {
+        ASSERT_FALSE(calls->empty());
+        EXPECT_EQ(calls->back().text, QStringLiteral("the note"));
+        EXPECT_EQ(calls->back().point.y, baseline);
+    }
+    // No rule without notes.
+    story->Delete(4, 1);
+    const auto plain = Draw(text);
+    EXPECT_TRUE(placer->IsEmpty());
+    EXPECT_TRUE(std::none_of(plain.calls.begin(), plain.calls.end(), [](const Call& c) { return c.kind == Call::Rule; }));
 }
 
 namespace {
@@ -715,8 +740,17 @@ class LockingDocument : public IDornelDoc
 public:
     void UpdateAllViews(CView*, LONG, CObject*) override {}
     void RepairWebDirectories(DrawObject*) override {}
-    void LockRendering() override { ++locks; }
-    void UnlockRendering() override { ++unlocks; }
+    void LockRendering() override
+    {
+        mutex.lock();
+        ++locks;
+    }
+    void UnlockRendering() override
+    {
+        ++unlocks;
+        mutex.unlock();
+    }
+    std::recursive_mutex mutex;
     std::atomic<int> locks{0};
     std::atomic<int> unlocks{0};
 };
@@ -763,5 +797,113 @@ TEST(TextRendererThreads, WorkerThreadsDrawUnderTheRenderingLock)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].text, QStringLiteral("abc def"));
     EXPECT_EQ(text.layout.GetComposeSteps(), steps) << "drawing never composes";
+    root.Remove(text.story.get());
+}
+
+// Edits on the UI thread take the rendering lock through the story's root,
+// and a drawing thread leaves lines alone that an edit has made stale.
+namespace {
+
+// As the document's root does: text edits lock the document.
+class LockingRoot : public DocumentRoot
+{
+public:
+    using DocumentRoot::DocumentRoot;
+    void LockRendering() override { GetRootDocument()->LockRendering(); }
+    void UnlockRendering() override { GetRootDocument()->UnlockRendering(); }
+};
+
+QString DrawnText(CLayout& layout)
+{
+    VorelGDI::CBitmapRC rc(600, 300);
+    RecordingRenderer renderer(&rc, Kernel::CPtr<ColourScheme>());
+    renderer.VisitLayout(layout);
+    QString text;
+    for (const Call& call : renderer.calls)
+        if (call.kind == Call::Text)
+            text += call.text;
+    return text;
+}
+
+} // namespace
+
+TEST(TextRendererThreads, EditsTakeTheLockAndLeaveStaleLinesUndrawn)
+{
+    LockingDocument doc;
+    LockingRoot root(&doc);
+    Composed text({{QStringLiteral("one\ntwo\nthree")}}, {kWide});
+    root.Append(text.story);
+    text.layout.FullUpdate();
+    EXPECT_EQ(DrawnText(text.layout), QStringLiteral("onetwothree"));
+
+    struct Edit
+    {
+        const char* name;
+        std::function<void(CStory&)> apply;
+    };
+    const Edit edits[] = {
+        {"delete paragraphs", [](CStory& s) { s.Delete(0, 8); }},
+        {"insert a paragraph", [](CStory& s) { s.InsertText(0, CString(u"new\n"), Atts()); }},
+        {"paragraph attributes", [](CStory& s) { s.GetParagraph(0)->SetAtts(ParaAtts([](CParaAttsDelta& d) {
+                                                     d.Add(ParaInt::Alignment, 1);
+                                                 })); }},
+        {"glyph attributes", [](CStory& s) { s.GetParagraph(0)->SetGlyphAtts(0, 1, Atts()); }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const int locks = doc.locks;
+        edit.apply(*text.story);
+        EXPECT_GT(doc.locks, locks) << "the edit took the rendering lock";
+        EXPECT_FALSE(text.layout.IsPublishedCurrent());
+        // The published lines may point into freed paragraphs: nothing of
+        // them is drawn, on any thread, until the layout publishes again.
+        EXPECT_EQ(DrawnText(text.layout), QString());
+        text.layout.FastUpdate();
+        EXPECT_TRUE(text.layout.IsPublishedCurrent());
+        EXPECT_EQ(DrawnText(text.layout), QString(text.story->GetText().ToQString()).remove(QLatin1Char('\n')));
+    }
+    root.Remove(text.story.get());
+}
+
+TEST(TextRendererThreads, DrawingWorkerRacesParagraphEditsSafely)
+{
+    LockingDocument doc;
+    LockingRoot root(&doc);
+    Composed text({{QStringLiteral("alpha beta\ngamma delta\nepsilon zeta\neta theta")}}, {kWide});
+    root.Append(text.story);
+    text.layout.FullUpdate();
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> frames{0};
+    std::atomic<int> drawnParagraphs{0};
+    QThread* worker = QThread::create([&] {
+        while (!stop) {
+            const QString drawn = DrawnText(text.layout);
+            if (!drawn.isEmpty())
+                drawnParagraphs++;
+            frames++;
+        }
+    });
+    worker->start();
+    // Split and join paragraphs, freeing paragraphs the worker's lines
+    // point into, with and without an update in between.
+    for (int i = 0; i < 300; ++i) {
+        const int at = i % 3 == 0 ? 0 : 6;
+        text.story->InsertText(at, CString(u"x\ny\n"), Atts());
+        if (i % 2 == 0)
+            text.layout.FastUpdate();
+        text.story->Delete(at, 4);
+        if (i % 5 != 0)
+            text.layout.FastUpdate();
+        if (i % 50 == 0)
+            while (frames < i / 50 + 1 && !worker->isFinished())
+                QThread::yieldCurrentThread();
+    }
+    stop = true;
+    worker->wait();
+    delete worker;
+    EXPECT_GT(frames, 0);
+    text.layout.FastUpdate();
+    EXPECT_EQ(DrawnText(text.layout), QStringLiteral("alpha betagamma deltaepsilon zetaeta theta"));
     root.Remove(text.story.get());
 }

@@ -25,14 +25,17 @@ constexpr ULONGLONG kMaxShapes = 1 << 16;
 CColumn::CColumn() : m_pFrame(CFrame::GetNullFrame()) {}
 
 CColumn::CColumn(const CColumn& other)
-    : VCObject(), Kernel::CRefCount(), m_pFrame(other.m_pFrame), m_flowBox(other.m_flowBox),
+    : VCObject(), Kernel::CRefCount(), CNoteContainer(), m_pFrame(other.m_pFrame), m_flowBox(other.m_flowBox),
       m_bHidden(other.m_bHidden), m_bArtistic(other.m_bArtistic), m_artisticOrigin(other.m_artisticOrigin)
 {
     for (const auto& shape : other.m_shapes)
         m_shapes.emplace_back(new CWrapShape(*shape));
 }
 
-CColumn::~CColumn() = default;
+CColumn::~CColumn()
+{
+    ReleaseNotePlacer();
+}
 
 void CColumn::SetFrame(CFrame* frame)
 {
@@ -102,6 +105,13 @@ std::shared_ptr<const CComposedColumn> CColumn::GetComposed() const
 {
     std::lock_guard<std::mutex> lock(m_composedMutex);
     return m_composed;
+}
+
+std::shared_ptr<const CComposedColumn> CColumn::GetCurrentComposed() const
+{
+    if (!m_pLayout || !m_pLayout->IsPublishedCurrent())
+        return nullptr;
+    return GetComposed();
 }
 
 bool CColumn::SwapComposed(std::shared_ptr<const CComposedColumn> composed)

@@ -10,6 +10,7 @@
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
 #include "platform/story/layout/CComposedColumn.h"
+#include "platform/story/layout/CNoteContainer.h"
 
 namespace Story {
 
@@ -20,7 +21,7 @@ using CWrapShapes = std::vector<Kernel::CPtr<CWrapShape>>;
 
 // One area of a layout in which lines are composed, in its frame's
 // coordinates. The program's column class replaces this one by name.
-class CColumn : public VCObject, public Kernel::CRefCount
+class CColumn : public VCObject, public Kernel::CRefCount, public CNoteContainer
 {
     DECLARE_SERIAL(CColumn)
 public:
@@ -57,6 +58,9 @@ public:
     // from any thread.
     std::shared_ptr<const CComposedColumn> GetComposed() const;
     bool IsComposed() const { return GetComposed() != nullptr; }
+    // The last composition when it still matches the story's text, else
+    // null (see CLayout::IsPublishedCurrent). What drawing reads.
+    std::shared_ptr<const CComposedColumn> GetCurrentComposed() const;
     // Composes the column's layout when needed.
     void Compose(bool all = false);
     void Uncompose(bool all = false);
@@ -93,6 +97,7 @@ public:
 
 private:
     friend class CLayout;
+    friend class CNotePlacer;
     // Answers whether the composition differed from the one it replaced.
     bool SwapComposed(std::shared_ptr<const CComposedColumn> composed);
 

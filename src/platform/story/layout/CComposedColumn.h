@@ -12,9 +12,8 @@ namespace Story {
 struct CComposedColumn
 {
     std::vector<CLinePart> lines;
-    // The footnotes of lines in this column, set at its foot under a
-    // separator rule.
-    std::vector<CLinePart> notes;
+    // The rule above the footnotes set at the column's foot (their lines
+    // are in the note columns of its note placer); empty without notes.
     CRect separator;
     // The lowest line bottom, from the flow box's top.
     int usedHeight = 0;

@@ -6,6 +6,7 @@ namespace Story {
 
 class CColumn;
 class CGlyphString;
+class CNoteContainer;
 
 // What the engine asks of the object that shows a column (a text frame, a
 // path, a table cell). The program implements it; the engine never owns it.
@@ -30,6 +31,11 @@ public:
     // 0 top, 1 centre, 2 bottom, 3 lines spread over the height.
     virtual int GetVAlignType() const { return 0; }
     virtual CRect GetVisibleArea() const { return CRect(); }
+    // The footnotes of one of the frame's columns (the container) are shown
+    // in note columns of their own, given to the frame as they come and
+    // taken back as they go.
+    virtual void AddNoteColumn(CNoteContainer& container, CColumn& column) {}
+    virtual void RemoveNoteColumn(CNoteContainer& container, CColumn& column) {}
 
     // Stands in where a column has no frame: nothing to ask.
     static CFrame* GetNullFrame();

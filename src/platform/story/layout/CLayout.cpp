@@ -18,6 +18,7 @@
 #include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CCompositor.h"
+#include "platform/story/layout/CNotePlacer.h"
 #include "platform/story/layout/CFrame.h"
 #include "platform/story/layout/CWrapShape.h"
 #include "platform/story/visitors/CVHitTest.h"
@@ -55,13 +56,18 @@ CLayout::CLayout() : m_overflow(new CColumn)
 
 CLayout::~CLayout()
 {
-    for (auto& column : m_columns)
+    // Columns may outlive the layout; the notes it placed in them may not.
+    for (auto& column : m_columns) {
+        column->ReleaseNotePlacer();
         column->m_pLayout = nullptr;
+    }
+    m_overflow->ReleaseNotePlacer();
     m_overflow->m_pLayout = nullptr;
 }
 
 void CLayout::SetStory(CStory* story)
 {
+    m_nPublishedEdit = 0;
     m_story = Kernel::CPtr<CStory>(story);
     Uncompose();
 }
@@ -97,6 +103,8 @@ void CLayout::Attach(CColumn* column)
 
 void CLayout::Detach(CColumn* column)
 {
+    // Its notes were this layout's composition too.
+    column->ReleaseNotePlacer();
     column->m_pLayout = nullptr;
     column->SwapComposed(nullptr);
 }
@@ -174,7 +182,9 @@ void CLayout::SetArtisticAlignOveridesPara(bool overrides)
 
 void CLayout::SetArtisticAlignType(int align)
 {
-    m_nArtisticAlign = std::clamp(align, 0, 2);
+    // The paragraph alignments 0 to 4; justified (3, 4) stays a value of
+    // its own, which the web export asks for.
+    m_nArtisticAlign = std::clamp(align, 0, 4);
     Uncompose();
 }
 
@@ -386,8 +396,21 @@ double CLayout::FindAutoFitScale()
     return lo;
 }
 
+CLayout* CLayout::GetFinalOwningLayout()
+{
+    CLayout* layout = this;
+    for (int depth = 0; layout->m_pOwningLayout && depth < 1000; ++depth)
+        layout = layout->m_pOwningLayout;
+    return layout;
+}
+
 void CLayout::FullUpdate()
 {
+    // A note layout's lines come from its body layout's composition.
+    if (m_pOwningLayout) {
+        m_pOwningLayout->FullUpdate();
+        return;
+    }
     m_pending = false;
     if (m_autoFit != TextAutoFit::None && CanTextAutoFit()) {
         m_dScale = FindAutoFitScale();
@@ -444,6 +467,10 @@ void StartAt(CCompositionRecord& out, const CCompositionRecord& record, int p)
 
 void CLayout::FastUpdate()
 {
+    if (m_pOwningLayout) {
+        m_pOwningLayout->FastUpdate();
+        return;
+    }
     if (!m_story || !m_pFonts)
         return;
     if (m_bAllDirty || !m_bComposed || m_autoFit != TextAutoFit::None) {
@@ -452,8 +479,10 @@ void CLayout::FastUpdate()
     }
     m_pending = false;
     const int p = FirstChanged(m_record, *m_story);
-    if (p < 0)
+    if (p < 0) {
+        MarkPublishedCurrent();
         return;
+    }
     CCompositionRecord record;
     StartAt(record, m_record, p);
     ComposeInto(record, &m_record, m_dScale, -1);
@@ -469,6 +498,8 @@ void CLayout::FastUpdate()
 
 bool CLayout::PartialUpdate(int steps)
 {
+    if (m_pOwningLayout)
+        return m_pOwningLayout->PartialUpdate(steps);
     if (!m_story || !m_pFonts)
         return false;
     if (m_autoFit != TextAutoFit::None) {
@@ -491,8 +522,10 @@ bool CLayout::PartialUpdate(int steps)
             m_record = CCompositionRecord();
         } else {
             const int p = FirstChanged(m_record, *m_story);
-            if (p < 0)
+            if (p < 0) {
+                MarkPublishedCurrent();
                 return false;
+            }
             StartAt(m_pendingRecord, m_record, p);
         }
         m_pending = true;
@@ -510,6 +543,10 @@ bool CLayout::PartialUpdate(int steps)
 
 void CLayout::ComposeClient(bool all)
 {
+    if (m_pOwningLayout) {
+        m_pOwningLayout->ComposeClient(all);
+        return;
+    }
     if (!m_story || !m_pFonts)
         return;
     if (m_autoFit != TextAutoFit::None) {
@@ -521,8 +558,10 @@ void CLayout::ComposeClient(bool all)
         m_bAllDirty = false;
     } else {
         const int p = FirstChanged(m_record, *m_story);
-        if (p < 0)
+        if (p < 0) {
+            MarkPublishedCurrent();
             return;
+        }
         StartAt(record, m_record, p);
     }
     const bool finished = ComposeInto(record, m_pending ? nullptr : &m_record, m_dScale, -1, true);
@@ -536,11 +575,16 @@ void CLayout::ComposeClient(bool all)
 
 void CLayout::Publish(const std::vector<bool>* only)
 {
+    // Taken first: what the columns' hooks change is not in these lines.
+    const unsigned long long serial = m_story ? m_story->GetEditSerial() : 0;
     const int clients = GetColumnCount();
     std::vector<std::shared_ptr<CComposedColumn>> results(size_t(clients + 1));
     for (auto& r : results)
         r = std::make_shared<CComposedColumn>();
     std::vector<int> noteHeights(size_t(clients + 1), 0);
+    // Footnote lines go to the columns' note placers, in each note area.
+    std::vector<std::vector<CLinePart>> notes(size_t(clients + 1));
+    std::vector<CRect> noteAreas(size_t(clients + 1));
     for (const CComposedLine& line : m_record.lines) {
         const int c = std::min(line.column, clients);
         if (only && !(*only)[size_t(c)])
@@ -554,11 +598,11 @@ void CLayout::Publish(const std::vector<bool>* only)
         note.m_nBaseline += line.noteOffset;
         note.m_lineRect.OffsetRect(0, line.noteOffset);
         noteHeights[size_t(c)] = std::max(noteHeights[size_t(c)], int(note.m_lineRect.bottom));
-        results[size_t(c)]->notes.push_back(std::move(note));
+        notes[size_t(c)].push_back(std::move(note));
     }
     for (int c = 0; c <= clients; ++c) {
         CComposedColumn& result = *results[size_t(c)];
-        if (result.notes.empty())
+        if (notes[size_t(c)].empty())
             continue;
         const CRect& box = c < clients ? GetColumn(c)->GetFlowBox() : m_overflow->GetFlowBox();
         int bottom = box.bottom;
@@ -569,10 +613,11 @@ void CLayout::Publish(const std::vector<bool>* only)
             bottom += noteHeights[size_t(c)];
         }
         const int top = bottom - noteHeights[size_t(c)];
-        for (CLinePart& note : result.notes) {
+        for (CLinePart& note : notes[size_t(c)]) {
             note.m_nBaseline += top;
             note.m_lineRect.OffsetRect(0, top);
         }
+        noteAreas[size_t(c)] = CRect(box.left, top, box.right, bottom);
         // Notes that could not fit under their line's column overlap it.
         for (const CLinePart& line : result.lines)
             if (line.GetLineRect().bottom > top)
@@ -666,7 +711,21 @@ void CLayout::Publish(const std::vector<bool>* only)
             InvalidateColumnArea(nullptr, 0, 0, column, area);
             OnComposed(column);
         }
+        if (!notes[size_t(c)].empty() || column->GetNotePlacer())
+            column->UseNotePlacer(*this).Place(notes[size_t(c)], noteAreas[size_t(c)]);
     }
+    m_nPublishedEdit.store(serial, std::memory_order_release);
+}
+
+void CLayout::MarkPublishedCurrent()
+{
+    m_nPublishedEdit.store(m_story ? m_story->GetEditSerial() : 0, std::memory_order_release);
+}
+
+bool CLayout::IsPublishedCurrent() const
+{
+    const CStory* story = m_story.get();
+    return story && m_nPublishedEdit.load(std::memory_order_acquire) == story->GetEditSerial();
 }
 
 bool CLayout::Settings::IsValid() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <vector>
 
 #include "platform/common/VCObject.h"
@@ -113,7 +114,10 @@ public:
     // Composes what the client columns show and leaves the rest for later
     // updates (the overflow column's text); `all` starts from the top.
     void ComposeClient(bool all = false);
-    bool IsComposed() const { return m_bComposed && !m_bAllDirty && !m_pending; }
+    bool IsComposed() const
+    {
+        return m_pOwningLayout ? m_pOwningLayout->IsComposed() : m_bComposed && !m_bAllDirty && !m_pending;
+    }
     // Inside a composition pass: what its objects ask (their frame's
     // bounds) must not start another.
     bool IsComposing() const { return m_bComposing; }
@@ -123,6 +127,11 @@ public:
     bool IsOverflowed() const;
     // Some line sticks out of its client column.
     bool IsOverset() const;
+    // Whether the columns' published lines were composed from the story as
+    // it is: after an edit they may point into freed text until the next
+    // update publishes. Safe from any thread; a drawing thread asks under
+    // the root's rendering lock.
+    bool IsPublishedCurrent() const;
 
     // The composed lines of every column, raw, in story order.
     const CCompositionRecord& GetRecord() const { return m_record; }
@@ -144,6 +153,14 @@ public:
     // The caret's x from the left of its column's flow box.
     int GetColumnX(const CLayPos& pos) const;
 
+    // Notes: a footnote's story shows in a note layout of its own, which
+    // the body layout composes; made here, the program's kind by override.
+    virtual Kernel::CPtr<CLayout> NewNoteLayout() { return Kernel::CPtr<CLayout>(new CLayout); }
+    // The body layout of a note layout, null for others.
+    CLayout* GetOwningLayout() const { return m_pOwningLayout; }
+    // The layout at the top of a chain of note layouts (this one if none).
+    CLayout* GetFinalOwningLayout();
+
     // Hooks for the program.
     virtual void OnComposed(CColumn* column) {}
     virtual void OnUncompose() {}
@@ -159,6 +176,7 @@ public:
 
 private:
     friend class CColumn;
+    friend class CNotePlacer;
     // What the stored forms hold besides the columns.
     struct Settings
     {
@@ -181,6 +199,8 @@ private:
     void ComposeAll(double scale);
     // Makes the columns' results again; with `only`, just those columns.
     void Publish(const std::vector<bool>* only = nullptr);
+    // The published lines match the story as it is now.
+    void MarkPublishedCurrent();
     double FindAutoFitScale();
     // Each whole line as its column and its first and last part.
     struct WholeLine
@@ -219,6 +239,9 @@ private:
     int m_nChangedFrom = 0;
     int m_nChangedToNew = 0;
     int m_nChangedToOld = 0;
+    // The story's edit serial when the columns last matched it; 0 for never.
+    std::atomic<unsigned long long> m_nPublishedEdit{0};
+    CLayout* m_pOwningLayout = nullptr;
 };
 
 } // namespace Story

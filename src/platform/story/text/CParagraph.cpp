@@ -6,6 +6,7 @@
 
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/text/CStory.h"
+#include "platform/story/text/CStoryEditLock.h"
 
 namespace Story {
 
@@ -19,6 +20,7 @@ void CParagraph::SetAtts(Kernel::CPtr<const CParaAtts> atts)
 {
     if (!atts)
         throw std::invalid_argument("paragraph attributes missing");
+    const CStoryEditLock lock(m_pStory);
     m_atts = std::move(atts);
     Touch();
 }
@@ -39,6 +41,7 @@ void CParagraph::SetGlyphAtts(int first, int last, const Kernel::CPtr<const CGly
     CheckRange(first, last);
     if (!atts)
         throw std::invalid_argument("glyph attributes missing");
+    const CStoryEditLock lock(m_pStory);
     for (int i = first; i < last; ++i)
         m_states[size_t(i)].SetAtts(atts);
     Touch();
@@ -47,6 +50,7 @@ void CParagraph::SetGlyphAtts(int first, int last, const Kernel::CPtr<const CGly
 void CParagraph::ApplyGlyphDelta(int first, int last, const CGlyphAttsDelta& delta)
 {
     CheckRange(first, last);
+    const CStoryEditLock lock(m_pStory);
     // One lookup per run: states of a run share their set.
     const CGlyphAtts* previousIn = nullptr;
     Kernel::CPtr<const CGlyphAtts> previousOut;

@@ -84,6 +84,11 @@ public:
     virtual void MapDocumentObjects(CArchive& ar) {}
     // Hands each story just read to the program.
     virtual void BindLoadedObject(CObject* object) {}
+    // Held around every change of this root's text (re-entrant): drawing
+    // threads read composed lines, which point into the text, under the
+    // same lock.
+    virtual void LockRendering() {}
+    virtual void UnlockRendering() {}
 
     // The permanent stories; reading replaces every story, temporary ones
     // included, and loses nothing when the archive is bad.

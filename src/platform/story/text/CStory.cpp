@@ -24,6 +24,7 @@
 #include "platform/story/glyphs/CGlyphTab.h"
 #include "platform/story/text/CAnchorPos.h"
 #include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStoryEditLock.h"
 
 namespace Story {
 
@@ -43,9 +44,15 @@ enum : BYTE
 
 constexpr char16_t ObjectSlot = u'\uFFFC';
 
+unsigned long long NextEditSerial()
+{
+    static std::atomic<unsigned long long> next{1};
+    return next++;
+}
+
 } // namespace
 
-CStory::CStory()
+CStory::CStory() : m_nEditSerial(NextEditSerial())
 {
     auto last = std::make_unique<CParagraph>(this, CParaAtts::GetDefault());
     last->m_states.emplace_back(CGlyphFactory::GetInstance().GetEop(), CGlyphAtts::GetDefault());
@@ -94,12 +101,14 @@ CLogRange CStory::GetAll()
 
 void CStory::ApplyDelta(const CGlyphAttsDelta& delta)
 {
+    const CStoryEditLock lock(this);
     for (const auto& paragraph : m_paragraphs)
         paragraph->ApplyGlyphDelta(0, paragraph->size(), delta);
 }
 
 void CStory::SetDeltas(const CParaAttsDelta* paragraph, const CGlyphAttsDelta* glyph)
 {
+    const CStoryEditLock lock(this);
     for (const auto& p : m_paragraphs)
         if (paragraph)
             p->SetAtts(p->GetAtts()->ApplyToCopy(*paragraph));
@@ -215,6 +224,7 @@ void CStory::Insert(int offset, const std::vector<CLogGlyphState>& states)
     if (states.empty())
         return;
 
+    const CStoryEditLock lock(this);
     CParagraph& first = *m_paragraphs[size_t(para)];
     first.Touch();
     const auto isEop = [](const CLogGlyphState& state) { return state.GetGlyph()->IsEop(); };
@@ -266,6 +276,7 @@ std::vector<CLogGlyphState> CStory::Delete(int offset, int count)
 
     std::vector<CLogGlyphState> removed;
     removed.reserve(size_t(count));
+    const CStoryEditLock lock(this);
     CParagraph& first = *m_paragraphs[size_t(p1)];
     first.Touch();
     if (p1 == p2) {
@@ -387,6 +398,20 @@ CStory* CStory::GetFinalOwningStory()
     return story;
 }
 
+void CStory::MarkEdited()
+{
+    CStory* story = this;
+    for (int depth = 0; story && depth < 1000; ++depth) {
+        story->m_nEditSerial.store(NextEditSerial(), std::memory_order_release);
+        const CLogPos at = story->GetOwningLogPos();
+        if (!at.HasPosition())
+            break;
+        // The note's lines are composed with the line of its mark.
+        at.GetParagraph()->Touch();
+        story = at.GetStory();
+    }
+}
+
 CLogPos CStory::GetOwningLogPos() const
 {
     CStory* owner = m_pOwnerNote ? m_pOwnerNote->GetOwnerStory() : nullptr;
@@ -435,6 +460,7 @@ void CStory::ReplaceContent(Paragraphs paragraphs)
     for (const auto& paragraph : paragraphs)
         all.insert(all.end(), paragraph->m_states.begin(), paragraph->m_states.end());
     CheckNewStates(all);
+    const CStoryEditLock lock(this);
     for (auto& paragraph : m_paragraphs)
         for (const CLogGlyphState& state : paragraph->m_states)
             Disown(state);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <set>
 #include <vector>
@@ -106,6 +107,10 @@ public:
 
     void RemovePlaceHolder(CGlyphPlaceHolder& glyph) override;
 
+    // Changes with every edit of the paragraphs; no two stories share a
+    // value. Safe from any thread.
+    unsigned long long GetEditSerial() const { return m_nEditSerial.load(std::memory_order_acquire); }
+
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
@@ -115,6 +120,7 @@ private:
     friend class CAnchorPos;
     friend class CGlyphNote;
     friend class CRoot;
+    friend class CStoryEditLock;
     using Paragraphs = std::vector<std::unique_ptr<CParagraph>>;
 
     void Locate(int offset, int& para, int& glyph) const;
@@ -126,6 +132,9 @@ private:
     // Paragraphs [first, first + removed) were replaced by count paragraphs.
     void UpdateStarts(int first, int removed, int count);
     void ResetStarts();
+    // A new edit serial here and in each story owning this one as a note,
+    // whose paragraph holding the note is composed again.
+    void MarkEdited();
 
     Paragraphs m_paragraphs;
     // Kept with every change of a paragraph's length or of the list.
@@ -137,6 +146,7 @@ private:
     bool m_bTemporary = false;
     bool m_bSpellCheck = true;
     bool m_bStyleExcludesSize = false;
+    std::atomic<unsigned long long> m_nEditSerial;
 };
 
 } // namespace Story

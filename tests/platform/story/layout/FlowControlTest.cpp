@@ -229,3 +229,67 @@ TEST(FlowControl, AutoFitIsBakedIntoTheTextAndUndone)
     stack.Undo();
     EXPECT_EQ(story->GetParagraph(0)->operator[](3).GetAtts()->Get(GlyphInt::Size), 12000);
 }
+
+TEST(FlowControl, ArtisticAlignmentOfTheLayoutIsSetAndUndone)
+{
+    FixedMetricsFontProvider fonts;
+    TestFrame frame;
+    CRoot root;
+    auto story = root.NewStory();
+    story->SetText(CString(u"one two"));
+    CLayout layout;
+    layout.SetStory(story.get());
+    layout.SetFontProvider(&fonts);
+    layout.SetIsArtistic(true);
+    layout.SetTextAutoFit(TextAutoFit::ShrinkOnOverflow, 0.5);
+    auto column = MakeColumn(&frame, CRect(0, 0, kAdvance, kLine));
+    column->SetArtisticOrigin(CPoint(50000, 70000));
+    layout.ClientAppend(column.get());
+    layout.FullUpdate();
+    CSelection selection(&root);
+    selection.SetLayout(&layout);
+    selection.SetCaret(story->begin());
+    VCCmdStack stack(10);
+    const auto x = [&] {
+        layout.FullUpdate();
+        return column->GetComposed()->lines.at(0).GetX();
+    };
+    ASSERT_EQ(x(), 50000);
+
+    struct Case
+    {
+        int align;
+        int expectedX;
+    };
+    // Justified artistic text has no box to spread over: it stays on the
+    // origin, and the layout still reports it as justified.
+    const Case cases[] = {{1, 50000 - 7 * kAdvance / 2}, {2, 50000 - 7 * kAdvance}, {3, 50000}, {4, 50000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.align);
+        stack.Open(CString());
+        stack.AddDo(&selection, Kernel::CPtr<VCCmd>(new CCmdFormatLayout(c.align, true)));
+        stack.Close();
+        EXPECT_EQ(layout.GetArtisticAlignType(), c.align);
+        EXPECT_TRUE(layout.ArtisticAlignOveridesPara());
+        EXPECT_EQ(x(), c.expectedX);
+        // The auto-fit settings are none of its business.
+        EXPECT_EQ(layout.GetTextAutoFit(), TextAutoFit::ShrinkOnOverflow);
+        EXPECT_EQ(layout.GetAutoFitFactor(), 0.5);
+        stack.Undo();
+        EXPECT_EQ(layout.GetArtisticAlignType(), 0);
+        EXPECT_FALSE(layout.ArtisticAlignOveridesPara());
+        EXPECT_EQ(x(), 50000);
+        stack.Redo();
+        EXPECT_EQ(layout.GetArtisticAlignType(), c.align);
+        EXPECT_EQ(x(), c.expectedX);
+        stack.Undo();
+    }
+    // The auto-fit form leaves the alignment alone.
+    layout.SetArtisticAlignType(2);
+    stack.Open(CString());
+    stack.AddDo(&selection, Kernel::CPtr<VCCmd>(new CCmdFormatLayout(TextAutoFit::None, 1.0)));
+    stack.Close();
+    EXPECT_EQ(layout.GetTextAutoFit(), TextAutoFit::None);
+    EXPECT_EQ(layout.GetArtisticAlignType(), 2);
+    EXPECT_FALSE(layout.ArtisticAlignOveridesPara());
+}

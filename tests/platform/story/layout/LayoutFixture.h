@@ -68,11 +68,20 @@ public:
     }
     int GetVAlignType() const override { return vAlign; }
     bool IsIgnoreColumnBreakRequests() const override { return ignoreBreaks; }
+    void AddNoteColumn(Story::CNoteContainer& container, Story::CColumn& column) override
+    {
+        noteColumns.push_back({&container, &column});
+    }
+    void RemoveNoteColumn(Story::CNoteContainer& container, Story::CColumn& column) override
+    {
+        std::erase(noteColumns, std::pair<Story::CNoteContainer*, Story::CColumn*>(&container, &column));
+    }
 
     std::set<const Story::CColumn*> pageStarts;
     int vAlign = 0;
     bool ignoreBreaks = false;
     mutable std::map<int, int> asked;
+    std::vector<std::pair<Story::CNoteContainer*, Story::CColumn*>> noteColumns;
 };
 
 // A layout that counts what it reports.
