@@ -347,41 +347,49 @@ void TextRenderer::VisitRun(const CLinePart& line, int first, int end)
     const CLinePart::Cluster* drawn = nullptr;
     for (const auto& [key, i] : order) {
         const CLinePart::Cluster* cluster = line.GetCluster(i);
-        if (cluster && (cluster->first < first || cluster->end > end))
-            cluster = nullptr;
         if (cluster && cluster == drawn)
             continue;
+        // The rest go by their characters, each where it was placed.
+        if (cluster && (cluster->first < first || cluster->end > end || !DrawsById(line, *cluster)))
+            cluster = nullptr;
         const int x = cluster ? line.GetClusterLeft(*cluster) : line.GetGlyphX(i);
         if (pen.x + pendingWidth != x) {
             Flush();
             pen.x = x;
         }
         currentGlyph = i;
-        if (cluster && AddCluster(line, *cluster)) {
+        if (cluster) {
+            AddCluster(line, *cluster);
             drawn = cluster;
-            continue;
+        } else {
+            paragraph[i].Accept(*this);
         }
-        paragraph[i].Accept(*this);
     }
 }
 
-bool TextRenderer::AddCluster(const CLinePart& line, const CLinePart::Cluster& cluster)
+bool TextRenderer::DrawsById(const CLinePart& line, const CLinePart::Cluster& cluster)
 {
     const CParagraph& paragraph = *line.GetParagraph();
-    const CGlyphAtts* atts = paragraph[cluster.first].GetAtts();
-    const int width = line.GetClusterWidth(cluster);
-    if (atts && atts->Get(GlyphBool::Hidden)) {
-        Flush();
-        pen.x = ClampInt((long long)pen.x + width);
-        return true;
-    }
-    if (atts != currentAtts || cluster.face == 0 || cluster.face != GetGDIFont().GetFace().GetSerial())
+    if (paragraph[cluster.first].GetAtts() != currentAtts || cluster.face == 0 ||
+        cluster.face != GetGDIFont().GetFace().GetSerial())
         return false;
     for (int k = cluster.first; k < cluster.end; ++k) {
         const CGlyph* glyph = paragraph[k].GetGlyph();
         if (!glyph || !glyph->IsChar() ||
             (GetRCFlag(kShowSpecialCharacters) && GetDisplayChar(glyph->Get(), true) != glyph->Get()))
             return false;
+    }
+    return true;
+}
+
+void TextRenderer::AddCluster(const CLinePart& line, const CLinePart::Cluster& cluster)
+{
+    const CGlyphAtts* atts = (*line.GetParagraph())[cluster.first].GetAtts();
+    const int width = line.GetClusterWidth(cluster);
+    if (atts && atts->Get(GlyphBool::Hidden)) {
+        Flush();
+        pen.x = ClampInt((long long)pen.x + width);
+        return;
     }
     const auto glyphs = line.GetClusterGlyphs(cluster);
     int x = 0;
@@ -390,7 +398,6 @@ bool TextRenderer::AddCluster(const CLinePart& line, const CLinePart::Cluster& c
         AddGlyphId(glyphs[j].id, glyphs[j].x - x, next - glyphs[j].x, glyphs[j].rise);
         x = next;
     }
-    return true;
 }
 
 // ---- collecting glyphs

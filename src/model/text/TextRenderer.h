@@ -116,10 +116,11 @@ protected:
     // A glyph by its id, `lead` on from where the pending run ends, raised
     // `rise` above the baseline.
     void AddGlyphId(std::uint32_t glyph, int lead, int advance, int rise);
-    // The shaped glyphs of a cluster, from where the pending run ends; false
-    // when they cannot be drawn in the current font (it is drawn by its
-    // characters then).
-    bool AddCluster(const Story::CLinePart& line, const Story::CLinePart::Cluster& cluster);
+    // Whether the cluster goes by its shaped glyphs: they are ids of the
+    // current font (else it is drawn by its characters).
+    bool DrawsById(const Story::CLinePart& line, const Story::CLinePart::Cluster& cluster);
+    // The shaped glyphs of a cluster, from where the pending run ends.
+    void AddCluster(const Story::CLinePart& line, const Story::CLinePart::Cluster& cluster);
 
     // Integer attribute 11, or an underlined hyperlink.
     static bool IsUnderlined(const Story::CGlyphAtts* atts);

@@ -184,15 +184,16 @@ TEST(RealFontText, AnArabicWordIsDrawnInTheGlyphsAndAdvancesHarfBuzzGives)
         EXPECT_EQ(call.advances, advances);
         EXPECT_TRUE(joined) << "the word shows forms other than its letters' own";
 
-        // The same glyphs put down directly give the same pixels.
+        // The same glyphs put down directly, clipped to the line as the
+        // renderer clips, give the same pixels.
         VorelGDI::CBitmapRC direct(420, 140);
         direct.PushFont(DejaVu(36000));
         direct.PushBrush(VorelGDI::CFillSolid(VorelGDI::MakeColourWord(0, 0, 0)));
         CString ids;
         for (const HarfBuzzGlyph& g : expected)
             ids += char16_t(g.id);
-        direct.ExtTextOut(call.point, ids, advances.data(), int(advances.size()), nullptr,
-                          VorelGDI::CRenderContextStack::TextBaseline, true);
+        direct.ExtTextOut(call.point, ids, advances.data(), int(advances.size()), &call.clip,
+                          TextRenderer::kTextOptions, true);
         const QImage a = drawn.GetBitmap()->GetImage(), b = direct.GetBitmap()->GetImage();
         EXPECT_EQ(CountDifferingPixels(a, b, 8), 0);
         int ink = 0;
@@ -223,21 +224,37 @@ TEST(RealFontText, ArabicMarksAreRaisedWhereShapingPlacesThem)
     VorelGDI::CBitmapRC drawn(420, 160);
     TextRenderer renderer(&drawn, Kernel::CPtr<ColourScheme>());
     renderer.RenderColumn(*text.columns[0]);
-    // The same glyphs at the same places, each drawn alone.
-    VorelGDI::CBitmapRC direct(420, 160);
-    direct.PushFont(DejaVu(48000));
-    direct.PushBrush(VorelGDI::CFillSolid(VorelGDI::MakeColourWord(0, 0, 0)));
+    // The same glyphs at the same places, put down in one call of glyph ids
+    // with their rises.
+    struct Placed
+    {
+        int x;
+        int rise;
+        std::uint32_t id;
+    };
+    std::vector<Placed> placed;
     bool risen = false;
-    for (int g = 0; g < 6; g += 2) {
+    // Right to left: the last cluster stands leftmost.
+    for (int g = 4; g >= 0; g -= 2) {
         const CLinePart::Cluster& cluster = *line.GetCluster(g);
-        const int left = line.GetClusterLeft(cluster);
         for (const CLinePart::ShapedGlyph& glyph : line.GetClusterGlyphs(cluster)) {
-            const int zero = 0;
-            direct.ExtTextOut(CPoint(left + glyph.x, line.GetBaseline() - glyph.rise), CString(char16_t(glyph.id)),
-                              &zero, 1, nullptr, VorelGDI::CRenderContextStack::TextBaseline, true);
+            placed.push_back({line.GetClusterLeft(cluster) + glyph.x, glyph.rise, glyph.id});
             risen = risen || glyph.rise != 0;
         }
     }
+    CString ids;
+    std::vector<int> pairs;
+    for (size_t k = 0; k < placed.size(); ++k) {
+        ids += char16_t(placed[k].id);
+        pairs.push_back(k + 1 < placed.size() ? placed[k + 1].x - placed[k].x : 0);
+        pairs.push_back(placed[k].rise);
+    }
+    VorelGDI::CBitmapRC direct(420, 160);
+    direct.PushFont(DejaVu(48000));
+    direct.PushBrush(VorelGDI::CFillSolid(VorelGDI::MakeColourWord(0, 0, 0)));
+    direct.ExtTextOut(CPoint(placed.front().x, line.GetBaseline()), ids, pairs.data(), int(pairs.size()),
+                      &line.GetLineRect(), TextRenderer::kTextOptions | VorelGDI::CRenderContextStack::TextGlyphRises,
+                      true);
     EXPECT_TRUE(risen);
     EXPECT_EQ(CountDifferingPixels(drawn.GetBitmap()->GetImage(), direct.GetBitmap()->GetImage(), 8), 0);
 }

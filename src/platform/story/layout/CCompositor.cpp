@@ -69,12 +69,13 @@ char32_t AnalysisChar(const CGlyph& glyph)
     return 0x2060;
 }
 
-// Scripts whose letters stand alone, one glyph each, left to right: the
-// drawing's own shaping of their characters gives what composition gave.
+// Scripts whose letters stand alone, one unjoined glyph each: the drawing's
+// own shaping of their characters gives what composition gave.
 // Every other script is drawn by the glyph ids composition shaped.
 bool IsSimpleScript(const QString& script)
 {
-    for (const char16_t* simple : {u"Latn", u"Grek", u"Cyrl", u"Zyyy", u"Zinh", u"Zzzz", u"Hani", u"Hira", u"Kana"})
+    for (const char16_t* simple : {u"Latn", u"Grek", u"Cyrl", u"Armn", u"Geor", u"Hebr", u"Zyyy", u"Zinh", u"Zzzz",
+                                   u"Hani", u"Hira", u"Kana", u"Bopo"})
         if (script == QStringView(simple))
             return true;
     return false;
@@ -189,7 +190,7 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
             options.direction = TextDirection::RightToLeft;
         const ShapedRun run = m_fonts.Shape(text, GetFont(runAtts).handle, options);
         const bool complex = !m_complexScript.empty() && m_complexScript[size_t(runScript)];
-        AddShapedRun(run, text, unitState, complex, glyphs);
+        AddShapedRun(run, text, unitState, complex, runLevel % 2, glyphs);
         text.clear();
         unitState.clear();
     };
@@ -259,7 +260,7 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
 }
 
 void CCompositor::AddShapedRun(const ShapedRun& run, QStringView text, const std::vector<int>& unitGlyph, bool byId,
-                               std::vector<Glyph>& glyphs)
+                               bool rightToLeft, std::vector<Glyph>& glyphs)
 {
     const int size = int(std::min(unitGlyph.size(), size_t(text.size())));
     // A cluster's text runs from its own value up to the next larger one.
@@ -297,10 +298,13 @@ void CCompositor::AddShapedRun(const ShapedRun& run, QStringView text, const std
             j = k;
             continue;
         }
+        bool offset = false;
+        for (size_t g = j; g < k; ++g)
+            offset = offset || run.glyphs[g].xOffset != 0 || run.glyphs[g].yOffset != 0;
         CLinePart::Cluster cluster;
         cluster.first = first;
         cluster.end = last + 1;
-        cluster.face = run.face;
+        cluster.face = byId || rightToLeft || offset || first == last ? run.face : 0;
         // The characters a user sees in it (a letter with its marks is
         // one), so that a caret can stand inside a ligature.
         cluster.graphemes = 1;

@@ -82,11 +82,13 @@ private:
     void PlaceVisually(CLinePart& line, const Part& part, const std::vector<Glyph>& glyphs) const;
     // Takes the advances of one shaped run onto its glyphs (`unitGlyph`:
     // the glyph of each code unit of `text`), a cluster's onto its first.
-    // Clusters drawn by glyph id are kept for the lines: every cluster of a
-    // run whose script joins or reorders its letters (`byId`), and any
-    // other that is not one character in its own glyph.
+    // Clusters that are not one character in its own glyph are kept for the
+    // lines; they are drawn by glyph id in a run whose script joins or
+    // reorders its letters (`byId`), set right to left, or with marks
+    // placed off their letter. A ligature of a simple script left to right
+    // is drawn by its characters: the drawing's shaping gives it again.
     void AddShapedRun(const ShapedRun& run, QStringView text, const std::vector<int>& unitGlyph, bool byId,
-                      std::vector<Glyph>& glyphs);
+                      bool rightToLeft, std::vector<Glyph>& glyphs);
     // Gives the line the clusters that lie whole in it.
     void AttachClusters(CLinePart& line, const std::vector<Glyph>& glyphs) const;
     bool BreaksBefore(int glyph) const

@@ -59,10 +59,10 @@ public:
         const size_t k = size_t(glyph - m_nFirst);
         return k < m_levels.size() && m_levels[k] % 2;
     }
-    // Glyphs drawn by the ids shaping gave them rather than by their
-    // characters: joined and reordered forms, ligatures, marks and text set
-    // right to left. A cluster is glyphs [first, end) of the paragraph shown
-    // together by its shaped glyphs; a line never ends inside one.
+    // Clusters: glyphs [first, end) of the paragraph shown together by the
+    // glyphs shaping gave them (a ligature, a letter with its marks, a
+    // joined or reordered form); a line never ends inside one. Those with a
+    // face are drawn by those glyph ids rather than by their characters.
     struct ShapedGlyph
     {
         std::uint32_t id = 0;
@@ -77,7 +77,8 @@ public:
         int end = 0;
         int glyphBegin = 0; // into the part's shaped glyphs
         int glyphEnd = 0;
-        std::uint64_t face = 0; // whose ids they are (ShapedRun::face)
+        // Whose ids they are (ShapedRun::face); 0: drawn by the characters.
+        std::uint64_t face = 0;
         int graphemes = 1;      // characters as a user sees them
 
         bool operator==(const Cluster& other) const = default;

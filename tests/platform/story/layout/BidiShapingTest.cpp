@@ -94,6 +94,7 @@ TEST(BidiShaping, ALamAlefLigatureIsOneClusterWithACaretBetweenItsLetters)
     EXPECT_EQ(width, line.GetGlyphAdvance(1));
     EXPECT_EQ(line.GetGlyphAdvance(2), 0);
     ASSERT_GT(width, 8);
+    EXPECT_NE(ligature->face, 0u);
     EXPECT_NE(line.GetCluster(0), nullptr);
     EXPECT_NE(line.GetCluster(3), nullptr);
 
@@ -175,7 +176,7 @@ TEST(BidiShaping, TheParagraphTakesItsDirectionFromItsFirstStrongCharacter)
         {u"\u0633\u0644\u0627\u0645 abc", true},
         {u"123 \u0633\u0644\u0627\u0645 abc", true},
         {u"(abc) \u05D0\u05D1", false},
-        {u"\u200Fabc def", true},
+        {u"\u200Fabc \u05D0\u05D1", true},
         {u"abc def", false},
     };
     for (const auto& c : cases) {
@@ -209,7 +210,7 @@ TEST(BidiShaping, ARightToLeftParagraphSetsEachLineRightToLeftInItsAlignment)
 {
     QString paragraph;
     for (int i = 0; i < 24; ++i)
-        paragraph += U16(kSalam) + (i % 3 ? u"\u0020" : u"\u0020\u0628\u064A\u062A\u0020");
+        paragraph += U16(kSalam) + U16(i % 3 ? u"\u0020" : u"\u0020\u0628\u064A\u062A\u0020");
     const int width = 150000;
     // Alignment values are absolute: 0 puts the text against the left edge
     // whatever its direction.
@@ -255,4 +256,24 @@ TEST(BidiShaping, ARightToLeftParagraphSetsEachLineRightToLeftInItsAlignment)
             }
         }
     }
+}
+
+// A Latin ligature is a cluster too, left to right: the caret between f
+// and i stands in its middle. It is drawn by its characters.
+TEST(BidiShaping, ALatinLigatureHoldsACaretBetweenItsLetters)
+{
+    RealColumn text({QStringLiteral("fine")}, 600000);
+    const CLinePart& line = text.Lines()[0];
+    const CLinePart::Cluster* fi = line.GetCluster(0);
+    ASSERT_NE(fi, nullptr);
+    EXPECT_EQ(fi->end, 2);
+    EXPECT_EQ(fi->graphemes, 2);
+    EXPECT_EQ(fi->face, 0u);
+    EXPECT_EQ(line.GetCluster(2), nullptr);
+    const int left = line.GetClusterLeft(*fi), width = line.GetClusterWidth(*fi);
+    EXPECT_EQ(text.Caret(0, 0), left);
+    EXPECT_EQ(text.Caret(0, 1), left + width / 2);
+    EXPECT_EQ(text.Caret(0, 2), left + width);
+    for (int g = 0; g <= 4; ++g)
+        EXPECT_EQ(text.Hit(text.Caret(0, g), line.GetBaseline()), g) << g;
 }
