@@ -23,6 +23,26 @@ LOGFONT DejaVu(int size)
     return font;
 }
 
+// What the renderer should have drawn, put down directly in black DejaVu
+// Sans of the size.
+struct DirectCanvas : VorelGDI::CBitmapRC
+{
+    DirectCanvas(int width, int height, int size) : VorelGDI::CBitmapRC(width, height)
+    {
+        PushFont(DejaVu(size));
+        PushBrush(VorelGDI::CFillSolid(VorelGDI::MakeColourWord(0, 0, 0)));
+    }
+};
+
+int DarkPixels(const QImage& image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    return dark;
+}
+
 struct HarfBuzzGlyph
 {
     std::uint32_t id;
@@ -76,9 +96,7 @@ TEST(RealFontText, KerningAndALigatureAreDrawnWhereComposed)
     renderer.RenderColumn(*text.columns[0]);
 
     // The same string put down directly at the composed advances.
-    VorelGDI::CBitmapRC direct(420, 140);
-    direct.PushFont(DejaVu(36000));
-    direct.PushBrush(VorelGDI::CFillSolid(VorelGDI::MakeColourWord(0, 0, 0)));
+    DirectCanvas direct(420, 140, 36000);
     std::vector<int> advances;
     for (int g = 0; g < 7; ++g)
         advances.push_back(line.GetGlyphAdvance(g));
@@ -86,11 +104,7 @@ TEST(RealFontText, KerningAndALigatureAreDrawnWhereComposed)
                       VorelGDI::CRenderContextStack::TextBaseline, false);
     const QImage a = drawn.GetBitmap()->GetImage(), b = direct.GetBitmap()->GetImage();
     EXPECT_EQ(CountDifferingPixels(a, b, 8), 0);
-    int ink = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            ink += qGray(a.pixel(x, y)) < 128;
-    EXPECT_GT(ink, 500);
+    EXPECT_GT(DarkPixels(a), 500);
 }
 
 TEST(RealFontText, AHebrewRunStandsInVisualOrderAndTheCaretMovesLogically)
@@ -186,9 +200,7 @@ TEST(RealFontText, AnArabicWordIsDrawnInTheGlyphsAndAdvancesHarfBuzzGives)
 
         // The same glyphs put down directly, clipped to the line as the
         // renderer clips, give the same pixels.
-        VorelGDI::CBitmapRC direct(420, 140);
-        direct.PushFont(DejaVu(36000));
-        direct.PushBrush(VorelGDI::CFillSolid(VorelGDI::MakeColourWord(0, 0, 0)));
+        DirectCanvas direct(420, 140, 36000);
         CString ids;
         for (const HarfBuzzGlyph& g : expected)
             ids += char16_t(g.id);
@@ -196,11 +208,7 @@ TEST(RealFontText, AnArabicWordIsDrawnInTheGlyphsAndAdvancesHarfBuzzGives)
                           TextRenderer::kTextOptions, true);
         const QImage a = drawn.GetBitmap()->GetImage(), b = direct.GetBitmap()->GetImage();
         EXPECT_EQ(CountDifferingPixels(a, b, 8), 0);
-        int ink = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                ink += qGray(a.pixel(x, y)) < 128;
-        EXPECT_GT(ink, 300);
+        EXPECT_GT(DarkPixels(a), 300);
     }
 }
 
@@ -249,9 +257,7 @@ TEST(RealFontText, ArabicMarksAreRaisedWhereShapingPlacesThem)
         pairs.push_back(k + 1 < placed.size() ? placed[k + 1].x - placed[k].x : 0);
         pairs.push_back(placed[k].rise);
     }
-    VorelGDI::CBitmapRC direct(420, 160);
-    direct.PushFont(DejaVu(48000));
-    direct.PushBrush(VorelGDI::CFillSolid(VorelGDI::MakeColourWord(0, 0, 0)));
+    DirectCanvas direct(420, 160, 48000);
     direct.ExtTextOut(CPoint(placed.front().x, line.GetBaseline()), ids, pairs.data(), int(pairs.size()),
                       &line.GetLineRect(), TextRenderer::kTextOptions | VorelGDI::CRenderContextStack::TextGlyphRises,
                       true);

@@ -277,3 +277,32 @@ TEST(BidiShaping, ALatinLigatureHoldsACaretBetweenItsLetters)
     for (int g = 0; g <= 4; ++g)
         EXPECT_EQ(text.Hit(text.Caret(0, g), line.GetBaseline()), g) << g;
 }
+
+// Typing into joined right-to-left text re-lays it, clusters and all, as
+// a fresh layout of the edited story does.
+TEST(BidiShaping, TypingIntoArabicRelaysItAsAFreshLayoutDoes)
+{
+    QString paragraph;
+    for (int i = 0; i < 40; ++i)
+        paragraph += U16(i % 2 ? u"\u0633\u064E\u0644\u064E\u0627\u0645 " : u"\u0628\u0650\u0633\u0652\u0645\u0650 ");
+    RealColumn text({paragraph, paragraph}, 150000);
+    const Kernel::CPtr<const CGlyphAtts> atts = (*text.story->GetParagraph(0))[0].GetAttsPtr();
+    // A lam before an alef (a new ligature), a mark, a space, a Latin word.
+    const struct
+    {
+        int at;
+        const char16_t* text;
+    } edits[] = {{3, u"\u0644"}, {10, u"\u064E"}, {25, u" "}, {40, u"abc "}, {120, u"\u0644\u0627"}};
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.at);
+        text.story->InsertText(edit.at, CString(U16(edit.text)), atts);
+        text.layout.FastUpdate();
+        CountingLayout fresh;
+        fresh.SetStory(text.story.get());
+        fresh.SetFontProvider(&text.fonts);
+        const Kernel::CPtr<CColumn> column = MakeColumn(&text.frame, text.column->GetFlowBox());
+        fresh.ClientAppend(column.get());
+        fresh.FullUpdate();
+        EXPECT_EQ(*text.column->GetComposed(), *column->GetComposed());
+    }
+}
