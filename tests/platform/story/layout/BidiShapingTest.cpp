@@ -14,6 +14,7 @@
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/glyphs/CGlyph.h"
+#include "platform/gdi/VCFontFace.h"
 #include "platform/story/layout/CLayPos.h"
 #include "platform/story/layout/QtHarfBuzzFontProvider.h"
 #include "platform/story/visitors/CVHitTest.h"
@@ -305,4 +306,26 @@ TEST(BidiShaping, TypingIntoArabicRelaysItAsAFreshLayoutDoes)
         fresh.FullUpdate();
         EXPECT_EQ(*text.column->GetComposed(), *column->GetComposed());
     }
+}
+
+// Brackets set right to left show mirrored: the opening one is drawn by
+// the id of the closing one's glyph, not by its own character.
+TEST(BidiShaping, BracketsSetRightToLeftAreDrawnMirrored)
+{
+    RealColumn text({U16(u"\u0633\u0644\u0627\u0645 (\u0628\u064A\u062A)")}, 600000);
+    const CLinePart& line = text.Lines()[0];
+    const auto face = VorelGDI::VCFontFace::Find(CString(u"DejaVu Sans"), 400, false);
+    const struct
+    {
+        int glyph;
+        char32_t shown;
+    } brackets[] = {{5, U')'}, {9, U'('}};
+    for (const auto& b : brackets) {
+        const CLinePart::Cluster* cluster = line.GetCluster(b.glyph);
+        ASSERT_NE(cluster, nullptr) << b.glyph;
+        ASSERT_EQ(line.GetClusterGlyphs(*cluster).size(), 1u);
+        EXPECT_EQ(line.GetClusterGlyphs(*cluster)[0].id, face->GetGlyphIndex(b.shown)) << b.glyph;
+    }
+    // The opening bracket stands right of the word it opens.
+    EXPECT_GT(line.GetGlyphX(5), line.GetGlyphX(6));
 }
