@@ -32,6 +32,26 @@ inline QString TenThousandWords()
     return text;
 }
 
+// The same in Arabic: joined letters, lam-alef ligatures and marks, every
+// paragraph right to left.
+inline QString TenThousandArabicWords()
+{
+    static const char16_t* const words[] = {u"\u0633\u064E\u0644\u064E\u0627\u0645",
+                                            u"\u0639\u0644\u064A\u0643\u0645",
+                                            u"\u0627\u0644\u0646\u0635",
+                                            u"\u0627\u0644\u0639\u0631\u0628\u064A",
+                                            u"\u0641\u064A",
+                                            u"\u0627\u0644\u0633\u0637\u0631",
+                                            u"\u0628\u0650\u0633\u0652\u0645\u0650",
+                                            u"\u0643\u0644\u0645\u0627\u062A"};
+    QString text;
+    for (int i = 0; i < 10000; ++i) {
+        text += QString::fromUtf16(words[i % 8]);
+        text += (i % 100 == 99 && i != 9999) ? u'\n' : u' ';
+    }
+    return text;
+}
+
 // The default text in DejaVu Sans, for the real provider; starts the GUI.
 inline Kernel::CPtr<const Story::CGlyphAtts> DejaVuSansAtts()
 {

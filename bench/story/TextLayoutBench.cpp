@@ -30,12 +30,12 @@ struct Chain
 {
     // With the fixed-metrics fonts, or with DejaVu Sans through the real
     // provider.
-    explicit Chain(bool realFonts = false) : story(new Story::CStory)
+    explicit Chain(bool realFonts = false, const QString& text = TenThousandWords()) : story(new Story::CStory)
     {
         Kernel::CPtr<const Story::CGlyphAtts> atts;
         if (realFonts)
             atts = DejaVuSansAtts();
-        story->SetText(CString(TenThousandWords()), atts);
+        story->SetText(CString(text), atts);
         layout.SetStory(story.get());
         if (realFonts)
             layout.SetFontProvider(&real);
@@ -149,6 +149,30 @@ void BM_FullLayoutRealFonts(benchmark::State& state)
     state.counters["lines"] = double(chain.layout.GetRecord().lines.size());
 }
 BENCHMARK(BM_FullLayoutRealFonts)->Unit(benchmark::kMillisecond);
+
+// 10,000 Arabic words through the same chain, each full layout timed
+// beside one of the Latin text in the same run: the ratio is what shaping
+// joined script and setting it right to left costs.
+void BM_FullLayoutArabicAgainstLatin(benchmark::State& state)
+{
+    Chain arabic(true, TenThousandArabicWords());
+    Chain latin(true);
+    double arabicTime = 0, latinTime = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        arabic.layout.FullUpdate();
+        arabicTime += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        start = Clock::now();
+        latin.layout.FullUpdate();
+        latinTime += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    const double runs = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["arabic_ms"] = arabicTime / runs;
+    state.counters["latin_ms"] = latinTime / runs;
+    state.counters["arabic_to_latin"] = latinTime > 0 ? arabicTime / latinTime : 0;
+    state.counters["arabic_lines"] = double(arabic.layout.GetRecord().lines.size());
+}
+BENCHMARK(BM_FullLayoutArabicAgainstLatin)->Unit(benchmark::kMillisecond);
 
 // The first frame of the real-font chain drawn at 96 dpi: 8 by 10 inches,
 // every line through the text call.

@@ -332,16 +332,76 @@ void TextRenderer::VisitRun(const CLinePart& line, int first, int end)
         pen = CPoint(x, line.GetBaseline());
     }
     SetAttributes(paragraph[first].GetAtts());
-    for (int i = first; i < end; ++i) {
-        // Text set right to left stands in its visual order: each of its
-        // glyphs is drawn where composition put it.
-        if ((line.IsRightToLeft(i) || (i > first && line.IsRightToLeft(i - 1))) &&
-            pen.x + pendingWidth != line.GetGlyphX(i)) {
+    bool visual = false;
+    for (int i = first; i < end && !visual; ++i)
+        visual = line.IsRightToLeft(i) || line.GetCluster(i);
+    if (!visual) {
+        for (int i = first; i < end; ++i) {
+            currentGlyph = i;
+            paragraph[i].Accept(*this);
+        }
+        return;
+    }
+    // Text set right to left or shaped into clusters goes left to right as
+    // it shows, so that a run is drawn in one call; each glyph where
+    // composition put it.
+    std::vector<std::pair<std::pair<int, int>, int>> order;
+    for (int i = first; i < end; ++i)
+        order.push_back({{line.GetGlyphX(i), line.IsRightToLeft(i) ? -i : i}, i});
+    std::sort(order.begin(), order.end());
+    const CLinePart::Cluster* drawn = nullptr;
+    for (const auto& [key, i] : order) {
+        const CLinePart::Cluster* cluster = line.GetCluster(i);
+        if (cluster && cluster == drawn)
+            continue;
+        // The rest go by their characters, each where it was placed.
+        if (cluster && (cluster->first < first || cluster->end > end || !DrawsById(line, *cluster)))
+            cluster = nullptr;
+        const int x = cluster ? line.GetClusterLeft(*cluster) : line.GetGlyphX(i);
+        if (pen.x + pendingWidth != x) {
             Flush();
-            pen.x = line.GetGlyphX(i);
+            pen.x = x;
         }
         currentGlyph = i;
-        paragraph[i].Accept(*this);
+        if (cluster) {
+            AddCluster(line, *cluster);
+            drawn = cluster;
+        } else {
+            paragraph[i].Accept(*this);
+        }
+    }
+}
+
+bool TextRenderer::DrawsById(const CLinePart& line, const CLinePart::Cluster& cluster)
+{
+    const CParagraph& paragraph = *line.GetParagraph();
+    if (paragraph[cluster.first].GetAtts() != currentAtts || cluster.face == 0 ||
+        cluster.face != GetGDIFont().GetFace().GetSerial())
+        return false;
+    for (int k = cluster.first; k < cluster.end; ++k) {
+        const CGlyph* glyph = paragraph[k].GetGlyph();
+        if (!glyph || !glyph->IsChar() ||
+            (GetRCFlag(kShowSpecialCharacters) && GetDisplayChar(glyph->Get(), true) != glyph->Get()))
+            return false;
+    }
+    return true;
+}
+
+void TextRenderer::AddCluster(const CLinePart& line, const CLinePart::Cluster& cluster)
+{
+    const CGlyphAtts* atts = (*line.GetParagraph())[cluster.first].GetAtts();
+    const int width = line.GetClusterWidth(cluster);
+    if (atts && atts->Get(GlyphBool::Hidden)) {
+        Flush();
+        pen.x = ClampInt((long long)pen.x + width);
+        return;
+    }
+    const auto glyphs = line.GetClusterGlyphs(cluster);
+    int x = 0;
+    for (size_t j = 0; j < glyphs.size(); ++j) {
+        const int next = j + 1 < glyphs.size() ? glyphs[j + 1].x : width;
+        AddGlyphId(glyphs[j].id, glyphs[j].x - x, next - glyphs[j].x, glyphs[j].rise);
+        x = next;
     }
 }
 
@@ -351,18 +411,37 @@ void TextRenderer::AddGlyph(char32_t character, int advance)
 {
     if (character == kSoftHyphen && advance == 0)
         return;
-    // Our characters are always drawn by code, never by glyph index: the
-    // run splits only where a caller asks for glyph indexes.
-    const bool glyphIndex = false;
-    if (glyphIndex != glyphIndexRun) {
+    // Characters go by their codes, clusters composition shaped by glyph
+    // id (AddGlyphId): the run splits where that changes.
+    if (glyphIndexRun) {
         Flush();
-        glyphIndexRun = glyphIndex;
+        glyphIndexRun = false;
     }
     const QString units = QString::fromUcs4(&character, 1);
     pendingText += CString(units);
     pendingAdvances.push_back(advance);
     for (qsizetype u = 1; u < units.size(); ++u)
         pendingAdvances.push_back(0);
+    pendingWidth = ClampInt((long long)pendingWidth + advance);
+    ++pendingCount;
+}
+
+void TextRenderer::AddGlyphId(std::uint32_t glyph, int lead, int advance, int rise)
+{
+    if (!glyphIndexRun) {
+        Flush();
+        glyphIndexRun = true;
+    }
+    if (lead != 0 && pendingCount == 0) {
+        pen.x = ClampInt((long long)pen.x + lead);
+    } else if (lead != 0) {
+        pendingAdvances.back() = ClampInt((long long)pendingAdvances.back() + lead);
+        pendingWidth = ClampInt((long long)pendingWidth + lead);
+    }
+    // Glyph ids of a font fit one code unit.
+    pendingText += char16_t(std::min<std::uint32_t>(glyph, 0xFFFF));
+    pendingAdvances.push_back(advance);
+    pendingRises.push_back(rise);
     pendingWidth = ClampInt((long long)pendingWidth + advance);
     ++pendingCount;
 }
@@ -565,6 +644,7 @@ void TextRenderer::Flush()
     pen.x = ClampInt((long long)pen.x + pendingWidth);
     pendingText = CString();
     pendingAdvances.clear();
+    pendingRises.clear();
     pendingWidth = 0;
     pendingCount = 0;
 }
@@ -603,18 +683,31 @@ void TextRenderer::DrawTextRun(const CPoint& point, const CString& text, const s
     if (tangent != 0)
         shear.emplace(*stack, Shear(tangent, point.y));
     const int count = int(advances.size());
+    // Glyphs raised off the baseline go as pairs of advance and rise.
+    const bool risen = glyphIndexRun && pendingRises.size() == advances.size() &&
+                       std::any_of(pendingRises.begin(), pendingRises.end(), [](int r) { return r != 0; });
+    std::vector<int> pairs;
+    if (risen)
+        for (size_t k = 0; k < advances.size(); ++k) {
+            pairs.push_back(advances[k]);
+            pairs.push_back(pendingRises[k]);
+        }
     const bool hollow = Bool(currentAtts, GlyphBool::Outline) && (lineStyle->IsNone() || lineFill->IsNone());
     stack->PushFont(font);
     if (hollow) {
         const int width = int(std::lround(std::abs(double(font.lfHeight)) / 40));
         stack->PushPen(*textFill, *transparency, VorelGDI::CLineStyleSolid(width));
         stack->DrawOutline(VorelGDI::V2DOutlineTextScaled(GetGDIFont(), point, text, advances.data(), count,
-                                                          glyphIndexRun));
+                                                          glyphIndexRun, risen ? pendingRises.data() : nullptr));
         stack->PopPen();
     } else {
         stack->PushPen(*lineFill, *transparency, *lineStyle);
         stack->PushBrush(*textFill, *transparency);
-        stack->ExtTextOut(point, text, advances.data(), count, &lineRect, kTextOptions, glyphIndexRun);
+        if (risen)
+            stack->ExtTextOut(point, text, pairs.data(), 2 * count, &lineRect,
+                              kTextOptions | VorelGDI::CRenderContextStack::TextGlyphRises, true);
+        else
+            stack->ExtTextOut(point, text, advances.data(), count, &lineRect, kTextOptions, glyphIndexRun);
         stack->PopBrush();
         stack->PopPen();
     }

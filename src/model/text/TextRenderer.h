@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
+#include "platform/story/layout/CLinePart.h"
 #include "platform/story/visitors/CVisitorGlyph.h"
 #include "platform/story/visitors/CVisitorLayout.h"
 
@@ -111,6 +113,14 @@ protected:
     void AddSpace(int advance) { AddGlyph(U' ', advance); }
     void AddGlyphCentred(char32_t character, int advance);
     void AddGlyphWithAtts(char32_t character, int advance, const Story::CGlyphAtts* atts);
+    // A glyph by its id, `lead` on from where the pending run ends, raised
+    // `rise` above the baseline.
+    void AddGlyphId(std::uint32_t glyph, int lead, int advance, int rise);
+    // Whether the cluster goes by its shaped glyphs: they are ids of the
+    // current font (else it is drawn by its characters).
+    bool DrawsById(const Story::CLinePart& line, const Story::CLinePart::Cluster& cluster);
+    // The shaped glyphs of a cluster, from where the pending run ends.
+    void AddCluster(const Story::CLinePart& line, const Story::CLinePart::Cluster& cluster);
 
     // Integer attribute 11, or an underlined hyperlink.
     static bool IsUnderlined(const Story::CGlyphAtts* atts);
@@ -144,6 +154,8 @@ protected:
     CRect contentRect;
     CString pendingText;
     std::vector<int> pendingAdvances;
+    // With glyph ids: how far each glyph stands above the baseline.
+    std::vector<int> pendingRises;
     int pendingWidth = 0;
     int pendingCount = 0;
     bool glyphIndexRun = false;

@@ -72,7 +72,7 @@ QTransform CGDIFont::PlaceAt(double x, double y) const
 
 template <class Place>
 double CGDIFont::PlaceGlyphs(const QPointF& origin, const CString& text, const int* advances, int count,
-                             bool glyphIndexes, const Place& place) const
+                             bool glyphIndexes, const int* rises, const Place& place) const
 {
     const int length = text.GetLength();
     // starts[i]: where code unit i begins, from the advances.
@@ -83,7 +83,7 @@ double CGDIFont::PlaceGlyphs(const QPointF& origin, const CString& text, const i
     if (glyphIndexes)
     {
         for (int i = 0; i < length; ++i)
-            place(text.GetAt(i), PlaceAt(starts[size_t(i)], origin.y()));
+            place(text.GetAt(i), PlaceAt(starts[size_t(i)], origin.y() - (rises && i < count ? rises[i] : 0)));
     }
     else if (length > 0)
     {
@@ -109,11 +109,11 @@ double CGDIFont::PlaceGlyphs(const QPointF& origin, const CString& text, const i
 }
 
 QPainterPath CGDIFont::LayOut(const QPointF& origin, const CString& text, const int* advances, int count,
-                              bool glyphIndexes) const
+                              bool glyphIndexes, const int* rises) const
 {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    const double width = PlaceGlyphs(origin, text, advances, count, glyphIndexes,
+    const double width = PlaceGlyphs(origin, text, advances, count, glyphIndexes, rises,
                                      [&](std::uint32_t glyph, const QTransform& place) {
                                          path.addPath(place.map(m_face->GetGlyphPath(glyph)));
                                      });
@@ -128,10 +128,11 @@ QPainterPath CGDIFont::LayOut(const QPointF& origin, const CString& text, const 
 }
 
 std::vector<CGDIFont::PlacedGlyph> CGDIFont::LayOutGlyphs(const QPointF& origin, const CString& text,
-                                                          const int* advances, int count, bool glyphIndexes) const
+                                                          const int* advances, int count, bool glyphIndexes,
+                                                          const int* rises) const
 {
     std::vector<PlacedGlyph> glyphs;
-    PlaceGlyphs(origin, text, advances, count, glyphIndexes, [&](std::uint32_t glyph, const QTransform& place) {
+    PlaceGlyphs(origin, text, advances, count, glyphIndexes, rises, [&](std::uint32_t glyph, const QTransform& place) {
         glyphs.push_back({m_face->GetGlyphPath(glyph), place});
     });
     return glyphs;

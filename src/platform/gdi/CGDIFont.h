@@ -77,9 +77,10 @@ public:
     // composition put it. With glyphIndexes the code units are glyph ids,
     // one glyph each. Missing advances count as 0; the logical font's
     // underline and strike-out are added as bars over the advances. Qt's y
-    // downwards.
+    // downwards. Rises (with glyph ids, one per glyph, as many as the
+    // advances) lift glyphs above the baseline.
     QPainterPath LayOut(const QPointF& origin, const CString& text, const int* advances, int count,
-                        bool glyphIndexes) const;
+                        bool glyphIndexes, const int* rises = nullptr) const;
     // The glyphs of LayOut one by one, in drawing order, without the bars:
     // each outline in design units (shared with the face's cache) and the
     // transform that places it. Blank glyphs have empty outlines.
@@ -89,7 +90,7 @@ public:
         QTransform place;
     };
     std::vector<PlacedGlyph> LayOutGlyphs(const QPointF& origin, const CString& text, const int* advances,
-                                          int count, bool glyphIndexes) const;
+                                          int count, bool glyphIndexes, const int* rises = nullptr) const;
     // Whether LayOut adds underline or strike-out bars.
     bool HasBars() const { return m_logFont.lfUnderline || m_logFont.lfStrikeOut; }
 
@@ -99,7 +100,7 @@ private:
     // sum.
     template <class Place>
     double PlaceGlyphs(const QPointF& origin, const CString& text, const int* advances, int count,
-                       bool glyphIndexes, const Place& place) const;
+                       bool glyphIndexes, const int* rises, const Place& place) const;
 
     LOGFONT m_logFont;
     std::shared_ptr<const VCFontFace> m_face;

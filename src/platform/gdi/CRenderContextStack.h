@@ -226,7 +226,11 @@ public:
     enum : int
     {
         TextClipped = 1,
-        TextBaseline = AlignBaseline
+        TextBaseline = AlignBaseline,
+        // With glyph ids: the advances hold a pair for each glyph, its
+        // advance and how far it stands above the baseline (a mark placed
+        // over its letter); the count is that of the integers.
+        TextGlyphRises = 0x2000
     };
     // Draws a string as composition laid it out: in the current font, each
     // character cluster where the advances before it end (one advance per
@@ -235,7 +239,8 @@ public:
     // font's underline and strike-out come as bars over the advances.
     // Throws CInvalidArgException for unknown options, a negative count or
     // null advances with a positive count; fewer advances than code units
-    // count the rest as 0.
+    // count the rest as 0. Glyph rises without glyph ids, or with an odd
+    // count, throw as well.
     void ExtTextOut(const POINT& point, const CString& text, const int* advances, int count, const RECT* clip,
                     int options, bool glyphIndexes);
     // Strokes the outlines of the text with the pen, filling nothing.

@@ -12,10 +12,22 @@ namespace VorelGDI {
 void CRenderContextStack::ExtTextOut(const POINT& point, const CString& text, const int* advances, int count,
                                      const RECT* clip, int options, bool glyphIndexes)
 {
-    if ((options & ~(TextClipped | TextBaseline)) != 0)
+    if ((options & ~(TextClipped | TextBaseline | TextGlyphRises)) != 0)
         throw CInvalidArgException(u"unknown text options");
     if (count < 0 || (count > 0 && !advances))
         throw CInvalidArgException(u"text without its advances");
+    std::vector<int> pairAdvances, rises;
+    if (options & TextGlyphRises) {
+        if (!glyphIndexes || count % 2 != 0)
+            throw CInvalidArgException(u"glyph rises without glyph ids in pairs");
+        for (int i = 0; i + 1 < count; i += 2) {
+            pairAdvances.push_back(advances[i]);
+            rises.push_back(advances[i + 1]);
+        }
+        count /= 2;
+        advances = pairAdvances.data();
+    }
+    const int* const rise = rises.empty() ? nullptr : rises.data();
     if (text.IsEmpty())
         return;
     const CGDIFont font(GetFont());
@@ -26,7 +38,7 @@ void CRenderContextStack::ExtTextOut(const POINT& point, const CString& text, co
     const Paint& pen = m_penStack.back();
     bool clipped = (options & TextClipped) && clip;
     if (HasActiveMesh() || font.HasBars() || m_bRecordsShapes) {
-        const QPainterPath path = font.LayOut(origin, text, advances, count, glyphIndexes);
+        const QPainterPath path = font.LayOut(origin, text, advances, count, glyphIndexes, rise);
         if (clipped)
             PushClipArea(*clip);
         PaintPath(path, &brush, &pen);
@@ -41,7 +53,7 @@ void CRenderContextStack::ExtTextOut(const POINT& point, const CString& text, co
     std::vector<QPainterPath> pieces;
     QRect drawn, earlier, current;
     bool apart = true;
-    for (const CGDIFont::PlacedGlyph& glyph : font.LayOutGlyphs(origin, text, advances, count, glyphIndexes)) {
+    for (const CGDIFont::PlacedGlyph& glyph : font.LayOutGlyphs(origin, text, advances, count, glyphIndexes, rise)) {
         if (glyph.outline.isEmpty())
             continue;
         const QRect pixels = (glyph.place * device).mapRect(glyph.outline.controlPointRect()).toAlignedRect();

@@ -5,8 +5,8 @@
 namespace VorelGDI {
 
 V2DOutlineTextScaled::V2DOutlineTextScaled(const CGDIFont& font, const POINT& origin, const CString& text,
-                                           const int* advances, int count, bool glyphIndexes)
-    : m_path(font.LayOut(QPointF(origin.x, origin.y), text, advances, count, glyphIndexes))
+                                           const int* advances, int count, bool glyphIndexes, const int* rises)
+    : m_path(font.LayOut(QPointF(origin.x, origin.y), text, advances, count, glyphIndexes, rises))
 {
 }
 

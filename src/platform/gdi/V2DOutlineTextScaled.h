@@ -17,7 +17,7 @@ class V2DOutlineTextScaled
 {
 public:
     V2DOutlineTextScaled(const CGDIFont& font, const POINT& origin, const CString& text, const int* advances,
-                         int count, bool glyphIndexes);
+                         int count, bool glyphIndexes, const int* rises = nullptr);
 
     const QPainterPath& GetPath() const { return m_path; }
     bool IsEmpty() const { return m_path.isEmpty(); }

@@ -119,3 +119,23 @@ TEST(TextRenderingGolden, AChainOfColumns)
                       true);
     ExpectMatchesGolden(Render(composed, 280, 180), "text-chain.png");
 }
+
+TEST(TextRenderingGolden, ArabicAndMixedParagraphs)
+{
+    const auto large = Atts([](CGlyphAttsDelta& d) { d.Add(GlyphInt::Size, 18000); });
+    // A short Arabic paragraph with a lam-alef and marks; a right-to-left
+    // paragraph holding Latin words and digits; a left-to-right one holding
+    // Arabic words.
+    Composed composed({{QStringLiteral("\u0628\u0650\u0633\u0652\u0645\u0650 \u0633\u064E\u0644\u064E\u0627\u0645\u064C "
+                                       "\u0639\u064E\u0644\u064E\u064A\u0652\u0643\u064F\u0645\u0652\n"),
+                        large},
+                       {QStringLiteral("\u0627\u0644\u0646\u0635 \u0627\u0644\u0639\u0631\u0628\u064A \u0645\u0639 "
+                                       "Latin text \u0648 123 \u0631\u0642\u0645\u0627 \u0641\u064A "
+                                       "\u0627\u0644\u0633\u0637\u0631 \u0627\u0644\u062B\u0627\u0646\u064A.\n"),
+                        Atts()},
+                       {QStringLiteral("Latin first, then \u0643\u0644\u0645\u0627\u062A \u0639\u0631\u0628\u064A\u0629 "
+                                       "in the middle, and Latin again."),
+                        Atts()}},
+                      {CRect(7500, 7500, 7500 + 220 * kPx, 7500 + 200 * kPx)}, true);
+    ExpectMatchesGolden(Render(composed, 240, 150), "text-arabic-mixed.png");
+}

@@ -355,3 +355,31 @@ TEST(ComposedTextTest, ARunDrawsAsItsOutlinesFilledAtOnce)
         EXPECT_EQ(Difference(canvas.Image(), expected), 0);
     }
 }
+
+// Glyph ids with rises: each glyph stands its rise above the baseline and
+// the next follows by its advance; rises need glyph ids given in pairs.
+TEST(ComposedTextTest, GlyphRisesLiftEachGlyphOffTheBaseline)
+{
+    const CGDIFont font(Font());
+    const CString ids = CString(char16_t(font.GetFace().GetGlyphIndex(U'o'))) +
+                        CString(char16_t(font.GetFace().GetGlyphIndex(U'x')));
+    const int rises = CRenderContextStack::TextGlyphRises | CRenderContextStack::TextBaseline;
+    // o on the baseline, x 6 pixels up, 30 pixels on.
+    Canvas risen;
+    const std::vector<int> pairs = {30 * Px, 0, 30 * Px, 6 * Px};
+    risen.Draw(10, ids, pairs, true, nullptr, rises);
+    Canvas apart;
+    apart.Draw(10, CString(ids.GetAt(0)), {30 * Px}, true);
+    apart.rc.ExtTextOut(CPoint(40 * Px, 39 * Px), CString(ids.GetAt(1)), pairs.data(), 1, nullptr,
+                        CRenderContextStack::TextBaseline, true);
+    EXPECT_EQ(CountDifferingPixels(risen.Image(), apart.Image(), 0), 0);
+    EXPECT_GT(risen.Ink(41, 75), 0);
+    EXPECT_EQ(risen.Ink(41, 75, 41, 46), 0) << "the x is lifted off the baseline";
+
+    const int advance = 10 * Px;
+    const int pair[2] = {advance, Px};
+    EXPECT_THROW(risen.rc.ExtTextOut(CPoint(), ids, pair, 2, nullptr, rises, false), CInvalidArgException)
+        << "rises without glyph ids";
+    EXPECT_THROW(risen.rc.ExtTextOut(CPoint(), ids, pair, 1, nullptr, rises, true), CInvalidArgException)
+        << "an odd count";
+}

@@ -31,6 +31,8 @@
 #include "platform/story/layout/LineBreakFinder.h"
 #include "platform/story/layout/CWrapShape.h"
 #include "platform/story/layout/FontProvider.h"
+#include "platform/story/layout/GraphemeBoundaryFinder.h"
+#include "platform/story/layout/ScriptRunFinder.h"
 #include "platform/story/text/CParagraph.h"
 
 namespace Story {
@@ -67,6 +69,18 @@ char32_t AnalysisChar(const CGlyph& glyph)
     return 0x2060;
 }
 
+// Scripts whose letters stand alone, one unjoined glyph each: the drawing's
+// own shaping of their characters gives what composition gave.
+// Every other script is drawn by the glyph ids composition shaped.
+bool IsSimpleScript(const QString& script)
+{
+    for (const char16_t* simple : {u"Latn", u"Grek", u"Cyrl", u"Armn", u"Geor", u"Hebr", u"Zyyy", u"Zinh", u"Zzzz",
+                                   u"Hani", u"Hira", u"Kana", u"Bopo"})
+        if (script == QStringView(simple))
+            return true;
+    return false;
+}
+
 } // namespace
 
 struct CCompositor::Glyph
@@ -90,6 +104,12 @@ struct CCompositor::Glyph
     int breakType = -1;
     char32_t ch = 0;
     int hyphenAdvance = 0;
+    // The cluster drawn by glyph id the glyph belongs to, or -1; whether
+    // it is not the cluster's first (no line ends before it).
+    int cluster = -1;
+    bool inCluster = false;
+    // Which character of its cluster the glyph starts; -1 for a mark.
+    int caretStep = 0;
 };
 
 struct CCompositor::Part
@@ -157,23 +177,22 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
     AnalyseParagraph(paragraph);
     QString text;
     std::vector<int> unitState;
-    int runStart = 0;
+    m_clusters.clear();
+    m_shapedGlyphs.clear();
     const CGlyphAtts* runAtts = nullptr;
     int runLevel = 0;
-    auto flush = [&](int runEnd) {
+    int runScript = 0;
+    auto flush = [&] {
         if (text.isEmpty())
             return;
         ShapeOptions options;
         if (runLevel % 2)
             options.direction = TextDirection::RightToLeft;
         const ShapedRun run = m_fonts.Shape(text, GetFont(runAtts).handle, options);
-        for (const ShapedGlyph& g : run.glyphs)
-            if (g.cluster >= 0 && size_t(g.cluster) < unitState.size())
-                glyphs[size_t(unitState[size_t(g.cluster)])].advance += g.advance;
+        const bool complex = !m_complexScript.empty() && m_complexScript[size_t(runScript)];
+        AddShapedRun(run, text, unitState, complex, runLevel % 2, glyphs);
         text.clear();
         unitState.clear();
-        (void)runStart;
-        (void)runEnd;
     };
     for (int i = 0; i < n; ++i) {
         const CLogGlyphState& state = paragraph[i];
@@ -189,14 +208,15 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
         // Runs are shaped in pieces, ended after a space where one comes, so
         // that a run's advance stays far inside the int range.
         const bool longRun = text.size() >= kMaxShapedRun && i > 0 && paragraph[i - 1].GetGlyph()->IsWhiteSpace();
-        // A run is shaped in one direction.
+        // A run is shaped in one direction and one script.
         const int level = m_levels.empty() ? 0 : m_levels[size_t(i)];
-        if (!shaped || state.GetAtts() != runAtts || level != runLevel || longRun ||
+        const int script = m_scriptRuns.empty() ? 0 : m_scriptRuns[size_t(i)];
+        if (!shaped || state.GetAtts() != runAtts || level != runLevel || script != runScript || longRun ||
             text.size() >= 4 * kMaxShapedRun) {
-            flush(i);
-            runStart = i;
+            flush();
             runAtts = state.GetAtts();
             runLevel = level;
+            runScript = script;
         }
         if (glyph->IsEop()) {
             out.kind = Glyph::Eop;
@@ -232,7 +252,116 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
                 ExpandField(paragraph, i, out);
         }
     }
-    flush(n);
+    flush();
+    // A line never ends inside a cluster.
+    for (int i = 0; i < n; ++i)
+        if (glyphs[size_t(i)].inCluster)
+            m_breakBefore[size_t(i)] = 0;
+}
+
+void CCompositor::AddShapedRun(const ShapedRun& run, QStringView text, const std::vector<int>& unitGlyph, bool byId,
+                               bool rightToLeft, std::vector<Glyph>& glyphs)
+{
+    const int size = int(std::min(unitGlyph.size(), size_t(text.size())));
+    // A cluster's text runs from its own value up to the next larger one.
+    std::vector<int> starts;
+    starts.reserve(run.glyphs.size());
+    for (const ShapedGlyph& g : run.glyphs)
+        if (g.cluster >= 0 && g.cluster < size)
+            starts.push_back(g.cluster);
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    std::vector<int> graphemes; // boundaries, asked for once when a cluster holds several characters
+    size_t j = 0;
+    while (j < run.glyphs.size()) {
+        const int c = run.glyphs[j].cluster;
+        size_t k = j;
+        long long width = 0;
+        while (k < run.glyphs.size() && run.glyphs[k].cluster == c)
+            width += run.glyphs[k++].advance;
+        if (c < 0 || c >= size) {
+            j = k;
+            continue;
+        }
+        const auto after = std::upper_bound(starts.begin(), starts.end(), c);
+        const int cEnd = after == starts.end() ? size : *after;
+        const int first = unitGlyph[size_t(c)];
+        const int last = unitGlyph[size_t(cEnd - 1)];
+        // The cluster's room is its first character's.
+        glyphs[size_t(first)].advance += int(std::clamp<long long>(width, INT_MIN / 4, INT_MAX / 4));
+        const ShapedGlyph& lone = run.glyphs[j];
+        // A character shown by its own glyph alone is drawn by its code.
+        // Ids of no drawing face are no use to drawing: such a run keeps
+        // only the clusters that hold several characters.
+        if (first == last && (run.face == 0 || (!byId && k - j == 1 && lone.xOffset == 0 && lone.yOffset == 0 &&
+                                                 lone.nominal))) {
+            j = k;
+            continue;
+        }
+        bool offset = false;
+        for (size_t g = j; g < k; ++g)
+            offset = offset || run.glyphs[g].xOffset != 0 || run.glyphs[g].yOffset != 0;
+        CLinePart::Cluster cluster;
+        cluster.first = first;
+        cluster.end = last + 1;
+        cluster.face = byId || rightToLeft || offset || first == last ? run.face : 0;
+        // The characters a user sees in it (a letter with its marks is
+        // one), so that a caret can stand inside a ligature.
+        cluster.graphemes = 1;
+        for (int u = c + 1; u < cEnd; ++u) {
+            if (unitGlyph[size_t(u)] == unitGlyph[size_t(u - 1)])
+                continue;
+            if (graphemes.empty()) {
+                thread_local const GraphemeBoundaryFinder finder;
+                graphemes = finder.Boundaries(text.first(size));
+            }
+            glyphs[size_t(unitGlyph[size_t(u)])].caretStep =
+                std::binary_search(graphemes.begin(), graphemes.end(), u) ? cluster.graphemes++ : -1;
+        }
+        cluster.glyphBegin = int(m_shapedGlyphs.size());
+        long long pen = 0;
+        for (size_t g = j; g < k; ++g) {
+            const ShapedGlyph& shaped = run.glyphs[g];
+            m_shapedGlyphs.push_back({shaped.glyphId, int(std::clamp<long long>(pen + shaped.xOffset, INT_MIN, INT_MAX)),
+                                      shaped.yOffset});
+            pen += shaped.advance;
+        }
+        cluster.glyphEnd = int(m_shapedGlyphs.size());
+        for (int m = first; m <= last; ++m) {
+            glyphs[size_t(m)].cluster = int(m_clusters.size());
+            glyphs[size_t(m)].inCluster = m > first;
+        }
+        m_clusters.push_back(cluster);
+        m_nSteps += (long long)(k - j);
+        j = k;
+    }
+}
+
+void CCompositor::AttachClusters(CLinePart& line, const std::vector<Glyph>& glyphs) const
+{
+    for (int k = line.m_nFirst; k < line.m_nEnd; ++k) {
+        const Glyph& glyph = glyphs[size_t(k)];
+        if (glyph.cluster < 0 || glyph.inCluster)
+            continue;
+        const CLinePart::Cluster& cluster = m_clusters[size_t(glyph.cluster)];
+        // Cut by the part's end (never by a line's): drawn by character.
+        if (cluster.end > line.m_nEnd)
+            continue;
+        if (line.m_clusterOf.empty())
+            line.m_clusterOf.assign(size_t(line.m_nEnd - line.m_nFirst), -1);
+        CLinePart::Cluster own = cluster;
+        own.glyphBegin = int(line.m_shaped.size());
+        line.m_shaped.insert(line.m_shaped.end(), m_shapedGlyphs.begin() + cluster.glyphBegin,
+                             m_shapedGlyphs.begin() + cluster.glyphEnd);
+        own.glyphEnd = int(line.m_shaped.size());
+        if (line.m_caretSteps.empty())
+            line.m_caretSteps.assign(size_t(line.m_nEnd - line.m_nFirst), 0);
+        for (int m = cluster.first; m < cluster.end; ++m) {
+            line.m_clusterOf[size_t(m - line.m_nFirst)] = int(line.m_clusters.size());
+            line.m_caretSteps[size_t(m - line.m_nFirst)] = glyphs[size_t(m)].caretStep;
+        }
+        line.m_clusters.push_back(own);
+    }
 }
 
 void CCompositor::PlaceVisually(CLinePart& line, const Part& part, const std::vector<Glyph>& glyphs) const
@@ -242,13 +371,18 @@ void CCompositor::PlaceVisually(CLinePart& line, const Part& part, const std::ve
     if (std::all_of(levels.begin(), levels.end(), [](std::uint8_t l) { return l == 0; }))
         return;
     // Spaces and ends at the line's end take the paragraph's level.
+    long long trailing = 0;
     for (int k = count; k-- > 0;) {
         const Glyph::Kind kind = glyphs[size_t(part.first + k)].kind;
         if (kind != Glyph::Space && kind != Glyph::Tab && kind != Glyph::Eop && kind != Glyph::HardEnd)
             break;
-        levels[size_t(k)] = 0;
+        levels[size_t(k)] = std::uint8_t(m_nBaseLevel);
+        // Set right to left, they stand left of the text and hang out of
+        // the stretch there, as they hang past its right end otherwise.
+        if (m_nBaseLevel % 2)
+            trailing += line.m_advances[size_t(k)];
     }
-    long long x = line.m_nX;
+    long long x = (long long)line.m_nX - trailing;
     for (int logical : BidiParagraph::VisualOrder(levels)) {
         line.m_glyphX[size_t(logical)] = Snap(int(std::clamp<long long>(x, INT_MIN, INT_MAX)));
         x += line.m_advances[size_t(logical)];
@@ -280,11 +414,32 @@ void CCompositor::AnalyseParagraph(const CParagraph& paragraph)
     for (const LineBreakOpportunity& b : finder.Find(text))
         m_breakBefore[size_t(unitGlyph[size_t(b.position)])] = 1;
     m_nSteps += n;
-    // Levels only where some text runs right to left.
+    // Script runs only where a script beyond Latin may stand.
+    m_scriptRuns.clear();
+    m_complexScript.clear();
+    const auto beyondLatin = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= 0x0370 && u != 0x2029 && u != 0x2060 && u != 0xFFFC;
+    };
+    if (std::any_of(text.begin(), text.end(), beyondLatin)) {
+        const std::vector<ScriptRun> runs = ScriptRunFinder::Find(text);
+        if (runs.size() > 1 || (runs.size() == 1 && !IsSimpleScript(runs.front().script))) {
+            m_scriptRuns.assign(size_t(n), 0);
+            for (size_t r = 0; r < runs.size(); ++r) {
+                m_complexScript.push_back(!IsSimpleScript(runs[r].script));
+                for (int u = runs[r].start; u < runs[r].end && size_t(u) < unitGlyph.size(); ++u)
+                    m_scriptRuns[size_t(unitGlyph[size_t(u)])] = int(r);
+            }
+        }
+    }
+    // Levels only where some text runs right to left. The paragraph's
+    // direction is that of its first strong character.
     m_levels.clear();
+    m_nBaseLevel = 0;
     if (!BidiParagraph::MayHaveRightToLeft(text))
         return;
-    const BidiParagraph bidi(text, BidiParagraph::Base::LeftToRight);
+    const BidiParagraph bidi(text, BidiParagraph::Base::Auto);
+    m_nBaseLevel = bidi.GetBaseLevel() % 2;
     if (bidi.IsPlainLeftToRight())
         return;
     m_levels.assign(size_t(n), 0);
@@ -467,7 +622,7 @@ int CCompositor::FillPart(const std::vector<Glyph>& glyphs, int g, int left, int
                 if (word.size() == we - ws) {
                     for (int p : m_pHyphenator->GetHyphenPoints(word, atts.Get(ParaInt::Hyphenation8))) {
                         const int at = ws + p;
-                        if (p <= 0 || at > i || at <= best || at <= g)
+                        if (p <= 0 || at > i || at <= best || at <= g || glyphs[size_t(at)].inCluster)
                             continue;
                         if (xs[size_t(at - g)] + G.hyphenAdvance <= right) {
                             best = at;
@@ -483,6 +638,9 @@ int CCompositor::FillPart(const std::vector<Glyph>& glyphs, int g, int left, int
                     part.advances.push_back(adv);
                     ++i;
                 }
+                // A cluster stays whole.
+                while (i < n && glyphs[size_t(i)].inCluster)
+                    part.advances.push_back(glyphs[size_t(i++)].advance);
                 return cut(i, false);
             }
             part.end = g;
@@ -635,6 +793,8 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         dropEnd = std::clamp(atts.Get(ParaInt::DropCapMode), 1, 16);
         while (dropEnd > 1 && glyphs[size_t(dropEnd - 1)].kind != Glyph::Char)
             --dropEnd;
+        while (dropEnd < n && glyphs[size_t(dropEnd)].inCluster)
+            ++dropEnd;
         if (glyphs[0].kind != Glyph::Char || dropEnd >= n) {
             dropLines = 0;
         } else {
@@ -895,6 +1055,8 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
             }
             if (!m_levels.empty())
                 PlaceVisually(line, p, glyphs);
+            if (!m_clusters.empty())
+                AttachClusters(line, glyphs);
             line.m_justify = std::move(justify);
             line.m_nUsedWidth = int(std::clamp<long long>(width, 0, INT_MAX));
             lineEndX = x;

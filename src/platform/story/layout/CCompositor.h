@@ -8,6 +8,7 @@
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CRect.h"
 #include "platform/story/layout/CCompositionRecord.h"
+#include "platform/story/layout/CLinePart.h"
 #include "platform/story/layout/CSpan.h"
 #include "platform/story/layout/FontTypes.h"
 
@@ -82,6 +83,17 @@ private:
     void AnalyseParagraph(const CParagraph& paragraph);
     // Sets the part's glyphs left to right in their visual order.
     void PlaceVisually(CLinePart& line, const Part& part, const std::vector<Glyph>& glyphs) const;
+    // Takes the advances of one shaped run onto its glyphs (`unitGlyph`:
+    // the glyph of each code unit of `text`), a cluster's onto its first.
+    // Clusters that are not one character in its own glyph are kept for the
+    // lines; they are drawn by glyph id in a run whose script joins or
+    // reorders its letters (`byId`), set right to left, or with marks
+    // placed off their letter. A ligature of a simple script left to right
+    // is drawn by its characters: the drawing's shaping gives it again.
+    void AddShapedRun(const ShapedRun& run, QStringView text, const std::vector<int>& unitGlyph, bool byId,
+                      bool rightToLeft, std::vector<Glyph>& glyphs);
+    // Gives the line the clusters that lie whole in it.
+    void AttachClusters(CLinePart& line, const std::vector<Glyph>& glyphs) const;
     bool BreaksBefore(int glyph) const
     {
         return glyph >= 0 && size_t(glyph) < m_breakBefore.size() && m_breakBefore[size_t(glyph)];
@@ -121,6 +133,14 @@ private:
     // glyph, and each glyph's bidi level (empty when all runs left to right).
     std::vector<char> m_breakBefore;
     std::vector<std::uint8_t> m_levels;
+    int m_nBaseLevel = 0;
+    // Of the paragraph: each glyph's script run (empty when it has one
+    // run), and whether a run's script joins or reorders its letters.
+    std::vector<int> m_scriptRuns;
+    std::vector<char> m_complexScript;
+    // The paragraph's clusters drawn by glyph id, and their glyphs.
+    std::vector<CLinePart::Cluster> m_clusters;
+    std::vector<CLinePart::ShapedGlyph> m_shapedGlyphs;
     double m_dScale;
     int m_nPrecision;
     std::unordered_map<const CGlyphAtts*, FontInfo> m_fontCache;

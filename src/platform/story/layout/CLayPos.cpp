@@ -61,9 +61,7 @@ CPoint CLayPos::GetPos() const
     // trailing edge of the last glyph.
     int x = line->GetX();
     if (m_nGlyph < line->GetEnd()) {
-        x = line->GetGlyphX(m_nGlyph);
-        if (line->IsRightToLeft(m_nGlyph))
-            x += line->GetGlyphAdvance(m_nGlyph);
+        x = line->GetCaretX(m_nGlyph);
     } else if (line->GetEnd() > line->GetFirst()) {
         const int last = line->GetEnd() - 1;
         x = line->GetGlyphX(last);

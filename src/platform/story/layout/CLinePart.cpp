@@ -1,6 +1,7 @@
 #include "platform/story/layout/CLinePart.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/story/text/CParagraph.h"
 
@@ -25,6 +26,62 @@ CRect CLinePart::GetBBox(int first, int end) const
     return CRect(left, m_nBaseline - m_nAscent, right, m_nBaseline + m_nDescent);
 }
 
+int CLinePart::GetClusterLeft(const Cluster& cluster) const
+{
+    int left = GetGlyphX(cluster.first);
+    for (int k = cluster.first + 1; k < cluster.end; ++k)
+        left = std::min(left, GetGlyphX(k));
+    return left;
+}
+
+int CLinePart::GetClusterWidth(const Cluster& cluster) const
+{
+    long long width = 0;
+    for (int k = cluster.first; k < cluster.end; ++k)
+        width += GetGlyphAdvance(k);
+    return int(std::clamp<long long>(width, INT_MIN, INT_MAX));
+}
+
+int CLinePart::GetCaretX(int glyph) const
+{
+    const Cluster* cluster = GetCluster(glyph);
+    if (cluster && glyph > cluster->first && cluster->graphemes > 0) {
+        int at = glyph;
+        while (at > cluster->first && m_caretSteps[size_t(at - m_nFirst)] < 0)
+            --at;
+        const long long step = at > cluster->first ? m_caretSteps[size_t(at - m_nFirst)] : 0;
+        const long long left = GetClusterLeft(*cluster), width = GetClusterWidth(*cluster);
+        const long long offset = width * step / cluster->graphemes;
+        return int(std::clamp<long long>(IsRightToLeft(glyph) ? left + width - offset : left + offset, INT_MIN,
+                                         INT_MAX));
+    }
+    const int x = GetGlyphX(glyph);
+    return IsRightToLeft(glyph) ? int(std::clamp<long long>((long long)x + GetGlyphAdvance(glyph), INT_MIN, INT_MAX))
+                                : x;
+}
+
+int CLinePart::GetClusterPosition(int x) const
+{
+    for (const Cluster& cluster : m_clusters) {
+        const long long left = GetClusterLeft(cluster), width = GetClusterWidth(cluster);
+        if (width <= 0 || x < left || x >= left + width || cluster.graphemes <= 0)
+            continue;
+        // From the cluster's leading edge, in halves of a character.
+        const long long from = IsRightToLeft(cluster.first) ? left + width - 1 - x : x - left;
+        const long long halves = from * 2 * cluster.graphemes / width;
+        const int step = int((halves + 1) / 2);
+        if (step == 0)
+            return cluster.first;
+        if (step >= cluster.graphemes)
+            return cluster.end;
+        for (int k = cluster.first + 1; k < cluster.end; ++k)
+            if (m_caretSteps[size_t(k - m_nFirst)] == step)
+                return k;
+        return cluster.end;
+    }
+    return -1;
+}
+
 bool CLinePart::operator==(const CLinePart& o) const
 {
     if (m_generated.size() != o.m_generated.size())
@@ -40,7 +97,8 @@ bool CLinePart::operator==(const CLinePart& o) const
            m_bLastInWholeLine == o.m_bLastInWholeLine && m_bStartsPara == o.m_bStartsPara &&
            m_bEndsPara == o.m_bEndsPara && m_bHyphenated == o.m_bHyphenated && m_glyphX == o.m_glyphX &&
            m_advances == o.m_advances && m_justify == o.m_justify && m_generatedX == o.m_generatedX &&
-           m_leaders == o.m_leaders && m_levels == o.m_levels;
+           m_leaders == o.m_leaders && m_levels == o.m_levels && m_clusterOf == o.m_clusterOf && m_caretSteps == o.m_caretSteps &&
+           m_clusters == o.m_clusters && m_shaped == o.m_shaped;
 }
 
 } // namespace Story

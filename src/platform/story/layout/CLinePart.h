@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/mfc/CRect.h"
@@ -58,6 +59,54 @@ public:
         const size_t k = size_t(glyph - m_nFirst);
         return k < m_levels.size() && m_levels[k] % 2;
     }
+    // Clusters: glyphs [first, end) of the paragraph shown together by the
+    // glyphs shaping gave them (a ligature, a letter with its marks, a
+    // joined or reordered form); a line never ends inside one. Those with a
+    // face are drawn by those glyph ids rather than by their characters.
+    struct ShapedGlyph
+    {
+        std::uint32_t id = 0;
+        int x = 0;    // from the cluster's left edge
+        int rise = 0; // above the baseline
+
+        bool operator==(const ShapedGlyph& other) const = default;
+    };
+    struct Cluster
+    {
+        int first = 0;
+        int end = 0;
+        int glyphBegin = 0; // into the part's shaped glyphs
+        int glyphEnd = 0;
+        // Whose ids they are (ShapedRun::face); 0: drawn by the characters.
+        std::uint64_t face = 0;
+        int graphemes = 1;      // characters as a user sees them
+
+        bool operator==(const Cluster& other) const = default;
+    };
+    // The cluster glyph i belongs to; null for a glyph drawn by its
+    // character.
+    const Cluster* GetCluster(int glyph) const
+    {
+        const size_t k = size_t(glyph - m_nFirst);
+        return k < m_clusterOf.size() && m_clusterOf[k] >= 0 ? &m_clusters[size_t(m_clusterOf[k])] : nullptr;
+    }
+    std::span<const ShapedGlyph> GetClusterGlyphs(const Cluster& cluster) const
+    {
+        return std::span<const ShapedGlyph>(m_shaped).subspan(size_t(cluster.glyphBegin),
+                                                              size_t(cluster.glyphEnd - cluster.glyphBegin));
+    }
+    // The cluster's box across: from its leftmost glyph, as wide as the
+    // room of its glyphs.
+    int GetClusterLeft(const Cluster& cluster) const;
+    int GetClusterWidth(const Cluster& cluster) const;
+    // Where the caret before the glyph stands: its leading edge (the right
+    // one when set right to left); inside a cluster, the cluster's room is
+    // shared evenly among the characters a user sees in it.
+    int GetCaretX(int glyph) const;
+    // The caret position nearest x inside a cluster's box: its first glyph,
+    // a glyph inside that starts a character, or its end; -1 when x lies in
+    // no cluster.
+    int GetClusterPosition(int x) const;
     // Tabs with a leader: the tab's glyph index and the leader character.
     const std::vector<std::pair<int, WORD>>& GetLeaders() const { return m_leaders; }
 
@@ -92,6 +141,13 @@ private:
     std::vector<std::pair<int, WORD>> m_leaders;
     // Bidi levels of the glyphs; empty when all run left to right.
     std::vector<std::uint8_t> m_levels;
+    // Empty when every glyph is drawn by its character.
+    std::vector<int> m_clusterOf;
+    // Of each glyph in a cluster: which of its characters it starts (0 for
+    // the first), -1 for a mark inside one.
+    std::vector<int> m_caretSteps;
+    std::vector<Cluster> m_clusters;
+    std::vector<ShapedGlyph> m_shaped;
 };
 
 } // namespace Story

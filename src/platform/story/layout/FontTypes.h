@@ -91,6 +91,9 @@ struct ShapedGlyph
     int advance = 0;
     int xOffset = 0;
     int yOffset = 0;
+    // Whether the glyph is the font's own for the character at the
+    // cluster (not a mirrored, joined or substituted form).
+    bool nominal = true;
 
     bool operator==(const ShapedGlyph& other) const = default;
 };
@@ -102,6 +105,9 @@ struct ShapedRun
 {
     std::vector<ShapedGlyph> glyphs;
     int advance = 0;
+    // The drawing face the glyph ids belong to (its serial); 0 when they
+    // are ids of no face drawing knows.
+    std::uint64_t face = 0;
 };
 
 } // namespace Story

@@ -109,10 +109,18 @@ ShapedRun QtHarfBuzzFontProvider::Shape(QStringView text, FontHandle font, const
         designPen += g.advance;
         const int next = static_cast<int>(std::clamp(std::llround(designPen * scale.factor), (long long)INT_MIN,
                                                       (long long)INT_MAX));
-        run.glyphs.push_back({g.glyph, g.cluster, next - pen, scale(g.xOffset), scale(g.yOffset)});
+        char32_t code = 0;
+        if (g.cluster >= 0 && g.cluster < text.size()) {
+            code = text[g.cluster].unicode();
+            if (QChar::isHighSurrogate(code) && g.cluster + 1 < text.size() && text[g.cluster + 1].isLowSurrogate())
+                code = QChar::surrogateToUcs4(text[g.cluster], text[g.cluster + 1]);
+        }
+        run.glyphs.push_back({g.glyph, g.cluster, next - pen, scale(g.xOffset), scale(g.yOffset),
+                              found->face->GetGlyphIndex(code) == g.glyph});
         pen = next;
     }
     run.advance = pen;
+    run.face = found->face->GetSerial();
     return run;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/story/visitors/CVHitTest.h"
 
+#include <climits>
+
 #include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayout.h"
@@ -9,6 +11,9 @@ namespace Story {
 
 int CVHitTest::GlyphAt(const CLinePart& line, int x)
 {
+    // Inside a cluster the caret stands between the characters it shows.
+    if (const int inCluster = line.GetClusterPosition(x); inCluster >= 0)
+        return inCluster;
     // Right-to-left glyphs: the glyph under the point, its right half
     // before it.
     for (int g = line.GetFirst(); g < line.GetEnd(); ++g)
@@ -18,6 +23,17 @@ int CVHitTest::GlyphAt(const CLinePart& line, int x)
     for (int g = line.GetFirst(); g < line.GetEnd(); ++g)
         if (!line.IsRightToLeft(g) && (long long)x < (long long)line.GetGlyphX(g) + line.GetGlyphAdvance(g) / 2)
             return g;
+    // Right of a line that ends right to left (a right-to-left paragraph):
+    // before the glyph at its right end.
+    int rightmost = -1;
+    long long right = LLONG_MIN;
+    for (int g = line.GetFirst(); g < line.GetEnd(); ++g)
+        if (line.GetGlyphAdvance(g) > 0 && (long long)line.GetGlyphX(g) + line.GetGlyphAdvance(g) > right) {
+            right = (long long)line.GetGlyphX(g) + line.GetGlyphAdvance(g);
+            rightmost = g;
+        }
+    if (rightmost >= 0 && line.IsRightToLeft(rightmost) && x >= right)
+        return rightmost;
     int end = line.GetEnd();
     if (end > line.GetFirst() && (*line.GetParagraph())[end - 1].GetGlyph()->IsHardLineEnd())
         --end;
