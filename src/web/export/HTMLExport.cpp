@@ -208,9 +208,6 @@ void HTMLExport::DeletePageTargets()
     if (m_bOwnsTargets) {
         delete m_pPageTarget;
         delete m_pBodyTarget;
-        if (!m_strBodyFilePath.IsEmpty())
-            QFile::remove(m_strBodyFilePath.ToQString());
-        m_strBodyFilePath.Empty();
     }
     m_pPageTarget = nullptr;
     m_pBodyTarget = nullptr;
@@ -323,6 +320,8 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
     if (autoSave)
         m_pDocument->GetAutoSave().OnTick();
     m_pDocument->SuspendBackgroundWork(true, true, false);
+    // Files the export makes are synced together at its end (see below).
+    const DeferredFileSync::Scope syncLater(GetSharedFiles().GetDeferredSync());
     SetOutputFolder(request.OutputFolder);
     m_PageFiles.clear();
 
@@ -377,6 +376,9 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
         if (request.IncludeDocument && !request.IncludeDocument->GetPathName().IsEmpty())
             CopyIncludedDocument(request.IncludeDocument);
     }
+    // The export is only done once its new files are on disk.
+    if (!GetSharedFiles().GetDeferredSync().SyncAll(GetThreadCount()))
+        allWritten = false;
     m_Progress.Finish();
     RefreshActiveView();
     m_pDocument->ResumeBackgroundWork();
@@ -403,6 +405,7 @@ bool HTMLExport::ExportChosenPages(HTMLExportVisitor* visitor)
         results[i].writer.reset(new HTMLExport(*this, m_Pages[i]));
     std::atomic<size_t> next{0};
     auto work = [&] {
+        const DeferredFileSync::Scope syncLater(GetSharedFiles().GetDeferredSync());
         for (size_t i = next++; i < results.size(); i = next++) {
             HTMLExport& writer = *results[i].writer;
             results[i].written = writer.ExportPage(visitor, writer.m_pCurrentPage, writer.m_pCurrentNode,
@@ -455,6 +458,11 @@ void HTMLExport::AddPageFile(const CString& path)
 {
     if (std::find(m_PageFiles.begin(), m_PageFiles.end(), path) == m_PageFiles.end())
         m_PageFiles.push_back(path);
+}
+
+std::unique_lock<std::recursive_mutex> HTMLExport::LockOutputNames() const
+{
+    return GetSharedFiles().LockNames();
 }
 
 void HTMLExport::BeginFileWrite(const CString& path)

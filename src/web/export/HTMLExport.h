@@ -172,6 +172,9 @@ public:
     // The lower-cased path once, with its size; a file whose status cannot
     // be read is not recorded.
     void AddWrittenFile(const CString& path);
+    // Held while an output name is chosen and, when its file is to be
+    // written, until BeginFileWrite, so no page sees the name before that.
+    std::unique_lock<std::recursive_mutex> LockOutputNames() const;
     // A file written outside the drawing lock (see HTMLExportSharedFiles).
     void BeginFileWrite(const CString& path);
     void EndFileWrite(const CString& path);
@@ -427,7 +430,6 @@ private:
     HTMLExportTarget* m_pPageTarget = nullptr;
     HTMLExportTarget* m_pBodyTarget = nullptr;
     bool m_bOwnsTargets = false;
-    CString m_strBodyFilePath;
     Kernel::CPtr<ColourScheme> m_pColourScheme;
     Spread* m_pSchemeSpread = nullptr;
     DrawObject* m_pCurrentObject = nullptr;
