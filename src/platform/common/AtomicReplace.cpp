@@ -152,6 +152,10 @@ bool AtomicReplace::Write(const QString& requestedPath, const QByteArray& bytes,
     const bool deferred = batch && absent && !options.verify && options.backupPath.isEmpty();
     if (!deferred && !Run(Step::Sync, s_failing, [&] { return ::fsync(fd) == 0; }))
         return fail("cannot sync the new contents of");
+    // The bytes start on their way to the disk now, so the batch's sync
+    // finds them written.
+    if (deferred)
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(fd) != 0) {
         fd = -1;
         return fail("cannot close the new contents of");

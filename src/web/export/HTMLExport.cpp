@@ -531,7 +531,14 @@ CString MakePageFileName(DornelDoc* document, int pageIndex)
 
 CString HTMLExport::GetPageFileName(int pageIndex) const
 {
-    return MakePageFileName(m_pDocument, pageIndex);
+    // Page writers live only while the document stands still for the export.
+    if (!m_pParent)
+        return MakePageFileName(m_pDocument, pageIndex);
+    if (pageIndex != m_nKnownPageIndex || pageIndex < 0) {
+        m_strKnownPageFileName = MakePageFileName(m_pDocument, pageIndex);
+        m_nKnownPageIndex = pageIndex;
+    }
+    return m_strKnownPageFileName;
 }
 
 CString HTMLExport::GetCurrentPageFileName() const

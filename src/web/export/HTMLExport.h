@@ -452,6 +452,10 @@ private:
     int m_nThreadCount = 0;
     // The export a page writer serves; null for the export itself.
     const HTMLExport* m_pParent = nullptr;
+    // A page writer's own page file name: the document's answer takes a walk
+    // over every page, and the page asks for it several times.
+    mutable int m_nKnownPageIndex = -1;
+    mutable CString m_strKnownPageFileName;
     HTMLExportPageScripts m_PageScripts;
     // The page's text styles, in the order they were first met.
     std::vector<std::unique_ptr<HTMLExportParaStyle>> m_ParaStyles;

@@ -240,7 +240,8 @@ void HTMLExport::WriteHead()
         file->WriteByteOrderMark();
     head.Write(CString(u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"));
     const CString languages = GetLanguageList();
-    QString first = languages.ToQString().split(QRegularExpression(u"[, ]"_qs), Qt::SkipEmptyParts).value(0);
+    static const QRegularExpression separators(u"[, ]"_qs);
+    QString first = languages.ToQString().split(separators, Qt::SkipEmptyParts).value(0);
     // The lang attribute takes a language code only; anything else would
     // make the page invalid.
     static const QRegularExpression languageCode(u"^[A-Za-z]{1,8}(-[A-Za-z0-9]{1,8})*$"_qs);
