@@ -324,6 +324,7 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
     const DeferredFileSync::Scope syncLater(GetSharedFiles().GetDeferredSync());
     SetOutputFolder(request.OutputFolder);
     m_PageFiles.clear();
+    m_PageFileSet.clear();
 
     if (request.PlaceholderPages)
         WritePlaceholderPages();
@@ -456,7 +457,7 @@ void HTMLExport::MergePage(HTMLExport& page)
 
 void HTMLExport::AddPageFile(const CString& path)
 {
-    if (std::find(m_PageFiles.begin(), m_PageFiles.end(), path) == m_PageFiles.end())
+    if (m_PageFileSet.insert(path).second)
         m_PageFiles.push_back(path);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/kernel/CPtr.h"
@@ -417,6 +418,8 @@ private:
     CString m_strSiteUrl;
     std::unique_ptr<WebExportWarningList> m_pWarnings;
     std::vector<CString> m_PageFiles;
+    // The same paths, to look them up: a site has thousands.
+    std::set<CString> m_PageFileSet;
     std::vector<CString> m_WrittenFiles;
     std::vector<std::int64_t> m_WrittenFileSizes;
     QSet<QString> m_WrittenFileSet;

@@ -185,6 +185,12 @@ std::unique_ptr<DornelDoc> TextAndCopiedPicturesSite(Kernel::CPtr<LayerInfo>& in
     return document;
 }
 
+int CountPictures(const Written& written)
+{
+    return int(std::count_if(written.bytes.begin(), written.bytes.end(),
+                             [](const auto& entry) { return entry.first.endsWith(u".png"_qs); }));
+}
+
 void ExpectSameAsOnOneThread(DornelDoc& document, const Written& one)
 {
     for (int run = 0; run < 3; ++run) {
@@ -210,10 +216,7 @@ TEST(ParallelPicturesTest, TextAndCopiedPicturesComeOutAsOnOneThread)
     TempDir single;
     const Written one = ExportWith(*document, 1, single);
     // The pictures are copied, one file for the shared one.
-    int pictures = 0;
-    for (const auto& [name, bytes] : one.bytes)
-        pictures += name.endsWith(u".png"_qs) ? 1 : 0;
-    EXPECT_EQ(pictures, 1 + kPages);
+    EXPECT_EQ(CountPictures(one), 1 + kPages);
     // Every frame is HTML text: the page's own words, the master's, and the
     // second page shows where the first page's story went on.
     for (int page = 0; page < kPages; ++page) {
@@ -235,10 +238,7 @@ TEST(ParallelPicturesTest, SharedPicturesComeOutAsOnOneThreadWhileOthersAreEncod
     TempDir single;
     const Written one = ExportWith(*document, 1, single);
     // One shared picture and one of each colour, besides the pages.
-    int pictures = 0;
-    for (const auto& [name, bytes] : one.bytes)
-        pictures += name.endsWith(u".png"_qs) ? 1 : 0;
-    EXPECT_EQ(pictures, 1 + 15);
+    EXPECT_EQ(CountPictures(one), 1 + 15);
     ExpectSameAsOnOneThread(*document, one);
 }
 
