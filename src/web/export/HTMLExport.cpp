@@ -70,12 +70,20 @@ CString EncodeUrlPath(const CString& path)
     return CString(QString::fromLatin1(QUrl::toPercentEncoding(path.ToQString(), "/")));
 }
 
-// The first page index the spread holds; -1 for none.
+// The first page index the spread holds; -1 for none. Page indexes run
+// through the spreads in order, as GetSpreadOfPage counts them: one walk
+// over the spreads rather than a lookup of every page.
 int FirstPageIndexOf(DornelDoc* document, const Spread* spread)
 {
-    for (int index = 0; index < document->GetNumPages(); ++index)
-        if (document->GetSpreadOfPage(index) == spread)
-            return index;
+    int first = 0;
+    for (int i = 0; i < document->GetSpreadCount(); ++i) {
+        const Spread* each = document->GetSpread(i);
+        if (!each)
+            continue;
+        if (each == spread && each->GetPageCount() > 0)
+            return document->GetSpreadOfPage(first) == spread ? first : -1;
+        first += each->GetPageCount();
+    }
     return -1;
 }
 } // namespace
