@@ -31,7 +31,7 @@ bool IsUsableStoredFileName(const CString& name)
     return IsPageFileNameComponent(name) && IsWebNameComponent(name) && !name.ToQString().contains(u"..");
 }
 
-CString StoredFileName(Spread* spread)
+CString StoredFileName(const Spread* spread)
 {
     const WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr;
     return properties ? properties->GetFileName() : CString();
@@ -199,7 +199,9 @@ CString DornelDoc::GetDefaultPageFileName(int number)
 
 CString DornelDoc::GetPageFileName(int index)
 {
-    const CString stored = StoredFileName(GetSpreadOfPage(index));
+    // Finding a page's spread walks the spreads: once is enough.
+    const Spread* own = GetSpreadOfPage(index);
+    const CString stored = StoredFileName(own);
     if (!stored.IsEmpty() && IsUsableStoredFileName(stored))
         return stored;
     CString name = GetDefaultPageFileName(index);
@@ -214,10 +216,9 @@ CString DornelDoc::GetPageFileName(int index)
 
     // Every page is published into the site root, so any other page's
     // stored name of the same spelling collides.
-    const Spread* own = GetSpreadOfPage(index);
     auto collides = [&](const CString& candidate) {
         for (int i = 0; i < GetSpreadCount(); ++i)
-            if (GetSpread(i) != own && StoredFileName(GetSpread(i)).CompareNoCase(candidate) == 0)
+            if (const Spread* other = GetSpread(i); other != own && StoredFileName(other).CompareNoCase(candidate) == 0)
                 return true;
         return false;
     };

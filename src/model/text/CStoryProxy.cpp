@@ -12,9 +12,17 @@ CString GetStoryDisplayName(Story::CStory* story, int characters)
 {
     if (!story)
         return CString();
-    const CString text = story->GetText();
-    int end = text.Find(u'\n');
+    // The story's text as GetText joins it, only as far as the name needs.
+    QString text;
+    for (int index = 0; index < story->GetParagraphCount(); ++index) {
+        if (index > 0)
+            text += u'\n';
+        text += story->GetParagraph(index)->GetText().ToQString();
+        if (text.contains(u'\n') || text.size() >= characters)
+            break;
+    }
+    qsizetype end = text.indexOf(u'\n');
     if (end < 0)
-        end = text.GetLength();
-    return text.Left(std::min(end, characters));
+        end = text.size();
+    return CString(text.left(std::min<qsizetype>(end, characters)));
 }

@@ -1,4 +1,5 @@
 #include "platform/common/AtomicReplace.h"
+#include "platform/common/DeferredFileSync.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,6 +48,27 @@ bool KeepBackup(const QByteArray& target, const QString& backupPath)
     if (::link(target.constData(), backup.constData()) == 0)
         return true;
     return QFile::copy(QFile::decodeName(target), backupPath);
+}
+
+// The process's file mode mask. Setting and restoring it with umask()
+// would leave it 0 for a moment for every thread, and files other threads
+// create then would be open to all.
+mode_t CurrentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool ok = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok)
+                return mode_t(mask & 0777);
+        }
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
 }
 
 } // namespace
@@ -118,15 +140,22 @@ bool AtomicReplace::Write(const QString& requestedPath, const QByteArray& bytes,
     // mkstemp makes the file private: the new file takes the old one's
     // permissions, or those of a new file.
     struct stat old{};
-    if (::stat(encodedPath.constData(), &old) == 0) {
+    const bool replacing = ::stat(encodedPath.constData(), &old) == 0;
+    const bool absent = !replacing && errno == ENOENT;
+    if (replacing)
         ::fchmod(fd, old.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-    if (!Run(Step::Sync, s_failing, [&] { return ::fsync(fd) == 0; }))
+    else
+        ::fchmod(fd, 0666 & ~CurrentUmask());
+    // A new file replaces nothing: inside a batch its sync waits for the
+    // batch's end. An existing file is only replaced by one that is on disk.
+    DeferredFileSync* batch = DeferredFileSync::Current();
+    const bool deferred = batch && absent && !options.verify && options.backupPath.isEmpty();
+    if (!deferred && !Run(Step::Sync, s_failing, [&] { return ::fsync(fd) == 0; }))
         return fail("cannot sync the new contents of");
+    // The bytes start on their way to the disk now, so the batch's sync
+    // finds them written.
+    if (deferred)
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(fd) != 0) {
         fd = -1;
         return fail("cannot close the new contents of");
@@ -141,6 +170,10 @@ bool AtomicReplace::Write(const QString& requestedPath, const QByteArray& bytes,
     if (!Run(Step::Rename, s_failing, [&] { return ::rename(temp.constData(), encodedPath.constData()) == 0; }))
         return fail("cannot rename the new contents over");
 
+    if (deferred) {
+        batch->Add(path, folder);
+        return true;
+    }
     // The rename itself lasts only once the folder is synced.
     const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {

@@ -77,12 +77,20 @@ CString EncodeUrlPath(const CString& path)
     return CString(QString::fromLatin1(QUrl::toPercentEncoding(path.ToQString(), "/")));
 }
 
-// The first page index the spread holds; -1 for none.
+// The first page index the spread holds; -1 for none. Page indexes run
+// through the spreads in order, as GetSpreadOfPage counts them: one walk
+// over the spreads rather than a lookup of every page.
 int FirstPageIndexOf(DornelDoc* document, const Spread* spread)
 {
-    for (int index = 0; index < document->GetNumPages(); ++index)
-        if (document->GetSpreadOfPage(index) == spread)
-            return index;
+    int first = 0;
+    for (int i = 0; i < document->GetSpreadCount(); ++i) {
+        const Spread* each = document->GetSpread(i);
+        if (!each)
+            continue;
+        if (each == spread && each->GetPageCount() > 0)
+            return document->GetSpreadOfPage(first) == spread ? first : -1;
+        first += each->GetPageCount();
+    }
     return -1;
 }
 } // namespace
@@ -215,9 +223,6 @@ void HTMLExport::DeletePageTargets()
     if (m_bOwnsTargets) {
         delete m_pPageTarget;
         delete m_pBodyTarget;
-        if (!m_strBodyFilePath.IsEmpty())
-            QFile::remove(m_strBodyFilePath.ToQString());
-        m_strBodyFilePath.Empty();
     }
     m_pPageTarget = nullptr;
     m_pBodyTarget = nullptr;
@@ -330,8 +335,11 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
     if (autoSave)
         m_pDocument->GetAutoSave().OnTick();
     m_pDocument->SuspendBackgroundWork(true, true, false);
+    // Files the export makes are synced together at its end (see below).
+    const DeferredFileSync::Scope syncLater(GetSharedFiles().GetDeferredSync());
     SetOutputFolder(request.OutputFolder);
     m_PageFiles.clear();
+    m_PageFileSet.clear();
 
     if (request.PlaceholderPages)
         WritePlaceholderPages();
@@ -384,6 +392,9 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
         if (request.IncludeDocument && !request.IncludeDocument->GetPathName().IsEmpty())
             CopyIncludedDocument(request.IncludeDocument);
     }
+    // The export is only done once its new files are on disk.
+    if (!GetSharedFiles().GetDeferredSync().SyncAll(GetThreadCount()))
+        allWritten = false;
     m_Progress.Finish();
     RefreshActiveView();
     m_pDocument->ResumeBackgroundWork();
@@ -410,6 +421,7 @@ bool HTMLExport::ExportChosenPages(HTMLExportVisitor* visitor)
         results[i].writer.reset(new HTMLExport(*this, m_Pages[i]));
     std::atomic<size_t> next{0};
     auto work = [&] {
+        const DeferredFileSync::Scope syncLater(GetSharedFiles().GetDeferredSync());
         for (size_t i = next++; i < results.size(); i = next++) {
             HTMLExport& writer = *results[i].writer;
             results[i].written = writer.ExportPage(visitor, writer.m_pCurrentPage, writer.m_pCurrentNode,
@@ -462,7 +474,7 @@ void HTMLExport::MergePage(HTMLExport& page)
 
 void HTMLExport::AddPageFile(const CString& path)
 {
-    if (std::find(m_PageFiles.begin(), m_PageFiles.end(), path) == m_PageFiles.end())
+    if (m_PageFileSet.insert(path).second)
         m_PageFiles.push_back(path);
 }
 
@@ -473,6 +485,11 @@ void HTMLExport::AddPublishedFile(const CString& path, bool image)
         m_PublishedFiles.emplace_back(path, image);
     else
         GetTempExportData().AddPublishedFile(path, image);
+}
+
+std::unique_lock<std::recursive_mutex> HTMLExport::LockOutputNames() const
+{
+    return GetSharedFiles().LockNames();
 }
 
 void HTMLExport::BeginFileWrite(const CString& path)
@@ -564,7 +581,14 @@ CString MakePageFileName(DornelDoc* document, int pageIndex)
 
 CString HTMLExport::GetPageFileName(int pageIndex) const
 {
-    return MakePageFileName(m_pDocument, pageIndex);
+    // Page writers live only while the document stands still for the export.
+    if (!m_pParent)
+        return MakePageFileName(m_pDocument, pageIndex);
+    if (pageIndex != m_nKnownPageIndex || pageIndex < 0) {
+        m_strKnownPageFileName = MakePageFileName(m_pDocument, pageIndex);
+        m_nKnownPageIndex = pageIndex;
+    }
+    return m_strKnownPageFileName;
 }
 
 CString HTMLExport::GetCurrentPageFileName() const

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/kernel/CPtr.h"
@@ -176,6 +177,9 @@ public:
     // The lower-cased path once, with its size; a file whose status cannot
     // be read is not recorded.
     void AddWrittenFile(const CString& path);
+    // Held while an output name is chosen and, when its file is to be
+    // written, until BeginFileWrite, so no page sees the name before that.
+    std::unique_lock<std::recursive_mutex> LockOutputNames() const;
     // A file written outside the drawing lock (see HTMLExportSharedFiles).
     void BeginFileWrite(const CString& path);
     void EndFileWrite(const CString& path);
@@ -427,6 +431,8 @@ private:
     CString m_strSiteUrl;
     std::unique_ptr<WebExportWarningList> m_pWarnings;
     std::vector<CString> m_PageFiles;
+    // The same paths, to look them up: a site has thousands.
+    std::set<CString> m_PageFileSet;
     std::vector<CString> m_WrittenFiles;
     std::vector<std::int64_t> m_WrittenFileSizes;
     QSet<QString> m_WrittenFileSet;
@@ -440,7 +446,6 @@ private:
     HTMLExportTarget* m_pPageTarget = nullptr;
     HTMLExportTarget* m_pBodyTarget = nullptr;
     bool m_bOwnsTargets = false;
-    CString m_strBodyFilePath;
     Kernel::CPtr<ColourScheme> m_pColourScheme;
     Spread* m_pSchemeSpread = nullptr;
     DrawObject* m_pCurrentObject = nullptr;
@@ -465,6 +470,10 @@ private:
     const HTMLExport* m_pParent = nullptr;
     // A page writer's published files, with their kinds, until merged.
     std::vector<std::pair<CString, bool>> m_PublishedFiles;
+    // A page writer's own page file name: the document's answer takes a walk
+    // over every page, and the page asks for it several times.
+    mutable int m_nKnownPageIndex = -1;
+    mutable CString m_strKnownPageFileName;
     HTMLExportPageScripts m_PageScripts;
     // The page's text styles, in the order they were first met.
     std::vector<std::unique_ptr<HTMLExportParaStyle>> m_ParaStyles;

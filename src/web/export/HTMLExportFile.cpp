@@ -27,6 +27,13 @@ HTMLExportFile::HTMLExportFile(HTMLExportVisitor* visitor, HTMLExport* exporter,
         error = CFileException::accessDenied;
 }
 
+HTMLExportFile::HTMLExportFile(HTMLExportVisitor* visitor, HTMLExport* exporter, UINT codePage, bool noWrap,
+                               int width)
+    : HTMLExportTarget(noWrap, width), m_pVisitor(visitor), m_pExporter(exporter), m_nCodePage(codePage),
+      m_bInMemory(true), m_encoder(codePage)
+{
+}
+
 HTMLExportFile::~HTMLExportFile()
 {
     Close();
@@ -63,13 +70,18 @@ void HTMLExportFile::WriteByteOrderMark()
 
 void HTMLExportFile::Flush()
 {
-    if (!m_file.isOpen()) {
+    if (!IsOpen()) {
         m_buffer.clear();
         return;
     }
     for (qsizetype start = 0; start < m_buffer.size(); start += kChunk) {
         const qsizetype length = std::min<qsizetype>(kChunk, m_buffer.size() - start);
-        m_file.write(m_encoder.Encode(reinterpret_cast<const char16_t*>(m_buffer.constData()) + start, length));
+        const QByteArray bytes =
+            m_encoder.Encode(reinterpret_cast<const char16_t*>(m_buffer.constData()) + start, length);
+        if (m_bInMemory)
+            m_bytes += bytes;
+        else
+            m_file.write(bytes);
     }
     m_buffer.clear();
 }
@@ -78,8 +90,14 @@ bool HTMLExportFile::AppendFile(HTMLExportFile& other)
 {
     Flush();
     other.Flush();
-    if (!m_file.isOpen() || !other.m_file.isOpen())
+    if (!m_file.isOpen() || !other.IsOpen())
         return false;
+    if (other.m_bInMemory) {
+        other.m_bytes += other.m_encoder.Finish();
+        const bool written = m_file.write(other.m_bytes) == other.m_bytes.size();
+        other.m_bytes.clear();
+        return written;
+    }
     other.m_file.write(other.m_encoder.Finish());
     if (!other.m_file.flush() || !other.m_file.seek(0))
         return false;
@@ -98,4 +116,5 @@ void HTMLExportFile::Close()
         m_file.write(m_encoder.Finish());
         m_file.close();
     }
+    m_bytes.clear();
 }

@@ -21,9 +21,12 @@ public:
     // IsOpen false and the cause in error (non-zero).
     HTMLExportFile(HTMLExportVisitor* visitor, HTMLExport* exporter, const CString& path, UINT codePage,
                    bool noWrap, int width, int& error);
+    // A part of a page that is only ever joined to the page's file: its
+    // bytes are held in memory rather than in a file of their own.
+    HTMLExportFile(HTMLExportVisitor* visitor, HTMLExport* exporter, UINT codePage, bool noWrap, int width);
     ~HTMLExportFile() override;
 
-    bool IsOpen() const { return m_file.isOpen(); }
+    bool IsOpen() const { return m_bInMemory || m_file.isOpen(); }
     const CString& GetPath() const { return m_strPath; }
     UINT GetCodePage() const { return m_nCodePage; }
 
@@ -46,6 +49,9 @@ private:
     CString m_strPath;
     UINT m_nCodePage;
     QFile m_file;
+    bool m_bInMemory = false;
+    // The encoded bytes of a file held in memory.
+    QByteArray m_bytes;
     QString m_buffer;
     VCCodePageEncoder m_encoder;
 };

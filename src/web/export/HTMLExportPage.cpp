@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include "document/DornelDoc.h"
 #include "document/IDocumentHost.h"
@@ -179,21 +178,13 @@ bool HTMLExport::ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* s
             SetCurrentPagePaths(fallback);
         }
         int pageError = 0;
-        int bodyError = 0;
         auto pageFile = std::make_unique<HTMLExportFile>(visitor, this, path, GetCodePage(), false,
                                                          HTMLExportTarget::kDefaultWidth, pageError);
-        QTemporaryFile unique(QDir::tempPath() + QStringLiteral("/tzbody-XXXXXX.tmp"));
-        unique.setAutoRemove(false);
-        const bool made = unique.open();
-        m_strBodyFilePath = made ? CString(unique.fileName()) : CString();
-        unique.close();
-        auto bodyFile = std::make_unique<HTMLExportFile>(visitor, this, m_strBodyFilePath, GetCodePage(), true,
-                                                         HTMLExportTarget::kDefaultWidth, bodyError);
-        if (pageError || bodyError || !made) {
+        // The body is joined to the page's file at the end: it stays in memory.
+        auto bodyFile = std::make_unique<HTMLExportFile>(visitor, this, GetCodePage(), true,
+                                                         HTMLExportTarget::kDefaultWidth);
+        if (pageError) {
             m_pWarnings->Add(WebExportWarningList::kRefused, LoadResString(kPageExportError), MakePageEditCommand());
-            if (made)
-                QFile::remove(m_strBodyFilePath.ToQString());
-            m_strBodyFilePath.Empty();
             path.Empty();
             return false;
         }
@@ -252,7 +243,8 @@ void HTMLExport::WriteHead()
         file->WriteByteOrderMark();
     head.Write(CString(u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"));
     const CString languages = GetLanguageList();
-    QString first = languages.ToQString().split(QRegularExpression(u"[, ]"_qs), Qt::SkipEmptyParts).value(0);
+    static const QRegularExpression separators(u"[, ]"_qs);
+    QString first = languages.ToQString().split(separators, Qt::SkipEmptyParts).value(0);
     // The lang attribute takes a language code only; anything else would
     // make the page invalid.
     static const QRegularExpression languageCode(u"^[A-Za-z]{1,8}(-[A-Za-z0-9]{1,8})*$"_qs);

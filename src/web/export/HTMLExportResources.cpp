@@ -52,10 +52,9 @@ bool HTMLExport::ChooseOutputName(bool image, std::uint32_t checksum, const CStr
         CString path;
         // A file left by an earlier export is used again, except where the
         // folder is the user's own publishing target.
-        const bool exists = GetOutputPath(key, path) && QFileInfo::exists(path.ToQString());
         const bool copyAgain = m_nMode == ModePublishFolder || m_nMode == ModeObjectPreview ||
                                m_nMode == ModeObjectPreview2 || m_nMode == ModeObjectPreview3;
-        inPlace = exists && !copyAgain;
+        inPlace = !copyAgain && GetOutputPath(key, path) && QFileInfo::exists(path.ToQString());
         shared.AddName(key, checksum, fileName);
         break;
     }

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include "platform/common/DeferredFileSync.h"
 #include "platform/mfc/CString.h"
 
 // The files one export shares between the writers of its pages, which may
@@ -45,7 +46,11 @@ public:
     void EndWrite(const CString& path);
     void WaitForWrite(const CString& path) const;
 
+    // The new files the export's copies made, synced once at its end.
+    DeferredFileSync& GetDeferredSync() { return m_deferredSync; }
+
 private:
+    DeferredFileSync m_deferredSync;
     mutable std::recursive_mutex m_namesMutex;
     mutable std::mutex m_blocksMutex;
     std::map<CString, std::vector<std::pair<std::uint32_t, CString>>> m_names;

@@ -443,17 +443,33 @@ void HTMLExportTextVisitor::SetGlyphState(const CLogGlyphState& state)
         return;
     OpenLabel();
     const CParaAtts& para = m_pParaAtts ? *m_pParaAtts : *CParaAtts::GetDefault();
-    const Kernel::CPtr<const CGlyphAtts> previous = m_pGlyphAtts;
-    if (HasFlag(SpanOpen) && previous &&
-        HTMLExportCharStyle::IsSameCharStyle(*atts, *previous, para, para, m_scale, m_scale)) {
-        UpdateLink(*atts, previous.get(), false, state);
+    // Held by m_pGlyphAtts until the end.
+    const CGlyphAtts* previous = m_pGlyphAtts.get();
+    if (HasFlag(SpanOpen) && previous && IsSameCharStyleAsBefore(*atts, *previous, para)) {
+        UpdateLink(*atts, previous, false, state);
     } else {
-        UpdateLink(*atts, previous.get(), true, state);
+        UpdateLink(*atts, previous, true, state);
         CloseSpan();
         OpenSpan(*atts);
-        UpdateLink(*atts, previous.get(), false, state);
+        UpdateLink(*atts, previous, false, state);
     }
-    m_pGlyphAtts = state.GetAttsPtr();
+    if (atts != previous)
+        m_pGlyphAtts = state.GetAttsPtr();
+}
+
+bool HTMLExportTextVisitor::IsSameCharStyleAsBefore(const CGlyphAtts& atts, const CGlyphAtts& previous,
+                                                    const CParaAtts& para)
+{
+    // Attributes are shared and never change: a run of glyphs asks the same
+    // question glyph after glyph, and the answer stays.
+    if (m_sameStyle.atts.get() != &atts || m_sameStyle.previous.get() != &previous ||
+        m_sameStyle.para.get() != &para) {
+        m_sameStyle.atts = Kernel::CPtr<const CGlyphAtts>(&atts);
+        m_sameStyle.previous = Kernel::CPtr<const CGlyphAtts>(&previous);
+        m_sameStyle.para = Kernel::CPtr<const CParaAtts>(&para);
+        m_sameStyle.same = HTMLExportCharStyle::IsSameCharStyle(atts, previous, para, para, m_scale, m_scale);
+    }
+    return m_sameStyle.same;
 }
 
 void HTMLExportTextVisitor::OpenSpan(const CGlyphAtts& atts)

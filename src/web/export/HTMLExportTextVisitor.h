@@ -114,6 +114,10 @@ private:
     void CloseLabel();
     void AcceptLineGlyphs(const Story::CLinePart& line, int first, int end, bool markers);
     void SetGlyphState(const Story::CLogGlyphState& state);
+    // IsSameCharStyle for the glyph's attributes against the last ones, in
+    // the current paragraph and scale.
+    bool IsSameCharStyleAsBefore(const Story::CGlyphAtts& atts, const Story::CGlyphAtts& previous,
+                                 const Story::CParaAtts& para);
     void OpenSpan(const Story::CGlyphAtts& atts);
     void CloseSpan();
     void UpdateLink(const Story::CGlyphAtts& atts, const Story::CGlyphAtts* previous, bool closingOnly,
@@ -136,6 +140,14 @@ private:
     const Story::CLinePart* m_pLine = nullptr;
     Kernel::CPtr<const Story::CGlyphAtts> m_pGlyphAtts;
     Kernel::CPtr<const Story::CParaAtts> m_pParaAtts;
+    // The last question IsSameCharStyleAsBefore answered, with its answer.
+    struct
+    {
+        Kernel::CPtr<const Story::CGlyphAtts> atts;
+        Kernel::CPtr<const Story::CGlyphAtts> previous;
+        Kernel::CPtr<const Story::CParaAtts> para;
+        bool same = false;
+    } m_sameStyle;
     // The column being written, its composition and the line's index.
     Story::CColumn* m_pColumn = nullptr;
     std::shared_ptr<const Story::CComposedColumn> m_pComposed;

@@ -88,21 +88,37 @@ int HTMLExportVisitor::WalkPage(Spread* page)
     return Visitor::Continue;
 }
 
+bool HTMLExportVisitor::RunOutsideDrawingLock(const CString& writtenPath, const std::function<bool()>& work)
+{
+    // Undone in this order even when the work throws: pages waiting for the
+    // file must not wait for ever.
+    struct Outside
+    {
+        HTMLExport& exporter;
+        const CString& path;
+        std::unique_lock<std::recursive_mutex>* hold;
+        ~Outside()
+        {
+            if (!path.IsEmpty())
+                exporter.EndFileWrite(path);
+            if (hold)
+                hold->lock();
+        }
+    };
+    if (!writtenPath.IsEmpty())
+        m_pExporter->BeginFileWrite(writtenPath);
+    const bool release = m_pDrawingHold && m_pDrawingHold->owns_lock();
+    if (release)
+        m_pDrawingHold->unlock();
+    const Outside outside{*m_pExporter, writtenPath, release ? m_pDrawingHold : nullptr};
+    return work();
+}
+
 bool HTMLExportVisitor::SaveBitmapOutsideLock(const VorelGDI::CLtBitmap& bitmap, const CString& path,
                                               const QUuid& format, int jpegCompression)
 {
     // Encoding reads nothing that pages share; the bitmap is this page's.
-    m_pExporter->BeginFileWrite(path);
-    const bool release = m_pDrawingHold && m_pDrawingHold->owns_lock();
-    if (release)
-        m_pDrawingHold->unlock();
-    const bool saved = SaveBitmap(bitmap, path, format, jpegCompression);
-    // Ended before the lock is taken again: a page holding it may wait for
-    // this file.
-    m_pExporter->EndFileWrite(path);
-    if (release)
-        m_pDrawingHold->lock();
-    return saved;
+    return RunOutsideDrawingLock(path, [&] { return SaveBitmap(bitmap, path, format, jpegCompression); });
 }
 
 int HTMLExportVisitor::VisitSpread(Spread* spread)

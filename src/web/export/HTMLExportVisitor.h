@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -27,6 +28,7 @@ class CColumn;
 }
 
 namespace VorelGDI {
+class CBitmap;
 class CBitmapRC;
 class CLtBitmap;
 class CRenderContextStack;
@@ -257,6 +259,20 @@ protected:
 private:
     // The page walk's hold on the drawing lock; null outside a walk.
     std::unique_lock<std::recursive_mutex>* m_pDrawingHold = nullptr;
+    // Runs the work with the walk's drawing lock let go, for work that reads
+    // nothing other pages touch. While it runs, the file at writtenPath (none
+    // when empty) counts as being written; its write ends before the lock is
+    // taken again, as a page holding the lock may wait for that file.
+    bool RunOutsideDrawingLock(const CString& writtenPath, const std::function<bool()>& work);
+    // The decoded picture's file under its checksum name, copied from the
+    // resource's held bytes, all without the drawing lock: the checksum, the
+    // name, the copy and its record read nothing other pages change.
+    bool CopyDecodedResource(VorelGDI::DocResource* resource, const VorelGDI::CBitmap& bitmap,
+                             const PictureOptions& options, CString& path, bool& renamed);
+    // Whether the text object's words and layout belong to the page being
+    // written alone, composed, so that its text is written without the lock.
+    bool IsTextOwnedByPage(TextObject* object) const;
+    bool WriteLinkStart(DrawObject* object, const Hyperlink* link, const CString& extra);
     void WarnRenamed(DrawObject* object, const CString& from, const CString& path);
     int WriteObjectAsResourcePicture(DrawObject* object);
     // The absolute path of a web path of the site, through the exporter's

@@ -303,6 +303,12 @@ bool HTMLExportVisitor::ExportResourceImage(CString& path, VorelGDI::DocResource
         }
         PictureOptions own = options;
         own.jpegCompression = -1;
+        // Decoding fills the resource's cache, which pages share; the held
+        // bytes and the decoded pixels stay as they are while pages are written.
+        auto* bitmapResource = dynamic_cast<VorelGDI::BitmapResource*>(resource);
+        if (bitmapResource && resource->IsEmbedded())
+            if (const Kernel::CPtr<VorelGDI::CBitmap> bitmap = bitmapResource->GetBitmap(true))
+                return CopyDecodedResource(resource, *bitmap, own, path, renamed);
         CString file;
         bool inPlace = false;
         if (!ChooseImageFile(GetResourceChecksum(resource), own, false, path, file, renamed, inPlace))
@@ -348,6 +354,35 @@ bool HTMLExportVisitor::ExportResourceImage(CString& path, VorelGDI::DocResource
     }
     RecordImageFile(file, true);
     return true;
+}
+
+bool HTMLExportVisitor::CopyDecodedResource(VorelGDI::DocResource* resource, const VorelGDI::CBitmap& bitmap,
+                                            const PictureOptions& options, CString& path, bool& renamed)
+{
+    return RunOutsideDrawingLock(CString(), [&] {
+        const DWORD checksum = bitmap.GetChecksum();
+        CString file;
+        bool inPlace = false;
+        {
+            // Another page that picks the same name waits for the file from here on.
+            const auto names = m_pExporter->LockOutputNames();
+            if (!ChooseImageFile(checksum, options, false, path, file, renamed, inPlace))
+                return false;
+            if (!inPlace)
+                m_pExporter->BeginFileWrite(file);
+        }
+        if (!inPlace) {
+            QDir().mkpath(QFileInfo(file.ToQString()).absolutePath());
+            const bool copied = resource->CopyResourceTo(file);
+            m_pExporter->EndFileWrite(file);
+            if (!copied) {
+                path.Empty();
+                return false;
+            }
+        }
+        RecordImageFile(file, true);
+        return true;
+    });
 }
 
 bool HTMLExportVisitor::ChooseImageFile(DWORD checksum, const PictureOptions& options, bool quiet,

@@ -7,14 +7,18 @@
 
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
+#include "document/text/StoryRoot.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
+#include "model/Spread.h"
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
 #include "model/text/ArtTextObject.h"
 #include "model/text/ColumnProxy.h"
 #include "model/text/Frame.h"
+#include "model/text/FrameLayout.h"
+#include "model/text/StoryLayoutList.h"
 #include "model/text/GlyphObject.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "platform/gdi/CFill.h"
@@ -104,6 +108,32 @@ bool HTMLExportVisitor::CanWriteTextAsHtml(DrawObject* object, bool ignoreOwnBox
                                m_pExporter->GetCurrentPage(), m_bForCache);
 }
 
+bool HTMLExportVisitor::IsTextOwnedByPage(TextObject* object) const
+{
+    // A story that runs through frames of other pages, or of a master that
+    // every page shows, may be read and composed by other page writers.
+    Spread* page = m_pExporter->GetCurrentPage();
+    auto* frame = dynamic_cast<Frame*>(object);
+    if (!frame || !page || page->IsMasterSpread() || frame->GetSpread() != page)
+        return false;
+    Story::CStory* story = frame->GetStory(0);
+    auto* layout = dynamic_cast<FrameLayout*>(frame->GetLayout(0));
+    if (!story || !layout)
+        return false;
+    // A frame may keep its layout itself, unlisted; any listed one must be it.
+    for (const auto& listed : m_pDocument->GetTextRoot().GetStoryLayouts().GetLayouts(story))
+        if (listed.get() != layout)
+            return false;
+    for (int index = 0; index < layout->GetFrameCount(); ++index)
+        if (layout->GetFrame(index)->GetSpread() != page)
+            return false;
+    for (int index = 0; index < frame->GetColumnCount(); ++index)
+        if (Story::CColumn* column = frame->GetColumn(index); column && !column->IsComposed())
+            return false;
+    // Objects in the text are drawn with it.
+    return !HoldsInlineObjects(frame);
+}
+
 void HTMLExportVisitor::WriteCodeItemsBefore(DrawObject* object)
 {
     CObject* context = GetCodeItemOwner(object);
@@ -133,7 +163,13 @@ int HTMLExportVisitor::VisitFrame(Frame* frame)
         WriteCodeItemsBefore(frame);
         if (CanWriteTextAsHtml(frame, false, false)) {
             WriteFrameBox(frame, frame, true);
-            WriteTextColumns(frame);
+            if (IsTextOwnedByPage(frame))
+                RunOutsideDrawingLock(CString(), [&] {
+                    WriteTextColumns(frame);
+                    return true;
+                });
+            else
+                WriteTextColumns(frame);
         } else if (!HoldsInlineObjects(frame) && CanWriteTextAsHtml(frame, true, false)) {
             WritePictureUnderText(frame);
         } else {

@@ -253,6 +253,27 @@ TEST(FrameChainTest, DescriptionsCountTheChainAndNameTheStory)
     EXPECT_EQ(single.frames[0]->GetDescription(), LoadResString(1955) + CString(u" - A story named after its fi"));
 }
 
+// The name reads the story only as far as it needs, and is the start of
+// the whole text up to its first paragraph end.
+TEST(FrameChainTest, AStorysNameIsItsFirstParagraphCut)
+{
+    const char16_t* const texts[] = {u"", u"Short", u"First\rSecond", u"\rSecond after an empty one",
+                                     u"One long first paragraph that runs on\rand a second\rand a third"};
+    for (const char16_t* text : texts) {
+        Linked single;
+        single.Add(1);
+        single.Story()->SetText(CString(text));
+        const QString whole = single.Story()->GetText().ToQString();
+        for (const int characters : {0, 3, 5, 26, 1000}) {
+            SCOPED_TRACE(QString::fromUtf16(text).toStdString() + " / " + std::to_string(characters));
+            const qsizetype end = whole.indexOf(u'\n');
+            const QString expected = whole.left(std::min<qsizetype>(end < 0 ? whole.size() : end, characters));
+            EXPECT_EQ(GetStoryDisplayName(single.Story(), characters).ToQString(), expected);
+        }
+    }
+    EXPECT_EQ(GetStoryDisplayName(nullptr, 26), CString());
+}
+
 TEST(FrameChainTest, AnHtmlFrameIsMarkedInItsStoryAndRefusesGraphicSettings)
 {
     Linked chain;

@@ -134,6 +134,52 @@ TEST(HTMLExportTargetTest, AppendFileJoinsBodyAfterHeadAndOpenFailureIsReported)
     EXPECT_FALSE(failed.IsOpen());
 }
 
+// A body held in memory joins the page with the bytes a body file gives.
+TEST(HTMLExportTargetTest, ABodyHeldInMemoryJoinsAsABodyFileDoes)
+{
+    struct JoinCase
+    {
+        const char* name;
+        UINT codePage;
+        QString body;
+    };
+    const QString emojiOnBoundary = QString(HTMLExportFile::kChunk - 1, u'b') + QString::fromUtf8("\xF0\x9F\x98\x80");
+    QString long1252;
+    for (int i = 0; i < 3 * HTMLExportFile::kChunk; ++i)
+        long1252 += i % 97 == 0 ? u"Ω"_qs : u"é"_qs;
+    const JoinCase cases[] = {
+        {"UTF-8", 65001, u"<body>\r\n<p>caf\u00e9</p>\r\n"_qs},
+        {"an emoji across the chunk boundary", 65001, emojiOnBoundary},
+        {"windows-1252 over several chunks", 1252, long1252},
+        {"an empty body", 65001, QString()},
+    };
+    for (const JoinCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        int error = -1;
+        {
+            HTMLExportFile head(nullptr, nullptr, CString(dir.File("file.html")), c.codePage, false, 60, error);
+            HTMLExportFile body(nullptr, nullptr, CString(dir.File("body.tmp")), c.codePage, true, 60, error);
+            ASSERT_EQ(error, 0);
+            head.WriteByteOrderMark();
+            head.Write(CString(u"<head></head>\r\n"));
+            body.Write(CString(c.body));
+            ASSERT_TRUE(head.AppendFile(body));
+        }
+        {
+            HTMLExportFile head(nullptr, nullptr, CString(dir.File("memory.html")), c.codePage, false, 60, error);
+            HTMLExportFile body(nullptr, nullptr, c.codePage, true, 60);
+            ASSERT_EQ(error, 0);
+            EXPECT_TRUE(body.IsOpen());
+            head.WriteByteOrderMark();
+            head.Write(CString(u"<head></head>\r\n"));
+            body.Write(CString(c.body));
+            ASSERT_TRUE(head.AppendFile(body));
+        }
+        EXPECT_EQ(ReadAll(dir.File("memory.html")), ReadAll(dir.File("file.html")));
+    }
+}
+
 TEST(HTMLExportTargetTest, TheEditorBufferMarksEachItemTheFirstTimeOnly)
 {
     CString text;

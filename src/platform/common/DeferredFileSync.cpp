@@ -1,0 +1,87 @@
+#include "platform/common/DeferredFileSync.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+thread_local DeferredFileSync* t_pCurrent = nullptr;
+
+bool SyncPath(const QString& path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    // A file removed since has nothing left to keep.
+    if (fd < 0)
+        return errno == ENOENT;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+} // namespace
+
+DeferredFileSync::~DeferredFileSync()
+{
+    SyncAll(1);
+}
+
+DeferredFileSync::Scope::Scope(DeferredFileSync& batch) : m_pPrevious(t_pCurrent)
+{
+    t_pCurrent = &batch;
+}
+
+DeferredFileSync::Scope::~Scope()
+{
+    t_pCurrent = m_pPrevious;
+}
+
+DeferredFileSync* DeferredFileSync::Current()
+{
+    return t_pCurrent;
+}
+
+void DeferredFileSync::Add(const QString& file, const QString& folder)
+{
+    const std::lock_guard lock(m_mutex);
+    m_files.push_back(file);
+    m_folders.insert(folder);
+}
+
+bool DeferredFileSync::SyncAll(int threads)
+{
+    std::vector<QString> files;
+    std::vector<QString> folders;
+    {
+        const std::lock_guard lock(m_mutex);
+        files.swap(m_files);
+        folders.assign(m_folders.begin(), m_folders.end());
+        m_folders.clear();
+    }
+    // Files first: a folder's entry is only worth syncing once its file's
+    // bytes are on disk.
+    std::atomic<bool> ok{true};
+    auto run = [&ok](const std::vector<QString>& paths, int flags, int count) {
+        std::atomic<size_t> next{0};
+        auto work = [&] {
+            for (size_t i = next++; i < paths.size(); i = next++)
+                if (!SyncPath(paths[i], flags))
+                    ok = false;
+        };
+        const int pool = std::clamp<int>(count, 1, int(std::max<size_t>(paths.size(), 1)));
+        std::vector<std::thread> helpers;
+        for (int t = 1; t < pool; ++t)
+            helpers.emplace_back(work);
+        work();
+        for (std::thread& helper : helpers)
+            helper.join();
+    };
+    run(files, O_RDONLY, threads);
+    run(folders, O_RDONLY | O_DIRECTORY, threads);
+    return ok;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <mutex>
+#include <set>
+#include <vector>
+
+// Lets AtomicReplace leave the sync of files it creates to one pass at the
+// end of a larger job (an export writing thousands of files). While a
+// scope is open on a thread, a replace there whose target does not exist
+// yet is written whole to its sibling and renamed without a sync; the file
+// and its folder are synced by SyncAll. A replace of an existing file is
+// synced before its rename as always, so an old file is never traded for
+// one that is not on disk.
+class DeferredFileSync
+{
+public:
+    DeferredFileSync() = default;
+    DeferredFileSync(const DeferredFileSync&) = delete;
+    DeferredFileSync& operator=(const DeferredFileSync&) = delete;
+    // Syncs whatever SyncAll was not asked to.
+    ~DeferredFileSync();
+
+    // This thread's replaces join the batch until the scope ends.
+    class Scope
+    {
+    public:
+        explicit Scope(DeferredFileSync& batch);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        DeferredFileSync* m_pPrevious;
+    };
+
+    // The batch of this thread's open scope; null outside one.
+    static DeferredFileSync* Current();
+
+    // A new file that was renamed into its folder unsynced.
+    void Add(const QString& file, const QString& folder);
+    // Syncs every file added, then every folder once, on up to the given
+    // number of threads; false when any sync failed (the file may not be on
+    // disk). The batch is empty afterwards.
+    bool SyncAll(int threads);
+
+private:
+    std::mutex m_mutex;
+    std::vector<QString> m_files;
+    std::set<QString> m_folders;
+};

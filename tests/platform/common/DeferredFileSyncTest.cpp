@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <optional>
+
+#include <sys/stat.h>
+
+#include "platform/common/AtomicReplace.h"
+#include "platform/common/DeferredFileSync.h"
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// Resets the failing step however the test ends.
+struct FailingStep
+{
+    explicit FailingStep(AtomicReplace::Step step) { AtomicReplace::SetFailingStepForTest(step); }
+    ~FailingStep() { AtomicReplace::SetFailingStepForTest(AtomicReplace::Step::None); }
+};
+
+} // namespace
+
+// With the sync made to fail, only a new file inside a batch is written:
+// it waits for the batch's sync, while an existing file is never replaced
+// by one that was not synced.
+TEST(DeferredFileSyncTest, OnlyNewFilesInABatchLeaveTheirSyncForLater)
+{
+    struct Case
+    {
+        const char* name;
+        bool inBatch;
+        bool exists;
+        bool written;
+    };
+    const Case cases[] = {
+        {"new file in a batch", true, false, true},
+        {"existing file in a batch", true, true, false},
+        {"new file outside a batch", false, false, false},
+        {"existing file outside a batch", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath("picture.png");
+        if (c.exists) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old bytes");
+        }
+        DeferredFileSync batch;
+        {
+            const FailingStep failing(AtomicReplace::Step::Sync);
+            std::optional<DeferredFileSync::Scope> scope;
+            if (c.inBatch)
+                scope.emplace(batch);
+            EXPECT_EQ(AtomicReplace::Write(path, "new bytes"), c.written);
+        }
+        EXPECT_EQ(ReadAll(path), c.written ? QByteArray("new bytes")
+                                           : c.exists ? QByteArray("old bytes") : QByteArray("(missing)"));
+        // No temporary sibling stays behind.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), c.written || c.exists ? 1 : 0);
+        EXPECT_TRUE(batch.SyncAll(2));
+    }
+}
+
+TEST(DeferredFileSyncTest, TheBatchSyncsItsFilesOnceAndForgivesFilesRemovedSince)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath("images"));
+    DeferredFileSync batch;
+    {
+        const DeferredFileSync::Scope scope(batch);
+        EXPECT_EQ(DeferredFileSync::Current(), &batch);
+        for (int i = 0; i < 20; ++i)
+            ASSERT_TRUE(AtomicReplace::Write(dir.filePath(QStringLiteral("images/%1.png").arg(i)),
+                                             QByteArray(1000 + i, char('a' + i % 26))));
+    }
+    EXPECT_EQ(DeferredFileSync::Current(), nullptr);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("images/%1.png").arg(i))).size(), 1000 + i);
+    ASSERT_TRUE(QFile::remove(dir.filePath("images/3.png")));
+    EXPECT_TRUE(batch.SyncAll(4));
+    // A folder that is gone as well.
+    DeferredFileSync gone;
+    gone.Add(dir.filePath("missing/x.png"), dir.filePath("missing"));
+    EXPECT_TRUE(gone.SyncAll(1));
+}
+
+// A new file gets the mode the process's mask gives, read without
+// changing the mask for other threads.
+TEST(DeferredFileSyncTest, NewFilesFollowTheProcessMask)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const mode_t saved = ::umask(022);
+    for (const mode_t mask : {mode_t(022), mode_t(027), mode_t(077)}) {
+        ::umask(mask);
+        const QString path = dir.filePath(QStringLiteral("file%1").arg(mask, 0, 8));
+        ASSERT_TRUE(AtomicReplace::Write(path, "bytes"));
+        struct stat info{};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+        EXPECT_EQ(::umask(mask), mask);
+    }
+    ::umask(saved);
+}
