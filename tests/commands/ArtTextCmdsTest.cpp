@@ -12,8 +12,13 @@
 #include "model/Selection.h"
 #include "model/text/ArtTextLayout.h"
 #include "model/text/ArtTextObject.h"
+#include "model/text/PathTextCurve.h"
+#include "model/text/PathTextLayout.h"
+#include "model/text/PathTextObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/geom/V2DCurve.h"
+#include "platform/geom/V2DPolyCurve.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
@@ -84,4 +89,57 @@ TEST(ArtTextCmdsTest, UndoingAScalingRestoresSizesAndOrigin)
                   EXPECT_EQ(doc.art->GetOrigin(), origin);
                   EXPECT_EQ(doc.art->GetArtColumn()->GetArtisticOrigin(), origin);
               });
+}
+
+// Path text has no layout of its own: the command lays out again the first
+// curve's, each time it sets an alignment.
+TEST(ArtTextCmdsTest, FormatOfPathTextLaysOutItsFirstCurveAgain)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    V2DCurve line;
+    line.StartCurve(CPoint(0, 0));
+    line.AddLine(CPoint(40000, 0));
+    V2DPolyCurve path;
+    path.AddCurve(line);
+    path.AddCurve(line);
+    auto* text = new PathTextObject(path);
+    text->SetLabel(u"P");
+    fixture.Find(u"A")->InsertAfter(text);
+    text->SetStoryRootCache(&document.GetTextRoot());
+    PathTextCurve* first = text->CreateCurve(0);
+    PathTextCurve* second = text->CreateCurve(1);
+    text->SetStoryRootCache(nullptr);
+    Story::FixedMetricsFontProvider fonts;
+    for (PathTextCurve* curve : {first, second}) {
+        curve->GetFirstLayout()->SetFontProvider(&fonts);
+        curve->GetStory()->SetText(CString(u"Along"));
+    }
+    struct Step
+    {
+        const char* name;
+        std::function<void()> run;
+        Story::VAlign::Type align;
+    };
+    Selection selection(&document, text);
+    const Step steps[] = {
+        {"do",
+         [&] {
+             CmdTransaction transaction(&document, CString(u"Path text"));
+             transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ArtTextFormatCmd(Story::VAlign::Bottom)),
+                                        &selection);
+         },
+         Story::VAlign::Bottom},
+        {"undo", [&] { ASSERT_TRUE(document.GetCmdStack()->Undo()); }, Story::VAlign::Top},
+        {"redo", [&] { ASSERT_TRUE(document.GetCmdStack()->Redo()); }, Story::VAlign::Bottom},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        first->ComposeText(true);
+        second->ComposeText(true);
+        step.run();
+        EXPECT_EQ(text->GetVAlign(), step.align);
+        EXPECT_FALSE(first->GetFirstLayout()->IsComposed());
+        EXPECT_TRUE(second->GetFirstLayout()->IsComposed());
+    }
 }

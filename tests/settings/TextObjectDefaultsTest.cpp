@@ -6,6 +6,8 @@
 #include "model/text/ArtTextObject.h"
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
+#include "model/text/PathTextCurve.h"
+#include "model/text/PathTextObject.h"
 #include "model/text/ShapedFrame.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAtts.h"
@@ -14,6 +16,8 @@
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
+#include "platform/geom/V2DCurve.h"
+#include "platform/geom/V2DPolyCurve.h"
 #include "settings/AppAttributesMgr.h"
 
 namespace {
@@ -100,6 +104,32 @@ TEST(TextObjectDefaults, ArtisticTextAndShapedFramesPassOnTheirTextFormatting)
     Kernel::CPtr<Story::CGlyphAttsDelta> glyph;
     EXPECT_TRUE(AppAttributesMgr::GetStoryDefaults(manager, u"DefaultShapedFrameTextAtts", para, glyph));
     EXPECT_TRUE(AppAttributesMgr::GetStoryDefaults(manager, u"DefaultArtisticTextTextAtts", para, glyph));
+}
+
+// Path text keeps no story of its own: it passes on its vertical alignment
+// but none of its curves' formatting as the default of artistic text.
+TEST(TextObjectDefaults, PathTextPassesOnNoTextFormatting)
+{
+    Story::CRoot root;
+    V2DCurve line;
+    line.StartCurve(CPoint(0, 0));
+    line.AddLine(CPoint(40000, 0));
+    V2DPolyCurve path;
+    path.AddCurve(line);
+    PathTextObject text(path);
+    text.SetStoryRootCache(&root);
+    Story::CStory* story = text.CreateCurve(0)->GetStory();
+    story->SetText(CString(u"Styled"));
+    story->ApplyDelta(Italic());
+    text.SetVAlign(Story::VAlign::Bottom);
+    AppAttributesMgr manager;
+    text.StoreDefaultAttributes(&manager);
+    int align = 0;
+    EXPECT_TRUE(manager.Get(CString(u"DefaultArtisticTextVerticalAlign"), align));
+    EXPECT_EQ(align, Story::VAlign::Bottom);
+    Kernel::CPtr<Story::CParaAttsDelta> para;
+    Kernel::CPtr<Story::CGlyphAttsDelta> glyph;
+    EXPECT_FALSE(AppAttributesMgr::GetStoryDefaults(manager, u"DefaultArtisticTextTextAtts", para, glyph));
 }
 
 // A text frame's formatting at its text start becomes the default of new

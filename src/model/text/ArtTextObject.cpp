@@ -374,8 +374,11 @@ void ArtTextObject::StoreDefaultAttributes(VCAttributesMgr* attributes)
         return;
     TextObject::StoreDefaultAttributes(attributes);
     attributes->Set(CString(u"DefaultArtisticTextVerticalAlign"), int(GetVAlign()));
-    if (Story::CStory* story = GetStory(0))
-        StoryDefaults::StoreFromPosition(*attributes, CString(kArtisticTextAtts), story->ToLogPos(0));
+    // Only the object's own story: path text, whose read-only story is
+    // none, stores no text attributes here.
+    const ArtTextObject& self = *this;
+    if (self.GetArtStory())
+        StoryDefaults::StoreFromPosition(*attributes, CString(kArtisticTextAtts), GetArtStory()->ToLogPos(0));
 }
 
 void ArtTextObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect)

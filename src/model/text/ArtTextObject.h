@@ -32,9 +32,15 @@ public:
     // layout and its story out of the root; a sharing copy only lets go.
     ~ArtTextObject() override;
 
-    ArtTextLayout* GetArtLayout() const { return m_layout.get(); }
-    Story::CColumn* GetArtColumn() const { return m_column.get(); }
-    Story::CStory* GetArtStory() const { return m_story.get(); }
+    // The object's own layout, column and story. Path text keeps none of
+    // its own: its read-only forms answer none, the modifiable ones its
+    // first curve's.
+    virtual const ArtTextLayout* GetArtLayout() const { return m_layout.get(); }
+    virtual ArtTextLayout* GetArtLayout() { return m_layout.get(); }
+    virtual const Story::CColumn* GetArtColumn() const { return m_column.get(); }
+    virtual Story::CColumn* GetArtColumn() { return m_column.get(); }
+    virtual const Story::CStory* GetArtStory() const { return m_story.get(); }
+    virtual Story::CStory* GetArtStory() { return m_story.get(); }
     const CPoint& GetOrigin() const { return m_origin; }
     virtual Story::VAlign::Type GetVAlign() const { return m_vAlign; }
     // For each story of the object, then composes.

@@ -75,13 +75,14 @@ void PathTextBBox::VisitRun(const Story::CLinePart& line, int first, int end)
         VisitPiece(line, b, end);
 }
 
-void PathTextBBox::DrawTextRun(const CPoint& point, const CString&, const std::vector<int>& advances)
+void PathTextBBox::DrawTextRun(const CPoint& point, const CString& text, const std::vector<int>& advances)
 {
     const int width = std::accumulate(advances.begin(), advances.end(), 0);
     CPoint placed;
     double angle = 0;
     if (!PlaceRun(point, width, placed, angle))
         return;
+    MeasureEndBearings(text, advances);
     // The run's box turned about where it lands: its advances for the
     // pieces kept, widened by ink that overhangs them for the box, as the
     // renderer draws that ink.

@@ -201,10 +201,10 @@ void PathTextObject::Transform(const V2DLtGeneral& transform)
         if (f > kUnitTolerance && differs(sx) && differs(sy)) {
             PathTextPointSizeScaler(f).Scale(*this);
         } else if (f > kUnitTolerance) {
-            // Only the path changed: text left uncomposed is set now.
-            for (const auto& curve : m_curves)
-                if (PathTextLayout* layout = curve->GetFirstLayout(); layout && !layout->IsComposed())
-                    curve->ComposeText(true);
+            // Only the path changed; the other curves are set when the
+            // bounds are measured.
+            if (ArtTextLayout* layout = GetArtLayout(); layout && !layout->IsComposed())
+                layout->Compose(true);
         }
     } else {
         RefreshCurves();
@@ -383,6 +383,11 @@ int PathTextObject::FindCurveOfColumn(const Story::CColumn* column) const
 int PathTextObject::FindCurveOfLayout(const Story::CLayout* layout) const
 {
     return layout && layout->GetColumnCount() > 0 ? FindCurveOfColumn(layout->GetColumn(0)) : GetCurveCount();
+}
+
+ArtTextLayout* PathTextObject::GetArtLayout()
+{
+    return dynamic_cast<ArtTextLayout*>(GetLayout(0));
 }
 
 void PathTextObject::ApplyGlyphDelta(const Story::CGlyphAttsDelta& delta)

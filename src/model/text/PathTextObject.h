@@ -82,6 +82,14 @@ public:
     int FindCurveOfColumn(const Story::CColumn* column) const;
     int FindCurveOfLayout(const Story::CLayout* layout) const;
 
+    // The base's own parts stay empty: the read-only forms answer none,
+    // the modifiable ones those of the first curve.
+    const ArtTextLayout* GetArtLayout() const override { return nullptr; }
+    ArtTextLayout* GetArtLayout() override;
+    const Story::CColumn* GetArtColumn() const override { return nullptr; }
+    Story::CColumn* GetArtColumn() override { return GetColumn(0); }
+    const Story::CStory* GetArtStory() const override { return nullptr; }
+    Story::CStory* GetArtStory() override { return GetStory(0); }
     // Every run's text, then composed.
     void ApplyGlyphDelta(const Story::CGlyphAttsDelta& delta) override;
     void SetComposeTarget(Story::ComposeTarget::Type target) override;

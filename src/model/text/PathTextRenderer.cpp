@@ -12,7 +12,6 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CComposedColumn.h"
 #include "platform/story/layout/CLinePart.h"
@@ -165,38 +164,44 @@ void PathTextRenderer::VisitRun(const Story::CLinePart& line, int first, int end
         return;
     ascent = line.GetAscent();
     descent = line.GetDescent();
-    // The run's font first, so that the bearings are measured in it.
-    const Story::CParagraph& paragraph = *line.GetParagraph();
-    SetAttributes(paragraph[first].GetAtts());
-    // The ends of the run's ink: a paragraph end or a break after the last
-    // character draws nothing.
-    int inkFirst = first, inkLast = end - 1;
-    while (inkFirst < inkLast && !IsCharacter(paragraph[inkFirst]))
-        ++inkFirst;
-    while (inkLast > inkFirst && !IsCharacter(paragraph[inkLast]))
-        --inkLast;
-    firstA = GetABCWidths(paragraph[inkFirst]).a;
-    lastC = GetABCWidths(paragraph[inkLast]).c;
     TextRenderer::VisitRun(line, first, end);
 }
 
-bool PathTextRenderer::IsCharacter(const Story::CLogGlyphState& state)
+void PathTextRenderer::MeasureEndBearings(const CString& text, const std::vector<int>& advances)
 {
-    const Story::CGlyph* glyph = state.GetGlyph();
-    return glyph && glyph->IsChar();
+    firstA = lastC = 0;
+    if (glyphIndexRun)
+        return;
+    const QString& units = text.ToQString();
+    const int count = int(std::min<std::size_t>(units.size(), advances.size()));
+    // Spaces of no width only pad a centred glyph: the ink begins and ends
+    // with the characters inside them.
+    auto padding = [&](int i) { return units[i] == u' ' && advances[i] == 0; };
+    int first = 0, last = count - 1;
+    while (first < last && padding(first))
+        ++first;
+    while (last > first && padding(last))
+        --last;
+    if (first > last)
+        return;
+    char32_t firstCode = units[first].unicode();
+    if (units[first].isHighSurrogate() && first + 1 < count && units[first + 1].isLowSurrogate())
+        firstCode = QChar::surrogateToUcs4(units[first], units[first + 1]);
+    char32_t lastCode = units[last].unicode();
+    if (units[last].isLowSurrogate() && last > 0 && units[last - 1].isHighSurrogate())
+        lastCode = QChar::surrogateToUcs4(units[last - 1], units[last]);
+    firstA = GetABCWidths(firstCode).a;
+    lastC = GetABCWidths(lastCode).c;
 }
 
-VorelGDI::CGDIFontABC PathTextRenderer::GetABCWidths(const Story::CLogGlyphState& state)
+VorelGDI::CGDIFontABC PathTextRenderer::GetABCWidths(char32_t code)
 {
-    if (!IsCharacter(state))
-        return {};
     const LOGFONT& f = bearingsFont;
     if (f.lfHeight != font.lfHeight || f.lfWidth != font.lfWidth || f.lfWeight != font.lfWeight ||
         f.lfItalic != font.lfItalic || f.lfFaceName != font.lfFaceName) {
         bearings.clear();
         bearingsFont = font;
     }
-    const char32_t code = state.GetGlyph()->Get();
     auto found = bearings.find(code);
     if (found == bearings.end())
         found = bearings.emplace(code, GetGDIFont().GetCharABCWidths(code)).first;
@@ -218,6 +223,7 @@ void PathTextRenderer::DrawTextRun(const CPoint& point, const CString& text, con
     double angle = 0;
     if (!PlaceRun(point, width, placed, angle))
         return;
+    MeasureEndBearings(text, advances);
     V2DLtGeneral turn(V2DLtTranslate(-placed.x, -placed.y));
     turn += V2DLtRotate(angle);
     turn += V2DLtTranslate(placed.x, placed.y);

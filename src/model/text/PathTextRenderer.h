@@ -39,13 +39,16 @@ protected:
     int ascent = 0;
     int descent = 0;
     // The room before the ink of the run's first glyph and after that of
-    // its last, in the run's font; negative where the ink overhangs.
+    // its last, in the run's font; negative where the ink overhangs. Set by
+    // MeasureEndBearings for the run being drawn.
     int firstA = 0;
     int lastC = 0;
+    // From the run's text when it is drawn: the current font is then the
+    // run's, as a change of font draws what went before first.
+    void MeasureEndBearings(const CString& text, const std::vector<int>& advances);
 
 private:
-    static bool IsCharacter(const Story::CLogGlyphState& state);
-    VorelGDI::CGDIFontABC GetABCWidths(const Story::CLogGlyphState& glyph);
+    VorelGDI::CGDIFontABC GetABCWidths(char32_t code);
 
     // The bearings of the characters met so far in one font: round a bend
     // every glyph is a run of its own and asks again.

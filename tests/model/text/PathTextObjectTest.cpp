@@ -304,3 +304,83 @@ TEST(PathTextObject, AutoFitDefaultGoesToEveryRun)
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(target.GetCurve(i)->GetFirstLayout()->GetTextAutoFit(), Story::TextAutoFit::BestFit);
 }
+
+// The artistic text accessors of each form: path text keeps no text of
+// its own, so its read-only forms answer none while its modifiable ones
+// answer the first curve in the list (not the first sub-curve).
+TEST(PathTextObject, ArtTextAccessorsOfBothForms)
+{
+    LayoutKeepingRoot artRoot;
+    ArtTextObject art;
+    art.CreateStory(&artRoot);
+    OnPath twoCurves({Line(CPoint(0, 0), CPoint(40000, 0)), Line(CPoint(0, 0), CPoint(0, 40000))});
+    PathTextCurve* first = twoCurves.text.CreateCurve(1);
+    twoCurves.text.CreateCurve(0);
+    OnPath noCurves({Line(CPoint(0, 0), CPoint(40000, 0))});
+
+    struct Parts
+    {
+        const void* layout;
+        const void* column;
+        const void* story;
+    };
+    struct Case
+    {
+        const char* name;
+        ArtTextObject* object;
+        Parts readOnly;
+        Parts modifiable;
+    };
+    const Parts own{art.GetLayout(0), art.GetColumn(0), art.GetStory(0)};
+    const Parts firstCurve{first->GetFirstLayout(), first->GetColumn(), first->GetStory()};
+    const Parts none{nullptr, nullptr, nullptr};
+    const Case cases[] = {
+        {"artistic text", &art, own, own},
+        {"path text", &twoCurves.text, none, firstCurve},
+        {"path text without curves", &noCurves.text, none, none},
+    };
+    ASSERT_NE(own.layout, nullptr);
+    ASSERT_NE(firstCurve.layout, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ArtTextObject& readOnly = *c.object;
+        EXPECT_EQ(readOnly.GetArtLayout(), c.readOnly.layout);
+        EXPECT_EQ(readOnly.GetArtColumn(), c.readOnly.column);
+        EXPECT_EQ(readOnly.GetArtStory(), c.readOnly.story);
+        EXPECT_EQ(c.object->GetArtLayout(), c.modifiable.layout);
+        EXPECT_EQ(c.object->GetArtColumn(), c.modifiable.column);
+        EXPECT_EQ(c.object->GetArtStory(), c.modifiable.story);
+    }
+}
+
+// A move lays out again what the modifiable accessor answers: for path
+// text the first curve only; a move with flags, or none, lays out nothing.
+TEST(PathTextObject, AMoveComposesTheFirstCurvesLayout)
+{
+    struct Case
+    {
+        const char* name;
+        V2DLtGeneral move;
+        int flags;
+        bool composed;
+    };
+    const Case cases[] = {
+        {"a move", V2DLtGeneral(V2DLtTranslate(500, 700)), 0, true},
+        {"a move with flags", V2DLtGeneral(V2DLtTranslate(500, 700)), 1, false},
+        {"no move", V2DLtGeneral(), 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnPath on({Line(CPoint(0, 0), CPoint(40000, 0)), Line(CPoint(0, 0), CPoint(0, 40000))});
+        PathTextCurve* first = on.text.CreateCurve(0);
+        PathTextCurve* second = on.text.CreateCurve(1);
+        for (PathTextCurve* curve : {first, second}) {
+            curve->GetStory()->SetText(CString(u"Moved"));
+            curve->UncomposeText();
+        }
+        on.text.ApplyTransform(c.move, c.flags);
+        EXPECT_EQ(first->GetFirstLayout()->IsComposed(), c.composed);
+        EXPECT_FALSE(second->GetFirstLayout()->IsComposed());
+    }
+}
+

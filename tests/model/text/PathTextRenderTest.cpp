@@ -286,24 +286,39 @@ TEST(PathTextRenderer, AGlyphWhoseInkOverhangsItsAdvanceIsDrawnWhole)
 
     // An italic f on a straight line: its tail reaches back past the start
     // of the line, its hook past its advance. Clipped to the advance, both
-    // would be cut off.
+    // would be cut off. The bearings are those of the first and last
+    // characters drawn, however many the run holds.
     const int startX = 40;
-    V2DCurve line;
-    line.StartCurve(CPoint(startX * kPx, 120 * kPx));
-    line.AddLine(CPoint(150 * kPx, 120 * kPx));
-    PathText text(line, u"f");
-    Story::CGlyphAttsDelta face;
-    face.Add(Story::GlyphString::FontName, CString(u"DejaVu Serif"));
-    face.Add(Story::GlyphBool::Italic, true);
-    face.Add(Story::GlyphInt::Size, 72000);
-    text.Apply(face);
-    const int endX = startX + italicFont.GetCharAdvance(U'f') / kPx;
-    const QImage image = text.Draw();
-    const QRect ink = DarkPixels(image, 128);
-    ASSERT_FALSE(ink.isEmpty());
-    EXPECT_LT(ink.left(), startX - 1);
-    EXPECT_GT(ink.right(), endX + 1);
-    // The bounds cover the overhangs, so that a redraw of the object
-    // leaves none of them behind.
-    ExpectInkInside(image, text.object->GetTextBox());
+    struct Run
+    {
+        const char16_t* characters;
+        int size;
+    };
+    for (const Run& run : {Run{u"f", 72000}, Run{u"fof", 36000}}) {
+        SCOPED_TRACE(QString::fromUtf16(run.characters).toStdString());
+        V2DCurve line;
+        line.StartCurve(CPoint(startX * kPx, 120 * kPx));
+        line.AddLine(CPoint(150 * kPx, 120 * kPx));
+        PathText text(line, run.characters);
+        Story::CGlyphAttsDelta face;
+        face.Add(Story::GlyphString::FontName, CString(u"DejaVu Serif"));
+        face.Add(Story::GlyphBool::Italic, true);
+        face.Add(Story::GlyphInt::Size, run.size);
+        text.Apply(face);
+        LOGFONT sized = italic;
+        sized.lfHeight = -run.size;
+        const VorelGDI::CGDIFont sizedFont(sized);
+        int advance = 0;
+        for (const char16_t* c = run.characters; *c; ++c)
+            advance += sizedFont.GetCharAdvance(*c);
+        const int endX = startX + advance / kPx;
+        const QImage image = text.Draw();
+        const QRect ink = DarkPixels(image, 128);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_LT(ink.left(), startX - 1);
+        EXPECT_GT(ink.right(), endX + 1);
+        // The bounds cover the overhangs, so that a redraw of the object
+        // leaves none of them behind.
+        ExpectInkInside(image, text.object->GetTextBox());
+    }
 }

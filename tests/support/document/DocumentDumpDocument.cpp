@@ -178,7 +178,7 @@ void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
         f.emplace_back("artVAlign", Number(static_cast<long long>(art->GetVAlign())));
         // The text sizes of the runs: what scaling changes.
         std::string sizes;
-        if (Story::CStory* story = art->GetArtStory()) {
+        if (auto* story = const_cast<Story::CStory*>(art->GetArtStory())) {
             const Story::CGlyphAtts* last = nullptr;
             for (int offset = 0; offset < story->size(); ++offset) {
                 const Story::CGlyphAtts* atts = story->GetState(offset).GetAtts();

@@ -12,6 +12,8 @@
 #include "model/text/ArtTextObject.h"
 #include "model/text/ColourAtt.h"
 #include "model/text/Frame.h"
+#include "model/text/PathTextCurve.h"
+#include "model/text/PathTextObject.h"
 #include "model/text/ShapedFrame.h"
 #include "model/text/TransparencyAtt.h"
 #include "model/webinfo/WebExportInfo.h"
@@ -399,6 +401,17 @@ TEST(TextExportDecisionTest, TheOrderedTestsDecideBetweenHtmlTextAndAPicture)
              art->SetTransform(V2DLtTranslate(50000, 100000));
              p.Layer()->AddObject(art, true);
              return art;
+         },
+         false},
+        {"path text with text is a picture",
+         [](TextPage& p) {
+             auto* text = new PathTextObject(Square(50000));
+             text->SetStoryRootCache(p.Document().GetStoryRoot());
+             text->CreateCurve(0)->GetStory()->SetText(CString(u"Path"));
+             text->SetStoryRootCache(nullptr);
+             text->SetTransform(V2DLtTranslate(50000, 100000));
+             p.Layer()->AddObject(text, true);
+             return text;
          },
          false},
         {"a box that is no text is not", [](TextPage& p) { return p.Cover(CRect(1000, 1000, 2000, 2000)); },
