@@ -151,6 +151,10 @@ TEST(StartupTest, FileNewWithoutOrAfterACancelledWizardMakesAnEmptySite)
         // Cancelled again with a site open: nothing more.
         app->OnFileNew();
         EXPECT_EQ(app->GetDocTemplate()->GetDocuments().size(), useWizard ? 1u : 2u);
+        // The wizard's own command runs it whatever the setting says.
+        const int before = wizards;
+        EXPECT_TRUE(app->OnCmdMsg(34379, CN_COMMAND));
+        EXPECT_EQ(wizards, before + 1);
         app->ExitInstance();
     }
 }
