@@ -57,6 +57,9 @@ void BM_ToolSwitchWithContextToolbar(benchmark::State& state)
                                         dir.filePath(QStringLiteral("install.txt")));
     VCSingleInstance::Instance()->SetFolder(dir.filePath(QStringLiteral("run")));
     qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toUtf8());
+    // Backups other runs left in the real temporary folder must not open.
+    const QByteArray previousTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", dir.path().toUtf8());
     VCAppRegistry::Instance()->GetRegistry(0)->Set(CString(), CString(u"Use Startup Wizard"), 0);
     auto app = std::make_unique<DornelApp>();
     app->SetArguments(QStringList{QStringLiteral("bench_tools")});
@@ -113,6 +116,10 @@ void BM_ToolSwitchWithContextToolbar(benchmark::State& state)
     VCSingleInstance::Instance()->Close();
     VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(),
                                         VCAppRegistry::DefaultInstallFile());
+    if (previousTemp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previousTemp);
 }
 BENCHMARK(BM_ToolSwitchWithContextToolbar)->Unit(benchmark::kMillisecond);
 
