@@ -20,6 +20,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCAutoSave.h"
+#include "platform/common/VCPrivateFolder.h"
 #include "platform/common/VCSingleInstance.h"
 #include "platform/common/VCTranslateFolders.h"
 #include "platform/common/VCUnit.h"
@@ -382,20 +383,10 @@ void DornelApp::OnStartupWizard()
         OnNewSite();
 }
 
-bool DornelApp::MakePrivateFolder(const QString& folder)
-{
-    QDir().mkpath(folder);
-    const QByteArray path = QFile::encodeName(folder);
-    struct stat st {};
-    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
-        return false;
-    return ::chmod(path.constData(), 0700) == 0;
-}
-
 bool DornelApp::ResetPreviewFolders()
 {
     const QString root = PreviewFolderRoot();
-    if (!MakePrivateFolder(root))
+    if (!VCPrivateFolder::Make(root))
         return false;
     bool ok = true;
     for (UINT id : {7123u, 7124u}) {

@@ -92,9 +92,6 @@ public:
     // The per-user preview folders, emptied and made again at start-up.
     static QString PreviewFolderRoot();
     static bool ResetPreviewFolders();
-    // Makes the folder (and its parents) and keeps it to its owner: false
-    // when it is a link, not a folder or someone else's.
-    static bool MakePrivateFolder(const QString& folder);
 
     // Set by the update check; never run, only reported at exit.
     void SetDownloadedUpdateFile(const CString& path) { m_strUpdateFile = path; }

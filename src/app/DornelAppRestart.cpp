@@ -9,6 +9,7 @@
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCPrivateFolder.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/mfc/CDocManager.h"
 #include "platform/mfc/CDocTemplate.h"
@@ -58,7 +59,7 @@ void DornelApp::SaveRestartData()
         return;
     CDocTemplate* site = manager->GetTemplates().front().get();
     VCRegistry* user = UserRegistry();
-    const bool privateFolder = MakePrivateFolder(RestartFolder());
+    const bool privateFolder = VCPrivateFolder::Make(RestartFolder());
     const std::vector<CDocument*> documents = site->GetDocuments();
     int n = 0;
     for (CDocument* document : documents) {

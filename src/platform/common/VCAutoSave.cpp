@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCPrivateFolder.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -68,18 +68,6 @@ void ReleaseOwnRunLock(const QString& folder)
     auto found = HeldLocks().find(folder);
     if (found != HeldLocks().end() && --found->second.users <= 0)
         HeldLocks().erase(found);
-}
-
-// Backups hold unsaved work in a folder other users may share (the
-// temporary folder): the folder must be a real one of this user's, kept
-// to them alone.
-bool MakePrivate(const QDir& folder)
-{
-    const QByteArray path = QFile::encodeName(folder.absolutePath());
-    struct stat st {};
-    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
-        return false;
-    return (st.st_mode & 0777) == 0700 || ::chmod(path.constData(), 0700) == 0;
 }
 
 struct LeftBackup
@@ -229,7 +217,7 @@ CString VCAutoSave::GetBackupName()
     if (!folder.exists())
         QDir().mkpath(folder.path());
     // No name, so no backup, in a folder that is not safely the user's.
-    if (!MakePrivate(folder))
+    if (!VCPrivateFolder::Make(folder.absolutePath()))
         return CString();
     if (m_strFileName.IsEmpty()) {
         HoldOwnRunLock(folder.absolutePath());
@@ -256,7 +244,7 @@ bool VCAutoSave::LoadBackup(int /*flags*/)
 {
     const BackupOpener opener = Opener();
     const QDir folder(GetDefaultBackupFolder().ToQString());
-    if (!opener || !folder.exists() || !MakePrivate(folder))
+    if (!opener || !folder.exists() || !VCPrivateFolder::Make(folder.absolutePath()))
         return false;
     bool opened = false;
     const std::vector<LeftBackup> backups = BackupsOfOtherRuns(folder);
