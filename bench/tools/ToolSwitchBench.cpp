@@ -1,12 +1,17 @@
+#include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QToolBar>
 
+#include <algorithm>
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
 #include "BenchApplication.h"
 
+#include "app/CMainFrame.h"
 #include "app/DornelApp.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
@@ -27,9 +32,23 @@ class OtherMouseTool : public MouseTool
 };
 IMPLEMENT_DYNCREATE(OtherMouseTool, MouseTool)
 
+// The reference: a plain toolbar emptied and filled again with as many
+// actions, of the same texts, as the context toolbar holds.
+void RebuildPlainToolbar(QToolBar& plain, const QStringList& texts)
+{
+    plain.clear();
+    for (const QString& text : texts) {
+        if (text.isEmpty())
+            plain.addSeparator();
+        else
+            plain.addAction(text);
+    }
+}
+
 // Switching between two mouse tools in a view of a started application:
 // each switch deactivates one tool, activates the other and rebuilds the
-// context toolbar of the main window.
+// context toolbar of the main window. The same run times the plain
+// toolbar rebuild above; "switch_vs_plain" is the ratio of the two.
 void BM_ToolSwitchWithContextToolbar(benchmark::State& state)
 {
     BenchApplication();
@@ -38,6 +57,9 @@ void BM_ToolSwitchWithContextToolbar(benchmark::State& state)
                                         dir.filePath(QStringLiteral("install.txt")));
     VCSingleInstance::Instance()->SetFolder(dir.filePath(QStringLiteral("run")));
     qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toUtf8());
+    // Backups other runs left in the real temporary folder must not open.
+    const QByteArray previousTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", dir.path().toUtf8());
     VCAppRegistry::Instance()->GetRegistry(0)->Set(CString(), CString(u"Use Startup Wizard"), 0);
     auto app = std::make_unique<DornelApp>();
     app->SetArguments(QStringList{QStringLiteral("bench_tools")});
@@ -58,11 +80,32 @@ void BM_ToolSwitchWithContextToolbar(benchmark::State& state)
         view.OnInitialUpdate();
         view.OnActivateView(true, &view, nullptr);
         bool other = false;
+        QToolBar plain;
+        QStringList texts;
+        qint64 switchNs = 0;
+        qint64 plainNs = 0;
         for (auto _ : state) {
+            QElapsedTimer timer;
+            timer.start();
             view.SetCurrentToolByClass(other ? RUNTIME_CLASS(OtherMouseTool) : RUNTIME_CLASS(MouseTool), true,
                                        true);
+            switchNs += timer.nsecsElapsed();
             other = !other;
+            state.PauseTiming();
+            texts.clear();
+            if (QToolBar* bar = app->GetMainFrame() ? app->GetMainFrame()->GetContextToolbar() : nullptr)
+                for (QAction* action : bar->actions())
+                    texts << (action->isSeparator() ? QString() : action->text());
+            state.ResumeTiming();
+            timer.restart();
+            RebuildPlainToolbar(plain, texts);
+            plainNs += timer.nsecsElapsed();
         }
+        const double runs = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+        state.counters["switch_ms"] = static_cast<double>(switchNs) / 1e6 / runs;
+        state.counters["plain_ms"] = static_cast<double>(plainNs) / 1e6 / runs;
+        state.counters["switch_vs_plain"] = plainNs > 0 ? static_cast<double>(switchNs) / static_cast<double>(plainNs) : 0;
+        state.counters["actions"] = texts.size();
         view.OnDestroy();
     }
     app->ExitInstance();
@@ -73,6 +116,10 @@ void BM_ToolSwitchWithContextToolbar(benchmark::State& state)
     VCSingleInstance::Instance()->Close();
     VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(),
                                         VCAppRegistry::DefaultInstallFile());
+    if (previousTemp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previousTemp);
 }
 BENCHMARK(BM_ToolSwitchWithContextToolbar)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "app/DornelApp.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QUrl>
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include "app/AppModelUIServices.h"
 #include "app/CMainFrame.h"
 #include "app/SplashWnd.h"
+#include "app/view/DornelView.h"
 #include "document/DNDocManager.h"
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
@@ -18,8 +20,10 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCAutoSave.h"
+#include "platform/common/VCPrivateFolder.h"
 #include "platform/common/VCSingleInstance.h"
 #include "platform/common/VCTranslateFolders.h"
+#include "platform/common/VCUnit.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DesktopService.h"
 #include "platform/ui/CMDIChildWnd.h"
@@ -40,6 +44,7 @@ namespace {
 DornelApp* g_pDornelApp = nullptr;
 
 constexpr UINT kFileOpen = 57601;
+constexpr UINT kStartupWizard = 34379;
 
 int RemoveEntry(const char* path, const struct stat* /*st*/, int type, struct FTW* /*ftw*/)
 {
@@ -76,6 +81,7 @@ DornelApp::DornelApp() : CWinApp(CString())
     g_pDornelApp = this;
     SetDocManager(std::make_unique<DNDocManager>());
     GetMessageMap().OnCommand(ID_FILE_NEW, [this] { OnFileNew(); });
+    GetMessageMap().OnCommand(kStartupWizard, [this] { OnStartupWizard(); });
     GetMessageMap().OnCommand(kFileOpen, [this] {
         CString name;
         GetDocManager()->DoPromptFileName(name, 61440, 0, true, nullptr);
@@ -91,6 +97,7 @@ DornelApp::~DornelApp()
     if (m_pModelUIServices && ModelServices::GetUIServices() == m_pModelUIServices.get())
         ModelServices::SetUIServices(nullptr);
     CCmdTarget::SetExceptionReporter({});
+    VCAutoSave::SetBackupOpener({});
     CDocTemplate::SetFrames(nullptr);
     m_frames.SetMainFrame(nullptr);
     SetMainWnd(nullptr);
@@ -157,7 +164,23 @@ void DornelApp::SetRegistryIdentity()
     QCoreApplication::setApplicationName(m_pszAppName.ToQString());
 }
 
-void DornelApp::SetupUnits() {}
+void DornelApp::SetupUnits()
+{
+    VCUnit::SetupTable(72000);
+    struct UnitPrecision
+    {
+        int unit;
+        bool flag;
+        int decimals;
+        double step;
+    };
+    static constexpr UnitPrecision kPrecisions[] = {
+        {VCUnit::Angle, false, 2, 1.0}, {VCUnit::Inches, true, 3, 0.005}, {10, true, 3, 0.005},
+        {VCUnit::Pixels, false, 1, 1.0}, {20, false, 2, 0.1},
+    };
+    for (const UnitPrecision& p : kPrecisions)
+        VCUnit::SetPrecision(p.unit, p.flag, p.decimals, p.step);
+}
 
 void DornelApp::LoadSettings()
 {
@@ -304,11 +327,16 @@ BOOL DornelApp::InitInstance()
             m_pMainFrame->activateWindow();
         }
     });
+    // The end of the session records the open sites for the next start.
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QObject::connect(gui, &QGuiApplication::commitDataRequest, m_pMainFrame.get(),
+                         [this](QSessionManager&) { SaveRestartData(); });
     m_pMainFrame->ShowWindow(m_nCmdShow);
     Step(32);
-    bool opened = m_services.loadBackup && m_services.loadBackup();
+    VCAutoSave::SetBackupOpener([this](const CString& backup) { return OpenBackup(backup); });
+    bool opened = m_services.loadBackup ? m_services.loadBackup() : VCAutoSave::LoadBackup(0);
     if (!opened)
-        opened = m_services.recoverRestartData && m_services.recoverRestartData();
+        opened = m_services.recoverRestartData ? m_services.recoverRestartData() : RecoverRestartData();
     if (!opened)
         opened = ProcessShellCommand(*m_pCommandLine);
     Step(33);
@@ -329,27 +357,37 @@ BOOL DornelApp::ProcessShellCommand(CCommandLineInfo& info)
 
 void DornelApp::OnFileNew()
 {
+    if (UseStartupWizard() != 0)
+        OnStartupWizard();
+    else
+        OnNewSite();
+}
+
+void DornelApp::OnNewSite()
+{
+    if (m_pDocTemplate)
+        m_pDocTemplate->OpenDocumentFile(nullptr, true);
+}
+
+void DornelApp::OnStartupWizard()
+{
     if (!m_pDocTemplate)
         return;
-    if (UseStartupWizard() != 0) {
-        if (m_services.runStartupWizard && m_services.runStartupWizard())
-            return;
-        // A cancelled wizard leaves an empty site only when none is open.
-        if (!m_pDocTemplate->GetDocuments().empty())
-            return;
+    const bool finished = m_services.runStartupWizard && m_services.runStartupWizard();
+    if (m_pMainFrame) {
+        if (DornelView* view = m_pMainFrame->GetActiveDornelView())
+            view->setFocus();
     }
-    m_pDocTemplate->OpenDocumentFile(nullptr);
+    // Cancelled at start-up, the wizard still leaves a site open.
+    if (!finished && m_pDocTemplate->GetDocuments().empty())
+        OnNewSite();
 }
 
 bool DornelApp::ResetPreviewFolders()
 {
     const QString root = PreviewFolderRoot();
-    QDir().mkpath(root);
-    const QByteArray rootPath = QFile::encodeName(root);
-    struct stat st {};
-    if (::lstat(rootPath.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+    if (!VCPrivateFolder::Make(root))
         return false;
-    ::chmod(rootPath.constData(), 0700);
     bool ok = true;
     for (UINT id : {7123u, 7124u}) {
         const QString name = LoadResStringWithPlaceholders(id).ToQString();

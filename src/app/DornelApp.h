@@ -37,6 +37,22 @@ public:
     void WinHelpInternal(DWORD data, UINT command);
     BOOL ProcessShellCommand(CCommandLineInfo& info) override;
 
+    // The start-up wizard (command 34379) and a new empty site.
+    void OnStartupWizard();
+    void OnNewSite();
+
+    // Restart data: the open sites recorded, unsaved ones into private
+    // copies, when the session ends; reopened once at the next start.
+    void SaveRestartData();
+    bool RecoverRestartData();
+    void DeleteRestartData();
+    // Where the unsaved copies of the restart data are kept: a per-user
+    // folder of mode 0700, not the shared temporary folder.
+    static QString RestartFolder();
+    // A backup left by a crashed run, opened as an unsaved site that takes
+    // the backup over as its own.
+    bool OpenBackup(const CString& backup);
+
     void SetRegistryIdentity();
     void SetupUnits();
     void LoadSettings();
@@ -86,14 +102,15 @@ public:
     // How many times the tables were written by SaveSettings.
     int GetSettingsSaveCount() const { return m_nSettingsSaves; }
 
-    // The parts that belong to features built elsewhere; each answers
-    // false (nothing opened, cancelled) until its feature exists. Tests
-    // put their own in.
+    // Stand-ins that tests put in. Without one, start-up opens the backups
+    // (VCAutoSave::LoadBackup) and the restart data itself; the wizard,
+    // which is built elsewhere, counts as cancelled.
     struct Services
     {
         std::function<bool()> loadBackup;
         std::function<bool()> recoverRestartData;
-        // The start-up wizard; true when it opened a document.
+        // The start-up wizard; true when it opened a document, false when
+        // it was cancelled (or there is none).
         std::function<bool()> runStartupWizard;
         // The main window to create; a CMainFrame by default.
         std::function<std::unique_ptr<CMainFrame>()> makeMainFrame;

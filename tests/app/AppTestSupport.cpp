@@ -1,5 +1,7 @@
 #include "AppTestSupport.h"
 
+#include <QDir>
+
 #include "app/SplashWnd.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCSingleInstance.h"
@@ -9,6 +11,11 @@ AppTestEnvironment::AppTestEnvironment()
     VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")), m_dir.File(QStringLiteral("install.txt")));
     VCSingleInstance::Instance()->SetFolder(m_dir.File(QStringLiteral("run")));
     qputenv("XDG_CACHE_HOME", m_dir.File(QStringLiteral("cache")).toUtf8());
+    qputenv("XDG_DATA_HOME", m_dir.File(QStringLiteral("data")).toUtf8());
+    // Auto-save backups (of this and of "crashed" runs) stay in the test's folder.
+    m_previousTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", m_dir.File(QStringLiteral("tmp")).toUtf8());
+    QDir().mkpath(m_dir.File(QStringLiteral("tmp")));
     User().Set(CString(), CString(u"Use Startup Wizard"), 0);
 }
 
@@ -19,6 +26,11 @@ AppTestEnvironment::~AppTestEnvironment()
     VCSingleInstance::Instance()->SetFileToHandOver(CString());
     VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
     qunsetenv("XDG_CACHE_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    if (m_previousTemp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", m_previousTemp);
 }
 
 std::unique_ptr<DornelApp> AppTestEnvironment::MakeApp(const QStringList& arguments)

@@ -23,4 +23,7 @@ public:
 
     TempDir m_dir;
     ScriptedMessageBoxes m_boxes;
+
+private:
+    QByteArray m_previousTemp;
 };

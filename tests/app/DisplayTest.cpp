@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -44,8 +45,11 @@ TEST(DisplayTest, TheProgramOpensItsWindowOnADisplay)
     // The display libraries keep allocations to the end; the program's own
     // leaks are the other tests' business.
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+    // Its own temporary folder too: backups other runs left must not open.
+    for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "TMPDIR"}) {
+        QDir().mkpath(dir.File(QString::fromLatin1(name)));
         environment.insert(QString::fromLatin1(name), dir.File(QString::fromLatin1(name)));
+    }
     // A three-page site written by our own saver.
     const QString site = dir.File(QStringLiteral("three-pages.tsy"));
     {

@@ -18,6 +18,7 @@
 #include "app/view/DornelView.h"
 #include "settings/AppAttributesMgr.h"
 #include "platform/common/VCSingleInstance.h"
+#include "platform/common/VCUnit.h"
 #include "platform/mfc/CDocument.h"
 
 namespace {
@@ -150,6 +151,10 @@ TEST(StartupTest, FileNewWithoutOrAfterACancelledWizardMakesAnEmptySite)
         // Cancelled again with a site open: nothing more.
         app->OnFileNew();
         EXPECT_EQ(app->GetDocTemplate()->GetDocuments().size(), useWizard ? 1u : 2u);
+        // The wizard's own command runs it whatever the setting says.
+        const int before = wizards;
+        EXPECT_TRUE(app->OnCmdMsg(34379, CN_COMMAND));
+        EXPECT_EQ(wizards, before + 1);
         app->ExitInstance();
     }
 }
@@ -174,6 +179,26 @@ TEST(StartupTest, ApplicationServicesAndTheirDefaults)
     DornelApp::SetUseStartupWizard(1);
     EXPECT_EQ(DornelApp::UseStartupWizard(), 1);
     EXPECT_EQ(DornelApp::LoadResString(999999), CString()) << "an id the table lacks gives nothing";
+}
+
+TEST(StartupTest, StartUpSetsTheUnitTable)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    struct Case
+    {
+        int unit;
+        VCUnit::Precision precision;
+    };
+    const Case cases[] = {
+        {VCUnit::Angle, {false, 2, 1.0}}, {VCUnit::Inches, {true, 3, 0.005}}, {10, {true, 3, 0.005}},
+        {VCUnit::Pixels, {false, 1, 1.0}}, {20, {false, 2, 0.1}},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(VCUnit::GetPrecision(c.unit) == c.precision) << c.unit;
+    EXPECT_DOUBLE_EQ(VCUnit::GetAppUpi(), 72000);
+    app->ExitInstance();
 }
 
 TEST(StartupTest, ALongCommandLinePathOpensWhole)

@@ -1,5 +1,7 @@
 #include "app/tile/TileModel.h"
 
+#include "document/app/CSnapGrid.h"
+
 #include "app/tile/ITileView.h"
 #include "app/tile/TileEngine.h"
 #include "document/DornelDoc.h"
@@ -424,7 +426,8 @@ void TileModel::DrawPass(TileDrawPass pass, VorelGDI::CRenderContextStack& rc, D
         spread->DrawMargins(rc);
         break;
     case TileDrawPass::SnapGrid:
-        // The snap grid draws itself once the view has one.
+        if (const CSnapGrid* grid = document ? document->GetSnapGrid() : nullptr)
+            grid->Draw(rc, spread->GetPagesRect());
         break;
     case TileDrawPass::GridGuides:
         for (int i = 0; i < spread->GetPageCount(); ++i) {

@@ -16,6 +16,9 @@ public:
     // Writes the backup (to GetBackupName). The document tells the service
     // afterwards whether it is still modified.
     using BackupHandler = std::function<void()>;
+    // Opens a backup left by another run as an unsaved document; true when
+    // it opened.
+    using BackupOpener = std::function<bool(const CString& backup)>;
 
     static constexpr int kDefaultInterval = 60000;
 
@@ -49,19 +52,36 @@ public:
     bool IsModified() const { return m_bModified; }
 
     // The file the backups of this document go to, in the backup folder
-    // (which is created when missing); the same for the service's lifetime.
+    // (which is created when missing and kept to the user, mode 0700); the
+    // same for the service's lifetime. Empty, so that no backup is written,
+    // when the folder is a link or another user's.
     CString GetBackupName();
-    // Removes the backup file, when there is one.
+    // Removes the backup file, when there is one. A document that goes away
+    // (closed, or the service destroyed) takes its backup with it.
     void DeleteBackup();
     // Removes the backup file of every service alive: no backup outlives a
     // normal exit.
     static void DeleteAllAutoSaves();
+
+    // The program's way of opening a backup (LoadBackup needs one).
+    static void SetBackupOpener(BackupOpener opener);
+    // Opens, through the opener, every backup in the default backup folder
+    // that a run of this user which ended without a normal exit left
+    // behind; a run that is still going keeps its own. No flags are defined: callers pass 0.
+    // True when at least one opened. A backup that does not open is kept
+    // under a name that is not offered again.
+    static bool LoadBackup(int flags);
+    // The backup file of another run becomes this service's own backup, so
+    // it lasts until the document is saved, closed or backed up again.
+    bool AdoptBackup(const CString& backup);
 
     // One tick: the backup when it is due. The timer calls it.
     void OnTick();
 
 private:
     void UpdateTimer();
+    // Drops the backup name (and the run's hold on its folder).
+    void ForgetBackupName();
 
     BackupHandler m_handler;
     std::unique_ptr<QTimer> m_pTimer;

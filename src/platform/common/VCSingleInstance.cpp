@@ -1,5 +1,7 @@
 #include "platform/common/VCSingleInstance.h"
 
+#include "platform/common/VCPrivateFolder.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -92,16 +94,7 @@ bool VCSingleInstance::IsListening() const
 
 bool VCSingleInstance::MakeFolderSafe(const QString& folder) const
 {
-    const QByteArray path = QFile::encodeName(folder);
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
-    struct stat st {};
-    // lstat: a symbolic link planted in the folder's place is refused.
-    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid())
-        return false;
-    if ((st.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0)
-        return false;
-    return true;
+    return VCPrivateFolder::Make(folder);
 }
 
 QByteArray VCSingleInstance::OpenMessage(const QString& path)

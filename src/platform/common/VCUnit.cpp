@@ -1,6 +1,10 @@
 #include "platform/common/VCUnit.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 namespace {
 
@@ -11,7 +15,37 @@ double UsableFactor(double factor)
     return std::isfinite(factor) && factor > 0 ? factor : 1.0;
 }
 
+std::atomic<double> g_appUpi{72000.0};
+
+std::mutex g_precisionMutex;
+std::map<int, VCUnit::Precision> g_precisions;
+
 } // namespace
+
+double VCUnit::GetAppUpi()
+{
+    return g_appUpi.load();
+}
+
+void VCUnit::SetupTable(double appUnitsPerInch)
+{
+    if (std::isfinite(appUnitsPerInch) && appUnitsPerInch > 0)
+        g_appUpi.store(appUnitsPerInch);
+}
+
+void VCUnit::SetPrecision(int unitType, bool flag, int decimals, double step)
+{
+    const Precision precision{flag, std::clamp(decimals, 0, 10), std::isfinite(step) && step > 0 ? step : 1.0};
+    std::lock_guard lock(g_precisionMutex);
+    g_precisions[unitType] = precision;
+}
+
+VCUnit::Precision VCUnit::GetPrecision(int unitType)
+{
+    std::lock_guard lock(g_precisionMutex);
+    const auto found = g_precisions.find(unitType);
+    return found != g_precisions.end() ? found->second : Precision{};
+}
 
 VCUnit::VCUnit(double value, int unitType, double factor)
     : m_dValue(value), m_nType(unitType), m_dFactor(UsableFactor(factor))

@@ -5,7 +5,8 @@
 // A length with its unit: a value, a unit kind and a factor (one unit of the
 // length is factor times one unit of the kind). The kinds:
 //   0 centimetres, 1 inches, 2 millimetres, 3 points (72 per inch),
-//   4 pixels (96 per inch), 5 document units (72,000 per inch).
+//   4 pixels (96 per inch), 5 document units (SetupTable: 72,000 per inch),
+//   6 angles (shown in degrees; no length).
 // Any other kind is treated as document units.
 class VCUnit
 {
@@ -18,6 +19,18 @@ public:
         Points = 3,
         Pixels = 4,
         DocumentUnits = 5,
+        Angle = 6,
+    };
+
+    // How values of a kind are shown and stepped in unit fields: the flag
+    // the application gives with it, the decimals shown and the step of a
+    // spin. Kinds not set up show 2 decimals and step by 1.
+    struct Precision
+    {
+        bool flag = false;
+        int decimals = 2;
+        double step = 1.0;
+        bool operator==(const Precision&) const = default;
     };
 
     VCUnit() = default;
@@ -35,8 +48,13 @@ public:
 
     // Units of a kind in one inch.
     static double GetUnitsPerInch(int unitType);
-    // The document's units per inch (72,000).
-    static double GetAppUpi() { return 72000.0; }
+    // The document's units per inch: 72,000 until SetupTable gives
+    // another (not finite or not positive is ignored).
+    static double GetAppUpi();
+    static void SetupTable(double appUnitsPerInch);
+    // Decimals are kept within 0 to 10; a step that is not positive is 1.
+    static void SetPrecision(int unitType, bool flag, int decimals, double step);
+    static Precision GetPrecision(int unitType);
 
 private:
     double m_dValue = 0;

@@ -4,6 +4,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -136,6 +138,91 @@ TEST(VCAutoSave, BackupFilesLiveInTheBackupFolder)
     VCAutoSave::DeleteAllAutoSaves();
     EXPECT_FALSE(QFile::exists(first.GetBackupName().ToQString()));
     EXPECT_FALSE(QFile::exists(second.GetBackupName().ToQString()));
+}
+
+// Backups in the default folder, which follows the temporary folder.
+class LeftBackupsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_temp.isValid());
+        m_previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", m_temp.path().toUtf8());
+        m_folder = VCAutoSave::GetDefaultBackupFolder().ToQString();
+        ASSERT_TRUE(QDir().mkpath(m_folder));
+    }
+    void TearDown() override
+    {
+        VCAutoSave::SetBackupOpener({});
+        if (m_previous.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_previous);
+    }
+    QString Write(const QString& name)
+    {
+        const QString path = QDir(m_folder).filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(name.toUtf8());
+        return path;
+    }
+
+    QTemporaryDir m_temp;
+    QByteArray m_previous;
+    QString m_folder;
+};
+
+TEST_F(LeftBackupsTest, OnlyTheUsersBackupsOfEndedRunsAreOpened)
+{
+    const qint64 own = QCoreApplication::applicationPid();
+    Write(QStringLiteral("Backup-4000000001-2"));
+    Write(QStringLiteral("Backup-4000000001-10"));
+    Write(QStringLiteral("Backup-4000000003-1"));
+    Write(QStringLiteral("Backup-%1-1").arg(own));
+    Write(QStringLiteral("Backup-4000000002-1"));
+    Write(QStringLiteral("Backup-x-1"));
+    Write(QStringLiteral("Other-4000000001-1"));
+    const QString outside = m_temp.filePath(QStringLiteral("outside"));
+    QFile(outside).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(outside, QDir(m_folder).filePath(QStringLiteral("Backup-4000000001-5"))));
+    QLockFile live(QDir(m_folder).filePath(QStringLiteral("Run-4000000002.lock")));
+    live.setStaleLockTime(0);
+    ASSERT_TRUE(live.tryLock(0));
+
+    std::vector<QString> asked;
+    VCAutoSave::SetBackupOpener([&](const CString& path) {
+        asked.push_back(QFileInfo(path.ToQString()).fileName());
+        return !path.ToQString().endsWith(QStringLiteral("4000000003-1"));
+    });
+    EXPECT_TRUE(VCAutoSave::LoadBackup(0));
+    // By run, then by number; a link, this run, a live run and other names
+    // are left alone.
+    EXPECT_EQ(asked, (std::vector<QString>{QStringLiteral("Backup-4000000001-2"), QStringLiteral("Backup-4000000001-10"),
+                                           QStringLiteral("Backup-4000000003-1")}));
+    EXPECT_TRUE(QFile::exists(QDir(m_folder).filePath(QStringLiteral("Backup-4000000003-1.unopened"))))
+        << "a backup that did not open is kept aside";
+    EXPECT_TRUE(QFile::exists(outside));
+    EXPECT_EQ(QFileInfo(m_folder).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0)
+        << "the folder is the user's alone";
+
+    VCAutoSave::SetBackupOpener({});
+    EXPECT_FALSE(VCAutoSave::LoadBackup(0)) << "nothing opens without an opener";
+}
+
+TEST_F(LeftBackupsTest, NoBackupGoesIntoAFolderThatIsALink)
+{
+    const QString real = m_temp.filePath(QStringLiteral("real"));
+    ASSERT_TRUE(QDir().mkpath(real));
+    const QString linked = m_temp.filePath(QStringLiteral("linked"));
+    ASSERT_TRUE(QFile::link(real, linked));
+    VCAutoSave save;
+    save.SetBackupFolder(CString(linked));
+    EXPECT_TRUE(save.GetBackupName().IsEmpty());
+    save.SetBackupFolder(CString(real));
+    EXPECT_FALSE(save.GetBackupName().IsEmpty());
+    EXPECT_EQ(QFileInfo(real).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
 }
 
 } // namespace

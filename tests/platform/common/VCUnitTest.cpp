@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCUnit.h"
 
@@ -49,4 +51,32 @@ TEST(VCAppRegistry, GivesTheUserAndInstallRegistries)
     EXPECT_EQ(app->GetRegistry(0)->GetType(), 0);
     EXPECT_EQ(app->GetRegistry(2)->GetType(), 2);
     EXPECT_EQ(app->GetRegistry(1), nullptr);
+}
+
+TEST(VCUnit, TheUnitTableAndItsPrecisions)
+{
+    EXPECT_DOUBLE_EQ(VCUnit::GetAppUpi(), 72000);
+    for (double bad : {0.0, -5.0, std::nan("")})
+        VCUnit::SetupTable(bad);
+    EXPECT_DOUBLE_EQ(VCUnit::GetAppUpi(), 72000) << "a table of no size is ignored";
+
+    struct Case
+    {
+        int unit;
+        bool flag;
+        int decimals;
+        double step;
+        VCUnit::Precision expected;
+    };
+    const Case cases[] = {
+        {VCUnit::Inches, true, 3, 0.005, {true, 3, 0.005}},
+        {VCUnit::Angle, false, 2, 1.0, {false, 2, 1.0}},
+        {30, false, -1, 0, {false, 0, 1.0}},
+        {31, true, 99, -2, {true, 10, 1.0}},
+    };
+    for (const Case& c : cases) {
+        VCUnit::SetPrecision(c.unit, c.flag, c.decimals, c.step);
+        EXPECT_TRUE(VCUnit::GetPrecision(c.unit) == c.expected) << c.unit;
+    }
+    EXPECT_TRUE(VCUnit::GetPrecision(40) == VCUnit::Precision{}) << "a unit not set up";
 }

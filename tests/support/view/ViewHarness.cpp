@@ -129,7 +129,18 @@ void ViewHarness::Press(const CPoint& paper, Qt::MouseButton button, Qt::Keyboar
 
 void ViewHarness::MoveTo(const CPoint& paper, Qt::KeyboardModifiers)
 {
-    QTest::mouseMove(m_pView->viewport(), ToClient(paper));
+    // Straight to the view, with the buttons QTest holds, as presses and
+    // releases go. QTest moves an unpressed mouse through the cursor, which
+    // reaches whichever window is on top there: the main window of a started
+    // application covers the view.
+    QWidget* area = m_pView->viewport();
+    const QPoint at = ToClient(paper);
+    QTest::lastMouseTimestamp += 1;
+    QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton, QTestPrivate::qtestMouseButtons,
+                     Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+    move.setTimestamp(QTest::lastMouseTimestamp);
+    QSpontaneKeyEvent::setSpontaneous(&move);
+    QCoreApplication::sendEvent(area, &move);
 }
 
 void ViewHarness::Release(const CPoint& paper, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
@@ -146,6 +157,8 @@ void ViewHarness::Click(const CPoint& paper, Qt::KeyboardModifiers modifiers)
 void ViewHarness::DoubleClick(const CPoint& paper, Qt::KeyboardModifiers modifiers)
 {
     QTest::mouseDClick(m_pView->viewport(), Qt::LeftButton, modifiers, ToClient(paper));
+    // The button goes up again, or QTest takes it as held from here on.
+    QTest::mouseRelease(m_pView->viewport(), Qt::LeftButton, modifiers, ToClient(paper));
 }
 
 void ViewHarness::Drag(const CPoint& from, const CPoint& to, Qt::MouseButton button,

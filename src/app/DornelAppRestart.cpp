@@ -1,0 +1,152 @@
+#include "app/DornelApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include "document/DornelDoc.h"
+#include "document/MultiDocTemplate.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCPrivateFolder.h"
+#include "platform/common/VCRegistry.h"
+#include "platform/mfc/CDocManager.h"
+#include "platform/mfc/CDocTemplate.h"
+
+namespace {
+
+const CString kRestartKey(u"Restart data");
+
+CString EntryName(int n, char16_t field)
+{
+    return CString(QString::asprintf("file%02d", n) + QChar(field));
+}
+
+VCRegistry* UserRegistry()
+{
+    return VCAppRegistry::Instance()->GetRegistry(0);
+}
+
+// Only a copy that the restart data itself wrote is opened and deleted: a
+// value changed by hand can name no other file.
+bool IsOwnRestartCopy(const QString& path)
+{
+    const QFileInfo copy(path);
+    return copy.isFile() && !copy.isSymLink() &&
+           QDir::cleanPath(copy.absolutePath()) == QDir::cleanPath(DornelApp::RestartFolder()) &&
+           copy.fileName().startsWith(QStringLiteral("Restart-"));
+}
+
+} // namespace
+
+QString DornelApp::RestartFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tessary/Restart");
+}
+
+void DornelApp::DeleteRestartData()
+{
+    if (VCRegistry* user = UserRegistry())
+        user->DeleteKey(kRestartKey);
+}
+
+void DornelApp::SaveRestartData()
+{
+    DeleteRestartData();
+    CDocManager* manager = GetDocManager();
+    if (!manager || manager->GetTemplates().empty())
+        return;
+    CDocTemplate* site = manager->GetTemplates().front().get();
+    VCRegistry* user = UserRegistry();
+    const bool privateFolder = VCPrivateFolder::Make(RestartFolder());
+    const std::vector<CDocument*> documents = site->GetDocuments();
+    int n = 0;
+    for (CDocument* document : documents) {
+        const CString path = document->GetPathName();
+        const CString title = document->GetTitle();
+        CString copy;
+        if (document->IsModified() && privateFolder) {
+            const QString name = QDir(RestartFolder()).filePath(
+                QStringLiteral("Restart-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+            QFile::remove(name);
+            // A copy that failed to save is not recorded: the site then
+            // comes back from its own file, if it has one.
+            if (document->OnSaveDocument(CString(name)))
+                copy = CString(name);
+            else
+                QFile::remove(name);
+        }
+        if (user) {
+            user->Set(kRestartKey, EntryName(n, u'o'), path);
+            user->Set(kRestartKey, EntryName(n, u'n'), copy);
+            user->Set(kRestartKey, EntryName(n, u't'), title);
+        }
+        ++n;
+    }
+    // The session is ending: nothing is asked (the changes are in the
+    // copies). The windows go with their sites.
+    for (CDocument* document : documents) {
+        document->SetModifiedFlag(false);
+        CDocTemplate::IFrames* frames = CDocTemplate::GetFrames();
+        const std::vector<CFrameWnd*> windows = frames ? frames->GetViewFrames(*document) : std::vector<CFrameWnd*>();
+        if (windows.empty()) {
+            document->OnCloseDocument();
+            continue;
+        }
+        for (CFrameWnd* window : windows)
+            frames->CloseFrame(window);
+    }
+}
+
+bool DornelApp::RecoverRestartData()
+{
+    bool opened = false;
+    VCRegistry* user = UserRegistry();
+    CDocManager* manager = GetDocManager();
+    auto* site = manager && !manager->GetTemplates().empty()
+                     ? dynamic_cast<MultiDocTemplate*>(manager->GetTemplates().front().get())
+                     : nullptr;
+    for (int n = 0; user && site; ++n) {
+        const CString pathName = EntryName(n, u'o');
+        const CString copyName = EntryName(n, u'n');
+        const CString titleName = EntryName(n, u't');
+        if (!user->GetValueType(kRestartKey, pathName) || !user->GetValueType(kRestartKey, copyName) ||
+            !user->GetValueType(kRestartKey, titleName))
+            break;
+        const CString path = user->GetString(kRestartKey, pathName);
+        const CString copy = user->GetString(kRestartKey, copyName);
+        const CString title = user->GetString(kRestartKey, titleName);
+        if (!copy.IsEmpty()) {
+            if (!IsOwnRestartCopy(copy.ToQString()))
+                continue;
+            if (CDocument* document = site->OpenDocumentFileEx(&copy, true, false, path.IsEmpty())) {
+                opened = true;
+                if (!path.IsEmpty())
+                    document->SetPathName(path, true);
+                document->SetTitle(title);
+                document->SetModifiedFlag(true);
+            }
+            QFile::remove(copy.ToQString());
+        } else if (!path.IsEmpty()) {
+            site->OpenDocumentFile(&path, true);
+            opened = true;
+        }
+    }
+    // The data is used once, whatever opened.
+    DeleteRestartData();
+    return opened;
+}
+
+bool DornelApp::OpenBackup(const CString& backup)
+{
+    if (!m_pDocTemplate)
+        return false;
+    auto* document = dynamic_cast<DornelDoc*>(m_pDocTemplate->OpenDocumentFileEx(&backup, true, false, false));
+    if (!document)
+        return false;
+    // Unsaved work: it stays modified, and its backup is now this site's.
+    document->SetModifiedFlag(true);
+    document->GetAutoSave().AdoptBackup(backup);
+    return true;
+}
