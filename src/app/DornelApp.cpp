@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "app/AppDocumentHost.h"
 #include "app/AppModelUIServices.h"
 #include "app/CMainFrame.h"
 #include "app/SplashWnd.h"
@@ -96,6 +97,8 @@ DornelApp::~DornelApp()
 {
     if (m_pModelUIServices && ModelServices::GetUIServices() == m_pModelUIServices.get())
         ModelServices::SetUIServices(nullptr);
+    if (m_pDocumentHost && IDocumentHost::Get() == m_pDocumentHost.get())
+        IDocumentHost::Set(nullptr);
     CCmdTarget::SetExceptionReporter({});
     VCAutoSave::SetBackupOpener({});
     CDocTemplate::SetFrames(nullptr);
@@ -192,6 +195,9 @@ void DornelApp::LoadSettings()
     ModelServices::SetAppAttributes(GetAppAttributes());
     m_pModelUIServices = std::make_unique<AppModelUIServices>(*this);
     ModelServices::SetUIServices(m_pModelUIServices.get());
+    // The documents' questions and modes come from this run.
+    m_pDocumentHost = std::make_unique<AppDocumentHost>(*this);
+    IDocumentHost::Set(m_pDocumentHost.get());
     m_bSettingsLoaded = true;
 }
 

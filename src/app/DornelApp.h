@@ -9,6 +9,7 @@
 #include "platform/mfc/CWinApp.h"
 
 class CCustomCommandLineInfo;
+class AppDocumentHost;
 class AppModelUIServices;
 class CMainFrame;
 class CView;
@@ -134,6 +135,7 @@ private:
     std::unique_ptr<CMainFrame> m_pMainFrame;
     // What the model asks of the window and the tool while settings are loaded.
     std::unique_ptr<AppModelUIServices> m_pModelUIServices;
+    std::unique_ptr<AppDocumentHost> m_pDocumentHost;
     AppFrames m_frames;
     MultiDocTemplate* m_pDocTemplate = nullptr;
     std::vector<WebLink> m_webLinks;

@@ -16,6 +16,9 @@
 #include "model/Selection.h"
 #include "app/CTessaryStatusBar.h"
 #include "app/view/DornelView.h"
+#include "dialogs/VersionCompatWarningDlg.h"
+#include "document/IDocumentHost.h"
+#include "platform/ui/DialogService.h"
 #include "settings/AppAttributesMgr.h"
 #include "platform/common/VCSingleInstance.h"
 #include "platform/common/VCUnit.h"
@@ -240,4 +243,37 @@ TEST(StartupTest, TheModelAsksTheActiveViewWhatIsSelectedAndWhetherItsToolIsBusy
     services->ShowAdjustingImageStatus();
     EXPECT_EQ(app->GetMainFrame()->GetMessageBar()->currentMessage(), QStringLiteral("Adjusting Image"));
     app->ExitInstance();
+}
+
+// The documents' questions and modes reach the running program: its
+// switches, its settings and its windows; nothing is answered for the user.
+TEST(StartupTest, DocumentsAskTheRunningProgram)
+{
+    AppTestEnvironment env;
+    {
+        auto app = env.MakeApp({QStringLiteral("/Wizard")});
+        ASSERT_TRUE(app->InitInstance());
+        ASSERT_NE(IDocumentHost::Get(), nullptr);
+        EXPECT_TRUE(IDocumentHost::WizardMode());
+        EXPECT_FALSE(IDocumentHost::TemplateMode());
+        GetAppAttributes()->Set(CString(u"Author Name"), CString(u"Grace"));
+        EXPECT_EQ(IDocumentHost::AuthorNameSetting(), CString(u"Grace"));
+
+        ScriptedDialogs dialogs;
+        dialogs.Answer(VersionCompatWarningDlg::IDC_OVERWRITE);
+        dialogs.Answer(VersionCompatWarningDlg::IDC_SAVE_TO_NEW_FILE);
+        dialogs.AnswerCancel();
+        EXPECT_EQ(IDocumentHost::SaveOverOtherVersion(true), VersionCompatWarningDlg::IDC_OVERWRITE);
+        EXPECT_EQ(IDocumentHost::SaveOverOtherVersion(false), VersionCompatWarningDlg::IDC_SAVE_TO_NEW_FILE);
+        EXPECT_EQ(IDocumentHost::SaveOverOtherVersion(true), IDCANCEL);
+        EXPECT_EQ(dialogs.GetShown().size(), 3u) << "each question is a window the user answers";
+
+        env.m_boxes.Answer(IDYES, true);
+        bool checked = false;
+        EXPECT_EQ(IDocumentHost::QuestionWithCheckBox(6996, CString(u"Name.HTML"), MB_YESNOCANCEL, 6997, checked),
+                  IDYES);
+        EXPECT_TRUE(checked);
+        app->ExitInstance();
+    }
+    EXPECT_EQ(IDocumentHost::Get(), nullptr) << "the host goes with the program";
 }

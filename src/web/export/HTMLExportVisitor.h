@@ -272,7 +272,6 @@ private:
     // Whether the text object's words and layout belong to the page being
     // written alone, composed, so that its text is written without the lock.
     bool IsTextOwnedByPage(TextObject* object) const;
-    bool WriteLinkStart(DrawObject* object, const Hyperlink* link, const CString& extra);
     void WarnRenamed(DrawObject* object, const CString& from, const CString& path);
     int WriteObjectAsResourcePicture(DrawObject* object);
     // The absolute path of a web path of the site, through the exporter's
