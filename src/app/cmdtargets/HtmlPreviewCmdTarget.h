@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/common/VCBaseCommandTarget.h"
 
+class BrowserPreviewList;
 class DornelDoc;
 class WebTree;
 
@@ -26,6 +29,9 @@ private:
     void OnPreviewSite(UINT id);
     void OnPreviewRepeat();
     void OnUpdateBrowserPreview(CCmdUI* ui);
+    // Runs a preview on the list and saves the list when its last command
+    // changed.
+    void RememberingLastCommand(const std::function<void(BrowserPreviewList&)>& preview);
 
     DornelDoc* GetSiteDocument() const;
     // The page the view shows; null (the site's first page) on a master.
