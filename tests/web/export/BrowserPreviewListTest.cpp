@@ -7,8 +7,6 @@
 #include "document/DornelDoc.h"
 #include "document/web/HtmlTempExportData.h"
 #include "model/Hyperlink.h"
-#include "model/IModelUIServices.h"
-#include "model/ModelServices.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "platform/common/VCAppRegistry.h"
 #include "support/TempDir.h"
@@ -64,26 +62,16 @@ std::vector<QString> Names(const BrowserPreviewList& list)
     return names;
 }
 
-class RecordingDesktop : public IModelUIServices
+// A site-tree entry that leads to the address.
+std::unique_ptr<WebTreeExternalLink> MakeExternalLink(const CString& address)
 {
-public:
-    RecordingDesktop() { ModelServices::SetUIServices(this); }
-    ~RecordingDesktop() override { ModelServices::SetUIServices(nullptr); }
-    void ShowAdjustingImageStatus() override {}
-    bool IsToolBusy() override { return false; }
-    bool OpenUrl(const CString& url) override
-    {
-        Opened.push_back(url.ToQString());
-        return true;
-    }
-    bool StartProgram(const CString& program, const QStringList& arguments) override
-    {
-        Started.push_back(program.ToQString() + u' ' + arguments.join(u' '));
-        return true;
-    }
-    std::vector<QString> Opened;
-    std::vector<QString> Started;
-};
+    auto node = std::make_unique<WebTreeExternalLink>();
+    auto* link = new Hyperlink;
+    link->SetType(Hyperlink::InternetPage);
+    link->SetLinkText(address);
+    node->SetHyperlink(link);
+    return node;
+}
 
 } // namespace
 
@@ -210,18 +198,15 @@ TEST_F(BrowserListFixture, AnExternalLinkOpensItsAddressWithoutExporting)
 {
     DocumentFixture fixture;
     DornelDoc& document = fixture.GetDocument();
-    auto node = std::make_unique<WebTreeExternalLink>();
-    auto* link = new Hyperlink;
-    link->SetType(Hyperlink::InternetPage);
-    link->SetLinkText(CString(u"https://example.org/a?b=\"c\""));
-    node->SetHyperlink(link);
+    const auto node = MakeExternalLink(CString(u"https://example.org/a?b=\"c\""));
 
     BrowserPreviewList list;
     list.Add({CString(u"Chromium"), CString(u"/usr/bin/chromium")});
     RecordingDesktop desktop;
     EXPECT_TRUE(list.PreviewPage(&document, node.get(), 0));
     // One argument, the quotes encoded.
-    EXPECT_EQ(desktop.Started, (std::vector<QString>{u"/usr/bin/chromium https://example.org/a?b=%22c%22"_qs}));
+    EXPECT_EQ(desktop.Programs, (std::vector<QString>{u"/usr/bin/chromium"_qs}));
+    EXPECT_EQ(desktop.Arguments, (std::vector<QStringList>{{u"https://example.org/a?b=%22c%22"_qs}}));
     EXPECT_EQ(list.GetLastCommand(), 38521u);
     // Browser 4 is not listed: the desktop's browser.
     EXPECT_TRUE(list.PreviewPage(&document, node.get(), 4));
@@ -236,11 +221,7 @@ TEST_F(BrowserListFixture, AnExternalLinkOpensItsAddressWithoutExporting)
 TEST_F(BrowserListFixture, RepeatingNeedsAValidLastCommand)
 {
     DocumentFixture fixture;
-    auto node = std::make_unique<WebTreeExternalLink>();
-    auto* link = new Hyperlink;
-    link->SetType(Hyperlink::InternetPage);
-    link->SetLinkText(CString(u"https://example.org/"));
-    node->SetHyperlink(link);
+    const auto node = MakeExternalLink(CString(u"https://example.org/"));
     BrowserPreviewList list;
     list.Add({CString(u"Chromium"), CString(u"/usr/bin/chromium")});
     RecordingDesktop desktop;
@@ -249,6 +230,6 @@ TEST_F(BrowserListFixture, RepeatingNeedsAValidLastCommand)
     EXPECT_FALSE(list.Preview(&fixture.GetDocument(), node.get())) << "browser 4 is not listed";
     list.PreviewPage(&fixture.GetDocument(), node.get(), 0);
     EXPECT_TRUE(list.Preview(&fixture.GetDocument(), node.get()));
-    EXPECT_EQ(desktop.Started.size(), 2u);
+    EXPECT_EQ(desktop.Programs.size(), 2u);
     EXPECT_EQ(desktop.Opened.size(), 1u);
 }

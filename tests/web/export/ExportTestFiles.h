@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "model/IModelUIServices.h"
+#include "model/ModelServices.h"
+#include "platform/mfc/CString.h"
 #include "web/export/HTMLExportTarget.h"
 
 // Small file helpers of the export tests.
@@ -65,4 +68,30 @@ public:
     StringTarget() : HTMLExportTarget(true) {}
     void WriteRaw(const char16_t* chars, int count) override { Text.append(reinterpret_cast<const QChar*>(chars), count); }
     QString Text;
+};
+
+// Stands for the desktop while it lives: records every address opened and
+// every program started, and answers as told.
+class RecordingDesktop : public IModelUIServices
+{
+public:
+    RecordingDesktop() { ModelServices::SetUIServices(this); }
+    ~RecordingDesktop() override { ModelServices::SetUIServices(nullptr); }
+    void ShowAdjustingImageStatus() override {}
+    bool IsToolBusy() override { return false; }
+    bool OpenUrl(const CString& url) override
+    {
+        Opened.push_back(url.ToQString());
+        return Succeed;
+    }
+    bool StartProgram(const CString& program, const QStringList& arguments) override
+    {
+        Programs.push_back(program.ToQString());
+        Arguments.push_back(arguments);
+        return Succeed;
+    }
+    std::vector<QString> Opened;
+    std::vector<QString> Programs;
+    std::vector<QStringList> Arguments;
+    bool Succeed = true;
 };
