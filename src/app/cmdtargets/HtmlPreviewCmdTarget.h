@@ -10,8 +10,9 @@ class WebTree;
 
 // The preview commands: the page or the whole site in a listed browser,
 // and the preview button repeating the last of them. Each browser command
-// becomes the browser list's last choice and is checked while it is; all
-// of them need a site document (document mode 1).
+// becomes the browser list's last command, stored with the list so that it
+// outlives the session, and is checked while it is; all of them need a site
+// document (document mode 1).
 class HtmlPreviewCmdTarget : public VCBaseCommandTarget
 {
     DECLARE_DYNCREATE(HtmlPreviewCmdTarget)
