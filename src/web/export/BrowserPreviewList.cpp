@@ -114,6 +114,33 @@ void BrowserPreviewList::Detect()
         Add({names[i], commands[i]});
 }
 
+bool BrowserPreviewList::EditSettings(const SettingsEditor& edit)
+{
+    CStringArray names;
+    CStringArray commands;
+    const VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0);
+    const CString key = LoadResString(kListKey);
+    for (const CString& name : registry ? registry->GetValueNameList(key) : std::vector<CString>()) {
+        if (name.IsEmpty() || names.GetSize() == MaxEntries)
+            continue;
+        names.Add(name);
+        commands.Add(registry->GetString(key, name));
+    }
+    int count = 0;
+    if (!edit || !edit(MaxEntries, names, commands, count))
+        return false;
+    count = std::clamp<int>(count, 0, static_cast<int>(std::min(names.GetSize(), commands.GetSize())));
+    m_entries.clear();
+    for (int i = 0; i < count && i < MaxEntries; ++i)
+        Add({names[i], commands[i]});
+    if (m_entries.empty())
+        m_nLastCommand = 0;
+    else if (m_nLastCommand != 0)
+        m_nLastCommand = FirstPagePreview;
+    Save();
+    return true;
+}
+
 bool BrowserPreviewList::Preview(DornelDoc* document, WebTree* node, int pageIndex)
 {
     if (!IsValidCommand(m_nLastCommand))

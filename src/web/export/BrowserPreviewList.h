@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "platform/mfc/CString.h"
+#include "platform/mfc/CStringArray.h"
 #include "platform/mfc/Types.h"
 
 class DornelDoc;
@@ -52,6 +54,16 @@ public:
     bool Save() const;
     // Appends the installed browsers in the order they are found.
     void Detect();
+
+    // Edits the names and program commands in place, at most maxEntries of
+    // them; false on Cancel, else true with the count of leading items that
+    // hold the list.
+    using SettingsEditor =
+        std::function<bool(int maxEntries, CStringArray& names, CStringArray& commands, int& count)>;
+    // Runs the editor (the browser settings dialog) on the stored list; on
+    // OK the list becomes what it returns and is saved. A preview chosen
+    // before then points at the first browser's page preview.
+    bool EditSettings(const SettingsEditor& edit);
 
     // Repeats the last preview; nothing when it names no listed browser.
     bool Preview(DornelDoc* document, WebTree* node, int pageIndex = -1);
