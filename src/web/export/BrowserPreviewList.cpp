@@ -116,15 +116,14 @@ void BrowserPreviewList::Detect()
 
 bool BrowserPreviewList::EditSettings(const SettingsEditor& edit)
 {
+    // The dialog starts from what is stored, as the next start would read it.
+    BrowserPreviewList stored;
+    stored.Load();
     CStringArray names;
     CStringArray commands;
-    const VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0);
-    const CString key = LoadResString(kListKey);
-    for (const CString& name : registry ? registry->GetValueNameList(key) : std::vector<CString>()) {
-        if (name.IsEmpty() || names.GetSize() == MaxEntries)
-            continue;
-        names.Add(name);
-        commands.Add(registry->GetString(key, name));
+    for (const Entry& entry : stored.m_entries) {
+        names.Add(entry.first);
+        commands.Add(entry.second);
     }
     int count = 0;
     if (!edit || !edit(MaxEntries, names, commands, count))
