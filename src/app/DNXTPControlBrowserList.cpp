@@ -33,7 +33,7 @@ void DNXTPControlBrowserList::OnCalcDynamicSize()
          next && next->GetID() >= GetID() && next->GetID() < GetID() + kMaxBrowsers; next = bar->GetAt(index + 1))
         bar->Remove(index + 1);
 
-    const std::vector<BrowserPreviewList::Entry>& browsers = BrowserPreviewList::Get().GetEntries();
+    const std::vector<BrowserPreviewList::Entry>& browsers = GetBrowserPreviewList().GetEntries();
     if (browsers.empty()) {
         SetHidden(false);
         return;
@@ -42,5 +42,5 @@ void DNXTPControlBrowserList::OnCalcDynamicSize()
     const int count = std::min(static_cast<int>(browsers.size()), kMaxBrowsers);
     for (int i = 0; i < count; ++i)
         bar->InsertButton(index + 1 + i, GetID() + static_cast<UINT>(i),
-                          GetCaption(browsers[static_cast<std::size_t>(i)].Name).ToQString(), i == 0 && index > 0);
+                          GetCaption(browsers[static_cast<std::size_t>(i)].first).ToQString(), i == 0 && index > 0);
 }

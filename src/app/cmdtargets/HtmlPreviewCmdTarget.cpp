@@ -55,31 +55,46 @@ int HtmlPreviewCmdTarget::GetPreviewPageIndex() const
 
 void HtmlPreviewCmdTarget::OnPreviewPage(UINT id)
 {
-    if (DornelDoc* document = GetSiteDocument(); document && document->GetDocMode() == kSiteDocumentMode)
-        BrowserPreviewList::Get().PreviewPage(document, GetPreviewNode(),
-                                              static_cast<int>(id - BrowserPreviewList::FirstPagePreview),
-                                              GetPreviewPageIndex());
+    // A browser beyond the list has no menu entry and previews nothing.
+    if (DornelDoc* document = GetSiteDocument();
+        document && document->GetDocMode() == kSiteDocumentMode && GetBrowserPreviewList().IsValidCommand(id))
+        RememberingLastCommand([&](BrowserPreviewList& list) {
+            list.PreviewPage(document, GetPreviewNode(), static_cast<int>(id - BrowserPreviewList::FirstPagePreview),
+                             GetPreviewPageIndex());
+        });
 }
 
 void HtmlPreviewCmdTarget::OnPreviewSite(UINT id)
 {
-    if (DornelDoc* document = GetSiteDocument(); document && document->GetDocMode() == kSiteDocumentMode)
-        BrowserPreviewList::Get().PreviewSite(document, static_cast<int>(id - BrowserPreviewList::FirstSitePreview));
+    if (DornelDoc* document = GetSiteDocument();
+        document && document->GetDocMode() == kSiteDocumentMode && GetBrowserPreviewList().IsValidCommand(id))
+        RememberingLastCommand([&](BrowserPreviewList& list) {
+            list.PreviewSite(document, static_cast<int>(id - BrowserPreviewList::FirstSitePreview));
+        });
 }
 
 void HtmlPreviewCmdTarget::OnPreviewRepeat()
 {
-    // Choice 0 is the preview window, which this program does not have yet.
-    const UINT last = BrowserPreviewList::Get().GetLastChoice();
-    if (last >= BrowserPreviewList::FirstPagePreview && last <= BrowserPreviewList::LastPagePreview)
-        OnPreviewPage(last);
-    else if (last >= BrowserPreviewList::FirstSitePreview && last <= BrowserPreviewList::LastSitePreview)
-        OnPreviewSite(last);
+    // A last command of 0 is the preview window, which this program does
+    // not have yet: the list then previews nothing.
+    if (DornelDoc* document = GetSiteDocument(); document && document->GetDocMode() == kSiteDocumentMode)
+        GetBrowserPreviewList().Preview(document, GetPreviewNode(), GetPreviewPageIndex());
+}
+
+void HtmlPreviewCmdTarget::RememberingLastCommand(const std::function<void(BrowserPreviewList&)>& preview)
+{
+    // The choice is stored as soon as it changes, so that the preview
+    // button repeats it after a restart.
+    BrowserPreviewList& list = GetBrowserPreviewList();
+    const UINT before = list.GetLastCommand();
+    preview(list);
+    if (list.GetLastCommand() != before)
+        list.Save();
 }
 
 void HtmlPreviewCmdTarget::OnUpdateBrowserPreview(CCmdUI* ui)
 {
     const DornelDoc* document = GetSiteDocument();
-    ui->SetCheck(BrowserPreviewList::Get().GetLastChoice() == ui->m_nID ? 1 : 0);
+    ui->SetCheck(GetBrowserPreviewList().GetLastCommand() == ui->m_nID ? 1 : 0);
     ui->Enable(document && document->GetDocMode() == kSiteDocumentMode);
 }

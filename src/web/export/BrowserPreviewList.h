@@ -1,69 +1,85 @@
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/mfc/CString.h"
+#include "platform/mfc/CStringArray.h"
 #include "platform/mfc/Types.h"
 
 class DornelDoc;
 class WebTree;
 
-// The one list of browsers pages are previewed in: a name and a program
-// per browser, read from the user's registry ("Browser Preview List": value
-// names are browser names, values their programs) or found among the
-// installed browsers on first use. Browser n is entry n; with no entries,
-// browser 0 is the desktop's own browser. The list also keeps the last
-// preview chosen: 0 (the preview window), or the command of a page preview
-// (38521 + n) or of a site preview (38541 + n).
+// The browsers pages are previewed in, each a display name and the program
+// command that starts it, with the preview command last used: 0, or the
+// page preview of browser i (38521 + i) or the site preview of browser i
+// (38541 + i). Kept in the user's registry under "Browser Preview List":
+// one string value per browser (name = display name, data = command) and
+// the last command as decimal text in the key's default value.
 class BrowserPreviewList
 {
 public:
-    struct Entry
-    {
-        CString Name;
-        CString Program;
-    };
+    using Entry = std::pair<CString, CString>;
 
     enum : UINT
     {
         FirstPagePreview = 38521,
         LastPagePreview = 38530,
         FirstSitePreview = 38541,
-        LastSitePreview = 38550
+        LastSitePreview = 38550,
+        // One command of each range per entry.
+        MaxEntries = 9
     };
 
-    static BrowserPreviewList& Get();
+    BrowserPreviewList() = default;
 
-    const std::vector<Entry>& GetEntries();
-    // Stored in the user's registry in place of the old list.
-    void SetEntries(const std::vector<Entry>& entries);
-    // Read again on the next use.
-    void Reload() { m_bLoaded = false; }
-    // The page preview command of the default browser.
-    UINT GetDefaultCommand();
-    // Whether browser n can be launched: a listed one, or browser 0 of an
-    // empty list.
-    bool HasBrowser(int n);
-    // Empty for the desktop's browser.
-    CString GetProgram(int n);
+    // The stored list; when nothing is stored, the detected browsers, saved
+    // at once.
+    void LoadOrDetect();
 
-    UINT GetLastChoice() const { return m_nLastChoice; }
-    void SetLastChoice(UINT choice) { m_nLastChoice = choice; }
+    void Add(const Entry& entry);
+    const std::vector<Entry>& GetEntries() const { return m_entries; }
+    // The program command of entry i; empty (the desktop's browser) when
+    // there is no such entry.
+    CString GetProgram(int i) const;
 
-    // Exports the node's page (the site's first for null) for preview and
-    // opens it in browser n; the page preview of n becomes the last choice.
-    // A site whose tree holds no page for it previews the page of that
+    UINT GetLastCommand() const { return m_nLastCommand; }
+    // Whether the command is the page or site preview of a listed browser
+    // (of browser 0, the desktop's, for an empty list).
+    bool IsValidCommand(UINT command) const;
+
+    // False, with no entries and no last command, when nothing is stored.
+    bool Load();
+    bool Save() const;
+    // Appends the installed browsers in the order they are found.
+    void Detect();
+
+    // Edits the names and program commands in place, at most maxEntries of
+    // them; false on Cancel, else true with the count of leading items that
+    // hold the list.
+    using SettingsEditor =
+        std::function<bool(int maxEntries, CStringArray& names, CStringArray& commands, int& count)>;
+    // Runs the editor (the browser settings dialog) on the stored list; on
+    // OK the list becomes what it returns and is saved. A preview chosen
+    // before then points at the first browser's page preview.
+    bool EditSettings(const SettingsEditor& edit);
+
+    // Repeats the last preview; nothing when it names no listed browser.
+    bool Preview(DornelDoc* document, WebTree* node, int pageIndex = -1);
+    // Exports the node's page for preview (the site's first for null) and
+    // opens it in browser i; an external link is opened as it stands. A
+    // site whose tree holds no page for the view previews the page of that
     // index.
-    bool PreviewPage(DornelDoc* document, WebTree* node, int n, int pageIndex = 0);
-    // Exports the whole site for preview and opens its home page in
-    // browser n; the site preview of n becomes the last choice.
-    bool PreviewSite(DornelDoc* document, int n);
+    bool PreviewPage(DornelDoc* document, WebTree* node, int i, int pageIndex = -1);
+    // Exports every page and HTML page of the site for preview and opens
+    // its home page in browser i.
+    bool PreviewSite(DornelDoc* document, int i);
 
 private:
-    BrowserPreviewList() = default;
-    void Load();
-
     std::vector<Entry> m_entries;
-    bool m_bLoaded = false;
-    UINT m_nLastChoice = 0;
+    UINT m_nLastCommand = 0;
 };
+
+// The program's one list, loaded or detected on first use.
+BrowserPreviewList& GetBrowserPreviewList();

@@ -16,7 +16,7 @@
 #include "model/Spread.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/DesktopService.h"
-#include "web/export/BrowserPreviewList.h"
+#include "BrowserListTestSupport.h"
 #include "web/export/ExportTestFiles.h"
 #include "web/export/WebPageTransitionCmd.h"
 
@@ -35,14 +35,12 @@ public:
     PreviewFixture() : m_pApp(m_env.MakeApp()), m_services(*m_pApp)
     {
         ModelServices::SetUIServices(&m_services);
-        BrowserPreviewList::Get().SetEntries({});
-        BrowserPreviewList::Get().SetLastChoice(0);
+        UseBrowsers({});
     }
     ~PreviewFixture()
     {
         ModelServices::SetUIServices(nullptr);
-        BrowserPreviewList::Get().SetLastChoice(0);
-        BrowserPreviewList::Get().Reload();
+        UseBrowsers({});
     }
 
     DornelDoc& Document() { return m_view.Document(); }
@@ -101,7 +99,7 @@ TEST(HtmlPreviewCmdTargetTest, PreviewPageOpensTheFileUrlAndExportsOnlyAfterACha
 TEST(HtmlPreviewCmdTargetTest, ListedBrowsersGetTheirProgramAndTheRepeatFollowsTheLastChoice)
 {
     PreviewFixture fixture;
-    BrowserPreviewList::Get().SetEntries(
+    UseBrowsers(
         {{CString(u"Chromium"), CString(u"/usr/bin/chromium")}, {CString(u"Safari"), CString(u"/opt/safari/safari")}});
     ScriptedDesktop desktop;
     ASSERT_TRUE(fixture.Run(kPreviewPage + 1));
@@ -129,13 +127,36 @@ TEST(HtmlPreviewCmdTargetTest, ListedBrowsersGetTheirProgramAndTheRepeatFollowsT
     ASSERT_TRUE(fixture.Run(kPreviewRepeat));
     ASSERT_EQ(desktop.GetCalls().size(), 3u);
     EXPECT_EQ(desktop.GetCalls()[2].program, u"/usr/bin/chromium"_qs);
-    EXPECT_EQ(BrowserPreviewList::Get().GetLastChoice(), kPreviewSite);
+    EXPECT_EQ(GetBrowserPreviewList().GetLastCommand(), kPreviewSite);
 
     // A browser beyond the list does nothing.
     ASSERT_TRUE(fixture.Run(kPreviewPage + 5));
     EXPECT_EQ(desktop.GetCalls().size(), 3u);
-    EXPECT_EQ(BrowserPreviewList::Get().GetLastChoice(), kPreviewSite);
+    EXPECT_EQ(GetBrowserPreviewList().GetLastCommand(), kPreviewSite);
     EXPECT_TRUE(fixture.Shown().empty());
+}
+
+// The last preview is stored as it is chosen, so that after a restart the
+// preview button repeats it in the same browser.
+TEST(HtmlPreviewCmdTargetTest, TheLastChoiceSurvivesARestart)
+{
+    PreviewFixture fixture;
+    UseBrowsers(
+        {{CString(u"Chromium"), CString(u"/usr/bin/chromium")}, {CString(u"Safari"), CString(u"/opt/safari/safari")}});
+    ScriptedDesktop desktop;
+    ASSERT_TRUE(fixture.Run(kPreviewSite + 1));
+    ASSERT_EQ(desktop.GetCalls().size(), 1u);
+
+    // The next start reads the list from the registry file.
+    BrowserPreviewList restarted;
+    restarted.LoadOrDetect();
+    ASSERT_EQ(restarted.GetEntries().size(), 2u);
+    EXPECT_EQ(restarted.GetLastCommand(), kPreviewSite + 1);
+    GetBrowserPreviewList() = restarted;
+    ASSERT_TRUE(fixture.Run(kPreviewRepeat));
+    ASSERT_EQ(desktop.GetCalls().size(), 2u);
+    EXPECT_EQ(desktop.GetCalls()[1].program, u"/opt/safari/safari"_qs);
+    EXPECT_EQ(fixture.Update(kPreviewSite + 1).GetCheck(), 1);
 }
 
 TEST(HtmlPreviewCmdTargetTest, TheCommandsNeedASiteDocumentAndFailuresSay1437)

@@ -11,7 +11,7 @@
 #include "document/web/HtmlTempExportData.h"
 #include "model/docmodel/DocModel.h"
 #include "platform/ui/DesktopService.h"
-#include "web/export/BrowserPreviewList.h"
+#include "BrowserListTestSupport.h"
 
 namespace {
 
@@ -34,12 +34,11 @@ protected:
         m_pPreview = dynamic_cast<CXTPControlPopup*>(
             m_pFrame->GetCommandBars()->GetCommandBar(*standard)->FindControl(kPreviewButton));
         ASSERT_NE(m_pPreview, nullptr);
-        BrowserPreviewList::Get().SetLastChoice(0);
+        UseBrowsers({});
     }
     void TearDown() override
     {
-        BrowserPreviewList::Get().SetLastChoice(0);
-        BrowserPreviewList::Get().Reload();
+        UseBrowsers({});
         PublishCommands::TearDown();
     }
 
@@ -82,7 +81,7 @@ TEST_F(PreviewDropDown, ThePopupListsEveryBrowserForThePageAndTheSite)
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->title(), QStringLiteral("Preview Si&te"));
 
-    BrowserPreviewList::Get().SetEntries({{CString(u"Fire&fox"), CString(u"/usr/bin/firefox")},
+    UseBrowsers({{CString(u"Fire&fox"), CString(u"/usr/bin/firefox")},
                                           {CString(u"Chromium"), CString(u"/usr/bin/chromium")},
                                           {CString(u"Safari"), CString(u"/opt/safari/safari")}});
     const QStringList three{"Preview Page in Fire&&fox", "Preview Page in Chromium", "Preview Page in Safari", "-",
@@ -91,12 +90,12 @@ TEST_F(PreviewDropDown, ThePopupListsEveryBrowserForThePageAndTheSite)
     EXPECT_EQ(Open(PopupMenu()), three) << "opening again makes no second set";
     EXPECT_EQ(Open(*file), three);
 
-    BrowserPreviewList::Get().SetEntries({{CString(u"Chromium"), CString(u"/usr/bin/chromium")}});
+    UseBrowsers({{CString(u"Chromium"), CString(u"/usr/bin/chromium")}});
     EXPECT_EQ(Open(PopupMenu()), (QStringList{"Preview Page in Chromium", "-", "Preview Site in Chromium"}));
     EXPECT_EQ(m_pPreview->GetCommandBar()->GetCount(), 4);
 
     // With no browser listed the placeholders stand for the desktop's.
-    BrowserPreviewList::Get().SetEntries({});
+    UseBrowsers({});
     EXPECT_EQ(Open(PopupMenu()), (QStringList{"Preview Page", "Preview Site"}));
     EXPECT_EQ(m_pPreview->GetCommandBar()->GetCount(), 2);
 }
@@ -106,7 +105,7 @@ TEST_F(PreviewDropDown, ThePopupListsEveryBrowserForThePageAndTheSite)
 // are disabled.
 TEST_F(PreviewDropDown, ChoosingABrowserPreviewsAndTheButtonRepeatsIt)
 {
-    BrowserPreviewList::Get().SetEntries(
+    UseBrowsers(
         {{CString(u"Chromium"), CString(u"/usr/bin/chromium")}, {CString(u"Safari"), CString(u"/opt/safari/safari")}});
     ScriptedDesktop desktop;
     Open(PopupMenu());
@@ -120,7 +119,7 @@ TEST_F(PreviewDropDown, ChoosingABrowserPreviewsAndTheButtonRepeatsIt)
         QUrl::fromLocalFile(m_pDocument->GetHtmlTempExportData().GetFolder().ToQString() + QStringLiteral("/index.html")).toString();
     EXPECT_EQ(desktop.GetCalls()[0].program, QStringLiteral("/opt/safari/safari"));
     EXPECT_EQ(desktop.GetCalls()[0].arguments, (QStringList{QStringLiteral("-url"), home}));
-    EXPECT_EQ(BrowserPreviewList::Get().GetLastChoice(), kPreviewSite + 1);
+    EXPECT_EQ(GetBrowserPreviewList().GetLastCommand(), kPreviewSite + 1);
     EXPECT_EQ(m_pPreview->GetExecuteID(), 0) << "the button did not take the item over";
 
     struct Case
@@ -147,7 +146,7 @@ TEST_F(PreviewDropDown, ChoosingABrowserPreviewsAndTheButtonRepeatsIt)
     pageInChromium->trigger();
     ASSERT_EQ(desktop.GetCalls().size(), 3u);
     EXPECT_EQ(desktop.GetCalls()[2].program, QStringLiteral("/usr/bin/chromium"));
-    EXPECT_EQ(BrowserPreviewList::Get().GetLastChoice(), kPreviewPage);
+    EXPECT_EQ(GetBrowserPreviewList().GetLastCommand(), kPreviewPage);
     m_pPreview->GetButton()->click();
     ASSERT_EQ(desktop.GetCalls().size(), 4u);
     EXPECT_EQ(desktop.GetCalls()[3].program, QStringLiteral("/usr/bin/chromium"));
@@ -172,7 +171,7 @@ TEST_F(PreviewDropDown, ChoosingABrowserPreviewsAndTheButtonRepeatsIt)
 // browser, and the button then repeats that.
 TEST_F(PreviewDropDown, WithoutListedBrowsersTheDesktopsBrowserIsUsed)
 {
-    BrowserPreviewList::Get().SetEntries({});
+    UseBrowsers({});
     ScriptedDesktop desktop;
     m_pPreview->GetButton()->click();
     EXPECT_TRUE(desktop.GetCalls().empty()) << "nothing was chosen yet";

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "model/IModelUIServices.h"
+#include "model/ModelServices.h"
+#include "platform/mfc/CString.h"
 #include "web/export/HTMLExportTarget.h"
 
 // Small file helpers of the export tests.
@@ -26,6 +29,29 @@ inline void WriteFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// Sets an environment variable for the scope and restores it.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    QByteArray m_old;
+    bool m_had;
+};
+
 // xmllint (libxml2-utils) reads the file as well-formed XML.
 inline bool PassesXmllint(const QString& path)
 {
@@ -42,4 +68,30 @@ public:
     StringTarget() : HTMLExportTarget(true) {}
     void WriteRaw(const char16_t* chars, int count) override { Text.append(reinterpret_cast<const QChar*>(chars), count); }
     QString Text;
+};
+
+// Stands for the desktop while it lives: records every address opened and
+// every program started, and answers as told.
+class RecordingDesktop : public IModelUIServices
+{
+public:
+    RecordingDesktop() { ModelServices::SetUIServices(this); }
+    ~RecordingDesktop() override { ModelServices::SetUIServices(nullptr); }
+    void ShowAdjustingImageStatus() override {}
+    bool IsToolBusy() override { return false; }
+    bool OpenUrl(const CString& url) override
+    {
+        Opened.push_back(url.ToQString());
+        return Succeed;
+    }
+    bool StartProgram(const CString& program, const QStringList& arguments) override
+    {
+        Programs.push_back(program.ToQString());
+        Arguments.push_back(arguments);
+        return Succeed;
+    }
+    std::vector<QString> Opened;
+    std::vector<QString> Programs;
+    std::vector<QStringList> Arguments;
+    bool Succeed = true;
 };

@@ -19,28 +19,6 @@ std::string Utf8(const CString& text)
     return text.ToUtf8().toStdString();
 }
 
-// Sets an environment variable for the scope and restores it.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char* name, const QByteArray& value) : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    QByteArray m_old;
-    bool m_had;
-};
-
 } // namespace
 
 TEST(HtmlTextHelpers, ColoursSwapRedAndBlue)

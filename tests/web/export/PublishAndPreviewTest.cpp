@@ -43,30 +43,6 @@ public:
     int Answer = IDYES;
 };
 
-class RecordingDesktop : public IModelUIServices
-{
-public:
-    RecordingDesktop() { ModelServices::SetUIServices(this); }
-    ~RecordingDesktop() override { ModelServices::SetUIServices(nullptr); }
-    void ShowAdjustingImageStatus() override {}
-    bool IsToolBusy() override { return false; }
-    bool OpenUrl(const CString& url) override
-    {
-        Opened.push_back(url.ToQString());
-        return Succeed;
-    }
-    bool StartProgram(const CString& program, const QStringList& arguments) override
-    {
-        Programs.push_back(program.ToQString());
-        Arguments.push_back(arguments);
-        return Succeed;
-    }
-    std::vector<QString> Opened;
-    std::vector<QString> Programs;
-    std::vector<QStringList> Arguments;
-    bool Succeed = true;
-};
-
 // A change to page 1 through the command stack, as an edit makes one.
 void ChangeSecondPage(DornelDoc& doc)
 {
