@@ -954,7 +954,7 @@ bool WrittenFormReader::ReadValue(VCClassProperty& node, const Attribute (&attri
     } else if (text.find('&') != std::string_view::npos || !ParseNonString(type, text, value)) {
         return false;
     }
-    node.SetValue(name, value);
+    node.AppendValue(name, std::move(value));
     return true;
 }
 
@@ -1007,7 +1007,7 @@ bool WrittenFormReader::Read(VCClassProperty& root)
         QString key;
         if (!rawKey || count != 1 + (rawClass ? 1 : 0) || !DecodeName(*rawKey, key))
             return false;
-        VCClassProperty* child = stack.back()->AddChildNode(CString(std::move(key)));
+        VCClassProperty* child = stack.back()->AppendChildNode(CString(std::move(key)));
         if (rawClass) {
             if (!DecodeName(*rawClass, className) || className.isEmpty())
                 return false;
