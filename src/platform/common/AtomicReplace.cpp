@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <future>
+#include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -125,14 +127,36 @@ bool AtomicReplace::Write(const QString& requestedPath, const QByteArray& bytes,
         ::umask(mask);
         ::fchmod(fd, 0666 & ~mask);
     }
-    if (!Run(Step::Sync, s_failing, [&] { return ::fsync(fd) == 0; }))
+    // The read-back reads what the file holds, which it holds before it
+    // reaches the disk: it runs on its own thread while the file is synced.
+    // Without a thread it runs after the sync.
+    std::future<bool> readBack;
+    if (options.verify) {
+        try {
+            readBack = std::async(std::launch::async, options.verify, QFile::decodeName(temp));
+        } catch (const std::system_error&) {
+        }
+    }
+    const auto readsBack = [&] {
+        return !options.verify || (readBack.valid() ? readBack.get() : options.verify(QFile::decodeName(temp)));
+    };
+    if (!Run(Step::Sync, s_failing, [&] { return ::fsync(fd) == 0; })) {
+        const int syncError = errno;
+        if (readBack.valid())
+            readBack.wait();
+        errno = syncError;
         return fail("cannot sync the new contents of");
+    }
     if (::close(fd) != 0) {
+        const int closeError = errno;
         fd = -1;
+        if (readBack.valid())
+            readBack.wait();
+        errno = closeError;
         return fail("cannot close the new contents of");
     }
     fd = -1;
-    if (options.verify && !options.verify(QFile::decodeName(temp))) {
+    if (!readsBack()) {
         errno = EINVAL;
         return fail("cannot read back the new contents of");
     }

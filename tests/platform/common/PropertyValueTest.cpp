@@ -153,14 +153,14 @@ TEST(PropertyValue, KeysWrittenInCodeAndStringKeysNameTheSameValues)
                     ASSERT_TRUE(child);
                     const auto read = Kernel::Props::ReadOwnedObject<Kernel::CGradientSolid>(child, key, found);
                     ASSERT_TRUE(read);
-                    EXPECT_EQ(read->GetPercentage(), Gradient(i)->GetPercentage());
+                    EXPECT_EQ(read->GetPercentage(), i);
                 } else {
                     EXPECT_TRUE(Kernel::Props::ReadInt(node, kKeys[i], value, 0));
                     IClassProperty* child = node->FindChild(kKeys[i]);
                     ASSERT_TRUE(child);
                     const auto read = Kernel::Props::ReadOwnedObject<Kernel::CGradientSolid>(child, kKeys[i], found);
                     ASSERT_TRUE(read);
-                    EXPECT_EQ(read->GetPercentage(), Gradient(i)->GetPercentage());
+                    EXPECT_EQ(read->GetPercentage(), i);
                 }
                 EXPECT_EQ(value, i == 0 ? 100 : i + 1) << i;
             }
