@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <future>
 #include <limits>
 #include <string>
@@ -504,6 +506,15 @@ qsizetype FindInvalidUtf8(const QByteArray& data)
     const qsizetype size = data.size();
     qsizetype i = 0;
     while (i < size) {
+        // Stored text is mostly ASCII: eight such bytes are passed at once.
+        if (i + 8 <= size) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + i, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const unsigned char c = bytes[i];
         int extra = 0;
         char32_t code = 0;
