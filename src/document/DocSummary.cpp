@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 #include "document/DocSignature.h"
 #include "document/DornelDoc.h"
@@ -73,6 +74,33 @@ void DocSummary::UpdateThumbnails()
     const QImage thumbnail = CreateHomePageThumbnail();
     m_SummaryInfo.SetThumbnail(thumbnail);
     m_pPreview = std::make_unique<VCFFBitmapPreview>(thumbnail);
+    // The JPEG is made on its own thread while the forks are written; it
+    // works on its own copy of the bitmap. Without a thread it is made when
+    // it is written.
+    m_PendingJpeg = PendingJpeg();
+    if (thumbnail.isNull())
+        return;
+    try {
+        m_PendingJpeg.bytes = std::async(std::launch::async, [thumbnail] {
+            QByteArray jpeg;
+            return VCFFBitmapPreview::EncodeJpeg(thumbnail, kJpegQuality, jpeg) ? jpeg : QByteArray();
+        });
+        m_PendingJpeg.bitmapKey = thumbnail.cacheKey();
+    } catch (const std::system_error&) {
+        m_PendingJpeg = PendingJpeg();
+    }
+}
+
+QByteArray DocSummary::TakePendingJpeg()
+{
+    PendingJpeg pending = std::move(m_PendingJpeg);
+    m_PendingJpeg = PendingJpeg();
+    if (!pending.bytes.valid())
+        return QByteArray();
+    QByteArray jpeg = pending.bytes.get();
+    if (!m_pPreview || m_pPreview->GetBitmap().cacheKey() != pending.bitmapKey)
+        return QByteArray();
+    return jpeg;
 }
 
 void DocSummary::UpdatePageCount()
@@ -138,8 +166,8 @@ DocSummary::HRESULT DocSummary::WritePreviewJpeg(VCCompressionArchive& archive, 
         return m_Document.GetSpreadCount() > 0 && !IDocumentHost::TemplateMode() ? E_FAIL : S_OK;
     if (m_pPreview->GetBitmap().isNull())
         return E_FAIL;
-    QByteArray jpeg;
-    if (!VCFFBitmapPreview::EncodeJpeg(m_pPreview->GetBitmap(), kJpegQuality, jpeg))
+    QByteArray jpeg = TakePendingJpeg();
+    if (jpeg.isEmpty() && !VCFFBitmapPreview::EncodeJpeg(m_pPreview->GetBitmap(), kJpegQuality, jpeg))
         return E_OUTOFMEMORY;
     return archive.AddFile(kPreviewMember, jpeg.constData(), jpeg.size()) < 0 ? E_FAIL : S_OK;
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <future>
 #include <memory>
 
 #include "document/PageNumberFormat.h"
@@ -72,10 +73,20 @@ public:
 
 private:
     QImage CreateHomePageThumbnail();
+    // The preview's JPEG as made beside the rest of the save, when it was
+    // made for the preview's current bitmap; empty otherwise.
+    QByteArray TakePendingJpeg();
+
+    struct PendingJpeg
+    {
+        qint64 bitmapKey = 0;
+        std::future<QByteArray> bytes;
+    };
 
     DornelDoc& m_Document;
     VCFFSummaryInfo m_SummaryInfo;
     std::unique_ptr<VCFFBitmapPreview> m_pPreview;
+    PendingJpeg m_PendingJpeg;
     PageNumberFormat m_PageNumberFormat;
     bool m_bFirstSave = false;
 };

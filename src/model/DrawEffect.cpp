@@ -298,7 +298,7 @@ bool DrawEffect::GetEffectProperties(IClassProperty* node)
 bool DrawEffect::SetEffectProperties(IClassProperty* node)
 {
     CP_GetIntDefault(node, u"DPI", m_nResolution, kBaseResolution);
-    if (node->FindChild(CString(u"Effects"))) {
+    if (node->FindChild(u"Effects")) {
         ReadEmbeddedProperties(node, GetEffects(true), u"Effects");
         InvalidateEffects(true);
     } else if (HasEnabledEffects()) {

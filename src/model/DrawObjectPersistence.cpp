@@ -179,11 +179,11 @@ bool ExchangeVariant(PropertyExchange& ex, const char16_t* key, bool write, ToVa
     IClassProperty* node = ex.GetNode();
     if (ex.IsStoring()) {
         if (write)
-            node->SetValue(CString(key), toVariant());
+            node->SetValue(key, toVariant());
         return true;
     }
     CVariant value;
-    if (node->GetValue(CString(key), value))
+    if (node->GetValue(key, value))
         return fromVariant(value);
     missing();
     return true;

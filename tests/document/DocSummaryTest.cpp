@@ -177,6 +177,41 @@ TEST(DocSummaryTest, ThePreviewIsTheHomePageAsJpeg)
     }
 }
 
+// The JPEG is made beside the save: it must still be the one of the bitmap
+// the preview holds when it is written.
+TEST(DocSummaryTest, TheWrittenJpegIsOfThePreviewsBitmap)
+{
+    AuthorHost host;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage replacement(120, 80, QImage::Format_ARGB32);
+    replacement.fill(qRgb(200, 30, 30));
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "bitmap replaced after the thumbnails" : "thumbnails as made");
+        DornelDoc document;
+        AddPageSpread(document);
+        document.GetSummary().UpdateThumbnails();
+        ASSERT_TRUE(document.GetSummary().GetPreview());
+        if (replaced)
+            document.GetSummary().GetPreview()->SetBitmap(replacement);
+        QByteArray expected;
+        ASSERT_TRUE(VCFFBitmapPreview::EncodeJpeg(document.GetSummary().GetPreview()->GetBitmap(),
+                                                  DocSummary::kJpegQuality, expected));
+        const CString path = folder.filePath(replaced ? "replaced.zip" : "made.zip");
+        {
+            VCCompressionArchive archive;
+            ASSERT_EQ(archive.OpenArchive(path, true, true), 0);
+            EXPECT_EQ(document.GetSummary().WritePreviewJpeg(archive, false), DocSummary::S_OK);
+            ASSERT_TRUE(archive.CloseArchive());
+        }
+        VCCompressionArchive reading;
+        ASSERT_EQ(reading.OpenArchive(path), 0);
+        QByteArray written;
+        ASSERT_TRUE(reading.Extract(u"preview.jpg", written));
+        EXPECT_EQ(written, expected);
+    }
+}
+
 TEST(DocSummaryTest, APackageSummaryReadsWithoutTheDocument)
 {
     QTemporaryDir folder;

@@ -133,7 +133,7 @@ bool ResourceOutputPair::ExchangeProperties(PropertyExchange& ex)
 {
     if (ex.IsStoring()) {
         WriteObjectProperty(ex.GetNode(), u"FileResource", m_pResource.get());
-    } else if (IClassProperty* source = ex.GetNode()->FindChild(CString(u"FileResource"))) {
+    } else if (IClassProperty* source = ex.GetNode()->FindChild(u"FileResource")) {
         // Anything but a file resource leaves the pair without one.
         IPropHandler* taken = nullptr;
         m_pResource = nullptr;

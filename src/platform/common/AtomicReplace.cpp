@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <future>
+#include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -146,22 +148,44 @@ bool AtomicReplace::Write(const QString& requestedPath, const QByteArray& bytes,
         ::fchmod(fd, old.st_mode & 07777);
     else
         ::fchmod(fd, 0666 & ~CurrentUmask());
+    // The read-back reads what the file holds, which it holds before it
+    // reaches the disk: it runs on its own thread while the file is synced.
+    // Without a thread it runs after the sync.
+    std::future<bool> readBack;
+    if (options.verify) {
+        try {
+            readBack = std::async(std::launch::async, options.verify, QFile::decodeName(temp));
+        } catch (const std::system_error&) {
+        }
+    }
+    const auto readsBack = [&] {
+        return !options.verify || (readBack.valid() ? readBack.get() : options.verify(QFile::decodeName(temp)));
+    };
     // A new file replaces nothing: inside a batch its sync waits for the
     // batch's end. An existing file is only replaced by one that is on disk.
     DeferredFileSync* batch = DeferredFileSync::Current();
     const bool deferred = batch && absent && !options.verify && options.backupPath.isEmpty();
-    if (!deferred && !Run(Step::Sync, s_failing, [&] { return ::fsync(fd) == 0; }))
+    if (!deferred && !Run(Step::Sync, s_failing, [&] { return ::fsync(fd) == 0; })) {
+        const int syncError = errno;
+        if (readBack.valid())
+            readBack.wait();
+        errno = syncError;
         return fail("cannot sync the new contents of");
+    }
     // The bytes start on their way to the disk now, so the batch's sync
     // finds them written.
     if (deferred)
         ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(fd) != 0) {
+        const int closeError = errno;
         fd = -1;
+        if (readBack.valid())
+            readBack.wait();
+        errno = closeError;
         return fail("cannot close the new contents of");
     }
     fd = -1;
-    if (options.verify && !options.verify(QFile::decodeName(temp))) {
+    if (!readsBack()) {
         errno = EINVAL;
         return fail("cannot read back the new contents of");
     }

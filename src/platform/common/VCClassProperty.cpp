@@ -1,6 +1,8 @@
 #include "platform/common/VCClassProperty.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -27,8 +29,10 @@ bool SameKey(const CString& stored, const char16_t* name)
 
 // Keys and class names recur all through a tree: nodes hold shared copies,
 // so that a tree of many nodes is not as many small strings to make and
-// free. The tables are bounded, shared by all threads, and never destroyed
-// (a tree may be written while the program ends).
+// free. The table is bounded (names past the bound are kept unshared),
+// shared by all threads, and never destroyed (a tree may be written while
+// the program ends); its names never move or go, so a thread may keep
+// pointers to them.
 constexpr std::size_t kMaxSharedNames = 4096;
 constexpr int kMaxSharedLength = 64;
 
@@ -36,9 +40,6 @@ struct SharedNames
 {
     std::mutex lock;
     std::unordered_set<CString> names;
-    // Names written in code, by their address: the text is compared each
-    // time, since an address may come to hold another.
-    std::unordered_map<const char16_t*, CString> keys;
     std::unordered_map<const char*, CString> classes;
 
     static SharedNames& Get()
@@ -47,17 +48,17 @@ struct SharedNames
         return *shared;
     }
 
-    CString Share(const CString& name)
+    // The shared copy of the name; null when the name is not shared.
+    const CString* Share(const CString& name)
     {
         if (name.GetLength() > kMaxSharedLength)
-            return name;
+            return nullptr;
         const auto it = names.find(name);
         if (it != names.end())
-            return *it;
+            return &*it;
         if (names.size() >= kMaxSharedNames)
-            names.clear();
-        names.insert(name);
-        return name;
+            return nullptr;
+        return &*names.insert(name).first;
     }
 };
 
@@ -65,21 +66,34 @@ CString SharedKey(const CString& name)
 {
     SharedNames& shared = SharedNames::Get();
     const std::lock_guard<std::mutex> guard(shared.lock);
-    return shared.Share(name);
+    const CString* key = shared.Share(name);
+    return key ? *key : name;
 }
+
+// Keys written in code, by their address: each thread remembers the shared
+// copies of the keys it used last, so that most lookups take no lock. The
+// text is compared each time, since an address may come to hold another.
+struct RememberedKey
+{
+    const char16_t* address = nullptr;
+    const CString* shared = nullptr;
+};
+constexpr std::size_t kRememberedKeys = 256;
 
 CString SharedKey(const char16_t* name)
 {
+    thread_local std::array<RememberedKey, kRememberedKeys> remembered;
+    RememberedKey& slot = remembered[(reinterpret_cast<std::uintptr_t>(name) / sizeof(char16_t)) % kRememberedKeys];
+    if (slot.address == name && SameKey(*slot.shared, name))
+        return *slot.shared;
+    CString key(name);
     SharedNames& shared = SharedNames::Get();
     const std::lock_guard<std::mutex> guard(shared.lock);
-    const auto it = shared.keys.find(name);
-    if (it != shared.keys.end() && SameKey(it->second, name))
-        return it->second;
-    if (shared.keys.size() >= kMaxSharedNames)
-        shared.keys.clear();
-    const CString key = shared.Share(CString(name));
-    shared.keys.insert_or_assign(name, key);
-    return key;
+    const CString* sharedKey = shared.Share(key);
+    if (!sharedKey)
+        return key;
+    slot = RememberedKey{name, sharedKey};
+    return *sharedKey;
 }
 
 // A class name as the code gives it (ASCII), found by its address.
@@ -92,7 +106,9 @@ CString SharedClassName(const char* name)
         return it->second;
     if (shared.classes.size() >= kMaxSharedNames)
         shared.classes.clear();
-    const CString className = shared.Share(CString::FromUtf8(name));
+    const CString made = CString::FromUtf8(name);
+    const CString* sharedName = shared.Share(made);
+    const CString className = sharedName ? *sharedName : made;
     shared.classes.insert_or_assign(name, className);
     return className;
 }
@@ -238,8 +254,16 @@ VCClassProperty* VCClassProperty::AddChildNode(const CString& name)
     return AddSharedChild(SharedKey(name));
 }
 
+VCClassProperty* VCClassProperty::AppendChildNode(CString name)
+{
+    return AddSharedChild(std::move(name));
+}
+
 VCClassProperty* VCClassProperty::AddSharedChild(CString name)
 {
+    // Most nodes with children hold a few: room for them at once.
+    if (m_children.capacity() == 0)
+        m_children.reserve(4);
     auto child = std::make_unique<VCClassProperty>();
     child->m_parent = this;
     VCClassProperty* raw = child.get();
@@ -267,9 +291,15 @@ void VCClassProperty::SetValue(const char16_t* name, const CVariant& value)
     AddValue(SharedKey(name), value);
 }
 
-void VCClassProperty::AddValue(CString name, const CVariant& value)
+void VCClassProperty::AppendValue(CString name, CVariant value)
 {
-    m_values.emplace_back(std::move(name), value);
+    Q_ASSERT(!HasValue(name));
+    AddValue(std::move(name), std::move(value));
+}
+
+void VCClassProperty::AddValue(CString name, CVariant value)
+{
+    m_values.emplace_back(std::move(name), std::move(value));
     if (m_values.size() == kLinearLookupLimit + 1)
         RebuildIndex();
     else if (m_values.size() > kLinearLookupLimit)

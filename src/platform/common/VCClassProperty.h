@@ -81,6 +81,11 @@ public:
     VCClassProperty* GetChildAt(int index) const { return m_children[index].second.get(); }
     VCClassProperty* AddChildNode(const CString& name);
     VCClassProperty* AddChildNode(const char16_t* name);
+    // For readers that make each distinct key only once themselves: the key
+    // is kept as given. AppendValue takes a key the node does not hold yet
+    // (the reader has asked HasValue).
+    VCClassProperty* AppendChildNode(CString name);
+    void AppendValue(CString name, CVariant value);
 
     bool HasValue(const CString& name) const { return FindValueIndex(name) >= 0; }
     bool RemoveValue(const CString& name);
@@ -104,7 +109,7 @@ private:
     static constexpr std::size_t kLinearLookupLimit = 12;
     int FindValueIndex(const CString& name) const;
     int FindValueIndex(const char16_t* name) const;
-    void AddValue(CString name, const CVariant& value);
+    void AddValue(CString name, CVariant value);
     VCClassProperty* AddSharedChild(CString name);
     void RebuildIndex();
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <future>
 #include <limits>
 #include <string>
@@ -504,6 +506,15 @@ qsizetype FindInvalidUtf8(const QByteArray& data)
     const qsizetype size = data.size();
     qsizetype i = 0;
     while (i < size) {
+        // Stored text is mostly ASCII: eight such bytes are passed at once.
+        if (i + 8 <= size) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + i, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const unsigned char c = bytes[i];
         int extra = 0;
         char32_t code = 0;
@@ -954,7 +965,7 @@ bool WrittenFormReader::ReadValue(VCClassProperty& node, const Attribute (&attri
     } else if (text.find('&') != std::string_view::npos || !ParseNonString(type, text, value)) {
         return false;
     }
-    node.SetValue(name, value);
+    node.AppendValue(name, std::move(value));
     return true;
 }
 
@@ -1007,7 +1018,7 @@ bool WrittenFormReader::Read(VCClassProperty& root)
         QString key;
         if (!rawKey || count != 1 + (rawClass ? 1 : 0) || !DecodeName(*rawKey, key))
             return false;
-        VCClassProperty* child = stack.back()->AddChildNode(CString(std::move(key)));
+        VCClassProperty* child = stack.back()->AppendChildNode(CString(std::move(key)));
         if (rawClass) {
             if (!DecodeName(*rawClass, className) || className.isEmpty())
                 return false;

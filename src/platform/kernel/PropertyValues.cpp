@@ -11,10 +11,10 @@ namespace Kernel::Props {
 namespace {
 
 template <typename T, typename Convert>
-bool ReadValue(IClassProperty* node, const CString& key, T& value, const T& defaultValue, Convert convert)
+bool ReadValue(IClassProperty* node, const PropKey& key, T& value, const T& defaultValue, Convert convert)
 {
     CVariant stored;
-    if (!node->GetValue(key, stored)) {
+    if (!key.GetValue(node, stored)) {
         if (node->FillsDefaults())
             value = defaultValue;
         return true;
@@ -28,15 +28,15 @@ bool ReadValue(IClassProperty* node, const CString& key, T& value, const T& defa
 
 // Writes make()'s value unless it equals the default and the pass leaves
 // defaults out.
-template <typename Make> void WriteValue(IClassProperty* node, const CString& key, bool differs, Make make)
+template <typename Make> void WriteValue(IClassProperty* node, const PropKey& key, bool differs, Make make)
 {
     if (differs || node->WritesAllValues())
-        node->SetValue(key, make());
+        key.SetValue(node, make());
 }
 
 // One value in either direction through its writer and reader.
 template <typename T, typename D, typename Write, typename Read>
-bool ExchangeValue(PropertyExchange& ex, const CString& key, T& value, const D& defaultValue, Write write,
+bool ExchangeValue(PropertyExchange& ex, const PropKey& key, T& value, const D& defaultValue, Write write,
                    Read read)
 {
     if (!ex.IsStoring())
@@ -47,15 +47,15 @@ bool ExchangeValue(PropertyExchange& ex, const CString& key, T& value, const D& 
 
 // A value written whatever its value and refused when missing.
 template <typename T, typename Make, typename Convert>
-bool ExchangeAlways(PropertyExchange& ex, const CString& key, T& value, Make make, Convert convert)
+bool ExchangeAlways(PropertyExchange& ex, const PropKey& key, T& value, Make make, Convert convert)
 {
     if (ex.IsStoring()) {
-        ex.GetNode()->SetValue(key, make(value));
+        key.SetValue(ex.GetNode(), make(value));
         return true;
     }
     CVariant stored;
     T read{};
-    if (!ex.GetNode()->GetValue(key, stored) || !convert(stored, read))
+    if (!key.GetValue(ex.GetNode(), stored) || !convert(stored, read))
         return false;
     value = read;
     return true;
@@ -63,60 +63,60 @@ bool ExchangeAlways(PropertyExchange& ex, const CString& key, T& value, Make mak
 
 } // namespace
 
-void WriteInt(IClassProperty* node, const CString& key, int value, int defaultValue)
+void WriteInt(IClassProperty* node, const PropKey& key, int value, int defaultValue)
 {
     WriteValue(node, key, value != defaultValue, [&] { return CVariant(value); });
 }
 
-void WriteByte(IClassProperty* node, const CString& key, BYTE value, BYTE defaultValue)
+void WriteByte(IClassProperty* node, const PropKey& key, BYTE value, BYTE defaultValue)
 {
     WriteValue(node, key, value != defaultValue, [&] { return CVariant(value); });
 }
 
-void WriteULong(IClassProperty* node, const CString& key, DWORD value, DWORD defaultValue)
+void WriteULong(IClassProperty* node, const PropKey& key, DWORD value, DWORD defaultValue)
 {
     WriteValue(node, key, value != defaultValue, [&] { return CVariant::FromULong(value); });
 }
 
-void WriteString(IClassProperty* node, const CString& key, const CString& value)
+void WriteString(IClassProperty* node, const PropKey& key, const CString& value)
 {
     WriteValue(node, key, !value.IsEmpty(), [&] { return CVariant(value); });
 }
 
-void WriteBool(IClassProperty* node, const CString& key, bool value, bool defaultValue)
+void WriteBool(IClassProperty* node, const PropKey& key, bool value, bool defaultValue)
 {
     WriteValue(node, key, value != defaultValue, [&] { return CVariant(value); });
 }
 
-void WriteDouble(IClassProperty* node, const CString& key, double value, double defaultValue)
+void WriteDouble(IClassProperty* node, const PropKey& key, double value, double defaultValue)
 {
     WriteValue(node, key, value != defaultValue, [&] { return CVariant(value); });
 }
 
-void WritePoint(IClassProperty* node, const CString& key, const CPoint& value, const CPoint& defaultValue)
+void WritePoint(IClassProperty* node, const PropKey& key, const CPoint& value, const CPoint& defaultValue)
 {
     WriteValue(node, key, value != defaultValue, [&] { return CVariant(static_cast<const POINT&>(value)); });
 }
 
-bool ReadInt(IClassProperty* node, const CString& key, int& value, int defaultValue)
+bool ReadInt(IClassProperty* node, const PropKey& key, int& value, int defaultValue)
 {
     return ReadValue(node, key, value, defaultValue,
                      [](const CVariant& v, int& out) { return v.ToInt(out); });
 }
 
-bool ReadByte(IClassProperty* node, const CString& key, BYTE& value, BYTE defaultValue)
+bool ReadByte(IClassProperty* node, const PropKey& key, BYTE& value, BYTE defaultValue)
 {
     return ReadValue(node, key, value, defaultValue,
                      [](const CVariant& v, BYTE& out) { return v.ToByte(out); });
 }
 
-bool ReadULong(IClassProperty* node, const CString& key, DWORD& value, DWORD defaultValue)
+bool ReadULong(IClassProperty* node, const PropKey& key, DWORD& value, DWORD defaultValue)
 {
     return ReadValue(node, key, value, defaultValue,
                      [](const CVariant& v, DWORD& out) { return v.ToULong(out); });
 }
 
-bool ReadString(IClassProperty* node, const CString& key, CString& value)
+bool ReadString(IClassProperty* node, const PropKey& key, CString& value)
 {
     // Only a stored string: a number is not a name.
     return ReadValue(node, key, value, CString(), [](const CVariant& v, CString& out) {
@@ -124,19 +124,19 @@ bool ReadString(IClassProperty* node, const CString& key, CString& value)
     });
 }
 
-bool ReadBool(IClassProperty* node, const CString& key, bool& value, bool defaultValue)
+bool ReadBool(IClassProperty* node, const PropKey& key, bool& value, bool defaultValue)
 {
     return ReadValue(node, key, value, defaultValue,
                      [](const CVariant& v, bool& out) { return v.ToBool(out); });
 }
 
-bool ReadDouble(IClassProperty* node, const CString& key, double& value, double defaultValue)
+bool ReadDouble(IClassProperty* node, const PropKey& key, double& value, double defaultValue)
 {
     return ReadValue(node, key, value, defaultValue,
                      [](const CVariant& v, double& out) { return v.ToDouble(out) && std::isfinite(out); });
 }
 
-bool ReadPoint(IClassProperty* node, const CString& key, CPoint& value, const CPoint& defaultValue)
+bool ReadPoint(IClassProperty* node, const PropKey& key, CPoint& value, const CPoint& defaultValue)
 {
     return ReadValue(node, key, value, defaultValue, [](const CVariant& v, CPoint& out) {
         POINT read{};
@@ -147,84 +147,84 @@ bool ReadPoint(IClassProperty* node, const CString& key, CPoint& value, const CP
     });
 }
 
-bool Exchange(PropertyExchange& ex, const CString& key, int& value, int defaultValue)
+bool Exchange(PropertyExchange& ex, const PropKey& key, int& value, int defaultValue)
 {
     return ExchangeValue(ex, key, value, defaultValue, &WriteInt, &ReadInt);
 }
 
-bool Exchange(PropertyExchange& ex, const CString& key, BYTE& value, BYTE defaultValue)
+bool Exchange(PropertyExchange& ex, const PropKey& key, BYTE& value, BYTE defaultValue)
 {
     return ExchangeValue(ex, key, value, defaultValue, &WriteByte, &ReadByte);
 }
 
-bool Exchange(PropertyExchange& ex, const CString& key, DWORD& value, DWORD defaultValue)
+bool Exchange(PropertyExchange& ex, const PropKey& key, DWORD& value, DWORD defaultValue)
 {
     return ExchangeValue(ex, key, value, defaultValue, &WriteULong, &ReadULong);
 }
 
-bool Exchange(PropertyExchange& ex, const CString& key, CString& value)
+bool Exchange(PropertyExchange& ex, const PropKey& key, CString& value)
 {
     return ex.IsStoring() ? (WriteString(ex.GetNode(), key, value), true)
                           : ReadString(ex.GetNode(), key, value);
 }
 
-bool Exchange(PropertyExchange& ex, const CString& key, bool& value, bool defaultValue)
+bool Exchange(PropertyExchange& ex, const PropKey& key, bool& value, bool defaultValue)
 {
     return ExchangeValue(ex, key, value, defaultValue, &WriteBool, &ReadBool);
 }
 
-bool Exchange(PropertyExchange& ex, const CString& key, double& value, double defaultValue)
+bool Exchange(PropertyExchange& ex, const PropKey& key, double& value, double defaultValue)
 {
     return ExchangeValue(ex, key, value, defaultValue, &WriteDouble, &ReadDouble);
 }
 
-bool Exchange(PropertyExchange& ex, const CString& key, CPoint& value, const CPoint& defaultValue)
+bool Exchange(PropertyExchange& ex, const PropKey& key, CPoint& value, const CPoint& defaultValue)
 {
     return ExchangeValue(ex, key, value, defaultValue, &WritePoint, &ReadPoint);
 }
 
-bool ExchangeRequired(PropertyExchange& ex, const CString& key, DWORD& value)
+bool ExchangeRequired(PropertyExchange& ex, const PropKey& key, DWORD& value)
 {
     return ExchangeAlways(ex, key, value, &CVariant::FromULong,
                           [](const CVariant& v, DWORD& out) { return v.ToULong(out); });
 }
 
-bool ExchangeRequired(PropertyExchange& ex, const CString& key, BYTE& value)
+bool ExchangeRequired(PropertyExchange& ex, const PropKey& key, BYTE& value)
 {
     return ExchangeAlways(
         ex, key, value, [](BYTE b) { return CVariant(b); },
         [](const CVariant& v, BYTE& out) { return v.ToByte(out); });
 }
 
-bool ExchangeRequired(PropertyExchange& ex, const CString& key, double& value)
+bool ExchangeRequired(PropertyExchange& ex, const PropKey& key, double& value)
 {
     return ExchangeAlways(
         ex, key, value, [](double d) { return CVariant(d); },
         [](const CVariant& v, double& out) { return v.ToDouble(out); });
 }
 
-void WriteText(IClassProperty* node, const CString& key, const CString& text, bool hasContent)
+void WriteText(IClassProperty* node, const PropKey& key, const CString& text, bool hasContent)
 {
     WriteValue(node, key, hasContent, [&] { return CVariant(text); });
 }
 
-bool ReadText(IClassProperty* node, const CString& key, CString& text, bool& found)
+bool ReadText(IClassProperty* node, const PropKey& key, CString& text, bool& found)
 {
     CVariant stored;
-    found = node->GetValue(key, stored);
+    found = key.GetValue(node, stored);
     return !found || stored.ToString(text);
 }
 
-void WriteObject(IClassProperty* node, const CString& key, IPropHandler* object)
+void WriteObject(IClassProperty* node, const PropKey& key, IPropHandler* object)
 {
-    IClassProperty* child = node->AddChild(key);
+    IClassProperty* child = key.AddChild(node);
     if (const char* className = object->GetOutputRuntimeClassName())
         child->PutObject(className, object);
 }
 
-IPropHandler* ReadObject(IClassProperty* node, const CString& key, const CRuntimeClass* expected, bool& found)
+IPropHandler* ReadObject(IClassProperty* node, const PropKey& key, const CRuntimeClass* expected, bool& found)
 {
-    IClassProperty* child = node->FindChild(key);
+    IClassProperty* child = key.FindChild(node);
     found = child != nullptr;
     if (!child)
         return nullptr;

@@ -4,6 +4,7 @@
 
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropKey.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/CPoint.h"
@@ -22,35 +23,35 @@ struct CRuntimeClass;
 // when the pass fills defaults, else leaves the output as it is.
 namespace Kernel::Props {
 
-void WriteInt(IClassProperty* node, const CString& key, int value, int defaultValue);
-void WriteByte(IClassProperty* node, const CString& key, BYTE value, BYTE defaultValue);
-void WriteULong(IClassProperty* node, const CString& key, DWORD value, DWORD defaultValue);
-void WriteString(IClassProperty* node, const CString& key, const CString& value);
-void WriteBool(IClassProperty* node, const CString& key, bool value, bool defaultValue);
-void WriteDouble(IClassProperty* node, const CString& key, double value, double defaultValue);
-void WritePoint(IClassProperty* node, const CString& key, const CPoint& value, const CPoint& defaultValue);
+void WriteInt(IClassProperty* node, const PropKey& key, int value, int defaultValue);
+void WriteByte(IClassProperty* node, const PropKey& key, BYTE value, BYTE defaultValue);
+void WriteULong(IClassProperty* node, const PropKey& key, DWORD value, DWORD defaultValue);
+void WriteString(IClassProperty* node, const PropKey& key, const CString& value);
+void WriteBool(IClassProperty* node, const PropKey& key, bool value, bool defaultValue);
+void WriteDouble(IClassProperty* node, const PropKey& key, double value, double defaultValue);
+void WritePoint(IClassProperty* node, const PropKey& key, const CPoint& value, const CPoint& defaultValue);
 
-bool ReadInt(IClassProperty* node, const CString& key, int& value, int defaultValue);
-bool ReadByte(IClassProperty* node, const CString& key, BYTE& value, BYTE defaultValue);
-bool ReadULong(IClassProperty* node, const CString& key, DWORD& value, DWORD defaultValue);
-bool ReadString(IClassProperty* node, const CString& key, CString& value);
+bool ReadInt(IClassProperty* node, const PropKey& key, int& value, int defaultValue);
+bool ReadByte(IClassProperty* node, const PropKey& key, BYTE& value, BYTE defaultValue);
+bool ReadULong(IClassProperty* node, const PropKey& key, DWORD& value, DWORD defaultValue);
+bool ReadString(IClassProperty* node, const PropKey& key, CString& value);
 // Only the numbers 0 and 1 (and stored flags) are flags.
-bool ReadBool(IClassProperty* node, const CString& key, bool& value, bool defaultValue);
+bool ReadBool(IClassProperty* node, const PropKey& key, bool& value, bool defaultValue);
 // Only finite numbers.
-bool ReadDouble(IClassProperty* node, const CString& key, double& value, double defaultValue);
-bool ReadPoint(IClassProperty* node, const CString& key, CPoint& value, const CPoint& defaultValue);
+bool ReadDouble(IClassProperty* node, const PropKey& key, double& value, double defaultValue);
+bool ReadPoint(IClassProperty* node, const PropKey& key, CPoint& value, const CPoint& defaultValue);
 
 // The same values in either direction of a property pass: one call names
 // the key, the field and the default, and writes or reads it as above. The
 // answer is the reader's, and true when writing.
-bool Exchange(PropertyExchange& ex, const CString& key, int& value, int defaultValue);
-bool Exchange(PropertyExchange& ex, const CString& key, BYTE& value, BYTE defaultValue);
-bool Exchange(PropertyExchange& ex, const CString& key, DWORD& value, DWORD defaultValue);
-bool Exchange(PropertyExchange& ex, const CString& key, bool& value, bool defaultValue);
-bool Exchange(PropertyExchange& ex, const CString& key, double& value, double defaultValue);
-bool Exchange(PropertyExchange& ex, const CString& key, CPoint& value, const CPoint& defaultValue);
+bool Exchange(PropertyExchange& ex, const PropKey& key, int& value, int defaultValue);
+bool Exchange(PropertyExchange& ex, const PropKey& key, BYTE& value, BYTE defaultValue);
+bool Exchange(PropertyExchange& ex, const PropKey& key, DWORD& value, DWORD defaultValue);
+bool Exchange(PropertyExchange& ex, const PropKey& key, bool& value, bool defaultValue);
+bool Exchange(PropertyExchange& ex, const PropKey& key, double& value, double defaultValue);
+bool Exchange(PropertyExchange& ex, const PropKey& key, CPoint& value, const CPoint& defaultValue);
 // An empty string is left out and is the default.
-bool Exchange(PropertyExchange& ex, const CString& key, CString& value);
+bool Exchange(PropertyExchange& ex, const PropKey& key, CString& value);
 
 // A value of a type without typed functions here, named once with its
 // default: written as toVariant(value) unless it
@@ -59,17 +60,17 @@ bool Exchange(PropertyExchange& ex, const CString& key, CString& value);
 // and the node fills defaults. Answers false only when a stored value does
 // not convert, and leaves the value as it was then.
 template <typename T, typename ToVariant, typename FromVariant>
-bool ExchangeConverted(PropertyExchange& ex, const CString& key, T& value, const T& defaultValue,
+bool ExchangeConverted(PropertyExchange& ex, const PropKey& key, T& value, const T& defaultValue,
                    ToVariant toVariant, FromVariant fromVariant)
 {
     IClassProperty* node = ex.GetNode();
     if (ex.IsStoring()) {
         if (!(value == defaultValue) || node->WritesAllValues())
-            node->SetValue(key, toVariant(value));
+            key.SetValue(node, toVariant(value));
         return true;
     }
     CVariant stored;
-    if (!node->GetValue(key, stored)) {
+    if (!key.GetValue(node, stored)) {
         if (node->FillsDefaults())
             value = defaultValue;
         return true;
@@ -83,23 +84,23 @@ bool ExchangeConverted(PropertyExchange& ex, const CString& key, T& value, const
 
 // A value that every node holds: always written, and refused when missing
 // or not such a value, whatever the pass.
-bool ExchangeRequired(PropertyExchange& ex, const CString& key, DWORD& value);
-bool ExchangeRequired(PropertyExchange& ex, const CString& key, BYTE& value);
-bool ExchangeRequired(PropertyExchange& ex, const CString& key, double& value);
+bool ExchangeRequired(PropertyExchange& ex, const PropKey& key, DWORD& value);
+bool ExchangeRequired(PropertyExchange& ex, const PropKey& key, BYTE& value);
+bool ExchangeRequired(PropertyExchange& ex, const PropKey& key, double& value);
 
 // A value stored as text (a list of numbers or points), written when its
 // owner holds content or the pass writes all; the reader takes the text of
 // any stored value (found tells whether there is one) and answers false for
 // a stored value without text.
-void WriteText(IClassProperty* node, const CString& key, const CString& text, bool hasContent);
-bool ReadText(IClassProperty* node, const CString& key, CString& text, bool& found);
+void WriteText(IClassProperty* node, const PropKey& key, const CString& text, bool hasContent);
+bool ReadText(IClassProperty* node, const PropKey& key, CString& text, bool& found);
 
 // Such a value in either direction: format gives the text to store, parse
 // reads it back and answers false for text it refuses. A missing key leaves
 // the field alone whatever the pass: these values are content, which their
 // owner reads into an empty form.
 template <typename T, typename Format, typename Parse>
-bool ExchangeText(PropertyExchange& ex, const CString& key, T& value, bool hasContent, Format format,
+bool ExchangeText(PropertyExchange& ex, const PropKey& key, T& value, bool hasContent, Format format,
                   Parse parse)
 {
     if (ex.IsStoring()) {
@@ -118,18 +119,18 @@ bool ExchangeText(PropertyExchange& ex, const CString& key, T& value, bool hasCo
 // loading reads a new element from each child in order and replaces the
 // list only when every child was accepted.
 template <typename List, typename Item>
-bool ExchangeItems(PropertyExchange& ex, const CString& key, List& list, Item item)
+bool ExchangeItems(PropertyExchange& ex, const PropKey& key, List& list, Item item)
 {
     if (ex.IsStoring()) {
         for (auto& element : list) {
-            PropertyExchange child = ex.Child(ex.GetNode()->AddChild(key));
+            PropertyExchange child = ex.Child(key.AddChild(ex.GetNode()));
             if (!item(child, element))
                 return false;
         }
         return true;
     }
     QVector<IClassProperty*> children;
-    ex.GetNode()->GetChildren(key, children);
+    key.GetChildren(ex.GetNode(), children);
     List read;
     for (IClassProperty* node : children) {
         PropertyExchange child = ex.Child(node);
@@ -159,22 +160,22 @@ template <typename Base, typename Own> bool ExchangeLevel(PropertyExchange& ex, 
 }
 
 // An object as a child node of that key, under its output class name.
-void WriteObject(IClassProperty* node, const CString& key, IPropHandler* object);
+void WriteObject(IClassProperty* node, const PropKey& key, IPropHandler* object);
 // The object held by the child of that key when it is of the expected class
 // (caller owns it); null when the child is missing. found tells whether the
 // child exists: a child that holds no object of that class gives null with
 // found set.
-IPropHandler* ReadObject(IClassProperty* node, const CString& key, const CRuntimeClass* expected,
+IPropHandler* ReadObject(IClassProperty* node, const PropKey& key, const CRuntimeClass* expected,
                          bool& found);
 // The same as an owned object of class T: an object the child holds that
 // is not a T is discarded, and null comes back with found set.
 template <typename T>
-std::unique_ptr<T> ReadOwnedObject(IClassProperty* node, const CString& key, bool& found)
+std::unique_ptr<T> ReadOwnedObject(IClassProperty* node, const PropKey& key, bool& found)
 {
     IPropHandler* handler = ReadObject(node, key, RUNTIME_CLASS(T), found);
     std::unique_ptr<T> object(dynamic_cast<T*>(handler));
     if (handler && !object)
-        node->FindChild(key)->DiscardObject(handler);
+        key.FindChild(node)->DiscardObject(handler);
     return object;
 }
 
@@ -184,7 +185,7 @@ std::unique_ptr<T> ReadOwnedObject(IClassProperty* node, const CString& key, boo
 // child that holds none (or another class), and for a missing child gives
 // makeDefault() when the pass fills defaults, else leaves loaded null.
 template <typename T, typename MakeDefault>
-bool ExchangeObject(PropertyExchange& ex, const CString& key, T* stored, std::unique_ptr<T>& loaded,
+bool ExchangeObject(PropertyExchange& ex, const PropKey& key, T* stored, std::unique_ptr<T>& loaded,
                     MakeDefault makeDefault)
 {
     if (ex.IsStoring()) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include "platform/common/VCClassProperty.h"
@@ -9,6 +10,7 @@
 #include "platform/common/VCPropertyXml.h"
 #include "platform/kernel/CGradientSolid.h"
 #include "platform/kernel/CVariant.h"
+#include "platform/kernel/PropertyValues.h"
 
 // The classes of the lowest platform layers whose values go through the
 // kernel exchange:
@@ -114,4 +116,60 @@ TEST(PropertyValue, AnUnreadableValueIsRefusedAndChangesNothing)
         EXPECT_FALSE(object->SetProperties(session.GetRoot()));
         EXPECT_TRUE(s.equal(*object, *s.makeOther()));
     }
+}
+
+// A key written in code and the same key as a string name one value, in a
+// node small enough to be scanned and in one large enough to be indexed.
+TEST(PropertyValue, KeysWrittenInCodeAndStringKeysNameTheSameValues)
+{
+    static const char16_t* const kKeys[] = {u"Alpha", u"Beta", u"Gamma", u"Delta", u"Epsilon", u"Zeta",
+                                            u"Eta", u"Theta", u"Iota", u"Kappa", u"Lambda", u"Mu",
+                                            u"Nu", u"Xi", u"Omicron", u"Pi", u"Rho", u"Sigma"};
+    for (const int count : {3, int(std::size(kKeys))}) {
+        for (const bool literalWrites : {true, false}) {
+            SCOPED_TRACE(testing::Message() << count << " keys, written by " << (literalWrites ? "literal" : "string"));
+            VCClassPropertySession session(nullptr, false, false);
+            IClassProperty* node = session.GetRoot();
+            for (int i = 0; i < count; ++i) {
+                const CString key(kKeys[i]);
+                if (literalWrites) {
+                    Kernel::Props::WriteInt(node, kKeys[i], i + 1, 0);
+                    Kernel::Props::WriteObject(node->AddChild(kKeys[i]), kKeys[i], Gradient(i).get());
+                } else {
+                    Kernel::Props::WriteInt(node, key, i + 1, 0);
+                    Kernel::Props::WriteObject(node->AddChild(key), key, Gradient(i).get());
+                }
+            }
+            // Written again under the other kind of key: replaced, not added.
+            Kernel::Props::WriteInt(node, literalWrites ? PropKey(CString(kKeys[0])) : PropKey(kKeys[0]), 100, 0);
+            EXPECT_EQ(static_cast<VCClassProperty*>(node)->GetValueCount(), count);
+            for (int i = 0; i < count; ++i) {
+                const CString key(kKeys[i]);
+                int value = 0;
+                bool found = false;
+                if (literalWrites) {
+                    EXPECT_TRUE(Kernel::Props::ReadInt(node, key, value, 0));
+                    IClassProperty* child = node->FindChild(key);
+                    ASSERT_TRUE(child);
+                    const auto read = Kernel::Props::ReadOwnedObject<Kernel::CGradientSolid>(child, key, found);
+                    ASSERT_TRUE(read);
+                    EXPECT_EQ(read->GetPercentage(), i);
+                } else {
+                    EXPECT_TRUE(Kernel::Props::ReadInt(node, kKeys[i], value, 0));
+                    IClassProperty* child = node->FindChild(kKeys[i]);
+                    ASSERT_TRUE(child);
+                    const auto read = Kernel::Props::ReadOwnedObject<Kernel::CGradientSolid>(child, kKeys[i], found);
+                    ASSERT_TRUE(read);
+                    EXPECT_EQ(read->GetPercentage(), i);
+                }
+                EXPECT_EQ(value, i == 0 ? 100 : i + 1) << i;
+            }
+        }
+    }
+    // A null key written in code is the empty key.
+    VCClassPropertySession session(nullptr, false, false);
+    Kernel::Props::WriteInt(session.GetRoot(), static_cast<const char16_t*>(nullptr), 7, 0);
+    int value = 0;
+    EXPECT_TRUE(Kernel::Props::ReadInt(session.GetRoot(), CString(), value, 0));
+    EXPECT_EQ(value, 7);
 }

@@ -390,6 +390,49 @@ TEST(VCPropertyXml, BadInputIsAnErrorWithItsPosition)
     }
 }
 
+// Text is checked for UTF-8 eight plain bytes at a time: a bad sequence is
+// found at its own column wherever it falls against those steps, after
+// plain and after multi-byte characters.
+TEST(VCPropertyXml, BadUtf8IsFoundAtItsColumnAfterAnyRunOfText)
+{
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<properties version=\"1\">\n";
+    const QByteArray open = " <value key=\"a\" type=\"string\">";
+    const char* const badSequences[] = {"\xC3\x28", "\xED\xA0\x80", "\xF5\x80\x80\x80", "\x80", "\xE2\x82"};
+    const struct
+    {
+        const char* name;
+        const char* unit;
+    } prefixes[] = {{"plain", "a"}, {"two-byte", "\xC3\xA9"}, {"four-byte", "\xF0\x9F\x98\x80"}};
+    for (const auto& prefix : prefixes) {
+        for (int count = 0; count <= 17; ++count) {
+            QByteArray text;
+            for (int i = 0; i < count; ++i)
+                text += prefix.unit;
+            // Good text of any length reads back whole.
+            {
+                VCClassProperty root;
+                VCPropertyXml::Read(head + open + text + "</value>\n</properties>\n", root);
+                CVariant value;
+                ASSERT_TRUE(root.GetValue(u"a", value));
+                CString read;
+                ASSERT_TRUE(value.ToString(read));
+                EXPECT_EQ(read.ToQString(), QString::fromUtf8(text)) << prefix.name << " " << count;
+            }
+            for (const char* bad : badSequences) {
+                SCOPED_TRACE(testing::Message() << prefix.name << " " << count << " then " << bad);
+                VCClassProperty root;
+                try {
+                    VCPropertyXml::Read(head + open + text + bad + "</value>\n</properties>\n", root);
+                    ADD_FAILURE() << "read without error";
+                } catch (const VCPropertyXmlException& e) {
+                    EXPECT_EQ(e.m_nLine, 3);
+                    EXPECT_EQ(e.m_nColumn, open.size() + 1 + count);
+                }
+            }
+        }
+    }
+}
+
 TEST(VCPropertyXml, DeepNestingIsRefused)
 {
     const QByteArray deep = NestedNodes(VCPropertyXml::kMaxDepth + 1);

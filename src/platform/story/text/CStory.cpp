@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVector>
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <stdexcept>
 #include <unordered_set>
@@ -601,39 +602,50 @@ bool ExchangeFlags(PropertyExchange& ex, bool& temporary, bool& spellCheck)
 bool CStory::GetProperties(IClassProperty* node)
 {
     if (!m_strName.IsEmpty() || node->WritesAllValues())
-        node->SetValue(CString(u"Name"), CVariant(m_strName));
+        node->SetValue(u"Name", CVariant(m_strName));
     PropertyExchange ex(node, PropertyExchange::Store);
     ExchangeFlags(ex, m_bTemporary, m_bSpellCheck);
     for (const auto& paragraph : m_paragraphs) {
-        IClassProperty* paraNode = node->AddChild(CString(u"Paragraph"));
-        CParaAtts::WriteProperties(paraNode->AddChild(CString(u"Atts")), *paragraph->GetAtts());
+        IClassProperty* paraNode = node->AddChild(u"Paragraph");
+        CParaAtts::WriteProperties(paraNode->AddChild(u"Atts"), *paragraph->GetAtts());
         const int last = paragraph->size() - 1;
         for (int start = 0; start < last;) {
             const int end = std::min(paragraph->GetRunEnd(start), last);
-            IClassProperty* runNode = paraNode->AddChild(CString(u"Run"));
-            CGlyphAtts::WriteProperties(runNode->AddChild(CString(u"Atts")),
+            IClassProperty* runNode = paraNode->AddChild(u"Run");
+            CGlyphAtts::WriteProperties(runNode->AddChild(u"Atts"),
                                         *paragraph->m_states[size_t(start)].GetAtts());
             QString text;
+            text.reserve(end - start);
             for (int i = start; i < end; ++i) {
                 const CGlyph* glyph = paragraph->m_states[size_t(i)].GetGlyph();
                 if (glyph->IsChar() && glyph->Get() != ObjectSlot) {
-                    const char32_t c[1] = {glyph->Get()};
-                    text += QString::fromUcs4(c, 1);
+                    // Appended in place; anything but a valid character goes
+                    // through the converter, which replaces it.
+                    const char32_t c = glyph->Get();
+                    if (c < 0xD800 || (c > 0xDFFF && c < 0x10000)) {
+                        text += QChar(char16_t(c));
+                    } else if (c >= 0x10000 && c <= 0x10FFFF) {
+                        text += QChar(QChar::highSurrogate(c));
+                        text += QChar(QChar::lowSurrogate(c));
+                    } else {
+                        const char32_t one[1] = {c};
+                        text += QString::fromUcs4(one, 1);
+                    }
                 } else if (glyph->IsKindOf(RUNTIME_CLASS(CGlyphTab))) {
                     text += u'\t';
                 } else {
                     text += ObjectSlot;
-                    runNode->AddChild(CString(u"Glyph"))
+                    runNode->AddChild(u"Glyph")
                         ->PutObject(glyph->GetRuntimeClassName(), const_cast<CGlyph*>(glyph));
                 }
             }
-            runNode->SetValue(CString(u"Text"), CVariant(CString(text)));
+            runNode->SetValue(u"Text", CVariant(CString(text)));
             start = end;
         }
         // The end keeps its own set when it differs from the text before it.
         if (last == 0 ||
             paragraph->m_states[size_t(last)].GetAtts() != paragraph->m_states[size_t(last - 1)].GetAtts())
-            CGlyphAtts::WriteProperties(paraNode->AddChild(CString(u"EndAtts")),
+            CGlyphAtts::WriteProperties(paraNode->AddChild(u"EndAtts"),
                                         *paragraph->m_states[size_t(last)].GetAtts());
     }
     return true;
@@ -642,7 +654,7 @@ bool CStory::GetProperties(IClassProperty* node)
 namespace {
 
 // A value of the expected variant type, or false.
-bool ReadText(IClassProperty* node, const CString& key, CString& out)
+bool ReadText(IClassProperty* node, const char16_t* key, CString& out)
 {
     CVariant value;
     if (!node->GetValue(key, value))
@@ -657,31 +669,34 @@ bool CStory::SetProperties(IClassProperty* node)
     CString name;
     bool temporary = false, spellCheck = true;
     PropertyExchange ex(node, PropertyExchange::Load);
-    if (!ReadText(node, CString(u"Name"), name) || !ExchangeFlags(ex, temporary, spellCheck))
+    if (!ReadText(node, u"Name", name) || !ExchangeFlags(ex, temporary, spellCheck))
         return false;
     CGlyphFactory& factory = CGlyphFactory::GetInstance();
+    // Plain characters recur all through a story: their shared glyphs are
+    // asked of the factory once per read.
+    std::array<Kernel::CPtr<const CGlyph>, 128> asciiGlyphs;
     Paragraphs paragraphs;
     // Glyph objects read so far, dropped with their references on failure.
     QVector<IClassProperty*> paraNodes;
-    node->GetChildren(CString(u"Paragraph"), paraNodes);
+    node->GetChildren(u"Paragraph", paraNodes);
     for (IClassProperty* paraNode : paraNodes) {
-        IClassProperty* attsNode = paraNode->FindChild(CString(u"Atts"));
+        IClassProperty* attsNode = paraNode->FindChild(u"Atts");
         Kernel::CPtr<const CParaAtts> paraAtts =
             attsNode ? CParaAtts::ReadProperties(attsNode) : CParaAtts::GetDefault();
         if (!paraAtts)
             return false;
         auto paragraph = std::make_unique<CParagraph>(this, paraAtts);
         QVector<IClassProperty*> runNodes;
-        paraNode->GetChildren(CString(u"Run"), runNodes);
+        paraNode->GetChildren(u"Run", runNodes);
         for (IClassProperty* runNode : runNodes) {
-            IClassProperty* runAttsNode = runNode->FindChild(CString(u"Atts"));
+            IClassProperty* runAttsNode = runNode->FindChild(u"Atts");
             Kernel::CPtr<const CGlyphAtts> atts =
                 runAttsNode ? CGlyphAtts::ReadProperties(runAttsNode) : CGlyphAtts::GetDefault();
             CString text;
-            if (!atts || !ReadText(runNode, CString(u"Text"), text))
+            if (!atts || !ReadText(runNode, u"Text", text))
                 return false;
             QVector<IClassProperty*> glyphNodes;
-            runNode->GetChildren(CString(u"Glyph"), glyphNodes);
+            runNode->GetChildren(u"Glyph", glyphNodes);
             qsizetype nextObject = 0;
             const QString& s = text.ToQString();
             for (qsizetype i = 0; i < s.size(); ++i) {
@@ -704,22 +719,28 @@ bool CStory::SetProperties(IClassProperty* node)
                         c = QChar::surrogateToUcs4(s[i], s[i + 1]);
                         ++i;
                     }
-                    try {
-                        glyph = c == u'\t' ? factory.GetTab() : factory.GetChar(c);
-                    } catch (const std::logic_error&) {
-                        return false;
+                    if (c < asciiGlyphs.size() && asciiGlyphs[c]) {
+                        glyph = asciiGlyphs[c];
+                    } else {
+                        try {
+                            glyph = c == u'\t' ? factory.GetTab() : factory.GetChar(c);
+                        } catch (const std::logic_error&) {
+                            return false;
+                        }
+                        if (c < asciiGlyphs.size())
+                            asciiGlyphs[c] = glyph;
                     }
                 }
                 if (glyph->IsEop())
                     return false;
-                paragraph->m_states.emplace_back(glyph, atts);
+                paragraph->m_states.emplace_back(std::move(glyph), atts);
             }
             if (nextObject != glyphNodes.size())
                 return false;
         }
         Kernel::CPtr<const CGlyphAtts> endAtts =
             paragraph->m_states.empty() ? CGlyphAtts::GetDefault() : paragraph->m_states.back().GetAttsPtr();
-        if (IClassProperty* endNode = paraNode->FindChild(CString(u"EndAtts"))) {
+        if (IClassProperty* endNode = paraNode->FindChild(u"EndAtts")) {
             endAtts = CGlyphAtts::ReadProperties(endNode);
             if (!endAtts)
                 return false;
