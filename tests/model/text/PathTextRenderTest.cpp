@@ -335,6 +335,7 @@ public:
 
     struct Call
     {
+        int x; // along the line, before it is placed on the curve
         QString text;
         std::vector<int> advances;
         bool byId;
@@ -344,7 +345,7 @@ public:
 protected:
     void DrawTextRun(const CPoint& point, const CString& text, const std::vector<int>& advances) override
     {
-        calls.push_back({text.ToQString(), advances, glyphIndexRun});
+        calls.push_back({point.x, text.ToQString(), advances, glyphIndexRun});
         PathTextRenderer::DrawTextRun(point, text, advances);
     }
 };
@@ -356,12 +357,14 @@ protected:
 // the curve where it lands.
 TEST(PathTextRenderer, ArabicOnAnArcIsDrawnInItsShapedClusters)
 {
-    const QString words = QStringLiteral("\u0627\u0644\u0639\u0631\u0628\u064A\u0629 \u0633\u0644\u0627\u0645");
+    // Joined letters, a lam-alef and letters with marks placed over and under them.
+    const QString words = QStringLiteral(
+        "\u0627\u0644\u0639\u0631\u0628\u064A\u0629 \u0628\u0650\u0633\u0652\u0645\u0650 \u0633\u0644\u0627\u0645");
     PathText text(Circle(2, false), reinterpret_cast<const char16_t*>(words.utf16()));
     Story::CGlyphAttsDelta size;
-    size.Add(Story::GlyphInt::Size, 20000);
+    size.Add(Story::GlyphInt::Size, 16000);
     text.Apply(size);
-    text.curve->SetStart(0.15);
+    text.curve->SetStart(0.05);
     text.object->InvalidateBounds(0);
 
     int upem = 0;
@@ -382,25 +385,29 @@ TEST(PathTextRenderer, ArabicOnAnArcIsDrawnInItsShapedClusters)
 
     // Round the bend the text goes out in many calls, all by glyph id.
     std::vector<std::uint32_t> drawnIds;
-    long long drawnWidth = 0;
+    long long left = LLONG_MAX, right = LLONG_MIN;
     for (const auto& call : renderer.calls) {
         EXPECT_TRUE(call.byId) << call.text.toStdString();
         for (const QChar unit : call.text)
             drawnIds.push_back(unit.unicode());
+        long long end = call.x;
         for (int advance : call.advances)
-            drawnWidth += advance;
+            end += advance;
+        left = std::min<long long>(left, call.x);
+        right = std::max(right, end);
     }
     EXPECT_GT(renderer.calls.size(), 4u);
     std::sort(drawnIds.begin(), drawnIds.end());
     std::sort(expectedIds.begin(), expectedIds.end());
     EXPECT_EQ(drawnIds, expectedIds);
-    // Every cluster at its composed advance: rounding stays within a unit
-    // a glyph.
-    EXPECT_NEAR(double(drawnWidth), design * 20000.0 / upem, double(expected.size()));
+    // The clusters at their composed advances span what the shaping does
+    // (the words begin and end with letters that have no marks); rounding
+    // stays within a unit a glyph.
+    EXPECT_NEAR(double(right - left), design * 16000.0 / upem, double(expected.size()));
     // The forms are joined ones, not the letters' own.
     LOGFONT dejaVu;
     dejaVu.lfFaceName = CString(u"DejaVu Sans");
-    dejaVu.lfHeight = -20000;
+    dejaVu.lfHeight = -16000;
     const VorelGDI::CGDIFont font(dejaVu);
     int joined = 0;
     for (const HarfBuzzShaping::Glyph& g : expected)
@@ -411,3 +418,4 @@ TEST(PathTextRenderer, ArabicOnAnArcIsDrawnInItsShapedClusters)
     ExpectMatchesGolden(drawn, "pathtext-arabic-arc.png");
     ExpectInkInside(drawn, text.object->GetTextBox());
 }
+
