@@ -27,10 +27,13 @@
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CComposedColumn.h"
 #include "platform/story/layout/CLayPos.h"
 #include "platform/story/layout/CLinePart.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 
@@ -445,8 +448,23 @@ PathTextLayout* PathTextCurve::ApplyGlyphDeltaToAll(const Story::CGlyphAttsDelta
 {
     if (!m_layout)
         return nullptr;
-    if (m_story)
-        m_story->ApplyDelta(delta);
+    Story::CStory* story = m_layout->GetStory();
+    if (!story)
+        return m_layout.get();
+    // Through the engine's command, so that a character style is resolved
+    // through the style sheet as in any other text.
+    Story::CSelection selection(story->begin(), story->begin());
+    selection.SelectAll();
+    Story::CCmdApplyGlyphDelta command(&delta);
+    command.Do(&selection);
+    // The whole story stops short of its last paragraph end, which would
+    // otherwise keep the old size: the last line would keep its old height
+    // and text typed into an emptied run would come back in the old size.
+    // An empty story had its end changed by the command already.
+    if (story->size() > 1) {
+        Story::CParagraph& last = *story->GetParagraph(story->GetParagraphCount() - 1);
+        command.MergeAtts(last, last.size() - 1, last.size());
+    }
     return m_layout.get();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "../DrawObjectTestKinds.h"
@@ -21,8 +22,12 @@
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/Delta.h"
+#include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 #include "platform/story/layout/CLayPos.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 
 using namespace FrameTests;
@@ -384,3 +389,99 @@ TEST(PathTextObject, AMoveComposesTheFirstCurvesLayout)
     }
 }
 
+
+// A delta given to path text goes to every run through the text engine's
+// command: a character style resolves through the style sheet over each
+// run's local changes, as in any selected text, and the last paragraph end
+// follows the text. Afterwards every run is laid out.
+TEST(PathTextObject, AGlyphDeltaReachesEveryRunAsTheTextCommandAppliesIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(Story::CGlyphAttsDelta&)> make;
+    };
+    const Case cases[] = {
+        {"a size", [](Story::CGlyphAttsDelta& d) { d.Add(Story::GlyphInt::Size, 9000); }},
+        {"a character style",
+         [](Story::CGlyphAttsDelta& d) { d.Add(Story::GlyphString::CharStyleName, CString(u"Strong")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnPath on({Line(CPoint(0, 0), CPoint(40000, 0)), Line(CPoint(0, 0), CPoint(0, 40000))});
+        Story::CStyleSheet* sheet = on.root.GetStyleSheet();
+        Story::CStyle strong(CString(u"Strong"), false);
+        Story::CGlyphAttsDelta bold;
+        bold.Add(Story::GlyphInt::Weight, 700);
+        bold.Add(Story::GlyphInt::Size, 20000);
+        strong.SetGlyphAttsDelta(&bold);
+        sheet->Add(strong);
+        // Each run, and a story beside them taken through the command the
+        // plain way, hold the same text with a local change in the middle.
+        const auto fill = [](Story::CStory& story, const char16_t* text) {
+            story.SetText(CString(text));
+            story.ApplyDelta(*Story::Delta(Story::GlyphInt::Size, 30000));
+            story.GetParagraph(0)->ApplyGlyphDelta(1, 3, *Story::Delta(Story::GlyphBool::Italic, true));
+        };
+        PathTextCurve* first = on.text.CreateCurve(0);
+        PathTextCurve* second = on.text.CreateCurve(1);
+        fill(*first->GetStory(), u"Along\nthe top");
+        fill(*second->GetStory(), u"Down");
+        Kernel::CPtr<Story::CStory> plain = on.root.NewStory();
+        fill(*plain, u"Along\nthe top");
+        for (PathTextCurve* curve : {first, second})
+            curve->UncomposeText();
+
+        Story::CGlyphAttsDelta delta;
+        c.make(delta);
+        Story::CSelection all(plain->begin(), plain->begin());
+        all.SelectAll();
+        Story::CCmdApplyGlyphDelta(&delta).Do(&all);
+        on.text.ApplyGlyphDelta(delta);
+
+        Story::CStory& story = *first->GetStory();
+        ASSERT_EQ(story.size(), plain->size());
+        const int last = story.size() - 1;
+        for (int at = 0; at < last; ++at)
+            EXPECT_TRUE(story.GetState(at).GetAtts()->GetValues() == plain->GetState(at).GetAtts()->GetValues())
+                << at;
+        // The last end takes the change as the letter before it did.
+        EXPECT_TRUE(story.GetState(last).GetAtts()->GetValues() == story.GetState(last - 1).GetAtts()->GetValues());
+        EXPECT_FALSE(plain->GetState(last).GetAtts()->GetValues() == plain->GetState(last - 1).GetAtts()->GetValues())
+            << "the command alone leaves the last end as it was";
+        Story::CStory& down = *second->GetStory();
+        for (int at = 0; at < down.size(); ++at)
+            EXPECT_TRUE(down.GetState(at).GetAtts()->GetValues() == story.GetState(at < 4 ? at : last).GetAtts()->GetValues())
+                << at;
+        for (PathTextCurve* curve : {first, second})
+            EXPECT_TRUE(curve->GetFirstLayout()->IsComposed());
+    }
+}
+
+// Shrunk text stands on the path as text made at the smaller size does:
+// the last line's height does not keep the old size through its end.
+TEST(PathTextObject, ShrunkTextIsLaidOutAsTextMadeAtItsSize)
+{
+    Story::FixedMetricsFontProvider fonts;
+    const auto make = [&](OnPath& on, int size) {
+        PathTextCurve* curve = on.text.CreateCurve(0);
+        curve->GetFirstLayout()->SetFontProvider(&fonts);
+        curve->GetStory()->SetText(CString(u"Small"));
+        curve->GetStory()->ApplyDelta(*Story::Delta(Story::GlyphInt::Size, size));
+        curve->ComposeText(true);
+        return curve;
+    };
+    OnPath shrunk({Line(CPoint(0, 0), CPoint(80000, 0))});
+    PathTextCurve* curve = make(shrunk, 48000);
+    const int tall = curve->GetCapHeight();
+    shrunk.text.ApplyGlyphDelta(*Story::Delta(Story::GlyphInt::Size, 12000));
+    OnPath made({Line(CPoint(0, 0), CPoint(80000, 0))});
+    PathTextCurve* reference = make(made, 12000);
+    EXPECT_LT(curve->GetCapHeight(), tall);
+    EXPECT_EQ(curve->GetCapHeight(), reference->GetCapHeight());
+    for (int g : {0, 4}) {
+        const Story::CLayPos at(curve->GetFirstLayout(), 0, 0, g);
+        const Story::CLayPos atReference(reference->GetFirstLayout(), 0, 0, g);
+        EXPECT_TRUE(shrunk.text.GetTextTransform(at) == made.text.GetTextTransform(atReference)) << g;
+    }
+}

@@ -8,10 +8,12 @@
 
 #include "../GoldenImage.h"
 #include "FrameTestSupport.h"
+#include "HarfBuzzShaping.h"
 #include "model/text/ColourAtt.h"
 #include "model/text/PathTextCurve.h"
 #include "model/text/PathTextLayout.h"
 #include "model/text/PathTextObject.h"
+#include "model/text/PathTextRenderer.h"
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CGDIFont.h"
 #include "platform/gdi/CRGBColour.h"
@@ -322,3 +324,98 @@ TEST(PathTextRenderer, AGlyphWhoseInkOverhangsItsAdvanceIsDrawnWhole)
         ExpectInkInside(image, text.object->GetTextBox());
     }
 }
+
+namespace {
+
+// Path text drawn as usual, each text call kept.
+class RecordingPathTextRenderer : public PathTextRenderer
+{
+public:
+    using PathTextRenderer::PathTextRenderer;
+
+    struct Call
+    {
+        int x; // along the line, before it is placed on the curve
+        QString text;
+        std::vector<int> advances;
+        bool byId;
+    };
+    std::vector<Call> calls;
+
+protected:
+    void DrawTextRun(const CPoint& point, const CString& text, const std::vector<int>& advances) override
+    {
+        calls.push_back({point.x, text.ToQString(), advances, glyphIndexRun});
+        PathTextRenderer::DrawTextRun(point, text, advances);
+    }
+};
+
+} // namespace
+
+// Arabic round a bend keeps its joined forms: every shaped cluster goes
+// out whole by its glyph ids, at its composed advance, each turned with
+// the curve where it lands.
+TEST(PathTextRenderer, ArabicOnAnArcIsDrawnInItsShapedClusters)
+{
+    // Joined letters, a lam-alef and letters with marks placed over and under them.
+    const QString words = QStringLiteral(
+        "\u0627\u0644\u0639\u0631\u0628\u064A\u0629 \u0628\u0650\u0633\u0652\u0645\u0650 \u0633\u0644\u0627\u0645");
+    PathText text(Circle(2, false), reinterpret_cast<const char16_t*>(words.utf16()));
+    Story::CGlyphAttsDelta size;
+    size.Add(Story::GlyphInt::Size, 16000);
+    text.Apply(size);
+    text.curve->SetStart(0.05);
+    text.object->InvalidateBounds(0);
+
+    int upem = 0;
+    const std::vector<HarfBuzzShaping::Glyph> expected = HarfBuzzShaping::ShapeRightToLeft(words, upem);
+    ASSERT_GT(upem, 0);
+    std::vector<std::uint32_t> expectedIds;
+    long long design = 0;
+    for (const HarfBuzzShaping::Glyph& g : expected) {
+        expectedIds.push_back(g.id);
+        design += g.advance;
+    }
+
+    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    VorelGDI::CRenderContextStack context(image, 96);
+    RecordingPathTextRenderer renderer(text.object.get(), &context, Kernel::CPtr<ColourScheme>());
+    renderer.RenderAllCurves();
+
+    // Round the bend the text goes out in many calls, all by glyph id.
+    std::vector<std::uint32_t> drawnIds;
+    long long left = LLONG_MAX, right = LLONG_MIN;
+    for (const auto& call : renderer.calls) {
+        EXPECT_TRUE(call.byId) << call.text.toStdString();
+        for (const QChar unit : call.text)
+            drawnIds.push_back(unit.unicode());
+        long long end = call.x;
+        for (int advance : call.advances)
+            end += advance;
+        left = std::min<long long>(left, call.x);
+        right = std::max(right, end);
+    }
+    EXPECT_GT(renderer.calls.size(), 4u);
+    std::sort(drawnIds.begin(), drawnIds.end());
+    std::sort(expectedIds.begin(), expectedIds.end());
+    EXPECT_EQ(drawnIds, expectedIds);
+    // The clusters at their composed advances span what the shaping does
+    // (the words begin and end with letters that have no marks); rounding
+    // stays within a unit a glyph.
+    EXPECT_NEAR(double(right - left), design * 16000.0 / upem, double(expected.size()));
+    // The forms are joined ones, not the letters' own.
+    LOGFONT dejaVu;
+    dejaVu.lfFaceName = CString(u"DejaVu Sans");
+    dejaVu.lfHeight = -16000;
+    const VorelGDI::CGDIFont font(dejaVu);
+    int joined = 0;
+    for (const HarfBuzzShaping::Glyph& g : expected)
+        joined += g.id != font.GetFace().GetGlyphIndex(words[g.cluster].unicode());
+    EXPECT_GT(joined, 4);
+
+    const QImage drawn = text.Draw();
+    ExpectMatchesGolden(drawn, "pathtext-arabic-arc.png");
+    ExpectInkInside(drawn, text.object->GetTextBox());
+}
+
