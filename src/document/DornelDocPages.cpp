@@ -169,17 +169,24 @@ void MakePageFileNames(DornelDoc& document, std::vector<CString>& names, std::ve
     names.assign(pages.size(), CString());
     QSet<QString> taken;
     std::vector<size_t> repeated;
+    // A name that grows past what a file name can hold counts as not set.
     for (size_t i = 0; i < pages.size(); ++i) {
         if (!pages[i].usable)
             continue;
         names[i] = WithPageExtension(pages[i].stored, siteExtension);
-        if (!Insert(taken, LowerKey(pages[i].folder, names[i])))
+        if (!IsUsableStoredFileName(names[i])) {
+            pages[i].usable = false;
+            names[i].Empty();
+        } else if (!Insert(taken, LowerKey(pages[i].folder, names[i])))
             repeated.push_back(i);
     }
     for (const size_t i : repeated) {
         do
             names[i] = WithLetterA(names[i]);
-        while (!Insert(taken, LowerKey(pages[i].folder, names[i])));
+        while (IsUsableStoredFileName(names[i]) && !Insert(taken, LowerKey(pages[i].folder, names[i])));
+        pages[i].usable = IsUsableStoredFileName(names[i]);
+        if (!pages[i].usable)
+            names[i].Empty();
     }
     std::optional<QSet<QString>> siteTreeNames;
     for (size_t i = 0; i < pages.size() && static_cast<int>(i) <= last; ++i) {

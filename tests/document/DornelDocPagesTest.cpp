@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "document/DornelDoc.h"
@@ -47,6 +48,11 @@ protected:
 
 TEST_F(SiteDocument, PageFileNames)
 {
+    // With ".html", or with "a" before ".htm", one character too many.
+    const std::u16string longStem(251, u'x');
+    const std::u16string longName = std::u16string(251, u'y') + u".htm";
+    const char16_t* kLongestStem = longStem.c_str();
+    const char16_t* kLongestName = longName.c_str();
     struct Case
     {
         const char* name;
@@ -65,6 +71,8 @@ TEST_F(SiteDocument, PageFileNames)
         {"a repeat stays clear of a later stored name", {u"x.htm", u"x.htm", u"xa.htm"}, 9, 1, u"xaa.htm"},
         {"stored without an extension", {u"about"}, 9, 0, u"about.html"},
         {"stored with and without an extension", {u"about", u"about.html"}, 9, 1, u"abouta.html"},
+        {"too long with the extension", {u"", kLongestStem}, 9, 1, u"page2.html"},
+        {"too long with the letter", {kLongestName, kLongestName}, 9, 1, u"page2.html"},
         {"a repeat beside a default", {u"", u"page2.html", u"page2.html"}, 9, 2, u"page2a.html"},
         {"second page", {u"", u""}, 9, 1, u"page2.html"},
         {"default taken in the site", {u"", u"", u"page2.html"}, 9, 1, u"page3.html"},
