@@ -12,11 +12,17 @@
 #include "model/site/PageFileNameChecker.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
+#include "model/site/WebTreeHtmlPage.h"
+#include "model/webinfo/WebOutputFile.h"
 #include "model/visitors/InfoVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileName.h"
 #include "platform/mfc/StringFormat.h"
+
+#include <QSet>
+
+#include <optional>
 
 namespace {
 
@@ -44,6 +50,163 @@ void SplitExtension(const CString& name, QString& stem, QString& extension)
     const qsizetype dot = text.lastIndexOf(u'.');
     stem = dot < 0 ? text : text.left(dot);
     extension = dot < 0 ? QString() : text.mid(dot);
+}
+
+// A name without one of the known page extensions gets the site's.
+CString WithPageExtension(const CString& name, const CString& siteExtension)
+{
+    const CString extension = VCFileName::GetExtension(name);
+    const QStringList known = LoadResString(kPageFileExtensions).ToQString().split(u',');
+    for (const QString& entry : known)
+        if (extension.ToQString().compare(entry.trimmed(), Qt::CaseInsensitive) == 0)
+            return name;
+    return name + CString(u".") + siteExtension;
+}
+
+CString WithLetterA(const CString& name)
+{
+    QString stem;
+    QString dotted;
+    SplitExtension(name, stem, dotted);
+    return CString(stem + u'a' + dotted);
+}
+
+QString LowerKey(const CString& folder, const CString& name)
+{
+    return (folder.ToQString() + name.ToQString()).toLower();
+}
+
+CString FolderPathOf(const Spread* spread, const WebSiteDirectory* root)
+{
+    const WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr;
+    if (!properties)
+        return CString();
+    // A folder that no longer resolves counts as the root.
+    const WebSiteDirectory* folder = properties->GetDirectoryConnection().GetDirectory(root);
+    return folder ? folder->GetWebPath() : CString();
+}
+
+void CollectSiteTreeNames(const Tree* node, QSet<QString>& names)
+{
+    for (; node; node = node->GetNextSibling()) {
+        if (const auto* page = dynamic_cast<const WebSiteDocPage*>(node); page && page->GetPageProperties())
+            names.insert(page->GetPageProperties()->GetFileName().ToQString().toLower());
+        else if (const auto* item = dynamic_cast<const WebTreeHtmlPage*>(node))
+            names.insert(item->GetOutputFile().GetName().ToQString().toLower());
+        CollectSiteTreeNames(node->GetFirstChild(), names);
+    }
+}
+
+// Every name the site tree's pages and HTML pages store, lower-cased: a
+// default name outside this set is free without asking the checker.
+QSet<QString> SiteTreeNames(DornelDoc& document)
+{
+    QSet<QString> names;
+    if (WebSiteProperties* site = document.GetWebSiteProperties())
+        CollectSiteTreeNames(site->GetRoot(), names);
+    return names;
+}
+
+// index.<ext>, else page<n>.<ext>, the first such name no page of the site
+// root stores.
+CString DefaultPageFileName(DornelDoc& document, int number, const QSet<QString>& siteTreeNames)
+{
+    CString extension;
+    document.GetPageFileExtension(extension);
+    const PageFileNameChecker checker(&document);
+    for (;; ++number) {
+        const CString name = number == 0
+                                 ? CString(u"index.") + extension
+                                 : CString(FormatChecked(LoadResString(kPageFileNameFormat), {number + 1, extension}));
+        // Only a name some node of the tree stores can be taken.
+        if (!siteTreeNames.contains(name.ToQString().toLower()) || checker.IsUnique(CString(), name))
+            return name;
+    }
+}
+
+// Adds the key; false when it was there already.
+bool Insert(QSet<QString>& keys, const QString& key)
+{
+    const qsizetype before = keys.size();
+    keys.insert(key);
+    return keys.size() != before;
+}
+
+// The file names of the pages in page order, each page's folder beside
+// it; default names are made up to the page last only.
+void MakePageFileNames(DornelDoc& document, std::vector<CString>& names, std::vector<CString>* folders, int last)
+{
+    CString siteExtension;
+    document.GetPageFileExtension(siteExtension);
+    struct PageEntry
+    {
+        CString folder;
+        CString stored;
+        bool usable = false;
+    };
+    std::vector<PageEntry> pages;
+    // Stored names of any folder, as they stand: a default name stays clear
+    // of all of them, as it always has.
+    QSet<QString> storedAnywhere;
+    const WebSiteDirectory* root = document.GetWebRootDir();
+    for (int i = 0; i < document.GetSpreadCount(); ++i) {
+        const Spread* spread = document.GetSpread(i);
+        if (!spread)
+            continue;
+        PageEntry entry;
+        entry.folder = FolderPathOf(spread, root);
+        entry.stored = StoredFileName(spread);
+        entry.usable = !entry.stored.IsEmpty() && IsUsableStoredFileName(entry.stored);
+        storedAnywhere.insert(entry.stored.ToQString().toLower());
+        // Pages of one spread share its web properties.
+        for (int page = 0; page < spread->GetPageCount(); ++page)
+            pages.push_back(entry);
+    }
+
+    // Each file of the site (folder and name, ignoring case) goes to one
+    // page: stored names first, in page order, then the later pages storing
+    // the same name, then the default names.
+    names.assign(pages.size(), CString());
+    QSet<QString> taken;
+    std::vector<size_t> repeated;
+    // A name that grows past what a file name can hold counts as not set.
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (!pages[i].usable)
+            continue;
+        names[i] = WithPageExtension(pages[i].stored, siteExtension);
+        if (!IsUsableStoredFileName(names[i])) {
+            pages[i].usable = false;
+            names[i].Empty();
+        } else if (!Insert(taken, LowerKey(pages[i].folder, names[i])))
+            repeated.push_back(i);
+    }
+    for (const size_t i : repeated) {
+        do
+            names[i] = WithLetterA(names[i]);
+        while (IsUsableStoredFileName(names[i]) && !Insert(taken, LowerKey(pages[i].folder, names[i])));
+        pages[i].usable = IsUsableStoredFileName(names[i]);
+        if (!pages[i].usable)
+            names[i].Empty();
+    }
+    std::optional<QSet<QString>> siteTreeNames;
+    for (size_t i = 0; i < pages.size() && static_cast<int>(i) <= last; ++i) {
+        if (pages[i].usable)
+            continue;
+        if (!siteTreeNames)
+            siteTreeNames = SiteTreeNames(document);
+        CString name = WithPageExtension(DefaultPageFileName(document, static_cast<int>(i), *siteTreeNames),
+                                         siteExtension);
+        while (storedAnywhere.contains(name.ToQString().toLower())
+               || taken.contains(LowerKey(pages[i].folder, name)))
+            name = WithLetterA(name);
+        taken.insert(LowerKey(pages[i].folder, name));
+        names[i] = name;
+    }
+    if (folders) {
+        folders->clear();
+        for (const PageEntry& page : pages)
+            folders->push_back(page.folder);
+    }
 }
 
 } // namespace
@@ -187,59 +350,40 @@ void DornelDoc::GetPageNames(std::vector<CString>& names, bool masters)
 
 CString DornelDoc::GetDefaultPageFileName(int number)
 {
-    const PageFileNameChecker checker(this);
-    for (;; ++number) {
-        const CString name =
-            number == 0 ? CString(u"index.") + m_strPageFileExtension
-                        : CString(FormatChecked(LoadResString(kPageFileNameFormat), {number + 1, m_strPageFileExtension}));
-        if (checker.IsUnique(CString(), name))
-            return name;
-    }
+    return DefaultPageFileName(*this, number, SiteTreeNames(*this));
 }
+
 
 CString DornelDoc::GetPageFileName(int index)
 {
-    // Finding a page's spread walks the spreads: once is enough.
-    const Spread* own = GetSpreadOfPage(index);
-    const CString stored = StoredFileName(own);
-    if (!stored.IsEmpty() && IsUsableStoredFileName(stored))
-        return stored;
-    CString name = GetDefaultPageFileName(index);
-
-    const CString extension = VCFileName::GetExtension(name);
-    const QStringList known = LoadResString(kPageFileExtensions).ToQString().split(u',');
-    bool knownExtension = false;
-    for (const QString& entry : known)
-        knownExtension = knownExtension || extension.ToQString().compare(entry.trimmed(), Qt::CaseInsensitive) == 0;
-    if (!knownExtension)
-        name += CString(u".") + m_strPageFileExtension;
-
-    // Every page is published into the site root, so any other page's
-    // stored name of the same spelling collides.
-    auto collides = [&](const CString& candidate) {
-        for (int i = 0; i < GetSpreadCount(); ++i)
-            if (const Spread* other = GetSpread(i); other != own && StoredFileName(other).CompareNoCase(candidate) == 0)
-                return true;
-        return false;
-    };
-    while (collides(name)) {
-        QString stem;
-        QString dotted;
-        SplitExtension(name, stem, dotted);
-        name = CString(stem + u'a' + dotted);
+    std::vector<CString> names;
+    const int count = GetNumPages();
+    if (index >= 0 && index < count) {
+        MakePageFileNames(*this, names, nullptr, index);
+        return names[index];
     }
+    // Not a page: its default name, clear of every page's.
+    MakePageFileNames(*this, names, nullptr, count - 1);
+    QSet<QString> taken;
+    for (const CString& name : names)
+        taken.insert(LowerKey(CString(), name));
+    QSet<QString> stored;
+    for (int i = 0; i < GetSpreadCount(); ++i)
+        stored.insert(StoredFileName(GetSpread(i)).ToQString().toLower());
+    CString name = WithPageExtension(GetDefaultPageFileName(index), m_strPageFileExtension);
+    while (stored.contains(name.ToQString().toLower()) || taken.contains(LowerKey(CString(), name)))
+        name = WithLetterA(name);
     return name;
+}
+
+void DornelDoc::GetPageFileNames(std::vector<CString>& names, std::vector<CString>* folders)
+{
+    MakePageFileNames(*this, names, folders, GetNumPages() - 1);
 }
 
 CString DornelDoc::GetPageFolderPath(int index)
 {
-    const Spread* spread = GetSpreadOfPage(index);
-    const WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr;
-    if (!properties)
-        return CString();
-    // A folder that no longer resolves counts as the root.
-    const WebSiteDirectory* folder = properties->GetDirectoryConnection().GetDirectory(GetWebRootDir());
-    return folder ? folder->GetWebPath() : CString();
+    return FolderPathOf(GetSpreadOfPage(index), GetWebRootDir());
 }
 
 CString DornelDoc::GetPageFileTitle(int index)
@@ -256,14 +400,16 @@ void DornelDoc::EnsurePageNames(bool)
 {
     // The site properties always exist here, so makeSite has nothing to
     // build; page titles follow the page name until a page sets its own.
+    std::vector<CString> fileNames;
+    GetPageFileNames(fileNames);
     int pageIndex = 0;
     for (int i = 0; i < GetSpreadCount(); ++i) {
         Spread* spread = GetSpread(i);
         if (!spread)
             continue;
         if (WebPageProperties* properties = spread->GetPageProperties()) {
-            if (properties->GetFileName().IsEmpty())
-                properties->SetFileName(GetPageFileName(pageIndex));
+            if (properties->GetFileName().IsEmpty() && pageIndex < static_cast<int>(fileNames.size()))
+                properties->SetFileName(fileNames[pageIndex]);
             if (properties->GetPageName().IsEmpty())
                 properties->SetPageName(GetPageName(pageIndex));
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "document/DornelDoc.h"
@@ -47,6 +48,11 @@ protected:
 
 TEST_F(SiteDocument, PageFileNames)
 {
+    // With ".html", or with "a" before ".htm", one character too many.
+    const std::u16string longStem(251, u'x');
+    const std::u16string longName = std::u16string(251, u'y') + u".htm";
+    const char16_t* kLongestStem = longStem.c_str();
+    const char16_t* kLongestName = longName.c_str();
     struct Case
     {
         const char* name;
@@ -59,7 +65,15 @@ TEST_F(SiteDocument, PageFileNames)
     const Case cases[] = {
         {"lone page", {u""}, 9, 0, u"index.html"},
         {"stored name kept", {u"about.php"}, 9, 0, u"about.php"},
-        {"stored name unchecked", {u"Same.html", u"same.html"}, 9, 1, u"same.html"},
+        {"stored twice, differing in case", {u"Same.html", u"same.html"}, 9, 1, u"samea.html"},
+        {"the first page storing a name keeps it", {u"Same.html", u"same.html"}, 9, 0, u"Same.html"},
+        {"stored three times", {u"x.htm", u"x.htm", u"X.htm"}, 9, 2, u"Xaa.htm"},
+        {"a repeat stays clear of a later stored name", {u"x.htm", u"x.htm", u"xa.htm"}, 9, 1, u"xaa.htm"},
+        {"stored without an extension", {u"about"}, 9, 0, u"about.html"},
+        {"stored with and without an extension", {u"about", u"about.html"}, 9, 1, u"abouta.html"},
+        {"too long with the extension", {u"", kLongestStem}, 9, 1, u"page2.html"},
+        {"too long with the letter", {kLongestName, kLongestName}, 9, 1, u"page2.html"},
+        {"a repeat beside a default", {u"", u"page2.html", u"page2.html"}, 9, 2, u"page2a.html"},
         {"second page", {u"", u""}, 9, 1, u"page2.html"},
         {"default taken in the site", {u"", u"", u"page2.html"}, 9, 1, u"page3.html"},
         {"stored by a page outside the tree", {u"", u"", u"PAGE2.html"}, 2, 1, u"page2a.html"},
@@ -86,6 +100,12 @@ TEST_F(SiteDocument, PageFileNames)
             }
         }
         EXPECT_EQ(d.GetPageFileName(c.page), CString(c.expected));
+        // One walk names every page as the single answers do.
+        std::vector<CString> names;
+        d.GetPageFileNames(names);
+        ASSERT_EQ(static_cast<int>(names.size()), d.GetNumPages());
+        for (int i = 0; i < d.GetNumPages(); ++i)
+            EXPECT_EQ(names[i], d.GetPageFileName(i)) << i;
         // Nothing is stored.
         if (c.page < d.GetSpreadCount())
             EXPECT_EQ(d.GetSpread(c.page)->GetPageProperties()->GetFileName(), CString(c.stored[c.page]));

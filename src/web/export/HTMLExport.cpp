@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QUrl>
 #include <atomic>
 #include <thread>
@@ -340,6 +341,12 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
     SetOutputFolder(request.OutputFolder);
     m_PageFiles.clear();
     m_PageFileSet.clear();
+    // The document stands still while the site is exported.
+    std::vector<CString> folders;
+    m_pDocument->GetPageFileNames(m_PageFileNames, &folders);
+    for (size_t i = 0; i < m_PageFileNames.size(); ++i)
+        m_PageFileNames[i] = folders[i] + m_PageFileNames[i];
+    const QScopeGuard forgetNames([this] { m_PageFileNames.clear(); });
 
     if (request.PlaceholderPages)
         WritePlaceholderPages();
@@ -581,14 +588,10 @@ CString MakePageFileName(DornelDoc* document, int pageIndex)
 
 CString HTMLExport::GetPageFileName(int pageIndex) const
 {
-    // Page writers live only while the document stands still for the export.
-    if (!m_pParent)
-        return MakePageFileName(m_pDocument, pageIndex);
-    if (pageIndex != m_nKnownPageIndex || pageIndex < 0) {
-        m_strKnownPageFileName = MakePageFileName(m_pDocument, pageIndex);
-        m_nKnownPageIndex = pageIndex;
-    }
-    return m_strKnownPageFileName;
+    const std::vector<CString>& known = m_pParent ? m_pParent->m_PageFileNames : m_PageFileNames;
+    if (pageIndex >= 0 && pageIndex < static_cast<int>(known.size()))
+        return known[pageIndex];
+    return MakePageFileName(m_pDocument, pageIndex);
 }
 
 CString HTMLExport::GetCurrentPageFileName() const

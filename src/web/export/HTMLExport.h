@@ -470,10 +470,10 @@ private:
     const HTMLExport* m_pParent = nullptr;
     // A page writer's published files, with their kinds, until merged.
     std::vector<std::pair<CString, bool>> m_PublishedFiles;
-    // A page writer's own page file name: the document's answer takes a walk
-    // over every page, and the page asks for it several times.
-    mutable int m_nKnownPageIndex = -1;
-    mutable CString m_strKnownPageFileName;
+    // Every page's web path while ExportSite runs, named in one walk: the
+    // document's answer for one page walks every page. Page writers read
+    // their parent's.
+    std::vector<CString> m_PageFileNames;
     HTMLExportPageScripts m_PageScripts;
     // The page's text styles, in the order they were first met.
     std::vector<std::unique_ptr<HTMLExportParaStyle>> m_ParaStyles;

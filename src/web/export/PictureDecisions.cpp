@@ -137,13 +137,14 @@ QUuid OwnFormat(VorelGDI::DocResource* resource)
     if (pixels && !pixels->GetContainerFormat().isNull())
         return pixels->GetContainerFormat();
     // Bitmaps decoded without the filter manager name no format: the
-    // source's content tells it.
-    const QByteArray format = QImageReader::imageFormat(device);
-    if (format == "png")
+    // source's signature tells it, the same bytes the PNG, JPEG and GIF
+    // readers look for, without asking every installed reader in turn.
+    const QByteArray start = device->peek(8);
+    if (start == QByteArray("\x89PNG\r\n\x1a\n", 8))
         return VorelGDI::CLtBitmap::PngContainerFormat;
-    if (format == "jpeg")
+    if (start.startsWith(QByteArray("\xFF\xD8", 2)))
         return VorelGDI::CLtBitmap::JpegContainerFormat;
-    if (format == "gif")
+    if (start.startsWith("GIF87a") || start.startsWith("GIF89a"))
         return VorelGDI::CLtBitmap::GifContainerFormat;
     return QUuid();
 }

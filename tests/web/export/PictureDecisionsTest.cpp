@@ -121,6 +121,7 @@ TEST(PictureDecisionsTest, SourceFileIsKeptOnlyInItsOwnFormat)
 {
     const auto png = Embedded(Opaque(20, 20), "PNG");
     const auto jpeg = Embedded(Opaque(20, 20), "JPEG");
+    const auto bmp = Embedded(Opaque(20, 20), "BMP");
     struct Case
     {
         const char* what;
@@ -136,6 +137,8 @@ TEST(PictureDecisionsTest, SourceFileIsKeptOnlyInItsOwnFormat)
         {"JPEG as PNG", jpeg.get(), CLtBitmap::PngContainerFormat, true, false},
         {"JPEG as JPEG", jpeg.get(), CLtBitmap::JpegContainerFormat, true, true},
         {"JPEG without keeping similar sizes", jpeg.get(), CLtBitmap::JpegContainerFormat, false, false},
+        {"BMP as PNG", bmp.get(), CLtBitmap::PngContainerFormat, true, false},
+        {"BMP as JPEG", bmp.get(), CLtBitmap::JpegContainerFormat, true, false},
         {"no resource", nullptr, CLtBitmap::PngContainerFormat, true, false},
     };
     for (const Case& c : cases)
