@@ -201,6 +201,8 @@
 #include "model/text/GlyphFieldUserDetails.h"
 #include "model/text/GlyphFieldWebPageInfo.h"
 #include "model/text/GlyphFieldWizardString.h"
+#include "platform/common/VCTranslate.h"
+#include "platform/common/VCTranslateFolders.h"
 #include "styles/CConfigurableSerializableProxy.h"
 #include "styles/CInstantEffect.h"
 #include "styles/CInstantEffectsTable.h"
@@ -1929,6 +1931,27 @@ void DesktopEntrySeeds()
          "[Desktop Entry]\nType=Application\nExec=%\nMimeType=x-scheme-handler/http;\n");
 }
 
+void TranslationFileSeeds()
+{
+    // As an export start writes it, and by hand with every escape.
+    QTemporaryDir folder;
+    VCTranslateFolders::InitTranslationExport(CString(folder.path()));
+    for (const char16_t* text : {u"Layer 1", u"Home page", u"tab\there", u"back\\slash"}) {
+        CString shown(text);
+        VCTranslate::Translate(shown, 9);
+    }
+    VCTranslateFolders::ExportTranslation(CString(folder.path()));
+    VCTranslateFolders::Reset();
+    QFile written(folder.path() + QLatin1Char('/') + QString::fromUtf16(VCTranslateFolders::kFileName));
+    if (!written.open(QIODevice::ReadOnly))
+        Failed("translation_file");
+    else
+        Seed("translation_file", "exported.tsv", written.readAll());
+    Seed("translation_file", "translated.tsv",
+         "# Tessary translation: kind, text, translation\r\n9\tLayer 1\tEbene 1\r\n16\tHome\tStart\n"
+         "9\ta\\tb\\\\c\\n\tx\\ry\n8\tno translation\t\nx\tnot a kind\ty\n5\ttwo fields\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -1988,5 +2011,6 @@ int main(int argc, char** argv)
     PdfSeeds();
     FontTablesSeeds();
     DesktopEntrySeeds();
+    TranslationFileSeeds();
     return g_failed ? 1 : 0;
 }
