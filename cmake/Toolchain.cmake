@@ -44,3 +44,27 @@ if(TESSARY_TSAN AND NOT TESSARY_SANITIZE)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
+
+# The program and the benchmarks allocate through mimalloc: opening and
+# closing documents makes and frees hundreds of thousands of small blocks,
+# which glibc's allocator spends a third of an open consolidating. The
+# sanitizer, fuzz and TSan builds keep the allocator their runtime brings.
+# TESSARY_ALLOCATOR=system keeps glibc's (for comparisons).
+set(TESSARY_ALLOCATOR "mimalloc" CACHE STRING "malloc of the program and benchmarks: mimalloc or system")
+set_property(CACHE TESSARY_ALLOCATOR PROPERTY STRINGS mimalloc system)
+set(TESSARY_ALLOCATOR_LIBS "")
+if(NOT (TESSARY_SANITIZE OR TESSARY_FUZZ OR TESSARY_TSAN) AND TESSARY_ALLOCATOR STREQUAL "mimalloc")
+  find_package(mimalloc 2.0 CONFIG REQUIRED)
+  # The shared library replaces malloc and operator new for the whole
+  # process, Qt's blocks included; it must stay linked although nothing
+  # names its own functions.
+  set(TESSARY_ALLOCATOR_LIBS -Wl,--push-state,--no-as-needed mimalloc -Wl,--pop-state)
+elseif(NOT TESSARY_ALLOCATOR STREQUAL "system" AND NOT TESSARY_ALLOCATOR STREQUAL "mimalloc")
+  message(FATAL_ERROR "TESSARY_ALLOCATOR must be mimalloc or system")
+endif()
+
+function(tessary_link_allocator target)
+  if(TESSARY_ALLOCATOR_LIBS)
+    target_link_libraries(${target} PRIVATE ${TESSARY_ALLOCATOR_LIBS})
+  endif()
+endfunction()

@@ -19,6 +19,7 @@ packages=(
   opensp w3c-sgml-lib libxml2-utils fonts-liberation2 chromium
   python3 locales
   zip
+  libmimalloc-dev
 )
 if [ $# -gt 0 ]; then
   packages=("$@")

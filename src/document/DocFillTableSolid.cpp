@@ -8,7 +8,5 @@ DocFillTableSolid::~DocFillTableSolid() = default;
 
 void DocFillTableSolid::CopyFrom(FillTable& other)
 {
-    Clear();
-    for (int i = 0; i < other.GetCount(); ++i)
-        Add(*other.GetFill(i));
+    CopyEntriesFrom(other);
 }

@@ -27,6 +27,9 @@ public:
     // to the end.
     void Add(const VorelGDI::CFill& fill);
     void Clear();
+    // The entries become copies of the other table's, as adding each in
+    // turn would leave them (a later equal entry wins its place).
+    void CopyEntriesFrom(FillTable& other);
 
     bool IsLoaded() const { return m_bLoaded; }
     void EnsureLoaded();
@@ -39,8 +42,16 @@ protected:
     void Append(VorelGDI::CFill* fill);
 
 private:
+    // No two entries are equal: found once, then kept by Add and Clear, so
+    // that a copy of a large table need not look up each entry again.
+    bool HasNoEqualEntries();
+
     std::vector<std::unique_ptr<VorelGDI::CFill>> m_entries;
     bool m_bLoaded = false;
+    // Unknown until asked after an Append; entries are never changed in
+    // place (GetFill's callers only read them).
+    enum class Distinct { Unknown, Yes, No };
+    Distinct m_distinct = Distinct::Yes;
 };
 
 // An ordered list of transparencies, the same as a fill table.
