@@ -113,6 +113,37 @@ CString SharedClassName(const char* name)
     return className;
 }
 
+// The registered class of a stored class name. Each thread remembers the
+// classes it found last: a registration never goes or changes, so a class
+// once found stays the answer (a name not found is asked again, as its class
+// may be registered later).
+const CRuntimeClass* FindRegisteredClass(const CString& className)
+{
+    struct Remembered
+    {
+        CString name;
+        const CRuntimeClass* cls = nullptr;
+    };
+    thread_local std::array<Remembered, 64> remembered;
+    Remembered& slot = remembered[qHash(className.ToQString()) % remembered.size()];
+    if (slot.cls && slot.name == className)
+        return slot.cls;
+    // Class names are short ASCII: looked up without making a string.
+    char ascii[128];
+    const QString& name = className.ToQString();
+    const bool plain = name.size() < qsizetype(sizeof ascii) &&
+                       std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() > 0 && c.unicode() < 0x80; });
+    if (plain) {
+        for (qsizetype i = 0; i < name.size(); ++i)
+            ascii[i] = static_cast<char>(name[i].unicode());
+        ascii[name.size()] = 0;
+    }
+    const CRuntimeClass* cls = CRuntimeClass::FromName(plain ? ascii : className.ToUtf8().constData());
+    if (cls)
+        slot = Remembered{className, cls};
+    return cls;
+}
+
 } // namespace
 
 VCClassProperty::VCClassProperty(VCClassPropertySession* session) : m_session(session)
@@ -328,17 +359,7 @@ bool VCClassProperty::TakeObject(IPropHandler*& out, const CRuntimeClass* expect
 {
     if (!HasObject())
         return false;
-    // Class names are short ASCII: looked up without making a string.
-    char ascii[128];
-    const QString& name = m_className.ToQString();
-    const bool plain = name.size() < qsizetype(sizeof ascii) &&
-                       std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() > 0 && c.unicode() < 0x80; });
-    if (plain) {
-        for (qsizetype i = 0; i < name.size(); ++i)
-            ascii[i] = static_cast<char>(name[i].unicode());
-        ascii[name.size()] = 0;
-    }
-    const CRuntimeClass* cls = CRuntimeClass::FromName(plain ? ascii : m_className.ToUtf8().constData());
+    const CRuntimeClass* cls = FindRegisteredClass(m_className);
     if (!cls || !cls->m_pfnCreateObject)
         return false;
     if (expected && !cls->IsDerivedFrom(expected))

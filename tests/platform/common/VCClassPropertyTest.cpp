@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "TestObjects.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
@@ -244,6 +247,47 @@ TEST_F(VCClassPropertyTest, TakeObjectChecksExpectedBeforeCreating)
     ASSERT_TRUE(node.TakeObject(object, RUNTIME_CLASS(PropThing)));
     EXPECT_EQ(Counter::made, 1);
     node.DiscardObject(object);
+}
+
+TEST_F(VCClassPropertyTest, TakeObjectFindsEachNameItsOwnClassAndOneRegisteredLater)
+{
+    // More names than the lookup remembers, each its own record; the
+    // registry keeps the records, so they live to the end.
+    constexpr int kClasses = 200;
+    static auto* const names = new std::vector<std::string>;
+    static auto* const classes = new std::vector<CRuntimeClass>;
+    const bool registered = !names->empty();
+    if (!registered) {
+        for (int i = 0; i < kClasses; ++i)
+            names->push_back("NumberedPropThing" + std::to_string(i));
+        for (const std::string& name : *names)
+            classes->push_back(
+                CRuntimeClass{name.c_str(), sizeof(PropThing), 1, &Counter::Make, &PropThing::GetThisClass});
+    }
+
+    const auto take = [](int i, const CRuntimeClass* expected) {
+        VCClassProperty node;
+        node.SetClassName(CString::FromUtf8((*names)[size_t(i)].c_str()));
+        IPropHandler* object = nullptr;
+        const bool taken = node.TakeObject(object, expected);
+        if (taken)
+            node.DiscardObject(object);
+        return taken;
+    };
+    // Not registered yet: refused, and not remembered as refused.
+    if (!registered) {
+        for (int i = 0; i < kClasses; ++i)
+            EXPECT_FALSE(take(i, nullptr)) << i;
+        for (const CRuntimeClass& cls : *classes)
+            CRuntimeClass::Register(&cls);
+    }
+    // Only its own record is found for each name: another name's record as
+    // the expected class refuses.
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < kClasses; ++i) {
+            EXPECT_TRUE(take(i, &(*classes)[size_t(i)])) << i;
+            EXPECT_FALSE(take(i, &(*classes)[size_t((i + 1) % kClasses)])) << i;
+        }
 }
 
 TEST_F(VCClassPropertyTest, PutObjectWithoutNameOrObjectStoresNothing)

@@ -447,8 +447,17 @@ void CStory::ReplaceContent(Paragraphs paragraphs)
 {
     if (paragraphs.empty())
         throw std::invalid_argument("a story has at least one paragraph");
+    // Shared glyphs need no more than a glyph and attributes; glyph objects
+    // are checked over all the text at once, since one may stand once in it.
+    std::vector<CLogGlyphState> objects;
     for (const auto& paragraph : paragraphs) {
         const auto& states = paragraph->m_states;
+        for (const CLogGlyphState& state : states) {
+            if (!state.GetGlyph() || !state.GetAtts())
+                throw std::invalid_argument("glyph state without glyph or attributes");
+            if (state.GetGlyph()->IsMutable())
+                objects.push_back(state);
+        }
         if (states.empty() || !states.back().GetGlyph()->IsEop())
             throw std::invalid_argument("paragraph without its end");
         for (size_t i = 0; i + 1 < states.size(); ++i)
@@ -456,11 +465,7 @@ void CStory::ReplaceContent(Paragraphs paragraphs)
                 throw std::invalid_argument("paragraph end inside a paragraph");
         paragraph->m_pStory = this;
     }
-    // One check over all the text: a glyph object may stand once in it.
-    std::vector<CLogGlyphState> all;
-    for (const auto& paragraph : paragraphs)
-        all.insert(all.end(), paragraph->m_states.begin(), paragraph->m_states.end());
-    CheckNewStates(all);
+    CheckNewStates(objects);
     const CStoryEditLock lock(this);
     for (auto& paragraph : m_paragraphs)
         for (const CLogGlyphState& state : paragraph->m_states)
