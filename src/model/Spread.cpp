@@ -1,5 +1,9 @@
 #include "model/Spread.h"
 
+#include <QRandomGenerator>
+
+#include <array>
+
 #include "model/CPageHint.h"
 #include "model/ColourScheme.h"
 #include "model/IDornelDoc.h"
@@ -124,9 +128,24 @@ void CollectSpreadText(Tree* node, SpreadText& text)
     }
 }
 
+// A random (version 4) identity. The program's seeded generator, not the
+// system's: an open makes one for every spread it reads, and it only has to
+// tell the spreads of this run apart.
+QUuid NewIdentity()
+{
+    std::array<quint32, 4> words;
+    QRandomGenerator::global()->fillRange(words.data(), static_cast<qsizetype>(words.size()));
+    QUuid id(words[0], quint16(words[1] >> 16), quint16(words[1]), uchar(words[2] >> 24), uchar(words[2] >> 16),
+             uchar(words[2] >> 8), uchar(words[2]), uchar(words[3] >> 24), uchar(words[3] >> 16),
+             uchar(words[3] >> 8), uchar(words[3]));
+    id.data3 = quint16((id.data3 & 0x0FFFu) | 0x4000u);
+    id.data4[0] = uchar((id.data4[0] & 0x3Fu) | 0x80u);
+    return id;
+}
+
 } // namespace
 
-Spread::Spread() : m_pPageProperties(std::make_unique<WebPageProperties>()), m_Identity(QUuid::createUuid())
+Spread::Spread() : m_pPageProperties(std::make_unique<WebPageProperties>()), m_Identity(NewIdentity())
 {
     Tree::AppendChild(new Layer(0));
     ResetAnnotations();
@@ -134,7 +153,7 @@ Spread::Spread() : m_pPageProperties(std::make_unique<WebPageProperties>()), m_I
 
 Spread::Spread(IDornelDoc* document, int number)
     : m_pDocument(document), m_nSpreadNumber(number), m_pPageProperties(std::make_unique<WebPageProperties>()),
-      m_Identity(QUuid::createUuid())
+      m_Identity(NewIdentity())
 {
     Tree::AppendChild(new Layer(0));
     ResetAnnotations();
@@ -224,9 +243,9 @@ int Spread::GetEffectiveSpreadNumber() const
 
 void Spread::ResetAnnotations()
 {
-    ClearAnnotations();
-    for (const int id : kAnnotationIds)
-        AddAnnotation(id);
+    // Offered, not made: a spread read from a file gets items only for
+    // its stored code, and one made empty never needs them.
+    SetDefaultAnnotations(kAnnotationIds);
 }
 
 Layer* Spread::GetNextLayer(Layer* after)

@@ -5,6 +5,13 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "platform/mfc/CException.h"
+#include "platform/common/VCClassProperty.h"
+
+#include <QUuid>
+
+#include <set>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +103,61 @@ TEST(SpreadTest, LayersAndTheirSettings)
     EXPECT_FALSE(spread.IsEmpty());
     EXPECT_EQ(static_cast<DrawObject*>(named->GetFirstChild())->GetLayer(), named);
     EXPECT_EQ(static_cast<DrawObject*>(named->GetFirstChild())->GetSpread(), &spread);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SpreadTest, OffersOneEmptyCodeItemPerPlacementInOrder)
+{
+    const auto placements = [](Spread& spread) {
+        std::vector<int> ids;
+        for (const HTMLAnnotationElement& item : spread.GetAnnotations())
+            ids.push_back(item.GetText().IsEmpty() ? item.GetPlacementId() : -item.GetPlacementId());
+        return ids;
+    };
+    Spread made;
+    Spread numbered(nullptr, 3);
+    std::vector<int> offered = placements(made);
+    ASSERT_EQ(offered.size(), 26u);
+    EXPECT_EQ(offered.front(), 6809);
+    EXPECT_EQ(offered[22], 6829);
+    EXPECT_EQ(offered.back(), 9792);
+    EXPECT_EQ(placements(numbered), offered);
+    EXPECT_FALSE(made.HasAnnotationCode());
+
+    // Code read for an offered placement lands in its item; code for one the
+    // spread does not offer is appended.
+    Spread read;
+    VCClassProperty node;
+    for (const auto& [id, text] : {std::pair{6829, u"<b>x</b>"}, std::pair{12345, u"kept"}}) {
+        IClassProperty* item = node.AddChild(u"HTMLAnnotation");
+        item->SetValue(u"Id", CVariant(id));
+        item->SetValue(u"Value", CVariant(text));
+    }
+    ASSERT_TRUE(read.ReadAnnotationProperties(&node));
+    std::vector<int> expected = offered;
+    expected[22] = -6829;
+    expected.push_back(-12345);
+    EXPECT_EQ(placements(read), expected);
+    EXPECT_TRUE(read.HasAnnotationCode());
+
+    read.ResetAnnotations();
+    EXPECT_EQ(placements(read), offered);
+    EXPECT_FALSE(read.HasAnnotationCode());
+}
+
+TEST(SpreadTest, EachSpreadHasARandomIdentityOfItsOwn)
+{
+    std::set<QUuid> seen;
+    for (int i = 0; i < 200; ++i) {
+        const Spread spread(nullptr, i);
+        const QUuid& id = spread.GetIdentity();
+        EXPECT_EQ(id.version(), QUuid::Random);
+        EXPECT_EQ(id.variant(), QUuid::DCE);
+        EXPECT_TRUE(seen.insert(id).second) << id.toString().toStdString();
+    }
 }
 
 } // namespace
