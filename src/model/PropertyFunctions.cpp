@@ -1,6 +1,7 @@
 #include "model/PropertyFunctions.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/geom/V2DLtScale.h"
 #include "platform/kernel/CVariant.h"
@@ -23,7 +24,7 @@ bool ReadValue(IClassProperty* node, const char16_t* key, T& value, Convert conv
     T converted = value;
     if (!convert(stored, converted))
         return false;
-    value = converted;
+    value = std::move(converted);
     return true;
 }
 

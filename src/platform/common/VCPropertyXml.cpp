@@ -944,7 +944,7 @@ bool WrittenFormReader::ReadValue(VCClassProperty& node, const Attribute (&attri
     QString key;
     if (!DecodeName(*rawKey, key))
         return false;
-    const CString name(std::move(key));
+    CString name(std::move(key));
     if (node.HasValue(name))
         return false;
     std::string_view text;
@@ -965,7 +965,7 @@ bool WrittenFormReader::ReadValue(VCClassProperty& node, const Attribute (&attri
     } else if (text.find('&') != std::string_view::npos || !ParseNonString(type, text, value)) {
         return false;
     }
-    node.AppendValue(name, std::move(value));
+    node.AppendValue(std::move(name), std::move(value));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/kernel/PropertyValues.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
@@ -22,7 +23,7 @@ bool ReadValue(IClassProperty* node, const PropKey& key, T& value, const T& defa
     T read{};
     if (!convert(stored, read))
         return false;
-    value = read;
+    value = std::move(read);
     return true;
 }
 
@@ -57,7 +58,7 @@ bool ExchangeAlways(PropertyExchange& ex, const PropKey& key, T& value, Make mak
     T read{};
     if (!key.GetValue(ex.GetNode(), stored) || !convert(stored, read))
         return false;
-    value = read;
+    value = std::move(read);
     return true;
 }
 
