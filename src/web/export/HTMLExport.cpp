@@ -424,12 +424,12 @@ bool HTMLExport::ExportChosenPages(HTMLExportVisitor* visitor)
         bool written = false;
     };
     std::vector<PageResult> results(m_Pages.size());
-    for (size_t i = 0; i < m_Pages.size(); ++i)
-        results[i].writer.reset(new HTMLExport(*this, m_Pages[i]));
     std::atomic<size_t> next{0};
     auto work = [&] {
         const DeferredFileSync::Scope syncLater(GetSharedFiles().GetDeferredSync());
         for (size_t i = next++; i < results.size(); i = next++) {
+            // Made here: finding a page's spread walks the document.
+            results[i].writer.reset(new HTMLExport(*this, m_Pages[i]));
             HTMLExport& writer = *results[i].writer;
             results[i].written = writer.ExportPage(visitor, writer.m_pCurrentPage, writer.m_pCurrentNode,
                                                    results[i].path);
