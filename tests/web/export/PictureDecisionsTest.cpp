@@ -86,6 +86,25 @@ TEST(PictureDecisionsTest, AFileThatAsksToBeTurnedIsNeverSimilar)
     }
 }
 
+TEST(PictureDecisionsTest, OrientationAnswersStayWithTheirOwnKindOfFile)
+{
+    // Kinds in turn, each twice: what one kind's reader says about
+    // orientation must never decide for another kind, however they follow.
+    const QImage image = Opaque(100, 60);
+    const QByteArray jpeg = Encode(image, "JPEG");
+    const QByteArray sources[] = {Encode(image, "PNG"), Encode(image, "GIF"), WithExifOrientation(jpeg), jpeg,
+                                  Encode(image, "PNG"), WithExifOrientation(jpeg), Encode(image, "GIF")};
+    for (const QByteArray& bytes : sources) {
+        QBuffer check;
+        check.setData(bytes);
+        check.open(QIODevice::ReadOnly);
+        const bool turned = QImageReader(&check).transformation() != QImageIOHandler::TransformationNone;
+        Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+        ASSERT_TRUE(resource->Create(bytes.constData(), bytes.size(), nullptr));
+        EXPECT_EQ(IsSimilarSize(resource.get(), nullptr, CSize(100, 60)), !turned) << bytes.left(4).toHex().data();
+    }
+}
+
 TEST(PictureDecisionsTest, SimilarSizeFollowsAreaRatioAndResampleOption)
 {
     const auto resource = Embedded(Opaque(100, 100));
