@@ -433,6 +433,9 @@ bool HTMLExport::ExportChosenPages(HTMLExportVisitor* visitor)
             HTMLExport& writer = *results[i].writer;
             results[i].written = writer.ExportPage(visitor, writer.m_pCurrentPage, writer.m_pCurrentNode,
                                                    results[i].path);
+            // Recorded last, as the merge used to; its size is read here.
+            if (results[i].written && !results[i].path.IsEmpty())
+                writer.AddWrittenFile(results[i].path);
         }
     };
     const int threads = std::min<int>(GetThreadCount(), static_cast<int>(results.size()));
@@ -445,12 +448,12 @@ bool HTMLExport::ExportChosenPages(HTMLExportVisitor* visitor)
         for (std::thread& thread : pool)
             thread.join();
     }
+    // The pages' new files go to disk while their records are merged.
+    GetSharedFiles().GetDeferredSync().StartSync(GetThreadCount());
     for (PageResult& result : results) {
         MergePage(*result.writer);
         if (!result.written)
             return false;
-        if (!result.path.IsEmpty())
-            AddWrittenFile(result.path);
     }
     return true;
 }
