@@ -78,6 +78,7 @@ void HtmlTempExportData::Reset()
     m_nChangeCount = -1;
     m_pages.clear();
     m_files.clear();
+    m_filePaths.clear();
     m_placeholders.clear();
 }
 
@@ -86,7 +87,15 @@ bool HtmlTempExportData::AddPublishedFile(const CString& path, bool image)
     const QFileInfo status(path.ToQString());
     if (!status.isFile())
         return false;
-    std::erase_if(m_files, [&](const PublishedFile& file) { return file.Path == path; });
+    // A path stands once; a repeat is most often the latest record.
+    if (m_filePaths.contains(path.ToQString())) {
+        const auto last = std::find_if(m_files.rbegin(), m_files.rend(),
+                                       [&](const PublishedFile& file) { return file.Path == path; });
+        if (last != m_files.rend())
+            m_files.erase(std::next(last).base());
+    } else {
+        m_filePaths.insert(path.ToQString());
+    }
     m_files.push_back({path, status.lastModified(), image, status.size()});
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QSet>
 
 #include <vector>
 
@@ -62,5 +63,7 @@ private:
     std::vector<int> m_pages;
     long m_nChangeCount = -1;
     std::vector<PublishedFile> m_files;
+    // The paths in m_files: an export records thousands.
+    QSet<QString> m_filePaths;
     std::vector<CString> m_placeholders;
 };

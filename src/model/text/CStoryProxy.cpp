@@ -10,17 +10,15 @@ void SetStoryHtmlFrameFlag(Story::CStory* story, bool html)
 
 CString GetStoryDisplayName(Story::CStory* story, int characters)
 {
-    if (!story)
+    if (!story || story->GetParagraphCount() == 0)
         return CString();
-    // The story's text as GetText joins it, only as far as the name needs.
+    // The name ends at the first paragraph's end or line break, so only
+    // that paragraph's first glyphs are read, not its whole text.
+    const Story::CParagraph& first = *story->GetParagraph(0);
     QString text;
-    for (int index = 0; index < story->GetParagraphCount(); ++index) {
-        if (index > 0)
-            text += u'\n';
-        text += story->GetParagraph(index)->GetText().ToQString();
-        if (text.contains(u'\n') || text.size() >= characters)
-            break;
-    }
+    for (int index = 0; index < first.size() && text.size() < characters && !text.contains(u'\n'); ++index)
+        if (const Story::CGlyph* glyph = first[index].GetGlyph(); !glyph->IsEop())
+            text += glyph->GetText().ToQString();
     qsizetype end = text.indexOf(u'\n');
     if (end < 0)
         end = text.size();

@@ -24,6 +24,27 @@ bool SyncPath(const QString& path, int flags)
     return ::close(fd) == 0 && synced;
 }
 
+// Syncs every path on up to the given number of threads; false when any
+// sync failed.
+bool SyncPaths(const std::vector<QString>& paths, int flags, int threads)
+{
+    std::atomic<bool> ok{true};
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < paths.size(); i = next++)
+            if (!SyncPath(paths[i], flags))
+                ok = false;
+    };
+    const int pool = std::clamp<int>(threads, 1, int(std::max<size_t>(paths.size(), 1)));
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < pool; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+    return ok;
+}
+
 } // namespace
 
 DeferredFileSync::~DeferredFileSync()
@@ -53,8 +74,25 @@ void DeferredFileSync::Add(const QString& file, const QString& folder)
     m_folders.insert(folder);
 }
 
+void DeferredFileSync::StartSync(int threads)
+{
+    if (m_started.joinable())
+        m_started.join();
+    std::vector<QString> files;
+    {
+        const std::lock_guard lock(m_mutex);
+        files.swap(m_files);
+    }
+    m_started = std::thread([this, threads, files = std::move(files)] {
+        if (!SyncPaths(files, O_RDONLY, threads))
+            m_bStartedOk = false;
+    });
+}
+
 bool DeferredFileSync::SyncAll(int threads)
 {
+    if (m_started.joinable())
+        m_started.join();
     std::vector<QString> files;
     std::vector<QString> folders;
     {
@@ -65,23 +103,7 @@ bool DeferredFileSync::SyncAll(int threads)
     }
     // Files first: a folder's entry is only worth syncing once its file's
     // bytes are on disk.
-    std::atomic<bool> ok{true};
-    auto run = [&ok](const std::vector<QString>& paths, int flags, int count) {
-        std::atomic<size_t> next{0};
-        auto work = [&] {
-            for (size_t i = next++; i < paths.size(); i = next++)
-                if (!SyncPath(paths[i], flags))
-                    ok = false;
-        };
-        const int pool = std::clamp<int>(count, 1, int(std::max<size_t>(paths.size(), 1)));
-        std::vector<std::thread> helpers;
-        for (int t = 1; t < pool; ++t)
-            helpers.emplace_back(work);
-        work();
-        for (std::thread& helper : helpers)
-            helper.join();
-    };
-    run(files, O_RDONLY, threads);
-    run(folders, O_RDONLY | O_DIRECTORY, threads);
-    return ok;
+    bool ok = m_bStartedOk.exchange(true);
+    ok = SyncPaths(files, O_RDONLY, threads) && ok;
+    return SyncPaths(folders, O_RDONLY | O_DIRECTORY, threads) && ok;
 }

@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <atomic>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <vector>
 
 // Lets AtomicReplace leave the sync of files it creates to one pass at the
@@ -44,9 +46,16 @@ public:
     // number of threads; false when any sync failed (the file may not be on
     // disk). The batch is empty afterwards.
     bool SyncAll(int threads);
+    // Begins syncing the files added so far on up to the given number of
+    // threads while the caller goes on (a job's bookkeeping overlaps the
+    // disk's work); SyncAll waits for it and counts its failures. Called by
+    // the thread that calls SyncAll.
+    void StartSync(int threads);
 
 private:
     std::mutex m_mutex;
     std::vector<QString> m_files;
     std::set<QString> m_folders;
+    std::thread m_started;
+    std::atomic<bool> m_bStartedOk{true};
 };

@@ -424,15 +424,18 @@ bool HTMLExport::ExportChosenPages(HTMLExportVisitor* visitor)
         bool written = false;
     };
     std::vector<PageResult> results(m_Pages.size());
-    for (size_t i = 0; i < m_Pages.size(); ++i)
-        results[i].writer.reset(new HTMLExport(*this, m_Pages[i]));
     std::atomic<size_t> next{0};
     auto work = [&] {
         const DeferredFileSync::Scope syncLater(GetSharedFiles().GetDeferredSync());
         for (size_t i = next++; i < results.size(); i = next++) {
+            // Made here: finding a page's spread walks the document.
+            results[i].writer.reset(new HTMLExport(*this, m_Pages[i]));
             HTMLExport& writer = *results[i].writer;
             results[i].written = writer.ExportPage(visitor, writer.m_pCurrentPage, writer.m_pCurrentNode,
                                                    results[i].path);
+            // Recorded last, as the merge used to; its size is read here.
+            if (results[i].written && !results[i].path.IsEmpty())
+                writer.AddWrittenFile(results[i].path);
         }
     };
     const int threads = std::min<int>(GetThreadCount(), static_cast<int>(results.size()));
@@ -445,12 +448,12 @@ bool HTMLExport::ExportChosenPages(HTMLExportVisitor* visitor)
         for (std::thread& thread : pool)
             thread.join();
     }
+    // The pages' new files go to disk while their records are merged.
+    GetSharedFiles().GetDeferredSync().StartSync(GetThreadCount());
     for (PageResult& result : results) {
         MergePage(*result.writer);
         if (!result.written)
             return false;
-        if (!result.path.IsEmpty())
-            AddWrittenFile(result.path);
     }
     return true;
 }

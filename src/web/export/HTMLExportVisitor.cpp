@@ -79,6 +79,7 @@ int HTMLExportVisitor::WalkPage(Spread* page)
     if (!page)
         return Visitor::Continue;
     for (Layer* layer = page->GetNextLayer(); layer; layer = page->GetNextLayer(layer)) {
+        EnsureDrawingLock();
         if (Spread* master = layer->GetMasterSpreadCount() > 0 ? layer->GetMasterSpread(0) : nullptr)
             if (VisitSpread(master) == Visitor::Stop)
                 return Visitor::Stop;
@@ -101,7 +102,8 @@ bool HTMLExportVisitor::RunOutsideDrawingLock(const CString& writtenPath, const 
         {
             if (!path.IsEmpty())
                 exporter.EndFileWrite(path);
-            if (hold)
+            // Work that walked objects may have taken it again already.
+            if (hold && !hold->owns_lock())
                 hold->lock();
         }
     };
@@ -110,8 +112,20 @@ bool HTMLExportVisitor::RunOutsideDrawingLock(const CString& writtenPath, const 
     const bool release = m_pDrawingHold && m_pDrawingHold->owns_lock();
     if (release)
         m_pDrawingHold->unlock();
-    const Outside outside{*m_pExporter, writtenPath, release ? m_pDrawingHold : nullptr};
+    const Outside outside{*m_pExporter, writtenPath, release && !m_bRelockLater ? m_pDrawingHold : nullptr};
     return work();
+}
+
+void HTMLExportVisitor::EnsureDrawingLock()
+{
+    if (m_pDrawingHold && !m_pDrawingHold->owns_lock())
+        m_pDrawingHold->lock();
+}
+
+bool HTMLExportVisitor::IsOnOwnPage(const DrawObject* object) const
+{
+    const Spread* page = m_pExporter->GetCurrentPage();
+    return object && page && !page->IsMasterSpread() && object->GetSpread() == page;
 }
 
 bool HTMLExportVisitor::SaveBitmapOutsideLock(const VorelGDI::CLtBitmap& bitmap, const CString& path,
@@ -136,6 +150,7 @@ int HTMLExportVisitor::WalkSubtree(Tree* node)
 
 int HTMLExportVisitor::VisitNode(Tree* node)
 {
+    EnsureDrawingLock();
     return Visitor::VisitNode(node);
 }
 

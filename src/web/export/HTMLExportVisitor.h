@@ -264,6 +264,15 @@ private:
     // when empty) counts as being written; its write ends before the lock is
     // taken again, as a page holding the lock may wait for that file.
     bool RunOutsideDrawingLock(const CString& writtenPath, const std::function<bool()>& work);
+    // Set while the rest of an object's writing reads only what its page
+    // owns: work outside the lock then leaves it let go, and the walk takes
+    // it again before the next object (the last object of a page never does).
+    bool m_bRelockLater = false;
+    // Takes the walk's drawing lock again when it was left let go.
+    void EnsureDrawingLock();
+    // Whether the object lies on the page being written itself, not on a
+    // master other pages show.
+    bool IsOnOwnPage(const DrawObject* object) const;
     // The decoded picture's file under its checksum name, copied from the
     // resource's held bytes, all without the drawing lock: the checksum, the
     // name, the copy and its record read nothing other pages change.

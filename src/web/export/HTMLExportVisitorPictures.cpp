@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cstdint>
@@ -558,11 +559,15 @@ bool HTMLExportVisitor::WriteResourcePicture(DrawObject* object)
     WebExportInfo* info = object->GetWebExportInfo(false);
     CString path;
     bool renamed = false;
+    // After its copy, a page's own picture is written on without the lock:
+    // its element reads the object, its link and its settings alone.
+    const QScopeGuard relockNow([this] { m_bRelockLater = false; });
     if (!mergedBehind &&
         CanUseOriginalForFormat(options.format, resource,
                                 m_pDocument->GetWebPictureOptions()->GetDontResampleIfSimilarSize()) &&
         !NeedsDrawing(object) && CanUseResourceAtRect(object, info, pixels)) {
         const std::unique_ptr<WebEditCommand> action(MakeExportOptionsAction(object));
+        m_bRelockLater = IsOnOwnPage(object);
         ExportResourceImage(path, resource, true, options, renamed, action.get(), false);
     } else {
         path = RenderToImageFile(object, nullptr, pixels, options, mergedBehind ? 0 : RenderObjectOnly,

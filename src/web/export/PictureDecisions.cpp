@@ -5,6 +5,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -121,6 +122,21 @@ bool OpenSource(VorelGDI::DocResource* resource, QBuffer& buffer, QFile& file, Q
     return device->open(QIODevice::ReadOnly);
 }
 
+// The container a source's first bytes announce: the same bytes the PNG,
+// JPEG and GIF readers look for, without asking every installed reader in
+// turn. Null for anything else.
+QUuid SignatureFormat(QIODevice& device)
+{
+    const QByteArray start = device.peek(8);
+    if (start == QByteArray("\x89PNG\r\n\x1a\n", 8))
+        return VorelGDI::CLtBitmap::PngContainerFormat;
+    if (start.startsWith(QByteArray("\xFF\xD8", 2)))
+        return VorelGDI::CLtBitmap::JpegContainerFormat;
+    if (start.startsWith("GIF87a") || start.startsWith("GIF89a"))
+        return VorelGDI::CLtBitmap::GifContainerFormat;
+    return QUuid();
+}
+
 // The format the resource's own file has, null when it cannot be kept.
 QUuid OwnFormat(VorelGDI::DocResource* resource)
 {
@@ -137,16 +153,8 @@ QUuid OwnFormat(VorelGDI::DocResource* resource)
     if (pixels && !pixels->GetContainerFormat().isNull())
         return pixels->GetContainerFormat();
     // Bitmaps decoded without the filter manager name no format: the
-    // source's signature tells it, the same bytes the PNG, JPEG and GIF
-    // readers look for, without asking every installed reader in turn.
-    const QByteArray start = device->peek(8);
-    if (start == QByteArray("\x89PNG\r\n\x1a\n", 8))
-        return VorelGDI::CLtBitmap::PngContainerFormat;
-    if (start.startsWith(QByteArray("\xFF\xD8", 2)))
-        return VorelGDI::CLtBitmap::JpegContainerFormat;
-    if (start.startsWith("GIF87a") || start.startsWith("GIF89a"))
-        return VorelGDI::CLtBitmap::GifContainerFormat;
-    return QUuid();
+    // source's signature tells it.
+    return SignatureFormat(*device);
 }
 
 // The number of colour components of a JPEG stream (its frame header), 0
@@ -210,7 +218,22 @@ bool HasExifRotation(VorelGDI::DocResource* resource)
     QIODevice* device = nullptr;
     if (!OpenSource(resource, buffer, file, device))
         return false;
+    // Making a reader asks every installed plugin about the bytes, which
+    // costs more than the rest of a picture's decision. A PNG or GIF source
+    // always gets the same reader, so whether that reader can report an
+    // orientation at all is asked once per kind; only a kind that can is
+    // asked file by file.
+    enum : int { Unknown, Never, PerFile };
+    static std::atomic<int> pngReader{Unknown}, gifReader{Unknown};
+    const QUuid kind = SignatureFormat(*device);
+    std::atomic<int>* known = kind == VorelGDI::CLtBitmap::PngContainerFormat   ? &pngReader
+                              : kind == VorelGDI::CLtBitmap::GifContainerFormat ? &gifReader
+                                                                                : nullptr;
+    if (known && known->load() == Never)
+        return false;
     QImageReader reader(device);
+    if (known && known->load() == Unknown)
+        known->store(reader.supportsOption(QImageIOHandler::ImageTransformation) ? PerFile : Never);
     return reader.transformation() != QImageIOHandler::TransformationNone;
 }
 

@@ -5,8 +5,10 @@
 
 void StoryFontFaceStrictVisitor::VisitGlyphAtts(const Story::CGlyphAtts& atts)
 {
-    if (m_bFound)
+    // Runs of a story mostly share one attribute set, and sets never change.
+    if (m_bFound || &atts == m_pLastAtts)
         return;
+    m_pLastAtts = &atts;
     const CString face = atts.Get(Story::GlyphString::FontName);
     const QString key = face.ToQString().toLower();
     if (m_Checked.contains(key))

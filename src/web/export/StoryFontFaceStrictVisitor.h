@@ -19,4 +19,6 @@ private:
     bool m_bFound = false;
     // Faces already looked up: runs repeat them.
     QSet<QString> m_Checked;
+    // The set looked at last; held by the base class's current set.
+    const Story::CGlyphAtts* m_pLastAtts = nullptr;
 };

@@ -96,6 +96,45 @@ TEST(DeferredFileSyncTest, TheBatchSyncsItsFilesOnceAndForgivesFilesRemovedSince
     EXPECT_TRUE(gone.SyncAll(1));
 }
 
+// A sync started early and the final one answer together: a file that
+// cannot be synced (its folder is a plain file) makes SyncAll fail whether
+// it was added before or after the start, once.
+TEST(DeferredFileSyncTest, AStartedSyncCountsInTheBatchsAnswer)
+{
+    struct Case
+    {
+        const char* name;
+        int unsyncable; // index among six files, the sync starting after three; -1 for none
+    };
+    const Case cases[] = {{"all sync", -1}, {"failure before the start", 1}, {"failure after the start", 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QFile plain(dir.filePath("plain"));
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        DeferredFileSync batch;
+        for (int i = 0; i < 6; ++i) {
+            if (i == 3)
+                batch.StartSync(2);
+            const QString file = dir.filePath(QStringLiteral("%1.png").arg(i));
+            if (i == c.unsyncable) {
+                batch.Add(dir.filePath("plain/x.png"), dir.path());
+                continue;
+            }
+            QFile written(file);
+            ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+            written.write("bytes");
+            written.close();
+            batch.Add(file, dir.path());
+        }
+        EXPECT_EQ(batch.SyncAll(2), c.unsyncable < 0);
+        // The batch starts again empty.
+        EXPECT_TRUE(batch.SyncAll(1));
+    }
+}
+
 // A new file gets the mode the process's mask gives, read without
 // changing the mask for other threads.
 TEST(DeferredFileSyncTest, NewFilesFollowTheProcessMask)

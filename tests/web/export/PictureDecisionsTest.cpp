@@ -86,6 +86,36 @@ TEST(PictureDecisionsTest, AFileThatAsksToBeTurnedIsNeverSimilar)
     }
 }
 
+TEST(PictureDecisionsTest, OrientationAnswersStayWithTheirOwnKindOfFile)
+{
+    // Kinds in turn, each twice: what one kind's reader says about
+    // orientation must never decide for another kind, however they follow.
+    const QImage image = Opaque(100, 60);
+    const QByteArray png = Encode(image, "PNG");
+    const QByteArray jpeg = Encode(image, "JPEG");
+    // One white pixel; Qt writes no GIF.
+    const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00\x2c\x00\x00\x00\x00"
+                         "\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b",
+                         35);
+    const struct
+    {
+        QByteArray bytes;
+        CSize size;
+    } sources[] = {{png, CSize(100, 60)},  {gif, CSize(1, 1)},   {WithExifOrientation(jpeg), CSize(100, 60)},
+                   {jpeg, CSize(100, 60)}, {png, CSize(100, 60)}, {WithExifOrientation(jpeg), CSize(100, 60)},
+                   {gif, CSize(1, 1)}};
+    for (const auto& source : sources) {
+        QBuffer check;
+        check.setData(source.bytes);
+        check.open(QIODevice::ReadOnly);
+        const bool turned = QImageReader(&check).transformation() != QImageIOHandler::TransformationNone;
+        Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+        ASSERT_TRUE(resource->Create(source.bytes.constData(), source.bytes.size(), nullptr))
+            << source.bytes.left(4).toHex().data();
+        EXPECT_EQ(IsSimilarSize(resource.get(), nullptr, source.size), !turned) << source.bytes.left(4).toHex().data();
+    }
+}
+
 TEST(PictureDecisionsTest, SimilarSizeFollowsAreaRatioAndResampleOption)
 {
     const auto resource = Embedded(Opaque(100, 100));
