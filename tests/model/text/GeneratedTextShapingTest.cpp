@@ -20,14 +20,8 @@ namespace {
 
 constexpr int kSize = 36000;
 
-std::vector<std::uint32_t> HarfBuzzIds(const QString& text)
-{
-    int upem = 0;
-    std::vector<std::uint32_t> ids;
-    for (const HarfBuzzShaping::Glyph& g : HarfBuzzShaping::ShapeRightToLeft(text, upem))
-        ids.push_back(g.id);
-    return ids;
-}
+using HarfBuzzShaping::IdsOfCharacters;
+using HarfBuzzShaping::IdsRightToLeft;
 
 // The glyphs drawn from x in [left, right) on the line, left to right.
 std::vector<std::uint32_t> DrawnBetween(const RecordingRenderer& renderer, const CLinePart& line, int left, int right)
@@ -41,17 +35,6 @@ std::vector<std::uint32_t> DrawnBetween(const RecordingRenderer& renderer, const
     for (const Call& call : calls)
         for (QChar unit : call.text)
             ids.push_back(unit.unicode());
-    return ids;
-}
-
-// The whole text's glyphs for its characters [first, end).
-std::vector<std::uint32_t> UncutIds(const QString& text, int first, int end)
-{
-    int upem = 0;
-    std::vector<std::uint32_t> ids;
-    for (const HarfBuzzShaping::Glyph& g : HarfBuzzShaping::ShapeRightToLeft(text, upem))
-        if (g.cluster >= first && g.cluster < end)
-            ids.push_back(g.id);
     return ids;
 }
 
@@ -90,7 +73,7 @@ TEST(GeneratedTextShaping, AnArabicListMarkerIsDrawnInItsJoinedForms)
         VorelGDI::CBitmapRC rc(840, 140);
         RecordingRenderer renderer(&rc, Kernel::CPtr<ColourScheme>());
         renderer.RenderColumn(*text.columns[0]);
-        EXPECT_EQ(DrawnBetween(renderer, line, INT_MIN, line.GetX()), HarfBuzzIds(marker));
+        EXPECT_EQ(DrawnBetween(renderer, line, INT_MIN, line.GetX()), IdsRightToLeft(marker));
     }
 }
 
@@ -129,7 +112,7 @@ TEST(GeneratedTextShaping, AnArabicFieldResultIsDrawnInItsJoinedFormsWhereItsGly
             VorelGDI::CBitmapRC rc(840, 140);
             RecordingRenderer renderer(&rc, Kernel::CPtr<ColourScheme>());
             renderer.RenderColumn(*text.columns[0]);
-            EXPECT_EQ(DrawnBetween(renderer, line, left, right), HarfBuzzIds(result));
+            EXPECT_EQ(DrawnBetween(renderer, line, left, right), IdsRightToLeft(result));
         }
 }
 
@@ -203,10 +186,10 @@ TEST(GeneratedTextShaping, ADropCapIsDrawnInItsSizeAndShapedAsTheTextIs)
         ASSERT_FALSE(capIds.empty());
         if (!c.joined)
             continue;
-        EXPECT_EQ(capIds, HarfBuzzIds(c.text.left(1)));
-        EXPECT_NE(capIds, UncutIds(c.text, 0, 1));
+        EXPECT_EQ(capIds, IdsRightToLeft(c.text.left(1)));
+        EXPECT_NE(capIds, IdsOfCharacters(c.text, 0, 1));
         const CLinePart& first = lines[1];
         EXPECT_EQ(first.GetFirst(), 1);
-        EXPECT_EQ(DrawnBetween(renderer, first, INT_MIN, INT_MAX), HarfBuzzIds(c.text.mid(1, first.GetEnd() - 1)));
+        EXPECT_EQ(DrawnBetween(renderer, first, INT_MIN, INT_MAX), IdsRightToLeft(c.text.mid(1, first.GetEnd() - 1)));
     }
 }

@@ -21,24 +21,10 @@ std::vector<std::uint32_t> HarfBuzzIds(const QString& text)
 {
     QString shown = text;
     shown.remove(kSoftHyphen);
-    int upem = 0;
-    std::vector<std::uint32_t> ids;
-    for (const HarfBuzzShaping::Glyph& g : HarfBuzzShaping::ShapeRightToLeft(shown, upem))
-        ids.push_back(g.id);
-    return ids;
+    return HarfBuzzShaping::IdsRightToLeft(shown);
 }
 
-// The whole word's glyphs that stand for its characters [first, end): what
-// a line showing those shows when the word keeps its forms across the cut.
-std::vector<std::uint32_t> UncutIds(const QString& word, int first, int end)
-{
-    int upem = 0;
-    std::vector<std::uint32_t> ids;
-    for (const HarfBuzzShaping::Glyph& g : HarfBuzzShaping::ShapeRightToLeft(word, upem))
-        if (g.cluster >= first && g.cluster < end)
-            ids.push_back(g.id);
-    return ids;
-}
+using HarfBuzzShaping::IdsOfCharacters;
 
 struct Drawn
 {
@@ -148,7 +134,7 @@ TEST(JoinedWordCut, ALineEndingAtASoftHyphenShapesEachSideAsEndedThere)
             const Drawn drawn = DrawnOn(drawing.renderer, lines[size_t(l)].GetBaseline());
             EXPECT_EQ(drawn.hyphen, l == 0);
             EXPECT_EQ(drawn.ids, HarfBuzzIds(shown));
-            EXPECT_NE(drawn.ids, UncutIds(word, lines[size_t(l)].GetFirst(), lines[size_t(l)].GetEnd()));
+            EXPECT_NE(drawn.ids, IdsOfCharacters(word, lines[size_t(l)].GetFirst(), lines[size_t(l)].GetEnd()));
             // The forms ended at the cut, and the hyphen, fit the line.
             EXPECT_LE(lines[size_t(l)].GetUsedWidth(), whole - 2 * kPx);
         }
@@ -177,6 +163,6 @@ TEST(JoinedWordCut, AWordBrokenByForceIsShapedAsEndedAtEachCut)
             if (&line != &lines.back())
                 EXPECT_LE(Width(line), width) << "the cut forms fit the line";
         }
-        EXPECT_NE(HarfBuzzIds(LineText(word, lines[1])), UncutIds(word, lines[1].GetFirst(), lines[1].GetEnd()));
+        EXPECT_NE(HarfBuzzIds(LineText(word, lines[1])), IdsOfCharacters(word, lines[1].GetFirst(), lines[1].GetEnd()));
     }
 }
