@@ -145,8 +145,8 @@ struct CCompositor::Part
     bool eop = false;
     int hardType = -1;
     // The words the part's ends cut, shaped as ended there.
-    Piece head;
-    Piece tail;
+    std::shared_ptr<const Piece> head;
+    std::shared_ptr<const Piece> tail;
 };
 
 CCompositor::CCompositor(std::vector<Area> areas, FontProvider& fonts, CHyphenator* hyphenator, double scale,
@@ -202,6 +202,7 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
     std::vector<int> unitState;
     m_shaping = Shaping();
     m_runs.clear();
+    m_lastPiece.reset();
     const CGlyphAtts* runAtts = nullptr;
     int runLevel = 0;
     int runScript = 0;
@@ -380,7 +381,7 @@ void CCompositor::AttachClusters(CLinePart& line, const std::vector<Glyph>& glyp
     for (int k = line.m_nFirst; k < line.m_nEnd; ++k) {
         const Piece* piece = nullptr;
         for (const Piece* p : pieces)
-            if (p->Covers(k))
+            if (p && p->Covers(k))
                 piece = p;
         const Glyph& glyph = piece ? piece->glyphs[size_t(k - piece->first)] : glyphs[size_t(k)];
         if (glyph.cluster < 0 || glyph.inCluster)
@@ -456,13 +457,17 @@ int CCompositor::WordEnd(const std::vector<Glyph>& glyphs, int at, int limit) co
     const int run = k < limit ? glyphs[size_t(k)].run : -1;
     while (k < limit && InWord(glyphs[size_t(k)], run))
         ++k;
-    while (k < limit && glyphs[size_t(k)].inCluster)
+    while (size_t(k) < glyphs.size() && glyphs[size_t(k)].inCluster)
         ++k;
     return k;
 }
 
-CCompositor::Piece CCompositor::ShapePiece(const std::vector<Glyph>& glyphs, int first, int end)
+std::shared_ptr<const CCompositor::Piece> CCompositor::ShapePiece(const std::vector<Glyph>& glyphs, int first,
+                                                                  int end)
 {
+    // A stretch tried again, or the cut measured before it is made.
+    if (m_lastPiece && m_lastPiece->first == first && m_lastPiece->end == end)
+        return m_lastPiece;
     Piece piece;
     piece.first = first;
     piece.end = end;
@@ -472,14 +477,16 @@ CCompositor::Piece CCompositor::ShapePiece(const std::vector<Glyph>& glyphs, int
     int run = -1;
     for (int k = first; k < end; ++k) {
         Glyph& glyph = piece.glyphs[size_t(k - first)];
-        if (glyph.kind != Glyph::Char && glyph.kind != Glyph::Space && glyph.kind != Glyph::SoftHyphen)
+        const bool softHyphen = glyph.kind == Glyph::SoftHyphen;
+        if (!softHyphen && ((glyph.kind != Glyph::Char && glyph.kind != Glyph::Space) || glyph.run < 0 ||
+                            (run >= 0 && glyph.run != run)))
             continue;
-        glyph.advance = 0;
         glyph.cluster = -1;
         glyph.inCluster = false;
         glyph.caretStep = 0;
-        if (glyph.run < 0 || (run >= 0 && glyph.run != run))
+        if (softHyphen)
             continue;
+        glyph.advance = 0;
         run = glyph.run;
         const QString units = QString::fromUcs4(&glyph.ch, 1);
         for (int u = 0; u < units.size(); ++u)
@@ -487,15 +494,15 @@ CCompositor::Piece CCompositor::ShapePiece(const std::vector<Glyph>& glyphs, int
         text += units;
     }
     if (run < 0)
-        return piece;
+        return std::make_shared<const Piece>(std::move(piece));
     const ShapingRun& shaping = m_runs[size_t(run)];
     ShapeOptions options;
     if (shaping.rightToLeft)
         options.direction = TextDirection::RightToLeft;
     AddShapedRun(m_fonts.Shape(text, shaping.handle, options), text, unitGlyph, shaping.complex, shaping.rightToLeft,
                  piece.glyphs, first, piece.shaping);
-    m_nSteps += end - first;
-    return piece;
+    m_lastPiece = std::make_shared<const Piece>(std::move(piece));
+    return m_lastPiece;
 }
 
 void CCompositor::PlaceVisually(CLinePart& line, const Part& part, const std::vector<Glyph>& glyphs) const
@@ -805,11 +812,18 @@ int CCompositor::FillPart(const std::vector<Glyph>& glyphs, int g, int left, int
     int lastBreak = -1;
     bool lastBreakHyphen = false;
     int i = g;
-    // A word cut at the part's start begins in the forms of a word's start.
-    if (g > 0 && CutsJoinedWord(glyphs, g))
-        part.head = ShapePiece(glyphs, g, WordEnd(glyphs, g, n));
+    // A word cut at the part's start begins in the forms of a word's start;
+    // shaped as far as the part could reach, so that a word far longer than
+    // a line is not shaped whole again for each of its lines.
+    if (g > 0 && CutsJoinedWord(glyphs, g)) {
+        const long long room = (long long)std::max(right - left, 1) * 5 / 4;
+        int reach = g;
+        for (long long width = 0; reach < n && width <= room; ++reach)
+            width += std::max(glyphs[size_t(reach)].advance, 0);
+        part.head = ShapePiece(glyphs, g, WordEnd(glyphs, g, reach));
+    }
     const auto at = [&](int k) -> const Glyph& {
-        return part.head.Covers(k) ? part.head.glyphs[size_t(k - part.head.first)] : glyphs[size_t(k)];
+        return part.head && part.head->Covers(k) ? part.head->glyphs[size_t(k - part.head->first)] : glyphs[size_t(k)];
     };
     // How much wider the part's text before `end` grows when the word
     // there is cut and ends in the forms of a word's end.
@@ -819,9 +833,9 @@ int CCompositor::FillPart(const std::vector<Glyph>& glyphs, int g, int left, int
         const int from = WordStart(glyphs, end, g);
         if (size_t(from - g) >= xs.size())
             return 0;
-        const Piece tail = ShapePiece(glyphs, from, end);
+        const auto tail = ShapePiece(glyphs, from, end);
         long long width = 0;
-        for (const Glyph& glyph : tail.glyphs)
+        for (const Glyph& glyph : tail->glyphs)
             width += glyph.advance;
         return width - (xAtEnd - xs[size_t(from - g)]);
     };
@@ -833,10 +847,10 @@ int CCompositor::FillPart(const std::vector<Glyph>& glyphs, int g, int left, int
         part.end = end;
         if (end < n && CutsJoinedWord(glyphs, end)) {
             part.tail = ShapePiece(glyphs, WordStart(glyphs, end, g), end);
-            if (part.tail.first <= part.head.first)
-                part.head = Piece();
-            for (int k = part.tail.first; k < end; ++k)
-                part.advances[size_t(k - g)] = part.tail.glyphs[size_t(k - part.tail.first)].advance;
+            if (part.head && part.tail->first <= part.head->first)
+                part.head.reset();
+            for (int k = part.tail->first; k < end; ++k)
+                part.advances[size_t(k - g)] = part.tail->glyphs[size_t(k - part.tail->first)].advance;
         }
         return end;
     };
@@ -932,8 +946,9 @@ int CCompositor::FillPart(const std::vector<Glyph>& glyphs, int g, int left, int
                     const int from = WordStart(glyphs, i, g);
                     if (size_t(from - g) >= xs.size())
                         break;
+                    const auto tail = ShapePiece(glyphs, from, i);
                     long long width = 0;
-                    for (const Glyph& glyph : ShapePiece(glyphs, from, i).glyphs)
+                    for (const Glyph& glyph : tail->glyphs)
                         width += glyph.advance;
                     int back = i - 1;
                     while (back > g && at(back).inCluster)
@@ -1389,8 +1404,8 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
                         line.m_generatedX[j] = int(std::clamp<long long>(line.m_generatedX[j] + shift, INT_MIN, INT_MAX));
                 }
             }
-            if (!m_shaping.clusters.empty() || !p.head.glyphs.empty() || !p.tail.glyphs.empty())
-                AttachClusters(line, glyphs, {&p.head, &p.tail});
+            if (!m_shaping.clusters.empty() || p.head || p.tail)
+                AttachClusters(line, glyphs, {p.head.get(), p.tail.get()});
             line.m_justify = std::move(justify);
             line.m_nUsedWidth = int(std::clamp<long long>(width, 0, INT_MAX));
             lineEndX = x;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <span>
 #include <unordered_map>
@@ -148,7 +149,7 @@ private:
     int WordEnd(const std::vector<Glyph>& glyphs, int at, int limit) const;
     // Glyphs [first, end) of one run shaped alone, as a word ended at
     // both ends is.
-    Piece ShapePiece(const std::vector<Glyph>& glyphs, int first, int end);
+    std::shared_ptr<const Piece> ShapePiece(const std::vector<Glyph>& glyphs, int first, int end);
     bool BreaksBefore(int glyph) const
     {
         return glyph >= 0 && size_t(glyph) < m_breakBefore.size() && m_breakBefore[size_t(glyph)];
@@ -196,6 +197,8 @@ private:
     // The paragraph's clusters drawn by glyph id, and its shaped runs.
     Shaping m_shaping;
     std::vector<ShapingRun> m_runs;
+    // The piece shaped last, asked for again when a stretch is tried again.
+    std::shared_ptr<const Piece> m_lastPiece;
     double m_dScale;
     int m_nPrecision;
     std::unordered_map<const CGlyphAtts*, FontInfo> m_fontCache;
