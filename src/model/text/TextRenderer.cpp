@@ -262,24 +262,7 @@ void TextRenderer::RenderLine(const CLinePart& line, int first, int end)
     if (overflowClipPushed && stack)
         stack->PushClipArea(overflowClip.data(), int(overflowClip.size()));
 
-    // Text the composition made (list markers, what fields show), each
-    // where composition put it.
-    const auto& generated = line.GetGenerated();
-    for (size_t k = 0; k < generated.size(); ++k) {
-        const CLogGlyphState& state = generated[k];
-        if (!state.GetGlyph() || !state.GetGlyph()->IsChar())
-            continue;
-        SetAttributes(state.GetAtts());
-        const int x = line.GetGeneratedX()[k];
-        if (pen.x + pendingWidth != x) {
-            Flush();
-            pen.x = x;
-        }
-        // The composed advance where the next generated glyph shows it.
-        const int next = k + 1 < generated.size() ? line.GetGeneratedX()[k + 1] : x;
-        AddGlyph(state.GetGlyph()->Get(), next > x ? next - x : CharWidth(state.GetGlyph()->Get()));
-    }
-
+    RenderGenerated(line);
     CVisitorLayout::VisitLine(line, first, end);
 
     // A line broken inside a word shows the hyphen composition made room
@@ -299,6 +282,67 @@ void TextRenderer::RenderLine(const CLinePart& line, int first, int end)
         stack->PopClipArea();
     overflowClipPushed = false;
     currentLine = nullptr;
+}
+
+void TextRenderer::RenderGenerated(const CLinePart& line)
+{
+    const auto& generated = line.GetGenerated();
+    const auto isChar = [&](size_t k) { return generated[k].GetGlyph() && generated[k].GetGlyph()->IsChar(); };
+    if (!line.HasShapedGenerated()) {
+        for (size_t k = 0; k < generated.size(); ++k) {
+            if (!isChar(k))
+                continue;
+            SetAttributes(generated[k].GetAtts());
+            const int x = line.GetGeneratedX()[k];
+            if (pen.x + pendingWidth != x) {
+                Flush();
+                pen.x = x;
+            }
+            // The composed advance where the next generated glyph shows it.
+            const int next = k + 1 < generated.size() ? line.GetGeneratedX()[k + 1] : x;
+            AddGlyph(generated[k].GetGlyph()->Get(), next > x ? next - x : CharWidth(generated[k].GetGlyph()->Get()));
+        }
+        return;
+    }
+    // Shaped as the text is: left to right as it shows, clusters by their
+    // glyph ids where the current font has them.
+    const std::vector<int>& xs = line.GetGeneratedX();
+    const std::vector<int>& advances = line.GetGeneratedAdvances();
+    std::vector<std::pair<int, size_t>> order;
+    for (size_t k = 0; k < generated.size(); ++k)
+        if (isChar(k))
+            order.emplace_back(xs[k], k);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const CLinePart::Cluster* drawn = nullptr;
+    for (const auto& [at, k] : order) {
+        const CLinePart::Cluster* cluster = line.GetGeneratedCluster(k);
+        if (cluster && cluster == drawn)
+            continue;
+        SetAttributes(generated[k].GetAtts());
+        bool byId = cluster && cluster->face != 0 && cluster->face == GetGDIFont().GetFace().GetSerial();
+        for (int m = cluster ? cluster->first : 0; byId && m < cluster->end; ++m)
+            byId = isChar(size_t(m)) && generated[size_t(m)].GetAtts() == currentAtts;
+        int x = at;
+        long long width = advances[k];
+        if (byId) {
+            width = 0;
+            for (int m = cluster->first; m < cluster->end; ++m) {
+                x = std::min(x, xs[size_t(m)]);
+                width += advances[size_t(m)];
+            }
+        }
+        if (pen.x + pendingWidth != x) {
+            Flush();
+            pen.x = x;
+        }
+        if (byId) {
+            AddClusterGlyphs(line.GetClusterGlyphs(*cluster), ClampInt(width));
+            drawn = cluster;
+        } else {
+            AddGlyph(generated[k].GetGlyph()->Get(), advances[k]);
+        }
+    }
 }
 
 bool TextRenderer::GetOversetClip(std::vector<POINT>& polygon)
@@ -331,7 +375,7 @@ void TextRenderer::VisitRun(const CLinePart& line, int first, int end)
         Flush();
         pen = CPoint(x, line.GetBaseline());
     }
-    SetAttributes(paragraph[first].GetAtts());
+    SetAttributes(DrawnAtts(line, paragraph[first]));
     bool visual = false;
     for (int i = first; i < end && !visual; ++i)
         visual = line.IsRightToLeft(i) || line.GetCluster(i);
@@ -372,10 +416,15 @@ void TextRenderer::VisitRun(const CLinePart& line, int first, int end)
     }
 }
 
+const CGlyphAtts* TextRenderer::DrawnAtts(const CLinePart& line, const CLogGlyphState& state)
+{
+    return line.GetDropCapAtts() ? line.GetDropCapAtts() : state.GetAtts();
+}
+
 bool TextRenderer::DrawsById(const CLinePart& line, const CLinePart::Cluster& cluster)
 {
     const CParagraph& paragraph = *line.GetParagraph();
-    if (paragraph[cluster.first].GetAtts() != currentAtts || cluster.face == 0 ||
+    if (DrawnAtts(line, paragraph[cluster.first]) != currentAtts || cluster.face == 0 ||
         cluster.face != GetGDIFont().GetFace().GetSerial())
         return false;
     for (int k = cluster.first; k < cluster.end; ++k) {
@@ -389,14 +438,18 @@ bool TextRenderer::DrawsById(const CLinePart& line, const CLinePart::Cluster& cl
 
 void TextRenderer::AddCluster(const CLinePart& line, const CLinePart::Cluster& cluster)
 {
-    const CGlyphAtts* atts = (*line.GetParagraph())[cluster.first].GetAtts();
+    const CGlyphAtts* atts = DrawnAtts(line, (*line.GetParagraph())[cluster.first]);
     const int width = line.GetClusterWidth(cluster);
     if (atts && atts->Get(GlyphBool::Hidden)) {
         Flush();
         pen.x = ClampInt((long long)pen.x + width);
         return;
     }
-    const auto glyphs = line.GetClusterGlyphs(cluster);
+    AddClusterGlyphs(line.GetClusterGlyphs(cluster), width);
+}
+
+void TextRenderer::AddClusterGlyphs(std::span<const CLinePart::ShapedGlyph> glyphs, int width)
+{
     int x = 0;
     for (size_t j = 0; j < glyphs.size(); ++j) {
         const int next = j + 1 < glyphs.size() ? glyphs[j + 1].x : width;
@@ -485,7 +538,8 @@ int TextRenderer::CharWidth(char32_t character)
 void TextRenderer::VisitChar(const CGlyphChar& glyph, const CLogGlyphState& state)
 {
     const int advance = GlyphAdvance();
-    if (state.GetAtts() && state.GetAtts()->Get(GlyphBool::Hidden)) {
+    const CGlyphAtts* atts = currentLine ? DrawnAtts(*currentLine, state) : state.GetAtts();
+    if (atts && atts->Get(GlyphBool::Hidden)) {
         Flush();
         pen.x += advance;
         return;
@@ -498,10 +552,10 @@ void TextRenderer::VisitChar(const CGlyphChar& glyph, const CLogGlyphState& stat
         c = U'-';
         width = CharWidth(U'-');
     }
-    if (state.GetAtts() == currentAtts)
+    if (atts == currentAtts)
         AddGlyph(c, width);
     else
-        AddGlyphWithAtts(c, width, state.GetAtts());
+        AddGlyphWithAtts(c, width, atts);
 }
 
 void TextRenderer::VisitGlyph(const CGlyph& glyph, const CLogGlyphState& state)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "model/ColourScheme.h"
@@ -116,11 +117,17 @@ protected:
     // A glyph by its id, `lead` on from where the pending run ends, raised
     // `rise` above the baseline.
     void AddGlyphId(std::uint32_t glyph, int lead, int advance, int rise);
+    // The attributes a glyph of the line is drawn in: a drop cap's own.
+    static const Story::CGlyphAtts* DrawnAtts(const Story::CLinePart& line, const Story::CLogGlyphState& state);
     // Whether the cluster goes by its shaped glyphs: they are ids of the
     // current font (else it is drawn by its characters).
     bool DrawsById(const Story::CLinePart& line, const Story::CLinePart::Cluster& cluster);
     // The shaped glyphs of a cluster, from where the pending run ends.
     void AddCluster(const Story::CLinePart& line, const Story::CLinePart::Cluster& cluster);
+    void AddClusterGlyphs(std::span<const Story::CLinePart::ShapedGlyph> glyphs, int width);
+    // Text the composition made (list markers, what fields show), each
+    // glyph or cluster where composition put it.
+    void RenderGenerated(const Story::CLinePart& line);
 
     // Integer attribute 11, or an underlined hyperlink.
     static bool IsUnderlined(const Story::CGlyphAtts* atts);

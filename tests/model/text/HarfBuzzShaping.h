@@ -44,4 +44,27 @@ inline std::vector<Glyph> ShapeRightToLeft(const QString& text, int& unitsPerEm)
     return glyphs;
 }
 
+// The glyph ids of the text set right to left, in the order they show.
+inline std::vector<std::uint32_t> IdsRightToLeft(const QString& text)
+{
+    int upem = 0;
+    std::vector<std::uint32_t> ids;
+    for (const Glyph& g : ShapeRightToLeft(text, upem))
+        ids.push_back(g.id);
+    return ids;
+}
+
+// Of the whole text shaped right to left, the ids that stand for its
+// characters [first, end): what a piece of it shows when it keeps the
+// forms the whole text gives it.
+inline std::vector<std::uint32_t> IdsOfCharacters(const QString& text, int first, int end)
+{
+    int upem = 0;
+    std::vector<std::uint32_t> ids;
+    for (const Glyph& g : ShapeRightToLeft(text, upem))
+        if (g.cluster >= first && g.cluster < end)
+            ids.push_back(g.id);
+    return ids;
+}
+
 } // namespace HarfBuzzShaping

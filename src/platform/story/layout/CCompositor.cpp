@@ -81,6 +81,13 @@ bool IsSimpleScript(const QString& script)
     return false;
 }
 
+// Characters from Greek on, beside the marks analysis puts in.
+bool IsBeyondLatin(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= 0x0370 && u != 0x2029 && u != 0x2060 && u != 0xFFFC;
+}
+
 } // namespace
 
 struct CCompositor::Glyph
@@ -110,6 +117,19 @@ struct CCompositor::Glyph
     bool inCluster = false;
     // Which character of its cluster the glyph starts; -1 for a mark.
     int caretStep = 0;
+    // The shaping run (m_runs) the glyph's character was shaped in, or -1.
+    int run = -1;
+};
+
+struct CCompositor::Piece
+{
+    int first = 0;
+    int end = 0;
+    // Glyphs [first, end) as shaped alone, with their clusters.
+    std::vector<Glyph> glyphs;
+    Shaping shaping;
+
+    bool Covers(int k) const { return k >= first && k < end; }
 };
 
 struct CCompositor::Part
@@ -124,6 +144,9 @@ struct CCompositor::Part
     bool hardEnd = false;
     bool eop = false;
     int hardType = -1;
+    // The words the part's ends cut, shaped as ended there.
+    std::shared_ptr<const Piece> head;
+    std::shared_ptr<const Piece> tail;
 };
 
 CCompositor::CCompositor(std::vector<Area> areas, FontProvider& fonts, CHyphenator* hyphenator, double scale,
@@ -177,8 +200,9 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
     AnalyseParagraph(paragraph);
     QString text;
     std::vector<int> unitState;
-    m_clusters.clear();
-    m_shapedGlyphs.clear();
+    m_shaping = Shaping();
+    m_runs.clear();
+    m_lastPiece.reset();
     const CGlyphAtts* runAtts = nullptr;
     int runLevel = 0;
     int runScript = 0;
@@ -188,9 +212,13 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
         ShapeOptions options;
         if (runLevel % 2)
             options.direction = TextDirection::RightToLeft;
-        const ShapedRun run = m_fonts.Shape(text, GetFont(runAtts).handle, options);
+        const FontHandle handle = GetFont(runAtts).handle;
+        const ShapedRun run = m_fonts.Shape(text, handle, options);
         const bool complex = !m_complexScript.empty() && m_complexScript[size_t(runScript)];
-        AddShapedRun(run, text, unitState, complex, runLevel % 2, glyphs);
+        for (int glyph : unitState)
+            glyphs[size_t(glyph)].run = int(m_runs.size());
+        m_runs.push_back({handle, runLevel % 2 != 0, complex});
+        AddShapedRun(run, text, unitState, complex, runLevel % 2, glyphs, 0, m_shaping);
         text.clear();
         unitState.clear();
     };
@@ -204,15 +232,21 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
         out.leading = font.metrics.internalLeading;
         out.size = font.metrics.emSize;
         out.hyphenAdvance = font.hyphenAdvance;
-        const bool shaped = glyph->IsChar() && glyph->Get() != kSoftHyphen;
+        const bool softHyphen = glyph->IsChar() && glyph->Get() == kSoftHyphen;
+        const bool shaped = glyph->IsChar() && !softHyphen;
+        // In a script whose letters join, a soft hyphen is shaped as if it
+        // were absent, so that the word joins across it; a line ending
+        // there shapes each side again (ShapePiece).
+        const bool joinsAcross = softHyphen && !text.isEmpty() && state.GetAtts() == runAtts &&
+                                 !m_complexScript.empty() && m_complexScript[size_t(runScript)];
         // Runs are shaped in pieces, ended after a space where one comes, so
         // that a run's advance stays far inside the int range.
         const bool longRun = text.size() >= kMaxShapedRun && i > 0 && paragraph[i - 1].GetGlyph()->IsWhiteSpace();
         // A run is shaped in one direction and one script.
         const int level = m_levels.empty() ? 0 : m_levels[size_t(i)];
         const int script = m_scriptRuns.empty() ? 0 : m_scriptRuns[size_t(i)];
-        if (!shaped || state.GetAtts() != runAtts || level != runLevel || script != runScript || longRun ||
-            text.size() >= 4 * kMaxShapedRun) {
+        if (!joinsAcross && (!shaped || state.GetAtts() != runAtts || level != runLevel || script != runScript ||
+                             longRun || text.size() >= 4 * kMaxShapedRun)) {
             flush();
             runAtts = state.GetAtts();
             runLevel = level;
@@ -260,7 +294,7 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
 }
 
 void CCompositor::AddShapedRun(const ShapedRun& run, QStringView text, const std::vector<int>& unitGlyph, bool byId,
-                               bool rightToLeft, std::vector<Glyph>& glyphs)
+                               bool rightToLeft, std::span<Glyph> glyphs, int base, Shaping& out)
 {
     const int size = int(std::min(unitGlyph.size(), size_t(text.size())));
     // A cluster's text runs from its own value up to the next larger one.
@@ -288,7 +322,7 @@ void CCompositor::AddShapedRun(const ShapedRun& run, QStringView text, const std
         const int first = unitGlyph[size_t(c)];
         const int last = unitGlyph[size_t(cEnd - 1)];
         // The cluster's room is its first character's.
-        glyphs[size_t(first)].advance += int(std::clamp<long long>(width, INT_MIN / 4, INT_MAX / 4));
+        glyphs[size_t(first - base)].advance += int(std::clamp<long long>(width, INT_MIN / 4, INT_MAX / 4));
         const ShapedGlyph& lone = run.glyphs[j];
         // A character shown by its own glyph alone is drawn by its code.
         // Ids of no drawing face are no use to drawing: such a run keeps
@@ -315,35 +349,45 @@ void CCompositor::AddShapedRun(const ShapedRun& run, QStringView text, const std
                 thread_local const GraphemeBoundaryFinder finder;
                 graphemes = finder.Boundaries(text.first(size));
             }
-            glyphs[size_t(unitGlyph[size_t(u)])].caretStep =
+            glyphs[size_t(unitGlyph[size_t(u)] - base)].caretStep =
                 std::binary_search(graphemes.begin(), graphemes.end(), u) ? cluster.graphemes++ : -1;
         }
-        cluster.glyphBegin = int(m_shapedGlyphs.size());
+        cluster.glyphBegin = int(out.glyphs.size());
         long long pen = 0;
         for (size_t g = j; g < k; ++g) {
             const ShapedGlyph& shaped = run.glyphs[g];
-            m_shapedGlyphs.push_back({shaped.glyphId, int(std::clamp<long long>(pen + shaped.xOffset, INT_MIN, INT_MAX)),
-                                      shaped.yOffset});
+            out.glyphs.push_back({shaped.glyphId, int(std::clamp<long long>(pen + shaped.xOffset, INT_MIN, INT_MAX)),
+                                  shaped.yOffset});
             pen += shaped.advance;
         }
-        cluster.glyphEnd = int(m_shapedGlyphs.size());
+        cluster.glyphEnd = int(out.glyphs.size());
         for (int m = first; m <= last; ++m) {
-            glyphs[size_t(m)].cluster = int(m_clusters.size());
-            glyphs[size_t(m)].inCluster = m > first;
+            Glyph& inside = glyphs[size_t(m - base)];
+            inside.cluster = int(out.clusters.size());
+            inside.inCluster = m > first;
+            // A soft hyphen shaped away inside a ligature is no caret stop.
+            if (inside.kind == Glyph::SoftHyphen)
+                inside.caretStep = -1;
         }
-        m_clusters.push_back(cluster);
+        out.clusters.push_back(cluster);
         m_nSteps += (long long)(k - j);
         j = k;
     }
 }
 
-void CCompositor::AttachClusters(CLinePart& line, const std::vector<Glyph>& glyphs) const
+void CCompositor::AttachClusters(CLinePart& line, const std::vector<Glyph>& glyphs,
+                                 std::initializer_list<const Piece*> pieces) const
 {
     for (int k = line.m_nFirst; k < line.m_nEnd; ++k) {
-        const Glyph& glyph = glyphs[size_t(k)];
+        const Piece* piece = nullptr;
+        for (const Piece* p : pieces)
+            if (p && p->Covers(k))
+                piece = p;
+        const Glyph& glyph = piece ? piece->glyphs[size_t(k - piece->first)] : glyphs[size_t(k)];
         if (glyph.cluster < 0 || glyph.inCluster)
             continue;
-        const CLinePart::Cluster& cluster = m_clusters[size_t(glyph.cluster)];
+        const Shaping& shaping = piece ? piece->shaping : m_shaping;
+        const CLinePart::Cluster& cluster = shaping.clusters[size_t(glyph.cluster)];
         // Cut by the part's end (never by a line's): drawn by character.
         if (cluster.end > line.m_nEnd)
             continue;
@@ -351,17 +395,114 @@ void CCompositor::AttachClusters(CLinePart& line, const std::vector<Glyph>& glyp
             line.m_clusterOf.assign(size_t(line.m_nEnd - line.m_nFirst), -1);
         CLinePart::Cluster own = cluster;
         own.glyphBegin = int(line.m_shaped.size());
-        line.m_shaped.insert(line.m_shaped.end(), m_shapedGlyphs.begin() + cluster.glyphBegin,
-                             m_shapedGlyphs.begin() + cluster.glyphEnd);
+        line.m_shaped.insert(line.m_shaped.end(), shaping.glyphs.begin() + cluster.glyphBegin,
+                             shaping.glyphs.begin() + cluster.glyphEnd);
         own.glyphEnd = int(line.m_shaped.size());
         if (line.m_caretSteps.empty())
             line.m_caretSteps.assign(size_t(line.m_nEnd - line.m_nFirst), 0);
         for (int m = cluster.first; m < cluster.end; ++m) {
             line.m_clusterOf[size_t(m - line.m_nFirst)] = int(line.m_clusters.size());
-            line.m_caretSteps[size_t(m - line.m_nFirst)] = glyphs[size_t(m)].caretStep;
+            line.m_caretSteps[size_t(m - line.m_nFirst)] =
+                piece ? piece->glyphs[size_t(m - piece->first)].caretStep : glyphs[size_t(m)].caretStep;
         }
         line.m_clusters.push_back(own);
     }
+}
+
+bool CCompositor::CutsJoinedWord(const std::vector<Glyph>& glyphs, int at) const
+{
+    const int n = int(glyphs.size());
+    int before = at - 1, after = at;
+    while (before >= 0 && glyphs[size_t(before)].kind == Glyph::SoftHyphen)
+        --before;
+    while (after < n && glyphs[size_t(after)].kind == Glyph::SoftHyphen)
+        ++after;
+    if (before < 0 || after >= n)
+        return false;
+    const Glyph& left = glyphs[size_t(before)];
+    const Glyph& right = glyphs[size_t(after)];
+    return left.kind == Glyph::Char && right.kind == Glyph::Char && left.run >= 0 && left.run == right.run &&
+           m_runs[size_t(left.run)].complex;
+}
+
+namespace {
+
+template <typename G>
+bool InWord(const G& glyph, int run)
+{
+    return glyph.kind == G::SoftHyphen || (glyph.kind == G::Char && glyph.run == run);
+}
+
+} // namespace
+
+int CCompositor::WordStart(const std::vector<Glyph>& glyphs, int at, int limit) const
+{
+    int k = at;
+    while (k > limit && glyphs[size_t(k - 1)].kind == Glyph::SoftHyphen)
+        --k;
+    const int run = k > limit ? glyphs[size_t(k - 1)].run : -1;
+    while (k > limit && InWord(glyphs[size_t(k - 1)], run))
+        --k;
+    // Whole clusters of the paragraph's shaping.
+    while (k > limit && glyphs[size_t(k)].inCluster)
+        --k;
+    return k;
+}
+
+int CCompositor::WordEnd(const std::vector<Glyph>& glyphs, int at, int limit) const
+{
+    int k = at;
+    while (k < limit && glyphs[size_t(k)].kind == Glyph::SoftHyphen)
+        ++k;
+    const int run = k < limit ? glyphs[size_t(k)].run : -1;
+    while (k < limit && InWord(glyphs[size_t(k)], run))
+        ++k;
+    while (size_t(k) < glyphs.size() && glyphs[size_t(k)].inCluster)
+        ++k;
+    return k;
+}
+
+std::shared_ptr<const CCompositor::Piece> CCompositor::ShapePiece(const std::vector<Glyph>& glyphs, int first,
+                                                                  int end)
+{
+    // A stretch tried again, or the cut measured before it is made.
+    if (m_lastPiece && m_lastPiece->first == first && m_lastPiece->end == end)
+        return m_lastPiece;
+    Piece piece;
+    piece.first = first;
+    piece.end = end;
+    piece.glyphs.assign(glyphs.begin() + first, glyphs.begin() + end);
+    QString text;
+    std::vector<int> unitGlyph;
+    int run = -1;
+    for (int k = first; k < end; ++k) {
+        Glyph& glyph = piece.glyphs[size_t(k - first)];
+        const bool softHyphen = glyph.kind == Glyph::SoftHyphen;
+        if (!softHyphen && ((glyph.kind != Glyph::Char && glyph.kind != Glyph::Space) || glyph.run < 0 ||
+                            (run >= 0 && glyph.run != run)))
+            continue;
+        glyph.cluster = -1;
+        glyph.inCluster = false;
+        glyph.caretStep = 0;
+        if (softHyphen)
+            continue;
+        glyph.advance = 0;
+        run = glyph.run;
+        const QString units = QString::fromUcs4(&glyph.ch, 1);
+        for (int u = 0; u < units.size(); ++u)
+            unitGlyph.push_back(k);
+        text += units;
+    }
+    if (run < 0)
+        return std::make_shared<const Piece>(std::move(piece));
+    const ShapingRun& shaping = m_runs[size_t(run)];
+    ShapeOptions options;
+    if (shaping.rightToLeft)
+        options.direction = TextDirection::RightToLeft;
+    AddShapedRun(m_fonts.Shape(text, shaping.handle, options), text, unitGlyph, shaping.complex, shaping.rightToLeft,
+                 piece.glyphs, first, piece.shaping);
+    m_lastPiece = std::make_shared<const Piece>(std::move(piece));
+    return m_lastPiece;
 }
 
 void CCompositor::PlaceVisually(CLinePart& line, const Part& part, const std::vector<Glyph>& glyphs) const
@@ -417,11 +558,7 @@ void CCompositor::AnalyseParagraph(const CParagraph& paragraph)
     // Script runs only where a script beyond Latin may stand.
     m_scriptRuns.clear();
     m_complexScript.clear();
-    const auto beyondLatin = [](QChar c) {
-        const char16_t u = c.unicode();
-        return u >= 0x0370 && u != 0x2029 && u != 0x2060 && u != 0xFFFC;
-    };
-    if (std::any_of(text.begin(), text.end(), beyondLatin)) {
+    if (std::any_of(text.begin(), text.end(), IsBeyondLatin)) {
         const std::vector<ScriptRun> runs = ScriptRunFinder::Find(text);
         if (runs.size() > 1 || (runs.size() == 1 && !IsSimpleScript(runs.front().script))) {
             m_scriptRuns.assign(size_t(n), 0);
@@ -460,7 +597,7 @@ void CCompositor::ExpandField(const CParagraph& paragraph, int i, Glyph& out)
         return;
     }
     m_pExpander->SetColumn(nullptr);
-    std::vector<int> advances;
+    FieldText field;
     for (const CLogGlyphState& g : shown) {
         int adv = 0;
         if (g.GetGlyph() && g.GetGlyph()->IsChar()) {
@@ -470,11 +607,137 @@ void CCompositor::ExpandField(const CParagraph& paragraph, int i, Glyph& out)
             out.ascent = std::max(out.ascent, font.metrics.ascent);
             out.descent = std::max(out.descent, font.metrics.descent);
         }
-        advances.push_back(adv);
+        field.advances.push_back(adv);
         out.advance += adv;
         m_madeAtts.push_back(g.GetAttsPtr());
     }
-    m_fields[i] = {std::move(shown), std::move(advances)};
+    field.shaped = ShapeGenerated(shown, field.shaping);
+    if (field.shaped) {
+        field.advances = field.shaping.advances;
+        long long width = 0;
+        for (int adv : field.advances)
+            width += adv;
+        out.advance = int(std::clamp<long long>(width, 0, INT_MAX / 4));
+    }
+    field.shown = std::move(shown);
+    m_fields[i] = std::move(field);
+}
+
+bool CCompositor::ShapeGenerated(const std::vector<CLogGlyphState>& shown, GeneratedText& out)
+{
+    const size_t n = shown.size();
+    QString text;
+    std::vector<int> unitGlyph;
+    for (size_t k = 0; k < n; ++k) {
+        const CGlyph* glyph = shown[k].GetGlyph();
+        const char32_t c = glyph && glyph->IsChar() ? glyph->Get() : 0xFFFC;
+        const QString units = QString::fromUcs4(&c, 1);
+        for (int u = 0; u < units.size(); ++u)
+            unitGlyph.push_back(int(k));
+        text += units;
+    }
+    if (!std::any_of(text.begin(), text.end(), IsBeyondLatin))
+        return false;
+    std::vector<int> scriptOf(n, 0);
+    std::vector<char> complex;
+    const std::vector<ScriptRun> runs = ScriptRunFinder::Find(text);
+    for (size_t r = 0; r < runs.size(); ++r) {
+        complex.push_back(!IsSimpleScript(runs[r].script));
+        for (int u = runs[r].start; u < runs[r].end && size_t(u) < unitGlyph.size(); ++u)
+            scriptOf[size_t(unitGlyph[size_t(u)])] = int(r);
+    }
+    // In the paragraph's direction, as the text around it.
+    std::vector<std::uint8_t> levels(n, 0);
+    if (BidiParagraph::MayHaveRightToLeft(text)) {
+        const BidiParagraph bidi(text, m_nBaseLevel % 2 ? BidiParagraph::Base::RightToLeft
+                                                        : BidiParagraph::Base::LeftToRight);
+        for (size_t u = unitGlyph.size(); u-- > 0;)
+            levels[size_t(unitGlyph[u])] = bidi.GetLevels()[u];
+    }
+    if (std::none_of(complex.begin(), complex.end(), [](char c) { return c; }) &&
+        std::none_of(levels.begin(), levels.end(), [](std::uint8_t l) { return l % 2; }))
+        return false;
+    const auto isChar = [&](size_t k) { return shown[k].GetGlyph() && shown[k].GetGlyph()->IsChar(); };
+    std::vector<Glyph> glyphs(n);
+    // Runs of one set, direction and script.
+    for (size_t k = 0; k < n;) {
+        if (!isChar(k)) {
+            glyphs[k].kind = Glyph::Object;
+            ++k;
+            continue;
+        }
+        QString runText;
+        std::vector<int> runUnits;
+        size_t e = k;
+        while (e < n && isChar(e) && shown[e].GetAtts() == shown[k].GetAtts() && levels[e] == levels[k] &&
+               scriptOf[e] == scriptOf[k]) {
+            const char32_t c = shown[e].GetGlyph()->Get();
+            const QString units = QString::fromUcs4(&c, 1);
+            for (int u = 0; u < units.size(); ++u)
+                runUnits.push_back(int(e));
+            runText += units;
+            ++e;
+        }
+        const bool rightToLeft = levels[k] % 2;
+        ShapeOptions options;
+        if (rightToLeft)
+            options.direction = TextDirection::RightToLeft;
+        AddShapedRun(m_fonts.Shape(runText, GetFont(shown[k].GetAtts()).handle, options), runText, runUnits,
+                     complex[size_t(scriptOf[k])], rightToLeft, glyphs, 0, out.shaping);
+        k = e;
+    }
+    out.advances.clear();
+    out.clusterOf.clear();
+    out.caretSteps.clear();
+    for (const Glyph& glyph : glyphs) {
+        out.advances.push_back(glyph.advance);
+        out.clusterOf.push_back(glyph.cluster);
+        out.caretSteps.push_back(glyph.caretStep);
+    }
+    out.levels = levels;
+    out.offsets.assign(n, 0);
+    long long x = 0;
+    for (int logical : BidiParagraph::VisualOrder(levels)) {
+        out.offsets[size_t(logical)] = int(std::clamp<long long>(x, INT_MIN, INT_MAX));
+        x += out.advances[size_t(logical)];
+    }
+    return true;
+}
+
+void CCompositor::AddGenerated(CLinePart& line, const std::vector<CLogGlyphState>& shown,
+                               const std::vector<int>& advances, const GeneratedText* shaped, long long x) const
+{
+    const int base = int(line.m_generated.size());
+    std::vector<int> lineCluster(shaped ? shaped->shaping.clusters.size() : 0, -1);
+    // Once some generated text of the line is shaped, every generated glyph
+    // has its entry.
+    const bool tracked = shaped || !line.m_generatedClusterOf.empty();
+    if (tracked)
+        line.m_generatedClusterOf.resize(size_t(base), -1);
+    long long pen = x;
+    for (size_t k = 0; k < shown.size(); ++k) {
+        line.m_generated.push_back(shown[k]);
+        const long long at = shaped ? x + shaped->offsets[k] : pen;
+        line.m_generatedX.push_back(Snap(int(std::clamp<long long>(at, INT_MIN, INT_MAX))));
+        line.m_generatedAdvances.push_back(advances[k]);
+        pen += advances[k];
+        if (!tracked)
+            continue;
+        const int cluster = shaped ? shaped->clusterOf[k] : -1;
+        if (cluster >= 0 && lineCluster[size_t(cluster)] < 0) {
+            const CLinePart::Cluster& source = shaped->shaping.clusters[size_t(cluster)];
+            CLinePart::Cluster own = source;
+            own.first += base;
+            own.end += base;
+            own.glyphBegin = int(line.m_shaped.size());
+            line.m_shaped.insert(line.m_shaped.end(), shaped->shaping.glyphs.begin() + source.glyphBegin,
+                                 shaped->shaping.glyphs.begin() + source.glyphEnd);
+            own.glyphEnd = int(line.m_shaped.size());
+            lineCluster[size_t(cluster)] = int(line.m_generatedClusters.size());
+            line.m_generatedClusters.push_back(own);
+        }
+        line.m_generatedClusterOf.push_back(cluster >= 0 ? lineCluster[size_t(cluster)] : -1);
+    }
 }
 
 int CCompositor::LineHeight(const CParaAtts& atts, int ascent, int descent, int size)
@@ -549,17 +812,51 @@ int CCompositor::FillPart(const std::vector<Glyph>& glyphs, int g, int left, int
     int lastBreak = -1;
     bool lastBreakHyphen = false;
     int i = g;
+    // A word cut at the part's start begins in the forms of a word's start;
+    // shaped as far as the part could reach, so that a word far longer than
+    // a line is not shaped whole again for each of its lines.
+    if (g > 0 && CutsJoinedWord(glyphs, g)) {
+        const long long room = (long long)std::max(right - left, 1) * 5 / 4;
+        int reach = g;
+        for (long long width = 0; reach < n && width <= room; ++reach)
+            width += std::max(glyphs[size_t(reach)].advance, 0);
+        part.head = ShapePiece(glyphs, g, WordEnd(glyphs, g, reach));
+    }
+    const auto at = [&](int k) -> const Glyph& {
+        return part.head && part.head->Covers(k) ? part.head->glyphs[size_t(k - part.head->first)] : glyphs[size_t(k)];
+    };
+    // How much wider the part's text before `end` grows when the word
+    // there is cut and ends in the forms of a word's end.
+    const auto cutWidening = [&](int end, long long xAtEnd) -> long long {
+        if (end >= n || !CutsJoinedWord(glyphs, end))
+            return 0;
+        const int from = WordStart(glyphs, end, g);
+        if (size_t(from - g) >= xs.size())
+            return 0;
+        const auto tail = ShapePiece(glyphs, from, end);
+        long long width = 0;
+        for (const Glyph& glyph : tail->glyphs)
+            width += glyph.advance;
+        return width - (xAtEnd - xs[size_t(from - g)]);
+    };
     auto cut = [&](int end, bool hyphenated) {
         part.advances.resize(size_t(end - g));
         while (!part.leaders.empty() && part.leaders.back().first >= end)
             part.leaders.pop_back();
         part.hyphenated = hyphenated;
         part.end = end;
+        if (end < n && CutsJoinedWord(glyphs, end)) {
+            part.tail = ShapePiece(glyphs, WordStart(glyphs, end, g), end);
+            if (part.head && part.tail->first <= part.head->first)
+                part.head.reset();
+            for (int k = part.tail->first; k < end; ++k)
+                part.advances[size_t(k - g)] = part.tail->glyphs[size_t(k - part.tail->first)].advance;
+        }
         return end;
     };
     while (i < n) {
         ++m_nSteps;
-        const Glyph& G = glyphs[size_t(i)];
+        const Glyph& G = at(i);
         xs.push_back(x);
         if (G.kind == Glyph::HardEnd || G.kind == Glyph::Eop) {
             part.advances.push_back(G.kind == Glyph::Eop ? G.advance : 0);
@@ -589,7 +886,7 @@ int CCompositor::FillPart(const std::vector<Glyph>& glyphs, int g, int left, int
         if (G.kind == Glyph::SoftHyphen) {
             part.advances.push_back(0);
             ++i;
-            if (x + G.hyphenAdvance <= right) {
+            if ((i >= n || !at(i).inCluster) && x + cutWidening(i, x) + G.hyphenAdvance <= right) {
                 lastBreak = i;
                 lastBreakHyphen = true;
             }
@@ -621,11 +918,12 @@ int CCompositor::FillPart(const std::vector<Glyph>& glyphs, int g, int left, int
                 }
                 if (word.size() == we - ws) {
                     for (int p : m_pHyphenator->GetHyphenPoints(word, atts.Get(ParaInt::Hyphenation8))) {
-                        const int at = ws + p;
-                        if (p <= 0 || at > i || at <= best || at <= g || glyphs[size_t(at)].inCluster)
+                        const int point = ws + p;
+                        if (p <= 0 || point > i || point <= best || point <= g || at(point).inCluster)
                             continue;
-                        if (xs[size_t(at - g)] + G.hyphenAdvance <= right) {
-                            best = at;
+                        if (xs[size_t(point - g)] + cutWidening(point, xs[size_t(point - g)]) + G.hyphenAdvance <=
+                            right) {
+                            best = point;
                             bestHyphen = true;
                         }
                     }
@@ -639,8 +937,27 @@ int CCompositor::FillPart(const std::vector<Glyph>& glyphs, int g, int left, int
                     ++i;
                 }
                 // A cluster stays whole.
-                while (i < n && glyphs[size_t(i)].inCluster)
-                    part.advances.push_back(glyphs[size_t(i++)].advance);
+                while (i < n && at(i).inCluster)
+                    part.advances.push_back(at(i++).advance);
+                // The forms of a word's end may be wider than those the
+                // cut word had there: give back clusters until they fit,
+                // keeping one.
+                for (int tries = 0; tries < 8 && i < n && CutsJoinedWord(glyphs, i); ++tries) {
+                    const int from = WordStart(glyphs, i, g);
+                    if (size_t(from - g) >= xs.size())
+                        break;
+                    const auto tail = ShapePiece(glyphs, from, i);
+                    long long width = 0;
+                    for (const Glyph& glyph : tail->glyphs)
+                        width += glyph.advance;
+                    int back = i - 1;
+                    while (back > g && at(back).inCluster)
+                        --back;
+                    if (xs[size_t(from - g)] + width <= right || back <= g)
+                        break;
+                    i = back;
+                    part.advances.resize(size_t(i - g));
+                }
                 return cut(i, false);
             }
             part.end = g;
@@ -749,6 +1066,8 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
     // The list marker, set at the start of the first line.
     std::vector<CLogGlyphState> marker;
     std::vector<int> markerAdvances;
+    GeneratedText shapedMarker;
+    bool markerShaped = false;
     int markerWidth = 0;
     if (const auto* lists = dynamic_cast<const CListAtts*>(atts.Get(ParaAtt::List))) {
         const int level = std::clamp(atts.Get(ParaInt::ListLevel), 0, CListAtt::kMaxLevels - 1);
@@ -764,18 +1083,23 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
             const Kernel::CPtr<const CGlyphAtts> markerAtts = paragraph[0].GetAtts()->ApplyToCopy(flag);
             m_madeAtts.push_back(markerAtts);
             const FontInfo& font = GetFont(markerAtts.get());
-            const ShapedRun run = m_fonts.Shape(text, font.handle, ShapeOptions());
             const QList<uint> codes = text.toUcs4();
-            markerAdvances.assign(size_t(codes.size()), 0);
-            std::vector<int> unitCode;
-            for (int k = 0; k < codes.size(); ++k)
-                for (int u = 0; u < (codes[k] > 0xFFFF ? 2 : 1); ++u)
-                    unitCode.push_back(k);
-            for (const ShapedGlyph& g : run.glyphs)
-                if (g.cluster >= 0 && size_t(g.cluster) < unitCode.size())
-                    markerAdvances[size_t(unitCode[size_t(g.cluster)])] += g.advance;
             for (uint c : codes)
                 marker.emplace_back(CGlyphFactory::GetInstance().GetChar(char32_t(c)), markerAtts);
+            markerShaped = ShapeGenerated(marker, shapedMarker);
+            if (markerShaped) {
+                markerAdvances = shapedMarker.advances;
+            } else {
+                const ShapedRun run = m_fonts.Shape(text, font.handle, ShapeOptions());
+                markerAdvances.assign(size_t(codes.size()), 0);
+                std::vector<int> unitCode;
+                for (int k = 0; k < codes.size(); ++k)
+                    for (int u = 0; u < (codes[k] > 0xFFFF ? 2 : 1); ++u)
+                        unitCode.push_back(k);
+                for (const ShapedGlyph& g : run.glyphs)
+                    if (g.cluster >= 0 && size_t(g.cluster) < unitCode.size())
+                        markerAdvances[size_t(unitCode[size_t(g.cluster)])] += g.advance;
+            }
             for (int a : markerAdvances)
                 markerWidth += a;
             markerWidth += font.metrics.emSize / 2;
@@ -787,6 +1111,9 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
     int dropLines = 0, dropEnd = 0, dropWidth = 0, dropGap = 0;
     std::vector<int> dropAdvances;
     int dropAscent = 0, dropDescent = 0;
+    Kernel::CPtr<const CGlyphAtts> dropCapAtts;
+    GeneratedText shapedCap;
+    bool dropShaped = false;
     if (atts.Get(ParaBool::DropCap) && atts.Get(ParaInt::DropCapLines) > 1 && n > 1) {
         const Glyph& g0 = glyphs[0];
         dropLines = std::min(atts.Get(ParaInt::DropCapLines), 32);
@@ -814,9 +1141,17 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
             const FontInfo& font = GetFont(capAtts.get());
             dropAscent = font.metrics.ascent;
             dropDescent = font.metrics.descent;
+            dropCapAtts = capAtts;
+            // Letters that join are shaped together, as a word ended after
+            // them.
+            std::vector<CLogGlyphState> cap;
+            for (int k = 0; k < dropEnd; ++k)
+                cap.emplace_back(paragraph[k].GetGlyphPtr(), capAtts);
+            dropShaped = ShapeGenerated(cap, shapedCap);
             for (int k = 0; k < dropEnd; ++k) {
                 const char32_t c = glyphs[size_t(k)].ch;
-                const int adv = m_fonts.Shape(QString::fromUcs4(&c, 1), font.handle, ShapeOptions()).advance;
+                const int adv = dropShaped ? shapedCap.advances[size_t(k)]
+                                           : m_fonts.Shape(QString::fromUcs4(&c, 1), font.handle, ShapeOptions()).advance;
                 dropAdvances.push_back(adv);
                 dropWidth += adv;
             }
@@ -966,13 +1301,25 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
             cap.m_bStartsPara = true;
             cap.m_nX = Snap(capLeft);
             long long cx = capLeft;
-            for (int adv : dropAdvances) {
-                cap.m_glyphX.push_back(Snap(int(cx)));
-                cap.m_advances.push_back(adv);
+            for (size_t k = 0; k < dropAdvances.size(); ++k) {
+                const long long at = dropShaped ? (long long)capLeft + shapedCap.offsets[k] : cx;
+                cap.m_glyphX.push_back(Snap(int(at)));
+                cap.m_advances.push_back(dropAdvances[k]);
                 cap.m_justify.push_back(0);
-                cx += adv;
+                cx += dropAdvances[k];
             }
             cap.m_nUsedWidth = dropWidth;
+            cap.m_dropCapAtts = dropCapAtts;
+            if (dropShaped) {
+                // The cap's glyphs are its first: generated indices are
+                // the paragraph's.
+                if (std::any_of(shapedCap.levels.begin(), shapedCap.levels.end(), [](std::uint8_t l) { return l; }))
+                    cap.m_levels = shapedCap.levels;
+                cap.m_clusterOf = shapedCap.clusterOf;
+                cap.m_caretSteps = shapedCap.caretSteps;
+                cap.m_clusters = shapedCap.shaping.clusters;
+                cap.m_shaped = shapedCap.shaping.glyphs;
+            }
             out.push_back({cur.column, std::make_shared<const CLinePart>(std::move(cap))});
         }
         for (size_t pi = 0; pi < parts.size(); ++pi) {
@@ -1030,33 +1377,35 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
                 }
             }
             long long x = p.left + offset;
-            if (pi == 0 && firstLine && !marker.empty() && dropLines == 0) {
-                long long mx = markerX;
-                for (size_t k = 0; k < marker.size(); ++k) {
-                    line.m_generated.push_back(marker[k]);
-                    line.m_generatedX.push_back(Snap(int(mx)));
-                    mx += markerAdvances[k];
-                }
-            }
+            if (pi == 0 && firstLine && !marker.empty() && dropLines == 0)
+                AddGenerated(line, marker, markerAdvances, markerShaped ? &shapedMarker : nullptr, markerX);
             line.m_nX = Snap(int(std::clamp<long long>(x, INT_MIN, INT_MAX)));
+            // Where each field's text went: it moves with its glyph.
+            std::vector<std::pair<int, size_t>> fieldsAt;
             for (size_t k = 0; k < p.advances.size(); ++k) {
                 if (auto field = m_fields.find(p.first + int(k)); field != m_fields.end()) {
-                    long long fx = x;
-                    for (size_t f = 0; f < field->second.first.size(); ++f) {
-                        line.m_generated.push_back(field->second.first[f]);
-                        line.m_generatedX.push_back(Snap(int(std::clamp<long long>(fx, INT_MIN, INT_MAX))));
-                        fx += field->second.second[f];
-                    }
+                    const FieldText& shown = field->second;
+                    fieldsAt.emplace_back(p.first + int(k), line.m_generated.size());
+                    AddGenerated(line, shown.shown, shown.advances, shown.shaped ? &shown.shaping : nullptr, x);
                 }
                 line.m_glyphX.push_back(Snap(int(std::clamp<long long>(x, INT_MIN, INT_MAX))));
                 const int adv = p.advances[k] + justify[k];
                 line.m_advances.push_back(adv);
                 x += adv;
             }
-            if (!m_levels.empty())
+            if (!m_levels.empty()) {
+                const std::vector<int> logicalX = line.m_glyphX;
                 PlaceVisually(line, p, glyphs);
-            if (!m_clusters.empty())
-                AttachClusters(line, glyphs);
+                for (size_t f = 0; f < fieldsAt.size(); ++f) {
+                    const size_t k = size_t(fieldsAt[f].first - p.first);
+                    const long long shift = (long long)line.m_glyphX[k] - logicalX[k];
+                    const size_t end = f + 1 < fieldsAt.size() ? fieldsAt[f + 1].second : line.m_generated.size();
+                    for (size_t j = fieldsAt[f].second; j < end; ++j)
+                        line.m_generatedX[j] = int(std::clamp<long long>(line.m_generatedX[j] + shift, INT_MIN, INT_MAX));
+                }
+            }
+            if (!m_shaping.clusters.empty() || p.head || p.tail)
+                AttachClusters(line, glyphs, {p.head.get(), p.tail.get()});
             line.m_justify = std::move(justify);
             line.m_nUsedWidth = int(std::clamp<long long>(width, 0, INT_MAX));
             lineEndX = x;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <set>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -70,6 +72,21 @@ public:
 private:
     struct Glyph;
     struct Part;
+    struct Piece;
+    // Clusters drawn by glyph id, and their glyphs.
+    struct Shaping
+    {
+        std::vector<CLinePart::Cluster> clusters;
+        std::vector<CLinePart::ShapedGlyph> glyphs;
+    };
+    // One shaped run of the paragraph: its font and direction, and whether
+    // its script joins or reorders its letters.
+    struct ShapingRun
+    {
+        FontHandle handle;
+        bool rightToLeft = false;
+        bool complex = false;
+    };
     struct FontInfo
     {
         FontHandle handle;
@@ -77,7 +94,33 @@ private:
         int hyphenAdvance = 0;
     };
 
+    // Text the composition makes (a list marker, what a field shows),
+    // shaped as the paragraph's text is.
+    struct GeneratedText
+    {
+        std::vector<int> advances;
+        std::vector<int> offsets; // from the text's left edge, as it shows
+        std::vector<int> clusterOf;
+        std::vector<int> caretSteps;
+        std::vector<std::uint8_t> levels;
+        Shaping shaping;
+    };
+    struct FieldText
+    {
+        std::vector<CLogGlyphState> shown;
+        std::vector<int> advances;
+        bool shaped = false;
+        GeneratedText shaping;
+    };
+
     const FontInfo& GetFont(const CGlyphAtts* atts);
+    // Shapes generated text whose letters join or that runs right to left;
+    // false for text of letters that stand alone left to right, which is
+    // set one character after another.
+    bool ShapeGenerated(const std::vector<CLogGlyphState>& shown, GeneratedText& out);
+    // Appends generated text to the line, its left edge at x.
+    void AddGenerated(CLinePart& line, const std::vector<CLogGlyphState>& shown, const std::vector<int>& advances,
+                      const GeneratedText* shaped, long long x) const;
     void Measure(const CParagraph& paragraph, std::vector<Glyph>& glyphs);
     // The break opportunities and bidi levels of the paragraph's glyphs.
     void AnalyseParagraph(const CParagraph& paragraph);
@@ -90,10 +133,23 @@ private:
     // reorders its letters (`byId`), set right to left, or with marks
     // placed off their letter. A ligature of a simple script left to right
     // is drawn by its characters: the drawing's shaping gives it again.
+    // `glyphs` holds the paragraph's glyphs from `base` on.
     void AddShapedRun(const ShapedRun& run, QStringView text, const std::vector<int>& unitGlyph, bool byId,
-                      bool rightToLeft, std::vector<Glyph>& glyphs);
-    // Gives the line the clusters that lie whole in it.
-    void AttachClusters(CLinePart& line, const std::vector<Glyph>& glyphs) const;
+                      bool rightToLeft, std::span<Glyph> glyphs, int base, Shaping& out);
+    // Gives the line the clusters that lie whole in it, those of the
+    // pieces shaped again for it before the paragraph's.
+    void AttachClusters(CLinePart& line, const std::vector<Glyph>& glyphs,
+                        std::initializer_list<const Piece*> pieces) const;
+    // Whether a line ending before glyph `at` cuts a word whose letters
+    // join or reorder (the forms shaping gave it then need the cut).
+    bool CutsJoinedWord(const std::vector<Glyph>& glyphs, int at) const;
+    // The word's letters of the shaping run around `at`, back to `limit`
+    // or on up to it.
+    int WordStart(const std::vector<Glyph>& glyphs, int at, int limit) const;
+    int WordEnd(const std::vector<Glyph>& glyphs, int at, int limit) const;
+    // Glyphs [first, end) of one run shaped alone, as a word ended at
+    // both ends is.
+    std::shared_ptr<const Piece> ShapePiece(const std::vector<Glyph>& glyphs, int first, int end);
     bool BreaksBefore(int glyph) const
     {
         return glyph >= 0 && size_t(glyph) < m_breakBefore.size() && m_breakBefore[size_t(glyph)];
@@ -128,7 +184,7 @@ private:
     CFieldExpander* m_pExpander;
     // What each field of the paragraph being composed shows, and the
     // advance of each of those glyphs.
-    std::unordered_map<int, std::pair<std::vector<CLogGlyphState>, std::vector<int>>> m_fields;
+    std::unordered_map<int, FieldText> m_fields;
     // Of the paragraph being composed: whether a line may end before each
     // glyph, and each glyph's bidi level (empty when all runs left to right).
     std::vector<char> m_breakBefore;
@@ -138,9 +194,11 @@ private:
     // run), and whether a run's script joins or reorders its letters.
     std::vector<int> m_scriptRuns;
     std::vector<char> m_complexScript;
-    // The paragraph's clusters drawn by glyph id, and their glyphs.
-    std::vector<CLinePart::Cluster> m_clusters;
-    std::vector<CLinePart::ShapedGlyph> m_shapedGlyphs;
+    // The paragraph's clusters drawn by glyph id, and its shaped runs.
+    Shaping m_shaping;
+    std::vector<ShapingRun> m_runs;
+    // The piece shaped last, asked for again when a stretch is tried again.
+    std::shared_ptr<const Piece> m_lastPiece;
     double m_dScale;
     int m_nPrecision;
     std::unordered_map<const CGlyphAtts*, FontInfo> m_fontCache;

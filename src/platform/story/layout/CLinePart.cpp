@@ -97,6 +97,8 @@ bool CLinePart::operator==(const CLinePart& o) const
            m_bLastInWholeLine == o.m_bLastInWholeLine && m_bStartsPara == o.m_bStartsPara &&
            m_bEndsPara == o.m_bEndsPara && m_bHyphenated == o.m_bHyphenated && m_glyphX == o.m_glyphX &&
            m_advances == o.m_advances && m_justify == o.m_justify && m_generatedX == o.m_generatedX &&
+           m_generatedAdvances == o.m_generatedAdvances && m_generatedClusterOf == o.m_generatedClusterOf &&
+           m_generatedClusters == o.m_generatedClusters && m_dropCapAtts == o.m_dropCapAtts &&
            m_leaders == o.m_leaders && m_levels == o.m_levels && m_clusterOf == o.m_clusterOf && m_caretSteps == o.m_caretSteps &&
            m_clusters == o.m_clusters && m_shaped == o.m_shaped;
 }

@@ -107,6 +107,22 @@ public:
     // a glyph inside that starts a character, or its end; -1 when x lies in
     // no cluster.
     int GetClusterPosition(int x) const;
+    // Generated text in a script whose letters join or set right to left
+    // is shaped as the text is: each generated glyph's advance, its x
+    // standing in the order it shows, and its clusters (first and end
+    // index GetGenerated()). Without any shaped, generated glyphs stand one
+    // after another, each drawn by its character.
+    const std::vector<int>& GetGeneratedAdvances() const { return m_generatedAdvances; }
+    bool HasShapedGenerated() const { return !m_generatedClusterOf.empty(); }
+    const Cluster* GetGeneratedCluster(size_t k) const
+    {
+        return k < m_generatedClusterOf.size() && m_generatedClusterOf[k] >= 0
+                   ? &m_generatedClusters[size_t(m_generatedClusterOf[k])]
+                   : nullptr;
+    }
+    // A drop cap's part: the attributes its glyphs are drawn in (their
+    // own, sized to the cap); null for every other part.
+    const CGlyphAtts* GetDropCapAtts() const { return m_dropCapAtts.get(); }
     // Tabs with a leader: the tab's glyph index and the leader character.
     const std::vector<std::pair<int, WORD>>& GetLeaders() const { return m_leaders; }
 
@@ -138,6 +154,10 @@ private:
     std::vector<int> m_justify;
     std::vector<CLogGlyphState> m_generated;
     std::vector<int> m_generatedX;
+    std::vector<int> m_generatedAdvances;
+    std::vector<int> m_generatedClusterOf;
+    std::vector<Cluster> m_generatedClusters;
+    Kernel::CPtr<const CGlyphAtts> m_dropCapAtts;
     std::vector<std::pair<int, WORD>> m_leaders;
     // Bidi levels of the glyphs; empty when all run left to right.
     std::vector<std::uint8_t> m_levels;

@@ -79,6 +79,8 @@ TEST(LayoutBadInput, CompositionEndsWithinAWorkBound)
         {"zero-width column", words, CRect(0, 0, 0, 300000), {}, false},
         {"zero-height column", words, CRect(0, 0, 300000, 0), {}, false},
         {"million-glyph word", QString(1000000, u'm'), CRect(0, 0, 300000, 300000), {}, true},
+        // Each line's piece of a joined word is shaped as cut there.
+        {"million-letter joined word", QString(1000000, QChar(0x0628)), CRect(0, 0, 300000, 300000), {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

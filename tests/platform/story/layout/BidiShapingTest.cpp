@@ -126,17 +126,21 @@ TEST(BidiShaping, ALamAlefLigatureIsOneClusterWithACaretBetweenItsLetters)
 
 TEST(BidiShaping, LinesNeverEndInsideACluster)
 {
-    // Words with marks (fatha, shadda, sukun, kasra) and lam-alefs, and one
-    // word far wider than the narrow columns, so that it is broken by force.
+    // Words with marks (fatha, shadda, sukun, kasra) and lam-alefs, one
+    // word far wider than the narrow columns, so that it is broken by force,
+    // and soft hyphens: one between two joined letters, one inside a
+    // lam-alef, which stays one glyph.
     const QString words[] = {U16(u"\u0633\u064E\u0644\u064E\u0627\u0645\u064C"),
                              U16(u"\u0639\u064E\u0644\u064E\u064A\u0652\u0643\u064F\u0645\u0652"),
                              U16(u"\u0644\u064E\u0627"), U16(u"\u0628\u0650\u0633\u0652\u0645\u0650"),
                              U16(u"\u0627\u0644\u0644\u0651\u064E\u0647\u0650"),
                              U16(u"\u0644\u0651\u064E\u0627\u0644\u0651\u064E\u0627\u0644\u0651\u064E\u0627"
-                                 u"\u0644\u0651\u064E\u0627\u0644\u0651\u064E\u0627\u0644\u0651\u064E\u0627")};
+                                 u"\u0644\u0651\u064E\u0627\u0644\u0651\u064E\u0627\u0644\u0651\u064E\u0627"),
+                             U16(u"\u0628\u0633\u0645\u00AD\u0628\u0633\u0645\u0639"),
+                             U16(u"\u0633\u0644\u00AD\u0627\u0645\u0633\u0644\u00AD\u0627\u0645")};
     QString paragraph;
-    for (int i = 0; i < 30; ++i)
-        paragraph += words[i % 6] + u' ';
+    for (size_t i = 0; i < 32; ++i)
+        paragraph += words[i % std::size(words)] + u' ';
     for (const int width : {200000, 60000, 12000}) {
         SCOPED_TRACE(width);
         RealColumn text({paragraph}, width);
@@ -149,7 +153,11 @@ TEST(BidiShaping, LinesNeverEndInsideACluster)
             if (first == 0)
                 continue;
             const char32_t c = para[first].GetGlyph()->IsChar() ? para[first].GetGlyph()->Get() : 0;
-            const char32_t before = para[first - 1].GetGlyph()->IsChar() ? para[first - 1].GetGlyph()->Get() : 0;
+            // Soft hyphens left out: one inside a lam-alef makes no break.
+            int b = first - 1;
+            while (b > 0 && para[b].GetGlyph()->IsChar() && para[b].GetGlyph()->Get() == 0xAD)
+                --b;
+            const char32_t before = para[b].GetGlyph()->IsChar() ? para[b].GetGlyph()->Get() : 0;
             EXPECT_FALSE(QChar::category(c) == QChar::Mark_NonSpacing) << "a mark starts the line at " << first;
             EXPECT_FALSE(c == 0x0627 && (before == 0x0644 || QChar::category(before) == QChar::Mark_NonSpacing))
                 << "the alef of a lam-alef starts the line at " << first;
@@ -293,7 +301,16 @@ TEST(BidiShaping, TypingIntoArabicRelaysItAsAFreshLayoutDoes)
     {
         int at;
         const char16_t* text;
-    } edits[] = {{3, u"\u0644"}, {10, u"\u064E"}, {25, u" "}, {40, u"abc "}, {120, u"\u0644\u0627"}};
+    } edits[] = {{3, u"\u0644"},
+                 {10, u"\u064E"},
+                 {25, u" "},
+                 {40, u"abc "},
+                 {120, u"\u0644\u0627"},
+                 // A soft hyphen inside a joined word, then a word too long
+                 // for the column, broken by force.
+                 {58, u"\u00AD"},
+                 {90, u"\u0628\u0633\u0645\u0639\u0628\u0633\u0645\u0639\u0628\u0633\u0645\u0639\u0628\u0633\u0645"
+                      u"\u0639\u0628\u0633\u0645\u0639\u0628\u0633\u0645\u0639\u0628\u0633\u0645\u0639"}};
     for (const auto& edit : edits) {
         SCOPED_TRACE(edit.at);
         text.story->InsertText(edit.at, CString(U16(edit.text)), atts);
