@@ -1,6 +1,7 @@
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 #include "model/PropertyFunctions.h"
@@ -105,21 +106,28 @@ void HTMLAnnotationListOwner::SetDefaultAnnotations(std::span<const int> placeme
 {
     m_Annotations.RemoveAll();
     m_DefaultPlacements = placements;
+    m_bOffered.store(!placements.empty(), std::memory_order_release);
 }
 
 void HTMLAnnotationListOwner::MakeDefaultAnnotations() const
 {
-    if (m_DefaultPlacements.empty())
+    if (!IsOffered())
+        return;
+    static std::mutex making;
+    const std::lock_guard lock(making);
+    if (!m_bOffered.load(std::memory_order_relaxed))
         return;
     auto* self = const_cast<HTMLAnnotationListOwner*>(this);
-    for (int placement : std::exchange(m_DefaultPlacements, {}))
+    for (int placement : m_DefaultPlacements)
         m_Annotations.AddElement(self, placement, CString());
+    m_bOffered.store(false, std::memory_order_release);
 }
 
 void HTMLAnnotationListOwner::ClearAnnotations()
 {
     m_Annotations.RemoveAll();
     m_DefaultPlacements = {};
+    m_bOffered.store(false, std::memory_order_release);
 }
 
 const HTMLAnnotationList& HTMLAnnotationListOwner::GetAnnotations() const
@@ -137,7 +145,7 @@ CString* HTMLAnnotationListOwner::FindAnnotation(int placementId)
 const CString* HTMLAnnotationListOwner::FindAnnotation(int placementId) const
 {
     // An offered item's text is empty; reading it makes no item.
-    if (!m_DefaultPlacements.empty()) {
+    if (IsOffered()) {
         static const CString empty;
         return std::ranges::find(m_DefaultPlacements, placementId) != m_DefaultPlacements.end() ? &empty
                                                                                                 : nullptr;
@@ -163,7 +171,7 @@ void HTMLAnnotationListOwner::CopyAnnotationsFrom(const HTMLAnnotationListOwner&
     if (&other == this)
         return;
     *m_pResources = *other.m_pResources;
-    if (!other.m_DefaultPlacements.empty()) {
+    if (other.IsOffered()) {
         SetDefaultAnnotations(other.m_DefaultPlacements);
         return;
     }
@@ -194,6 +202,7 @@ void HTMLAnnotationListOwner::AddResource(Kernel::CPtr<VorelGDI::DocResource> re
 void HTMLAnnotationListOwner::SetAnnotations(const HTMLAnnotationList& list)
 {
     m_DefaultPlacements = {};
+    m_bOffered.store(false, std::memory_order_release);
     if (&list != &m_Annotations)
         m_Annotations.CopyFrom(list);
     m_Annotations.SetOwner(this);

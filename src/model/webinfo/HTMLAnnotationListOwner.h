@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <span>
 
@@ -58,7 +59,7 @@ public:
     void SetAnnotations(const HTMLAnnotationList& list);
     void SetAnnotations(const HTMLAnnotationListOwner& other) { SetAnnotations(other.GetAnnotations()); }
     void ClearAnnotations();
-    bool HasAnnotationCode() const { return m_Annotations.HasCode(); }
+    bool HasAnnotationCode() const { return !IsOffered() && m_Annotations.HasCode(); }
     const HTMLAnnotationList& GetAnnotations() const;
 
     // The resource files the code needs, each with the output file it is
@@ -95,13 +96,19 @@ private:
     // Sets the text of the placement's item, or appends one.
     void SetOrAppend(int placementId, const CString& text);
     // Makes the offered default items, if they are still only offered.
-    // Const readers that hand out items call it, as the UI thread does.
+    // Const readers that hand out items call it, as the UI thread does;
+    // export workers call it too, on owners they share (masters), so
+    // making is done once under a lock and published by the flag.
     void MakeDefaultAnnotations() const;
+    // True while the default items are only offered (the list is empty).
+    bool IsOffered() const { return m_bOffered.load(std::memory_order_acquire); }
 
     // Empty while default items are only offered.
     mutable HTMLAnnotationList m_Annotations;
-    // The placements whose empty items are offered but not made yet.
-    mutable std::span<const int> m_DefaultPlacements;
+    // The placements whose empty items are offered (while m_bOffered), or
+    // were when they were made; changed only by the non-const setters.
+    std::span<const int> m_DefaultPlacements;
+    mutable std::atomic<bool> m_bOffered{false};
     // Never null.
     std::unique_ptr<ResourceOutputPairList> m_pResources;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "model/DrawObject.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/FileResourceList.h"
@@ -54,6 +57,31 @@ TEST(HTMLAnnotationListOwnerTest, EveryDrawableOffersTheThirteenObjectPlacements
             EXPECT_TRUE(items.GetAt(i)->GetText().IsEmpty());
             EXPECT_EQ(items.GetAt(i)->GetOwner(), static_cast<const HTMLAnnotationListOwner*>(o));
         }
+    }
+}
+
+// Export workers read the items of owners they share (a master's objects)
+// at once; the first readers make the offered items exactly once.
+TEST(HTMLAnnotationListOwnerTest, OfferedItemsAreMadeOnceWhenReadFromManyThreads)
+{
+    for (int round = 0; round < 20; ++round) {
+        DrawObject object;
+        EXPECT_FALSE(object.HasAnnotationCode());
+        std::vector<std::thread> readers;
+        std::vector<int> found(8, 0);
+        for (int t = 0; t < 8; ++t)
+            readers.emplace_back([&object, &found, t] {
+                const DrawObject& shared = object;
+                found[t] += shared.FindAnnotation(6838) ? 1 : 0;
+                found[t] += shared.FindAnnotationElement(9791) ? 1 : 0;
+                found[t] += shared.GetAnnotations().GetCount() == 13 ? 1 : 0;
+                found[t] += shared.HasAnnotationCode() ? 0 : 1;
+            });
+        for (std::thread& reader : readers)
+            reader.join();
+        for (int t = 0; t < 8; ++t)
+            EXPECT_EQ(found[t], 4) << t;
+        EXPECT_EQ(object.GetAnnotations().GetCount(), 13);
     }
 }
 
