@@ -638,8 +638,8 @@ int DornelDoc::SavePackage(VCCompressionArchive& archive, DornelBinaryMarshall* 
 
 int DornelDoc::SavePackageToFile(const CString& path, DornelBinaryMarshall* marshall, bool verify)
 {
-    // The save's property trees are freed on another thread while the file
-    // is written and synced; the save returns once they are.
+    // The save's property trees are freed on another thread while the
+    // package is closed, written and synced; the save returns once they are.
     DeferredRelease released;
     DeferredRelease::Scope releaseScope(released);
     // The package is made whole in memory, then replaces the file in one rename.
@@ -651,6 +651,7 @@ int DornelDoc::SavePackageToFile(const CString& path, DornelBinaryMarshall* mars
     if (marshall)
         marshall->Prepare(GetCloakroom(), &archive, true);
     status = SavePackage(archive, marshall, false);
+    released.Start();
     if (!archive.CloseArchive(status < 0) && status >= 0)
         status = archive.GetLastError() < 0 ? archive.GetLastError() : int(VCCompressionArchive::kWriteFailed);
     if (status < 0)

@@ -1,5 +1,6 @@
 #include "platform/common/DeferredRelease.h"
 
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -30,16 +31,34 @@ DeferredRelease* DeferredRelease::Current()
 
 void DeferredRelease::Add(std::function<void()> release)
 {
+    m_kept.push_back(std::move(release));
+}
+
+void DeferredRelease::Start()
+{
+    if (m_kept.empty())
+        return;
+    auto releases = std::make_shared<std::vector<std::function<void()>>>(std::move(m_kept));
+    m_kept.clear();
+    // A later start runs after the earlier ones: releases keep their order.
+    const auto run = [releases, previous = m_running] {
+        if (previous.valid())
+            previous.wait();
+        for (std::function<void()>& release : *releases)
+            release();
+        releases->clear();
+    };
     try {
-        m_pending.push_back(std::async(std::launch::async, release));
+        m_running = std::async(std::launch::async, run).share();
     } catch (const std::system_error&) {
-        release();
+        run();
     }
 }
 
 void DeferredRelease::Wait()
 {
-    for (std::future<void>& pending : m_pending)
-        pending.wait();
-    m_pending.clear();
+    Start();
+    if (m_running.valid())
+        m_running.wait();
+    m_running = {};
 }

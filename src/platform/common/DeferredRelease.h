@@ -32,12 +32,18 @@ public:
     // The batch of this thread's open scope; null outside one.
     static DeferredRelease* Current();
 
-    // Runs release on a thread of its own; here and now when no thread can
-    // be started. It must only free what nothing else uses any more.
+    // Keeps release for Start; it must only free what nothing else uses
+    // any more.
     void Add(std::function<void()> release);
-    // Returns once every release added has run.
+    // Runs the releases kept so far on a thread of their own, after those
+    // started before (here and now when no thread can be started). A job starts them where
+    // what it still does mostly waits, so that the freeing does not compete
+    // with its own work for the allocator.
+    void Start();
+    // Starts what is kept and returns once every release has run.
     void Wait();
 
 private:
-    std::vector<std::future<void>> m_pending;
+    std::vector<std::function<void()>> m_kept;
+    std::shared_future<void> m_running;
 };

@@ -1,26 +1,37 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/common/DeferredRelease.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCPropertyForkStore.h"
 
-// Releases given to a batch run on another thread and are all done when
-// Wait returns; scopes nest, the inner batch only while it is open, and
-// without a scope nothing is deferred.
-TEST(DeferredReleaseTest, ReleasesRunElsewhereAndAreDoneByWait)
+// Releases given to a batch wait for Start, then run in order on another
+// thread and are all done when Wait returns; Wait starts what was not
+// started. Scopes nest, the inner batch only while it is open.
+TEST(DeferredReleaseTest, ReleasesRunElsewhereInOrderFromStartAndAreDoneByWait)
 {
     EXPECT_EQ(DeferredRelease::Current(), nullptr);
-    std::atomic<int> done{0};
+    std::mutex mutex;
+    std::vector<int> order;
     std::atomic<bool> ranHere{false};
     const std::thread::id caller = std::this_thread::get_id();
-    const auto release = [&] {
-        if (std::this_thread::get_id() == caller)
-            ranHere = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        ++done;
+    const auto release = [&](int n) {
+        return [&, n] {
+            if (std::this_thread::get_id() == caller)
+                ranHere = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const std::lock_guard lock(mutex);
+            order.push_back(n);
+        };
+    };
+    const auto ran = [&] {
+        const std::lock_guard lock(mutex);
+        return order;
     };
     DeferredRelease outer;
     {
@@ -30,17 +41,21 @@ TEST(DeferredReleaseTest, ReleasesRunElsewhereAndAreDoneByWait)
         {
             DeferredRelease::Scope innerScope(inner);
             EXPECT_EQ(DeferredRelease::Current(), &inner);
-            inner.Add(release);
+            inner.Add(release(1));
         }
         EXPECT_EQ(DeferredRelease::Current(), &outer);
-        inner.Wait();
-        EXPECT_EQ(done, 1);
-        for (int i = 0; i < 3; ++i)
-            outer.Add(release);
+        inner.Wait(); // never started: Wait starts it
+        EXPECT_EQ(ran(), std::vector<int>{1});
+        for (int n = 2; n <= 4; ++n)
+            outer.Add(release(n));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(ran(), std::vector<int>{1}); // kept until started
+        outer.Start();
+        outer.Add(release(5));
     }
     EXPECT_EQ(DeferredRelease::Current(), nullptr);
     outer.Wait();
-    EXPECT_EQ(done, 4);
+    EXPECT_EQ(ran(), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_FALSE(ranHere);
     outer.Wait(); // nothing left: returns at once
 }
