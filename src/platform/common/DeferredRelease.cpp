@@ -3,30 +3,9 @@
 #include <memory>
 #include <system_error>
 
-namespace {
-
-thread_local DeferredRelease* t_pCurrent = nullptr;
-
-} // namespace
-
 DeferredRelease::~DeferredRelease()
 {
     Wait();
-}
-
-DeferredRelease::Scope::Scope(DeferredRelease& batch) : m_pPrevious(t_pCurrent)
-{
-    t_pCurrent = &batch;
-}
-
-DeferredRelease::Scope::~Scope()
-{
-    t_pCurrent = m_pPrevious;
-}
-
-DeferredRelease* DeferredRelease::Current()
-{
-    return t_pCurrent;
 }
 
 void DeferredRelease::Add(std::function<void()> release)

@@ -4,6 +4,8 @@
 #include <future>
 #include <vector>
 
+#include "platform/common/ThreadScope.h"
+
 // Lets a job hand what it no longer needs (a save's property trees) to
 // another thread to free, while it goes on with work that waits on the disk.
 // While a scope is open on a thread, code there may give its releases to
@@ -17,20 +19,10 @@ public:
     ~DeferredRelease();
 
     // This thread's releases join the batch until the scope ends.
-    class Scope
-    {
-    public:
-        explicit Scope(DeferredRelease& batch);
-        ~Scope();
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-
-    private:
-        DeferredRelease* m_pPrevious;
-    };
+    using Scope = ThreadScope<DeferredRelease>;
 
     // The batch of this thread's open scope; null outside one.
-    static DeferredRelease* Current();
+    static DeferredRelease* Current() { return Scope::Current(); }
 
     // Keeps release for Start; it must only free what nothing else uses
     // any more.
