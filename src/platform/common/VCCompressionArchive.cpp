@@ -16,6 +16,7 @@
 #include <ctime>
 #include <exception>
 #include <future>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -125,6 +126,8 @@ bool DeflatePiece(const Bytef* bytes, qint64 begin, qint64 end, bool last, QByte
     if (deflateInit2(&stream, VCCompressionArchive::kCompressionLevel, Z_DEFLATED, -MAX_WBITS, kDeflateMemoryLevel,
                      Z_DEFAULT_STRATEGY) != Z_OK)
         return false;
+    // Ended however the piece ends, also when growing the output throws.
+    const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, deflateEnd);
     bool good = true;
     if (begin > 0) {
         const qint64 window = std::min(begin, kDeflateWindow);
@@ -147,7 +150,6 @@ bool DeflatePiece(const Bytef* bytes, qint64 begin, qint64 end, bool last, QByte
         else
             out.resize(out.size() * 2);
     }
-    deflateEnd(&stream);
     out.truncate(done);
     return good;
 }
@@ -174,7 +176,13 @@ Deflated DeflateMember(const void* bytes, qint64 size)
         for (qint64 i = next++; i < pieces; i = next++) {
             const qint64 begin = i * kPiece;
             const qint64 end = std::min(size, begin + kPiece);
-            good[size_t(i)] = DeflatePiece(data, begin, end, i + 1 == pieces, out[size_t(i)]);
+            // An exception must not leave a helper thread: a piece without
+            // memory fails the member, which the archive then compresses itself.
+            try {
+                good[size_t(i)] = DeflatePiece(data, begin, end, i + 1 == pieces, out[size_t(i)]);
+            } catch (const std::bad_alloc&) {
+                good[size_t(i)] = 0;
+            }
             crcs[size_t(i)] = crc32_z(crc32_z(0, Z_NULL, 0), data + begin, size_t(end - begin));
         }
     };
