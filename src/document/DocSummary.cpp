@@ -73,10 +73,11 @@ void DocSummary::UpdateThumbnails()
         return;
     const QImage thumbnail = CreateHomePageThumbnail();
     m_SummaryInfo.SetThumbnail(thumbnail);
+    m_SummaryInfo.EncodeThumbnailAlongside();
     m_pPreview = std::make_unique<VCFFBitmapPreview>(thumbnail);
-    // The JPEG is made on its own thread while the forks are written; it
-    // works on its own copy of the bitmap. Without a thread it is made when
-    // it is written.
+    // The JPEG, as the summary's PNG, is made on its own thread while the
+    // forks are built and written; it works on its own copy of the bitmap.
+    // Without a thread it is made when it is written.
     m_PendingJpeg = PendingJpeg();
     if (thumbnail.isNull())
         return;

@@ -30,6 +30,7 @@
 #include "model/visitors/InfoVisitor.h"
 #include "model/visitors/TableFormatVisitor.h"
 #include "platform/common/AtomicReplace.h"
+#include "platform/common/DeferredRelease.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCClassProperty.h"
@@ -596,18 +597,20 @@ int DornelDoc::SavePackage(VCCompressionArchive& archive, DornelBinaryMarshall* 
             WriteIntPropertyDefault(document, u"SaveMode", m_nSaveMode, 0);
         }
         const int count = CountObjects(*this);
+        // The summary carries the thumbnail of what is saved, not of the last
+        // save. It is drawn first, so that its PNG and JPEG are made on their
+        // own threads while the tree is built.
+        if (!m_bAutoSaving)
+            m_pSummary->UpdateThumbnails();
         try {
             WriteDocumentProperties(document, count);
         } catch (CException&) {
             archive.SetLastIfError(VCCompressionArchive::kFailed);
         }
         if (archive.GetLastError() >= 0) {
-            // An auto-save is no revision of the user's file. The summary
-            // carries the thumbnail of what is saved, not of the last save.
-            if (!m_bAutoSaving) {
+            // An auto-save is no revision of the user's file.
+            if (!m_bAutoSaving)
                 m_pSummary->UpdateSummaryForSave();
-                m_pSummary->UpdateThumbnails();
-            }
             m_pSummary->WriteSummaryFork(*store.GetFork(kSummaryFork), count);
             if (m_nSaveMode & kSaveFonts)
                 WriteEmbeddedFonts(store.GetFork(u"fonts"));
@@ -635,6 +638,10 @@ int DornelDoc::SavePackage(VCCompressionArchive& archive, DornelBinaryMarshall* 
 
 int DornelDoc::SavePackageToFile(const CString& path, DornelBinaryMarshall* marshall, bool verify)
 {
+    // The save's property trees are freed on another thread while the
+    // package is closed, written and synced; the save returns once they are.
+    DeferredRelease released;
+    DeferredRelease::Scope releaseScope(released);
     // The package is made whole in memory, then replaces the file in one rename.
     CMemFile file(64 * 1024);
     VCCompressionArchive archive;
@@ -644,6 +651,7 @@ int DornelDoc::SavePackageToFile(const CString& path, DornelBinaryMarshall* mars
     if (marshall)
         marshall->Prepare(GetCloakroom(), &archive, true);
     status = SavePackage(archive, marshall, false);
+    released.Start();
     if (!archive.CloseArchive(status < 0) && status >= 0)
         status = archive.GetLastError() < 0 ? archive.GetLastError() : int(VCCompressionArchive::kWriteFailed);
     if (status < 0)

@@ -212,6 +212,35 @@ TEST(DocSummaryTest, TheWrittenJpegIsOfThePreviewsBitmap)
     }
 }
 
+// The summary's PNG is made beside the save too: the written thumbnail is
+// the image the summary holds when it is written, also when it was replaced
+// after its PNG was started, and again on a second write.
+TEST(DocSummaryTest, TheWrittenThumbnailIsOfTheSummarysImage)
+{
+    AuthorHost host;
+    QImage replacement(120, 80, QImage::Format_ARGB32);
+    replacement.fill(qRgba(20, 160, 90, 255));
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "thumbnail replaced after its PNG was started" : "thumbnail as made");
+        DornelDoc document;
+        AddPageSpread(document);
+        document.GetSummary().UpdateThumbnails();
+        VCFFSummaryInfo& info = document.GetSummary().GetSummaryInfo();
+        ASSERT_FALSE(info.GetThumbnail().isNull());
+        if (replaced)
+            info.SetThumbnail(replacement);
+        const QImage expected = info.GetThumbnail().convertToFormat(QImage::Format_ARGB32);
+        for (int write = 0; write < 2; ++write) {
+            VCClassPropertySession session(nullptr, false, false);
+            VCPropertyForkStore store(&session);
+            document.GetSummary().WriteSummaryFork(*store.GetFork(u"summary"), 1);
+            VCFFSummaryInfo read;
+            ASSERT_TRUE(read.SetProperties(store.GetFork(u"summary")));
+            EXPECT_EQ(read.GetThumbnail().convertToFormat(QImage::Format_ARGB32), expected) << "write " << write;
+        }
+    }
+}
+
 TEST(DocSummaryTest, APackageSummaryReadsWithoutTheDocument)
 {
     QTemporaryDir folder;

@@ -12,8 +12,6 @@
 
 namespace {
 
-thread_local DeferredFileSync* t_pCurrent = nullptr;
-
 bool SyncPath(const QString& path, int flags)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
@@ -50,21 +48,6 @@ bool SyncPaths(const std::vector<QString>& paths, int flags, int threads)
 DeferredFileSync::~DeferredFileSync()
 {
     SyncAll(1);
-}
-
-DeferredFileSync::Scope::Scope(DeferredFileSync& batch) : m_pPrevious(t_pCurrent)
-{
-    t_pCurrent = &batch;
-}
-
-DeferredFileSync::Scope::~Scope()
-{
-    t_pCurrent = m_pPrevious;
-}
-
-DeferredFileSync* DeferredFileSync::Current()
-{
-    return t_pCurrent;
 }
 
 void DeferredFileSync::Add(const QString& file, const QString& folder)

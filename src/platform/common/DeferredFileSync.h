@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/common/ThreadScope.h"
+
 // Lets AtomicReplace leave the sync of files it creates to one pass at the
 // end of a larger job (an export writing thousands of files). While a
 // scope is open on a thread, a replace there whose target does not exist
@@ -25,20 +27,10 @@ public:
     ~DeferredFileSync();
 
     // This thread's replaces join the batch until the scope ends.
-    class Scope
-    {
-    public:
-        explicit Scope(DeferredFileSync& batch);
-        ~Scope();
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-
-    private:
-        DeferredFileSync* m_pPrevious;
-    };
+    using Scope = ThreadScope<DeferredFileSync>;
 
     // The batch of this thread's open scope; null outside one.
-    static DeferredFileSync* Current();
+    static DeferredFileSync* Current() { return Scope::Current(); }
 
     // A new file that was renamed into its folder unsynced.
     void Add(const QString& file, const QString& folder);

@@ -7,11 +7,18 @@
 
 #include <zip.h>
 
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <future>
+#include <new>
 #include <system_error>
+#include <thread>
 
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CFile.h"
@@ -104,54 +111,195 @@ bool ReadWrittenBytes(zip_source_t* source, QByteArray& out)
     return !out.isEmpty();
 }
 
-// The bytes alone in a new archive in memory, compressed as any member is
-// when an archive is written; empty on failure. The bytes are not copied.
+constexpr qint64 kDeflateWindow = 32 * 1024;
+// The memory level libzip's own deflate uses, so that a member of one piece
+// gets the bytes the archive would give it.
+constexpr int kDeflateMemoryLevel = 9;
+constexpr int kMaxDeflateThreads = 8;
+
+// One piece of a member's raw deflate stream: primed with the window before
+// it and ended by a sync flush, so that the pieces join as they are; the
+// last one ends the stream.
+bool DeflatePiece(const Bytef* bytes, qint64 begin, qint64 end, bool last, QByteArray& out)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, VCCompressionArchive::kCompressionLevel, Z_DEFLATED, -MAX_WBITS, kDeflateMemoryLevel,
+                     Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    // Ended however the piece ends, also when growing the output throws.
+    const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, deflateEnd);
+    bool good = true;
+    if (begin > 0) {
+        const qint64 window = std::min(begin, kDeflateWindow);
+        good = deflateSetDictionary(&stream, bytes + begin - window, uInt(window)) == Z_OK;
+    }
+    out.resize(qsizetype(deflateBound(&stream, uLong(end - begin))) + 64);
+    stream.next_in = const_cast<Bytef*>(bytes + begin);
+    stream.avail_in = uInt(end - begin);
+    qsizetype done = 0;
+    while (good) {
+        stream.next_out = reinterpret_cast<Bytef*>(out.data()) + done;
+        stream.avail_out = uInt(out.size() - done);
+        const int result = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
+        done = out.size() - qsizetype(stream.avail_out);
+        // A flush is complete once deflate leaves room in the output.
+        if (last ? result == Z_STREAM_END : (result == Z_OK && stream.avail_out > 0))
+            break;
+        if (result != Z_OK && result != Z_BUF_ERROR)
+            good = false;
+        else
+            out.resize(out.size() * 2);
+    }
+    out.truncate(done);
+    return good;
+}
+
+struct Deflated
+{
+    QByteArray data;
+    uLong crc = 0;
+    bool good = false;
+};
+
+// The member as one raw deflate stream, its pieces made on up to
+// kMaxDeflateThreads threads; the bytes do not depend on how many ran.
+Deflated DeflateMember(const void* bytes, qint64 size)
+{
+    constexpr qint64 kPiece = VCCompressionArchive::kCompressionChunkSize;
+    const auto* data = static_cast<const Bytef*>(bytes);
+    const qint64 pieces = std::max<qint64>(1, (size + kPiece - 1) / kPiece);
+    std::vector<QByteArray> out(static_cast<size_t>(pieces));
+    std::vector<uLong> crcs(static_cast<size_t>(pieces));
+    std::vector<char> good(static_cast<size_t>(pieces), 0);
+    std::atomic<qint64> next{0};
+    const auto work = [&] {
+        for (qint64 i = next++; i < pieces; i = next++) {
+            const qint64 begin = i * kPiece;
+            const qint64 end = std::min(size, begin + kPiece);
+            // An exception must not leave a helper thread: a piece without
+            // memory fails the member, which the archive then compresses itself.
+            try {
+                good[size_t(i)] = DeflatePiece(data, begin, end, i + 1 == pieces, out[size_t(i)]);
+            } catch (const std::bad_alloc&) {
+                good[size_t(i)] = 0;
+            }
+            crcs[size_t(i)] = crc32_z(crc32_z(0, Z_NULL, 0), data + begin, size_t(end - begin));
+        }
+    };
+    const int cores = std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxDeflateThreads);
+    std::vector<std::thread> helpers;
+    for (qint64 t = 1; t < std::min<qint64>(pieces, cores); ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // fewer threads: the same pieces, later
+        }
+    }
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+
+    Deflated result;
+    result.crc = crc32_z(0, Z_NULL, 0);
+    qsizetype total = 0;
+    for (const QByteArray& piece : out)
+        total += piece.size();
+    result.data.reserve(total);
+    for (qint64 i = 0; i < pieces; ++i) {
+        if (!good[size_t(i)])
+            return Deflated();
+        result.data.append(out[size_t(i)]);
+        const qint64 length = std::min(size, (i + 1) * kPiece) - i * kPiece;
+        result.crc = crc32_combine(result.crc, crcs[size_t(i)], z_off_t(length));
+    }
+    result.good = true;
+    return result;
+}
+
+// The deflated bytes as the one member of a zip archive in memory, whose
+// data the package then copies as it is; empty on failure.
 QByteArray CompressAlone(const void* bytes, qint64 size)
 {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_error_fini(&error);
-    if (!target)
+    const Deflated member = DeflateMember(bytes, size);
+    if (!member.good || member.data.size() >= qsizetype(0xFFFFFFFFu))
         return QByteArray();
-    zip_error_init(&error);
-    zip_t* archive = zip_open_from_source(target, ZIP_CREATE | ZIP_TRUNCATE, &error);
-    zip_error_fini(&error);
-    if (!archive) {
-        zip_source_free(target);
-        return QByteArray();
-    }
-    zip_source_keep(target);
-    QByteArray written;
-    zip_source_t* data = zip_source_buffer(archive, bytes, static_cast<zip_uint64_t>(size), 0);
-    if (data && zip_file_add(archive, "member", data, 0) < 0) {
-        zip_source_free(data);
-        data = nullptr;
-    }
-    if (!data || zip_close(archive) != 0)
-        zip_discard(archive);
-    else
-        ReadWrittenBytes(target, written);
-    zip_source_free(target);
-    return written;
+    static constexpr char kName[] = "member";
+    constexpr quint16 kNameLength = sizeof kName - 1;
+    constexpr quint16 kVersion = 20;
+    constexpr quint16 kFirstDosDate = (1 << 5) | 1; // 1 January 1980
+    QByteArray zip;
+    zip.reserve(member.data.size() + 160);
+    const auto put16 = [&zip](quint16 value) {
+        zip.append(char(value & 0xFF));
+        zip.append(char(value >> 8));
+    };
+    const auto put32 = [&put16](quint32 value) {
+        put16(quint16(value & 0xFFFF));
+        put16(quint16(value >> 16));
+    };
+    const auto header = [&](quint32 signature, bool central) {
+        put32(signature);
+        if (central)
+            put16(kVersion); // made by
+        put16(kVersion);     // needed
+        put16(0);            // flags
+        put16(Z_DEFLATED);
+        put16(0); // time
+        put16(kFirstDosDate);
+        put32(quint32(member.crc));
+        put32(quint32(member.data.size()));
+        put32(quint32(size));
+        put16(kNameLength);
+        put16(0); // extra field
+        if (central) {
+            put16(0); // comment
+            put16(0); // disk
+            put16(0); // internal attributes
+            put32(0); // external attributes
+            put32(0); // the local header's offset
+        }
+        zip.append(kName, kNameLength);
+    };
+    header(0x04034b50, false);
+    zip.append(member.data);
+    const qsizetype directory = zip.size();
+    header(0x02014b50, true);
+    const qsizetype directorySize = zip.size() - directory;
+    put32(0x06054b50);
+    put16(0);
+    put16(0);
+    put16(1);
+    put16(1);
+    put32(quint32(directorySize));
+    put32(quint32(directory));
+    put16(0);
+    return zip;
 }
 
 } // namespace
 
-// A member compressed on another thread: the one-member archive it gives,
-// and that archive opened, whose compressed data the package then copies.
+// A member compressed on another thread, or (deferred) when the archive is
+// written: the one-member archive it gives, and that archive opened, whose
+// compressed data the package then copies.
 struct VCCompressionArchive::CompressionJob
 {
     zip_uint64_t index = 0;
+    bool deferred = false;
     std::future<QByteArray> result;
     QByteArray compressed;
     zip_source_t* source = nullptr;
     zip_t* archive = nullptr;
 
+    // A running job reads bytes the archive owns; a deferred one never ran.
+    void Wait()
+    {
+        if (result.valid() && !deferred)
+            result.wait();
+    }
+
     ~CompressionJob()
     {
-        if (result.valid())
-            result.wait();
+        Wait();
         if (archive)
             zip_discard(archive); // frees the source too
         else if (source)
@@ -216,8 +364,7 @@ void VCCompressionArchive::Release()
     // A job reads bytes the archive owns; an archive copying from a job's
     // archive must go before it.
     for (auto& job : m_jobs)
-        if (job->result.valid())
-            job->result.wait();
+        job->Wait();
     // The source is kept past the archive, so both are let go.
     if (m_zip)
         zip_discard(m_zip);
@@ -460,8 +607,9 @@ int VCCompressionArchive::AddFile(const CString& member, const void* bytes, qint
         zip_source_free(source);
         return Fail(kWriteFailed);
     }
-    if ((flags & kAddStored) &&
-        zip_set_file_compression(m_zip, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) != 0)
+    if (zip_set_file_compression(m_zip, static_cast<zip_uint64_t>(index),
+                                 (flags & kAddStored) ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                 (flags & kAddStored) ? 0 : kCompressionLevel) != 0)
         return Fail(kWriteFailed);
     if (!(flags & kAddStored) && size >= kBackgroundCompressionSize)
         StartCompression(index, copy, size);
@@ -471,15 +619,21 @@ int VCCompressionArchive::AddFile(const CString& member, const void* bytes, qint
 
 void VCCompressionArchive::StartCompression(qint64 index, const void* bytes, qint64 size)
 {
-    if (static_cast<int>(m_jobs.size()) >= kMaxCompressionJobs)
-        return;
     auto job = std::make_unique<CompressionJob>();
     job->index = static_cast<zip_uint64_t>(index);
-    try {
-        job->result = std::async(std::launch::async, CompressAlone, bytes, size);
-    } catch (const std::system_error&) {
-        return; // no thread: compressed when the archive is written
+    const auto running = std::count_if(m_jobs.begin(), m_jobs.end(), [](const auto& other) { return !other->deferred; });
+    // Past the jobs at once, or without a thread, the member is compressed
+    // the same way when the archive is written.
+    job->deferred = running >= kMaxCompressionJobs;
+    if (!job->deferred) {
+        try {
+            job->result = std::async(std::launch::async, CompressAlone, bytes, size);
+        } catch (const std::system_error&) {
+            job->deferred = true;
+        }
     }
+    if (job->deferred)
+        job->result = std::async(std::launch::deferred, CompressAlone, bytes, size);
     m_jobs.push_back(std::move(job));
 }
 
@@ -502,6 +656,8 @@ void VCCompressionArchive::FinishCompressionJobs()
         zip_source_t* copied = zip_source_zip(m_zip, job->archive, 0, 0, 0, -1);
         if (copied && zip_file_replace(m_zip, job->index, copied, ZIP_FL_ENC_UTF_8) != 0)
             zip_source_free(copied);
+        else if (copied)
+            zip_file_set_mtime(m_zip, job->index, std::time(nullptr), 0); // as any member added now
     }
 }
 

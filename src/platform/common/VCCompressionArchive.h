@@ -53,11 +53,17 @@ public:
     // AddFile flag: store the bytes without compression (already
     // compressed data such as JPEG).
     static constexpr unsigned kAddStored = 1;
+    // Members are deflated at zlib's default level.
+    static constexpr int kCompressionLevel = 6;
     // Members of at least this size are compressed on a thread of their own
     // as soon as they are added (at most kMaxCompressionJobs at once, the
-    // rest when the archive is written), into the bytes the archive would
-    // give them itself.
+    // rest when the archive is written, the same way). Such a member is
+    // deflated in pieces of kCompressionChunkSize on several threads, each
+    // piece primed with the 32 KB before it: one deflate stream, the same
+    // bytes whichever threads ran. A member of one piece gets the bytes the
+    // archive would give it itself.
     static constexpr qint64 kBackgroundCompressionSize = 64 * 1024;
+    static constexpr qint64 kCompressionChunkSize = 128 * 1024;
     static constexpr int kMaxCompressionJobs = 4;
 
     VCCompressionArchive();

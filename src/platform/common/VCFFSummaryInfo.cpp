@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <system_error>
+
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyValues.h"
 
@@ -62,6 +64,20 @@ bool ExchangeTime(PropertyExchange& ex, const CString& key, COleDateTime& time)
 
 } // namespace
 
+void VCFFSummaryInfo::EncodeThumbnailAlongside()
+{
+    m_PendingThumbnail = {};
+    if (m_Thumbnail.isNull())
+        return;
+    try {
+        // The thread works on its own reference to the image's pixels.
+        m_PendingThumbnail = std::async(std::launch::async, EncodeThumbnail, QImage(m_Thumbnail)).share();
+        m_nPendingThumbnailKey = m_Thumbnail.cacheKey();
+    } catch (const std::system_error&) {
+        m_PendingThumbnail = {}; // made when written
+    }
+}
+
 bool VCFFSummaryInfo::GetProperties(IClassProperty* node)
 {
     PropertyExchange ex(node, PropertyExchange::Store);
@@ -81,7 +97,11 @@ bool VCFFSummaryInfo::SetProperties(IClassProperty* node)
 bool VCFFSummaryInfo::ExchangeProperties(PropertyExchange& ex)
 {
     namespace Props = Kernel::Props;
-    CString thumbnail = ex.IsStoring() ? EncodeThumbnail(m_Thumbnail) : CString();
+    CString thumbnail;
+    if (ex.IsStoring()) {
+        const bool pending = m_PendingThumbnail.valid() && m_nPendingThumbnailKey == m_Thumbnail.cacheKey();
+        thumbnail = pending ? m_PendingThumbnail.get() : EncodeThumbnail(m_Thumbnail);
+    }
     if (!Props::Exchange(ex, u"Title", m_strTitle) || !Props::Exchange(ex, u"Author", m_strAuthor) ||
         !Props::Exchange(ex, u"LastAuthor", m_strLastAuthor) ||
         !Props::Exchange(ex, u"AppName", m_strApplicationName) ||

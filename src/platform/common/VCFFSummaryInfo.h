@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <future>
+
 #include "platform/common/VCObject.h"
 #include "platform/mfc/COleDateTime.h"
 #include "platform/mfc/CString.h"
@@ -42,6 +44,10 @@ public:
     void SetPublishTime(const COleDateTime& time) { m_PublishTime = time; }
     const COleDateTime& GetPublishTime() const { return m_PublishTime; }
     void SetThumbnail(const QImage& thumbnail) { m_Thumbnail = thumbnail; }
+    // Starts the stored (PNG) form of the thumbnail on a thread of its own;
+    // GetProperties takes it while the thumbnail is still the same image,
+    // and otherwise makes it then.
+    void EncodeThumbnailAlongside();
     const QImage& GetThumbnail() const { return m_Thumbnail; }
 
     bool GetProperties(IClassProperty* node) override;
@@ -61,4 +67,6 @@ private:
     COleDateTime m_LastSaveTime;
     COleDateTime m_PublishTime;
     QImage m_Thumbnail;
+    std::shared_future<CString> m_PendingThumbnail;
+    qint64 m_nPendingThumbnailKey = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/common/VCPropertyForkStore.h"
 
+#include "platform/common/DeferredRelease.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCompressionArchive.h"
@@ -41,7 +42,15 @@ VCPropertyForkStore::VCPropertyForkStore(VCClassPropertySession* session) : m_se
 {
 }
 
-VCPropertyForkStore::~VCPropertyForkStore() = default;
+VCPropertyForkStore::~VCPropertyForkStore()
+{
+    // A save's trees are large; inside a deferred-release scope they are
+    // freed on another thread while the save goes on.
+    if (DeferredRelease* batch = DeferredRelease::Current(); batch && !m_forks.empty()) {
+        auto forks = std::make_shared<std::vector<Fork>>(std::move(m_forks));
+        batch->Add([forks] { forks->clear(); });
+    }
+}
 
 CString VCPropertyForkStore::GetMemberName(const CString& forkName)
 {

@@ -9,6 +9,7 @@
 #include <random>
 
 #include <zip.h>
+#include <zlib.h>
 
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
@@ -455,10 +456,10 @@ TEST_F(PackageTest, UnsafeMemberNamesAreNeverOffered)
     EXPECT_EQ(archive.AddFile(u"x", "1", 1), Archive::kReadOnly);
 }
 
-// Large members are compressed on threads of their own: the package holds
-// exactly the compressed data, sizes and checksums that writing everything
-// at close gives, in the order the members were added, also past the number
-// of jobs at once and for a member added twice.
+// Large members are compressed on threads of their own: a member of one
+// piece holds exactly the compressed data, size and checksum that writing
+// everything at close at the same level gives, in the order the members were
+// added, also past the number of jobs at once and for a member added twice.
 TEST_F(PackageTest, MembersCompressedAlongsideGiveTheSameArchive)
 {
     std::vector<std::pair<QString, QByteArray>> members;
@@ -480,10 +481,13 @@ TEST_F(PackageTest, MembersCompressedAlongsideGiveTheSameArchive)
         zip_error_fini(&error);
         ASSERT_NE(archive, nullptr);
         zip_source_keep(target);
-        for (const auto& [name, bytes] : members)
-            ASSERT_GE(zip_file_add(archive, name.toUtf8().constData(),
-                                   zip_source_buffer(archive, bytes.constData(), bytes.size(), 0), ZIP_FL_ENC_UTF_8),
-                      0);
+        for (const auto& [name, bytes] : members) {
+            const zip_int64_t index =
+                zip_file_add(archive, name.toUtf8().constData(),
+                             zip_source_buffer(archive, bytes.constData(), bytes.size(), 0), ZIP_FL_ENC_UTF_8);
+            ASSERT_GE(index, 0);
+            ASSERT_EQ(zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, Archive::kCompressionLevel), 0);
+        }
         ASSERT_EQ(zip_close(archive), 0);
         ASSERT_EQ(zip_source_open(target), 0);
         zip_source_seek(target, 0, SEEK_END);
@@ -521,6 +525,65 @@ TEST_F(PackageTest, MembersCompressedAlongsideGiveTheSameArchive)
     if (!unzip.isEmpty()) {
         QProcess test;
         test.start(unzip, {QStringLiteral("-tqq"), path});
+        ASSERT_TRUE(test.waitForFinished(60000));
+        EXPECT_EQ(test.exitCode(), 0) << test.readAllStandardOutput().constData();
+    }
+}
+
+// A member of several pieces is one deflate stream made on several threads:
+// it reads back whole and checked, the same bytes come out of every write,
+// and priming each piece with the text before it keeps the size near that of
+// one stream.
+TEST_F(PackageTest, MembersOfManyPiecesReadBackAndCompressAsOneStream)
+{
+    constexpr qsizetype kPiece = Archive::kCompressionChunkSize;
+    std::mt19937 random(7);
+    QByteArray noise(kPiece * 2 + 5, Qt::Uninitialized);
+    for (char& byte : noise)
+        byte = char(random());
+    const std::vector<std::pair<QString, QByteArray>> members = {
+        {QStringLiteral("exact.xml"), ForkLikeText(kPiece * 3, 21)},
+        {QStringLiteral("one more.xml"), ForkLikeText(kPiece * 3 + 1, 22)},
+        {QStringLiteral("one less.xml"), ForkLikeText(kPiece * 2 - 1, 23)},
+        {QStringLiteral("many.xml"), ForkLikeText(kPiece * 12 + 777, 24)},
+        // Grows when deflated: the output buffer must grow with it.
+        {QStringLiteral("noise.bin"), noise},
+    };
+    std::vector<QByteArray> written;
+    for (const char* name : {"first.tsy", "second.tsy"}) {
+        Archive archive;
+        ASSERT_EQ(archive.CreateArchive(CString(Path(name))), Archive::kOk);
+        for (const auto& [member, bytes] : members)
+            ASSERT_EQ(archive.AddFile(CString(member), bytes.constData(), bytes.size()), Archive::kOk);
+        ASSERT_TRUE(archive.CloseArchive());
+        written.push_back(ReadBytes(Path(name)));
+    }
+    EXPECT_TRUE(RawMembers(written[0]) == RawMembers(written[1]));
+
+    Archive reread;
+    ASSERT_EQ(reread.OpenArchive(CString(Path("first.tsy"))), Archive::kOk);
+    const std::vector<RawMember> raw = RawMembers(written[0]);
+    ASSERT_EQ(raw.size(), members.size());
+    for (size_t i = 0; i < members.size(); ++i) {
+        const auto& [member, bytes] = members[i];
+        QByteArray out;
+        ASSERT_TRUE(reread.Extract(CString(member), out)) << member.toStdString();
+        EXPECT_EQ(out, bytes) << member.toStdString();
+        EXPECT_EQ(raw[i].crc, crc32(0, reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size())));
+        if (member.endsWith(u".xml")) {
+            uLongf single = compressBound(uLong(bytes.size()));
+            QByteArray oneStream(qsizetype(single), Qt::Uninitialized);
+            ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(oneStream.data()), &single,
+                                reinterpret_cast<const Bytef*>(bytes.constData()), uLong(bytes.size()),
+                                Archive::kCompressionLevel),
+                      Z_OK);
+            EXPECT_LT(double(raw[i].compressed.size()), double(single) * 1.005 + 64) << member.toStdString();
+        }
+    }
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    if (!unzip.isEmpty()) {
+        QProcess test;
+        test.start(unzip, {QStringLiteral("-tqq"), Path("first.tsy")});
         ASSERT_TRUE(test.waitForFinished(60000));
         EXPECT_EQ(test.exitCode(), 0) << test.readAllStandardOutput().constData();
     }
