@@ -146,6 +146,20 @@ const CWrapShapes& CCompositor::Shapes(int column)
     return merged;
 }
 
+bool CCompositor::IsBandClear(int column, int top, int bottom)
+{
+    for (const auto& shape : Shapes(column))
+        if (shape->IsColumn() ? shape->GetWrapStyle() != WrapStyle::None : shape->MeetsBand(top, bottom))
+            return false;
+    return true;
+}
+
+CSpans CCompositor::Bands(const CSpan& extent, int top, int bottom, int column, int minWidth)
+{
+    m_nReach = std::max(m_nReach, bottom);
+    return CBandIntervals::Get(extent, top, bottom, Shapes(column), minWidth);
+}
+
 int CCompositor::Snap(int v) const
 {
     if (m_nPrecision <= 1)
@@ -173,6 +187,7 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
 {
     const int n = paragraph.size();
     m_fields.clear();
+    m_bObjects = false;
     glyphs.assign(size_t(n), Glyph());
     AnalyseParagraph(paragraph);
     QString text;
@@ -242,6 +257,7 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
             out.kind = Glyph::Tab;
         } else if (const CGlyphPlaceHolder* holder = glyph->AsPlaceHolder()) {
             out.kind = Glyph::Object;
+            m_bObjects = true;
             const CGlyphAtts& atts = *state.GetAtts();
             out.advance = std::max(holder->GetABCWidths(atts).Advance(), 0);
             out.ascent = std::max(out.ascent, holder->GetAscent(atts));
@@ -685,6 +701,7 @@ CComposeCursor CCompositor::ComposeParagraph(CParagraph& paragraph, const CCompo
     // Fields expand once per paragraph, for the column it starts in.
     m_nFieldColumn = cur.column;
     m_bHiddenEop = m_pExpander && m_pExpander->IsHiddenEop(paragraph);
+    m_nReach = cur.y;
     std::vector<Glyph> glyphs;
     Measure(paragraph, glyphs);
     const bool keepTogether = atts.Get(ParaBool::KeepTogether);
@@ -847,6 +864,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         const bool inOverflow = cur.column >= overflow;
         const Glyph& g0 = glyphs[size_t(g)];
         int h = LineHeight(atts, g0.ascent, g0.descent, g0.size);
+        const int firstHeight = h;
         const int top = cur.y;
         ++m_nSteps;
         if (!inOverflow && (long long)top + h + cur.notes > area.box.bottom) {
@@ -864,7 +882,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         if (firstLine && !marker.empty())
             extent.left = std::max(extent.left + markerWidth, area.box.left + leftIndent);
         const int minWidth = std::max(1, std::min(std::max(g0.size, 3600), extent.Width()));
-        CSpans spans = CBandIntervals::Get(extent, top, top + h, Shapes(cur.column), minWidth);
+        CSpans spans = Bands(extent, top, top + h, cur.column, minWidth);
         if (spans.empty()) {
             if (inOverflow) {
                 spans = {{extent.left, std::max(extent.right, extent.left + 1)}};
@@ -920,7 +938,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
                 h = std::max(real, attempt == 2 ? h : real);
                 break;
             }
-            CSpans taller = CBandIntervals::Get(extent, top, top + real, Shapes(cur.column), minWidth);
+            CSpans taller = Bands(extent, top, top + real, cur.column, minWidth);
             h = real;
             if (taller == spans || taller.empty())
                 break;
@@ -1105,6 +1123,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         g = next;
         ++wholeLine;
         ++m_nLines;
+        m_nReach = std::max(m_nReach, top + std::max(firstHeight, h));
         lastTop = top;
         cur.y = top + h;
         cur.atTop = false;

@@ -46,6 +46,22 @@ int ListLevelOf(const CParaAtts& atts)
     return list && list->GetType() != ParaList::None ? level : -1;
 }
 
+// Whether the paragraph just composed into `record` from `start` can be
+// taken over moved by a later composition: `heldObjects` and `clear` say
+// whether it held objects and whether no wrap shape met its band.
+bool IsMovable(const CParaStart& start, const CCompositionRecord& record, bool heldObjects, bool clear)
+{
+    const CComposeCursor& from = start.cursor;
+    const CComposeCursor& to = record.end;
+    if (heldObjects || !clear || start.keepWithNext || from.runOn || to.runOn || to.atTop || to.column != from.column ||
+        to.notes != from.notes)
+        return false;
+    for (size_t i = size_t(start.firstLine); i < record.lines.size(); ++i)
+        if (record.lines[i].column != from.column || record.lines[i].noteOffset >= 0)
+            return false;
+    return true;
+}
+
 } // namespace
 
 CLayout::CLayout() : m_overflow(new CColumn)
@@ -303,8 +319,9 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
             number = prev && prev->listLevel == level && !atts.Get(ParaBool::RestartNumbering) ? prev->listNumber + 1 : 1;
         }
         // Line up with the old lines where this paragraph starts as it did.
-        if (old && q > startIndex && q >= resyncFrom && !record.paragraphs.back().keepWithNext) {
-            const size_t r = size_t(oldCount - (count - q));
+        const bool takeOver = old && q > startIndex && q >= resyncFrom && !record.paragraphs.back().keepWithNext;
+        const size_t r = size_t(oldCount - (count - q));
+        if (takeOver) {
             {
                 const CParaStart& was = old->paragraphs[r];
                 if (was.cursor == record.end && was.listNumber == number && was.listLevel == level) {
@@ -330,6 +347,13 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
             m_nLines += compositor.GetLines();
             return false;
         }
+        // Where it starts higher or lower in the same column, its old lines
+        // moved, when that is what composing it there would give.
+        if (takeOver && old->paragraphs[r].listNumber == number && old->paragraphs[r].listLevel == level &&
+            TakeOverMoved(record, *old, r, compositor)) {
+            keptTogether = false;
+            continue;
+        }
         CParaStart start;
         start.paragraph = paragraph;
         start.stamp = paragraph->GetStamp();
@@ -339,6 +363,9 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
         start.listLevel = level;
         start.listNumber = number;
         record.end = compositor.ComposeParagraph(*paragraph, record.end, record.lines, false, number);
+        start.reach = compositor.GetLastReach();
+        start.movable = IsMovable(start, record, compositor.LastHeldObjects(),
+                                  compositor.IsBandClear(start.cursor.column, start.cursor.y, start.reach));
         record.paragraphs.push_back(start);
         // Keep with next: the previous paragraph's last line and this one's
         // first share a column, unless the previous began at a column's top.
@@ -349,11 +376,14 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
                 size_t(self.firstLine) < record.lines.size() &&
                 record.lines[size_t(self.firstLine - 1)].column != record.lines[size_t(self.firstLine)].column &&
                 prev.cursor.column < compositor.GetOverflowIndex()) {
-                const CParaStart again = prev;
+                CParaStart again = prev;
                 record.lines.resize(size_t(again.firstLine));
                 record.paragraphs.resize(record.paragraphs.size() - 2);
                 record.end = compositor.ComposeParagraph(*again.paragraph, again.cursor, record.lines, true,
                                                          again.listNumber);
+                // Its lines no longer start where it does.
+                again.reach = compositor.GetLastReach();
+                again.movable = false;
                 record.paragraphs.push_back(again);
                 keptTogether = true;
                 --q;
@@ -369,6 +399,63 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
     m_nChangedToNew = int(record.lines.size());
     m_nSteps += compositor.GetSteps();
     m_nLines += compositor.GetLines();
+    return true;
+}
+
+bool CLayout::TakeOverMoved(CCompositionRecord& record, const CCompositionRecord& old, size_t r,
+                            CCompositor& compositor) const
+{
+    const CParaStart& was = old.paragraphs[r];
+    const CComposeCursor& at = record.end;
+    if (!was.movable || at.runOn || at.column != was.cursor.column || at.atTop != was.cursor.atTop ||
+        at.notes != was.cursor.notes)
+        return false;
+    const CCompositor::Area& area = compositor.GetArea(at.column);
+    if (area.artistic)
+        return false;
+    const long long dy = (long long)at.y - was.cursor.y;
+    const long long reach = was.reach + dy;
+    if (reach > kUnbounded || reach < -kUnbounded)
+        return false;
+    // Every line still fits above the column's foot and its notes.
+    if (at.column < compositor.GetOverflowIndex() && reach + at.notes > area.box.bottom)
+        return false;
+    // No shape meets the band the lines move through, before or after.
+    if (!compositor.IsBandClear(at.column, int(std::min<long long>(at.y, was.cursor.y)),
+                                int(std::max<long long>(reach, was.reach))))
+        return false;
+    const bool last = r + 1 >= old.paragraphs.size();
+    size_t end = last ? size_t(was.firstLine) : size_t(old.paragraphs[r + 1].firstLine);
+    // The last paragraph's lines end where other stories' (endnotes) begin.
+    if (last)
+        while (end < old.lines.size() && old.lines[end].part->GetParagraph() == was.paragraph)
+            ++end;
+    // Snapped baselines move with the line only by whole steps, from
+    // heights where the rounding goes the same way.
+    const int precision = GetTargetPrecision();
+    if (precision > 1) {
+        if (dy % precision != 0)
+            return false;
+        for (size_t i = size_t(was.firstLine); i < end; ++i) {
+            const int baseline = old.lines[i].part->GetBaseline();
+            if (baseline < precision || baseline + dy < precision)
+                return false;
+        }
+    }
+    CParaStart start = was;
+    start.firstLine = int(record.lines.size());
+    start.cursor = at;
+    start.reach = int(reach);
+    for (size_t i = size_t(was.firstLine); i < end; ++i) {
+        CLinePart part = *old.lines[i].part;
+        part.m_nBaseline += int(dy);
+        part.m_lineRect.OffsetRect(0, int(dy));
+        record.lines.push_back({old.lines[i].column, std::make_shared<const CLinePart>(std::move(part))});
+    }
+    record.paragraphs.push_back(start);
+    const CComposeCursor wasEnd = last ? old.end : old.paragraphs[r + 1].cursor;
+    record.end = wasEnd;
+    record.end.y = int(wasEnd.y + dy);
     return true;
 }
 

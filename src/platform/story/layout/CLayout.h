@@ -15,6 +15,7 @@ class PropertyExchange;
 namespace Story {
 
 class CColumn;
+class CCompositor;
 class CFieldExpander;
 class CHyphenator;
 class CStory;
@@ -196,6 +197,11 @@ private:
     // lines (negative: no bound). Answers whether it finished.
     bool ComposeInto(CCompositionRecord& record, const CCompositionRecord* old, double scale, int steps,
                      bool clientOnly = false);
+    // Takes over the old lines of paragraph `r` of `old` moved up or down
+    // to start at the record's end, where nothing that set them differs
+    // over the band they move through; answers whether it did.
+    bool TakeOverMoved(CCompositionRecord& record, const CCompositionRecord& old, size_t r,
+                       CCompositor& compositor) const;
     void ComposeAll(double scale);
     // Makes the columns' results again; with `only`, just those columns.
     void Publish(const std::vector<bool>* only = nullptr);
