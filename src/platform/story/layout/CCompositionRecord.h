@@ -52,8 +52,9 @@ struct CParaStart
     // column's notes not counted).
     int reach = 0;
     // Its lines may be taken over moved up or down in the same column: all
-    // in the column it starts and ends in, no footnote, no object told
-    // where it stands, no keep with next, no run-on.
+    // in the column it starts and ends in, set where no wrap shape met
+    // them, with no footnote, no object (told where it stands) and no
+    // run-on.
     bool movable = false;
 };
 

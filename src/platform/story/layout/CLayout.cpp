@@ -53,11 +53,11 @@ bool IsMovable(const CParaStart& start, const CCompositionRecord& record, bool h
 {
     const CComposeCursor& from = start.cursor;
     const CComposeCursor& to = record.end;
-    if (heldObjects || !clear || start.keepWithNext || from.runOn || to.runOn || to.atTop || to.column != from.column ||
-        to.notes != from.notes)
+    // A footnote changes the height the column's notes take.
+    if (heldObjects || !clear || from.runOn || to.runOn || to.column != from.column || to.notes != from.notes)
         return false;
     for (size_t i = size_t(start.firstLine); i < record.lines.size(); ++i)
-        if (record.lines[i].column != from.column || record.lines[i].noteOffset >= 0)
+        if (record.lines[i].column != from.column)
             return false;
     return true;
 }
@@ -298,13 +298,24 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
     // Endnotes follow the story's text; their bodies, in the order of their
     // marks. Old lines end with the old endnotes, so none are taken over.
     std::vector<CStory*> endnotes;
-    for (int p = 0; p < count; ++p)
-        for (const CLogGlyphState& state : *m_story->GetParagraph(p))
-            if (!state.GetGlyph()->IsMutable())
-                continue;
-            else if (const auto* note = dynamic_cast<const CGlyphNote*>(state.GetGlyph()))
-                if (note->GetType() == Note::Endnote && note->GetBody() && note->GetBody() != m_story.get())
-                    endnotes.push_back(note->GetBody());
+    m_notesSeen.resize(size_t(count));
+    for (int p = 0; p < count; ++p) {
+        const CParagraph& paragraph = *m_story->GetParagraph(p);
+        // A paragraph's glyphs change only with its stamp; a note's kind
+        // and body may change in place, so they are read each time.
+        ParagraphNotes& seen = m_notesSeen[size_t(p)];
+        if (seen.stamp != paragraph.GetStamp()) {
+            seen.stamp = paragraph.GetStamp();
+            seen.notes.clear();
+            for (const CLogGlyphState& state : paragraph)
+                if (state.GetGlyph()->IsMutable())
+                    if (const auto* note = dynamic_cast<const CGlyphNote*>(state.GetGlyph()))
+                        seen.notes.push_back(note);
+        }
+        for (const CGlyphNote* note : seen.notes)
+            if (note->GetType() == Note::Endnote && note->GetBody() && note->GetBody() != m_story.get())
+                endnotes.push_back(note->GetBody());
+    }
     if (!endnotes.empty())
         old = nullptr;
     const int startIndex = int(record.paragraphs.size());

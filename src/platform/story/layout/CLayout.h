@@ -17,6 +17,7 @@ namespace Story {
 class CColumn;
 class CCompositor;
 class CFieldExpander;
+class CGlyphNote;
 class CHyphenator;
 class CStory;
 class FontProvider;
@@ -245,6 +246,15 @@ private:
     int m_nChangedFrom = 0;
     int m_nChangedToNew = 0;
     int m_nChangedToOld = 0;
+    // The note glyphs of each paragraph as last read, with the paragraph's
+    // stamp then: the endnotes are found without reading every glyph of
+    // the story at each composition.
+    struct ParagraphNotes
+    {
+        unsigned long long stamp = 0;
+        std::vector<const CGlyphNote*> notes;
+    };
+    std::vector<ParagraphNotes> m_notesSeen;
     // The story's edit serial when the columns last matched it; 0 for never.
     std::atomic<unsigned long long> m_nPublishedEdit{0};
     CLayout* m_pOwningLayout = nullptr;
