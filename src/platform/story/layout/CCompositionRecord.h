@@ -66,6 +66,8 @@ struct CCompositionRecord
     std::vector<CParaStart> paragraphs;
     // Where the next paragraph starts.
     CComposeCursor end;
+    // The lines end with those of the story's endnotes.
+    bool endnotes = false;
 };
 
 } // namespace Story

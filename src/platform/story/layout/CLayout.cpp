@@ -296,17 +296,26 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
             --resyncFrom;
         }
     // Endnotes follow the story's text; their bodies, in the order of their
-    // marks. Old lines end with the old endnotes, so none are taken over.
+    // marks. Old lines that end with endnotes, old or new, are not taken
+    // over: they would bring the old endnotes with them.
     std::vector<CStory*> endnotes;
-    m_notesSeen.resize(size_t(count));
+    std::vector<ParagraphNotes> notesSeen(static_cast<size_t>(count));
+    const int seenCount = int(m_notesSeen.size());
     for (int p = 0; p < count; ++p) {
         const CParagraph& paragraph = *m_story->GetParagraph(p);
         // A paragraph's glyphs change only with its stamp; a note's kind
-        // and body may change in place, so they are read each time.
-        ParagraphNotes& seen = m_notesSeen[size_t(p)];
+        // and body may change in place, so they are read each time. An
+        // unchanged paragraph stands where it stood, or as far from the
+        // end as before when one earlier was split or joined.
+        ParagraphNotes& seen = notesSeen[size_t(p)];
+        for (int k : {p, p + seenCount - count})
+            if (k >= 0 && k < seenCount && m_notesSeen[size_t(k)].stamp == paragraph.GetStamp()) {
+                seen = std::move(m_notesSeen[size_t(k)]);
+                m_notesSeen[size_t(k)].stamp = 0;
+                break;
+            }
         if (seen.stamp != paragraph.GetStamp()) {
             seen.stamp = paragraph.GetStamp();
-            seen.notes.clear();
             for (const CLogGlyphState& state : paragraph)
                 if (state.GetGlyph()->IsMutable())
                     if (const auto* note = dynamic_cast<const CGlyphNote*>(state.GetGlyph()))
@@ -316,7 +325,8 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
             if (note->GetType() == Note::Endnote && note->GetBody() && note->GetBody() != m_story.get())
                 endnotes.push_back(note->GetBody());
     }
-    if (!endnotes.empty())
+    m_notesSeen = std::move(notesSeen);
+    if (!endnotes.empty() || (old && old->endnotes))
         old = nullptr;
     const int startIndex = int(record.paragraphs.size());
     bool keptTogether = false;
@@ -404,6 +414,7 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
         keptTogether = false;
     }
     CComposeCursor at = record.end;
+    record.endnotes = !endnotes.empty();
     for (CStory* body : endnotes)
         for (int p = 0; p < body->GetParagraphCount(); ++p)
             at = compositor.ComposeParagraph(*body->GetParagraph(p), at, record.lines, false, 0);
