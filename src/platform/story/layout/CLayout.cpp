@@ -446,12 +446,9 @@ bool CLayout::TakeOverMoved(CCompositionRecord& record, const CCompositionRecord
     if (!compositor.IsBandClear(at.column, int(std::min<long long>(at.y, was.cursor.y)),
                                 int(std::max<long long>(reach, was.reach))))
         return false;
+    // Old lines taken over never end with endnotes.
     const bool last = r + 1 >= old.paragraphs.size();
-    size_t end = last ? size_t(was.firstLine) : size_t(old.paragraphs[r + 1].firstLine);
-    // The last paragraph's lines end where other stories' (endnotes) begin.
-    if (last)
-        while (end < old.lines.size() && old.lines[end].part->GetParagraph() == was.paragraph)
-            ++end;
+    const size_t end = last ? old.lines.size() : size_t(old.paragraphs[r + 1].firstLine);
     // Snapped baselines move with the line only by whole steps, from
     // heights where the rounding goes the same way.
     const int precision = GetTargetPrecision();

@@ -133,16 +133,6 @@ Kernel::CPtr<CStory> MakeText(const Setting& s, Kernel::CPtr<CGlyphNote>& note, 
     return story;
 }
 
-std::vector<CComposedColumn> Composed(const CLayout& layout)
-{
-    std::vector<CComposedColumn> out;
-    for (int c = 0; c <= layout.GetColumnCount(); ++c) {
-        const auto composed = layout.GetColumnOrOverflow(c)->GetComposed();
-        out.push_back(composed ? *composed : CComposedColumn());
-    }
-    return out;
-}
-
 std::vector<std::vector<CLinePart>> NoteLines(const CLayout& layout)
 {
     std::vector<std::vector<CLinePart>> out;
@@ -256,33 +246,30 @@ TEST(ShiftedLines, ALineMoreOrLessGivesWhatAFreshLayoutGives)
 
 TEST(ShiftedLines, MovedParagraphsAreNotComposedAgain)
 {
-    // One column taller than the text and nothing in it: a line more early
-    // on composes the edited paragraph and its neighbour, not the rest.
+    // A line more early on composes the edited paragraph and its
+    // neighbour, not the rest: in one column taller than the text with
+    // nothing in it, and in a short one, whose rest moves on in the
+    // overflow column.
     std::vector<QString> texts;
     for (int p = 0; p < 40; ++p)
         texts.push_back(QStringLiteral("paragraph %1 of a few words that take three lines").arg(p));
-    OneColumn<> one(texts, kWidth, 1000 * kLine);
-    const long long full = one.layout.GetComposedLines();
-    one.story->Insert(one.story->ToOffset(CLogPos(one.story.get(), 1, 0)),
-                      CStory::MakeStates(CString(kLineOfText), nullptr));
-    one.layout.FastUpdate();
-    EXPECT_LE(one.layout.GetComposedLines() - full, 8);
+    const struct
+    {
+        int height;
+        long long composed;
+    } cases[] = {{1000 * kLine, 8}, {10 * kLine, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        OneColumn<> one(texts, kWidth, c.height);
+        const long long full = one.layout.GetComposedLines();
+        one.story->Insert(one.story->ToOffset(CLogPos(one.story.get(), 1, 0)),
+                          CStory::MakeStates(CString(kLineOfText), nullptr));
+        one.layout.FastUpdate();
+        EXPECT_LE(one.layout.GetComposedLines() - full, c.composed);
 
-    // The same text in a short column: what goes on into the overflow
-    // column moves there without being composed again.
-    OneColumn<> shortColumn(texts, kWidth, 10 * kLine);
-    const long long before = shortColumn.layout.GetComposedLines();
-    shortColumn.story->Insert(shortColumn.story->ToOffset(CLogPos(shortColumn.story.get(), 1, 0)),
-                              CStory::MakeStates(CString(kLineOfText), nullptr));
-    shortColumn.layout.FastUpdate();
-    EXPECT_LE(shortColumn.layout.GetComposedLines() - before, 16);
-
-    for (auto* column : {&one, &shortColumn}) {
-        OneColumn<> fresh(texts, kWidth, column->column->GetFlowBox().Height());
-        fresh.story = column->story;
-        fresh.layout.SetStory(column->story.get());
+        OneColumn<> fresh(texts, kWidth, c.height, {}, false);
+        fresh.layout.SetStory(one.story.get());
         fresh.layout.FullUpdate();
-        EXPECT_EQ(*column->column->GetComposed(), *fresh.column->GetComposed());
-        EXPECT_EQ(*column->layout.GetOverflowColumn()->GetComposed(), *fresh.layout.GetOverflowColumn()->GetComposed());
+        EXPECT_EQ(Composed(one.layout), Composed(fresh.layout));
     }
 }
