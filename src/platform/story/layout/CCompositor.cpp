@@ -187,7 +187,6 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
 {
     const int n = paragraph.size();
     m_fields.clear();
-    m_bObjects = false;
     glyphs.assign(size_t(n), Glyph());
     AnalyseParagraph(paragraph);
     QString text;
@@ -257,7 +256,6 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
             out.kind = Glyph::Tab;
         } else if (const CGlyphPlaceHolder* holder = glyph->AsPlaceHolder()) {
             out.kind = Glyph::Object;
-            m_bObjects = true;
             const CGlyphAtts& atts = *state.GetAtts();
             out.advance = std::max(holder->GetABCWidths(atts).Advance(), 0);
             out.ascent = std::max(out.ascent, holder->GetAscent(atts));
@@ -702,6 +700,7 @@ CComposeCursor CCompositor::ComposeParagraph(CParagraph& paragraph, const CCompo
     m_nFieldColumn = cur.column;
     m_bHiddenEop = m_pExpander && m_pExpander->IsHiddenEop(paragraph);
     m_nReach = cur.y;
+    m_bObjects = false;
     std::vector<Glyph> glyphs;
     Measure(paragraph, glyphs);
     const bool keepTogether = atts.Get(ParaBool::KeepTogether);
@@ -1086,6 +1085,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         bool redo = false, moveOn = false;
         for (int k = g; k < next && !redo && !moveOn; ++k) {
             CGlyphPlaceHolder* holder = const_cast<CGlyph*>(paragraph[k].GetGlyph())->AsPlaceHolder();
+            m_bObjects = m_bObjects || holder;
             if (!holder || !area.column)
                 continue;
             size_t part = lineStart;
