@@ -146,6 +146,15 @@ const CWrapShapes& CCompositor::Shapes(int column)
     return merged;
 }
 
+bool CCompositor::AddFloating(int column, CWrapShape* shape)
+{
+    CWrapShapes& shapes = m_floating[size_t(column)];
+    if (std::find_if(shapes.begin(), shapes.end(), [&](const auto& s) { return s.get() == shape; }) != shapes.end())
+        return false;
+    shapes.emplace_back(shape);
+    return true;
+}
+
 bool CCompositor::IsBandClear(int column, int top, int bottom)
 {
     for (const auto& shape : Shapes(column))
@@ -1097,12 +1106,8 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
                                : holder->OnPlaced(CLayPos(const_cast<CLayout*>(layout), cur.column, k,
                                                           out[part].part.get()));
             if (effect == OnPlacedEffect::WrapShapeStored && (known || (known = holder->GetLayoutInfo(layout)))) {
-                CWrapShapes& shapes = m_floating[size_t(cur.column)];
-                if (std::find_if(shapes.begin(), shapes.end(), [&](const auto& s) { return s.get() == known; }) ==
-                    shapes.end()) {
-                    shapes.emplace_back(known);
+                if (AddFloating(cur.column, known))
                     redo = known->MeetsBand(top, top + h);
-                }
             } else if (effect == OnPlacedEffect::DoesNotFit && !cur.atTop && cur.column < overflow &&
                        m_movedOn.insert({holder, cur.column}).second) {
                 moveOn = true;

@@ -62,6 +62,9 @@ public:
     int GetLastReach() const { return m_nReach; }
     bool LastHeldObjects() const { return m_bObjects; }
     const Area& GetArea(int column) const { return m_areas[size_t(column)]; }
+    // A floating object's shape, stored when it was placed, that the rest
+    // of the column flows around; false when the column has it already.
+    bool AddFloating(int column, CWrapShape* shape);
     // Whether no wrap shape of the column, floating ones placed so far
     // included, changes what any band within [top, bottom) can take.
     bool IsBandClear(int column, int top, int bottom);

@@ -16,6 +16,7 @@
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/glyphs/CFieldExpander.h"
 #include "platform/story/glyphs/CGlyphNote.h"
+#include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CCompositor.h"
 #include "platform/story/layout/CNotePlacer.h"
@@ -299,36 +300,55 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
     // marks. Old lines that end with endnotes, old or new, are not taken
     // over: they would bring the old endnotes with them.
     std::vector<CStory*> endnotes;
-    std::vector<ParagraphNotes> notesSeen(static_cast<size_t>(count));
-    const int seenCount = int(m_notesSeen.size());
+    std::vector<MarkedGlyphs> marksSeen(static_cast<size_t>(count));
+    const int seenCount = int(m_marksSeen.size());
     for (int p = 0; p < count; ++p) {
         const CParagraph& paragraph = *m_story->GetParagraph(p);
         // A paragraph's glyphs change only with its stamp; a note's kind
         // and body may change in place, so they are read each time. An
         // unchanged paragraph stands where it stood, or as far from the
         // end as before when one earlier was split or joined.
-        ParagraphNotes& seen = notesSeen[size_t(p)];
+        MarkedGlyphs& seen = marksSeen[size_t(p)];
         for (int k : {p, p + seenCount - count})
-            if (k >= 0 && k < seenCount && m_notesSeen[size_t(k)].stamp == paragraph.GetStamp()) {
-                seen = std::move(m_notesSeen[size_t(k)]);
-                m_notesSeen[size_t(k)].stamp = 0;
+            if (k >= 0 && k < seenCount && m_marksSeen[size_t(k)].stamp == paragraph.GetStamp()) {
+                seen = std::move(m_marksSeen[size_t(k)]);
+                m_marksSeen[size_t(k)].stamp = 0;
                 break;
             }
         if (seen.stamp != paragraph.GetStamp()) {
             seen.stamp = paragraph.GetStamp();
-            for (const CLogGlyphState& state : paragraph)
-                if (state.GetGlyph()->IsMutable())
-                    if (const auto* note = dynamic_cast<const CGlyphNote*>(state.GetGlyph()))
-                        seen.notes.push_back(note);
+            for (int i = 0; i < paragraph.size(); ++i) {
+                CGlyph* glyph = const_cast<CGlyph*>(paragraph[i].GetGlyph());
+                if (!glyph->IsMutable())
+                    continue;
+                if (const auto* note = dynamic_cast<const CGlyphNote*>(glyph))
+                    seen.notes.push_back(note);
+                else if (CGlyphPlaceHolder* holder = glyph->AsPlaceHolder())
+                    seen.objects.emplace_back(i, holder);
+            }
         }
         for (const CGlyphNote* note : seen.notes)
             if (note->GetType() == Note::Endnote && note->GetBody() && note->GetBody() != m_story.get())
                 endnotes.push_back(note->GetBody());
     }
-    m_notesSeen = std::move(notesSeen);
+    m_marksSeen = std::move(marksSeen);
     if (!endnotes.empty() || (old && old->endnotes))
         old = nullptr;
     const int startIndex = int(record.paragraphs.size());
+    // Objects placed before where this pass starts float where they were
+    // placed: the rest of their line's column flows around them.
+    for (int p = 0; p < startIndex; ++p) {
+        const size_t first = size_t(record.paragraphs[size_t(p)].firstLine);
+        const size_t end = p + 1 < startIndex ? size_t(record.paragraphs[size_t(p + 1)].firstLine) : record.lines.size();
+        for (const auto& [glyph, holder] : m_marksSeen[size_t(p)].objects)
+            if (CWrapShape* shape = holder->GetLayoutInfo(this))
+                for (size_t i = first; i < end; ++i)
+                    if (record.lines[i].noteOffset < 0 && record.lines[i].part->GetFirst() <= glyph &&
+                        glyph < record.lines[i].part->GetEnd()) {
+                        compositor.AddFloating(record.lines[i].column, shape);
+                        break;
+                    }
+    }
     bool keptTogether = false;
     for (int q = startIndex; q < count; ++q) {
         CParagraph* paragraph = m_story->GetParagraph(q);

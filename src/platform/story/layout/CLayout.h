@@ -18,6 +18,7 @@ class CColumn;
 class CCompositor;
 class CFieldExpander;
 class CGlyphNote;
+class CGlyphPlaceHolder;
 class CHyphenator;
 class CStory;
 class FontProvider;
@@ -246,15 +247,17 @@ private:
     int m_nChangedFrom = 0;
     int m_nChangedToNew = 0;
     int m_nChangedToOld = 0;
-    // The note glyphs of each paragraph as last read, with the paragraph's
-    // stamp then: the endnotes are found without reading every glyph of
-    // the story at each composition.
-    struct ParagraphNotes
+    // The note glyphs and objects of each paragraph as last read, with the
+    // paragraph's stamp then: endnotes and floating objects are found
+    // without reading every glyph of the story at each composition.
+    struct MarkedGlyphs
     {
         unsigned long long stamp = 0;
         std::vector<const CGlyphNote*> notes;
+        // Each object with its glyph index.
+        std::vector<std::pair<int, CGlyphPlaceHolder*>> objects;
     };
-    std::vector<ParagraphNotes> m_notesSeen;
+    std::vector<MarkedGlyphs> m_marksSeen;
     // The story's edit serial when the columns last matched it; 0 for never.
     std::atomic<unsigned long long> m_nPublishedEdit{0};
     CLayout* m_pOwningLayout = nullptr;
