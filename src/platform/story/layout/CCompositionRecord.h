@@ -48,6 +48,14 @@ struct CParaStart
     // The list level (-1 for none) and the paragraph's number in its list.
     int listLevel = -1;
     int listNumber = 0;
+    // How far down its lines and the bands tried for them reached (the
+    // column's notes not counted).
+    int reach = 0;
+    // Its lines may be taken over moved up or down in the same column: all
+    // in the column it starts and ends in, set where no wrap shape met
+    // them, with no footnote, no object (told where it stands) and no
+    // run-on.
+    bool movable = false;
 };
 
 // A layout's composition in story order; split into columns when it is
@@ -58,6 +66,8 @@ struct CCompositionRecord
     std::vector<CParaStart> paragraphs;
     // Where the next paragraph starts.
     CComposeCursor end;
+    // The lines end with those of the story's endnotes.
+    bool endnotes = false;
 };
 
 } // namespace Story

@@ -169,6 +169,29 @@ const CWrapShapes& CCompositor::Shapes(int column)
     return merged;
 }
 
+bool CCompositor::AddFloating(int column, CWrapShape* shape)
+{
+    CWrapShapes& shapes = m_floating[size_t(column)];
+    if (std::find_if(shapes.begin(), shapes.end(), [&](const auto& s) { return s.get() == shape; }) != shapes.end())
+        return false;
+    shapes.emplace_back(shape);
+    return true;
+}
+
+bool CCompositor::IsBandClear(int column, int top, int bottom)
+{
+    for (const auto& shape : Shapes(column))
+        if (shape->IsColumn() ? shape->GetWrapStyle() != WrapStyle::None : shape->MeetsBand(top, bottom))
+            return false;
+    return true;
+}
+
+CSpans CCompositor::Bands(const CSpan& extent, int top, int bottom, int column, int minWidth)
+{
+    m_nReach = std::max(m_nReach, bottom);
+    return CBandIntervals::Get(extent, top, bottom, Shapes(column), minWidth);
+}
+
 int CCompositor::Snap(int v) const
 {
     if (m_nPrecision <= 1)
@@ -1002,6 +1025,8 @@ CComposeCursor CCompositor::ComposeParagraph(CParagraph& paragraph, const CCompo
     // Fields expand once per paragraph, for the column it starts in.
     m_nFieldColumn = cur.column;
     m_bHiddenEop = m_pExpander && m_pExpander->IsHiddenEop(paragraph);
+    m_nReach = cur.y;
+    m_bObjects = false;
     std::vector<Glyph> glyphs;
     Measure(paragraph, glyphs);
     const bool keepTogether = atts.Get(ParaBool::KeepTogether);
@@ -1182,6 +1207,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         const bool inOverflow = cur.column >= overflow;
         const Glyph& g0 = glyphs[size_t(g)];
         int h = LineHeight(atts, g0.ascent, g0.descent, g0.size);
+        const int firstHeight = h;
         const int top = cur.y;
         ++m_nSteps;
         if (!inOverflow && (long long)top + h + cur.notes > area.box.bottom) {
@@ -1199,7 +1225,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         if (firstLine && !marker.empty())
             extent.left = std::max(extent.left + markerWidth, area.box.left + leftIndent);
         const int minWidth = std::max(1, std::min(std::max(g0.size, 3600), extent.Width()));
-        CSpans spans = CBandIntervals::Get(extent, top, top + h, Shapes(cur.column), minWidth);
+        CSpans spans = Bands(extent, top, top + h, cur.column, minWidth);
         if (spans.empty()) {
             if (inOverflow) {
                 spans = {{extent.left, std::max(extent.right, extent.left + 1)}};
@@ -1255,7 +1281,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
                 h = std::max(real, attempt == 2 ? h : real);
                 break;
             }
-            CSpans taller = CBandIntervals::Get(extent, top, top + real, Shapes(cur.column), minWidth);
+            CSpans taller = Bands(extent, top, top + real, cur.column, minWidth);
             h = real;
             if (taller == spans || taller.empty())
                 break;
@@ -1417,6 +1443,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         bool redo = false, moveOn = false;
         for (int k = g; k < next && !redo && !moveOn; ++k) {
             CGlyphPlaceHolder* holder = const_cast<CGlyph*>(paragraph[k].GetGlyph())->AsPlaceHolder();
+            m_bObjects = m_bObjects || holder;
             if (!holder || !area.column)
                 continue;
             size_t part = lineStart;
@@ -1428,12 +1455,8 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
                                : holder->OnPlaced(CLayPos(const_cast<CLayout*>(layout), cur.column, k,
                                                           out[part].part.get()));
             if (effect == OnPlacedEffect::WrapShapeStored && (known || (known = holder->GetLayoutInfo(layout)))) {
-                CWrapShapes& shapes = m_floating[size_t(cur.column)];
-                if (std::find_if(shapes.begin(), shapes.end(), [&](const auto& s) { return s.get() == known; }) ==
-                    shapes.end()) {
-                    shapes.emplace_back(known);
+                if (AddFloating(cur.column, known))
                     redo = known->MeetsBand(top, top + h);
-                }
             } else if (effect == OnPlacedEffect::DoesNotFit && !cur.atTop && cur.column < overflow &&
                        m_movedOn.insert({holder, cur.column}).second) {
                 moveOn = true;
@@ -1454,6 +1477,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         g = next;
         ++wholeLine;
         ++m_nLines;
+        m_nReach = std::max(m_nReach, top + std::max(firstHeight, h));
         lastTop = top;
         cur.y = top + h;
         cur.atTop = false;

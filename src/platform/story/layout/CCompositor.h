@@ -58,6 +58,18 @@ public:
     // paragraph's number in its list (1 for the first).
     CComposeCursor ComposeParagraph(CParagraph& paragraph, const CComposeCursor& at,
                                     std::vector<CComposedLine>& out, bool newColumn, int listNumber);
+    // Of the paragraph composed last: how far down its lines and the bands
+    // tried for them reached, and whether it holds an object (objects are
+    // told where they stand).
+    int GetLastReach() const { return m_nReach; }
+    bool LastHeldObjects() const { return m_bObjects; }
+    const Area& GetArea(int column) const { return m_areas[size_t(column)]; }
+    // A floating object's shape, stored when it was placed, that the rest
+    // of the column flows around; false when the column has it already.
+    bool AddFloating(int column, CWrapShape* shape);
+    // Whether no wrap shape of the column, floating ones placed so far
+    // included, changes what any band within [top, bottom) can take.
+    bool IsBandClear(int column, int top, int bottom);
     // Bands tried and lines set so far: the work done.
     long long GetSteps() const { return m_nSteps; }
     // Whole lines set so far.
@@ -168,6 +180,8 @@ private:
     int Snap(int v) const;
     // The column's wrap shapes with those floating objects placed there.
     const CWrapShapes& Shapes(int column);
+    // The stretches of a band of the column, noting how far down it reaches.
+    CSpans Bands(const CSpan& extent, int top, int bottom, int column, int minWidth);
     // The lines of the footnotes marked in glyphs [first, end), set from
     // the top of a note area as wide as the column; answers their height.
     int ComposeNotes(const CParagraph& paragraph, int first, int end, const Area& area,
@@ -206,6 +220,8 @@ private:
     std::vector<Kernel::CPtr<const CGlyphAtts>> m_madeAtts;
     long long m_nSteps = 0;
     long long m_nLines = 0;
+    int m_nReach = 0;
+    bool m_bObjects = false;
     std::vector<CWrapShapes> m_floating;
     std::vector<CWrapShapes> m_merged;
     // Objects that already took their line on from a column.

@@ -16,6 +16,7 @@
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/glyphs/CFieldExpander.h"
 #include "platform/story/glyphs/CGlyphNote.h"
+#include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CCompositor.h"
 #include "platform/story/layout/CNotePlacer.h"
@@ -44,6 +45,22 @@ int ListLevelOf(const CParaAtts& atts)
     const int level = std::clamp(atts.Get(ParaInt::ListLevel), 0, CListAtt::kMaxLevels - 1);
     const CListAtt* list = lists->GetAt(level);
     return list && list->GetType() != ParaList::None ? level : -1;
+}
+
+// Whether the paragraph just composed into `record` from `start` can be
+// taken over moved by a later composition: `heldObjects` and `clear` say
+// whether it held objects and whether no wrap shape met its band.
+bool IsMovable(const CParaStart& start, const CCompositionRecord& record, bool heldObjects, bool clear)
+{
+    const CComposeCursor& from = start.cursor;
+    const CComposeCursor& to = record.end;
+    // A footnote changes the height the column's notes take.
+    if (heldObjects || !clear || from.runOn || to.runOn || to.column != from.column || to.notes != from.notes)
+        return false;
+    for (size_t i = size_t(start.firstLine); i < record.lines.size(); ++i)
+        if (record.lines[i].column != from.column)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -280,18 +297,58 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
             --resyncFrom;
         }
     // Endnotes follow the story's text; their bodies, in the order of their
-    // marks. Old lines end with the old endnotes, so none are taken over.
+    // marks. Old lines that end with endnotes, old or new, are not taken
+    // over: they would bring the old endnotes with them.
     std::vector<CStory*> endnotes;
-    for (int p = 0; p < count; ++p)
-        for (const CLogGlyphState& state : *m_story->GetParagraph(p))
-            if (!state.GetGlyph()->IsMutable())
-                continue;
-            else if (const auto* note = dynamic_cast<const CGlyphNote*>(state.GetGlyph()))
-                if (note->GetType() == Note::Endnote && note->GetBody() && note->GetBody() != m_story.get())
-                    endnotes.push_back(note->GetBody());
-    if (!endnotes.empty())
+    std::vector<MarkedGlyphs> marksSeen(static_cast<size_t>(count));
+    const int seenCount = int(m_marksSeen.size());
+    for (int p = 0; p < count; ++p) {
+        const CParagraph& paragraph = *m_story->GetParagraph(p);
+        // A paragraph's glyphs change only with its stamp; a note's kind
+        // and body may change in place, so they are read each time. An
+        // unchanged paragraph stands where it stood, or as far from the
+        // end as before when one earlier was split or joined.
+        MarkedGlyphs& seen = marksSeen[size_t(p)];
+        for (int k : {p, p + seenCount - count})
+            if (k >= 0 && k < seenCount && m_marksSeen[size_t(k)].stamp == paragraph.GetStamp()) {
+                seen = std::move(m_marksSeen[size_t(k)]);
+                m_marksSeen[size_t(k)].stamp = 0;
+                break;
+            }
+        if (seen.stamp != paragraph.GetStamp()) {
+            seen.stamp = paragraph.GetStamp();
+            for (int i = 0; i < paragraph.size(); ++i) {
+                CGlyph* glyph = const_cast<CGlyph*>(paragraph[i].GetGlyph());
+                if (!glyph->IsMutable())
+                    continue;
+                if (const auto* note = dynamic_cast<const CGlyphNote*>(glyph))
+                    seen.notes.push_back(note);
+                else if (CGlyphPlaceHolder* holder = glyph->AsPlaceHolder())
+                    seen.objects.emplace_back(i, holder);
+            }
+        }
+        for (const CGlyphNote* note : seen.notes)
+            if (note->GetType() == Note::Endnote && note->GetBody() && note->GetBody() != m_story.get())
+                endnotes.push_back(note->GetBody());
+    }
+    m_marksSeen = std::move(marksSeen);
+    if (!endnotes.empty() || (old && old->endnotes))
         old = nullptr;
     const int startIndex = int(record.paragraphs.size());
+    // Objects placed before where this pass starts float where they were
+    // placed: the rest of their line's column flows around them.
+    for (int p = 0; p < startIndex; ++p) {
+        const size_t first = size_t(record.paragraphs[size_t(p)].firstLine);
+        const size_t end = p + 1 < startIndex ? size_t(record.paragraphs[size_t(p + 1)].firstLine) : record.lines.size();
+        for (const auto& [glyph, holder] : m_marksSeen[size_t(p)].objects)
+            if (CWrapShape* shape = holder->GetLayoutInfo(this))
+                for (size_t i = first; i < end; ++i)
+                    if (record.lines[i].noteOffset < 0 && record.lines[i].part->GetFirst() <= glyph &&
+                        glyph < record.lines[i].part->GetEnd()) {
+                        compositor.AddFloating(record.lines[i].column, shape);
+                        break;
+                    }
+    }
     bool keptTogether = false;
     for (int q = startIndex; q < count; ++q) {
         CParagraph* paragraph = m_story->GetParagraph(q);
@@ -303,8 +360,9 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
             number = prev && prev->listLevel == level && !atts.Get(ParaBool::RestartNumbering) ? prev->listNumber + 1 : 1;
         }
         // Line up with the old lines where this paragraph starts as it did.
-        if (old && q > startIndex && q >= resyncFrom && !record.paragraphs.back().keepWithNext) {
-            const size_t r = size_t(oldCount - (count - q));
+        const bool takeOver = old && q > startIndex && q >= resyncFrom && !record.paragraphs.back().keepWithNext;
+        const size_t r = size_t(oldCount - (count - q));
+        if (takeOver) {
             {
                 const CParaStart& was = old->paragraphs[r];
                 if (was.cursor == record.end && was.listNumber == number && was.listLevel == level) {
@@ -330,6 +388,13 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
             m_nLines += compositor.GetLines();
             return false;
         }
+        // Where it starts higher or lower in the same column, its old lines
+        // moved, when that is what composing it there would give.
+        if (takeOver && old->paragraphs[r].listNumber == number && old->paragraphs[r].listLevel == level &&
+            TakeOverMoved(record, *old, r, compositor)) {
+            keptTogether = false;
+            continue;
+        }
         CParaStart start;
         start.paragraph = paragraph;
         start.stamp = paragraph->GetStamp();
@@ -339,6 +404,9 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
         start.listLevel = level;
         start.listNumber = number;
         record.end = compositor.ComposeParagraph(*paragraph, record.end, record.lines, false, number);
+        start.reach = compositor.GetLastReach();
+        start.movable = IsMovable(start, record, compositor.LastHeldObjects(),
+                                  compositor.IsBandClear(start.cursor.column, start.cursor.y, start.reach));
         record.paragraphs.push_back(start);
         // Keep with next: the previous paragraph's last line and this one's
         // first share a column, unless the previous began at a column's top.
@@ -349,11 +417,14 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
                 size_t(self.firstLine) < record.lines.size() &&
                 record.lines[size_t(self.firstLine - 1)].column != record.lines[size_t(self.firstLine)].column &&
                 prev.cursor.column < compositor.GetOverflowIndex()) {
-                const CParaStart again = prev;
+                CParaStart again = prev;
                 record.lines.resize(size_t(again.firstLine));
                 record.paragraphs.resize(record.paragraphs.size() - 2);
                 record.end = compositor.ComposeParagraph(*again.paragraph, again.cursor, record.lines, true,
                                                          again.listNumber);
+                // Its lines no longer start where it does.
+                again.reach = compositor.GetLastReach();
+                again.movable = false;
                 record.paragraphs.push_back(again);
                 keptTogether = true;
                 --q;
@@ -363,12 +434,67 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
         keptTogether = false;
     }
     CComposeCursor at = record.end;
+    record.endnotes = !endnotes.empty();
     for (CStory* body : endnotes)
         for (int p = 0; p < body->GetParagraphCount(); ++p)
             at = compositor.ComposeParagraph(*body->GetParagraph(p), at, record.lines, false, 0);
     m_nChangedToNew = int(record.lines.size());
     m_nSteps += compositor.GetSteps();
     m_nLines += compositor.GetLines();
+    return true;
+}
+
+bool CLayout::TakeOverMoved(CCompositionRecord& record, const CCompositionRecord& old, size_t r,
+                            CCompositor& compositor) const
+{
+    const CParaStart& was = old.paragraphs[r];
+    const CComposeCursor& at = record.end;
+    if (!was.movable || at.runOn || at.column != was.cursor.column || at.atTop != was.cursor.atTop ||
+        at.notes != was.cursor.notes)
+        return false;
+    const CCompositor::Area& area = compositor.GetArea(at.column);
+    if (area.artistic)
+        return false;
+    const long long dy = (long long)at.y - was.cursor.y;
+    const long long reach = was.reach + dy;
+    if (reach > kUnbounded || reach < -kUnbounded)
+        return false;
+    // Every line still fits above the column's foot and its notes.
+    if (at.column < compositor.GetOverflowIndex() && reach + at.notes > area.box.bottom)
+        return false;
+    // No shape meets the band the lines move through, before or after.
+    if (!compositor.IsBandClear(at.column, int(std::min<long long>(at.y, was.cursor.y)),
+                                int(std::max<long long>(reach, was.reach))))
+        return false;
+    // Old lines taken over never end with endnotes.
+    const bool last = r + 1 >= old.paragraphs.size();
+    const size_t end = last ? old.lines.size() : size_t(old.paragraphs[r + 1].firstLine);
+    // Snapped baselines move with the line only by whole steps, from
+    // heights where the rounding goes the same way.
+    const int precision = GetTargetPrecision();
+    if (precision > 1) {
+        if (dy % precision != 0)
+            return false;
+        for (size_t i = size_t(was.firstLine); i < end; ++i) {
+            const int baseline = old.lines[i].part->GetBaseline();
+            if (baseline < precision || baseline + dy < precision)
+                return false;
+        }
+    }
+    CParaStart start = was;
+    start.firstLine = int(record.lines.size());
+    start.cursor = at;
+    start.reach = int(reach);
+    for (size_t i = size_t(was.firstLine); i < end; ++i) {
+        CLinePart part = *old.lines[i].part;
+        part.m_nBaseline += int(dy);
+        part.m_lineRect.OffsetRect(0, int(dy));
+        record.lines.push_back({old.lines[i].column, std::make_shared<const CLinePart>(std::move(part))});
+    }
+    record.paragraphs.push_back(start);
+    const CComposeCursor wasEnd = last ? old.end : old.paragraphs[r + 1].cursor;
+    record.end = wasEnd;
+    record.end.y = int(wasEnd.y + dy);
     return true;
 }
 

@@ -15,7 +15,10 @@ class PropertyExchange;
 namespace Story {
 
 class CColumn;
+class CCompositor;
 class CFieldExpander;
+class CGlyphNote;
+class CGlyphPlaceHolder;
 class CHyphenator;
 class CStory;
 class FontProvider;
@@ -196,6 +199,11 @@ private:
     // lines (negative: no bound). Answers whether it finished.
     bool ComposeInto(CCompositionRecord& record, const CCompositionRecord* old, double scale, int steps,
                      bool clientOnly = false);
+    // Takes over the old lines of paragraph `r` of `old` moved up or down
+    // to start at the record's end, where nothing that set them differs
+    // over the band they move through; answers whether it did.
+    bool TakeOverMoved(CCompositionRecord& record, const CCompositionRecord& old, size_t r,
+                       CCompositor& compositor) const;
     void ComposeAll(double scale);
     // Makes the columns' results again; with `only`, just those columns.
     void Publish(const std::vector<bool>* only = nullptr);
@@ -239,6 +247,17 @@ private:
     int m_nChangedFrom = 0;
     int m_nChangedToNew = 0;
     int m_nChangedToOld = 0;
+    // The note glyphs and objects of each paragraph as last read, with the
+    // paragraph's stamp then: endnotes and floating objects are found
+    // without reading every glyph of the story at each composition.
+    struct MarkedGlyphs
+    {
+        unsigned long long stamp = 0;
+        std::vector<const CGlyphNote*> notes;
+        // Each object with its glyph index.
+        std::vector<std::pair<int, CGlyphPlaceHolder*>> objects;
+    };
+    std::vector<MarkedGlyphs> m_marksSeen;
     // The story's edit serial when the columns last matched it; 0 for never.
     std::atomic<unsigned long long> m_nPublishedEdit{0};
     CLayout* m_pOwningLayout = nullptr;

@@ -160,6 +160,62 @@ TEST(Footnotes, EndnotesFollowTheText)
     EXPECT_EQ(lines[3].GetBaseline(), lines[2].GetBaseline() + kLine);
 }
 
+// Endnotes are found again after each edit: a mark typed in, paragraphs
+// split and joined before it, its kind changed in place, the mark deleted.
+TEST(Footnotes, EndnotesFollowTheTextThroughEdits)
+{
+    FixedMetricsFontProvider fonts;
+    TestFrame frame;
+    auto story = MakeStory({QStringLiteral("aaaa bbbb"), QStringLiteral("cccc dddd"), QStringLiteral("eeee ffff"),
+                            QStringLiteral("gggg hhhh"), QStringLiteral("iiii jjjj")});
+    Kernel::CPtr<CGlyphNote> note(new CGlyphNote(Note::Endnote));
+    note->GetBody()->SetText(CString(u"the end note"));
+    const auto layOut = [&](CLayout& layout, Kernel::CPtr<CColumn>& column) {
+        layout.SetStory(story.get());
+        layout.SetFontProvider(&fonts);
+        column = MakeColumn(&frame, CRect(0, 0, 10 * kAdvance, 8 * kLine));
+        layout.ClientAppend(column.get());
+        layout.FullUpdate();
+    };
+    CLayout layout;
+    Kernel::CPtr<CColumn> column;
+    layOut(layout, column);
+    const auto markAt = [&] { return story->ToOffset(CLogPos(story.get(), story->GetParagraphCount() - 2, 2)); };
+    struct Edit
+    {
+        const char* name;
+        std::function<void()> apply;
+        bool full;
+        int endnoteLines;
+    };
+    const Edit edits[] = {
+        {"mark typed", [&] { story->Insert(markAt(), {CLogGlyphState(Kernel::CPtr<const CGlyph>(note.get()), CGlyphAtts::GetDefault())}); },
+         false, 2},
+        {"paragraph split before it", [&] { story->Insert(4, CStory::MakeStates(CString(u"\n"), nullptr)); }, false, 2},
+        {"paragraphs joined before it", [&] { story->Delete(4, 1); }, false, 2},
+        {"made a footnote in place", [&] { note->SetType(Note::Footnote); }, true, 0},
+        {"made an endnote again", [&] { note->SetType(Note::Endnote); }, true, 2},
+        {"mark deleted", [&] { story->Delete(markAt(), 1); }, false, 0},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        edit.apply();
+        if (edit.full)
+            layout.FullUpdate();
+        else
+            layout.FastUpdate();
+        CLayout fresh;
+        Kernel::CPtr<CColumn> freshColumn;
+        layOut(fresh, freshColumn);
+        for (int c = 0; c <= layout.GetColumnCount(); ++c)
+            EXPECT_EQ(*layout.GetColumnOrOverflow(c)->GetComposed(), *fresh.GetColumnOrOverflow(c)->GetComposed()) << c;
+        int endnoteLines = 0;
+        for (const CComposedLine& line : layout.GetRecord().lines)
+            endnoteLines += line.part->GetStory() == note->GetBody() && line.noteOffset < 0;
+        EXPECT_EQ(endnoteLines, edit.endnoteLines);
+    }
+}
+
 // Editing only a note's body changes no paragraph of the story that shows
 // it; the mark's paragraph must still be composed again.
 TEST(Footnotes, EditingANoteBodyRelaysTheLineOfItsMark)

@@ -33,17 +33,6 @@ struct Columns
     std::vector<Kernel::CPtr<CColumn>> held;
 };
 
-// Every column's composition, the overflow column's too.
-std::vector<CComposedColumn> Composed(const CLayout& layout)
-{
-    std::vector<CComposedColumn> out;
-    for (int c = 0; c <= layout.GetColumnCount(); ++c) {
-        const auto composed = layout.GetColumnOrOverflow(c)->GetComposed();
-        out.push_back(composed ? *composed : CComposedColumn());
-    }
-    return out;
-}
-
 // A story of paragraphs of `words` words each.
 Kernel::CPtr<CStory> Words(int paragraphs, int words)
 {

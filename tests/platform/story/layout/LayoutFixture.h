@@ -177,6 +177,17 @@ template <typename Layout = CountingLayout> struct OneColumn
     Kernel::CPtr<Story::CColumn> column;
 };
 
+// Every column's composition, the overflow column's too.
+inline std::vector<Story::CComposedColumn> Composed(const Story::CLayout& layout)
+{
+    std::vector<Story::CComposedColumn> out;
+    for (int c = 0; c <= layout.GetColumnCount(); ++c) {
+        const auto composed = layout.GetColumnOrOverflow(c)->GetComposed();
+        out.push_back(composed ? *composed : Story::CComposedColumn());
+    }
+    return out;
+}
+
 // Checks that the lines take every glyph of the story once and in order,
 // and the columns in chain order.
 inline void ExpectWholeStoryInOrder(const Story::CLayout& layout)

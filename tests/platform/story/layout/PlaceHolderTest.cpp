@@ -132,3 +132,39 @@ TEST(PlaceHolders, TryFitMovesAShapeOffOthers)
     EXPECT_TRUE(column->TryAvoidWrapShapes(r, CRect(0, 0, 100000, 100000)));
     EXPECT_EQ(r.top, 40000);
 }
+
+// Text composed again after an edit, or a line at a time, still flows
+// around an object floated by a paragraph before it.
+TEST(PlaceHolders, FloatingObjectsShapeTheLinesComposedAfterThem)
+{
+    const QString text = QStringLiteral("a\nbb\ncccc dddd eeee ffff gggg hhhh\nmm nn");
+    const struct
+    {
+        const char* name;
+        std::function<void(WithObject&)> update;
+    } cases[] = {
+        {"typing below it",
+         [](WithObject& w) {
+             w.story->Insert(w.story->ToOffset(CLogPos(w.story.get(), 3, 0)), CStory::MakeStates(CString(u"z"), nullptr));
+             w.layout.FastUpdate();
+         }},
+        {"composed a line at a time",
+         [](WithObject& w) {
+             w.layout.Uncompose();
+             for (int steps = 0; w.layout.PartialUpdate(1); ++steps)
+                 ASSERT_LT(steps, 100);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WithObject w(TestObject::Floating, text, 0);
+        c.update(w);
+        const std::vector<Row> rows = Rows(w.layout);
+        // The first line of the third paragraph stands beside the shape.
+        ASSERT_GE(rows.size(), 3u);
+        EXPECT_EQ(rows[2].paragraph, 2);
+        EXPECT_GE(rows[2].x, 5 * kAdvance);
+        w.layout.FullUpdate();
+        EXPECT_EQ(rows, Rows(w.layout));
+    }
+}
