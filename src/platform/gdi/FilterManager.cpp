@@ -444,7 +444,7 @@ bool FilterManager::ExportBitmap(const CBitmap& bitmap, const CString& type, QBy
 }
 
 bool FilterManager::SaveBitmap(const CBitmap& bitmap, const CString& path, const QUuid& containerFormat,
-                               int bitsPerPixel, int jpegQuality) const
+                               int bitsPerPixel, int jpegQuality)
 {
     const auto* pixels = dynamic_cast<const CLtBitmap*>(&bitmap);
     if (!pixels || !pixels->IsValid())
@@ -467,7 +467,7 @@ bool FilterManager::SaveBitmap(const CBitmap& bitmap, const CString& path, const
 }
 
 bool FilterManager::SaveGif(const CBitmap& bitmap, const CString& path, const QVector<QRgb>& palette,
-                            int transparentIndex) const
+                            int transparentIndex)
 {
     const auto* pixels = dynamic_cast<const CLtBitmap*>(&bitmap);
     if (!pixels || !pixels->IsValid())

@@ -109,12 +109,14 @@ public:
     // or JPEG (24 bits) at a quality of 0 to 100. The files carry no colour
     // profile or gamma, so browsers show the pixels as they are. False, and
     // no file, for another format or depth, a bitmap without pixels or a
-    // file that cannot be written.
-    bool SaveBitmap(const CBitmap& bitmap, const CString& path, const QUuid& containerFormat, int bitsPerPixel,
-                    int jpegQuality) const;
+    // file that cannot be written. Static: export threads write pictures
+    // at once, and an instance made for that would stand in as the
+    // program's while it lived.
+    static bool SaveBitmap(const CBitmap& bitmap, const CString& path, const QUuid& containerFormat,
+                           int bitsPerPixel, int jpegQuality);
     // Writes the bitmap as a GIF with that palette (see GifFileWriter).
-    bool SaveGif(const CBitmap& bitmap, const CString& path, const QVector<QRgb>& palette,
-                 int transparentIndex) const;
+    static bool SaveGif(const CBitmap& bitmap, const CString& path, const QVector<QRgb>& palette,
+                        int transparentIndex);
 
     // Keeps the bitmap in the node's child of that name, encoded in the
     // container format at that depth (24 drops the alpha, 32 keeps it).

@@ -250,15 +250,14 @@ bool HTMLExportVisitor::SaveBitmap(const VorelGDI::CLtBitmap& bitmap, const CStr
         return false;
     if (IsGif(format))
         return SaveGif(path, bitmap, 8);
-    VorelGDI::FilterManager filters;
     if (IsPng(format))
-        return filters.SaveBitmap(bitmap, path, format, bitmap.IsTransparent() ? 32 : 24, -1);
+        return VorelGDI::FilterManager::SaveBitmap(bitmap, path, format, bitmap.IsTransparent() ? 32 : 24, -1);
     if (format == VorelGDI::CLtBitmap::JpegContainerFormat) {
         const int compression = jpegCompression == -1
                                     ? m_pDocument->GetWebPictureOptions()->GetJpegCompression()
                                     : jpegCompression;
         // 1 is the best quality, 100 the most compression.
-        return filters.SaveBitmap(bitmap, path, format, 24, std::clamp(100 - compression, 0, 100));
+        return VorelGDI::FilterManager::SaveBitmap(bitmap, path, format, 24, std::clamp(100 - compression, 0, 100));
     }
     return false;
 }
@@ -273,7 +272,7 @@ bool HTMLExportVisitor::SaveGif(const CString& path, const VorelGDI::CLtBitmap& 
     VorelGDI::CLtBitmap reduced(bitmap);
     if (!reduced.SetColourDepth(palette))
         return false;
-    return VorelGDI::FilterManager().SaveGif(reduced, path, palette, 0);
+    return VorelGDI::FilterManager::SaveGif(reduced, path, palette, 0);
 }
 
 bool HTMLExportVisitor::ExportResourceImage(CString& path, VorelGDI::DocResource* resource, bool copySource,
