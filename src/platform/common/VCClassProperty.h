@@ -66,6 +66,7 @@ public:
     // The node's own session (a root's); children answer their root's.
     void SetSession(VCClassPropertySession* session) { m_session = session; }
     VCClassProperty* GetParent() const { return m_parent; }
+    VCClassProperty* GetRoot() const { return m_root; }
 
     // The stored class name; empty when the node holds no object.
     bool HasObject() const { return !m_className.IsEmpty(); }
@@ -112,9 +113,13 @@ private:
     void AddValue(CString name, CVariant value);
     VCClassProperty* AddSharedChild(CString name);
     void RebuildIndex();
+    void SetRootBelow(VCClassProperty* root);
 
     VCClassPropertySession* m_session = nullptr;
     VCClassProperty* m_parent = nullptr;
+    // Readers ask for the root's session once for nearly every value they
+    // miss: kept here rather than found by walking up each time.
+    VCClassProperty* m_root = this;
     CString m_className;
     std::vector<std::pair<CString, CVariant>> m_values;
     QHash<CString, int> m_index;
