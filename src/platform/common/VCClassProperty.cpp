@@ -411,6 +411,7 @@ void VCClassProperty::CopyFrom(const VCClassProperty& other)
         return;
     // Copy first: the other node may lie below this one.
     VCClassProperty copy;
+    copy.BuildFor(*this);
     copy.m_className = other.m_className;
     copy.m_values = other.m_values;
     copy.m_index = other.m_index;
@@ -436,7 +437,14 @@ void VCClassProperty::TakeContentFrom(VCClassProperty& other)
     for (auto& child : m_children)
         child.second->m_parent = this;
     // The moved subtree now answers this tree's root.
-    SetRootBelow(m_root);
+    if (other.m_root != m_root)
+        SetRootBelow(m_root);
+}
+
+void VCClassProperty::BuildFor(const VCClassProperty& destination)
+{
+    Q_ASSERT(!m_parent && m_children.empty());
+    m_root = destination.m_root;
 }
 
 bool VCClassProperty::operator==(const VCClassProperty& other) const

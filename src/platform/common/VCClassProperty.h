@@ -98,6 +98,11 @@ public:
     void CopyFrom(const VCClassProperty& other);
     // Moves the other node's content into this one (the other is left empty).
     void TakeContentFrom(VCClassProperty& other);
+    // For readers that build a tree apart and then move it into `destination`:
+    // this empty, loose node and the nodes added below it answer the
+    // destination's root (and session) from the start, so the move need not
+    // visit them.
+    void BuildFor(const VCClassProperty& destination);
 
     // Same class name, same values in the same order, same children (names
     // and content) in the same order.

@@ -186,16 +186,27 @@ TEST_F(VCClassPropertyTest, MovedAndCopiedSubtreesAnswerTheirNewRootsSession)
         return tree;
     };
 
+    enum class How { Move, Copy, BuildForThenMove };
     struct Case
     {
-        const char* how;
-        bool move;
+        const char* name;
+        How how;
     };
-    for (const Case& c : {Case{"moved in", true}, Case{"copied in", false}}) {
-        SCOPED_TRACE(c.how);
-        auto loose = looseTree();
-        ASSERT_EQ(deepest(*loose)->GetSession(), nullptr);
-        if (c.move)
+    for (const Case& c : {Case{"moved in", How::Move}, Case{"copied in", How::Copy},
+                          Case{"built for it, then moved in", How::BuildForThenMove}}) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<VCClassProperty> loose;
+        if (c.how == How::BuildForThenMove) {
+            loose = std::make_unique<VCClassProperty>();
+            loose->BuildFor(*target);
+            loose->AddChildNode(u"x")->AddChildNode(u"y")->AddChildNode(u"z");
+            loose->AddChildNode(u"w");
+            EXPECT_EQ(deepest(*loose)->GetSession(), &session);
+        } else {
+            loose = looseTree();
+            ASSERT_EQ(deepest(*loose)->GetSession(), nullptr);
+        }
+        if (c.how != How::Copy)
             target->TakeContentFrom(*loose);
         else
             target->CopyFrom(*loose);
