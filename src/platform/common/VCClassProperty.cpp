@@ -297,6 +297,7 @@ VCClassProperty* VCClassProperty::AddSharedChild(CString name)
         m_children.reserve(4);
     auto child = std::make_unique<VCClassProperty>();
     child->m_parent = this;
+    child->m_root = m_root;
     VCClassProperty* raw = child.get();
     m_children.emplace_back(std::move(name), std::move(child));
     return raw;
@@ -380,10 +381,20 @@ void VCClassProperty::DiscardObject(IPropHandler* object)
 
 VCClassPropertySession* VCClassProperty::GetSession() const
 {
-    const VCClassProperty* node = this;
-    while (node->m_parent)
-        node = node->m_parent;
-    return node->m_session;
+    return m_root->m_session;
+}
+
+void VCClassProperty::SetRootBelow(VCClassProperty* root)
+{
+    std::vector<VCClassProperty*> pending{this};
+    while (!pending.empty()) {
+        VCClassProperty* node = pending.back();
+        pending.pop_back();
+        for (auto& child : node->m_children) {
+            child.second->m_root = root;
+            pending.push_back(child.second.get());
+        }
+    }
 }
 
 void VCClassProperty::Clear()
@@ -400,6 +411,7 @@ void VCClassProperty::CopyFrom(const VCClassProperty& other)
         return;
     // Copy first: the other node may lie below this one.
     VCClassProperty copy;
+    copy.BuildFor(*this);
     copy.m_className = other.m_className;
     copy.m_values = other.m_values;
     copy.m_index = other.m_index;
@@ -424,6 +436,15 @@ void VCClassProperty::TakeContentFrom(VCClassProperty& other)
     m_children = std::move(children);
     for (auto& child : m_children)
         child.second->m_parent = this;
+    // The moved subtree now answers this tree's root.
+    if (other.m_root != m_root)
+        SetRootBelow(m_root);
+}
+
+void VCClassProperty::BuildFor(const VCClassProperty& destination)
+{
+    Q_ASSERT(!m_parent && m_children.empty());
+    m_root = destination.m_root;
 }
 
 bool VCClassProperty::operator==(const VCClassProperty& other) const

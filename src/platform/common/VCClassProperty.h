@@ -66,6 +66,7 @@ public:
     // The node's own session (a root's); children answer their root's.
     void SetSession(VCClassPropertySession* session) { m_session = session; }
     VCClassProperty* GetParent() const { return m_parent; }
+    VCClassProperty* GetRoot() const { return m_root; }
 
     // The stored class name; empty when the node holds no object.
     bool HasObject() const { return !m_className.IsEmpty(); }
@@ -97,6 +98,11 @@ public:
     void CopyFrom(const VCClassProperty& other);
     // Moves the other node's content into this one (the other is left empty).
     void TakeContentFrom(VCClassProperty& other);
+    // For readers that build a tree apart and then move it into `destination`:
+    // this empty, loose node and the nodes added below it answer the
+    // destination's root (and session) from the start, so the move need not
+    // visit them.
+    void BuildFor(const VCClassProperty& destination);
 
     // Same class name, same values in the same order, same children (names
     // and content) in the same order.
@@ -112,9 +118,13 @@ private:
     void AddValue(CString name, CVariant value);
     VCClassProperty* AddSharedChild(CString name);
     void RebuildIndex();
+    void SetRootBelow(VCClassProperty* root);
 
     VCClassPropertySession* m_session = nullptr;
     VCClassProperty* m_parent = nullptr;
+    // Readers ask for the root's session once for nearly every value they
+    // miss: kept here rather than found by walking up each time.
+    VCClassProperty* m_root = this;
     CString m_className;
     std::vector<std::pair<CString, CVariant>> m_values;
     QHash<CString, int> m_index;

@@ -1151,6 +1151,7 @@ bool VCPropertyXml::ReadWrittenForm(const QByteArray& xml, VCClassProperty& root
     if (FindInvalidUtf8(xml) >= 0)
         return false;
     VCClassProperty tree;
+    tree.BuildFor(root);
     WrittenFormReader reader(xml, items);
     if (!reader.Read(tree))
         return false;
@@ -1166,6 +1167,7 @@ void VCPropertyXml::ReadAnyLayout(const QByteArray& xml, VCClassProperty& root, 
         ThrowAtOffset(xml, bad, u"the text is not valid UTF-8");
     QXmlStreamReader r(xml);
     VCClassProperty tree;
+    tree.BuildFor(root);
     qint64 left = items;
     ReadTree(r, tree, left);
     if (r.hasError())

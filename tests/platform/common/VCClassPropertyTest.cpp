@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,74 @@ TEST_F(VCClassPropertyTest, EveryNodeAnswersTheSessionOfItsRoot)
     VCClassPropertySession noDocument;
     noDocument.StepProgress(); // nothing to step, and no crash
     EXPECT_EQ(noDocument.GetProgressSteps(), 1);
+}
+
+// Subtrees moved or copied between trees answer the session of the tree
+// they land in, down to their deepest nodes.
+TEST_F(VCClassPropertyTest, MovedAndCopiedSubtreesAnswerTheirNewRootsSession)
+{
+    VCClassPropertySession session(nullptr, false, true);
+    VCClassProperty* target = session.GetRoot()->AddChildNode(u"a")->AddChildNode(u"b");
+
+    const auto deepest = [](VCClassProperty& node) {
+        VCClassProperty* at = &node;
+        while (at->GetChildCount() > 0)
+            at = at->GetChildAt(at->GetChildCount() - 1);
+        return at;
+    };
+    const auto looseTree = [] {
+        auto tree = std::make_unique<VCClassProperty>();
+        tree->AddChildNode(u"x")->AddChildNode(u"y")->AddChildNode(u"z");
+        tree->AddChildNode(u"w");
+        return tree;
+    };
+
+    enum class How { Move, Copy, BuildForThenMove };
+    struct Case
+    {
+        const char* name;
+        How how;
+    };
+    for (const Case& c : {Case{"moved in", How::Move}, Case{"copied in", How::Copy},
+                          Case{"built for it, then moved in", How::BuildForThenMove}}) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<VCClassProperty> loose;
+        if (c.how == How::BuildForThenMove) {
+            loose = std::make_unique<VCClassProperty>();
+            loose->BuildFor(*target);
+            loose->AddChildNode(u"x")->AddChildNode(u"y")->AddChildNode(u"z");
+            loose->AddChildNode(u"w");
+            EXPECT_EQ(deepest(*loose)->GetSession(), &session);
+        } else {
+            loose = looseTree();
+            ASSERT_EQ(deepest(*loose)->GetSession(), nullptr);
+        }
+        if (c.how != How::Copy)
+            target->TakeContentFrom(*loose);
+        else
+            target->CopyFrom(*loose);
+        ASSERT_EQ(target->GetChildCount(), 2);
+        for (VCClassProperty* node : {target->GetChildAt(0), target->GetChildAt(0)->GetChildAt(0),
+                                      target->GetChildAt(0)->GetChildAt(0)->GetChildAt(0), target->GetChildAt(1)}) {
+            EXPECT_EQ(node->GetSession(), &session);
+            EXPECT_EQ(node->GetRoot(), session.GetRoot());
+            EXPECT_TRUE(node->FillsDefaults());
+        }
+        // Nodes added below the landed subtree answer it too.
+        EXPECT_EQ(deepest(*target)->AddChild(u"more")->GetSession(), &session);
+        // Moved back out, the same nodes answer no session.
+        VCClassProperty out;
+        out.TakeContentFrom(*target);
+        EXPECT_EQ(deepest(out)->GetSession(), nullptr);
+        EXPECT_EQ(out.GetChildAt(0)->GetChildAt(0)->GetRoot(), &out);
+        EXPECT_EQ(target->GetChildCount(), 0);
+    }
+    // A subtree of the session's own tree moved into one of its nodes.
+    VCClassProperty* left = session.GetRoot()->AddChildNode(u"left");
+    left->AddChildNode(u"p")->AddChildNode(u"q");
+    VCClassProperty* right = session.GetRoot()->AddChildNode(u"right");
+    right->TakeContentFrom(*left->GetChildAt(0));
+    EXPECT_EQ(right->GetChildAt(0)->GetSession(), &session);
 }
 
 TEST_F(VCClassPropertyTest, PutObjectAndTakeObjectRecreateTheObject)

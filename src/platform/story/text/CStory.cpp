@@ -704,6 +704,12 @@ bool CStory::SetProperties(IClassProperty* node)
             runNode->GetChildren(u"Glyph", glyphNodes);
             qsizetype nextObject = 0;
             const QString& s = text.ToQString();
+            // Room for the run's characters and the paragraph end, growing
+            // by doubling so that many short runs stay linear.
+            std::vector<CLogGlyphState>& states = paragraph->m_states;
+            const size_t needed = states.size() + static_cast<size_t>(s.size()) + 1;
+            if (needed > states.capacity())
+                states.reserve(std::max(needed, 2 * states.capacity()));
             for (qsizetype i = 0; i < s.size(); ++i) {
                 Kernel::CPtr<const CGlyph> glyph;
                 if (s[i] == ObjectSlot) {
