@@ -14,13 +14,12 @@
 
 #include "dialogs/VCFontManager.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/ui/DialogText.h"
 
 namespace {
 
 enum : UINT
 {
-    IDS_OK = 52042,
-    IDS_HELP = 57670,
     IDS_FONT = 3775,
     IDS_STATUS = 3776,
     IDS_LOCATED = 3777,
@@ -35,11 +34,6 @@ enum : UINT
 constexpr int kStatusWidth = 100;
 constexpr int kFirstLookUpDelay = 50;
 constexpr int kNextLookUpDelay = 10;
-
-QString Text(UINT id)
-{
-    return LoadResStringWithPlaceholders(id).ToQString();
-}
 
 // A double click on a choice closes the dialog with it.
 class DoubleClickFilter : public QObject
@@ -64,19 +58,19 @@ private:
 CMissingFontsDlg::CMissingFontsDlg(const std::vector<Typeface>& typefaces, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_typefaces(typefaces), m_pTimer(new QTimer(this))
 {
-    setWindowTitle(Text(IDD));
+    setWindowTitle(DialogText(IDD));
     auto* layout = new QVBoxLayout(this);
-    auto* explanation = new QLabel(Text(IDC_EXPLANATION), this);
+    auto* explanation = new QLabel(DialogText(IDC_EXPLANATION), this);
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
     m_pList = new QTreeWidget(this);
     m_pList->setObjectName(QStringLiteral("fonts"));
     m_pList->setRootIsDecorated(false);
-    m_pList->setHeaderLabels({Text(IDS_FONT), Text(IDS_STATUS)});
+    m_pList->setHeaderLabels({DialogText(IDS_FONT), DialogText(IDS_STATUS)});
     layout->addWidget(m_pList);
     const UINT texts[3] = {IDC_AUTOMATIC, IDC_MANUAL, IDC_INSTALL};
     for (int choice = 0; choice < 3; ++choice) {
-        m_pChoices[choice] = new QRadioButton(Text(texts[choice]), this);
+        m_pChoices[choice] = new QRadioButton(DialogText(texts[choice]), this);
         m_pChoices[choice]->setObjectName(QStringLiteral("choice%1").arg(choice));
         m_pChoices[choice]->installEventFilter(new DoubleClickFilter(this, [this, choice] {
             m_pChoices[choice]->setChecked(true);
@@ -87,9 +81,9 @@ CMissingFontsDlg::CMissingFontsDlg(const std::vector<Typeface>& typefaces, QWidg
     m_pChoices[0]->setChecked(true);
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(Text(IDS_OK), QDialogButtonBox::AcceptRole);
+    buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole);
     // The program has no help viewer.
-    buttons->addButton(Text(IDS_HELP), QDialogButtonBox::HelpRole)->setEnabled(false);
+    buttons->addButton(DialogText(IDS_BUTTON_HELP), QDialogButtonBox::HelpRole)->setEnabled(false);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
 
@@ -111,7 +105,7 @@ BOOL CMissingFontsDlg::OnInitDialog()
             continue;
         auto* row = new QTreeWidgetItem(m_pList);
         row->setText(0, typeface.name.ToQString());
-        row->setText(1, Text(manager ? IDS_SEARCHING : IDS_NOT_AVAILABLE));
+        row->setText(1, DialogText(manager ? IDS_SEARCHING : IDS_NOT_AVAILABLE));
         if (manager)
             m_queue.push_back(typeface.name);
     }
@@ -140,7 +134,7 @@ bool CMissingFontsDlg::LookUpNext()
     m_bLocated = m_bLocated || located;
     const QList<QTreeWidgetItem*> rows = m_pList->findItems(name.ToQString(), Qt::MatchExactly, 0);
     for (QTreeWidgetItem* row : rows)
-        row->setText(1, Text(located ? IDS_LOCATED : IDS_NOT_AVAILABLE));
+        row->setText(1, DialogText(located ? IDS_LOCATED : IDS_NOT_AVAILABLE));
     if (m_queue.empty() && m_bLocated)
         m_pChoices[2]->setEnabled(true);
     return true;

@@ -7,45 +7,38 @@
 #include <QVBoxLayout>
 
 #include "platform/common/ResourceStrings.h"
+#include "platform/ui/DialogText.h"
 
 namespace {
 
 enum : UINT
 {
-    IDS_OK = 52042,
-    IDS_CANCEL = 52043,
     IDS_PACKAGE_PURPOSE = 52300,
     IDS_PACKAGE_QUESTION = 52301,
-    IDS_HELP = 57670,
 };
-
-QString Text(UINT id)
-{
-    return LoadResStringWithPlaceholders(id).ToQString();
-}
 
 } // namespace
 
 CPackageOptions::CPackageOptions(QWidget* parent) : VCResourceDialog(IDD, parent)
 {
-    setWindowTitle(Text(IDD));
+    setWindowTitle(DialogText(IDD));
     auto* layout = new QVBoxLayout(this);
-    auto* purpose = new QLabel(Text(IDS_PACKAGE_PURPOSE), this);
+    auto* purpose = new QLabel(DialogText(IDS_PACKAGE_PURPOSE), this);
     purpose->setWordWrap(true);
     layout->addWidget(purpose);
-    layout->addWidget(new QLabel(Text(IDS_PACKAGE_QUESTION), this));
-    m_pFonts = new QCheckBox(Text(IDC_FONTS), this);
+    layout->addWidget(new QLabel(DialogText(IDS_PACKAGE_QUESTION), this));
+    m_pFonts = new QCheckBox(DialogText(IDC_FONTS), this);
     m_pFonts->setObjectName(QStringLiteral("fonts"));
     layout->addWidget(m_pFonts);
-    m_pLinked = new QCheckBox(Text(IDC_LINKED), this);
+    m_pLinked = new QCheckBox(DialogText(IDC_LINKED), this);
     m_pLinked->setObjectName(QStringLiteral("linked"));
     layout->addWidget(m_pLinked);
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(Text(IDS_OK), QDialogButtonBox::AcceptRole);
-    buttons->addButton(Text(IDS_CANCEL), QDialogButtonBox::RejectRole);
+    buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole);
+    buttons->addButton(DialogText(IDS_BUTTON_CANCEL), QDialogButtonBox::RejectRole);
     // The program has no help viewer; the button stays for the layout's sake.
-    buttons->addButton(Text(IDS_HELP), QDialogButtonBox::HelpRole)->setEnabled(false);
+    buttons->addButton(DialogText(IDS_BUTTON_HELP), QDialogButtonBox::HelpRole)->setEnabled(false);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
     connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });

@@ -11,46 +11,40 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/ui/MessageBoxService.h"
+#include "platform/ui/DialogText.h"
 
 namespace {
 
 enum : UINT
 {
-    IDS_OK = 52042,
-    IDS_CANCEL = 52043,
     IDS_ALL_FILES = 61442,
 };
-
-QString Text(UINT id)
-{
-    return LoadResStringWithPlaceholders(id).ToQString();
-}
 
 } // namespace
 
 NameFileNameDlg::NameFileNameDlg(const CString& caption, const CString& name, const CString& path, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_strName(name), m_strPath(path), m_pName(new QLineEdit(name.ToQString(), this)),
-      m_pPath(new QLineEdit(path.ToQString(), this)), m_pBrowse(new QPushButton(Text(IDC_BROWSE), this))
+      m_pPath(new QLineEdit(path.ToQString(), this)), m_pBrowse(new QPushButton(DialogText(IDC_BROWSE), this))
 {
     setWindowTitle(caption.ToQString());
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
     m_pName->setObjectName(QString::number(IDC_NAME));
     m_pName->setMaxLength(MaxNameLength);
-    fields->addRow(Text(IDC_NAME), m_pName);
+    fields->addRow(DialogText(IDC_NAME), m_pName);
     auto* pathRow = new QHBoxLayout;
     m_pPath->setObjectName(QString::number(IDC_FILE_PATH));
     m_pPath->setMaxLength(MaxPathLength);
     pathRow->addWidget(m_pPath);
     m_pBrowse->setObjectName(QString::number(IDC_BROWSE));
     pathRow->addWidget(m_pBrowse);
-    fields->addRow(Text(IDC_FILE_PATH), pathRow);
+    fields->addRow(DialogText(IDC_FILE_PATH), pathRow);
     layout->addLayout(fields);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(Text(IDS_OK), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QString::number(IDOK));
     ok->setDefault(true);
-    buttons->addButton(Text(IDS_CANCEL), QDialogButtonBox::RejectRole)->setObjectName(QString::number(IDCANCEL));
+    buttons->addButton(DialogText(IDS_BUTTON_CANCEL), QDialogButtonBox::RejectRole)->setObjectName(QString::number(IDCANCEL));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
     connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });

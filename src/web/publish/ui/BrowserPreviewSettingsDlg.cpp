@@ -12,7 +12,7 @@
 #include "dialogs/NameFileNameDlg.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/export/InstalledBrowsers.h"
-#include "web/publish/ui/DialogText.h"
+#include "platform/ui/DialogText.h"
 
 BrowserPreviewSettingsDlg::BrowserPreviewSettingsDlg(int maxEntries, CStringArray& names, CStringArray& paths,
                                                      QWidget* parent)

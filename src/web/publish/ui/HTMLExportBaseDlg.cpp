@@ -12,7 +12,7 @@
 #include "document/DornelDoc.h"
 #include "document/DocumentKeyValues.h"
 #include "platform/common/ResourceStrings.h"
-#include "web/publish/ui/DialogText.h"
+#include "platform/ui/DialogText.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/publish/ui/DocStructureTreeTessary.h"
 

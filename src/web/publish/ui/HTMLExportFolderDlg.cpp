@@ -15,7 +15,7 @@
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
-#include "web/publish/ui/DialogText.h"
+#include "platform/ui/DialogText.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIBrowseForFolder.h"

@@ -11,7 +11,7 @@
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
-#include "web/publish/ui/DialogText.h"
+#include "platform/ui/DialogText.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "model/webinfo/WebExportWarningList.h"
 #include "platform/common/ResourceStrings.h"
-#include "web/publish/ui/DialogText.h"
+#include "platform/ui/DialogText.h"
 #include "web/export/HTMLExport.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
-#include "web/publish/ui/DialogText.h"
+#include "platform/ui/DialogText.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/ui/DesktopService.h"
 #include "web/export/HTMLExport.h"

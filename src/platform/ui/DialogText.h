@@ -4,7 +4,7 @@
 
 #include "platform/common/ResourceStrings.h"
 
-// The texts of the publishing windows: string-table entries with their
+// The texts of the program's windows: string-table entries with their
 // version placeholders filled, and the numbers of the common button texts.
 enum : UINT
 {
