@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "document/DornelDoc.h"
@@ -162,18 +163,32 @@ void BM_OpenPackage500Pages(benchmark::State& state)
         BuildSite(doc);
         doc.SavePackageFile(path);
     }
-    ZipReferenceMs();
-    QElapsedTimer timer;
-    timer.start();
+    const double zip = ZipReferenceMs();
+    // The open is timed alone: closing the opened document is another
+    // command, timed apart.
+    double openMs = 0;
+    double closeMs = 0;
     for (auto _ : state) {
-        DornelDoc opened;
-        opened.SetQuiet(true);
-        if (!opened.OpenPackage(path))
+        QElapsedTimer timer;
+        timer.start();
+        auto opened = std::make_unique<DornelDoc>();
+        opened->SetQuiet(true);
+        if (!opened->OpenPackage(path))
             state.SkipWithError("the open failed");
+        const double open = double(timer.nsecsElapsed()) / 1e6;
+        timer.restart();
+        opened.reset();
+        closeMs += double(timer.nsecsElapsed()) / 1e6;
+        openMs += open;
+        state.SetIterationTime(open / 1e3);
     }
-    SetZipRatio(state, timer);
+    if (state.iterations() > 0) {
+        if (zip > 0)
+            state.counters["vs_zip"] = openMs / double(state.iterations()) / zip;
+        state.counters["close_ms"] = closeMs / double(state.iterations());
+    }
 }
-BENCHMARK(BM_OpenPackage500Pages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPackage500Pages)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The zip command at its default level writing the same members from a
 // folder: what a general archiver takes for the same bytes.

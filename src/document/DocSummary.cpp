@@ -135,7 +135,7 @@ int DocSummary::ReadSummaryFork(VCClassProperty& fork)
 {
     DocSignature& signature = m_Document.GetSignature();
     signature.Clear();
-    if (!m_SummaryInfo.SetProperties(&fork))
+    if (!m_SummaryInfo.SetPropertiesDecodingAlongside(&fork))
         throw CArchiveException(CArchiveException::badSchema);
     bool found = false;
     std::unique_ptr<DocSignature> read = Kernel::Props::ReadOwnedObject<DocSignature>(&fork, kSignatureKey, found);
@@ -156,6 +156,12 @@ int DocSummary::ReadSummaryFork(VCClassProperty& fork)
             throw CArchiveException(CArchiveException::badSchema);
     }
     return objectCount;
+}
+
+void DocSummary::FinishReading()
+{
+    if (!m_SummaryInfo.FinishThumbnail())
+        throw CArchiveException(CArchiveException::badSchema);
 }
 
 DocSummary::HRESULT DocSummary::WritePreviewJpeg(VCCompressionArchive& archive, bool refresh)

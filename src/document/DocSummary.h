@@ -59,7 +59,11 @@ public:
     // Clears the document's signature and reads it back with the summary;
     // throws CArchiveException::badSchema for a signature this program
     // may not open. Answers the stored object count, -1 when missing.
+    // The thumbnail's pixels are decoded alongside the rest of the load:
+    // FinishReading waits for them and throws the same exception if they
+    // cannot be.
     int ReadSummaryFork(VCClassProperty& fork);
+    void FinishReading();
 
     // S_OK, E_FAIL or E_OUTOFMEMORY.
     // Renders the thumbnails first unless the caller just did.

@@ -830,6 +830,7 @@ bool DornelDoc::LoadPackage(VCCompressionArchive& archive, bool silent)
     }
 
     ReadDocumentProperties(document, expected);
+    m_pSummary->FinishReading();
     cloakroom->SetExtractionFolder(CString());
     if (IClassProperty* fonts = store.FindFork(u"fonts"))
         ReadEmbeddedFonts(fonts, extractionFolder);

@@ -17,16 +17,24 @@ constexpr int kSchema = 3;
 
 CString DefaultLayerName()
 {
-    CString name;
     const CString format = LoadResString(IdsLayerName);
     if (format.IsEmpty())
         return CString(u"Layer 1");
+    // Every layer made asks (a load makes thousands): the name is formatted
+    // again only when the text changes.
+    thread_local CString lastFormat;
+    thread_local CString lastName;
+    if (!lastFormat.IsEmpty() && format == lastFormat)
+        return lastName;
+    CString name;
     try {
         name.Format(format, 1);
     } catch (const CFormatException&) {
         // A translated text that does not take the number is shown as it is.
         name = format;
     }
+    lastFormat = format;
+    lastName = name;
     return name;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/kernel/PropertyExchange.h"
+#include "platform/kernel/RememberedCast.h"
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
@@ -150,7 +151,7 @@ template <typename T> bool ReadObjectProperty(IClassProperty* node, const char16
     if (IClassProperty* source = PropertyDetail::ObjectSource(node, key)) {
         IPropHandler* taken = nullptr;
         if (source->TakeObject(taken, PropertyDetail::ExpectedClass<T>()) && taken) {
-            object = dynamic_cast<T*>(taken);
+            object = Kernel::RememberedCast<T>(taken);
             if (!object)
                 source->DiscardObject(taken);
         }

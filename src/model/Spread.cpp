@@ -28,6 +28,7 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/gdi/CRenderContext.h"
 #include "platform/gdi/CRenderContextStack.h"
+#include "platform/kernel/RememberedCast.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/StringFormat.h"
@@ -907,7 +908,7 @@ bool Spread::SetProperties(IClassProperty* node)
             IPropHandler* handler = nullptr;
             if (!item->TakeObject(handler, RUNTIME_CLASS(Page)) || !handler)
                 continue;
-            if (auto* page = dynamic_cast<Page*>(handler))
+            if (auto* page = Kernel::RememberedCast<Page>(handler))
                 m_Pages.push_back(page);
             else
                 item->DiscardObject(handler);

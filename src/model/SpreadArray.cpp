@@ -4,6 +4,7 @@
 #include "model/Spread.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCFF.h"
+#include "platform/kernel/RememberedCast.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -176,7 +177,7 @@ bool SpreadArray::SetProperties(IClassProperty* node)
         IPropHandler* handler = nullptr;
         if (!items[i]->TakeObject(handler, RUNTIME_CLASS(Spread)) || !handler)
             continue;
-        auto* spread = dynamic_cast<Spread*>(handler);
+        auto* spread = Kernel::RememberedCast<Spread>(handler);
         if (!spread) {
             items[i]->DiscardObject(handler);
             continue;

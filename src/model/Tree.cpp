@@ -12,6 +12,7 @@
 #include "model/visitors/VisitorObject.h"
 #include "platform/common/VCFF.h"
 #include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/RememberedCast.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -619,7 +620,7 @@ bool Tree::SetProperties(IClassProperty* node)
         IPropHandler* object = nullptr;
         if (!item->TakeObject(object, RUNTIME_CLASS(Tree)) || !object)
             continue;
-        auto* child = dynamic_cast<Tree*>(object);
+        auto* child = Kernel::RememberedCast<Tree>(object);
         if (!child) {
             item->DiscardObject(object);
             continue;

@@ -12,6 +12,7 @@
 
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/kernel/IPropHandler.h"
+#include "platform/kernel/RememberedCast.h"
 #include "platform/mfc/CObject.h"
 
 namespace {
@@ -124,8 +125,10 @@ const CRuntimeClass* FindRegisteredClass(const CString& className)
         CString name;
         const CRuntimeClass* cls = nullptr;
     };
-    thread_local std::array<Remembered, 64> remembered;
-    Remembered& slot = remembered[qHash(className.ToQString()) % remembered.size()];
+    constexpr unsigned kSlotBits = 6;
+    thread_local std::array<Remembered, std::size_t(1) << kSlotBits> remembered;
+    // A read tree shares each class name's text: its address picks the slot.
+    Remembered& slot = remembered[Kernel::AddressSlot(className.ToQString().constData(), kSlotBits)];
     if (slot.cls && slot.name == className)
         return slot.cls;
     // Class names are short ASCII: looked up without making a string.
@@ -179,6 +182,13 @@ IClassProperty* VCClassProperty::FindChild(const char16_t* name) const
 void VCClassProperty::GetChildren(const char16_t* name, QVector<IClassProperty*>& out) const
 {
     out.clear();
+    // Counted first: a long list is then made in one piece.
+    qsizetype count = 0;
+    for (const auto& child : m_children)
+        count += SameKey(child.first, name) ? 1 : 0;
+    if (count == 0)
+        return;
+    out.reserve(count);
     for (const auto& [childName, child] : m_children)
         if (SameKey(childName, name))
             out.append(child.get());
@@ -366,7 +376,7 @@ bool VCClassProperty::TakeObject(IPropHandler*& out, const CRuntimeClass* expect
     if (expected && !cls->IsDerivedFrom(expected))
         return false;
     std::unique_ptr<CObject> object(cls->CreateObject());
-    IPropHandler* handler = dynamic_cast<IPropHandler*>(object.get());
+    IPropHandler* handler = Kernel::RememberedCast<IPropHandler>(object.get());
     if (!handler || !handler->SetProperties(this))
         return false;
     out = handler;
@@ -439,6 +449,24 @@ void VCClassProperty::TakeContentFrom(VCClassProperty& other)
     // The moved subtree now answers this tree's root.
     if (other.m_root != m_root)
         SetRootBelow(m_root);
+}
+
+bool VCClassProperty::AppendContentFrom(VCClassProperty& other)
+{
+    if (&other == this || other.HasObject() || other.m_root != m_root)
+        return false;
+    for (const auto& value : other.m_values)
+        if (HasValue(value.first))
+            return false;
+    for (auto& value : other.m_values)
+        AddValue(std::move(value.first), std::move(value.second));
+    m_children.reserve(m_children.size() + other.m_children.size());
+    for (auto& child : other.m_children) {
+        child.second->m_parent = this;
+        m_children.push_back(std::move(child));
+    }
+    other.Clear();
+    return true;
 }
 
 void VCClassProperty::BuildFor(const VCClassProperty& destination)

@@ -98,6 +98,11 @@ public:
     void CopyFrom(const VCClassProperty& other);
     // Moves the other node's content into this one (the other is left empty).
     void TakeContentFrom(VCClassProperty& other);
+    // Moves the other node's values and children after this one's (the
+    // other is left empty); the other's children must answer this tree's
+    // root already (BuildFor). False, with nothing moved, when the other
+    // holds a class name or a value whose name this node holds.
+    bool AppendContentFrom(VCClassProperty& other);
     // For readers that build a tree apart and then move it into `destination`:
     // this empty, loose node and the nodes added below it answer the
     // destination's root (and session) from the start, so the move need not

@@ -26,30 +26,34 @@ CString EncodeThumbnail(const QImage& image)
     return CString(QString::fromLatin1(bytes.toBase64()));
 }
 
-// The size is checked from the header before any pixels are made.
-bool DecodeThumbnail(const CString& text, QImage& image)
+// The stored bytes of a thumbnail whose size, read from its header, is
+// within bounds; nothing when the text or the header is refused.
+std::optional<QByteArray> ReadThumbnailHeader(const CString& text, QSize& size)
 {
-    if (text.IsEmpty()) {
-        image = QImage();
-        return true;
-    }
     const auto decoded = QByteArray::fromBase64Encoding(text.ToQString().toLatin1(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
-        return false;
+        return std::nullopt;
     QByteArray bytes = *decoded;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
-    const QSize size = reader.size();
+    size = reader.size();
     if (!size.isValid() || size.width() > VCFFSummaryInfo::kMaxThumbnailSide ||
         size.height() > VCFFSummaryInfo::kMaxThumbnailSide)
-        return false;
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<QImage> DecodeThumbnailPixels(QByteArray bytes, QSize size)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
     QImage read;
     if (!reader.read(&read) || read.size() != size)
-        return false;
-    image = read;
-    return true;
+        return std::nullopt;
+    return read;
 }
 
 bool ExchangeTime(PropertyExchange& ex, const CString& key, COleDateTime& time)
@@ -66,6 +70,7 @@ bool ExchangeTime(PropertyExchange& ex, const CString& key, COleDateTime& time)
 
 void VCFFSummaryInfo::EncodeThumbnailAlongside()
 {
+    FinishThumbnail();
     m_PendingThumbnail = {};
     if (m_Thumbnail.isNull())
         return;
@@ -78,23 +83,53 @@ void VCFFSummaryInfo::EncodeThumbnailAlongside()
     }
 }
 
+const QImage& VCFFSummaryInfo::GetThumbnail() const
+{
+    if (!m_PendingDecode.valid())
+        return m_Thumbnail;
+    static const QImage none;
+    const std::optional<QImage>& decoded = m_PendingDecode.get();
+    return decoded ? *decoded : none;
+}
+
+bool VCFFSummaryInfo::FinishThumbnail()
+{
+    if (!m_PendingDecode.valid())
+        return true;
+    const std::optional<QImage> decoded = m_PendingDecode.get();
+    m_PendingDecode = {};
+    m_Thumbnail = decoded.value_or(QImage());
+    return decoded.has_value();
+}
+
 bool VCFFSummaryInfo::GetProperties(IClassProperty* node)
 {
+    FinishThumbnail();
     PropertyExchange ex(node, PropertyExchange::Store);
     return ExchangeProperties(ex);
 }
 
 bool VCFFSummaryInfo::SetProperties(IClassProperty* node)
 {
+    return ReadProperties(node, false);
+}
+
+bool VCFFSummaryInfo::SetPropertiesDecodingAlongside(IClassProperty* node)
+{
+    return ReadProperties(node, true);
+}
+
+bool VCFFSummaryInfo::ReadProperties(IClassProperty* node, bool decodeAlongside)
+{
     VCFFSummaryInfo read;
     PropertyExchange ex(node, PropertyExchange::Load);
-    if (!read.ExchangeProperties(ex))
+    if (!read.ExchangeProperties(ex, decodeAlongside))
         return false;
     *this = read;
     return true;
 }
 
-bool VCFFSummaryInfo::ExchangeProperties(PropertyExchange& ex)
+bool VCFFSummaryInfo::ExchangeProperties(PropertyExchange& ex, bool decodeAlongside)
 {
     namespace Props = Kernel::Props;
     CString thumbnail;
@@ -109,5 +144,27 @@ bool VCFFSummaryInfo::ExchangeProperties(PropertyExchange& ex)
         !Props::Exchange(ex, u"PageCount", m_nNumPages, 0) || !ExchangeTime(ex, u"CreateTime", m_CreateTime) ||
         !ExchangeTime(ex, u"LastSaveTime", m_LastSaveTime) || !Props::Exchange(ex, u"Thumbnail", thumbnail))
         return false;
-    return ex.IsStoring() || DecodeThumbnail(thumbnail, m_Thumbnail);
+    if (ex.IsStoring())
+        return true;
+    m_PendingDecode = {};
+    m_Thumbnail = QImage();
+    if (thumbnail.IsEmpty())
+        return true;
+    QSize size;
+    std::optional<QByteArray> bytes = ReadThumbnailHeader(thumbnail, size);
+    if (!bytes)
+        return false;
+    if (decodeAlongside) {
+        try {
+            m_PendingDecode = std::async(std::launch::async, DecodeThumbnailPixels, std::move(*bytes), size).share();
+            return true;
+        } catch (const std::system_error&) {
+            // decoded here, without a thread
+        }
+    }
+    const std::optional<QImage> decoded = DecodeThumbnailPixels(std::move(*bytes), size);
+    if (!decoded)
+        return false;
+    m_Thumbnail = *decoded;
+    return true;
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <future>
+#include <optional>
 
 #include "platform/common/VCObject.h"
 #include "platform/mfc/COleDateTime.h"
@@ -43,19 +44,31 @@ public:
     // When the site was last published; held while the document is open.
     void SetPublishTime(const COleDateTime& time) { m_PublishTime = time; }
     const COleDateTime& GetPublishTime() const { return m_PublishTime; }
-    void SetThumbnail(const QImage& thumbnail) { m_Thumbnail = thumbnail; }
+    void SetThumbnail(const QImage& thumbnail)
+    {
+        m_PendingDecode = {};
+        m_Thumbnail = thumbnail;
+    }
     // Starts the stored (PNG) form of the thumbnail on a thread of its own;
     // GetProperties takes it while the thumbnail is still the same image,
     // and otherwise makes it then.
     void EncodeThumbnailAlongside();
-    const QImage& GetThumbnail() const { return m_Thumbnail; }
+    // Waits for a thumbnail still being decoded (null if it could not be).
+    const QImage& GetThumbnail() const;
 
     bool GetProperties(IClassProperty* node) override;
     // A refused node leaves the summary as it was.
     bool SetProperties(IClassProperty* node) override;
+    // As SetProperties, but only the thumbnail's header is checked here: its
+    // pixels are decoded on a thread of their own while the caller goes on,
+    // and FinishThumbnail answers whether they could be (false leaves a null
+    // thumbnail).
+    bool SetPropertiesDecodingAlongside(IClassProperty* node);
+    bool FinishThumbnail();
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
+    bool ReadProperties(IClassProperty* node, bool decodeAlongside);
+    bool ExchangeProperties(PropertyExchange& ex, bool decodeAlongside = false);
 
     CString m_strTitle;
     CString m_strAuthor;
@@ -69,4 +82,5 @@ private:
     QImage m_Thumbnail;
     std::shared_future<CString> m_PendingThumbnail;
     qint64 m_nPendingThumbnailKey = 0;
+    std::shared_future<std::optional<QImage>> m_PendingDecode;
 };

@@ -1,6 +1,10 @@
 #include "platform/common/VCPropertyForkStore.h"
 
+#include <atomic>
+#include <optional>
+
 #include "platform/common/DeferredRelease.h"
+#include "platform/common/PooledTask.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCompressionArchive.h"
@@ -137,6 +141,24 @@ int XMLSaveAllUsedForksToArchive(VCPropertyForkStore& store, VCCompressionArchiv
     return written;
 }
 
+namespace {
+
+// Forks at least this long are read on threads of their own while the next
+// members are extracted; all the forks read so, together, are held as text
+// up to kMaxTextAlongside bytes, past which the rest are read one by one.
+constexpr qsizetype kMinBytesAlongside = 64 * 1024;
+constexpr qsizetype kMaxTextAlongside = 64 * 1024 * 1024;
+
+// A fork read by the written-form reader against the load's shared budget.
+struct ForkRead
+{
+    std::unique_ptr<VCClassProperty> root;
+    qint64 used = 0;
+    bool read = false;
+};
+
+} // namespace
+
 int XMLLoadAllForksFromArchive(VCPropertyForkStore& store, VCCompressionArchive& archive)
 {
     if (!archive.IsOpen()) {
@@ -147,14 +169,78 @@ int XMLLoadAllForksFromArchive(VCPropertyForkStore& store, VCCompressionArchive&
     // nothing; the forks share one budget, or many forks would each fill it.
     std::vector<std::pair<CString, std::unique_ptr<VCClassProperty>>> read;
     qint64 items = VCClassPropertySession::MaxItemsOf(store.GetSession());
+    // Forks are read at the same time, each taking from one shared budget.
+    // They are then taken in member order against the budget as the forks
+    // read one after another would leave it; a fork the written-form reader
+    // did not take, or that the budget left then cannot hold, is read again
+    // there as alone, so that what is refused, and how, does not depend on
+    // what was read alongside.
+    std::atomic<qint64> shared(items);
+    // Declared before the pieces that use it, which are waited for first.
+    const auto readFork = [&shared, session = store.GetSession()](const QByteArray& text, ForkRead& outcome) {
+        outcome.root = std::make_unique<VCClassProperty>(session);
+        outcome.read = VCPropertyXml::ReadWrittenForm(text, *outcome.root, shared, outcome.used);
+    };
+    struct Pending
+    {
+        CString name;
+        QByteArray xml;
+        std::unique_ptr<ForkRead> outcome;
+        // Short forks are read when taken, on this thread.
+        std::optional<PooledTask> reading;
+    };
+    std::vector<Pending> pending;
+    const auto takePending = [&] {
+        for (Pending& fork : pending) {
+            if (fork.reading)
+                fork.reading->Wait();
+            else
+                readFork(fork.xml, *fork.outcome);
+            ForkRead& outcome = *fork.outcome;
+            if (!outcome.read || outcome.used > items) {
+                outcome.root = std::make_unique<VCClassProperty>(store.GetSession());
+                VCPropertyXml::Read(fork.xml, *outcome.root, items);
+            } else {
+                items -= outcome.used;
+            }
+            read.emplace_back(fork.name, std::move(outcome.root));
+        }
+        pending.clear();
+    };
+    qsizetype alongside = 0;
+    bool oneByOne = false;
     for (const QString& member : archive.GetMemberNames()) {
         if (!member.endsWith(kForkSuffix) || member.contains(u'/'))
             continue;
         const CString name(member.chopped(kForkSuffix.size()));
         if (!IsValidForkName(name))
             continue;
-        read.emplace_back(name, ReadFork(store, name, archive, items));
+        if (oneByOne) {
+            read.emplace_back(name, ReadFork(store, name, archive, items));
+            continue;
+        }
+        QByteArray xml;
+        if (!archive.Extract(VCPropertyForkStore::GetMemberName(name), xml)) {
+            takePending();
+            ThrowUnreadable(archive);
+        }
+        alongside += xml.size();
+        if (alongside > kMaxTextAlongside) {
+            oneByOne = true;
+            takePending();
+            auto root = std::make_unique<VCClassProperty>(store.GetSession());
+            VCPropertyXml::Read(xml, *root, items);
+            read.emplace_back(name, std::move(root));
+            continue;
+        }
+        Pending& fork = pending.emplace_back(Pending{name, std::move(xml), std::make_unique<ForkRead>(), {}});
+        if (fork.xml.size() >= kMinBytesAlongside) {
+            // The piece holds its own (shared) reference to the text and
+            // writes where the list's moves do not reach.
+            fork.reading.emplace([&readFork, text = fork.xml, outcome = fork.outcome.get()] { readFork(text, *outcome); });
+        }
     }
+    takePending();
     for (auto& [name, root] : read)
         store.PutFork(name, std::move(root));
     return static_cast<int>(read.size());

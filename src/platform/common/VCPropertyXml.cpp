@@ -4,18 +4,22 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <future>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/common/PooledTask.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/kernel/CVariant.h"
@@ -500,10 +504,9 @@ bool ParseValue(CVariant::Type type, QStringView text, CVariant& out)
 
 // The position of the first byte that is not well-formed UTF-8 (overlong
 // forms, surrogates and values past U+10FFFF included), or -1.
-qsizetype FindInvalidUtf8(const QByteArray& data)
+qsizetype FindInvalidUtf8(const char* text, qsizetype size)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
-    const qsizetype size = data.size();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
     qsizetype i = 0;
     while (i < size) {
         // Stored text is mostly ASCII: eight such bytes are passed at once.
@@ -547,6 +550,11 @@ qsizetype FindInvalidUtf8(const QByteArray& data)
         i += extra + 1;
     }
     return -1;
+}
+
+qsizetype FindInvalidUtf8(const QByteArray& data)
+{
+    return FindInvalidUtf8(data.constData(), data.size());
 }
 
 [[noreturn]] void ThrowAtOffset(const QByteArray& data, qsizetype offset, const CString& message)
@@ -743,13 +751,38 @@ void ReadTree(QXmlStreamReader& r, VCClassProperty& root, qint64& items)
 class WrittenFormReader
 {
 public:
-    WrittenFormReader(const QByteArray& xml, qint64 items)
-        : m_p(xml.constData()), m_end(xml.constData() + xml.size()), m_items(items)
+    // Reads [begin, end), taking its items from the shared budget.
+    WrittenFormReader(const char* begin, const char* end, std::atomic<qint64>& items)
+        : m_p(begin), m_end(end), m_shared(items)
     {
     }
+    WrittenFormReader(const WrittenFormReader&) = delete;
+    WrittenFormReader& operator=(const WrittenFormReader&) = delete;
+    ~WrittenFormReader() { GiveBack(); }
 
-    bool Read(VCClassProperty& root);
-    qint64 ItemsLeft() const { return m_items; }
+    // Items taken and not used go back to the budget, for other readers.
+    void GiveBack()
+    {
+        m_shared.fetch_add(m_taken, std::memory_order_relaxed);
+        m_taken = 0;
+    }
+
+    // The root's start tag, its class name put on root; empty when the tag
+    // closes itself.
+    bool ReadRootStart(VCClassProperty& root, bool& empty);
+    // The content of top, whose start tag was read, to the end of the text.
+    // With closes, the text ends with top's end tag "</properties>" and
+    // layout whitespace; without, it ends after a whole element (a part of
+    // the root's content) and holds no end tag of top.
+    bool ReadContent(VCClassProperty& top, bool closes);
+    bool AtEnd()
+    {
+        SkipSpace();
+        return m_p == m_end;
+    }
+    const char* Position() const { return m_p; }
+    // Items this reader has used; on failure the caller gives them back.
+    qint64 ItemsUsed() const { return m_used; }
 
 private:
     struct Attribute
@@ -758,6 +791,8 @@ private:
         std::string_view raw;
     };
     static constexpr int kMaxAttributes = 2;
+    // Readers on several threads take items a batch at a time.
+    static constexpr qint64 kItemBatch = 256;
 
     void SkipSpace()
     {
@@ -784,10 +819,23 @@ private:
     }
     bool TakeItem()
     {
-        if (m_items <= 0)
+        if (m_taken == 0 && !TakeBatch())
             return false;
-        --m_items;
+        --m_taken;
+        ++m_used;
         return true;
+    }
+    bool TakeBatch()
+    {
+        qint64 available = m_shared.load(std::memory_order_relaxed);
+        while (available > 0) {
+            const qint64 batch = std::min(available, kItemBatch);
+            if (m_shared.compare_exchange_weak(available, available - batch, std::memory_order_relaxed)) {
+                m_taken = batch;
+                return true;
+            }
+        }
+        return false;
     }
     bool ReadAttributes(Attribute (&attributes)[kMaxAttributes], int& count, bool& empty);
     static const std::string_view* Find(const Attribute (&attributes)[kMaxAttributes], int count,
@@ -798,7 +846,9 @@ private:
 
     const char* m_p;
     const char* m_end;
-    qint64 m_items;
+    std::atomic<qint64>& m_shared;
+    qint64 m_taken = 0;
+    qint64 m_used = 0;
     // Keys and class names repeat all through a tree: each distinct one is
     // made once and shared.
     std::unordered_map<std::string_view, QString> m_names;
@@ -969,33 +1019,43 @@ bool WrittenFormReader::ReadValue(VCClassProperty& node, const Attribute (&attri
     return true;
 }
 
-bool WrittenFormReader::Read(VCClassProperty& root)
+bool WrittenFormReader::ReadRootStart(VCClassProperty& root, bool& empty)
 {
     Take("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
     SkipSpace();
     Attribute attributes[kMaxAttributes];
     int count = 0;
-    bool empty = false;
     if (!Take("<") || !TakeName("properties") || !ReadAttributes(attributes, count, empty) || !TakeItem())
         return false;
     const std::string_view* version = Find(attributes, count, "version");
     const std::string_view* rawClass = Find(attributes, count, "class");
     if (!version || *version != "1" || count != 1 + (rawClass ? 1 : 0))
         return false;
-    QString className;
     if (rawClass) {
+        QString className;
         if (!DecodeName(*rawClass, className) || className.isEmpty())
             return false;
         root.SetClassName(CString(className));
     }
-    std::vector<VCClassProperty*> stack;
-    if (!empty)
-        stack.push_back(&root);
+    return true;
+}
+
+bool WrittenFormReader::ReadContent(VCClassProperty& top, bool closes)
+{
+    Attribute attributes[kMaxAttributes];
+    int count = 0;
+    bool empty = false;
+    QString className;
+    std::vector<VCClassProperty*> stack{&top};
     while (!stack.empty()) {
         SkipSpace();
+        if (!closes && stack.size() == 1 && m_p == m_end)
+            return true;
         if (!Take("<"))
             return false;
         if (Take("/")) {
+            if (stack.size() == 1 && !closes)
+                return false;
             if (!Take(stack.size() == 1 ? std::string_view("properties>") : std::string_view("node>")))
                 return false;
             stack.pop_back();
@@ -1014,7 +1074,7 @@ bool WrittenFormReader::Read(VCClassProperty& root)
         if (static_cast<int>(stack.size()) > VCPropertyXml::kMaxDepth)
             return false;
         const std::string_view* rawKey = Find(attributes, count, "key");
-        rawClass = Find(attributes, count, "class");
+        const std::string_view* rawClass = Find(attributes, count, "class");
         QString key;
         if (!rawKey || count != 1 + (rawClass ? 1 : 0) || !DecodeName(*rawKey, key))
             return false;
@@ -1027,8 +1087,117 @@ bool WrittenFormReader::Read(VCClassProperty& root)
         if (!empty)
             stack.push_back(child);
     }
-    SkipSpace();
-    return m_p == m_end;
+    return AtEnd();
+}
+
+// A long root content is read in parts on several threads. A part starts
+// where the layout puts an element of the root's content ("\n <" at the
+// start of a line); each part is read on its own and must hold whole
+// elements only, so that the parts read together as the whole text reads
+// (a text that does not split so is read in one).
+constexpr qsizetype kMinPartBytes = 64 * 1024;
+constexpr int kMaxParts = 8;
+
+// Where the parts of [from, end) begin, the first at from; a single part
+// for a short text.
+std::vector<const char*> SplitRootContent(const char* from, const char* end)
+{
+    std::vector<const char*> starts{from};
+    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const qsizetype length = end - from;
+    const int parts = static_cast<int>(std::min<qsizetype>({kMaxParts, cores, length / kMinPartBytes}));
+    if (parts < 2)
+        return starts;
+    static constexpr std::string_view kElementStart = "\n <";
+    for (int part = 1; part < parts; ++part) {
+        const std::string_view text(from, static_cast<size_t>(end - from));
+        size_t found = static_cast<size_t>(std::max<qsizetype>(starts.back() + 1 - from, length * part / parts));
+        // A start tag, not the end tag of an element of the root's content.
+        do
+            found = text.find(kElementStart, found + 1);
+        while (found != std::string_view::npos && found + 3 < text.size() && text[found + 3] == '/');
+        if (found == std::string_view::npos || found + 3 >= text.size())
+            break;
+        // The part begins at the line feed: the reader skips layout space.
+        starts.push_back(from + found);
+    }
+    return starts;
+}
+
+// Reads the whole text, its root content perhaps in parts; items is the
+// budget shared with other readers, used what the tree took of it. False,
+// root unchanged and nothing taken, for a text the written-form reader does
+// not take.
+bool ReadWrittenText(const QByteArray& xml, VCClassProperty& root, std::atomic<qint64>& items, qint64& used)
+{
+    const char* const begin = xml.constData();
+    const char* const end = begin + xml.size();
+    VCClassProperty tree;
+    tree.BuildFor(root);
+    WrittenFormReader head(begin, end, items);
+    bool empty = false;
+    const bool started = head.ReadRootStart(tree, empty);
+    head.GiveBack();
+    if (!started) {
+        items.fetch_add(head.ItemsUsed(), std::memory_order_relaxed);
+        return false;
+    }
+    const std::vector<const char*> starts = empty ? std::vector<const char*>{end} : SplitRootContent(head.Position(), end);
+    if (FindInvalidUtf8(begin, starts.size() > 1 ? starts[1] - begin : xml.size()) >= 0) {
+        items.fetch_add(head.ItemsUsed(), std::memory_order_relaxed);
+        return false;
+    }
+    struct Part
+    {
+        VCClassProperty tree;
+        bool read = false;
+        qint64 used = 0;
+    };
+    // Parts after the first on threads of their own, each into its own tree.
+    std::vector<std::unique_ptr<Part>> parts;
+    std::vector<PooledTask> reading;
+    for (size_t i = 1; i < starts.size(); ++i) {
+        auto part = std::make_unique<Part>();
+        part->tree.BuildFor(root);
+        const char* const from = starts[i];
+        const char* const to = i + 1 < starts.size() ? starts[i + 1] : end;
+        const bool last = i + 1 == starts.size();
+        const auto read = [&items, p = part.get(), from, to, last] {
+            if (FindInvalidUtf8(from, to - from) >= 0)
+                return;
+            WrittenFormReader reader(from, to, items);
+            p->read = reader.ReadContent(p->tree, last);
+            reader.GiveBack();
+            p->used = reader.ItemsUsed();
+        };
+        parts.push_back(std::move(part));
+        reading.emplace_back(read);
+    }
+    bool read = true;
+    if (!empty) {
+        WrittenFormReader first(head.Position(), starts.size() > 1 ? starts[1] : end, items);
+        read = first.ReadContent(tree, starts.size() == 1);
+        first.GiveBack();
+        used = first.ItemsUsed();
+    } else {
+        read = head.AtEnd();
+        used = 0;
+    }
+    used += head.ItemsUsed();
+    for (size_t i = 0; i < parts.size(); ++i) {
+        reading[i].Wait();
+        used += parts[i]->used;
+        // The parts join in order; a root value stored twice is refused as
+        // the whole text would be.
+        read = read && parts[i]->read && tree.AppendContentFrom(parts[i]->tree);
+    }
+    if (!read) {
+        items.fetch_add(used, std::memory_order_relaxed);
+        used = 0;
+        return false;
+    }
+    root.TakeContentFrom(tree);
+    return true;
 }
 
 } // namespace
@@ -1148,16 +1317,19 @@ void VCPropertyXml::Read(const QByteArray& xml, VCClassProperty& root, qint64& i
 
 bool VCPropertyXml::ReadWrittenForm(const QByteArray& xml, VCClassProperty& root, qint64& items)
 {
-    if (FindInvalidUtf8(xml) >= 0)
+    std::atomic<qint64> budget(items);
+    qint64 used = 0;
+    if (!ReadWrittenText(xml, root, budget, used))
         return false;
-    VCClassProperty tree;
-    tree.BuildFor(root);
-    WrittenFormReader reader(xml, items);
-    if (!reader.Read(tree))
-        return false;
-    root.TakeContentFrom(tree);
-    items = reader.ItemsLeft();
+    items -= used;
     return true;
+}
+
+bool VCPropertyXml::ReadWrittenForm(const QByteArray& xml, VCClassProperty& root, std::atomic<qint64>& items,
+                                    qint64& used)
+{
+    used = 0;
+    return ReadWrittenText(xml, root, items, used);
 }
 
 void VCPropertyXml::ReadAnyLayout(const QByteArray& xml, VCClassProperty& root, qint64& items)

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <atomic>
+
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CString.h"
 
@@ -46,6 +48,12 @@ public:
     // it does not take (another layout, a comment, any error), which the
     // second, a full XML reader, then reads or refuses with its position.
     static bool ReadWrittenForm(const QByteArray& xml, VCClassProperty& root, qint64& items);
+    // The first reader, for trees read at the same time on several threads:
+    // items is their shared budget, lowered by used, what this tree took,
+    // on success; a false leaves it as it was. A long text is read in parts
+    // on several threads.
+    static bool ReadWrittenForm(const QByteArray& xml, VCClassProperty& root, std::atomic<qint64>& items,
+                                qint64& used);
     static void ReadAnyLayout(const QByteArray& xml, VCClassProperty& root, qint64& items);
 
     // The escape that carries every UTF-16 text through XML 1.0: a

@@ -6,6 +6,7 @@
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropKey.h"
 #include "platform/kernel/PropertyExchange.h"
+#include "platform/kernel/RememberedCast.h"
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CString.h"
@@ -173,7 +174,7 @@ template <typename T>
 std::unique_ptr<T> ReadOwnedObject(IClassProperty* node, const PropKey& key, bool& found)
 {
     IPropHandler* handler = ReadObject(node, key, RUNTIME_CLASS(T), found);
-    std::unique_ptr<T> object(dynamic_cast<T*>(handler));
+    std::unique_ptr<T> object(RememberedCast<T>(handler));
     if (handler && !object)
         key.FindChild(node)->DiscardObject(handler);
     return object;

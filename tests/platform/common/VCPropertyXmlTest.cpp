@@ -2,6 +2,8 @@
 
 #include <QXmlStreamWriter>
 
+#include <atomic>
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -604,4 +606,89 @@ TEST(VCPropertyXml, PlainReaderReadsAsTheFullReaderOrDeclines)
             EXPECT_EQ(readItems, full.itemsLeft);
         }
     }
+}
+
+// A long root content is read in parts on several threads: what it reads,
+// what it refuses and what it leaves of the budget are those of the whole
+// text read at once, wherever the parts' starts fall.
+TEST(VCPropertyXml, LongTextsReadAsTheFullReaderReadsThem)
+{
+    std::mt19937 random(25);
+    VCClassProperty tree;
+    tree.SetClassName(u"SpreadArray");
+    tree.SetValue(u"First", CVariant(1));
+    for (int i = 0; i < 1500; ++i)
+        BuildRandomTree(*tree.AddChildNode(u"_item"), random, 1);
+    tree.SetValue(u"Last", CVariant(u"after the children"));
+    const QByteArray written = VCPropertyXml::Write(tree);
+    ASSERT_GT(written.size(), 512 * 1024);
+
+    // Texts that look like the written layout where the parts start but
+    // are not: a deeper element at the root's indentation, a value and an
+    // attribute running over a part's start, a root value given twice in
+    // far-apart parts, a bad byte late in the text, an end tag of the root
+    // in the middle.
+    // Each stands before the first true start after the middle, where a
+    // part starts when there are two, four or eight.
+    const qsizetype middle = written.size() / 2;
+    const qsizetype firstStart = written.indexOf("\n <", middle);
+    const qsizetype line = written.indexOf("\n  <node", middle);
+    ASSERT_GT(line, 0);
+    ASSERT_LT(line, firstStart);
+    ASSERT_LT(written.indexOf("</value>", middle), firstStart);
+    ASSERT_LT(written.indexOf("key=\"", middle), firstStart);
+    QByteArray shallow = written;
+    shallow.replace(line, 3, "\n <");
+    QByteArray valueOver = written;
+    valueOver.insert(written.indexOf("</value>", middle), "\n <node key=\"x\"/>");
+    QByteArray attributeOver = written;
+    attributeOver.insert(written.indexOf("key=\"", middle) + 5, "\n <node key=\"");
+    QByteArray twice = written;
+    twice.insert(written.lastIndexOf("\n</properties>"), "\n <value key=\"First\" type=\"int\">2</value>");
+    QByteArray badByte = written;
+    badByte.insert(written.lastIndexOf("</value>"), "\xC3\x28");
+    QByteArray endInside = written;
+    endInside.insert(line, "\n</properties>");
+
+    const struct
+    {
+        const char* name;
+        const QByteArray& xml;
+    } cases[] = {{"as written", written},       {"shallow indentation", shallow}, {"value over a start", valueOver},
+                 {"attribute over a start", attributeOver}, {"root value twice", twice},
+                 {"bad byte at the end", badByte}, {"end of the root inside", endInside}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const qint64 budget : {qint64(10000000), qint64(20000)}) {
+            const ReadOutcome full = ReadWithFullReader(c.xml, budget);
+            VCClassProperty root;
+            root.SetValue(u"kept", CVariant(1));
+            qint64 items = budget;
+            if (VCPropertyXml::ReadWrittenForm(c.xml, root, items)) {
+                EXPECT_FALSE(full.refused);
+                EXPECT_TRUE(root == *full.tree);
+                EXPECT_EQ(items, full.itemsLeft);
+            } else {
+                EXPECT_EQ(root.GetValueCount(), 1);
+                EXPECT_EQ(root.GetChildCount(), 0);
+                EXPECT_EQ(items, budget);
+            }
+            // Several trees at once against one shared budget.
+            std::atomic<qint64> shared(budget);
+            qint64 used = 0;
+            VCClassProperty other;
+            if (VCPropertyXml::ReadWrittenForm(c.xml, other, shared, used)) {
+                EXPECT_TRUE(other == *full.tree);
+                EXPECT_EQ(budget - used, full.itemsLeft);
+                EXPECT_EQ(shared.load(), budget - used);
+            } else {
+                EXPECT_EQ(shared.load(), budget);
+            }
+        }
+    }
+    // The text as written is taken by the plain reader whole.
+    VCClassProperty read;
+    qint64 items = 10000000;
+    ASSERT_TRUE(VCPropertyXml::ReadWrittenForm(written, read, items));
+    EXPECT_TRUE(read == tree);
 }
