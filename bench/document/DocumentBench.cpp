@@ -3,11 +3,16 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <memory>
@@ -94,45 +99,86 @@ QString WriteSiteMembers(const QTemporaryDir& dir)
     return folder;
 }
 
+// Started without copying this process (posix_spawn, not fork): a fork
+// would leave this big process to fault on every page it writes next, and
+// the zip runs stand between timed runs.
 bool RunZip(const QString& zip, const QString& folder, const QString& target)
 {
     QFile::remove(target);
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(zip, {QStringLiteral("-q"), QStringLiteral("-r"), target, QStringLiteral(".")});
-    return process.waitForFinished(120000) && process.exitCode() == 0;
+    const QByteArray program = QFile::encodeName(zip);
+    const QByteArray directory = QFile::encodeName(folder);
+    const QByteArray output = QFile::encodeName(target);
+    char quiet[] = "-q";
+    char recurse[] = "-r";
+    char here[] = ".";
+    char* const argv[] = {const_cast<char*>(program.constData()), quiet, recurse,
+                          const_cast<char*>(output.constData()), here, nullptr};
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0)
+        return false;
+    pid_t pid = -1;
+    const bool started = posix_spawn_file_actions_addchdir_np(&actions, directory.constData()) == 0 &&
+                         posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!started)
+        return false;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// What the zip command takes for the site's members in this run (median of
-// eleven, in milliseconds; 0 without zip): the save and the open print their
-// time as a multiple of it.
-double ZipReferenceMs()
+// The zip command writing the site's members from a folder, run once
+// between two timed saves or opens: this machine's speed drifts over
+// seconds, so the reference is taken beside each figure, not once apart.
+class ZipReference
 {
-    static const double reference = [] {
-        const QString zip = QStandardPaths::findExecutable(QStringLiteral("zip"));
-        QTemporaryDir dir;
-        if (zip.isEmpty() || !dir.isValid())
-            return 0.0;
-        const QString folder = WriteSiteMembers(dir);
-        std::vector<double> times;
-        for (int run = 0; run < 11; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            if (!RunZip(zip, folder, dir.filePath(QStringLiteral("zipped.zip"))))
-                return 0.0;
-            times.push_back(double(timer.nsecsElapsed()) / 1e6);
-        }
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    }();
-    return reference;
+public:
+    ZipReference()
+    {
+        m_zip = QStandardPaths::findExecutable(QStringLiteral("zip"));
+        if (!m_zip.isEmpty() && m_dir.isValid())
+            m_folder = WriteSiteMembers(m_dir);
+    }
+    // One run's milliseconds; false without zip or when it failed.
+    bool Run()
+    {
+        if (m_folder.isEmpty())
+            return false;
+        QElapsedTimer timer;
+        timer.start();
+        if (!RunZip(m_zip, m_folder, m_dir.filePath(QStringLiteral("zipped.zip"))))
+            return false;
+        m_times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        return true;
+    }
+    const std::vector<double>& Times() const { return m_times; }
+
+private:
+    QString m_zip;
+    QTemporaryDir m_dir;
+    QString m_folder;
+    std::vector<double> m_times;
+};
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-void SetZipRatio(benchmark::State& state, const QElapsedTimer& timer)
+// The medians of the timed runs and of the zip runs between them, and their
+// ratio (the mean would let one run that met a busy moment decide).
+void SetZipRatio(benchmark::State& state, const std::vector<double>& times, const ZipReference& zip)
 {
-    const double zip = ZipReferenceMs();
-    if (zip > 0 && state.iterations() > 0)
-        state.counters["vs_zip"] = double(timer.nsecsElapsed()) / 1e6 / double(state.iterations()) / zip;
+    if (times.empty())
+        return;
+    state.counters["median_ms"] = Median(times);
+    if (!zip.Times().empty()) {
+        state.counters["zip_ms"] = Median(zip.Times());
+        state.counters["vs_zip"] = Median(times) / Median(zip.Times());
+    }
 }
 
 void BM_SavePackage500Pages(benchmark::State& state)
@@ -142,16 +188,22 @@ void BM_SavePackage500Pages(benchmark::State& state)
     DornelDoc doc;
     BuildSite(doc);
     const CString path(dir.filePath(QStringLiteral("site.tsy")));
-    ZipReferenceMs();
-    QElapsedTimer timer;
-    timer.start();
-    for (auto _ : state)
+    ZipReference zip;
+    std::vector<double> times;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         if (!doc.SavePackageFile(path))
             state.SkipWithError("the save failed");
-    SetZipRatio(state, timer);
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        times.push_back(ms);
+        state.SetIterationTime(ms / 1e3);
+        zip.Run();
+    }
+    SetZipRatio(state, times, zip);
     state.counters["bytes"] = double(QFile(path.ToQString()).size());
 }
-BENCHMARK(BM_SavePackage500Pages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePackage500Pages)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_OpenPackage500Pages(benchmark::State& state)
 {
@@ -163,10 +215,10 @@ void BM_OpenPackage500Pages(benchmark::State& state)
         BuildSite(doc);
         doc.SavePackageFile(path);
     }
-    const double zip = ZipReferenceMs();
+    ZipReference zip;
     // The open is timed alone: closing the opened document is another
     // command, timed apart.
-    double openMs = 0;
+    std::vector<double> times;
     double closeMs = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -175,18 +227,17 @@ void BM_OpenPackage500Pages(benchmark::State& state)
         opened->SetQuiet(true);
         if (!opened->OpenPackage(path))
             state.SkipWithError("the open failed");
-        const double open = double(timer.nsecsElapsed()) / 1e6;
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
         timer.restart();
         opened.reset();
         closeMs += double(timer.nsecsElapsed()) / 1e6;
-        openMs += open;
-        state.SetIterationTime(open / 1e3);
+        times.push_back(ms);
+        state.SetIterationTime(ms / 1e3);
+        zip.Run();
     }
-    if (state.iterations() > 0) {
-        if (zip > 0)
-            state.counters["vs_zip"] = openMs / double(state.iterations()) / zip;
+    SetZipRatio(state, times, zip);
+    if (state.iterations() > 0)
         state.counters["close_ms"] = closeMs / double(state.iterations());
-    }
 }
 BENCHMARK(BM_OpenPackage500Pages)->UseManualTime()->Unit(benchmark::kMillisecond);
 

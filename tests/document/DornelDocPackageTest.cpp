@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QtEndian>
 #include <QRegularExpression>
@@ -863,6 +865,21 @@ TEST_F(PackageTest, BadPackagesAreRefusedAndTheOpenDocumentStaysAsItWas)
              return WriteZip(m);
          }(),
          false, 2081, false},
+        // Its header is whole, so only the pixels, decoded beside the rest
+        // of the open, fail.
+        {"a thumbnail whose pixels do not decode",
+         WriteZip(WithFork(members, QStringLiteral("summary"),
+                           [](VCClassProperty& root) {
+                               QImage image(64, 48, QImage::Format_RGB32);
+                               image.fill(Qt::darkCyan);
+                               QByteArray png;
+                               QBuffer buffer(&png);
+                               buffer.open(QIODevice::WriteOnly);
+                               image.save(&buffer, "PNG");
+                               png.truncate(png.indexOf("IDAT") + 12);
+                               root.SetValue(u"Thumbnail", CVariant(CString(QString::fromLatin1(png.toBase64()))));
+                           })),
+         false, 2083, false},
         {"a corrupt preview",
          [&] {
              Members m = members;

@@ -72,28 +72,23 @@ CString SharedKey(const CString& name)
 }
 
 // Keys written in code, by their address: each thread remembers the shared
-// copies of the keys it used last, so that most lookups take no lock. The
-// text is compared each time, since an address may come to hold another.
-struct RememberedKey
-{
-    const char16_t* address = nullptr;
-    const CString* shared = nullptr;
-};
-constexpr std::size_t kRememberedKeys = 256;
-
+// copies of the keys it used, so that most lookups take no lock. The text
+// is compared each time, since an address may come to hold another.
 CString SharedKey(const char16_t* name)
 {
-    thread_local std::array<RememberedKey, kRememberedKeys> remembered;
-    RememberedKey& slot = remembered[(reinterpret_cast<std::uintptr_t>(name) / sizeof(char16_t)) % kRememberedKeys];
-    if (slot.address == name && SameKey(*slot.shared, name))
-        return *slot.shared;
+    constexpr std::size_t kMaxRemembered = 4096;
+    thread_local std::unordered_map<const char16_t*, const CString*> remembered;
+    if (const auto it = remembered.find(name); it != remembered.end() && SameKey(*it->second, name))
+        return *it->second;
     CString key(name);
     SharedNames& shared = SharedNames::Get();
     const std::lock_guard<std::mutex> guard(shared.lock);
     const CString* sharedKey = shared.Share(key);
     if (!sharedKey)
         return key;
-    slot = RememberedKey{name, sharedKey};
+    if (remembered.size() >= kMaxRemembered)
+        remembered.clear();
+    remembered.insert_or_assign(name, sharedKey);
     return *sharedKey;
 }
 
@@ -122,15 +117,16 @@ const CRuntimeClass* FindRegisteredClass(const CString& className)
 {
     struct Remembered
     {
+        // Held, so that no other text can come to lie at its address.
         CString name;
         const CRuntimeClass* cls = nullptr;
     };
-    constexpr unsigned kSlotBits = 6;
-    thread_local std::array<Remembered, std::size_t(1) << kSlotBits> remembered;
-    // A read tree shares each class name's text: its address picks the slot.
-    Remembered& slot = remembered[Kernel::AddressSlot(className.ToQString().constData(), kSlotBits)];
-    if (slot.cls && slot.name == className)
-        return slot.cls;
+    constexpr std::size_t kMaxRemembered = 1024;
+    thread_local std::unordered_map<const QChar*, Remembered> remembered;
+    // A read tree shares each class name's text: its address finds it.
+    const QChar* const address = className.ToQString().constData();
+    if (const auto it = remembered.find(address); it != remembered.end() && it->second.name == className)
+        return it->second.cls;
     // Class names are short ASCII: looked up without making a string.
     char ascii[128];
     const QString& name = className.ToQString();
@@ -142,8 +138,11 @@ const CRuntimeClass* FindRegisteredClass(const CString& className)
         ascii[name.size()] = 0;
     }
     const CRuntimeClass* cls = CRuntimeClass::FromName(plain ? ascii : className.ToUtf8().constData());
-    if (cls)
-        slot = Remembered{className, cls};
+    if (cls) {
+        if (remembered.size() >= kMaxRemembered)
+            remembered.clear();
+        remembered.insert_or_assign(address, Remembered{className, cls});
+    }
     return cls;
 }
 
@@ -413,6 +412,13 @@ void VCClassProperty::Clear()
     m_values.clear();
     m_index.clear();
     m_children.clear();
+}
+
+VCClassProperty::Children VCClassProperty::TakeChildren()
+{
+    Children children = std::move(m_children);
+    m_children.clear();
+    return children;
 }
 
 void VCClassProperty::CopyFrom(const VCClassProperty& other)

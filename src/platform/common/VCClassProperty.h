@@ -93,6 +93,9 @@ public:
 
     // Empties the node: class name, values and children.
     void Clear();
+    // Moves the children out (the node keeps its class name and values).
+    using Children = std::vector<std::pair<CString, std::unique_ptr<VCClassProperty>>>;
+    Children TakeChildren();
     // Replaces this node's content with a deep copy of the other's; the
     // node keeps its own place and session.
     void CopyFrom(const VCClassProperty& other);
@@ -133,5 +136,5 @@ private:
     CString m_className;
     std::vector<std::pair<CString, CVariant>> m_values;
     QHash<CString, int> m_index;
-    std::vector<std::pair<CString, std::unique_ptr<VCClassProperty>>> m_children;
+    Children m_children;
 };

@@ -1,5 +1,6 @@
 #include "platform/common/VCPropertyForkStore.h"
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 
@@ -53,7 +54,25 @@ VCPropertyForkStore::~VCPropertyForkStore()
     if (DeferredRelease* batch = DeferredRelease::Current(); batch && !m_forks.empty()) {
         auto forks = std::make_shared<std::vector<Fork>>(std::move(m_forks));
         batch->Add([forks] { forks->clear(); });
+        return;
     }
+    // A load's trees were read in parts on kept threads: their long lists
+    // are freed so too, in runs, while this thread frees the rest.
+    constexpr std::size_t kChildrenPerRun = 64;
+    std::vector<PooledTask> freeing;
+    for (Fork& fork : m_forks) {
+        if (!fork.root || static_cast<std::size_t>(fork.root->GetChildCount()) < 2 * kChildrenPerRun)
+            continue;
+        auto children = std::make_shared<VCClassProperty::Children>(fork.root->TakeChildren());
+        for (std::size_t first = 0; first < children->size(); first += kChildrenPerRun) {
+            const std::size_t end = std::min(children->size(), first + kChildrenPerRun);
+            freeing.emplace_back([children, first, end] {
+                for (std::size_t i = first; i < end; ++i)
+                    (*children)[i].second.reset();
+            });
+        }
+    }
+    m_forks.clear();
 }
 
 CString VCPropertyForkStore::GetMemberName(const CString& forkName)

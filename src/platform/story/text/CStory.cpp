@@ -619,31 +619,36 @@ bool CStory::GetProperties(IClassProperty* node)
             IClassProperty* runNode = paraNode->AddChild(u"Run");
             CGlyphAtts::WriteProperties(runNode->AddChild(u"Atts"),
                                         *paragraph->m_states[size_t(start)].GetAtts());
-            QString text;
-            text.reserve(end - start);
+            // Written in place: at most two units a glyph.
+            QString text(2 * qsizetype(end - start), Qt::Uninitialized);
+            char16_t* const first = reinterpret_cast<char16_t*>(text.data());
+            char16_t* out = first;
             for (int i = start; i < end; ++i) {
                 const CGlyph* glyph = paragraph->m_states[size_t(i)].GetGlyph();
                 if (glyph->IsChar() && glyph->Get() != ObjectSlot) {
-                    // Appended in place; anything but a valid character goes
-                    // through the converter, which replaces it.
+                    // Anything but a valid character goes through the
+                    // converter, which replaces it.
                     const char32_t c = glyph->Get();
                     if (c < 0xD800 || (c > 0xDFFF && c < 0x10000)) {
-                        text += QChar(char16_t(c));
+                        *out++ = char16_t(c);
                     } else if (c >= 0x10000 && c <= 0x10FFFF) {
-                        text += QChar(QChar::highSurrogate(c));
-                        text += QChar(QChar::lowSurrogate(c));
+                        *out++ = QChar::highSurrogate(c);
+                        *out++ = QChar::lowSurrogate(c);
                     } else {
                         const char32_t one[1] = {c};
-                        text += QString::fromUcs4(one, 1);
+                        const QString replaced = QString::fromUcs4(one, 1);
+                        for (const QChar unit : replaced.left(2))
+                            *out++ = unit.unicode();
                     }
                 } else if (glyph->IsKindOf(RUNTIME_CLASS(CGlyphTab))) {
-                    text += u'\t';
+                    *out++ = u'\t';
                 } else {
-                    text += ObjectSlot;
+                    *out++ = ObjectSlot;
                     runNode->AddChild(u"Glyph")
                         ->PutObject(glyph->GetRuntimeClassName(), const_cast<CGlyph*>(glyph));
                 }
             }
+            text.resize(out - first);
             runNode->SetValue(u"Text", CVariant(CString(text)));
             start = end;
         }
