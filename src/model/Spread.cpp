@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 IMPLEMENT_SERIAL(Spread, DrawObject, VERSIONABLE_SCHEMA | 9)
 
@@ -904,7 +905,7 @@ bool Spread::SetProperties(IClassProperty* node)
     if (IClassProperty* pages = node->FindChild(u"Pages")) {
         QVector<IClassProperty*> items;
         pages->GetChildren(u"_item", items);
-        for (IClassProperty* item : items) {
+        for (IClassProperty* item : std::as_const(items)) {
             IPropHandler* handler = nullptr;
             if (!item->TakeObject(handler, RUNTIME_CLASS(Page)) || !handler)
                 continue;
@@ -923,7 +924,7 @@ bool Spread::SetProperties(IClassProperty* node)
         m_PageHints.clear();
         QVector<IClassProperty*> items;
         hints->GetChildren(u"_item", items);
-        for (IClassProperty* item : items) {
+        for (IClassProperty* item : std::as_const(items)) {
             CPageHint* hint = nullptr;
             if (ReadObjectProperty(item, nullptr, hint) && hint) {
                 hint->SetSpread(this);

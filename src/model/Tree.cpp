@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/PropertyFunctions.h"
@@ -616,7 +617,7 @@ bool Tree::SetProperties(IClassProperty* node)
         delete m_pFirstChild;
 
     Tree* last = nullptr;
-    for (IClassProperty* item : items) {
+    for (IClassProperty* item : std::as_const(items)) {
         IPropHandler* object = nullptr;
         if (!item->TakeObject(object, RUNTIME_CLASS(Tree)) || !object)
             continue;

@@ -1,6 +1,7 @@
 #include "model/connect/Connectable.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/DrawObject.h"
@@ -23,7 +24,9 @@ constexpr const char16_t* kUserPortsKey = u"UserPorts";
 
 void DeletePorts(PortArray& ports)
 {
-    for (Port* port : ports)
+    // Read through a const view: a non-const walk of an empty list would
+    // allocate it first.
+    for (Port* port : std::as_const(ports))
         delete port;
     ports.clear();
 }

@@ -289,7 +289,7 @@ bool HTMLAnnotationListOwner::ReadAnnotationProperties(IClassProperty* node)
 {
     QVector<IClassProperty*> items;
     node->GetChildren(kItemKey, items);
-    for (IClassProperty* child : items) {
+    for (IClassProperty* child : std::as_const(items)) {
         int placementId = 0;
         // Without its placement an item cannot be put anywhere.
         if (!CP_GetInt(child, kIdKey, placementId))
@@ -303,7 +303,7 @@ bool HTMLAnnotationListOwner::ReadAnnotationProperties(IClassProperty* node)
         QVector<IClassProperty*> pairs;
         resources->GetChildren(CString(kResourceItemKey), pairs);
         ResourceOutputPairList read;
-        for (IClassProperty* item : pairs) {
+        for (IClassProperty* item : std::as_const(pairs)) {
             ResourceOutputPair* pair = nullptr;
             if (ReadObjectProperty(item, nullptr, pair))
                 read.Add(pair);

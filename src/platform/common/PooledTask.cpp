@@ -47,7 +47,7 @@ struct PooledTask::State
 namespace {
 
 // The kept threads: one fewer than the cores this process may use, at most
-// eight, made on first need and kept while the program runs (never
+// fourteen, made on first need and kept while the program runs (never
 // destroyed: a piece may still be queued when the program ends).
 class Pool
 {
@@ -85,7 +85,7 @@ private:
         const int cores = sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0
                               ? CPU_COUNT(&set)
                               : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-        m_maxThreads = std::clamp(cores - 1, 0, 8);
+        m_maxThreads = std::clamp(cores - 1, 0, 14);
     }
 
     void Work()

@@ -1,6 +1,7 @@
 #include "platform/common/VCCompressionArchive.h"
 
 #include "platform/common/AtomicReplace.h"
+#include "platform/common/PooledTask.h"
 
 #include <QFile>
 #include <QtGlobal>
@@ -115,7 +116,7 @@ constexpr qint64 kDeflateWindow = 32 * 1024;
 // The memory level libzip's own deflate uses, so that a member of one piece
 // gets the bytes the archive would give it.
 constexpr int kDeflateMemoryLevel = 9;
-constexpr int kMaxDeflateThreads = 8;
+constexpr int kMaxDeflateThreads = 12;
 
 // One piece of a member's raw deflate stream: primed with the window before
 // it and ended by a sync flush, so that the pieces join as they are; the
@@ -186,18 +187,14 @@ Deflated DeflateMember(const void* bytes, qint64 size)
             crcs[size_t(i)] = crc32_z(crc32_z(0, Z_NULL, 0), data + begin, size_t(end - begin));
         }
     };
+    // Helpers on kept threads; one that starts late finds the pieces taken.
     const int cores = std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxDeflateThreads);
-    std::vector<std::thread> helpers;
-    for (qint64 t = 1; t < std::min<qint64>(pieces, cores); ++t) {
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break; // fewer threads: the same pieces, later
-        }
-    }
+    std::vector<PooledTask> helpers;
+    for (qint64 t = 1; t < std::min<qint64>(pieces, cores); ++t)
+        helpers.emplace_back(work);
     work();
-    for (std::thread& helper : helpers)
-        helper.join();
+    for (PooledTask& helper : helpers)
+        helper.Wait();
 
     Deflated result;
     result.crc = crc32_z(0, Z_NULL, 0);

@@ -103,6 +103,20 @@ public:
         const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
         const qsizetype size = text.size();
         for (qsizetype i = 0; i < size; ++i) {
+            // A run of printable ASCII that needs no escape goes in at once.
+            qsizetype run = i;
+            while (run < size && IsPlainAscii(units[run]))
+                ++run;
+            if (run > i) {
+                const size_t at = m_bytes.size();
+                m_bytes.resize(at + static_cast<size_t>(run - i));
+                char* out = m_bytes.data() + at;
+                for (qsizetype k = i; k < run; ++k)
+                    *out++ = static_cast<char>(units[k]);
+                i = run;
+                if (i == size)
+                    break;
+            }
             const char16_t unit = units[i];
             if (unit < 0x80) {
                 switch (unit) {
@@ -145,6 +159,11 @@ public:
     QByteArray Take() const { return QByteArray(m_bytes.data(), static_cast<qsizetype>(m_bytes.size())); }
 
 private:
+    static bool IsPlainAscii(char16_t unit)
+    {
+        return unit >= 0x20 && unit < 0x80 && unit != u'\\' && unit != u'<' && unit != u'>' && unit != u'&' &&
+               unit != u'"';
+    }
     void PutUnitEscape(char16_t unit)
     {
         static constexpr char kHex[] = "0123456789ABCDEF";
@@ -316,7 +335,7 @@ void WriteContent(XmlOut& out, const VCClassProperty& node, int depth)
 void WriteRootContent(XmlOut& out, const VCClassProperty& root)
 {
     constexpr int kChildrenPerRun = 64;
-    constexpr int kMaxRuns = 4;
+    constexpr int kMaxRuns = 8;
     const int children = root.GetChildCount();
     const int runs = std::min(kMaxRuns, children / kChildrenPerRun);
     if (runs < 2) {
@@ -324,25 +343,19 @@ void WriteRootContent(XmlOut& out, const VCClassProperty& root)
         return;
     }
     const int perRun = (children + runs - 1) / runs;
-    std::vector<std::future<XmlOut>> later;
-    for (int first = perRun; first < children; first += perRun) {
+    std::vector<XmlOut> parts(static_cast<size_t>(runs));
+    std::vector<PooledTask> later;
+    for (int run = 1, first = perRun; first < children; ++run, first += perRun) {
         const int end = std::min(children, first + perRun);
-        const auto write = [&root, first, end] {
-            XmlOut part;
-            WriteChildren(part, root, first, end, 0);
-            return part;
-        };
-        try {
-            later.push_back(std::async(std::launch::async, write));
-        } catch (const std::system_error&) {
-            later.push_back(std::async(std::launch::deferred, write));
-        }
+        later.emplace_back([&root, part = &parts[size_t(run)], first, end] { WriteChildren(*part, root, first, end, 0); });
     }
     // The values and the first run here, meanwhile.
     WriteValues(out, root, 0);
     WriteChildren(out, root, 0, perRun, 0);
-    for (auto& part : later)
-        out.Append(part.get());
+    for (size_t i = 0; i < later.size(); ++i) {
+        later[i].Wait();
+        out.Append(std::move(parts[i + 1]));
+    }
 }
 
 // Whole decimal numbers and C-locale doubles, the text entirely consumed.

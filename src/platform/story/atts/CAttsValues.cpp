@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/common/VCFF.h"
 #include "platform/kernel/CVariant.h"
@@ -213,7 +214,7 @@ bool CAttsValues::ReadProperties(IClassProperty* node)
     std::set<int> seen;
     QVector<IClassProperty*> children;
     node->GetChildren(CString(u"Att"), children);
-    for (IClassProperty* child : children) {
+    for (IClassProperty* child : std::as_const(children)) {
         AttFamily family;
         int id = 0;
         if (!ReadAttKey(child, family, id))

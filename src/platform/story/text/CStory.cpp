@@ -7,6 +7,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/common/VCFF.h"
 #include "platform/kernel/CVariant.h"
@@ -689,7 +690,7 @@ bool CStory::SetProperties(IClassProperty* node)
     // Glyph objects read so far, dropped with their references on failure.
     QVector<IClassProperty*> paraNodes;
     node->GetChildren(u"Paragraph", paraNodes);
-    for (IClassProperty* paraNode : paraNodes) {
+    for (IClassProperty* paraNode : std::as_const(paraNodes)) {
         IClassProperty* attsNode = paraNode->FindChild(u"Atts");
         Kernel::CPtr<const CParaAtts> paraAtts =
             attsNode ? CParaAtts::ReadProperties(attsNode) : CParaAtts::GetDefault();
@@ -698,7 +699,7 @@ bool CStory::SetProperties(IClassProperty* node)
         auto paragraph = std::make_unique<CParagraph>(this, paraAtts);
         QVector<IClassProperty*> runNodes;
         paraNode->GetChildren(u"Run", runNodes);
-        for (IClassProperty* runNode : runNodes) {
+        for (IClassProperty* runNode : std::as_const(runNodes)) {
             IClassProperty* runAttsNode = runNode->FindChild(u"Atts");
             Kernel::CPtr<const CGlyphAtts> atts =
                 runAttsNode ? CGlyphAtts::ReadProperties(runAttsNode) : CGlyphAtts::GetDefault();
