@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <optional>
 
 #include "platform/common/DeferredRelease.h"
@@ -194,11 +195,13 @@ int XMLLoadAllForksFromArchive(VCPropertyForkStore& store, VCCompressionArchive&
     // did not take, or that the budget left then cannot hold, is read again
     // there as alone, so that what is refused, and how, does not depend on
     // what was read alongside.
-    std::atomic<qint64> shared(items);
-    // Declared before the pieces that use it, which are waited for first.
-    const auto readFork = [&shared, session = store.GetSession()](const QByteArray& text, ForkRead& outcome) {
+    // On the heap, as everything the pieces reach: no piece reads this frame.
+    const auto shared = std::make_shared<std::atomic<qint64>>(items);
+    VCClassPropertySession* const session = store.GetSession();
+    const auto readFork = [](const QByteArray& text, VCClassPropertySession* session, std::atomic<qint64>& budget,
+                             ForkRead& outcome) {
         outcome.root = std::make_unique<VCClassProperty>(session);
-        outcome.read = VCPropertyXml::ReadWrittenForm(text, *outcome.root, shared, outcome.used);
+        outcome.read = VCPropertyXml::ReadWrittenForm(text, *outcome.root, budget, outcome.used);
     };
     struct Pending
     {
@@ -214,7 +217,7 @@ int XMLLoadAllForksFromArchive(VCPropertyForkStore& store, VCCompressionArchive&
             if (fork.reading)
                 fork.reading->Wait();
             else
-                readFork(fork.xml, *fork.outcome);
+                readFork(fork.xml, session, *shared, *fork.outcome);
             ForkRead& outcome = *fork.outcome;
             if (!outcome.read || outcome.used > items) {
                 outcome.root = std::make_unique<VCClassProperty>(store.GetSession());
@@ -256,7 +259,9 @@ int XMLLoadAllForksFromArchive(VCPropertyForkStore& store, VCCompressionArchive&
         if (fork.xml.size() >= kMinBytesAlongside) {
             // The piece holds its own (shared) reference to the text and
             // writes where the list's moves do not reach.
-            fork.reading.emplace([&readFork, text = fork.xml, outcome = fork.outcome.get()] { readFork(text, *outcome); });
+            fork.reading.emplace([readFork, text = fork.xml, session, shared, outcome = fork.outcome.get()] {
+                readFork(text, session, *shared, *outcome);
+            });
         }
     }
     takePending();
