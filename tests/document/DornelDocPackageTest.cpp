@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <sys/stat.h>
 #include <zip.h>
@@ -37,6 +38,7 @@
 #include "platform/common/AtomicReplace.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCloakroom.h"
 #include "platform/common/VCCompressionArchive.h"
 #include "platform/common/VCPropertyXml.h"
@@ -1040,4 +1042,47 @@ TEST_F(PackageTest, TheFormatsTablesUseComeBackInTheOpenedDocumentsList)
     used.VisitDocument(&opened);
     ASSERT_EQ(used.GetFormats().GetCount(), 1);
     EXPECT_TRUE(used.GetFormats().GetAt(0)->MatchesGuid(custom.GetGuid()));
+}
+
+// The forks of one load share one item budget, whether they are read one
+// after another or at the same time (long ones in parts): a package that
+// needs exactly the budget opens, one item more is refused, and the refusal
+// leaves the open document as it was.
+TEST_F(PackageTest, TheForksOfALoadShareOneItemBudget)
+{
+    const QString path = File("budget.tsy");
+    SavePackageDocument(path, 120, QStringLiteral("budget"));
+    qint64 total = 0;
+    qint64 largest = 0;
+    for (const auto& [member, bytes] : ReadMembers(path)) {
+        if (!member.endsWith(QStringLiteral(".xml")) || member.contains(u'/'))
+            continue;
+        VCClassProperty root;
+        qint64 items = std::numeric_limits<qint64>::max() / 2;
+        const qint64 before = items;
+        VCPropertyXml::Read(bytes, root, items);
+        total += before - items;
+        largest = std::max(largest, before - items);
+    }
+    ASSERT_GT(largest, 0);
+    // One item short is then short for the forks together, not for any alone.
+    ASSERT_LT(largest, total - 1);
+
+    struct Restore
+    {
+        ~Restore() { DornelDoc::SetMaxLoadItems(VCClassPropertySession::kDefaultMaxItems); }
+    } restore;
+    for (const qint64 budget : {total, total - 1}) {
+        SCOPED_TRACE(budget);
+        DornelDoc::SetMaxLoadItems(budget);
+        DornelDoc mine;
+        BuildPackageDocument(mine, 1, QStringLiteral("mine"));
+        mine.SetPathName(CString(u"/home/user/mine.tsy"), false);
+        const std::string before = Dump(mine);
+        EXPECT_EQ(mine.OpenPackage(CString(path)), budget == total);
+        if (budget != total) {
+            EXPECT_EQ(mine.GetPathName(), CString(u"/home/user/mine.tsy"));
+            EXPECT_EQ(Dump(mine), before);
+        }
+    }
 }
