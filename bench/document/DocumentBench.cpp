@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchStatistics.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
@@ -161,12 +162,6 @@ private:
     QString m_folder;
     std::vector<double> m_times;
 };
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
 
 // The medians of the timed runs and of the zip runs between them, and their
 // ratio (the mean would let one run that met a busy moment decide).

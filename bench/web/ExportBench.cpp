@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BenchApplication.h"
+#include "BenchStatistics.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
 #include "model/Layer.h"
@@ -247,12 +248,8 @@ void BM_Export1000PagesAgainstHugo(benchmark::State& state)
         ours.push_back(seconds);
         theirs.push_back(hugoSeconds);
     }
-    auto median = [](std::vector<double> values) {
-        std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
-    };
-    const double oursMedian = median(ours);
-    const double theirsMedian = median(theirs);
+    const double oursMedian = Median(ours);
+    const double theirsMedian = Median(theirs);
     state.counters["cores"] = cores;
     state.counters["ours_ms"] = oursMedian * 1000;
     state.counters["hugo_ms"] = theirsMedian * 1000;

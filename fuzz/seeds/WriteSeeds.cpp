@@ -522,6 +522,16 @@ void PropertySeeds()
              child->SetClassName(CString(u"Class<&>") + char16_t(0xD800));
              child->SetValue(u"", CVariant());
          }), 0);
+    // A drawable of children enough to be read in parts on several threads.
+    Seed("property_xml", "long-root.xml", Properties([](VCClassProperty& node) {
+             node.SetClassName(u"DrawObject");
+             node.SetValue(u"Label", CVariant(u"a long list"));
+             for (int i = 0; i < 3000; ++i) {
+                 VCClassProperty* item = node.AddChildNode(u"_item");
+                 item->SetClassName(u"DrawObject");
+                 item->SetValue(u"Label", CVariant(CString(QStringLiteral("drawable %1 of a long list").arg(i))));
+             }
+         }), 0);
 }
 
 void PackageSeeds()

@@ -58,8 +58,8 @@ public:
         return *pool;
     }
 
-    // False when the piece is left to its caller (no thread can be made).
-    bool Queue(const std::shared_ptr<PooledTask::State>& state)
+    // Without any thread the piece is left to its caller's wait.
+    void Queue(const std::shared_ptr<PooledTask::State>& state)
     {
         std::lock_guard lock(m_mutex);
         if (m_threads < m_maxThreads && m_idle == 0) {
@@ -71,10 +71,9 @@ public:
             }
         }
         if (m_threads == 0)
-            return false;
+            return;
         m_queue.push_back(state);
         m_wake.notify_one();
-        return true;
     }
 
 private:

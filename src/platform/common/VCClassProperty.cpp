@@ -1,8 +1,6 @@
 #include "platform/common/VCClassProperty.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
