@@ -18,6 +18,7 @@
 #include "model/webinfo/HtmlPlaceholders.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "model/webinfo/WebExportInfo.h"
+#include "platform/common/OrderedParallelBuild.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
@@ -249,8 +250,18 @@ void RecordExportName(IDocument* document, const DrawObject* object)
 {
     if (!document)
         return;
-    if (auto* names = static_cast<HtmlIdAllocator*>(document->QueryService(IDocument::ExportNameRegistry)))
-        names->RecordExportName(object);
+    // An object built on another thread is recorded as its list is taken,
+    // by its name: a list that fails may be gone by then.
+    if (!OrderedParallelBuild::IsBuildingApart()) {
+        if (auto* names = static_cast<HtmlIdAllocator*>(document->QueryService(IDocument::ExportNameRegistry)))
+            names->RecordExportName(object);
+        return;
+    }
+    OrderedParallelBuild::DoInOrder(
+        [document, name = object->GetObjectID(), prefix = LoadResString(object->GetExportPrefixId())] {
+            if (auto* names = static_cast<HtmlIdAllocator*>(document->QueryService(IDocument::ExportNameRegistry)))
+                names->RecordExportName(name, prefix);
+        });
 }
 
 } // namespace

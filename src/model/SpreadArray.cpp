@@ -1,14 +1,54 @@
 #include "model/SpreadArray.h"
 
+#include <array>
+#include <memory>
+#include <vector>
+
 #include "model/IDornelDoc.h"
+#include "model/Layer.h"
+#include "model/Page.h"
 #include "model/Spread.h"
 #include "model/PropertyFunctions.h"
+#include "model/settings/WebBackgroundInfo.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "platform/common/OrderedParallelBuild.h"
+#include "platform/common/VCClassProperty.h"
 #include "platform/common/VCFF.h"
+#include "platform/common/VCTranslate.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/CRGBColour.h"
 #include "platform/kernel/RememberedCast.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
 IMPLEMENT_SERIAL(SpreadArray, CObArray, 0)
+
+namespace {
+
+// The classes whose making and reading touch nothing but what they make,
+// apart from what they leave to OrderedParallelBuild::DoInOrder: a spread
+// holding only these is built on another thread. A class derived from one
+// of them is not among them; a class joins once all its reading is so.
+const std::array<const CRuntimeClass*, 11>& ClassesBuiltApart()
+{
+    static const std::array<const CRuntimeClass*, 11> classes{
+        RUNTIME_CLASS(Spread),         RUNTIME_CLASS(Page),
+        RUNTIME_CLASS(Layer),          RUNTIME_CLASS(DrawObject),
+        RUNTIME_CLASS(VorelGDI::CFillSolid), RUNTIME_CLASS(VorelGDI::CRGBColour),
+        RUNTIME_CLASS(VorelGDI::CLineStyleSolid), RUNTIME_CLASS(WebPageProperties),
+        RUNTIME_CLASS(WebBackgroundInfo), RUNTIME_CLASS(WebExportInfo),
+        RUNTIME_CLASS(WebOutputFile)};
+    return classes;
+}
+
+// Deeper spreads are built where their list is read: no thread runs low on
+// stack so far down, so where it is built cannot change what is read.
+constexpr int kMaxDepthBuiltApart = 64;
+
+} // namespace
 
 SpreadArray::SpreadArray(IDornelDoc* document, bool unnumbered)
     : m_pDocument(document), m_bUnnumbered(unnumbered)
@@ -162,8 +202,31 @@ void SpreadArray::Serialize(CArchive& ar)
 
 bool SpreadArray::GetProperties(IClassProperty* node)
 {
+    // The entries are made in order here; a spread of the classes that may
+    // be written apart fills its own entry on another thread.
+    auto* tree = dynamic_cast<VCClassProperty*>(node);
+    if (!tree) {
+        for (INT_PTR i = 0; i < GetSize(); ++i)
+            WriteObjectProperty(node, u"_item", GetAt(i), kWriteObjectAlways);
+        return true;
+    }
+    std::vector<VCClassProperty*> items;
+    items.reserve(static_cast<std::size_t>(GetSize()));
     for (INT_PTR i = 0; i < GetSize(); ++i)
-        WriteObjectProperty(node, u"_item", GetAt(i), kWriteObjectAlways);
+        items.push_back(tree->AddChildNode(u"_item"));
+    const auto canWriteApart = [this](qsizetype i) {
+        const Spread* spread = GetAt(i);
+        return spread && spread->GetRuntimeClass() == RUNTIME_CLASS(Spread);
+    };
+    const auto write = [this, &items](qsizetype i) {
+        VCClassProperty* item = items[static_cast<std::size_t>(i)];
+        // A spread declined apart is written again from an empty entry.
+        item->Clear();
+        if (Spread* spread = GetAt(i))
+            if (const char* className = spread->GetOutputRuntimeClassName())
+                item->PutObject(className, spread);
+    };
+    OrderedParallelBuild::Run(GetSize(), ClassesBuiltApart(), canWriteApart, write, [](qsizetype) {});
     return true;
 }
 
@@ -173,17 +236,29 @@ bool SpreadArray::SetProperties(IClassProperty* node)
     QVector<IClassProperty*> items;
     node->GetChildren(u"_item", items);
     SetSize(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i) {
+    // Held here until taken: spreads built ahead of one that throws go with it.
+    std::vector<std::unique_ptr<Spread>> built(static_cast<std::size_t>(items.size()));
+    // Texts collected for translation keep the order they were read in.
+    const bool translating = VCTranslate::HasTranslator();
+    const auto canBuildApart = [&items, translating](qsizetype i) {
+        const auto* node = dynamic_cast<const VCClassProperty*>(items[i]);
+        return !translating && node && node->HoldsOnlyObjectsOf(ClassesBuiltApart(), kMaxDepthBuiltApart);
+    };
+    const auto build = [&items, &built](qsizetype i) {
         IPropHandler* handler = nullptr;
         if (!items[i]->TakeObject(handler, RUNTIME_CLASS(Spread)) || !handler)
-            continue;
+            return;
         auto* spread = Kernel::RememberedCast<Spread>(handler);
         if (!spread) {
             items[i]->DiscardObject(handler);
-            continue;
+            return;
         }
-        m_data[static_cast<std::size_t>(i)] = spread;
-    }
+        built[static_cast<std::size_t>(i)].reset(spread);
+    };
+    const auto take = [this, &built](qsizetype i) {
+        m_data[static_cast<std::size_t>(i)] = built[static_cast<std::size_t>(i)].release();
+    };
+    OrderedParallelBuild::Run(items.size(), ClassesBuiltApart(), canBuildApart, build, take);
     Renumber(0);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "model/commands/TreeConnection.h"
 #include "model/visitors/Visitor.h"
 #include "model/visitors/VisitorObject.h"
+#include "platform/common/OrderedParallelBuild.h"
 #include "platform/common/VCFF.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/RememberedCast.h"
@@ -607,8 +608,13 @@ bool Tree::GetProperties(IClassProperty* node)
 
 bool Tree::SetProperties(IClassProperty* node)
 {
-    if (StackRunsLow())
+    // How deep a thread may read depends on the thread: a tree read apart
+    // that runs low is read again where its list is read.
+    if (StackRunsLow()) {
+        if (OrderedParallelBuild::IsBuildingApart())
+            OrderedParallelBuild::Decline();
         return false;
+    }
     QVector<IClassProperty*> items;
     node->GetChildren(u"_item", items);
 

@@ -28,10 +28,12 @@
 #include "model/tables/TableObject.h"
 #include "model/visitors/TableFormatVisitor.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/table/CCell.h"
 #include "platform/table/TableFormats.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/SpreadArray.h"
 #include "model/docmodel/DocModelSingle.h"
 #include "platform/raster/CLayerEffects.h"
 #include "model/resources/ResourcePrompts.h"
@@ -304,6 +306,47 @@ TEST_F(PackageTest, ADocumentComesBackWholeThroughItsPackage)
     EXPECT_FALSE(first.bytes.at(QStringLiteral("document.xml")).contains("Secret-Password-42"));
     for (const auto& [member, bytes] : first.bytes)
         EXPECT_FALSE(bytes.contains("Secret-Password-42")) << member.toStdString();
+}
+
+// A site of many pages is read on several threads where its pages allow:
+// pages of plain drawables and pages with other kinds among them come back
+// as they were saved, with their masters.
+TEST_F(PackageTest, ASiteOfManyPagesComesBackWhole)
+{
+    DocumentFixture fixture;
+    MakeRich(fixture);
+    DornelDoc& doc = fixture.GetDocument();
+    Spread* master = doc.GetMasterSpreads().GetAt(1);
+    const int first = int(doc.GetSpreads().GetSize());
+    for (int page = 0; page < 60; ++page) {
+        auto* spread = new Spread(&doc, first + page);
+        spread->InsertPage(new Page(0, 0, 612000, 792000), master, -1);
+        Layer* layer = spread->GetNextLayer();
+        for (int n = 0; n < 3; ++n) {
+            auto* object = new DrawObject;
+            object->SetLabel(CString(QStringLiteral("page %1 object %2").arg(page).arg(n)));
+            object->SetTransform(V2DLtGeneral(V2DLtTranslate(1000 * page, 2000 * n)));
+            object->SetBounds(VCRect(0, 0, 9000 * (n + 1), 4500), VCRect(0, 0, 9000 * (n + 1), 4500),
+                              VCRect(0, 0, 9000 * (n + 1), 4500));
+            const VorelGDI::CFillSolid fill(0x102030u * quint32(page % 5 + n + 1));
+            object->SetBrushFill(&fill);
+            layer->AddObject(object, true);
+        }
+        if (page % 7 == 3)
+            layer->AddObject(new FixtureBox(5000 + page, 3000), true);
+        doc.GetSpreads().Add(spread);
+    }
+    const std::string before = Dump(doc);
+    const QString path = File("many.tsy");
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    ASSERT_TRUE(opened.OpenPackage(CString(path)));
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(opened));
+    ASSERT_EQ(opened.GetSpreads().GetSize(), first + 60);
+    for (INT_PTR i = 0; i < opened.GetSpreads().GetSize(); ++i)
+        EXPECT_EQ(opened.GetSpreads().GetAt(i)->GetSpreadNumber(), int(i));
 }
 
 TEST_F(PackageTest, KeysEqualToTheirDefaultsAreLeftOut)

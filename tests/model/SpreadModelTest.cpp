@@ -3,13 +3,22 @@
 #include "model/Page.h"
 #include "model/PasteboardSpread.h"
 #include "model/Spread.h"
+#include "model/PropertyFunctions.h"
 #include "model/SpreadArray.h"
+#include "model/shapes/GroupObject.h"
+#include "model/webinfo/HtmlIdAllocator.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/kernel/IDocument.h"
 #include "platform/mfc/CException.h"
 #include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCPropertyXml.h"
 
 #include <QUuid>
 
+#include <memory>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -146,6 +155,151 @@ TEST(SpreadTest, OffersOneEmptyCodeItemPerPlacementInOrder)
     read.ResetAnnotations();
     EXPECT_EQ(placements(read), offered);
     EXPECT_FALSE(read.HasAnnotationCode());
+}
+
+// A document as the property reader sees it, which notes every export name
+// and progress step it is asked for away from the reading thread.
+class RecordingDocument : public IDocument
+{
+public:
+    void* QueryService(int number) override
+    {
+        Check();
+        return number == ExportNameRegistry ? &names : nullptr;
+    }
+    void StepProgress() override
+    {
+        Check();
+        ++steps;
+    }
+    void Check()
+    {
+        if (std::this_thread::get_id() != reader)
+            ++elsewhere;
+    }
+
+    std::thread::id reader = std::this_thread::get_id();
+    HtmlIdAllocator names;
+    int steps = 0;
+    int elsewhere = 0;
+};
+
+// Enough spreads to be read on several threads: drawables with names of the
+// export counter's pattern and free ones; every ninth spread holds a group
+// (read on the reading thread); one is nested deeper than a thread apart
+// reads; one has a layer that refuses to read (its master index is bad)
+// after its objects recorded their names.
+QByteArray ManySpreadsXml()
+{
+    const CString prefix = LoadResString(DrawObject().GetExportPrefixId());
+    SpreadArray spreads(nullptr, false);
+    for (int s = 0; s < 90; ++s) {
+        auto* spread = new Spread(nullptr, s);
+        Layer* layer = spread->GetNextLayer();
+        for (int n = 0; n < 4; ++n) {
+            auto* object = new DrawObject;
+            object->SetLabel(CString(QStringLiteral("object %1.%2").arg(s).arg(n)));
+            object->SetObjectID(n == 0 ? CString(prefix.ToQString() + QString::number(10 * s + 7))
+                                       : CString(QStringLiteral("free %1.%2").arg(s).arg(n)));
+            layer->AddObject(object, true);
+        }
+        if (s % 9 == 4) {
+            auto* group = new GroupObject;
+            group->AppendChild(new DrawObject);
+            group->AppendChild(new DrawObject);
+            layer->AddObject(group, true);
+        }
+        if (s == 50) {
+            DrawObject* outer = new DrawObject;
+            layer->AddObject(outer, true);
+            for (int depth = 0; depth < 40; ++depth) {
+                auto* inner = new DrawObject;
+                outer->AppendChild(inner);
+                outer = inner;
+            }
+        }
+        spreads.Add(spread);
+    }
+    VCClassPropertySession writing;
+    spreads.GetProperties(writing.GetRoot());
+    // The layer of spread 70 gets a master index below zero.
+    QVector<IClassProperty*> items;
+    writing.GetRoot()->GetChildren(u"_item", items);
+    QVector<IClassProperty*> layers;
+    items[70]->GetChildren(u"_item", layers);
+    layers[0]->AddChild(u"MasterSpreads")->AddChild(u"_item")->SetValue(u"MasterIndex", CVariant(-4));
+    return VCPropertyXml::Write(*writing.GetRoot());
+}
+
+// Read at once on several threads, the spreads are what reading them one
+// after another on this thread gives, and the document sees the same
+// export names and progress steps, all on the reading thread; written at
+// once, they give the text that writing them one after another gives.
+TEST(SpreadArrayTest, ManySpreadsReadAndWrittenAtOnceAsOneAfterAnother)
+{
+    const QByteArray xml = ManySpreadsXml();
+    ASSERT_TRUE(xml.contains("type=\"int\">-4<"));
+
+    RecordingDocument together;
+    VCClassPropertySession pass(&together);
+    VCClassProperty root(&pass);
+    VCPropertyXml::Read(xml, root);
+    SpreadArray read(nullptr, false);
+    ASSERT_TRUE(read.SetProperties(&root));
+
+    RecordingDocument alone;
+    VCClassPropertySession onePass(&alone);
+    VCClassProperty oneRoot(&onePass);
+    VCPropertyXml::Read(xml, oneRoot);
+    QVector<IClassProperty*> items;
+    oneRoot.GetChildren(u"_item", items);
+    SpreadArray oneByOne(nullptr, false);
+    oneByOne.SetSize(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        IPropHandler* handler = nullptr;
+        if (items[i]->TakeObject(handler, RUNTIME_CLASS(Spread)) && handler)
+            oneByOne.SetAt(i, dynamic_cast<Spread*>(handler));
+    }
+
+    // Written one after another here: the reference for both directions.
+    const auto writtenOneByOne = [](SpreadArray& spreads) {
+        VCClassPropertySession writing;
+        for (INT_PTR i = 0; i < spreads.GetSize(); ++i)
+            WriteObjectProperty(writing.GetRoot(), u"_item", spreads.GetAt(i), kWriteObjectAlways);
+        return VCPropertyXml::Write(*writing.GetRoot());
+    };
+    const QByteArray reference = writtenOneByOne(oneByOne);
+    EXPECT_EQ(writtenOneByOne(read), reference);
+    EXPECT_EQ(read.GetSize(), 90);
+    // The spread of the refused layer has lost that layer in both.
+    EXPECT_FALSE(reference.contains("object 70.0"));
+    EXPECT_TRUE(reference.contains("object 71.0"));
+
+    // Written at once, the spreads give the same text, and the document
+    // the same progress steps, all on the writing thread.
+    RecordingDocument writingAtOnce;
+    VCClassPropertySession atOnce(&writingAtOnce);
+    ASSERT_TRUE(read.GetProperties(atOnce.GetRoot()));
+    EXPECT_EQ(VCPropertyXml::Write(*atOnce.GetRoot()), reference);
+    RecordingDocument writingAlone;
+    VCClassPropertySession oneAfterAnother(&writingAlone);
+    for (INT_PTR i = 0; i < read.GetSize(); ++i)
+        WriteObjectProperty(oneAfterAnother.GetRoot(), u"_item", read.GetAt(i), kWriteObjectAlways);
+    EXPECT_EQ(writingAtOnce.elsewhere, 0);
+    EXPECT_GT(writingAtOnce.steps, 90 * 4);
+    EXPECT_EQ(writingAtOnce.steps, writingAlone.steps);
+    EXPECT_EQ(atOnce.GetProgressSteps(), oneAfterAnother.GetProgressSteps());
+
+    EXPECT_EQ(together.elsewhere, 0);
+    EXPECT_GT(together.steps, 90 * 4);
+    EXPECT_EQ(together.steps, alone.steps);
+    EXPECT_EQ(pass.GetProgressSteps(), onePass.GetProgressSteps());
+    DrawObject fresh;
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(together.names.MakeId(&fresh), alone.names.MakeId(&fresh));
+    for (const char16_t* name : {u"free 0.1", u"free 44.3", u"free 70.2", u"free 89.3"})
+        EXPECT_EQ(together.names.IsRegisteredName(CString(name)), alone.names.IsRegisteredName(CString(name)));
+    EXPECT_TRUE(together.names.IsRegisteredName(CString(u"free 89.3")));
 }
 
 TEST(SpreadTest, EachSpreadHasARandomIdentityOfItsOwn)

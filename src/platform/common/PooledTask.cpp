@@ -76,6 +76,12 @@ public:
         m_wake.notify_one();
     }
 
+    int MaxThreads()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_maxThreads;
+    }
+
 private:
     Pool()
     {
@@ -128,6 +134,11 @@ PooledTask::~PooledTask()
     } catch (...) {
         // A failure nobody asked for stays with the piece.
     }
+}
+
+int PooledTask::KeptThreads()
+{
+    return Pool::Get().MaxThreads();
 }
 
 void PooledTask::Wait()

@@ -25,6 +25,9 @@ public:
     // Waits for the work and passes on what it threw, once.
     void Wait();
 
+    // How many kept threads there may be.
+    static int KeptThreads();
+
     struct State;
 
 private:

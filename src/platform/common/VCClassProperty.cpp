@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/common/OrderedParallelBuild.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/kernel/RememberedCast.h"
@@ -28,10 +29,9 @@ bool SameKey(const CString& stored, const char16_t* name)
 
 // Keys and class names recur all through a tree: nodes hold shared copies,
 // so that a tree of many nodes is not as many small strings to make and
-// free. The table is bounded (names past the bound are kept unshared),
-// shared by all threads, and never destroyed (a tree may be written while
-// the program ends); its names never move or go, so a thread may keep
-// pointers to them.
+// free. This table, for keys given as text, is bounded (names past the
+// bound are kept unshared), shared by all threads, and never destroyed (a
+// tree may be written while the program ends).
 constexpr std::size_t kMaxSharedNames = 4096;
 constexpr int kMaxSharedLength = 64;
 
@@ -39,7 +39,6 @@ struct SharedNames
 {
     std::mutex lock;
     std::unordered_set<CString> names;
-    std::unordered_map<const char*, CString> classes;
 
     static SharedNames& Get()
     {
@@ -69,41 +68,38 @@ CString SharedKey(const CString& name)
     return key ? *key : name;
 }
 
-// Keys written in code, by their address: each thread remembers the shared
-// copies of the keys it used, so that most lookups take no lock. The text
-// is compared each time, since an address may come to hold another.
+// Keys and class names written in code, by their address: each thread
+// shares copies of its own, so that no lookup takes a lock and threads
+// writing trees at once do not all count references on the same texts.
+// The text is compared each time, since an address may come to hold
+// another.
+constexpr std::size_t kMaxRemembered = 4096;
+
 CString SharedKey(const char16_t* name)
 {
-    constexpr std::size_t kMaxRemembered = 4096;
-    thread_local std::unordered_map<const char16_t*, const CString*> remembered;
-    if (const auto it = remembered.find(name); it != remembered.end() && SameKey(*it->second, name))
-        return *it->second;
+    thread_local std::unordered_map<const char16_t*, CString> remembered;
+    if (const auto it = remembered.find(name); it != remembered.end() && SameKey(it->second, name))
+        return it->second;
     CString key(name);
-    SharedNames& shared = SharedNames::Get();
-    const std::lock_guard<std::mutex> guard(shared.lock);
-    const CString* sharedKey = shared.Share(key);
-    if (!sharedKey)
+    if (key.GetLength() > kMaxSharedLength)
         return key;
     if (remembered.size() >= kMaxRemembered)
         remembered.clear();
-    remembered.insert_or_assign(name, sharedKey);
-    return *sharedKey;
+    remembered.insert_or_assign(name, key);
+    return key;
 }
 
-// A class name as the code gives it (ASCII), found by its address.
+// A class name as the code gives it (ASCII).
 CString SharedClassName(const char* name)
 {
-    SharedNames& shared = SharedNames::Get();
-    const std::lock_guard<std::mutex> guard(shared.lock);
-    const auto it = shared.classes.find(name);
-    if (it != shared.classes.end() && it->second.ToQString() == QLatin1StringView(name))
+    thread_local std::unordered_map<const char*, CString> remembered;
+    if (const auto it = remembered.find(name);
+        it != remembered.end() && it->second.ToQString() == QLatin1StringView(name))
         return it->second;
-    if (shared.classes.size() >= kMaxSharedNames)
-        shared.classes.clear();
-    const CString made = CString::FromUtf8(name);
-    const CString* sharedName = shared.Share(made);
-    const CString className = sharedName ? *sharedName : made;
-    shared.classes.insert_or_assign(name, className);
+    const CString className = CString::FromUtf8(name);
+    if (remembered.size() >= kMaxRemembered)
+        remembered.clear();
+    remembered.insert_or_assign(name, className);
     return className;
 }
 
@@ -359,6 +355,7 @@ void VCClassProperty::PutObject(const char* className, IPropHandler* object)
 {
     if (!className || !*className || !object)
         return;
+    OrderedParallelBuild::RequireClassApart(className);
     m_className = SharedClassName(className);
     object->GetProperties(this);
 }
@@ -372,12 +369,32 @@ bool VCClassProperty::TakeObject(IPropHandler*& out, const CRuntimeClass* expect
         return false;
     if (expected && !cls->IsDerivedFrom(expected))
         return false;
+    OrderedParallelBuild::RequireClassApart(cls->m_lpszClassName);
     std::unique_ptr<CObject> object(cls->CreateObject());
     IPropHandler* handler = Kernel::RememberedCast<IPropHandler>(object.get());
     if (!handler || !handler->SetProperties(this))
         return false;
     out = handler;
     object.release();
+    return true;
+}
+
+bool VCClassProperty::HoldsOnlyObjectsOf(std::span<const CRuntimeClass* const> classes, int maxDepth) const
+{
+    std::vector<std::pair<const VCClassProperty*, int>> pending{{this, 0}};
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (node->HasObject()) {
+            const CRuntimeClass* cls = FindRegisteredClass(node->m_className);
+            if (!cls || std::find(classes.begin(), classes.end(), cls) == classes.end())
+                return false;
+        }
+        if (!node->m_children.empty() && depth == maxDepth)
+            return false;
+        for (const auto& child : node->m_children)
+            pending.emplace_back(child.second.get(), depth + 1);
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QVector>
 
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,10 @@ public:
 
     // The stored class name; empty when the node holds no object.
     bool HasObject() const { return !m_className.IsEmpty(); }
+    // Whether the nodes below this one go at most maxDepth levels deep and
+    // every object they and this node hold is of one of classes exactly (a
+    // class derived from one of them is not).
+    bool HoldsOnlyObjectsOf(std::span<const CRuntimeClass* const> classes, int maxDepth) const;
     const CString& GetClassName() const { return m_className; }
     void SetClassName(const CString& name) { m_className = name; }
 

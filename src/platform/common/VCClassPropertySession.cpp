@@ -1,5 +1,6 @@
 #include "platform/common/VCClassPropertySession.h"
 
+#include "platform/common/OrderedParallelBuild.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/kernel/IDocument.h"
 
@@ -12,6 +13,11 @@ VCClassPropertySession::~VCClassPropertySession() = default;
 
 void VCClassPropertySession::StepProgress()
 {
+    // Objects built on other threads step the pass as their list is taken.
+    if (OrderedParallelBuild::IsBuildingApart()) {
+        OrderedParallelBuild::DoInOrder([this] { StepProgress(); });
+        return;
+    }
     ++m_progressSteps;
     if (m_document)
         m_document->StepProgress();

@@ -21,6 +21,12 @@ void VCTranslate::Translate(CString& text, int type)
         text = (*translator)(text, type);
 }
 
+bool VCTranslate::HasTranslator()
+{
+    std::lock_guard lock(g_mutex);
+    return g_translator != nullptr;
+}
+
 void VCTranslate::SetTranslator(Translator translator)
 {
     auto installed = translator ? std::make_shared<const Translator>(std::move(translator)) : nullptr;

@@ -29,4 +29,6 @@ public:
     // Installs the translator; an empty one restores the identity. Safe to
     // call while other threads translate.
     static void SetTranslator(Translator translator);
+    // Whether a translator is installed.
+    static bool HasTranslator();
 };
