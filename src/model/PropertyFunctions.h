@@ -146,22 +146,22 @@ template <typename T> const CRuntimeClass* ExpectedClass()
 // true when there was an old object.
 template <typename T> bool ReadObjectProperty(IClassProperty* node, const char16_t* key, T*& object)
 {
-    T* old = object;
-    object = nullptr;
+    // The object stays until a read one replaces it, whatever the reading throws.
+    T* read = nullptr;
     if (IClassProperty* source = PropertyDetail::ObjectSource(node, key)) {
         IPropHandler* taken = nullptr;
         if (source->TakeObject(taken, PropertyDetail::ExpectedClass<T>()) && taken) {
-            object = Kernel::RememberedCast<T>(taken);
-            if (!object)
+            read = Kernel::RememberedCast<T>(taken);
+            if (!read)
                 source->DiscardObject(taken);
         }
     }
-    if (object) {
-        delete old;
+    if (read) {
+        delete object;
+        object = read;
         return true;
     }
-    object = old;
-    return old != nullptr;
+    return object != nullptr;
 }
 
 // The same values in either direction of a property pass: one call names
@@ -241,8 +241,18 @@ requires requires(P& p)
 }
 bool ExchangeObject(PropertyExchange& ex, const char16_t* key, P& owner, int flags = 0)
 {
-    auto* object = owner.release();
-    const bool answer = ExchangeObject(ex, key, object, flags);
-    owner.reset(object);
+    // The holder keeps its object whatever the pass throws (a spread written
+    // on another thread may be given back to be written again).
+    if (ex.IsStoring()) {
+        WriteObjectProperty(ex.GetNode(), key, owner.get(), flags);
+        return true;
+    }
+    auto* object = owner.get();
+    const bool answer = ReadObjectProperty(ex.GetNode(), key, object);
+    if (object != owner.get()) {
+        // The reader deleted the holder's object in replacing it.
+        (void)owner.release();
+        owner.reset(object);
+    }
     return answer;
 }

@@ -6,6 +6,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/SpreadArray.h"
 #include "model/shapes/GroupObject.h"
+#include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/kernel/IDocument.h"
@@ -186,7 +187,8 @@ public:
 
 // Enough spreads to be read on several threads: drawables with names of the
 // export counter's pattern and free ones; every ninth spread holds a group
-// (read on the reading thread); one is nested deeper than a thread apart
+// and every tenth an anchor (both read and written on the reading thread,
+// the anchor given back midway through its drawable); one is nested deeper than a thread apart
 // reads; one has a layer that refuses to read (its master index is bad)
 // after its objects recorded their names.
 QByteArray ManySpreadsXml()
@@ -201,6 +203,9 @@ QByteArray ManySpreadsXml()
             object->SetLabel(CString(QStringLiteral("object %1.%2").arg(s).arg(n)));
             object->SetObjectID(n == 0 ? CString(prefix.ToQString() + QString::number(10 * s + 7))
                                        : CString(QStringLiteral("free %1.%2").arg(s).arg(n)));
+            // A kind the threads apart do not write, met midway through a drawable.
+            if (n == 1 && s % 10 == 6)
+                object->SetAnchorInfo(new AnchorInfo(true, CString(u"anchor"), false, true, CString()), true);
             layer->AddObject(object, true);
         }
         if (s % 9 == 4) {
@@ -274,6 +279,7 @@ TEST(SpreadArrayTest, ManySpreadsReadAndWrittenAtOnceAsOneAfterAnother)
     // The spread of the refused layer has lost that layer in both.
     EXPECT_FALSE(reference.contains("object 70.0"));
     EXPECT_TRUE(reference.contains("object 71.0"));
+    EXPECT_EQ(reference.count("class=\"AnchorInfo\""), 9);
 
     // Written at once, the spreads give the same text, and the document
     // the same progress steps, all on the writing thread.

@@ -10,6 +10,7 @@
 #include "model/ModelServices.h"
 #include "model/PropertyFunctions.h"
 #include "model/webinfo/WebExportInfo.h"
+#include "platform/common/OrderedParallelBuild.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/gdi/DocResource.h"
@@ -257,6 +258,9 @@ void WebBackgroundImageInfo::LoadImageForWriting()
 
 bool WebBackgroundImageInfo::ExchangeImageProperties(PropertyExchange& ex)
 {
+    // A picture that pages share is loaded and written where the document is saved.
+    if (ex.IsStoring() && m_pImage && OrderedParallelBuild::IsBuildingApart())
+        OrderedParallelBuild::Decline();
     if (ex.IsStoring())
         LoadImageForWriting();
     ExchangeEnumOrDefault(ex, u"Repeat", m_nRepeat, RepeatXY, kRepeatNames);

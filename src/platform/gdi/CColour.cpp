@@ -84,7 +84,10 @@ bool CColour::ExchangeProperties(PropertyExchange& ex)
     if (!Props::Exchange(ex, u"Name", name) || !Props::Exchange(ex, u"Tint", tint, 0) ||
         !Props::Exchange(ex, u"Alpha", alpha, 255))
         return false;
-    if (ex.IsLoading() && (tint < MinTint || tint > MaxTint))
+    // Only when reading: one colour may be written by several threads at once.
+    if (!ex.IsLoading())
+        return true;
+    if (tint < MinTint || tint > MaxTint)
         return false;
     m_strName = name;
     m_nTint = short(tint);

@@ -75,7 +75,10 @@ bool CFill::ExchangeProperties(PropertyExchange& ex)
     int shade = m_nShade;
     if (!Props::Exchange(ex, u"Shade", shade, 0))
         return false;
-    if (ex.IsLoading() && (shade < MinShade || shade > MaxShade))
+    // Only when reading: one fill may be written by several threads at once.
+    if (!ex.IsLoading())
+        return true;
+    if (shade < MinShade || shade > MaxShade)
         return false;
     m_nShade = shade;
     return true;

@@ -264,11 +264,11 @@ bool CLineStyle::ExchangeProperties(PropertyExchange& ex)
     int width = m_nWidth;
     if (!Props::Exchange(ex, u"Width", width, GetDefaultWidth()))
         return false;
+    // Only when reading: one style may be written by several threads at once.
     if (!ex.IsLoading())
         return true;
     if (width < 0)
         return false;
-    // Only when reading: one style may be written by several threads at once.
     m_nWidth = width;
     return true;
 }

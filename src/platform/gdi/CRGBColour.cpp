@@ -42,7 +42,8 @@ bool CRGBColour::ExchangeProperties(PropertyExchange& ex)
             ex, [&] { return CColour::ExchangeProperties(ex); },
             [&] { return Props::Exchange(ex, u"RGB", word, DWORD(0)) && word <= 0xFFFFFF; }))
         return false;
-    m_rgb = word;
+    if (ex.IsLoading())
+        m_rgb = word;
     return true;
 }
 
