@@ -164,6 +164,20 @@ template <typename T> bool ReadObjectProperty(IClassProperty* node, const char16
     return object != nullptr;
 }
 
+// The same into an owning holder (Kernel::ClonePtr, std::unique_ptr), which
+// keeps its object whatever the reading throws.
+template <typename P> bool ReadHeldObjectProperty(IClassProperty* node, const char16_t* key, P& owner)
+{
+    auto* object = owner.get();
+    const bool answer = ReadObjectProperty(node, key, object);
+    if (object != owner.get()) {
+        // The reader deleted the holder's object in replacing it.
+        (void)owner.release();
+        owner.reset(object);
+    }
+    return answer;
+}
+
 // The same values in either direction of a property pass: one call names
 // the key, the field and the default, and writes it with the writer above
 // or reads it with the reader that has a default. The answer is the
@@ -247,12 +261,5 @@ bool ExchangeObject(PropertyExchange& ex, const char16_t* key, P& owner, int fla
         WriteObjectProperty(ex.GetNode(), key, owner.get(), flags);
         return true;
     }
-    auto* object = owner.get();
-    const bool answer = ReadObjectProperty(ex.GetNode(), key, object);
-    if (object != owner.get()) {
-        // The reader deleted the holder's object in replacing it.
-        (void)owner.release();
-        owner.reset(object);
-    }
-    return answer;
+    return ReadHeldObjectProperty(ex.GetNode(), key, owner);
 }

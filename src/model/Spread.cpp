@@ -915,9 +915,9 @@ bool Spread::SetProperties(IClassProperty* node)
                 item->DiscardObject(handler);
         }
     }
-    WebPageProperties* properties = m_pPageProperties.release();
-    ReadObjectProperty(node, u"WebPageProperties", properties);
-    m_pPageProperties.reset(properties ? properties : new WebPageProperties);
+    ReadHeldObjectProperty(node, u"WebPageProperties", m_pPageProperties);
+    if (!m_pPageProperties)
+        m_pPageProperties = std::make_unique<WebPageProperties>();
     ReadBoolProperty(node, u"IncludeByDefault", m_bIncludeByDefault, true);
     ReadStringProperty(node, u"MasterSpreadName", m_strMasterSpreadName);
     if (IClassProperty* hints = node->FindChild(u"PageHints")) {

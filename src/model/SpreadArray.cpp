@@ -1,5 +1,6 @@
 #include "model/SpreadArray.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "model/Spread.h"
 #include "model/PropertyFunctions.h"
 #include "model/settings/WebBackgroundInfo.h"
+#include "model/shapes/GroupObject.h"
+#include "model/shapes/PolyCurveObject.h"
+#include "model/shapes/QuickShape.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPageProperties.h"
@@ -20,6 +24,7 @@
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CRGBColour.h"
+#include "platform/geom/V2DQuickShape.h"
 #include "platform/kernel/RememberedCast.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -32,11 +37,13 @@ namespace {
 // apart from what they leave to OrderedParallelBuild::DoInOrder: a spread
 // holding only these is built on another thread. A class derived from one
 // of them is not among them; a class joins once all its reading is so.
-const std::array<const CRuntimeClass*, 11>& ClassesBuiltApart()
+const std::array<const CRuntimeClass*, 15>& ClassesBuiltApart()
 {
-    static const std::array<const CRuntimeClass*, 11> classes{
-        RUNTIME_CLASS(Spread),         RUNTIME_CLASS(Page),
-        RUNTIME_CLASS(Layer),          RUNTIME_CLASS(DrawObject),
+    static const std::array<const CRuntimeClass*, 15> classes{
+        RUNTIME_CLASS(Spread),          RUNTIME_CLASS(Page),
+        RUNTIME_CLASS(Layer),           RUNTIME_CLASS(DrawObject),
+        RUNTIME_CLASS(GroupObject),     RUNTIME_CLASS(QuickShape),
+        RUNTIME_CLASS(V2DQuickShape),   RUNTIME_CLASS(PolyCurveObject),
         RUNTIME_CLASS(VorelGDI::CFillSolid), RUNTIME_CLASS(VorelGDI::CRGBColour),
         RUNTIME_CLASS(VorelGDI::CLineStyleSolid), RUNTIME_CLASS(WebPageProperties),
         RUNTIME_CLASS(WebBackgroundInfo), RUNTIME_CLASS(WebExportInfo),
@@ -44,9 +51,41 @@ const std::array<const CRuntimeClass*, 11>& ClassesBuiltApart()
     return classes;
 }
 
-// Deeper spreads are built where their list is read: no thread runs low on
-// stack so far down, so where it is built cannot change what is read.
+// Deeper spreads are built where their list is read or written: no thread
+// runs low on stack so far down, so where it is built cannot change what
+// is read.
 constexpr int kMaxDepthBuiltApart = 64;
+
+bool IsClassBuiltApart(const CRuntimeClass* cls)
+{
+    const auto& classes = ClassesBuiltApart();
+    return std::find(classes.begin(), classes.end(), cls) != classes.end();
+}
+
+// Whether a spread may be written apart: its objects, hidden ones too, are
+// all of the classes built apart, at most kMaxDepthBuiltApart deep, and
+// none has a border or decoration (whose bounds a drawable's may ask for
+// before the writing reaches a class refused apart).
+bool WritesOnlyClassesBuiltApart(const Spread& spread)
+{
+    std::vector<std::pair<const DrawObject*, int>> pending{{&spread, 0}};
+    while (!pending.empty()) {
+        const auto [object, depth] = pending.back();
+        pending.pop_back();
+        if (!IsClassBuiltApart(object->GetRuntimeClass()) || object->GetBorder() || object->GetFrontDecoration() ||
+            object->GetBackDecoration() || depth == kMaxDepthBuiltApart)
+            return false;
+        if (const DrawObject* hidden = object->GetHiddenObject())
+            pending.emplace_back(hidden, depth + 1);
+        for (const Tree* child = object->GetFirstChild(); child; child = child->GetNextSibling()) {
+            const auto* drawable = dynamic_cast<const DrawObject*>(child);
+            if (!drawable)
+                return false;
+            pending.emplace_back(drawable, depth + 1);
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -216,7 +255,7 @@ bool SpreadArray::GetProperties(IClassProperty* node)
         items.push_back(tree->AddChildNode(u"_item"));
     const auto canWriteApart = [this](qsizetype i) {
         const Spread* spread = GetAt(i);
-        return spread && spread->GetRuntimeClass() == RUNTIME_CLASS(Spread);
+        return spread && WritesOnlyClassesBuiltApart(*spread);
     };
     const auto write = [this, &items](qsizetype i) {
         VCClassProperty* item = items[static_cast<std::size_t>(i)];

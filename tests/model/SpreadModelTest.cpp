@@ -5,7 +5,12 @@
 #include "model/Spread.h"
 #include "model/PropertyFunctions.h"
 #include "model/SpreadArray.h"
+#include "model/shapes/CurveObject.h"
 #include "model/shapes/GroupObject.h"
+#include "model/shapes/PolyCurveObject.h"
+#include "model/shapes/QuickShape.h"
+#include "platform/geom/V2DCurve.h"
+#include "platform/geom/V2DPolyCurve.h"
 #include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "platform/common/ResourceStrings.h"
@@ -186,9 +191,10 @@ public:
 };
 
 // Enough spreads to be read on several threads: drawables with names of the
-// export counter's pattern and free ones; every ninth spread holds a group
-// and every tenth an anchor (both read and written on the reading thread,
-// the anchor given back midway through its drawable); one is nested deeper than a thread apart
+// export counter's pattern and free ones, groups of a quick shape and a
+// curve; every ninth spread holds a kind derived from a curve and every
+// tenth an anchor (both read and written on the reading thread, the anchor
+// given back midway through its drawable); one is nested deeper than a thread apart
 // reads; one has a layer that refuses to read (its master index is bad)
 // after its objects recorded their names.
 QByteArray ManySpreadsXml()
@@ -208,16 +214,28 @@ QByteArray ManySpreadsXml()
                 object->SetAnchorInfo(new AnchorInfo(true, CString(u"anchor"), false, true, CString()), true);
             layer->AddObject(object, true);
         }
-        if (s % 9 == 4) {
+        // Kinds built apart: a quick shape and a curve in a group.
+        if (s % 3 == 1) {
+            auto* shape = new QuickShape;
+            shape->SetShapeType(s % 7);
+            V2DCurve outline;
+            outline.AddRect(RECT{0, 0, 1000 * (s + 1), 500});
+            V2DPolyCurve curves;
+            curves.AddCurve(outline);
+            auto* curve = new PolyCurveObject;
+            curve->SetCurve(curves);
             auto* group = new GroupObject;
-            group->AppendChild(new DrawObject);
-            group->AppendChild(new DrawObject);
+            group->AppendChild(shape);
+            group->AppendChild(curve);
             layer->AddObject(group, true);
         }
+        // A kind derived from one built apart is not: built on the reading thread.
+        if (s % 9 == 4)
+            layer->AddObject(new CurveObject, true);
         if (s == 50) {
             DrawObject* outer = new DrawObject;
             layer->AddObject(outer, true);
-            for (int depth = 0; depth < 40; ++depth) {
+            for (int depth = 0; depth < 70; ++depth) {
                 auto* inner = new DrawObject;
                 outer->AppendChild(inner);
                 outer = inner;
@@ -280,6 +298,9 @@ TEST(SpreadArrayTest, ManySpreadsReadAndWrittenAtOnceAsOneAfterAnother)
     EXPECT_FALSE(reference.contains("object 70.0"));
     EXPECT_TRUE(reference.contains("object 71.0"));
     EXPECT_EQ(reference.count("class=\"AnchorInfo\""), 9);
+    // Thirty groups of a quick shape; the refused layer held one.
+    EXPECT_EQ(reference.count("class=\"QuickShape\""), 29);
+    EXPECT_EQ(reference.count("class=\"CurveObject\""), 10);
 
     // Written at once, the spreads give the same text, and the document
     // the same progress steps, all on the writing thread.

@@ -212,9 +212,7 @@ bool QuickShape::SetProperties(IClassProperty* node)
 {
     if (!DrawObject::SetProperties(node))
         return false;
-    V2DQuickShape* shape = m_pShape.release();
-    ReadObjectProperty(node, u"Qs", shape);
-    m_pShape.reset(shape);
+    ReadHeldObjectProperty(node, u"Qs", m_pShape);
     if (!m_pShape)
         m_pShape.reset(Library().CreateQuickShape(0));
     m_nShapeType = Library().GetIndex(m_pShape.get());

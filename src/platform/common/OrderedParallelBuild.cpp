@@ -38,8 +38,13 @@ void BuildApart(Items& items, qsizetype begin, qsizetype end, OrderedParallelBui
 {
     t_classes = classes;
     for (qsizetype i = begin; i < end; ++i) {
-        if (!canBuildApart(i))
+        try {
+            if (!canBuildApart(i))
+                continue;
+        } catch (...) {
+            // Left to the calling thread, as any item not built apart.
             continue;
+        }
         std::vector<std::function<void()>>& kept = items.kept[std::size_t(i)];
         t_kept = &kept;
         try {
