@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -29,52 +28,30 @@ bool SameKey(const CString& stored, const char16_t* name)
 
 // Keys and class names recur all through a tree: nodes hold shared copies,
 // so that a tree of many nodes is not as many small strings to make and
-// free. This table, for keys given as text, is bounded (names past the
-// bound are kept unshared), shared by all threads, and never destroyed (a
-// tree may be written while the program ends).
-constexpr std::size_t kMaxSharedNames = 4096;
+// free. Each thread shares copies of its own (bounded; names past the bound
+// or longer than kMaxSharedLength stay unshared), so that no lookup takes a
+// lock and threads writing trees at once do not all count references on
+// the same texts. A tree keeps its names when the thread that made it ends.
+constexpr std::size_t kMaxRemembered = 4096;
 constexpr int kMaxSharedLength = 64;
-
-struct SharedNames
-{
-    std::mutex lock;
-    std::unordered_set<CString> names;
-
-    static SharedNames& Get()
-    {
-        static SharedNames* const shared = new SharedNames;
-        return *shared;
-    }
-
-    // The shared copy of the name; null when the name is not shared.
-    const CString* Share(const CString& name)
-    {
-        if (name.GetLength() > kMaxSharedLength)
-            return nullptr;
-        const auto it = names.find(name);
-        if (it != names.end())
-            return &*it;
-        if (names.size() >= kMaxSharedNames)
-            return nullptr;
-        return &*names.insert(name).first;
-    }
-};
 
 CString SharedKey(const CString& name)
 {
-    SharedNames& shared = SharedNames::Get();
-    const std::lock_guard<std::mutex> guard(shared.lock);
-    const CString* key = shared.Share(name);
-    return key ? *key : name;
+    thread_local std::unordered_set<CString> shared;
+    if (name.GetLength() > kMaxSharedLength)
+        return name;
+    if (const auto it = shared.find(name); it != shared.end())
+        return *it;
+    if (shared.size() >= kMaxRemembered)
+        shared.clear();
+    // A copy of its own: the caller's text may be shared with other threads.
+    const CString key(QString(name.ToQString().constData(), name.GetLength()));
+    shared.insert(key);
+    return key;
 }
 
-// Keys and class names written in code, by their address: each thread
-// shares copies of its own, so that no lookup takes a lock and threads
-// writing trees at once do not all count references on the same texts.
-// The text is compared each time, since an address may come to hold
-// another.
-constexpr std::size_t kMaxRemembered = 4096;
-
+// Keys and class names written in code, by their address. The text is
+// compared each time, since an address may come to hold another.
 CString SharedKey(const char16_t* name)
 {
     thread_local std::unordered_map<const char16_t*, CString> remembered;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -558,6 +560,42 @@ TEST(Root, StoryListAndTemporaryStories)
     ASSERT_TRUE(fromProperties->SetProperties(read.GetRoot()));
     ASSERT_EQ(fromProperties->GetStoryCount(), 1);
     EXPECT_EQ(fromProperties->GetStory(0)->GetText(), CString(u"second"));
+}
+
+// A root of many stories writes them on several threads: each story's text
+// is what writing the stories one after another gives, those holding
+// objects of other classes (a colour, a page break) written where the root
+// is written.
+TEST(Root, ManyStoriesWrittenAtOnceAsOneAfterAnother)
+{
+    CRoot root;
+    std::vector<CPtr<CStory>> stories;
+    for (int i = 0; i < 60; ++i) {
+        const CPtr<CStory> story = root.NewStory();
+        story->SetText(CString(QStringLiteral("Story %1, the first paragraph\nits second\tafter a tab").arg(i)));
+        CGlyphAttsDelta glyphs;
+        if (i % 5 == 2)
+            glyphs.Add(GlyphAtt::Colour, CPtr<const CAtt>(new CColorRGBAtt(0x010203u * quint32(i))));
+        if (i % 4 == 1)
+            glyphs.Add(GlyphBool::Bold, true);
+        story->SetDeltas(nullptr, &glyphs);
+        if (i % 9 == 4)
+            story->Insert(3, {CLogGlyphState(CGlyphFactory::GetInstance().GetBreak(1), CGlyphAtts::GetDefault())});
+        stories.push_back(story);
+    }
+    VCClassPropertySession atOnce(nullptr, false, false);
+    ASSERT_TRUE(root.GetProperties(atOnce.GetRoot()));
+    ASSERT_EQ(atOnce.GetRoot()->GetChildCount(), 61);
+    int coloured = 0;
+    for (int i = 0; i < 60; ++i) {
+        SCOPED_TRACE(i);
+        VCClassPropertySession alone(nullptr, false, false);
+        alone.GetRoot()->PutObject(stories[size_t(i)]->GetOutputRuntimeClassName(), stories[size_t(i)].get());
+        const QByteArray expected = VCPropertyXml::Write(*alone.GetRoot());
+        EXPECT_EQ(VCPropertyXml::Write(*atOnce.GetRoot()->GetChildAt(i + 1)), expected);
+        coloured += expected.contains("CColorRGBAtt") ? 1 : 0;
+    }
+    EXPECT_EQ(coloured, 12);
 }
 
 TEST(ClassRegistry, ProgramClassStandsForTheEngines)
