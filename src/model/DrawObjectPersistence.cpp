@@ -252,11 +252,6 @@ void RecordExportName(IDocument* document, const DrawObject* object)
         return;
     // An object built on another thread is recorded as its list is taken,
     // by its name: a list that fails may be gone by then.
-    if (!OrderedParallelBuild::IsBuildingApart()) {
-        if (auto* names = static_cast<HtmlIdAllocator*>(document->QueryService(IDocument::ExportNameRegistry)))
-            names->RecordExportName(object);
-        return;
-    }
     OrderedParallelBuild::DoInOrder(
         [document, name = object->GetObjectID(), prefix = LoadResString(object->GetExportPrefixId())] {
             if (auto* names = static_cast<HtmlIdAllocator*>(document->QueryService(IDocument::ExportNameRegistry)))

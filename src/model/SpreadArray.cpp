@@ -241,31 +241,17 @@ void SpreadArray::Serialize(CArchive& ar)
 
 bool SpreadArray::GetProperties(IClassProperty* node)
 {
-    // The entries are made in order here; a spread of the classes that may
-    // be written apart fills its own entry on another thread.
-    auto* tree = dynamic_cast<VCClassProperty*>(node);
-    if (!tree) {
-        for (INT_PTR i = 0; i < GetSize(); ++i)
-            WriteObjectProperty(node, u"_item", GetAt(i), kWriteObjectAlways);
-        return true;
+    // An entry for every place, a null spread's left empty.
+    std::vector<Spread*> spreads;
+    std::vector<IPropHandler*> objects;
+    for (INT_PTR i = 0; i < GetSize(); ++i) {
+        spreads.push_back(GetAt(i));
+        objects.push_back(spreads.back());
     }
-    std::vector<VCClassProperty*> items;
-    items.reserve(static_cast<std::size_t>(GetSize()));
-    for (INT_PTR i = 0; i < GetSize(); ++i)
-        items.push_back(tree->AddChildNode(u"_item"));
-    const auto canWriteApart = [this](qsizetype i) {
-        const Spread* spread = GetAt(i);
+    VCClassProperty::PutObjectsInOrder(node, u"_item", objects, ClassesBuiltApart(), [&spreads](qsizetype i) {
+        const Spread* spread = spreads[static_cast<std::size_t>(i)];
         return spread && WritesOnlyClassesBuiltApart(*spread);
-    };
-    const auto write = [this, &items](qsizetype i) {
-        VCClassProperty* item = items[static_cast<std::size_t>(i)];
-        // A spread declined apart is written again from an empty entry.
-        item->Clear();
-        if (Spread* spread = GetAt(i))
-            if (const char* className = spread->GetOutputRuntimeClassName())
-                item->PutObject(className, spread);
-    };
-    OrderedParallelBuild::Run(GetSize(), ClassesBuiltApart(), canWriteApart, write, [](qsizetype) {});
+    });
     return true;
 }
 

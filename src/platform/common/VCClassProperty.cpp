@@ -375,6 +375,37 @@ bool VCClassProperty::HoldsOnlyObjectsOf(std::span<const CRuntimeClass* const> c
     return true;
 }
 
+void VCClassProperty::PutObjectsInOrder(IClassProperty* parent, const char16_t* name,
+                                        std::span<IPropHandler* const> objects,
+                                        std::span<const CRuntimeClass* const> classesApart,
+                                        const std::function<bool(qsizetype index)>& canPutApart)
+{
+    const auto put = [](IClassProperty* child, IPropHandler* object) {
+        if (object)
+            if (const char* className = object->GetOutputRuntimeClassName())
+                child->PutObject(className, object);
+    };
+    auto* tree = dynamic_cast<VCClassProperty*>(parent);
+    if (!tree) {
+        for (IPropHandler* object : objects)
+            put(parent->AddChild(name), object);
+        return;
+    }
+    std::vector<VCClassProperty*> children;
+    children.reserve(objects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        children.push_back(tree->AddChildNode(name));
+    OrderedParallelBuild::Run(
+        qsizetype(objects.size()), classesApart, canPutApart,
+        [&](qsizetype i) {
+            VCClassProperty* child = children[std::size_t(i)];
+            // An object given back midway is written again into an empty child.
+            child->Clear();
+            put(child, objects[std::size_t(i)]);
+        },
+        [](qsizetype) {});
+}
+
 void VCClassProperty::DiscardObject(IPropHandler* object)
 {
     delete object;

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <utility>
@@ -75,6 +76,14 @@ public:
     // every object they and this node hold is of one of classes exactly (a
     // class derived from one of them is not).
     bool HoldsOnlyObjectsOf(std::span<const CRuntimeClass* const> classes, int maxDepth) const;
+    // Adds a child of that name below parent for each object, in order, and
+    // puts the object in it under its output class (a null object leaves
+    // its child empty). An object canPutApart allows is written on a kept
+    // thread (OrderedParallelBuild), where it may write only objects of
+    // classesApart: any other class gives it back to be written here.
+    static void PutObjectsInOrder(IClassProperty* parent, const char16_t* name, std::span<IPropHandler* const> objects,
+                                  std::span<const CRuntimeClass* const> classesApart,
+                                  const std::function<bool(qsizetype index)>& canPutApart);
     const CString& GetClassName() const { return m_className; }
     void SetClassName(const CString& name) { m_className = name; }
 

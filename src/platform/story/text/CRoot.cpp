@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/common/OrderedParallelBuild.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/VCFontMap.h"
@@ -198,31 +197,14 @@ bool CRoot::GetProperties(IClassProperty* node)
 {
     node->AddChild(CString(u"StyleSheet"))
         ->PutObject(m_styleSheet->GetOutputRuntimeClassName(), m_styleSheet.get());
+    // A story of the engine's own class writes its text on another thread;
+    // one holding objects of any other class is written here.
     const std::vector<CStory*> stories = GetPermanentStories();
-    auto* tree = dynamic_cast<VCClassProperty*>(node);
-    if (!tree) {
-        for (CStory* story : stories)
-            node->AddChild(CString(u"Story"))->PutObject(story->GetOutputRuntimeClassName(), story);
-        return true;
-    }
-    // The entries are made in order here; a story of the engine's own class
-    // writes its text into its entry on another thread, and is given back
-    // to be written here when it holds objects of any other class.
-    std::vector<VCClassProperty*> items;
-    items.reserve(stories.size());
-    for (std::size_t i = 0; i < stories.size(); ++i)
-        items.push_back(tree->AddChildNode(u"Story"));
+    const std::vector<IPropHandler*> objects(stories.begin(), stories.end());
     static const CRuntimeClass* const storyClasses[] = {CClassRegistry::GetEngineClassRecord("Story::CStory")};
-    OrderedParallelBuild::Run(
-        qsizetype(stories.size()), storyClasses,
-        [&stories](qsizetype i) { return stories[std::size_t(i)]->GetRuntimeClass() == RUNTIME_CLASS(CStory); },
-        [&stories, &items](qsizetype i) {
-            CStory* story = stories[std::size_t(i)];
-            VCClassProperty* item = items[std::size_t(i)];
-            item->Clear();
-            item->PutObject(story->GetOutputRuntimeClassName(), story);
-        },
-        [](qsizetype) {});
+    VCClassProperty::PutObjectsInOrder(node, u"Story", objects, storyClasses, [&stories](qsizetype i) {
+        return stories[std::size_t(i)]->GetRuntimeClass() == RUNTIME_CLASS(CStory);
+    });
     return true;
 }
 
