@@ -2,6 +2,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QStringList>
 #include <QStatusBar>
 #include <QTextStream>
 #include <QTimer>
@@ -13,7 +14,6 @@
 #include "app/view/DornelView.h"
 #include "import/DNFilterManager.h"
 #include "model/ModelServices.h"
-#include "model/ui/ResourcePromptsService.h"
 #include "platform/ui/CMDIChildWnd.h"
 
 void TessaryRegisterAllClasses();
@@ -45,7 +45,12 @@ void ReportWindowWhenShown(DornelApp& app)
                                                              view->viewport()->width(), view->viewport()->height());
             grab.save(grabPath, "PNG");
         }
+        QStringList seams;
+        for (const CString& seam : app.GetHeadlessSeams())
+            seams << seam.ToQString();
         QTextStream(stdout) << "window: " << frame->windowTitle() << '\n'
+                            << "headless seams: " << (seams.isEmpty() ? QStringLiteral("none") : seams.join(QStringLiteral(", ")))
+                            << '\n'
                             << "menus: " << frame->menuBar()->actions().size() << '\n'
                             << "toolbars: " << frame->findChildren<QToolBar*>().size() << '\n'
                             << "statusbar: " << (frame->statusBar()->isVisible() ? 1 : 0) << '\n'
@@ -66,12 +71,11 @@ int main(int argc, char** argv)
     TessaryRegisterAllClasses();
     DNFilterManager filters;
     ModelServices::SetFilterManager(&filters);
-    ResourcePromptsService prompts;
-    IResourcePrompts::Set(&prompts);
 
     int result = 0;
     {
         DornelApp app;
+        app.InstallProgramServices();
         if (!app.InitInstance()) {
             // A second start that handed its file over ends here too.
             result = app.ExitInstance();
@@ -81,7 +85,6 @@ int main(int argc, char** argv)
             result = app.Run();
         }
     }
-    IResourcePrompts::Set(nullptr);
     ModelServices::SetFilterManager(nullptr);
     return result;
 }

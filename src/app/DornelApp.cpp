@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "app/AppDocumentDialogs.h"
 #include "app/AppDocumentHost.h"
 #include "app/AppModelUIServices.h"
 #include "app/CMainFrame.h"
@@ -17,16 +18,20 @@
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "model/ModelServices.h"
+#include "model/resources/ResourcePrompts.h"
+#include "model/ui/ResourcePromptsService.h"
 #include "platform/common/LocalisedStrings.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCAutoSave.h"
+#include "platform/common/VCCompressionArchive.h"
 #include "platform/common/VCPrivateFolder.h"
 #include "platform/common/VCSingleInstance.h"
 #include "platform/common/VCTranslateFolders.h"
 #include "platform/common/VCUnit.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DesktopService.h"
+#include "platform/ui/FileDialogService.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/MessageBoxService.h"
@@ -100,6 +105,14 @@ DornelApp::~DornelApp()
     if (m_pDocumentHost && IDocumentHost::Get() == m_pDocumentHost.get())
         IDocumentHost::Set(nullptr);
     CCmdTarget::SetExceptionReporter({});
+    if (m_pFileDialogs && VCFileDialog::GetRunner() == m_pFileDialogs.get())
+        VCFileDialog::SetRunner(nullptr);
+    if (m_pDocumentDialogs && IDocumentDialogs::Get() == m_pDocumentDialogs.get())
+        IDocumentDialogs::Set(nullptr);
+    if (m_pResourcePrompts && IResourcePrompts::Get() == m_pResourcePrompts.get())
+        IResourcePrompts::Set(nullptr);
+    if (m_bOwnsPackageReporter)
+        VCCompressionArchive::SetReporter({});
     VCAutoSave::SetBackupOpener({});
     CDocTemplate::SetFrames(nullptr);
     m_frames.SetMainFrame(nullptr);
@@ -113,6 +126,57 @@ DornelApp::~DornelApp()
     }
     if (g_pDornelApp == this)
         g_pDornelApp = nullptr;
+}
+
+void DornelApp::InstallProgramServices()
+{
+    if (!VCFileDialog::GetRunner()) {
+        m_pFileDialogs = std::make_unique<FileDialogService>();
+        VCFileDialog::SetRunner(m_pFileDialogs.get());
+    }
+    if (!IResourcePrompts::Get()) {
+        m_pResourcePrompts = std::make_unique<ResourcePromptsService>();
+        IResourcePrompts::Set(m_pResourcePrompts.get());
+    }
+    // A package that cannot be written or read is told in a box.
+    if (!VCCompressionArchive::HasReporter()) {
+        m_bOwnsPackageReporter = true;
+        VCCompressionArchive::SetReporter([this](const CString& message) {
+            MessageBoxService::ShowText(0, message, MB_OK | MB_ICONWARNING, GetMainFrame());
+        });
+    }
+    if (!IDocumentDialogs::Get()) {
+        m_pDocumentDialogs = std::make_unique<AppDocumentDialogs>(*this);
+        IDocumentDialogs::Set(m_pDocumentDialogs.get());
+    }
+    // The start-up wizard's "new empty site", taken at once while the
+    // program has no wizard.
+    if (!m_services.runStartupWizard) {
+        m_services.runStartupWizard = [this] {
+            OnNewSite();
+            return true;
+        };
+    }
+}
+
+std::vector<CString> DornelApp::GetHeadlessSeams() const
+{
+    std::vector<CString> seams;
+    if (!VCFileDialog::GetRunner())
+        seams.emplace_back(u"file dialogs");
+    if (!IDocumentDialogs::Get())
+        seams.emplace_back(u"document dialogs");
+    if (!m_services.runStartupWizard)
+        seams.emplace_back(u"start-up wizard");
+    if (!IDocumentHost::Get())
+        seams.emplace_back(u"document host");
+    if (!VCCompressionArchive::HasReporter())
+        seams.emplace_back(u"package errors");
+    if (!ModelServices::GetUIServices())
+        seams.emplace_back(u"model windows");
+    if (!IResourcePrompts::Get())
+        seams.emplace_back(u"resource prompts");
+    return seams;
 }
 
 DornelApp* DornelApp::Get()

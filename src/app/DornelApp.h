@@ -9,7 +9,10 @@
 #include "platform/mfc/CWinApp.h"
 
 class CCustomCommandLineInfo;
+class AppDocumentDialogs;
 class AppDocumentHost;
+class FileDialogService;
+class ResourcePromptsService;
 class AppModelUIServices;
 class CMainFrame;
 class CView;
@@ -118,6 +121,16 @@ public:
     };
     Services& GetServices() { return m_services; }
 
+    // The program's own windows behind the seams that tests replace: the
+    // file dialogs, the document's dialogs, the resource and save questions
+    // and, until there is a start-up
+    // wizard, a new blank site for File New. main() installs them before
+    // start-up; a seam a test already holds is left to it.
+    void InstallProgramServices();
+    // The seams that still hold their headless default (empty in the
+    // running program).
+    std::vector<CString> GetHeadlessSeams() const;
+
     MultiDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
     const CCustomCommandLineInfo* GetCommandLine() const { return m_pCommandLine.get(); }
 
@@ -136,6 +149,9 @@ private:
     // What the model asks of the window and the tool while settings are loaded.
     std::unique_ptr<AppModelUIServices> m_pModelUIServices;
     std::unique_ptr<AppDocumentHost> m_pDocumentHost;
+    std::unique_ptr<FileDialogService> m_pFileDialogs;
+    std::unique_ptr<AppDocumentDialogs> m_pDocumentDialogs;
+    std::unique_ptr<ResourcePromptsService> m_pResourcePrompts;
     AppFrames m_frames;
     MultiDocTemplate* m_pDocTemplate = nullptr;
     std::vector<WebLink> m_webLinks;
@@ -149,6 +165,7 @@ private:
     bool m_bSettingsLoaded = false;
     bool m_bPanoseOpen = false;
     bool m_bLocalisationLoaded = false;
+    bool m_bOwnsPackageReporter = false;
     int m_nSettingsSaves = 0;
     std::vector<int> m_startupSteps;
     std::vector<int> m_exitSteps;

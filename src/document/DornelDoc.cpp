@@ -162,6 +162,7 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings, int mode)
       m_pSpecialSpreads(std::make_unique<SpreadArray>(this, true)),
       m_pWebSiteProperties(std::make_unique<WebSiteProperties>())
 {
+    AddDocumentCommands();
     const VCAttributesMgr* application = settings ? settings : GetAppAttributes();
     m_pSignature = std::make_unique<DocSignature>();
     m_pSummary = std::make_unique<DocSummary>(*this);

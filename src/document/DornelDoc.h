@@ -253,6 +253,9 @@ public:
     BookmarkManager* GetBookmarkRoot() override { return m_pBookmarks.get(); }
 
 private:
+    // Commands 256, 257 and 31612 beside the framework's Save, Save As and
+    // Close.
+    void AddDocumentCommands();
     // The site node of a page spread taken out of the document, with its
     // place, so that putting the spread back (undo) brings the node back.
     struct ParkedSiteNode
@@ -519,8 +522,6 @@ public:
     // Asks whether to save the changes: Yes saves, No lets them go, Cancel
     // keeps the document open.
     bool SaveModified() override;
-    // Commands 256, 257 and 31612 with code 0.
-    bool OnCmdMsg(UINT id, int code, void* extra);
 
     // The file forms. Each reads or writes the whole file; a failed load
     // leaves this document untouched (it reads into a fresh document and

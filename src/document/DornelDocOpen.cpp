@@ -1,6 +1,7 @@
 // Opening, closing, the idle step and the set-up after a document is made
 // or read.
 #include "document/DornelDoc.h"
+#include "model/docmodel/DocModel.h"
 #include "platform/common/VCFFStorage.h"
 #include "document/DocSignature.h"
 
@@ -54,6 +55,12 @@ bool DornelDoc::OnNewDocument()
     m_strLastSavedPath.Empty();
     m_strPathName.Empty();
     RefreshFileTime();
+    // A new site starts with its page model's first master page and page.
+    if (GetSpreadCount() == 0 && m_pDocModel) {
+        m_pDocModel->CreateDefaultSpreads();
+        ClearUndoHistory();
+        SetModifiedFlag(false);
+    }
     PostLoadSetup(false);
     // The storage lives in a temporary file until the first save.
     m_bInTempStorage = true;

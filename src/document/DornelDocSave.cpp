@@ -272,21 +272,9 @@ bool DornelDoc::SaveCompoundFile(const CString& path)
     return true;
 }
 
-bool DornelDoc::OnCmdMsg(UINT id, int code, void*)
+void DornelDoc::AddDocumentCommands()
 {
-    if (code != 0)
-        return false;
-    switch (id) {
-    case kCmdAutoSaveBackup:
-        OnAutoSaveBackup();
-        return true;
-    case kCmdDetachFromFile:
-        DetachFromFile(true);
-        return true;
-    case kCmdSaveLegacyDocument:
-        SaveLegacyDocument();
-        return true;
-    default:
-        return false;
-    }
+    GetMessageMap().OnCommand(kCmdAutoSaveBackup, [this] { OnAutoSaveBackup(); });
+    GetMessageMap().OnCommand(kCmdDetachFromFile, [this] { DetachFromFile(true); });
+    GetMessageMap().OnCommand(kCmdSaveLegacyDocument, [this] { SaveLegacyDocument(); });
 }

@@ -244,12 +244,8 @@ bool DornelView::OnCmdMsg(UINT id, int code, void* extra, CmdHandlerInfo* info)
         handled = m_targets.OnCmdMsg(id, code, extra, info);
     if (!handled && m_pOwnTileEngine)
         handled = m_pOwnTileEngine->OnCmdMsg(id, code, extra, info);
-    if (handled || V2DScrollView32::OnCmdMsg(id, code, extra, info))
-        return true;
-    // The site document takes its own few commands; it is no command
-    // target, so it only answers real commands, never a handler query.
-    DornelDoc* document = GetDornelDoc();
-    return document && !info && document->OnCmdMsg(id, code, extra);
+    // Then the view's own map and the document's.
+    return handled || V2DScrollView32::OnCmdMsg(id, code, extra, info);
 }
 
 void DornelView::OnActivateView(bool activate, CView* activated, CView* deactivated)
@@ -588,6 +584,14 @@ void DornelView::keyPressEvent(QKeyEvent* event)
     // Esc is the cancel command of the accelerator table.
     if (event->key() == Qt::Key_Escape && !(event->modifiers() & Qt::AltModifier)) {
         OnCancel();
+        event->accept();
+        return;
+    }
+    // Page Up and Page Down, with or without Ctrl, go to the previous and
+    // the next page.
+    if ((event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) &&
+        !(event->modifiers() & (Qt::AltModifier | Qt::ShiftModifier))) {
+        OnCmdMsg(event->key() == Qt::Key_PageDown ? TileEngine::ID_PAGE_NEXT : TileEngine::ID_PAGE_PREVIOUS, CN_COMMAND);
         event->accept();
         return;
     }

@@ -799,6 +799,11 @@ void VCCompressionArchive::ReportError(int status, const CString& text)
         qWarning("%s", message.ToUtf8().constData());
 }
 
+bool VCCompressionArchive::HasReporter()
+{
+    return static_cast<bool>(CurrentReporter());
+}
+
 VCCompressionArchive::Reporter VCCompressionArchive::SetReporter(Reporter reporter)
 {
     Reporter previous = std::move(CurrentReporter());

@@ -134,6 +134,7 @@ public:
     // one they go to the warning log. Answers the previous reporter.
     using Reporter = std::function<void(const CString& message)>;
     static Reporter SetReporter(Reporter reporter);
+    static bool HasReporter();
 
     // True for a name that may be a member: not empty, no NUL or backslash,
     // not absolute, no empty, "." or ".." component.

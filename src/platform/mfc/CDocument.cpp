@@ -5,7 +5,31 @@
 #include "platform/mfc/CDocManager.h"
 #include "platform/mfc/CDocTemplate.h"
 
-IMPLEMENT_DYNAMIC(CDocument, CObject)
+IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
+
+CDocument::CDocument()
+{
+    GetMessageMap().OnCommand(ID_FILE_SAVE, [this] { OnFileSave(); });
+    GetMessageMap().OnCommand(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
+    GetMessageMap().OnCommand(ID_FILE_CLOSE, [this] { OnFileClose(); });
+}
+
+void CDocument::OnFileClose()
+{
+    if (!SaveModified())
+        return;
+    // Answered once: the windows closing below must not ask again.
+    SetModifiedFlag(false);
+    CDocTemplate::IFrames* frames = CDocTemplate::GetFrames();
+    const std::vector<CFrameWnd*> windows = frames ? frames->GetViewFrames(*this) : std::vector<CFrameWnd*>();
+    if (windows.empty()) {
+        OnCloseDocument();
+        return;
+    }
+    // The last window to close closes the document, which may delete it.
+    for (CFrameWnd* window : windows)
+        frames->CloseFrame(window);
+}
 
 CDocument::~CDocument()
 {

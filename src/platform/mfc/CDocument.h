@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mfc/CObject.h"
+#include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CString.h"
 
 class CDocTemplate;
@@ -9,13 +9,21 @@ class CFrameWnd;
 // Base of the program's documents. The document layer builds on it; an
 // archive carries one in m_pDocument. It holds what the framework keeps
 // for every document: the file path, the title, the template that made it
-// and the modified flag; windows are the application's business.
-class CDocument : public CObject
+// and the modified flag; windows are the application's business. Its views
+// offer it Save (57603), Save As (57604) and Close (57602).
+class CDocument : public CCmdTarget
 {
     DECLARE_DYNAMIC(CDocument)
 
 public:
-    CDocument() = default;
+    enum : UINT
+    {
+        ID_FILE_CLOSE = 57602,
+        ID_FILE_SAVE = 57603,
+        ID_FILE_SAVE_AS = 57604,
+    };
+
+    CDocument();
     // Leaves its template's list.
     ~CDocument() override;
 
@@ -59,6 +67,12 @@ public:
     // Save: to the document's own file unless it has none or cannot be
     // written, else Save As.
     virtual bool DoFileSave();
+
+    // The three commands: Save, Save As, and Close, which asks about
+    // unsaved changes and then closes every window of the document.
+    void OnFileSave() { DoFileSave(); }
+    void OnFileSaveAs() { DoSave(nullptr); }
+    void OnFileClose();
 
 protected:
     CString m_strPathName;

@@ -32,6 +32,8 @@ QStringList FileDialogService::NameFilters(const VCFileDialog& dialog)
 
 void FileDialogService::Configure(QFileDialog& window, const VCFileDialog& dialog)
 {
+    // Qt's own dialog, so that it looks and behaves the same on every desktop.
+    window.setOption(QFileDialog::DontUseNativeDialog, true);
     window.setAcceptMode(dialog.IsOpenDialog() ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     if (!dialog.IsOpenDialog())
         window.setFileMode(QFileDialog::AnyFile);

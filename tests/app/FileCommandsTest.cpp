@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "AppTestSupport.h"
+#include "app/CMainFrame.h"
+#include "document/DornelDoc.h"
+#include "document/MultiDocTemplate.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/ui/FileDialogService.h"
+#include "platform/ui/VUICommandBars.h"
+
+namespace {
+
+constexpr UINT kClose = 57602;
+constexpr UINT kSave = 57603;
+constexpr UINT kSaveAs = 57604;
+constexpr UINT kNew = 57600;
+constexpr UINT kAskToSave = 61699;
+
+bool IsEnabled(CMainFrame& frame, UINT id)
+{
+    CCmdUI ui(id);
+    ui.DoUpdate(&frame, true);
+    return ui.IsEnabled();
+}
+
+// The program as main() starts it; seams the test holds stay its own.
+std::unique_ptr<DornelApp> StartProgram(AppTestEnvironment& env)
+{
+    auto app = env.MakeApp();
+    app->InstallProgramServices();
+    if (!app->InitInstance())
+        return nullptr;
+    return app;
+}
+
+DornelDoc* OnlySite(DornelApp& app)
+{
+    const std::vector<CDocument*> documents = app.GetDocTemplate()->GetDocuments();
+    return documents.size() == 1 ? dynamic_cast<DornelDoc*>(documents.front()) : nullptr;
+}
+
+} // namespace
+
+TEST(FileCommands, SaveSaveAsAndCloseAreEnabledWhileASiteIsOpen)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame& frame = *app->GetMainFrame();
+    DornelDoc* site = OnlySite(*app);
+    ASSERT_TRUE(site);
+
+    struct Case
+    {
+        const char* state;
+        bool modified;
+        bool titled;
+    };
+    const Case cases[] = {{"untitled, unchanged", false, false},
+                          {"untitled, modified", true, false},
+                          {"saved, modified", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        if (c.titled)
+            site->SetPathName(CString(env.m_dir.File(QStringLiteral("site.tsy"))), false);
+        site->SetModifiedFlag(c.modified);
+        for (UINT id : {kSave, kSaveAs, kClose})
+            EXPECT_TRUE(IsEnabled(frame, id)) << id;
+    }
+    // With no site open there is nothing to save or close.
+    site->SetModifiedFlag(false);
+    VUICommandBars::DispatchCommand(frame, kClose);
+    ASSERT_TRUE(app->GetDocTemplate()->GetDocuments().empty());
+    for (UINT id : {kSave, kSaveAs, kClose})
+        EXPECT_FALSE(IsEnabled(frame, id)) << id;
+    app->ExitInstance();
+}
+
+TEST(FileCommands, SaveOnAnUntitledSiteAsksForANameAndSavesThere)
+{
+    AppTestEnvironment env;
+    ScriptedFileDialogs files;
+    auto app = StartProgram(env);
+    ASSERT_TRUE(app);
+    DornelDoc* site = OnlySite(*app);
+    ASSERT_TRUE(site);
+    site->SetModifiedFlag(true);
+    const QString target = env.m_dir.File(QStringLiteral("chosen.tsy"));
+    files.AnswerPath(CString(target));
+    VUICommandBars::DispatchCommand(*app->GetMainFrame(), kSave);
+    ASSERT_EQ(files.GetAsked().size(), 1u) << "Save on an untitled site is Save As";
+    EXPECT_FALSE(files.GetAsked().front().IsOpenDialog());
+    EXPECT_TRUE(QFileInfo(target).size() > 0);
+    EXPECT_EQ(QFileInfo(site->GetPathName().ToQString()).fileName(), QStringLiteral("chosen.tsy"));
+    EXPECT_FALSE(site->IsModified());
+    // Save As asks again even though the site has its file now.
+    const QString other = env.m_dir.File(QStringLiteral("other.tsy"));
+    files.AnswerPath(CString(other));
+    VUICommandBars::DispatchCommand(*app->GetMainFrame(), kSaveAs);
+    EXPECT_EQ(files.GetAsked().size(), 2u);
+    EXPECT_TRUE(QFile::exists(other));
+    app->ExitInstance();
+}
+
+// Closing (Close, or the main window at Exit) with changes: Yes saves and
+// closes, Cancel in the file dialog keeps the site, No lets the changes go.
+TEST(FileCommands, ClosingAModifiedSiteSavesKeepsOrDiscardsAsAnswered)
+{
+    struct Case
+    {
+        const char* name;
+        bool exit;
+        int answer;
+        bool pickFile;
+        bool closed;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"close, yes", false, IDYES, true, true, true},
+        {"close, yes, then cancel the file dialog", false, IDYES, false, false, false},
+        {"close, no", false, IDNO, false, true, false},
+        {"close, cancel", false, IDCANCEL, false, false, false},
+        {"exit, yes", true, IDYES, true, true, true},
+        {"exit, yes, then cancel the file dialog", true, IDYES, false, false, false},
+        {"exit, no", true, IDNO, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppTestEnvironment env;
+        ScriptedFileDialogs files;
+        auto app = StartProgram(env);
+        ASSERT_TRUE(app);
+        DornelDoc* site = OnlySite(*app);
+        ASSERT_TRUE(site);
+        site->SetModifiedFlag(true);
+        const QString target = env.m_dir.File(QStringLiteral("kept.tsy"));
+        env.m_boxes.Answer(c.answer);
+        if (c.answer == IDYES) {
+            if (c.pickFile)
+                files.AnswerPath(CString(target));
+            else
+                files.AnswerCancel();
+        }
+        bool closed = false;
+        if (c.exit) {
+            closed = app->GetMainFrame()->close();
+        } else {
+            VUICommandBars::DispatchCommand(*app->GetMainFrame(), kClose);
+            closed = app->GetDocTemplate()->GetDocuments().empty();
+        }
+        EXPECT_EQ(env.m_boxes.GetShownIds(), std::vector<UINT>{kAskToSave});
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_EQ(QFile::exists(target), c.saved);
+        if (!c.closed) {
+            ASSERT_EQ(OnlySite(*app), site) << "the site stays open";
+            EXPECT_TRUE(site->IsModified()) << "and keeps its changes";
+            site->SetModifiedFlag(false);
+        }
+        app->ExitInstance();
+    }
+}
+
+TEST(FileCommands, AFailedSaveKeepsTheSiteOpenAndModified)
+{
+    AppTestEnvironment env;
+    ScriptedFileDialogs files;
+    auto app = StartProgram(env);
+    ASSERT_TRUE(app);
+    DornelDoc* site = OnlySite(*app);
+    ASSERT_TRUE(site);
+    site->SetModifiedFlag(true);
+    // A folder that cannot exist: its parent is a file.
+    const QString blocker = env.m_dir.File(QStringLiteral("blocker"));
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    files.AnswerPath(CString(blocker + QStringLiteral("/site.tsy")));
+    env.m_boxes.Answer(IDOK);
+    VUICommandBars::DispatchCommand(*app->GetMainFrame(), kSave);
+    EXPECT_EQ(env.m_boxes.GetShown().size(), 1u) << "the failure is told";
+    EXPECT_EQ(OnlySite(*app), site);
+    EXPECT_TRUE(site->IsModified());
+    EXPECT_TRUE(site->GetPathName().IsEmpty());
+    site->SetModifiedFlag(false);
+    app->ExitInstance();
+}
+
+TEST(FileCommands, NewGivesASecondSiteWindowWithAPage)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    ASSERT_EQ(app->GetDocTemplate()->GetDocuments().size(), 1u);
+    VUICommandBars::DispatchCommand(*app->GetMainFrame(), kNew);
+    const std::vector<CDocument*> documents = app->GetDocTemplate()->GetDocuments();
+    ASSERT_EQ(documents.size(), 2u);
+    EXPECT_EQ(app->GetMainFrame()->GetChildFrames().size(), 2u);
+    for (CDocument* document : documents) {
+        auto* site = dynamic_cast<DornelDoc*>(document);
+        ASSERT_TRUE(site);
+        EXPECT_EQ(site->GetSpreadCount(), 1) << "a new site has its first page";
+        EXPECT_GE(site->GetMasterSpreadCount(), 1);
+        EXPECT_FALSE(site->IsModified());
+    }
+    app->ExitInstance();
+}
+
+TEST(FileCommands, TheProgramsOwnServicesLeaveNoSeamHeadless)
+{
+    AppTestEnvironment env;
+    auto app = StartProgram(env);
+    ASSERT_TRUE(app);
+    EXPECT_EQ(app->GetHeadlessSeams(), std::vector<CString>{});
+    // A seam a test already holds stays the test's.
+    app->ExitInstance();
+    app.reset();
+    ScriptedFileDialogs files;
+    auto second = env.MakeApp();
+    second->InstallProgramServices();
+    EXPECT_EQ(VCFileDialog::GetRunner(), &files);
+    second.reset();
+    EXPECT_EQ(VCFileDialog::GetRunner(), &files);
+}
