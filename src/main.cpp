@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDir>
+#include <QSocketNotifier>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
@@ -15,6 +17,10 @@
 #include "import/DNFilterManager.h"
 #include "model/ModelServices.h"
 #include "platform/ui/CMDIChildWnd.h"
+
+#include <csignal>
+
+#include <unistd.h>
 
 void TessaryRegisterAllClasses();
 
@@ -62,6 +68,47 @@ void ReportWindowWhenShown(DornelApp& app)
     timer->start();
 }
 
+// With TESSARY_GRAB_FOLDER set, each SIGUSR1 makes the program write what
+// the X server shows of the active page view to grab-<n>.png there and say
+// so on its output: the road test's eyes on a running program.
+int g_grabPipe[2] = {-1, -1};
+
+void OnGrabSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_grabPipe[1], &byte, 1);
+}
+
+void GrabViewOnSignal(DornelApp& app, const QString& folder)
+{
+    if (::pipe(g_grabPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_grabPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [&app, folder] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t read = ::read(g_grabPipe[0], &byte, 1);
+        static int count = 0;
+        const QString path = QDir(folder).filePath(QStringLiteral("grab-%1.png").arg(++count));
+        CMainFrame* frame = app.GetMainFrame();
+        CMDIChildWnd* child = frame ? frame->MDIGetActive() : nullptr;
+        auto* view = child ? dynamic_cast<DornelView*>(child->GetActiveView()) : nullptr;
+        bool saved = false;
+        if (view && frame->screen()) {
+            const QPoint at = view->viewport()->mapTo(frame, QPoint(0, 0));
+            saved = frame->screen()
+                        ->grabWindow(frame->winId(), at.x(), at.y(), view->viewport()->width(),
+                                     view->viewport()->height())
+                        .save(path, "PNG");
+        }
+        QTextStream(stdout) << "grab: " << (saved ? path : QStringLiteral("none")) << Qt::endl;
+    });
+    struct sigaction action {};
+    action.sa_handler = OnGrabSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGUSR1, &action, nullptr);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -82,6 +129,8 @@ int main(int argc, char** argv)
         } else {
             if (qEnvironmentVariableIsSet("TESSARY_REPORT_WINDOW"))
                 ReportWindowWhenShown(app);
+            if (const QString folder = qEnvironmentVariable("TESSARY_GRAB_FOLDER"); !folder.isEmpty())
+                GrabViewOnSignal(app, folder);
             result = app.Run();
         }
     }

@@ -1,0 +1,98 @@
+#include "RoadFixture.h"
+
+#include <QString>
+
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/docmodel/DocModel.h"
+#include "model/pictures/BitmapObjectTestSupport.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
+#include "model/text/Frame.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/table/BorderApply.h"
+#include "platform/table/CCell.h"
+#include "platform/table/CRange.h"
+
+namespace {
+
+constexpr int kPx = 750;
+
+CString Words(int count)
+{
+    static const char16_t* const words[] = {u"garden", u"roses", u"under", u"the", u"old", u"apple",
+                                            u"tree", u"bloom", u"every", u"summer", u"morning", u"again"};
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        if (i)
+            text += i % 40 == 0 ? u'\r' : u' ';
+        text += QString::fromUtf16(words[i % 12]);
+    }
+    return CString(text);
+}
+
+void Place(DrawObject* object, const Spread& spread, int left, int top)
+{
+    const CRect page = spread.GetPageRect(0);
+    object->SetTransform(V2DLtGeneral(V2DLtTranslate(page.left + left * kPx, page.top + top * kPx)));
+}
+
+} // namespace
+
+bool WriteRoadSite(const QString& path)
+{
+    DornelDoc document;
+    document.OnNewDocument();
+    while (document.GetNumPages() < 3)
+        document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
+
+    // Page 1: text in two columns, a picture and a table.
+    Spread& first = *document.GetSpreadOfPage(0);
+    Layer* layer = first.GetNextLayer();
+    if (!layer)
+        return false;
+    auto* text = new Frame;
+    text->AttachStoryLayout(document.GetStoryRoot(), nullptr);
+    text->SetSize(CSize(420 * kPx, 300 * kPx));
+    text->SetColumnCount(2);
+    text->SetText(Words(200));
+    Place(text, first, 40, 40);
+    layer->AddObject(text, true);
+
+    const Kernel::CPtr<VorelGDI::BitmapResource> photo = BitmapTests::Embedded(BitmapTests::Photo(160, 120));
+    auto picture = BitmapTests::PictureOf(photo.get());
+    Place(picture.get(), first, 500, 40);
+    layer->AddObject(picture.release(), true);
+
+    auto* table = new TableObject;
+    layer->AddObject(table, true);
+    table->SetSize(CSize(300 * kPx, 90 * kPx));
+    table->InitTable(&document, 3, 3, false);
+    CTableProxy& cells = *table->GetTable();
+    const VorelGDI::CFillSolid black(0x000000, CString(), 255);
+    const VorelGDI::CFillSolid yellow(0x40E0FF, CString(), 255);
+    const VorelGDI::CLineStyleSolid thin(750);
+    cells.SetBorder(cells.GetCellRange(), Table::BorderApply::All, &black, &thin);
+    cells.SetFill(Table::CRange(0, 0, 3, 1), &yellow, nullptr, true);
+    for (int column = 0; column < 3; ++column)
+        cells.GetCell(column, 0)->SetText(CString(QStringLiteral("Head %1").arg(column + 1)));
+    table->Recompose();
+    Place(table, first, 40, 380);
+
+    // Pages 2 and 3: a line of text each, so that every page has something.
+    for (int page = 1; page < 3; ++page) {
+        Spread& spread = *document.GetSpreadOfPage(page);
+        auto* note = new Frame;
+        note->AttachStoryLayout(document.GetStoryRoot(), nullptr);
+        note->SetSize(CSize(300 * kPx, 60 * kPx));
+        note->SetText(CString(QStringLiteral("This is page %1.").arg(page + 1)));
+        Place(note, spread, 60, 60);
+        spread.GetNextLayer()->AddObject(note, true);
+    }
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
