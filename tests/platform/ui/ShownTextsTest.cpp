@@ -49,7 +49,7 @@ TEST(ShownTextsTest, VersionPlaceholdersAreExpandedInMenusToolbarsAndDialogs)
 {
     Frame frame;
     ASSERT_TRUE(frame.m_bars.SetMenu(CString(u"Menu Bar"), 101));
-    QToolBar* bar = frame.m_bars.Add(CString(u"View"), VUICommandBars::Top, 300);
+    QToolBar* bar = frame.m_bars.Add(CString(u"%=ShortProductName% View"), VUICommandBars::Top, 300);
     const UINT buttons[] = {35303};
     ASSERT_TRUE(frame.m_bars.SetButtons(*bar, buttons, 1));
     std::vector<VUIMenuResource> parsed;
@@ -85,6 +85,7 @@ TEST(ShownTextsTest, VersionPlaceholdersAreExpandedInMenusToolbarsAndDialogs)
          QStringLiteral("Open site")},
         {"menu table shortcut", [&] { return parsed.at(0).GetItems().at(0).m_children.at(0).m_strShortcut; },
          QStringLiteral("Ctrl+O")},
+        {"toolbar title", [&] { return bar->windowTitle(); }, QStringLiteral("Tessary View")},
         {"toolbar caption", [&] { return bar->actions().at(0)->iconText(); }, QStringLiteral("Multi-page View")},
         {"toolbar status prompt", [&] { return bar->actions().at(0)->statusTip(); },
          QStringLiteral("See all the pages in your site.")},
