@@ -1,11 +1,14 @@
 #include "app/CTessaryStatusBar.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QSizeGrip>
 #include <QStyleOption>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 CTessaryStatusBar::CTessaryStatusBar(QWidget* parent) : QStatusBar(parent) {}
 
@@ -83,9 +86,13 @@ void CTessaryStatusBar::paintEvent(QPaintEvent* event)
     document.setDefaultTextOption(textOption);
     document.setTextWidth(area.width());
 
+    // The baseline where a plain one-line message has it, bold words or not.
+    const QFontMetricsF metrics(font());
+    const qreal baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
+    const QTextLayout* layout = document.begin().layout();
+    const qreal ascent = layout && layout->lineCount() > 0 ? layout->lineAt(0).ascent() : metrics.ascent();
     painter.setClipRect(area);
-    const qreal top = area.top() + (area.height() - document.size().height()) / 2;
-    painter.translate(area.left(), top);
+    painter.translate(area.left(), baseline - ascent);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
     context.palette.setColor(QPalette::Text, palette().color(QPalette::WindowText));

@@ -24,11 +24,12 @@ std::vector<std::pair<QString, bool>> Runs(const QString& message)
 }
 
 template <class Bar = CTessaryStatusBar>
-QImage Shown(const QString& message)
+QImage Shown(const QString& message, const QFont& font = QFont())
 {
     Bar bar;
+    bar.setFont(font);
     bar.setSizeGripEnabled(false);
-    bar.resize(480, 24);
+    bar.resize(480, 30);
     bar.showMessage(message);
     return bar.grab().toImage();
 }
@@ -36,7 +37,7 @@ QImage Shown(const QString& message)
 // The box of the pixels that differ from the bar without a message.
 QRect InkBox(const QImage& image)
 {
-    static const QImage empty = Shown(QString());
+    const QImage empty = Shown(QString());
     QRect box;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -94,8 +95,17 @@ TEST(StatusBarTest, TheBarPaintsTheMessageWithItsEmphasis)
     EXPECT_NE(marked, plain);
     // Doubled bars add nothing to what is drawn.
     EXPECT_EQ(Shown(QStringLiteral("|Cl||ick| to select.")), marked);
-    // A plain message stands where the toolkit's own bar puts it.
-    const QRect toolkitInk = InkBox(Shown<QStatusBar>(QStringLiteral("Click to select.")));
-    EXPECT_NEAR(plainInk.left(), toolkitInk.left(), 1);
-    EXPECT_NEAR(plainInk.center().y(), toolkitInk.center().y(), 1);
+    // A plain message stands where the toolkit's own bar puts it, in
+    // small and large fonts alike.
+    for (const int points : {7, 9, 14, 18}) {
+        SCOPED_TRACE(points);
+        QFont font;
+        font.setPointSize(points);
+        const QRect ours = InkBox(Shown(QStringLiteral("Click to select."), font));
+        const QRect toolkit = InkBox(Shown<QStatusBar>(QStringLiteral("Click to select."), font));
+        ASSERT_FALSE(toolkit.isEmpty());
+        EXPECT_NEAR(ours.left(), toolkit.left(), 1);
+        EXPECT_NEAR(ours.top(), toolkit.top(), 1);
+        EXPECT_NEAR(ours.bottom(), toolkit.bottom(), 1);
+    }
 }
