@@ -29,6 +29,7 @@
 #include "platform/raster/COutlineEffect.h"
 #include "platform/raster/CReflectionEffect.h"
 #include "platform/raster/CShadowEffect.h"
+#include "platform/ui/DialogText.h"
 
 namespace VorelUiGdi {
 
@@ -91,7 +92,7 @@ enum : UINT
 
 QString Text(UINT id)
 {
-    return LoadResString(id).ToQString();
+    return DialogText(id);
 }
 
 // The effects hold 0x00RRGGBB, colour pickers a COLORREF (0x00BBGGRR).

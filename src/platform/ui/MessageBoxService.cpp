@@ -102,7 +102,7 @@ int MessageBoxService::ShowText(UINT stringId, const CString& text, UINT type, Q
 int MessageBoxService::ShowWithCheckBox(UINT stringId, const CString& text, UINT type, UINT checkStringId,
                                         bool& checked, QWidget* parent)
 {
-    const CString checkText = LoadResString(checkStringId);
+    const CString checkText = LoadResStringWithPlaceholders(checkStringId);
     checked = false;
     if (ScriptedMessageBoxes* script = g_pScript) {
         script->m_shown.push_back({stringId, text, type, checkText});

@@ -135,7 +135,7 @@ QToolBar* VUICommandBars::Add(const CString& name, int position, UINT barId)
 {
     if (m_bars.count(barId))
         return nullptr;
-    auto* bar = new QToolBar(name.ToQString(), &m_frame);
+    auto* bar = new QToolBar(ReplaceVersionPlaceholders(name).ToQString(), &m_frame);
     bar->setObjectName(QStringLiteral("bar-%1").arg(barId));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     const Qt::ToolBarArea area = position == Left     ? Qt::LeftToolBarArea

@@ -41,7 +41,8 @@ public:
 
     // The menu bar from the menu resource; false when the table lacks it.
     bool SetMenu(const CString& name, UINT menuId);
-    // A toolbar under its bar id; null when the id is taken.
+    // A toolbar under its bar id, titled with the name (its version
+    // placeholders expanded); null when the id is taken.
     QToolBar* Add(const CString& name, int position, UINT barId);
     // Buttons in order, 0 a separator; false for an empty list. Each button
     // is a control of the bar's command bar.

@@ -5,7 +5,15 @@
 #include <QMenuBar>
 #include <QStringList>
 
+#include "platform/common/ResourceStrings.h"
+
 namespace {
+
+// Menu texts name the product through the version placeholders.
+QString Expanded(const QString& text)
+{
+    return ReplaceVersionPlaceholders(CString(text)).ToQString();
+}
 
 const std::vector<VUIMenuResource>& Table()
 {
@@ -63,7 +71,7 @@ bool VUIMenuResource::Parse(const QString& text, std::vector<VUIMenuResource>& m
         } else if (word == QLatin1String("popup")) {
             Item item;
             item.m_kind = Item::Popup;
-            item.m_strText = rest;
+            item.m_strText = Expanded(rest);
             open.back()->push_back(std::move(item));
             open.push_back(&open.back()->back().m_children);
         } else if (word == QLatin1String("item")) {
@@ -73,7 +81,7 @@ bool VUIMenuResource::Parse(const QString& text, std::vector<VUIMenuResource>& m
             if (!ok || item.m_nID == 0)
                 return fail("item without an id");
             const QString label = rest.section(QLatin1Char(' '), 1);
-            item.m_strText = label.section(QStringLiteral("\\t"), 0, 0);
+            item.m_strText = Expanded(label.section(QStringLiteral("\\t"), 0, 0));
             item.m_strShortcut = label.section(QStringLiteral("\\t"), 1);
             open.back()->push_back(std::move(item));
         } else if (word == QLatin1String("separator")) {

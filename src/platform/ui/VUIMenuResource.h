@@ -27,7 +27,8 @@ public:
 
     // The menu with that resource id; null when the table has none.
     static const VUIMenuResource* Find(UINT menuId);
-    // Reads a table; false with an error for a malformed one.
+    // Reads a table, the version placeholders of its texts expanded; false
+    // with an error for a malformed one.
     static bool Parse(const QString& text, std::vector<VUIMenuResource>& menus, QString& error);
 
     UINT GetId() const { return m_nID; }

@@ -42,6 +42,14 @@ QPalette VUITheme::Palette(int index)
     palette.setColor(QPalette::Button, QColor::fromRgba(c.window));
     palette.setColor(QPalette::Highlight, QColor::fromRgba(c.highlight));
     palette.setColor(QPalette::HighlightedText, QColor(Qt::white));
+    // The colours above went to every group; a disabled text is drawn
+    // halfway to the colour it stands on, so that it reads as disabled.
+    const auto halfway = [](QRgb a, QRgb b) {
+        return QColor((qRed(a) + qRed(b)) / 2, (qGreen(a) + qGreen(b)) / 2, (qBlue(a) + qBlue(b)) / 2);
+    };
+    palette.setColor(QPalette::Disabled, QPalette::Text, halfway(c.text, c.base));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, halfway(c.text, c.window));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, halfway(c.text, c.window));
     return palette;
 }
 

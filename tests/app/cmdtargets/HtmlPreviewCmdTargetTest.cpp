@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
+
 #include "../AppTestSupport.h"
 #include "../view/ViewTestSupport.h"
 #include "app/AppModelUIServices.h"
@@ -176,4 +178,44 @@ TEST(HtmlPreviewCmdTargetTest, TheCommandsNeedASiteDocumentAndFailuresSay1437)
     fixture.Run(kPreviewPage);
     fixture.Run(kPreviewRepeat);
     EXPECT_EQ(desktop.GetCalls().size(), calls);
+}
+
+// Every road to a browser says 1437 once when the browser cannot be
+// started, whether the desktop refuses or the listed program is missing.
+TEST(HtmlPreviewCmdTargetTest, EveryPreviewWhoseBrowserCannotStartSays1437)
+{
+    PreviewFixture fixture;
+    const CString missing(u"/nonexistent/folder/browser");
+    struct Case
+    {
+        const char* road;
+        std::vector<BrowserPreviewList::Entry> browsers;
+        UINT command;
+        bool scripted; // false: the real desktop tries to start the program
+    };
+    const Case cases[] = {
+        {"page, desktop's browser", {}, kPreviewPage, true},
+        {"site, desktop's browser", {}, kPreviewSite, true},
+        {"page, listed browser", {{CString(u"Chromium"), CString(u"/usr/bin/chromium")}}, kPreviewPage, true},
+        {"site, listed browser", {{CString(u"Chromium"), CString(u"/usr/bin/chromium")}}, kPreviewSite, true},
+        {"page, missing program", {{CString(u"Gone"), missing}}, kPreviewPage, false},
+        {"site, missing program", {{CString(u"Gone"), missing}}, kPreviewSite, false},
+        {"page, blank command", {{CString(u"Blank"), CString(u"   ")}}, kPreviewPage, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        UseBrowsers(c.browsers);
+        std::unique_ptr<ScriptedDesktop> desktop = c.scripted ? std::make_unique<ScriptedDesktop>(false) : nullptr;
+        const size_t shown = fixture.Shown().size();
+        ASSERT_TRUE(fixture.Run(c.command));
+        if (desktop)
+            EXPECT_EQ(desktop->GetCalls().size(), 1u);
+        ASSERT_EQ(fixture.Shown().size(), shown + 1);
+        EXPECT_EQ(fixture.Shown().back(), 1437u);
+
+        // The preview button repeats the failed preview, and says so again.
+        ASSERT_TRUE(fixture.Run(kPreviewRepeat));
+        ASSERT_EQ(fixture.Shown().size(), shown + 2);
+        EXPECT_EQ(fixture.Shown().back(), 1437u);
+    }
 }
