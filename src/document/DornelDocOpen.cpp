@@ -189,7 +189,7 @@ void DornelDoc::CheckFonts()
     visitor.VisitRoot(*m_pStoryRoot);
     std::vector<TypefaceVisitor::UsedTypeface> missing;
     for (const TypefaceVisitor::UsedTypeface& typeface : visitor.GetUsedTypefaces())
-        if (!typeface.embedded && !VCFontMap::IsInstalled(typeface.name))
+        if (!typeface.embedded && !VCFontMap::IsAvailable(typeface.name))
             missing.push_back(typeface);
     if (missing.empty() || m_nFileKind == 3)
         return;

@@ -139,6 +139,7 @@ TEST_P(DocumentOpenFonts, ReportsMissingTypefaces)
     ScriptedDocumentDialogs dialogs;
     TestFileDoc document;
     AddText(document, u"DejaVu Sans");
+    AddText(document, u"Times New Roman");
     AddText(document, u"Tessary Nowhere Face");
     AddText(document, u"Tessary Nowhere Face");
     document.SetDocumentMode(GetParam().mode);
@@ -149,11 +150,11 @@ TEST_P(DocumentOpenFonts, ReportsMissingTypefaces)
         EXPECT_TRUE(dialogs.missingAsked.empty());
         return;
     }
-    // The default face may be missing here too; the installed one never is.
+    // Neither an installed face nor a common one the program draws with
+    // its own (the default text's Times New Roman) is missing.
     ASSERT_EQ(dialogs.missingAsked.size(), 1u);
     const std::vector<QString>& missing = dialogs.missingAsked[0];
-    EXPECT_EQ(std::count(missing.begin(), missing.end(), QStringLiteral("Tessary Nowhere Face")), 1);
-    EXPECT_EQ(std::count(missing.begin(), missing.end(), QStringLiteral("DejaVu Sans")), 0);
+    EXPECT_EQ(missing, std::vector<QString>{QStringLiteral("Tessary Nowhere Face")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DocumentOpenFonts,

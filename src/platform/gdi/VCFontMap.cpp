@@ -112,6 +112,14 @@ bool VCFontMap::IsInstalled(const CString& faceName)
                        [&](const QString& family) { return family.toCaseFolded() == wanted; });
 }
 
+bool VCFontMap::IsAvailable(const CString& faceName)
+{
+    if (IsInstalled(faceName))
+        return true;
+    const auto twin = WindowsFaces().constFind(Folded(faceName));
+    return twin != WindowsFaces().constEnd() && IsInstalled(CString(QString::fromUtf16(twin.value())));
+}
+
 CString VCFontMap::GetClosestInstalled(const LOGFONT& font) const
 {
     if (IsInstalled(font.lfFaceName))

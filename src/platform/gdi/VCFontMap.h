@@ -88,6 +88,10 @@ public:
     // own fonts included).
     static bool IsInstalled(const CString& faceName);
     static bool IsInstalled(const LOGFONT& font) { return IsInstalled(font.lfFaceName); }
+    // Installed, or one of the common faces the program always draws with
+    // its own installed free face of the same family (Times New Roman, the
+    // default text's face, among them), so not reported missing.
+    static bool IsAvailable(const CString& faceName);
     // The installed face that draws the font: itself when installed, else
     // the first installed substitute of its entry, else the free font for its
     // family (GetDefaultSubstitute).

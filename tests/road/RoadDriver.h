@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// An X server of the test's own: Xvfb on a display it picks itself, stopped
+// by its pid when the object goes.
+class RoadDisplay
+{
+public:
+    RoadDisplay();
+    ~RoadDisplay();
+    RoadDisplay(const RoadDisplay&) = delete;
+    RoadDisplay& operator=(const RoadDisplay&) = delete;
+
+    bool IsRunning() const { return !m_name.isEmpty(); }
+    // ":<n>"
+    const QString& GetName() const { return m_name; }
+
+private:
+    QProcess m_server;
+    QString m_name;
+};
+
+// The program binary on that display, with a home of its own, driven
+// through xdotool as a user's keyboard would drive it.
+class RoadProgram
+{
+public:
+    RoadProgram(const RoadDisplay& display, const QString& home);
+    ~RoadProgram();
+    RoadProgram(const RoadProgram&) = delete;
+    RoadProgram& operator=(const RoadProgram&) = delete;
+
+    bool Start(const QStringList& arguments);
+    // Waits for the program to end by itself; false when it did not.
+    bool WaitForExit(int milliseconds);
+    int GetExitCode() const { return m_process.exitCode(); }
+    // Everything the program wrote to its error output so far.
+    QString GetErrors();
+
+    // The id of the first visible window whose title matches the pattern,
+    // waiting for it; empty when none came.
+    QString WaitForWindow(const QString& pattern, int milliseconds = 30000);
+    // Focuses the window and presses the keys ("ctrl+o", "alt+f", "Return").
+    bool Keys(const QString& window, const QStringList& keys);
+    // Types the text into the focused window.
+    bool Type(const QString& window, const QString& text);
+    // What the X server shows of the active page view, taken by the
+    // program itself.
+    QImage GrabView();
+    // Lets the program settle after input (its event queue drains).
+    void Settle(int milliseconds = 400);
+
+private:
+    QString Xdotool(const QStringList& arguments, int milliseconds = 10000);
+
+    const RoadDisplay& m_display;
+    QString m_home;
+    QProcess m_process;
+    QString m_output;
+    QString m_errors;
+};

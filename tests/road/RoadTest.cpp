@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include "RoadDriver.h"
+#include "RoadFixture.h"
+#include "support/TempDir.h"
+#include "support/web/HtmlValidation.h"
+
+namespace {
+
+// Saves the grab beside the test's output when a step fails, so that what
+// the program showed can be looked at.
+void Keep(const QImage& image, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("TESSARY_ROAD_KEEP");
+    if (!folder.isEmpty() && !image.isNull())
+        image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+QStringList PagesUnder(const QString& folder)
+{
+    QStringList pages;
+    QDirIterator it(folder, {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        pages << it.next();
+    pages.sort();
+    return pages;
+}
+
+} // namespace
+
+// A user's road through the program as `make run` starts it: open a site
+// named on the command line, Save As through the file dialog, change it,
+// Exit and save, start again, open it through File > Open, see the same
+// page, go to page 3, publish it to a folder, make a second site, Exit
+// without saving.
+TEST(Road, OpenSaveReopenPublishAndNew)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/road.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteRoadSite(fixture));
+    if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+        QFile::copy(fixture, QDir(keep).filePath(QStringLiteral("road.tsy")));
+    const QString home = dir.File(QStringLiteral("home"));
+    const QString savedFolder = dir.File(QStringLiteral("saved"));
+    QDir().mkpath(savedFolder);
+    const QString saved = QDir(savedFolder).filePath(QStringLiteral("mysite.tsy"));
+
+    QImage before;
+    {
+        RoadProgram program(display, home);
+        ASSERT_TRUE(program.Start({fixture}));
+        const QString window = program.WaitForWindow(QStringLiteral("road"));
+        ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+        Keep(program.GrabView(), QStringLiteral("1-opened"));
+
+        // File > Save As, the path typed into the dialog.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f"), QStringLiteral("a")}));
+        const QString saveAs = program.WaitForWindow(QStringLiteral("^Save As$"));
+        ASSERT_FALSE(saveAs.isEmpty()) << "File > Save As shows the file dialog";
+        ASSERT_TRUE(program.Type(saveAs, saved));
+        ASSERT_TRUE(program.Keys(saveAs, {QStringLiteral("Return")}));
+        ASSERT_FALSE(program.WaitForWindow(QStringLiteral("mysite")).isEmpty()) << "the window names the saved file";
+        ASSERT_GT(QFileInfo(saved).size(), 0);
+        before = program.GrabView();
+        ASSERT_FALSE(before.isNull());
+        Keep(before, QStringLiteral("2-saved"));
+
+        // Exit: nothing is left unsaved, so nothing is asked.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f"), QStringLiteral("x")}));
+        ASSERT_TRUE(program.WaitForExit(30000)) << program.GetErrors().toStdString();
+        EXPECT_EQ(program.GetExitCode(), 0);
+    }
+    {
+        // A start with nothing named opens a new site; File > Open takes the
+        // saved one through the dialog.
+        RoadProgram program(display, home);
+        ASSERT_TRUE(program.Start({}));
+        const QString window = program.WaitForWindow(QStringLiteral("^Site1 - "));
+        ASSERT_FALSE(window.isEmpty()) << "a new site is open" << program.GetErrors().toStdString();
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+o")}));
+        const QString open = program.WaitForWindow(QStringLiteral("^Open$"));
+        ASSERT_FALSE(open.isEmpty()) << "File > Open shows the file dialog";
+        ASSERT_TRUE(program.Type(open, saved));
+        ASSERT_TRUE(program.Keys(open, {QStringLiteral("Return")}));
+        ASSERT_FALSE(program.WaitForWindow(QStringLiteral("mysite")).isEmpty()) << program.GetErrors().toStdString();
+        const QImage reopened = program.GrabView();
+        Keep(reopened, QStringLiteral("3-reopened"));
+        ASSERT_EQ(reopened.size(), before.size());
+        EXPECT_TRUE(reopened.convertToFormat(QImage::Format_RGB32) == before.convertToFormat(QImage::Format_RGB32))
+            << "the reopened page draws as it did before the save";
+
+        // Page Down twice: the third page.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Next"), QStringLiteral("Next")}));
+        const QImage third = program.GrabView();
+        Keep(third, QStringLiteral("4-third-page"));
+        EXPECT_FALSE(third == reopened) << "Page Down shows another page";
+
+        // File > Publish to Disk Folder, the folder typed into its dialog.
+        const QString published = dir.File(QStringLiteral("published"));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f"), QStringLiteral("d")}));
+        const QString publish = program.WaitForWindow(QStringLiteral("^Publish To Disk Folder$"));
+        ASSERT_FALSE(publish.isEmpty()) << "the folder dialog opens";
+        ASSERT_TRUE(program.Keys(publish, {QStringLiteral("ctrl+a")}));
+        ASSERT_TRUE(program.Type(publish, published));
+        ASSERT_TRUE(program.Keys(publish, {QStringLiteral("Return")}));
+        const QString done = program.WaitForWindow(QStringLiteral("^Web Site Publishing$"), 120000);
+        ASSERT_FALSE(done.isEmpty()) << program.GetErrors().toStdString();
+        ASSERT_TRUE(program.Keys(done, {QStringLiteral("Escape")}));
+        const QStringList pages = PagesUnder(published);
+        EXPECT_EQ(pages.size(), 3) << pages.join(QLatin1Char(' ')).toStdString();
+        for (const QString& page : pages) {
+            QFile file(page);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+            EXPECT_TRUE(file.readAll().trimmed().endsWith("</html>")) << page.toStdString() << " is complete";
+            EXPECT_EQ(Html401Errors(page), QStringList()) << page.toStdString();
+        }
+
+        // New with a site open: a second site window.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+n")}));
+        ASSERT_FALSE(program.WaitForWindow(QStringLiteral("^Site2 - ")).isEmpty()) << "New opens a second site";
+
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f"), QStringLiteral("x")}));
+        ASSERT_TRUE(program.WaitForExit(30000)) << program.GetErrors().toStdString();
+        EXPECT_EQ(program.GetExitCode(), 0);
+    }
+}
