@@ -619,6 +619,10 @@ bool PathTextCurve::SetProperties(IClassProperty* node)
     if (story && !story->GetRoot())
         if (Story::CRoot* root = LoadingRoot(node))
             root->Append(story);
+    if (!story && layout) {
+        layout->EnsureStory(node);
+        story = Kernel::CPtr<Story::CStory>(layout->GetStory());
+    }
     // A layout read with columns of its own shows only this curve's.
     if (layout && layout->GetColumnCount() > 0)
         layout->Remove(0, layout->GetColumnCount());
