@@ -32,6 +32,7 @@
 #include "document/web/HtmlTempExportData.h"
 #include "model/webinfo/WebPictureOptions.h"
 #include "model/docmodel/DocModelMultiple.h"
+#include "model/text/FrameLayout.h"
 #include "platform/gdi/DocResource.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/common/VCAutoSave.h"
 #include "platform/common/VCCloakroom.h"
 #include "model/links/ILinkDocument.h"
+#include "model/text/ITextLoadContext.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/common/VCFFDoc.h"
 #include "platform/inet/FTPInfoContainer.h"
@@ -23,6 +25,7 @@
 class CArchive;
 class CException;
 class ColourScheme;
+class FrameLayout;
 class DocModel;
 class DocSignature;
 class DocSummary;
@@ -101,6 +104,7 @@ class TableFormats;
 class DornelDoc : public VCFFDoc<COleDocument>,
                   public IDornelDoc,
                   public IDocument,
+                  public ITextLoadContext,
                   public ILinkDocument,
                   public FTPInfoContainer
 {
@@ -601,6 +605,12 @@ public:
     bool IsAutoSaving() const override { return m_bAutoSaving; }
     void SetAutoSaving(bool autoSaving) { m_bAutoSaving = autoSaving; }
     bool IsLoading() const { return m_bLoading; }
+    // The text read with the objects of a package joins this document's
+    // story root, and the frames of one chain meet in one layout; outside a
+    // load there is no root to join.
+    Story::CRoot* GetLoadingStoryRoot() override;
+    void AddLoadWarning(const CString& text) override;
+    std::map<CString, Kernel::CPtr<FrameLayout>>* GetLoadingFrameLayouts() override;
     // No progress and no questions (copies, tests, the auto-save service).
     void SetQuiet(bool quiet) { m_bQuiet = quiet; }
     // Save Copy keeps the document's own path (MFC's remember flag).
@@ -631,6 +641,10 @@ private:
     CString m_strPendingBackupPath;
     bool m_bAutoSaving = false;
     bool m_bLoading = false;
+    // While a package loads: the stories its story fork gave the root, and
+    // the frame layouts read so far by their keys.
+    int m_nStoriesFromFork = 0;
+    std::unique_ptr<std::map<CString, Kernel::CPtr<FrameLayout>>> m_pLoadingFrameLayouts;
     bool m_bQuiet = false;
     bool m_bRememberSavedPath = true;
     bool m_bVerifySaves = true;

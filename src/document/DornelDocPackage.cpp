@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <span>
 #include <functional>
 #include <variant>
@@ -27,6 +28,7 @@
 #include "model/resources/ResourcePrompts.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/styles/ObStyleSheet.h"
+#include "model/text/FrameLayout.h"
 #include "model/visitors/InfoVisitor.h"
 #include "model/visitors/TableFormatVisitor.h"
 #include "platform/common/AtomicReplace.h"
@@ -297,6 +299,7 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
              if (IClassProperty* story = d.m_pForkStore->FindFork(u"story"))
                  if (!d.m_pStoryRoot->SetProperties(story))
                      throw CArchiveException(CArchiveException::badClass);
+             d.m_nStoriesFromFork = d.m_pStoryRoot->GetStoryCount();
          }},
         {u"WebSiteDescription", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strWebSiteDescription; }},
         {u"WebSiteSearchWords", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strWebSiteSearchWords; }},
@@ -495,6 +498,7 @@ void DornelDoc::ReadSpreadFork(IClassProperty* fork, SpreadArray& spreads)
 
 void DornelDoc::ReadDocumentProperties(IClassProperty* fork, int expectedCount)
 {
+    m_nStoriesFromFork = m_pStoryRoot->GetStoryCount();
     for (const PackageKey& row : PackageKeys()) {
         if (row.when == KeyWhen::FtpInDocument && !GetFTPInfo().IsStoredInDocument())
             continue;
@@ -554,6 +558,8 @@ void DornelDoc::ReadDocumentProperties(IClassProperty* fork, int expectedCount)
     ReadSpreadFork(m_pForkStore->FindFork(u"spreads"), *m_pSpreads);
     ReadSpreadFork(m_pForkStore->FindFork(u"typedspreads"), *m_pSpecialSpreads);
     SpreadArray::ResolveMasterSpreads(this);
+    // Each object wrote its text with it as well as into the story fork.
+    GetTextRoot().MergeCarriedStories(m_nStoriesFromFork);
 
     if (expectedCount >= 1 && !m_bSkipOpenChecks && m_nDocumentMode == 0 && !m_bContentReady) {
         const int loaded = CountObjects(*this);
@@ -756,11 +762,13 @@ bool DornelDoc::LoadPackage(VCCompressionArchive& archive, bool silent)
         {
             document.m_bLoading = true;
             document.m_bSaveOriginalOnSave = false;
+            document.m_pLoadingFrameLayouts = std::make_unique<std::map<CString, Kernel::CPtr<FrameLayout>>>();
             document.SuspendBackgroundWork(true, true, false);
         }
         ~Pass()
         {
             document.m_bLoading = false;
+            document.m_pLoadingFrameLayouts.reset();
             document.ResumeBackgroundWork();
         }
     } pass(*this);
@@ -859,6 +867,26 @@ bool DornelDoc::LoadPackage(VCCompressionArchive& archive, bool silent)
                                MB_ICONERROR | MB_OK);
     }
     return true;
+}
+
+Story::CRoot* DornelDoc::GetLoadingStoryRoot()
+{
+    return m_bLoading ? m_pStoryRoot.get() : nullptr;
+}
+
+void DornelDoc::AddLoadWarning(const CString& text)
+{
+    if (!m_pForkStore)
+        return;
+    // One line for each kind of problem, however often it came up.
+    const std::vector<CString>& problems = m_pForkStore->GetLoadProblems();
+    if (std::find(problems.begin(), problems.end(), text) == problems.end())
+        m_pForkStore->AddLoadProblem(text);
+}
+
+std::map<CString, Kernel::CPtr<FrameLayout>>* DornelDoc::GetLoadingFrameLayouts()
+{
+    return m_pLoadingFrameLayouts.get();
 }
 
 bool DornelDoc::OpenPackage(const CString& path)

@@ -4,8 +4,14 @@
 #include "model/ColourScheme.h"
 #include "model/text/BaseLayout.h"
 #include "model/text/TextObject.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCPropertyXml.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/text/CStory.h"
+
+#include <algorithm>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(StoryRoot, Story::CRoot)
 
@@ -112,4 +118,50 @@ bool StoryRoot::PurgeOnePass()
         return true;
     }
     return false;
+}
+
+namespace {
+
+// The story's property form: two stories written from one are equal here.
+QByteArray StoredForm(Story::CStory& story)
+{
+    VCClassPropertySession session;
+    VCClassProperty* node = session.GetRoot();
+    node->PutObject(story.GetOutputRuntimeClassName(), &story);
+    return VCPropertyXml::Write(*node);
+}
+
+} // namespace
+
+void StoryRoot::MergeCarriedStories(int firstCarried)
+{
+    firstCarried = std::clamp(firstCarried, 0, GetStoryCount());
+    std::vector<bool> taken(static_cast<size_t>(firstCarried), false);
+    std::vector<QByteArray> forms(static_cast<size_t>(firstCarried));
+    for (int s = firstCarried; s < GetStoryCount();) {
+        const Kernel::CPtr<Story::CStory> carried(GetStory(s));
+        const CString text = carried->GetText();
+        QByteArray form;
+        int match = -1;
+        for (int f = 0; f < firstCarried && match < 0; ++f) {
+            if (taken[size_t(f)] || GetStory(f)->GetText() != text)
+                continue;
+            if (form.isEmpty())
+                form = StoredForm(*carried);
+            if (forms[size_t(f)].isEmpty())
+                forms[size_t(f)] = StoredForm(*GetStory(f));
+            if (forms[size_t(f)] == form)
+                match = f;
+        }
+        if (match < 0) {
+            ++s;
+            continue;
+        }
+        // The carried story moves into its copy's place: the stories keep
+        // the order they were saved in.
+        taken[size_t(match)] = true;
+        Remove(s);
+        Remove(match);
+        Insert(match, carried);
+    }
 }

@@ -65,6 +65,11 @@ public:
     // the undo history goes after every pass that removed something. Only
     // stories that were given a program layout are looked at.
     void PurgeOrphanStories();
+    // After a property load: the stories before `firstCarried` came from the
+    // root's own fork, those after it with the objects that show them. Each
+    // carried story takes the place of the first earlier one written from
+    // the same story (equal in every property), so none is held twice.
+    void MergeCarriedStories(int firstCarried);
 
     // The application's finder of the active view (not owned; null for
     // none, as in tests and headless runs).

@@ -1125,5 +1125,8 @@ bool Frame::SetProperties(IClassProperty* node)
     SetStoryProxyFlag(m_bHtmlFrame);
     UpdateColumnWrapShapes();
     RebuildPorts();
+    // Bounds asked while the frame was read knew no columns; asked again,
+    // they compose the text.
+    InvalidateBounds(InvalidateDelay);
     return true;
 }

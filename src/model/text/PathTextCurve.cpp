@@ -511,8 +511,14 @@ void PathTextCurve::TakeText(Kernel::CPtr<Story::CStory> story, Kernel::CPtr<Pat
             m_layout->AttachToStory(m_story.get());
         if (column)
             m_layout->ClientAppend(column);
-        if (Story::CColumn* own = GetColumn())
+        // A column's stored forms do not say it is artistic: it becomes the
+        // curve's artistic column again, as a new curve's is, and the text
+        // is laid out on it anew.
+        if (Story::CColumn* own = GetColumn()) {
             own->SetFrame(this);
+            own->SetArtisticOriginNoUncompose(CPoint(0, 0));
+        }
+        m_layout->Uncompose();
     }
     Remeasure();
 }
@@ -619,6 +625,10 @@ bool PathTextCurve::SetProperties(IClassProperty* node)
     if (story && !story->GetRoot())
         if (Story::CRoot* root = LoadingRoot(node))
             root->Append(story);
+    if (!story && layout) {
+        layout->EnsureStory(node);
+        story = Kernel::CPtr<Story::CStory>(layout->GetStory());
+    }
     // A layout read with columns of its own shows only this curve's.
     if (layout && layout->GetColumnCount() > 0)
         layout->Remove(0, layout->GetColumnCount());

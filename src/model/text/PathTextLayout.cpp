@@ -45,7 +45,7 @@ void PathTextLayout::DrawRange(const Story::CLayPos& from, const Story::CLayPos&
 
 bool PathTextLayout::SetProperties(IClassProperty* node)
 {
-    return BaseLayout::SetProperties(node);
+    return ArtTextLayout::SetProperties(node);
 }
 
 const CRuntimeClass* PathTextLayout::GetOwnerClass() const

@@ -31,8 +31,8 @@ public:
     void DrawRange(const Story::CLayPos& from, const Story::CLayPos& to, bool erase);
 
     // The artistic text layout's form (schema 0: the engine's layout, then
-    // the owner, which must be the path text object being read).
-    // A layout read without its story gets the placeholder story.
+    // the owner, which must be the path text object being read). The
+    // property form holds no story: the curve brings it, or the placeholder.
     bool SetProperties(IClassProperty* node) override;
     const char* GetOutputRuntimeClassName() const override { return "PathTextLayout"; }
 
