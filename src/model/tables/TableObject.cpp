@@ -69,6 +69,9 @@ constexpr LONG kHintAfterChange = 7;
 constexpr LONG kHintTextWrap = 17;
 // Render flag that leaves the cells out.
 constexpr DWORD kNoCellsFlag = 0x4000;
+// Render flag that leaves the cell texts out: the HTML export writes them
+// over the table's picture.
+constexpr DWORD kNoTextFlag = 8;
 // Archives of schemas 2 and 3 carry objects after the flag that are no
 // longer used.
 constexpr int kDroppedObjectsSchema2 = 3;
@@ -603,6 +606,8 @@ int TableObject::Render(VorelGDI::CRenderContextStack& context)
 
 void TableObject::RenderCellTexts(VorelGDI::CRenderContextStack& context)
 {
+    if (context.GetRCFlag(kNoTextFlag))
+        return;
     if (!IsComposed())
         Recompose();
     CTableCellTextRenderer texts(&context, Kernel::CPtr<ColourScheme>(), true, !m_bHtmlTable);
@@ -632,8 +637,10 @@ int TableObject::RenderContent(VorelGDI::CRenderContextStack& context)
         const Kernel::CPtr<ColourScheme> scheme(document ? document->GetColourScheme() : nullptr);
         CTableCellRenderer fills(&context);
         fills.VisitTable(*m_table);
-        CTableCellTextRenderer texts(&context, scheme, false, !m_bHtmlTable);
-        texts.VisitTable(*m_table);
+        if (!context.GetRCFlag(kNoTextFlag)) {
+            CTableCellTextRenderer texts(&context, scheme, false, !m_bHtmlTable);
+            texts.VisitTable(*m_table);
+        }
         CTableLineRenderer lines(&context, false);
         lines.VisitTable(*m_table);
     }

@@ -40,6 +40,9 @@ constexpr UINT kDescription = 1944;
 constexpr UINT kTypeName = 3855;
 // The factor the curve is flattened with for its outline.
 constexpr double kOutlineFlattening = 1;
+// The context flag that leaves the text out: a plain-rectangle shaped frame
+// is exported as a picture with its text written over it as HTML.
+constexpr DWORD kNoTextFlag = 8;
 
 } // namespace
 
@@ -206,7 +209,8 @@ void CurveFrame::RenderOutlineFrameContent(Frame& frame, VorelGDI::CRenderContex
         context.PopWorldTransform();
     }
     frame.RenderBackground(context);
-    frame.RenderTextPasses(context);
+    if (!context.GetRCFlag(kNoTextFlag))
+        frame.RenderTextPasses(context);
     if (context.GetDrawMode() == VorelGDI::CRenderContext::DrawModeScreen) {
         bool framesVisible = true;
         if (VCAttributesMgr* attributes = ModelServices::GetAppAttributes())

@@ -262,7 +262,14 @@ void HTMLExportTextVisitor::VisitLine(const CLinePart& line, int first, int end)
         m_pParaAtts = adjusted;
         Body().SetBreakPending();
         WriteBorderDiv(line);
+    } else if (!HasFlag(LineBroken) && !(m_pParaAtts && m_pParaAtts->Get(ParaInt::Alignment) == kAlignJustified)) {
+        // A wrapped line ends where the layout ended it, whatever a browser's
+        // measure would fit; justified lines are left to the browser, which
+        // only stretches lines it wraps itself.
+        Body().Write(CString(u"<br>"));
+        ClearFlag(LastWasSpace);
     }
+    ClearFlag(LineBroken);
     AcceptLineGlyphs(line, first, end, false);
     if (m_pParaAtts && m_pParaAtts->Get(ParaInt::Alignment) == kAlignJustified && EndsColumn() &&
         !line.EndsParagraph())
@@ -557,6 +564,7 @@ void HTMLExportTextVisitor::VisitBreak(const CGlyphBreak& glyph, const CLogGlyph
     SetGlyphState(state);
     Body().Write(CString(u"<br>"));
     ClearFlag(LastWasSpace);
+    SetFlag(LineBroken);
 }
 
 void HTMLExportTextVisitor::VisitEos(const CGlyphEop& glyph, const CLogGlyphState& state)

@@ -48,7 +48,9 @@ public:
         TableCellOpen = 0x2000,
         RuleDivOpen = 0x4000,
         // The label around the text is open (it holds spans, never divs).
-        LabelOpen = 0x8000
+        LabelOpen = 0x8000,
+        // The line just written ended in a line-break glyph and its <br>.
+        LineBroken = 0x10000
     };
 
     HTMLExportTextVisitor(HTMLExport& exporter, TextObject* object, CObject* context,

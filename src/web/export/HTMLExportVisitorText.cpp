@@ -47,9 +47,12 @@ constexpr int kColumnPreamble = 6840;
 constexpr int kColumnPostamble = 6841;
 constexpr int kCellDivFlags = 6;
 constexpr int kAlignRight = 2, kAlignCentre = 1;
-// Browsers set text a little wider than the design: wrapping columns get
-// this much room on the side their text grows to.
+// A browser may set text a little wider than the design. Lines end where
+// the layout ends them (the text writer breaks each one), so this room on
+// the side the text grows to is no wider measure: it only keeps a wider
+// line from wrapping once more and pushing the text out of its box.
 constexpr int kWrapAllowance = 20;
+constexpr int kAlignJustified = 3;
 
 bool IsNoneOrSolid(const VorelGDI::CFill* fill)
 {
@@ -360,12 +363,14 @@ void HTMLExportVisitor::WriteTextColumn(TextObject* object, Story::CColumn* colu
     if (!column->IsArtistic()) {
         const Story::CParagraph* paragraph = firstLine.GetParagraph();
         const int align = paragraph ? paragraph->GetAtts()->Get(Story::ParaInt::Alignment) : 0;
+        // Justified lines are wrapped and stretched by the browser: they
+        // keep the designed measure.
         if (align == kAlignRight)
             pixels.left -= kWrapAllowance;
         else if (align == kAlignCentre) {
             pixels.left -= kWrapAllowance / 2;
             pixels.right += kWrapAllowance / 2;
-        } else {
+        } else if (align != kAlignJustified) {
             pixels.right += kWrapAllowance;
         }
     }

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,6 +16,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <vector>
 #include <memory>
 
 #include "PublishCommandsFixture.h"
@@ -25,6 +28,7 @@
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/shapes/QuickShape.h"
 #include "model/docmodel/DocModel.h"
 #include "model/pictures/BitmapObjectTestSupport.h"
 #include "model/tables/CTableProxy.h"
@@ -39,6 +43,13 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/glyphs/CGlyph.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CComposedColumn.h"
+#include "platform/story/layout/CLinePart.h"
+#include "platform/story/text/CParagraph.h"
 #include "platform/table/BorderApply.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CRange.h"
@@ -46,6 +57,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/VUICommandBars.h"
 #include "support/TempDir.h"
+#include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
 #include "web/publish/ui/HTMLExportFolderDlg.h"
 #include "web/publish/ui/WebWarningFolderDlg.h"
@@ -66,6 +78,15 @@ CString ThreeHundredWords()
         text += QString::fromUtf16(words[i % 12]);
     }
     return CString(text);
+}
+
+// Text in DejaVu Serif, a face the program installs: the editor draws it
+// as it is named, and so does the browser.
+Kernel::CPtr<const Story::CGlyphAtts> InstalledSerif()
+{
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphString::FontName, CString(u"DejaVu Serif"));
+    return Story::CGlyphAtts::GetDefault()->ApplyToCopy(delta);
 }
 
 // The top-left of the page in document units.
@@ -132,17 +153,22 @@ bool Matches(QRgb a, QRgb b)
            std::abs(qBlue(a) - qBlue(b)) <= 32;
 }
 
-// The share of pixels of the rectangle (the whole image when empty) that
-// match.
-double MatchingShare(const QImage& a, const QImage& b, QRect area = {})
+// The share of the rectangle's inked pixels (those that are not the white
+// page in either image) that match; 1 when none is inked. Paper that both
+// show says nothing of what is drawn on it.
+double InkedMatchingShare(const QImage& a, const QImage& b, const QRect& area)
 {
-    if (area.isEmpty())
-        area = a.rect();
-    qint64 matching = 0;
+    const QRgb paper = qRgb(255, 255, 255);
+    qint64 inked = 0, matching = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            matching += Matches(a.pixel(x, y), b.pixel(x, y)) ? 1 : 0;
-    return double(matching) / (double(area.width()) * area.height());
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (p == paper && q == paper)
+                continue;
+            ++inked;
+            matching += Matches(p, q) ? 1 : 0;
+        }
+    return inked ? double(matching) / double(inked) : 1.0;
 }
 
 // The share of the rectangle's pixels that are not white.
@@ -164,6 +190,34 @@ bool SameArea(const QImage& a, const QImage& b, const QRect& area)
     return true;
 }
 
+// The frame's lines as the text engine composed them: each baseline in
+// page pixels and the first and last characters that are not white space.
+std::vector<BrowserTextLine> EditorLines(Frame& frame, const Spread& spread)
+{
+    std::vector<BrowserTextLine> lines;
+    const CPoint origin = PageOrigin(spread);
+    for (int index = 0; index < frame.GetColumnCount(); ++index) {
+        Story::CColumn* column = frame.GetColumn(index);
+        const auto composed = column ? column->GetComposed() : nullptr;
+        if (!composed)
+            continue;
+        for (const Story::CLinePart& line : composed->lines) {
+            QString text;
+            const Story::CParagraph& paragraph = *line.GetParagraph();
+            for (int i = line.GetFirst(); i < line.GetEnd(); ++i)
+                if (const Story::CGlyph* glyph = paragraph[i].GetGlyph(); !glyph->IsEop() && !glyph->IsWhiteSpace())
+                    text += glyph->GetText().ToQString();
+            text = text.simplified();
+            if (text.isEmpty())
+                continue;
+            POINT baseline{line.GetX(), line.GetBaseline()};
+            frame.GetWorldTransform().ApplyTo(baseline);
+            lines.push_back({double(baseline.y - origin.y) / kPx, text.front(), text.back()});
+        }
+    }
+    return lines;
+}
+
 QStringList PagesUnder(const QString& folder)
 {
     QStringList pages;
@@ -178,9 +232,10 @@ QStringList PagesUnder(const QString& folder)
 
 // Publish to Disk Folder through the window's command: three pages (the
 // third in a sub-folder) with a 300-word frame, two pictures and a table
-// on the first. Every page validates, the summary shows the home page,
+// and a shape on the first. Every page validates, the summary shows the home page,
 // the publish time is set, and Chromium shows the first page as the editor
-// draws it.
+// draws it: pictures exactly, the table's inked pixels nearly all, the
+// text in the editor's lines.
 TEST_F(PublishCommands, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsIt)
 {
     CMainFrame* frame = m_pFrame;
@@ -200,7 +255,7 @@ TEST_F(PublishCommands, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsI
     text->AttachStoryLayout(document->GetStoryRoot(), nullptr);
     text->SetSize(CSize(420 * kPx, 330 * kPx));
     text->SetColumnCount(1);
-    text->SetText(ThreeHundredWords());
+    text->GetStory(0)->SetText(ThreeHundredWords(), InstalledSerif());
     Place(text, first, 40, 40);
     layer->AddObject(text, true);
 
@@ -211,6 +266,17 @@ TEST_F(PublishCommands, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsI
         auto picture = BitmapTests::PictureOf(resources.back().get());
         Place(picture.get(), first, area.left(), area.top());
         layer->AddObject(picture.release(), true);
+    }
+    // A filled ellipse: a shape published as its picture.
+    const QRect shapeArea(500, 320, 120, 80);
+    {
+        auto* shape = new QuickShape;
+        shape->SetShapeType(1);
+        shape->SetSize(CSize(shapeArea.width() * kPx, shapeArea.height() * kPx));
+        const VorelGDI::CFillSolid green(0x30A050, CString(), 255);
+        shape->SetBrushFill(&green);
+        Place(shape, first, shapeArea.left(), shapeArea.top());
+        layer->AddObject(shape, true);
     }
     auto* table = new TableObject;
     layer->AddObject(table, true);
@@ -223,7 +289,8 @@ TEST_F(PublishCommands, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsI
     cells.SetBorder(cells.GetCellRange(), Table::BorderApply::All, &black, &thin);
     cells.SetFill(Table::CRange(0, 0, 3, 1), &yellow, nullptr, true);
     for (int column = 0; column < 3; ++column)
-        cells.GetCell(column, 0)->SetText(CString(QStringLiteral("Head %1").arg(column + 1)));
+        cells.GetCell(column, 0)->GetStory()->SetText(CString(QStringLiteral("Head %1").arg(column + 1)),
+                                                      InstalledSerif());
     table->Recompose();
     Place(table, first, 40, 420);
 
@@ -262,20 +329,75 @@ TEST_F(PublishCommands, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsI
     for (const QRect& area : pictureAreas)
         EXPECT_GT(InkedShare(editor, area), 0.8) << "the photo less its white band";
     EXPECT_GT(InkedShare(editor, QRect(40, 420, 300, 120)), 0.0);
+    EXPECT_GT(InkedShare(editor, shapeArea), 0.5);
     const QImage browser = Screenshot(QDir(folder).filePath(QStringLiteral("index.html")), editor.size());
     if (browser.isNull())
         GTEST_SKIP() << "chromium is not available";
     ASSERT_EQ(browser.size(), editor.size());
-    const double share = MatchingShare(editor, browser);
-    RecordProperty("matching_share", QString::number(share, 'f', 4).toStdString());
-    std::printf("matching pixels: %.2f %%\n", share * 100);
-    // The aim is 97 %. The frame is HTML text with the layout's line
-    // height; the browser sets its glyphs on whole pixels and places the
-    // first baseline a pixel or two higher than our layout does, and with the
-    // wider column its lines take words ours moves down (93.6 % today).
-    // This floor keeps that from getting worse.
-    EXPECT_GE(share, 0.935);
-    for (const QRect& area : pictureAreas)
-        EXPECT_TRUE(SameArea(editor, browser, area)) << area.x() << "," << area.y() << " matches "
-                                                     << MatchingShare(editor, browser, area);
+    // Pixels are compared where something is drawn, area by area. Pictures
+    // are the editor's own drawing: exactly equal.
+    for (const QRect& area : {pictureAreas[0], pictureAreas[1], shapeArea})
+        EXPECT_TRUE(SameArea(editor, browser, area))
+            << area.x() << "," << area.y() << " matches " << InkedMatchingShare(editor, browser, area);
+    // The table's fills and lines are its picture, its cell text is the
+    // browser's. The aim is 97 % of its inked pixels; the browser sets the
+    // cell text's baseline about 2 pixels above ours (as in the frame, where
+    // the layout gate below allows it), and with the glyphs drawn by another
+    // rasteriser that costs the share today's floor keeps (91.6 %).
+    const QRect tableArea(38, 418, 305, 125);
+    const double tableShare = InkedMatchingShare(editor, browser, tableArea);
+    // Two rasterisers never draw a glyph to the same pixels: the text's share
+    // is reported, its layout is what must match.
+    const QRect textArea(40, 40, 420 + 20, 330 + 6);
+    const double textShare = InkedMatchingShare(editor, browser, textArea);
+    RecordProperty("table_inked_matching_share", QString::number(tableShare, 'f', 4).toStdString());
+    RecordProperty("text_inked_matching_share", QString::number(textShare, 'f', 4).toStdString());
+    std::printf("inked pixels matching: table %.2f %%, text %.2f %%\n", tableShare * 100, textShare * 100);
+    constexpr double kTableGate = 0.91;
+    EXPECT_GE(tableShare, kTableGate);
+
+    // The measure sees what is missing: the browser's first table row or its
+    // text block erased drops each area's share well below the table's gate.
+    {
+        QImage erased = browser.copy();
+        QPainter painter(&erased);
+        painter.fillRect(QRect(42, 422, 296, 36), Qt::white);
+        painter.end();
+        EXPECT_LT(InkedMatchingShare(editor, erased, tableArea), kTableGate);
+    }
+    {
+        QImage erased = browser.copy();
+        QPainter painter(&erased);
+        painter.fillRect(textArea, Qt::white);
+        painter.end();
+        EXPECT_LT(InkedMatchingShare(editor, erased, textArea), kTableGate);
+    }
+
+    // The text's layout: the browser sets the same lines, each starting and
+    // ending with the editor's characters, on baselines within 2 pixels.
+    const std::vector<BrowserTextLine> composed = EditorLines(*text, first);
+    ASSERT_GT(composed.size(), 10u);
+    const QList<BrowserTextLine> shown =
+        TextLinesInChromium(QDir(folder).filePath(QStringLiteral("index.html")), textArea, editor.size());
+    ASSERT_FALSE(shown.isEmpty()) << "chromium gave no layout";
+    int sameEnds = 0;
+    double worstBaseline = 0, meanOffset = 0;
+    for (size_t i = 0; i < std::min(composed.size(), size_t(shown.size())); ++i) {
+        const BrowserTextLine& ours = composed[i];
+        const BrowserTextLine& theirs = shown[qsizetype(i)];
+        sameEnds += ours.first == theirs.first && ours.last == theirs.last ? 1 : 0;
+        worstBaseline = std::max(worstBaseline, std::abs(ours.baseline - theirs.baseline));
+        meanOffset += (theirs.baseline - ours.baseline) / double(composed.size());
+        EXPECT_EQ(QString(theirs.first) + theirs.last, QString(ours.first) + ours.last) << "line " << i;
+        EXPECT_LE(std::abs(ours.baseline - theirs.baseline), 2.0)
+            << "line " << i << ": ours " << ours.baseline << ", the browser's " << theirs.baseline;
+    }
+    EXPECT_EQ(size_t(shown.size()), composed.size());
+    RecordProperty("text_lines", int(composed.size()));
+    RecordProperty("text_lines_with_same_ends", sameEnds);
+    RecordProperty("text_worst_baseline_offset", QString::number(worstBaseline, 'f', 2).toStdString());
+    RecordProperty("text_mean_baseline_offset", QString::number(meanOffset, 'f', 2).toStdString());
+    std::printf("text lines: %zu ours, %lld the browser's, %d with the same first and last characters, "
+                "baselines within %.2f px (mean offset, the browser's less ours: %.2f px)\n",
+                composed.size(), qlonglong(shown.size()), sameEnds, worstBaseline, meanOffset);
 }

@@ -47,12 +47,14 @@ struct DrawnTable
     CTableProxy& Table() const { return *object->GetTable(); }
     Table::CCell& Cell(int x, int y) const { return *Table().GetCell(x, y); }
 
-    QImage Draw()
+    QImage Draw(DWORD flags = 0)
     {
         QImage image(110, 80 + object->GetSize().cy / kPx - 60, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         VorelGDI::CRenderContextStack context(image, 96);
         context.SetDrawMode(VorelGDI::CRenderContext::DrawModePrint);
+        if (flags)
+            context.SetRCFlag(flags, true);
         context.PushWorldTransform(object->GetLocalTransform());
         object->Render(context);
         context.PopWorldTransform();
@@ -147,6 +149,25 @@ TEST(TableObjectDrawing, UnderLayerEffectsTheCellsStillShow)
     ExpectMatchesGolden(shadowed, "table-layer-effects.png");
     EXPECT_EQ(At(shadowed, 10 + 45, 10 + 25), At(plain, 10 + 45, 10 + 25));
     EXPECT_GT(CountDifferingPixels(shadowed, plain, 8), 0);
+}
+
+// The HTML export asks for the table's picture without its cell texts
+// (context flag 8) and writes them over it as HTML: the picture is then that
+// of the same table with empty cells, fills and lines kept.
+TEST(TableObjectDrawing, WithoutTextTheCellTextsAreLeftOut)
+{
+    constexpr DWORD kNoText = 8;
+    DrawnTable written, empty;
+    Furnish(written);
+    Furnish(empty);
+    empty.Cell(0, 0).SetText(CString());
+    empty.Cell(2, 0).SetText(CString());
+    empty.object->Recompose();
+    const QImage blank = empty.Draw();
+    EXPECT_EQ(CountDifferingPixels(written.Draw(kNoText), blank, 0), 0);
+    EXPECT_EQ(CountDifferingPixels(empty.Draw(kNoText), blank, 0), 0);
+    // Without the flag the text is there.
+    EXPECT_GT(CountDifferingPixels(written.Draw(), blank, 8), 20);
 }
 
 // ---------------------------------------------------------------- hit testing

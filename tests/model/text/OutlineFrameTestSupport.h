@@ -101,13 +101,16 @@ inline void ExpectLinesInsideEllipse(const std::vector<CRect>& lines, double cx,
 constexpr LONG kPx = 750;
 
 // The object drawn 4 pixels in on a white picture at 96 dpi, printed
-// (no guides) unless another mode is asked for.
-inline QImage Draw(DrawObject& object, int width, int height, int mode = 1)
+// (no guides) unless another mode is asked for, with the context flags
+// given.
+inline QImage Draw(DrawObject& object, int width, int height, int mode = 1, DWORD flags = 0)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     VorelGDI::CRenderContextStack context(image, 96);
     context.SetDrawMode(mode);
+    if (flags)
+        context.SetRCFlag(flags, true);
     context.PushWorldTransform(V2DLtGeneral(V2DLtTranslate(4 * kPx, 4 * kPx)));
     object.Render(context);
     context.PopWorldTransform();

@@ -72,6 +72,30 @@ TEST(ShapedFrameTest, ANewRectangleShapeHasShapedCornersUntilItsParameterIsZero)
     EXPECT_FALSE(frame->IsPlainRectangle());
 }
 
+// A plain rectangle is exported as a picture with its text written over it
+// as HTML; the picture asked for without text (context flag 8) is that of
+// the same frame holding no text.
+TEST(ShapedFrameTest, APictureWithoutTextLeavesTheTextOut)
+{
+    constexpr DWORD kNoText = 8;
+    Chain chain;
+    auto* frame = chain.Add(new ShapedFrame, CSize(100 * kPx, 60 * kPx));
+    frame->SetShape(0, nullptr);
+    V2DQuickShapeParam corner = frame->GetShapeParam(0);
+    corner.SetValue(0);
+    frame->SetShapeParam(0, corner);
+    ASSERT_TRUE(frame->IsPlainRectangle());
+    StyleForPicture(*frame, 0xE0FFE8, 0x206020, CString(u"Words drawn once, in the page's HTML."));
+    chain.layout->FullUpdate();
+    const QImage withText = Draw(*frame, 108, 68);
+    const QImage withoutText = Draw(*frame, 108, 68, 1, kNoText);
+    StyleForPicture(*frame, 0xE0FFE8, 0x206020, CString());
+    chain.layout->FullUpdate();
+    const QImage empty = Draw(*frame, 108, 68);
+    EXPECT_EQ(CountDifferingPixels(withoutText, empty, 0), 0);
+    EXPECT_GT(CountDifferingPixels(withText, empty, 8), 20);
+}
+
 TEST(ShapedFrameTest, WithoutAShapeTheFrameIsARectangleWithNoPortsOrOutline)
 {
     const VorelGDI::CFillSolid fill(0x3050A0);

@@ -1,19 +1,29 @@
 #include "support/web/BrowserDom.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
 
-QString DumpDomWithChromium(const QString& pagePath)
+QString DumpDomWithChromium(const QString& pagePath, QSize window)
 {
     QTemporaryDir profile;
     if (!profile.isValid())
         return {};
+    QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                          QStringLiteral("--disable-gpu"), QStringLiteral("--no-first-run"),
+                          QStringLiteral("--user-data-dir=") + profile.path()};
+    if (!window.isEmpty())
+        arguments << QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height())
+                  << QStringLiteral("--hide-scrollbars") << QStringLiteral("--force-device-scale-factor=1");
+    arguments << QStringLiteral("--dump-dom") << QUrl::fromLocalFile(pagePath).toString();
     QProcess chromium;
-    chromium.start(QStringLiteral("chromium"),
-                   {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                    QStringLiteral("--no-first-run"), QStringLiteral("--user-data-dir=") + profile.path(),
-                    QStringLiteral("--dump-dom"), QUrl::fromLocalFile(pagePath).toString()});
+    chromium.start(QStringLiteral("chromium"), arguments);
     if (!chromium.waitForFinished(120000) || chromium.exitStatus() != QProcess::NormalExit || chromium.exitCode() != 0)
     {
         chromium.kill();
@@ -81,4 +91,104 @@ QString DomTitle(const QString& dom)
     const qsizetype start = dom.indexOf(QLatin1String("<title>"));
     const qsizetype end = dom.indexOf(QLatin1String("</title>"), start);
     return start < 0 || end < 0 ? QString() : dom.mid(start + 7, end - start - 7);
+}
+
+namespace {
+
+// Reads the lines of text in the area once the page is laid out; the
+// baseline is a character box's top plus its font's ascent.
+const char* const kLineScript = R"(<script type="text/javascript">
+(function () {
+  var area = {l: %1, t: %2, r: %3, b: %4};
+  var lines = [];
+  var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, null);
+  var range = document.createRange();
+  var measure = document.createElement('canvas').getContext('2d');
+  var node;
+  while ((node = walker.nextNode())) {
+    var parent = node.parentNode;
+    if (parent.nodeName == 'SCRIPT' || parent.nodeName == 'STYLE')
+      continue;
+    var style = getComputedStyle(parent);
+    measure.font = style.fontStyle + ' ' + style.fontWeight + ' ' + style.fontSize + ' ' + style.fontFamily;
+    var ascent = measure.measureText('x').fontBoundingBoxAscent;
+    for (var i = 0; i < node.data.length; ++i) {
+      var c = node.data.charAt(i);
+      if (/\s/.test(c))
+        continue;
+      range.setStart(node, i);
+      range.setEnd(node, i + 1);
+      var boxes = range.getClientRects();
+      if (!boxes.length)
+        continue;
+      var box = boxes[0];
+      var x = box.left + box.width / 2, y = box.top + box.height / 2;
+      if (x < area.l || x > area.r || y < area.t || y > area.b)
+        continue;
+      var baseline = box.top + ascent;
+      var last = lines.length ? lines[lines.length - 1] : null;
+      if (last && Math.abs(last.baseline - baseline) < 1 && box.left >= last.right - 1) {
+        last.last = c;
+        last.right = box.right;
+      } else {
+        lines.push({baseline: baseline, first: c, last: c, right: box.right});
+      }
+    }
+  }
+  var out = document.createElement('pre');
+  out.id = 'measured-lines';
+  out.textContent = JSON.stringify(lines);
+  document.body.appendChild(out);
+})();
+</script>
+)";
+
+QString UnescapeText(QString text)
+{
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&nbsp;"), QString(QChar(0xA0)));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text;
+}
+
+} // namespace
+
+QList<BrowserTextLine> TextLinesInChromium(const QString& pagePath, const QRect& area, QSize window)
+{
+    QFile page(pagePath);
+    if (!page.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray html = page.readAll();
+    const qsizetype end = html.lastIndexOf("</body>");
+    if (end < 0)
+        return {};
+    const QString script = QString::fromLatin1(kLineScript)
+                               .arg(area.left())
+                               .arg(area.top())
+                               .arg(area.left() + area.width())
+                               .arg(area.top() + area.height());
+    html.insert(end, script.toLatin1());
+    const QFileInfo info(pagePath);
+    const QString copyPath = info.dir().filePath(QStringLiteral("measured-") + info.fileName());
+    {
+        QFile copy(copyPath);
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(html) != html.size())
+            return {};
+    }
+    const QString dom = DumpDomWithChromium(copyPath, window);
+    QFile::remove(copyPath);
+    const QString open = QStringLiteral("<pre id=\"measured-lines\">");
+    const qsizetype start = dom.indexOf(open);
+    const qsizetype close = dom.indexOf(QStringLiteral("</pre>"), start);
+    if (start < 0 || close < 0)
+        return {};
+    const QString json = UnescapeText(dom.mid(start + open.size(), close - start - open.size()));
+    QList<BrowserTextLine> lines;
+    for (const QJsonValue& value : QJsonDocument::fromJson(json.toUtf8()).array()) {
+        const QJsonObject line = value.toObject();
+        lines.append({line.value(u"baseline").toDouble(), line.value(u"first").toString().front(),
+                      line.value(u"last").toString().front()});
+    }
+    return lines;
 }

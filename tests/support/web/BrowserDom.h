@@ -1,12 +1,32 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 // The document a headless Chromium builds from a written page, serialised
-// after its scripts ran (chromium --dump-dom, with a profile of its own);
-// empty when Chromium is missing or fails.
-QString DumpDomWithChromium(const QString& pagePath);
+// after its scripts ran (chromium --dump-dom, with a profile of its own),
+// in a window of the size given (Chromium's own when empty); empty when
+// Chromium is missing or fails.
+QString DumpDomWithChromium(const QString& pagePath, QSize window = QSize());
+
+// A line of text as Chromium lays it out: the y of its baseline in page
+// pixels and its first and last characters that are not white space.
+struct BrowserTextLine
+{
+    double baseline = 0;
+    QChar first;
+    QChar last;
+};
+
+// The lines of text whose characters' centres lie in the area, in
+// document order, as Chromium lays out the page in a window of that size:
+// a copy of the page beside it gets a script that reads each character's
+// box (Range.getClientRects) and writes the lines into the document.
+// Empty when Chromium is missing or fails; the copy is removed.
+QList<BrowserTextLine> TextLinesInChromium(const QString& pagePath, const QRect& area, QSize window);
 
 // The shape of a serialised document: each element as its name, and each
 // attribute as "element@attribute", in document order. Attribute values and

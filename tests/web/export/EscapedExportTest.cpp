@@ -92,8 +92,9 @@ QString ExportWithText(const QString& text, const QString& folder, UINT codePage
     }
     document.GetSpreadOfPage(2)->GetPageProperties()->SetDirectory(&sub);
     // Text objects: a frame's text, typeface and anchor name, an HTML
-    // frame's heading and paragraph, and a table cell's text.
-    Frame* frame = AddTextFrame(document, 0, CRect(36000, 400000, 286000, 700000), text, value);
+    // frame's heading and paragraph, and a table cell's text. The frame
+    // holds every text on one line: a wrapped line would add its <br>.
+    Frame* frame = AddTextFrame(document, 0, CRect(36000, 400000, 586000, 700000), text, value);
     const Kernel::CPtr<Story::CGlyphAnchor> anchor(new Story::CGlyphAnchor);
     anchor->SetAnchorName(value);
     Story::CStory* story = frame->GetStory(0);

@@ -99,10 +99,10 @@ CParaAttsDelta ParaDelta(ParaInt::Type type, int value)
 
 } // namespace
 
-// Every <br> stands where the layout ends a line by a paragraph end or a
-// line break, and the text between two of them is the text of the layout's
-// lines up to there; wrapped lines get none. The last line of the column
-// gets none either.
+// Every <br> stands where the layout ends a line, by a paragraph end, a
+// line break or wrapping, so the text between two of them is the text of
+// one of the layout's lines and a browser's measure decides no break. The
+// last line of the column gets none.
 TEST(TextFrameWriterTest, LineBreaksFallWhereTheLayoutEndsLines)
 {
     TextExportFixture page;
@@ -114,28 +114,45 @@ TEST(TextFrameWriterTest, LineBreaksFallWhereTheLayoutEndsLines)
     const auto composed = text.Column()->GetComposed();
     ASSERT_TRUE(composed);
     ASSERT_GT(composed->lines.size(), 6u);
-    // The layout's own line ends: the text of each stretch of lines that
-    // ends in a paragraph end or a line break.
-    QStringList expected{QString()};
+    // The layout's own lines.
+    QStringList expected;
     for (const CLinePart& line : composed->lines) {
         const CParagraph& paragraph = *line.GetParagraph();
-        bool hard = false;
+        expected.append(QString());
         for (int i = line.GetFirst(); i < line.GetEnd(); ++i) {
             const CGlyph* glyph = paragraph[i].GetGlyph();
-            if (glyph->IsEop() || dynamic_cast<const CGlyphBreak*>(glyph)) {
-                hard = true;
-                continue;
-            }
-            expected.back() += glyph->GetText().ToQString();
+            if (!glyph->IsEop() && !dynamic_cast<const CGlyphBreak*>(glyph))
+                expected.back() += glyph->GetText().ToQString();
         }
-        if (hard)
-            expected.append(QString());
     }
-    expected.removeLast();
     const QString body = text.Write(page);
     EXPECT_EQ(ShownLines(body), expected) << body.toStdString();
     EXPECT_FALSE(body.endsWith(QStringLiteral("<br></span>\r\n</div>\r\n")));
     EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("breaks.html"))));
+}
+
+// A browser stretches only the lines it wraps itself: a justified
+// paragraph's wrapped lines get no <br>; the paragraph after it still does.
+TEST(TextFrameWriterTest, AJustifiedParagraphIsWrappedByTheBrowser)
+{
+    TextExportFixture page;
+    ColumnFrame text(page,
+                     QStringLiteral("A first paragraph long enough to wrap over several lines of this narrow "
+                                    "column\rA ragged one that wraps over two lines"),
+                     150000);
+    text.SetParagraph(0, ParaDelta(ParaInt::Alignment, 3));
+    const auto composed = text.Column()->GetComposed();
+    ASSERT_TRUE(composed);
+    ASSERT_GT(composed->lines.size(), 4u);
+    const QStringList shown = ShownLines(text.Write(page));
+    ASSERT_GT(shown.size(), 2);
+    EXPECT_EQ(shown.front(), QStringLiteral("A first paragraph long enough to wrap over several lines of this narrow "
+                                            "column"));
+    int ragged = 0;
+    for (const CLinePart& line : composed->lines)
+        ragged += line.GetParagraph()->GetIndex() == 1 ? 1 : 0;
+    ASSERT_GT(ragged, 1);
+    EXPECT_EQ(shown.size(), 1 + ragged) << shown.join(u'|').toStdString();
 }
 
 // The structure the writer gives for the formatting that decides it, one
