@@ -5,7 +5,12 @@
 #include <QFileInfo>
 
 #include "AppTestSupport.h"
+#include <QTest>
+
 #include "app/CMainFrame.h"
+#include "app/tile/TileEngine.h"
+#include "app/view/DornelView.h"
+#include "model/docmodel/DocModel.h"
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "platform/mfc/CCmdUI.h"
@@ -226,4 +231,27 @@ TEST(FileCommands, TheProgramsOwnServicesLeaveNoSeamHeadless)
     EXPECT_EQ(VCFileDialog::GetRunner(), &files);
     second.reset();
     EXPECT_EQ(VCFileDialog::GetRunner(), &files);
+}
+
+TEST(FileCommands, PageDownAndPageUpMoveBetweenPages)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    DornelDoc* site = OnlySite(*app);
+    ASSERT_TRUE(site);
+    while (site->GetNumPages() < 3)
+        site->GetDocModel()->InsertPage(-1, nullptr, nullptr);
+    DornelView* view = app->GetMainFrame()->GetActiveDornelView();
+    ASSERT_TRUE(view);
+    view->OnCmdMsg(TileEngine::ID_PAGE_FIRST, CN_COMMAND);
+    ASSERT_EQ(view->GetCurrentSpread(), site->GetSpread(0));
+    QTest::keyClick(view, Qt::Key_PageDown);
+    EXPECT_EQ(view->GetCurrentSpread(), site->GetSpread(1));
+    QTest::keyClick(view, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(view->GetCurrentSpread(), site->GetSpread(2));
+    QTest::keyClick(view, Qt::Key_PageUp);
+    EXPECT_EQ(view->GetCurrentSpread(), site->GetSpread(1));
+    site->SetModifiedFlag(false);
+    app->ExitInstance();
 }
