@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QRawFont>
+#include <QTransform>
 
 #include <hb-ot.h>
 #include <hb.h>
@@ -49,36 +50,75 @@ QFont QueryFont(const QString& family, int weight, bool italic, int pixelSize)
     return font;
 }
 
+// Every table the shaper and the outlines may read. A raw font reads its
+// tables through the FreeType face of the thread that made it: that face is
+// not to be used from other threads and goes when its thread ends, so a face
+// made on an export worker would outlive it. The tables are copied once,
+// while the face is made, and never change.
+constexpr const char* TableTags[] = {
+    "head", "hhea", "hmtx", "maxp", "cmap", "name", "OS/2", "post", "glyf", "loca", "CFF ", "CFF2",
+    "VORG", "vhea", "vmtx", "GDEF", "GSUB", "GPOS", "BASE", "JSTF", "MATH", "kern", "morx", "mort",
+    "kerx", "ankr", "trak", "feat", "ltag", "avar", "fvar", "gvar", "HVAR", "VVAR", "MVAR", "STAT",
+    "COLR", "CPAL", "CBDT", "CBLC", "sbix", "SVG ", "meta"};
+
+// The slant FreeType gives a face that has no italic of its own.
+constexpr double SyntheticSlant = 13930.0 / 65536.0;
+
+// Outlines in Qt's y downwards.
+hb_draw_funcs_t* PathDrawFuncs()
+{
+    static hb_draw_funcs_t* const funcs = [] {
+        hb_draw_funcs_t* f = hb_draw_funcs_create();
+        hb_draw_funcs_set_move_to_func(
+            f, [](hb_draw_funcs_t*, void* path, hb_draw_state_t*, float x, float y, void*) {
+                static_cast<QPainterPath*>(path)->moveTo(x, -y);
+            },
+            nullptr, nullptr);
+        hb_draw_funcs_set_line_to_func(
+            f, [](hb_draw_funcs_t*, void* path, hb_draw_state_t*, float x, float y, void*) {
+                static_cast<QPainterPath*>(path)->lineTo(x, -y);
+            },
+            nullptr, nullptr);
+        hb_draw_funcs_set_quadratic_to_func(
+            f, [](hb_draw_funcs_t*, void* path, hb_draw_state_t*, float cx, float cy, float x, float y, void*) {
+                static_cast<QPainterPath*>(path)->quadTo(cx, -cy, x, -y);
+            },
+            nullptr, nullptr);
+        hb_draw_funcs_set_cubic_to_func(
+            f, [](hb_draw_funcs_t*, void* path, hb_draw_state_t*, float ax, float ay, float bx, float by, float x,
+                  float y, void*) { static_cast<QPainterPath*>(path)->cubicTo(ax, -ay, bx, -by, x, -y); },
+            nullptr, nullptr);
+        hb_draw_funcs_set_close_path_func(
+            f, [](hb_draw_funcs_t*, void* path, hb_draw_state_t*, void*) {
+                static_cast<QPainterPath*>(path)->closeSubpath();
+            },
+            nullptr, nullptr);
+        hb_draw_funcs_make_immutable(f);
+        return f;
+    }();
+    return funcs;
+}
+
 } // namespace
 
 struct VCFontFace::Data
 {
-    // QRawFont is not to be used from two threads at once.
-    mutable std::mutex mutex;
-    QRawFont raw;
+    // Read only once the face is made, from any thread.
+    std::map<hb_tag_t, QByteArray> tables;
     hb_face_t* face = nullptr;
     hb_font_t* font = nullptr;
+    bool slanted = false;
+    std::mutex pathsMutex;
     std::unordered_map<std::uint32_t, QPainterPath> paths;
 
     static hb_blob_t* ReferenceTable(hb_face_t*, hb_tag_t tag, void* user)
     {
-        auto* data = static_cast<Data*>(user);
-        if (tag == 0)
+        const auto& tables = static_cast<const Data*>(user)->tables;
+        const auto found = tables.find(tag);
+        if (found == tables.end() || found->second.isEmpty())
             return nullptr;
-        char name[4];
-        hb_tag_to_string(tag, name);
-        QByteArray* table;
-        {
-            std::lock_guard lock(data->mutex);
-            table = new QByteArray(data->raw.fontTable(QByteArray(name, 4).constData()));
-        }
-        if (table->isEmpty())
-        {
-            delete table;
-            return nullptr;
-        }
-        return hb_blob_create(table->constData(), static_cast<unsigned>(table->size()), HB_MEMORY_MODE_READONLY,
-                              table, [](void* p) { delete static_cast<QByteArray*>(p); });
+        return hb_blob_create(found->second.constData(), static_cast<unsigned>(found->second.size()),
+                              HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     }
 
     ~Data()
@@ -93,13 +133,21 @@ VCFontFace::VCFontFace(const QString& family, int weight, bool italic)
       m_nSerial(s_nextSerial++), m_data(std::make_unique<Data>())
 {
     // The raw font at an em of its design units, so outlines and advances
-    // come in design units.
+    // come in design units; it serves only while the face is made.
     QRawFont probe = QRawFont::fromFont(QueryFont(family, weight, italic, 64));
     const int upem = probe.isValid() && probe.unitsPerEm() > 0 ? int(std::lround(probe.unitsPerEm())) : 2048;
-    m_data->raw = QRawFont::fromFont(QueryFont(family, weight, italic, upem));
-    m_data->raw.setPixelSize(upem);
+    QRawFont raw = QRawFont::fromFont(QueryFont(family, weight, italic, upem));
+    raw.setPixelSize(upem);
+    for (const char* tag : TableTags) {
+        QByteArray table = raw.fontTable(tag);
+        if (!table.isEmpty())
+            m_data->tables.emplace(hb_tag_from_string(tag, 4), std::move(table));
+    }
+    // Qt slants the outlines of an italic that the family lacks.
+    m_data->slanted = italic && raw.isValid() && raw.style() == QFont::StyleNormal;
     m_data->face = hb_face_create_for_tables(&Data::ReferenceTable, m_data.get(), nullptr);
     hb_face_set_upem(m_data->face, static_cast<unsigned>(upem));
+    hb_face_make_immutable(m_data->face);
     m_data->font = hb_font_create(m_data->face);
     hb_font_set_scale(m_data->font, upem, upem);
     hb_ot_font_set_funcs(m_data->font);
@@ -121,9 +169,11 @@ VCFontFace::VCFontFace(const QString& family, int weight, bool italic)
     m_metrics.strikeoutPosition = metric(HB_OT_METRICS_TAG_STRIKEOUT_OFFSET, upem * 3 / 10);
     // The average width is read from the table itself; a table too short
     // to hold it leaves the advance of "x".
-    const QByteArray os2 = m_data->raw.fontTable("OS/2");
-    m_metrics.averageCharWidth = os2.size() >= 4 ? int(qint16((quint8(os2[2]) << 8) | quint8(os2[3])))
-                                                 : GetGlyphAdvance(GetGlyphIndex(U'x'));
+    const auto os2 = m_data->tables.find(HB_TAG('O', 'S', '/', '2'));
+    m_metrics.averageCharWidth =
+        os2 != m_data->tables.end() && os2->second.size() >= 4
+            ? int(qint16((quint8(os2->second[2]) << 8) | quint8(os2->second[3])))
+            : GetGlyphAdvance(GetGlyphIndex(U'x'));
     if (m_metrics.averageCharWidth <= 0)
         m_metrics.averageCharWidth = std::max(1, upem / 2);
 }
@@ -216,11 +266,17 @@ VCShapedGlyphs VCFontFace::ShapeUncached(QStringView text, const VCShapeRequest&
 
 QPainterPath VCFontFace::GetGlyphPath(std::uint32_t glyph) const
 {
-    std::lock_guard lock(m_data->mutex);
-    auto found = m_data->paths.find(glyph);
-    if (found == m_data->paths.end())
-        found = m_data->paths.emplace(glyph, m_data->raw.pathForGlyph(glyph)).first;
-    return found->second;
+    {
+        std::lock_guard lock(m_data->pathsMutex);
+        if (const auto found = m_data->paths.find(glyph); found != m_data->paths.end())
+            return found->second;
+    }
+    QPainterPath path;
+    hb_font_get_glyph_shape(m_data->font, glyph, PathDrawFuncs(), &path);
+    if (m_data->slanted)
+        path = QTransform(1, 0, -SyntheticSlant, 1, 0, 0).map(path);
+    std::lock_guard lock(m_data->pathsMutex);
+    return m_data->paths.emplace(glyph, std::move(path)).first->second;
 }
 
 std::uint32_t VCFontFace::GetGlyphIndex(char32_t code) const

@@ -55,8 +55,9 @@ using VCShapedGlyphs = std::vector<VCShapedGlyph>;
 
 // A face chosen through Qt's font database, shaped by HarfBuzz on a face
 // made from the same font's tables, so the glyph ids HarfBuzz gives are the
-// ids the outlines are drawn with. Shared by composition (on the UI thread)
-// and drawing (on any thread): every use of the font data is guarded.
+// ids the outlines are drawn with. Shared by composition and drawing on any
+// thread: the face holds its own copy of the font's tables, read once when
+// it is made, so it serves every thread and outlives the one that made it.
 class VCFontFace
 {
 public:

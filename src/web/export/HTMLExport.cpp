@@ -33,6 +33,7 @@
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPathHelpers.h"
 #include "model/webinfo/WebSiteDirectory.h"
+#include "platform/common/AtomicReplace.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCRC32.h"
 #include "platform/common/VCCodePage.h"
@@ -308,19 +309,17 @@ bool HTMLExport::WritePlaceholderPages()
         if (!GetOutputPath(GetPageFileName(index), path))
             continue;
         QFileInfo info(path.ToQString());
-        if (info.exists())
+        // A link, even one that leads nowhere, is not a free name.
+        if (info.exists() || info.isSymLink())
             continue;
         if (!QDir().mkpath(info.absolutePath()))
-            continue;
-        QFile file(path.ToQString());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             continue;
         CString text;
         // Placeholder pages are UTF-8 whatever the site's code page.
         text.Format(LoadResString(kPlaceholderPage),
                     EscapeForContext(GetPageFileName(index), EscapeContext::HtmlText, VCCodePage::UTF8));
-        file.write(text.ToQString().toUtf8());
-        file.close();
+        if (!AtomicReplace::Write(path.ToQString(), text.ToQString().toUtf8()))
+            continue;
         GetTempExportData().AddPlaceholder(path);
     }
     return true;

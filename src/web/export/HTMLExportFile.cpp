@@ -1,12 +1,15 @@
 #include "web/export/HTMLExportFile.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <exception>
 
 #include "document/DornelDoc.h"
 #include "model/webinfo/HTMLAnnotationElement.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
+#include "platform/common/AtomicReplace.h"
 #include "platform/mfc/CException.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HtmlPlaceholderExpander.h"
@@ -14,8 +17,7 @@
 HTMLExportFile::HTMLExportFile(HTMLExportVisitor* visitor, HTMLExport* exporter, const CString& path,
                                UINT codePage, bool noWrap, int width, int& error)
     : HTMLExportTarget(noWrap, width), m_pVisitor(visitor), m_pExporter(exporter), m_strPath(path),
-      m_nCodePage(codePage), m_file(path.ToQString()),
-      m_encoder(codePage)
+      m_nCodePage(codePage), m_nUncaught(std::uncaught_exceptions()), m_encoder(codePage)
 {
     error = CFileException::none;
     const QFileInfo info(path.ToQString());
@@ -23,20 +25,27 @@ HTMLExportFile::HTMLExportFile(HTMLExportVisitor* visitor, HTMLExport* exporter,
         error = CFileException::badPath;
         return;
     }
-    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+    // The file is written whole at the end, beside its old self: both the
+    // folder and an old file must take the writing now.
+    const QFileInfo folder(info.absolutePath());
+    if (info.isDir() || !folder.isWritable() || (info.exists() && !info.isWritable())) {
         error = CFileException::accessDenied;
+        return;
+    }
+    m_bOpen = true;
 }
 
 HTMLExportFile::HTMLExportFile(HTMLExportVisitor* visitor, HTMLExport* exporter, UINT codePage, bool noWrap,
                                int width)
     : HTMLExportTarget(noWrap, width), m_pVisitor(visitor), m_pExporter(exporter), m_nCodePage(codePage),
-      m_bInMemory(true), m_encoder(codePage)
+      m_bInMemory(true), m_nUncaught(std::uncaught_exceptions()), m_encoder(codePage)
 {
 }
 
 HTMLExportFile::~HTMLExportFile()
 {
-    Close();
+    if (std::uncaught_exceptions() == m_nUncaught)
+        Close();
 }
 
 void HTMLExportFile::WriteCodeItem(const CString& prefix, const HTMLAnnotationElement* item, CObject* context,
@@ -64,8 +73,8 @@ void HTMLExportFile::WriteRaw(const char16_t* chars, int count)
 
 void HTMLExportFile::WriteByteOrderMark()
 {
-    if (m_nCodePage == 65001 && m_file.isOpen())
-        m_file.write("\xEF\xBB\xBF", 3);
+    if (m_nCodePage == 65001 && m_bOpen)
+        m_bytes += "\xEF\xBB\xBF";
 }
 
 void HTMLExportFile::Flush()
@@ -76,12 +85,7 @@ void HTMLExportFile::Flush()
     }
     for (qsizetype start = 0; start < m_buffer.size(); start += kChunk) {
         const qsizetype length = std::min<qsizetype>(kChunk, m_buffer.size() - start);
-        const QByteArray bytes =
-            m_encoder.Encode(reinterpret_cast<const char16_t*>(m_buffer.constData()) + start, length);
-        if (m_bInMemory)
-            m_bytes += bytes;
-        else
-            m_file.write(bytes);
+        m_bytes += m_encoder.Encode(reinterpret_cast<const char16_t*>(m_buffer.constData()) + start, length);
     }
     m_buffer.clear();
 }
@@ -90,31 +94,24 @@ bool HTMLExportFile::AppendFile(HTMLExportFile& other)
 {
     Flush();
     other.Flush();
-    if (!m_file.isOpen() || !other.IsOpen())
+    if (!m_bOpen || !other.IsOpen())
         return false;
-    if (other.m_bInMemory) {
-        other.m_bytes += other.m_encoder.Finish();
-        const bool written = m_file.write(other.m_bytes) == other.m_bytes.size();
-        other.m_bytes.clear();
-        return written;
-    }
-    other.m_file.write(other.m_encoder.Finish());
-    if (!other.m_file.flush() || !other.m_file.seek(0))
-        return false;
-    while (!other.m_file.atEnd()) {
-        const QByteArray block = other.m_file.read(64 * 1024);
-        if (block.isEmpty() || m_file.write(block) != block.size())
-            return false;
-    }
+    m_bytes += other.m_bytes;
+    m_bytes += other.m_encoder.Finish();
+    other.m_bytes.clear();
     return true;
 }
 
-void HTMLExportFile::Close()
+bool HTMLExportFile::Close()
 {
     Flush();
-    if (m_file.isOpen()) {
-        m_file.write(m_encoder.Finish());
-        m_file.close();
+    bool written = true;
+    if (m_bOpen) {
+        m_bytes += m_encoder.Finish();
+        written = AtomicReplace::Write(m_strPath.ToQString(), m_bytes);
+        m_bOpen = false;
     }
     m_bytes.clear();
+    m_bInMemory = false;
+    return written;
 }

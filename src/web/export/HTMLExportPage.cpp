@@ -222,9 +222,19 @@ bool HTMLExport::ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* s
     if (IsPlacementOutputOn())
         WritePlaceItems(*m_pBodyTarget, PageCodeItems::Postamble, page, masters);
     JoinBodyFile();
-    if (openedHere)
+    // The page goes to disk whole here; until then its old file stands.
+    bool written = true;
+    if (openedHere) {
+        if (auto* file = dynamic_cast<HTMLExportFile*>(m_pPageTarget))
+            written = file->Close();
         DeletePageTargets();
+    }
     ClearPageColourScheme();
+    if (!written) {
+        m_pWarnings->Add(WebExportWarningList::kRefused, LoadResString(kPageExportError), MakePageEditCommand());
+        path.Empty();
+        return false;
+    }
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
+#include "platform/common/AtomicReplace.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCFileName.h"
@@ -99,11 +100,12 @@ CString HTMLExport::CopyScriptLibrary(UINT fileNameId)
     if (!GetOutputPath(webPath, target))
         return {};
     // A failed copy is not reported: the element is written all the same.
-    const QString source = VCFileName::BuildFileName(folder, name).ToQString();
+    // The copy replaces the old one whole, as pages do theirs, and pages
+    // written at once may copy the same library.
+    QFile source(VCFileName::BuildFileName(folder, name).ToQString());
     QDir().mkpath(QFileInfo(target.ToQString()).path());
-    QFile::remove(target.ToQString());
-    if (QFile::copy(source, target.ToQString()))
-        // A read-only source must not leave a read-only copy.
+    if (source.open(QIODevice::ReadOnly) && AtomicReplace::Write(target.ToQString(), source.readAll()))
+        // A read-only copy left by an earlier export must not stay so.
         QFile::setPermissions(target.ToQString(), QFile::permissions(target.ToQString()) | QFileDevice::WriteOwner);
     return webPath;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QDir>
-#include <QSaveFile>
 
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
@@ -11,6 +10,7 @@
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebSiteDirectory.h"
+#include "platform/common/AtomicReplace.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCExportTime.h"
 #include "platform/mfc/StringFormat.h"
@@ -41,8 +41,7 @@ QByteArray Utf8(const CString& text)
 // The file, replaced whole; false when it cannot be written.
 bool WriteWhole(const CString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path.ToQString());
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return AtomicReplace::Write(path.ToQString(), bytes);
 }
 
 } // namespace

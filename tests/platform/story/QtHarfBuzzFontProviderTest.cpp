@@ -197,6 +197,59 @@ TEST(QtHarfBuzzFontProviderTest, FacesServeSeveralThreadsAtOnce)
         EXPECT_GT(count, 0);
 }
 
+// A face first asked for on a worker (a page of a published site composing
+// its text) is used by other threads after that worker has ended, and
+// draws the outlines Qt's own raw font of the face gives.
+TEST(QtHarfBuzzFontProviderTest, AFaceMadeOnAThreadThatEndedStillShapesAndDraws)
+{
+    struct Case
+    {
+        const char16_t* family;
+        int weight;
+        bool italic;
+    };
+    // Weights no other test asks for, so each face is made on the worker;
+    // the family without an italic is slanted as Qt slants it.
+    const Case cases[] = {{u"DejaVu Serif", 690, true}, {u"DejaVu Sans Mono", 410, false},
+                          {u"DejaVu Math TeX Gyre", 420, true}};
+    for (const Case& c : cases) {
+        std::shared_ptr<const VorelGDI::VCFontFace> face;
+        std::thread([&] { face = VorelGDI::VCFontFace::Find(CString(c.family), c.weight, c.italic); }).join();
+        ASSERT_TRUE(face);
+
+        QFont query(QString::fromUtf16(c.family));
+        query.setPixelSize(face->GetMetrics().unitsPerEm);
+        query.setWeight(QFont::Weight(c.weight));
+        query.setItalic(c.italic);
+        query.setHintingPreference(QFont::PreferNoHinting);
+        query.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::NoFontMerging));
+        const QRawFont raw = QRawFont::fromFont(query);
+        ASSERT_EQ(raw.familyName(), face->GetFamily());
+
+        const QString text = QStringLiteral("Quay & tog @ 42");
+        std::vector<std::thread> users;
+        std::vector<std::vector<QRectF>> boxes(3);
+        for (size_t t = 0; t < boxes.size(); ++t)
+            users.emplace_back([&, t] {
+                for (const VorelGDI::VCShapedGlyph& g : *face->Shape(text, {}))
+                    boxes[t].push_back(face->GetGlyphPath(g.glyph).boundingRect());
+            });
+        for (std::thread& user : users)
+            user.join();
+        const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+        ASSERT_EQ(boxes[0].size(), size_t(glyphs.size())) << QString::fromUtf16(c.family).toStdString();
+        for (size_t i = 0; i < boxes[0].size(); ++i) {
+            const QRectF expected = raw.pathForGlyph(glyphs[qsizetype(i)]).boundingRect();
+            for (const auto& box : boxes) {
+                EXPECT_NEAR(box[i].left(), expected.left(), 0.1) << i;
+                EXPECT_NEAR(box[i].right(), expected.right(), 0.1) << i;
+                EXPECT_NEAR(box[i].top(), expected.top(), 0.1) << i;
+                EXPECT_NEAR(box[i].bottom(), expected.bottom(), 0.1) << i;
+            }
+        }
+    }
+}
+
 TEST(QtHarfBuzzFontProviderTest, AFaceInstalledLaterReplacesItsStandIn)
 {
     // DejaVu Sans Mono under a family name of the same length, installed

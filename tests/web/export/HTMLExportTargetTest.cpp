@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+
+#include <stdexcept>
 
 #include "model/webinfo/HTMLAnnotationElement.h"
 #include "platform/common/VCCodePage.h"
 #include "support/TempDir.h"
 #include "model/webinfo/HTMLAnnotationList.h"
 #include "web/export/HTMLExportBufferTarget.h"
+#include "platform/common/AtomicReplace.h"
 #include "web/export/HTMLExportFile.h"
 #include "web/export/HTMLExportTarget.h"
 
@@ -132,6 +136,44 @@ TEST(HTMLExportTargetTest, AppendFileJoinsBodyAfterHeadAndOpenFailureIsReported)
     HTMLExportFile failed(nullptr, nullptr, CString(dir.File("file/page.html")), 65001, false, 60, error);
     EXPECT_NE(error, 0);
     EXPECT_FALSE(failed.IsOpen());
+}
+
+// A file goes to disk whole when it is closed: until then, and when its
+// writing fails or an exception cuts it short, the old file stays.
+TEST(HTMLExportTargetTest, TheOldFileStaysUntilTheNewOneIsWrittenWhole)
+{
+    TempDir dir;
+    const QString path = dir.File("page.html");
+    const QByteArray old("<html>old</html>");
+    QFile oldFile(path);
+    ASSERT_TRUE(oldFile.open(QIODevice::WriteOnly));
+    oldFile.write(old);
+    oldFile.close();
+    int error = -1;
+    {
+        HTMLExportFile file(nullptr, nullptr, CString(path), 65001, true, 60, error);
+        ASSERT_EQ(error, 0);
+        file.Write(CString(QString(3 * HTMLExportFile::kChunk, u'x')));
+        file.Flush();
+        EXPECT_EQ(ReadAll(path), old) << "nothing reaches the file before it is closed";
+        AtomicReplace::SetFailingStepForTest(AtomicReplace::Step::Write);
+        EXPECT_FALSE(file.Close());
+        AtomicReplace::SetFailingStepForTest(AtomicReplace::Step::None);
+    }
+    EXPECT_EQ(ReadAll(path), old);
+    try {
+        HTMLExportFile file(nullptr, nullptr, CString(path), 65001, true, 60, error);
+        file.Write(CString(u"<html>cut short"));
+        throw std::runtime_error("cut");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(ReadAll(path), old);
+    {
+        HTMLExportFile file(nullptr, nullptr, CString(path), 65001, true, 60, error);
+        file.Write(CString(u"<html>new</html>"));
+    }
+    EXPECT_EQ(ReadAll(path), QByteArray("<html>new</html>"));
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("page.html")});
 }
 
 // A body held in memory joins the page with the bytes a body file gives.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+#include "document/DornelDoc.h"
+#include "web/export/HTMLExport.h"
+
+// Publishes every page of the site into the folder, as Publish to Disk
+// Folder does, with page writers on every core (at least one a page).
+inline bool PublishSiteOnAllCores(DornelDoc& document, const QString& folder)
+{
+    std::vector<int> pages;
+    for (int page = 0; page < document.GetNumPages(); ++page)
+        pages.push_back(page);
+    HTMLExport exporter(&document, pages, {});
+    exporter.SetMode(HTMLExport::ModePublishFolder);
+    exporter.SetThreadCount(std::max<int>(int(pages.size()), int(std::thread::hardware_concurrency())));
+    HTMLExportRequest request;
+    request.OutputFolder = CString(folder);
+    return exporter.ExportSite(request);
+}
