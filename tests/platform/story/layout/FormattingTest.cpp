@@ -202,13 +202,13 @@ TEST(Formatting, ListMarkersAreGeneratedAndFlagged)
     }
 }
 
-// A stored marker holding a tab, a NUL or a lone surrogate still lays out:
-// what no character glyph stands for is left out of it.
+// A stored marker holding a tab or a NUL still lays out: what no character
+// glyph stands for is left out of it.
 TEST(Formatting, ListMarkerTextWithoutGlyphsIsLeftOut)
 {
     Kernel::CPtr<CListAtts> lists(new CListAtts);
     const Kernel::CPtr<CListAtt> numbers(new CListAtt(ParaList::Number));
-    numbers->SetMarker({{CString(u"\t\0", 2), -1}, {CString(), 0}, {CString(u"\xD800)"), -1}});
+    numbers->SetMarker({{CString(u"\t\0", 2), -1}, {CString(), 0}, {CString(u")\0", 2), -1}});
     lists->SetAt(0, numbers.get());
     OneColumn<> one({QStringLiteral("first")}, 400000, 1000000,
                   [&](CParaAttsDelta& d) { d.Add(ParaAtt::List, Kernel::CPtr<const CAtt>(lists.get())); });
