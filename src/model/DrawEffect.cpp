@@ -1,5 +1,6 @@
 #include "model/DrawEffect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +13,7 @@
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/geom/V2DLtScale.h"
+#include "platform/kernel/CheckedNumbers.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/raster/CLayerEffects.h"
 
@@ -55,11 +57,7 @@ int DrawEffect::PixelExtent(int extent, int resolution)
 {
     // The current rounding mode (to nearest, ties to even) is the rule here.
     const double pixels = std::nearbyint(static_cast<double>(resolution) * extent / kUnitsPerInch + 0.5);
-    if (!(pixels > 0))
-        return 0;
-    if (pixels >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    return static_cast<int>(pixels);
+    return std::max(0, Kernel::ClampToInt(pixels));
 }
 
 int DrawEffect::RenderEffects(VorelGDI::CRenderContextStack& context)

@@ -26,6 +26,7 @@
 #include "platform/gdi/CTransparencyNone.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/kernel/CheckedNumbers.h"
 #include "platform/mfc/StringFormat.h"
 
 using DrawObjectInternal::ForEachChildDrawObject;
@@ -57,7 +58,8 @@ constexpr int kMarkerPenWidth = 500;
 
 LONG RoundUnit(double value)
 {
-    return static_cast<LONG>(std::floor(value + 0.5));
+    // A near-singular transform can scale past the range, or to NaN.
+    return Kernel::ClampToInt(std::floor(value + 0.5));
 }
 
 double CalcDist(const POINT& a, const POINT& b)

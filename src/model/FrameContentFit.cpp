@@ -5,6 +5,7 @@
 #include "model/DrawObject.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtScale.h"
+#include "platform/kernel/CheckedNumbers.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr int kAlignmentFlags[] = {17, 18, 20, 33, 34, 36, 65, 66, 68};
 
 LONG RoundHalfUp(double value)
 {
-    return static_cast<LONG>(std::floor(value + 0.5));
+    return Kernel::ClampToInt(std::floor(value + 0.5));
 }
 
 void ClipToRect(DrawObject* frame, const CRect& rect)

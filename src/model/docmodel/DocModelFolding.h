@@ -49,6 +49,8 @@ public:
     bool GetSheetPlacements(PlacementArray& placements, int sheet, int bleed) override;
     bool GetPagePlacements(PlacementArray& placements, int pageIndex, int bleed) override;
     CRect GetPageRectInSpread(bool second) const override;
+    // Pages divide the sheet: they always lie in it.
+    bool HoldsPageRects() const override { return true; }
 
     // Schema 1: the multi-page part, the fold type, then double sided (a
     // schema 0 form keeps it on). A fold type outside the table is refused.

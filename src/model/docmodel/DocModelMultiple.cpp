@@ -24,7 +24,9 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/geom/V2DLtRotate.h"
+#include "platform/kernel/CheckedNumbers.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
 #include "platform/mfc/StringFormat.h"
 
 IMPLEMENT_SERIAL(DocModelMultiple, DocModel, VERSIONABLE_SCHEMA | 10)
@@ -620,6 +622,13 @@ CRect DocModelMultiple::GetPageRectInSpread(bool second) const
     return CRect(size.cx, 0, 2 * size.cx, size.cy);
 }
 
+bool DocModelMultiple::HoldsPageRects() const
+{
+    // Either direction: the orientation and the stacking can change later.
+    const CSize size = GetPageDimensions();
+    return Kernel::CheckedMul(2, int(size.cx)) && Kernel::CheckedMul(2, int(size.cy));
+}
+
 void DocModelMultiple::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, kMultipleSchema);
@@ -628,6 +637,8 @@ void DocModelMultiple::Serialize(CArchive& ar)
     VCFF::SerializeAsBool(ar, m_bLeftStart);
     VCFF::SerializeAsBool(ar, m_bVertical);
     VCFF::SerializeAsBool(ar, m_bDoubleMasterPage);
+    if (ar.IsLoading() && !HoldsPageRects())
+        throw CArchiveException(CArchiveException::badIndex);
 }
 
 bool DocModelMultiple::GetProperties(IClassProperty* node)
@@ -649,5 +660,5 @@ bool DocModelMultiple::ExchangeMultipleProperties(PropertyExchange& ex)
     Exchange(ex, u"LeftStart", m_bLeftStart, false);
     Exchange(ex, u"Vertical", m_bVertical, false);
     Exchange(ex, u"DoubleMasterPage", m_bDoubleMasterPage, false);
-    return true;
+    return !ex.IsLoading() || HoldsPageRects();
 }

@@ -47,6 +47,10 @@ public:
     void CreateDefaultMasters() override;
     // The first or second page's place in a spread; pages touch.
     virtual CRect GetPageRectInSpread(bool second) const;
+    // Whether a spread of two pages of this size, side by side or one above
+    // the other, lies in the range of document units; a model read with a
+    // page size past it is refused.
+    virtual bool HoldsPageRects() const;
 
     // Schema 0, the base part, then the four flags.
     void Serialize(CArchive& ar) override;

@@ -20,6 +20,7 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/kernel/CheckedNumbers.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/layout/CColumn.h"
@@ -44,25 +45,20 @@ constexpr int kInlineMarkerW = 16, kInlineMarkerH = 15;
 
 // Conversions to units held in the int range; a value that is not a number
 // counts as 0.
-int ToUnits(double x)
-{
-    return std::isnan(x) ? 0 : int(std::clamp(x, double(INT_MIN), double(INT_MAX)));
-}
-
 int HalfUp(double x)
 {
-    return ToUnits(std::floor(x + 0.5));
+    return Kernel::ClampToInt(std::floor(x + 0.5));
 }
 
 int Truncate(double x)
 {
-    return ToUnits(std::trunc(x));
+    return Kernel::ClampToInt(x);
 }
 
 int Snap(double v, const Story::CLayPos& pos)
 {
     const double q = std::max(pos.GetTargetPrecision(), 1);
-    return ToUnits(std::nearbyint(std::nearbyint(v / q) * q));
+    return Kernel::ClampToInt(std::nearbyint(std::nearbyint(v / q) * q));
 }
 
 int MulDiv(int a, int b, int c)

@@ -18,6 +18,7 @@
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/geom/V2DPolyPolygon.h"
 #include "platform/geom/V2DShapeMan.h"
+#include "platform/kernel/CheckedNumbers.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -223,7 +224,7 @@ int CLineStyle::ScaleWidth(int width, const V2DLtGeneral& transform)
     double sy = 1;
     transform.GetScale(sx, sy);
     const double factor = sy < sx ? sy : sx;
-    return static_cast<int>(std::floor(width * factor + 0.5));
+    return Kernel::ClampToInt(std::floor(width * factor + 0.5));
 }
 
 const CLineStyle& CLineStyle::GetNull()

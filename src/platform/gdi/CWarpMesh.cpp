@@ -16,6 +16,7 @@
 #include "platform/gdi/PropertyValues.h"
 #include "platform/geom/V2DEnvelopeStyle.h"
 #include "platform/geom/V2DLtGeneral.h"
+#include "platform/kernel/CheckedNumbers.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -37,8 +38,7 @@ LONG ClampToLong(double v)
 {
     if (!std::isfinite(v))
         return 0;
-    return static_cast<LONG>(std::lround(std::clamp(v, double(std::numeric_limits<LONG>::min()),
-                                                    double(std::numeric_limits<LONG>::max()))));
+    return Kernel::ClampToInt(std::round(v));
 }
 
 CString FormatNodes(const std::vector<V2DDblPoint>& nodes)

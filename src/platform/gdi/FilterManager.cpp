@@ -10,12 +10,14 @@
 #include <QSaveFile>
 
 #include <memory>
+#include <optional>
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/GifFileWriter.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/CheckedNumbers.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/StringFormat.h"
 
@@ -107,8 +109,13 @@ bool HoldsWholeBmp(QIODevice& device)
     if (compression != 0 && compression != 3)
         return true;
     const qint64 rowBytes = (width * bitCount + 31) / 32 * 4;
-    const qint64 needed = qint64(offset) + rowBytes * (height < 0 ? -height : height);
-    return width > 0 && rowBytes > 0 && device.size() - device.pos() >= needed;
+    if (width <= 0 || rowBytes <= 0)
+        return false;
+    // A size past the 64-bit range is one no file holds.
+    const std::optional<qint64> pixelBytes = Kernel::CheckedMul(rowBytes, height < 0 ? -height : height);
+    const std::optional<qint64> needed =
+        pixelBytes ? Kernel::CheckedAdd(*pixelBytes, qint64(offset)) : std::nullopt;
+    return needed && device.size() - device.pos() >= *needed;
 }
 
 // The GIF reader gives the rows it got of a cut-off first picture, so the

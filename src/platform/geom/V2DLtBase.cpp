@@ -8,21 +8,17 @@
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DPolyCurve.h"
+#include "platform/kernel/CheckedNumbers.h"
 
 LONG V2DLtBase::Round(double value)
 {
-    if (std::isnan(value)) {
-        return 0;
-    }
     // floor(v + 0.5) would round 0.49999999999999994 up; comparing the
     // fraction does not.
     double r = std::floor(value);
     if (value - r >= 0.5) {
         r += 1.0;
     }
-    constexpr double lo = std::numeric_limits<LONG>::min();
-    constexpr double hi = std::numeric_limits<LONG>::max();
-    return static_cast<LONG>(std::clamp(r, lo, hi));
+    return Kernel::ClampToInt(r);
 }
 
 void V2DLtBase::ApplyTo(double& x, double& y) const

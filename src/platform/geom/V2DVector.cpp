@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/kernel/CheckedNumbers.h"
+
 namespace {
 
 LONG RoundCoordinate(double value)
 {
-    if (std::isnan(value))
-        return 0;
     // Halves go upwards, as everywhere in the geometry.
-    return LONG(std::clamp(std::floor(value + 0.5), double(INT_MIN), double(INT_MAX)));
+    return Kernel::ClampToInt(std::floor(value + 0.5));
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "platform/threed/MeshRenderer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <numbers>
 
+#include "platform/kernel/CheckedNumbers.h"
 #include "platform/threed/Parameters.h"
 
 namespace V3dApplet {
@@ -132,9 +134,12 @@ MeshRenderer::MeshRenderer(const ExtrusionMesh& mesh, const Parameters& paramete
         }
         m_faces.push_back(face);
     }
-    if (!m_faces.empty())
-        m_bbox =
-            CRect(int(std::floor(left)), int(std::floor(top)), int(std::ceil(right)), int(std::ceil(bottom)));
+    if (!m_faces.empty()) {
+        // Perspective throws corners near the viewer far out, past the int
+        // range; edges kept within half of it keep the width in range too.
+        const auto edge = [](double v) { return std::clamp(Kernel::ClampToInt(v), INT_MIN / 2, INT_MAX / 2); };
+        m_bbox = CRect(edge(std::floor(left)), edge(std::floor(top)), edge(std::ceil(right)), edge(std::ceil(bottom)));
+    }
 }
 
 MeshRenderer::Projected MeshRenderer::Project(const Point3& p, Point3* turned) const

@@ -421,8 +421,38 @@ TEST(StoryEdits, ParagraphsSplitAndJoin)
     // The last paragraph end stays; failures change nothing.
     EXPECT_THROW(story.Delete(0, story.size()), std::out_of_range);
     EXPECT_THROW(story.InsertText(story.size(), CString(u"x"), nullptr), std::out_of_range);
-    EXPECT_THROW(story.SetText(CString(u"bad\0", 4)), std::invalid_argument);
     EXPECT_EQ(story.GetText(), CString(u"one two"));
+}
+
+// A NUL or a lone surrogate from a paste or an import has no glyph: it is
+// left out and the rest of the text stays, whichever road the text takes.
+TEST(StoryEdits, TextWithoutGlyphsIsLeftOut)
+{
+    struct Case
+    {
+        const char* name;
+        CString text;
+        CString kept;
+    };
+    const Case cases[] = {
+        {"NUL alone", CString(u"\0", 1), CString()},
+        {"NUL inside", CString(u"ab\0cd", 5), CString(u"abcd")},
+        {"NULs around a new line", CString(u"\0a\0\nb\0", 6), CString(u"a\nb")},
+        {"lone high surrogate", CString(u"x\xD800y"), CString(u"xy")},
+        {"lone low surrogate", CString(u"x\xDC00y"), CString(u"xy")},
+        {"surrogates in the wrong order", CString(u"\xDC00\xD800"), CString()},
+        {"a pair stays", CString(u"a\U0001F600b"), CString(u"a\U0001F600b")},
+        {"other controls stay", CString(u"a\x01\x1F\x7F"), CString(u"a\x01\x1F\x7F")},
+    };
+    for (const Case& c : cases) {
+        CStory story;
+        EXPECT_NO_THROW(story.SetText(c.text)) << c.name;
+        EXPECT_EQ(story.GetText(), c.kept) << c.name;
+        CStory inserted;
+        inserted.SetText(CString(u"[]"));
+        EXPECT_NO_THROW(inserted.InsertText(1, c.text, nullptr)) << c.name;
+        EXPECT_EQ(inserted.GetText(), CString(QStringLiteral("[") + c.kept.ToQString() + QStringLiteral("]"))) << c.name;
+    }
 }
 
 TEST(StoryEdits, GlyphsThatChangeInPlaceStandOnce)

@@ -130,7 +130,17 @@ TEST_F(TextCmds, InsertTextReplacesTheSelectionInItsAttributes)
     EXPECT_TRUE(AttsAt(4)->Get(GlyphBool::Bold)) << "new text takes the replaced text's first attributes";
     EXPECT_EQ(view.GetRange(0).GetFrom(), At(4));
     EXPECT_EQ(view.GetRange(0).GetTo(), At(8)) << "the new text is selected";
-    EXPECT_THROW(CCmdInsertText(CString(u"\xD800")), std::invalid_argument);
+}
+
+TEST_F(TextCmds, InsertedTextLeavesOutWhatHasNoGlyph)
+{
+    SetText(u"one");
+    Select(3, 3);
+    Run(new CCmdInsertText(CString(u" t\0w\xD800o", 7)));
+    EXPECT_EQ(Text(), "one two");
+    Run(new CCmdInsertText(char32_t(0)));
+    Run(new CCmdInsertText(CString(u"\xDFFF")));
+    EXPECT_EQ(Text(), "one two") << "nothing to insert changes nothing";
 }
 
 TEST_F(TextCmds, DeleteTextByCountSelecterAndSelection)

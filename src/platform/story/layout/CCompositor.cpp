@@ -16,6 +16,7 @@
 #include "platform/story/atts/CTabStops.h"
 #include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/glyphs/CFieldExpander.h"
+#include "platform/story/glyphs/CGlyphChar.h"
 #include "platform/story/glyphs/CGlyphFactory.h"
 #include "platform/story/glyphs/CGlyphField.h"
 #include "platform/story/glyphs/CGlyphMerge.h"
@@ -1100,7 +1101,12 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         if (list && list->GetType() != ParaList::None) {
             std::vector<CString> numbers(size_t(level + 1));
             numbers[size_t(level)] = CString(QString::number(list->GetStartNumber() + listNumber - 1));
-            QString text = list->GetMarkerText(numbers).ToQString();
+            QString text;
+            // A stored marker may hold a tab, a NUL or a lone surrogate: no
+            // character glyph stands for those.
+            for (const char32_t c : list->GetMarkerText(numbers).ToQString().toUcs4())
+                if (IsValidTextChar(c))
+                    text += QString::fromUcs4(&c, 1);
             if (text.isEmpty())
                 text = list->GetType() == ParaList::Bullet ? QString(QChar(0x2022)) : numbers[size_t(level)].ToQString() + u'.';
             CGlyphAttsDelta flag;

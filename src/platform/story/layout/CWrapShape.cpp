@@ -7,6 +7,7 @@
 
 #include "platform/common/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/CheckedNumbers.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -16,13 +17,9 @@ IMPLEMENT_SERIAL(CWrapShape, VCObject, 0)
 
 namespace {
 
-int ClampToInt(double v)
+int FloorToInt(double v)
 {
-    if (v <= double(INT_MIN))
-        return INT_MIN;
-    if (v >= double(INT_MAX))
-        return INT_MAX;
-    return int(std::floor(v));
+    return Kernel::ClampToInt(std::floor(v));
 }
 
 constexpr int kMaxSamples = 128;
@@ -197,8 +194,8 @@ CSpan CWrapShape::GetExclusion(int top, int bottom) const
         }
         if (!(lo <= hi))
             return {};
-        left = ClampToInt(lo);
-        right = ClampToInt(std::ceil(hi));
+        left = FloorToInt(lo);
+        right = FloorToInt(std::ceil(hi));
     }
     return {int(std::max<long long>(left - m_borders.left, INT_MIN)),
             int(std::min<long long>(right + m_borders.right, INT_MAX))};
@@ -221,8 +218,8 @@ CSpans CWrapShape::SpansAt(double y) const
     std::sort(xs.begin(), xs.end());
     CSpans spans;
     for (size_t i = 0; i + 1 < xs.size(); i += 2) {
-        const int l = ClampToInt(std::ceil(xs[i]));
-        const int r = ClampToInt(xs[i + 1]);
+        const int l = FloorToInt(std::ceil(xs[i]));
+        const int r = FloorToInt(xs[i + 1]);
         if (l >= r)
             continue;
         if (!spans.empty() && spans.back().right >= l)
@@ -240,8 +237,8 @@ CSpans CWrapShape::GetInteriorSpans(int top, int bottom) const
     if (!m_borders.IsRectNull()) {
         // The borders keep text clear of the outline from inside: the band
         // grown by them must lie within it, and the stretches shrink.
-        const int grownTop = ClampToInt(double(top) - m_borders.top);
-        const int grownBottom = ClampToInt(double(bottom) + m_borders.bottom);
+        const int grownTop = FloorToInt(double(top) - m_borders.top);
+        const int grownBottom = FloorToInt(double(bottom) + m_borders.bottom);
         CSpans inset;
         for (const CSpan& span : InteriorSpansOf(grownTop, grownBottom)) {
             const long long left = (long long)span.left + m_borders.left;

@@ -331,7 +331,7 @@ std::vector<CLogGlyphState> CStory::MakeStates(const CString& text,
             states.emplace_back(factory.GetTab(), used);
         else if (c == u'\v')
             states.emplace_back(factory.GetBreak(Break::Line), used);
-        else
+        else if (IsValidTextChar(c)) // a NUL or a lone surrogate is left out
             states.emplace_back(factory.GetChar(c), used);
     }
     return states;

@@ -61,8 +61,8 @@ public:
     std::vector<CLogGlyphState> Delete(int offset, int count);
     void InsertText(int offset, const CString& text, const Kernel::CPtr<const CGlyphAtts>& atts);
     // Text as glyph states: new lines end paragraphs, tabs and vertical tabs
-    // are tab and line-break glyphs. Throws std::invalid_argument for text
-    // holding a character no glyph stands for.
+    // are tab and line-break glyphs; characters no glyph stands for (see
+    // IsValidTextChar) are left out.
     static std::vector<CLogGlyphState> MakeStates(const CString& text,
                                                   const Kernel::CPtr<const CGlyphAtts>& atts);
 

@@ -202,6 +202,23 @@ TEST(Formatting, ListMarkersAreGeneratedAndFlagged)
     }
 }
 
+// A stored marker holding a tab or a NUL still lays out: what no character
+// glyph stands for is left out of it.
+TEST(Formatting, ListMarkerTextWithoutGlyphsIsLeftOut)
+{
+    Kernel::CPtr<CListAtts> lists(new CListAtts);
+    const Kernel::CPtr<CListAtt> numbers(new CListAtt(ParaList::Number));
+    numbers->SetMarker({{CString(u"\t\0", 2), -1}, {CString(), 0}, {CString(u")\0", 2), -1}});
+    lists->SetAt(0, numbers.get());
+    OneColumn<> one({QStringLiteral("first")}, 400000, 1000000,
+                  [&](CParaAttsDelta& d) { d.Add(ParaAtt::List, Kernel::CPtr<const CAtt>(lists.get())); });
+    ASSERT_EQ(one.Lines().size(), 1u);
+    const CLinePart& line = one.Lines()[0];
+    ASSERT_EQ(line.GetGenerated().size(), 2u);
+    EXPECT_EQ(line.GetGenerated()[0].GetGlyph()->Get(), char32_t(u'1'));
+    EXPECT_EQ(line.GetGenerated()[1].GetGlyph()->Get(), char32_t(u')'));
+}
+
 TEST(Formatting, SoftAndAutomaticHyphens)
 {
     // "xx " and "algorithm" in a line of 9 glyphs.
