@@ -126,7 +126,7 @@ bool RoadProgram::Keys(const QString& window, const QStringList& keys)
 {
     Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
     QStringList arguments{QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
-                          QStringLiteral("120")};
+                          QStringLiteral("600")};
     arguments << keys;
     QProcess xdotool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -1,5 +1,7 @@
 #include "model/text/PathTextCurve.h"
 
+#include "platform/kernel/CheckedNumbers.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -148,7 +150,8 @@ void PathTextCurve::UpdateFlowBox()
             width += step;
     }
     const CRect& box = column->GetFlowBox();
-    column->SetFlowBox(CRect(0, box.top, LONG(std::floor(width + 0.5)), box.bottom));
+    // A stored curve can be far longer than any int measure.
+    column->SetFlowBox(CRect(0, box.top, Kernel::ClampToInt(std::floor(width + 0.5)), box.bottom));
 }
 
 void PathTextCurve::SetCurve(const V2DCurve* curve)
