@@ -10,7 +10,12 @@
 #include "app/CMainFrame.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
+#include "model/shapes/ArcObject.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "platform/mfc/CCmdUI.h"
@@ -233,7 +238,7 @@ TEST(FileCommands, TheProgramsOwnServicesLeaveNoSeamHeadless)
     EXPECT_EQ(VCFileDialog::GetRunner(), &files);
 }
 
-TEST(FileCommands, PageDownAndPageUpMoveBetweenPages)
+TEST(FileCommands, PageDownAndPageUpMoveBetweenPagesAndTheViewDrawsThem)
 {
     AppTestEnvironment env;
     auto app = env.MakeApp();
@@ -242,16 +247,50 @@ TEST(FileCommands, PageDownAndPageUpMoveBetweenPages)
     ASSERT_TRUE(site);
     while (site->GetNumPages() < 3)
         site->GetDocModel()->InsertPage(-1, nullptr, nullptr);
+    // Page 2 alone carries a black square, so the view tells it apart.
+    Spread* second = site->GetSpread(1);
+    auto* square = new ArcObject;
+    square->SetArc(CPoint(0, 0), 150000, 150000, 0, 6.2831853, 0, true);
+    const VorelGDI::CFillSolid black(0x000000u);
+    square->SetBrushFill(&black);
+    const CRect page = second->GetPageRect(0);
+    square->SetTransform(V2DLtTranslate(page.left + 200000, page.top + 200000));
+    second->GetNextLayer()->AddObject(square, true);
+
     DornelView* view = app->GetMainFrame()->GetActiveDornelView();
     ASSERT_TRUE(view);
+    view->resize(500, 400);
     view->OnCmdMsg(TileEngine::ID_PAGE_FIRST, CN_COMMAND);
-    ASSERT_EQ(view->GetCurrentSpread(), site->GetSpread(0));
-    QTest::keyClick(view, Qt::Key_PageDown);
-    EXPECT_EQ(view->GetCurrentSpread(), site->GetSpread(1));
-    QTest::keyClick(view, Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_EQ(view->GetCurrentSpread(), site->GetSpread(2));
-    QTest::keyClick(view, Qt::Key_PageUp);
-    EXPECT_EQ(view->GetCurrentSpread(), site->GetSpread(1));
+    const auto dark = [&] {
+        const QImage image = view->viewport()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qGray(image.pixel(x, y)) < 40 ? 1 : 0;
+        return count;
+    };
+    const int onFirst = dark();
+
+    struct Step
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    };
+    const Step steps[] = {{Qt::Key_PageDown, Qt::NoModifier, 1},
+                          {Qt::Key_PageDown, Qt::ControlModifier, 2},
+                          {Qt::Key_PageUp, Qt::NoModifier, 1},
+                          {Qt::Key_PageUp, Qt::ControlModifier, 0}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.page);
+        QTest::keyClick(view, step.key, step.modifiers);
+        EXPECT_EQ(view->GetCurrentSpread(), site->GetSpread(step.page));
+        // What is drawn follows: the square shows on page 2 only.
+        if (step.page == 1)
+            EXPECT_GT(dark(), onFirst + 500);
+        else
+            EXPECT_LT(dark(), onFirst + 500);
+    }
     site->SetModifiedFlag(false);
     app->ExitInstance();
 }

@@ -122,6 +122,18 @@ QString RoadProgram::WaitForWindow(const QString& pattern, int milliseconds)
     return {};
 }
 
+bool RoadProgram::WaitForWindowGone(const QString& pattern, int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired()) {
+        if (Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern})
+                .isEmpty())
+            return true;
+        QThread::msleep(200);
+    }
+    return false;
+}
+
 bool RoadProgram::Keys(const QString& window, const QStringList& keys)
 {
     Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});

@@ -89,6 +89,7 @@ bool WriteRoadSite(const QString& path)
         auto* note = new Frame;
         note->AttachStoryLayout(document.GetStoryRoot(), nullptr);
         note->SetSize(CSize(300 * kPx, 60 * kPx));
+        note->SetColumnCount(1);
         note->SetText(CString(QStringLiteral("This is page %1.").arg(page + 1)));
         Place(note, spread, 60, 60);
         spread.GetNextLayer()->AddObject(note, true);

@@ -82,8 +82,6 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(saveAs, {QStringLiteral("Return")}));
         ASSERT_FALSE(program.WaitForWindow(QStringLiteral("mysite")).isEmpty()) << "the window names the saved file";
         ASSERT_GT(QFileInfo(saved).size(), 0);
-        // View > Full Page: the same view in both starts.
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+v"), QStringLiteral("f")}));
         before = SettledView(program);
         ASSERT_FALSE(before.isNull());
         Keep(before, QStringLiteral("2-saved"));
@@ -95,26 +93,34 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_EQ(program.GetExitCode(), 0);
     }
     {
-        // A start with nothing named opens a new site; File > Open takes the
-        // saved one through the dialog.
+        // A start with nothing named opens a new site. File > Close closes
+        // it, and File > Open takes the saved one through the dialog into a
+        // window of its own, as the first start did.
         RoadProgram program(display, home);
         ASSERT_TRUE(program.Start({}));
         const QString window = program.WaitForWindow(QStringLiteral("^Site1 - "));
         ASSERT_FALSE(window.isEmpty()) << "a new site is open" << program.GetErrors().toStdString();
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("c")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site1 - "))) << "File > Close closes it";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+o")}));
         const QString open = program.WaitForWindow(QStringLiteral("^Open$"));
         ASSERT_FALSE(open.isEmpty()) << "File > Open shows the file dialog";
         ASSERT_TRUE(program.Type(open, saved));
         ASSERT_TRUE(program.Keys(open, {QStringLiteral("Return")}));
         ASSERT_FALSE(program.WaitForWindow(QStringLiteral("mysite")).isEmpty()) << program.GetErrors().toStdString();
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+v"), QStringLiteral("f")}));
         const QImage reopened = SettledView(program);
         Keep(reopened, QStringLiteral("3-reopened"));
-        // The reopened page draws its text, not only its frames' outlines.
-        // (The pixel-for-pixel comparison with the page before the save is
-        // made offscreen, where both views are at one zoom.)
-        EXPECT_GT(DarkPixels(reopened), 2000) << "the reopened text frames draw their text";
-        EXPECT_GT(DarkPixels(before), 2000);
+        ASSERT_EQ(reopened.size(), before.size());
+        EXPECT_TRUE(reopened == before) << "the reopened page draws as it did before the save";
+
+        // Page Down twice: the third page, whose line of text stands alone.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Next")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Next")}));
+        const QImage third = SettledView(program);
+        Keep(third, QStringLiteral("4-third-page"));
+        EXPECT_LT(DarkPixels(third) * 4, DarkPixels(reopened)) << "Page Down shows the third page";
+        EXPECT_GT(DarkPixels(third), 100) << "with its line of text";
 
         // New with a site open: a second site window.
         // File > New with a site open: a second site, whose name the window shows.

@@ -914,6 +914,11 @@ void DornelView::InvalidateViewRect(const CRect& client)
     viewport()->update(ToQRect(client));
 }
 
+void DornelView::InvalidateClient()
+{
+    RedrawAll(false);
+}
+
 void DornelView::FlushPendingInvalidRects()
 {
     std::vector<CRect> pending;

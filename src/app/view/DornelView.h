@@ -194,7 +194,9 @@ public:
     // ITileView.
     V2DScrollView32* GetScrollView() override { return this; }
     void RefreshPaper() override { RecalcLayout(); }
-    void InvalidateClient() override { viewport()->update(); }
+    // The whole page image is drawn again, not only shown again: another
+    // spread may stand where the last one was.
+    void InvalidateClient() override;
     Layer* GetPrimaryLayer(Spread* spread) override;
     Story::CSelection* GetTextSelection() override;
 
