@@ -252,11 +252,16 @@ bool CMainFrame::OnClose()
         if (!app->SaveAllModified())
             return false;
         for (CDocument* document : app->GetAllDocuments())
-            document->SetModifiedFlag(false);
+            document->SetCloseAnswered(true);
     }
     for (CMDIChildWnd* child : GetChildFrames()) {
-        if (!child->close())
+        if (!child->close()) {
+            // What stays open asks again next time.
+            if (app)
+                for (CDocument* document : app->GetAllDocuments())
+                    document->SetCloseAnswered(false);
             return false;
+        }
     }
     SaveWindowState();
     return true;

@@ -216,6 +216,8 @@ void DornelDoc::OnCloseDocument()
 
 bool DornelDoc::CanCloseFrame(CFrameWnd* frame)
 {
+    if (IsCloseAnswered())
+        return true;
     CDocTemplate::IFrames* frames = CDocTemplate::GetFrames();
     if (!frames || frames->IsStoryFrame(frame))
         return CDocument::CanCloseFrame(frame);

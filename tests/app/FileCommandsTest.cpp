@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include "app/CMainFrame.h"
+#include "commands/CmdTransaction.h"
+#include "web/export/WebPageTransitionCmd.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "model/Layer.h"
@@ -129,15 +131,19 @@ TEST(FileCommands, ClosingAModifiedSiteSavesKeepsOrDiscardsAsAnswered)
         bool pickFile;
         bool closed;
         bool saved;
+        // Changed by a recorded command rather than marked modified.
+        bool byCommand = false;
     };
     const Case cases[] = {
         {"close, yes", false, IDYES, true, true, true},
         {"close, yes, then cancel the file dialog", false, IDYES, false, false, false},
         {"close, no", false, IDNO, false, true, false},
+        {"close, no, after a command", false, IDNO, false, true, false, true},
         {"close, cancel", false, IDCANCEL, false, false, false},
         {"exit, yes", true, IDYES, true, true, true},
         {"exit, yes, then cancel the file dialog", true, IDYES, false, false, false},
         {"exit, no", true, IDNO, false, true, false},
+        {"exit, no, after a command", true, IDNO, false, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,7 +153,15 @@ TEST(FileCommands, ClosingAModifiedSiteSavesKeepsOrDiscardsAsAnswered)
         ASSERT_TRUE(app);
         DornelDoc* site = OnlySite(*app);
         ASSERT_TRUE(site);
-        site->SetModifiedFlag(true);
+        if (c.byCommand) {
+            Kernel::CPtr<DocumentCmd> command(
+                new WebPageTransitionCmd(site->GetSpreadOfPage(0), true, 3, 500, false, 0, 0));
+            CmdTransaction transaction(site, CString());
+            transaction.DoDocumentCmd(command);
+        } else {
+            site->SetModifiedFlag(true);
+        }
+        ASSERT_TRUE(site->IsModified());
         const QString target = env.m_dir.File(QStringLiteral("kept.tsy"));
         env.m_boxes.Answer(c.answer);
         if (c.answer == IDYES) {
@@ -163,7 +177,7 @@ TEST(FileCommands, ClosingAModifiedSiteSavesKeepsOrDiscardsAsAnswered)
             VUICommandBars::DispatchCommand(*app->GetMainFrame(), kClose);
             closed = app->GetDocTemplate()->GetDocuments().empty();
         }
-        EXPECT_EQ(env.m_boxes.GetShownIds(), std::vector<UINT>{kAskToSave});
+        EXPECT_EQ(env.m_boxes.GetShownIds(), std::vector<UINT>{kAskToSave}) << "asked once";
         EXPECT_EQ(closed, c.closed);
         EXPECT_EQ(QFile::exists(target), c.saved);
         if (!c.closed) {

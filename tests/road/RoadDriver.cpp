@@ -122,6 +122,16 @@ QString RoadProgram::WaitForWindow(const QString& pattern, int milliseconds)
     return {};
 }
 
+QString RoadProgram::VisibleWindows()
+{
+    QStringList titles;
+    const QString ids =
+        Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral(".")});
+    for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        titles << QLatin1Char('"') + Xdotool({QStringLiteral("getwindowname"), id.trimmed()}) + QLatin1Char('"');
+    return titles.join(QStringLiteral(", "));
+}
+
 bool RoadProgram::WaitForWindowGone(const QString& pattern, int milliseconds)
 {
     const QDeadlineTimer deadline(milliseconds);

@@ -45,6 +45,8 @@ public:
     // The id of the first visible window whose title matches the pattern,
     // waiting for it; empty when none came.
     QString WaitForWindow(const QString& pattern, int milliseconds = 30000);
+    // The titles of the visible windows, for a failure's message.
+    QString VisibleWindows();
     // Waits until no visible window's title matches; false when one stays.
     bool WaitForWindowGone(const QString& pattern, int milliseconds = 10000);
     // Focuses the window and presses the keys ("ctrl+o", "alt+f", "Return").

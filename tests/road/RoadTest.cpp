@@ -8,6 +8,7 @@
 #include "RoadDriver.h"
 #include "RoadFixture.h"
 #include "support/TempDir.h"
+#include "support/web/HtmlValidation.h"
 
 namespace {
 
@@ -44,12 +45,55 @@ int DarkPixels(const QImage& image)
     return dark;
 }
 
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// File > Publish to Disk Folder into a folder not made yet: the folder
+// typed into the dialog, Yes to making it, the summary closed. Every page
+// written is complete and valid HTML 4.01. Once a site was published the
+// dialog starts with its pages to choose; tickPublishAll ticks "Publish All
+// Pages" then.
+void PublishToFolder(RoadProgram& program, const QString& window, const QString& folder, bool tickPublishAll)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("d")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Publish To Disk Folder$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "the folder dialog opens";
+    // The folder box has the keyboard; what is typed replaces its text.
+    ASSERT_TRUE(program.Type(dialog, folder));
+    if (tickPublishAll)
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("alt+p")}));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    const QString makeIt = program.WaitForWindow(QStringLiteral("^Tessary$"));
+    ASSERT_FALSE(makeIt.isEmpty()) << "the program offers to make the folder: "
+                                    << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(makeIt, {QStringLiteral("alt+y")}));
+    const QString summary = program.WaitForWindow(QStringLiteral("^Web Site Publishing$"), 180000);
+    ASSERT_FALSE(summary.isEmpty()) << program.VisibleWindows().toStdString() << "\n"
+                                     << program.GetErrors().toStdString();
+    ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
+
+    QStringList pages;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name))
+        pages << QDir(folder).filePath(name);
+    EXPECT_EQ(pages.size(), 3) << pages.join(QLatin1Char(' ')).toStdString();
+    for (const QString& page : pages) {
+        EXPECT_TRUE(Bytes(page).trimmed().endsWith("</html>")) << page.toStdString() << " is complete";
+        EXPECT_EQ(Html401Errors(page), QStringList()) << page.toStdString();
+    }
+}
+
 } // namespace
 
 // A user's road through the program as `make run` starts it: open a site
-// named on the command line, Save As through the file dialog, Exit, start
-// again, open it through File > Open, see the same page, make a second
-// site, Exit.
+// named on the command line, Save As through the file dialog, publish it
+// to a folder, Exit and save; start again, open it through File > Open,
+// see the same page, go to the third, publish again, make a second site,
+// Exit without saving.
 TEST(Road, OpenSaveReopenPublishAndNew)
 {
     RoadDisplay display;
@@ -86,11 +130,21 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_FALSE(before.isNull());
         Keep(before, QStringLiteral("2-saved"));
 
-        // Exit: nothing is left unsaved, so nothing is asked.
+        // Publishing records its time in the site, which is then modified;
+        // Exit asks, and Yes saves it into its file.
+        const QByteArray firstSave = Bytes(saved);
+        PublishToFolder(program, window, dir.File(QStringLiteral("published")), false);
+        if (HasFatalFailure())
+            return;
+        ASSERT_FALSE(program.WaitForWindow(QStringLiteral("^mysite.tsy \\* ")).isEmpty()) << "the site is modified";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
-        ASSERT_TRUE(program.WaitForExit(30000)) << program.GetErrors().toStdString();
+        const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"));
+        ASSERT_FALSE(question.isEmpty()) << "Exit asks about the unsaved changes";
+        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+y")}));
+        ASSERT_TRUE(program.WaitForExit(60000)) << program.GetErrors().toStdString();
         EXPECT_EQ(program.GetExitCode(), 0);
+        EXPECT_NE(Bytes(saved), firstSave) << "Yes saved the site";
     }
     {
         // A start with nothing named opens a new site. File > Close closes
@@ -123,14 +177,26 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_GT(DarkPixels(third), 100) << "with its line of text";
 
         // New with a site open: a second site window.
+        // Published again: modified again.
+        PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), true);
+        if (HasFatalFailure())
+            return;
+
         // File > New with a site open: a second site, whose name the window shows.
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("n")}));
         ASSERT_FALSE(program.WaitForWindow(QStringLiteral("^Site[0-9]+ - ")).isEmpty()) << "New opens a second site";
 
+        // Exit, and No to saving: the file stays as it was.
+        const QByteArray kept = Bytes(saved);
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
-        ASSERT_TRUE(program.WaitForExit(30000)) << program.GetErrors().toStdString();
+        const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"));
+        ASSERT_FALSE(question.isEmpty()) << "Exit asks about the unsaved changes";
+        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+        ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString() << "\n"
+                                                << program.GetErrors().toStdString();
         EXPECT_EQ(program.GetExitCode(), 0);
+        EXPECT_EQ(Bytes(saved), kept) << "No left the file alone";
     }
 }

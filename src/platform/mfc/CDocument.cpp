@@ -18,15 +18,15 @@ void CDocument::OnFileClose()
 {
     if (!SaveModified())
         return;
-    // Answered once: the windows closing below must not ask again.
-    SetModifiedFlag(false);
     CDocTemplate::IFrames* frames = CDocTemplate::GetFrames();
     const std::vector<CFrameWnd*> windows = frames ? frames->GetViewFrames(*this) : std::vector<CFrameWnd*>();
     if (windows.empty()) {
         OnCloseDocument();
         return;
     }
-    // The last window to close closes the document, which may delete it.
+    // Answered once: the windows closing below do not ask again. The last
+    // one to close closes the document, which may delete it.
+    SetCloseAnswered(true);
     for (CFrameWnd* window : windows)
         frames->CloseFrame(window);
 }
@@ -74,6 +74,8 @@ void CDocument::OnCloseDocument()
 
 bool CDocument::CanCloseFrame(CFrameWnd* frame)
 {
+    if (m_bCloseAnswered)
+        return true;
     if (CDocTemplate::IFrames* frames = CDocTemplate::GetFrames()) {
         for (CFrameWnd* other : frames->GetViewFrames(*this))
             if (other != frame)

@@ -55,8 +55,13 @@ public:
     virtual void DeleteContents() {}
 
     // Before the frame closes: true when the document has another frame, or
-    // when SaveModified lets it go.
+    // when SaveModified lets it go, or when the user already answered.
     virtual bool CanCloseFrame(CFrameWnd* frame);
+    // Set once the user has answered about the unsaved changes (saved them
+    // or let them go) before the document's windows close, so that closing
+    // them does not ask again.
+    void SetCloseAnswered(bool answered) { m_bCloseAnswered = answered; }
+    bool IsCloseAnswered() const { return m_bCloseAnswered; }
     // Whether unsaved changes may be left; without anyone to ask, only an
     // unmodified document may.
     virtual bool SaveModified() { return !IsModified(); }
@@ -80,4 +85,5 @@ protected:
     CDocTemplate* m_pDocTemplate = nullptr;
     bool m_bModified = false;
     bool m_bAutoDelete = true;
+    bool m_bCloseAnswered = false;
 };

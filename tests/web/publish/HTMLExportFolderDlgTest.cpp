@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -606,3 +607,20 @@ TEST(FolderDialog, ChooseFolderTakesTheBrowsersChoice)
 }
 
 } // namespace
+
+// The folder box has the keyboard when the dialog opens, its text selected,
+// so that typing a folder replaces the proposed one.
+TEST(FolderDialog, TheFolderTakesTheKeyboardFirst)
+{
+    PublishSiteFixture site;
+    bool focused = false;
+    bool selected = false;
+    RunDialog(site.GetDocument(), [&](QWidget& window) {
+        QComboBox* combo = AsDialog(window).GetFolderCombo();
+        focused = window.focusWidget() == combo || window.focusWidget() == combo->lineEdit();
+        selected = combo->lineEdit() && combo->lineEdit()->selectedText() == combo->currentText() &&
+                   !combo->currentText().isEmpty();
+    });
+    EXPECT_TRUE(focused);
+    EXPECT_TRUE(selected);
+}

@@ -145,6 +145,11 @@ BOOL HTMLExportFolderDlg::OnInitDialog()
     }
     RzLoadPosition(this, g_SavedRect);
     UpdateData(false);
+    // The dialog's first control, the folder, takes the keyboard, its text
+    // selected so that typing replaces it.
+    m_pFolderCombo->setFocus(Qt::OtherFocusReason);
+    if (QLineEdit* edit = m_pFolderCombo->lineEdit())
+        edit->selectAll();
     return TRUE;
 }
 
