@@ -26,6 +26,24 @@ void TessaryRegisterAllClasses();
 
 namespace {
 
+DornelView* ActiveView(DornelApp& app)
+{
+    CMainFrame* frame = app.GetMainFrame();
+    CMDIChildWnd* child = frame ? frame->MDIGetActive() : nullptr;
+    return child ? dynamic_cast<DornelView*>(child->GetActiveView()) : nullptr;
+}
+
+// What the X server shows of the page view's client area, saved as PNG.
+bool SaveViewGrab(CMainFrame& frame, DornelView& view, const QString& path)
+{
+    if (!frame.screen())
+        return false;
+    const QPoint at = view.viewport()->mapTo(&frame, QPoint(0, 0));
+    return frame.screen()
+        ->grabWindow(frame.winId(), at.x(), at.y(), view.viewport()->width(), view.viewport()->height())
+        .save(path, "PNG");
+}
+
 // With TESSARY_REPORT_WINDOW set the program says what its main window
 // shows once the window is on the screen, and quits: the display test's
 // view of a real start.
@@ -38,19 +56,13 @@ void ReportWindowWhenShown(DornelApp& app)
         if (!frame || !frame->windowHandle() || !frame->windowHandle()->isExposed())
             return;
         // The page view first paints once it is shown; a grab waits for it.
-        CMDIChildWnd* child = frame->MDIGetActive();
-        auto* view = child ? dynamic_cast<DornelView*>(child->GetActiveView()) : nullptr;
+        DornelView* view = ActiveView(app);
         if (view && !view->HasPainted())
             return;
         timer->stop();
         const QString grabPath = qEnvironmentVariable("TESSARY_REPORT_GRAB");
-        if (view && !grabPath.isEmpty() && frame->screen()) {
-            // What the X server shows of the page view's client area.
-            const QPoint at = view->viewport()->mapTo(frame, QPoint(0, 0));
-            const QPixmap grab = frame->screen()->grabWindow(frame->winId(), at.x(), at.y(),
-                                                             view->viewport()->width(), view->viewport()->height());
-            grab.save(grabPath, "PNG");
-        }
+        if (view && !grabPath.isEmpty())
+            SaveViewGrab(*frame, *view, grabPath);
         QStringList seams;
         for (const CString& seam : app.GetHeadlessSeams())
             seams << seam.ToQString();
@@ -89,17 +101,8 @@ void GrabViewOnSignal(DornelApp& app, const QString& folder)
         [[maybe_unused]] const ssize_t read = ::read(g_grabPipe[0], &byte, 1);
         static int count = 0;
         const QString path = QDir(folder).filePath(QStringLiteral("grab-%1.png").arg(++count));
-        CMainFrame* frame = app.GetMainFrame();
-        CMDIChildWnd* child = frame ? frame->MDIGetActive() : nullptr;
-        auto* view = child ? dynamic_cast<DornelView*>(child->GetActiveView()) : nullptr;
-        bool saved = false;
-        if (view && frame->screen()) {
-            const QPoint at = view->viewport()->mapTo(frame, QPoint(0, 0));
-            saved = frame->screen()
-                        ->grabWindow(frame->winId(), at.x(), at.y(), view->viewport()->width(),
-                                     view->viewport()->height())
-                        .save(path, "PNG");
-        }
+        DornelView* view = ActiveView(app);
+        const bool saved = view && SaveViewGrab(*app.GetMainFrame(), *view, path);
         QTextStream(stdout) << "grab: " << (saved ? path : QStringLiteral("none")) << Qt::endl;
     });
     struct sigaction action {};
