@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSet>
 #include <QUrl>
 #include <atomic>
 #include <thread>
@@ -346,6 +347,13 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
     for (size_t i = 0; i < m_PageFileNames.size(); ++i)
         m_PageFileNames[i] = folders[i] + m_PageFileNames[i];
     const QScopeGuard forgetNames([this] { m_PageFileNames.clear(); });
+    // A publish killed before its renames left its temporary pages beside
+    // the real ones.
+    QSet<QString> pageFolders{GetOutputFolder().ToQString()};
+    for (const CString& pageFolder : folders)
+        pageFolders.insert(GetOutputFolder().ToQString() + pageFolder.ToQString());
+    for (const QString& pageFolder : pageFolders)
+        AtomicReplace::RemoveLeftovers(pageFolder);
 
     if (request.PlaceholderPages)
         WritePlaceholderPages();
