@@ -3,7 +3,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QTest>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <QApplication>
@@ -27,6 +28,20 @@ CString MakeFile(const TempDir& dir, const QString& name)
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("x");
     return CString(dir.File(name));
+}
+
+// Runs the event loop until the condition holds; false after the time.
+template <typename Condition>
+bool WaitFor(Condition condition, int milliseconds = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
 }
 
 } // namespace
@@ -206,24 +221,24 @@ TEST(FileDialog, ThePreviewPaneShowsThePictureOfTheFileChosenLast)
 
     emit window.currentChanged(withPicture.ToQString());
     EXPECT_EQ(pane->text(), QStringLiteral("Loading Preview"));
-    QTRY_VERIFY(!pane->GetShownPreview().isNull());
+    ASSERT_TRUE(WaitFor([&] { return !pane->GetShownPreview().isNull(); }));
     EXPECT_EQ(pane->GetShownPreview(), picture);
     EXPECT_FALSE(pane->pixmap().isNull());
 
     emit window.currentChanged(without.ToQString());
-    QTRY_COMPARE(pane->text(), QStringLiteral("No Preview"));
+    ASSERT_TRUE(WaitFor([&] { return pane->text() == QStringLiteral("No Preview"); }));
     EXPECT_TRUE(pane->GetShownPreview().isNull());
 
     // The slow file's picture is being made when the user moves on: only
     // the later file's result is shown.
     const int before = made;
     emit window.currentChanged(slow.ToQString());
-    QTRY_COMPARE(made.load(), before + 1);
+    ASSERT_TRUE(WaitFor([&] { return made.load() == before + 1; }));
     emit window.currentChanged(without.ToQString());
     slowMayEnd = true;
-    QTRY_COMPARE(made.load(), before + 2);
-    QTRY_COMPARE(pane->text(), QStringLiteral("No Preview"));
-    QTest::qWait(50);
+    ASSERT_TRUE(WaitFor([&] { return made.load() == before + 2; }));
+    ASSERT_TRUE(WaitFor([&] { return pane->text() == QStringLiteral("No Preview"); }));
+    WaitFor([] { return false; }, 100);
     EXPECT_TRUE(pane->GetShownPreview().isNull()) << "the slow file's picture never shows";
 
     // A dialog without a maker has no pane.
