@@ -368,6 +368,7 @@ TEST_F(PublishCommands, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsI
     // rasteriser that costs the share today's floor keeps (91.6 %).
     const QRect tableArea(38, 418, 305, 125);
     const double tableShare = InkedMatchingShare(editor, browser, tableArea);
+    editor.save("/tmp/road-e2e/editor.png"); browser.save("/tmp/road-e2e/browser.png"); // DEBUG
     // Two rasterisers never draw a glyph to the same pixels: the text's share
     // is reported, its layout is what must match.
     const QRect textArea(40, 40, 420 + 20, 330 + 6);

@@ -269,7 +269,7 @@ TEST(FileDialog, TheCheckBoxIsShownAndItsStateComesBack)
         seen = box->text() == QStringLiteral("Open as untitled") && !box->isChecked();
         box->setChecked(true);
         window->selectFile(file.ToQString());
-        window->accept();
+        QMetaObject::invokeMethod(window, "accept");
     });
     FileDialogService service;
     ASSERT_EQ(service.Run(dialog), IDOK);
