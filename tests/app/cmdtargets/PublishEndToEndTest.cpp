@@ -362,13 +362,9 @@ TEST_F(PublishCommands, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsI
         EXPECT_TRUE(SameArea(editor, browser, area))
             << area.x() << "," << area.y() << " matches " << InkedMatchingShare(editor, browser, area);
     // The table's fills and lines are its picture, its cell text is the
-    // browser's. The aim is 97 % of its inked pixels; the browser sets the
-    // cell text's baseline about 2 pixels above ours (as in the frame, where
-    // the layout gate below allows it), and with the glyphs drawn by another
-    // rasteriser that costs the share today's floor keeps (91.6 %).
+    // browser's, drawn by another rasteriser on the editor's baselines.
     const QRect tableArea(38, 418, 305, 125);
     const double tableShare = InkedMatchingShare(editor, browser, tableArea);
-    editor.save("/tmp/road-e2e/editor.png"); browser.save("/tmp/road-e2e/browser.png"); // DEBUG
     // Two rasterisers never draw a glyph to the same pixels: the text's share
     // is reported, its layout is what must match.
     const QRect textArea(40, 40, 420 + 20, 330 + 6);
@@ -376,7 +372,7 @@ TEST_F(PublishCommands, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsI
     RecordProperty("table_inked_matching_share", QString::number(tableShare, 'f', 4).toStdString());
     RecordProperty("text_inked_matching_share", QString::number(textShare, 'f', 4).toStdString());
     std::printf("inked pixels matching: table %.2f %%, text %.2f %%\n", tableShare * 100, textShare * 100);
-    constexpr double kTableGate = 0.91;
+    constexpr double kTableGate = 0.97;
     EXPECT_GE(tableShare, kTableGate);
 
     // The measure sees what is missing: the browser's first table row or its
@@ -436,10 +432,8 @@ TEST_F(PublishCommands, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsI
         for (const BrowserTextLine& theirs : shownCells)
             nearest = std::min(nearest, std::abs(theirs.baseline - ours.baseline));
         worstCell = std::max(worstCell, nearest);
-        std::printf("cell line ours %.2f\n", ours.baseline);
     }
-    for (const BrowserTextLine& theirs : shownCells)
-        std::printf("cell line theirs %.2f\n", theirs.baseline);
     RecordProperty("table_worst_baseline_offset", QString::number(worstCell, 'f', 2).toStdString());
     std::printf("table cell baselines within %.2f px\n", worstCell);
+    EXPECT_LE(worstCell, 1.0) << "the cells' text stands on the editor's baselines";
 }
