@@ -5,11 +5,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QRegularExpression>
+
 #include <cerrno>
 #include <cstring>
 #include <future>
 #include <system_error>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +24,16 @@ std::function<void(int)>& WriteHook()
 {
     static std::function<void(int)> hook;
     return hook;
+}
+
+// The temporary sibling of a target: ".name.tessary-" and mkstemp's six
+// letters, a name no one else gives a file.
+const QString kTempMarker = QStringLiteral(".tessary-");
+
+const QRegularExpression& TempNamePattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.tessary-[A-Za-z0-9]{6}$"));
+    return pattern;
 }
 
 // Written in pieces so that a large file is not one system call.
@@ -75,6 +88,36 @@ mode_t CurrentUmask()
 
 } // namespace
 
+bool AtomicReplace::IsTemporaryName(const QString& name)
+{
+    return TempNamePattern().match(name).hasMatch();
+}
+
+int AtomicReplace::RemoveLeftovers(const QString& folder)
+{
+    int removed = 0;
+    const QByteArray encodedFolder = QFile::encodeName(folder);
+    const int dir = ::open(encodedFolder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return 0;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!IsTemporaryName(name))
+            continue;
+        const QByteArray encoded = QFile::encodeName(name);
+        const int fd = ::openat(dir, encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st{};
+        // A writer still holds its lock: the file is being written.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::unlinkat(dir, encoded.constData(), 0) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    ::close(dir);
+    return removed;
+}
+
 void AtomicReplace::SetFailingStepForTest(Step step)
 {
     s_failing = step;
@@ -106,8 +149,19 @@ bool AtomicReplace::Write(const QString& requestedPath, const QByteArray& bytes,
     const QByteArray encodedPath = QFile::encodeName(path);
     const QFileInfo target(path);
     const QString folder = target.absolutePath();
-    QByteArray temp = QFile::encodeName(folder + QLatin1Char('/') + QLatin1Char('.') + target.fileName() + QStringLiteral(".XXXXXX"));
+    QByteArray temp = QFile::encodeName(folder + QLatin1Char('/') + QLatin1Char('.') + target.fileName() + kTempMarker +
+                                        QStringLiteral("XXXXXX"));
     int fd = -1;
+    // The sibling is locked while it exists under its temporary name, so
+    // that RemoveLeftovers tells it from the leftover of a killed writer.
+    // The lock lives on a duplicate, which outlasts the close before the
+    // rename.
+    int lock = -1;
+    const auto unlock = [&] {
+        if (lock >= 0)
+            ::close(lock);
+        lock = -1;
+    };
     auto fail = [&](const char* what) {
         if (error)
             *error = Reason(what, path);
@@ -115,12 +169,34 @@ bool AtomicReplace::Write(const QString& requestedPath, const QByteArray& bytes,
             ::close(fd);
         if (fd != -2)
             ::unlink(temp.constData());
+        unlock();
         return false;
     };
 
-    if (!Run(Step::Create, s_failing, [&] { fd = ::mkstemp(temp.data()); return fd >= 0; })) {
-        fd = -2; // nothing was created
-        return fail("cannot create a temporary file beside");
+    const QByteArray pattern = temp;
+    for (int attempt = 0;; ++attempt) {
+        temp = pattern;
+        if (!Run(Step::Create, s_failing, [&] { fd = ::mkostemp(temp.data(), O_CLOEXEC); return fd >= 0; })) {
+            fd = -2; // nothing was created
+            return fail("cannot create a temporary file beside");
+        }
+        lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (lock < 0 || ::flock(lock, LOCK_EX) != 0)
+            return fail("cannot lock the temporary file beside");
+        // Another process's RemoveLeftovers may have taken the new file for
+        // a leftover before the lock: then it is gone from its name.
+        struct stat mine{}, named{};
+        if (::fstat(fd, &mine) == 0 && ::stat(temp.constData(), &named) == 0 && mine.st_ino == named.st_ino &&
+            mine.st_dev == named.st_dev)
+            break;
+        ::close(fd);
+        fd = -1;
+        unlock();
+        if (attempt == 3) {
+            errno = EAGAIN;
+            fd = -2;
+            return fail("cannot keep a temporary file beside");
+        }
     }
     const bool written = Run(Step::Write, s_failing, [&] {
         qsizetype done = 0;
@@ -193,6 +269,7 @@ bool AtomicReplace::Write(const QString& requestedPath, const QByteArray& bytes,
         return fail("cannot keep the backup of");
     if (!Run(Step::Rename, s_failing, [&] { return ::rename(temp.constData(), encodedPath.constData()) == 0; }))
         return fail("cannot rename the new contents over");
+    unlock();
 
     if (deferred) {
         batch->Add(path, folder);

@@ -37,6 +37,14 @@ public:
     // links followed.
     static QString ResolveTarget(const QString& path);
 
+    // Whether a file name is that of a write's temporary sibling.
+    static bool IsTemporaryName(const QString& name);
+    // Removes from the folder (not its sub-folders) the temporary siblings
+    // that writers killed before their rename left behind; a sibling whose
+    // write is still under way stays, and so does every other file.
+    // Answers how many went.
+    static int RemoveLeftovers(const QString& folder);
+
     // Test seam: the given step fails as if the system had refused it.
     static void SetFailingStepForTest(Step step);
     // Test seam: called after every write call on the sibling, with its

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSet>
 #include <QUrl>
 #include <atomic>
 #include <thread>
@@ -346,6 +347,7 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
     for (size_t i = 0; i < m_PageFileNames.size(); ++i)
         m_PageFileNames[i] = folders[i] + m_PageFileNames[i];
     const QScopeGuard forgetNames([this] { m_PageFileNames.clear(); });
+    RemoveLeftoverFiles(folders);
 
     if (request.PlaceholderPages)
         WritePlaceholderPages();
@@ -405,6 +407,23 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
     RefreshActiveView();
     m_pDocument->ResumeBackgroundWork();
     return allWritten;
+}
+
+void HTMLExport::RemoveLeftoverFiles(const std::vector<CString>& pageFolders) const
+{
+    // A publish killed before its renames left its temporary files beside
+    // the real ones, in the folders of the pages and of the pictures.
+    QSet<QString> webFolders{QString()};
+    for (const CString& folder : pageFolders)
+        webFolders.insert(folder.ToQString());
+    if (const WebSiteDirectory* images = m_pDocument->GetWebGeneratedDir())
+        webFolders.insert(images->GetWebPath().ToQString());
+    const OutputPathGuard guard(GetOutputFolder());
+    for (const QString& folder : webFolders) {
+        CString path = GetOutputFolder();
+        if (folder.isEmpty() || guard.MakePath(CString(folder), path, true))
+            AtomicReplace::RemoveLeftovers(path.ToQString());
+    }
 }
 
 int HTMLExport::GetThreadCount() const

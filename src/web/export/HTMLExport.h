@@ -388,6 +388,9 @@ private:
     bool ExportChosenPages(HTMLExportVisitor* visitor);
     // Takes over what a page writer recorded.
     void MergePage(HTMLExport& page);
+    // Removes what killed writes left under temporary names in the output
+    // folder, the pages' folders and the pictures' folder.
+    void RemoveLeftoverFiles(const std::vector<CString>& pageFolders) const;
 
     // Steps shared by the single-object exports: mode 4, the caller's
     // targets, the object's page (0 on a master or the pasteboard), its
