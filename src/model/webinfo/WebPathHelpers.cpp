@@ -72,7 +72,7 @@ CString MakeWebFileName(const WebFileNameOptions& options, const CString& name)
     text = text.mid(text.lastIndexOf(u'/') + 1);
     QString clean;
     for (const QChar c : text)
-        if (c.unicode() >= 0x20 && c.unicode() != 0x7F && !GetInvalidWebPathCharacters().ToQString().contains(c))
+        if (!IsInvalidWebNameCharacter(c))
             clean += c;
     if (options.RemoveSymbols) {
         const qsizetype dot = clean.lastIndexOf(u'.');
@@ -89,7 +89,35 @@ CString MakeWebFileName(const WebFileNameOptions& options, const CString& name)
     }
     if (options.LowerCase)
         clean = clean.toLower();
-    return CString(clean);
+    return MakeWebNameComponent(CString(clean));
+}
+
+namespace {
+
+// Names that hosts on Windows file systems take for devices, whatever
+// follows the first dot.
+bool IsDeviceName(const QString& name)
+{
+    QString stem = name.left(name.indexOf(u'.')).toUpper();
+    while (stem.endsWith(u' '))
+        stem.chop(1);
+    if (stem == u"CON" || stem == u"PRN" || stem == u"AUX" || stem == u"NUL")
+        return true;
+    return stem.size() == 4 && (stem.startsWith(u"COM") || stem.startsWith(u"LPT")) && stem[3] >= u'1' &&
+           stem[3] <= u'9';
+}
+
+} // namespace
+
+bool IsInvalidWebNameCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+        return true;
+    // Marks that reorder what is shown: a name could read as another.
+    if (u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
+        return true;
+    return u == u'/' || GetInvalidWebPathCharacters().ToQString().contains(c);
 }
 
 bool IsWebNameComponent(const CString& name)
@@ -99,10 +127,37 @@ bool IsWebNameComponent(const CString& name)
         return false;
     if (text.toUtf8().size() > 255)
         return false;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7F || u == u'/' || u == u'\\' || u == u':')
+    for (const QChar c : text)
+        if (IsInvalidWebNameCharacter(c))
             return false;
-    }
-    return true;
+    if (text.endsWith(u' ') || text.endsWith(u'.'))
+        return false;
+    return !IsDeviceName(text);
+}
+
+CString MakeWebNameComponent(const CString& name)
+{
+    QString text;
+    for (const QChar c : name.ToQString())
+        if (!IsInvalidWebNameCharacter(c))
+            text += c;
+    while (text.endsWith(u' ') || text.endsWith(u'.'))
+        text.chop(1);
+    if (!text.isEmpty() && IsDeviceName(text))
+        text.prepend(u'_');
+    const CString result(text);
+    return IsWebNameComponent(result) ? result : CString();
+}
+
+CString MakeSafeFolderPath(const CString& folderWebPath, bool* refused)
+{
+    if (refused)
+        *refused = false;
+    for (const QString& part : folderWebPath.ToQString().split(u'/', Qt::SkipEmptyParts))
+        if (!IsWebNameComponent(CString(part))) {
+            if (refused)
+                *refused = true;
+            return CString();
+        }
+    return folderWebPath;
 }

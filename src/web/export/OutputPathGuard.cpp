@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <QUrl>
 
 OutputPathGuard::OutputPathGuard(const CString& outputFolder)
 {
@@ -17,6 +18,20 @@ OutputPathGuard::OutputPathGuard(const CString& outputFolder)
 bool OutputPathGuard::IsValidName(const CString& name)
 {
     return IsWebNameComponent(name);
+}
+
+bool OutputPathGuard::IsAbsoluteSiteAddress(const CString& address)
+{
+    const QString text = address.ToQString().trimmed();
+    for (const QChar c : text) {
+        // Blanks, controls and marks that reorder text belong in no address.
+        const char16_t u = c.unicode();
+        if (u <= 0x20 || (u >= 0x7F && u <= 0x9F) || c.category() == QChar::Other_Format)
+            return false;
+    }
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
 }
 
 bool OutputPathGuard::IsValidWebPath(const CString& webPath, bool folder)
