@@ -148,7 +148,7 @@ CString HomePageFileName(const CString& stored, const CString& siteExtension)
         if (WithPageExtension(named, siteExtension) == named)
             return named;
     }
-    return CString(u"index.") + siteExtension;
+    return WithPageExtension(CString(u"index.") + siteExtension, siteExtension);
 }
 
 // The file names of the pages in page order, each page's folder beside it.

@@ -87,8 +87,7 @@ CString HTMLExport::CopyResourceFile(VorelGDI::DocResource* resource, const CStr
 }
 
 CString HTMLExport::CopyResource(VorelGDI::DocResource* resource, const CString& wantedFolder, bool mayRename,
-                                 const CString& fileName, bool& renamed, const WebEditCommand* command,
-                                 bool warn)
+                                 const CString& fileName, bool& renamed, const WebEditCommand* command, bool warn)
 {
     renamed = false;
     if (!resource)
@@ -100,15 +99,19 @@ CString HTMLExport::CopyResource(VorelGDI::DocResource* resource, const CString&
     const CString folderWebPath = MakeSafeFolderPath(wantedFolder, &folderRefused);
     if (folderRefused)
         WarnRefusedFolder(wantedFolder);
-    if (!IsWebNameComponent(name)) {
-        const CString used = MakeWebNameComponent(name);
+    if (!IsWebNameComponent(name))
+    {
+        // A name holding a path is not taken apart: nothing is written.
+        const bool isPath = name.ToQString().contains(u'/') || name.ToQString().contains(u'\\');
+        const CString used = isPath ? CString() : MakeWebNameComponent(name);
         WarnRefusedName(name, used);
         if (used.IsEmpty())
             return {};
         name = used;
     }
     CString path;
-    if (!GetOutputPath(folderWebPath + name, path)) {
+    if (!GetOutputPath(folderWebPath + name, path))
+    {
         WarnRefusedName(name);
         return {};
     }

@@ -24,12 +24,13 @@ bool OutputPathGuard::IsAbsoluteSiteAddress(const CString& address)
 {
     const QString text = address.ToQString().trimmed();
     for (const QChar c : text) {
-        // Blanks, controls and marks that reorder text belong in no address.
+        // Controls and marks that reorder text belong in no address (a
+        // blank is percent-encoded where the address is written).
         const char16_t u = c.unicode();
-        if (u <= 0x20 || (u >= 0x7F && u <= 0x9F) || c.category() == QChar::Other_Format)
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || c.category() == QChar::Other_Format)
             return false;
     }
-    const QUrl url(text, QUrl::StrictMode);
+    const QUrl url(text);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
 }

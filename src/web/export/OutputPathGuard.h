@@ -20,7 +20,8 @@ public:
     static bool IsValidName(const CString& name);
     // Whether the site address can stand before the absolute addresses of
     // pages (sitemap entries, absolute links): an absolute http or https
-    // address with a host. Blanks around it are ignored.
+    // address with a host, without control characters. Blanks around it
+    // are ignored.
     static bool IsAbsoluteSiteAddress(const CString& address);
     // Whether the web path ("a/b/c.html"; a folder path may end in '/')
     // is made of valid names only.

@@ -280,9 +280,10 @@ TEST(PublishedNamesTest, EveryRefusedNameGivesWayAndTheSiteIsStillPublished)
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.what);
         EXPECT_TRUE(QFileInfo(QDir(out.Path()).filePath(e.file)).isFile()) << e.file.toStdString();
-        if (!e.warnedName.isEmpty())
+        if (!e.warnedName.isEmpty()) {
             EXPECT_TRUE(Warned(warnings, e.warnedName)) << e.warnedName.toStdString() << "\n"
                                                         << warnings.join(u'\n').toStdString();
+        }
     }
 
     // The home page stays index.html; the pages named like it get three
