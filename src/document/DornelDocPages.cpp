@@ -35,7 +35,7 @@ constexpr UINT kPageFileExtensions = 4339;
 // A stored name that would reach outside its folder, or is no file name.
 bool IsUsableStoredFileName(const CString& name)
 {
-    return IsPageFileNameComponent(name) && IsWebNameComponent(name) && !name.ToQString().contains(u"..");
+    return IsWebNameComponent(name) && !name.ToQString().contains(u"..");
 }
 
 CString StoredFileName(const Spread* spread)
@@ -53,13 +53,28 @@ void SplitExtension(const CString& name, QString& stem, QString& extension)
     extension = dot < 0 ? QString() : text.mid(dot);
 }
 
+// The known page extensions, split again only when their text changes
+// (every page's name is checked against them).
+const QStringList& KnownPageExtensions()
+{
+    thread_local QString text;
+    thread_local QStringList known;
+    const QString current = LoadResString(kPageFileExtensions).ToQString();
+    if (current != text || known.isEmpty()) {
+        text = current;
+        known.clear();
+        for (const QString& entry : current.split(u','))
+            known << entry.trimmed();
+    }
+    return known;
+}
+
 // A name without one of the known page extensions gets the site's.
 CString WithPageExtension(const CString& name, const CString& siteExtension)
 {
-    const CString extension = VCFileName::GetExtension(name);
-    const QStringList known = LoadResString(kPageFileExtensions).ToQString().split(u',');
-    for (const QString& entry : known)
-        if (extension.ToQString().compare(entry.trimmed(), Qt::CaseInsensitive) == 0)
+    const QString extension = VCFileName::GetExtension(name).ToQString();
+    for (const QString& entry : KnownPageExtensions())
+        if (extension.compare(entry, Qt::CaseInsensitive) == 0)
             return name;
     return name + CString(u".") + siteExtension;
 }

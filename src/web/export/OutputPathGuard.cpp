@@ -3,9 +3,11 @@
 #include "model/webinfo/WebPathHelpers.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QStringList>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 OutputPathGuard::OutputPathGuard(const CString& outputFolder)
 {
@@ -60,11 +62,12 @@ bool OutputPathGuard::StaysInside(const QString& absolute) const
     const QStringList parts = absolute.mid(root.size()).split(u'/', Qt::SkipEmptyParts);
     for (const QString& part : parts) {
         probe += part;
-        const QFileInfo info(probe);
-        if (info.isSymLink())
-            return false;
-        if (!info.exists())
+        // One lstat a part: this runs for every file a site writes.
+        struct stat info{};
+        if (::lstat(QFile::encodeName(probe).constData(), &info) != 0)
             return true;
+        if (S_ISLNK(info.st_mode))
+            return false;
         probe += u'/';
     }
     return true;
