@@ -433,8 +433,8 @@ CString DornelDoc::GetPageFileName(int index)
         return name;
     // Not a page: its default name, clear of every page's.
     QSet<QString> taken;
-    for (const CString& name : names)
-        taken.insert(LowerKey(CString(), name));
+    for (const CString& pageName : names)
+        taken.insert(LowerKey(CString(), pageName));
     QSet<QString> stored;
     for (int i = 0; i < GetSpreadCount(); ++i)
         stored.insert(StoredFileName(GetSpread(i)).ToQString().toLower());
