@@ -304,6 +304,37 @@ struct VCCompressionArchive::CompressionJob
     }
 };
 
+namespace {
+
+// The directory's promises, checked before a byte is inflated: each member
+// within the member limit, all of them within the load's, and no member
+// declaring more than its compressed bytes can give (deflate expands at
+// most 1032 times), which only a damaged or crafted directory does.
+int CheckDeclaredSizes(zip_t* archive)
+{
+    constexpr zip_uint64_t kMaxDeflateRatio = 1032;
+    constexpr zip_uint64_t kDeflateSlack = 1024;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    zip_uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+            return VCCompressionArchive::kCorrupt;
+        if (stat.size > static_cast<zip_uint64_t>(VCCompressionArchive::kMaxMemberSize))
+            return VCCompressionArchive::kMemberTooLarge;
+        total += stat.size;
+        if (total > static_cast<zip_uint64_t>(VCCompressionArchive::kMaxExpandedSize))
+            return VCCompressionArchive::kOverLimit;
+        if ((stat.valid & ZIP_STAT_COMP_SIZE) && (stat.valid & ZIP_STAT_COMP_METHOD) &&
+            stat.comp_method == ZIP_CM_DEFLATE && stat.size > stat.comp_size * kMaxDeflateRatio + kDeflateSlack)
+            return VCCompressionArchive::kCorrupt;
+    }
+    return VCCompressionArchive::kOk;
+}
+
+} // namespace
+
 VCCompressionArchive::VCCompressionArchive() = default;
 
 VCCompressionArchive::~VCCompressionArchive()
@@ -374,6 +405,7 @@ void VCCompressionArchive::Release()
     m_writable = false;
     m_dirty = false;
     m_expanded = 0;
+    m_added = 0;
 }
 
 int VCCompressionArchive::Start(const QByteArray& data, bool create, bool writable)
@@ -408,6 +440,13 @@ int VCCompressionArchive::Start(const QByteArray& data, bool create, bool writab
     if (zip_get_num_entries(m_zip, 0) > kMaxMembers) {
         Release();
         return Fail(kTooManyMembers);
+    }
+    if (!create) {
+        const int declared = CheckDeclaredSizes(m_zip);
+        if (declared != kOk) {
+            Release();
+            return Fail(declared);
+        }
     }
     m_writable = writable;
     m_dirty = create;
@@ -583,6 +622,10 @@ int VCCompressionArchive::AddFile(const CString& member, const void* bytes, qint
     const zip_int64_t existing = zip_name_locate(m_zip, name.constData(), ZIP_FL_ENC_UTF_8);
     if (existing < 0 && zip_get_num_entries(m_zip, 0) >= kMaxMembers)
         return Fail(kTooManyMembers);
+    // What a reader of the archive could not expand is not written.
+    if (m_added + size > kMaxExpandedSize)
+        return Fail(kOverLimit);
+    m_added += size;
     // A member added again drops its job, which reads the bytes replaced.
     std::erase_if(m_jobs, [&](const std::unique_ptr<CompressionJob>& job) {
         return existing >= 0 && job->index == static_cast<zip_uint64_t>(existing);
@@ -783,6 +826,8 @@ CString VCCompressionArchive::GetErrorText(int status)
         return u"The package is open for reading only.";
     case kTooManyMembers:
         return u"The package has too many parts.";
+    case kOverLimit:
+        return u"The package is larger than the program opens.";
     default:
         return status < 0 ? CString(u"The package operation failed.") : CString(u"No error.");
     }
