@@ -335,13 +335,12 @@ TEST_F(PackageTest, MembersOverTheSizeLimitAreRefused)
     QByteArray package = MakePackage({{u"document.xml"_qs, QByteArray("<properties version=\"1\"/>")}});
     // Both headers claim an uncompressed size just over the limit.
     PatchHeaders(package, 22, 24, static_cast<quint32>(Archive::kMaxMemberSize + 1));
+    // Refused from the directory, before a byte is inflated.
     CMemFile file(package);
     Archive archive;
-    ASSERT_EQ(archive.OpenArchive(&file), Archive::kOk);
+    EXPECT_EQ(archive.OpenArchive(&file), Archive::kMemberTooLarge);
+    EXPECT_FALSE(archive.IsOpen());
     QByteArray bytes;
-    EXPECT_FALSE(archive.Extract(u"document.xml", bytes));
-    EXPECT_EQ(archive.GetLastError(), Archive::kMemberTooLarge);
-    EXPECT_TRUE(bytes.isEmpty());
     VCPropertyForkStore store;
     EXPECT_THROW(XMLLoadAllForksFromArchive(store, archive), CArchiveException);
 
