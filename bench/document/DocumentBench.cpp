@@ -21,11 +21,8 @@
 #include <memory>
 #include <vector>
 
-#ifdef TESSARY_BENCH_MIMALLOC
-#include <mimalloc.h>
-#endif
-
 #include "BenchStatistics.h"
+#include "HeapPeak.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
@@ -263,39 +260,6 @@ void BM_ZipCommandSameMembers(benchmark::State& state)
 }
 BENCHMARK(BM_ZipCommandSameMembers)->Unit(benchmark::kMillisecond);
 
-// The peak of the heap over a stretch of work, from the linked allocator's
-// own statistics (the memory it committed, which the reset makes count
-// from the start of the stretch).
-class PeakHeap
-{
-public:
-    static bool Available()
-    {
-#ifdef TESSARY_BENCH_MIMALLOC
-        return true;
-#else
-        return false;
-#endif
-    }
-    void Start()
-    {
-#ifdef TESSARY_BENCH_MIMALLOC
-        mi_collect(true);
-        mi_stats_reset();
-#endif
-    }
-    double PeakMB() const
-    {
-#ifdef TESSARY_BENCH_MIMALLOC
-        size_t peakCommit = 0;
-        mi_process_info(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &peakCommit, nullptr);
-        return double(peakCommit) / (1024.0 * 1024.0);
-#else
-        return 0;
-#endif
-    }
-};
-
 // A raw deflate stream of `repeat` copies of the text, made piece by piece,
 // with the CRC of what it expands to.
 struct Deflated
@@ -414,16 +378,15 @@ void TimeOpens(benchmark::State& state, const QString& path, bool expected)
 {
     std::vector<double> times;
     double peak = 0;
-    PeakHeap heap;
     for (auto _ : state) {
-        heap.Start();
+        HeapPeak::Start();
         QElapsedTimer timer;
         timer.start();
         auto document = std::make_unique<DornelDoc>();
         document->SetQuiet(true);
         const bool opened = document->OpenPackage(CString(path));
         const double ms = double(timer.nsecsElapsed()) / 1e6;
-        peak = std::max(peak, heap.PeakMB());
+        peak = std::max(peak, double(HeapPeak::PeakBytes()) / (1024.0 * 1024.0));
         document.reset();
         if (opened != expected)
             state.SkipWithError(expected ? "the open failed" : "the hostile package was opened");
@@ -431,7 +394,7 @@ void TimeOpens(benchmark::State& state, const QString& path, bool expected)
         state.SetIterationTime(ms / 1e3);
     }
     state.counters["median_ms"] = Median(times);
-    if (PeakHeap::Available())
+    if (HeapPeak::Available())
         state.counters["peak_heap_mb"] = peak;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/common/PooledTask.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include <zip.h>
@@ -91,6 +92,26 @@ zip_t* OpenReadOnly(const QByteArray& data, zip_source_t*& source)
         zip_source_free(source);
         source = nullptr;
     }
+    return archive;
+}
+
+// Opens the file as a read-only archive read from where it lies, or null
+// with libzip's error code.
+zip_t* OpenFileReadOnly(const CString& path, int& code)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_file_create(QFile::encodeName(path.ToQString()).constData(), 0, -1, &error);
+    code = zip_error_code_zip(&error);
+    zip_error_fini(&error);
+    if (!source)
+        return nullptr;
+    zip_error_init(&error);
+    zip_t* archive = zip_open_from_source(source, ZIP_CHECKCONS | ZIP_RDONLY, &error);
+    code = zip_error_code_zip(&error);
+    zip_error_fini(&error);
+    if (!archive)
+        zip_source_free(source);
     return archive;
 }
 
@@ -355,9 +376,16 @@ bool VCCompressionArchive::IsArchiveData(const QByteArray& data)
 
 bool VCCompressionArchive::IsArchiveFile(const CString& path)
 {
-    QByteArray data;
-    bool missing = false;
-    return ReadWholeFile(path, data, missing) && IsArchiveData(data);
+    const QFileInfo info(path.ToQString());
+    if (!info.isFile() || info.size() > kMaxArchiveSize)
+        return false;
+    int code = 0;
+    zip_t* archive = OpenFileReadOnly(path, code);
+    if (!archive)
+        return false;
+    const bool withinLimits = zip_get_num_entries(archive, 0) <= kMaxMembers;
+    zip_discard(archive); // frees the source too
+    return withinLimits;
 }
 
 bool VCCompressionArchive::IsArchiveFile(CFile& file)
@@ -437,6 +465,11 @@ int VCCompressionArchive::Start(const QByteArray& data, bool create, bool writab
     }
     // Kept past zip_close so that the written bytes can be read from it.
     zip_source_keep(m_source);
+    return Opened(create, writable);
+}
+
+int VCCompressionArchive::Opened(bool create, bool writable)
+{
     if (zip_get_num_entries(m_zip, 0) > kMaxMembers) {
         Release();
         return Fail(kTooManyMembers);
@@ -452,6 +485,21 @@ int VCCompressionArchive::Start(const QByteArray& data, bool create, bool writab
     m_dirty = create;
     m_lastError = kOk;
     return kOk;
+}
+
+int VCCompressionArchive::StartFromFile(const CString& path)
+{
+    // Read where it lies: a package is never held whole in memory to be read.
+    const QFileInfo info(path.ToQString());
+    if (!info.isFile() || info.size() > kMaxArchiveSize)
+        return Fail(kOpenFailed);
+    if (info.size() < kEmptyArchiveSize)
+        return Fail(kNotArchive);
+    int code = 0;
+    m_zip = OpenFileReadOnly(path, code);
+    if (!m_zip)
+        return Fail(code == ZIP_ER_OPEN || code == ZIP_ER_READ ? kOpenFailed : kNotArchive);
+    return Opened(false, false);
 }
 
 int VCCompressionArchive::CreateArchive(const CString& path)
@@ -482,7 +530,9 @@ int VCCompressionArchive::OpenArchive(const CString& path, bool forUpdate, bool 
     QByteArray data;
     bool missing = false;
     int result = kOk;
-    if (ReadWholeFile(path, data, missing)) {
+    if (!forUpdate) {
+        result = StartFromFile(path);
+    } else if (ReadWholeFile(path, data, missing)) {
         if (data.size() < kEmptyArchiveSize)
             result = Fail(kNotArchive);
         else

@@ -150,6 +150,10 @@ private:
     void StartCompression(qint64 index, const void* bytes, qint64 size);
     void FinishCompressionJobs();
     int Start(const QByteArray& data, bool create, bool writable);
+    // Opens the file for reading, from where it lies.
+    int StartFromFile(const CString& path);
+    // The checks of an archive just opened, then its state.
+    int Opened(bool create, bool writable);
     bool ReadAll(const QString& name, QByteArray& out);
     QString FullName(const CString& member) const;
     void Release();
