@@ -54,7 +54,8 @@ void HeapPeak::Start()
 
 std::size_t HeapPeak::PeakBytes()
 {
-    const std::ptrdiff_t above = g_peak.load(std::memory_order_relaxed) - g_base.load(std::memory_order_relaxed);
+    const std::ptrdiff_t above =
+        g_peak.load(std::memory_order_relaxed) - g_base.load(std::memory_order_relaxed);
     return above > 0 ? std::size_t(above) : 0;
 }
 
@@ -174,18 +175,54 @@ void* operator new[](std::size_t size, std::align_val_t alignment, const std::no
     return Counted(mi_new_aligned_nothrow(size, std::size_t(alignment)));
 }
 
-void operator delete(void* block) noexcept { Free(block); }
-void operator delete[](void* block) noexcept { Free(block); }
-void operator delete(void* block, const std::nothrow_t&) noexcept { Free(block); }
-void operator delete[](void* block, const std::nothrow_t&) noexcept { Free(block); }
-void operator delete(void* block, std::size_t) noexcept { Free(block); }
-void operator delete[](void* block, std::size_t) noexcept { Free(block); }
-void operator delete(void* block, std::align_val_t) noexcept { Free(block); }
-void operator delete[](void* block, std::align_val_t) noexcept { Free(block); }
-void operator delete(void* block, std::size_t, std::align_val_t) noexcept { Free(block); }
-void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { Free(block); }
-void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept { Free(block); }
-void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept { Free(block); }
+void operator delete(void* block) noexcept
+{
+    Free(block);
+}
+void operator delete[](void* block) noexcept
+{
+    Free(block);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept
+{
+    Free(block);
+}
+void operator delete[](void* block, const std::nothrow_t&) noexcept
+{
+    Free(block);
+}
+void operator delete(void* block, std::size_t) noexcept
+{
+    Free(block);
+}
+void operator delete[](void* block, std::size_t) noexcept
+{
+    Free(block);
+}
+void operator delete(void* block, std::align_val_t) noexcept
+{
+    Free(block);
+}
+void operator delete[](void* block, std::align_val_t) noexcept
+{
+    Free(block);
+}
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept
+{
+    Free(block);
+}
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept
+{
+    Free(block);
+}
+void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept
+{
+    Free(block);
+}
+void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept
+{
+    Free(block);
+}
 
 #else
 
@@ -194,7 +231,9 @@ bool HeapPeak::Available()
     return false;
 }
 
-void HeapPeak::Start() {}
+void HeapPeak::Start()
+{
+}
 
 std::size_t HeapPeak::PeakBytes()
 {

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -284,7 +284,8 @@ Deflated Deflate(const QByteArray& text, quint64 repeat)
             stream.next_out = buffer.data();
             stream.avail_out = uInt(buffer.size());
             deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
-            out.bytes.append(reinterpret_cast<const char*>(buffer.data()), qsizetype(buffer.size() - stream.avail_out));
+            out.bytes.append(reinterpret_cast<const char*>(buffer.data()),
+                             qsizetype(buffer.size() - stream.avail_out));
         } while (stream.avail_out == 0);
         if (!last) {
             out.crc = crc32(out.crc, reinterpret_cast<const Bytef*>(text.constData()), uInt(text.size()));
@@ -394,29 +395,37 @@ void TimeOpens(benchmark::State& state, const QString& path, bool expected)
         state.SetIterationTime(ms / 1e3);
     }
     state.counters["median_ms"] = Median(times);
+    state.counters["file_mb"] = double(QFile(path).size()) / (1024.0 * 1024.0);
     if (HeapPeak::Available())
         state.counters["peak_heap_mb"] = peak;
 }
 
+// The members written as a package in a temporary folder, whose open must
+// be refused.
+void TimeRefusals(benchmark::State& state, const std::vector<Member>& members)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hostile.tsy"));
+    WriteZip(path, members);
+    TimeOpens(state, path, false);
+}
+
 QByteArray ForkText(const QByteArray& content)
 {
-    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<properties version=\"1\">") + content +
-           QByteArrayLiteral("\n</properties>\n");
+    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<properties version=\"1\">") +
+           content + QByteArrayLiteral("\n</properties>\n");
 }
 
 // Nine members whose directory declares 250 MB each (what they hold, too).
 void BM_RefuseNineMembersOf250MB(benchmark::State& state)
 {
     StartGui();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("nine.tsy"));
     const Deflated spaces = Deflate(QByteArray(1 << 20, ' '), 250);
     std::vector<Member> members;
     for (int i = 0; i < 9; ++i)
-        members.push_back({QByteArray("fork") + QByteArray::number(i) + ".xml", &spaces, quint32(spaces.expanded)});
-    WriteZip(path, members);
-    TimeOpens(state, path, false);
-    state.counters["file_mb"] = double(QFile(path).size()) / (1024.0 * 1024.0);
+        members.push_back(
+            {QByteArray("fork") + QByteArray::number(i) + ".xml", &spaces, quint32(spaces.expanded)});
+    TimeRefusals(state, members);
 }
 BENCHMARK(BM_RefuseNineMembersOf250MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -424,15 +433,11 @@ BENCHMARK(BM_RefuseNineMembersOf250MB)->UseManualTime()->Unit(benchmark::kMillis
 void BM_RefuseFourMillionNodes(benchmark::State& state)
 {
     StartGui();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("nodes.tsy"));
     const QByteArray node = QByteArrayLiteral("\n <node key=\"_item\"/>");
     QByteArray text = ForkText(node.repeated(4000000));
     const Deflated fork = Deflate(text, 1);
     text.clear();
-    WriteZip(path, {{QByteArrayLiteral("document.xml"), &fork, quint32(fork.expanded)}});
-    TimeOpens(state, path, false);
-    state.counters["file_mb"] = double(QFile(path).size()) / (1024.0 * 1024.0);
+    TimeRefusals(state, {{QByteArrayLiteral("document.xml"), &fork, quint32(fork.expanded)}});
 }
 BENCHMARK(BM_RefuseFourMillionNodes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -441,13 +446,9 @@ BENCHMARK(BM_RefuseFourMillionNodes)->UseManualTime()->Unit(benchmark::kMillisec
 void BM_RefuseZipBomb1GB(benchmark::State& state)
 {
     StartGui();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bomb.tsy"));
-    const Deflated bomb = Deflate(ForkText(QByteArray(1 << 20, ' ')), 1024);
+    const Deflated bomb = Deflate(QByteArray(1 << 20, ' '), 1024);
     const quint32 declared = state.range(0) == 0 ? quint32(bomb.expanded) : quint32(1 << 20);
-    WriteZip(path, {{QByteArrayLiteral("document.xml"), &bomb, declared}});
-    TimeOpens(state, path, false);
-    state.counters["file_mb"] = double(QFile(path).size()) / (1024.0 * 1024.0);
+    TimeRefusals(state, {{QByteArrayLiteral("document.xml"), &bomb, declared}});
 }
 BENCHMARK(BM_RefuseZipBomb1GB)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -463,7 +464,6 @@ void BM_OpenNormal500PageSiteReference(benchmark::State& state)
         doc.SavePackageFile(CString(path));
     }
     TimeOpens(state, path, true);
-    state.counters["file_mb"] = double(QFile(path).size()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_OpenNormal500PageSiteReference)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -890,6 +890,9 @@ bool DornelDoc::LoadPackage(VCCompressionArchive& archive, bool silent)
     }
 
     ReadDocumentProperties(document, expected);
+    // A foreign file may nest deeper than the program makes; what it could
+    // not save again is refused here, as the other readers refuse it.
+    CheckNesting(*this);
     m_pSummary->FinishReading();
     cloakroom->SetExtractionFolder(CString());
     if (IClassProperty* fonts = store.FindFork(u"fonts"))

@@ -24,11 +24,15 @@
 #include "platform/common/VCCompressionArchive.h"
 #include "platform/common/VCPropertyXml.h"
 #include "platform/kernel/DocumentLimitException.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+#include "platform/mfc/CMemFile.h"
 #include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 #include "platform/story/text/NoteNesting.h"
+#include "support/RoundTrip.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
@@ -112,7 +116,8 @@ class DocumentLimitsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_oldReporter = VCCompressionArchive::SetReporter([this](const CString& m) { reported << m.ToQString(); });
+        m_oldReporter =
+            VCCompressionArchive::SetReporter([this](const CString& m) { reported << m.ToQString(); });
     }
     void TearDown() override
     {
@@ -141,7 +146,8 @@ protected:
                   QStringList());
         ASSERT_EQ(reported.size(), 1);
         const QString counted = QString::fromLatin1(Kernel::kDocumentLimits[int(limit)].counted);
-        EXPECT_TRUE(reported[0].contains(QStringLiteral("over a limit: more than ")) && reported[0].contains(counted))
+        EXPECT_TRUE(reported[0].contains(QStringLiteral("over a limit: more than ")) &&
+                    reported[0].contains(counted))
             << reported[0].toStdString();
     }
 
@@ -211,6 +217,80 @@ TEST_F(DocumentLimitsTest, ADocumentOverANestingLimitIsNotSaved)
     AddNestedObjects(site, Tree::kMaxArchiveDepth + 1);
     DornelDoc& doc = site.doc;
     ExpectSaveRefused(doc, File("objects.tsy"), DocumentLimit::ObjectTreeDepth);
+}
+
+// The binary form (clipboard, compound files) counts levels as its reader
+// does: what the reader would refuse is not written.
+TEST_F(DocumentLimitsTest, TheBinaryWriterRefusesWhatItsReaderWould)
+{
+    for (const int levels : {Tree::kMaxArchiveDepth, Tree::kMaxArchiveDepth + 1}) {
+        SCOPED_TRACE(levels);
+        auto outer = std::make_unique<GroupObject>();
+        DrawObject* holder = outer.get();
+        for (int level = 2; level <= levels; ++level) {
+            auto* object = new GroupObject;
+            holder->AppendChild(object);
+            holder = object;
+        }
+        ASSERT_EQ(ObjectNesting::Height(outer.get()), levels);
+        if (levels == Tree::kMaxArchiveDepth) {
+            const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(outer.get()); });
+            EXPECT_EQ(
+                ArchiveLoadCause(bytes, [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(Tree)); }),
+                CArchiveException::none);
+            continue;
+        }
+        try {
+            ArchiveBytes([&](CArchive& ar) { ar.WriteObject(outer.get()); });
+            ADD_FAILURE() << "written";
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+        }
+    }
+}
+
+// A package nesting drawables deeper than the program saves (a foreign
+// file) is refused when opened, and the document it was opened into stays
+// as it was.
+TEST_F(DocumentLimitsTest, APackageNestingTooDeeplyIsRefusedWhenOpened)
+{
+    Site site;
+    AddNestedObjects(site, Tree::kMaxArchiveDepth);
+    const QString atLimit = File("at-limit.tsy");
+    ASSERT_TRUE(site.doc.SavePackageFile(CString(atLimit)));
+    // The same file with one drawable more inside the innermost one.
+    const QString deeper = File("deeper.tsy");
+    {
+        VCCompressionArchive in;
+        ASSERT_EQ(in.OpenArchive(CString(atLimit)), VCCompressionArchive::kOk);
+        CMemFile file;
+        VCCompressionArchive out;
+        ASSERT_EQ(out.NewArchive(&file), VCCompressionArchive::kOk);
+        bool patched = false;
+        for (const QString& member : in.GetMemberNames()) {
+            QByteArray bytes;
+            ASSERT_TRUE(in.Extract(CString(member), bytes));
+            const QByteArray label = QByteArrayLiteral(">level 256</value>");
+            const qsizetype at = bytes.indexOf(label);
+            if (at >= 0) {
+                bytes.insert(at + label.size(),
+                             QByteArrayLiteral("\n<node key=\"_item\" class=\"DrawObject\"/>"));
+                patched = true;
+            }
+            ASSERT_EQ(out.AddFile(CString(member), bytes.constData(), bytes.size()),
+                      VCCompressionArchive::kOk);
+        }
+        ASSERT_TRUE(patched);
+        ASSERT_TRUE(out.CloseArchive());
+        QFile written(deeper);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        written.write(file.GetBuffer());
+    }
+    Site target;
+    const std::string before = Dump(target.doc);
+    EXPECT_FALSE(target.doc.OpenPackage(CString(deeper)));
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(target.doc));
+    EXPECT_TRUE(target.doc.OpenPackage(CString(atLimit)));
 }
 
 // The nodes and values the property trees of a package hold together.

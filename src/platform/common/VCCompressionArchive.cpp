@@ -101,7 +101,8 @@ zip_t* OpenFileReadOnly(const CString& path, int& code)
 {
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* source = zip_source_file_create(QFile::encodeName(path.ToQString()).constData(), 0, -1, &error);
+    zip_source_t* source =
+        zip_source_file_create(QFile::encodeName(path.ToQString()).constData(), 0, -1, &error);
     code = zip_error_code_zip(&error);
     zip_error_fini(&error);
     if (!source)
@@ -340,7 +341,8 @@ int CheckDeclaredSizes(zip_t* archive)
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
-        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+            !(stat.valid & ZIP_STAT_SIZE))
             return VCCompressionArchive::kCorrupt;
         if (stat.size > static_cast<zip_uint64_t>(VCCompressionArchive::kMaxMemberSize))
             return VCCompressionArchive::kMemberTooLarge;
@@ -348,7 +350,8 @@ int CheckDeclaredSizes(zip_t* archive)
         if (total > static_cast<zip_uint64_t>(VCCompressionArchive::kMaxExpandedSize))
             return VCCompressionArchive::kOverLimit;
         if ((stat.valid & ZIP_STAT_COMP_SIZE) && (stat.valid & ZIP_STAT_COMP_METHOD) &&
-            stat.comp_method == ZIP_CM_DEFLATE && stat.size > stat.comp_size * kMaxDeflateRatio + kDeflateSlack)
+            stat.comp_method == ZIP_CM_DEFLATE &&
+            stat.size > stat.comp_size * kMaxDeflateRatio + kDeflateSlack)
             return VCCompressionArchive::kCorrupt;
     }
     return VCCompressionArchive::kOk;

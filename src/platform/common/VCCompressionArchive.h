@@ -36,7 +36,7 @@ public:
         kMemberTooLarge = -7, // over kMaxMemberSize
         kWriteFailed = -8,    // the archive cannot be written back
         kNotOpen = -9,
-        kReadOnly = -10,      // adding to an archive opened for reading only
+        kReadOnly = -10,       // adding to an archive opened for reading only
         kTooManyMembers = -11, // over kMaxMembers
         kOverLimit = -12       // members together over kMaxExpandedSize
     };

@@ -25,7 +25,8 @@
 #include "platform/kernel/DocumentLimitException.h"
 #include "platform/kernel/DocumentLimits.h"
 
-static_assert(VCClassPropertySession::kDefaultMaxItems == Kernel::MaxOf(Kernel::DocumentLimit::PropertyItems));
+static_assert(VCClassPropertySession::kDefaultMaxItems ==
+              Kernel::MaxOf(Kernel::DocumentLimit::PropertyItems));
 
 namespace {
 

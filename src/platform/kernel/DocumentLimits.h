@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <iterator>
+
 #include "platform/mfc/CString.h"
 
 // The limits a document must keep to be read again: the readers refuse what
@@ -11,14 +13,16 @@ namespace Kernel {
 
 enum class DocumentLimit : int
 {
-    ObjectTreeDepth,  // levels of nested objects (a hidden object counts as one)
-    NoteNesting,      // notes inside note bodies
-    PropertyDepth,    // nested nodes of one property tree
-    PropertyItems,    // nodes plus values of all the property trees of one package
-    PackageMembers,   // members of one package
-    MemberSize,       // expanded bytes of one member
-    PackageFileSize,  // bytes of the package file
-    ExpandedSize,     // expanded bytes of all the members of one package
+    ObjectTreeDepth,    // levels of nested objects (a hidden object counts as one)
+    NoteNesting,        // notes inside note bodies
+    PropertyDepth,      // nested nodes of one property tree
+    PropertyItems,      // nodes plus values of all the property trees of one package
+    PackageMembers,     // members of one package
+    MemberSize,         // expanded bytes of one member
+    PackageFileSize,    // bytes of the package file
+    ExpandedSize,       // expanded bytes of all the members of one package
+    StyleCategoryDepth, // object-style categories inside categories
+    GradientNesting,    // gradients inside gradients
     Count
 };
 
@@ -40,8 +44,17 @@ inline constexpr DocumentLimitRow kDocumentLimits[] = {
     {DocumentLimit::MemberSize, 256LL * 1024 * 1024, "bytes in one member"},
     {DocumentLimit::PackageFileSize, 1024LL * 1024 * 1024, "bytes in the package file"},
     {DocumentLimit::ExpandedSize, 2048LL * 1024 * 1024, "bytes in all members together"},
+    {DocumentLimit::StyleCategoryDepth, 64, "levels of style categories"},
+    {DocumentLimit::GradientNesting, 32, "levels of gradients inside gradients"},
 };
-static_assert(std::size(kDocumentLimits) == static_cast<size_t>(DocumentLimit::Count));
+constexpr bool DocumentLimitRowsInOrder()
+{
+    for (size_t i = 0; i < std::size(kDocumentLimits); ++i)
+        if (static_cast<size_t>(kDocumentLimits[i].limit) != i)
+            return false;
+    return std::size(kDocumentLimits) == static_cast<size_t>(DocumentLimit::Count);
+}
+static_assert(DocumentLimitRowsInOrder());
 
 constexpr qint64 MaxOf(DocumentLimit limit)
 {
