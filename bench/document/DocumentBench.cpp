@@ -326,36 +326,34 @@ void WriteZip(const QString& path, const std::vector<Member>& members)
     file.open(QIODevice::WriteOnly);
     QByteArray directory;
     quint32 offset = 0;
+    // What the local header and the directory both record: UTF-8 name,
+    // deflated, no time, the CRC, the sizes and the name's length.
+    const auto putCommon = [](QByteArray& out, const Member& m) {
+        Put16(out, 0x0800);
+        Put16(out, 8);
+        Put32(out, 0);
+        Put32(out, m.data->crc);
+        Put32(out, quint32(m.data->bytes.size()));
+        Put32(out, m.declared);
+        Put16(out, quint16(m.name.size()));
+        Put16(out, 0);
+    };
     for (const Member& m : members) {
         QByteArray local;
         Put32(local, 0x04034b50);
         Put16(local, 20);
-        Put16(local, 0x0800);
-        Put16(local, 8);
-        Put32(local, 0);
-        Put32(local, m.data->crc);
-        Put32(local, quint32(m.data->bytes.size()));
-        Put32(local, m.declared);
-        Put16(local, quint16(m.name.size()));
-        Put16(local, 0);
+        putCommon(local, m);
         local.append(m.name);
         file.write(local);
         file.write(m.data->bytes);
         Put32(directory, 0x02014b50);
         Put16(directory, 20);
         Put16(directory, 20);
-        Put16(directory, 0x0800);
-        Put16(directory, 8);
-        Put32(directory, 0);
-        Put32(directory, m.data->crc);
-        Put32(directory, quint32(m.data->bytes.size()));
-        Put32(directory, m.declared);
-        Put16(directory, quint16(m.name.size()));
-        Put16(directory, 0);
-        Put16(directory, 0);
-        Put16(directory, 0);
-        Put16(directory, 0);
-        Put32(directory, 0);
+        putCommon(directory, m);
+        Put16(directory, 0); // comment
+        Put16(directory, 0); // disk
+        Put16(directory, 0); // internal attributes
+        Put32(directory, 0); // external attributes
         Put32(directory, offset);
         directory.append(m.name);
         offset += quint32(local.size() + m.data->bytes.size());
