@@ -1,10 +1,11 @@
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <benchmark/benchmark.h>
 
@@ -14,11 +15,14 @@
 
 #include <cerrno>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "BenchStatistics.h"
+#include "HeapPeak.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
@@ -255,5 +259,210 @@ void BM_ZipCommandSameMembers(benchmark::State& state)
     state.counters["bytes"] = double(QFile(target).size());
 }
 BENCHMARK(BM_ZipCommandSameMembers)->Unit(benchmark::kMillisecond);
+
+// A raw deflate stream of `repeat` copies of the text, made piece by piece,
+// with the CRC of what it expands to.
+struct Deflated
+{
+    QByteArray bytes;
+    quint32 crc = 0;
+    quint64 expanded = 0;
+};
+
+Deflated Deflate(const QByteArray& text, quint64 repeat)
+{
+    Deflated out;
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    std::vector<unsigned char> buffer(1 << 20);
+    out.crc = crc32(0, nullptr, 0);
+    for (quint64 i = 0; i <= repeat; ++i) {
+        const bool last = i == repeat;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.constData()));
+        stream.avail_in = last ? 0 : uInt(text.size());
+        do {
+            stream.next_out = buffer.data();
+            stream.avail_out = uInt(buffer.size());
+            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            out.bytes.append(reinterpret_cast<const char*>(buffer.data()),
+                             qsizetype(buffer.size() - stream.avail_out));
+        } while (stream.avail_out == 0);
+        if (!last) {
+            out.crc = crc32(out.crc, reinterpret_cast<const Bytef*>(text.constData()), uInt(text.size()));
+            out.expanded += quint64(text.size());
+        }
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+struct Member
+{
+    QByteArray name;
+    const Deflated* data;
+    // What the directory says the member expands to.
+    quint32 declared;
+};
+
+void Put16(QByteArray& out, quint16 v)
+{
+    char b[2];
+    qToLittleEndian(v, b);
+    out.append(b, 2);
+}
+
+void Put32(QByteArray& out, quint32 v)
+{
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+}
+
+// A zip file written by hand, so that its directory may declare what the
+// data does not hold.
+void WriteZip(const QString& path, const std::vector<Member>& members)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QByteArray directory;
+    quint32 offset = 0;
+    // What the local header and the directory both record: UTF-8 name,
+    // deflated, no time, the CRC, the sizes and the name's length.
+    const auto putCommon = [](QByteArray& out, const Member& m) {
+        Put16(out, 0x0800);
+        Put16(out, 8);
+        Put32(out, 0);
+        Put32(out, m.data->crc);
+        Put32(out, quint32(m.data->bytes.size()));
+        Put32(out, m.declared);
+        Put16(out, quint16(m.name.size()));
+        Put16(out, 0);
+    };
+    for (const Member& m : members) {
+        QByteArray local;
+        Put32(local, 0x04034b50);
+        Put16(local, 20);
+        putCommon(local, m);
+        local.append(m.name);
+        file.write(local);
+        file.write(m.data->bytes);
+        Put32(directory, 0x02014b50);
+        Put16(directory, 20);
+        Put16(directory, 20);
+        putCommon(directory, m);
+        Put16(directory, 0); // comment
+        Put16(directory, 0); // disk
+        Put16(directory, 0); // internal attributes
+        Put32(directory, 0); // external attributes
+        Put32(directory, offset);
+        directory.append(m.name);
+        offset += quint32(local.size() + m.data->bytes.size());
+    }
+    QByteArray end;
+    Put32(end, 0x06054b50);
+    Put16(end, 0);
+    Put16(end, 0);
+    Put16(end, quint16(members.size()));
+    Put16(end, quint16(members.size()));
+    Put32(end, quint32(directory.size()));
+    Put32(end, offset);
+    Put16(end, 0);
+    file.write(directory);
+    file.write(end);
+}
+
+// Opens the package into a fresh document, timed, with the heap's peak;
+// the open must fail (or succeed, for the reference).
+void TimeOpens(benchmark::State& state, const QString& path, bool expected)
+{
+    std::vector<double> times;
+    double peak = 0;
+    for (auto _ : state) {
+        HeapPeak::Start();
+        QElapsedTimer timer;
+        timer.start();
+        auto document = std::make_unique<DornelDoc>();
+        document->SetQuiet(true);
+        const bool opened = document->OpenPackage(CString(path));
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        peak = std::max(peak, double(HeapPeak::PeakBytes()) / (1024.0 * 1024.0));
+        document.reset();
+        if (opened != expected)
+            state.SkipWithError(expected ? "the open failed" : "the hostile package was opened");
+        times.push_back(ms);
+        state.SetIterationTime(ms / 1e3);
+    }
+    state.counters["median_ms"] = Median(times);
+    state.counters["file_mb"] = double(QFile(path).size()) / (1024.0 * 1024.0);
+    if (HeapPeak::Available())
+        state.counters["peak_heap_mb"] = peak;
+}
+
+// The members written as a package in a temporary folder, whose open must
+// be refused.
+void TimeRefusals(benchmark::State& state, const std::vector<Member>& members)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hostile.tsy"));
+    WriteZip(path, members);
+    TimeOpens(state, path, false);
+}
+
+QByteArray ForkText(const QByteArray& content)
+{
+    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<properties version=\"1\">") +
+           content + QByteArrayLiteral("\n</properties>\n");
+}
+
+// Nine members whose directory declares 250 MB each (what they hold, too).
+void BM_RefuseNineMembersOf250MB(benchmark::State& state)
+{
+    StartGui();
+    const Deflated spaces = Deflate(QByteArray(1 << 20, ' '), 250);
+    std::vector<Member> members;
+    for (int i = 0; i < 9; ++i)
+        members.push_back(
+            {QByteArray("fork") + QByteArray::number(i) + ".xml", &spaces, quint32(spaces.expanded)});
+    TimeRefusals(state, members);
+}
+BENCHMARK(BM_RefuseNineMembersOf250MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A document fork of four million property nodes.
+void BM_RefuseFourMillionNodes(benchmark::State& state)
+{
+    StartGui();
+    const QByteArray node = QByteArrayLiteral("\n <node key=\"_item\"/>");
+    QByteArray text = ForkText(node.repeated(4000000));
+    const Deflated fork = Deflate(text, 1);
+    text.clear();
+    TimeRefusals(state, {{QByteArrayLiteral("document.xml"), &fork, quint32(fork.expanded)}});
+}
+BENCHMARK(BM_RefuseFourMillionNodes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A member that expands to 1 GB: /0 its directory says so, /1 it declares
+// 1 MB and the data goes on.
+void BM_RefuseZipBomb1GB(benchmark::State& state)
+{
+    StartGui();
+    const Deflated bomb = Deflate(QByteArray(1 << 20, ' '), 1024);
+    const quint32 declared = state.range(0) == 0 ? quint32(bomb.expanded) : quint32(1 << 20);
+    TimeRefusals(state, {{QByteArrayLiteral("document.xml"), &bomb, declared}});
+}
+BENCHMARK(BM_RefuseZipBomb1GB)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The reference for the refusals: the open of the normal 500-page site.
+void BM_OpenNormal500PageSiteReference(benchmark::State& state)
+{
+    StartGui();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("site.tsy"));
+    {
+        DornelDoc doc;
+        BuildSite(doc);
+        doc.SavePackageFile(CString(path));
+    }
+    TimeOpens(state, path, true);
+}
+BENCHMARK(BM_OpenNormal500PageSiteReference)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

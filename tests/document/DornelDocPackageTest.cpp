@@ -903,13 +903,14 @@ TEST_F(PackageTest, BadPackagesAreRefusedAndTheOpenDocumentStaysAsItWas)
              return m;
          }()),
          true, 0, false},
-        {"a member that claims 4 GB", WithDeclaredSize(WriteZip(members), 0xFFFFFF00u), false, 2081, false},
+        // Refused from the directory, before the load starts.
+        {"a member that claims 4 GB", WithDeclaredSize(WriteZip(members), 0xFFFFFF00u), false, 0, true},
         {"a ratio bomb", [&] {
              Members m = Without(members, QStringLiteral("document.xml"));
              m.emplace(m.begin(), QStringLiteral("document.xml"), bomb);
              return WriteZip(m);
          }(),
-         false, 2081, false},
+         false, 0, true},
         // Its header is whole, so only the pixels, decoded beside the rest
         // of the open, fail.
         {"a thumbnail whose pixels do not decode",
