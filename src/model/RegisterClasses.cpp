@@ -1,6 +1,7 @@
 // Adds this library's run-time classes to the by-name registry. Static
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
+#include "model/AttributeTable.h"
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
 #include "model/Border.h"
@@ -116,13 +117,17 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldWebPageInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldWizardString));
     CRuntimeClass::Register(RUNTIME_CLASS(DrawObject));
+    DrawObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WrapOutline));
+    WrapOutline::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WarpObject));
     CRuntimeClass::Register(RUNTIME_CLASS(Border));
     CRuntimeClass::Register(RUNTIME_CLASS(Hyperlink));
     CRuntimeClass::Register(RUNTIME_CLASS(HyperlinkTarget));
+    HyperlinkTarget::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebPopupInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(ECommActionInfo));
+    ECommActionInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Bookmark));
     CRuntimeClass::Register(RUNTIME_CLASS(BookmarkManager));
     CRuntimeClass::Register(RUNTIME_CLASS(NameValueList));
