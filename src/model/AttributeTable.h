@@ -81,6 +81,18 @@ private:
     const char16_t* m_defaultsKey;
 };
 
+template <typename Owner> class AttributeTable;
+
+namespace Attributes {
+// The snapshot rows' values, in row order.
+using Snapshot = std::vector<std::unique_ptr<AttributeValue>>;
+template <typename Owner>
+int LoadDefaults(const AttributeTable<Owner>& table, Owner& owner, const VCAttributesMgr& attributes,
+                 const CString& suffix = CString());
+template <typename Owner> Snapshot Record(const AttributeTable<Owner>& table, const Owner& owner);
+template <typename Owner> void Restore(const AttributeTable<Owner>& table, Owner& owner, const Snapshot& snapshot);
+} // namespace Attributes
+
 // The set of the application's defaults a class's new objects read, where
 // a class keeps several (its defaults keys end in the set's name).
 struct DefaultsSet
@@ -181,14 +193,7 @@ public:
     }
     bool Equal(const CObject& a, const CObject& b, unsigned flags) const override
     {
-        if (GetBase() && !GetBase()->Equal(a, b, flags))
-            return false;
-        const auto& x = dynamic_cast<const Owner&>(a);
-        const auto& y = dynamic_cast<const Owner&>(b);
-        for (const auto& row : m_rows)
-            if (row->Has(flags) && !row->Equal(x, y))
-                return false;
-        return true;
+        return Differences(a, b, flags).IsEmpty();
     }
     CString Differences(const CObject& a, const CObject& b, unsigned flags) const override
     {
@@ -217,30 +222,17 @@ public:
     }
     int LoadDefaults(CObject& object, const VCAttributesMgr& attributes) const override
     {
-        int found = GetBase() ? GetBase()->LoadDefaults(object, attributes) : 0;
+        const int found = GetBase() ? GetBase()->LoadDefaults(object, attributes) : 0;
         const CString suffix = m_defaultsSet.name ? CString(m_defaultsSet.name) : CString();
-        auto& owner = dynamic_cast<Owner&>(object);
-        for (const auto& row : m_rows)
-            if (row->DefaultsKey() && row->LoadDefault(owner, attributes, CString(row->DefaultsKey()) + suffix))
-                ++found;
-        return found;
+        return found + Attributes::LoadDefaults(*this, dynamic_cast<Owner&>(object), attributes, suffix);
     }
     std::vector<std::unique_ptr<AttributeValue>> Record(const CObject& object) const override
     {
-        std::vector<std::unique_ptr<AttributeValue>> values;
-        const auto& owner = dynamic_cast<const Owner&>(object);
-        for (const auto& row : m_rows)
-            if (row->Has(Attr::Snapshot))
-                values.push_back(row->Record(owner));
-        return values;
+        return Attributes::Record(*this, dynamic_cast<const Owner&>(object));
     }
     void Restore(CObject& object, const std::vector<std::unique_ptr<AttributeValue>>& values) const override
     {
-        auto& owner = dynamic_cast<Owner&>(object);
-        std::size_t i = 0;
-        for (const auto& row : m_rows)
-            if (row->Has(Attr::Snapshot) && i < values.size())
-                row->Restore(owner, *values[i++]);
+        Attributes::Restore(*this, dynamic_cast<Owner&>(object), values);
     }
 
 private:
@@ -290,14 +282,6 @@ template <typename Owner> void Copy(const AttributeTable<Owner>& table, Owner& t
             row->Copy(to, from);
 }
 
-template <typename Owner> bool Equal(const AttributeTable<Owner>& table, const Owner& a, const Owner& b)
-{
-    for (const auto& row : table.Rows())
-        if (row->Has(Attr::Copied) && !row->Equal(a, b))
-            return false;
-    return true;
-}
-
 template <typename Owner>
 void Transform(const AttributeTable<Owner>& table, Owner& owner, const V2DLtGeneral& transform)
 {
@@ -317,7 +301,7 @@ template <typename Owner> void Reset(const AttributeTable<Owner>& table, Owner& 
 // Answers how many keys were found.
 template <typename Owner>
 int LoadDefaults(const AttributeTable<Owner>& table, Owner& owner, const VCAttributesMgr& attributes,
-                 const CString& suffix = CString())
+                 const CString& suffix)
 {
     int found = 0;
     for (const auto& row : table.Rows())
@@ -326,19 +310,12 @@ int LoadDefaults(const AttributeTable<Owner>& table, Owner& owner, const VCAttri
     return found;
 }
 
-// The snapshot rows' values, in row order.
-class Snapshot
-{
-public:
-    std::vector<std::unique_ptr<AttributeValue>> values;
-};
-
 template <typename Owner> Snapshot Record(const AttributeTable<Owner>& table, const Owner& owner)
 {
     Snapshot snapshot;
     for (const auto& row : table.Rows())
         if (row->Has(Attr::Snapshot))
-            snapshot.values.push_back(row->Record(owner));
+            snapshot.push_back(row->Record(owner));
     return snapshot;
 }
 
@@ -346,8 +323,8 @@ template <typename Owner> void Restore(const AttributeTable<Owner>& table, Owner
 {
     std::size_t i = 0;
     for (const auto& row : table.Rows())
-        if (row->Has(Attr::Snapshot) && i < snapshot.values.size())
-            row->Restore(owner, *snapshot.values[i++]);
+        if (row->Has(Attr::Snapshot) && i < snapshot.size())
+            row->Restore(owner, *snapshot[i++]);
 }
 
 // A read that either succeeds as a whole or leaves the object as it was:
