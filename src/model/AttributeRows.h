@@ -34,7 +34,28 @@ template <typename T> struct PlainValue
     T Clone(const T& value) const { return value; }
 };
 
-struct Bool : PlainValue<bool>
+// A value the application's defaults hold as it is.
+template <typename T> struct SettingsValue : PlainValue<T>
+{
+    bool Load(const VCAttributesMgr& attributes, const CString& key, T& value) const
+    {
+        return attributes.Get(key, value);
+    }
+    void Store(VCAttributesMgr& attributes, const CString& key, const T& value) const
+    {
+        attributes.Set(key, value);
+    }
+};
+
+// An int archived as a long.
+inline void SerializeAsLong(CArchive& ar, int& value)
+{
+    LONG stored = value;
+    VCFF::Serialize(ar, stored);
+    value = stored;
+}
+
+struct Bool : SettingsValue<bool>
 {
     bool Exchange(PropertyExchange& ex, const char16_t* key, bool& value, const bool& def) const
     {
@@ -43,45 +64,24 @@ struct Bool : PlainValue<bool>
     }
     void Serialize(CArchive& ar, bool& value) const { VCFF::Serialize(ar, value); }
     bool Other(const bool& def, int seed) const { return !def; }
-    bool Load(const VCAttributesMgr& attributes, const CString& key, bool& value) const
-    {
-        return attributes.Get(key, value);
-    }
-    void Store(VCAttributesMgr& attributes, const CString& key, const bool& value) const
-    {
-        attributes.Set(key, value);
-    }
 };
 
 // An int written as an int property and archived as a long.
-struct Int : PlainValue<int>
+struct Int : SettingsValue<int>
 {
     bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
     {
         ::Exchange(ex, key, value, def);
         return true;
     }
-    void Serialize(CArchive& ar, int& value) const
-    {
-        LONG stored = value;
-        VCFF::Serialize(ar, stored);
-        value = stored;
-    }
+    void Serialize(CArchive& ar, int& value) const { SerializeAsLong(ar, value); }
     int Other(const int& def, int seed) const { return def + 7 + seed; }
-    bool Load(const VCAttributesMgr& attributes, const CString& key, int& value) const
-    {
-        return attributes.Get(key, value);
-    }
-    void Store(VCAttributesMgr& attributes, const CString& key, const int& value) const
-    {
-        attributes.Set(key, value);
-    }
 };
 
 // An int stored by name through a name table; with missingIsDefault a
 // missing key reads as the default whatever the pass fills. The archive
 // holds the number as a long, or as a double word.
-struct Enum : PlainValue<int>
+struct Enum : SettingsValue<int>
 {
     enum ArchiveForm
     {
@@ -102,13 +102,10 @@ struct Enum : PlainValue<int>
     }
     void Serialize(CArchive& ar, int& value) const
     {
-        if (form == AsDWord) {
+        if (form == AsDWord)
             VCFF::SerializeAsDWord(ar, value);
-            return;
-        }
-        LONG stored = value;
-        VCFF::Serialize(ar, stored);
-        value = stored;
+        else
+            SerializeAsLong(ar, value);
     }
     // Another name of the table.
     int Other(const int& def, int seed) const
@@ -120,19 +117,11 @@ struct Enum : PlainValue<int>
         }
         return def;
     }
-    bool Load(const VCAttributesMgr& attributes, const CString& key, int& value) const
-    {
-        return attributes.Get(key, value);
-    }
-    void Store(VCAttributesMgr& attributes, const CString& key, const int& value) const
-    {
-        attributes.Set(key, value);
-    }
 };
 
 // A string; the empty string is left out of the property form unless the
 // default is another.
-struct String : PlainValue<CString>
+struct String : SettingsValue<CString>
 {
     bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString& def) const
     {
@@ -144,14 +133,6 @@ struct String : PlainValue<CString>
     }
     void Serialize(CArchive& ar, CString& value) const { VCFF::Serialize(ar, value); }
     CString Other(const CString& def, int seed) const { return def + u"other" + CString(QString::number(seed)); }
-    bool Load(const VCAttributesMgr& attributes, const CString& key, CString& value) const
-    {
-        return attributes.Get(key, value);
-    }
-    void Store(VCAttributesMgr& attributes, const CString& key, const CString& value) const
-    {
-        attributes.Set(key, value);
-    }
 };
 
 struct Rect : PlainValue<CRect>
@@ -195,6 +176,17 @@ struct Long : Int
         ExchangeLong(ex, key, value, def);
         return true;
     }
+};
+
+struct Dword : PlainValue<DWORD>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, DWORD& value, const DWORD& def) const
+    {
+        ::Exchange(ex, key, value, def);
+        return true;
+    }
+    void Serialize(CArchive& ar, DWORD& value) const { VCFF::Serialize(ar, value); }
+    DWORD Other(const DWORD& def, int seed) const { return def ^ (0x10203u + DWORD(seed)); }
 };
 
 struct Byte : PlainValue<BYTE>
@@ -274,6 +266,8 @@ template <typename P, typename Traits> struct Owned
 namespace Detail {
 template <typename H>
 concept Transforms = requires(const H& h, typename H::Value& v, const V2DLtGeneral& t) { h.Transform(v, t); };
+template <typename H>
+concept Assigns = requires(const H& h, typename H::Value& to, const typename H::Value& from) { h.Assign(to, from); };
 template <typename H>
 concept Exchanges = requires(const H& h, PropertyExchange& ex, typename H::Value& v) { h.Exchange(ex, u"", v, v); };
 template <typename H>
@@ -362,19 +356,30 @@ private:
     T m_default;
 };
 
-// A row over a data member.
-template <typename Owner, typename H>
-class MemberAttribute final : public ValueAttribute<Owner, H, MemberAttribute<Owner, H>>
+// A row over a data member. With a setter, a snapshot puts the value back
+// through it, as undo does, so that what the owner ties to the value
+// follows; everything else reads and writes the member.
+template <typename Owner, typename H, typename Setter = std::nullptr_t>
+class MemberAttribute final : public ValueAttribute<Owner, H, MemberAttribute<Owner, H, Setter>>
 {
-    using Base = ValueAttribute<Owner, H, MemberAttribute<Owner, H>>;
+    using Base = ValueAttribute<Owner, H, MemberAttribute<Owner, H, Setter>>;
 
 public:
     using T = typename H::Value;
 
     MemberAttribute(T Owner::*member, const char16_t* key, H handler, T def, unsigned flags,
-                    const char16_t* defaultsKey)
-        : Base(key, std::move(handler), std::move(def), flags, defaultsKey), m_member(member)
+                    const char16_t* defaultsKey, Setter setter = nullptr)
+        : Base(key, std::move(handler), std::move(def), flags, defaultsKey), m_member(member), m_setter(setter)
     {
+    }
+
+    void Restore(Owner& owner, const AttributeValue& value) const override
+    {
+        const T& kept = static_cast<const Detail::Held<T>&>(value).Get();
+        if constexpr (std::is_same_v<Setter, std::nullptr_t>)
+            owner.*m_member = this->Handler().Clone(kept);
+        else
+            (owner.*m_setter)(this->Handler().Clone(kept));
     }
 
     const T& Get(const Owner& owner) const { return owner.*m_member; }
@@ -392,10 +397,18 @@ public:
         if constexpr (Detail::Archives<H>)
             this->Handler().Serialize(ar, owner.*m_member);
     }
+    // In place, so that a value shared until written is written once.
+    void Transform(Owner& owner, const V2DLtGeneral& transform) const override
+    {
+        if constexpr (Detail::Transforms<H>)
+            this->Handler().Transform(owner.*m_member, transform);
+    }
     // Direct, without the clone of the generic path: rows copy often.
     void Copy(Owner& to, const Owner& from) const override
     {
-        if constexpr (std::is_copy_assignable_v<T>)
+        if constexpr (Detail::Assigns<H>)
+            this->Handler().Assign(to.*m_member, from.*m_member);
+        else if constexpr (std::is_copy_assignable_v<T>)
             to.*m_member = from.*m_member;
         else
             to.*m_member = this->Handler().Clone(from.*m_member);
@@ -403,6 +416,7 @@ public:
 
 private:
     T Owner::*m_member;
+    Setter m_setter;
 };
 
 // A row over a getter and a setter: the setter keeps what the owner ties
@@ -460,6 +474,16 @@ MemberAttribute<Owner, H> Field(typename H::Value Owner::*member, const char16_t
     return MemberAttribute<Owner, H>(member, key, std::move(handler), std::move(def), flags, defaultsKey);
 }
 
+// The same with the setter a snapshot restores through.
+template <typename Owner, typename H, typename S>
+MemberAttribute<Owner, H, S Owner::*> FieldSetBy(typename H::Value Owner::*member, S Owner::*setter,
+                                                 const char16_t* key, H handler, typename H::Value def,
+                                                 unsigned flags)
+{
+    return MemberAttribute<Owner, H, S Owner::*>(member, key, std::move(handler), std::move(def), flags, nullptr,
+                                                 setter);
+}
+
 template <typename Owner, typename H, typename G, typename S>
 AccessorAttribute<Owner, H, G Owner::*, S Owner::*> Accessor(G Owner::*getter, S Owner::*setter,
                                                                const char16_t* key, H handler,
@@ -471,3 +495,21 @@ AccessorAttribute<Owner, H, G Owner::*, S Owner::*> Accessor(G Owner::*getter, S
 }
 
 } // namespace Attr
+
+namespace Attributes {
+
+// The archive rows, written in row order or read as a whole: a failed read
+// leaves the object as it was.
+template <typename Owner> void SerializeWhole(const AttributeTable<Owner>& table, CArchive& ar, Owner& owner)
+{
+    if (ar.IsStoring()) {
+        Serialize(table, ar, owner);
+        return;
+    }
+    ReadWhole(owner, false, [&](Owner& read) {
+        Serialize(table, ar, read);
+        return true;
+    });
+}
+
+} // namespace Attributes

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -29,7 +30,8 @@ enum Flag : unsigned
     Archive = 1u << 1,     // in the archive form, in row order
     Copied = 1u << 2,      // copied by CopyFrom and compared by equality
     Transformed = 1u << 3, // follows the object's transform
-    Snapshot = 1u << 4,    // kept by a position snapshot
+    Snapshot = 1u << 4,    // kept by every position snapshot
+    SnapshotFull = 1u << 5, // kept by a full position snapshot
     Stored = Property | Archive | Copied,
 };
 } // namespace Attr
@@ -89,8 +91,12 @@ using Snapshot = std::vector<std::unique_ptr<AttributeValue>>;
 template <typename Owner>
 int LoadDefaults(const AttributeTable<Owner>& table, Owner& owner, const VCAttributesMgr& attributes,
                  const CString& suffix = CString());
-template <typename Owner> Snapshot Record(const AttributeTable<Owner>& table, const Owner& owner);
-template <typename Owner> void Restore(const AttributeTable<Owner>& table, Owner& owner, const Snapshot& snapshot);
+template <typename Owner>
+Snapshot Record(const AttributeTable<Owner>& table, const Owner& owner, unsigned flag = Attr::Snapshot);
+template <typename Owner> void Copy(const AttributeTable<Owner>& table, Owner& to, const Owner& from);
+template <typename Owner>
+void Restore(const AttributeTable<Owner>& table, Owner& owner, const Snapshot& snapshot,
+             unsigned flag = Attr::Snapshot);
 } // namespace Attributes
 
 // The set of the application's defaults a class's new objects read, where
@@ -122,6 +128,7 @@ public:
     // The object as the table's class, or null.
     virtual bool Holds(const CObject& object) const = 0;
     virtual void SetOther(CObject& object, std::size_t row, int seed) const = 0;
+    virtual void Reset(CObject& object, std::size_t row) const = 0;
     virtual void StoreOther(VCAttributesMgr& attributes, std::size_t row, const CString& key, int seed) const = 0;
     // Over the whole chain: the rows with all of the flags equal.
     virtual bool Equal(const CObject& a, const CObject& b, unsigned flags) const = 0;
@@ -132,8 +139,9 @@ public:
     // New-object defaults over the whole chain; how many keys were found.
     virtual int LoadDefaults(CObject& object, const VCAttributesMgr& attributes) const = 0;
     // Snapshot rows of this table, kept and put back.
-    virtual std::vector<std::unique_ptr<AttributeValue>> Record(const CObject& object) const = 0;
-    virtual void Restore(CObject& object, const std::vector<std::unique_ptr<AttributeValue>>& values) const = 0;
+    virtual std::vector<std::unique_ptr<AttributeValue>> Record(const CObject& object, unsigned flag) const = 0;
+    virtual void Restore(CObject& object, const std::vector<std::unique_ptr<AttributeValue>>& values,
+                         unsigned flag) const = 0;
     const char16_t* GetDefaultsSet() const { return m_defaultsSet.name; }
 
     // The tables of every registered class, and the one of a class (null
@@ -187,6 +195,7 @@ public:
     {
         m_rows[row]->SetOther(dynamic_cast<Owner&>(object), seed);
     }
+    void Reset(CObject& object, std::size_t row) const override { m_rows[row]->Reset(dynamic_cast<Owner&>(object)); }
     void StoreOther(VCAttributesMgr& attributes, std::size_t row, const CString& key, int seed) const override
     {
         m_rows[row]->StoreOther(attributes, key, seed);
@@ -217,8 +226,10 @@ public:
             t.CopyFrom(&f);
         else if constexpr (requires { t.CopyFrom(f); })
             t.CopyFrom(f);
-        else
+        else if constexpr (std::is_copy_assignable_v<Owner>)
             t = f;
+        else
+            Attributes::Copy(*this, t, f);
     }
     int LoadDefaults(CObject& object, const VCAttributesMgr& attributes) const override
     {
@@ -226,13 +237,14 @@ public:
         const CString suffix = m_defaultsSet.name ? CString(m_defaultsSet.name) : CString();
         return found + Attributes::LoadDefaults(*this, dynamic_cast<Owner&>(object), attributes, suffix);
     }
-    std::vector<std::unique_ptr<AttributeValue>> Record(const CObject& object) const override
+    std::vector<std::unique_ptr<AttributeValue>> Record(const CObject& object, unsigned flag) const override
     {
-        return Attributes::Record(*this, dynamic_cast<const Owner&>(object));
+        return Attributes::Record(*this, dynamic_cast<const Owner&>(object), flag);
     }
-    void Restore(CObject& object, const std::vector<std::unique_ptr<AttributeValue>>& values) const override
+    void Restore(CObject& object, const std::vector<std::unique_ptr<AttributeValue>>& values,
+                 unsigned flag) const override
     {
-        Attributes::Restore(*this, dynamic_cast<Owner&>(object), values);
+        Attributes::Restore(*this, dynamic_cast<Owner&>(object), values, flag);
     }
 
 private:
@@ -310,20 +322,22 @@ int LoadDefaults(const AttributeTable<Owner>& table, Owner& owner, const VCAttri
     return found;
 }
 
-template <typename Owner> Snapshot Record(const AttributeTable<Owner>& table, const Owner& owner)
+// The rows of the snapshot flag, recorded and put back in row order.
+template <typename Owner> Snapshot Record(const AttributeTable<Owner>& table, const Owner& owner, unsigned flag)
 {
     Snapshot snapshot;
     for (const auto& row : table.Rows())
-        if (row->Has(Attr::Snapshot))
+        if (row->Has(flag))
             snapshot.push_back(row->Record(owner));
     return snapshot;
 }
 
-template <typename Owner> void Restore(const AttributeTable<Owner>& table, Owner& owner, const Snapshot& snapshot)
+template <typename Owner>
+void Restore(const AttributeTable<Owner>& table, Owner& owner, const Snapshot& snapshot, unsigned flag)
 {
     std::size_t i = 0;
     for (const auto& row : table.Rows())
-        if (row->Has(Attr::Snapshot) && i < snapshot.size())
+        if (row->Has(flag) && i < snapshot.size())
             row->Restore(owner, *snapshot[i++]);
 }
 

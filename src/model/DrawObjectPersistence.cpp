@@ -260,6 +260,24 @@ void RecordExportName(IDocument* document, const DrawObject* object)
         });
 }
 
+// The wrap outline as one value of the drawable, compared and varied
+// through its own table.
+struct WrapValue : Attr::PlainValue<WrapOutline>
+{
+    bool Equal(const WrapOutline& a, const WrapOutline& b) const
+    {
+        return WrapOutline::GetAttributeTable().Equal(a, b, Attr::Copied);
+    }
+    WrapOutline Other(const WrapOutline&, int seed) const
+    {
+        WrapOutline outline;
+        const auto& table = WrapOutline::GetAttributeTable();
+        for (std::size_t row = 0; row < table.GetCount(); ++row)
+            table.SetOther(outline, row, seed);
+        return outline;
+    }
+};
+
 } // namespace
 
 // The runs of the drawable's table that the property form writes between
@@ -284,7 +302,7 @@ const AttributeTable<DrawObject>& DrawObject::GetAttributeTable()
         Field(&Self::m_bCustomWrapOutline, u"IsCustomWrapOutline", Bool{}, false, Form),
         Field(&Self::m_bCropToWrap, u"IsCropToWrap", Bool{}, false, Form),
         // Clip.
-        Field(&Self::m_nClipFeather, u"ClipFeather", Int{}, 0, Form),
+        FieldSetBy(&Self::m_nClipFeather, &Self::SetClipFeather, u"ClipFeather", Int{}, 0, Form | SnapshotFull),
         // Web export.
         Field(&Self::m_strLabel, u"Label", String{}, UnnamedLabel(), Form),
         Field(&Self::m_bLocked, u"Locked", Bool{}, false, Form),
@@ -299,8 +317,9 @@ const AttributeTable<DrawObject>& DrawObject::GetAttributeTable()
         Field(&Self::m_nFrameAlignment, u"FrameAlignment", Long{}, 4, Form),
         Field(&Self::m_nOutlineApply, u"OutlineApply", Long{}, 15, Form),
         Field(&Self::m_bAttachedToBottom, u"IsAttachedToBottom", Bool{}, false, Form),
-        Field(&Self::m_nPossStickiness, u"PossStickiness", Byte{}, BYTE(0), Form),
-        Field(&Self::m_nStickiness, u"Stickiness", Byte{}, BYTE(0), Form),
+        FieldSetBy(&Self::m_nPossStickiness, &Self::SetPossStickiness, u"PossStickiness", Byte{}, BYTE(0),
+                   Form | Snapshot),
+        FieldSetBy(&Self::m_nStickiness, &Self::SetStickiness, u"Stickiness", Byte{}, BYTE(0), Form | Snapshot),
         Field(&Self::m_strMergeField, u"MergeField", String{}, CString(), Form),
         // Export names.
         Field(&Self::m_strObjectID, u"ObjectID", String{}, CString(), Form),
@@ -313,7 +332,9 @@ const AttributeTable<DrawObject>& DrawObject::GetAttributeTable()
         Field(&Self::m_bDropHighlight, u"DropHighlight", Kept<bool>{}, false, Copied),
         Field(&Self::m_nBottomOffset, u"BottomOffset", Kept<int>{}, 0, Copied),
         Field(&Self::m_bHasRotationCentre, u"HasRotationCentre", Kept<bool>{}, false, Copied),
-        Field(&Self::m_ptRotationCentre, u"RotationCentre", Kept<CPoint>{}, CPoint(), Copied));
+        Field(&Self::m_ptRotationCentre, u"RotationCentre", Kept<CPoint>{}, CPoint(), Copied),
+        // Its own property form is written by hand, as a child.
+        Field(&Self::m_WrapOutline, u"WrapOutline", WrapValue{}, WrapOutline(), Copied | SnapshotFull));
     return table;
 }
 
@@ -806,7 +827,6 @@ void DrawObject::CopyFrom(const DrawObject* other)
     m_Transform = other->m_Transform;
     m_Size = other->m_Size;
     m_Scale = other->m_Scale;
-    m_WrapOutline = other->m_WrapOutline;
     m_pObjectStyle = other->m_pObjectStyle;
 
     m_pAnchorInfo.reset(other->m_pAnchorInfo ? new AnchorInfo(*other->m_pAnchorInfo) : nullptr);

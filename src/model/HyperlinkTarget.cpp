@@ -103,14 +103,7 @@ void HyperlinkTarget::SetFromTargetString(const CString& text)
 void HyperlinkTarget::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, kSchema, kSchema);
-    const auto& table = GetAttributeTable();
-    if (ar.IsStoring())
-        Attributes::Serialize(table, ar, *this);
-    else
-        Attributes::ReadWhole(*this, false, [&](HyperlinkTarget& read) {
-            Attributes::Serialize(table, ar, read);
-            return true;
-        });
+    Attributes::SerializeWhole(GetAttributeTable(), ar, *this);
 }
 
 bool HyperlinkTarget::ExchangeProperties(PropertyExchange& ex)

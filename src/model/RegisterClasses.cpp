@@ -126,6 +126,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(HyperlinkTarget));
     HyperlinkTarget::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebPopupInfo));
+    WebPopupInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ECommActionInfo));
     ECommActionInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Bookmark));
@@ -134,6 +135,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyle));
     RegisterObjectStyleClasses();
     CRuntimeClass::Register(RUNTIME_CLASS(AnchorInfo));
+    AnchorInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebExportInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectoryConnection));
     CRuntimeClass::Register(RUNTIME_CLASS(WebOutputFile));
@@ -147,10 +149,13 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebTreeHtmlPage));
     CRuntimeClass::Register(RUNTIME_CLASS(WebTreeExternalLink));
     CRuntimeClass::Register(RUNTIME_CLASS(LayerInfo));
+    LayerInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Guides));
     CRuntimeClass::Register(RUNTIME_CLASS(CPageHint));
     CRuntimeClass::Register(RUNTIME_CLASS(GuidePosition));
+    GuidePosition::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Layer));
+    Layer::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GroupObject));
     CRuntimeClass::Register(RUNTIME_CLASS(InnerSpread));
     CRuntimeClass::Register(RUNTIME_CLASS(MergeArea));

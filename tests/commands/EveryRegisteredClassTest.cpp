@@ -137,20 +137,24 @@ TEST_P(EveryRegisteredClass, CopyTakesEveryCopiedRow)
 TEST_P(EveryRegisteredClass, SnapshotPutsBackWhatChangedSinceIt)
 {
     const AttributeTableBase& table = *GetParam();
-    std::unique_ptr<CObject> object = NewObject(table);
-    std::unique_ptr<CObject> before = NewObject(table);
-    table.CopyObject(*before, *object);
-    std::vector<std::vector<std::unique_ptr<AttributeValue>>> kept;
-    for (const AttributeTableBase* t = &table; t; t = t->GetBase())
-        kept.push_back(t->Record(*object));
-    for (const Row& row : RowsOf(table))
-        if (row.table->GetFlags(row.index) & Attr::Snapshot)
-            row.table->SetOther(*object, row.index, 3);
-    std::size_t level = 0;
-    for (const AttributeTableBase* t = &table; t; t = t->GetBase())
-        t->Restore(*object, kept[level++]);
-    EXPECT_TRUE(table.Equal(*object, *before, Attr::Snapshot))
-        << CString(table.Differences(*object, *before, Attr::Snapshot)).ToQString().toStdString();
+    for (const unsigned flag : {unsigned(Attr::Snapshot), unsigned(Attr::SnapshotFull)}) {
+        std::unique_ptr<CObject> object = NewObject(table);
+        for (const Row& row : RowsOf(table))
+            row.table->SetOther(*object, row.index, 5);
+        std::unique_ptr<CObject> before = NewObject(table);
+        table.CopyObject(*before, *object);
+        std::vector<std::vector<std::unique_ptr<AttributeValue>>> kept;
+        for (const AttributeTableBase* t = &table; t; t = t->GetBase())
+            kept.push_back(t->Record(*object, flag));
+        for (const Row& row : RowsOf(table))
+            if (row.table->GetFlags(row.index) & flag)
+                row.table->Reset(*object, row.index);
+        std::size_t level = 0;
+        for (const AttributeTableBase* t = &table; t; t = t->GetBase())
+            t->Restore(*object, kept[level++], flag);
+        EXPECT_TRUE(table.Equal(*object, *before, flag))
+            << CString(table.Differences(*object, *before, flag)).ToQString().toStdString();
+    }
 }
 
 TEST_P(EveryRegisteredClass, DefaultsFromASettingsFileLandInTheirRows)

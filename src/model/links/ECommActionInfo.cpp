@@ -142,14 +142,7 @@ void ECommActionInfo::SetAdvancedOptions(const NameValueList* options)
 void ECommActionInfo::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, kSchema, kSchema);
-    const auto& table = GetAttributeTable();
-    if (ar.IsStoring())
-        Attributes::Serialize(table, ar, *this);
-    else
-        Attributes::ReadWhole(*this, false, [&](ECommActionInfo& read) {
-            Attributes::Serialize(table, ar, read);
-            return true;
-        });
+    Attributes::SerializeWhole(GetAttributeTable(), ar, *this);
 }
 
 bool ECommActionInfo::ExchangeProperties(PropertyExchange& ex)
