@@ -10,6 +10,7 @@
 
 #include "model/AttributeRows.h"
 #include "model/DrawObject.h"
+#include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/kernel/IClassProperty.h"
 
@@ -37,6 +38,7 @@ struct PlainDrawable
     int bottomOffset = 0;
     bool hasCentre = false;
     CPoint centre;
+    WrapOutline wrap;
 };
 
 void CopyPlain(PlainDrawable& to, const PlainDrawable& from)
@@ -69,6 +71,7 @@ void CopyPlain(PlainDrawable& to, const PlainDrawable& from)
     to.bottomOffset = from.bottomOffset;
     to.hasCentre = from.hasCentre;
     to.centre = from.centre;
+    to.wrap = from.wrap;
 }
 
 void WritePlain(PropertyExchange& ex, PlainDrawable& d, const CString& unnamed)
@@ -109,6 +112,16 @@ PlainDrawable MakePlain(int i)
     return d;
 }
 
+// Each struct on the heap of its own, as each drawable is.
+std::vector<std::unique_ptr<PlainDrawable>> MakePlains(int count)
+{
+    std::vector<std::unique_ptr<PlainDrawable>> plains;
+    plains.reserve(count);
+    for (int i = 0; i < count; ++i)
+        plains.push_back(std::make_unique<PlainDrawable>(MakePlain(i)));
+    return plains;
+}
+
 std::vector<std::unique_ptr<DrawObject>> MakeDrawables(int count)
 {
     std::vector<std::unique_ptr<DrawObject>> objects;
@@ -136,14 +149,39 @@ void BM_CopyThroughTable(benchmark::State& state)
 }
 BENCHMARK(BM_CopyThroughTable)->Unit(benchmark::kMillisecond);
 
+// The walk alone: one pair copied over and over, so that memory traffic
+// does not count.
+void BM_CopyOnePairThroughTable(benchmark::State& state)
+{
+    const auto objects = MakeDrawables(2);
+    const auto& table = DrawObject::GetAttributeTable();
+    for (auto _ : state)
+        for (int i = 0; i < kDrawables; ++i)
+            Attributes::Copy(table, *objects[0], *objects[1]);
+    state.SetItemsProcessed(state.iterations() * kDrawables);
+}
+BENCHMARK(BM_CopyOnePairThroughTable)->Unit(benchmark::kMillisecond);
+
+void BM_CopyOnePairPlainReference(benchmark::State& state)
+{
+    const auto objects = MakePlains(2);
+    for (auto _ : state) {
+        for (int i = 0; i < kDrawables; ++i) {
+            CopyPlain(*objects[0], *objects[1]);
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kDrawables);
+}
+BENCHMARK(BM_CopyOnePairPlainReference)->Unit(benchmark::kMillisecond);
+
 void BM_CopyPlainReference(benchmark::State& state)
 {
-    std::vector<PlainDrawable> from, to(kDrawables);
-    for (int i = 0; i < kDrawables; ++i)
-        from.push_back(MakePlain(i));
+    const auto from = MakePlains(kDrawables);
+    const auto to = MakePlains(kDrawables);
     for (auto _ : state) {
         for (int i = 0; i < kDrawables; ++i)
-            CopyPlain(to[i], from[i]);
+            CopyPlain(*to[i], *from[i]);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kDrawables);
@@ -176,11 +214,9 @@ BENCHMARK(BM_WriteThroughTable)->Unit(benchmark::kMillisecond);
 
 void BM_WritePlainReference(benchmark::State& state)
 {
-    std::vector<PlainDrawable> objects;
-    for (int i = 0; i < kDrawables; ++i)
-        objects.push_back(MakePlain(i));
-    const CString unnamed = objects[0].label;
-    WriteAll(state, kDrawables, [&](PropertyExchange& ex, int i) { WritePlain(ex, objects[i], unnamed); });
+    const auto objects = MakePlains(kDrawables);
+    const CString unnamed = objects[0]->label;
+    WriteAll(state, kDrawables, [&](PropertyExchange& ex, int i) { WritePlain(ex, *objects[i], unnamed); });
 }
 BENCHMARK(BM_WritePlainReference)->Unit(benchmark::kMillisecond);
 

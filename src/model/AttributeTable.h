@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -143,6 +144,14 @@ public:
     virtual void Restore(CObject& object, const std::vector<std::unique_ptr<AttributeValue>>& values,
                          unsigned flag) const = 0;
     const char16_t* GetDefaultsSet() const { return m_defaultsSet.name; }
+    // The defaults key of this table's row of the property key, or null.
+    const char16_t* FindDefaultsKey(const char16_t* key) const
+    {
+        for (std::size_t row = 0; row < GetCount(); ++row)
+            if (std::char_traits<char16_t>::compare(GetKey(row), key, std::char_traits<char16_t>::length(key) + 1) == 0)
+                return GetDefaultsKey(row);
+        return nullptr;
+    }
 
     // The tables of every registered class, and the one of a class (null
     // when it has none).
