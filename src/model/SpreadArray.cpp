@@ -7,6 +7,7 @@
 
 #include "model/IDornelDoc.h"
 #include "model/Layer.h"
+#include "model/PageArrangementRevision.h"
 #include "model/Page.h"
 #include "model/Spread.h"
 #include "model/PropertyFunctions.h"
@@ -164,6 +165,10 @@ INT_PTR SpreadArray::Find(const Spread* spread) const
 {
     if (!spread)
         return -1;
+    // A listed spread's number is its place, unless the array is unnumbered.
+    const INT_PTR number = spread->GetSpreadNumber();
+    if (number >= 0 && number < GetSize() && m_data[static_cast<std::size_t>(number)] == spread)
+        return number;
     for (INT_PTR i = 0; i < GetSize(); ++i) {
         if (m_data[static_cast<std::size_t>(i)] == spread)
             return i;
@@ -179,6 +184,8 @@ void SpreadArray::Renumber(INT_PTR from)
             spread->SetSpreadNumber(m_bUnnumbered ? -1 : static_cast<int>(i));
         }
     }
+    // Every change of the list renumbers from the first place it touched.
+    PageArrangementRevision::Advance();
 }
 
 void SpreadArray::DeleteAll()
@@ -186,6 +193,7 @@ void SpreadArray::DeleteAll()
     // Emptied first, so a spread's destructor never sees itself listed.
     std::vector<CObject*> spreads;
     spreads.swap(m_data);
+    PageArrangementRevision::Advance();
     for (CObject* spread : spreads)
         delete spread;
 }
