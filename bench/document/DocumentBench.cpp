@@ -96,12 +96,12 @@ void BuildSite(DornelDoc& doc, int pages = kPages, int picturesPerPage = 0)
 
 // The site saved in dir and its members written out as files in a folder
 // there, which is answered.
-QString WriteSiteMembers(const QTemporaryDir& dir)
+QString WriteSiteMembers(const QTemporaryDir& dir, int pages, int picturesPerPage)
 {
     const CString package(dir.filePath(QStringLiteral("site.tsy")));
     {
         DornelDoc doc;
-        BuildSite(doc);
+        BuildSite(doc, pages, picturesPerPage);
         doc.SavePackageFile(package);
     }
     const QString folder = dir.filePath(QStringLiteral("members"));
@@ -199,11 +199,11 @@ private:
 class ZipReference
 {
 public:
-    ZipReference()
+    explicit ZipReference(int pages = kPages, int picturesPerPage = 0)
     {
         m_zip = QStandardPaths::findExecutable(QStringLiteral("zip"));
         if (!m_zip.isEmpty() && m_dir.isValid())
-            m_folder = WriteSiteMembers(m_dir);
+            m_folder = WriteSiteMembers(m_dir, pages, picturesPerPage);
     }
     // One run's milliseconds; false without zip or when it failed.
     bool Run()
@@ -240,14 +240,16 @@ void SetRatio(benchmark::State& state, const std::vector<double>& times, const s
     }
 }
 
-void BM_SavePackage500Pages(benchmark::State& state)
+// Saves the site again and again, with a zip of the same members between
+// runs.
+void TimeSave(benchmark::State& state, int pages, int picturesPerPage)
 {
     StartGui();
     QTemporaryDir dir;
     DornelDoc doc;
-    BuildSite(doc);
+    BuildSite(doc, pages, picturesPerPage);
     const CString path(dir.filePath(QStringLiteral("site.tsy")));
-    ZipReference zip;
+    ZipReference zip(pages, picturesPerPage);
     std::vector<double> times;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -260,9 +262,29 @@ void BM_SavePackage500Pages(benchmark::State& state)
         zip.Run();
     }
     SetRatio(state, times, zip.Times(), "zip");
+    if (!times.empty())
+        state.counters["us_per_page"] = Median(times) * 1e3 / pages;
     state.counters["bytes"] = double(QFile(path.ToQString()).size());
 }
+
+void BM_SavePackage500Pages(benchmark::State& state)
+{
+    TimeSave(state, kPages, 0);
+}
 BENCHMARK(BM_SavePackage500Pages)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The site of BM_OpenSiteWithTwoPicturesAPage saved, against zip of the
+// same members.
+void BM_SaveSiteWithTwoPicturesAPage(benchmark::State& state)
+{
+    TimeSave(state, int(state.range(0)), 2);
+}
+BENCHMARK(BM_SaveSiteWithTwoPicturesAPage)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Opens the package, timed alone (closing the opened document is another
 // command, timed apart), with an unzip of the same package between runs.
@@ -347,7 +369,7 @@ void BM_ZipCommandSameMembers(benchmark::State& state)
         return;
     }
     QTemporaryDir dir;
-    const QString folder = WriteSiteMembers(dir);
+    const QString folder = WriteSiteMembers(dir, kPages, 0);
     const QString target = dir.filePath(QStringLiteral("zipped.zip"));
     for (auto _ : state)
         if (!RunZip(zip, folder, target))

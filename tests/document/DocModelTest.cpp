@@ -157,6 +157,8 @@ TEST(DocModelLookup, LookupsFollowEveryChangeOfTheSpreadsAndTheirPages)
     expectLookupsMatchAWalk("two pages removed from it");
     addSpread(2, 0);
     expectLookupsMatchAWalk("a spread inserted first");
+    // Taken out, the spreads are the caller's.
+    const std::unique_ptr<Spread> third(doc.GetSpread(2)), fourth(doc.GetSpread(3));
     doc.DeleteSpreads(2, 2);
     expectLookupsMatchAWalk("two spreads deleted");
     while (doc.GetSpread(0)->GetPageCount() > 0)

@@ -290,6 +290,12 @@ DocResource* ResourceManager::FindEqualResource(const DocResource* resource)
     return FindEqual(*resource, IdentityKey(*resource));
 }
 
+IPropHandler* ResourceManager::ShareResource(IPropHandler* resource)
+{
+    auto* read = dynamic_cast<DocResource*>(resource);
+    return read ? FindEqualOrAdd(read) : nullptr;
+}
+
 DocResource* ResourceManager::FindEqualOrAdd(DocResource* resource)
 {
     if (!resource || Contains(resource))

@@ -76,6 +76,7 @@ public:
     // The listed resource equal to the given one; when none is, the given
     // one, added.
     VorelGDI::DocResource* FindEqualOrAdd(VorelGDI::DocResource* resource);
+    IPropHandler* ShareResource(IPropHandler* resource) override;
     // Files a listed resource again under its new identity.
     void OnResourceIdentityChanged(VorelGDI::DocResource* resource) override;
     // The first loaded, embedded bitmap resource whose bitmap has the same
