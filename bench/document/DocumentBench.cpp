@@ -351,12 +351,10 @@ void BM_OpenSiteWithTwoPicturesAPage(benchmark::State& state)
     }
     TimeOpen(state, path, pages);
 }
-BENCHMARK(BM_OpenSiteWithTwoPicturesAPage)
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Iterations(5)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+// As many opens at each size as take about the same time, so that the
+// medians are as steady on a busy machine.
+BENCHMARK(BM_OpenSiteWithTwoPicturesAPage)->Arg(1000)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSiteWithTwoPicturesAPage)->Arg(5000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The zip command at its default level writing the same members from a
 // folder: what a general archiver takes for the same bytes.
