@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QStringList>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -19,8 +20,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "BenchPictures.h"
 #include "BenchStatistics.h"
 #include "HeapPeak.h"
 #include "document/DornelDoc.h"
@@ -28,10 +31,13 @@
 #include "model/Layer.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/pictures/BitmapObject.h"
 #include "model/SpreadArray.h"
 #include "model/docmodel/DocModelSingle.h"
 #include "platform/common/VCCompressionArchive.h"
+#include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
@@ -51,8 +57,9 @@ void StartGui()
     }
 }
 
-// A site of kPages pages, each with four drawables and a story of its own.
-void BuildSite(DornelDoc& doc)
+// A site of the given pages, each with four drawables, a story of its own
+// and as many pictures of its own (200 x 150 PNG files, embedded).
+void BuildSite(DornelDoc& doc, int pages = kPages, int picturesPerPage = 0)
 {
     doc.SetQuiet(true);
     doc.SetDocModel(std::make_unique<DocModelSingle>());
@@ -60,7 +67,7 @@ void BuildSite(DornelDoc& doc)
     master->InsertPage(new Page(0, 0, 612000, 792000), nullptr, -1);
     doc.GetMasterSpreads().Add(master);
     const VorelGDI::CFillSolid fill(0x3080C0u);
-    for (int page = 0; page < kPages; ++page) {
+    for (int page = 0; page < pages; ++page) {
         auto* spread = new Spread(&doc, page);
         spread->InsertPage(new Page(0, 0, 612000, 792000), master, -1);
         for (int n = 0; n < 4; ++n) {
@@ -70,6 +77,18 @@ void BuildSite(DornelDoc& doc)
             object->SetBounds(VCRect(0, 0, 90000, 45000), VCRect(0, 0, 90000, 45000), VCRect(0, 0, 90000, 45000));
             object->SetBrushFill(&fill);
             spread->GetNextLayer()->AddObject(object, true);
+        }
+        for (int slot = 0; slot < picturesPerPage; ++slot) {
+            const QByteArray bytes = BenchPictureBytes(page, slot);
+            Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+            resource->Create(bytes.constData(), bytes.size(), nullptr);
+            resource->SetFileName(CString(u"photo.png"));
+            auto* picture = new BitmapObject(resource.get());
+            picture->ApplyScale(V2DLtScale(750, 750));
+            picture->SetTransform(V2DLtGeneral(V2DLtTranslate(60000 + 240000 * slot, 500000)));
+            spread->GetNextLayer()->AddObject(picture, true);
+            // The decoded pixels go: a site read from its file holds only the bytes.
+            resource->FreeResource();
         }
         doc.GetSpreads().Add(spread);
         doc.GetStoryRoot()->NewStory()->SetText(
@@ -81,12 +100,12 @@ void BuildSite(DornelDoc& doc)
 
 // The site saved in dir and its members written out as files in a folder
 // there, which is answered.
-QString WriteSiteMembers(const QTemporaryDir& dir)
+QString WriteSiteMembers(const QTemporaryDir& dir, int pages, int picturesPerPage)
 {
     const CString package(dir.filePath(QStringLiteral("site.tsy")));
     {
         DornelDoc doc;
-        BuildSite(doc);
+        BuildSite(doc, pages, picturesPerPage);
         doc.SavePackageFile(package);
     }
     const QString folder = dir.filePath(QStringLiteral("members"));
@@ -104,26 +123,27 @@ QString WriteSiteMembers(const QTemporaryDir& dir)
     return folder;
 }
 
-// Started without copying this process (posix_spawn, not fork): a fork
-// would leave this big process to fault on every page it writes next, and
-// the zip runs stand between timed runs.
-bool RunZip(const QString& zip, const QString& folder, const QString& target)
+// Runs the program with the arguments in the folder, started without
+// copying this process (posix_spawn, not fork): a fork would leave this big
+// process to fault on every page it writes next, and the reference runs
+// stand between timed runs. True when it ran and exited with 0.
+bool RunCommand(const QString& program, const QStringList& arguments, const QString& folder)
 {
-    QFile::remove(target);
-    const QByteArray program = QFile::encodeName(zip);
+    const QByteArray path = QFile::encodeName(program);
     const QByteArray directory = QFile::encodeName(folder);
-    const QByteArray output = QFile::encodeName(target);
-    char quiet[] = "-q";
-    char recurse[] = "-r";
-    char here[] = ".";
-    char* const argv[] = {const_cast<char*>(program.constData()), quiet, recurse,
-                          const_cast<char*>(output.constData()), here, nullptr};
+    std::vector<QByteArray> encoded{path};
+    for (const QString& argument : arguments)
+        encoded.push_back(QFile::encodeName(argument));
+    std::vector<char*> argv;
+    for (QByteArray& argument : encoded)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     if (posix_spawn_file_actions_init(&actions) != 0)
         return false;
     pid_t pid = -1;
     const bool started = posix_spawn_file_actions_addchdir_np(&actions, directory.constData()) == 0 &&
-                         posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ) == 0;
+                         posix_spawn(&pid, path.constData(), &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     if (!started)
         return false;
@@ -134,17 +154,60 @@ bool RunZip(const QString& zip, const QString& folder, const QString& target)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+bool RunZip(const QString& zip, const QString& folder, const QString& target)
+{
+    QFile::remove(target);
+    return RunCommand(zip, {QStringLiteral("-q"), QStringLiteral("-r"), target, QStringLiteral(".")}, folder);
+}
+
+// The unzip command taking every member of the package out into a new
+// folder, run once between two timed opens: the same members read and
+// inflated by a general archiver (which also writes them out as files).
+class UnzipReference
+{
+public:
+    explicit UnzipReference(const CString& package) : m_package(package.ToQString())
+    {
+        m_unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    }
+    // One run's milliseconds; false without unzip or when it failed.
+    bool Run()
+    {
+        if (m_unzip.isEmpty() || !m_dir.isValid())
+            return false;
+        const QString target = m_dir.filePath(QStringLiteral("out%1").arg(m_times.size()));
+        QElapsedTimer timer;
+        timer.start();
+        const bool ok = RunCommand(m_unzip, {QStringLiteral("-q"), QStringLiteral("-o"), m_package,
+                                             QStringLiteral("-d"), target},
+                                   m_dir.path());
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        QDir(target).removeRecursively();
+        if (!ok)
+            return false;
+        m_times.push_back(ms);
+        return true;
+    }
+    const std::vector<double>& Times() const { return m_times; }
+
+private:
+    QString m_package;
+    QString m_unzip;
+    QTemporaryDir m_dir;
+    std::vector<double> m_times;
+};
+
 // The zip command writing the site's members from a folder, run once
 // between two timed saves or opens: this machine's speed drifts over
 // seconds, so the reference is taken beside each figure, not once apart.
 class ZipReference
 {
 public:
-    ZipReference()
+    explicit ZipReference(int pages = kPages, int picturesPerPage = 0)
     {
         m_zip = QStandardPaths::findExecutable(QStringLiteral("zip"));
         if (!m_zip.isEmpty() && m_dir.isValid())
-            m_folder = WriteSiteMembers(m_dir);
+            m_folder = WriteSiteMembers(m_dir, pages, picturesPerPage);
     }
     // One run's milliseconds; false without zip or when it failed.
     bool Run()
@@ -169,25 +232,28 @@ private:
 
 // The medians of the timed runs and of the zip runs between them, and their
 // ratio (the mean would let one run that met a busy moment decide).
-void SetZipRatio(benchmark::State& state, const std::vector<double>& times, const ZipReference& zip)
+void SetRatio(benchmark::State& state, const std::vector<double>& times, const std::vector<double>& reference,
+              const char* name)
 {
     if (times.empty())
         return;
     state.counters["median_ms"] = Median(times);
-    if (!zip.Times().empty()) {
-        state.counters["zip_ms"] = Median(zip.Times());
-        state.counters["vs_zip"] = Median(times) / Median(zip.Times());
+    if (!reference.empty()) {
+        state.counters[std::string(name) + "_ms"] = Median(reference);
+        state.counters[std::string("vs_") + name] = Median(times) / Median(reference);
     }
 }
 
-void BM_SavePackage500Pages(benchmark::State& state)
+// Saves the site again and again, with a zip of the same members between
+// runs.
+void TimeSave(benchmark::State& state, int pages, int picturesPerPage)
 {
     StartGui();
     QTemporaryDir dir;
     DornelDoc doc;
-    BuildSite(doc);
+    BuildSite(doc, pages, picturesPerPage);
     const CString path(dir.filePath(QStringLiteral("site.tsy")));
-    ZipReference zip;
+    ZipReference zip(pages, picturesPerPage);
     std::vector<double> times;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -199,24 +265,36 @@ void BM_SavePackage500Pages(benchmark::State& state)
         state.SetIterationTime(ms / 1e3);
         zip.Run();
     }
-    SetZipRatio(state, times, zip);
+    SetRatio(state, times, zip.Times(), "zip");
+    if (!times.empty())
+        state.counters["us_per_page"] = Median(times) * 1e3 / pages;
     state.counters["bytes"] = double(QFile(path.ToQString()).size());
+}
+
+void BM_SavePackage500Pages(benchmark::State& state)
+{
+    TimeSave(state, kPages, 0);
 }
 BENCHMARK(BM_SavePackage500Pages)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_OpenPackage500Pages(benchmark::State& state)
+// The site of BM_OpenSiteWithTwoPicturesAPage saved, against zip of the
+// same members.
+void BM_SaveSiteWithTwoPicturesAPage(benchmark::State& state)
 {
-    StartGui();
-    QTemporaryDir dir;
-    const CString path(dir.filePath(QStringLiteral("site.tsy")));
-    {
-        DornelDoc doc;
-        BuildSite(doc);
-        doc.SavePackageFile(path);
-    }
-    ZipReference zip;
-    // The open is timed alone: closing the opened document is another
-    // command, timed apart.
+    TimeSave(state, int(state.range(0)), 2);
+}
+BENCHMARK(BM_SaveSiteWithTwoPicturesAPage)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Opens the package, timed alone (closing the opened document is another
+// command, timed apart), with an unzip of the same package between runs.
+void TimeOpen(benchmark::State& state, const CString& path, int pages)
+{
+    UnzipReference unzip(path);
     std::vector<double> times;
     double closeMs = 0;
     for (auto _ : state) {
@@ -232,13 +310,55 @@ void BM_OpenPackage500Pages(benchmark::State& state)
         closeMs += double(timer.nsecsElapsed()) / 1e6;
         times.push_back(ms);
         state.SetIterationTime(ms / 1e3);
-        zip.Run();
+        if (!unzip.Run())
+            state.SkipWithError("unzip is not installed or failed");
     }
-    SetZipRatio(state, times, zip);
+    SetRatio(state, times, unzip.Times(), "unzip");
+    if (!times.empty())
+        state.counters["us_per_page"] = Median(times) * 1e3 / pages;
     if (state.iterations() > 0)
         state.counters["close_ms"] = closeMs / double(state.iterations());
+    state.counters["bytes"] = double(QFile(path.ToQString()).size());
+}
+
+void BM_OpenPackage500Pages(benchmark::State& state)
+{
+    StartGui();
+    QTemporaryDir dir;
+    const CString path(dir.filePath(QStringLiteral("site.tsy")));
+    {
+        DornelDoc doc;
+        BuildSite(doc);
+        doc.SavePackageFile(path);
+    }
+    TimeOpen(state, path, kPages);
 }
 BENCHMARK(BM_OpenPackage500Pages)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A site of range(0) pages with two pictures of its own on each (so 10,000
+// distinct pictures at 5,000 pages): the open against unzip of the same
+// package, and the cost per page, which stays the same as the site grows
+// when the open is linear.
+void BM_OpenSiteWithTwoPicturesAPage(benchmark::State& state)
+{
+    StartGui();
+    const int pages = int(state.range(0));
+    QTemporaryDir dir;
+    const CString path(dir.filePath(QStringLiteral("site.tsy")));
+    {
+        DornelDoc doc;
+        BuildSite(doc, pages, 2);
+        if (!doc.SavePackageFile(path)) {
+            state.SkipWithError("the save failed");
+            return;
+        }
+    }
+    TimeOpen(state, path, pages);
+}
+// As many opens at each size as take about the same time, so that the
+// medians are as steady on a busy machine.
+BENCHMARK(BM_OpenSiteWithTwoPicturesAPage)->Arg(1000)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSiteWithTwoPicturesAPage)->Arg(5000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The zip command at its default level writing the same members from a
 // folder: what a general archiver takes for the same bytes.
@@ -251,7 +371,7 @@ void BM_ZipCommandSameMembers(benchmark::State& state)
         return;
     }
     QTemporaryDir dir;
-    const QString folder = WriteSiteMembers(dir);
+    const QString folder = WriteSiteMembers(dir, kPages, 0);
     const QString target = dir.filePath(QStringLiteral("zipped.zip"));
     for (auto _ : state)
         if (!RunZip(zip, folder, target))
