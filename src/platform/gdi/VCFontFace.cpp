@@ -275,6 +275,11 @@ QPainterPath VCFontFace::GetGlyphPath(std::uint32_t glyph) const
     hb_font_get_glyph_shape(m_data->font, glyph, PathDrawFuncs(), &path);
     if (m_data->slanted)
         path = QTransform(1, 0, -SyntheticSlant, 1, 0, 0).map(path);
+    // A path works out its bounds on first asking and keeps them in the data
+    // its copies share: worked out here, before other threads get copies,
+    // no reader writes that shared data.
+    path.boundingRect();
+    path.controlPointRect();
     std::lock_guard lock(m_data->pathsMutex);
     return m_data->paths.emplace(glyph, std::move(path)).first->second;
 }
