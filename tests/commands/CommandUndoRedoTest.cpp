@@ -6,6 +6,9 @@
 
 #include "CurveHookCmds.h"
 #include "commands/CmdTransaction.h"
+#include "commands/DeleteCmd.h"
+#include "commands/GroupObjectsCmd.h"
+#include "commands/HideCmd.h"
 #include "commands/EditObjectCmd.h"
 #include "commands/EffectsCmd.h"
 #include "commands/FeatherCmd.h"
@@ -17,11 +20,15 @@
 #include "commands/ShadowCmd.h"
 #include "commands/ShowCmd.h"
 #include "commands/SizeItemsCmd.h"
+#include "commands/TransformSelectionCmd.h"
+#include "commands/UngroupObjectsCmd.h"
 #include "commands/WebExportInfoCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/geom/V2DLtRotate.h"
+#include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
@@ -37,7 +44,14 @@ struct CommandRow
     std::vector<const char16_t*> selection;
     // False for commands that by design leave the document as it is.
     bool changes = true;
+    // Prepares the fixture before the first dump.
+    std::function<void(DocumentFixture&)> setup = {};
 };
+
+void WithGroups(DocumentFixture& fixture)
+{
+    fixture.UseGroupObjects();
+}
 
 const std::vector<CommandRow>& Rows()
 {
@@ -173,6 +187,103 @@ const std::vector<CommandRow>& Rows()
          },
          {u"A", u"G"},
          false},
+        {"rotate left about each centre",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(0)); },
+         {u"A", u"C"}},
+        {"rotate right a rotated object",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(1)); },
+         {u"B"}},
+        {"flip vertically across containers",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(2)); },
+         {u"B", u"D"},
+         true,
+         WithGroups},
+        {"flip horizontally",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(3)); },
+         {u"A", u"P"}},
+        {"move across layers and into groups",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(4, V2DLtTranslate(1000, 2000), true));
+         },
+         {u"A", u"C", u"N"}},
+        // The group's own fill is put back without wiping its members'.
+        {"flip a group",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(2)); },
+         {u"G"},
+         true,
+         WithGroups},
+        {"move a group and its member",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(4, V2DLtTranslate(-500, 700), true));
+         },
+         {u"G", u"D"},
+         true,
+         WithGroups},
+        {"resize one rotated object",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(
+                 5, V2DLtTranslate(-200000, -50000) + V2DLtScale(1.5, 0.75) + V2DLtTranslate(200000, 50000),
+                 false));
+         },
+         {u"B"}},
+        {"resize a nested object",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(5, V2DLtScale(1.25, 2), false));
+         },
+         {u"D"}},
+        {"resize several objects",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(5, V2DLtScale(2, 0.5), true));
+         },
+         {u"A", u"E"}},
+        {"rotate by a matrix about each centre",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(6, V2DLtRotate(4500), true));
+         },
+         {u"C", u"K"}},
+        // An unknown kind still snapshots and restores, and changes nothing.
+        {"transform of an unknown kind",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(7, V2DLtTranslate(100, 100), true));
+         },
+         {u"A"},
+         false},
+        {"delete objects of two layers",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new DeleteCmd(true)); },
+         {u"A", u"N", u"E"}},
+        {"delete a group's only member",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new DeleteCmd(true)); },
+         {u"D"},
+         true,
+         WithGroups},
+        {"delete every member of nested groups",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new DeleteCmd(false)); },
+         {u"C", u"D"},
+         true,
+         WithGroups},
+        {"group objects of two layers",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new GroupObjectsCmd); },
+         {u"N", u"A", u"B"}},
+        {"group a member with an outside object",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new GroupObjectsCmd); },
+         {u"D", u"A"}},
+        {"group objects of two spreads",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new GroupObjectsCmd); },
+         {u"A", u"E", u"F", u"B"}},
+        {"ungroup nested groups",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new UngroupObjectsCmd); },
+         {u"G", u"A"},
+         true,
+         WithGroups},
+        {"ungroup an inner group",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new UngroupObjectsCmd); },
+         {u"H"},
+         true,
+         WithGroups},
+        {"hide feedback",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HideCmd); },
+         {u"A", u"G"},
+         false},
     };
     return rows;
 }
@@ -192,6 +303,8 @@ TEST(CommandUndoRedoTest, EveryCommandUndoesAndRedoesExactly)
     for (const CommandRow& row : Rows()) {
         SCOPED_TRACE(row.name);
         DocumentFixture fixture;
+        if (row.setup)
+            row.setup(fixture);
         DornelDoc& doc = fixture.GetDocument();
         VCCmdStack* stack = doc.GetCmdStack();
         const std::string before = DocumentDump::DumpDocument(doc);
@@ -224,6 +337,8 @@ TEST(CommandUndoRedoTest, EveryCommandIsReleasedDoneAndUndone)
         for (const bool undone : {false, true}) {
             SCOPED_TRACE(std::string(row.name) + (undone ? ", undone" : ", done"));
             DocumentFixture fixture;
+            if (row.setup)
+                row.setup(fixture);
             DornelDoc& doc = fixture.GetDocument();
             VCCmdStack* stack = doc.GetCmdStack();
             const std::string before = DocumentDump::DumpDocument(doc);

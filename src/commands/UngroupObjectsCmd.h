@@ -1,0 +1,28 @@
+#pragma once
+
+#include "commands/SelectionCmd.h"
+#include "model/settings/ObjectPositions.h"
+
+// Dissolves the selected groups: their members take each group's place, in
+// order; other selected objects pass through untouched.
+class UngroupObjectsCmd : public SelectionCmd
+{
+    DECLARE_DYNAMIC(UngroupObjectsCmd)
+
+public:
+    UngroupObjectsCmd();
+    ~UngroupObjectsCmd() override;
+
+    CString GetDescription(int maxLength) const override;
+    void Undo() override;
+    void Redo() override;
+    using SelectionCmd::Do;
+    void Do(Selection* selection) override;
+
+    // False while the dissolved groups are out of the document and owned here.
+    bool AreGroupsBack() const { return m_bGroupsBack; }
+
+private:
+    ObjectPositions m_Positions;
+    bool m_bGroupsBack = true;
+};

@@ -1,0 +1,552 @@
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CommandTestSupport.h"
+#include "commands/CmdTransaction.h"
+#include "commands/DeleteCmd.h"
+#include "commands/GroupObjectsCmd.h"
+#include "commands/HideCmd.h"
+#include "commands/TransformSelectionCmd.h"
+#include "commands/UngroupObjectsCmd.h"
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Layer.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/connect/Link.h"
+#include "model/shapes/GroupObject.h"
+#include "model/shapes/ThreeDObject.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/geom/V2DLtRotate.h"
+#include "platform/geom/V2DLtScale.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/mfc/CException.h"
+#include "support/document/DocumentDump.h"
+#include "support/document/DocumentFixture.h"
+#include "support/document/FixtureBox.h"
+
+namespace {
+
+using CmdPtr = Kernel::CPtr<SelectionCmd>;
+
+// The fixture with G and H as real groups.
+struct Fixture : DocumentFixture
+{
+    Fixture() { UseGroupObjects(); }
+};
+constexpr double kPi = 3.14159265358979323846;
+
+template <typename Command>
+void RunStep(DocumentFixture& fixture, const Kernel::CPtr<Command>& command, Selection selection)
+{
+    CmdTransaction transaction(&fixture.GetDocument(), CString());
+    transaction.DoSelectionCmd(CmdPtr(command.get()), &selection);
+}
+
+std::string Dump(DocumentFixture& fixture)
+{
+    return DocumentDump::DumpDocument(fixture.GetDocument());
+}
+
+std::vector<std::string> LabelsUnder(const Tree* parent)
+{
+    std::vector<std::string> labels;
+    for (const Tree* child = parent->GetFirstChild(); child; child = child->GetNextSibling()) {
+        if (const auto* object = dynamic_cast<const DrawObject*>(child))
+            labels.push_back(object->GetLabel().ToUtf8().toStdString());
+    }
+    return labels;
+}
+
+int Degrees(const DrawObject& object)
+{
+    return static_cast<int>(std::lround(object.GetTransform().GetRotation() * 180.0 / kPi));
+}
+
+// ------------------------------------------------------------------ hints
+
+struct HintRow
+{
+    const char* name;
+    std::function<CmdPtr()> make;
+    std::vector<const char16_t*> selection;
+    std::vector<LONG> doHints;
+    std::vector<LONG> undoHints;
+    std::vector<LONG> redoHints;
+};
+
+// Each command's hints on Do, Undo and Redo, in order: the views and tools
+// rely on them. The text-wrap hint (17) is the document's own and never
+// reaches a listener; TextWrapFollowsCmdTest shows it was sent.
+TEST(ObjectCommandsTest, HintSequences)
+{
+    const std::vector<HintRow> rows = {
+        {"move",
+         [] { return CmdPtr(new TransformSelectionCmd(4, V2DLtTranslate(10, 0), true)); },
+         {u"A"},
+         {6, 7, 18},
+         {6, 7},
+         {6, 7}},
+        {"move without reselecting",
+         [] {
+             auto* command = new TransformSelectionCmd(4, V2DLtTranslate(10, 0), true);
+             command->SetReselect(false);
+             return CmdPtr(command);
+         },
+         {u"A"},
+         {6, 7},
+         {6, 7},
+         {6, 7}},
+        {"flip", [] { return CmdPtr(new TransformSelectionCmd(2)); }, {u"B"}, {6, 7, 18}, {6, 7},
+         {6, 7}},
+        {"delete", [] { return CmdPtr(new DeleteCmd(true)); }, {u"A", u"N"}, {6, 5, 7, 79}, {6, 7, 79, 4},
+         {6, 5, 7, 79}},
+        {"group", [] { return CmdPtr(new GroupObjectsCmd); }, {u"A", u"B"}, {6, 5, 4, 7}, {6, 5, 4, 7},
+         {6, 5, 4, 7}},
+        {"ungroup", [] { return CmdPtr(new UngroupObjectsCmd); }, {u"G"}, {6, 5, 4, 7}, {6, 5, 4, 7},
+         {6, 5, 4, 7}},
+        {"hide", [] { return CmdPtr(new HideCmd); }, {u"A"}, {6}, {7}, {6}},
+    };
+    for (const HintRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Fixture fixture;
+        DornelDoc& doc = fixture.GetDocument();
+        HintLog log;
+        doc.AddListener(&log);
+        RunStep(fixture, row.make(), fixture.Select(row.selection));
+        EXPECT_EQ(log.Codes(), row.doHints);
+        log.hints.clear();
+        ASSERT_TRUE(doc.GetCmdStack()->Undo());
+        EXPECT_EQ(log.Codes(), row.undoHints);
+        log.hints.clear();
+        ASSERT_TRUE(doc.GetCmdStack()->Redo());
+        EXPECT_EQ(log.Codes(), row.redoHints);
+        doc.RemoveListener(&log);
+    }
+}
+
+// ---------------------------------------------------------------- merging
+
+struct MergeRow
+{
+    const char* name;
+    std::function<CmdPtr(int step)> make;
+    // The selection of each step.
+    std::function<std::vector<const char16_t*>(int step)> selection;
+    int steps;
+    int undoSteps;
+};
+
+// Steps of separate transactions fold into one undo step exactly when the
+// command says so; one Undo then gives back the state before the first.
+TEST(ObjectCommandsTest, MergingAcrossTransactions)
+{
+    auto same = [](int) { return std::vector<const char16_t*>{u"A", u"B"}; };
+    const std::vector<MergeRow> rows = {
+        {"ten nudges", [](int) { return CmdPtr(new TransformSelectionCmd(4, V2DLtTranslate(100, -50), true)); },
+         same, 10, 1},
+        {"nudges not mergeable",
+         [](int) { return CmdPtr(new TransformSelectionCmd(4, V2DLtTranslate(100, -50), false)); }, same, 3, 3},
+        {"flips never merge", [](int) { return CmdPtr(new TransformSelectionCmd(3, V2DLtGeneral(), true)); },
+         same, 3, 3},
+        {"resizes", [](int) { return CmdPtr(new TransformSelectionCmd(5, V2DLtScale(1.1, 1.2), true)); }, same,
+         4, 1},
+        {"matrix rotations", [](int) { return CmdPtr(new TransformSelectionCmd(6, V2DLtRotate(1000), true)); },
+         same, 4, 1},
+        {"a move after a rotation",
+         [](int step) {
+             return step == 0 ? CmdPtr(new TransformSelectionCmd(6, V2DLtRotate(1000), true))
+                              : CmdPtr(new TransformSelectionCmd(4, V2DLtTranslate(5, 5), true));
+         },
+         same, 2, 2},
+        {"another selection starts a step",
+         [](int) { return CmdPtr(new TransformSelectionCmd(4, V2DLtTranslate(100, 0), true)); },
+         [](int step) { return step < 2 ? std::vector<const char16_t*>{u"A"} : std::vector<const char16_t*>{u"B"}; },
+         4, 2},
+        {"deletes never merge", [](int step) { return CmdPtr(new DeleteCmd(true)); },
+         [](int step) { return std::vector<const char16_t*>{step == 0 ? u"A" : u"B"}; }, 2, 2},
+    };
+    for (const MergeRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Fixture fixture;
+        VCCmdStack* stack = fixture.GetDocument().GetCmdStack();
+        const std::string before = Dump(fixture);
+        for (int step = 0; step < row.steps; ++step)
+            RunStep(fixture, row.make(step), fixture.Select(row.selection(step)));
+        const std::string after = Dump(fixture);
+        EXPECT_EQ(stack->UndoSize(), row.undoSteps);
+        for (int i = 0; i < row.undoSteps; ++i)
+            ASSERT_TRUE(stack->Undo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
+        for (int i = 0; i < row.undoSteps; ++i)
+            ASSERT_TRUE(stack->Redo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, Dump(fixture));
+    }
+}
+
+TEST(ObjectCommandsTest, MergedMovesAddTheirMatrices)
+{
+    Fixture fixture;
+    Kernel::CPtr<TransformSelectionCmd> first(new TransformSelectionCmd(4, V2DLtTranslate(100, 0), true));
+    RunStep(fixture, first, fixture.Select({u"A"}));
+    for (int i = 0; i < 9; ++i)
+        RunStep(fixture, CmdPtr(new TransformSelectionCmd(4, V2DLtTranslate(100, 20), true)), fixture.Select({u"A"}));
+    EXPECT_EQ(first->GetMatrix(), V2DLtGeneral(V2DLtTranslate(1000, 180)));
+    EXPECT_EQ(fixture.Find(u"A")->GetTransform(), V2DLtGeneral(V2DLtTranslate(37000, 36180)));
+}
+
+// ------------------------------------------------------------- transforms
+
+TEST(ObjectCommandsTest, KindsGiveTheirDescriptions)
+{
+    const std::vector<std::pair<int, std::string>> rows = {
+        {0, "Object Rotate"}, {1, "Object Rotate"}, {2, "Object Flip"},  {3, "Object Flip"},
+        {4, "Object Move"},   {5, "Object Resize"}, {6, "Object Rotate"}, {7, ""}, {-1, ""}};
+    for (const auto& [kind, text] : rows)
+        EXPECT_EQ(TransformSelectionCmd(kind).GetDescription(0).ToUtf8().toStdString(), text) << kind;
+}
+
+TEST(ObjectCommandsTest, MovedMemberFollowsTheMoveOnTheSpread)
+{
+    Fixture fixture;
+    DrawObject* group = fixture.Find(u"G");
+    group->SetTransform(V2DLtRotate(9000) + V2DLtTranslate(100000, 300000));
+    DrawObject* member = fixture.Find(u"C");
+    const CRect before = member->GetWorldBBox();
+    RunStep(fixture, CmdPtr(new TransformSelectionCmd(4, V2DLtTranslate(1000, 0), true)), fixture.Select({u"C"}));
+    const CRect after = member->GetWorldBBox();
+    EXPECT_EQ(after.left - before.left, 1000);
+    EXPECT_EQ(after.top - before.top, 0);
+}
+
+TEST(ObjectCommandsTest, SelectedParentCarriesItsMembers)
+{
+    Fixture fixture;
+    const CRect before = fixture.Find(u"D")->GetWorldBBox();
+    RunStep(fixture, CmdPtr(new TransformSelectionCmd(4, V2DLtTranslate(1000, 0), true)),
+        fixture.Select({u"G", u"D"}));
+    EXPECT_EQ(fixture.Find(u"D")->GetWorldBBox().left - before.left, 1000);
+}
+
+TEST(ObjectCommandsTest, FlipKeepsTheBoxInPlace)
+{
+    Fixture fixture;
+    DrawObject* b = fixture.Find(u"B");
+    const CRect before = b->GetWorldBBox();
+    RunStep(fixture, CmdPtr(new TransformSelectionCmd(3)), fixture.Select({u"B"}));
+    const CRect after = b->GetWorldBBox();
+    EXPECT_NEAR(after.left, before.left, 1);
+    EXPECT_NEAR(after.top, before.top, 1);
+    EXPECT_LT(b->GetTransform().GetM11() * b->GetTransform().GetM22() -
+                  b->GetTransform().GetM12() * b->GetTransform().GetM21(),
+              0)
+        << "the object is mirrored";
+}
+
+TEST(ObjectCommandsTest, RotationsTurnAboutTheObjectsCentre)
+{
+    Fixture fixture;
+    DrawObject* a = fixture.Find(u"A");
+    const CRect before = a->GetWorldBBox();
+    RunStep(fixture, CmdPtr(new TransformSelectionCmd(1)), fixture.Select({u"A"}));
+    const CRect after = a->GetWorldBBox();
+    EXPECT_EQ(after.CenterPoint(), before.CenterPoint());
+    EXPECT_EQ(after.Width(), before.Height());
+    EXPECT_EQ(Degrees(*a), 90);
+}
+
+// A box that takes only the translation of what it is given, so that no
+// resize can ever match its target.
+class StubbornBox : public FixtureBox
+{
+public:
+    StubbornBox() : FixtureBox(10000, 10000) {}
+    void ApplyTransform(const V2DLtGeneral& transform, int flags) override
+    {
+        ++applied;
+        FixtureBox::ApplyTransform(V2DLtTranslate(transform.GetDx(), transform.GetDy()), flags);
+    }
+    int applied = 0;
+};
+
+TEST(ObjectCommandsTest, ResizeThatCannotMatchStopsAfterTwentyRounds)
+{
+    Fixture fixture;
+    auto* box = new StubbornBox;
+    box->SetLabel(u"S");
+    fixture.Find(u"A")->InsertAfter(box);
+    Kernel::CPtr<TransformSelectionCmd> resize(new TransformSelectionCmd(5, V2DLtScale(2, 3), false));
+    RunStep(fixture, resize, fixture.Select({u"S"}));
+    EXPECT_EQ(resize->GetResizeRounds(), TransformSelectionCmd::MaxResizeRounds);
+
+    Fixture plain;
+    Kernel::CPtr<TransformSelectionCmd> matched(new TransformSelectionCmd(5, V2DLtScale(2, 3), false));
+    RunStep(plain, matched, plain.Select({u"A"}));
+    EXPECT_LE(matched->GetResizeRounds(), 2);
+    EXPECT_EQ(plain.Find(u"A")->GetWorldBBox().Width(), 144000);
+}
+
+TEST(ObjectCommandsTest, RotationCentreStateSurvivesAMove)
+{
+    Fixture fixture;
+    Selection live = fixture.Select({u"A", u"B"});
+    live.SetRotationCentreAnchor(4); // top-left corner
+    ASSERT_EQ(live.GetRotationCentreAnchor(), 4);
+    {
+        CmdTransaction transaction(&fixture.GetDocument(), CString());
+        transaction.DoSelectionCmd(CmdPtr(new TransformSelectionCmd(4, V2DLtTranslate(5000, 0), true)), &live);
+    }
+    EXPECT_EQ(live.GetRotationCentreAnchor(), 4);
+    EXPECT_EQ(live.GetRotationCentre(), live.GetAnchorPoint(4));
+}
+
+// ------------------------------------------------------------------ delete
+
+TEST(ObjectCommandsTest, DeletingAGroupsOnlyMemberDeletesTheGroup)
+{
+    Fixture fixture;
+    DrawObject* g = fixture.Find(u"G");
+    const std::vector<std::string> members = LabelsUnder(g);
+    RunStep(fixture, CmdPtr(new DeleteCmd(true)), fixture.Select({u"D"}));
+    EXPECT_EQ(fixture.Find(u"H"), nullptr);
+    EXPECT_EQ(LabelsUnder(g), std::vector<std::string>{"C"});
+    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+    EXPECT_EQ(LabelsUnder(g), members);
+    EXPECT_EQ(LabelsUnder(fixture.Find(u"H")), std::vector<std::string>{"D"});
+}
+
+// Deleting C and D empties H, and with H gone G is empty too: every
+// emptied group goes, and Undo puts back all of them.
+TEST(ObjectCommandsTest, DeletingEveryMemberOfNestedGroupsDeletesEachGroup)
+{
+    Fixture fixture;
+    Layer* layer = dynamic_cast<Layer*>(fixture.Find(u"G")->GetParent());
+    ASSERT_NE(layer, nullptr);
+    const std::vector<std::string> before = LabelsUnder(layer);
+    const std::string dump = Dump(fixture);
+    RunStep(fixture, CmdPtr(new DeleteCmd(true)), fixture.Select({u"C", u"D"}));
+    EXPECT_EQ(fixture.Find(u"G"), nullptr);
+    EXPECT_EQ(fixture.Find(u"H"), nullptr);
+    EXPECT_EQ(LabelsUnder(layer), (std::vector<std::string>{"A", "B"}));
+    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+    EXPECT_EQ(LabelsUnder(layer), before);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, dump, Dump(fixture));
+}
+
+TEST(ObjectCommandsTest, TwoFacesOfOneThreeDObjectDeleteItOnce)
+{
+    Fixture fixture;
+    auto* solid = new ThreeDObject;
+    solid->SetLabel(u"S");
+    for (const char16_t* label : {u"S1", u"S2"}) {
+        auto* face = new FixtureBox(1000, 1000);
+        face->SetLabel(label);
+        solid->AppendChild(face);
+    }
+    fixture.Find(u"A")->InsertAfter(solid);
+    const std::string before = Dump(fixture);
+    Kernel::CPtr<DeleteCmd> command(new DeleteCmd(true));
+    RunStep(fixture, command, fixture.Select({u"S1", u"S2"}));
+    ASSERT_EQ(command->GetSelection()->GetCount(), 1);
+    EXPECT_EQ(command->GetSelection()->GetAt(0), solid);
+    EXPECT_EQ(fixture.Find(u"S"), nullptr);
+    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
+}
+
+// A joined to B by a connector link: the delete unjoins B, Undo joins it
+// again.
+TEST(ObjectCommandsTest, DeletedObjectGetsItsConnectorLinksBack)
+{
+    Fixture fixture;
+    DrawObject* a = fixture.Find(u"A");
+    DrawObject* b = fixture.Find(u"B");
+    a->AddLink(new Link(a, 1, b, 2, CPoint(108000, 54000)));
+    b->AddLink(new Link(b, 2, a, 1, CPoint(108000, 54000)));
+    const std::string before = Dump(fixture);
+    RunStep(fixture, CmdPtr(new DeleteCmd(true)), fixture.Select({u"A"}));
+    EXPECT_EQ(b->GetLinkCount(), 0);
+    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+    ASSERT_EQ(b->GetLinkCount(), 1);
+    EXPECT_EQ(b->GetLink(0)->GetOtherObject(), a);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
+    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Redo());
+    EXPECT_EQ(b->GetLinkCount(), 0);
+}
+
+// ------------------------------------------------------------------- group
+
+TEST(ObjectCommandsTest, TwoSpreadsMakeTwoGroupsEachAtItsFirstObjectsPlace)
+{
+    Fixture fixture;
+    Kernel::CPtr<GroupObjectsCmd> command(new GroupObjectsCmd);
+    RunStep(fixture, command, fixture.Select({u"B", u"E", u"A"}));
+    ASSERT_EQ(command->GetGroups().size(), 2u);
+    GroupObject* first = command->GetGroups()[0];
+    GroupObject* second = command->GetGroups()[1];
+    EXPECT_EQ(LabelsUnder(first), (std::vector<std::string>{"A", "B"})) << "members keep their stacking order";
+    EXPECT_EQ(LabelsUnder(second), std::vector<std::string>{"E"});
+    EXPECT_EQ(first->GetParent()->GetFirstChild(), first);
+    EXPECT_EQ(first->GetNextSibling(), fixture.Find(u"G"));
+    EXPECT_NE(first->GetSpread(), second->GetSpread());
+}
+
+TEST(ObjectCommandsTest, EquallyRotatedObjectsMakeARotatedGroup)
+{
+    struct Row
+    {
+        int angles[3];
+        int count;
+        int groupAngle;
+    };
+    for (const Row& row : {Row{{30, 30, 30}, 3, 30}, Row{{30, 0, 0}, 2, 0}}) {
+        SCOPED_TRACE(row.groupAngle);
+        Fixture fixture;
+        const char16_t* labels[3] = {u"A", u"B", u"N"};
+        std::vector<const char16_t*> selected;
+        for (int i = 0; i < row.count; ++i) {
+            DrawObject* object = fixture.Find(labels[i]);
+            object->SetTransform(V2DLtRotate(row.angles[i] * 100) + V2DLtTranslate(100000 * (i + 1), 50000));
+            selected.push_back(labels[i]);
+        }
+        std::vector<CRect> boxes;
+        for (const char16_t* label : selected)
+            boxes.push_back(fixture.Find(label)->GetWorldBBox());
+        Kernel::CPtr<GroupObjectsCmd> command(new GroupObjectsCmd);
+        RunStep(fixture, command, fixture.Select(selected));
+        GroupObject* group = command->GetGroups().at(0);
+        EXPECT_EQ(Degrees(*group), row.groupAngle);
+        for (std::size_t i = 0; i < selected.size(); ++i) {
+            DrawObject* member = fixture.Find(selected[i]);
+            EXPECT_EQ(member->GetParent(), group) << i;
+            EXPECT_EQ(Degrees(*member), row.angles[i] - row.groupAngle);
+            const CRect now = member->GetWorldBBox();
+            EXPECT_NEAR(now.left, boxes[i].left, 2);
+            EXPECT_NEAR(now.top, boxes[i].top, 2);
+        }
+    }
+}
+
+// Undo, then Redo, of a group and a move of it: the redone move finds the
+// group it moved.
+TEST(ObjectCommandsTest, RedoneGroupIsTheOneLaterStepsWorkOn)
+{
+    Fixture fixture;
+    VCCmdStack* stack = fixture.GetDocument().GetCmdStack();
+    Kernel::CPtr<GroupObjectsCmd> group(new GroupObjectsCmd);
+    RunStep(fixture, group, fixture.Select({u"A", u"B"}));
+    Selection grouped(&fixture.GetDocument(), group->GetGroups().at(0));
+    RunStep(fixture, CmdPtr(new TransformSelectionCmd(4, V2DLtTranslate(5000, 0), true)), grouped);
+    const std::string after = Dump(fixture);
+    ASSERT_TRUE(stack->Undo());
+    ASSERT_TRUE(stack->Undo());
+    ASSERT_TRUE(stack->Redo());
+    ASSERT_TRUE(stack->Redo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, Dump(fixture));
+}
+
+// The objects the views are told to select, copied as the hint passes (the
+// hint's selection does not outlive the command's step).
+class SelectHintLog : public IDornelDocListener
+{
+public:
+    void OnDocumentUpdate(CView*, LONG hint, CObject* object) override
+    {
+        if (hint != 4)
+            return;
+        selected.clear();
+        if (auto* selection = dynamic_cast<Selection*>(object)) {
+            for (int i = 0; i < selection->GetCount(); ++i)
+                selected.push_back(selection->GetAt(i));
+        }
+    }
+    std::vector<DrawObject*> selected;
+};
+
+TEST(ObjectCommandsTest, UngroupLeavesMembersInTheGroupsPlace)
+{
+    Fixture fixture;
+    Layer* layer = dynamic_cast<Layer*>(fixture.Find(u"G")->GetParent());
+    const CRect box = fixture.Find(u"D")->GetWorldBBox();
+    SelectHintLog log;
+    fixture.GetDocument().AddListener(&log);
+    RunStep(fixture, CmdPtr(new UngroupObjectsCmd), fixture.Select({u"G"}));
+    fixture.GetDocument().RemoveListener(&log);
+    EXPECT_EQ(LabelsUnder(layer), (std::vector<std::string>{"A", "B", "C", "H"}));
+    EXPECT_EQ(fixture.Find(u"D")->GetWorldBBox(), box);
+    EXPECT_EQ(log.selected, (std::vector<DrawObject*>{fixture.Find(u"C"), fixture.Find(u"H")}));
+    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+    EXPECT_EQ(LabelsUnder(fixture.Find(u"G")), (std::vector<std::string>{"C", "H"}));
+}
+
+// ----------------------------------------------------------------- failure
+
+// Fails on its N-th hint, once.
+class FailingListener : public IDornelDocListener
+{
+public:
+    explicit FailingListener(int failAt) : m_nFailAt(failAt) {}
+    void OnDocumentUpdate(CView*, LONG, CObject*) override
+    {
+        if (++m_nSeen == m_nFailAt)
+            throw CInvalidArgException(u"listener failed");
+    }
+    int m_nSeen = 0;
+
+private:
+    int m_nFailAt;
+};
+
+struct FailureRow
+{
+    const char* name;
+    std::function<CmdPtr()> make;
+    std::vector<const char16_t*> selection;
+};
+
+// A failure anywhere in Do abandons the step: the document is as before,
+// the stack unchanged and the document's lock free.
+TEST(ObjectCommandsTest, FailureAtEveryHintAbandonsTheStep)
+{
+    const std::vector<FailureRow> rows = {
+        {"move", [] { return CmdPtr(new TransformSelectionCmd(4, V2DLtTranslate(10, 10), true)); },
+         {u"A", u"C"}},
+        {"flip", [] { return CmdPtr(new TransformSelectionCmd(2)); }, {u"B", u"D"}},
+        {"resize", [] { return CmdPtr(new TransformSelectionCmd(5, V2DLtScale(2, 2), false)); }, {u"B"}},
+        {"delete", [] { return CmdPtr(new DeleteCmd(true)); }, {u"C", u"D", u"N"}},
+        {"group", [] { return CmdPtr(new GroupObjectsCmd); }, {u"A", u"E", u"D"}},
+        {"ungroup", [] { return CmdPtr(new UngroupObjectsCmd); }, {u"G"}},
+        {"hide", [] { return CmdPtr(new HideCmd); }, {u"A"}},
+    };
+    for (const FailureRow& row : rows) {
+        bool completed = false;
+        for (int failAt = 1; !completed && failAt < 50; ++failAt) {
+            SCOPED_TRACE(std::string(row.name) + " failing at hint " + std::to_string(failAt));
+            Fixture fixture;
+            DornelDoc& doc = fixture.GetDocument();
+            // An earlier step, so that an unchanged stack is seen.
+            RunStep(fixture, CmdPtr(new TransformSelectionCmd(4, V2DLtTranslate(1, 1), false)), fixture.Select({u"P"}));
+            const std::string before = Dump(fixture);
+            FailingListener listener(failAt);
+            doc.AddListener(&listener);
+            try {
+                RunStep(fixture, row.make(), fixture.Select(row.selection));
+                completed = true;
+            } catch (const CException&) {
+            }
+            doc.RemoveListener(&listener);
+            if (completed)
+                break;
+            EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
+            EXPECT_EQ(doc.GetCmdStack()->UndoSize(), 1);
+            EXPECT_FALSE(doc.IsTransactionLocked());
+        }
+        EXPECT_TRUE(completed) << row.name;
+    }
+}
+
+} // namespace
