@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "CurveHookCmds.h"
+#include "commands/AlignItemsCmd.h"
+#include "commands/ArrangeSelectionCmd.h"
 #include "commands/CmdTransaction.h"
 #include "commands/DeleteCmd.h"
 #include "commands/GroupObjectsCmd.h"
@@ -280,6 +282,64 @@ const std::vector<CommandRow>& Rows()
          {u"H"},
          true,
          WithGroups},
+        {"send to back across layers",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(0)); },
+         {u"B", u"N", u"G"}},
+        {"send to back inside a group",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(0)); },
+         {u"H"},
+         true,
+         WithGroups},
+        {"bring to front",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(1)); },
+         {u"A", u"B"}},
+        {"send back one",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(2)); },
+         {u"G", u"E"}},
+        {"bring forward one",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(3)); },
+         {u"A"}},
+        {"place in front of another object",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(4, fixture.Find(u"G")));
+         },
+         {u"A", u"B"}},
+        {"place behind reorders nothing",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(5, fixture.Find(u"G")));
+         },
+         {u"A"},
+         false},
+        {"send to another layer",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(fixture.GetNotesLayerInfo()));
+         },
+         {u"A", u"B", u"E"}},
+        {"send up and down to a layer",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(fixture.GetPrintingLayerInfo()));
+         },
+         {u"N", u"A"}},
+        {"align left edges to the selection",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new AlignItemsCmd(1, 0, 0)); },
+         {u"A", u"B", u"C"}},
+        {"centre on the page both ways",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new AlignItemsCmd(5, 6, 2)); },
+         {u"A", u"D"}},
+        {"align right and bottom to all pages",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new AlignItemsCmd(3, 4, 3)); },
+         {u"E", u"F"}},
+        {"space by fixed gaps",
+         [](DocumentFixture&) {
+             auto* command = new AlignItemsCmd(8, 7, 0);
+             command->SetHorizontalSpacing(5000);
+             command->SetVerticalSpacing(-2000);
+             return Kernel::CPtr<SelectionCmd>(command);
+         },
+         {u"N", u"A", u"B"}},
+        {"distribute across the margins",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new AlignItemsCmd(9, 10, 1)); },
+         {u"A", u"B", u"N"}},
         {"hide feedback",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HideCmd); },
          {u"A", u"G"},

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "CommandTestSupport.h"
+#include "commands/AlignItemsCmd.h"
+#include "commands/ArrangeSelectionCmd.h"
 #include "commands/CmdTransaction.h"
 #include "commands/DeleteCmd.h"
 #include "commands/GroupObjectsCmd.h"
@@ -15,6 +17,7 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
+#include "model/LayerInfo.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/connect/Link.h"
@@ -110,6 +113,9 @@ TEST(ObjectCommandsTest, HintSequences)
         {"ungroup", [] { return CmdPtr(new UngroupObjectsCmd); }, {u"G"}, {6, 5, 4, 7}, {6, 5, 4, 7},
          {6, 5, 4, 7}},
         {"hide", [] { return CmdPtr(new HideCmd); }, {u"A"}, {6}, {7}, {6}},
+        {"arrange", [] { return CmdPtr(new ArrangeSelectionCmd(1)); }, {u"A"}, {6, 7}, {6, 7}, {6, 7}},
+        {"align", [] { return CmdPtr(new AlignItemsCmd(1, 2, 0)); }, {u"A", u"B"}, {6, 7, 18}, {6, 7, 18},
+         {6, 7, 18}},
     };
     for (const HintRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -483,6 +489,113 @@ TEST(ObjectCommandsTest, UngroupLeavesMembersInTheGroupsPlace)
     EXPECT_EQ(LabelsUnder(fixture.Find(u"G")), (std::vector<std::string>{"C", "H"}));
 }
 
+// ----------------------------------------------------------------- arrange
+
+TEST(ObjectCommandsTest, SendToBackAndBringToFrontStayInsideTheGroup)
+{
+    Fixture fixture;
+    DrawObject* g = fixture.Find(u"G");
+    RunStep(fixture, CmdPtr(new ArrangeSelectionCmd(0)), fixture.Select({u"H"}));
+    EXPECT_EQ(LabelsUnder(g), (std::vector<std::string>{"H", "C"}));
+    RunStep(fixture, CmdPtr(new ArrangeSelectionCmd(1)), fixture.Select({u"H"}));
+    EXPECT_EQ(LabelsUnder(g), (std::vector<std::string>{"C", "H"}));
+}
+
+// G is the last object of its layer: the next drawable is the Notes layer,
+// another parent, so nothing moves on this spread nor on the next.
+TEST(ObjectCommandsTest, BringForwardOneStopsAtAnotherParent)
+{
+    Fixture fixture;
+    Layer* layer = dynamic_cast<Layer*>(fixture.Find(u"A")->GetParent());
+    const std::string before = Dump(fixture);
+    RunStep(fixture, CmdPtr(new ArrangeSelectionCmd(3)), fixture.Select({u"G"}));
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
+    RunStep(fixture, CmdPtr(new ArrangeSelectionCmd(3)), fixture.Select({u"A"}));
+    EXPECT_EQ(LabelsUnder(layer), (std::vector<std::string>{"B", "A", "G"}));
+}
+
+TEST(ObjectCommandsTest, SendBackOneKeepsTheSelectionTogether)
+{
+    Fixture fixture;
+    Layer* layer = dynamic_cast<Layer*>(fixture.Find(u"A")->GetParent());
+    RunStep(fixture, CmdPtr(new ArrangeSelectionCmd(2)), fixture.Select({u"B", u"G"}));
+    EXPECT_EQ(LabelsUnder(layer), (std::vector<std::string>{"B", "G", "A"}));
+}
+
+TEST(ObjectCommandsTest, SendToLayerLeavesOtherSpreadsAlone)
+{
+    Fixture fixture;
+    DrawObject* e = fixture.Find(u"E");
+    Tree* eLayer = e->GetParent();
+    RunStep(fixture, CmdPtr(new ArrangeSelectionCmd(fixture.GetNotesLayerInfo())),
+            fixture.Select({u"A", u"E"}));
+    EXPECT_EQ(e->GetParent(), eLayer);
+    // From a layer below, A lands at the bottom of the Notes layer.
+    EXPECT_EQ(LabelsUnder(fixture.Find(u"N")->GetParent()), (std::vector<std::string>{"A", "N"}));
+
+    // A layer the first spread does not have moves nothing.
+    Fixture other;
+    Kernel::CPtr<LayerInfo> stranger(new LayerInfo);
+    const std::string before = Dump(other);
+    RunStep(other, CmdPtr(new ArrangeSelectionCmd(stranger.get())), other.Select({u"A"}));
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(other));
+}
+
+TEST(ObjectCommandsTest, ArrangeKindsGiveTheirDescriptions)
+{
+    const std::vector<std::pair<int, std::string>> rows = {
+        {0, "Send To Back"},      {1, "Bring To Front"}, {2, "Send Back One"}, {3, "Bring Forward One"},
+        {4, "Place in front of"}, {5, "Place behind"},   {6, "Send To Layer"}, {7, ""}};
+    for (const auto& [kind, text] : rows)
+        EXPECT_EQ(ArrangeSelectionCmd(kind).GetDescription(0).ToUtf8().toStdString(), text) << kind;
+}
+
+// ------------------------------------------------------------------- align
+
+TEST(ObjectCommandsTest, DistributingOneObjectLeavesItInPlace)
+{
+    Fixture fixture;
+    const std::string before = Dump(fixture);
+    RunStep(fixture, CmdPtr(new AlignItemsCmd(9, 10, 2)), fixture.Select({u"B"}));
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
+}
+
+TEST(ObjectCommandsTest, DistributionSpacesObjectsEvenlyAcrossTheReference)
+{
+    Fixture fixture;
+    Kernel::CPtr<AlignItemsCmd> command(new AlignItemsCmd(9, 0, 2));
+    RunStep(fixture, command, fixture.Select({u"N", u"A", u"B"}));
+    const CRect a = fixture.Find(u"A")->GetWorldBBox();
+    const CRect b = fixture.Find(u"B")->GetWorldBBox();
+    const CRect n = fixture.Find(u"N")->GetWorldBBox();
+    EXPECT_EQ(a.left, 0);
+    EXPECT_NEAR(b.left - a.right, command->GetHorizontalSpacing(), 1);
+    EXPECT_NEAR(n.left - b.right, command->GetHorizontalSpacing(), 1);
+    EXPECT_NEAR(n.right, 612000, 2);
+}
+
+TEST(ObjectCommandsTest, PasteboardObjectsStayPutUnlessAlignedToTheSelection)
+{
+    for (const int reference : {1, 2}) {
+        Fixture fixture;
+        const std::string before = Dump(fixture);
+        RunStep(fixture, CmdPtr(new AlignItemsCmd(1, 2, reference)), fixture.Select({u"P"}));
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture)) << reference;
+    }
+    Fixture fixture;
+    RunStep(fixture, CmdPtr(new AlignItemsCmd(5, 0, 0)), fixture.Select({u"P"}));
+    EXPECT_EQ(fixture.Find(u"P")->GetWorldBBox().left, -100000);
+}
+
+TEST(ObjectCommandsTest, TheLogoPageOverridesTheReference)
+{
+    Fixture fixture;
+    Kernel::CPtr<AlignItemsCmd> command(new AlignItemsCmd(3, 0, 0));
+    command->SetLogoSpread(dynamic_cast<Spread*>(fixture.Find(u"E")->GetSpread()));
+    RunStep(fixture, command, fixture.Select({u"A"}));
+    EXPECT_EQ(fixture.Find(u"A")->GetWorldBBox().right, 612000);
+}
+
 // ----------------------------------------------------------------- failure
 
 // Fails on its N-th hint, once.
@@ -521,6 +634,8 @@ TEST(ObjectCommandsTest, FailureAtEveryHintAbandonsTheStep)
         {"group", [] { return CmdPtr(new GroupObjectsCmd); }, {u"A", u"E", u"D"}},
         {"ungroup", [] { return CmdPtr(new UngroupObjectsCmd); }, {u"G"}},
         {"hide", [] { return CmdPtr(new HideCmd); }, {u"A"}},
+        {"send to back", [] { return CmdPtr(new ArrangeSelectionCmd(0)); }, {u"B", u"D"}},
+        {"align", [] { return CmdPtr(new AlignItemsCmd(5, 6, 2)); }, {u"A", u"D"}},
     };
     for (const FailureRow& row : rows) {
         bool completed = false;
