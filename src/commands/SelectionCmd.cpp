@@ -181,3 +181,12 @@ void SelectionCmd::ReplaceObjectsOnSpread(std::vector<std::unique_ptr<TreeConnec
     }
     replacement->InvalidateBounds(250);
 }
+
+void SelectionCmd::ForEachObjectUnder(DrawObject& object, const std::function<void(DrawObject&)>& visit)
+{
+    visit(object);
+    for (Tree* child = object.GetFirstChild(); child; child = child->GetNextSibling()) {
+        if (auto* drawable = dynamic_cast<DrawObject*>(child))
+            ForEachObjectUnder(*drawable, visit);
+    }
+}

@@ -80,6 +80,9 @@ public:
                                        DrawObject* first, Selection& selection, Spread* spread,
                                        DrawObject* replacement);
 
+    // The object, then each of its descendant drawables, depth first.
+    static void ForEachObjectUnder(DrawObject& object, const std::function<void(DrawObject&)>& visit);
+
 protected:
     // Asked only for a command of this class on an equal selection.
     virtual bool CanMergeWith(const SelectionCmd& other) const;

@@ -7,12 +7,16 @@
 #include "CurveHookCmds.h"
 #include "commands/AlignItemsCmd.h"
 #include "commands/ArrangeSelectionCmd.h"
+#include "commands/BorderCmd.h"
+#include "commands/BorderEdgesCmd.h"
 #include "commands/CmdTransaction.h"
+#include "commands/DecorationCmd.h"
 #include "commands/DeleteCmd.h"
 #include "commands/GroupObjectsCmd.h"
 #include "commands/HideCmd.h"
 #include "commands/EditObjectCmd.h"
 #include "commands/EffectsCmd.h"
+#include "commands/FillsSelectionCmd.h"
 #include "commands/FeatherCmd.h"
 #include "commands/LockObjectsCmd.h"
 #include "commands/ObStyleCmd.h"
@@ -26,7 +30,12 @@
 #include "commands/UngroupObjectsCmd.h"
 #include "commands/WebExportInfoCmd.h"
 #include "document/DornelDoc.h"
+#include "model/Border.h"
 #include "model/DrawObject.h"
+#include "model/connect/Link.h"
+#include "model/shapes/DecorationObject.h"
+#include "platform/gdi/CFillLinear.h"
+#include "platform/gdi/CFillSolid.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/geom/V2DLtRotate.h"
@@ -53,6 +62,53 @@ struct CommandRow
 void WithGroups(DocumentFixture& fixture)
 {
     fixture.UseGroupObjects();
+}
+
+// A gives a border, B none.
+void WithBorder(DocumentFixture& fixture)
+{
+    Border border;
+    border.SetWidth(4000);
+    border.SetStyle(0x1E0);
+    border.SetAlign(1);
+    fixture.Find(u"A")->SetBorder(&border);
+}
+
+constexpr DWORD BehindDecoration = DecorationCmd::BehindBit;
+
+DecorationObject* NewDecoration(const char16_t* label, DWORD flags, int weight)
+{
+    auto* decoration = new DecorationObject;
+    decoration->SetLabel(label);
+    decoration->SetBorderFlags(flags);
+    decoration->SetWeight(weight);
+    decoration->SetSize(CSize(20000, 10000));
+    return decoration;
+}
+
+// A decoration object "Z" on the page above A, joined to B by a connector
+// link.
+void WithDecorationOnPage(DocumentFixture& fixture)
+{
+    DrawObject* a = fixture.Find(u"A");
+    DrawObject* z = NewDecoration(u"Z", 3, 7);
+    z->SetTransform(V2DLtTranslate(30000, 30000));
+    a->InsertAfter(z);
+    DrawObject* b = fixture.Find(u"B");
+    z->AddLink(new Link(z, 0, b, 1, CPoint(30000, 30000)));
+    b->AddLink(new Link(b, 1, z, 0, CPoint(30000, 30000)));
+}
+
+// A has a front decoration fitted to its path box and a back one; G none.
+void WithDecorations(DocumentFixture& fixture)
+{
+    fixture.UseGroupObjects();
+    DrawObject* a = fixture.Find(u"A");
+    std::unique_ptr<DecorationObject> front(NewDecoration(u"front", 0x301, 5));
+    front->FitTo(a->GetPathBBox(true));
+    a->SetFrontDecoration(front.get());
+    std::unique_ptr<DecorationObject> back(NewDecoration(u"back", BehindDecoration, 2));
+    a->SetBackDecoration(back.get());
 }
 
 const std::vector<CommandRow>& Rows()
@@ -340,6 +396,106 @@ const std::vector<CommandRow>& Rows()
         {"distribute across the margins",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new AlignItemsCmd(9, 10, 1)); },
          {u"A", u"B", u"N"}},
+        {"fill objects and a group itself",
+         [](DocumentFixture&) {
+             const VorelGDI::CFillSolid red(0x0000FFu);
+             return Kernel::CPtr<SelectionCmd>(new FillsSelectionCmd(&red, CRect(0, 0, 0, 0), true));
+         },
+         {u"A", u"G"},
+         true,
+         WithGroups},
+        {"fill the filled members of a group",
+         [](DocumentFixture&) {
+             const VorelGDI::CFillSolid red(0x0000FFu);
+             return Kernel::CPtr<SelectionCmd>(new FillsSelectionCmd(&red, CRect(0, 0, 0, 0), false));
+         },
+         {u"G", u"N"},
+         true,
+         WithGroups},
+        {"fill with a gradient given in a reference rectangle",
+         [](DocumentFixture&) {
+             VorelGDI::CFillLinear gradient;
+             gradient.SetControlPoints(CPoint(0, 0), CPoint(1000, 500));
+             return Kernel::CPtr<SelectionCmd>(new FillsSelectionCmd(&gradient, CRect(0, 0, 1000, 1000), true));
+         },
+         {u"A", u"B"}},
+        {"change the shade of fills",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new FillsSelectionCmd(40)); },
+         {u"A", u"K", u"G"},
+         true,
+         WithGroups},
+        {"give a whole border to objects and a group",
+         [](DocumentFixture&) {
+             Border border;
+             border.SetWidth(9000);
+             border.SetScalable(true);
+             return Kernel::CPtr<SelectionCmd>(new BorderCmd(&border, BorderCmd::WholeBorder));
+         },
+         {u"B", u"G"},
+         true,
+         WithGroups},
+        {"change a border's alignment and layering",
+         [](DocumentFixture&) {
+             Border border;
+             border.SetAlign(2);
+             border.SetDrawnBeforeFill(true);
+             return Kernel::CPtr<SelectionCmd>(new BorderCmd(&border, BorderCmd::Align | BorderCmd::DrawnBeforeFill));
+         },
+         {u"A", u"B"},
+         true,
+         WithBorder},
+        {"a width-only border without pieces removes the border",
+         [](DocumentFixture&) {
+             Border border;
+             border.SetWidth(1000);
+             return Kernel::CPtr<SelectionCmd>(new BorderCmd(&border, BorderCmd::Width));
+         },
+         {u"A"},
+         true,
+         WithBorder},
+        {"switch border edges on framed and unframed objects",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new BorderEdgesCmd(0x40, 0x1E0)); },
+         {u"B", u"A"},
+         true,
+         WithBorder},
+        {"create a front decoration",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new DecorationCmd(DecorationCmd::Create)); },
+         {u"A", u"Z"},
+         true,
+         WithDecorationOnPage},
+        {"create a back decoration",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new DecorationCmd(DecorationCmd::Create)); },
+         {u"Z", u"B"},
+         true,
+         WithDecorationOnPage},
+        {"remove decorations onto the page",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new DecorationCmd(DecorationCmd::Remove)); },
+         {u"A"},
+         true,
+         WithDecorations},
+        {"apply a whole decoration template",
+         [](DocumentFixture&) {
+             std::unique_ptr<DecorationObject> model(NewDecoration(u"model", BehindDecoration | 2, 9));
+             return Kernel::CPtr<SelectionCmd>(
+                 new DecorationCmd(DecorationCmd::Apply, model.get(), DecorationCmd::WholeTemplate));
+         },
+         {u"A", u"B", u"G"},
+         true,
+         WithDecorations},
+        // Only the decoration's settings word changes.
+        {"apply decoration settings",
+         [](DocumentFixture&) {
+             std::unique_ptr<DecorationObject> model(NewDecoration(u"model", 0xC, 9));
+             return Kernel::CPtr<SelectionCmd>(new DecorationCmd(DecorationCmd::Apply, model.get(), DecorationCmd::TakeBitsF));
+         },
+         {u"A"},
+         true,
+         WithDecorations},
+        {"unapply decorations",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new DecorationCmd(DecorationCmd::UnApply)); },
+         {u"A", u"B"},
+         true,
+         WithDecorations},
         {"hide feedback",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HideCmd); },
          {u"A", u"G"},

@@ -9,6 +9,7 @@
 #include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
+#include "model/shapes/DecorationObject.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
@@ -131,6 +132,25 @@ TEST(DocumentDumpTest, ChangesWhenAnyCoveredFieldChanges)
         SmallTree tree;
         const std::string before = DocumentDump::DumpTree(*tree.root);
         c.change(tree);
+        EXPECT_TRUE(before != DocumentDump::DumpTree(*tree.root)) << "the dump missed the change";
+    }
+}
+
+// A decoration's own settings, which the decoration commands change alone.
+TEST(DocumentDumpTest, ShowsTheSettingsOfDecorations)
+{
+    const std::vector<std::pair<DWORD, int>> changes = {{0x0003, 5}, {0x4003, 6}};
+    for (const auto& [flags, weight] : changes) {
+        SCOPED_TRACE(flags);
+        SmallTree tree;
+        DecorationObject decoration;
+        decoration.SetBorderFlags(0x4003);
+        decoration.SetWeight(5);
+        tree.first->SetFrontDecoration(&decoration);
+        const std::string before = DocumentDump::DumpTree(*tree.root);
+        decoration.SetBorderFlags(flags);
+        decoration.SetWeight(weight);
+        tree.first->SetFrontDecoration(&decoration);
         EXPECT_TRUE(before != DocumentDump::DumpTree(*tree.root)) << "the dump missed the change";
     }
 }

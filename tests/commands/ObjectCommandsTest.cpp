@@ -8,22 +8,31 @@
 #include "CommandTestSupport.h"
 #include "commands/AlignItemsCmd.h"
 #include "commands/ArrangeSelectionCmd.h"
+#include "commands/BorderCmd.h"
+#include "commands/BorderEdgesCmd.h"
 #include "commands/CmdTransaction.h"
+#include "commands/DecorationCmd.h"
 #include "commands/DeleteCmd.h"
+#include "commands/FillsSelectionCmd.h"
 #include "commands/GroupObjectsCmd.h"
 #include "commands/HideCmd.h"
 #include "commands/TransformSelectionCmd.h"
 #include "commands/UngroupObjectsCmd.h"
 #include "document/DornelDoc.h"
+#include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/connect/Link.h"
+#include "model/shapes/DecorationObject.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/ThreeDObject.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/gdi/CFillLinear.h"
+#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/CFillSolid.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -113,6 +122,11 @@ TEST(ObjectCommandsTest, HintSequences)
         {"ungroup", [] { return CmdPtr(new UngroupObjectsCmd); }, {u"G"}, {6, 5, 4, 7}, {6, 5, 4, 7},
          {6, 5, 4, 7}},
         {"hide", [] { return CmdPtr(new HideCmd); }, {u"A"}, {6}, {7}, {6}},
+        {"shade", [] { return CmdPtr(new FillsSelectionCmd(20)); }, {u"A"}, {6, 39, 7}, {6, 39, 7}, {6, 39, 7}},
+        {"border", [] { return CmdPtr(new BorderCmd(nullptr, BorderCmd::WholeBorder)); }, {u"A"}, {6, 7}, {6, 7},
+         {6, 7}},
+        {"unapply decorations", [] { return CmdPtr(new DecorationCmd(DecorationCmd::UnApply)); }, {u"A"}, {6, 7},
+         {6, 7}, {6, 7}},
         {"arrange", [] { return CmdPtr(new ArrangeSelectionCmd(1)); }, {u"A"}, {6, 7}, {6, 7}, {6, 7}},
         {"align", [] { return CmdPtr(new AlignItemsCmd(1, 2, 0)); }, {u"A", u"B"}, {6, 7, 18}, {6, 7, 18},
          {6, 7, 18}},
@@ -173,6 +187,13 @@ TEST(ObjectCommandsTest, MergingAcrossTransactions)
          [](int) { return CmdPtr(new TransformSelectionCmd(4, V2DLtTranslate(100, 0), true)); },
          [](int step) { return step < 2 ? std::vector<const char16_t*>{u"A"} : std::vector<const char16_t*>{u"B"}; },
          4, 2},
+        {"shade drags", [](int step) { return CmdPtr(new FillsSelectionCmd(10 * step)); }, same, 5, 1},
+        {"fills never merge",
+         [](int) {
+             const VorelGDI::CFillSolid green(0x00FF00u);
+             return CmdPtr(new FillsSelectionCmd(&green, CRect(0, 0, 0, 0), true));
+         },
+         same, 2, 2},
         {"deletes never merge", [](int step) { return CmdPtr(new DeleteCmd(true)); },
          [](int step) { return std::vector<const char16_t*>{step == 0 ? u"A" : u"B"}; }, 2, 2},
     };
@@ -596,6 +617,152 @@ TEST(ObjectCommandsTest, TheLogoPageOverridesTheReference)
     EXPECT_EQ(fixture.Find(u"A")->GetWorldBBox().right, 612000);
 }
 
+// ------------------------------------------------------------ fill, border
+
+TEST(ObjectCommandsTest, FillingAGroupFillsOnlyItsFilledMembersUnlessAppliedToAll)
+{
+    const VorelGDI::CFillSolid red(0x0000FFu);
+    {
+        Fixture fixture;
+        VorelGDI::CFillNone none;
+        fixture.Find(u"D")->SetBrushFill(&none);
+        RunStep(fixture, CmdPtr(new FillsSelectionCmd(&red, CRect(0, 0, 0, 0), false)), fixture.Select({u"G"}));
+        EXPECT_TRUE(*fixture.Find(u"C")->GetBrushFill() == red);
+        EXPECT_TRUE(fixture.Find(u"D")->GetBrushFill()->IsNone());
+        EXPECT_TRUE(!fixture.Find(u"G")->GetBrushFill() || !(*fixture.Find(u"G")->GetBrushFill() == red));
+    }
+    Fixture fixture;
+    RunStep(fixture, CmdPtr(new FillsSelectionCmd(&red, CRect(0, 0, 0, 0), true)), fixture.Select({u"G"}));
+    ASSERT_NE(fixture.Find(u"G")->GetBrushFill(), nullptr);
+    EXPECT_TRUE(*fixture.Find(u"G")->GetBrushFill() == red);
+}
+
+// The gradient runs across the reference rectangle's width: on A (72000
+// wide) and E (144000 wide) it runs across each one's width.
+TEST(ObjectCommandsTest, AGradientKeepsItsGeometryProportional)
+{
+    Fixture fixture;
+    VorelGDI::CFillLinear gradient;
+    gradient.SetControlPoints(CPoint(0, 0), CPoint(1000, 0));
+    RunStep(fixture, CmdPtr(new FillsSelectionCmd(&gradient, CRect(0, 0, 1000, 1000), true)),
+            fixture.Select({u"A", u"E"}));
+    for (const char16_t* label : {u"A", u"E"}) {
+        DrawObject* object = fixture.Find(label);
+        const auto* fill = dynamic_cast<const VorelGDI::CFillLinear*>(object->GetBrushFill());
+        ASSERT_NE(fill, nullptr);
+        EXPECT_EQ(fill->GetEnd().x - fill->GetStart().x, object->GetBBox(true).Width());
+    }
+}
+
+TEST(ObjectCommandsTest, BorderEdgesChangeAndRestoreOnlyFramedObjects)
+{
+    Fixture fixture;
+    Border first;
+    first.SetStyle(0x1E0 | 1);
+    fixture.Find(u"A")->SetBorder(&first);
+    Border second;
+    second.SetStyle(0x20);
+    fixture.Find(u"C")->SetBorder(&second);
+    RunStep(fixture, CmdPtr(new BorderEdgesCmd(0x80, 0x1E0)), fixture.Select({u"A", u"B", u"C"}));
+    EXPECT_EQ(fixture.Find(u"A")->GetBorder()->GetStyle(), 0x80u | 1);
+    EXPECT_EQ(fixture.Find(u"B")->GetBorder(), nullptr);
+    EXPECT_EQ(fixture.Find(u"C")->GetBorder()->GetStyle(), 0x80u);
+    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+    EXPECT_EQ(fixture.Find(u"A")->GetBorder()->GetStyle(), 0x1E0u | 1);
+    EXPECT_EQ(fixture.Find(u"C")->GetBorder()->GetStyle(), 0x20u);
+}
+
+// -------------------------------------------------------------- decoration
+
+DecorationObject* PlaceDecoration(Fixture& fixture)
+{
+    auto* decoration = new DecorationObject;
+    decoration->SetLabel(u"Z");
+    decoration->SetSize(CSize(20000, 10000));
+    decoration->SetTransform(V2DLtTranslate(40000, 40000));
+    fixture.Find(u"A")->InsertAfter(decoration);
+    return decoration;
+}
+
+TEST(ObjectCommandsTest, TheSelectionOrderMakesAFrontOrABackDecoration)
+{
+    for (const bool baseFirst : {true, false}) {
+        SCOPED_TRACE(baseFirst);
+        Fixture fixture;
+        DecorationObject* decoration = PlaceDecoration(fixture);
+        DrawObject* b = fixture.Find(u"B");
+        b->AddLink(new Link(b, 1, decoration, 0, CPoint(40000, 40000)));
+        decoration->AddLink(new Link(decoration, 0, b, 1, CPoint(40000, 40000)));
+        DrawObject* a = fixture.Find(u"A");
+        const std::string before = Dump(fixture);
+        RunStep(fixture, CmdPtr(new DecorationCmd(DecorationCmd::Create)),
+                baseFirst ? fixture.Select({u"A", u"Z"}) : fixture.Select({u"Z", u"A"}));
+        EXPECT_EQ(fixture.Find(u"Z"), nullptr) << "the decoration left the page";
+        EXPECT_EQ(a->GetFrontDecoration() != nullptr, baseFirst);
+        EXPECT_EQ(a->GetBackDecoration() != nullptr, !baseFirst);
+        EXPECT_EQ(b->GetLinkCount(), 0);
+        ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+        EXPECT_EQ(a->GetNextSibling(), decoration);
+        EXPECT_EQ(b->GetLinkCount(), 1);
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
+    }
+}
+
+// Remove Decoration puts the front decoration above and the back one below
+// the object and selects all three; Undo takes exactly those two off the
+// page again and gives the object back its own decorations.
+TEST(ObjectCommandsTest, RemovedDecorationsBecomePageObjectsAndUndoTakesExactlyThoseBack)
+{
+    Fixture fixture;
+    DrawObject* a = fixture.Find(u"A");
+    a->SetTransform(V2DLtTranslate(50000, 60000));
+    DecorationObject front;
+    front.SetLabel(u"front");
+    front.SetSize(CSize(1000, 1000));
+    a->SetFrontDecoration(&front);
+    DecorationObject back;
+    back.SetLabel(u"back");
+    back.SetSize(CSize(2000, 2000));
+    a->SetBackDecoration(&back);
+    Layer* layer = dynamic_cast<Layer*>(a->GetParent());
+    const std::vector<std::string> order = LabelsUnder(layer);
+    const std::string before = Dump(fixture);
+
+    SelectHintLog log;
+    fixture.GetDocument().AddListener(&log);
+    RunStep(fixture, CmdPtr(new DecorationCmd(DecorationCmd::Remove)), fixture.Select({u"A"}));
+    fixture.GetDocument().RemoveListener(&log);
+    EXPECT_EQ(LabelsUnder(layer), (std::vector<std::string>{"back", "A", "front", "B", "G"}));
+    EXPECT_EQ(a->GetFrontDecoration(), nullptr);
+    EXPECT_EQ(a->GetBackDecoration(), nullptr);
+    EXPECT_EQ(fixture.Find(u"front")->GetWorldBBox().TopLeft(), CPoint(50000, 60000));
+    EXPECT_EQ(log.selected.size(), 3u);
+
+    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+    EXPECT_EQ(LabelsUnder(layer), order);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
+}
+
+TEST(ObjectCommandsTest, TheWholeTemplateDecoratesAnObjectWithoutOne)
+{
+    Fixture fixture;
+    DecorationObject model;
+    model.SetBorderFlags(DecorationCmd::BehindBit);
+    RunStep(fixture, CmdPtr(new DecorationCmd(DecorationCmd::Apply, &model, DecorationCmd::WholeTemplate)),
+            fixture.Select({u"B"}));
+    DrawObject* b = fixture.Find(u"B");
+    ASSERT_NE(b->GetBackDecoration(), nullptr);
+    EXPECT_EQ(b->GetFrontDecoration(), nullptr);
+    EXPECT_EQ(b->GetBackDecoration()->GetBBox(true).Size(), CRect(b->GetPathBBox(true)).Size());
+
+    // Settings alone need a decoration to change.
+    Fixture other;
+    const std::string before = Dump(other);
+    RunStep(other, CmdPtr(new DecorationCmd(DecorationCmd::Apply, &model, DecorationCmd::TakeSide)),
+            other.Select({u"B"}));
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(other));
+}
+
 // ----------------------------------------------------------------- failure
 
 // Fails on its N-th hint, once.
@@ -636,6 +803,12 @@ TEST(ObjectCommandsTest, FailureAtEveryHintAbandonsTheStep)
         {"hide", [] { return CmdPtr(new HideCmd); }, {u"A"}},
         {"send to back", [] { return CmdPtr(new ArrangeSelectionCmd(0)); }, {u"B", u"D"}},
         {"align", [] { return CmdPtr(new AlignItemsCmd(5, 6, 2)); }, {u"A", u"D"}},
+        {"fill", [] {
+             const VorelGDI::CFillSolid red(0x0000FFu);
+             return CmdPtr(new FillsSelectionCmd(&red, CRect(0, 0, 0, 0), true));
+         }, {u"A", u"G"}},
+        {"border", [] { return CmdPtr(new BorderCmd(nullptr, BorderCmd::WholeBorder)); }, {u"A"}},
+        {"remove decorations", [] { return CmdPtr(new DecorationCmd(DecorationCmd::UnApply)); }, {u"A", u"B"}},
     };
     for (const FailureRow& row : rows) {
         bool completed = false;

@@ -9,6 +9,7 @@
 #include "model/LayerInfo.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/shapes/DecorationObject.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
 #include "model/text/ArtTextObject.h"
@@ -139,6 +140,10 @@ int TreeWriter::SharedId(const void* record) const
 
 void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
 {
+    if (const auto* decoration = dynamic_cast<const DecorationObject*>(&node)) {
+        f.emplace_back("decorationFlags", Number(static_cast<long long>(decoration->GetBorderFlags())));
+        f.emplace_back("decorationWeight", Number(static_cast<long long>(decoration->GetWeight())));
+    }
     if (const auto* frame = dynamic_cast<const Frame*>(&node)) {
         f.emplace_back("frameMargins", Number(static_cast<long long>(frame->GetLeftMargin())) + "," +
                                            Number(static_cast<long long>(frame->GetRightMargin())));
