@@ -1,5 +1,6 @@
 #include "commands/SelectionCmd.h"
 
+#include <algorithm>
 #include <new>
 #include <typeinfo>
 
@@ -9,6 +10,7 @@
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
 #include "model/Selection.h"
+#include "model/Spread.h"
 #include "model/commands/TreeConnection.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CException.h"
@@ -188,5 +190,26 @@ void SelectionCmd::ForEachObjectUnder(DrawObject& object, const std::function<vo
     for (Tree* child = object.GetFirstChild(); child; child = child->GetNextSibling()) {
         if (auto* drawable = dynamic_cast<DrawObject*>(child))
             ForEachObjectUnder(*drawable, visit);
+    }
+}
+
+std::vector<Spread*> SelectionCmd::SpreadsOf(const Selection& selection)
+{
+    std::vector<Spread*> spreads;
+    for (int i = 0; i < selection.GetCount(); ++i) {
+        DrawObject* object = selection.GetAt(i);
+        auto* spread = object ? dynamic_cast<Spread*>(object->GetSpread()) : nullptr;
+        if (spread && std::find(spreads.begin(), spreads.end(), spread) == spreads.end())
+            spreads.push_back(spread);
+    }
+    return spreads;
+}
+
+void SelectionCmd::UpdateWrapOfSpreadsLeft(const std::vector<Spread*>& before, const Selection& selection)
+{
+    const std::vector<Spread*> now = SpreadsOf(selection);
+    for (Spread* spread : before) {
+        if (std::find(now.begin(), now.end(), spread) == now.end())
+            spread->UpdateTextWrap(nullptr);
     }
 }

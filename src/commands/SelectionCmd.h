@@ -80,6 +80,12 @@ public:
                                        DrawObject* first, Selection& selection, Spread* spread,
                                        DrawObject* replacement);
 
+    // The spreads the selection's objects lie on, each once.
+    static std::vector<Spread*> SpreadsOf(const Selection& selection);
+    // Recomputes the text wrap of every spread of the list that the
+    // selection no longer touches: the wrap hint reaches only the spreads
+    // the objects are on now.
+    static void UpdateWrapOfSpreadsLeft(const std::vector<Spread*>& before, const Selection& selection);
     // The object, then each of its descendant drawables, depth first.
     static void ForEachObjectUnder(DrawObject& object, const std::function<void(DrawObject&)>& visit);
 

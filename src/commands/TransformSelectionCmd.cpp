@@ -1,6 +1,5 @@
 #include "commands/TransformSelectionCmd.h"
 
-#include <set>
 #include <vector>
 
 #include "commands/SelectionHints.h"
@@ -44,21 +43,6 @@ V2DLtGeneral AboutCentre(const CRect& box, const V2DLtGeneral& matrix)
     const double cx = (static_cast<double>(box.left) + box.right) / 2;
     const double cy = (static_cast<double>(box.top) + box.bottom) / 2;
     return V2DLtTranslate(-cx, -cy) + matrix + V2DLtTranslate(cx, cy);
-}
-
-Spread* SpreadOf(DrawObject* object)
-{
-    return object ? dynamic_cast<Spread*>(object->GetSpread()) : nullptr;
-}
-
-std::set<Spread*> SpreadsOf(const Selection& selection)
-{
-    std::set<Spread*> spreads;
-    for (int i = 0; i < selection.GetCount(); ++i) {
-        if (Spread* spread = SpreadOf(selection.GetAt(i)))
-            spreads.insert(spread);
-    }
-    return spreads;
 }
 
 // Some ancestor of the object is selected too and carries it.
@@ -290,7 +274,7 @@ void TransformSelectionCmd::Exchange(ObjectPositions& capture, ObjectPositions& 
     Selection* stored = GetSelection();
     if (!stored)
         return;
-    const std::set<Spread*> before = SpreadsOf(*stored);
+    const std::vector<Spread*> before = SpreadsOf(*stored);
     UpdateViews(SelectionHint::BeforeChange);
     const Selection snapshot = SnapshotSelection();
     capture.CaptureAndRestore(snapshot, FullSnapshot());
@@ -308,13 +292,7 @@ void TransformSelectionCmd::Exchange(ObjectPositions& capture, ObjectPositions& 
     }
     UpdateViews(SelectionHint::AfterChange);
     UpdateViews(SelectionHint::TextWrap);
-    // The wrap hint reaches the spreads the objects are on now; the ones
-    // they left must lose their wrap shapes too.
-    const std::set<Spread*> now = SpreadsOf(*stored);
-    for (Spread* spread : before) {
-        if (!now.contains(spread))
-            spread->UpdateTextWrap(nullptr);
-    }
+    UpdateWrapOfSpreadsLeft(before, *stored);
 }
 
 void TransformSelectionCmd::Undo()

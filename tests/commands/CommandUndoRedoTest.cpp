@@ -19,10 +19,12 @@
 #include "commands/FillsSelectionCmd.h"
 #include "commands/FeatherCmd.h"
 #include "commands/LockObjectsCmd.h"
+#include "commands/MoveRotationCentreCmd.h"
 #include "commands/ObStyleCmd.h"
 #include "commands/ObjectStyleDetachCmd.h"
 #include "commands/OutlineEdgesCmd.h"
 #include "commands/ReflectionCmd.h"
+#include "commands/RotateCmd.h"
 #include "commands/ShadowCmd.h"
 #include "commands/ShowCmd.h"
 #include "commands/SizeItemsCmd.h"
@@ -496,6 +498,30 @@ const std::vector<CommandRow>& Rows()
          {u"A", u"B"},
          true,
          WithDecorations},
+        {"rotate about the selection's centre",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new RotateCmd(1500, 8, true)); },
+         {u"A", u"B", u"N"}},
+        {"rotate members in their parents' space about a corner",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new RotateCmd(-4500, true, 4, false)); },
+         {u"C", u"D"}},
+        {"rotate about the rotation centre",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new RotateCmd(9000, 9, false)); },
+         {u"B"}},
+        {"rotate about an unknown anchor",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new RotateCmd(1000, 12, false)); },
+         {u"A"}},
+        {"move an object's rotation centre",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new MoveRotationCentreCmd(CPoint(210000, 60000), true));
+         },
+         {u"B"}},
+        // Several objects keep their centre on the selection, not in the document.
+        {"move a selection's rotation centre",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new MoveRotationCentreCmd(CPoint(1000, 2000), true));
+         },
+         {u"A", u"B"},
+         false},
         {"hide feedback",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HideCmd); },
          {u"A", u"G"},

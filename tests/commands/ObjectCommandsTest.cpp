@@ -16,6 +16,8 @@
 #include "commands/FillsSelectionCmd.h"
 #include "commands/GroupObjectsCmd.h"
 #include "commands/HideCmd.h"
+#include "commands/MoveRotationCentreCmd.h"
+#include "commands/RotateCmd.h"
 #include "commands/TransformSelectionCmd.h"
 #include "commands/UngroupObjectsCmd.h"
 #include "document/DornelDoc.h"
@@ -127,6 +129,9 @@ TEST(ObjectCommandsTest, HintSequences)
          {6, 7}},
         {"unapply decorations", [] { return CmdPtr(new DecorationCmd(DecorationCmd::UnApply)); }, {u"A"}, {6, 7},
          {6, 7}, {6, 7}},
+        {"rotate", [] { return CmdPtr(new RotateCmd(900, 8, false)); }, {u"A", u"B"}, {6, 7, 18}, {6, 7}, {6, 7}},
+        {"move the rotation centre", [] { return CmdPtr(new MoveRotationCentreCmd(CPoint(1, 1), false)); },
+         {u"A"}, {6, 7}, {6, 7}, {6, 7}},
         {"arrange", [] { return CmdPtr(new ArrangeSelectionCmd(1)); }, {u"A"}, {6, 7}, {6, 7}, {6, 7}},
         {"align", [] { return CmdPtr(new AlignItemsCmd(1, 2, 0)); }, {u"A", u"B"}, {6, 7, 18}, {6, 7, 18},
          {6, 7, 18}},
@@ -194,6 +199,18 @@ TEST(ObjectCommandsTest, MergingAcrossTransactions)
              return CmdPtr(new FillsSelectionCmd(&green, CRect(0, 0, 0, 0), true));
          },
          same, 2, 2},
+        {"rotations about the same point", [](int) { return CmdPtr(new RotateCmd(500, 8, true)); },
+         [](int) { return std::vector<const char16_t*>{u"A"}; }, 3, 1},
+        {"rotations about another anchor kind",
+         [](int step) { return CmdPtr(new RotateCmd(500, step == 0 ? 8 : 4, true)); },
+         [](int) { return std::vector<const char16_t*>{u"A"}; }, 2, 2},
+        // The corner of the two objects' bounds moves with the first turn.
+        {"rotations about a point that moved", [](int) { return CmdPtr(new RotateCmd(3000, 4, true)); }, same, 2,
+         2},
+        {"rotations not mergeable", [](int) { return CmdPtr(new RotateCmd(500, 8, false)); }, same, 2, 2},
+        {"centre drags",
+         [](int step) { return CmdPtr(new MoveRotationCentreCmd(CPoint(40000 + 1000 * step, 40000), true)); },
+         [](int) { return std::vector<const char16_t*>{u"A"}; }, 6, 1},
         {"deletes never merge", [](int step) { return CmdPtr(new DeleteCmd(true)); },
          [](int step) { return std::vector<const char16_t*>{step == 0 ? u"A" : u"B"}; }, 2, 2},
     };
@@ -763,6 +780,45 @@ TEST(ObjectCommandsTest, TheWholeTemplateDecoratesAnObjectWithoutOne)
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(other));
 }
 
+// ---------------------------------------------------------------- rotation
+
+TEST(ObjectCommandsTest, RotateTurnsAboutTheAnchorPoint)
+{
+    Fixture fixture;
+    Selection selection = fixture.Select({u"A"});
+    const CPoint corner = selection.GetAnchorPoint(4);
+    RunStep(fixture, CmdPtr(new RotateCmd(9000, 4, false)), selection);
+    DrawObject* a = fixture.Find(u"A");
+    EXPECT_EQ(Degrees(*a), 90);
+    // The corner stays where it was: the box now hangs to its left.
+    const CRect box = a->GetWorldBBox();
+    EXPECT_NEAR(box.right, corner.x, 1);
+    EXPECT_NEAR(box.top, corner.y, 1);
+}
+
+TEST(ObjectCommandsTest, AnUnknownAnchorRotatesAboutMinusOne)
+{
+    Fixture fixture;
+    Kernel::CPtr<RotateCmd> rotate(new RotateCmd(1000, 11, false));
+    RunStep(fixture, rotate, fixture.Select({u"A"}));
+    EXPECT_EQ(rotate->GetCentre(), CPoint(-1, -1));
+}
+
+TEST(ObjectCommandsTest, MergedCentreDragsUndoToTheFirstCentre)
+{
+    Fixture fixture;
+    DrawObject* b = fixture.Find(u"B");
+    ASSERT_FALSE(b->HasRotationCentre());
+    for (int i = 0; i < 4; ++i)
+        RunStep(fixture, CmdPtr(new MoveRotationCentreCmd(CPoint(200000 + 100 * i, 60000), true)),
+                fixture.Select({u"B"}));
+    EXPECT_EQ(fixture.GetDocument().GetCmdStack()->UndoSize(), 1);
+    Selection selection = fixture.Select({u"B"});
+    EXPECT_NEAR(selection.GetRotationCentre().x, 200300, 1);
+    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+    EXPECT_FALSE(b->HasRotationCentre()) << "an object without a centre gets none back";
+}
+
 // ----------------------------------------------------------------- failure
 
 // Fails on its N-th hint, once.
@@ -803,6 +859,7 @@ TEST(ObjectCommandsTest, FailureAtEveryHintAbandonsTheStep)
         {"hide", [] { return CmdPtr(new HideCmd); }, {u"A"}},
         {"send to back", [] { return CmdPtr(new ArrangeSelectionCmd(0)); }, {u"B", u"D"}},
         {"align", [] { return CmdPtr(new AlignItemsCmd(5, 6, 2)); }, {u"A", u"D"}},
+        {"rotate", [] { return CmdPtr(new RotateCmd(4500, 9, false)); }, {u"C", u"N"}},
         {"fill", [] {
              const VorelGDI::CFillSolid red(0x0000FFu);
              return CmdPtr(new FillsSelectionCmd(&red, CRect(0, 0, 0, 0), true));
