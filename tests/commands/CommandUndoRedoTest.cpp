@@ -18,6 +18,8 @@
 #include "commands/EffectsCmd.h"
 #include "commands/FillsSelectionCmd.h"
 #include "commands/FeatherCmd.h"
+#include "commands/LineSelectionCmd.h"
+#include "commands/LineStyleSelectionCmd.h"
 #include "commands/LockObjectsCmd.h"
 #include "commands/MoveRotationCentreCmd.h"
 #include "commands/ObStyleCmd.h"
@@ -38,6 +40,9 @@
 #include "model/shapes/DecorationObject.h"
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleCalligraphic.h"
+#include "platform/gdi/CLineStyleNone.h"
+#include "platform/gdi/CLineStyleSolid.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/geom/V2DLtRotate.h"
@@ -74,6 +79,23 @@ void WithBorder(DocumentFixture& fixture)
     border.SetStyle(0x1E0);
     border.SetAlign(1);
     fixture.Find(u"A")->SetBorder(&border);
+}
+
+// A and D draw a line; C keeps a pen fill but shows no line, as the line
+// commands must leave it.
+void WithLines(DocumentFixture& fixture)
+{
+    fixture.UseGroupObjects();
+    const VorelGDI::CFillSolid black(0x000000u);
+    VorelGDI::CLineStyleSolid line(1500);
+    line.SetCap(1);
+    fixture.Find(u"A")->SetLineStyle(&line);
+    fixture.Find(u"A")->SetPenFill(&black);
+    fixture.Find(u"D")->SetLineStyle(&line);
+    fixture.Find(u"D")->SetPenFill(&black);
+    const VorelGDI::CFillSolid green(0x00FF00u);
+    const VorelGDI::CLineStyleNone none;
+    fixture.Find(u"C")->RestorePenAndLine(&green, nullptr, &none, nullptr);
 }
 
 constexpr DWORD BehindDecoration = DecorationCmd::BehindBit;
@@ -522,6 +544,74 @@ const std::vector<CommandRow>& Rows()
          },
          {u"A", u"B"},
          false},
+        {"line colour on lines inside groups",
+         [](DocumentFixture&) {
+             const VorelGDI::CFillSolid red(0x0000FFu);
+             return Kernel::CPtr<SelectionCmd>(new LineSelectionCmd(&red, CRect(0, 0, 0, 0), false));
+         },
+         {u"G", u"A"},
+         true,
+         WithLines},
+        {"line colour on every object",
+         [](DocumentFixture&) {
+             VorelGDI::CFillLinear gradient;
+             gradient.SetControlPoints(CPoint(0, 0), CPoint(100, 0));
+             return Kernel::CPtr<SelectionCmd>(new LineSelectionCmd(&gradient, CRect(0, 0, 100, 100), true));
+         },
+         {u"C", u"B", u"G"},
+         true,
+         WithLines},
+        {"line width only",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new LineStyleSelectionCmd(VorelGDI::CLineStyleSolid(4000), nullptr,
+                                                                         LineStyleSelectionCmd::Width, nullptr, true));
+         },
+         {u"A", u"B", u"C"},
+         true,
+         WithLines},
+        // Only the cap changes: the dump must show the line style's cap.
+        {"line cap only",
+         [](DocumentFixture&) {
+             VorelGDI::CLineStyleSolid line(1500);
+             line.SetCap(2);
+             return Kernel::CPtr<SelectionCmd>(
+                 new LineStyleSelectionCmd(line, nullptr, LineStyleSelectionCmd::Cap, nullptr, false));
+         },
+         {u"A"},
+         true,
+         WithLines},
+        {"calligraphic line from the template",
+         [](DocumentFixture&) {
+             VorelGDI::CLineStyleCalligraphic line(2500, 0.5);
+             line.SetStartLineEnd(3);
+             line.SetCorner(2, 4.0);
+             line.SetScaleWithObject(1);
+             const CRect reference(0, 0, 36000, 36000);
+             const VorelGDI::CFillSolid blue(0xFF0000u);
+             return Kernel::CPtr<SelectionCmd>(new LineStyleSelectionCmd(
+                 line, &blue, 0x20 | 0x1 | 0x4 | 0x10 | 0x800 | 0x1000, &reference, false));
+         },
+         {u"G", u"A"},
+         true,
+         WithLines},
+        {"a zero width takes the line away",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new LineStyleSelectionCmd(VorelGDI::CLineStyleSolid(0), nullptr,
+                                                                         LineStyleSelectionCmd::Width, nullptr, true));
+         },
+         {u"A", u"D"},
+         true,
+         WithLines},
+        {"line shade only",
+         [](DocumentFixture&) {
+             VorelGDI::CFillSolid shaded(0x0000FFu);
+             shaded.SetShade(60);
+             return Kernel::CPtr<SelectionCmd>(new LineStyleSelectionCmd(
+                 VorelGDI::CLineStyleSolid(1500), &shaded, LineStyleSelectionCmd::TakeShade, nullptr, false));
+         },
+         {u"A"},
+         true,
+         WithLines},
         {"hide feedback",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HideCmd); },
          {u"A", u"G"},

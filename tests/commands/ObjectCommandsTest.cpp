@@ -16,6 +16,8 @@
 #include "commands/FillsSelectionCmd.h"
 #include "commands/GroupObjectsCmd.h"
 #include "commands/HideCmd.h"
+#include "commands/LineSelectionCmd.h"
+#include "commands/LineStyleSelectionCmd.h"
 #include "commands/MoveRotationCentreCmd.h"
 #include "commands/RotateCmd.h"
 #include "commands/TransformSelectionCmd.h"
@@ -35,6 +37,8 @@
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleNone.h"
+#include "platform/gdi/CLineStyleSolid.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -129,6 +133,10 @@ TEST(ObjectCommandsTest, HintSequences)
          {6, 7}},
         {"unapply decorations", [] { return CmdPtr(new DecorationCmd(DecorationCmd::UnApply)); }, {u"A"}, {6, 7},
          {6, 7}, {6, 7}},
+        {"line colour", [] {
+             const VorelGDI::CFillSolid red(0x0000FFu);
+             return CmdPtr(new LineSelectionCmd(&red, CRect(0, 0, 0, 0), true));
+         }, {u"A"}, {6, 39, 7}, {6, 39, 7}, {6, 39, 7}},
         {"rotate", [] { return CmdPtr(new RotateCmd(900, 8, false)); }, {u"A", u"B"}, {6, 7, 18}, {6, 7}, {6, 7}},
         {"move the rotation centre", [] { return CmdPtr(new MoveRotationCentreCmd(CPoint(1, 1), false)); },
          {u"A"}, {6, 7}, {6, 7}, {6, 7}},
@@ -211,6 +219,25 @@ TEST(ObjectCommandsTest, MergingAcrossTransactions)
         {"centre drags",
          [](int step) { return CmdPtr(new MoveRotationCentreCmd(CPoint(40000 + 1000 * step, 40000), true)); },
          [](int) { return std::vector<const char16_t*>{u"A"}; }, 6, 1},
+        {"line width drags",
+         [](int step) {
+             return CmdPtr(new LineStyleSelectionCmd(VorelGDI::CLineStyleSolid(1000 + 500 * step), nullptr,
+                                                     LineStyleSelectionCmd::Width, nullptr, true));
+         },
+         same, 4, 1},
+        {"line style drags with more than the width",
+         [](int step) {
+             return CmdPtr(new LineStyleSelectionCmd(VorelGDI::CLineStyleSolid(1000 + 500 * step), nullptr,
+                                                     LineStyleSelectionCmd::Width | LineStyleSelectionCmd::Cap,
+                                                     nullptr, true));
+         },
+         same, 2, 2},
+        {"line colours never merge",
+         [](int) {
+             const VorelGDI::CFillSolid red(0x0000FFu);
+             return CmdPtr(new LineSelectionCmd(&red, CRect(0, 0, 0, 0), true));
+         },
+         same, 2, 2},
         {"deletes never merge", [](int step) { return CmdPtr(new DeleteCmd(true)); },
          [](int step) { return std::vector<const char16_t*>{step == 0 ? u"A" : u"B"}; }, 2, 2},
     };
@@ -817,6 +844,85 @@ TEST(ObjectCommandsTest, MergedCentreDragsUndoToTheFirstCentre)
     EXPECT_NEAR(selection.GetRotationCentre().x, 200300, 1);
     ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
     EXPECT_FALSE(b->HasRotationCentre()) << "an object without a centre gets none back";
+}
+
+// -------------------------------------------------------------------- line
+
+// C holds a pen fill but shows no line: neither line command may touch it
+// without applyToAll, and Undo must give it back its own pen fill.
+TEST(ObjectCommandsTest, AnObjectWithAPenButNoLineKeepsItsPen)
+{
+    const VorelGDI::CFillSolid red(0x0000FFu);
+    const std::vector<std::function<CmdPtr()>> commands = {
+        [&] { return CmdPtr(new LineSelectionCmd(&red, CRect(0, 0, 0, 0), false)); },
+        [&] {
+            return CmdPtr(new LineStyleSelectionCmd(VorelGDI::CLineStyleSolid(3000), &red,
+                                                    LineStyleSelectionCmd::Width | LineStyleSelectionCmd::TakeFill,
+                                                    nullptr, false));
+        },
+        [&] {
+            return CmdPtr(new LineStyleSelectionCmd(VorelGDI::CLineStyleSolid(3000), &red,
+                                                    LineStyleSelectionCmd::Width | LineStyleSelectionCmd::TakeFill,
+                                                    nullptr, true));
+        },
+    };
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        SCOPED_TRACE(i);
+        Fixture fixture;
+        DrawObject* c = fixture.Find(u"C");
+        const VorelGDI::CFillSolid green(0x00FF00u);
+        const VorelGDI::CLineStyleNone none;
+        c->RestorePenAndLine(&green, nullptr, &none, nullptr);
+        const std::string before = Dump(fixture);
+        RunStep(fixture, commands[i](), fixture.Select({u"G"}));
+        ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+        ASSERT_NE(c->GetPenFill(), nullptr);
+        EXPECT_TRUE(*c->GetPenFill() == green);
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
+    }
+}
+
+TEST(ObjectCommandsTest, AZeroWidthGivesEveryObjectAnEmptyLineStyle)
+{
+    Fixture fixture;
+    VorelGDI::CLineStyleSolid line(1500);
+    fixture.Find(u"A")->SetLineStyle(&line);
+    RunStep(fixture,
+            CmdPtr(new LineStyleSelectionCmd(VorelGDI::CLineStyleSolid(0), nullptr, LineStyleSelectionCmd::Width,
+                                             nullptr, true)),
+            fixture.Select({u"A", u"B"}));
+    for (const char16_t* label : {u"A", u"B"})
+        EXPECT_TRUE(fixture.Find(label)->GetEffectiveLineStyle().IsNone()) << static_cast<char>(label[0]);
+}
+
+TEST(ObjectCommandsTest, TheMaskTakesOnlyTheNamedProperties)
+{
+    VorelGDI::CLineStyleSolid own(1500);
+    own.SetCap(1);
+    own.SetCorner(1, 2.0);
+    VorelGDI::CLineStyleSolid model(4000);
+    model.SetCap(2);
+    model.SetCorner(3, 9.0);
+    model.SetInnerWidthScalar(1);
+    model.SetOuterWidthScalar(0);
+    std::unique_ptr<VorelGDI::CLineStyle> capOnly(
+        LineStyleSelectionCmd::Combine(model, LineStyleSelectionCmd::Cap, own, nullptr));
+    EXPECT_EQ(capOnly->GetCap(), 2);
+    EXPECT_EQ(capOnly->GetWidth(), 1500);
+    EXPECT_EQ(capOnly->GetCornerType(), 1);
+    EXPECT_EQ(capOnly->GetInnerWidthScalar(), 0.5);
+    // From the template, everything the mask leaves out stays as it was.
+    std::unique_ptr<VorelGDI::CLineStyle> fromTemplate(LineStyleSelectionCmd::Combine(
+        model, LineStyleSelectionCmd::FromTemplate | LineStyleSelectionCmd::Corner, own, nullptr));
+    EXPECT_EQ(fromTemplate->GetCornerType(), 3);
+    EXPECT_EQ(fromTemplate->GetCornerValue(), 9.0);
+    EXPECT_EQ(fromTemplate->GetCap(), 1);
+    EXPECT_EQ(fromTemplate->GetWidth(), 1500);
+    EXPECT_EQ(fromTemplate->GetInnerWidthScalar(), 0.5);
+    // The calligraphic bit alone takes nothing.
+    std::unique_ptr<VorelGDI::CLineStyle> nib(
+        LineStyleSelectionCmd::Combine(model, LineStyleSelectionCmd::Calligraphic, own, nullptr));
+    EXPECT_TRUE(*nib == own);
 }
 
 // ----------------------------------------------------------------- failure
