@@ -4,7 +4,6 @@
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
 #include "model/Selection.h"
-#include "model/settings/ObjectPosition.h"
 #include "model/shapes/GroupObject.h"
 #include "platform/common/ResourceStrings.h"
 
@@ -29,10 +28,8 @@ UngroupObjectsCmd::~UngroupObjectsCmd()
 {
     if (m_bGroupsBack)
         return;
-    for (int i = 0; i < m_Positions.GetCount(); ++i) {
-        if (auto* group = dynamic_cast<GroupObject*>(m_Positions.GetAt(i)->GetObject()))
-            delete group;
-    }
+    for (GroupObject* group : m_Dissolved)
+        delete group;
 }
 
 CString UngroupObjectsCmd::GetDescription(int) const
@@ -60,10 +57,12 @@ void UngroupObjectsCmd::Redo()
     m_Positions.CaptureAndRestore(*stored, true);
 
     Selection members(stored->GetDocument());
+    m_Dissolved.clear();
     for (int i = 0; i < stored->GetCount(); ++i) {
         auto* group = dynamic_cast<GroupObject*>(stored->GetAt(i));
         if (!group)
             continue;
+        m_Dissolved.push_back(group);
         const V2DLtGeneral transform = group->GetLocalTransform();
         const V2DLtGeneral inverse = transform.IsInvertible() ? transform.GetInverse() : V2DLtGeneral();
         while (auto* member = dynamic_cast<DrawObject*>(group->GetFirstChild())) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "commands/SelectionCmd.h"
 #include "model/settings/ObjectPositions.h"
+
+class GroupObject;
 
 // Dissolves the selected groups: their members take each group's place, in
 // order; other selected objects pass through untouched.
@@ -24,5 +28,8 @@ public:
 
 private:
     ObjectPositions m_Positions;
+    // The groups the last Redo dissolved. Only these are touched when the
+    // command goes: the other objects may be gone with their document.
+    std::vector<GroupObject*> m_Dissolved;
     bool m_bGroupsBack = true;
 };

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <functional>
 #include <string>
 #include <vector>
@@ -1001,3 +1003,103 @@ TEST(ObjectCommandsTest, FailureAtEveryHintAbandonsTheStep)
 }
 
 } // namespace
+
+namespace {
+
+// Every drawable under the spreads' layers, groups' members included.
+void CollectObjects(Tree* node, std::vector<DrawObject*>& objects)
+{
+    for (Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
+        auto* object = dynamic_cast<DrawObject*>(child);
+        if (!object)
+            continue;
+        if (!dynamic_cast<Layer*>(object))
+            objects.push_back(object);
+        CollectObjects(object, objects);
+    }
+}
+
+std::vector<DrawObject*> DocumentObjects(DornelDoc& doc)
+{
+    std::vector<DrawObject*> objects;
+    for (int i = 0; i < doc.GetSpreadCount(); ++i)
+        CollectObjects(doc.GetSpread(i), objects);
+    return objects;
+}
+
+CmdPtr RandomCommand(std::mt19937& random)
+{
+    const VorelGDI::CFillSolid red(0x0000FFu);
+    switch (std::uniform_int_distribution<int>(0, 16)(random)) {
+    case 0: return CmdPtr(new TransformSelectionCmd(4, V2DLtTranslate(1000, -700), true));
+    case 1: return CmdPtr(new TransformSelectionCmd(2));
+    case 2: return CmdPtr(new TransformSelectionCmd(1));
+    case 3: return CmdPtr(new TransformSelectionCmd(5, V2DLtScale(1.1, 0.9), true));
+    case 4: return CmdPtr(new TransformSelectionCmd(6, V2DLtRotate(1500), true));
+    case 5: return CmdPtr(new RotateCmd(2000, 8, true));
+    case 6: return CmdPtr(new DeleteCmd(true));
+    case 7: return CmdPtr(new GroupObjectsCmd);
+    case 8: return CmdPtr(new UngroupObjectsCmd);
+    case 9: return CmdPtr(new ArrangeSelectionCmd(std::uniform_int_distribution<int>(0, 3)(random)));
+    case 10: return CmdPtr(new AlignItemsCmd(1, 6, 0));
+    case 11: return CmdPtr(new FillsSelectionCmd(&red, CRect(0, 0, 0, 0), false));
+    case 12: return CmdPtr(new FillsSelectionCmd(30));
+    case 13: return CmdPtr(new LineSelectionCmd(&red, CRect(0, 0, 0, 0), true));
+    case 14:
+        return CmdPtr(new LineStyleSelectionCmd(VorelGDI::CLineStyleSolid(2500), nullptr,
+                                                LineStyleSelectionCmd::Width, nullptr, true));
+    case 15: {
+        Border border;
+        border.SetWidth(3000);
+        return CmdPtr(new BorderCmd(&border, BorderCmd::WholeBorder));
+    }
+    default: return CmdPtr(new MoveRotationCentreCmd(CPoint(1000, 1000), true));
+    }
+}
+
+} // namespace
+
+// A long mixed history on one document: however the steps were done, undone
+// and redone, undoing all of them gives the first document and redoing all
+// of them the last.
+TEST(ObjectCommandsRandomWalk, UndoingEverythingGivesTheFirstDocument)
+{
+    const unsigned seed = 20261228u;
+    std::printf("random walk seed %u\n", seed);
+    std::mt19937 random(seed);
+    Fixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    VCCmdStack* stack = doc.GetCmdStack();
+    stack->SetStackSize(100000);
+    const std::string first = Dump(fixture);
+    for (int step = 0; step < 2000; ++step) {
+        const int roll = std::uniform_int_distribution<int>(0, 9)(random);
+        if (roll == 0) {
+            for (int n = std::uniform_int_distribution<int>(1, 4)(random); n > 0 && stack->Undo(); --n) {
+            }
+            continue;
+        }
+        if (roll == 1) {
+            for (int n = std::uniform_int_distribution<int>(1, 3)(random); n > 0 && stack->Redo(); --n) {
+            }
+            continue;
+        }
+        const std::vector<DrawObject*> objects = DocumentObjects(doc);
+        if (objects.empty())
+            break;
+        Selection selection(&doc);
+        for (int n = std::uniform_int_distribution<int>(1, 3)(random); n > 0; --n)
+            selection.AddObject(objects[std::uniform_int_distribution<std::size_t>(0, objects.size() - 1)(random)]);
+        SCOPED_TRACE("step " + std::to_string(step));
+        RunStep(fixture, RandomCommand(random), selection);
+    }
+    while (stack->Redo()) {
+    }
+    const std::string last = Dump(fixture);
+    while (stack->Undo()) {
+    }
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, first, Dump(fixture));
+    while (stack->Redo()) {
+    }
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, last, Dump(fixture));
+}
