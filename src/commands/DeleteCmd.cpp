@@ -1,5 +1,7 @@
 #include "commands/DeleteCmd.h"
 
+#include <algorithm>
+
 #include "commands/SelectionHints.h"
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
@@ -51,19 +53,26 @@ void DeleteCmd::Do(Selection* selection)
     if (!selection)
         return;
     selection->MoveContainersLast();
-    if (m_bMapThreeDParts) {
-        Selection objects(selection->GetDocument());
-        for (int i = 0; i < selection->GetCount(); ++i) {
-            DrawObject* object = selection->GetAt(i);
-            DrawObject* parent = object ? object->GetParentDrawObject() : nullptr;
-            DrawObject* target = dynamic_cast<ThreeDObject*>(parent) ? parent : object;
-            if (target && !objects.Contains(target))
-                objects.AddObject(target);
-        }
-        SetSelection(objects);
-    } else {
-        SetSelection(*selection);
+    Selection objects(selection->GetDocument());
+    for (int i = 0; i < selection->GetCount(); ++i) {
+        DrawObject* object = selection->GetAt(i);
+        DrawObject* parent = object ? object->GetParentDrawObject() : nullptr;
+        DrawObject* target = m_bMapThreeDParts && dynamic_cast<ThreeDObject*>(parent) ? parent : object;
+        if (target && !objects.Contains(target))
+            objects.AddObject(target);
     }
+    // An object whose container is deleted too goes inside it: taken out
+    // on its own as well, it would be freed twice.
+    Selection outermost(selection->GetDocument());
+    for (int i = 0; i < objects.GetCount(); ++i) {
+        DrawObject* object = objects.GetAt(i);
+        bool carried = false;
+        for (const DrawObject* up = object->GetParentDrawObject(); up && !carried; up = up->GetParentDrawObject())
+            carried = objects.Contains(up);
+        if (!carried)
+            outermost.AddObject(object);
+    }
+    SetSelection(outermost);
     Remove(true);
 }
 
@@ -101,8 +110,10 @@ void DeleteCmd::Remove(bool firstRun)
         if (firstRun && parent)
             parent->InvalidateBounds(0);
         m_Connections.Add(object->Disconnect());
-        // Every container the delete empties goes too, however deep.
-        if (firstRun && parent && !parent->GetFirstChild() && parent->IsDeletedWhenEmpty())
+        // Every container the delete empties goes too, however deep; one
+        // that is selected itself goes in its turn.
+        if (firstRun && parent && !parent->GetFirstChild() && parent->IsDeletedWhenEmpty() &&
+            !stored->Contains(parent) && std::find(emptied.begin(), emptied.end(), parent) == emptied.end())
             emptied.push_back(parent);
     };
     const int selected = stored->GetCount();

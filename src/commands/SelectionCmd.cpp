@@ -12,6 +12,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/commands/TreeConnection.h"
+#include "model/pictures/PictureObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CException.h"
 
@@ -113,6 +114,11 @@ void SelectionCmd::SetSelection(const Selection& selection)
 DrawObject* SelectionCmd::GetSingleObject() const
 {
     return m_pSelection ? m_pSelection->GetSingleObject() : nullptr;
+}
+
+PictureObject* SelectionCmd::GetSinglePicture() const
+{
+    return dynamic_cast<PictureObject*>(GetSingleObject());
 }
 
 void SelectionCmd::UpdateViews(LONG hint, Selection* selection)

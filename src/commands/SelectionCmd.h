@@ -8,6 +8,7 @@
 #include "platform/story/cmds/CCmd.h"
 
 class DrawObject;
+class PictureObject;
 class Selection;
 class Spread;
 class TreeConnection;
@@ -50,6 +51,8 @@ public:
     Selection* GetSelection() const { return m_pSelection.get(); }
     // The single object of the stored copy, else null.
     DrawObject* GetSingleObject() const;
+    // That object when it is a picture, else null.
+    PictureObject* GetSinglePicture() const;
 
     bool GetUpdateViews() const { return m_bUpdateViews; }
     void SetUpdateViews(bool update) { m_bUpdateViews = update; }

@@ -30,13 +30,16 @@
 #include "commands/ShadowCmd.h"
 #include "commands/ShowCmd.h"
 #include "commands/SizeItemsCmd.h"
+#include "commands/TranAttributesCmd.h"
 #include "commands/TransformSelectionCmd.h"
+#include "commands/TransparencySelectionCmd.h"
 #include "commands/UngroupObjectsCmd.h"
 #include "commands/WebExportInfoCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/connect/Link.h"
+#include "model/pictures/PictureObject.h"
 #include "model/shapes/DecorationObject.h"
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CFillSolid.h"
@@ -96,6 +99,15 @@ void WithLines(DocumentFixture& fixture)
     const VorelGDI::CFillSolid green(0x00FF00u);
     const VorelGDI::CLineStyleNone none;
     fixture.Find(u"C")->RestorePenAndLine(&green, nullptr, &none, nullptr);
+}
+
+// A picture "Q" beside A, without transparency attributes.
+void WithPicture(DocumentFixture& fixture)
+{
+    auto* picture = new PictureObject;
+    picture->SetLabel(u"Q");
+    picture->SetSize(CSize(30000, 20000));
+    fixture.Find(u"A")->InsertAfter(picture);
 }
 
 constexpr DWORD BehindDecoration = DecorationCmd::BehindBit;
@@ -612,6 +624,31 @@ const std::vector<CommandRow>& Rows()
          {u"A"},
          true,
          WithLines},
+        {"transparency of objects and a group",
+         [](DocumentFixture&) {
+             VorelGDI::CFillSolid half(0x808080u);
+             return Kernel::CPtr<SelectionCmd>(new TransparencySelectionCmd(&half, CRect(0, 0, 0, 0)));
+         },
+         {u"G", u"A", u"E"},
+         true,
+         WithGroups},
+        {"a gradient transparency in a reference rectangle",
+         [](DocumentFixture&) {
+             VorelGDI::CFillLinear gradient;
+             gradient.SetControlPoints(CPoint(0, 0), CPoint(100, 100));
+             return Kernel::CPtr<SelectionCmd>(new TransparencySelectionCmd(&gradient, CRect(0, 0, 100, 100)));
+         },
+         {u"B"}},
+        {"a picture's transparent colour",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new TranAttributesCmd(0x00FF00, true)); },
+         {u"Q"},
+         true,
+         WithPicture},
+        {"a picture's transparent palette index",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new TranAttributesCmd(7, false)); },
+         {u"Q"},
+         true,
+         WithPicture},
         {"hide feedback",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HideCmd); },
          {u"A", u"G"},

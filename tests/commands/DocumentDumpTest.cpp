@@ -9,7 +9,9 @@
 #include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
+#include "model/pictures/PictureObject.h"
 #include "model/shapes/DecorationObject.h"
+#include "platform/gdi/CTransparencyAttributes.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
@@ -153,6 +155,22 @@ TEST(DocumentDumpTest, ShowsTheSettingsOfDecorations)
         tree.first->SetFrontDecoration(&decoration);
         EXPECT_TRUE(before != DocumentDump::DumpTree(*tree.root)) << "the dump missed the change";
     }
+}
+
+// A picture's transparent colour, and whether it has any attributes at all.
+TEST(DocumentDumpTest, ShowsThePicturesTransparencyAttributes)
+{
+    SmallTree tree;
+    auto* picture = new PictureObject;
+    tree.group->AppendChild(picture);
+    const std::string none = DocumentDump::DumpTree(*tree.root);
+    picture->SetTransparencyAttributes(VorelGDI::CTransparencyAttributes());
+    const std::string plain = DocumentDump::DumpTree(*tree.root);
+    EXPECT_TRUE(none != plain);
+    VorelGDI::CTransparencyAttributes keyed;
+    keyed.SetTransparencyColour(0x00FF00);
+    picture->SetTransparencyAttributes(keyed);
+    EXPECT_TRUE(plain != DocumentDump::DumpTree(*tree.root));
 }
 
 TEST(DocumentDumpTest, ShowsEachLayersGuidesWithTheirDirectionAndVisibility)

@@ -23,6 +23,7 @@
 #include "commands/MoveRotationCentreCmd.h"
 #include "commands/RotateCmd.h"
 #include "commands/TransformSelectionCmd.h"
+#include "commands/TransparencySelectionCmd.h"
 #include "commands/UngroupObjectsCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Border.h"
@@ -408,6 +409,33 @@ TEST(ObjectCommandsTest, DeletingEveryMemberOfNestedGroupsDeletesEachGroup)
     ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
     EXPECT_EQ(LabelsUnder(layer), before);
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, dump, Dump(fixture));
+}
+
+// H empties as D goes, but H is selected too: it goes once.
+TEST(ObjectCommandsTest, AnEmptiedGroupThatIsSelectedGoesOnce)
+{
+    Fixture fixture;
+    const std::string before = Dump(fixture);
+    Kernel::CPtr<DeleteCmd> command(new DeleteCmd(true));
+    RunStep(fixture, command, fixture.Select({u"D", u"H"}));
+    EXPECT_EQ(command->GetSelection()->GetCount(), 2);
+    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
+    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Redo());
+}
+
+// The group goes with its members inside: C is not taken out on its own.
+TEST(ObjectCommandsTest, DeletingAGroupWithOneOfItsMembersSelected)
+{
+    Fixture fixture;
+    const std::string before = Dump(fixture);
+    Kernel::CPtr<DeleteCmd> command(new DeleteCmd(true));
+    RunStep(fixture, command, fixture.Select({u"G", u"C"}));
+    ASSERT_EQ(command->GetSelection()->GetCount(), 1);
+    EXPECT_EQ(command->GetSelection()->GetAt(0)->GetLabel(), CString(u"G"));
+    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
+    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Redo());
 }
 
 TEST(ObjectCommandsTest, TwoFacesOfOneThreeDObjectDeleteItOnce)
@@ -927,6 +955,30 @@ TEST(ObjectCommandsTest, TheMaskTakesOnlyTheNamedProperties)
     EXPECT_TRUE(*nib == own);
 }
 
+// ------------------------------------------------------------ transparency
+
+TEST(ObjectCommandsTest, AGroupOfTwoSavesThreeTransparencies)
+{
+    Fixture fixture;
+    auto* group = new GroupObject;
+    group->SetLabel(u"T");
+    for (const char16_t* label : {u"T1", u"T2"}) {
+        auto* member = new FixtureBox(1000, 1000);
+        member->SetLabel(label);
+        group->AppendChild(member);
+    }
+    fixture.Find(u"A")->InsertAfter(group);
+    const VorelGDI::CFillSolid quarter(0x404040u);
+    fixture.Find(u"T1")->SetBrushTransparency(&quarter);
+    const std::string before = Dump(fixture);
+    const VorelGDI::CFillSolid half(0x808080u);
+    Kernel::CPtr<TransparencySelectionCmd> command(new TransparencySelectionCmd(&half, CRect(0, 0, 0, 0)));
+    RunStep(fixture, command, fixture.Select({u"T"}));
+    EXPECT_EQ(command->GetSavedCount(), 3);
+    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
+}
+
 // ----------------------------------------------------------------- failure
 
 // Fails on its N-th hint, once.
@@ -1072,6 +1124,7 @@ TEST(ObjectCommandsRandomWalk, UndoingEverythingGivesTheFirstDocument)
     VCCmdStack* stack = doc.GetCmdStack();
     stack->SetStackSize(100000);
     const std::string first = Dump(fixture);
+    int commands = 0;
     for (int step = 0; step < 2000; ++step) {
         const int roll = std::uniform_int_distribution<int>(0, 9)(random);
         if (roll == 0) {
@@ -1085,17 +1138,23 @@ TEST(ObjectCommandsRandomWalk, UndoingEverythingGivesTheFirstDocument)
             continue;
         }
         const std::vector<DrawObject*> objects = DocumentObjects(doc);
-        if (objects.empty())
-            break;
+        // Deletes drain the document; undo keeps it stocked.
+        if (objects.size() < 4) {
+            stack->Undo();
+            continue;
+        }
+        ++commands;
         Selection selection(&doc);
         for (int n = std::uniform_int_distribution<int>(1, 3)(random); n > 0; --n)
             selection.AddObject(objects[std::uniform_int_distribution<std::size_t>(0, objects.size() - 1)(random)]);
         SCOPED_TRACE("step " + std::to_string(step));
         RunStep(fixture, RandomCommand(random), selection);
     }
+    EXPECT_GT(commands, 1200);
     while (stack->Redo()) {
     }
     const std::string last = Dump(fixture);
+    std::printf("%d commands, %d steps to undo\n", commands, stack->UndoSize());
     while (stack->Undo()) {
     }
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, first, Dump(fixture));
