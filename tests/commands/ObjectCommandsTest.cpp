@@ -411,14 +411,15 @@ TEST(ObjectCommandsTest, DeletingEveryMemberOfNestedGroupsDeletesEachGroup)
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, dump, Dump(fixture));
 }
 
-// H empties as D goes, but H is selected too: it goes once.
-TEST(ObjectCommandsTest, AnEmptiedGroupThatIsSelectedGoesOnce)
+// H is selected with its only member D: H goes once, with D inside.
+TEST(ObjectCommandsTest, AGroupSelectedWithItsOnlyMemberGoesOnce)
 {
     Fixture fixture;
     const std::string before = Dump(fixture);
     Kernel::CPtr<DeleteCmd> command(new DeleteCmd(true));
     RunStep(fixture, command, fixture.Select({u"D", u"H"}));
-    EXPECT_EQ(command->GetSelection()->GetCount(), 2);
+    ASSERT_EQ(command->GetSelection()->GetCount(), 1);
+    EXPECT_EQ(command->GetSelection()->GetAt(0)->GetLabel(), CString(u"H"));
     ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
     ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Redo());
