@@ -35,6 +35,7 @@
 #include "commands/TransparencySelectionCmd.h"
 #include "commands/UngroupObjectsCmd.h"
 #include "commands/WebExportInfoCmd.h"
+#include "commands/WrapSettingsCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Border.h"
 #include "model/DrawObject.h"
@@ -108,6 +109,13 @@ void WithPicture(DocumentFixture& fixture)
     picture->SetLabel(u"Q");
     picture->SetSize(CSize(30000, 20000));
     fixture.Find(u"A")->InsertAfter(picture);
+}
+
+// A has a clip area of its own; K wraps on one side.
+void WithClipAndWrap(DocumentFixture& fixture)
+{
+    fixture.Find(u"A")->SetClipArea(RectCurves(1000, 1000, 20000, 20000), false);
+    fixture.Find(u"K")->SetWrapOutlineRect(CRect(100, 200, 300, 400), 2, 1);
 }
 
 constexpr DWORD BehindDecoration = DecorationCmd::BehindBit;
@@ -649,6 +657,22 @@ const std::vector<CommandRow>& Rows()
          {u"Q"},
          true,
          WithPicture},
+        {"wrap settings with crop to wrap over an own clip area",
+         [](DocumentFixture&) {
+             WrapOutline settings;
+             settings.SetWrapStyle(2);
+             settings.SetWrapToSide(3);
+             settings.SetBorders(5000, 6000, 7000, 8000);
+             return Kernel::CPtr<SelectionCmd>(new WrapSettingsCmd(settings, true));
+         },
+         {u"A", u"B", u"K"},
+         true,
+         WithClipAndWrap},
+        {"a wrap style only",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new WrapSettingsCmd(LONG(0))); },
+         {u"K", u"A"},
+         true,
+         WithClipAndWrap},
         {"hide feedback",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HideCmd); },
          {u"A", u"G"},

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "CommandTestSupport.h"
+#include "CurveHookCmds.h"
 #include "commands/AlignItemsCmd.h"
 #include "commands/ArrangeSelectionCmd.h"
 #include "commands/BorderCmd.h"
@@ -25,6 +26,7 @@
 #include "commands/TransformSelectionCmd.h"
 #include "commands/TransparencySelectionCmd.h"
 #include "commands/UngroupObjectsCmd.h"
+#include "commands/WrapSettingsCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Border.h"
 #include "model/DrawObject.h"
@@ -977,6 +979,38 @@ TEST(ObjectCommandsTest, AGroupOfTwoSavesThreeTransparencies)
     RunStep(fixture, command, fixture.Select({u"T"}));
     EXPECT_EQ(command->GetSavedCount(), 3);
     ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
+}
+
+// -------------------------------------------------------------------- wrap
+
+TEST(ObjectCommandsTest, AStyleOnlyChangeKeepsSidesAndBorders)
+{
+    Fixture fixture;
+    DrawObject* k = fixture.Find(u"K");
+    k->SetWrapOutlineRect(CRect(100, 200, 300, 400), 2, 1);
+    RunStep(fixture, CmdPtr(new WrapSettingsCmd(LONG(3))), fixture.Select({u"K"}));
+    EXPECT_EQ(k->GetWrapOutline().GetWrapStyle(), 3);
+    EXPECT_EQ(k->GetWrapOutline().GetWrapToSide(), 1);
+    EXPECT_EQ(k->GetWrapOutline().GetBorders(), CRect(100, 200, 300, 400));
+}
+
+TEST(ObjectCommandsTest, WrapSettingsUndoGivesBackAnOwnClipAreaOrNone)
+{
+    Fixture fixture;
+    DrawObject* a = fixture.Find(u"A");
+    DrawObject* b = fixture.Find(u"B");
+    a->SetClipArea(RectCurves(1000, 1000, 20000, 20000), false);
+    ASSERT_FALSE(b->HasClipArea());
+    const std::string before = Dump(fixture);
+    WrapOutline settings;
+    settings.SetWrapStyle(2);
+    RunStep(fixture, CmdPtr(new WrapSettingsCmd(settings, true)), fixture.Select({u"A", u"B"}));
+    EXPECT_TRUE(a->IsCropToWrap() && b->IsCropToWrap());
+    EXPECT_TRUE(b->HasClipArea()) << "cropped to its wrap outline";
+    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+    EXPECT_FALSE(b->HasClipArea());
+    EXPECT_EQ(a->GetClipArea().GetBBox(), RectCurves(1000, 1000, 20000, 20000).GetBBox());
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
 }
 
