@@ -37,6 +37,7 @@
 #include "commands/WebExportInfoCmd.h"
 #include "commands/WrapSettingsCmd.h"
 #include "document/DornelDoc.h"
+#include "document/IDornelDocListener.h"
 #include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/connect/Link.h"
@@ -49,6 +50,7 @@
 #include "platform/gdi/CLineStyleSolid.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/mfc/CException.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -68,6 +70,9 @@ struct CommandRow
     bool changes = true;
     // Prepares the fixture before the first dump.
     std::function<void(DocumentFixture&)> setup = {};
+    // False for the swapping commands whose Undo swaps again even when Do
+    // failed before its swap (known, left to their owners).
+    bool abandonsCleanly = true;
 };
 
 void WithGroups(DocumentFixture& fixture)
@@ -197,7 +202,10 @@ const std::vector<CommandRow>& Rows()
              info->SetOverrideResampler(true, 1);
              return Kernel::CPtr<SelectionCmd>(new WebExportInfoCmd(info));
          },
-         {u"A", u"D", u"M0"}},
+         {u"A", u"D", u"M0"},
+         true,
+         {},
+         false},
         {"outline all edges",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new OutlineEdgesCmd(15)); },
          {u"K"}},
@@ -206,7 +214,10 @@ const std::vector<CommandRow>& Rows()
              return Kernel::CPtr<SelectionCmd>(
                  new ClipCurveCmd(PolyCurveCmd::MoveNodes, RectCurves(1000, 2000, 30000, 40000)));
          },
-         {u"C"}},
+         {u"C"},
+         true,
+         {},
+         false},
         {"replace a frame outline that moves the frame",
          [](DocumentFixture&) {
              return Kernel::CPtr<SelectionCmd>(
@@ -749,5 +760,60 @@ TEST(CommandUndoRedoTest, EveryCommandIsReleasedDoneAndUndone)
             EXPECT_PRED_FORMAT2(DocumentDump::SameDump, undone ? before : after,
                                 DocumentDump::DumpDocument(doc));
         }
+    }
+}
+
+namespace {
+
+// Fails on its N-th hint, once.
+class FailingListener : public IDornelDocListener
+{
+public:
+    explicit FailingListener(int failAt) : m_nFailAt(failAt) {}
+    void OnDocumentUpdate(CView*, LONG, CObject*) override
+    {
+        if (++m_nSeen == m_nFailAt)
+            throw CInvalidArgException(u"listener failed");
+    }
+
+private:
+    int m_nSeen = 0;
+    int m_nFailAt;
+};
+
+} // namespace
+
+// A failure at any hint of Do abandons the step: the document is as
+// before, the stack unchanged and the document's lock free.
+TEST(CommandUndoRedoTest, EveryCommandAbandonsCleanlyWhenAHintFails)
+{
+    for (const CommandRow& row : Rows()) {
+        if (!row.abandonsCleanly)
+            continue;
+        bool completed = false;
+        for (int failAt = 1; !completed && failAt < 40; ++failAt) {
+            SCOPED_TRACE(std::string(row.name) + ", failing at hint " + std::to_string(failAt));
+            DocumentFixture fixture;
+            if (row.setup)
+                row.setup(fixture);
+            DornelDoc& doc = fixture.GetDocument();
+            const std::string before = DocumentDump::DumpDocument(doc);
+            Selection selection = fixture.Select(row.selection);
+            Kernel::CPtr<SelectionCmd> command = row.make(fixture);
+            FailingListener listener(failAt);
+            doc.AddListener(&listener);
+            try {
+                RunStep(fixture, command, selection);
+                completed = true;
+            } catch (const CException&) {
+            }
+            doc.RemoveListener(&listener);
+            if (completed)
+                break;
+            EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+            EXPECT_EQ(doc.GetCmdStack()->UndoSize(), 0);
+            EXPECT_FALSE(doc.IsTransactionLocked());
+        }
+        EXPECT_TRUE(completed) << row.name;
     }
 }

@@ -47,7 +47,6 @@
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "platform/mfc/CException.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
 #include "support/document/FixtureBox.h"
@@ -1012,81 +1011,6 @@ TEST(ObjectCommandsTest, WrapSettingsUndoGivesBackAnOwnClipAreaOrNone)
     EXPECT_FALSE(b->HasClipArea());
     EXPECT_EQ(a->GetClipArea().GetBBox(), RectCurves(1000, 1000, 20000, 20000).GetBBox());
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
-}
-
-// ----------------------------------------------------------------- failure
-
-// Fails on its N-th hint, once.
-class FailingListener : public IDornelDocListener
-{
-public:
-    explicit FailingListener(int failAt) : m_nFailAt(failAt) {}
-    void OnDocumentUpdate(CView*, LONG, CObject*) override
-    {
-        if (++m_nSeen == m_nFailAt)
-            throw CInvalidArgException(u"listener failed");
-    }
-    int m_nSeen = 0;
-
-private:
-    int m_nFailAt;
-};
-
-struct FailureRow
-{
-    const char* name;
-    std::function<CmdPtr()> make;
-    std::vector<const char16_t*> selection;
-};
-
-// A failure anywhere in Do abandons the step: the document is as before,
-// the stack unchanged and the document's lock free.
-TEST(ObjectCommandsTest, FailureAtEveryHintAbandonsTheStep)
-{
-    const std::vector<FailureRow> rows = {
-        {"move", [] { return CmdPtr(new TransformSelectionCmd(4, V2DLtTranslate(10, 10), true)); },
-         {u"A", u"C"}},
-        {"flip", [] { return CmdPtr(new TransformSelectionCmd(2)); }, {u"B", u"D"}},
-        {"resize", [] { return CmdPtr(new TransformSelectionCmd(5, V2DLtScale(2, 2), false)); }, {u"B"}},
-        {"delete", [] { return CmdPtr(new DeleteCmd(true)); }, {u"C", u"D", u"N"}},
-        {"group", [] { return CmdPtr(new GroupObjectsCmd); }, {u"A", u"E", u"D"}},
-        {"ungroup", [] { return CmdPtr(new UngroupObjectsCmd); }, {u"G"}},
-        {"hide", [] { return CmdPtr(new HideCmd); }, {u"A"}},
-        {"send to back", [] { return CmdPtr(new ArrangeSelectionCmd(0)); }, {u"B", u"D"}},
-        {"align", [] { return CmdPtr(new AlignItemsCmd(5, 6, 2)); }, {u"A", u"D"}},
-        {"rotate", [] { return CmdPtr(new RotateCmd(4500, 9, false)); }, {u"C", u"N"}},
-        {"fill", [] {
-             const VorelGDI::CFillSolid red(0x0000FFu);
-             return CmdPtr(new FillsSelectionCmd(&red, CRect(0, 0, 0, 0), true));
-         }, {u"A", u"G"}},
-        {"border", [] { return CmdPtr(new BorderCmd(nullptr, BorderCmd::WholeBorder)); }, {u"A"}},
-        {"remove decorations", [] { return CmdPtr(new DecorationCmd(DecorationCmd::UnApply)); }, {u"A", u"B"}},
-    };
-    for (const FailureRow& row : rows) {
-        bool completed = false;
-        for (int failAt = 1; !completed && failAt < 50; ++failAt) {
-            SCOPED_TRACE(std::string(row.name) + " failing at hint " + std::to_string(failAt));
-            Fixture fixture;
-            DornelDoc& doc = fixture.GetDocument();
-            // An earlier step, so that an unchanged stack is seen.
-            RunStep(fixture, CmdPtr(new TransformSelectionCmd(4, V2DLtTranslate(1, 1), false)), fixture.Select({u"P"}));
-            const std::string before = Dump(fixture);
-            FailingListener listener(failAt);
-            doc.AddListener(&listener);
-            try {
-                RunStep(fixture, row.make(), fixture.Select(row.selection));
-                completed = true;
-            } catch (const CException&) {
-            }
-            doc.RemoveListener(&listener);
-            if (completed)
-                break;
-            EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
-            EXPECT_EQ(doc.GetCmdStack()->UndoSize(), 1);
-            EXPECT_FALSE(doc.IsTransactionLocked());
-        }
-        EXPECT_TRUE(completed) << row.name;
-    }
 }
 
 } // namespace
