@@ -3,6 +3,8 @@
 #include <chrono>
 #include <vector>
 
+#include <QGuiApplication>
+
 #include "commands/CmdTransaction.h"
 #include "commands/DeleteCmd.h"
 #include "commands/TransformSelectionCmd.h"
@@ -23,11 +25,24 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Text layout needs the font database of a GUI application.
+void EnsureGuiApplication()
+{
+    if (QGuiApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tessary_bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+}
+
 // One page spread with a wrapping frame and 5,000 wrapping objects, all
 // selected.
 struct WrapSpread
 {
-    WrapSpread() : selection(&doc)
+    WrapSpread() : selection((EnsureGuiApplication(), &doc))
     {
         spread = new Spread(&doc, 0);
         spread->InsertPage(new Page(0, 0, 612000, 792000), nullptr, -1);
