@@ -139,6 +139,7 @@
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CGDIMetafile.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleCalligraphic.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CTransparencyFlat.h"
 #include "platform/gdi/ColourIntPairs.h"
@@ -495,6 +496,25 @@ void TreeSeeds()
     coded.AppendChild(page);
     Seed("tree_archive", "code-items", ArchiveObject(&coded), 0);
     Seed("property_xml", "code-items.xml", PropertiesObject(*object), 0);
+    // Line styles with a shape of their own: ends, corner, cap, alignment,
+    // and a nib.
+    Tree lined;
+    auto* outlined = new DrawObject;
+    VorelGDI::CLineStyleCalligraphic nib(2500, 0.75);
+    nib.SetStartLineEnd(2);
+    nib.SetFinishLineEnd(5);
+    nib.SetCorner(1, 4.5);
+    nib.SetCap(2);
+    nib.SetLineEndScale(1.5);
+    nib.SetIsInternalEnds(true);
+    nib.SetScaleWithObject(1);
+    nib.SetBehindContents(1);
+    nib.SetInnerWidthScalar(1);
+    nib.SetOuterWidthScalar(0);
+    outlined->SetLineStyle(&nib);
+    lined.AppendChild(outlined);
+    Seed("tree_archive", "line-shapes", ArchiveObject(&lined), 0);
+    Seed("property_xml", "line-shapes.xml", PropertiesObject(*outlined), 0);
 }
 
 void PropertySeeds()

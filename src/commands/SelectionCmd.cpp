@@ -1,5 +1,6 @@
 #include "commands/SelectionCmd.h"
 
+#include <algorithm>
 #include <new>
 #include <typeinfo>
 
@@ -10,7 +11,9 @@
 #include "model/IDornelDoc.h"
 #include "model/ObjectNesting.h"
 #include "model/Selection.h"
+#include "model/Spread.h"
 #include "model/commands/TreeConnection.h"
+#include "model/pictures/PictureObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CException.h"
 
@@ -114,6 +117,11 @@ DrawObject* SelectionCmd::GetSingleObject() const
     return m_pSelection ? m_pSelection->GetSingleObject() : nullptr;
 }
 
+PictureObject* SelectionCmd::GetSinglePicture() const
+{
+    return dynamic_cast<PictureObject*>(GetSingleObject());
+}
+
 void SelectionCmd::UpdateViews(LONG hint, Selection* selection)
 {
     if (!m_bUpdateViews)
@@ -182,4 +190,34 @@ void SelectionCmd::ReplaceObjectsOnSpread(std::vector<std::unique_ptr<TreeConnec
         object = next;
     }
     replacement->InvalidateBounds(250);
+}
+
+void SelectionCmd::ForEachObjectUnder(DrawObject& object, const std::function<void(DrawObject&)>& visit)
+{
+    visit(object);
+    for (Tree* child = object.GetFirstChild(); child; child = child->GetNextSibling()) {
+        if (auto* drawable = dynamic_cast<DrawObject*>(child))
+            ForEachObjectUnder(*drawable, visit);
+    }
+}
+
+std::vector<Spread*> SelectionCmd::SpreadsOf(const Selection& selection)
+{
+    std::vector<Spread*> spreads;
+    for (int i = 0; i < selection.GetCount(); ++i) {
+        DrawObject* object = selection.GetAt(i);
+        auto* spread = object ? dynamic_cast<Spread*>(object->GetSpread()) : nullptr;
+        if (spread && std::find(spreads.begin(), spreads.end(), spread) == spreads.end())
+            spreads.push_back(spread);
+    }
+    return spreads;
+}
+
+void SelectionCmd::UpdateWrapOfSpreadsLeft(const std::vector<Spread*>& before, const Selection& selection)
+{
+    const std::vector<Spread*> now = SpreadsOf(selection);
+    for (Spread* spread : before) {
+        if (std::find(now.begin(), now.end(), spread) == now.end())
+            spread->UpdateTextWrap(nullptr);
+    }
 }

@@ -8,6 +8,7 @@
 #include "platform/story/cmds/CCmd.h"
 
 class DrawObject;
+class PictureObject;
 class Selection;
 class Spread;
 class TreeConnection;
@@ -50,6 +51,8 @@ public:
     Selection* GetSelection() const { return m_pSelection.get(); }
     // The single object of the stored copy, else null.
     DrawObject* GetSingleObject() const;
+    // That object when it is a picture, else null.
+    PictureObject* GetSinglePicture() const;
 
     bool GetUpdateViews() const { return m_bUpdateViews; }
     void SetUpdateViews(bool update) { m_bUpdateViews = update; }
@@ -79,6 +82,15 @@ public:
     static void ReplaceObjectsOnSpread(std::vector<std::unique_ptr<TreeConnection>>* connections,
                                        DrawObject* first, Selection& selection, Spread* spread,
                                        DrawObject* replacement);
+
+    // The spreads the selection's objects lie on, each once.
+    static std::vector<Spread*> SpreadsOf(const Selection& selection);
+    // Recomputes the text wrap of every spread of the list that the
+    // selection no longer touches: the wrap hint reaches only the spreads
+    // the objects are on now.
+    static void UpdateWrapOfSpreadsLeft(const std::vector<Spread*>& before, const Selection& selection);
+    // The object, then each of its descendant drawables, depth first.
+    static void ForEachObjectUnder(DrawObject& object, const std::function<void(DrawObject&)>& visit);
 
 protected:
     // Asked only for a command of this class on an equal selection.

@@ -444,6 +444,11 @@ bool DrawObject::IsGroup() const
     return false;
 }
 
+bool DrawObject::IsDeletedWhenEmpty() const
+{
+    return false;
+}
+
 CString DrawObject::GetText() const
 {
     return CString();

@@ -147,6 +147,8 @@ public:
     virtual bool PrefersProportionalResize(CSize& size) const;
     virtual bool AcceptsStrokeSettings() const;
     virtual bool IsGroup() const;
+    // A container that goes with its last child when that child is deleted.
+    virtual bool IsDeletedWhenEmpty() const;
     virtual CString GetText() const;
     virtual const VorelGDI::CMargins& GetMargins() const;
     virtual Hyperlink* GetHyperlink() const;

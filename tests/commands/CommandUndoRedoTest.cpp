@@ -5,23 +5,54 @@
 #include <gtest/gtest.h>
 
 #include "CurveHookCmds.h"
+#include "commands/AlignItemsCmd.h"
+#include "commands/ArrangeSelectionCmd.h"
+#include "commands/BorderCmd.h"
+#include "commands/BorderEdgesCmd.h"
 #include "commands/CmdTransaction.h"
+#include "commands/DecorationCmd.h"
+#include "commands/DeleteCmd.h"
+#include "commands/GroupObjectsCmd.h"
+#include "commands/HideCmd.h"
 #include "commands/EditObjectCmd.h"
 #include "commands/EffectsCmd.h"
+#include "commands/FillsSelectionCmd.h"
 #include "commands/FeatherCmd.h"
+#include "commands/LineSelectionCmd.h"
+#include "commands/LineStyleSelectionCmd.h"
 #include "commands/LockObjectsCmd.h"
+#include "commands/MoveRotationCentreCmd.h"
 #include "commands/ObStyleCmd.h"
 #include "commands/ObjectStyleDetachCmd.h"
 #include "commands/OutlineEdgesCmd.h"
 #include "commands/ReflectionCmd.h"
+#include "commands/RotateCmd.h"
 #include "commands/ShadowCmd.h"
 #include "commands/ShowCmd.h"
 #include "commands/SizeItemsCmd.h"
+#include "commands/TranAttributesCmd.h"
+#include "commands/TransformSelectionCmd.h"
+#include "commands/TransparencySelectionCmd.h"
+#include "commands/UngroupObjectsCmd.h"
 #include "commands/WebExportInfoCmd.h"
+#include "commands/WrapSettingsCmd.h"
 #include "document/DornelDoc.h"
+#include "document/IDornelDocListener.h"
+#include "model/Border.h"
 #include "model/DrawObject.h"
+#include "model/connect/Link.h"
+#include "model/pictures/PictureObject.h"
+#include "model/shapes/DecorationObject.h"
+#include "platform/gdi/CFillLinear.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleCalligraphic.h"
+#include "platform/gdi/CLineStyleNone.h"
+#include "platform/gdi/CLineStyleSolid.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/mfc/CException.h"
+#include "platform/geom/V2DLtRotate.h"
+#include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
@@ -37,7 +68,97 @@ struct CommandRow
     std::vector<const char16_t*> selection;
     // False for commands that by design leave the document as it is.
     bool changes = true;
+    // Prepares the fixture before the first dump.
+    std::function<void(DocumentFixture&)> setup = {};
+    // False for the swapping commands whose Undo swaps again even when Do
+    // failed before its swap (known, left to their owners).
+    bool abandonsCleanly = true;
 };
+
+void WithGroups(DocumentFixture& fixture)
+{
+    fixture.UseGroupObjects();
+}
+
+// A gives a border, B none.
+void WithBorder(DocumentFixture& fixture)
+{
+    Border border;
+    border.SetWidth(4000);
+    border.SetStyle(0x1E0);
+    border.SetAlign(1);
+    fixture.Find(u"A")->SetBorder(&border);
+}
+
+// A and D draw a line; C keeps a pen fill but shows no line, as the line
+// commands must leave it.
+void WithLines(DocumentFixture& fixture)
+{
+    fixture.UseGroupObjects();
+    const VorelGDI::CFillSolid black(0x000000u);
+    VorelGDI::CLineStyleSolid line(1500);
+    line.SetCap(1);
+    fixture.Find(u"A")->SetLineStyle(&line);
+    fixture.Find(u"A")->SetPenFill(&black);
+    fixture.Find(u"D")->SetLineStyle(&line);
+    fixture.Find(u"D")->SetPenFill(&black);
+    const VorelGDI::CFillSolid green(0x00FF00u);
+    const VorelGDI::CLineStyleNone none;
+    fixture.Find(u"C")->RestorePenAndLine(&green, nullptr, &none, nullptr);
+}
+
+// A picture "Q" beside A, without transparency attributes.
+void WithPicture(DocumentFixture& fixture)
+{
+    auto* picture = new PictureObject;
+    picture->SetLabel(u"Q");
+    picture->SetSize(CSize(30000, 20000));
+    fixture.Find(u"A")->InsertAfter(picture);
+}
+
+// A has a clip area of its own; K wraps on one side.
+void WithClipAndWrap(DocumentFixture& fixture)
+{
+    fixture.Find(u"A")->SetClipArea(RectCurves(1000, 1000, 20000, 20000), false);
+    fixture.Find(u"K")->SetWrapOutlineRect(CRect(100, 200, 300, 400), 2, 1);
+}
+
+constexpr DWORD BehindDecoration = DecorationCmd::BehindBit;
+
+DecorationObject* NewDecoration(const char16_t* label, DWORD flags, int weight)
+{
+    auto* decoration = new DecorationObject;
+    decoration->SetLabel(label);
+    decoration->SetBorderFlags(flags);
+    decoration->SetWeight(weight);
+    decoration->SetSize(CSize(20000, 10000));
+    return decoration;
+}
+
+// A decoration object "Z" on the page above A, joined to B by a connector
+// link.
+void WithDecorationOnPage(DocumentFixture& fixture)
+{
+    DrawObject* a = fixture.Find(u"A");
+    DrawObject* z = NewDecoration(u"Z", 3, 7);
+    z->SetTransform(V2DLtTranslate(30000, 30000));
+    a->InsertAfter(z);
+    DrawObject* b = fixture.Find(u"B");
+    z->AddLink(new Link(z, 0, b, 1, CPoint(30000, 30000)));
+    b->AddLink(new Link(b, 1, z, 0, CPoint(30000, 30000)));
+}
+
+// A has a front decoration fitted to its path box and a back one; G none.
+void WithDecorations(DocumentFixture& fixture)
+{
+    fixture.UseGroupObjects();
+    DrawObject* a = fixture.Find(u"A");
+    std::unique_ptr<DecorationObject> front(NewDecoration(u"front", 0x301, 5));
+    front->FitTo(a->GetPathBBox(true));
+    a->SetFrontDecoration(front.get());
+    std::unique_ptr<DecorationObject> back(NewDecoration(u"back", BehindDecoration, 2));
+    a->SetBackDecoration(back.get());
+}
 
 const std::vector<CommandRow>& Rows()
 {
@@ -81,7 +202,10 @@ const std::vector<CommandRow>& Rows()
              info->SetOverrideResampler(true, 1);
              return Kernel::CPtr<SelectionCmd>(new WebExportInfoCmd(info));
          },
-         {u"A", u"D", u"M0"}},
+         {u"A", u"D", u"M0"},
+         true,
+         {},
+         false},
         {"outline all edges",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new OutlineEdgesCmd(15)); },
          {u"K"}},
@@ -90,7 +214,10 @@ const std::vector<CommandRow>& Rows()
              return Kernel::CPtr<SelectionCmd>(
                  new ClipCurveCmd(PolyCurveCmd::MoveNodes, RectCurves(1000, 2000, 30000, 40000)));
          },
-         {u"C"}},
+         {u"C"},
+         true,
+         {},
+         false},
         {"replace a frame outline that moves the frame",
          [](DocumentFixture&) {
              return Kernel::CPtr<SelectionCmd>(
@@ -173,6 +300,394 @@ const std::vector<CommandRow>& Rows()
          },
          {u"A", u"G"},
          false},
+        {"rotate left about each centre",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(0)); },
+         {u"A", u"C"}},
+        {"rotate right a rotated object",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(1)); },
+         {u"B"}},
+        {"flip vertically across containers",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(2)); },
+         {u"B", u"D"},
+         true,
+         WithGroups},
+        {"flip horizontally",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(3)); },
+         {u"A", u"P"}},
+        {"move across layers and into groups",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(4, V2DLtTranslate(1000, 2000), true));
+         },
+         {u"A", u"C", u"N"}},
+        // The group's own fill is put back without wiping its members'.
+        {"flip a group",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(2)); },
+         {u"G"},
+         true,
+         WithGroups},
+        {"move a group and its member",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(4, V2DLtTranslate(-500, 700), true));
+         },
+         {u"G", u"D"},
+         true,
+         WithGroups},
+        {"resize one rotated object",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(
+                 5, V2DLtTranslate(-200000, -50000) + V2DLtScale(1.5, 0.75) + V2DLtTranslate(200000, 50000),
+                 false));
+         },
+         {u"B"}},
+        {"resize a nested object",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(5, V2DLtScale(1.25, 2), false));
+         },
+         {u"D"}},
+        {"resize several objects",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(5, V2DLtScale(2, 0.5), true));
+         },
+         {u"A", u"E"}},
+        {"rotate by a matrix about each centre",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(6, V2DLtRotate(4500), true));
+         },
+         {u"C", u"K"}},
+        // An unknown kind still snapshots and restores, and changes nothing.
+        {"transform of an unknown kind",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(7, V2DLtTranslate(100, 100), true));
+         },
+         {u"A"},
+         false},
+        {"delete objects of two layers",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new DeleteCmd(true)); },
+         {u"A", u"N", u"E"}},
+        {"delete a group's only member",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new DeleteCmd(true)); },
+         {u"D"},
+         true,
+         WithGroups},
+        {"delete every member of nested groups",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new DeleteCmd(false)); },
+         {u"C", u"D"},
+         true,
+         WithGroups},
+        {"group objects of two layers",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new GroupObjectsCmd); },
+         {u"N", u"A", u"B"}},
+        {"group a member with an outside object",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new GroupObjectsCmd); },
+         {u"D", u"A"}},
+        {"group objects of two spreads",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new GroupObjectsCmd); },
+         {u"A", u"E", u"F", u"B"}},
+        {"ungroup nested groups",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new UngroupObjectsCmd); },
+         {u"G", u"A"},
+         true,
+         WithGroups},
+        {"ungroup an inner group",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new UngroupObjectsCmd); },
+         {u"H"},
+         true,
+         WithGroups},
+        {"send to back across layers",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(0)); },
+         {u"B", u"N", u"G"}},
+        {"send to back inside a group",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(0)); },
+         {u"H"},
+         true,
+         WithGroups},
+        {"bring to front",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(1)); },
+         {u"A", u"B"}},
+        {"send back one",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(2)); },
+         {u"G", u"E"}},
+        {"bring forward one",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(3)); },
+         {u"A"}},
+        {"place in front of another object",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(4, fixture.Find(u"G")));
+         },
+         {u"A", u"B"}},
+        {"place behind reorders nothing",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(5, fixture.Find(u"G")));
+         },
+         {u"A"},
+         false},
+        {"send to another layer",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(fixture.GetNotesLayerInfo()));
+         },
+         {u"A", u"B", u"E"}},
+        {"send up and down to a layer",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(fixture.GetPrintingLayerInfo()));
+         },
+         {u"N", u"A"}},
+        {"align left edges to the selection",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new AlignItemsCmd(1, 0, 0)); },
+         {u"A", u"B", u"C"}},
+        {"centre on the page both ways",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new AlignItemsCmd(5, 6, 2)); },
+         {u"A", u"D"}},
+        {"align right and bottom to all pages",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new AlignItemsCmd(3, 4, 3)); },
+         {u"E", u"F"}},
+        {"space by fixed gaps",
+         [](DocumentFixture&) {
+             auto* command = new AlignItemsCmd(8, 7, 0);
+             command->SetHorizontalSpacing(5000);
+             command->SetVerticalSpacing(-2000);
+             return Kernel::CPtr<SelectionCmd>(command);
+         },
+         {u"N", u"A", u"B"}},
+        {"distribute across the margins",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new AlignItemsCmd(9, 10, 1)); },
+         {u"A", u"B", u"N"}},
+        {"fill objects and a group itself",
+         [](DocumentFixture&) {
+             const VorelGDI::CFillSolid red(0x0000FFu);
+             return Kernel::CPtr<SelectionCmd>(new FillsSelectionCmd(&red, CRect(0, 0, 0, 0), true));
+         },
+         {u"A", u"G"},
+         true,
+         WithGroups},
+        {"fill the filled members of a group",
+         [](DocumentFixture&) {
+             const VorelGDI::CFillSolid red(0x0000FFu);
+             return Kernel::CPtr<SelectionCmd>(new FillsSelectionCmd(&red, CRect(0, 0, 0, 0), false));
+         },
+         {u"G", u"N"},
+         true,
+         WithGroups},
+        {"fill with a gradient given in a reference rectangle",
+         [](DocumentFixture&) {
+             VorelGDI::CFillLinear gradient;
+             gradient.SetControlPoints(CPoint(0, 0), CPoint(1000, 500));
+             return Kernel::CPtr<SelectionCmd>(new FillsSelectionCmd(&gradient, CRect(0, 0, 1000, 1000), true));
+         },
+         {u"A", u"B"}},
+        {"change the shade of fills",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new FillsSelectionCmd(40)); },
+         {u"A", u"K", u"G"},
+         true,
+         WithGroups},
+        {"give a whole border to objects and a group",
+         [](DocumentFixture&) {
+             Border border;
+             border.SetWidth(9000);
+             border.SetScalable(true);
+             return Kernel::CPtr<SelectionCmd>(new BorderCmd(&border, BorderCmd::WholeBorder));
+         },
+         {u"B", u"G"},
+         true,
+         WithGroups},
+        {"change a border's alignment and layering",
+         [](DocumentFixture&) {
+             Border border;
+             border.SetAlign(2);
+             border.SetDrawnBeforeFill(true);
+             return Kernel::CPtr<SelectionCmd>(new BorderCmd(&border, BorderCmd::Align | BorderCmd::DrawnBeforeFill));
+         },
+         {u"A", u"B"},
+         true,
+         WithBorder},
+        {"a width-only border without pieces removes the border",
+         [](DocumentFixture&) {
+             Border border;
+             border.SetWidth(1000);
+             return Kernel::CPtr<SelectionCmd>(new BorderCmd(&border, BorderCmd::Width));
+         },
+         {u"A"},
+         true,
+         WithBorder},
+        {"switch border edges on framed and unframed objects",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new BorderEdgesCmd(0x40, 0x1E0)); },
+         {u"B", u"A"},
+         true,
+         WithBorder},
+        {"create a front decoration",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new DecorationCmd(DecorationCmd::Create)); },
+         {u"A", u"Z"},
+         true,
+         WithDecorationOnPage},
+        {"create a back decoration",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new DecorationCmd(DecorationCmd::Create)); },
+         {u"Z", u"B"},
+         true,
+         WithDecorationOnPage},
+        {"remove decorations onto the page",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new DecorationCmd(DecorationCmd::Remove)); },
+         {u"A"},
+         true,
+         WithDecorations},
+        {"apply a whole decoration template",
+         [](DocumentFixture&) {
+             std::unique_ptr<DecorationObject> model(NewDecoration(u"model", BehindDecoration | 2, 9));
+             return Kernel::CPtr<SelectionCmd>(
+                 new DecorationCmd(DecorationCmd::Apply, model.get(), DecorationCmd::WholeTemplate));
+         },
+         {u"A", u"B", u"G"},
+         true,
+         WithDecorations},
+        // Only the decoration's settings word changes.
+        {"apply decoration settings",
+         [](DocumentFixture&) {
+             std::unique_ptr<DecorationObject> model(NewDecoration(u"model", 0xC, 9));
+             return Kernel::CPtr<SelectionCmd>(new DecorationCmd(DecorationCmd::Apply, model.get(), DecorationCmd::TakeBitsF));
+         },
+         {u"A"},
+         true,
+         WithDecorations},
+        {"unapply decorations",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new DecorationCmd(DecorationCmd::UnApply)); },
+         {u"A", u"B"},
+         true,
+         WithDecorations},
+        {"rotate about the selection's centre",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new RotateCmd(1500, 8, true)); },
+         {u"A", u"B", u"N"}},
+        {"rotate members in their parents' space about a corner",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new RotateCmd(-4500, true, 4, false)); },
+         {u"C", u"D"}},
+        {"rotate about the rotation centre",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new RotateCmd(9000, 9, false)); },
+         {u"B"}},
+        {"rotate about an unknown anchor",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new RotateCmd(1000, 12, false)); },
+         {u"A"}},
+        {"move an object's rotation centre",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new MoveRotationCentreCmd(CPoint(210000, 60000), true));
+         },
+         {u"B"}},
+        // Several objects keep their centre on the selection, not in the document.
+        {"move a selection's rotation centre",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new MoveRotationCentreCmd(CPoint(1000, 2000), true));
+         },
+         {u"A", u"B"},
+         false},
+        {"line colour on lines inside groups",
+         [](DocumentFixture&) {
+             const VorelGDI::CFillSolid red(0x0000FFu);
+             return Kernel::CPtr<SelectionCmd>(new LineSelectionCmd(&red, CRect(0, 0, 0, 0), false));
+         },
+         {u"G", u"A"},
+         true,
+         WithLines},
+        {"line colour on every object",
+         [](DocumentFixture&) {
+             VorelGDI::CFillLinear gradient;
+             gradient.SetControlPoints(CPoint(0, 0), CPoint(100, 0));
+             return Kernel::CPtr<SelectionCmd>(new LineSelectionCmd(&gradient, CRect(0, 0, 100, 100), true));
+         },
+         {u"C", u"B", u"G"},
+         true,
+         WithLines},
+        {"line width only",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new LineStyleSelectionCmd(VorelGDI::CLineStyleSolid(4000), nullptr,
+                                                                         LineStyleSelectionCmd::Width, nullptr, true));
+         },
+         {u"A", u"B", u"C"},
+         true,
+         WithLines},
+        // Only the cap changes: the dump must show the line style's cap.
+        {"line cap only",
+         [](DocumentFixture&) {
+             VorelGDI::CLineStyleSolid line(1500);
+             line.SetCap(2);
+             return Kernel::CPtr<SelectionCmd>(
+                 new LineStyleSelectionCmd(line, nullptr, LineStyleSelectionCmd::Cap, nullptr, false));
+         },
+         {u"A"},
+         true,
+         WithLines},
+        {"calligraphic line from the template",
+         [](DocumentFixture&) {
+             VorelGDI::CLineStyleCalligraphic line(2500, 0.5);
+             line.SetStartLineEnd(3);
+             line.SetCorner(2, 4.0);
+             line.SetScaleWithObject(1);
+             const CRect reference(0, 0, 36000, 36000);
+             const VorelGDI::CFillSolid blue(0xFF0000u);
+             return Kernel::CPtr<SelectionCmd>(new LineStyleSelectionCmd(
+                 line, &blue, 0x20 | 0x1 | 0x4 | 0x10 | 0x800 | 0x1000, &reference, false));
+         },
+         {u"G", u"A"},
+         true,
+         WithLines},
+        {"a zero width takes the line away",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new LineStyleSelectionCmd(VorelGDI::CLineStyleSolid(0), nullptr,
+                                                                         LineStyleSelectionCmd::Width, nullptr, true));
+         },
+         {u"A", u"D"},
+         true,
+         WithLines},
+        {"line shade only",
+         [](DocumentFixture&) {
+             VorelGDI::CFillSolid shaded(0x0000FFu);
+             shaded.SetShade(60);
+             return Kernel::CPtr<SelectionCmd>(new LineStyleSelectionCmd(
+                 VorelGDI::CLineStyleSolid(1500), &shaded, LineStyleSelectionCmd::TakeShade, nullptr, false));
+         },
+         {u"A"},
+         true,
+         WithLines},
+        {"transparency of objects and a group",
+         [](DocumentFixture&) {
+             VorelGDI::CFillSolid half(0x808080u);
+             return Kernel::CPtr<SelectionCmd>(new TransparencySelectionCmd(&half, CRect(0, 0, 0, 0)));
+         },
+         {u"G", u"A", u"E"},
+         true,
+         WithGroups},
+        {"a gradient transparency in a reference rectangle",
+         [](DocumentFixture&) {
+             VorelGDI::CFillLinear gradient;
+             gradient.SetControlPoints(CPoint(0, 0), CPoint(100, 100));
+             return Kernel::CPtr<SelectionCmd>(new TransparencySelectionCmd(&gradient, CRect(0, 0, 100, 100)));
+         },
+         {u"B"}},
+        {"a picture's transparent colour",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new TranAttributesCmd(0x00FF00, true)); },
+         {u"Q"},
+         true,
+         WithPicture},
+        {"a picture's transparent palette index",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new TranAttributesCmd(7, false)); },
+         {u"Q"},
+         true,
+         WithPicture},
+        {"wrap settings with crop to wrap over an own clip area",
+         [](DocumentFixture&) {
+             WrapOutline settings;
+             settings.SetWrapStyle(2);
+             settings.SetWrapToSide(3);
+             settings.SetBorders(5000, 6000, 7000, 8000);
+             return Kernel::CPtr<SelectionCmd>(new WrapSettingsCmd(settings, true));
+         },
+         {u"A", u"B", u"K"},
+         true,
+         WithClipAndWrap},
+        {"a wrap style only",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new WrapSettingsCmd(LONG(0))); },
+         {u"K", u"A"},
+         true,
+         WithClipAndWrap},
+        {"hide feedback",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HideCmd); },
+         {u"A", u"G"},
+         false},
     };
     return rows;
 }
@@ -192,6 +707,8 @@ TEST(CommandUndoRedoTest, EveryCommandUndoesAndRedoesExactly)
     for (const CommandRow& row : Rows()) {
         SCOPED_TRACE(row.name);
         DocumentFixture fixture;
+        if (row.setup)
+            row.setup(fixture);
         DornelDoc& doc = fixture.GetDocument();
         VCCmdStack* stack = doc.GetCmdStack();
         const std::string before = DocumentDump::DumpDocument(doc);
@@ -224,6 +741,8 @@ TEST(CommandUndoRedoTest, EveryCommandIsReleasedDoneAndUndone)
         for (const bool undone : {false, true}) {
             SCOPED_TRACE(std::string(row.name) + (undone ? ", undone" : ", done"));
             DocumentFixture fixture;
+            if (row.setup)
+                row.setup(fixture);
             DornelDoc& doc = fixture.GetDocument();
             VCCmdStack* stack = doc.GetCmdStack();
             const std::string before = DocumentDump::DumpDocument(doc);
@@ -241,5 +760,60 @@ TEST(CommandUndoRedoTest, EveryCommandIsReleasedDoneAndUndone)
             EXPECT_PRED_FORMAT2(DocumentDump::SameDump, undone ? before : after,
                                 DocumentDump::DumpDocument(doc));
         }
+    }
+}
+
+namespace {
+
+// Fails on its N-th hint, once.
+class FailingListener : public IDornelDocListener
+{
+public:
+    explicit FailingListener(int failAt) : m_nFailAt(failAt) {}
+    void OnDocumentUpdate(CView*, LONG, CObject*) override
+    {
+        if (++m_nSeen == m_nFailAt)
+            throw CInvalidArgException(u"listener failed");
+    }
+
+private:
+    int m_nSeen = 0;
+    int m_nFailAt;
+};
+
+} // namespace
+
+// A failure at any hint of Do abandons the step: the document is as
+// before, the stack unchanged and the document's lock free.
+TEST(CommandUndoRedoTest, EveryCommandAbandonsCleanlyWhenAHintFails)
+{
+    for (const CommandRow& row : Rows()) {
+        if (!row.abandonsCleanly)
+            continue;
+        bool completed = false;
+        for (int failAt = 1; !completed && failAt < 40; ++failAt) {
+            SCOPED_TRACE(std::string(row.name) + ", failing at hint " + std::to_string(failAt));
+            DocumentFixture fixture;
+            if (row.setup)
+                row.setup(fixture);
+            DornelDoc& doc = fixture.GetDocument();
+            const std::string before = DocumentDump::DumpDocument(doc);
+            Selection selection = fixture.Select(row.selection);
+            Kernel::CPtr<SelectionCmd> command = row.make(fixture);
+            FailingListener listener(failAt);
+            doc.AddListener(&listener);
+            try {
+                RunStep(fixture, command, selection);
+                completed = true;
+            } catch (const CException&) {
+            }
+            doc.RemoveListener(&listener);
+            if (completed)
+                break;
+            EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+            EXPECT_EQ(doc.GetCmdStack()->UndoSize(), 0);
+            EXPECT_FALSE(doc.IsTransactionLocked());
+        }
+        EXPECT_TRUE(completed) << row.name;
     }
 }

@@ -9,6 +9,9 @@
 #include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
+#include "model/pictures/PictureObject.h"
+#include "model/shapes/DecorationObject.h"
+#include "platform/gdi/CTransparencyAttributes.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
@@ -133,6 +136,41 @@ TEST(DocumentDumpTest, ChangesWhenAnyCoveredFieldChanges)
         c.change(tree);
         EXPECT_TRUE(before != DocumentDump::DumpTree(*tree.root)) << "the dump missed the change";
     }
+}
+
+// A decoration's own settings, which the decoration commands change alone.
+TEST(DocumentDumpTest, ShowsTheSettingsOfDecorations)
+{
+    const std::vector<std::pair<DWORD, int>> changes = {{0x0003, 5}, {0x4003, 6}};
+    for (const auto& [flags, weight] : changes) {
+        SCOPED_TRACE(flags);
+        SmallTree tree;
+        DecorationObject decoration;
+        decoration.SetBorderFlags(0x4003);
+        decoration.SetWeight(5);
+        tree.first->SetFrontDecoration(&decoration);
+        const std::string before = DocumentDump::DumpTree(*tree.root);
+        decoration.SetBorderFlags(flags);
+        decoration.SetWeight(weight);
+        tree.first->SetFrontDecoration(&decoration);
+        EXPECT_TRUE(before != DocumentDump::DumpTree(*tree.root)) << "the dump missed the change";
+    }
+}
+
+// A picture's transparent colour, and whether it has any attributes at all.
+TEST(DocumentDumpTest, ShowsThePicturesTransparencyAttributes)
+{
+    SmallTree tree;
+    auto* picture = new PictureObject;
+    tree.group->AppendChild(picture);
+    const std::string none = DocumentDump::DumpTree(*tree.root);
+    picture->SetTransparencyAttributes(VorelGDI::CTransparencyAttributes());
+    const std::string plain = DocumentDump::DumpTree(*tree.root);
+    EXPECT_TRUE(none != plain);
+    VorelGDI::CTransparencyAttributes keyed;
+    keyed.SetTransparencyColour(0x00FF00);
+    picture->SetTransparencyAttributes(keyed);
+    EXPECT_TRUE(plain != DocumentDump::DumpTree(*tree.root));
 }
 
 TEST(DocumentDumpTest, ShowsEachLayersGuidesWithTheirDirectionAndVisibility)

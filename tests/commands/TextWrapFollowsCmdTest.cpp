@@ -1,6 +1,13 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "commands/CmdTransaction.h"
+#include "commands/DeleteCmd.h"
+#include "commands/GroupObjectsCmd.h"
+#include "commands/LineStyleSelectionCmd.h"
+#include "commands/RotateCmd.h"
+#include "commands/TransformSelectionCmd.h"
 #include "commands/FrameMarginsCmd.h"
 #include "commands/SizeItemsCmd.h"
 #include "document/DornelDoc.h"
@@ -8,7 +15,9 @@
 #include "model/Selection.h"
 #include "model/text/Frame.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/gdi/CLineStyleSolid.h"
 #include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CWrapShape.h"
 #include "support/TestShape.h"
@@ -104,4 +113,64 @@ TEST(TextWrapFollowsCmdTest, TurningAFramesWrapOffAndBackTakesAndGivesItsShapes)
     EXPECT_EQ(doc.frame->GetFirstColumn()->GetWrapShapes().size(), 1u);
     ASSERT_TRUE(doc.Stack().Redo());
     EXPECT_TRUE(doc.WrapBoxes().empty());
+}
+
+// After Do, Undo and Redo of each object command, the frame's wrap shapes
+// are those a fresh recompute gives, so the command sent the wrap hint
+// wherever the wrap changed.
+TEST(TextWrapFollowsCmdTest, ObjectCommandsLeaveTheWrapOfAFreshRecompute)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<SelectionCmd*()> make;
+        // The wrapping square starts away from the frame.
+        bool startAway;
+        bool withReference;
+        // The square's wrap box stays the same for these.
+        bool sameBoxes = false;
+    };
+    const std::vector<Row> rows = {
+        {"a move onto the frame",
+         [] { return new TransformSelectionCmd(4, V2DLtTranslate(-400000, 0), true); }, true, false},
+        {"a move off the frame", [] { return new TransformSelectionCmd(4, V2DLtTranslate(500000, 0), true); },
+         false, false},
+        {"a rotation", [] { return new RotateCmd(3000, 8, false); }, false, false},
+        {"a flip", [] { return new TransformSelectionCmd(2); }, false, false, true},
+        {"a delete", [] { return new DeleteCmd(true); }, false, false},
+        {"a group", [] { return new GroupObjectsCmd; }, false, true, true},
+        {"a line-width change",
+         [] {
+             return new LineStyleSelectionCmd(VorelGDI::CLineStyleSolid(9000), nullptr, LineStyleSelectionCmd::Width,
+                                              nullptr, true);
+         },
+         false, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WrapDocument doc;
+        if (row.startAway) {
+            doc.wrapping->SetTransform(V2DLtGeneral(1, 0, 0, 1, 440000, 40000));
+            doc.fixture.GetDocument().UpdateAllViews(nullptr, 17, nullptr);
+        }
+        const std::vector<CRect> before = doc.WrapBoxes();
+        auto fresh = [&doc] {
+            doc.fixture.GetDocument().UpdateAllViews(nullptr, 17, nullptr);
+            return doc.WrapBoxes();
+        };
+        if (row.withReference)
+            doc.Run(row.make(), {doc.wrapping, doc.reference});
+        else
+            doc.Run(row.make(), {doc.wrapping});
+        const std::vector<CRect> after = doc.WrapBoxes();
+        if (!row.sameBoxes)
+            EXPECT_NE(after, before) << "the row must change the wrap";
+        EXPECT_EQ(after, fresh());
+        ASSERT_TRUE(doc.Stack().Undo());
+        EXPECT_EQ(doc.WrapBoxes(), before);
+        EXPECT_EQ(doc.WrapBoxes(), fresh());
+        ASSERT_TRUE(doc.Stack().Redo());
+        EXPECT_EQ(doc.WrapBoxes(), after);
+        EXPECT_EQ(doc.WrapBoxes(), fresh());
+    }
 }

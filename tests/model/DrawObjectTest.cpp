@@ -84,6 +84,17 @@ TEST(DrawObjectTest, AFreshObjectHasTheDefaults)
         R"(<value key="ObjectID" type="string"/>)",
         R"(<node key="LineStyle" class="CLineStyleSolid">
   <value key="Width" type="int">750</value>
+  <value key="BehindContents" type="ulong">0</value>
+  <value key="StartLineEnd" type="int">0</value>
+  <value key="FinishLineEnd" type="int">0</value>
+  <value key="CornerType" type="int">0</value>
+  <value key="CornerValue" type="double">0</value>
+  <value key="ScaleWithObject" type="byte">0</value>
+  <value key="InternalEnds" type="bool">false</value>
+  <value key="LineEndScale" type="double">1</value>
+  <value key="Cap" type="int">0</value>
+  <value key="InnerWidthScalar" type="double">0.5</value>
+  <value key="OuterWidthScalar" type="double">0.5</value>
  </node>)",
         R"(<node key="WrapOutline">
   <value key="WrapStyle" type="string">None</value>

@@ -164,6 +164,38 @@ void Connectable::CopyLinksTo(LinkArray& links) const
         links.append(link->Clone());
 }
 
+void Connectable::DetachLinks()
+{
+    const DrawObject* owner = GetOwner();
+    for (const Link* link : m_Links) {
+        Connectable* other = link->GetOtherObject();
+        if (!other || other == this)
+            continue;
+        LinkArray& theirs = other->m_Links;
+        for (auto it = theirs.begin(); it != theirs.end();) {
+            Link* mirror = *it;
+            if (mirror->GetOtherObject() == owner && mirror->GetPort() == link->GetOtherPort() &&
+                mirror->GetOtherPort() == link->GetPort()) {
+                delete mirror;
+                it = theirs.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+void Connectable::AttachLinks()
+{
+    DrawObject* owner = GetOwner();
+    for (const Link* link : m_Links) {
+        DrawObject* other = link->GetOtherObject();
+        if (!other || other == owner)
+            continue;
+        other->AddLink(new Link(other, link->GetOtherPort(), owner, link->GetPort(), link->GetPoint()));
+    }
+}
+
 void Connectable::SetLinks(const LinkArray& links)
 {
     if (&links == &m_Links)

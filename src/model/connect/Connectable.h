@@ -71,6 +71,11 @@ public:
     void CopyLinksTo(LinkArray& links) const;
     // Deletes this object's links and takes copies of the array's.
     void SetLinks(const LinkArray& links);
+    // Takes the mirrored half of each link out of the other object (the
+    // connectors stay, unjoined); this object keeps its own halves.
+    void DetachLinks();
+    // Gives each other object its mirrored half again.
+    void AttachLinks();
 
     // Replaces both port lists by clones of the other's, owned by this
     // object's owner. Links are not copied: they belong to the placed object.

@@ -186,6 +186,12 @@ void PictureObject::SetTransparencyAttributes(const VorelGDI::CTransparencyAttri
     InvalidateBounds(InvalidateDelay);
 }
 
+void PictureObject::ClearTransparencyAttributes()
+{
+    m_pTransparencyAttributes.reset();
+    InvalidateBounds(InvalidateDelay);
+}
+
 VorelGDI::CColourMapper* PictureObject::SetColourMapper(const VorelGDI::CColourMapper* mapper)
 {
     m_pColourMapper.reset(mapper ? mapper->Clone() : nullptr);

@@ -77,6 +77,8 @@ public:
     // ---- placing and attributes
     // Keeps a copy of the attributes.
     void SetTransparencyAttributes(const VorelGDI::CTransparencyAttributes& attributes);
+    // Back to none, as a picture that never had any.
+    void ClearTransparencyAttributes();
     const VorelGDI::CTransparencyAttributes* GetTransparencyAttributes() const
     {
         return m_pTransparencyAttributes.get();

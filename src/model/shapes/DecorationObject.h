@@ -56,6 +56,8 @@ public:
     virtual void PrepareTiles();
 
     void CopyFromDecoration(const DecorationObject& other);
+    // Sizes and places the decoration on the rectangle.
+    void FitTo(const CRect& rect) { FitToRect(rect, false); }
     void SetWeight(int weight) { m_nWeight = weight; }
     int GetWeight() const { return m_nWeight; }
     // Negative (or non-finite) ratios become 0, and a pair whose sum

@@ -6,6 +6,7 @@
 #include "model/DrawObjectInternal.h"
 #include "model/PropertyFunctions.h"
 #include "model/connect/Port.h"
+#include "model/settings/ObjectPosition.h"
 #include "model/visitors/HTMLExportGroupCheckVisitor.h"
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"
@@ -77,6 +78,17 @@ void GroupObject::SetOriginToBBox()
     ForEachChildDrawObject(this, [&back](DrawObject* child) { child->ApplyTransform(back, 0); });
 }
 
+void GroupObject::NormaliseOrigin()
+{
+    const VCRect box = GetBBox(true);
+    if (box.left == 0 && box.top == 0)
+        return;
+    SetTransform(V2DLtTranslate(box.left, box.top) + GetTransform());
+    const V2DLtGeneral back(V2DLtTranslate(-box.left, -box.top));
+    ForEachChildDrawObject(this, [&back](DrawObject* child) { child->ApplyTransform(back, 0); });
+    InvalidateBounds(InvalidateDelay);
+}
+
 // ---------------------------------------------------------------- stored forms
 
 void GroupObject::Serialize(CArchive& ar)
@@ -145,6 +157,22 @@ bool GroupObject::CapabilityC() const
 bool GroupObject::HasText() const
 {
     return !AllMembers([](DrawObject& child) { return !child.HasText(); });
+}
+
+void GroupObject::RestorePosition(const ObjectPosition& position, bool refresh)
+{
+    DrawObject::RestorePosition(position, refresh);
+    if (!position.IsFull())
+        return;
+    for (Tree* child = const_cast<ObjectPosition&>(position).GetFirstChild(); child; child = child->GetNextSibling()) {
+        if (auto* snapshot = dynamic_cast<ObjectPosition*>(child))
+            snapshot->Restore(refresh);
+    }
+}
+
+bool GroupObject::IsDeletedWhenEmpty() const
+{
+    return true;
 }
 
 bool GroupObject::IsGroup() const

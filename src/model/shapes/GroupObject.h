@@ -33,6 +33,9 @@ public:
     // corner and the members move back by the same amount, so that nothing
     // moves on the page.
     void SetOriginToBBox();
+    // The same, keeping the group's rotation and flip: the origin moves to
+    // the box's top-left corner in the group's own axes.
+    void NormaliseOrigin();
 
     bool IsCombined() const { return m_bCombined; }
     void SetCombined(bool combined) { m_bCombined = combined; }
@@ -48,6 +51,7 @@ public:
     bool CapabilityC() const override;
     bool HasText() const override;
     bool IsGroup() const override;
+    bool IsDeletedWhenEmpty() const override;
     CString GetDescription() const override;
     void SetPenFill(const VorelGDI::CFill* fill) override;
     void SetPenTransparency(const VorelGDI::CFill* transparency) override;
@@ -72,6 +76,9 @@ public:
     UINT GetExportPrefixId() const override;
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
+    // The group's own attributes pass on to the members as they are put
+    // back; the members' snapshots then give each its own again.
+    void RestorePosition(const ObjectPosition& position, bool refresh) override;
 
 private:
     // Every member drawable answers true (true for no member).

@@ -35,6 +35,38 @@ public:
     int GetWidth() const { return m_nWidth; }
     void SetWidth(int width) { m_nWidth = width; }
 
+    // Drawn behind the object's contents (a word, kept as stored).
+    DWORD GetBehindContents() const { return m_dwBehindContents; }
+    void SetBehindContents(DWORD behind) { m_dwBehindContents = behind; }
+    // The line ends by their catalogue codes (0 none).
+    int GetStartLineEnd() const { return m_nStartLineEnd; }
+    void SetStartLineEnd(int end) { m_nStartLineEnd = end; }
+    int GetFinishLineEnd() const { return m_nFinishLineEnd; }
+    void SetFinishLineEnd(int end) { m_nFinishLineEnd = end; }
+    // The corner type and the value that goes with it (a mitre limit),
+    // always set together.
+    int GetCornerType() const { return m_nCornerType; }
+    double GetCornerValue() const { return m_dCornerValue; }
+    void SetCorner(int type, double value)
+    {
+        m_nCornerType = type;
+        m_dCornerValue = value;
+    }
+    BYTE GetScaleWithObject() const { return m_nScaleWithObject; }
+    void SetScaleWithObject(BYTE scale) { m_nScaleWithObject = scale; }
+    bool GetIsInternalEnds() const { return m_bInternalEnds; }
+    void SetIsInternalEnds(bool internal) { m_bInternalEnds = internal; }
+    double GetLineEndScale() const { return m_dLineEndScale; }
+    void SetLineEndScale(double scale) { m_dLineEndScale = scale; }
+    int GetCap() const { return m_nCap; }
+    void SetCap(int cap) { m_nCap = cap; }
+    // The line's alignment: the shares of the width inside and outside the
+    // outline (half and half for a centred line).
+    double GetInnerWidthScalar() const { return m_dInnerWidthScalar; }
+    void SetInnerWidthScalar(double scalar) { m_dInnerWidthScalar = scalar; }
+    double GetOuterWidthScalar() const { return m_dOuterWidthScalar; }
+    void SetOuterWidthScalar(double scalar) { m_dOuterWidthScalar = scalar; }
+
     // The line follows the object it strokes: its width is mapped along the
     // axis that the transform scales less.
     virtual void Transform(const V2DLtGeneral& transform);
@@ -84,7 +116,21 @@ protected:
     virtual bool IsEqual(const CLineStyle& other) const;
 
 private:
+    // Every member past the width at its default value.
+    bool HasDefaultShape() const;
+
     int m_nWidth;
+    DWORD m_dwBehindContents = 0;
+    int m_nStartLineEnd = 0;
+    int m_nFinishLineEnd = 0;
+    int m_nCornerType = 0;
+    double m_dCornerValue = 0;
+    BYTE m_nScaleWithObject = 0;
+    bool m_bInternalEnds = false;
+    double m_dLineEndScale = 1;
+    int m_nCap = 0;
+    double m_dInnerWidthScalar = 0.5;
+    double m_dOuterWidthScalar = 0.5;
 };
 
 } // namespace VorelGDI

@@ -11,6 +11,7 @@
 #include "platform/gdi/CGradientFillWithTransparency.h"
 #include "platform/gdi/CGradientFillWithTransparencyMixed.h"
 #include "platform/gdi/CLineStyleNone.h"
+#include "platform/gdi/CLineStyleCalligraphic.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CColourAttributes.h"
@@ -56,6 +57,7 @@ void RegisterPlatformGdiClasses()
         RUNTIME_CLASS(CLineStyle),
         RUNTIME_CLASS(CLineStyleNone),
         RUNTIME_CLASS(CLineStyleSolid),
+        RUNTIME_CLASS(CLineStyleCalligraphic),
         RUNTIME_CLASS(CMargins),
         RUNTIME_CLASS(CLtBitmap),
         RUNTIME_CLASS(CCMYKBitmap),

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleCalligraphic.h"
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CMargins.h"
@@ -43,8 +44,21 @@ TEST(ArchiveForm, LineStylesAndMarginsRoundTrip)
 {
     const CLineStyleSolid wide(12345);
     const CLineStyleNone none;
+    CLineStyleSolid shaped(900);
+    shaped.SetCorner(2, 3.5);
+    shaped.SetCap(1);
+    shaped.SetStartLineEnd(4);
+    shaped.SetIsInternalEnds(true);
+    shaped.SetInnerWidthScalar(1);
+    shaped.SetOuterWidthScalar(0);
+    CLineStyleCalligraphic nib(2500, 0.6);
+    nib.SetLineEndScale(2);
+    nib.SetBehindContents(1);
+    nib.SetScaleWithObject(1);
+    nib.SetFinishLineEnd(3);
     for (const CLineStyle* style :
-         {static_cast<const CLineStyle*>(&wide), static_cast<const CLineStyle*>(&none)}) {
+         {static_cast<const CLineStyle*>(&wide), static_cast<const CLineStyle*>(&none),
+          static_cast<const CLineStyle*>(&shaped), static_cast<const CLineStyle*>(&nib)}) {
         const auto read = ArchiveObjectRoundTrip<CLineStyle>(*style);
         ASSERT_NE(read, nullptr);
         EXPECT_TRUE(*read == *style);

@@ -7,6 +7,7 @@
 #include "platform/common/VCPropertyXml.h"
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleCalligraphic.h"
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CMargins.h"
@@ -82,8 +83,21 @@ TEST(PropertyForm, ValuesRoundTripThroughTheTreeAndItsXml)
     CLineStyleSolid wide(2000);
     CLineStyleSolid standard;
     CLineStyleNone none;
+    CLineStyleSolid shaped(900);
+    shaped.SetCorner(2, 3.5);
+    shaped.SetCap(1);
+    shaped.SetStartLineEnd(4);
+    shaped.SetIsInternalEnds(true);
+    shaped.SetInnerWidthScalar(1);
+    shaped.SetOuterWidthScalar(0);
+    CLineStyleCalligraphic nib(2500, 0.6);
+    nib.SetLineEndScale(2);
+    nib.SetBehindContents(1);
+    nib.SetScaleWithObject(1);
+    nib.SetFinishLineEnd(3);
     for (CLineStyle* style : {static_cast<CLineStyle*>(&wide), static_cast<CLineStyle*>(&standard),
-                              static_cast<CLineStyle*>(&none)}) {
+                              static_cast<CLineStyle*>(&none), static_cast<CLineStyle*>(&shaped),
+                              static_cast<CLineStyle*>(&nib)}) {
         Pass write;
         Put(write.Root(), *style);
         const auto back = Take<CLineStyle>(write.Root());

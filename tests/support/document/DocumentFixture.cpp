@@ -7,6 +7,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
+#include "model/shapes/GroupObject.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -157,6 +158,25 @@ DocumentFixture::DocumentFixture()
 }
 
 DocumentFixture::~DocumentFixture() = default;
+
+void DocumentFixture::UseGroupObjects()
+{
+    for (const char16_t* label : {u"H", u"G"}) {
+        DrawObject* container = Find(label);
+        if (!container || container->IsGroup())
+            continue;
+        auto* group = new GroupObject;
+        group->SetLabel(label);
+        group->SetTransform(container->GetTransform());
+        while (Tree* child = container->GetFirstChild()) {
+            child->Unlink();
+            group->AppendChild(child);
+        }
+        container->InsertAfter(group);
+        container->Unlink();
+        delete container;
+    }
+}
 
 DrawObject* DocumentFixture::Find(const char16_t* label)
 {

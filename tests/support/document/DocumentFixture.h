@@ -38,6 +38,11 @@ public:
     // (the last one is the last added).
     Selection Select(const std::vector<const char16_t*>& labels);
 
+    // Turns the containers G and H into group objects, as the commands that
+    // make, dissolve and empty groups need (the stored forms keep the plain
+    // containers).
+    void UseGroupObjects();
+
     LayerInfo* GetPrintingLayerInfo() const { return m_pPrinting.get(); }
     LayerInfo* GetNotesLayerInfo() const { return m_pNotes.get(); }
 

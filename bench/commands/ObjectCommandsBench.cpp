@@ -1,0 +1,157 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include <QGuiApplication>
+
+#include "commands/CmdTransaction.h"
+#include "commands/DeleteCmd.h"
+#include "commands/TransformSelectionCmd.h"
+#include "document/DornelDoc.h"
+#include "document/text/StoryRoot.h"
+#include "model/DrawObject.h"
+#include "model/Layer.h"
+#include "model/Page.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "model/commands/TreeConnection.h"
+#include "model/text/Frame.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/geom/V2DLtTranslate.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Text layout needs the font database of a GUI application.
+void EnsureGuiApplication()
+{
+    if (QGuiApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tessary_bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+}
+
+// One page spread with a wrapping frame and 5,000 wrapping objects, all
+// selected.
+struct WrapSpread
+{
+    WrapSpread() : selection((EnsureGuiApplication(), &doc))
+    {
+        spread = new Spread(&doc, 0);
+        spread->InsertPage(new Page(0, 0, 612000, 792000), nullptr, -1);
+        doc.GetSpreads().Add(spread);
+        Layer* layer = spread->GetNextLayer();
+        auto* frame = new Frame;
+        frame->SetSize(CSize(300000, 200000));
+        frame->AttachStoryLayout(&doc.GetTextRoot(), nullptr);
+        frame->SetColumnCount(1);
+        layer->AddObject(frame, true);
+        for (int i = 0; i < 5000; ++i) {
+            auto* object = new DrawObject;
+            object->SetSize(CSize(2000, 2000));
+            object->SetTransform(V2DLtTranslate(100 * (i % 100), 100 * (i / 100)));
+            object->SetWrapOutlineRect(CRect(0, 0, 0, 0), 2, 0);
+            layer->AddObject(object, true);
+            objects.push_back(object);
+            selection.AddObject(object);
+        }
+        doc.GetCmdStack()->SetStackSize(100000);
+    }
+
+    DornelDoc doc;
+    Spread* spread = nullptr;
+    std::vector<DrawObject*> objects;
+    Selection selection;
+};
+
+double Seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+// Do, Undo and Redo of a move of 5,000 objects, against the same done by
+// hand: the transforms applied, put back by assignment and applied again,
+// with the spread's wrap recomputed after each. Aim: at most 3 times.
+void BM_TransformSelection5000Objects(benchmark::State& state)
+{
+    WrapSpread scene;
+    double command = 0;
+    double reference = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        {
+            CmdTransaction transaction(&scene.doc, CString());
+            transaction.DoSelectionCmd(
+                Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(4, V2DLtTranslate(750, 0), false)),
+                &scene.selection);
+        }
+        scene.doc.GetCmdStack()->Undo();
+        scene.doc.GetCmdStack()->Redo();
+        const auto middle = Clock::now();
+        std::vector<V2DLtGeneral> before;
+        before.reserve(scene.objects.size());
+        for (DrawObject* object : scene.objects) {
+            before.push_back(object->GetTransform());
+            object->ApplyTransform(V2DLtTranslate(750, 0), 0);
+        }
+        scene.spread->UpdateTextWrap(nullptr);
+        for (std::size_t i = 0; i < scene.objects.size(); ++i)
+            scene.objects[i]->SetTransform(before[i]);
+        scene.spread->UpdateTextWrap(nullptr);
+        for (DrawObject* object : scene.objects)
+            object->ApplyTransform(V2DLtTranslate(750, 0), 0);
+        scene.spread->UpdateTextWrap(nullptr);
+        const auto end = Clock::now();
+        command += Seconds(middle - start);
+        reference += Seconds(end - middle);
+    }
+    state.counters["command_ms"] = 1000 * command / static_cast<double>(state.iterations());
+    state.counters["reference_ms"] = 1000 * reference / static_cast<double>(state.iterations());
+    state.counters["command_vs_reference"] = reference > 0 ? command / reference : 0;
+}
+BENCHMARK(BM_TransformSelection5000Objects)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Delete and Undo of 5,000 objects, against a plain disconnect and
+// reconnect loop with the same wrap recomputes. Aim: at most 2 times.
+void BM_DeleteAndUndo5000Objects(benchmark::State& state)
+{
+    WrapSpread scene;
+    double command = 0;
+    double reference = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        {
+            CmdTransaction transaction(&scene.doc, CString());
+            Selection selection = scene.selection;
+            transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new DeleteCmd(true)), &selection);
+        }
+        scene.doc.GetCmdStack()->Undo();
+        const auto middle = Clock::now();
+        std::vector<TreeConnection*> records;
+        records.reserve(scene.objects.size());
+        for (DrawObject* object : scene.objects)
+            records.push_back(object->Disconnect());
+        scene.spread->UpdateTextWrap(nullptr);
+        for (auto it = records.rbegin(); it != records.rend(); ++it) {
+            (*it)->Reconnect();
+            delete *it;
+        }
+        scene.spread->UpdateTextWrap(nullptr);
+        const auto end = Clock::now();
+        command += Seconds(middle - start);
+        reference += Seconds(end - middle);
+    }
+    state.counters["command_ms"] = 1000 * command / static_cast<double>(state.iterations());
+    state.counters["reference_ms"] = 1000 * reference / static_cast<double>(state.iterations());
+    state.counters["command_vs_reference"] = reference > 0 ? command / reference : 0;
+}
+BENCHMARK(BM_DeleteAndUndo5000Objects)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
