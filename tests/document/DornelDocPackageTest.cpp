@@ -673,6 +673,39 @@ TEST_F(PackageTest, ASaveKilledAtAnyWriteLeavesTheOldOrTheNewFile)
     }
 }
 
+// Each killed save leaves its temporary; the next save of the document
+// takes them all away, and nothing of another name.
+TEST_F(PackageTest, TheNextSaveRemovesWhatKilledSavesLeft)
+{
+    const QString target = File("site.tsy");
+    SavePackageDocument(target, 1, QStringLiteral("old"));
+    const QString other = File(".other.tsy.Ab12Cd");
+    WriteFileBytes(other, QByteArray("another document's"));
+    const auto save = [&](int killAfter) {
+        QProcess saver;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (killAfter > 0)
+            env.insert(QStringLiteral("TESSARY_KILL_AFTER_WRITE"), QString::number(killAfter));
+        saver.setProcessEnvironment(env);
+        saver.start(QStringLiteral(TESSARY_PACKAGE_SAVER), {target, QStringLiteral("3")});
+        EXPECT_TRUE(saver.waitForFinished(120000));
+        return saver.exitStatus();
+    };
+    const auto temporaries = [&] {
+        return QDir(dir.Path()).entryList({QStringLiteral(".site.tsy.*")}, QDir::Files | QDir::Hidden);
+    };
+    for (int n = 0; n < 10; ++n)
+        ASSERT_EQ(save(1), QProcess::CrashExit);
+    ASSERT_EQ(temporaries().size(), 10) << "each killed save left its temporary";
+
+    ASSERT_EQ(save(0), QProcess::NormalExit);
+    EXPECT_TRUE(temporaries().isEmpty()) << temporaries().join(u' ').toStdString();
+    EXPECT_EQ(FileBytes(other), QByteArray("another document's"));
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    EXPECT_TRUE(opened.OpenPackage(CString(target)));
+}
+
 // --- backups, links and permissions
 
 TEST_F(PackageTest, SavePreservesBackupsKeepsTheFileAsItWasOpened)

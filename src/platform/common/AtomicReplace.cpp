@@ -1,15 +1,18 @@
 #include "platform/common/AtomicReplace.h"
 #include "platform/common/DeferredFileSync.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
 #include <future>
 #include <system_error>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,6 +88,38 @@ void AtomicReplace::SetWriteHookForTest(std::function<void(int writeNumber)> hoo
     WriteHook() = std::move(hook);
 }
 
+int AtomicReplace::RemoveLeftovers(const QString& requestedPath, qint64 minimumAge)
+{
+    const QFileInfo target(ResolveTarget(requestedPath));
+    // mkstemp's six characters after the target's own name, nothing else.
+    const QRegularExpression pattern(QStringLiteral("^\\.%1\\.[A-Za-z0-9]{6}$")
+                                         .arg(QRegularExpression::escape(target.fileName())));
+    const QDir folder(target.absolutePath());
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    int removed = 0;
+    // The name filter spares the folder's other files a status call.
+    QString literal;
+    for (const QChar c : target.fileName())
+        literal += (c == u'[' || c == u'*' || c == u'?') ? QStringLiteral("[%1]").arg(c) : QString(c);
+    const QString filter = QLatin1Char('.') + literal + QStringLiteral(".??????");
+    for (const QString& name : folder.entryList({filter}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!pattern.match(name).hasMatch())
+            continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st{};
+        // A write that is still going holds its temporary's lock.
+        const bool left = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid() &&
+                          now - st.st_mtime >= minimumAge && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (left && ::unlink(path.constData()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
+}
+
 QString AtomicReplace::ResolveTarget(const QString& path)
 {
     QFileInfo info(path);
@@ -118,10 +153,25 @@ bool AtomicReplace::Write(const QString& requestedPath, const QByteArray& bytes,
         return false;
     };
 
+    if (options.removeLeftovers)
+        RemoveLeftovers(path);
     if (!Run(Step::Create, s_failing, [&] { fd = ::mkstemp(temp.data()); return fd >= 0; })) {
         fd = -2; // nothing was created
         return fail("cannot create a temporary file beside");
     }
+    // Held until the temporary is renamed or removed (through a second
+    // descriptor, as the first is closed before the rename), so that a
+    // cleaner tells it from one a killed write left.
+    ::flock(fd, LOCK_EX);
+    struct HeldLock
+    {
+        int fd;
+        ~HeldLock()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } held{::dup(fd)};
     const bool written = Run(Step::Write, s_failing, [&] {
         qsizetype done = 0;
         int writes = 0;
