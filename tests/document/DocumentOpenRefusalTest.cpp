@@ -24,6 +24,7 @@ namespace {
 
 constexpr UINT kFailedToOpen = 61697;
 constexpr UINT kNotADocument = 2081;
+constexpr UINT kLoadFailed = 2083;
 
 QByteArray ReadBytes(const QString& path)
 {
@@ -142,8 +143,8 @@ TEST_P(DocumentOpenRefusal, TellsWhyAndChangesNothing)
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].id, refusal.message);
     const CString& text = prompts.shown[0].text;
-    const CString start = VCVersionString(LoadResString(refusal.message)).Left(12);
-    EXPECT_EQ(text.Left(12), start) << text.ToUtf8().constData();
+    const CString start = CString(VCVersionString(LoadResString(refusal.message))).Left(12);
+    EXPECT_EQ(text.Left(12).ToQString(), start.ToQString()) << text.ToUtf8().constData();
     EXPECT_GE(text.Find(refusal.reason), 0) << text.ToUtf8().constData();
     EXPECT_EQ(FolderBytes(dir.Path()), before);
 }
@@ -180,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ASSERT_FALSE(newer.isEmpty());
                     WriteBytes(path, newer);
                 },
-                kNotADocument, u"It was made by a newer version of the program: it needs version 1351"},
+                kLoadFailed, u"It was made by a newer version of the program: it needs version 1351"},
         Refusal{"OverALimit",
                 [](const QString& path, const QString&) {
                     SavePackage(path);

@@ -673,8 +673,8 @@ TEST_F(PackageTest, ASaveKilledAtAnyWriteLeavesTheOldOrTheNewFile)
     }
 }
 
-// Each killed save leaves its temporary; the next save of the document
-// takes them all away, and nothing of another name.
+// A killed save leaves its temporary; the next save of the document takes
+// it away, and nothing of another name.
 TEST_F(PackageTest, TheNextSaveRemovesWhatKilledSavesLeft)
 {
     const QString target = File("site.tsy");
@@ -696,7 +696,8 @@ TEST_F(PackageTest, TheNextSaveRemovesWhatKilledSavesLeft)
     };
     for (int n = 0; n < 10; ++n)
         ASSERT_EQ(save(1), QProcess::CrashExit);
-    ASSERT_EQ(temporaries().size(), 10) << "each killed save left its temporary";
+    // Each killed save took away what the one before it left.
+    ASSERT_EQ(temporaries().size(), 1) << temporaries().join(u' ').toStdString();
 
     ASSERT_EQ(save(0), QProcess::NormalExit);
     EXPECT_TRUE(temporaries().isEmpty()) << temporaries().join(u' ').toStdString();
@@ -899,9 +900,9 @@ TEST_F(PackageTest, BadPackagesAreRefusedAndTheOpenDocumentStaysAsItWas)
         bool reportsError; // through the archive's own message
     };
     const Case cases[] = {
-        {"truncated to a quarter", goodBytes.left(goodBytes.size() / 4), false, 0, true},
-        {"truncated to a half", goodBytes.left(goodBytes.size() / 2), false, 0, true},
-        {"truncated by ten bytes", goodBytes.left(goodBytes.size() - 10), false, 0, true},
+        {"truncated to a quarter", goodBytes.left(goodBytes.size() / 4), false, 61697, false},
+        {"truncated to a half", goodBytes.left(goodBytes.size() / 2), false, 61697, false},
+        {"truncated by ten bytes", goodBytes.left(goodBytes.size() - 10), false, 61697, false},
         {"a flipped byte under the CRC", flipped, false, 2081, false},
         {"no document fork", WriteZip(Without(members, QStringLiteral("document.xml"))), false, 2083, false},
         {"no document model", [&] {

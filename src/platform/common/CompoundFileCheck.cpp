@@ -52,8 +52,9 @@ private:
     // a sector past count or an end other than the end mark fails.
     bool Chain(const std::vector<quint32>& table, std::vector<quint32>& stamp, quint32 count, quint32 start,
                const QString& what, std::vector<quint32>& sectors);
-    // The entry's stream lies wholly in sectors of its own chain.
-    bool CheckStream(qint64 offset, const QString& what);
+    // The entry's stream lies wholly in sectors of its own chain, of the
+    // small sectors or the file's own.
+    bool CheckStream(qint64 offset, bool inSmallSectors, const QString& what);
     bool CheckTree();
     QString EntryName(qint64 entry, quint16 nameBytes) const
     {
@@ -176,7 +177,7 @@ bool Checker::Chain(const std::vector<quint32>& table, std::vector<quint32>& sta
     return true;
 }
 
-bool Checker::CheckStream(qint64 offset, const QString& what)
+bool Checker::CheckStream(qint64 offset, bool inSmallSectors, const QString& what)
 {
     quint64 size = ReadU32(m_bytes, offset + 0x78);
     // Only the larger sectors' form has room for sizes past 32 bits.
@@ -185,15 +186,14 @@ bool Checker::CheckStream(qint64 offset, const QString& what)
     const quint32 start = ReadU32(m_bytes, offset + 0x74);
     if (size > quint64(m_bytes.size()))
         return Fail(QStringLiteral("the compound file is cut short: %1 is larger than the file").arg(what));
-    std::vector<quint32> sectors;
-    const bool small = size < m_miniCutoff;
     // An empty stream may name no sectors at all.
     if (size == 0 && (start == kEndOfChain || start == kNoEntry))
         return true;
-    if (small ? !Chain(m_miniFat, m_miniStamp, m_miniSectorCount, start, what, sectors)
-              : !Chain(m_fat, m_stamp, m_sectorCount, start, what, sectors))
+    std::vector<quint32> sectors;
+    if (inSmallSectors ? !Chain(m_miniFat, m_miniStamp, m_miniSectorCount, start, what, sectors)
+                       : !Chain(m_fat, m_stamp, m_sectorCount, start, what, sectors))
         return false;
-    if (quint64(sectors.size()) * quint64(small ? m_miniSectorSize : m_sectorSize) < size)
+    if (quint64(sectors.size()) * quint64(inSmallSectors ? m_miniSectorSize : m_sectorSize) < size)
         return Fail(QStringLiteral("the compound file is cut short: %1 ends early").arg(what));
     return true;
 }
@@ -209,17 +209,9 @@ bool Checker::CheckTree()
     if (ReadU32(m_bytes, root + 0x44) != kNoEntry || ReadU32(m_bytes, root + 0x48) != kNoEntry)
         return Fail(QStringLiteral("the compound file is damaged: its root has siblings"));
     // The root's stream holds the small sectors.
-    {
-        const quint64 size = ReadU32(m_bytes, root + 0x78);
-        std::vector<quint32> sectors;
-        const quint32 start = ReadU32(m_bytes, root + 0x74);
-        if (!(size == 0 && (start == kEndOfChain || start == kNoEntry)) &&
-            !Chain(m_fat, m_stamp, m_sectorCount, start, QStringLiteral("the small-sector stream"), sectors))
-            return false;
-        if (quint64(sectors.size()) * quint64(m_sectorSize) < size)
-            return Fail(QStringLiteral("the compound file is cut short: the small-sector stream ends early"));
-        m_miniSectorCount = quint32(size / quint64(m_miniSectorSize));
-    }
+    if (!CheckStream(root, false, QStringLiteral("the small-sector stream")))
+        return false;
+    m_miniSectorCount = quint32(quint64(ReadU32(m_bytes, root + 0x78)) / quint64(m_miniSectorSize));
 
     struct Visit
     {
@@ -253,7 +245,8 @@ bool Checker::CheckTree()
         pending.push_back({ReadU32(m_bytes, entry + 0x48), visit.depth + 1});
         if (type == kTypeStorage)
             pending.push_back({ReadU32(m_bytes, entry + 0x4C), visit.depth + 1});
-        else if (!CheckStream(entry, QStringLiteral("stream \"%1\"").arg(EntryName(entry, nameBytes))))
+        else if (!CheckStream(entry, ReadU32(m_bytes, entry + 0x78) < m_miniCutoff,
+                              QStringLiteral("stream \"%1\"").arg(EntryName(entry, nameBytes))))
             return false;
     }
     return true;

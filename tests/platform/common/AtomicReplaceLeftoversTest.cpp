@@ -19,6 +19,7 @@ QString Touch(const QDir& dir, const QString& name, qint64 ageSeconds = 0)
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write("left");
+    file.flush();
     if (ageSeconds > 0)
         file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
     return path;
