@@ -1,10 +1,11 @@
 // A 4000 x 3000 photo placed as a bitmap picture and redrawn at 96 dpi, at
 // 100% and at 25% zoom (where the picture draws from its level-2 bitmap),
-// with the same QImage drawn straight through one QPainter as the
+// with the bitmap it draws from drawn straight through one QPainter as the
 // reference in the same run.
 
 #include "model/pictures/BitmapObject.h"
 #include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/geom/V2DLtScale.h"
 
@@ -14,6 +15,8 @@
 #include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -52,38 +55,67 @@ const QByteArray& PhotoJpeg()
     return jpeg;
 }
 
+// The photo placed as a picture at the zoom, drawn once so that it picks and
+// decodes its level.
+struct PlacedPhoto
+{
+    explicit PlacedPhoto(double zoom)
+        : resource(new VorelGDI::BitmapResource)
+        , target(int(kWidth * zoom), int(kHeight * zoom), QImage::Format_ARGB32_Premultiplied)
+    {
+        if (!resource->Create(PhotoJpeg().constData(), PhotoJpeg().size(), nullptr))
+            return;
+        picture = std::make_unique<BitmapObject>(resource.get());
+        picture->ApplyScale(V2DLtScale(kPx * zoom, kPx * zoom));
+        Draw();
+    }
+    void Draw()
+    {
+        VorelGDI::CRenderContextStack rc(target, 96);
+        picture->Render(rc);
+    }
+    // The decoded bitmap of the level the picture draws from.
+    QImage DecodedLevel()
+    {
+        const Kernel::CPtr<VorelGDI::CBitmap> bitmap = resource->GetDisplayBitmap();
+        const auto* held = dynamic_cast<const VorelGDI::CLtBitmap*>(bitmap.get());
+        return held ? held->GetImage() : QImage();
+    }
+
+    Kernel::CPtr<VorelGDI::BitmapResource> resource;
+    std::unique_ptr<BitmapObject> picture;
+    QImage target;
+};
+
 // The picture's redraw into a device of the zoomed size; the first draw
 // (outside the timing) picks and decodes the level.
 void BM_DrawBitmapObject(benchmark::State& state)
 {
-    const double zoom = double(state.range(0)) / 100.0;
-    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
-    if (!resource->Create(PhotoJpeg().constData(), PhotoJpeg().size(), nullptr)) {
+    PlacedPhoto placed(double(state.range(0)) / 100.0);
+    if (!placed.picture) {
         state.SkipWithError("decode failed");
         return;
     }
-    BitmapObject picture(resource.get());
-    picture.ApplyScale(V2DLtScale(kPx * zoom, kPx * zoom));
-    QImage target(int(kWidth * zoom), int(kHeight * zoom), QImage::Format_ARGB32_Premultiplied);
-    auto draw = [&] {
-        VorelGDI::CRenderContextStack rc(target, 96);
-        picture.Render(rc);
-    };
-    draw();
     for (auto _ : state) {
-        draw();
-        benchmark::DoNotOptimize(target.constBits());
+        placed.Draw();
+        benchmark::DoNotOptimize(placed.target.constBits());
     }
-    state.counters["level"] = resource->GetSubSamplingIndex();
+    state.counters["level"] = placed.resource->GetSubSamplingIndex();
 }
 BENCHMARK(BM_DrawBitmapObject)->Arg(100)->Arg(25)->Unit(benchmark::kMillisecond);
 
-// The reference: the decoded photo drawn scaled into the same device.
+// The reference: the very bitmap the picture draws from at that zoom (the
+// full decode at 100%, the smaller decoded level at 25%) drawn scaled into
+// the same device through one QPainter.
 void BM_DrawQImageDirect(benchmark::State& state)
 {
-    const double zoom = double(state.range(0)) / 100.0;
-    const QImage& photo = PhotoImage();
-    QImage target(int(kWidth * zoom), int(kHeight * zoom), QImage::Format_ARGB32_Premultiplied);
+    PlacedPhoto placed(double(state.range(0)) / 100.0);
+    const QImage photo = placed.DecodedLevel();
+    if (photo.isNull()) {
+        state.SkipWithError("no decoded level");
+        return;
+    }
+    QImage& target = placed.target;
     for (auto _ : state) {
         QPainter painter(&target);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -91,6 +123,8 @@ void BM_DrawQImageDirect(benchmark::State& state)
         painter.end();
         benchmark::DoNotOptimize(target.constBits());
     }
+    state.counters["level"] = placed.resource->GetSubSamplingIndex();
+    state.counters["source_width"] = photo.width();
 }
 BENCHMARK(BM_DrawQImageDirect)->Arg(100)->Arg(25)->Unit(benchmark::kMillisecond);
 

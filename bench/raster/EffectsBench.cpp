@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -149,8 +150,10 @@ BENCHMARK(BM_SplitBlur)->Apply(SplitSizes);
 // the build above writes, at its size (the target and the canvas over the
 // visible area, the object's layer, the shadow's and the glow's padded
 // coverage, the bevel's height, highlight and shadow maps, and the two 16-bit
-// working maps of each blur), filled once and copied once.
-void BM_MemoryFloor(benchmark::State& state)
+// working maps of each blur), filled once and copied once. Spread over the
+// same pool of threads the build uses, as many as it has, in one split of
+// 64 KB pieces, so that the floor is what the build could reach at best.
+void MemoryFloor(benchmark::State& state)
 {
     const int n = int(state.range(0));
     CLayerEffects set = ShadowGlowBevel();
@@ -174,18 +177,51 @@ void BM_MemoryFloor(benchmark::State& state)
         buffers.emplace_back(size, 1);
         copies.emplace_back(size, 2);
     }
+    struct Piece
+    {
+        std::size_t buffer, offset, size;
+    };
+    constexpr std::size_t kPiece = 65536;
+    std::vector<Piece> pieces;
+    for (std::size_t i = 0; i < buffers.size(); ++i)
+        for (std::size_t offset = 0; offset < buffers[i].size(); offset += kPiece)
+            pieces.push_back({i, offset, std::min(kPiece, buffers[i].size() - offset)});
+    const int threads = CRasterBands::ThreadLimit();
+    // A few bands a thread, as the build's splits make them.
+    const int perBand = std::max(1, int(pieces.size()) / (4 * std::max(1, threads)));
     int level = 0;
     for (auto _ : state) {
         level = (level + 1) & 0xFF;
-        for (std::size_t i = 0; i < buffers.size(); ++i) {
-            std::memset(buffers[i].data(), level, buffers[i].size());
-            std::memcpy(copies[i].data(), buffers[i].data(), buffers[i].size());
-            benchmark::DoNotOptimize(copies[i].data());
-        }
+        CRasterBands::For(int(pieces.size()), perBand, [&](int begin, int end) {
+            for (int p = begin; p < end; ++p) {
+                const Piece& piece = pieces[std::size_t(p)];
+                unsigned char* from = buffers[piece.buffer].data() + piece.offset;
+                unsigned char* to = copies[piece.buffer].data() + piece.offset;
+                std::memset(from, level, piece.size);
+                std::memcpy(to, from, piece.size);
+                benchmark::DoNotOptimize(to);
+            }
+        });
         benchmark::ClobberMemory();
     }
+    state.counters["threads"] = threads;
     state.SetItemsProcessed(state.iterations() * n * n);
 }
+
+// Beside BM_BuildShadowGlowBevel: on the build's threads.
+void BM_MemoryFloor(benchmark::State& state)
+{
+    MemoryFloor(state);
+}
 BENCHMARK(BM_MemoryFloor)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// Beside BM_BuildShadowGlowBevelOneCore: on the caller's thread alone.
+void BM_MemoryFloorOneCore(benchmark::State& state)
+{
+    CRasterBands::SetThreadLimit(1);
+    MemoryFloor(state);
+    CRasterBands::SetThreadLimit(0);
+}
+BENCHMARK(BM_MemoryFloorOneCore)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace

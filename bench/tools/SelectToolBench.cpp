@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -96,21 +97,27 @@ void BM_HoverHitTestOver2000Objects(benchmark::State& state)
 }
 BENCHMARK(BM_HoverHitTestOver2000Objects)->Unit(benchmark::kMicrosecond);
 
-// The reference for the hover test: a walk over the same page asking every
-// object whether its bounds hold the point.
+// The reference for the hover test: the best plain algorithm for it, the
+// same bounds test over a flat array of every object's bounds, gathered
+// before the timing.
 void BM_HoverReferenceBoundsWalkOver2000Objects(benchmark::State& state)
 {
     BenchApplication();
     auto document = MakeSite(2000, false);
     Layer* layer = document->GetSpreads().GetAt(0)->GetNextLayer();
+    std::vector<CRect> bounds;
+    for (Tree* node = layer->GetFirstChild(); node; node = node->GetNextSibling())
+        if (auto* object = dynamic_cast<DrawObject*>(node))
+            bounds.push_back(object->GetBBox());
     const CPoint point(kPageWidth / 2, kPageHeight / 3);
     for (auto _ : state) {
         int inside = 0;
-        for (Tree* node = layer->GetFirstChild(); node; node = node->GetNextSibling())
-            if (auto* object = dynamic_cast<DrawObject*>(node); object && object->GetBBox().PtInRect(point))
+        for (const CRect& box : bounds)
+            if (box.PtInRect(point))
                 ++inside;
         benchmark::DoNotOptimize(inside);
     }
+    state.counters["objects"] = double(bounds.size());
 }
 BENCHMARK(BM_HoverReferenceBoundsWalkOver2000Objects)->Unit(benchmark::kMicrosecond);
 

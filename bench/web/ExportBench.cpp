@@ -1,9 +1,6 @@
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -16,6 +13,7 @@
 #include <vector>
 
 #include "BenchApplication.h"
+#include "BenchPictures.h"
 #include "BenchStatistics.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
@@ -37,9 +35,7 @@
 
 namespace {
 
-constexpr int kPages = 1000;
 constexpr int kWordsPerPage = 300;
-constexpr int kPictureWidth = 200, kPictureHeight = 150;
 constexpr int kPx = 750; // document units per pixel at 96 dpi
 
 // The page's 300 words in paragraphs of 60; the page number makes every
@@ -60,73 +56,49 @@ QString PageWords(int page)
     return text.trimmed();
 }
 
-// A 200 x 150 picture of its own for each page and slot: a colour ramp with a
-// disc, as PNG bytes.
-QByteArray PictureBytes(int page, int slot)
-{
-    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kPictureHeight; ++y)
-        for (int x = 0; x < kPictureWidth; ++x)
-            image.setPixel(x, y, qRgb(255 * x / kPictureWidth, 255 * y / kPictureHeight, (page * 2 + slot) % 256));
-    QPainter painter(&image);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(40, 30, (page / 256) * 20 % 256));
-    painter.drawEllipse(QRectF(40 + slot * 30, 30, 90, 80));
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // The site both generators build: the words and picture bytes of each page.
 struct SiteContent
 {
-    SiteContent()
+    explicit SiteContent(int pages)
     {
-        for (int page = 0; page < kPages; ++page) {
+        for (int page = 0; page < pages; ++page) {
             words.push_back(PageWords(page));
-            pictures.push_back({PictureBytes(page, 0), PictureBytes(page, 1)});
+            pictures.push_back({BenchPictureBytes(page, 0), BenchPictureBytes(page, 1)});
         }
     }
     std::vector<QString> words;
     std::vector<std::pair<QByteArray, QByteArray>> pictures;
 };
 
-const SiteContent& Content()
-{
-    static const SiteContent content;
-    return content;
-}
 
 QString PageName(int page)
 {
     return QStringLiteral("page%1").arg(page, 4, 10, QLatin1Char('0'));
 }
 
-// The site as a document: letter pages, each with a one-column text frame of
-// its words and its two pictures at their own size.
+// The site as a document: letter pages, each with a one-column text frame
+// that holds all its words and its two pictures at their own size below it.
 class ExportSite
 {
 public:
-    ExportSite() : m_pDocument(std::make_unique<DornelDoc>()), m_pInfo(new LayerInfo)
+    explicit ExportSite(const SiteContent& content) : m_pDocument(std::make_unique<DornelDoc>()), m_pInfo(new LayerInfo)
     {
         m_pDocument->SetQuiet(true);
         m_pInfo->SetName(u"Layer 1");
-        const SiteContent& content = Content();
-        for (int page = 0; page < kPages; ++page) {
+        for (int page = 0; page < int(content.words.size()); ++page) {
             auto* spread = new Spread(m_pDocument.get(), page);
             spread->GetNextLayer()->SetInfo(m_pInfo.get());
             spread->InsertPage(new Page(0, 0, 816 * kPx, 1056 * kPx), nullptr, -1);
             m_pDocument->GetSpreads().Add(spread);
             AddFrame(spread, content.words[page]);
-            AddPicture(spread, content.pictures[page].first, 60, 620);
-            AddPicture(spread, content.pictures[page].second, 300, 620);
+            AddPicture(spread, content.pictures[page].first, 60, 880);
+            AddPicture(spread, content.pictures[page].second, 300, 880);
         }
     }
 
     DornelDoc& GetDocument() { return *m_pDocument; }
+    // Some frame could not hold all its words.
+    bool IsAnyFrameOverflowed() const { return m_bOverflowed; }
 
 private:
     void AddFrame(Spread* spread, const QString& words)
@@ -136,12 +108,13 @@ private:
         Kernel::CPtr<FrameLayout> layout(new FrameLayout);
         m_pDocument->GetTextRoot().GetStoryLayouts().Append(story.get(), layout.get());
         auto* frame = new Frame;
-        frame->SetSize(CSize(624 * kPx, 480 * kPx));
+        frame->SetSize(CSize(624 * kPx, 760 * kPx));
         layout->AppendFrame(frame);
         frame->SetColumnCount(1);
         frame->Transform(V2DLtGeneral(V2DLtTranslate(96 * kPx, 96 * kPx)));
         spread->GetNextLayer()->AddObject(frame, true);
         layout->FullUpdate();
+        m_bOverflowed = m_bOverflowed || layout->IsOverflowed();
     }
 
     void AddPicture(Spread* spread, const QByteArray& bytes, int left, int top)
@@ -157,11 +130,12 @@ private:
 
     std::unique_ptr<DornelDoc> m_pDocument;
     Kernel::CPtr<LayerInfo> m_pInfo;
+    bool m_bOverflowed = false;
 };
 
 // The same site as a Markdown site: one content file a page with its words
 // and two image links, the pictures as files, and two plain layouts.
-bool WriteMarkdownSite(const QString& root)
+bool WriteMarkdownSite(const QString& root, const SiteContent& content)
 {
     auto write = [](const QString& path, const QByteArray& bytes) {
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -178,8 +152,7 @@ bool WriteMarkdownSite(const QString& root)
                 "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>{{ .Title }}</title></head>\n"
                 "<body><ul>{{ range .Pages }}<li><a href=\"{{ .RelPermalink }}\">{{ .Title }}</a></li>{{ end }}</ul>"
                 "</body></html>\n");
-    const SiteContent& content = Content();
-    for (int page = 0; page < kPages && ok; ++page) {
+    for (int page = 0; page < int(content.words.size()) && ok; ++page) {
         const QString name = PageName(page);
         QString markdown = QStringLiteral("---\ntitle: \"%1\"\n---\n\n").arg(name);
         markdown += QString(content.words[page]).replace(u'\n', QStringLiteral("\n\n"));
@@ -205,24 +178,31 @@ double RunHugo(const QString& hugo, const QString& source, const QString& output
     return timer.nsecsElapsed() / 1e9;
 }
 
-// The 1,000-page site exported on every core, and in the same run the same
-// site built by the static site generator: both wall times and their ratio.
-void BM_Export1000PagesAgainstHugo(benchmark::State& state)
+// The site of range(0) pages exported on every core, and in the same run the
+// same site built by the static site generator: both wall times and their
+// ratio.
+void BM_ExportPagesAgainstHugo(benchmark::State& state)
 {
+    const int pageCount = int(state.range(0));
     BenchApplication();
     const QString hugo = QStandardPaths::findExecutable(QStringLiteral("hugo"));
     if (hugo.isEmpty()) {
         state.SkipWithError("hugo is not installed (make bench installs it)");
         return;
     }
-    ExportSite site;
+    const SiteContent content(pageCount);
+    ExportSite site(content);
+    if (site.IsAnyFrameOverflowed()) {
+        state.SkipWithError("a page's frame does not hold all its words");
+        return;
+    }
     QTemporaryDir markdown;
-    if (!WriteMarkdownSite(markdown.path())) {
+    if (!WriteMarkdownSite(markdown.path(), content)) {
         state.SkipWithError("the Markdown site could not be written");
         return;
     }
-    std::vector<int> pages(kPages);
-    for (int page = 0; page < kPages; ++page)
+    std::vector<int> pages(pageCount);
+    for (int page = 0; page < pageCount; ++page)
         pages[page] = page;
     const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     std::vector<double> ours;
@@ -254,7 +234,8 @@ void BM_Export1000PagesAgainstHugo(benchmark::State& state)
     state.counters["ours_ms"] = oursMedian * 1000;
     state.counters["hugo_ms"] = theirsMedian * 1000;
     state.counters["ours_vs_hugo"] = oursMedian / theirsMedian;
+    state.counters["ours_us_per_page"] = oursMedian * 1e6 / pageCount;
 }
-BENCHMARK(BM_Export1000PagesAgainstHugo)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportPagesAgainstHugo)->Arg(1000)->Arg(5000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

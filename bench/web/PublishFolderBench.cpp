@@ -1,8 +1,10 @@
 // The checks OK makes in the publish-to-folder dialog over a folder that
 // holds an earlier publish of 2,000 pages: the output files of every page,
 // which of them exist, the overwrite list and the write probe (aim under
-// 300 ms). Its reference, measured in the same run, is a plain listing of
-// the folder with a stat of every file in it.
+// 300 ms and within 3x of its reference). Its reference, measured in the
+// same run, is a plain listing of the folder with a stat of every file in
+// it. The same check at 500 and 4,000 pages shows whether the cost per page
+// stays the same.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -17,21 +19,20 @@
 
 #include "document/DornelDoc.h"
 #include "model/docmodel/DocModelMultiple.h"
+#include "model/site/WebSiteProperties.h"
 #include "web/publish/PublishFolderCheck.h"
 
 namespace {
 
-constexpr int kPages = 2000;
-
 struct PublishedSite
 {
-    PublishedSite()
+    explicit PublishedSite(int pageCount)
     {
         document.SetDocModel(std::make_unique<DocModelMultiple>());
         document.GetDocModel()->CreateDefaultSpreads();
-        while (document.GetNumPages() < kPages)
+        while (document.GetNumPages() < pageCount)
             document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
-        for (int i = 0; i < kPages; ++i)
+        for (int i = 0; i < pageCount; ++i)
             pages.push_back(i);
         folder = CString(dir.path());
         const PublishFolderCheck check(&document, folder, pages);
@@ -62,14 +63,16 @@ std::size_t ListAndStat(const QString& folder)
     return found;
 }
 
-void BM_OverwriteListAndProbe2000ExistingFiles(benchmark::State& state)
+void RunCheck(benchmark::State& state, int pageCount)
 {
-    PublishedSite site;
+    PublishedSite site(pageCount);
     std::size_t existing = 0;
     std::size_t failures = 0;
     QElapsedTimer timer;
     qint64 checkNs = 0;
     for (auto _ : state) {
+        // As after an edit: the page names are worked out again.
+        site.document.GetWebSiteProperties()->GetKeptPageFileNames().Forget();
         timer.start();
         const PublishFolderCheck check(&site.document, site.folder, site.pages);
         const std::vector<CString> found = check.FindExisting();
@@ -92,7 +95,19 @@ void BM_OverwriteListAndProbe2000ExistingFiles(benchmark::State& state)
     state.counters["listed"] = static_cast<double>(listed);
     state.counters["reference_ms"] = referenceMs;
     state.counters["vs_reference"] = checkMs / referenceMs;
+    state.counters["per_page_us"] = checkMs * 1000.0 / pageCount;
+}
+
+void BM_OverwriteListAndProbe2000ExistingFiles(benchmark::State& state)
+{
+    RunCheck(state, 2000);
 }
 BENCHMARK(BM_OverwriteListAndProbe2000ExistingFiles)->Unit(benchmark::kMillisecond);
+
+void BM_OverwriteListAndProbeExistingFiles(benchmark::State& state)
+{
+    RunCheck(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_OverwriteListAndProbeExistingFiles)->Arg(500)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -429,7 +429,7 @@ void DornelApp::RemoveOldSaveLeftovers()
         documents.push_back(m_pCommandLine->m_strFileName);
     for (const CString& path : documents)
         if (!path.IsEmpty())
-            AtomicReplace::RemoveLeftovers(path.ToQString(), kDay);
+            AtomicReplace::RemoveLeftoversOf(path.ToQString(), kDay);
 }
 
 BOOL DornelApp::ProcessShellCommand(CCommandLineInfo& info)

@@ -2,6 +2,7 @@
 
 #include "commands/SelectionHints.h"
 #include "model/DrawObject.h"
+#include "model/ObjectNesting.h"
 #include "model/Selection.h"
 #include "model/commands/Connection.h"
 #include "platform/common/ResourceStrings.h"
@@ -23,6 +24,8 @@ EditObjectCmd::EditObjectCmd(DrawObject* copy, DrawObject* target, const CString
         m_pCopy.reset(copy);
     if (!copy || !target || copy == target)
         throw CInvalidArgException(u"an object edit needs a separate copy and a target");
+    // Refused before it is done: a copy nesting deeper than a file holds.
+    ObjectNesting::CheckFits(ObjectNesting::LevelsAbove(target), ObjectNesting::Height(copy));
 }
 
 EditObjectCmd::~EditObjectCmd() = default;

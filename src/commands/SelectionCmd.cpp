@@ -8,6 +8,7 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
+#include "model/ObjectNesting.h"
 #include "model/Selection.h"
 #include "model/commands/TreeConnection.h"
 #include "platform/common/ResourceStrings.h"
@@ -163,6 +164,7 @@ void SelectionCmd::ReplaceObjectsOnSpread(std::vector<std::unique_ptr<TreeConnec
         return;
     if (first->GetAnchorPlaceHolder())
         throw CInvalidArgException(u"objects anchored in text cannot be replaced");
+    ObjectNesting::CheckFits(ObjectNesting::LevelsAbove(first), ObjectNesting::Height(replacement));
 
     if (selection.GetCount() == 1)
         replacement->CopyWebFormSettingsFrom(first, true, true);

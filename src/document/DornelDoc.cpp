@@ -96,6 +96,12 @@ constexpr LONG kHintPageInserted = 11;
 constexpr LONG kHintPageDeleted = 12;
 constexpr int kSpecialSpreadKinds = 5;
 constexpr LONG kHintSpreadLeaving = 64;
+constexpr LONG kHintReset = 0;
+constexpr LONG kHintSpreadChanged = 14;
+constexpr LONG kHintDocumentReloaded = 15;
+constexpr LONG kHintSiteTree = 34;
+constexpr LONG kHintPageNames = 60;
+constexpr LONG kHintLoadDone = 80;
 
 std::unique_ptr<VCCmdStack> MakePlainStack(unsigned maxSteps)
 {
@@ -324,6 +330,14 @@ void DornelDoc::UpdateTextWrap(Selection* selection)
 
 void DornelDoc::UpdateAllViews(CView* sender, LONG hint, CObject* hintObject)
 {
+    // Hints that may rename, add, remove or reorder pages or site folders.
+    static constexpr LONG kNamingHints[] = {kHintReset,       kHintArrangementChanged, kHintPageInserted,
+                                            kHintPageDeleted, kHintSpreadChanged,      kHintDocumentReloaded,
+                                            kHintSiteTree,    kHintPageNames,          kHintSpreadLeaving,
+                                            kHintLoadDone};
+    if (m_pWebSiteProperties &&
+        std::find(std::begin(kNamingHints), std::end(kNamingHints), hint) != std::end(kNamingHints))
+        m_pWebSiteProperties->GetKeptPageFileNames().Forget();
     // Text wrap is the document's own business and never reaches the views.
     if (hint == kHintTextWrap) {
         UpdateTextWrap(dynamic_cast<Selection*>(hintObject));

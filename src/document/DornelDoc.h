@@ -331,17 +331,17 @@ public:
     // index.<ext>, else page<n>.<ext>, the first such name no page of the
     // site root stores.
     CString GetDefaultPageFileName(int number);
-    // The stored name, or a default one made unique among the pages'
-    // stored names, with a known page extension; where pages of one folder
-    // would make the same file (ignoring case), the later page's name gets
-    // "a" until it is its own. A stored name that cannot stand as one file
-    // name in a site folder counts as not set (it is kept as stored).
+    // The home page index.<ext> (a known ext it stores with "index"); else the stored
+    // name, or a default one clear of the stored names, with a known page extension;
+    // where pages of one folder would make the same file (ignoring case), the later
+    // page's name gets "a" until it is its own. A stored name the name rule refuses
+    // (IsWebNameComponent) counts as not set (it is kept as stored).
     CString GetPageFileName(int index);
-    // GetPageFileName of every page in page order, in one walk; with
-    // folders, GetPageFolderPath of each page beside it.
+    // GetPageFileName of every page in page order, worked out once and kept for all
+    // (see KeptPageFileNames); with folders, GetPageFolderPath of each page beside it.
     void GetPageFileNames(std::vector<CString>& names, std::vector<CString>* folders = nullptr);
-    // The web path of the page's folder, ending in '/'; empty for a page in
-    // the site root and for one whose folder no longer resolves.
+    // The web path of the page's folder, ending in '/'; empty for a page in the site
+    // root and for one whose folder no longer resolves or holds a refused name.
     CString GetPageFolderPath(int index);
     // When the local publish folder was written at another change count,
     // its record is reset.

@@ -21,6 +21,7 @@
 #include "model/BookmarkManager.h"
 #include "model/ColourScheme.h"
 #include "model/ModelServices.h"
+#include "model/ObjectNesting.h"
 #include "model/PropertyFunctions.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
@@ -48,11 +49,15 @@
 #include "platform/common/VCVersionString.h"
 #include "platform/gdi/VCFontMap.h"
 #include "platform/gdi/VCSideStore.h"
+#include "platform/kernel/DocumentLimitException.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+#include "platform/story/text/NoteNesting.h"
 
 namespace {
 
@@ -579,8 +584,40 @@ void DornelDoc::ReadDocumentProperties(IClassProperty* fork, int expectedCount)
 
 // --- saving
 
+namespace {
+
+// Why the last package save on this thread was refused for a limit, for
+// its message; empty after any other outcome.
+thread_local CString t_saveRefusal;
+
+// Throws Kernel::DocumentLimitException for a document its reader would
+// refuse: drawables or notes nested deeper than a file holds.
+void CheckNesting(DornelDoc& document)
+{
+    for (SpreadArray* spreads : {&document.GetSpreads(), &document.GetMasterSpreads()})
+        for (INT_PTR i = 0; i < spreads->GetSize(); ++i)
+            ObjectNesting::CheckFits(0, ObjectNesting::DeepestLevel(spreads->GetAt(i)));
+    if (Story::CRoot* root = document.GetStoryRoot())
+        for (int i = 0; i < root->GetStoryCount(); ++i) {
+            const Story::CStory* story = root->GetStory(i);
+            if (Story::NoteNesting::LevelOf(story) + Story::NoteNesting::HeightOf(story) >
+                Story::CGlyphNote::kMaxArchiveDepth)
+                throw Kernel::DocumentLimitException(Kernel::DocumentLimit::NoteNesting);
+        }
+}
+
+} // namespace
+
 int DornelDoc::SavePackage(VCCompressionArchive& archive, DornelBinaryMarshall* marshall, bool ownsMarshall)
 {
+    t_saveRefusal = CString();
+    try {
+        CheckNesting(*this);
+    } catch (const Kernel::DocumentLimitException& refusal) {
+        refusal.GetErrorMessage(t_saveRefusal);
+        archive.SetLastIfError(VCCompressionArchive::kOverLimit);
+        return archive.GetLastError();
+    }
     GetTextRoot().PurgeOrphanStories();
     const bool withWizard = m_pWizardDocument && m_pWizardDocument->GetDocumentMode() == kWizardSubDocument;
     std::unique_ptr<DornelBinaryMarshall> madeHere;
@@ -595,6 +632,8 @@ int DornelDoc::SavePackage(VCCompressionArchive& archive, DornelBinaryMarshall* 
 
     {
         VCClassPropertySession session(this, false, false);
+        // The budget the load will read the package with.
+        session.SetMaxItems(g_maxLoadItems);
         VCPropertyForkStore store(&session);
         store.SetMarshall(marshall);
         store.SetCloakroom(marshall->GetCloakroom());
@@ -628,8 +667,13 @@ int DornelDoc::SavePackage(VCCompressionArchive& archive, DornelBinaryMarshall* 
             m_pSummary->WriteSummaryFork(*store.GetFork(kSummaryFork), count);
             if (m_nSaveMode & kSaveFonts)
                 WriteEmbeddedFonts(store.GetFork(u"fonts"));
-            if (XMLSaveAllUsedForksToArchive(store, archive) < 4)
-                archive.SetLastIfError(VCCompressionArchive::kFailed);
+            try {
+                if (XMLSaveAllUsedForksToArchive(store, archive) < 4)
+                    archive.SetLastIfError(VCCompressionArchive::kFailed);
+            } catch (const Kernel::DocumentLimitException& refusal) {
+                refusal.GetErrorMessage(t_saveRefusal);
+                archive.SetLastIfError(VCCompressionArchive::kOverLimit);
+            }
         }
         if (archive.GetLastError() >= 0)
             archive.SetLastIfError(marshall->Flush());
@@ -670,6 +714,11 @@ int DornelDoc::SavePackageToFile(const CString& path, DornelBinaryMarshall* mars
         status = archive.GetLastError() < 0 ? archive.GetLastError() : int(VCCompressionArchive::kWriteFailed);
     if (status < 0)
         return status;
+    // A package its reader would not open is not written.
+    if (static_cast<qint64>(file.GetLength()) > VCCompressionArchive::kMaxArchiveSize) {
+        t_saveRefusal = Kernel::OverLimitReason(Kernel::DocumentLimit::PackageFileSize);
+        return VCCompressionArchive::kOverLimit;
+    }
 
     AtomicReplace::Options options;
     options.backupPath = m_strPendingBackupPath.ToQString();
@@ -716,7 +765,10 @@ bool DornelDoc::SavePackageFile(const CString& path)
         status = SavePackageToFile(path, &marshall, m_bVerifySaves);
     }
     if (status < 0) {
-        VCCompressionArchive::ReportError(status, VCFormatString(Message(IdsSaveFailed), {path}));
+        CString text = VCFormatString(Message(IdsSaveFailed), {path});
+        if (!t_saveRefusal.IsEmpty())
+            text += u"\n" + t_saveRefusal;
+        VCCompressionArchive::ReportError(status, text);
     } else {
         if (firstSave)
             m_pSummary->SetFirstSave(false);
@@ -849,6 +901,9 @@ bool DornelDoc::LoadPackage(VCCompressionArchive& archive, bool silent)
     }
 
     ReadDocumentProperties(document, expected);
+    // A foreign file may nest deeper than the program makes; what it could
+    // not save again is refused here, as the other readers refuse it.
+    CheckNesting(*this);
     m_pSummary->FinishReading();
     cloakroom->SetExtractionFolder(CString());
     if (IClassProperty* fonts = store.FindFork(u"fonts"))

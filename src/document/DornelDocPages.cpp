@@ -9,6 +9,7 @@
 #include "model/docmodel/DocModel.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
+#include "model/site/KeptPageFileNames.h"
 #include "model/site/PageFileNameChecker.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
@@ -34,7 +35,7 @@ constexpr UINT kPageFileExtensions = 4339;
 // A stored name that would reach outside its folder, or is no file name.
 bool IsUsableStoredFileName(const CString& name)
 {
-    return IsPageFileNameComponent(name) && IsWebNameComponent(name) && !name.ToQString().contains(u"..");
+    return IsWebNameComponent(name) && !name.ToQString().contains(u"..");
 }
 
 CString StoredFileName(const Spread* spread)
@@ -52,13 +53,28 @@ void SplitExtension(const CString& name, QString& stem, QString& extension)
     extension = dot < 0 ? QString() : text.mid(dot);
 }
 
+// The known page extensions, split again only when their text changes
+// (every page's name is checked against them).
+const QStringList& KnownPageExtensions()
+{
+    thread_local QString text;
+    thread_local QStringList known;
+    const QString current = LoadResString(kPageFileExtensions).ToQString();
+    if (current != text || known.isEmpty()) {
+        text = current;
+        known.clear();
+        for (const QString& entry : current.split(u','))
+            known << entry.trimmed();
+    }
+    return known;
+}
+
 // A name without one of the known page extensions gets the site's.
 CString WithPageExtension(const CString& name, const CString& siteExtension)
 {
-    const CString extension = VCFileName::GetExtension(name);
-    const QStringList known = LoadResString(kPageFileExtensions).ToQString().split(u',');
-    for (const QString& entry : known)
-        if (extension.ToQString().compare(entry.trimmed(), Qt::CaseInsensitive) == 0)
+    const QString extension = VCFileName::GetExtension(name).ToQString();
+    for (const QString& entry : KnownPageExtensions())
+        if (extension.compare(entry, Qt::CaseInsensitive) == 0)
             return name;
     return name + CString(u".") + siteExtension;
 }
@@ -81,9 +97,10 @@ CString FolderPathOf(const Spread* spread, const WebSiteDirectory* root)
     const WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr;
     if (!properties)
         return CString();
-    // A folder that no longer resolves counts as the root.
+    // A folder that no longer resolves, or whose path holds a refused
+    // name, counts as the root.
     const WebSiteDirectory* folder = properties->GetDirectoryConnection().GetDirectory(root);
-    return folder ? folder->GetWebPath() : CString();
+    return folder ? MakeSafeFolderPath(folder->GetWebPath()) : CString();
 }
 
 void CollectSiteTreeNames(const Tree* node, QSet<QString>& names)
@@ -107,17 +124,19 @@ QSet<QString> SiteTreeNames(DornelDoc& document)
     return names;
 }
 
-// index.<ext>, else page<n>.<ext>, the first such name no page of the site
-// root stores.
-CString DefaultPageFileName(DornelDoc& document, int number, const QSet<QString>& siteTreeNames)
+// index.<ext> (for number 0 when it may be given), else page<n>.<ext>, the
+// first such name no page of the site root stores.
+CString DefaultPageFileName(DornelDoc& document, int number, const QSet<QString>& siteTreeNames,
+                            bool mayBeIndex = true)
 {
     CString extension;
     document.GetPageFileExtension(extension);
     const PageFileNameChecker checker(&document);
     for (;; ++number) {
-        const CString name = number == 0
-                                 ? CString(u"index.") + extension
-                                 : CString(FormatChecked(LoadResString(kPageFileNameFormat), {number + 1, extension}));
+        const CString name =
+            number == 0 && mayBeIndex
+                ? CString(u"index.") + extension
+                : CString(FormatChecked(LoadResString(kPageFileNameFormat), {number + 1, extension}));
         // Only a name some node of the tree stores can be taken.
         if (!siteTreeNames.contains(name.ToQString().toLower()) || checker.IsUnique(CString(), name))
             return name;
@@ -132,9 +151,23 @@ bool Insert(QSet<QString>& keys, const QString& key)
     return keys.size() != before;
 }
 
-// The file names of the pages in page order, each page's folder beside
-// it; default names are made up to the page last only.
-void MakePageFileNames(DornelDoc& document, std::vector<CString>& names, std::vector<CString>* folders, int last)
+// The home page's name: index with the known extension it stores, else
+// with the site's.
+CString HomePageFileName(const CString& stored, const CString& siteExtension)
+{
+    QString stem;
+    QString dotted;
+    SplitExtension(stored, stem, dotted);
+    if (stem.compare(u"index", Qt::CaseInsensitive) == 0 && !dotted.isEmpty()) {
+        const CString named = CString(u"index") + CString(dotted.toLower());
+        if (WithPageExtension(named, siteExtension) == named)
+            return named;
+    }
+    return WithPageExtension(CString(u"index.") + siteExtension, siteExtension);
+}
+
+// The file names of the pages in page order, each page's folder beside it.
+void MakePageFileNames(DornelDoc& document, std::vector<CString>& names, std::vector<CString>& folders)
 {
     CString siteExtension;
     document.GetPageFileExtension(siteExtension);
@@ -164,14 +197,19 @@ void MakePageFileNames(DornelDoc& document, std::vector<CString>& names, std::ve
     }
 
     // Each file of the site (folder and name, ignoring case) goes to one
-    // page: stored names first, in page order, then the later pages storing
-    // the same name, then the default names.
+    // page: the home page's first, then stored names in page order, then
+    // the later pages storing the same name, then the default names.
     names.assign(pages.size(), CString());
     QSet<QString> taken;
+    const size_t home = static_cast<size_t>(document.GetHomePageIndex());
+    if (home < pages.size()) {
+        names[home] = HomePageFileName(pages[home].stored, siteExtension);
+        taken.insert(LowerKey(pages[home].folder, names[home]));
+    }
     std::vector<size_t> repeated;
     // A name that grows past what a file name can hold counts as not set.
     for (size_t i = 0; i < pages.size(); ++i) {
-        if (!pages[i].usable)
+        if (!pages[i].usable || i == home)
             continue;
         names[i] = WithPageExtension(pages[i].stored, siteExtension);
         if (!IsUsableStoredFileName(names[i])) {
@@ -189,24 +227,49 @@ void MakePageFileNames(DornelDoc& document, std::vector<CString>& names, std::ve
             names[i].Empty();
     }
     std::optional<QSet<QString>> siteTreeNames;
-    for (size_t i = 0; i < pages.size() && static_cast<int>(i) <= last; ++i) {
-        if (pages[i].usable)
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i].usable || i == home)
             continue;
         if (!siteTreeNames)
             siteTreeNames = SiteTreeNames(document);
-        CString name = WithPageExtension(DefaultPageFileName(document, static_cast<int>(i), *siteTreeNames),
-                                         siteExtension);
+        CString name = WithPageExtension(
+            DefaultPageFileName(document, static_cast<int>(i), *siteTreeNames, false), siteExtension);
         while (storedAnywhere.contains(name.ToQString().toLower())
                || taken.contains(LowerKey(pages[i].folder, name)))
             name = WithLetterA(name);
         taken.insert(LowerKey(pages[i].folder, name));
         names[i] = name;
     }
-    if (folders) {
-        folders->clear();
-        for (const PageEntry& page : pages)
-            folders->push_back(page.folder);
+    folders.clear();
+    for (const PageEntry& page : pages)
+        folders.push_back(page.folder);
+}
+
+// Runs the reader on the document's page file names, worked out again
+// first unless the kept ones are current, under their lock.
+template <typename Reader> bool ReadKeptNames(DornelDoc& document, Reader&& read)
+{
+    CString extension;
+    document.GetPageFileExtension(extension);
+    const KeptPageFileNames::Key key{document.GetSiteChangeCount(), document.GetSpreadCount(), extension};
+    const auto makeCurrent = [&](KeptPageFileNames& kept) {
+        if (kept.IsCurrent(key))
+            return;
+        std::vector<CString> names;
+        std::vector<CString> folders;
+        MakePageFileNames(document, names, folders);
+        kept.Keep(key, std::move(names), std::move(folders));
+    };
+    WebSiteProperties* site = document.GetWebSiteProperties();
+    if (!site) {
+        KeptPageFileNames once;
+        makeCurrent(once);
+        return read(once);
     }
+    KeptPageFileNames& kept = site->GetKeptPageFileNames();
+    const auto lock = kept.Lock();
+    makeCurrent(kept);
+    return read(kept);
 }
 
 } // namespace
@@ -353,24 +416,29 @@ CString DornelDoc::GetDefaultPageFileName(int number)
     return DefaultPageFileName(*this, number, SiteTreeNames(*this));
 }
 
-
 CString DornelDoc::GetPageFileName(int index)
 {
+    CString name;
     std::vector<CString> names;
-    const int count = GetNumPages();
-    if (index >= 0 && index < count) {
-        MakePageFileNames(*this, names, nullptr, index);
-        return names[index];
-    }
+    const bool isPage = ReadKeptNames(*this, [&](const KeptPageFileNames& kept) {
+        const std::vector<CString>& all = kept.GetNames();
+        if (index >= 0 && index < static_cast<int>(all.size())) {
+            name = all[static_cast<size_t>(index)];
+            return true;
+        }
+        names = all;
+        return false;
+    });
+    if (isPage)
+        return name;
     // Not a page: its default name, clear of every page's.
-    MakePageFileNames(*this, names, nullptr, count - 1);
     QSet<QString> taken;
-    for (const CString& name : names)
-        taken.insert(LowerKey(CString(), name));
+    for (const CString& pageName : names)
+        taken.insert(LowerKey(CString(), pageName));
     QSet<QString> stored;
     for (int i = 0; i < GetSpreadCount(); ++i)
         stored.insert(StoredFileName(GetSpread(i)).ToQString().toLower());
-    CString name = WithPageExtension(GetDefaultPageFileName(index), m_strPageFileExtension);
+    name = WithPageExtension(GetDefaultPageFileName(index), m_strPageFileExtension);
     while (stored.contains(name.ToQString().toLower()) || taken.contains(LowerKey(CString(), name)))
         name = WithLetterA(name);
     return name;
@@ -378,11 +446,24 @@ CString DornelDoc::GetPageFileName(int index)
 
 void DornelDoc::GetPageFileNames(std::vector<CString>& names, std::vector<CString>* folders)
 {
-    MakePageFileNames(*this, names, folders, GetNumPages() - 1);
+    ReadKeptNames(*this, [&](const KeptPageFileNames& kept) {
+        names = kept.GetNames();
+        if (folders)
+            *folders = kept.GetFolders();
+        return true;
+    });
 }
 
 CString DornelDoc::GetPageFolderPath(int index)
 {
+    CString folder;
+    if (ReadKeptNames(*this, [&](const KeptPageFileNames& kept) {
+            if (index < 0 || index >= static_cast<int>(kept.GetFolders().size()))
+                return false;
+            folder = kept.GetFolders()[static_cast<size_t>(index)];
+            return true;
+        }))
+        return folder;
     return FolderPathOf(GetSpreadOfPage(index), GetWebRootDir());
 }
 
@@ -415,4 +496,6 @@ void DornelDoc::EnsurePageNames(bool)
         }
         pageIndex += spread->GetPageCount();
     }
+    if (m_pWebSiteProperties)
+        m_pWebSiteProperties->GetKeptPageFileNames().Forget();
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QImage>
+
 #include "platform/common/VCFileDialog.h"
 
 class QWidget;
 
 // The document open dialog: several files may be chosen, and with its
 // "Open as untitled" box (string 4293) shown the user may ask to open them
-// detached from their files. Runs through the installed file-dialog
+// detached from their files. Its preview pane shows the picture a site
+// stores beside its document. Runs through the installed file-dialog
 // runner like every file dialog.
 class FileOpenDlg : public VCFileDialog
 {
@@ -16,14 +19,17 @@ public:
     FileOpenDlg(QWidget* parent, bool multipleSelection, const CString& defaultExtension = CString());
     QWidget* GetParentWindow() const { return m_pParent; }
 
-    void ShowOpenAsUntitled(bool show) { m_bShowOpenAsUntitled = show; }
-    bool IsOpenAsUntitledShown() const { return m_bShowOpenAsUntitled; }
+    void ShowOpenAsUntitled(bool show);
+    bool IsOpenAsUntitledShown() const { return !GetCheckBoxText().IsEmpty(); }
     // The box's state after OK; runners set it.
-    bool GetOpenAsUntitled() const { return m_bOpenAsUntitled; }
-    void SetOpenAsUntitled(bool untitled) { m_bOpenAsUntitled = untitled; }
+    bool GetOpenAsUntitled() const { return IsChecked(); }
+    void SetOpenAsUntitled(bool untitled) { SetChecked(untitled); }
+
+    // The stored preview of the file at the path, read without loading the
+    // document: null for a name with wildcards, a missing file, or a file
+    // that is no package or holds no preview.
+    static QImage MakePreview(const CString& path);
 
 private:
-    bool m_bShowOpenAsUntitled = false;
-    bool m_bOpenAsUntitled = false;
     QWidget* m_pParent;
 };

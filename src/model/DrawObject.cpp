@@ -622,8 +622,8 @@ void DrawObject::RecordPosition(ObjectPosition& position)
 {
     position.m_Transform = m_Transform;
     CopyLinksTo(position.m_Links);
-    position.m_nPossStickiness = m_nPossStickiness;
-    position.m_nStickiness = m_nStickiness;
+    const auto& table = GetAttributeTable();
+    position.m_Kept = Attributes::Record(table, *this, Attr::Snapshot);
     if (!position.m_bFull)
         return;
     position.m_Size = m_Size;
@@ -638,8 +638,7 @@ void DrawObject::RecordPosition(ObjectPosition& position)
     if (const CLayerEffects* effects = GetEffects())
         position.m_pEffects = std::make_unique<CLayerEffects>(*effects);
     position.m_ClipArea = m_ClipArea;
-    position.m_nClipFeather = m_nClipFeather;
-    position.m_WrapOutline = m_WrapOutline;
+    position.m_KeptFull = Attributes::Record(table, *this, Attr::SnapshotFull);
 }
 
 void DrawObject::RestorePosition(const ObjectPosition& position, bool refresh)
@@ -654,9 +653,7 @@ void DrawObject::RestorePosition(const ObjectPosition& position, bool refresh)
         if (position.m_pEffects)
             GetEffects(true)->SetEffects(*position.m_pEffects);
         SetClipArea(position.m_ClipArea, IsClipFromWrap());
-        SetClipFeather(position.m_nClipFeather);
-        m_WrapOutline = position.m_WrapOutline;
-        SetClipFeather(position.m_nClipFeather);
+        Attributes::Restore(GetAttributeTable(), *this, position.m_KeptFull, Attr::SnapshotFull);
         SetScale(position.m_Scale);
         SetSize(position.m_Size);
         SetBounds(position.m_rcBBox, position.m_rcBaseBBox, position.m_rcVisibleBBox);
@@ -664,8 +661,7 @@ void DrawObject::RestorePosition(const ObjectPosition& position, bool refresh)
             Transform(V2DLtGeneral(V2DLtScale(1, 1)));
     }
     SetLinks(position.m_Links);
-    SetPossStickiness(position.m_nPossStickiness);
-    SetStickiness(position.m_nStickiness);
+    Attributes::Restore(GetAttributeTable(), *this, position.m_Kept, Attr::Snapshot);
 }
 
 bool DrawObject::IsLocked() const

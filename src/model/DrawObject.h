@@ -21,6 +21,7 @@
 #include "platform/mfc/CString.h"
 
 class AnchorInfo;
+template <typename Owner> class AttributeTable;
 class Border;
 class Hyperlink;
 class IDornelDoc;
@@ -371,6 +372,10 @@ public:
 
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
+
+    // The drawable's declared state: the plain rows that CopyFrom copies and
+    // the property form's runs of plain keys.
+    static const AttributeTable<DrawObject>& GetAttributeTable();
 
     // Plain accessors.
     // Changing the fill through this pointer changes this object's alone.

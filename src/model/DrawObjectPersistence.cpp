@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "model/AttributeRows.h"
 #include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/DrawObjectInternal.h"
@@ -259,7 +260,83 @@ void RecordExportName(IDocument* document, const DrawObject* object)
         });
 }
 
+// The wrap outline as one value of the drawable, compared and varied
+// through its own table.
+struct WrapValue : Attr::PlainValue<WrapOutline>
+{
+    bool Equal(const WrapOutline& a, const WrapOutline& b) const
+    {
+        return WrapOutline::GetAttributeTable().Equal(a, b, Attr::Copied);
+    }
+    WrapOutline Other(const WrapOutline&, int seed) const
+    {
+        WrapOutline outline;
+        const auto& table = WrapOutline::GetAttributeTable();
+        for (std::size_t row = 0; row < table.GetCount(); ++row)
+            table.SetOther(outline, row, seed);
+        return outline;
+    }
+};
+
 } // namespace
+
+// The runs of the drawable's table that the property form writes between
+// its hand-written keys, in the form's order.
+namespace DrawObjectRows {
+constexpr std::size_t WrapFlags = 0, WrapFlagsEnd = 2;
+constexpr std::size_t Clip = 2, ClipEnd = 3;
+constexpr std::size_t Label = 3, LabelEnd = 4;
+constexpr std::size_t Anchor = 4, AnchorEnd = 6;
+constexpr std::size_t Fitting = 6, FittingEnd = 18;
+constexpr std::size_t Ids = 18, IdsEnd = 23;
+} // namespace DrawObjectRows
+
+const AttributeTable<DrawObject>& DrawObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = DrawObject;
+    constexpr unsigned Form = Property | Copied;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(DrawObject), nullptr,
+        // Wrap flags.
+        Field(&Self::m_bCustomWrapOutline, u"IsCustomWrapOutline", Bool{}, false, Form),
+        Field(&Self::m_bCropToWrap, u"IsCropToWrap", Bool{}, false, Form),
+        // Clip.
+        FieldSetBy(&Self::m_nClipFeather, &Self::SetClipFeather, u"ClipFeather", Int{}, 0, Form | SnapshotFull),
+        // Web export.
+        Field(&Self::m_strLabel, u"Label", String{}, UnnamedLabel(), Form),
+        Field(&Self::m_bLocked, u"Locked", Bool{}, false, Form),
+        Field(&Self::m_strAnchorName, u"AnchorName", String{}, CString(), Form),
+        // Data merge and frame fitting.
+        Field(&Self::m_bIsMergeField, u"IsMergeField", Bool{}, false, Form),
+        Field(&Self::m_bIsFrameObject, u"IsFrameObject", Bool{}, false, Form),
+        Field(&Self::m_bNoScale, u"NoScale", Bool{}, false, Form),
+        Field(&Self::m_bStretchToFit, u"StretchToFit", Bool{}, false, Form),
+        Field(&Self::m_bScaleToFitMin, u"ScaleToFitMin", Bool{}, false, Form),
+        Field(&Self::m_bScaleToFitMax, u"ScaleToFitMax", Bool{}, true, Form),
+        Field(&Self::m_nFrameAlignment, u"FrameAlignment", Long{}, 4, Form),
+        Field(&Self::m_nOutlineApply, u"OutlineApply", Long{}, 15, Form),
+        Field(&Self::m_bAttachedToBottom, u"IsAttachedToBottom", Bool{}, false, Form),
+        FieldSetBy(&Self::m_nPossStickiness, &Self::SetPossStickiness, u"PossStickiness", Byte{}, BYTE(0),
+                   Form | Snapshot),
+        FieldSetBy(&Self::m_nStickiness, &Self::SetStickiness, u"Stickiness", Byte{}, BYTE(0), Form | Snapshot),
+        Field(&Self::m_strMergeField, u"MergeField", String{}, CString(), Form),
+        // Export names.
+        Field(&Self::m_strObjectID, u"ObjectID", String{}, CString(), Form),
+        Field(&Self::m_nWriteIdObject, u"WriteIdObject", Long{}, 0, Form),
+        Field(&Self::m_nWriteIdColumn, u"WriteIdColumn", Long{}, 0, Form),
+        Field(&Self::m_nWriteIdRow, u"WriteIdRow", Long{}, 0, Form),
+        Field(&Self::m_nWriteIdCell, u"WriteIdCell", Long{}, 0, Form),
+        // Kept in memory only.
+        Field(&Self::m_bClipFromWrap, u"ClipFromWrap", Kept<bool>{}, false, Copied),
+        Field(&Self::m_bDropHighlight, u"DropHighlight", Kept<bool>{}, false, Copied),
+        Field(&Self::m_nBottomOffset, u"BottomOffset", Kept<int>{}, 0, Copied),
+        Field(&Self::m_bHasRotationCentre, u"HasRotationCentre", Kept<bool>{}, false, Copied),
+        Field(&Self::m_ptRotationCentre, u"RotationCentre", Kept<CPoint>{}, CPoint(), Copied),
+        // Its own property form is written by hand, as a child.
+        Field(&Self::m_WrapOutline, u"WrapOutline", WrapValue{}, WrapOutline(), Copied | SnapshotFull));
+    return table;
+}
 
 // ---------------------------------------------------------------- archive form
 
@@ -592,8 +669,8 @@ bool DrawObject::ExchangeProperties(PropertyExchange& ex)
     } else {
         m_WrapOutline.ResetWrapOutline();
     }
-    Exchange(ex, u"IsCustomWrapOutline", m_bCustomWrapOutline, false);
-    Exchange(ex, u"IsCropToWrap", m_bCropToWrap, false);
+    const auto& table = GetAttributeTable();
+    Attributes::Exchange(table, ex, *this, DrawObjectRows::WrapFlags, DrawObjectRows::WrapFlagsEnd);
     ExchangeObject(ex, u"Hyperlink", m_pHyperlink);
     if (storing) {
         if (m_ClipArea.GetCount() > 0)
@@ -604,14 +681,13 @@ bool DrawObject::ExchangeProperties(PropertyExchange& ex)
     } else {
         m_ClipArea.DeleteAll();
     }
-    Exchange(ex, u"ClipFeather", m_nClipFeather, 0);
+    Attributes::Exchange(table, ex, *this, DrawObjectRows::Clip, DrawObjectRows::ClipEnd);
     ExchangeObject(ex, u"WebExportInfo", m_pWebExportInfo);
-    Exchange(ex, u"Label", m_strLabel, UnnamedLabel());
+    Attributes::Exchange(table, ex, *this, DrawObjectRows::Label, DrawObjectRows::LabelEnd);
     ExchangeObject(ex, u"Border", m_Attributes.m_pBorder);
     ExchangeObject(ex, u"FrontDecoration", m_Attributes.m_pFrontDecoration);
     ExchangeObject(ex, u"BackDecoration", m_Attributes.m_pBackDecoration);
-    Exchange(ex, u"Locked", m_bLocked, false);
-    Exchange(ex, u"AnchorName", m_strAnchorName);
+    Attributes::Exchange(table, ex, *this, DrawObjectRows::Anchor, DrawObjectRows::AnchorEnd);
     ExchangeObject(ex, u"AnchorInfo", m_pAnchorInfo);
     if (!storing && !m_pAnchorInfo) {
         // The keys of documents written before the anchor record existed.
@@ -639,18 +715,7 @@ bool DrawObject::ExchangeProperties(PropertyExchange& ex)
     DrawObject* hidden = storing ? m_pHiddenObject : nullptr;
     if (ExchangeObject(ex, u"HiddenObject", hidden) && !storing)
         SetHiddenObject(hidden);
-    Exchange(ex, u"IsMergeField", m_bIsMergeField, false);
-    Exchange(ex, u"IsFrameObject", m_bIsFrameObject, false);
-    Exchange(ex, u"NoScale", m_bNoScale, false);
-    Exchange(ex, u"StretchToFit", m_bStretchToFit, false);
-    Exchange(ex, u"ScaleToFitMin", m_bScaleToFitMin, false);
-    Exchange(ex, u"ScaleToFitMax", m_bScaleToFitMax, true);
-    ExchangeLong(ex, u"FrameAlignment", m_nFrameAlignment, 4);
-    ExchangeLong(ex, u"OutlineApply", m_nOutlineApply, 15);
-    Exchange(ex, u"IsAttachedToBottom", m_bAttachedToBottom, false);
-    Exchange(ex, u"PossStickiness", m_nPossStickiness, BYTE(0));
-    Exchange(ex, u"Stickiness", m_nStickiness, BYTE(0));
-    Exchange(ex, u"MergeField", m_strMergeField);
+    Attributes::Exchange(table, ex, *this, DrawObjectRows::Fitting, DrawObjectRows::FittingEnd);
     // Left out when it is where the centre would be without it, whatever
     // the pass asks; a missing one means there is none.
     const bool ownCentre =
@@ -675,11 +740,7 @@ bool DrawObject::ExchangeProperties(PropertyExchange& ex)
         if (!GetWebFormObjectInfo(true)->SetProperties(form))
             return false;
     }
-    Exchange(ex, u"ObjectID", m_strObjectID);
-    ExchangeLong(ex, u"WriteIdObject", m_nWriteIdObject, 0);
-    ExchangeLong(ex, u"WriteIdColumn", m_nWriteIdColumn, 0);
-    ExchangeLong(ex, u"WriteIdRow", m_nWriteIdRow, 0);
-    ExchangeLong(ex, u"WriteIdCell", m_nWriteIdCell, 0);
+    Attributes::Exchange(table, ex, *this, DrawObjectRows::Ids, DrawObjectRows::IdsEnd);
     return true;
 }
 
@@ -755,14 +816,9 @@ void DrawObject::CopyFrom(const DrawObject* other)
     DrawEffect::CopyFrom(*other);
     CopyAnnotationsFrom(*other);
     CopyPortsFrom(*other);
+    Attributes::Copy(GetAttributeTable(), *this, *other);
 
-    m_strObjectID = other->m_strObjectID;
-    m_nWriteIdObject = other->m_nWriteIdObject;
-    m_nWriteIdColumn = other->m_nWriteIdColumn;
-    m_nWriteIdRow = other->m_nWriteIdRow;
-    m_nWriteIdCell = other->m_nWriteIdCell;
     m_ClipArea = other->m_ClipArea;
-    m_nClipFeather = other->m_nClipFeather;
     m_rcBBox = other->m_rcBBox;
     m_rcPathBBox = other->m_rcPathBBox;
     m_rcBaseBBox = other->m_rcBaseBBox;
@@ -771,24 +827,7 @@ void DrawObject::CopyFrom(const DrawObject* other)
     m_Transform = other->m_Transform;
     m_Size = other->m_Size;
     m_Scale = other->m_Scale;
-    m_WrapOutline = other->m_WrapOutline;
-    m_bCustomWrapOutline = other->m_bCustomWrapOutline;
-    m_bCropToWrap = other->m_bCropToWrap;
     m_pObjectStyle = other->m_pObjectStyle;
-    m_strLabel = other->m_strLabel;
-    m_bLocked = other->m_bLocked;
-    m_bIsMergeField = other->m_bIsMergeField;
-    m_strMergeField = other->m_strMergeField;
-    m_bIsFrameObject = other->m_bIsFrameObject;
-    m_bNoScale = other->m_bNoScale;
-    m_bStretchToFit = other->m_bStretchToFit;
-    m_bScaleToFitMin = other->m_bScaleToFitMin;
-    m_bScaleToFitMax = other->m_bScaleToFitMax;
-    m_nFrameAlignment = other->m_nFrameAlignment;
-    m_nOutlineApply = other->m_nOutlineApply;
-    m_bClipFromWrap = other->m_bClipFromWrap;
-    m_bDropHighlight = other->m_bDropHighlight;
-    m_strAnchorName = other->m_strAnchorName;
 
     m_pAnchorInfo.reset(other->m_pAnchorInfo ? new AnchorInfo(*other->m_pAnchorInfo) : nullptr);
     m_pWebExportInfo = other->m_pWebExportInfo;
@@ -818,13 +857,6 @@ void DrawObject::CopyFrom(const DrawObject* other)
     m_pWebFormObjectInfo.reset();
     if (other->m_pWebFormObjectInfo)
         *GetWebFormObjectInfo(true) = *other->m_pWebFormObjectInfo;
-
-    m_bAttachedToBottom = other->m_bAttachedToBottom;
-    m_nBottomOffset = other->m_nBottomOffset;
-    m_nPossStickiness = other->m_nPossStickiness;
-    m_nStickiness = other->m_nStickiness;
-    m_bHasRotationCentre = other->m_bHasRotationCentre;
-    m_ptRotationCentre = other->m_ptRotationCentre;
 }
 
 DrawObject* DrawObject::CreatePictureObjectForResource(VorelGDI::DocResource* resource)

@@ -1,6 +1,6 @@
 #include "model/HyperlinkTarget.h"
 
-#include "model/PropertyFunctions.h"
+#include "model/AttributeRows.h"
 #include "platform/common/VCFF.h"
 #include "platform/mfc/CArchive.h"
 
@@ -9,10 +9,6 @@ IMPLEMENT_SERIAL(HyperlinkTarget, VCObject, VERSIONABLE_SCHEMA | 10)
 namespace {
 
 constexpr int kSchema = 1;
-constexpr const char16_t* kTypeKey = u"TargetType";
-constexpr const char16_t* kNameKey = u"TargetName";
-constexpr const char16_t* kFramePageKey = u"ActiveFramePage";
-constexpr const char16_t* kFrameKey = u"ActiveFrame";
 
 constexpr Kernel::EnumName kTypeNames[] = {{HyperlinkTarget::Self, u"Self"},     {HyperlinkTarget::Parent, u"Parent"},
                                            {HyperlinkTarget::Top, u"Top"},       {HyperlinkTarget::New, u"New"},
@@ -33,18 +29,28 @@ HyperlinkTarget::HyperlinkTarget(int targetType, const char16_t* targetName, int
 {
 }
 
-HyperlinkTarget::HyperlinkTarget(const HyperlinkTarget& other) : VCObject(other)
+HyperlinkTarget::HyperlinkTarget(const HyperlinkTarget& other) : VCObject(other), PropertyExchangeHandler(other)
 {
     *this = other;
 }
 
 HyperlinkTarget& HyperlinkTarget::operator=(const HyperlinkTarget& other)
 {
-    m_nTargetType = other.m_nTargetType;
-    m_strTargetName = other.m_strTargetName;
-    m_nActiveFramePage = other.m_nActiveFramePage;
-    m_strActiveFrame = other.m_strActiveFrame;
+    Attributes::Copy(GetAttributeTable(), *this, other);
     return *this;
+}
+
+const AttributeTable<HyperlinkTarget>& HyperlinkTarget::GetAttributeTable()
+{
+    using namespace Attr;
+    // A missing or unknown type name is the same window.
+    static const AttributeTable<HyperlinkTarget> table(
+        RUNTIME_CLASS(HyperlinkTarget), nullptr,
+        Field(&HyperlinkTarget::m_nTargetType, u"TargetType", Enum{{}, kTypeNames, true}, int(Self), Stored),
+        Field(&HyperlinkTarget::m_strTargetName, u"TargetName", String{}, CString(), Stored),
+        Field(&HyperlinkTarget::m_nActiveFramePage, u"ActiveFramePage", Int{}, -1, Stored),
+        Field(&HyperlinkTarget::m_strActiveFrame, u"ActiveFrame", String{}, CString(), Stored));
+    return table;
 }
 
 CString HyperlinkTarget::GetTargetString() const
@@ -97,30 +103,10 @@ void HyperlinkTarget::SetFromTargetString(const CString& text)
 void HyperlinkTarget::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, kSchema, kSchema);
-    LONG type = m_nTargetType;
-    LONG framePage = m_nActiveFramePage;
-    CString name = m_strTargetName;
-    CString frame = m_strActiveFrame;
-    VCFF::Serialize(ar, type);
-    VCFF::Serialize(ar, name);
-    VCFF::Serialize(ar, framePage);
-    VCFF::Serialize(ar, frame);
-    if (ar.IsLoading()) {
-        m_nTargetType = type;
-        m_strTargetName = name;
-        m_nActiveFramePage = framePage;
-        m_strActiveFrame = frame;
-    }
+    Attributes::SerializeWhole(GetAttributeTable(), ar, *this);
 }
-
-IMPLEMENT_PROPERTY_EXCHANGE(HyperlinkTarget)
 
 bool HyperlinkTarget::ExchangeProperties(PropertyExchange& ex)
 {
-    // A missing or unknown name is the same window.
-    ExchangeEnumOrDefault(ex, kTypeKey, m_nTargetType, Self, kTypeNames);
-    Exchange(ex, kNameKey, m_strTargetName);
-    Exchange(ex, kFramePageKey, m_nActiveFramePage, -1);
-    Exchange(ex, kFrameKey, m_strActiveFrame);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

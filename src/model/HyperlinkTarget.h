@@ -1,13 +1,15 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 // Where a link opens: the same window, a frame, a new or named window, an
 // inline frame on a page, or the site's default.
-class HyperlinkTarget : public VCObject
+class HyperlinkTarget : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(HyperlinkTarget)
 
@@ -49,11 +51,11 @@ public:
     void SetActiveFrame(const CString& frame) { m_strActiveFrame = frame; }
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
+
+    static const AttributeTable<HyperlinkTarget>& GetAttributeTable();
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
 
     int m_nTargetType = Self;
     CString m_strTargetName;

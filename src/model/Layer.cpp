@@ -1,5 +1,7 @@
 #include "model/Layer.h"
 
+#include "model/AttributeRows.h"
+
 #include "model/IDornelDoc.h"
 #include "model/LayerInfo.h"
 #include "model/Page.h"
@@ -104,6 +106,48 @@ void Layer::SetInfo(LayerInfo* info)
         m_pInfo = info;
 }
 
+// ---------------------------------------------------------------- declared state
+
+namespace {
+
+// The layer's settings: written as the layer's own child, read into the
+// object the layer holds, and copied as an object of the copy's own.
+struct InfoValue
+{
+    using Value = Kernel::CPtr<LayerInfo>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& info, const Value&) const
+    {
+        if (ex.IsStoring())
+            WriteEmbeddedProperties(ex.GetNode(), info.get(), key);
+        else
+            ReadEmbeddedProperties(ex.GetNode(), info.get(), key);
+        return true;
+    }
+    bool Equal(const Value& a, const Value& b) const { return *a == *b && a->IsPrimaryLayer() == b->IsPrimaryLayer(); }
+    Value Clone(const Value& info) const { return Value(new LayerInfo(*info)); }
+    void Assign(Value& to, const Value& from) const { to = Clone(from); }
+    Value Other(const Value&, int seed) const
+    {
+        Value info(new LayerInfo);
+        const auto& table = LayerInfo::GetAttributeTable();
+        for (std::size_t row = 0; row < table.GetCount(); ++row)
+            table.SetOther(*info, row, seed);
+        return info;
+    }
+};
+
+} // namespace
+
+const AttributeTable<Layer>& Layer::GetAttributeTable()
+{
+    using namespace Attr;
+    // The guides and the master references keep their hand-written forms.
+    static const AttributeTable<Layer> table(RUNTIME_CLASS(Layer), &DrawObject::GetAttributeTable(),
+                                             Field(&Layer::m_pInfo, u"Info", InfoValue{},
+                                                   Kernel::CPtr<LayerInfo>(new LayerInfo), Property | Copied));
+    return table;
+}
+
 // ---------------------------------------------------------------- copying
 
 void Layer::CopyFrom(const DrawObject* other)
@@ -119,7 +163,7 @@ void Layer::CopyFrom(const DrawObject* other)
 void Layer::CopyLayerPart(const Layer& source)
 {
     // Never the source's settings object: renaming the copy leaves it alone.
-    m_pInfo = new LayerInfo(*source.m_pInfo);
+    Attributes::Copy(GetAttributeTable(), *this, source);
     for (const int vertical : {0, 1}) {
         Guides& guides = GetGuides(vertical);
         const Guides& from = source.GetGuides(vertical);
@@ -348,7 +392,9 @@ void Layer::Serialize(CArchive& ar)
 
 bool Layer::GetProperties(IClassProperty* node)
 {
-    WriteEmbeddedProperties(node, m_pInfo.get(), u"Info");
+    const auto& table = GetAttributeTable();
+    PropertyExchange ex(node, PropertyExchange::Store);
+    Attributes::Exchange(table, ex, *this);
     WriteEmbeddedProperties(node, &m_HorizontalGuides, u"HorizontalGuides");
     WriteEmbeddedProperties(node, &m_VerticalGuides, u"VerticalGuides");
     if (!m_MasterSpreads.empty() || node->WritesAllValues()) {
@@ -370,7 +416,8 @@ bool Layer::SetProperties(IClassProperty* node)
 {
     if (!DrawObject::SetProperties(node))
         return false;
-    ReadEmbeddedProperties(node, m_pInfo.get(), u"Info");
+    PropertyExchange ex(node, PropertyExchange::Load);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     ReadEmbeddedProperties(node, &m_HorizontalGuides, u"HorizontalGuides");
     ReadEmbeddedProperties(node, &m_VerticalGuides, u"VerticalGuides");
     m_HorizontalGuides.SetDirection(false);

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+template <typename Owner> class AttributeTable;
 class LayerInfo;
 class Spread;
 
@@ -38,6 +39,9 @@ public:
     // the drawable's properties.
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
+
+    // The layer's own rows, chained to the drawable's.
+    static const AttributeTable<Layer>& GetAttributeTable();
     void CopyFrom(const DrawObject* other) override;
     DrawObject* Clone() const override;
     // Drawn by the draw mode: on screen and in images when visible, when

@@ -1,6 +1,6 @@
 #include "model/LayerInfo.h"
 
-#include "model/PropertyFunctions.h"
+#include "model/AttributeRows.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCTranslate.h"
@@ -44,22 +44,14 @@ LayerInfo::LayerInfo() : m_Name(DefaultLayerName())
 {
 }
 
-LayerInfo::LayerInfo(const LayerInfo& other)
-    : VCObject(), Kernel::CRefCount(), m_Name(other.m_Name), m_Visible(other.m_Visible),
-      m_Printable(other.m_Printable), m_Locked(other.m_Locked), m_IsPrimaryLayer(other.m_IsPrimaryLayer),
-      m_Colour(other.m_Colour), m_MasterpageVisible(other.m_MasterpageVisible)
+LayerInfo::LayerInfo(const LayerInfo& other) : VCObject(), PropertyExchangeHandler(other), Kernel::CRefCount()
 {
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 LayerInfo& LayerInfo::operator=(const LayerInfo& other)
 {
-    m_Name = other.m_Name;
-    m_Visible = other.m_Visible;
-    m_Printable = other.m_Printable;
-    m_Locked = other.m_Locked;
-    m_IsPrimaryLayer = other.m_IsPrimaryLayer;
-    m_Colour = other.m_Colour;
-    m_MasterpageVisible = other.m_MasterpageVisible;
+    Attributes::Copy(GetAttributeTable(), *this, other);
     return *this;
 }
 
@@ -95,16 +87,22 @@ void LayerInfo::Serialize(CArchive& ar)
     VCTranslate::Translate(m_Name, VCTranslate::LayerName);
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(LayerInfo)
+const AttributeTable<LayerInfo>& LayerInfo::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = LayerInfo;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(LayerInfo), nullptr,
+        Field(&Self::m_Name, u"Name", String{}, CString(), Property | Copied),
+        Field(&Self::m_Visible, u"Visible", Bool{}, true, Property | Copied),
+        Field(&Self::m_Printable, u"Printable", Bool{}, true, Property | Copied),
+        Field(&Self::m_Locked, u"Locked", Bool{}, false, Property | Copied),
+        Field(&Self::m_IsPrimaryLayer, u"IsPrimaryLayer", Bool{}, true, Property | Copied),
+        Field(&Self::m_Colour, u"Colour", Dword{}, DefaultColour, Property | Copied),
+        Field(&Self::m_MasterpageVisible, u"MasterpageVisible", Bool{}, true, Property | Copied));
+    return table;
+}
 
 bool LayerInfo::ExchangeProperties(PropertyExchange& ex)
 {
-    Exchange(ex, u"Name", m_Name);
-    Exchange(ex, u"Visible", m_Visible, true);
-    Exchange(ex, u"Printable", m_Printable, true);
-    Exchange(ex, u"Locked", m_Locked, false);
-    Exchange(ex, u"IsPrimaryLayer", m_IsPrimaryLayer, true);
-    Exchange(ex, u"Colour", m_Colour, DefaultColour);
-    Exchange(ex, u"MasterpageVisible", m_MasterpageVisible, true);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

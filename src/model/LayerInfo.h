@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
@@ -8,10 +9,11 @@
 class CArchive;
 class IClassProperty;
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 // The settings shared by the layers of one name across spreads: layers hold
 // it through a counted pointer.
-class LayerInfo : public VCObject, public Kernel::CRefCount
+class LayerInfo : public VCObject, public PropertyExchangeHandler, public Kernel::CRefCount
 {
     DECLARE_SERIAL(LayerInfo)
 
@@ -49,8 +51,9 @@ public:
 
     // "Name", "Visible", "Printable", "Locked", "IsPrimaryLayer", "Colour",
     // "MasterpageVisible"; values equal to the defaults are left out.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
+
+    static const AttributeTable<LayerInfo>& GetAttributeTable();
 
     // The flags are read directly.
     CString m_Name;
@@ -60,8 +63,4 @@ public:
     bool m_IsPrimaryLayer = true;
     DWORD m_Colour = DefaultColour;
     bool m_MasterpageVisible = true;
-
-private:
-    // Each named property once, for writing and reading alike.
-    bool ExchangeProperties(PropertyExchange& ex);
 };

@@ -1,6 +1,7 @@
 // Adds this library's run-time classes to the by-name registry. Static
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
+#include "model/AttributeTable.h"
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
 #include "model/Border.h"
@@ -116,19 +117,25 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldWebPageInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldWizardString));
     CRuntimeClass::Register(RUNTIME_CLASS(DrawObject));
+    DrawObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WrapOutline));
+    WrapOutline::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WarpObject));
     CRuntimeClass::Register(RUNTIME_CLASS(Border));
     CRuntimeClass::Register(RUNTIME_CLASS(Hyperlink));
     CRuntimeClass::Register(RUNTIME_CLASS(HyperlinkTarget));
+    HyperlinkTarget::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebPopupInfo));
+    WebPopupInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ECommActionInfo));
+    ECommActionInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Bookmark));
     CRuntimeClass::Register(RUNTIME_CLASS(BookmarkManager));
     CRuntimeClass::Register(RUNTIME_CLASS(NameValueList));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyle));
     RegisterObjectStyleClasses();
     CRuntimeClass::Register(RUNTIME_CLASS(AnchorInfo));
+    AnchorInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebExportInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectoryConnection));
     CRuntimeClass::Register(RUNTIME_CLASS(WebOutputFile));
@@ -142,10 +149,13 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebTreeHtmlPage));
     CRuntimeClass::Register(RUNTIME_CLASS(WebTreeExternalLink));
     CRuntimeClass::Register(RUNTIME_CLASS(LayerInfo));
+    LayerInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Guides));
     CRuntimeClass::Register(RUNTIME_CLASS(CPageHint));
     CRuntimeClass::Register(RUNTIME_CLASS(GuidePosition));
+    GuidePosition::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Layer));
+    Layer::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GroupObject));
     CRuntimeClass::Register(RUNTIME_CLASS(InnerSpread));
     CRuntimeClass::Register(RUNTIME_CLASS(MergeArea));

@@ -12,6 +12,7 @@
 #include "model/LayerInfo.h"
 #include "model/ModelClock.h"
 #include "model/docmodel/DocModel.h"
+#include "model/PageArrangementRevision.h"
 #include "model/Page.h"
 #include "model/PropertyFunctions.h"
 #include "model/Selection.h"
@@ -175,6 +176,7 @@ void Spread::DeletePages()
     for (Page* page : m_Pages)
         delete page;
     m_Pages.clear();
+    PageArrangementRevision::Advance();
 }
 
 bool Spread::HitTest(const CPoint&, int, int)
@@ -443,6 +445,7 @@ void Spread::InsertPage(Page* page, Spread* master, int index)
     const bool append = index < 0 || index >= GetPageCount();
     const int at = append ? GetPageCount() : index;
     m_Pages.insert(m_Pages.begin() + at, page);
+    PageArrangementRevision::Advance();
     for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer))
         layer->InsertMasterSlot(append ? -1 : at);
     if (master) {
@@ -458,6 +461,7 @@ Page* Spread::RemovePage(int index)
         AfxThrowInvalidArgException();
     Page* page = m_Pages[static_cast<std::size_t>(index)];
     m_Pages.erase(m_Pages.begin() + index);
+    PageArrangementRevision::Advance();
     for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer))
         layer->RemoveMasterSlot(index);
     InvalidateOwnBounds();
@@ -776,6 +780,7 @@ void Spread::SerializePages(CArchive& ar)
     DeletePages();
     for (auto& page : read)
         m_Pages.push_back(page.release());
+    PageArrangementRevision::Advance();
 }
 
 void Spread::ReadLayersOfSingleLayerForm(CArchive& ar)
@@ -934,6 +939,7 @@ bool Spread::SetProperties(IClassProperty* node)
     }
     if (m_Pages.empty())
         m_Pages.push_back(new Page);
+    PageArrangementRevision::Advance();
     MatchMasterEntriesToPages();
     RecalcPortBounds();
     return true;

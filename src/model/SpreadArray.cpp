@@ -7,10 +7,12 @@
 
 #include "model/IDornelDoc.h"
 #include "model/Layer.h"
+#include "model/PageArrangementRevision.h"
 #include "model/Page.h"
 #include "model/Spread.h"
 #include "model/PropertyFunctions.h"
 #include "model/settings/WebBackgroundInfo.h"
+#include "model/pictures/BitmapObject.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/QuickShape.h"
@@ -21,7 +23,10 @@
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCTranslate.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleNone.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CRGBColour.h"
 #include "platform/geom/V2DQuickShape.h"
@@ -48,6 +53,23 @@ const std::array<const CRuntimeClass*, 15>& ClassesBuiltApart()
         RUNTIME_CLASS(VorelGDI::CLineStyleSolid), RUNTIME_CLASS(WebPageProperties),
         RUNTIME_CLASS(WebBackgroundInfo), RUNTIME_CLASS(WebExportInfo),
         RUNTIME_CLASS(WebOutputFile)};
+    return classes;
+}
+
+// The classes read apart besides those: embedded pictures, whose reading
+// leaves its registry look-up and document records to DoInOrder.
+const std::array<const CRuntimeClass*, 19>& ClassesReadApart()
+{
+    static const std::array<const CRuntimeClass*, 19> classes = [] {
+        std::array<const CRuntimeClass*, 19> all{};
+        const auto& written = ClassesBuiltApart();
+        std::copy(written.begin(), written.end(), all.begin());
+        const std::array<const CRuntimeClass*, 4> pictures{
+            RUNTIME_CLASS(BitmapObject), RUNTIME_CLASS(VorelGDI::BitmapResource), RUNTIME_CLASS(VorelGDI::CFillNone),
+            RUNTIME_CLASS(VorelGDI::CLineStyleNone)};
+        std::copy(pictures.begin(), pictures.end(), all.begin() + written.size());
+        return all;
+    }();
     return classes;
 }
 
@@ -164,6 +186,10 @@ INT_PTR SpreadArray::Find(const Spread* spread) const
 {
     if (!spread)
         return -1;
+    // A listed spread's number is its place, unless the array is unnumbered.
+    const INT_PTR number = spread->GetSpreadNumber();
+    if (number >= 0 && number < GetSize() && m_data[static_cast<std::size_t>(number)] == spread)
+        return number;
     for (INT_PTR i = 0; i < GetSize(); ++i) {
         if (m_data[static_cast<std::size_t>(i)] == spread)
             return i;
@@ -179,6 +205,8 @@ void SpreadArray::Renumber(INT_PTR from)
             spread->SetSpreadNumber(m_bUnnumbered ? -1 : static_cast<int>(i));
         }
     }
+    // Every change of the list renumbers from the first place it touched.
+    PageArrangementRevision::Advance();
 }
 
 void SpreadArray::DeleteAll()
@@ -186,6 +214,7 @@ void SpreadArray::DeleteAll()
     // Emptied first, so a spread's destructor never sees itself listed.
     std::vector<CObject*> spreads;
     spreads.swap(m_data);
+    PageArrangementRevision::Advance();
     for (CObject* spread : spreads)
         delete spread;
 }
@@ -267,23 +296,29 @@ bool SpreadArray::SetProperties(IClassProperty* node)
     const bool translating = VCTranslate::HasTranslator();
     const auto canBuildApart = [&items, translating](qsizetype i) {
         const auto* node = dynamic_cast<const VCClassProperty*>(items[i]);
-        return !translating && node && node->HoldsOnlyObjectsOf(ClassesBuiltApart(), kMaxDepthBuiltApart);
+        return !translating && node && node->HoldsOnlyObjectsOf(ClassesReadApart(), kMaxDepthBuiltApart);
     };
-    const auto build = [&items, &built](qsizetype i) {
+    // What a spread read apart keeps for this thread may point into its
+    // objects: one that is not made is read again here in its turn.
+    const auto notMade = [] {
+        if (OrderedParallelBuild::IsBuildingApart())
+            OrderedParallelBuild::Decline();
+    };
+    const auto build = [&items, &built, &notMade](qsizetype i) {
         IPropHandler* handler = nullptr;
         if (!items[i]->TakeObject(handler, RUNTIME_CLASS(Spread)) || !handler)
-            return;
+            return notMade();
         auto* spread = Kernel::RememberedCast<Spread>(handler);
         if (!spread) {
             items[i]->DiscardObject(handler);
-            return;
+            return notMade();
         }
         built[static_cast<std::size_t>(i)].reset(spread);
     };
     const auto take = [this, &built](qsizetype i) {
         m_data[static_cast<std::size_t>(i)] = built[static_cast<std::size_t>(i)].release();
     };
-    OrderedParallelBuild::Run(items.size(), ClassesBuiltApart(), canBuildApart, build, take);
+    OrderedParallelBuild::Run(items.size(), ClassesReadApart(), canBuildApart, build, take);
     Renumber(0);
     return true;
 }

@@ -537,6 +537,8 @@ void Tree::Serialize(CArchive& ar)
     VCObject::Serialize(ar);
 
     if (ar.IsStoring()) {
+        // Counted as the reader counts: what it would refuse is not written.
+        const CArchiveNesting level(ar, RUNTIME_CLASS(Tree), kMaxArchiveDepth);
         for (const Tree* child = m_pFirstChild; child; child = child->m_pNextSibling)
             ar.WriteObject(child);
         ar.WriteObject(nullptr);

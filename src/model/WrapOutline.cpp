@@ -2,9 +2,11 @@
 
 #include <iterator>
 
-#include "model/PropertyFunctions.h"
+#include "model/AttributeRows.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
+#include "platform/geom/V2DCurve.h"
+#include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DPolyPolygon.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
@@ -29,24 +31,29 @@ std::span<const Kernel::EnumName> SideNames()
     return Kernel::EnumTraits<Story::WrapToSide::Type>::c_names;
 }
 
-struct DefaultKeys
-{
-    const char16_t* style;
-    const char16_t* side;
-    const char16_t* borders;
-};
+// The defaults keys of each row end in the name of the set.
+constexpr const char16_t* kDefaultSets[] = {u"Text", u"Shape", u"Floating", u"Inline"};
 
-constexpr DefaultKeys kDefaultKeys[] = {
-    {u"Wrap Style Text", u"Wrap Side Text", u"Wrap Borders Text"},
-    {u"Wrap Style Shape", u"Wrap Side Shape", u"Wrap Borders Shape"},
-    {u"Wrap Style Floating", u"Wrap Side Floating", u"Wrap Borders Floating"},
-    {u"Wrap Style Inline", u"Wrap Side Inline", u"Wrap Borders Inline"},
-};
-
-const DefaultKeys* KeysOf(int index)
+bool IsDefaultSet(int index)
 {
-    return index >= 0 && index < static_cast<int>(std::size(kDefaultKeys)) ? &kDefaultKeys[index] : nullptr;
+    return index >= 0 && index < static_cast<int>(std::size(kDefaultSets));
 }
+
+struct OutlineTraits
+{
+    static bool IsEmpty(const V2DPolyCurve& curve) { return curve.GetCount() == 0; }
+    static bool Equal(const V2DPolyCurve& a, const V2DPolyCurve& b) { return a == b; }
+    static V2DPolyCurve Other(int seed)
+    {
+        V2DCurve curve;
+        const POINT points[] = {{0, 0}, {1000 + seed, 0}, {1000, 2000}};
+        curve.AddPolyline(points, 3);
+        V2DPolyCurve outline;
+        outline.AddCurve(curve);
+        return outline;
+    }
+    static void Transform(V2DPolyCurve& curve, const V2DLtGeneral& transform) { curve.Transform(transform); }
+};
 
 } // namespace
 
@@ -55,7 +62,7 @@ WrapOutline::WrapOutline()
     ResetWrapOutline();
 }
 
-WrapOutline::WrapOutline(const WrapOutline& other) : VCObject(other)
+WrapOutline::WrapOutline(const WrapOutline& other) : VCObject(other), PropertyExchangeHandler(other)
 {
     CopyFromWrapOutline(other);
 }
@@ -68,22 +75,34 @@ WrapOutline& WrapOutline::operator=(const WrapOutline& other)
 
 WrapOutline::~WrapOutline() = default;
 
+const AttributeTable<WrapOutline>& WrapOutline::GetAttributeTable()
+{
+    using namespace Attr;
+    // Borders and outline are archived by hand: the borders twice, the
+    // outline in a form that depends on the schema.
+    static const AttributeTable<WrapOutline> table(
+        RUNTIME_CLASS(WrapOutline), nullptr, DefaultsSet{kDefaultSets[ShapeDefaults]},
+        Field(&WrapOutline::m_nWrapStyle, u"WrapStyle", Enum{{}, StyleNames(), false, Enum::AsDWord}, 0, Stored,
+              u"Wrap Style "),
+        Field(&WrapOutline::m_nWrapToSide, u"WrapToSide", Enum{{}, SideNames(), false, Enum::AsDWord}, 0, Stored,
+              u"Wrap Side "),
+        Field(&WrapOutline::m_rcBorders, u"Borders", Rect{}, kDefaultBorders, Property | Copied,
+              u"Wrap Borders "),
+        Field(&WrapOutline::m_Outline, u"Outline", Embedded<V2DPolyCurve, OutlineTraits>{}, V2DPolyCurve(),
+              Property | Copied | Transformed));
+    return table;
+}
+
 void WrapOutline::ResetWrapOutline()
 {
-    m_nWrapStyle = 0;
-    m_nWrapToSide = 0;
-    m_rcBorders.SetRect(DefaultBorder, DefaultBorder, DefaultBorder, DefaultBorder);
-    m_Outline.DeleteAll();
+    Attributes::Reset(GetAttributeTable(), *this);
 }
 
 void WrapOutline::CopyFromWrapOutline(const WrapOutline& other)
 {
     if (&other == this)
         return;
-    m_Outline = other.m_Outline;
-    m_nWrapStyle = other.m_nWrapStyle;
-    m_nWrapToSide = other.m_nWrapToSide;
-    m_rcBorders = other.m_rcBorders;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 void WrapOutline::TransformOutline(const V2DLtBase& transform)
@@ -93,17 +112,8 @@ void WrapOutline::TransformOutline(const V2DLtBase& transform)
 
 void WrapOutline::LoadWrapDefaults(const VCAttributesMgr& attributes, int index)
 {
-    const DefaultKeys* keys = KeysOf(index);
-    if (!keys)
-        return;
-    int value = 0;
-    if (attributes.Get(CString(keys->style), value))
-        m_nWrapStyle = value;
-    if (attributes.Get(CString(keys->side), value))
-        m_nWrapToSide = value;
-    RECT borders{};
-    if (attributes.Get(CString(keys->borders), borders))
-        m_rcBorders = borders;
+    if (IsDefaultSet(index))
+        Attributes::LoadDefaults(GetAttributeTable(), *this, attributes, CString(kDefaultSets[index]));
 }
 
 void WrapOutline::StoreWrapDefaults(VCAttributesMgr& attributes, int index, Anchor anchor) const
@@ -112,26 +122,29 @@ void WrapOutline::StoreWrapDefaults(VCAttributesMgr& attributes, int index, Anch
         index = FloatingDefaults;
     else if (anchor == Anchor::Inline)
         index = InlineDefaults;
-    const DefaultKeys* keys = KeysOf(index);
-    if (!keys)
+    if (!IsDefaultSet(index))
         return;
-    attributes.Set(CString(keys->style), static_cast<int>(m_nWrapStyle));
+    // Which rows a set keeps depends on the style, so the rows are named.
+    const auto& rows = GetAttributeTable().Rows();
+    const CString set(kDefaultSets[index]);
+    const auto store = [&](std::size_t row) {
+        rows[row]->StoreDefault(*this, attributes, CString(rows[row]->DefaultsKey()) + set);
+    };
+    store(0);
     if (m_nWrapStyle != 0)
-        attributes.Set(CString(keys->side), static_cast<int>(m_nWrapToSide));
+        store(1);
     if (m_nWrapStyle != 0 || index == InlineDefaults)
-        attributes.Set(CString(keys->borders), static_cast<const RECT&>(m_rcBorders));
+        store(2);
 }
 
 void WrapOutline::Serialize(CArchive& ar)
 {
     int schema = kWrapOutlineSchema;
     VCFF::SerializeSchema(ar, schema);
+    const auto& table = GetAttributeTable();
     if (ar.IsStoring()) {
-        int style = m_nWrapStyle;
-        int side = m_nWrapToSide;
+        Attributes::Serialize(table, ar, *this);
         RECT borders = m_rcBorders;
-        VCFF::SerializeAsDWord(ar, style);
-        VCFF::SerializeAsDWord(ar, side);
         // Two copies of the borders belong to the form; readers keep the second.
         VCFF::Serialize(ar, borders);
         VCFF::Serialize(ar, borders);
@@ -141,53 +154,28 @@ void WrapOutline::Serialize(CArchive& ar)
 
     if (schema < 0 || schema > kWrapOutlineSchema)
         throw CArchiveException(CArchiveException::badSchema);
-    // Read into locals so that a failed read leaves the outline as it was.
-    int style = 0;
-    int side = 0;
-    RECT first{};
-    RECT borders{};
-    VCFF::SerializeAsDWord(ar, style);
-    VCFF::SerializeAsDWord(ar, side);
-    VCFF::Serialize(ar, first);
-    VCFF::Serialize(ar, borders);
-    V2DPolyCurve outline;
-    if (schema >= 1) {
-        outline.Serialize(ar);
-    } else {
-        V2DPolyPolygon polygons;
-        polygons.Serialize(ar);
-        outline.AddCurves(polygons);
-    }
-    m_nWrapStyle = style;
-    m_nWrapToSide = side;
-    m_rcBorders = borders;
-    m_Outline = std::move(outline);
+    Attributes::ReadWhole(*this, true, [&](WrapOutline& read) {
+        Attributes::Serialize(table, ar, read);
+        RECT first{};
+        RECT borders{};
+        VCFF::Serialize(ar, first);
+        VCFF::Serialize(ar, borders);
+        read.m_rcBorders = borders;
+        if (schema >= 1) {
+            read.m_Outline.Serialize(ar);
+        } else {
+            V2DPolyPolygon polygons;
+            polygons.Serialize(ar);
+            read.m_Outline.AddCurves(polygons);
+        }
+        return true;
+    });
 }
-
-IMPLEMENT_PROPERTY_EXCHANGE(WrapOutline)
 
 bool WrapOutline::ExchangeProperties(PropertyExchange& ex)
 {
-    // Read into the defaults whatever the pass asks: the outline is
-    // replaced as a whole, and not at all when its curves do not read.
-    const bool storing = ex.IsStoring();
-    int style = storing ? m_nWrapStyle : 0;
-    int side = storing ? m_nWrapToSide : 0;
-    RECT borders = storing ? RECT(m_rcBorders) : RECT(kDefaultBorders);
-    ExchangeEnum(ex, u"WrapStyle", style, 0, StyleNames());
-    ExchangeEnum(ex, u"WrapToSide", side, 0, SideNames());
-    Exchange(ex, u"Borders", borders, kDefaultBorders);
-    if (storing) {
-        if (m_Outline.GetCount() > 0)
-            ExchangeEmbedded(ex, u"Outline", &m_Outline);
-        return true;
-    }
-    V2DPolyCurve outline;
-    if (ex.GetNode()->FindChild(u"Outline") && !ExchangeEmbedded(ex, u"Outline", &outline))
-        return false;
-    m_nWrapStyle = style;
-    m_nWrapToSide = side;
-    m_rcBorders = borders;
-    m_Outline = std::move(outline);
-    return true;
+    const auto& table = GetAttributeTable();
+    if (ex.IsStoring())
+        return Attributes::Exchange(table, ex, *this);
+    return Attributes::ReadWhole(*this, true, [&](WrapOutline& read) { return Attributes::Exchange(table, ex, read); });
 }

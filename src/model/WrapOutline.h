@@ -1,17 +1,19 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/mfc/CRect.h"
 
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 class V2DLtBase;
 class VCAttributesMgr;
 
 // How text flows around a drawable: the wrap style (0 means no wrapping)
 // and side, the distances text keeps from the object, and the outline text
 // wraps around, in the owner's coordinates. Every drawable owns one.
-class WrapOutline : public VCObject
+class WrapOutline : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(WrapOutline)
 
@@ -74,14 +76,14 @@ public:
     void StoreWrapDefaults(VCAttributesMgr& attributes, int index, Anchor anchor) const;
 
     void Serialize(CArchive& ar) override;
-    // Style and side by the text engine's names; a value that cannot be read
-    // makes SetProperties answer false and change nothing.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // Style and side by the text engine's names. A read starts from the
+    // defaults; a value that cannot be read refuses it and changes nothing.
+    bool ExchangeProperties(PropertyExchange& ex) override;
+
+    // The stored state, for the generic walks.
+    static const AttributeTable<WrapOutline>& GetAttributeTable();
 
 private:
-    // Each named property once, for writing and reading alike.
-    bool ExchangeProperties(PropertyExchange& ex);
 
     V2DPolyCurve m_Outline;
     LONG m_nWrapStyle = 0;

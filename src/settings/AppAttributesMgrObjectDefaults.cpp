@@ -1,6 +1,10 @@
 // The defaults of new objects, registered by AppAttributesMgr.
 #include "settings/AppAttributesMgr.h"
 
+#include <utility>
+
+#include "model/AttributeTable.h"
+#include "model/WrapOutline.h"
 #include "model/settings/Layout.h"
 #include "model/settings/PageSize.h"
 #include "platform/common/ResourceStrings.h"
@@ -83,8 +87,8 @@ void AppAttributesMgr::AddObjectDefaults(VCAttributesMgr& target, const VCAttrib
     IPropHandler* noLine = Shared(VorelGDI::CLineStyle::GetNull());
 
     auto object = [&](const char16_t* key, IPropHandler* value) { AddObjectDefault(target, source, key, value); };
-    auto plain = [&](const char16_t* key, const CVariant& value) { AddDefault(target, source, key, value); };
-    auto rect = [&](const char16_t* key, int side) {
+    auto plain = [&](const CString& key, const CVariant& value) { AddDefault(target, source, key, value); };
+    auto rect = [&](const CString& key, int side) {
         AddRectDefault(target, source, key, CRect(side, side, side, side));
     };
 
@@ -149,18 +153,17 @@ void AppAttributesMgr::AddObjectDefaults(VCAttributesMgr& target, const VCAttrib
     plain(u"AnchoredObject V Is Rel", false);
     plain(u"AnchoredObject V Rel Offset", 0.0);
     plain(u"AnchoredObject V Abs Offset", 0);
-    rect(u"Wrap Borders Text", kWrapBorder);
-    plain(u"Wrap Style Text", 0);
-    plain(u"Wrap Side Text", 0);
-    rect(u"Wrap Borders Shape", kWrapBorder);
-    plain(u"Wrap Style Shape", 0);
-    plain(u"Wrap Side Shape", 0);
-    rect(u"Wrap Borders Inline", 0);
-    plain(u"Wrap Style Inline", 0);
-    plain(u"Wrap Side Inline", 0);
-    rect(u"Wrap Borders Floating", kWrapBorder);
-    plain(u"Wrap Style Floating", 0);
-    plain(u"Wrap Side Floating", 0);
+    // The wrap keys of each set are the outline's own defaults keys.
+    const AttributeTableBase& wrap = WrapOutline::GetAttributeTable();
+    const CString bordersKey(wrap.FindDefaultsKey(u"Borders"));
+    const CString styleKey(wrap.FindDefaultsKey(u"WrapStyle"));
+    const CString sideKey(wrap.FindDefaultsKey(u"WrapToSide"));
+    for (const auto& [set, border] : {std::pair{u"Text", kWrapBorder}, std::pair{u"Shape", kWrapBorder},
+                                      std::pair{u"Inline", 0}, std::pair{u"Floating", kWrapBorder}}) {
+        rect(bordersKey + set, border);
+        plain(styleKey + set, 0);
+        plain(sideKey + set, 0);
+    }
     Layout logoLayout;
     logoLayout.m_CentreGuides = true;
     object(u"DefaultLogoLayout", &logoLayout);

@@ -117,6 +117,57 @@ TEST(DocModelLookup, PagesAcrossSpreadsOfOneTwoAndOnePages)
     EXPECT_EQ(model.InsertPage(-1, nullptr, nullptr).GetSpread(), nullptr);
 }
 
+TEST(DocModelLookup, LookupsFollowEveryChangeOfTheSpreadsAndTheirPages)
+{
+    DornelDoc doc;
+    doc.SetDocModel(std::make_unique<DocModel>());
+    const DocModel& model = *doc.GetDocModel();
+    const auto addSpread = [&doc](int pages, int index) {
+        auto* spread = new Spread(&doc, -1);
+        for (int p = 0; p < pages; ++p)
+            spread->InsertPage(new Page(CRect(p * kLetterW, 0, (p + 1) * kLetterW, kLetterH)), nullptr, -1);
+        doc.GetSpreads().InsertSpread(spread, index);
+        return spread;
+    };
+    // Every page as a walk over the spreads finds it, and every spread's
+    // first page.
+    const auto expectLookupsMatchAWalk = [&doc, &model](const char* after) {
+        SCOPED_TRACE(after);
+        int total = 0;
+        for (int i = 0; i < doc.GetSpreadCount(); ++i) {
+            Spread* spread = doc.GetSpread(i);
+            EXPECT_EQ(model.GetFirstPageIndex(spread), total);
+            for (int p = 0; p < spread->GetPageCount(); ++p, ++total) {
+                EXPECT_EQ(model.GetPage(total, false), spread->GetPage(p));
+                EXPECT_EQ(model.GetSpreadIndexOfPage(total, false), i);
+            }
+        }
+        EXPECT_EQ(model.GetPage(total, false), nullptr);
+        EXPECT_EQ(model.GetDocumentLastPageIndex(false), total - 1);
+    };
+    for (int pages : {1, 2, 0, 1, 3})
+        addSpread(pages, -1);
+    expectLookupsMatchAWalk("building");
+
+    Spread* second = doc.GetSpread(1);
+    second->InsertPage(new Page(CRect(2 * kLetterW, 0, 3 * kLetterW, kLetterH)), nullptr, 0);
+    expectLookupsMatchAWalk("a page inserted in the second spread");
+    delete second->RemovePage(2);
+    delete second->RemovePage(1);
+    expectLookupsMatchAWalk("two pages removed from it");
+    addSpread(2, 0);
+    expectLookupsMatchAWalk("a spread inserted first");
+    // Taken out, the spreads are the caller's.
+    const std::unique_ptr<Spread> third(doc.GetSpread(2)), fourth(doc.GetSpread(3));
+    doc.DeleteSpreads(2, 2);
+    expectLookupsMatchAWalk("two spreads deleted");
+    while (doc.GetSpread(0)->GetPageCount() > 0)
+        delete doc.GetSpread(0)->RemovePage(0);
+    expectLookupsMatchAWalk("the first spread emptied");
+    doc.GetSpreads().DeleteAll();
+    expectLookupsMatchAWalk("every spread deleted");
+}
+
 TEST(DocModelNames, MasterNamesPageNamesAndLabels)
 {
     ModelDocument md(std::make_unique<DocModelMultiple>());

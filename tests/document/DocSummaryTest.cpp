@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "document/DocSignature.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
+#include "document/FileOpenDlg.h"
 #include "document/IDocumentHost.h"
 #include "model/Page.h"
 #include "model/Spread.h"
@@ -302,3 +304,40 @@ TEST(DocSummaryTest, ASavedPackageSummaryCarriesTheThumbnailOfWhatWasSaved)
 }
 
 } // namespace
+
+// The open dialog's preview pane shows the picture a saved site keeps
+// beside its document, read without opening the site; anything else shows
+// none.
+TEST(DocSummaryTest, TheOpenDialogPreviewsASavedSiteFromItsStoredPicture)
+{
+    AuthorHost host;
+    QTemporaryDir folder;
+    const QString site = folder.filePath(QStringLiteral("site.tsy"));
+    {
+        DornelDoc document;
+        document.SetQuiet(true);
+        AddPageSpread(document);
+        ASSERT_TRUE(document.SavePackageFile(CString(site)));
+    }
+    FileOpenDlg dialog(nullptr, true);
+    ASSERT_TRUE(dialog.GetPreviewMaker());
+    const QImage preview = dialog.GetPreviewMaker()(CString(site));
+    ASSERT_FALSE(preview.isNull());
+    VCCompressionArchive archive;
+    ASSERT_EQ(archive.OpenArchive(CString(site)), 0);
+    EXPECT_EQ(preview, DocSummary::ReadPackagePreview(archive));
+
+    QFile text(folder.filePath(QStringLiteral("notes.tsy")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a package");
+    text.close();
+    for (const QString& path : {text.fileName(), folder.filePath(QStringLiteral("*.tsy")),
+                                folder.filePath(QStringLiteral("missing.tsy")), folder.path(), QString()})
+        EXPECT_TRUE(FileOpenDlg::MakePreview(CString(path)).isNull()) << path.toStdString();
+
+    EXPECT_FALSE(dialog.IsOpenAsUntitledShown());
+    dialog.ShowOpenAsUntitled(true);
+    EXPECT_EQ(dialog.GetCheckBoxText(), CString(u"Open as untitled"));
+    dialog.SetOpenAsUntitled(true);
+    EXPECT_TRUE(dialog.IsChecked());
+}

@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SavePackage(path);
                     DornelDoc::SetMaxLoadItems(20);
                 },
-                kFailedToOpen, u"too many"},
+                kFailedToOpen, u"over a limit"},
         Refusal{"CompoundFileCutShort",
                 [](const QString& path, const QString&) {
                     SaveCompoundFile(path);

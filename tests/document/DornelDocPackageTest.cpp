@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <memory>
+#include <vector>
 #include <limits>
 #include <optional>
 #include <sys/stat.h>
@@ -25,8 +27,11 @@
 #include "model/ModelServices.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/resources/ResourceManager.h"
 #include "model/tables/TableObject.h"
 #include "model/visitors/TableFormatVisitor.h"
+#include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/table/CCell.h"
@@ -347,6 +352,67 @@ TEST_F(PackageTest, ASiteOfManyPagesComesBackWhole)
     ASSERT_EQ(opened.GetSpreads().GetSize(), first + 60);
     for (INT_PTR i = 0; i < opened.GetSpreads().GetSize(); ++i)
         EXPECT_EQ(opened.GetSpreads().GetAt(i)->GetSpreadNumber(), int(i));
+}
+
+// Pages of pictures are read on several threads too: every picture comes
+// back with its own bytes, and pictures of equal bytes share one resource of
+// the document's store, as when the pages are read one after another.
+TEST_F(PackageTest, PicturesOnManyPagesComeBackSharedAsTheyWere)
+{
+    constexpr int kPages = 48, kDistinct = 12;
+    std::vector<QByteArray> pictures;
+    for (int i = 0; i < kDistinct; ++i) {
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(qRgb(20 * i, 255 - 20 * i, 7 * i));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&buffer, "PNG"));
+        pictures.push_back(bytes);
+    }
+    const QString path = File("pictures.tsy");
+    {
+        DornelDoc doc;
+        doc.SetQuiet(true);
+        doc.SetDocModel(std::make_unique<DocModelSingle>());
+        for (int page = 0; page < kPages; ++page) {
+            auto* spread = new Spread(&doc, page);
+            spread->InsertPage(new Page(0, 0, 612000, 792000), nullptr, -1);
+            // Each page its own resource object; equal bytes on every twelfth.
+            Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+            const QByteArray& bytes = pictures[page % kDistinct];
+            ASSERT_TRUE(resource->Create(bytes.constData(), bytes.size(), nullptr));
+            resource->SetFileName(CString(u"photo.png"));
+            auto* picture = new BitmapObject(resource.get());
+            picture->SetTransform(V2DLtGeneral(V2DLtTranslate(1000 * page, 0)));
+            spread->GetNextLayer()->AddObject(picture, true);
+            spread->GetNextLayer()->AddObject(new DrawObject, true);
+            doc.GetSpreads().Add(spread);
+        }
+        ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+    }
+
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    ASSERT_TRUE(opened.OpenPackage(CString(path)));
+    ASSERT_EQ(opened.GetSpreads().GetSize(), kPages);
+    std::vector<const VorelGDI::DocResource*> shared(kDistinct, nullptr);
+    for (int page = 0; page < kPages; ++page) {
+        SCOPED_TRACE(page);
+        Layer* layer = opened.GetSpreads().GetAt(page)->GetNextLayer();
+        BitmapObject* picture = nullptr;
+        for (Tree* node = layer->GetFirstChild(); node && !picture; node = node->GetNextSibling())
+            picture = dynamic_cast<BitmapObject*>(node);
+        ASSERT_TRUE(picture && picture->GetResource());
+        const VorelGDI::DocResource* resource = picture->GetResource();
+        ASSERT_TRUE(resource->GetResourceData());
+        EXPECT_EQ(resource->GetResourceData()->GetBytes(), pictures[page % kDistinct]);
+        EXPECT_TRUE(opened.GetResourceManager()->Contains(resource));
+        if (!shared[page % kDistinct])
+            shared[page % kDistinct] = resource;
+        EXPECT_EQ(resource, shared[page % kDistinct]);
+    }
+    EXPECT_EQ(opened.GetResourceManager()->GetCount(), kDistinct);
 }
 
 TEST_F(PackageTest, KeysEqualToTheirDefaultsAreLeftOut)
@@ -679,7 +745,7 @@ TEST_F(PackageTest, TheNextSaveRemovesWhatKilledSavesLeft)
 {
     const QString target = File("site.tsy");
     SavePackageDocument(target, 1, QStringLiteral("old"));
-    const QString other = File(".other.tsy.Ab12Cd");
+    const QString other = File(".other.tsy.tessary-Ab12Cd");
     WriteFileBytes(other, QByteArray("another document's"));
     const auto save = [&](int killAfter) {
         QProcess saver;
@@ -937,13 +1003,14 @@ TEST_F(PackageTest, BadPackagesAreRefusedAndTheOpenDocumentStaysAsItWas)
              return m;
          }()),
          true, 0, false},
-        {"a member that claims 4 GB", WithDeclaredSize(WriteZip(members), 0xFFFFFF00u), false, 2081, false},
+        // Refused from the directory, before the load starts.
+        {"a member that claims 4 GB", WithDeclaredSize(WriteZip(members), 0xFFFFFF00u), false, 61697, false},
         {"a ratio bomb", [&] {
              Members m = Without(members, QStringLiteral("document.xml"));
              m.emplace(m.begin(), QStringLiteral("document.xml"), bomb);
              return WriteZip(m);
          }(),
-         false, 2081, false},
+         false, 61697, false},
         // Its header is whole, so only the pixels, decoded beside the rest
         // of the open, fail.
         {"a thumbnail whose pixels do not decode",

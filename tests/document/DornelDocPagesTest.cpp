@@ -11,6 +11,8 @@
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/webinfo/WebPageProperties.h"
+#include "platform/common/VCCmd.h"
+#include "platform/common/VCCmdStack.h"
 
 namespace {
 
@@ -64,15 +66,44 @@ TEST_F(SiteDocument, PageFileNames)
     };
     const Case cases[] = {
         {"lone page", {u""}, 9, 0, u"index.html"},
-        {"stored name kept", {u"about.php"}, 9, 0, u"about.php"},
-        {"stored twice, differing in case", {u"Same.html", u"same.html"}, 9, 1, u"samea.html"},
-        {"the first page storing a name keeps it", {u"Same.html", u"same.html"}, 9, 0, u"Same.html"},
-        {"stored three times", {u"x.htm", u"x.htm", u"X.htm"}, 9, 2, u"Xaa.htm"},
-        {"a repeat stays clear of a later stored name", {u"x.htm", u"x.htm", u"xa.htm"}, 9, 1, u"xaa.htm"},
-        {"stored without an extension", {u"about"}, 9, 0, u"about.html"},
-        {"stored with and without an extension", {u"about", u"about.html"}, 9, 1, u"abouta.html"},
+        {"stored name kept", {u"", u"about.php"}, 9, 1, u"about.php"},
+        {"stored twice, differing in case", {u"", u"Same.html", u"same.html"}, 9, 2, u"samea.html"},
+        {"the first page storing a name keeps it", {u"", u"Same.html", u"same.html"}, 9, 1, u"Same.html"},
+        {"stored three times", {u"", u"x.htm", u"x.htm", u"X.htm"}, 9, 3, u"Xaa.htm"},
+        {"a repeat stays clear of a later stored name",
+         {u"", u"x.htm", u"x.htm", u"xa.htm"},
+         9,
+         2,
+         u"xaa.htm"},
+        {"stored without an extension", {u"", u"about"}, 9, 1, u"about.html"},
+        {"stored with and without an extension", {u"", u"about", u"about.html"}, 9, 2, u"abouta.html"},
         {"too long with the extension", {u"", kLongestStem}, 9, 1, u"page2.html"},
-        {"too long with the letter", {kLongestName, kLongestName}, 9, 1, u"page2.html"},
+        {"too long with the letter", {u"", kLongestName, kLongestName}, 9, 2, u"page3.html"},
+        {"the home page is index whatever it stores", {u"home.html", u""}, 9, 0, u"index.html"},
+        {"the home page keeps a known extension of index", {u"INDEX.PHP"}, 9, 0, u"index.php"},
+        {"the home page takes the site's extension for another", {u"index.txt"}, 9, 0, u"index.html"},
+        {"another page named index gives way", {u"", u"index.html"}, 9, 1, u"indexa.html"},
+        {"index in any case, first",
+         {u"", u"index.html", u"INDEX.html", u"Index.HTML"},
+         9,
+         1,
+         u"indexa.html"},
+        {"index in any case, second",
+         {u"", u"index.html", u"INDEX.html", u"Index.HTML"},
+         9,
+         2,
+         u"INDEXaa.html"},
+        {"index in any case, third",
+         {u"", u"index.html", u"INDEX.html", u"Index.HTML"},
+         9,
+         3,
+         u"Indexaaa.HTML"},
+        {"a device name", {u"", u"con.html"}, 9, 1, u"page2.html"},
+        {"a device name without an extension", {u"", u"LPT1"}, 9, 1, u"page2.html"},
+        {"a trailing dot", {u"", u"x."}, 9, 1, u"page2.html"},
+        {"a trailing blank", {u"", u"x.html "}, 9, 1, u"page2.html"},
+        {"a bidirectional mark", {u"", u"lmth.\u202Eexe.html"}, 9, 1, u"page2.html"},
+        {"a reserved character", {u"", u"a?b.html"}, 9, 1, u"page2.html"},
         {"a repeat beside a default", {u"", u"page2.html", u"page2.html"}, 9, 2, u"page2a.html"},
         {"second page", {u"", u""}, 9, 1, u"page2.html"},
         {"default taken in the site", {u"", u"", u"page2.html"}, 9, 1, u"page3.html"},
@@ -179,6 +210,76 @@ TEST_F(SiteDocument, TheHomePageIsTheFirstPageOfTheSiteTree)
     EXPECT_EQ(doc.GetSiteRoot(), nullptr);
     EXPECT_EQ(doc.GetSitePageOfPage(0), nullptr);
     EXPECT_EQ(doc.GetHomePageIndex(), 0);
+}
+
+// The home page is the first page of the site tree: it is index.html
+// wherever it lies, and page 0 takes a page name.
+TEST_F(SiteDocument, TheHomePageOfTheSiteTreeIsIndex)
+{
+    AddPage(u"", false);
+    Spread* home = AddPage(u"start.html", false);
+    AddNode(home);
+    std::vector<CString> names;
+    doc.GetPageFileNames(names);
+    EXPECT_EQ(names, (std::vector<CString>{CString(u"page1.html"), CString(u"index.html")}));
+}
+
+namespace {
+
+// An undoable change of a page's stored file name.
+class RenamePageCmd : public VCCmd
+{
+public:
+    RenamePageCmd(WebPageProperties* page, const CString& name) : m_pPage(page), m_strName(name) {}
+    void BaseDo(CObject*) override { Swap(); }
+    void Undo() override { Swap(); }
+    void Redo() override { Swap(); }
+
+private:
+    void Swap()
+    {
+        const CString old = m_pPage->GetFileName();
+        m_pPage->SetFileName(m_strName);
+        m_strName = old;
+    }
+    WebPageProperties* m_pPage;
+    CString m_strName;
+};
+
+} // namespace
+
+// The names are worked out once and kept; an edit and its undo, a hint that
+// renames pages, a new page and a new extension each make them again.
+TEST_F(SiteDocument, KeptPageFileNamesFollowEveryChangeOfTheirNames)
+{
+    AddPage();
+    WebPageProperties* about = AddPage(u"about.html")->GetPageProperties();
+    EXPECT_EQ(doc.GetPageFileName(1), CString(u"about.html"));
+
+    VCCmdStack& stack = *doc.GetCmdStack();
+    stack.Open(CString(u"Rename"));
+    stack.AddDo(nullptr, Kernel::CPtr<VCCmd>(new RenamePageCmd(about, CString(u"contact.html"))));
+    stack.Close();
+    EXPECT_EQ(doc.GetPageFileName(1), CString(u"contact.html"));
+    EXPECT_EQ(doc.GetPageFolderPath(1), CString());
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(doc.GetPageFileName(1), CString(u"about.html"));
+
+    // Changed outside the stack, with the hint that page names changed.
+    about->SetFileName(CString(u"team.html"));
+    doc.UpdateAllViews(nullptr, 60, nullptr);
+    EXPECT_EQ(doc.GetPageFileName(1), CString(u"team.html"));
+
+    AddPage(u"team.html");
+    EXPECT_EQ(doc.GetPageFileName(2), CString(u"teama.html"));
+    doc.SetPageFileExtension(CString(u"htm"));
+    EXPECT_EQ(doc.GetPageFileName(0), CString(u"index.htm"));
+    std::vector<CString> folders;
+    std::vector<CString> names;
+    doc.GetPageFileNames(names, &folders);
+    EXPECT_EQ(names,
+              (std::vector<CString>{CString(u"index.htm"), CString(u"team.html"), CString(u"teama.html")}));
+    EXPECT_EQ(folders, std::vector<CString>(3));
 }
 
 TEST_F(SiteDocument, PageIndexUnderARectangle)

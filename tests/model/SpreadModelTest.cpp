@@ -48,6 +48,10 @@ TEST(SpreadArrayTest, NumbersFollowPlaces)
     pages.RemoveAt(0);
     EXPECT_EQ(a->GetSpreadNumber(), 0);
     EXPECT_EQ(c->GetSpreadNumber(), 0);
+    // A number that is no longer the place finds nothing there.
+    EXPECT_EQ(pages.Find(a), 0);
+    EXPECT_EQ(pages.Find(b), 1);
+    EXPECT_EQ(pages.Find(c), -1);
     delete c;
 
     SpreadArray specials(nullptr, true);
@@ -55,6 +59,7 @@ TEST(SpreadArrayTest, NumbersFollowPlaces)
     EXPECT_EQ(specials.GetSize(), 4);
     EXPECT_EQ(specials.GetAt(1), nullptr);
     EXPECT_EQ(specials.GetAt(3)->GetSpreadNumber(), -1);
+    EXPECT_EQ(specials.Find(specials.GetAt(3)), 3);
     EXPECT_EQ(specials.GetAt(9), nullptr);
     EXPECT_EQ(PasteboardSpread().GetSpreadNumber(), -1);
 }

@@ -12,6 +12,7 @@
 #include "model/Selection.h"
 #include "model/commands/ConnectionsRef.h"
 #include "model/settings/ObjectPositions.h"
+#include "model/docmodel/PageIndex.h"
 #include "model/docmodel/PagesHint.h"
 #include "model/settings/Layout.h"
 #include "model/settings/PageSize.h"
@@ -45,38 +46,6 @@ const char16_t* const kDefaultPageSize = u"DefaultPageSizeObj";
 const char16_t* const kDefaultOrientation = u"DefaultOrientation";
 const char16_t* const kDefaultLayout = u"DefaultLayout";
 
-// The spread list of the document, with the running page count: the page
-// at pageIndex is at `within` of spread `spreadIndex`.
-struct PageLookup
-{
-    int spreadIndex = -1;
-    int within = -1;
-    Spread* spread = nullptr;
-};
-
-PageLookup FindPage(const DocModel& model, int pageIndex, bool master)
-{
-    PageLookup found;
-    if (pageIndex < 0)
-        return found;
-    const int count = master ? model.GetMasterSpreadCount() : model.GetSpreadCount();
-    int total = 0;
-    for (int i = 0; i < count; ++i) {
-        Spread* spread = master ? model.GetMasterSpread(i) : model.GetSpread(i);
-        if (!spread)
-            continue;
-        const int pages = spread->GetPageCount();
-        if (pageIndex < total + pages) {
-            found.spreadIndex = i;
-            found.within = pageIndex - total;
-            found.spread = spread;
-            return found;
-        }
-        total += pages;
-    }
-    return found;
-}
-
 } // namespace
 
 std::vector<Layer*> DocModel::GetLayers(Spread* spread)
@@ -94,7 +63,7 @@ V2DLtGeneral DocModel::MakeTranslation(LONG dx, LONG dy)
 
 Spread* DocModel::FindPageSpread(int pageIndex, bool master, int& within) const
 {
-    const PageLookup found = FindPage(*this, pageIndex, master);
+    const PageIndex::Found found = m_pPageIndex->Find(*this, pageIndex, master);
     within = found.within;
     return found.spread;
 }
@@ -106,7 +75,10 @@ CapturedPage::~CapturedPage()
         delete object;
 }
 
-DocModel::DocModel() : m_pPageSize(std::make_unique<PageSize>(1)), m_pLayout(std::make_unique<Layout>())
+DocModel::DocModel()
+    : m_pPageSize(std::make_unique<PageSize>(1))
+    , m_pLayout(std::make_unique<Layout>())
+    , m_pPageIndex(std::make_unique<PageIndex>())
 {
 }
 
@@ -332,35 +304,23 @@ Spread* DocModel::GetMasterSpread(int index) const
 
 Page* DocModel::GetPage(int pageIndex, bool master) const
 {
-    const PageLookup found = FindPage(*this, pageIndex, master);
+    const PageIndex::Found found = m_pPageIndex->Find(*this, pageIndex, master);
     return found.spread ? found.spread->GetPage(found.within) : nullptr;
 }
 
 Spread* DocModel::GetSpreadOfPage(int pageIndex, bool master) const
 {
-    return FindPage(*this, pageIndex, master).spread;
+    return m_pPageIndex->Find(*this, pageIndex, master).spread;
 }
 
 int DocModel::GetSpreadIndexOfPage(int pageIndex, bool master) const
 {
-    return FindPage(*this, pageIndex, master).spreadIndex;
+    return m_pPageIndex->Find(*this, pageIndex, master).spreadIndex;
 }
 
 int DocModel::GetFirstPageIndex(const Spread* spread) const
 {
-    if (!spread)
-        return -1;
-    const bool master = spread->IsMasterSpread();
-    const int count = master ? GetMasterSpreadCount() : GetSpreadCount();
-    int total = 0;
-    for (int i = 0; i < count; ++i) {
-        Spread* candidate = master ? GetMasterSpread(i) : GetSpread(i);
-        if (candidate == spread)
-            return total;
-        if (candidate)
-            total += candidate->GetPageCount();
-    }
-    return -1;
+    return spread ? m_pPageIndex->FirstPageOf(*this, *spread) : -1;
 }
 
 int DocModel::GetLastPageIndex(const Spread* spread) const
@@ -509,7 +469,7 @@ CapturedPages DocModel::CapturePageContents(bool master)
     CapturedPages pages;
     const int last = GetDocumentLastPageIndex(master);
     for (int pageIndex = 0; pageIndex <= last; ++pageIndex) {
-        const PageLookup found = FindPage(*this, pageIndex, master);
+        const PageIndex::Found found = m_pPageIndex->Find(*this, pageIndex, master);
         CapturedPage& captured = pages.emplace_back();
         if (!found.spread)
             continue;
@@ -586,7 +546,7 @@ void DocModel::RestorePageContents(CapturedPages& pages, bool master)
         const int last = GetDocumentLastPageIndex(master);
         if (last < 0)
             break;
-        const PageLookup target = FindPage(*this, pageNumber % (last + 1), master);
+        const PageIndex::Found target = m_pPageIndex->Find(*this, pageNumber % (last + 1), master);
         if (!target.spread)
             break;
         Spread* spread = target.spread;

@@ -24,6 +24,7 @@ class Layout;
 class MasterPositions;
 class ObjectPosArray;
 class Page;
+class PageIndex;
 class PageSize;
 class PropertyExchange;
 class Selection;
@@ -202,4 +203,5 @@ private:
     std::unique_ptr<PageSize> m_pPageSize;
     std::unique_ptr<Layout> m_pLayout;
     bool m_bPortrait = true;
+    std::unique_ptr<PageIndex> m_pPageIndex;
 };

@@ -3,7 +3,7 @@
 #include <QUrl>
 
 #include "model/Hyperlink.h"
-#include "model/PropertyFunctions.h"
+#include "model/AttributeRows.h"
 #include "model/forms/NameValueList.h"
 #include "platform/common/VCFF.h"
 #include "platform/mfc/CArchive.h"
@@ -18,6 +18,18 @@ constexpr Kernel::EnumName kProviderNames[] = {{ECommActionInfo::NotSpecified, u
                                                {ECommActionInfo::PayPal, u"PayPal"},
                                                {ECommActionInfo::Roman, u"Roman"},
                                                {ECommActionInfo::Mals, u"Mals"}};
+
+struct OptionsTraits
+{
+    static bool Equal(const NameValueList& a, const NameValueList& b) { return a.IsEqual(b); }
+    static NameValueList* Clone(const NameValueList& list) { return new NameValueList(list); }
+    static NameValueList* Other(int seed)
+    {
+        auto* list = new NameValueList;
+        list->SetValue(u"item", CString(QString::number(seed)));
+        return list;
+    }
+};
 
 CString UrlEscape(const CString& text)
 {
@@ -34,7 +46,7 @@ ECommActionInfo::ECommActionInfo(const ECommActionInfo* other)
         CopyFrom(*other);
 }
 
-ECommActionInfo::ECommActionInfo(const ECommActionInfo& other) : VCObject(other)
+ECommActionInfo::ECommActionInfo(const ECommActionInfo& other) : VCObject(other), PropertyExchangeHandler(other)
 {
     CopyFrom(other);
 }
@@ -48,21 +60,32 @@ ECommActionInfo* ECommActionInfo::Clone() const
 
 ECommActionInfo& ECommActionInfo::CopyFrom(const ECommActionInfo& other)
 {
-    if (this == &other)
-        return *this;
-    m_nProvider = other.m_nProvider;
-    m_strScriptUrl = other.m_strScriptUrl;
-    m_nButtonType = other.m_nButtonType;
-    m_strDescription = other.m_strDescription;
-    SetAdvancedOptions(other.m_pAdvancedOptions.get());
-    m_bPaypalUseDefaultEmail = other.m_bPaypalUseDefaultEmail;
-    m_bRomanUseDefaultStoreId = other.m_bRomanUseDefaultStoreId;
-    m_nRomanAlternateStoreId = other.m_nRomanAlternateStoreId;
-    m_bMalsUseAlternateStoreId = other.m_bMalsUseAlternateStoreId;
-    m_strMalsAlternateStoreId = other.m_strMalsAlternateStoreId;
-    m_strMalsAlternateDomain = other.m_strMalsAlternateDomain;
-    m_strMalsCurrencySymbol = other.m_strMalsCurrencySymbol;
+    if (this != &other)
+        Attributes::Copy(GetAttributeTable(), *this, other);
     return *this;
+}
+
+const AttributeTable<ECommActionInfo>& ECommActionInfo::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ECommActionInfo;
+    // The advanced options are not part of the archive form.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ECommActionInfo), nullptr,
+        Field(&Self::m_nProvider, u"Provider", Enum{{}, kProviderNames, true}, int(NotSpecified), Stored),
+        Field(&Self::m_nButtonType, u"ButtonType", Int{}, 0, Stored),
+        Field(&Self::m_strScriptUrl, u"ScriptUrl", String{}, CString(), Stored),
+        Field(&Self::m_strDescription, u"Description", String{}, CString(), Stored),
+        Field(&Self::m_pAdvancedOptions, u"AdvancedOptions", Owned<std::unique_ptr<NameValueList>, OptionsTraits>{},
+              nullptr, Property | Copied),
+        Field(&Self::m_bPaypalUseDefaultEmail, u"PaypalUseDefaultEmail", Bool{}, true, Stored),
+        Field(&Self::m_bRomanUseDefaultStoreId, u"RomanUseDefaultStoreId", Bool{}, true, Stored),
+        Field(&Self::m_nRomanAlternateStoreId, u"RomanAlternateStoreId", Int{}, 0, Stored),
+        Field(&Self::m_bMalsUseAlternateStoreId, u"MalsUseAlternateStoreId", Bool{}, true, Stored),
+        Field(&Self::m_strMalsAlternateStoreId, u"MalsAlternateStoreId", String{}, CString(), Stored),
+        Field(&Self::m_strMalsAlternateDomain, u"MalsAlternateDomain", String{}, CString(), Stored),
+        Field(&Self::m_strMalsCurrencySymbol, u"MalsCurrencySymbol", String{}, CString(), Stored));
+    return table;
 }
 
 bool ECommActionInfo::IsEqual(const ECommActionInfo& other) const
@@ -119,60 +142,12 @@ void ECommActionInfo::SetAdvancedOptions(const NameValueList* options)
 void ECommActionInfo::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, kSchema, kSchema);
-    LONG provider = m_nProvider;
-    LONG buttonType = m_nButtonType;
-    CString scriptUrl = m_strScriptUrl;
-    CString description = m_strDescription;
-    bool paypalDefault = m_bPaypalUseDefaultEmail;
-    bool romanDefault = m_bRomanUseDefaultStoreId;
-    LONG romanStore = m_nRomanAlternateStoreId;
-    bool malsDefault = m_bMalsUseAlternateStoreId;
-    CString malsStore = m_strMalsAlternateStoreId;
-    CString malsDomain = m_strMalsAlternateDomain;
-    CString malsCurrency = m_strMalsCurrencySymbol;
-    VCFF::Serialize(ar, provider);
-    VCFF::Serialize(ar, buttonType);
-    VCFF::Serialize(ar, scriptUrl);
-    VCFF::Serialize(ar, description);
-    VCFF::Serialize(ar, paypalDefault);
-    VCFF::Serialize(ar, romanDefault);
-    VCFF::Serialize(ar, romanStore);
-    VCFF::Serialize(ar, malsDefault);
-    VCFF::Serialize(ar, malsStore);
-    VCFF::Serialize(ar, malsDomain);
-    VCFF::Serialize(ar, malsCurrency);
-    if (ar.IsLoading()) {
-        m_nProvider = provider;
-        m_nButtonType = buttonType;
-        m_strScriptUrl = scriptUrl;
-        m_strDescription = description;
-        m_bPaypalUseDefaultEmail = paypalDefault;
-        m_bRomanUseDefaultStoreId = romanDefault;
-        m_nRomanAlternateStoreId = romanStore;
-        m_bMalsUseAlternateStoreId = malsDefault;
-        m_strMalsAlternateStoreId = malsStore;
-        m_strMalsAlternateDomain = malsDomain;
-        m_strMalsCurrencySymbol = malsCurrency;
-    }
+    Attributes::SerializeWhole(GetAttributeTable(), ar, *this);
 }
-
-IMPLEMENT_PROPERTY_EXCHANGE(ECommActionInfo)
 
 bool ECommActionInfo::ExchangeProperties(PropertyExchange& ex)
 {
-    ExchangeEnumOrDefault(ex, u"Provider", m_nProvider, NotSpecified, kProviderNames);
-    Exchange(ex, u"ButtonType", m_nButtonType, 0);
-    Exchange(ex, u"ScriptUrl", m_strScriptUrl);
-    Exchange(ex, u"Description", m_strDescription);
-    ExchangeObject(ex, u"AdvancedOptions", m_pAdvancedOptions);
-    Exchange(ex, u"PaypalUseDefaultEmail", m_bPaypalUseDefaultEmail, true);
-    Exchange(ex, u"RomanUseDefaultStoreId", m_bRomanUseDefaultStoreId, true);
-    Exchange(ex, u"RomanAlternateStoreId", m_nRomanAlternateStoreId, 0);
-    Exchange(ex, u"MalsUseAlternateStoreId", m_bMalsUseAlternateStoreId, true);
-    Exchange(ex, u"MalsAlternateStoreId", m_strMalsAlternateStoreId);
-    Exchange(ex, u"MalsAlternateDomain", m_strMalsAlternateDomain);
-    Exchange(ex, u"MalsCurrencySymbol", m_strMalsCurrencySymbol);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 void SetECommRecords(std::unique_ptr<NameValueList>& values, std::unique_ptr<ECommActionInfo>& action,

@@ -3,17 +3,19 @@
 #include <memory>
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
 class Hyperlink;
 class NameValueList;
+template <typename Owner> class AttributeTable;
 class PropertyExchange;
 
 // What makes a form, a button or a link an e-commerce one: the cart
 // provider, the button kind, the provider's script address, a description
 // for lists, extra fields, and per provider whether the site's own account
 // is used.
-class ECommActionInfo : public VCObject
+class ECommActionInfo : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(ECommActionInfo)
 
@@ -64,11 +66,11 @@ public:
 
     // The advanced options are not part of the archive form.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
+
+    static const AttributeTable<ECommActionInfo>& GetAttributeTable();
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
 
     std::unique_ptr<NameValueList> m_pAdvancedOptions;
 };

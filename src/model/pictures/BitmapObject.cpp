@@ -15,6 +15,7 @@
 #include "model/shapes/WarpObject.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
+#include "platform/common/OrderedParallelBuild.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCClassPropertySession.h"
@@ -619,7 +620,9 @@ bool BitmapObject::SetProperties(IClassProperty* node)
     if (!PictureObject::SetProperties(node))
         return false;
     Kernel::CPtr<VorelGDI::DocResource> read;
-    if (ReadResourceProperty(node, kResourceKey, read, RUNTIME_CLASS(VorelGDI::BitmapResource))) {
+    const bool readResource =
+        ReadUnsharedResourceProperty(node, kResourceKey, read, RUNTIME_CLASS(VorelGDI::BitmapResource));
+    if (readResource) {
         m_pResource = AsBitmapResource(read);
         ResetCachedSizes();
         InvalidateWarp();
@@ -630,21 +633,36 @@ bool BitmapObject::SetProperties(IClassProperty* node)
     if (auto cache = Kernel::Props::ReadOwnedObject<VorelGDI::CExportCacheData>(node, CString(kExportCacheKey), found))
         m_pExportCacheData = std::move(cache);
     ReadIntProperty(node, kSelectionKey, m_nBitmapSelectionIndex, m_nBitmapSelectionIndex);
-    if (IDornelDoc* document = SessionDocument(node))
-        SetExportCachePathFromDocument(document);
-
     Kernel::CPtr<VorelGDI::DocResource> adjusted;
-    if (ReadResourceProperty(node, kAdjustedResourceKey, adjusted, RUNTIME_CLASS(VorelGDI::BitmapResource))) {
+    const bool readAdjusted =
+        ReadUnsharedResourceProperty(node, kAdjustedResourceKey, adjusted, RUNTIME_CLASS(VorelGDI::BitmapResource));
+    if (readAdjusted)
         m_pAdjustedResource = AsBitmapResource(adjusted);
-    } else if (m_pResource) {
-        const VorelGDI::FilterManager* filters = VorelGDI::FilterManager::GetInstance();
-        if (Kernel::CPtr<VorelGDI::CLtBitmap> bitmap =
-                filters ? filters->GetImageProperty(node, CString(kAdjustedImageProperty)) : nullptr) {
-            Kernel::CPtr<VorelGDI::BitmapResource> made(new VorelGDI::BitmapResource(m_pResource->GetManager()));
-            made->Attach(Kernel::CPtr<VorelGDI::CBitmap>(bitmap.get()), false);
-            m_pAdjustedResource = made;
+
+    // What the document shares and keeps is done on the thread that reads
+    // the list when this picture is read apart from it (at once otherwise).
+    OrderedParallelBuild::DoInOrder([this, node, readResource, readAdjusted] {
+        if (readResource && m_pResource) {
+            Kernel::CPtr<VorelGDI::DocResource> shared(m_pResource.get());
+            ShareReadResource(node, shared);
+            m_pResource = AsBitmapResource(shared);
         }
-    }
-    QueueAdjustmentIfNeeded();
+        if (IDornelDoc* document = SessionDocument(node))
+            SetExportCachePathFromDocument(document);
+        if (readAdjusted && m_pAdjustedResource) {
+            Kernel::CPtr<VorelGDI::DocResource> shared(m_pAdjustedResource.get());
+            ShareReadResource(node, shared);
+            m_pAdjustedResource = AsBitmapResource(shared);
+        } else if (!readAdjusted && m_pResource) {
+            const VorelGDI::FilterManager* filters = VorelGDI::FilterManager::GetInstance();
+            if (Kernel::CPtr<VorelGDI::CLtBitmap> bitmap =
+                    filters ? filters->GetImageProperty(node, CString(kAdjustedImageProperty)) : nullptr) {
+                Kernel::CPtr<VorelGDI::BitmapResource> made(new VorelGDI::BitmapResource(m_pResource->GetManager()));
+                made->Attach(Kernel::CPtr<VorelGDI::CBitmap>(bitmap.get()), false);
+                m_pAdjustedResource = made;
+            }
+        }
+        QueueAdjustmentIfNeeded();
+    });
     return true;
 }

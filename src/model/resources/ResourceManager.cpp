@@ -7,6 +7,7 @@
 #include "model/IDornelDoc.h"
 #include "model/resources/ResourcePrompts.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCCRC32.h"
 #include "platform/common/VCFFStorage.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/common/VCFileName.h"
@@ -44,6 +45,31 @@ private:
     Kernel::CPtr<DocResource> m_resource;
 };
 
+std::size_t Mix(std::size_t seed, std::size_t value)
+{
+    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+
+// A hash of what DocResource::operator== compares, so that equal resources
+// hash alike: the kind (run-time class), the embedding, the name folded as
+// the case-blind comparison folds it, and the bytes' checksum (embedded) or
+// the file's time (linked). The kinds' own equality only narrows the base's.
+std::size_t IdentityKey(const DocResource& resource)
+{
+    std::size_t key = Mix(std::hash<const void*>()(resource.GetRuntimeClass()), resource.IsEmbedded() ? 1 : 2);
+    const QString& name = resource.GetFileName().ToQString();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t unit = name.at(i).unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < name.size() && name.at(i + 1).isLowSurrogate())
+            unit = QChar::surrogateToUcs4(name.at(i).unicode(), name.at(++i).unicode());
+        key = Mix(key, QChar::toCaseFolded(unit));
+    }
+    if (!resource.IsEmbedded())
+        return Mix(key, static_cast<std::size_t>(resource.GetTimeStamp()));
+    const Kernel::RefRawData* data = resource.GetResourceData().get();
+    return Mix(key, data ? VCCRC32::DataCRC32(data->GetData(), static_cast<std::size_t>(data->GetSize())) : 0);
+}
+
 } // namespace
 
 ResourceManager::ResourceManager(IDornelDoc* document)
@@ -54,8 +80,11 @@ ResourceManager::ResourceManager(IDornelDoc* document)
 ResourceManager::~ResourceManager()
 {
     for (DocResource* resource : m_Resources)
-        resource->AttachToManager(nullptr);
+        if (resource)
+            resource->AttachToManager(nullptr);
     m_Resources.clear();
+    m_Filings.clear();
+    m_ByIdentity.clear();
     m_LoadingHold.clear();
 }
 
@@ -63,14 +92,39 @@ DocResource* ResourceManager::GetAt(int index) const
 {
     if (index < 0 || index >= GetCount())
         return nullptr;
+    Compact();
     return m_Resources[static_cast<std::size_t>(index)];
+}
+
+void ResourceManager::Compact() const
+{
+    if (m_nHoles == 0)
+        return;
+    std::erase(m_Resources, nullptr);
+    m_nHoles = 0;
+    for (std::size_t place = 0; place < m_Resources.size(); ++place)
+        m_Filings.at(m_Resources[place]).place = place;
 }
 
 bool ResourceManager::AddResource(DocResource* resource)
 {
+    return Append(resource, std::nullopt);
+}
+
+bool ResourceManager::Append(DocResource* resource, std::optional<std::size_t> key)
+{
     if (!resource || Contains(resource))
         return false;
     m_Resources.push_back(resource);
+    const std::size_t place = m_Resources.size() - 1;
+    if (key) {
+        m_Filings.emplace(resource, Filing{place, true, *key});
+        m_ByIdentity.emplace(*key, resource);
+    } else {
+        m_Filings.emplace(resource, Filing{place});
+        m_Unkeyed.push_back(resource);
+        PruneUnkeyed();
+    }
     resource->AttachToManager(this);
     return true;
 }
@@ -82,22 +136,90 @@ bool ResourceManager::AddResource(IPropHandler* resource)
 
 bool ResourceManager::RemoveResource(DocResource* resource)
 {
-    const auto found = std::find(m_Resources.begin(), m_Resources.end(), resource);
-    if (found == m_Resources.end())
+    const auto filing = m_Filings.find(resource);
+    if (filing == m_Filings.end())
         return false;
-    m_Resources.erase(found);
+    Unfile(resource, filing->second);
+    m_Resources[filing->second.place] = nullptr;
+    ++m_nHoles;
+    m_Filings.erase(filing);
+    if (m_nHoles > 64 && m_nHoles > m_Filings.size())
+        Compact();
     return true;
 }
 
 bool ResourceManager::Contains(const DocResource* resource) const
 {
-    return resource && std::find(m_Resources.begin(), m_Resources.end(), resource) != m_Resources.end();
+    return resource && m_Filings.find(resource) != m_Filings.end();
+}
+
+void ResourceManager::OnResourceIdentityChanged(DocResource* resource)
+{
+    const auto filing = m_Filings.find(resource);
+    if (filing == m_Filings.end() || !filing->second.keyed)
+        return;
+    Unfile(resource, filing->second);
+    m_Unkeyed.push_back(resource);
+}
+
+void ResourceManager::Unfile(DocResource* resource, Filing& filing)
+{
+    if (!filing.keyed)
+        return;
+    const auto [first, last] = m_ByIdentity.equal_range(filing.key);
+    for (auto it = first; it != last; ++it) {
+        if (it->second == resource) {
+            m_ByIdentity.erase(it);
+            break;
+        }
+    }
+    filing.keyed = false;
+}
+
+void ResourceManager::PruneUnkeyed()
+{
+    // Many additions and removals without a look-up between them leave
+    // pointers that are no longer listed.
+    if (m_Unkeyed.size() <= 2 * m_Filings.size() + 64)
+        return;
+    std::sort(m_Unkeyed.begin(), m_Unkeyed.end());
+    m_Unkeyed.erase(std::unique(m_Unkeyed.begin(), m_Unkeyed.end()), m_Unkeyed.end());
+    std::erase_if(m_Unkeyed, [this](const DocResource* resource) {
+        const auto filing = m_Filings.find(resource);
+        return filing == m_Filings.end() || filing->second.keyed;
+    });
+}
+
+void ResourceManager::FileUnkeyed()
+{
+    // A pointer here may have been removed since (and even listed again at
+    // the same address): only listed, unkeyed ones are filed.
+    std::vector<DocResource*> pending;
+    pending.swap(m_Unkeyed);
+    for (DocResource* resource : pending) {
+        const auto filing = m_Filings.find(resource);
+        if (filing == m_Filings.end() || filing->second.keyed)
+            continue;
+        filing->second.keyed = true;
+        filing->second.key = IdentityKey(*resource);
+        m_ByIdentity.emplace(filing->second.key, resource);
+    }
+}
+
+DocResource* ResourceManager::FindEqual(const DocResource& resource, std::size_t key) const
+{
+    const auto [first, last] = m_ByIdentity.equal_range(key);
+    for (auto it = first; it != last; ++it) {
+        if (*it->second == resource)
+            return it->second;
+    }
+    return nullptr;
 }
 
 DocResource* ResourceManager::FindResourceW(const CString& fileName)
 {
     for (DocResource* resource : m_Resources) {
-        if (resource->GetFileName().CompareNoCase(fileName) == 0)
+        if (resource && resource->GetFileName().CompareNoCase(fileName) == 0)
             return resource;
     }
     return nullptr;
@@ -113,7 +235,7 @@ DocResource* ResourceManager::FindResource(const CString& fileName, bool embedde
         timeStamp = time;
     }
     for (DocResource* resource : m_Resources) {
-        if (resource->GetFileName().IsEmpty() || resource->GetFileName().CompareNoCase(fileName) != 0
+        if (!resource || resource->GetFileName().IsEmpty() || resource->GetFileName().CompareNoCase(fileName) != 0
             || resource->IsEmbedded() != embedded || (cls && resource->GetRuntimeClass() != cls))
             continue;
         if (!embedded) {
@@ -151,7 +273,7 @@ DocResource* ResourceManager::FindLinkedResource(const CString& fileName, const 
     if (!cls || !VCFileName::Exists(fileName) || !VCFileName::GetModificationTime(fileName, time))
         return nullptr;
     for (DocResource* resource : m_Resources) {
-        if (!resource->IsEmbedded() && resource->GetRuntimeClass() == cls
+        if (resource && !resource->IsEmbedded() && resource->GetRuntimeClass() == cls
             && VCFileName::IsSameFile(resource->GetFileName(), fileName) && resource->GetTimeStamp() == time)
             return resource;
     }
@@ -162,11 +284,28 @@ DocResource* ResourceManager::FindEqualResource(const DocResource* resource)
 {
     if (!resource)
         return nullptr;
-    for (DocResource* listed : m_Resources) {
-        if (*listed == *resource)
-            return listed;
-    }
-    return nullptr;
+    if (Contains(resource))
+        return const_cast<DocResource*>(resource);
+    FileUnkeyed();
+    return FindEqual(*resource, IdentityKey(*resource));
+}
+
+IPropHandler* ResourceManager::ShareResource(IPropHandler* resource)
+{
+    auto* read = dynamic_cast<DocResource*>(resource);
+    return read ? FindEqualOrAdd(read) : nullptr;
+}
+
+DocResource* ResourceManager::FindEqualOrAdd(DocResource* resource)
+{
+    if (!resource || Contains(resource))
+        return resource;
+    FileUnkeyed();
+    const std::size_t key = IdentityKey(*resource);
+    if (DocResource* equal = FindEqual(*resource, key))
+        return equal;
+    Append(resource, key);
+    return resource;
 }
 
 IPropHandler* ResourceManager::FindEqualResource(IPropHandler* resource)
@@ -192,7 +331,7 @@ DocResource* ResourceManager::FindBitmapResource(const VorelGDI::CBitmap* bitmap
 bool ResourceManager::IsFileNameUnused(const CString& name) const
 {
     return std::none_of(m_Resources.begin(), m_Resources.end(), [&name](const DocResource* resource) {
-        return resource->GetFileName().CompareNoCase(name) == 0;
+        return resource && resource->GetFileName().CompareNoCase(name) == 0;
     });
 }
 
@@ -214,13 +353,14 @@ void ResourceManager::MakeUniqueFileName(CString& name, const CString& base, int
 bool ResourceManager::HasLinkedResources() const
 {
     return std::any_of(m_Resources.begin(), m_Resources.end(),
-                       [](const DocResource* resource) { return !resource->IsEmbedded(); });
+                       [](const DocResource* resource) { return resource && !resource->IsEmbedded(); });
 }
 
 void ResourceManager::LocateMissingResources(bool ask)
 {
     // Locating asks the user, who may take any time; the list is walked as
     // it stood.
+    Compact();
     const std::vector<DocResource*> resources = m_Resources;
     for (DocResource* resource : resources) {
         if (Contains(resource) && !resource->IsEmbedded() && !resource->ValidateLink(false))
@@ -233,7 +373,7 @@ bool ResourceManager::UpdateChangedLinks()
     bool reloaded = false;
     for (DocResource* resource : m_Resources) {
         qint64 time = 0;
-        if (resource->IsEmbedded() || !VCFileName::Exists(resource->GetFileName())
+        if (!resource || resource->IsEmbedded() || !VCFileName::Exists(resource->GetFileName())
             || !VCFileName::GetModificationTime(resource->GetFileName(), time) || time == resource->GetTimeStamp())
             continue;
         resource->FreeResource();
@@ -323,7 +463,8 @@ void ResourceManager::MapObjects(CArchive& ar)
     if (!ar.IsLoading() || !m_bLoadingFromList)
         return;
     for (DocResource* resource : m_Resources)
-        ar.MapObject(resource);
+        if (resource)
+            ar.MapObject(resource);
 }
 
 void ResourceManager::Serialize(CArchive& ar)
@@ -359,10 +500,5 @@ void ReadResourceRef(CArchive& ar, Kernel::CPtr<DocResource>& resource, const CR
         resource = std::move(read);
         return;
     }
-    if (DocResource* equal = manager->FindEqualResource(static_cast<const DocResource*>(read.get()))) {
-        resource = equal;
-        return;
-    }
-    manager->AddResource(read.get());
-    resource = std::move(read);
+    resource = manager->FindEqualOrAdd(read.get());
 }

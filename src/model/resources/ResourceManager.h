@@ -2,7 +2,9 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gdi/CGDIResourceManager.h"
@@ -44,7 +46,7 @@ public:
     IDornelDoc* GetDocument() const { return m_pDocument; }
 
     // --- the list
-    int GetCount() const { return static_cast<int>(m_Resources.size()); }
+    int GetCount() const { return static_cast<int>(m_Filings.size()); }
     VorelGDI::DocResource* GetAt(int index) const;
     // False for null or for a resource already listed; otherwise appends it
     // and attaches it to this manager.
@@ -67,8 +69,16 @@ public:
     // The first linked resource of exactly the class whose file is the same
     // file on disk and whose stored time is the file's.
     VorelGDI::DocResource* FindLinkedResource(const CString& fileName, const CRuntimeClass* cls);
+    // A listed resource equal to the given one (operator==), found by a
+    // hash of what equality compares; null for none.
     VorelGDI::DocResource* FindEqualResource(const VorelGDI::DocResource* resource);
     IPropHandler* FindEqualResource(IPropHandler* resource) override;
+    // The listed resource equal to the given one; when none is, the given
+    // one, added.
+    VorelGDI::DocResource* FindEqualOrAdd(VorelGDI::DocResource* resource);
+    IPropHandler* ShareResource(IPropHandler* resource) override;
+    // Files a listed resource again under its new identity.
+    void OnResourceIdentityChanged(VorelGDI::DocResource* resource) override;
     // The first loaded, embedded bitmap resource whose bitmap has the same
     // pixels as the given one.
     VorelGDI::DocResource* FindBitmapResource(const VorelGDI::CBitmap* bitmap);
@@ -112,8 +122,32 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
+    // Where a listed resource is filed by identity: not yet (keyed false)
+    // until a look-up needs it, so that adding costs no checksum.
+    struct Filing
+    {
+        // Its place in m_Resources.
+        std::size_t place = 0;
+        bool keyed = false;
+        std::size_t key = 0;
+    };
+    void FileUnkeyed();
+    void PruneUnkeyed();
+    void Unfile(VorelGDI::DocResource* resource, Filing& filing);
+    VorelGDI::DocResource* FindEqual(const VorelGDI::DocResource& resource, std::size_t key) const;
+    bool Append(VorelGDI::DocResource* resource, std::optional<std::size_t> key);
+    // Closes the holes removals left in m_Resources.
+    void Compact() const;
+
     IDornelDoc* m_pDocument;
-    std::vector<VorelGDI::DocResource*> m_Resources;
+    // In the order they were added; a removal leaves a null hole, so that
+    // taking every resource out one by one costs no shift of the rest.
+    mutable std::vector<VorelGDI::DocResource*> m_Resources;
+    mutable std::size_t m_nHoles = 0;
+    mutable std::unordered_map<const VorelGDI::DocResource*, Filing> m_Filings;
+    std::unordered_multimap<std::size_t, VorelGDI::DocResource*> m_ByIdentity;
+    // Listed, or listed once and removed since: filed at the next look-up.
+    std::vector<VorelGDI::DocResource*> m_Unkeyed;
     // Resources read from the list, held until loading ends.
     std::vector<Kernel::CPtr<VorelGDI::DocResource>> m_LoadingHold;
     bool m_bLoadingFromList = false;

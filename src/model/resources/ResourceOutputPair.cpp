@@ -15,8 +15,7 @@ namespace {
 // A name that stays inside the output folder: one component, not a step up.
 bool IsPlainFileName(const CString& name)
 {
-    const QString text = name.ToQString();
-    return !text.isEmpty() && !text.contains(u'/') && !text.contains(u'\\') && text != u"." && text != u"..";
+    return IsWebNameComponent(name);
 }
 
 } // namespace

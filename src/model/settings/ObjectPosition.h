@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/AttributeTable.h"
 #include "model/DrawAttributes.h"
 #include "model/Tree.h"
 #include "model/WrapOutline.h"
@@ -72,11 +73,11 @@ private:
     // A copy of the object's layer effects; null when it had none.
     std::unique_ptr<CLayerEffects> m_pEffects;
     V2DPolyCurve m_ClipArea;
-    int m_nClipFeather = 0;
-    WrapOutline m_WrapOutline;
+    // The snapshot rows of the object's table: those every snapshot keeps
+    // (the stickiness), and those of a full one (clip feather, wrap outline).
+    Attributes::Snapshot m_Kept;
+    Attributes::Snapshot m_KeptFull;
     // Where the object stood; never deletes the object.
     Connection m_Place;
     LinkArray m_Links;
-    BYTE m_nPossStickiness = 0;
-    BYTE m_nStickiness = 0;
 };

@@ -286,6 +286,15 @@ void WriteResourceProperty(IClassProperty* node, const char16_t* key, VorelGDI::
 bool ReadResourceProperty(IClassProperty* node, const char16_t* key,
                           Kernel::CPtr<VorelGDI::DocResource>& resource, const CRuntimeClass* expected)
 {
+    if (!ReadUnsharedResourceProperty(node, key, resource, expected))
+        return false;
+    ShareReadResource(node, resource);
+    return true;
+}
+
+bool ReadUnsharedResourceProperty(IClassProperty* node, const char16_t* key,
+                                  Kernel::CPtr<VorelGDI::DocResource>& resource, const CRuntimeClass* expected)
+{
     resource = nullptr;
     VorelGDI::DocResource* read = nullptr;
     if (!ReadObjectProperty(node, key, read) || !read)
@@ -294,19 +303,19 @@ bool ReadResourceProperty(IClassProperty* node, const char16_t* key,
     if (expected && !read->IsKindOf(expected))
         return false;
     resource = taken;
+    return true;
+}
+
+void ShareReadResource(IClassProperty* node, Kernel::CPtr<VorelGDI::DocResource>& resource)
+{
     // A document being read shares one resource among its equal users.
-    VCClassPropertySession* session = node->GetSession();
+    VCClassPropertySession* session = node ? node->GetSession() : nullptr;
     IDocument* document = session ? session->GetDocument() : nullptr;
     auto* registry =
         document ? static_cast<VorelGDI::IResManager*>(document->QueryService(IDocument::ResourceRegistry))
                  : nullptr;
-    if (!registry)
-        return true;
-    if (IPropHandler* equal = registry->FindEqualResource(read)) {
-        if (auto* shared = dynamic_cast<VorelGDI::DocResource*>(equal))
-            resource = shared;
-    } else {
-        registry->AddResource(read);
-    }
-    return true;
+    if (!registry || !resource)
+        return;
+    if (auto* shared = dynamic_cast<VorelGDI::DocResource*>(registry->ShareResource(resource.get())))
+        resource = shared;
 }

@@ -136,3 +136,11 @@ private:
 void WriteResourceProperty(IClassProperty* node, const char16_t* key, VorelGDI::DocResource* resource);
 bool ReadResourceProperty(IClassProperty* node, const char16_t* key,
                           Kernel::CPtr<VorelGDI::DocResource>& resource, const CRuntimeClass* expected = nullptr);
+// The same in two steps, for readers that may run apart from their list
+// (OrderedParallelBuild): the resource as read, and then, on the list's
+// thread, the registry's equal resource in its place or the read one
+// registered.
+bool ReadUnsharedResourceProperty(IClassProperty* node, const char16_t* key,
+                                  Kernel::CPtr<VorelGDI::DocResource>& resource,
+                                  const CRuntimeClass* expected = nullptr);
+void ShareReadResource(IClassProperty* node, Kernel::CPtr<VorelGDI::DocResource>& resource);

@@ -1,4 +1,5 @@
 #include "model/site/PageFileNameChecker.h"
+#include "model/webinfo/WebPathHelpers.h"
 
 #include "model/IDornelDoc.h"
 #include "model/site/WebSiteDocPage.h"
@@ -95,12 +96,5 @@ bool PageFileNameChecker::IsUnique(const CString& folder, const CString& fileNam
 
 bool IsPageFileNameComponent(const CString& name)
 {
-    const QString text = name.ToQString();
-    if (text.isEmpty() || text.count(u'.') == text.size())
-        return false;
-    for (const QChar c : text) {
-        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return false;
-    }
-    return true;
+    return IsWebNameComponent(name);
 }

@@ -46,7 +46,6 @@ private:
     IDornelDoc* m_pDocument;
 };
 
-// Whether the text can stand as one file name inside a site folder: not
-// empty, no folder separators, drive marks or control characters, and not
-// made of dots alone.
+// Whether the text can stand as one file name inside a site folder: the
+// name rule of every published file (IsWebNameComponent).
 bool IsPageFileNameComponent(const CString& name);

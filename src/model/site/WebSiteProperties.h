@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "model/site/KeptPageFileNames.h"
 #include "model/site/WebTree.h"
 #include "platform/common/VCObject.h"
 
@@ -48,6 +49,9 @@ public:
     // Takes the node out as above and deletes it.
     void DeletePageNode(const WebPageProperties* properties);
 
+    // The page file names the document works out for the site, kept.
+    KeptPageFileNames& GetKeptPageFileNames() { return m_KeptPageFileNames; }
+
     // Every node of the kind, in document order.
     void GetHtmlPageNodes(std::vector<WebTreeHtmlPage*>& nodes);
     void GetExternalLinkNodes(std::vector<WebTreeExternalLink*>& nodes);
@@ -60,4 +64,5 @@ public:
 
 private:
     WebTree m_Root;
+    KeptPageFileNames m_KeptPageFileNames;
 };

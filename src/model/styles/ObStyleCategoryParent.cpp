@@ -6,6 +6,7 @@
 #include "model/styles/ObStyleSheet.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCFF.h"
+#include "platform/kernel/DocumentLimits.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -17,7 +18,7 @@ constexpr int kSchema = 1;
 constexpr const char16_t* kCategoryKey = u"category";
 // Deeper trees than this are not read: a damaged or hostile file must not
 // exhaust the stack.
-constexpr int kMaxReadDepth = 64;
+constexpr int kMaxReadDepth = static_cast<int>(Kernel::MaxOf(Kernel::DocumentLimit::StyleCategoryDepth));
 thread_local int t_readDepth = 0;
 
 struct DepthGuard

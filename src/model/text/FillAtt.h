@@ -1,16 +1,16 @@
 #pragma once
 
-#include <memory>
-
-#include "platform/story/atts/CAtt.h"
+#include "model/text/OneValueAtt.h"
 
 namespace VorelGDI {
 class CColour;
 class CFill;
 } // namespace VorelGDI
 
+struct FillAttTraits;
+
 // A fill carried by text.
-class FillAtt : public Story::CAtt
+class FillAtt : public OneValueAtt<FillAtt, VorelGDI::CFill, FillAttTraits>
 {
     DECLARE_SERIAL(FillAtt)
 public:
@@ -18,25 +18,11 @@ public:
     FillAtt();
     explicit FillAtt(const VorelGDI::CColour& colour);
     explicit FillAtt(const VorelGDI::CFill& fill);
-    FillAtt(const FillAtt& other);
-    FillAtt& operator=(const FillAtt&) = delete;
+    FillAtt(const FillAtt& other) = default;
     ~FillAtt() override;
 
-    const VorelGDI::CFill* GetFill() const { return m_pFill.get(); }
-    void SetFill(const VorelGDI::CFill* fill);
+    const VorelGDI::CFill* GetFill() const { return GetValue(); }
+    void SetFill(const VorelGDI::CFill* fill) { SetValue(fill); }
 
-    size_t GetHash() const override;
-    bool IsScalable(double sx, double sy) const override;
-    Kernel::CPtr<Story::CAtt> MakeScaled(double sx, double sy) const override;
     FillAtt* Clone() const override { return new FillAtt(*this); }
-
-    void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
-
-protected:
-    bool IsEqual(const Story::CAtt& other) const override;
-
-private:
-    std::unique_ptr<VorelGDI::CFill> m_pFill;
 };

@@ -1,16 +1,8 @@
 #include "model/webinfo/AnchorInfo.h"
 
-#include "model/PropertyFunctions.h"
+#include "model/AttributeRows.h"
 
 IMPLEMENT_SERIAL(AnchorInfo, VCObject, VERSIONABLE_SCHEMA | 10)
-
-namespace {
-constexpr const char16_t* kIncludeKey = u"IncludeAnchorInNav";
-constexpr const char16_t* kTitleKey = u"AnchorTitle";
-constexpr const char16_t* kSeparatorBeforeKey = u"SeparatorBefore";
-constexpr const char16_t* kSeparatorAfterKey = u"SeparatorAfter";
-constexpr const char16_t* kDescriptionKey = u"NavDescription";
-} // namespace
 
 AnchorInfo::AnchorInfo(bool includeInNav, const CString& title, bool separatorBefore, bool separatorAfter,
                        const CString& description)
@@ -19,7 +11,7 @@ AnchorInfo::AnchorInfo(bool includeInNav, const CString& title, bool separatorBe
 {
 }
 
-AnchorInfo::AnchorInfo(const AnchorInfo& other) : VCObject(other)
+AnchorInfo::AnchorInfo(const AnchorInfo& other) : VCObject(other), PropertyExchangeHandler(other)
 {
     *this = other;
 }
@@ -40,24 +32,25 @@ bool AnchorInfo::IsEqual(const AnchorInfo& other) const
 
 AnchorInfo& AnchorInfo::operator=(const AnchorInfo& other)
 {
-    if (this != &other) {
-        m_bIncludeAnchorInNav = other.m_bIncludeAnchorInNav;
-        m_strAnchorTitle = other.m_strAnchorTitle;
-        m_bSeparatorBefore = other.m_bSeparatorBefore;
-        m_bSeparatorAfter = other.m_bSeparatorAfter;
-        m_strNavDescription = other.m_strNavDescription;
-    }
+    if (this != &other)
+        Attributes::Copy(GetAttributeTable(), *this, other);
     return *this;
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(AnchorInfo)
+const AttributeTable<AnchorInfo>& AnchorInfo::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = AnchorInfo;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(AnchorInfo), nullptr,
+        Field(&Self::m_bIncludeAnchorInNav, u"IncludeAnchorInNav", Bool{}, false, Property | Copied),
+        Field(&Self::m_strAnchorTitle, u"AnchorTitle", String{}, CString(), Property | Copied),
+        Field(&Self::m_bSeparatorBefore, u"SeparatorBefore", Bool{}, false, Property | Copied),
+        Field(&Self::m_bSeparatorAfter, u"SeparatorAfter", Bool{}, false, Property | Copied),
+        Field(&Self::m_strNavDescription, u"NavDescription", String{}, CString(), Property | Copied));
+    return table;
+}
 
 bool AnchorInfo::ExchangeProperties(PropertyExchange& ex)
 {
-    Exchange(ex, kIncludeKey, m_bIncludeAnchorInNav, false);
-    Exchange(ex, kTitleKey, m_strAnchorTitle);
-    Exchange(ex, kSeparatorBeforeKey, m_bSeparatorBefore, false);
-    Exchange(ex, kSeparatorAfterKey, m_bSeparatorAfter, false);
-    Exchange(ex, kDescriptionKey, m_strNavDescription);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

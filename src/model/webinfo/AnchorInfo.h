@@ -1,13 +1,15 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 // The settings of an anchor (a named target inside a page) that the
 // navigation writers use when anchors are listed in navigation bars.
-class AnchorInfo : public VCObject
+class AnchorInfo : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(AnchorInfo)
 
@@ -25,8 +27,9 @@ public:
     virtual bool IsEqual(const AnchorInfo& other) const;
     virtual AnchorInfo& operator=(const AnchorInfo& other);
 
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
+
+    static const AttributeTable<AnchorInfo>& GetAttributeTable();
 
     bool GetIncludeAnchorInNav() const { return m_bIncludeAnchorInNav; }
     void SetIncludeAnchorInNav(bool include) { m_bIncludeAnchorInNav = include; }
@@ -40,9 +43,6 @@ public:
     void SetNavDescription(const CString& description) { m_strNavDescription = description; }
 
 private:
-    // Each named property once, for writing and reading alike.
-    bool ExchangeProperties(PropertyExchange& ex);
-
     bool m_bIncludeAnchorInNav = false;
     CString m_strAnchorTitle;
     bool m_bSeparatorBefore = false;

@@ -91,8 +91,9 @@ PictureOptions PictureOptions::Resolve(const IDornelDoc* document, const WebExpo
         // The user chose the file: its folder (the root when the folder is
         // gone) and its name, or one made from the source when it names none.
         const WebOutputFile& file = info->GetUserOutputFile();
+        // A folder whose name is refused: the site's images folder stands in.
         if (const WebSiteDirectory* folder = file.GetDirectory(siteFolders.root))
-            options.folderPath = folder->GetWebPath();
+            options.folderPath = MakeSafeFolderPath(folder->GetWebPath());
         options.fileName = file.GetFileName(siteFolders.naming, MakeWebFileName(siteFolders.naming, sourceName));
         // A stored name that is not one plain file name is not used.
         if (!options.fileName.IsEmpty() && !IsWebNameComponent(options.fileName))

@@ -80,12 +80,10 @@ CString WebOutputFile::MakeSafePathName(const WebSiteDirectory* root, const CStr
     if (refused)
         *refused = false;
     const WebSiteDirectory* folder = GetDirectory(root);
-    CString folderPath = folder ? folder->GetWebPath() : CString();
-    for (const QString& part : folderPath.ToQString().split(u'/', Qt::SkipEmptyParts))
-        if (!IsWebNameComponent(CString(part))) {
-            folderPath.Empty();
-            break;
-        }
+    bool folderRefused = false;
+    const CString folderPath = MakeSafeFolderPath(folder ? folder->GetWebPath() : CString(), &folderRefused);
+    if (refused && folderRefused)
+        *refused = true;
     CString chosen = name;
     if (!IsWebNameComponent(chosen)) {
         if (refused && !m_strName.IsEmpty())
@@ -158,10 +156,7 @@ CString MakeResourceFileName(const CString& fileName)
                           || c == u'.';
         name += safe ? c : QChar(u'_');
     }
-    // Names of dots alone would step out of the folder.
-    if (name.count(u'.') == name.size())
-        return CString();
-    return CString(name);
+    return MakeWebNameComponent(CString(name));
 }
 
 IMPLEMENT_PROPERTY_EXCHANGE(WebOutputFile)

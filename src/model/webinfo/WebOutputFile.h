@@ -45,7 +45,8 @@ public:
     CString GetFileName(const WebFileNameOptions& options, const CString& defaultName) const;
     // The file's path in the site, made safe: a folder that does not
     // resolve below the root counts as the root, and an explicit name that
-    // is not one valid name gives way to the default (refused tells).
+    // is not one valid name gives way to the default; refused tells of
+    // either, and of a folder whose name is refused (the root stands in).
     CString GetPathName(const WebSiteDirectory* root, const WebFileNameOptions& options, const CString& defaultName,
                         bool* refused = nullptr) const;
     // Splits a site path into its folder (the root when no such folder
@@ -67,7 +68,8 @@ private:
     // The resolved folder's path and the name; a folder that does not
     // resolve, or holds a name that is not one valid name, counts as the
     // root, and a name that is not one valid name gives way to the
-    // fallback (refused tells when an explicit name was set aside).
+    // fallback (refused tells when an explicit name or the folder was set
+    // aside).
     CString MakeSafePathName(const WebSiteDirectory* root, const CString& name, const CString& fallback,
                              bool* refused) const;
 

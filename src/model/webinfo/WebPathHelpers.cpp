@@ -72,7 +72,7 @@ CString MakeWebFileName(const WebFileNameOptions& options, const CString& name)
     text = text.mid(text.lastIndexOf(u'/') + 1);
     QString clean;
     for (const QChar c : text)
-        if (c.unicode() >= 0x20 && c.unicode() != 0x7F && !GetInvalidWebPathCharacters().ToQString().contains(c))
+        if (!IsInvalidWebNameCharacter(c))
             clean += c;
     if (options.RemoveSymbols) {
         const qsizetype dot = clean.lastIndexOf(u'.');
@@ -89,20 +89,86 @@ CString MakeWebFileName(const WebFileNameOptions& options, const CString& name)
     }
     if (options.LowerCase)
         clean = clean.toLower();
-    return CString(clean);
+    return MakeWebNameComponent(CString(clean));
+}
+
+namespace {
+
+// Names that hosts on Windows file systems take for devices, whatever
+// follows the first dot.
+bool IsDeviceName(QStringView name)
+{
+    QStringView stem = name.left(name.indexOf(u'.'));
+    while (stem.endsWith(u' '))
+        stem.chop(1);
+    if (stem.size() == 3)
+        return stem.compare(u"CON", Qt::CaseInsensitive) == 0 || stem.compare(u"PRN", Qt::CaseInsensitive) == 0
+               || stem.compare(u"AUX", Qt::CaseInsensitive) == 0 || stem.compare(u"NUL", Qt::CaseInsensitive) == 0;
+    return stem.size() == 4
+           && (stem.left(3).compare(u"COM", Qt::CaseInsensitive) == 0
+               || stem.left(3).compare(u"LPT", Qt::CaseInsensitive) == 0)
+           && stem[3] >= u'1' && stem[3] <= u'9';
+}
+
+} // namespace
+
+bool IsInvalidWebNameCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9'))
+        return false;
+    if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+        return true;
+    // Marks that reorder what is shown: a name could read as another.
+    if (u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
+        return true;
+    static const QString invalid = GetInvalidWebPathCharacters().ToQString();
+    return u == u'/' || invalid.contains(c);
 }
 
 bool IsWebNameComponent(const CString& name)
 {
-    const QString text = name.ToQString();
+    const QString& text = name.ToQString();
     if (text.isEmpty() || text == u"." || text == u"..")
         return false;
-    if (text.toUtf8().size() > 255)
-        return false;
+    qsizetype utf8Bytes = 0;
     for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7F || u == u'/' || u == u'\\' || u == u':')
+        if (IsInvalidWebNameCharacter(c))
             return false;
+        // A surrogate pair is four bytes, two for each half.
+        const char16_t u = c.unicode();
+        utf8Bytes += u < 0x80 ? 1 : u < 0x800 ? 2 : c.isSurrogate() ? 2 : 3;
     }
-    return true;
+    if (utf8Bytes > 255)
+        return false;
+    if (text.endsWith(u' ') || text.endsWith(u'.'))
+        return false;
+    return !IsDeviceName(text);
+}
+
+CString MakeWebNameComponent(const CString& name)
+{
+    QString text;
+    for (const QChar c : name.ToQString())
+        if (!IsInvalidWebNameCharacter(c))
+            text += c;
+    while (text.endsWith(u' ') || text.endsWith(u'.'))
+        text.chop(1);
+    if (!text.isEmpty() && IsDeviceName(text))
+        text.prepend(u'_');
+    const CString result(text);
+    return IsWebNameComponent(result) ? result : CString();
+}
+
+CString MakeSafeFolderPath(const CString& folderWebPath, bool* refused)
+{
+    if (refused)
+        *refused = false;
+    for (const QString& part : folderWebPath.ToQString().split(u'/', Qt::SkipEmptyParts))
+        if (!IsWebNameComponent(CString(part))) {
+            if (refused)
+                *refused = true;
+            return CString();
+        }
+    return folderWebPath;
 }

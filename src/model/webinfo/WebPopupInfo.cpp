@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "model/PropertyFunctions.h"
+#include "model/AttributeRows.h"
 #include "platform/common/VCFF.h"
 #include "platform/mfc/CArchive.h"
 
@@ -25,19 +25,14 @@ void SkipOldValue(CArchive& ar, int schema)
 
 } // namespace
 
-WebPopupInfo::WebPopupInfo(const WebPopupInfo& other) : VCObject(other)
+WebPopupInfo::WebPopupInfo(const WebPopupInfo& other) : VCObject(other), PropertyExchangeHandler(other)
 {
     *this = other;
 }
 
 WebPopupInfo& WebPopupInfo::operator=(const WebPopupInfo& other)
 {
-    m_nWidth = other.m_nWidth;
-    m_nHeight = other.m_nHeight;
-    m_nLeft = other.m_nLeft;
-    m_nTop = other.m_nTop;
-    m_nValidFlags = other.m_nValidFlags;
-    m_nChromeFlags = other.m_nChromeFlags;
+    Attributes::Copy(GetAttributeTable(), *this, other);
     return *this;
 }
 
@@ -72,17 +67,23 @@ void WebPopupInfo::Serialize(CArchive& ar)
     }
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(WebPopupInfo)
+const AttributeTable<WebPopupInfo>& WebPopupInfo::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = WebPopupInfo;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(WebPopupInfo), nullptr,
+        Field(&Self::m_nWidth, u"Width", Int{}, 0, Property | Copied),
+        Field(&Self::m_nHeight, u"Height", Int{}, 0, Property | Copied),
+        Field(&Self::m_nLeft, u"Left", Int{}, 0, Property | Copied),
+        Field(&Self::m_nTop, u"Top", Int{}, 0, Property | Copied),
+        Field(&Self::m_nValidFlags, u"ValidFlags", Int{}, 0, Property | Copied),
+        Field(&Self::m_nChromeFlags, u"ChromeFlags", Int{}, 0, Property | Copied));
+    return table;
+}
 
 bool WebPopupInfo::ExchangeProperties(PropertyExchange& ex)
 {
-    Exchange(ex, u"Width", m_nWidth, 0);
-    Exchange(ex, u"Height", m_nHeight, 0);
-    Exchange(ex, u"Left", m_nLeft, 0);
-    Exchange(ex, u"Top", m_nTop, 0);
-    Exchange(ex, u"ValidFlags", m_nValidFlags, 0);
-    Exchange(ex, u"ChromeFlags", m_nChromeFlags, 0);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 CString WebPopupInfo::GetFeatures(const CRect* pictureRect) const

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 // Size, position and browser chrome of the window a link opens as a pop-up.
-class WebPopupInfo : public VCObject
+class WebPopupInfo : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(WebPopupInfo)
 
@@ -52,9 +54,7 @@ public:
     int m_nChromeFlags = 0;
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
-private:
-    bool ExchangeProperties(PropertyExchange& ex);
+    static const AttributeTable<WebPopupInfo>& GetAttributeTable();
 };

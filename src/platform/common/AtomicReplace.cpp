@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -24,6 +25,16 @@ std::function<void(int)>& WriteHook()
 {
     static std::function<void(int)> hook;
     return hook;
+}
+
+// The temporary sibling of a target: ".name.tessary-" and mkstemp's six
+// letters, a name no one else gives a file.
+const QString kTempMarker = QStringLiteral(".tessary-");
+
+const QRegularExpression& TempNamePattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.tessary-[A-Za-z0-9]{6}$"));
+    return pattern;
 }
 
 // Written in pieces so that a large file is not one system call.
@@ -78,6 +89,64 @@ mode_t CurrentUmask()
 
 } // namespace
 
+bool AtomicReplace::IsTemporaryName(const QString& name)
+{
+    return TempNamePattern().match(name).hasMatch();
+}
+
+namespace {
+
+// Removes the named file of the open folder when it is a killed writer's
+// leftover: a regular file of this user, no writer holding its lock, at
+// least minimumAge seconds old.
+bool RemoveIfLeftover(int dir, const QString& name, qint64 minimumAge)
+{
+    const QByteArray encoded = QFile::encodeName(name);
+    const int fd = ::openat(dir, encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st{};
+    // A writer still holds its lock: the file is being written.
+    const bool removed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid() &&
+                         QDateTime::currentSecsSinceEpoch() - st.st_mtime >= minimumAge &&
+                         ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlinkat(dir, encoded.constData(), 0) == 0;
+    ::close(fd);
+    return removed;
+}
+
+int RemoveMatching(const QString& folder, const QStringList& nameFilters, const QRegularExpression& pattern,
+                   qint64 minimumAge)
+{
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return 0;
+    int removed = 0;
+    for (const QString& name : QDir(folder).entryList(nameFilters, QDir::Files | QDir::Hidden | QDir::System))
+        if (pattern.match(name).hasMatch() && RemoveIfLeftover(dir, name, minimumAge))
+            ++removed;
+    ::close(dir);
+    return removed;
+}
+
+} // namespace
+
+int AtomicReplace::RemoveLeftovers(const QString& folder)
+{
+    return RemoveMatching(folder, {}, TempNamePattern(), 0);
+}
+
+int AtomicReplace::RemoveLeftoversOf(const QString& requestedPath, qint64 minimumAge)
+{
+    const QFileInfo target(ResolveTarget(requestedPath));
+    const QString own = QLatin1Char('.') + target.fileName() + kTempMarker;
+    const QRegularExpression pattern(QStringLiteral("^%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(own)));
+    // The name filter spares the folder's other files a status call.
+    QString literal;
+    for (const QChar c : own)
+        literal += (c == u'[' || c == u'*' || c == u'?') ? QStringLiteral("[%1]").arg(c) : QString(c);
+    return RemoveMatching(target.absolutePath(), {literal + QStringLiteral("??????")}, pattern, minimumAge);
+}
+
 void AtomicReplace::SetFailingStepForTest(Step step)
 {
     s_failing = step;
@@ -86,38 +155,6 @@ void AtomicReplace::SetFailingStepForTest(Step step)
 void AtomicReplace::SetWriteHookForTest(std::function<void(int writeNumber)> hook)
 {
     WriteHook() = std::move(hook);
-}
-
-int AtomicReplace::RemoveLeftovers(const QString& requestedPath, qint64 minimumAge)
-{
-    const QFileInfo target(ResolveTarget(requestedPath));
-    // mkstemp's six characters after the target's own name, nothing else.
-    const QRegularExpression pattern(QStringLiteral("^\\.%1\\.[A-Za-z0-9]{6}$")
-                                         .arg(QRegularExpression::escape(target.fileName())));
-    const QDir folder(target.absolutePath());
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    int removed = 0;
-    // The name filter spares the folder's other files a status call.
-    QString literal;
-    for (const QChar c : target.fileName())
-        literal += (c == u'[' || c == u'*' || c == u'?') ? QStringLiteral("[%1]").arg(c) : QString(c);
-    const QString filter = QLatin1Char('.') + literal + QStringLiteral(".??????");
-    for (const QString& name : folder.entryList({filter}, QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!pattern.match(name).hasMatch())
-            continue;
-        const QByteArray path = QFile::encodeName(folder.filePath(name));
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat st{};
-        // A write that is still going holds its temporary's lock.
-        const bool left = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid() &&
-                          now - st.st_mtime >= minimumAge && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        if (left && ::unlink(path.constData()) == 0)
-            ++removed;
-        ::close(fd);
-    }
-    return removed;
 }
 
 QString AtomicReplace::ResolveTarget(const QString& path)
@@ -141,8 +178,19 @@ bool AtomicReplace::Write(const QString& requestedPath, const QByteArray& bytes,
     const QByteArray encodedPath = QFile::encodeName(path);
     const QFileInfo target(path);
     const QString folder = target.absolutePath();
-    QByteArray temp = QFile::encodeName(folder + QLatin1Char('/') + QLatin1Char('.') + target.fileName() + QStringLiteral(".XXXXXX"));
+    QByteArray temp = QFile::encodeName(folder + QLatin1Char('/') + QLatin1Char('.') + target.fileName() + kTempMarker +
+                                        QStringLiteral("XXXXXX"));
     int fd = -1;
+    // The sibling is locked while it exists under its temporary name, so
+    // that RemoveLeftovers tells it from the leftover of a killed writer.
+    // The lock lives on a duplicate, which outlasts the close before the
+    // rename.
+    int lock = -1;
+    const auto unlock = [&] {
+        if (lock >= 0)
+            ::close(lock);
+        lock = -1;
+    };
     auto fail = [&](const char* what) {
         if (error)
             *error = Reason(what, path);
@@ -150,28 +198,37 @@ bool AtomicReplace::Write(const QString& requestedPath, const QByteArray& bytes,
             ::close(fd);
         if (fd != -2)
             ::unlink(temp.constData());
+        unlock();
         return false;
     };
 
     if (options.removeLeftovers)
-        RemoveLeftovers(path);
-    if (!Run(Step::Create, s_failing, [&] { fd = ::mkstemp(temp.data()); return fd >= 0; })) {
-        fd = -2; // nothing was created
-        return fail("cannot create a temporary file beside");
-    }
-    // Held until the temporary is renamed or removed (through a second
-    // descriptor, as the first is closed before the rename), so that a
-    // cleaner tells it from one a killed write left.
-    ::flock(fd, LOCK_EX);
-    struct HeldLock
-    {
-        int fd;
-        ~HeldLock()
-        {
-            if (fd >= 0)
-                ::close(fd);
+        RemoveLeftoversOf(path);
+    const QByteArray pattern = temp;
+    for (int attempt = 0;; ++attempt) {
+        temp = pattern;
+        if (!Run(Step::Create, s_failing, [&] { fd = ::mkostemp(temp.data(), O_CLOEXEC); return fd >= 0; })) {
+            fd = -2; // nothing was created
+            return fail("cannot create a temporary file beside");
         }
-    } held{::dup(fd)};
+        lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (lock < 0 || ::flock(lock, LOCK_EX) != 0)
+            return fail("cannot lock the temporary file beside");
+        // Another process's RemoveLeftovers may have taken the new file for
+        // a leftover before the lock: then it is gone from its name.
+        struct stat mine{}, named{};
+        if (::fstat(fd, &mine) == 0 && ::stat(temp.constData(), &named) == 0 && mine.st_ino == named.st_ino &&
+            mine.st_dev == named.st_dev)
+            break;
+        ::close(fd);
+        fd = -1;
+        unlock();
+        if (attempt == 3) {
+            errno = EAGAIN;
+            fd = -2;
+            return fail("cannot keep a temporary file beside");
+        }
+    }
     const bool written = Run(Step::Write, s_failing, [&] {
         qsizetype done = 0;
         int writes = 0;
@@ -243,6 +300,7 @@ bool AtomicReplace::Write(const QString& requestedPath, const QByteArray& bytes,
         return fail("cannot keep the backup of");
     if (!Run(Step::Rename, s_failing, [&] { return ::rename(temp.constData(), encodedPath.constData()) == 0; }))
         return fail("cannot rename the new contents over");
+    unlock();
 
     if (deferred) {
         batch->Add(path, folder);

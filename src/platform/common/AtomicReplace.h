@@ -24,7 +24,7 @@ public:
         // abandons the replace.
         std::function<bool(const QString& sibling)> verify;
         // Removes the temporaries that earlier writes of the same target
-        // left when they were killed (RemoveLeftovers), before writing.
+        // left when they were killed (RemoveLeftoversOf), before writing.
         bool removeLeftovers = false;
     };
 
@@ -36,15 +36,23 @@ public:
     static bool Write(const QString& path, const QByteArray& bytes, const Options& options,
                       QString* error = nullptr);
 
-    // Removes the temporary siblings (".name.XXXXXX") of the path's file
-    // that killed writes left, when they are at least minimumAge seconds
-    // old; a temporary a living write still holds, a link, another user's
-    // file and every other name stay. The number removed.
-    static int RemoveLeftovers(const QString& path, qint64 minimumAge = 0);
+    // Removes the temporary siblings of the path's own file that killed
+    // writes left, when they are at least minimumAge seconds old; a
+    // temporary a living write still holds, a link, another user's file and
+    // every other name stay. The number removed.
+    static int RemoveLeftoversOf(const QString& path, qint64 minimumAge = 0);
 
     // The file a write to the path replaces: the path with its symbolic
     // links followed.
     static QString ResolveTarget(const QString& path);
+
+    // Whether a file name is that of a write's temporary sibling.
+    static bool IsTemporaryName(const QString& name);
+    // Removes from the folder (not its sub-folders) the temporary siblings
+    // that writers killed before their rename left behind; a sibling whose
+    // write is still under way stays, and so does every other file.
+    // Answers how many went.
+    static int RemoveLeftovers(const QString& folder);
 
     // Test seam: the given step fails as if the system had refused it.
     static void SetFailingStepForTest(Step step);

@@ -151,14 +151,14 @@ CString VCAutoSave::GetDefaultBackupFolder()
 void VCAutoSave::RemoveOldLeftovers()
 {
     constexpr qint64 kDay = 24 * 60 * 60;
-    static const QRegularExpression pattern(QStringLiteral("^\\.(Backup-\\d{1,18}-\\d{1,18})\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression pattern(QStringLiteral("^\\.(Backup-\\d{1,18}-\\d{1,18})\\.tessary-[A-Za-z0-9]{6}$"));
     const QDir folder(GetDefaultBackupFolder().ToQString());
     if (!folder.exists() || !MakeBackupFolder(folder))
         return;
     for (const QString& name : folder.entryList({QStringLiteral(".Backup-*")}, QDir::Files | QDir::Hidden | QDir::System)) {
         const QRegularExpressionMatch match = pattern.match(name);
         if (match.hasMatch())
-            AtomicReplace::RemoveLeftovers(folder.filePath(match.captured(1)), kDay);
+            AtomicReplace::RemoveLeftoversOf(folder.filePath(match.captured(1)), kDay);
     }
 }
 

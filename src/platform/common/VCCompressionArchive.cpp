@@ -4,6 +4,7 @@
 #include "platform/common/PooledTask.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include <zip.h>
@@ -91,6 +92,27 @@ zip_t* OpenReadOnly(const QByteArray& data, zip_source_t*& source)
         zip_source_free(source);
         source = nullptr;
     }
+    return archive;
+}
+
+// Opens the file as a read-only archive read from where it lies, or null
+// with libzip's error code.
+zip_t* OpenFileReadOnly(const CString& path, int& code)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source =
+        zip_source_file_create(QFile::encodeName(path.ToQString()).constData(), 0, -1, &error);
+    code = zip_error_code_zip(&error);
+    zip_error_fini(&error);
+    if (!source)
+        return nullptr;
+    zip_error_init(&error);
+    zip_t* archive = zip_open_from_source(source, ZIP_CHECKCONS | ZIP_RDONLY, &error);
+    code = zip_error_code_zip(&error);
+    zip_error_fini(&error);
+    if (!archive)
+        zip_source_free(source);
     return archive;
 }
 
@@ -304,6 +326,39 @@ struct VCCompressionArchive::CompressionJob
     }
 };
 
+namespace {
+
+// The directory's promises, checked before a byte is inflated: each member
+// within the member limit, all of them within the load's, and no member
+// declaring more than its compressed bytes can give (deflate expands at
+// most 1032 times), which only a damaged or crafted directory does.
+int CheckDeclaredSizes(zip_t* archive)
+{
+    constexpr zip_uint64_t kMaxDeflateRatio = 1032;
+    constexpr zip_uint64_t kDeflateSlack = 1024;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    zip_uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+            !(stat.valid & ZIP_STAT_SIZE))
+            return VCCompressionArchive::kCorrupt;
+        if (stat.size > static_cast<zip_uint64_t>(VCCompressionArchive::kMaxMemberSize))
+            return VCCompressionArchive::kMemberTooLarge;
+        total += stat.size;
+        if (total > static_cast<zip_uint64_t>(VCCompressionArchive::kMaxExpandedSize))
+            return VCCompressionArchive::kOverLimit;
+        if ((stat.valid & ZIP_STAT_COMP_SIZE) && (stat.valid & ZIP_STAT_COMP_METHOD) &&
+            stat.comp_method == ZIP_CM_DEFLATE &&
+            stat.size > stat.comp_size * kMaxDeflateRatio + kDeflateSlack)
+            return VCCompressionArchive::kCorrupt;
+    }
+    return VCCompressionArchive::kOk;
+}
+
+} // namespace
+
 VCCompressionArchive::VCCompressionArchive() = default;
 
 VCCompressionArchive::~VCCompressionArchive()
@@ -324,9 +379,16 @@ bool VCCompressionArchive::IsArchiveData(const QByteArray& data)
 
 bool VCCompressionArchive::IsArchiveFile(const CString& path)
 {
-    QByteArray data;
-    bool missing = false;
-    return ReadWholeFile(path, data, missing) && IsArchiveData(data);
+    const QFileInfo info(path.ToQString());
+    if (!info.isFile() || info.size() > kMaxArchiveSize)
+        return false;
+    int code = 0;
+    zip_t* archive = OpenFileReadOnly(path, code);
+    if (!archive)
+        return false;
+    const bool withinLimits = zip_get_num_entries(archive, 0) <= kMaxMembers;
+    zip_discard(archive); // frees the source too
+    return withinLimits;
 }
 
 bool VCCompressionArchive::IsArchiveFile(CFile& file)
@@ -374,6 +436,7 @@ void VCCompressionArchive::Release()
     m_writable = false;
     m_dirty = false;
     m_expanded = 0;
+    m_added = 0;
 }
 
 int VCCompressionArchive::Start(const QByteArray& data, bool create, bool writable)
@@ -405,14 +468,41 @@ int VCCompressionArchive::Start(const QByteArray& data, bool create, bool writab
     }
     // Kept past zip_close so that the written bytes can be read from it.
     zip_source_keep(m_source);
+    return Opened(create, writable);
+}
+
+int VCCompressionArchive::Opened(bool create, bool writable)
+{
     if (zip_get_num_entries(m_zip, 0) > kMaxMembers) {
         Release();
         return Fail(kTooManyMembers);
+    }
+    if (!create) {
+        const int declared = CheckDeclaredSizes(m_zip);
+        if (declared != kOk) {
+            Release();
+            return Fail(declared);
+        }
     }
     m_writable = writable;
     m_dirty = create;
     m_lastError = kOk;
     return kOk;
+}
+
+int VCCompressionArchive::StartFromFile(const CString& path)
+{
+    // Read where it lies: a package is never held whole in memory to be read.
+    const QFileInfo info(path.ToQString());
+    if (!info.isFile() || info.size() > kMaxArchiveSize)
+        return Fail(kOpenFailed);
+    if (info.size() < kEmptyArchiveSize)
+        return Fail(kNotArchive);
+    int code = 0;
+    m_zip = OpenFileReadOnly(path, code);
+    if (!m_zip)
+        return Fail(code == ZIP_ER_OPEN || code == ZIP_ER_READ ? kOpenFailed : kNotArchive);
+    return Opened(false, false);
 }
 
 int VCCompressionArchive::CreateArchive(const CString& path)
@@ -443,7 +533,9 @@ int VCCompressionArchive::OpenArchive(const CString& path, bool forUpdate, bool 
     QByteArray data;
     bool missing = false;
     int result = kOk;
-    if (ReadWholeFile(path, data, missing)) {
+    if (!forUpdate) {
+        result = StartFromFile(path);
+    } else if (ReadWholeFile(path, data, missing)) {
         if (data.size() < kEmptyArchiveSize)
             result = Fail(kNotArchive);
         else
@@ -583,6 +675,10 @@ int VCCompressionArchive::AddFile(const CString& member, const void* bytes, qint
     const zip_int64_t existing = zip_name_locate(m_zip, name.constData(), ZIP_FL_ENC_UTF_8);
     if (existing < 0 && zip_get_num_entries(m_zip, 0) >= kMaxMembers)
         return Fail(kTooManyMembers);
+    // What a reader of the archive could not expand is not written.
+    if (m_added + size > kMaxExpandedSize)
+        return Fail(kOverLimit);
+    m_added += size;
     // A member added again drops its job, which reads the bytes replaced.
     std::erase_if(m_jobs, [&](const std::unique_ptr<CompressionJob>& job) {
         return existing >= 0 && job->index == static_cast<zip_uint64_t>(existing);
@@ -783,6 +879,8 @@ CString VCCompressionArchive::GetErrorText(int status)
         return u"The package is open for reading only.";
     case kTooManyMembers:
         return u"The package has too many parts.";
+    case kOverLimit:
+        return u"The package is larger than the program opens.";
     default:
         return status < 0 ? CString(u"The package operation failed.") : CString(u"No error.");
     }

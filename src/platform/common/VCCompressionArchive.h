@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/kernel/DocumentLimits.h"
 #include "platform/mfc/CString.h"
 
 class CFile;
@@ -35,20 +36,22 @@ public:
         kMemberTooLarge = -7, // over kMaxMemberSize
         kWriteFailed = -8,    // the archive cannot be written back
         kNotOpen = -9,
-        kReadOnly = -10,      // adding to an archive opened for reading only
-        kTooManyMembers = -11 // over kMaxMembers
+        kReadOnly = -10,       // adding to an archive opened for reading only
+        kTooManyMembers = -11, // over kMaxMembers
+        kOverLimit = -12       // members together over kMaxExpandedSize
     };
 
     // Limits against hostile archives: a member whose data would expand
     // past kMaxMemberSize is refused, as is an archive file over
     // kMaxArchiveSize or with more than kMaxMembers members.
-    static constexpr qint64 kMaxMemberSize = 256LL * 1024 * 1024;
-    static constexpr qint64 kMaxArchiveSize = 1024LL * 1024 * 1024;
-    static constexpr qint64 kMaxMembers = 65536;
+    static constexpr qint64 kMaxMemberSize = Kernel::MaxOf(Kernel::DocumentLimit::MemberSize);
+    static constexpr qint64 kMaxArchiveSize = Kernel::MaxOf(Kernel::DocumentLimit::PackageFileSize);
+    static constexpr qint64 kMaxMembers = Kernel::MaxOf(Kernel::DocumentLimit::PackageMembers);
     // The bytes all the members read while the archive is open (one load)
     // may expand to together: the per-member limit alone lets many members
-    // expand without bound. A member that would pass it is too large.
-    static constexpr qint64 kMaxExpandedSize = 2 * kMaxArchiveSize;
+    // expand without bound. A member that would pass it is too large, and
+    // an archive whose directory declares more is refused when opened.
+    static constexpr qint64 kMaxExpandedSize = Kernel::MaxOf(Kernel::DocumentLimit::ExpandedSize);
 
     // AddFile flag: store the bytes without compression (already
     // compressed data such as JPEG).
@@ -147,6 +150,10 @@ private:
     void StartCompression(qint64 index, const void* bytes, qint64 size);
     void FinishCompressionJobs();
     int Start(const QByteArray& data, bool create, bool writable);
+    // Opens the file for reading, from where it lies.
+    int StartFromFile(const CString& path);
+    // The checks of an archive just opened, then its state.
+    int Opened(bool create, bool writable);
     bool ReadAll(const QString& name, QByteArray& out);
     QString FullName(const CString& member) const;
     void Release();
@@ -161,5 +168,7 @@ private:
     int m_lastError = kOk;
     qint64 m_maxExpanded = kMaxExpandedSize;
     qint64 m_expanded = 0;
+    // Bytes added since the archive opened (a replaced member counts twice).
+    qint64 m_added = 0;
     std::vector<std::unique_ptr<CompressionJob>> m_jobs;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <vector>
+
+#include <QImage>
 
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
@@ -72,6 +75,25 @@ public:
     int GetSelectedFilterIndex() const { return m_nSelectedFilter; }
     void SetSelectedFilter(int index) { m_nSelectedFilter = index; }
 
+    // A check box under the file list (the open dialog's "Open as
+    // untitled"); none while its text is empty. Runners set its state
+    // after OK.
+    void SetCheckBox(const CString& text, bool checked)
+    {
+        m_strCheckBox = text;
+        m_bChecked = checked;
+    }
+    const CString& GetCheckBoxText() const { return m_strCheckBox; }
+    bool IsChecked() const { return m_bChecked; }
+    void SetChecked(bool checked) { m_bChecked = checked; }
+
+    // Makes the picture a preview pane shows for the file at a path, a
+    // null image for none. Runners call it on a thread of their own, so it
+    // must read the file only. A dialog without one has no preview pane.
+    using PreviewMaker = std::function<QImage(const CString& path)>;
+    void SetPreviewMaker(PreviewMaker maker) { m_makePreview = std::move(maker); }
+    const PreviewMaker& GetPreviewMaker() const { return m_makePreview; }
+
     virtual int DoModal();
 
     // The chosen path (the first one when several were chosen); empty
@@ -97,4 +119,7 @@ private:
     std::vector<Filter> m_filters;
     int m_nSelectedFilter = 0;
     std::vector<CString> m_results;
+    CString m_strCheckBox;
+    bool m_bChecked = false;
+    PreviewMaker m_makePreview;
 };

@@ -11,6 +11,7 @@
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCompressionArchive.h"
 #include "platform/common/VCPropertyXml.h"
+#include "platform/kernel/DocumentLimitException.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CException.h"
 
@@ -156,6 +157,14 @@ void VCPropertyForkStore::PutFork(const CString& name, std::unique_ptr<VCClassPr
 
 int XMLSaveAllUsedForksToArchive(VCPropertyForkStore& store, VCCompressionArchive& archive)
 {
+    // The forks of one package share one budget when read: what they hold
+    // together must fit it, or the package written would not open.
+    qint64 items = 0;
+    for (int i = 0; i < store.GetForkCount(); ++i)
+        if (store.IsUsed(store.GetForkName(i)))
+            items += VCPropertyXml::CheckWritable(*store.FindFork(store.GetForkName(i)));
+    if (items > VCClassPropertySession::MaxItemsOf(store.GetSession()))
+        throw Kernel::DocumentLimitException(Kernel::DocumentLimit::PropertyItems);
     int written = 0;
     for (int i = 0; i < store.GetForkCount(); ++i) {
         const CString& name = store.GetForkName(i);

@@ -96,6 +96,9 @@ private:
 
 // Writes every used fork into the archive under its base path. Answers the
 // number of forks written, or the archive's (negative) status on failure.
+// Throws Kernel::DocumentLimitException, writing nothing, for forks that
+// together hold more nodes and values than a load of the store's session
+// may read, or a fork nested deeper than its reader takes.
 int XMLSaveAllUsedForksToArchive(VCPropertyForkStore& store, VCCompressionArchive& archive);
 // Reads every fork member ("<name>.xml" directly under the base path) into
 // the store. Answers the number read. Throws CArchiveException for a member

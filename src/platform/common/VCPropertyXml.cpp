@@ -22,6 +22,11 @@
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/kernel/CVariant.h"
+#include "platform/kernel/DocumentLimitException.h"
+#include "platform/kernel/DocumentLimits.h"
+
+static_assert(VCClassPropertySession::kDefaultMaxItems ==
+              Kernel::MaxOf(Kernel::DocumentLimit::PropertyItems));
 
 namespace {
 
@@ -272,9 +277,6 @@ void PutValueText(XmlOut& out, const CVariant& value)
     }
 }
 
-// A node's values, then its children, one level deeper than the node.
-void WriteContent(XmlOut& out, const VCClassProperty& node, int depth);
-
 // A node's values, one level deeper than the node.
 void WriteValues(XmlOut& out, const VCClassProperty& node, int depth)
 {
@@ -296,10 +298,34 @@ void WriteValues(XmlOut& out, const VCClassProperty& node, int depth)
     }
 }
 
-// The children first to end - 1 of a node, one level deeper than the node.
-void WriteChildren(XmlOut& out, const VCClassProperty& node, int first, int end, int depth)
+// The children first to end - 1 of a node, one level deeper than the node,
+// each with its values and children. An explicit stack: how deep a tree is
+// decides no stack frame (CheckWritable bounds it for the reader).
+void WriteChildren(XmlOut& out, const VCClassProperty& top, int first, int end, int topDepth)
 {
-    for (int i = first; i < end; ++i) {
+    struct Level
+    {
+        const VCClassProperty* node;
+        int next;
+        int end;
+        int depth;
+    };
+    std::vector<Level> stack{{&top, first, end, topDepth}};
+    while (!stack.empty()) {
+        Level& level = stack.back();
+        if (level.next == level.end) {
+            const int depth = level.depth;
+            stack.pop_back();
+            if (!stack.empty()) {
+                // The end tag of the node whose content this was.
+                out.Indent(depth);
+                out.Put("</node>");
+            }
+            continue;
+        }
+        const VCClassProperty& node = *level.node;
+        const int i = level.next++;
+        const int depth = level.depth;
         const VCClassProperty& child = *node.GetChildAt(i);
         out.Indent(depth + 1);
         out.Put("<node key=\"");
@@ -315,9 +341,9 @@ void WriteChildren(XmlOut& out, const VCClassProperty& node, int first, int end,
             continue;
         }
         out.Put('>');
-        WriteContent(out, child, depth + 1);
-        out.Indent(depth + 1);
-        out.Put("</node>");
+        WriteValues(out, child, depth + 1);
+        // level is not used past this point: the push may move it.
+        stack.push_back({&child, 0, child.GetChildCount(), depth + 1});
     }
 }
 
@@ -752,6 +778,45 @@ void ReadTree(QXmlStreamReader& r, VCClassProperty& root, qint64& items)
         r.raiseError(QStringLiteral("no <properties> element"));
 }
 
+// How many nodes and values the text can hold at most: its start tags
+// outside comments, character data sections and processing instructions
+// (no other markup starts with a letter, and no text or attribute holds a
+// bare "<"), counted without building anything, so that a tree over the
+// budget is refused before a node of it is made.
+qint64 CountStartTags(const QByteArray& xml)
+{
+    const std::string_view text(xml.constData(), static_cast<size_t>(xml.size()));
+    qint64 count = 0;
+    size_t at = 0;
+    while ((at = text.find('<', at)) != std::string_view::npos) {
+        const std::string_view rest = text.substr(at + 1);
+        std::string_view close;
+        if (rest.starts_with("!--"))
+            close = "-->";
+        else if (rest.starts_with("![CDATA["))
+            close = "]]>";
+        else if (rest.starts_with("?"))
+            close = "?>";
+        if (!close.empty()) {
+            const size_t end = text.find(close, at + 2);
+            if (end == std::string_view::npos)
+                break;
+            at = end + close.size();
+            continue;
+        }
+        if (!rest.empty() && ((rest[0] >= 'a' && rest[0] <= 'z') || (rest[0] >= 'A' && rest[0] <= 'Z') ||
+                              rest[0] == '_' || static_cast<unsigned char>(rest[0]) >= 0x80))
+            ++count;
+        ++at;
+    }
+    return count;
+}
+
+[[noreturn]] void ThrowOverItems()
+{
+    throw VCPropertyXmlException(Kernel::OverLimitReason(Kernel::DocumentLimit::PropertyItems), 1, 1);
+}
+
 // Reads the layout Write gives straight from the bytes, into the tree. It
 // takes only a plain subset of XML: the declaration Write puts first (or
 // none), the three elements with double-quoted attributes, layout
@@ -1142,6 +1207,9 @@ std::vector<const char*> SplitRootContent(const char* from, const char* end)
 // not take.
 bool ReadWrittenText(const QByteArray& xml, VCClassProperty& root, std::atomic<qint64>& items, qint64& used)
 {
+    // Over what the budget holds now: the caller reads it again alone.
+    if (CountStartTags(xml) > items.load(std::memory_order_relaxed))
+        return false;
     const char* const begin = xml.constData();
     const char* const end = begin + xml.size();
     VCClassProperty tree;
@@ -1296,8 +1364,25 @@ bool VCPropertyXml::Unescape(QStringView text, QString& out)
     return true;
 }
 
+qint64 VCPropertyXml::CheckWritable(const VCClassProperty& root)
+{
+    qint64 items = 0;
+    std::vector<std::pair<const VCClassProperty*, int>> pending{{&root, 0}};
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (depth > kMaxDepth)
+            throw Kernel::DocumentLimitException(Kernel::DocumentLimit::PropertyDepth);
+        items += 1 + node->GetValueCount();
+        for (int i = 0; i < node->GetChildCount(); ++i)
+            pending.emplace_back(node->GetChildAt(i), depth + 1);
+    }
+    return items;
+}
+
 QByteArray VCPropertyXml::Write(const VCClassProperty& root)
 {
+    CheckWritable(root);
     XmlOut out;
     out.Put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<properties version=\"1\"");
     if (root.HasObject()) {
@@ -1323,6 +1408,10 @@ void VCPropertyXml::Read(const QByteArray& xml, VCClassProperty& root)
 
 void VCPropertyXml::Read(const QByteArray& xml, VCClassProperty& root, qint64& items)
 {
+    // An upper bound of what either reader would build: past the budget,
+    // refused at once instead of after building it.
+    if (CountStartTags(xml) > items)
+        ThrowOverItems();
     if (!ReadWrittenForm(xml, root, items))
         ReadAnyLayout(xml, root, items);
 }

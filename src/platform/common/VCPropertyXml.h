@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/kernel/DocumentLimits.h"
 #include <QByteArray>
 
 #include <atomic>
@@ -29,10 +30,16 @@ public:
 class VCPropertyXml
 {
 public:
-    // Nodes nested deeper than this are refused when reading.
-    static constexpr int kMaxDepth = 512;
+    // Nodes nested deeper than this are refused when reading and writing.
+    static constexpr int kMaxDepth = static_cast<int>(Kernel::MaxOf(Kernel::DocumentLimit::PropertyDepth));
 
+    // Throws Kernel::DocumentLimitException for a tree that Read would
+    // refuse for its depth (CheckWritable).
     static QByteArray Write(const VCClassProperty& root);
+    // The nodes (the root included) plus values of the tree, which a load
+    // counts against its budget; throws Kernel::DocumentLimitException for
+    // a node nested deeper than kMaxDepth.
+    static qint64 CheckWritable(const VCClassProperty& root);
     // Reads a whole tree into root, replacing its content (the node keeps
     // its session). Throws VCPropertyXmlException; root is then unchanged.
     // A tree of more nodes (the root included) plus values than its

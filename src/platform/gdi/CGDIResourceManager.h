@@ -40,6 +40,9 @@ public:
     // case; null for none.
     virtual DocResource* FindResourceW(const CString& fileName) = 0;
     virtual bool AddResource(DocResource* resource) = 0;
+    // Told by an attached resource whose name, embedding, bytes or time
+    // changed: what equality compares.
+    virtual void OnResourceIdentityChanged(DocResource*) {}
 
     const CString& GetDocumentPath() const { return m_strDocumentPath; }
     void SetDocumentPath(const CString& path) { m_strDocumentPath = path; }

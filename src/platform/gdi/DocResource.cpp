@@ -131,8 +131,27 @@ DocResource& DocResource::operator=(const DocResource& other)
         m_strDataExtension = other.m_strDataExtension;
         m_nTimeStamp = other.m_nTimeStamp;
         m_strImportFilter = other.m_strImportFilter;
+        IdentityChanged();
     }
     return *this;
+}
+
+void DocResource::SetFileName(const CString& name)
+{
+    m_strFileName = name;
+    IdentityChanged();
+}
+
+void DocResource::SetTimeStamp(qint64 time)
+{
+    m_nTimeStamp = time;
+    IdentityChanged();
+}
+
+void DocResource::IdentityChanged()
+{
+    if (m_pManager)
+        m_pManager->OnResourceIdentityChanged(this);
 }
 
 DocResource* DocResource::Clone() const
@@ -150,12 +169,14 @@ void DocResource::SetEmbedding(bool embed)
         m_data = nullptr;
         m_strDataExtension.Empty();
     }
+    IdentityChanged();
 }
 
 void DocResource::SetResourceData(Kernel::CPtr<Kernel::RefRawData> data, const CString& extension)
 {
     m_data = std::move(data);
     m_strDataExtension = extension;
+    IdentityChanged();
 }
 
 bool DocResource::HasOriginal() const
@@ -221,6 +242,7 @@ bool DocResource::Create(const void* buffer, qint64 size, const tagImportInfo* i
     m_bEmbedded = true;
     m_nTimeStamp = 0;
     m_data = new Kernel::RefRawData(QByteArray(static_cast<const char*>(buffer), static_cast<qsizetype>(size)));
+    IdentityChanged();
     return LoadResourceFromBuffer(buffer, size, info);
 }
 
@@ -242,6 +264,7 @@ bool DocResource::EmbedFile(const CString& fileName, const tagImportInfo* info)
     m_nTimeStamp = time;
     m_data = new Kernel::RefRawData(std::move(bytes));
     m_strDataExtension.Empty();
+    IdentityChanged();
     return LoadEmbedded(info);
 }
 
@@ -256,6 +279,7 @@ bool DocResource::LinkFile(const CString& fileName, const tagImportInfo* info)
     m_nTimeStamp = time;
     m_data = nullptr;
     m_strDataExtension.Empty();
+    IdentityChanged();
     return LoadResource(info);
 }
 
@@ -270,6 +294,7 @@ bool DocResource::UpdateLinked(const tagImportInfo* info)
     m_data = nullptr;
     const bool loaded = LoadResource(info);
     m_nTimeStamp = time;
+    IdentityChanged();
     return loaded;
 }
 
@@ -298,6 +323,7 @@ bool DocResource::LocateResource(const CString& documentPath, bool ask)
                                                          VCFileName::GetFileTitle(m_strFileName));
         if (VCFileName::Exists(beside)) {
             m_strFileName = beside;
+            IdentityChanged();
             return true;
         }
     }
@@ -307,6 +333,7 @@ bool DocResource::LocateResource(const CString& documentPath, bool ask)
     if (!m_pManager->BrowseForFile(m_strFileName, chosen) || !VCFileName::Exists(chosen))
         return false;
     m_strFileName = chosen;
+    IdentityChanged();
     return true;
 }
 
@@ -378,6 +405,7 @@ void DocResource::Apply(Stored&& stored)
     m_strImportFilter = stored.importFilter;
     m_strDataExtension = stored.dataExtension;
     m_data = std::move(stored.data);
+    IdentityChanged();
     // What was decoded belongs to the old content; the new one loads when asked for.
     FreeResource();
 }

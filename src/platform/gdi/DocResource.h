@@ -57,7 +57,7 @@ public:
 
     // --- identity and state
     const CString& GetFileName() const { return m_strFileName; }
-    void SetFileName(const CString& name) { m_strFileName = name; }
+    void SetFileName(const CString& name);
     bool IsEmbedded() const { return m_bEmbedded; }
     // Switching embedding off drops the bytes (a linked resource reads its
     // file); switching it on keeps what is held.
@@ -76,7 +76,7 @@ public:
     // Milliseconds since 1970 of the file's modification when it was read;
     // 0 when unknown.
     qint64 GetTimeStamp() const { return m_nTimeStamp; }
-    void SetTimeStamp(qint64 time) { m_nTimeStamp = time; }
+    void SetTimeStamp(qint64 time);
     // Whether the content (the picture, the metafile) has been decoded.
     bool IsLoaded() const { return m_bLoaded; }
     // The picture format the resource is decoded with ("png", "gif",
@@ -169,6 +169,9 @@ private:
     struct Stored;
     Stored ToStored() const;
     void Apply(Stored&& stored);
+    // Tells the manager that what equality compares (name, embedding,
+    // bytes, time) changed, so that it files the resource again.
+    void IdentityChanged();
 
     CString m_strFileName;
     bool m_bEmbedded = true;

@@ -31,6 +31,9 @@ public:
     // The first listed resource that compares equal to the handler's
     // resource; null for none.
     virtual IPropHandler* FindEqualResource(IPropHandler* resource) = 0;
+    // The listed resource equal to the handler's, or, when none is, the
+    // handler's resource, added; null when the handler is no resource.
+    virtual IPropHandler* ShareResource(IPropHandler* resource) = 0;
 };
 
 } // namespace VorelGDI

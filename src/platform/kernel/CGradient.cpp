@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/kernel/DocumentLimits.h"
 #include "platform/kernel/InlineObject.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -40,7 +41,7 @@ CGradient* CGradient::ReadInline(CArchive& ar)
         return nullptr;
     // Gradients may hold gradients; a file nesting them without end would
     // exhaust the stack. The program writes two levels at most.
-    constexpr int kMaxNesting = 32;
+    constexpr int kMaxNesting = static_cast<int>(Kernel::MaxOf(Kernel::DocumentLimit::GradientNesting));
     static thread_local int depth = 0;
     if (depth >= kMaxNesting)
         throw CArchiveException(CArchiveException::genericException);

@@ -1,13 +1,22 @@
 #include "platform/ui/FileDialogService.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QRegularExpression>
 
 #include <stdexcept>
 
 #include "platform/mfc/DialogResults.h"
+#include "platform/ui/FilePreviewPane.h"
+
+namespace {
+
+const QString kCheckBoxName = QStringLiteral("FileDialogCheckBox");
+
+} // namespace
 
 QStringList FileDialogService::NameFilters(const VCFileDialog& dialog)
 {
@@ -59,6 +68,27 @@ void FileDialogService::Configure(QFileDialog& window, const VCFileDialog& dialo
         window.setDirectory(dialog.GetInitialDir().ToQString());
     if (!dialog.GetFileName().IsEmpty())
         window.selectFile(dialog.GetFileName().ToQString());
+    AddExtras(window, dialog);
+}
+
+void FileDialogService::AddExtras(QFileDialog& window, const VCFileDialog& dialog)
+{
+    // Qt's own dialog lays its parts out in a grid: the pane goes to the
+    // right of them, the check box under the file type.
+    auto* grid = qobject_cast<QGridLayout*>(window.layout());
+    if (!grid)
+        return;
+    if (!dialog.GetCheckBoxText().IsEmpty()) {
+        auto* box = new QCheckBox(dialog.GetCheckBoxText().ToQString(), &window);
+        box->setObjectName(kCheckBoxName);
+        box->setChecked(dialog.IsChecked());
+        grid->addWidget(box, grid->rowCount(), 1, 1, grid->columnCount() - 1);
+    }
+    if (dialog.GetPreviewMaker()) {
+        auto* pane = new FilePreviewPane(dialog.GetPreviewMaker(), &window);
+        grid->addWidget(pane, 0, grid->columnCount(), grid->rowCount(), 1, Qt::AlignTop);
+        QObject::connect(&window, &QFileDialog::currentChanged, pane, &FilePreviewPane::ShowPreviewOf);
+    }
 }
 
 int FileDialogService::Run(VCFileDialog& dialog)
@@ -73,6 +103,8 @@ int FileDialogService::Run(VCFileDialog& dialog)
     const int selected = static_cast<int>(window.nameFilters().indexOf(window.selectedNameFilter()));
     if (selected >= 0)
         dialog.SetSelectedFilter(selected);
+    if (const auto* box = window.findChild<QCheckBox*>(kCheckBoxName))
+        dialog.SetChecked(box->isChecked());
     dialog.SetResults(std::move(paths));
     return IDOK;
 }

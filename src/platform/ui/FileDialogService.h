@@ -18,10 +18,14 @@ public:
 
     // Sets the window up from what the dialog asks: mode, file mode from
     // the flags, overwrite question, default suffix, filters and the one
-    // selected, title, first folder and proposed name.
+    // selected, title, first folder, proposed name, check box and preview
+    // pane.
     static void Configure(QFileDialog& window, const VCFileDialog& dialog);
     // The filters in Qt's form "description (*.png *.jpg)".
     static QStringList NameFilters(const VCFileDialog& dialog);
+
+private:
+    static void AddExtras(QFileDialog& window, const VCFileDialog& dialog);
 };
 
 // While one lives (in tests) every file dialog takes the next queued answer

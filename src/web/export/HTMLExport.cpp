@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSet>
 #include <QUrl>
 #include <atomic>
 #include <thread>
@@ -133,7 +134,10 @@ HTMLExport::~HTMLExport()
 
 void HTMLExport::InitExportState(bool resetDocument)
 {
-    m_strSiteUrl = m_pDocument ? m_pDocument->GetSiteBaseUrl() : CString();
+    // Absolute addresses are made on an absolute web address only.
+    const CString siteUrl = m_pDocument ? m_pDocument->GetSiteBaseUrl() : CString();
+    m_strSiteUrl =
+        OutputPathGuard::IsAbsoluteSiteAddress(siteUrl) ? CString(siteUrl.ToQString().trimmed()) : CString();
     m_pCurrentPage = nullptr;
     m_pCurrentNode = nullptr;
     m_nCurrentPageIndex = -1;
@@ -295,10 +299,22 @@ WebEditCommand* HTMLExport::MakePageEditCommand() const
     return WebEditCommand::MakeSpread(m_nCurrentPageIndex, 2);
 }
 
-void HTMLExport::WarnRefusedName(const CString& name)
+void HTMLExport::WarnRefusedName(const CString& name, const CString& used)
 {
     CString text;
-    text.Format(u"The file name \"%s\" cannot be used in the site; the default name is used instead", name);
+    if (used.IsEmpty())
+        text.Format(u"The file name \"%s\" cannot be used in the site; the default name is used instead",
+                    name);
+    else
+        text.Format(u"The file name \"%s\" cannot be used in the site; \"%s\" is used instead", name, used);
+    m_pWarnings->Add(WebExportWarningList::kRefused, text, MakePageEditCommand());
+}
+
+void HTMLExport::WarnRefusedFolder(const CString& folderWebPath)
+{
+    CString text;
+    text.Format(u"The folder name \"%s\" cannot be used in the site; its files go to the site's root folder",
+                folderWebPath);
     m_pWarnings->Add(WebExportWarningList::kRefused, text, MakePageEditCommand());
 }
 
@@ -346,6 +362,7 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
     for (size_t i = 0; i < m_PageFileNames.size(); ++i)
         m_PageFileNames[i] = folders[i] + m_PageFileNames[i];
     const QScopeGuard forgetNames([this] { m_PageFileNames.clear(); });
+    RemoveLeftoverFiles(folders);
 
     if (request.PlaceholderPages)
         WritePlaceholderPages();
@@ -358,6 +375,18 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
     m_Progress.SetStatusBar(LoadResString(kExportingSite));
     m_Progress.Start();
 
+    const DocumentKeyValues& keys = m_pDocument->GetKeyValues();
+    const bool addressWanted = keys.m_bForceAbsoluteLinks ||
+                               (keys.m_nWebSearchEngineFlags & RobotsSitemapWriter::kWriteSitemap) != 0;
+    if (addressWanted && m_strSiteUrl.IsEmpty() &&
+        !m_pDocument->GetSiteBaseUrl().ToQString().trimmed().isEmpty()) {
+        CString text;
+        text.Format(
+            u"The site address \"%s\" is not an absolute http or https address: the sitemap and absolute "
+            u"links are left out",
+            m_pDocument->GetSiteBaseUrl());
+        m_pWarnings->Add(WebExportWarningList::kRefused, text, nullptr);
+    }
     CopySiteResources();
     if (const CRSSFeeds* feeds = m_pDocument->GetRSSFeeds())
         feeds->ExportFeeds(GetOutputFolder());
@@ -405,6 +434,23 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
     RefreshActiveView();
     m_pDocument->ResumeBackgroundWork();
     return allWritten;
+}
+
+void HTMLExport::RemoveLeftoverFiles(const std::vector<CString>& pageFolders) const
+{
+    // A publish killed before its renames left its temporary files beside
+    // the real ones, in the folders of the pages and of the pictures.
+    QSet<QString> webFolders{QString()};
+    for (const CString& folder : pageFolders)
+        webFolders.insert(folder.ToQString());
+    if (const WebSiteDirectory* images = m_pDocument->GetWebGeneratedDir())
+        webFolders.insert(images->GetWebPath().ToQString());
+    const OutputPathGuard guard(GetOutputFolder());
+    for (const QString& folder : webFolders) {
+        CString path = GetOutputFolder();
+        if (folder.isEmpty() || guard.MakePath(CString(folder), path, true))
+            AtomicReplace::RemoveLeftovers(path.ToQString());
+    }
 }
 
 int HTMLExport::GetThreadCount() const
@@ -625,7 +671,7 @@ void HTMLExport::SetCurrentPagePaths(const CString& pageWebPath)
     m_Paths[PathPage] = pageWebPath;
     m_Paths[PathBaseRelative] = GetRelativeWebPath(CString(), pageWebPath);
     const WebSiteDirectory* images = m_pDocument ? m_pDocument->GetWebGeneratedDir() : nullptr;
-    m_Paths[PathImagesWeb] = images ? images->GetWebPath() : CString();
+    m_Paths[PathImagesWeb] = images ? MakeSafeFolderPath(images->GetWebPath()) : CString();
     // Folder names come from the document: the images folder too is made
     // by the confined builder (empty when refused).
     if (m_Paths[PathImagesWeb].IsEmpty())
@@ -649,6 +695,8 @@ CString HTMLExport::GetFolderUrl(const CString& folderWebPath) const
 
 CString HTMLExport::MakeSiteUrl(const CString& relative) const
 {
+    if (m_strSiteUrl.IsEmpty())
+        return CString();
     QString base = m_strSiteUrl.ToQString();
     if (!base.endsWith(u'/') && !base.endsWith(u'\\'))
         base += u'/';
@@ -673,7 +721,8 @@ CString HTMLExport::MakeLinkUrl(const CString& target, const CString& from, bool
 
 bool HTMLExport::AbsoluteLinksApply() const
 {
-    return IsPublishedOutput() && m_pDocument && m_pDocument->GetKeyValues().m_bForceAbsoluteLinks;
+    return IsPublishedOutput() && m_pDocument && m_pDocument->GetKeyValues().m_bForceAbsoluteLinks &&
+           !m_strSiteUrl.IsEmpty();
 }
 
 CString HTMLExport::GetPageUrl(int pageIndex) const
@@ -748,7 +797,7 @@ CString HTMLExport::MakeOutputRelative(const CString& webPath) const
 CString HTMLExport::GetScriptsWebPath() const
 {
     const WebSiteDirectory* scripts = m_pDocument ? m_pDocument->GetWebScriptsDir() : nullptr;
-    return scripts ? scripts->GetWebPath() : CString();
+    return scripts ? MakeSafeFolderPath(scripts->GetWebPath()) : CString();
 }
 
 CString HTMLExport::GetScriptsOutputFolder() const
@@ -789,22 +838,43 @@ CString MakeUniqueOutputName(const CString& folder, const CString& fileName, std
 bool HTMLExport::FindOutputNameByChecksum(bool image, const CString& folderWebPath, CString& fileName,
                                           std::uint32_t checksum, bool mayRename, bool& existed)
 {
+    HTMLExportSharedFiles& shared = GetSharedFiles();
+    const auto lock = shared.LockNames();
+    // A name this export wrote already, in any case, is taken on every host.
+    CString spelling;
+    std::uint32_t content = 0;
+    const auto writtenHere = [&](const CString& name) {
+        CString relative;
+        if (!shared.FindWritten(folderWebPath + name, relative, content))
+            return false;
+        spelling = GetUrlFileName(relative);
+        return true;
+    };
     CString path;
-    existed = GetOutputPath(folderWebPath + fileName, path) && OutputFileExists(path);
-    if (!existed || !mayRename)
+    const bool taken = writtenHere(fileName);
+    existed = taken || (GetOutputPath(folderWebPath + fileName, path) && OutputFileExists(path));
+    if (!existed || !mayRename) {
+        // Written over: under the spelling already written.
+        if (taken)
+            fileName = spelling;
         return false;
+    }
     const QString first = fileName.ToQString();
     const qsizetype dot = first.lastIndexOf(u'.');
     const QString stem = dot < 0 ? first : first.left(dot);
     const QString extension = dot < 0 ? QString() : first.mid(dot);
     CString candidate = fileName;
     for (int n = 1;; ++n) {
-        if (!GetOutputPath(folderWebPath + candidate, path) || !OutputFileExists(path)) {
+        if (writtenHere(candidate)) {
+            if (content != 0 && content == checksum) {
+                fileName = spelling;
+                return true;
+            }
+        } else if (!GetOutputPath(folderWebPath + candidate, path) || !OutputFileExists(path)) {
             fileName = candidate;
             return false;
-        }
-        const std::uint32_t existing = GetFileChecksum(image, path);
-        if (existing != 0 && existing == checksum) {
+        } else if (const std::uint32_t existing = GetFileChecksum(image, path);
+                   existing != 0 && existing == checksum) {
             fileName = candidate;
             return true;
         }
@@ -860,8 +930,13 @@ void HTMLExport::CopySiteIcon()
 void HTMLExport::CopyIncludedDocument(DornelDoc* document)
 {
     const QFileInfo source(document->GetPathName().ToQString());
+    // The document's own file name may be one no host takes.
+    const CString name(source.fileName());
+    const CString used = MakeWebNameComponent(name);
+    if (used != name)
+        WarnRefusedName(name, used);
     CString target;
-    if (!GetOutputPath(CString(source.fileName()), target))
+    if (used.IsEmpty() || !GetOutputPath(used, target))
         return;
     QFile::remove(target.ToQString());
     if (QFile::copy(source.filePath(), target.ToQString()))

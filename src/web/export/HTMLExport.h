@@ -240,7 +240,8 @@ public:
     CString GetFolderUrl(const CString& folderWebPath) const;
     CString MakeLinkUrl(const CString& target, const CString& from, bool absolute, bool keep,
                         bool* kept = nullptr) const;
-    // Site URL, '/' unless it ends in one, combined with the relative URL.
+    // Site URL, '/' unless it ends in one, combined with the relative URL;
+    // empty without an absolute http or https site address.
     CString MakeSiteUrl(const CString& relative) const;
     bool AbsoluteLinksApply() const;
     CString GetPageUrl(int pageIndex) const;
@@ -374,8 +375,11 @@ public:
     // CopyLinkedFile, and the script element the first time on the page.
     bool IncludeScriptResource(VorelGDI::DocResource* resource);
 
-    // A refused output name: a kind 4 warning with the page's edit action.
-    void WarnRefusedName(const CString& name);
+    // A refused output name: a kind 4 warning with the page's edit action,
+    // naming what is written instead when that is not the default name.
+    void WarnRefusedName(const CString& name, const CString& used = CString());
+    // A folder name refused: its files go to the site's root folder.
+    void WarnRefusedFolder(const CString& folderWebPath);
 
 private:
     void CopyOwnerResources(const HTMLAnnotationListOwner& owner, const WebEditCommand& command);
@@ -388,6 +392,9 @@ private:
     bool ExportChosenPages(HTMLExportVisitor* visitor);
     // Takes over what a page writer recorded.
     void MergePage(HTMLExport& page);
+    // Removes what killed writes left under temporary names in the output
+    // folder, the pages' folders and the pictures' folder.
+    void RemoveLeftoverFiles(const std::vector<CString>& pageFolders) const;
 
     // Steps shared by the single-object exports: mode 4, the caller's
     // targets, the object's page (0 on a master or the pasteboard), its

@@ -30,6 +30,7 @@
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebPathHelpers.h"
+#include "model/webinfo/WebSiteDirectory.h"
 #include "model/settings/SpreadSecurityAttributes.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCVersionString.h"
@@ -164,6 +165,14 @@ bool HTMLExport::ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* s
     }
     if (properties && !properties->GetFileName().IsEmpty() && !IsWebNameComponent(properties->GetFileName()))
         WarnRefusedName(properties->GetFileName());
+    if (const WebSiteDirectory* folder =
+            properties ? properties->GetDirectoryConnection().GetDirectory(m_pDocument->GetWebRootDir())
+                       : nullptr) {
+        bool refused = false;
+        MakeSafeFolderPath(folder->GetWebPath(), &refused);
+        if (refused)
+            WarnRefusedFolder(folder->GetWebPath());
+    }
 
     const bool openedHere = !m_pPageTarget;
     if (openedHere) {
@@ -173,8 +182,13 @@ bool HTMLExport::ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* s
             WarnRefusedName(GetCurrentPageFileName());
             const CString fallback = m_pDocument->GetPageFolderPath(m_nCurrentPageIndex)
                                      + m_pDocument->GetDefaultPageFileName(m_nCurrentPageIndex);
-            if (!GetOutputPath(fallback, path))
-                return false;
+            // Still refused (a link in the way): this page is left out,
+            // the rest of the site is written.
+            if (!GetOutputPath(fallback, path)) {
+                WarnRefusedName(fallback);
+                path.Empty();
+                return true;
+            }
             SetCurrentPagePaths(fallback);
         }
         int pageError = 0;

@@ -9,6 +9,7 @@
 #include "model/resources/ResourceOutputPairList.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebExportWarningList.h"
+#include "model/webinfo/WebOutputFile.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileName.h"
 #include "platform/gdi/DocResource.h"
@@ -59,9 +60,10 @@ bool HTMLExport::ChooseOutputName(bool image, std::uint32_t checksum, const CStr
         break;
     }
     case HTMLExportSharedFiles::NameUse::Same:
+        // The content is there already, under the name it was written as
+        // (which may differ in case or number from the one asked for).
         inPlace = true;
-        if (mayRename)
-            fileName = written;
+        fileName = written;
         break;
     case HTMLExportSharedFiles::NameUse::Different: {
         bool existed = false;
@@ -71,6 +73,7 @@ bool HTMLExport::ChooseOutputName(bool image, std::uint32_t checksum, const CStr
         break;
     }
     }
+    shared.AddWritten(folderWebPath + fileName, checksum);
     CString path;
     if (!inPlace && GetOutputPath(folderWebPath + fileName, path))
         (image ? m_ImageChecksums : m_FileChecksums)[path] = checksum;
@@ -83,17 +86,32 @@ CString HTMLExport::CopyResourceFile(VorelGDI::DocResource* resource, const CStr
     return CopyResource(resource, folderWebPath, mayRename, fileName, renamed, command, true);
 }
 
-CString HTMLExport::CopyResource(VorelGDI::DocResource* resource, const CString& folderWebPath, bool mayRename,
+CString HTMLExport::CopyResource(VorelGDI::DocResource* resource, const CString& wantedFolder, bool mayRename,
                                  const CString& fileName, bool& renamed, const WebEditCommand* command, bool warn)
 {
     renamed = false;
     if (!resource)
         return {};
     CString name = fileName.IsEmpty() ? VCFileName::GetFileTitle(resource->GetFileName()) : fileName;
+    // A refused name or folder is always said, warnings or not; the file is
+    // written under the name made to pass, in the root for a folder.
+    bool folderRefused = false;
+    const CString folderWebPath = MakeSafeFolderPath(wantedFolder, &folderRefused);
+    if (folderRefused)
+        WarnRefusedFolder(wantedFolder);
+    if (!IsWebNameComponent(name))
+    {
+        // A name holding a path is not taken apart: nothing is written.
+        const bool isPath = name.ToQString().contains(u'/') || name.ToQString().contains(u'\\');
+        const CString used = isPath ? CString() : MakeWebNameComponent(name);
+        WarnRefusedName(name, used);
+        if (used.IsEmpty())
+            return {};
+        name = used;
+    }
     CString path;
     if (!GetOutputPath(folderWebPath + name, path))
     {
-        // A refused name is always said, warnings or not.
         WarnRefusedName(name);
         return {};
     }
@@ -173,6 +191,11 @@ void HTMLExport::CopySiteResources()
         const WebEditCommand edit(WebEditCommand::FileManager, wanted);
         bool renamed = false;
         const CString written = CopyResourceFile(pair->GetResource().get(), folder, true, name, renamed, &edit);
+        // The user's output name, refused: the resource went out under its
+        // own file's name.
+        const CString& chosen = pair->GetOutputFile().GetName();
+        if (!chosen.IsEmpty() && !IsWebNameComponent(chosen) && !written.IsEmpty())
+            WarnRefusedName(chosen, VCFileName::GetFileTitle(written));
         if (renamed && !written.IsEmpty())
         {
             CString text;

@@ -3,7 +3,7 @@
 HTMLExportSharedFiles::NameUse HTMLExportSharedFiles::FindName(const CString& relativePath, std::uint32_t checksum,
                                                                CString& name) const
 {
-    const auto it = m_names.find(relativePath);
+    const auto it = m_names.find(relativePath.ToQString().toLower());
     if (it == m_names.end())
         return NameUse::New;
     if (checksum != 0)
@@ -22,7 +22,23 @@ HTMLExportSharedFiles::NameUse HTMLExportSharedFiles::FindName(const CString& re
 
 void HTMLExportSharedFiles::AddName(const CString& relativePath, std::uint32_t checksum, const CString& name)
 {
-    m_names[relativePath].emplace_back(checksum, name);
+    m_names[relativePath.ToQString().toLower()].emplace_back(checksum, name);
+}
+
+bool HTMLExportSharedFiles::FindWritten(const CString& relativePath, CString& written,
+                                        std::uint32_t& checksum) const
+{
+    const auto it = m_written.find(relativePath.ToQString().toLower());
+    if (it == m_written.end())
+        return false;
+    written = it->second.first;
+    checksum = it->second.second;
+    return true;
+}
+
+void HTMLExportSharedFiles::AddWritten(const CString& relativePath, std::uint32_t checksum)
+{
+    m_written.try_emplace(relativePath.ToQString().toLower(), relativePath, checksum);
 }
 
 bool HTMLExportSharedFiles::ClaimCssBlock(const CString& name)

@@ -30,11 +30,18 @@ public:
         Different // the name holds other content
     };
 
-    // With LockNames held: looks the relative output path up. On a hit with the same non-zero
-    // checksum, name is set to the name that content was written under.
+    // With LockNames held: looks the relative output path up, without case
+    // (two names that differ by case alone are one file on many hosts). On
+    // a hit with the same non-zero checksum, name is set to the name that
+    // content was written under.
     NameUse FindName(const CString& relativePath, std::uint32_t checksum, CString& name) const;
     // With LockNames held: records that the content went out under the name for that path.
     void AddName(const CString& relativePath, std::uint32_t checksum, const CString& name);
+    // With LockNames held: the path as this export first wrote it and the
+    // content written there, found without case; false when it wrote none.
+    bool FindWritten(const CString& relativePath, CString& written, std::uint32_t& checksum) const;
+    // With LockNames held: the first content written under the path is kept.
+    void AddWritten(const CString& relativePath, std::uint32_t checksum);
 
     // True the first time a block name is claimed in this export.
     bool ClaimCssBlock(const CString& name);
@@ -53,7 +60,8 @@ private:
     DeferredFileSync m_deferredSync;
     mutable std::recursive_mutex m_namesMutex;
     mutable std::mutex m_blocksMutex;
-    std::map<CString, std::vector<std::pair<std::uint32_t, CString>>> m_names;
+    std::map<QString, std::vector<std::pair<std::uint32_t, CString>>> m_names;
+    std::map<QString, std::pair<CString, std::uint32_t>> m_written;
     std::set<CString> m_cssBlocks;
     mutable std::mutex m_writesMutex;
     mutable std::condition_variable m_writeEnded;

@@ -25,6 +25,7 @@ class TextObject;
 
 namespace Story {
 class CColumn;
+class CLinePart;
 }
 
 namespace VorelGDI {
@@ -128,6 +129,12 @@ public:
     // touchOnly) in pixels, at least one pixel wide and high; false when it
     // does not meet the page.
     virtual bool ClipToPage(const CRect& rect, CRect& pixels, bool touchOnly);
+    // The rectangle of the object's picture: every page pixel its visible
+    // box touches, so that nothing drawn is cut off.
+    bool GetPictureRect(DrawObject* object, CRect& pixels);
+    // How far below the current page's top, in pixels and not rounded, a
+    // point in the object's coordinates lies; false without a page.
+    bool GetPagePixelY(DrawObject* object, double x, double y, double& pixels);
     // The objects that show within the rectangle, from the top down to the
     // object itself, in drawing order.
     virtual void CollectObjectsBelow(DrawObject* object, const CRect& rect,
@@ -162,6 +169,10 @@ public:
     // One column of a frame, artistic text or table cell in its own
     // positioned div, through the text frame writer.
     void WriteTextColumn(TextObject* object, Story::CColumn* column);
+    // How many pixels the div of a column whose first line has no extra
+    // leading goes down so that the browser's first baseline falls on the
+    // editor's: -1, 0 or 1.
+    int GetFirstBaselineShift(TextObject* object, Story::CColumn* column, const Story::CLinePart& line, int divTop);
     // Every column of the text object in order.
     void WriteTextColumns(TextObject* object);
     // An HTML table: its comment, then the table as HTML.

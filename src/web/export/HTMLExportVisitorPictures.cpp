@@ -433,7 +433,7 @@ bool HTMLExportVisitor::WritePicture(DrawObject* object, const QUuid& formatOver
                                      const CString* extraAttributes)
 {
     CRect pixels;
-    if (linkRect ? !ClipToPage(*linkRect, pixels, false) : !GetObjectRect(object, pixels))
+    if (linkRect ? !ClipToPage(*linkRect, pixels, false) : !GetPictureRect(object, pixels))
         return false;
     // The link areas of flattened pictures come with image maps.
     CString url;
@@ -523,7 +523,7 @@ CString HTMLExportVisitor::RenderToImageFile(DrawObject* object, const CRect* cl
 bool HTMLExportVisitor::WriteAsPicture(DrawObject* object, int flags)
 {
     CRect pixels;
-    if (!GetObjectRect(object, pixels))
+    if (!GetPictureRect(object, pixels))
         return false;
     const PictureOptions options = GetPictureOptions(object);
     bool renamed = false;

@@ -3,11 +3,13 @@
 #include "web/export/HTMLExportVisitor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/shapes/GroupObject.h"
+#include "platform/common/VCUnit.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "web/export/ExportUnits.h"
 #include "web/export/HTMLExport.h"
@@ -36,6 +38,42 @@ bool HTMLExportVisitor::GetObjectRect(DrawObject* object, CRect& pixels, const C
         box.NormalizeRect();
     }
     return ClipToPage(box, pixels, touchOnly);
+}
+
+bool HTMLExportVisitor::GetPictureRect(DrawObject* object, CRect& pixels)
+{
+    Spread* spread = m_pExporter->GetCurrentPage();
+    if (!spread || object->GetAnchorPlaceHolder() || m_pExporter->GetMode() == kModeObjectPreview)
+        return GetObjectRect(object, pixels);
+    RECT world = CRect(object->GetVisibleBBox(true));
+    object->GetWorldTransform().ApplyTo(world);
+    CRect box(world);
+    box.NormalizeRect();
+    // Out to whole page pixels: rounded to the nearest ones, the edges of a
+    // box that end inside a pixel would cut off what is drawn there, such as
+    // the outer half of a line along the edge.
+    const CRect page = spread->GetPageRectChecked(0);
+    const auto toGrid = [](LONG value, LONG origin, bool up) {
+        const double at = VCUnit(double(value - origin), VCUnit::DocumentUnits).GetValue(VCUnit::Pixels);
+        const double whole = up ? std::ceil(at - 1e-6) : std::floor(at + 1e-6);
+        return LONG(origin + std::llround(VCUnit(whole, VCUnit::Pixels).GetValue(VCUnit::DocumentUnits)));
+    };
+    box = CRect(toGrid(box.left, page.left, false), toGrid(box.top, page.top, false),
+                toGrid(box.right, page.left, true), toGrid(box.bottom, page.top, true));
+    return ClipToPage(box, pixels, false);
+}
+
+bool HTMLExportVisitor::GetPagePixelY(DrawObject* object, double x, double y, double& pixels)
+{
+    // Objects in text are placed by the text around them.
+    Spread* spread = m_pExporter->GetCurrentPage();
+    if (!spread || object->GetAnchorPlaceHolder())
+        return false;
+    if (m_pExporter->GetMode() != kModeObjectPreview)
+        object->GetWorldTransform().ApplyTo(x, y);
+    const CRect page = spread->GetPageRectChecked(0);
+    pixels = VCUnit(y - page.top, VCUnit::DocumentUnits).GetValue(VCUnit::Pixels);
+    return true;
 }
 
 bool HTMLExportVisitor::ClipToPage(const CRect& rect, CRect& pixels, bool touchOnly)

@@ -4,6 +4,7 @@
 #include "web/export/HTMLExportVisitor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
@@ -318,6 +319,30 @@ void HTMLExportVisitor::WriteTextColumns(TextObject* object)
             WriteTextColumn(object, column);
 }
 
+int HTMLExportVisitor::GetFirstBaselineShift(TextObject* object, Story::CColumn* column,
+                                             const Story::CLinePart& line, int divTop)
+{
+    // The line's baseline and top in the object's coordinates (a cell's
+    // through the cell's placing), then on the page.
+    double x = line.GetX(), baseline = line.GetBaseline(), topX = line.GetX(), top = line.GetLineRect().top;
+    if (auto* table = dynamic_cast<TableObject*>(object))
+        if (const Table::CCell* cell = table->GetTable()->GetCell(column)) {
+            cell->GetTransform().ApplyTo(x, baseline);
+            cell->GetTransform().ApplyTo(topX, top);
+        }
+    double baselinePixels = 0, topPixels = 0;
+    if (!GetPagePixelY(object, x, baseline, baselinePixels) || !GetPagePixelY(object, topX, top, topPixels))
+        return 0;
+    // A browser sets the first baseline a whole number of pixels below the
+    // div's top, the line's ascent rounded down; the editor draws the glyphs
+    // on the baseline rounded to the nearest pixel. Without this the
+    // browser's text stands up to a pixel higher.
+    const int browser = divTop + int(std::floor(baselinePixels - topPixels));
+    const int editor = int(std::floor(baselinePixels + 0.5));
+    const int shift = editor - browser;
+    return std::abs(shift) <= 1 ? shift : 0;
+}
+
 void HTMLExportVisitor::WriteTextColumn(TextObject* object, Story::CColumn* column)
 {
     if (!column->IsComposed())
@@ -359,6 +384,8 @@ void HTMLExportVisitor::WriteTextColumn(TextObject* object, Story::CColumn* colu
         raised.top -= offset;
         if (CRect moved; GetObjectRect(object, moved, &raised))
             pixels.top = moved.top;
+    } else if (!column->IsArtistic()) {
+        pixels.OffsetRect(0, GetFirstBaselineShift(object, column, firstLine, pixels.top));
     }
     if (!column->IsArtistic()) {
         const Story::CParagraph* paragraph = firstLine.GetParagraph();

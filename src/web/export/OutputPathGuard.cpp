@@ -3,8 +3,11 @@
 #include "model/webinfo/WebPathHelpers.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QStringList>
+#include <QUrl>
+
+#include <sys/stat.h>
 
 OutputPathGuard::OutputPathGuard(const CString& outputFolder)
 {
@@ -17,6 +20,21 @@ OutputPathGuard::OutputPathGuard(const CString& outputFolder)
 bool OutputPathGuard::IsValidName(const CString& name)
 {
     return IsWebNameComponent(name);
+}
+
+bool OutputPathGuard::IsAbsoluteSiteAddress(const CString& address)
+{
+    const QString text = address.ToQString().trimmed();
+    for (const QChar c : text) {
+        // Controls and marks that reorder text belong in no address (a
+        // blank is percent-encoded where the address is written).
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || c.category() == QChar::Other_Format)
+            return false;
+    }
+    const QUrl url(text);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
 }
 
 bool OutputPathGuard::IsValidWebPath(const CString& webPath, bool folder)
@@ -44,11 +62,12 @@ bool OutputPathGuard::StaysInside(const QString& absolute) const
     const QStringList parts = absolute.mid(root.size()).split(u'/', Qt::SkipEmptyParts);
     for (const QString& part : parts) {
         probe += part;
-        const QFileInfo info(probe);
-        if (info.isSymLink())
-            return false;
-        if (!info.exists())
+        // One lstat a part: this runs for every file a site writes.
+        struct stat info{};
+        if (::lstat(QFile::encodeName(probe).constData(), &info) != 0)
             return true;
+        if (S_ISLNK(info.st_mode))
+            return false;
         probe += u'/';
     }
     return true;

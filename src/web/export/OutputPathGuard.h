@@ -15,8 +15,14 @@ public:
 
     explicit OutputPathGuard(const CString& outputFolder);
 
-    // Whether the text is one name a file or folder may carry.
+    // Whether the text is one name a file or folder may carry: the name
+    // rule of every published name (IsWebNameComponent).
     static bool IsValidName(const CString& name);
+    // Whether the site address can stand before the absolute addresses of
+    // pages (sitemap entries, absolute links): an absolute http or https
+    // address with a host, without control characters. Blanks around it
+    // are ignored.
+    static bool IsAbsoluteSiteAddress(const CString& address);
     // Whether the web path ("a/b/c.html"; a folder path may end in '/')
     // is made of valid names only.
     static bool IsValidWebPath(const CString& webPath, bool folder = false);

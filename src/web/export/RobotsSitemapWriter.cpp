@@ -16,6 +16,7 @@
 #include "platform/mfc/StringFormat.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HtmlEscape.h"
+#include "web/export/OutputPathGuard.h"
 
 namespace {
 
@@ -73,10 +74,11 @@ void RobotsSitemapWriter::Write()
         WriteRobotsTxt();
         record(LoadResString(kRobotsFileName));
     }
-    // Without the site's address there is no sitemap: its addresses must be
-    // absolute, and an export asks nobody for it.
-    if ((m_nSiteFlags & kWriteSitemap) && !m_pDocument->GetSiteBaseUrl().ToQString().trimmed().isEmpty())
-    {
+    // Without the site's absolute address there is no sitemap: its
+    // addresses must be absolute, and an export asks nobody for it (the
+    // exporter warns of an address that is not absolute).
+    if ((m_nSiteFlags & kWriteSitemap) &&
+        OutputPathGuard::IsAbsoluteSiteAddress(m_pDocument->GetSiteBaseUrl())) {
         if (WriteSitemapXml())
             record(m_pDocument->GetSitemapFileName());
     }

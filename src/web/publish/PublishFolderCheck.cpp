@@ -2,9 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <map>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,9 +24,10 @@ namespace {
 // Opens without O_TRUNC, so that neither the contents nor the times change.
 // A file nobody may write counts as write-protected even where the
 // superuser could open it.
-bool CanOpenExistingForWriting(const QByteArray& path)
+bool CanOpenExistingForWriting(const QByteArray& path, bool& missing)
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    missing = fd < 0 && errno == ENOENT;
     if (fd < 0)
         return false;
     struct stat info{};
@@ -30,6 +35,23 @@ bool CanOpenExistingForWriting(const QByteArray& path)
                           && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
     ::close(fd);
     return writable;
+}
+
+// Every entry's name in the folder (a folder that is missing has none);
+// nothing when it cannot be read.
+std::optional<QSet<QString>> ListFolder(const QString& folder)
+{
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return QSet<QString>();
+        return std::nullopt;
+    }
+    QSet<QString> names;
+    while (const dirent* entry = ::readdir(dir))
+        names.insert(QFile::decodeName(entry->d_name));
+    ::closedir(dir);
+    return names;
 }
 
 } // namespace
@@ -46,8 +68,13 @@ PublishFolderCheck::PublishFolderCheck(DornelDoc* document, const CString& folde
         else
             m_Refused.push_back(webPath);
     };
-    for (const int page : pages)
-        add(MakePageFileName(document, page));
+    std::vector<CString> names;
+    std::vector<CString> folders;
+    document->GetPageFileNames(names, &folders);
+    for (const int page : pages) {
+        const auto at = static_cast<std::size_t>(page);
+        add(page >= 0 && at < names.size() ? folders[at] + names[at] : MakePageFileName(document, page));
+    }
     // The export writes these with the same names (a name that cannot
     // stand gives way to the default there too).
     std::vector<WebTreeHtmlPage*> items;
@@ -58,12 +85,24 @@ PublishFolderCheck::PublishFolderCheck(DornelDoc* document, const CString& folde
 
 std::vector<CString> PublishFolderCheck::FindExisting() const
 {
-    std::vector<CString> existing;
-    for (const CString& path : m_OutputFiles) {
+    // One listing of each folder instead of a look-up of each file: a
+    // site's pages share a few folders.
+    std::map<QString, std::optional<QSet<QString>>> listings;
+    const auto exists = [&](const QString& file) {
+        const qsizetype slash = file.lastIndexOf(u'/');
+        const QString folder = file.left(slash + 1);
+        auto [it, added] = listings.try_emplace(folder);
+        if (added)
+            it->second = ListFolder(folder);
+        if (it->second)
+            return it->second->contains(file.mid(slash + 1));
         struct stat info{};
-        if (::lstat(path.ToQString().toLocal8Bit().constData(), &info) == 0)
+        return ::lstat(QFile::encodeName(file).constData(), &info) == 0;
+    };
+    std::vector<CString> existing;
+    for (const CString& path : m_OutputFiles)
+        if (exists(path.ToQString()))
             existing.push_back(path);
-    }
     return existing;
 }
 
@@ -83,10 +122,10 @@ bool PublishFolderCheck::ProbeFile(const CString& path)
 {
     const QString file = path.ToQString();
     const QByteArray local = QFile::encodeName(file);
-    struct stat info{};
-    if (::lstat(local.constData(), &info) == 0)
-        return CanOpenExistingForWriting(local);
-    if (errno != ENOENT)
+    bool absent = false;
+    if (CanOpenExistingForWriting(local, absent))
+        return true;
+    if (!absent)
         return false;
 
     // Make the missing folders, remembering them to take them away again.

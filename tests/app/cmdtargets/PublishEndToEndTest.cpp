@@ -190,31 +190,53 @@ bool SameArea(const QImage& a, const QImage& b, const QRect& area)
     return true;
 }
 
-// The frame's lines as the text engine composed them: each baseline in
+// A column's lines as the text engine composed them: each baseline in
 // page pixels and the first and last characters that are not white space.
+// The transform takes the column's coordinates to the document's.
+void AddEditorLines(Story::CColumn* column, const V2DLtGeneral& toDocument, const Spread& spread,
+                    std::vector<BrowserTextLine>& lines)
+{
+    const CPoint origin = PageOrigin(spread);
+    const auto composed = column ? column->GetComposed() : nullptr;
+    if (!composed)
+        return;
+    for (const Story::CLinePart& line : composed->lines) {
+        QString text;
+        const Story::CParagraph& paragraph = *line.GetParagraph();
+        for (int i = line.GetFirst(); i < line.GetEnd(); ++i)
+            if (const Story::CGlyph* glyph = paragraph[i].GetGlyph(); !glyph->IsEop() && !glyph->IsWhiteSpace())
+                text += glyph->GetText().ToQString();
+        text = text.simplified();
+        if (text.isEmpty())
+            continue;
+        POINT baseline{line.GetX(), line.GetBaseline()};
+        toDocument.ApplyTo(baseline);
+        lines.push_back({double(baseline.y - origin.y) / kPx, text.front(), text.back()});
+    }
+}
+
 std::vector<BrowserTextLine> EditorLines(Frame& frame, const Spread& spread)
 {
     std::vector<BrowserTextLine> lines;
-    const CPoint origin = PageOrigin(spread);
-    for (int index = 0; index < frame.GetColumnCount(); ++index) {
-        Story::CColumn* column = frame.GetColumn(index);
-        const auto composed = column ? column->GetComposed() : nullptr;
-        if (!composed)
-            continue;
-        for (const Story::CLinePart& line : composed->lines) {
-            QString text;
-            const Story::CParagraph& paragraph = *line.GetParagraph();
-            for (int i = line.GetFirst(); i < line.GetEnd(); ++i)
-                if (const Story::CGlyph* glyph = paragraph[i].GetGlyph(); !glyph->IsEop() && !glyph->IsWhiteSpace())
-                    text += glyph->GetText().ToQString();
-            text = text.simplified();
-            if (text.isEmpty())
+    for (int index = 0; index < frame.GetColumnCount(); ++index)
+        AddEditorLines(frame.GetColumn(index), frame.GetWorldTransform(), spread, lines);
+    return lines;
+}
+
+// The lines of the table's cells, row by row.
+std::vector<BrowserTextLine> EditorLines(TableObject& table, const Spread& spread)
+{
+    std::vector<BrowserTextLine> lines;
+    CTableProxy& cells = *table.GetTable();
+    for (int row = 0; row < cells.GetRowCount(); ++row)
+        for (int column = 0; column < cells.GetColumnCount(); ++column) {
+            const Table::CCell* cell = cells.GetCell(column, row);
+            if (!cell || cell->IsBrokenInto())
                 continue;
-            POINT baseline{line.GetX(), line.GetBaseline()};
-            frame.GetWorldTransform().ApplyTo(baseline);
-            lines.push_back({double(baseline.y - origin.y) / kPx, text.front(), text.back()});
+            V2DLtGeneral toDocument = cell->GetTransform();
+            toDocument += table.GetWorldTransform();
+            AddEditorLines(cell->GetColumn(), toDocument, spread, lines);
         }
-    }
     return lines;
 }
 
@@ -340,10 +362,7 @@ TEST_F(PublishCommands, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsI
         EXPECT_TRUE(SameArea(editor, browser, area))
             << area.x() << "," << area.y() << " matches " << InkedMatchingShare(editor, browser, area);
     // The table's fills and lines are its picture, its cell text is the
-    // browser's. The aim is 97 % of its inked pixels; the browser sets the
-    // cell text's baseline about 2 pixels above ours (as in the frame, where
-    // the layout gate below allows it), and with the glyphs drawn by another
-    // rasteriser that costs the share today's floor keeps (91.6 %).
+    // browser's, drawn by another rasteriser on the editor's baselines.
     const QRect tableArea(38, 418, 305, 125);
     const double tableShare = InkedMatchingShare(editor, browser, tableArea);
     // Two rasterisers never draw a glyph to the same pixels: the text's share
@@ -353,7 +372,7 @@ TEST_F(PublishCommands, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsI
     RecordProperty("table_inked_matching_share", QString::number(tableShare, 'f', 4).toStdString());
     RecordProperty("text_inked_matching_share", QString::number(textShare, 'f', 4).toStdString());
     std::printf("inked pixels matching: table %.2f %%, text %.2f %%\n", tableShare * 100, textShare * 100);
-    constexpr double kTableGate = 0.91;
+    constexpr double kTableGate = 0.97;
     EXPECT_GE(tableShare, kTableGate);
 
     // The measure sees what is missing: the browser's first table row or its
@@ -400,4 +419,21 @@ TEST_F(PublishCommands, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsI
     std::printf("text lines: %zu ours, %lld the browser's, %d with the same first and last characters, "
                 "baselines within %.2f px (mean offset, the browser's less ours: %.2f px)\n",
                 composed.size(), qlonglong(shown.size()), sameEnds, worstBaseline, meanOffset);
+
+    // The cells' text stands on the editor's baselines.
+    const std::vector<BrowserTextLine> cellLines = EditorLines(*table, first);
+    ASSERT_EQ(cellLines.size(), 3u);
+    const QList<BrowserTextLine> shownCells =
+        TextLinesInChromium(QDir(folder).filePath(QStringLiteral("index.html")), tableArea, editor.size());
+    ASSERT_FALSE(shownCells.isEmpty()) << "chromium gave no layout";
+    double worstCell = 0;
+    for (const BrowserTextLine& ours : cellLines) {
+        double nearest = 1e9;
+        for (const BrowserTextLine& theirs : shownCells)
+            nearest = std::min(nearest, std::abs(theirs.baseline - ours.baseline));
+        worstCell = std::max(worstCell, nearest);
+    }
+    RecordProperty("table_worst_baseline_offset", QString::number(worstCell, 'f', 2).toStdString());
+    std::printf("table cell baselines within %.2f px\n", worstCell);
+    EXPECT_LE(worstCell, 1.0) << "the cells' text stands on the editor's baselines";
 }

@@ -225,6 +225,160 @@ TEST(ResourceManagerTest, EqualResourcesReadFromAnArchiveAreShared)
     EXPECT_EQ(alone[0], alone[2]);
 }
 
+namespace {
+
+// A resource of the class with the name and either embedded bytes or, with
+// a time, a linked file's stamp.
+Kernel::CPtr<VorelGDI::DocResource> MakeResource(const CRuntimeClass* cls, const char16_t* name,
+                                                const QByteArray& bytes, qint64 linkedTime = -1)
+{
+    Kernel::CPtr<VorelGDI::DocResource> resource(static_cast<VorelGDI::DocResource*>(cls->CreateObject()));
+    resource->SetFileName(CString(name));
+    if (linkedTime >= 0) {
+        resource->SetEmbedding(false);
+        resource->SetTimeStamp(linkedTime);
+    } else {
+        resource->SetResourceData(new Kernel::RefRawData(bytes));
+    }
+    return resource;
+}
+
+} // namespace
+
+TEST(ResourceManagerTest, EqualResourcesAreFoundByTheirIdentityAlone)
+{
+    StoreDocument doc;
+    ResourceManager& store = doc.m_resources;
+    const Kernel::CPtr<VorelGDI::DocResource> embedded =
+        MakeResource(RUNTIME_CLASS(SoundResource), u"Harbour.wav", "harbour bytes");
+    const Kernel::CPtr<VorelGDI::DocResource> linked =
+        MakeResource(RUNTIME_CLASS(SoundResource), u"kelp.wav", QByteArray(), 1000);
+    ASSERT_TRUE(store.AddResource(embedded.get()));
+    ASSERT_TRUE(store.AddResource(linked.get()));
+    // Many others, so that a wrong bucket is not saved by chance.
+    std::vector<Kernel::CPtr<VorelGDI::DocResource>> others;
+    for (int i = 0; i < 200; ++i) {
+        others.push_back(MakeResource(RUNTIME_CLASS(SoundResource), u"Harbour.wav", QByteArray::number(i)));
+        store.AddResource(others.back().get());
+    }
+
+    struct Case
+    {
+        const char* what;
+        Kernel::CPtr<VorelGDI::DocResource> probe;
+        const VorelGDI::DocResource* expected;
+    };
+    const Case cases[] = {
+        {"same bytes, name in other case", MakeResource(RUNTIME_CLASS(SoundResource), u"HARBOUR.WAV", "harbour bytes"),
+         embedded.get()},
+        {"other bytes", MakeResource(RUNTIME_CLASS(SoundResource), u"Harbour.wav", "harbour byteS"), nullptr},
+        {"other name", MakeResource(RUNTIME_CLASS(SoundResource), u"Harbour2.wav", "harbour bytes"), nullptr},
+        {"other kind", MakeResource(RUNTIME_CLASS(VideoResource), u"Harbour.wav", "harbour bytes"), nullptr},
+        {"linked, same time, Kelvin sign for k", MakeResource(RUNTIME_CLASS(SoundResource), u"\u212Aelp.wav",
+                                                               QByteArray(), 1000),
+         linked.get()},
+        {"linked, other time", MakeResource(RUNTIME_CLASS(SoundResource), u"kelp.wav", QByteArray(), 1001), nullptr},
+        {"linked against embedded", MakeResource(RUNTIME_CLASS(SoundResource), u"Harbour.wav", QByteArray(), 0),
+         nullptr},
+        {"one of the many", MakeResource(RUNTIME_CLASS(SoundResource), u"harbour.wav", "137"), others[137].get()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(store.FindEqualResource(static_cast<const VorelGDI::DocResource*>(c.probe.get())), c.expected);
+    }
+}
+
+TEST(ResourceManagerTest, AListedResourceIsFoundUnderWhatItBecame)
+{
+    StoreDocument doc;
+    ResourceManager& store = doc.m_resources;
+    const Kernel::CPtr<VorelGDI::DocResource> listed = MakeResource(RUNTIME_CLASS(SoundResource), u"a.wav", "one");
+    store.AddResource(listed.get());
+    const auto find = [&store](const Kernel::CPtr<VorelGDI::DocResource>& probe) {
+        return store.FindEqualResource(static_cast<const VorelGDI::DocResource*>(probe.get()));
+    };
+    const Kernel::CPtr<VorelGDI::DocResource> before = MakeResource(RUNTIME_CLASS(SoundResource), u"a.wav", "one");
+    ASSERT_EQ(find(before), listed.get());
+
+    listed->SetResourceData(new Kernel::RefRawData(QByteArray("two")));
+    EXPECT_EQ(find(before), nullptr);
+    EXPECT_EQ(find(MakeResource(RUNTIME_CLASS(SoundResource), u"a.wav", "two")), listed.get());
+
+    listed->SetFileName(u"b.wav");
+    EXPECT_EQ(find(MakeResource(RUNTIME_CLASS(SoundResource), u"a.wav", "two")), nullptr);
+    EXPECT_EQ(find(MakeResource(RUNTIME_CLASS(SoundResource), u"B.wav", "two")), listed.get());
+
+    listed->SetEmbedding(false);
+    listed->SetTimeStamp(77);
+    EXPECT_EQ(find(MakeResource(RUNTIME_CLASS(SoundResource), u"b.wav", QByteArray(), 77)), listed.get());
+    listed->SetTimeStamp(78);
+    EXPECT_EQ(find(MakeResource(RUNTIME_CLASS(SoundResource), u"b.wav", QByteArray(), 77)), nullptr);
+
+    // Removed, it is found no more; listed again, it is.
+    const Kernel::CPtr<VorelGDI::DocResource> probe = MakeResource(RUNTIME_CLASS(SoundResource), u"b.wav", QByteArray(), 78);
+    ASSERT_EQ(find(probe), listed.get());
+    EXPECT_TRUE(store.RemoveResource(listed.get()));
+    EXPECT_EQ(find(probe), nullptr);
+    EXPECT_FALSE(store.Contains(listed.get()));
+    EXPECT_TRUE(store.AddResource(listed.get()));
+    EXPECT_EQ(find(probe), listed.get());
+}
+
+TEST(ResourceManagerTest, ManyAdditionsAndRemovalsWithoutALookUpLeaveTheListRight)
+{
+    StoreDocument doc;
+    ResourceManager& store = doc.m_resources;
+    const Kernel::CPtr<VorelGDI::DocResource> kept = MakeResource(RUNTIME_CLASS(SoundResource), u"kept.wav", "kept");
+    store.AddResource(kept.get());
+    for (int i = 0; i < 1000; ++i) {
+        // Often at the address the one before had.
+        Kernel::CPtr<VorelGDI::DocResource> passing =
+            MakeResource(RUNTIME_CLASS(SoundResource), u"p.wav", QByteArray::number(i));
+        store.AddResource(passing.get());
+    }
+    EXPECT_EQ(store.GetCount(), 1);
+    EXPECT_EQ(store.FindEqualResource(static_cast<const VorelGDI::DocResource*>(
+                  MakeResource(RUNTIME_CLASS(SoundResource), u"kept.wav", "kept").get())),
+              kept.get());
+    EXPECT_EQ(store.FindEqualResource(static_cast<const VorelGDI::DocResource*>(
+                  MakeResource(RUNTIME_CLASS(SoundResource), u"p.wav", "999").get())),
+              nullptr);
+}
+
+TEST(ResourceManagerTest, RemovalsKeepTheOrderOfTheRest)
+{
+    StoreDocument doc;
+    ResourceManager& store = doc.m_resources;
+    std::vector<Kernel::CPtr<VorelGDI::DocResource>> listed;
+    for (int i = 0; i < 300; ++i) {
+        listed.push_back(MakeResource(RUNTIME_CLASS(SoundResource), u"r.wav", QByteArray::number(i)));
+        store.AddResource(listed.back().get());
+    }
+    // Every third one leaves, then the first half of the rest, from the front.
+    std::vector<VorelGDI::DocResource*> expected;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 == 0)
+            EXPECT_TRUE(store.RemoveResource(listed[i].get()));
+        else
+            expected.push_back(listed[i].get());
+    }
+    ASSERT_EQ(store.GetCount(), 200);
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(store.GetAt(i), expected[i]);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_TRUE(store.RemoveResource(expected[i]));
+    const Kernel::CPtr<VorelGDI::DocResource> late = MakeResource(RUNTIME_CLASS(SoundResource), u"late.wav", "x");
+    store.AddResource(late.get());
+    ASSERT_EQ(store.GetCount(), 101);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(store.GetAt(i), expected[100 + i]);
+    EXPECT_EQ(store.GetAt(100), late.get());
+    EXPECT_EQ(store.GetAt(101), nullptr);
+    EXPECT_TRUE(store.Contains(expected[150]));
+    EXPECT_FALSE(store.Contains(expected[50]));
+    EXPECT_FALSE(store.IsFileNameUnused(u"LATE.wav"));
+}
+
 TEST(ResourceManagerTest, AListReadFirstIsMappedForTheObjects)
 {
     Kernel::CPtr<SoundResource> a(new SoundResource);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPathHelpers.h"
 #include "model/webinfo/WebSiteDirectory.h"
@@ -74,6 +76,72 @@ TEST(WebOutputPathsTest, NameComponentsRefuseWhatCouldLeaveTheFolder)
         EXPECT_FALSE(IsWebNameComponent(CString(name))) << name.toStdString();
     EXPECT_TRUE(IsWebNameComponent(CString(u"seite-\u00e9.html")));
     EXPECT_TRUE(IsWebNameComponent(CString(u"..x.html")));
+}
+
+// The name rule of every published name, and the name each refused one is
+// made into where a name is rewritten (empty: nothing can be made of it).
+TEST(WebOutputPathsTest, TheNameRuleRefusesWhatSomeHostCannotStoreOrShowAsItIs)
+{
+    struct Case
+    {
+        QString name;
+        QString rewritten;
+    };
+    std::vector<Case> refused = {
+        {u""_qs, u""_qs},
+        {u"."_qs, u""_qs},
+        {u".."_qs, u""_qs},
+        {u"..."_qs, u""_qs},
+        {u"a\u0001b.png"_qs, u"ab.png"_qs},
+        {u"a\u007fb.png"_qs, u"ab.png"_qs},
+        {u"a\u0085b.png"_qs, u"ab.png"_qs},
+        {u"name.png "_qs, u"name.png"_qs},
+        {u"name.png."_qs, u"name.png"_qs},
+        {u"name. . "_qs, u"name"_qs},
+        {u"CON"_qs, u"_CON"_qs},
+        {u"con.html"_qs, u"_con.html"_qs},
+        {u"con.html.html"_qs, u"_con.html.html"_qs},
+        {u"Prn.png"_qs, u"_Prn.png"_qs},
+        {u"aux .txt"_qs, u"_aux .txt"_qs},
+        {u"nUl.tar.gz"_qs, u"_nUl.tar.gz"_qs},
+        {u"COM1"_qs, u"_COM1"_qs},
+        {u"com9.js"_qs, u"_com9.js"_qs},
+        {u"LPT1.png"_qs, u"_LPT1.png"_qs},
+        {u"lpt9"_qs, u"_lpt9"_qs},
+        {u"con."_qs, u"_con"_qs},
+    };
+    for (const char16_t mark : {u'\u200E', u'\u200F', u'\u202A', u'\u202B', u'\u202C', u'\u202D', u'\u202E',
+                                u'\u2066', u'\u2067', u'\u2068', u'\u2069'})
+        refused.push_back({u"gnp"_qs + QChar(mark) + u"x.exe"_qs, u"gnpx.exe"_qs});
+    for (const char16_t c : {u'\\', u'/', u':', u'*', u'?', u'"', u'<', u'>', u'|'})
+        refused.push_back({u"a"_qs + QChar(c) + u"b.png"_qs, u"ab.png"_qs});
+    for (const Case& c : refused) {
+        const std::string what = c.name.toStdString();
+        EXPECT_FALSE(IsWebNameComponent(CString(c.name))) << what;
+        EXPECT_EQ(MakeWebNameComponent(CString(c.name)), CString(c.rewritten)) << what;
+        if (!c.rewritten.isEmpty())
+            EXPECT_TRUE(IsWebNameComponent(CString(c.rewritten))) << what;
+    }
+    // Near misses stand as they are.
+    for (const QString& name :
+         {u"COM10.png"_qs, u"LPT0.txt"_qs, u"CONSOLE.html"_qs, u"com.html"_qs, u"index.html"_qs, u"x.CON"_qs,
+          u"a b.png"_qs, u".htaccess"_qs, u"seite-\u00e9.html"_qs}) {
+        EXPECT_TRUE(IsWebNameComponent(CString(name))) << name.toStdString();
+        EXPECT_EQ(MakeWebNameComponent(CString(name)), CString(name)) << name.toStdString();
+    }
+    // Default names follow the same rule.
+    EXPECT_EQ(MakeWebFileName({}, CString(u"/home/me/LPT1.png")), CString(u"_LPT1.png"));
+    EXPECT_EQ(MakeWebFileName({}, CString(u"photo\u202egnp.exe")), CString(u"photognp.exe"));
+    EXPECT_EQ(MakeWebFileName({}, CString(u"photo.jpg. ")), CString(u"photo.jpg"));
+
+    // A folder path with one refused folder counts as the root.
+    bool folderRefused = false;
+    EXPECT_EQ(MakeSafeFolderPath(CString(u"a/b/"), &folderRefused), CString(u"a/b/"));
+    EXPECT_FALSE(folderRefused);
+    EXPECT_EQ(MakeSafeFolderPath(CString(u"a/CON/"), &folderRefused), CString());
+    EXPECT_TRUE(folderRefused);
+    EXPECT_EQ(MakeSafeFolderPath(CString(u"a./b/"), &folderRefused), CString());
+    EXPECT_TRUE(folderRefused);
 }
 
 TEST(WebOutputPathsTest, FoldersResolveIgnoringCaseAndUnresolvedPathsCountAsTheRoot)

@@ -12,6 +12,7 @@
 #include "platform/common/VCPropertyForkStore.h"
 #include "platform/common/VCPropertyXml.h"
 #include "platform/kernel/CVariant.h"
+#include "platform/kernel/DocumentLimits.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
 #include "support/RegressionFiles.h"
@@ -196,8 +197,8 @@ TEST(PropertyTreeBudget, ForksOfOneLoadShareTheCap)
 
 TEST(PackageBudget, ManyEmptyNodesAreRefusedAtTheCapWithoutReadingOn)
 {
-    // The crafted package scaled down: the reader must stop at the cap,
-    // not build the whole member and count afterwards.
+    // The crafted package scaled down: the reader must refuse it before it
+    // builds a node, not build the whole member and count afterwards.
     constexpr qint64 kCap = 5000;
     constexpr qint64 kNodes = 8 * kCap;
     const QByteArray package = MakePackage({{u"document.xml"_qs, ManyEmptyNodes(kNodes)}});
@@ -214,8 +215,9 @@ TEST(PackageBudget, ManyEmptyNodesAreRefusedAtTheCapWithoutReadingOn)
         XMLLoadAllForksFromArchive(store, archive);
         ADD_FAILURE() << "the package loaded";
     } catch (const VCPropertyXmlException& e) {
-        // Line 1 holds the root, so node k is on line k + 1; the root is the cap's first item.
-        EXPECT_EQ(e.m_nLine, kCap + 1);
+        // Counted before reading: the refusal names the limit, not a node.
+        EXPECT_EQ(e.m_strMessage, Kernel::OverLimitReason(Kernel::DocumentLimit::PropertyItems));
+        EXPECT_EQ(e.m_nLine, 1);
     }
     ExpectHeldStore(store);
     EXPECT_EQ(archive.GetLastError(), Archive::kOk); // the package itself is sound

@@ -19,6 +19,7 @@
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
+#include "support/RegressionFiles.h"
 
 namespace {
 
@@ -81,14 +82,14 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
 
 // A package in memory with the given members, stored uncompressed so that
 // tests can find and damage their bytes.
-QByteArray MakePackage(const std::vector<std::pair<QString, QByteArray>>& members)
+QByteArray MakePackage(const std::vector<std::pair<QString, QByteArray>>& members,
+                       unsigned flags = Archive::kAddStored)
 {
     CMemFile file;
     Archive archive;
     EXPECT_EQ(archive.NewArchive(&file), Archive::kOk);
     for (const auto& [name, bytes] : members)
-        EXPECT_EQ(archive.AddFile(CString(name), bytes.constData(), bytes.size(), Archive::kAddStored),
-                  Archive::kOk);
+        EXPECT_EQ(archive.AddFile(CString(name), bytes.constData(), bytes.size(), flags), Archive::kOk);
     EXPECT_TRUE(archive.CloseArchive());
     return file.GetBuffer();
 }
@@ -330,29 +331,72 @@ TEST_F(PackageTest, FailedPackageIsNotWrittenOverTheOldFile)
     EXPECT_EQ(archive.GetLastError(), Archive::kOk);
 }
 
+// What the directory declares is checked when the archive opens, before a
+// byte is inflated: each member's size, all of them together, and whether
+// deflated data could expand to what is declared at all.
+TEST_F(PackageTest, TheDirectoryIsCheckedBeforeAnythingIsInflated)
+{
+    const QByteArray fork("<properties version=\"1\"/>");
+    const auto stored = [&](int count, quint32 declared) {
+        std::vector<std::pair<QString, QByteArray>> members;
+        for (int i = 0; i < count; ++i)
+            members.emplace_back(QStringLiteral("fork%1.xml").arg(i), fork);
+        QByteArray package = MakePackage(members);
+        PatchHeaders(package, 22, 24, declared);
+        return package;
+    };
+    const auto deflated = [](quint32 declared) {
+        QByteArray package = MakePackage({{u"document.xml"_qs, QByteArray(4096, 'a')}}, 0);
+        if (declared)
+            PatchHeaders(package, 22, 24, declared);
+        return package;
+    };
+    constexpr quint32 k250MB = 250u * 1024 * 1024;
+    struct Case
+    {
+        const char* name;
+        QByteArray package;
+        int status;
+    };
+    const Case cases[] = {
+        {"eight members of 250 MB", stored(8, k250MB), Archive::kOk},
+        {"nine members of 250 MB", stored(9, k250MB), Archive::kOverLimit},
+        {"one member over the member limit", stored(1, quint32(Archive::kMaxMemberSize + 1)),
+         Archive::kMemberTooLarge},
+        {"deflated as written", deflated(0), Archive::kOk},
+        {"deflated, declaring more than deflate can give", deflated(10u * 1024 * 1024), Archive::kCorrupt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMemFile file(c.package);
+        Archive archive;
+        EXPECT_EQ(archive.OpenArchive(&file), c.status);
+        EXPECT_EQ(archive.GetExpandedSize(), 0);
+        const QString path = Path("declared.tsy");
+        WriteBytes(path, c.package);
+        Archive fromPath;
+        EXPECT_EQ(fromPath.OpenArchive(CString(path)), c.status);
+    }
+    SaveRegression("package", "nine-members-declaring-250mb.zip", stored(9, k250MB));
+    SaveRegression("package", "deflate-declaring-too-much.zip", deflated(10u * 1024 * 1024));
+}
+
 TEST_F(PackageTest, MembersOverTheSizeLimitAreRefused)
 {
     QByteArray package = MakePackage({{u"document.xml"_qs, QByteArray("<properties version=\"1\"/>")}});
     // Both headers claim an uncompressed size just over the limit.
     PatchHeaders(package, 22, 24, static_cast<quint32>(Archive::kMaxMemberSize + 1));
+    // Refused from the directory, before a byte is inflated.
     CMemFile file(package);
     Archive archive;
-    ASSERT_EQ(archive.OpenArchive(&file), Archive::kOk);
+    EXPECT_EQ(archive.OpenArchive(&file), Archive::kMemberTooLarge);
+    EXPECT_FALSE(archive.IsOpen());
     QByteArray bytes;
-    EXPECT_FALSE(archive.Extract(u"document.xml", bytes));
-    EXPECT_EQ(archive.GetLastError(), Archive::kMemberTooLarge);
-    EXPECT_TRUE(bytes.isEmpty());
     VCPropertyForkStore store;
     EXPECT_THROW(XMLLoadAllForksFromArchive(store, archive), CArchiveException);
 
     // A member that expands past the size its headers state is damage.
-    CMemFile liarFile;
-    Archive liarWriter;
-    ASSERT_EQ(liarWriter.NewArchive(&liarFile), Archive::kOk);
-    const QByteArray zeros(65536, '\0');
-    ASSERT_EQ(liarWriter.AddFile(u"bomb.xml", zeros.constData(), zeros.size()), Archive::kOk);
-    ASSERT_TRUE(liarWriter.CloseArchive());
-    QByteArray liar = liarFile.GetBuffer();
+    QByteArray liar = MakePackage({{u"bomb.xml"_qs, QByteArray(65536, '\0')}}, 0);
     PatchHeaders(liar, 22, 24, 16);
     CMemFile liarIn(liar);
     Archive liarReader;

@@ -12,6 +12,8 @@
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCPropertyXml.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/kernel/DocumentLimitException.h"
 
 namespace {
 
@@ -443,6 +445,81 @@ TEST(VCPropertyXml, DeepNestingIsRefused)
 
     const QByteArray allowed = NestedNodes(VCPropertyXml::kMaxDepth);
     EXPECT_NO_THROW(VCPropertyXml::Read(allowed, root));
+}
+
+// What Write gives, Read takes: a tree as deep as the reader allows is
+// written (without a stack of calls as deep as the tree) and reads back as
+// the same text; one level more, or far more, is refused by the writer.
+TEST(VCPropertyXml, TheWriterRefusesWhatTheReaderWould)
+{
+    const auto chain = [](VCClassProperty& root, int depth) {
+        VCClassProperty* node = &root;
+        for (int level = 0; level < depth; ++level) {
+            node = node->AddChildNode(u"_item");
+            node->SetValue(CString(u"Level"), CVariant(level));
+        }
+    };
+    VCClassProperty allowed;
+    chain(allowed, VCPropertyXml::kMaxDepth);
+    const QByteArray text = VCPropertyXml::Write(allowed);
+    VCClassProperty read;
+    ASSERT_NO_THROW(VCPropertyXml::Read(text, read));
+    EXPECT_EQ(VCPropertyXml::Write(read), text);
+    EXPECT_EQ(VCPropertyXml::CheckWritable(allowed), 1 + 2 * qint64(VCPropertyXml::kMaxDepth));
+
+    for (const int depth : {VCPropertyXml::kMaxDepth + 1, 10000}) {
+        SCOPED_TRACE(depth);
+        VCClassProperty deep;
+        chain(deep, depth);
+        try {
+            VCPropertyXml::Write(deep);
+            ADD_FAILURE() << "written";
+        } catch (const Kernel::DocumentLimitException& refusal) {
+            EXPECT_EQ(refusal.GetLimit(), Kernel::DocumentLimit::PropertyDepth);
+        }
+    }
+}
+
+// A text holding more start tags than the budget is refused before a node
+// is built; comments and character data hide no tags from the count, and a
+// text within the budget reads whole.
+TEST(VCPropertyXml, ATreeOverTheBudgetIsRefusedBeforeItIsBuilt)
+{
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<properties version=\"1\">";
+    const QByteArray nodes = QByteArray("\n <node key=\"a\"/>").repeated(10);
+    const QByteArray tail = "\n</properties>\n";
+    struct Case
+    {
+        const char* name;
+        QByteArray text;
+        qint64 budget;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"at the budget", head + nodes + tail, 11, false},
+        {"one over", head + nodes + tail, 10, true},
+        {"tags in a comment", head + nodes + "<!-- <node key=\"x\"/> <a> -->" + tail, 11, false},
+        {"the full reader's layout", head + "<!-- -->" + nodes + tail, 10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VCClassProperty root;
+        root.SetValue(CString(u"Kept"), CVariant(1));
+        qint64 items = c.budget;
+        if (!c.refused) {
+            EXPECT_NO_THROW(VCPropertyXml::Read(c.text, root, items));
+            EXPECT_EQ(items, 0);
+            continue;
+        }
+        try {
+            VCPropertyXml::Read(c.text, root, items);
+            ADD_FAILURE() << "read";
+        } catch (const VCPropertyXmlException& e) {
+            EXPECT_EQ(e.m_strMessage, Kernel::OverLimitReason(Kernel::DocumentLimit::PropertyItems));
+        }
+        EXPECT_EQ(items, c.budget);
+        EXPECT_EQ(root.GetValueCount(), 1);
+    }
 }
 
 TEST(VCPropertyXml, AcceptsCommentsAndLayoutWhitespace)

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
+#include <QApplication>
+
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/FileDialogService.h"
+#include "platform/ui/FilePreviewPane.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -19,6 +28,20 @@ CString MakeFile(const TempDir& dir, const QString& name)
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("x");
     return CString(dir.File(name));
+}
+
+// Runs the event loop until the condition holds; false after the time.
+template <typename Condition>
+bool WaitFor(Condition condition, int milliseconds = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
 }
 
 } // namespace
@@ -168,4 +191,94 @@ TEST(FileDialog, TheWindowIsSetUpFromTheDialog)
         EXPECT_EQ(window.nameFilters().size(), 3);
         EXPECT_EQ(window.selectedNameFilter(), QStringLiteral("All Files (*)"));
     }
+}
+
+// The preview pane follows the file chosen in the window: the picture the
+// dialog's maker gives, "No Preview" when it gives none, and of quick
+// choices only the last one's.
+TEST(FileDialog, ThePreviewPaneShowsThePictureOfTheFileChosenLast)
+{
+    TempDir dir;
+    const CString withPicture = MakeFile(dir, QStringLiteral("with.tsy"));
+    const CString without = MakeFile(dir, QStringLiteral("without.tsy"));
+    const CString slow = MakeFile(dir, QStringLiteral("slow.tsy"));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    std::atomic<bool> slowMayEnd{false};
+    std::atomic<int> made{0};
+    VCFileDialog dialog(true, CString(u"tsy"), CString(), OFN_FILEMUSTEXIST);
+    dialog.SetPreviewMaker([&](const CString& path) {
+        ++made;
+        if (path == slow)
+            while (!slowMayEnd)
+                std::this_thread::yield();
+        return path == without ? QImage() : picture;
+    });
+    QFileDialog window;
+    FileDialogService::Configure(window, dialog);
+    auto* pane = window.findChild<FilePreviewPane*>();
+    ASSERT_NE(pane, nullptr) << "a dialog with a preview maker has a pane";
+
+    emit window.currentChanged(withPicture.ToQString());
+    EXPECT_EQ(pane->text(), QStringLiteral("Loading Preview"));
+    ASSERT_TRUE(WaitFor([&] { return !pane->GetShownPreview().isNull(); }));
+    EXPECT_EQ(pane->GetShownPreview(), picture);
+    EXPECT_FALSE(pane->pixmap().isNull());
+
+    emit window.currentChanged(without.ToQString());
+    ASSERT_TRUE(WaitFor([&] { return pane->text() == QStringLiteral("No Preview"); }));
+    EXPECT_TRUE(pane->GetShownPreview().isNull());
+
+    // The slow file's picture is being made when the user moves on: only
+    // the later file's result is shown.
+    const int before = made;
+    emit window.currentChanged(slow.ToQString());
+    ASSERT_TRUE(WaitFor([&] { return made.load() == before + 1; }));
+    emit window.currentChanged(without.ToQString());
+    slowMayEnd = true;
+    ASSERT_TRUE(WaitFor([&] { return made.load() == before + 2; }));
+    ASSERT_TRUE(WaitFor([&] { return pane->text() == QStringLiteral("No Preview"); }));
+    WaitFor([] { return false; }, 100);
+    EXPECT_TRUE(pane->GetShownPreview().isNull()) << "the slow file's picture never shows";
+
+    // A dialog without a maker has no pane.
+    VCFileDialog plain(true);
+    QFileDialog other;
+    FileDialogService::Configure(other, plain);
+    EXPECT_EQ(other.findChild<FilePreviewPane*>(), nullptr);
+}
+
+// The dialog's check box is shown with its state, and what the user left
+// it at is the dialog's after OK.
+TEST(FileDialog, TheCheckBoxIsShownAndItsStateComesBack)
+{
+    TempDir dir;
+    const CString file = MakeFile(dir, QStringLiteral("site.tsy"));
+    VCFileDialog dialog(true, CString(u"tsy"), CString(), OFN_FILEMUSTEXIST);
+    dialog.SetInitialDir(CString(dir.Path()));
+    dialog.SetCheckBox(CString(u"Open as untitled"), false);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        auto* box = window->findChild<QCheckBox*>();
+        if (!box) {
+            window->reject();
+            return;
+        }
+        seen = box->text() == QStringLiteral("Open as untitled") && !box->isChecked();
+        box->setChecked(true);
+        window->selectFile(file.ToQString());
+        QMetaObject::invokeMethod(window, "accept");
+    });
+    FileDialogService service;
+    ASSERT_EQ(service.Run(dialog), IDOK);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(dialog.IsChecked());
+    EXPECT_EQ(dialog.GetResults(), std::vector<CString>{file});
+
+    VCFileDialog plain(true);
+    QFileDialog window;
+    FileDialogService::Configure(window, plain);
+    EXPECT_EQ(window.findChild<QCheckBox*>(), nullptr);
 }

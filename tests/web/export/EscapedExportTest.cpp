@@ -61,8 +61,7 @@ QString ExportWithText(const QString& text, const QString& folder, UINT codePage
     site.m_strSiteBaseUrl = value;
     site.m_bWebDateExport = true;
     site.m_nWebSearchEngineFlags |= RobotsSitemapWriter::kWriteRobots | RobotsSitemapWriter::kWriteSitemap;
-    // Folder names are left to the path tests: a refused folder fails its
-    // pages' export for now.
+    // Folder names are left to the name rule's own test.
     WebSiteDirectory sub(document.GetWebRootDir(), u"sub");
     for (int index = 0; index < 3; ++index)
     {

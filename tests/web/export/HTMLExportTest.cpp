@@ -82,6 +82,7 @@ TEST(HTMLExportTest, ModesDecidePlacementsPublishedOutputAndAbsoluteLinks)
 {
     DocumentFixture fixture;
     fixture.GetDocument().GetKeyValues().m_bForceAbsoluteLinks = true;
+    fixture.GetDocument().GetKeyValues().m_strSiteBaseUrl = CString(u"https://example.com/site/");
     HTMLExport exporter(&fixture.GetDocument(), false);
     struct Case
     {
@@ -96,6 +97,15 @@ TEST(HTMLExportTest, ModesDecidePlacementsPublishedOutputAndAbsoluteLinks)
         EXPECT_EQ(exporter.IsPlacementOutputOn(), c.placements) << c.mode;
         EXPECT_EQ(exporter.IsPublishedOutput(), c.published) << c.mode;
         EXPECT_EQ(exporter.AbsoluteLinksApply(), c.published) << c.mode;
+    }
+    // Absolute links need an absolute web address to stand on.
+    for (const char16_t* address : {u"", u"../../../../etc/passwd/", u"example.com/site/", u"ftp://example.com/",
+                                    u"javascript:alert(1)//", u"https:///path", u"http://exa\u202Emple.com/"}) {
+        fixture.GetDocument().GetKeyValues().m_strSiteBaseUrl = CString(address);
+        HTMLExport other(&fixture.GetDocument(), false);
+        other.SetMode(HTMLExport::ModePublishFolder);
+        EXPECT_FALSE(other.AbsoluteLinksApply()) << CString(address).ToUtf8().constData();
+        EXPECT_EQ(other.MakeSiteUrl(CString(u"a.html")), CString()) << CString(address).ToUtf8().constData();
     }
 }
 

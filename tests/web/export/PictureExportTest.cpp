@@ -23,6 +23,7 @@
 #include "model/webinfo/WebOutputFile.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleNone.h"
+#include "platform/gdi/CLineStyleSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/CShadowEffect.h"
@@ -153,6 +154,34 @@ TEST(PictureExportTest, AShapeBecomesAPictureNamedByItsChecksumInADivAtItsPixels
     EXPECT_EQ(picture.size(), QSize(120, 50));
     EXPECT_EQ(picture.pixel(60, 25), qRgb(255, 0, 0));
     EXPECT_EQ(FilesIn(dir, "tzimages"), QStringList{QFileInfo(images[0].src).fileName()});
+}
+
+// A line along the edge of a box in whole pixels is drawn half outside it:
+// the picture takes those pixels too, with the line's outer half in them.
+TEST(PictureExportTest, APictureKeepsThePixelsItsOutlineTouchesOutsideItsBox)
+{
+    OnePageSite site;
+    QuickShape* box = site.AddBox(100, 200, 120, 50, 0x0000FF);
+    const VorelGDI::CFillSolid black(0x000000);
+    const VorelGDI::CLineStyleSolid thin(kPx);
+    box->SetPenFill(&black);
+    box->SetLineStyle(&thin);
+    TempDir dir;
+    const QString page = site.Publish(dir);
+
+    const std::vector<ImageElement> images = ImagesOf(page);
+    ASSERT_EQ(images.size(), 1u) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("left:99px; top:199px; width:122px; height:52px;")))
+        << page.toStdString();
+    const QImage picture(dir.File(images[0].src));
+    ASSERT_EQ(picture.size(), QSize(122, 52));
+    // The outer half of the line, in the first column and row, and its
+    // inner half beside it; red inside.
+    EXPECT_LT(qGray(picture.pixel(0, 26)), 200);
+    EXPECT_GT(qAlpha(picture.pixel(0, 26)), 0);
+    EXPECT_LT(qGray(picture.pixel(61, 0)), 200);
+    EXPECT_LT(qGray(picture.pixel(1, 26)), 200);
+    EXPECT_EQ(picture.pixel(61, 26), qRgb(255, 0, 0));
 }
 
 TEST(PictureExportTest, IdenticalRenderingsShareOneFile)

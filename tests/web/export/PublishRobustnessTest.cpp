@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <map>
@@ -51,6 +52,18 @@ std::map<QString, QByteArray> PublishSavedSite(const QString& site, const QStrin
     EXPECT_TRUE(document.OpenPackage(CString(site)));
     EXPECT_TRUE(PublishSiteOnAllCores(document, folder));
     return Snapshot(folder);
+}
+
+// The temporary files of writes under the folder, by relative path.
+QStringList Temporaries(const QString& folder)
+{
+    QStringList found;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        if (AtomicReplace::IsTemporaryName(QFileInfo(path).fileName()))
+            found << QDir(folder).relativeFilePath(path);
+    }
+    return found;
 }
 
 bool IsWholePage(const QByteArray& bytes)
@@ -144,6 +157,7 @@ TEST(PublishKilledTest, APublishKilledAtAWriteLeavesEachFileOldOrNew)
     ASSERT_GT(writes, 10) << "the publish must be more than a few writes for the kills to mean anything";
     EXPECT_EQ(Snapshot(dir.File(QStringLiteral("whole"))), newFiles);
 
+    int leftovers = 0;
     for (const int n : {1, 10, writes / 2, writes - 1}) {
         SCOPED_TRACE(n);
         const QString folder = dir.File(QStringLiteral("site%1").arg(n));
@@ -171,5 +185,20 @@ TEST(PublishKilledTest, APublishKilledAtAWriteLeavesEachFileOldOrNew)
             EXPECT_TRUE(after.count(page)) << page.toStdString() << " went";
         if (n <= 10)
             EXPECT_GT(oldPages, 0) << "the kill came after every page was written";
+
+        // The next publish into the folder takes away what the killed one
+        // left under temporary names, and nothing of the user's.
+        leftovers += int(Temporaries(folder).size());
+        const QString notes = QDir(folder).filePath(QStringLiteral(".index.html.notes"));
+        QFile user(notes);
+        ASSERT_TRUE(user.open(QIODevice::WriteOnly));
+        user.write("the user's");
+        user.close();
+        const std::map<QString, QByteArray> again = PublishSavedSite(newSite, folder);
+        for (const QString& page : kPages)
+            EXPECT_EQ(again.at(page), newFiles.at(page)) << page.toStdString();
+        EXPECT_EQ(Temporaries(folder), QStringList());
+        EXPECT_TRUE(QFile::exists(notes));
     }
+    EXPECT_GT(leftovers, 0) << "a kill in the middle of a write leaves its temporary file";
 }

@@ -54,7 +54,7 @@ TEST(TextVisitsTest, TextObjectsAreHtmlTextPicturesOrTextOverPictures)
          [](DornelDoc& d) { return AddTextFrame(d, 0, kBox, QStringLiteral("Words")); },
          false,
          true,
-         {"<div id=\"txt_1\" style=\"position:absolute; left:133px; top:533px;", ">Words</span>"}},
+         {"<div id=\"txt_1\" style=\"position:absolute; left:133px; top:534px;", ">Words</span>"}},
         {"a rotated frame is a picture",
          [](DornelDoc& d) {
              Frame* frame = AddTextFrame(d, 0, kBox, QStringLiteral("Words"));
@@ -206,7 +206,10 @@ TEST(TextVisitsTest, ExtraLeadingRaisesTheColumnByHalf)
     };
     const int plain = columnTop(false);
     const int wide = columnTop(true);
-    EXPECT_EQ(plain, 533);
+    // The frame stands at 533 pixels; its first baseline lies past the
+    // middle of a pixel, which the browser would round down: the div goes
+    // one lower.
+    EXPECT_EQ(plain, 534);
     // Half the extra leading, a fifth more: between 10 and 30 pixels here.
     EXPECT_LT(wide, plain - 10);
     EXPECT_GT(wide, plain - 30);

@@ -83,6 +83,8 @@ void CGlyphNote::Serialize(CArchive& ar)
     VCFF::SerializeSchema(ar, 0, 0);
     if (ar.IsStoring()) {
         ar << BYTE(m_nType) << m_strCustomMark;
+        // Counted as the reader counts: what it would refuse is not written.
+        const CArchiveNesting level(ar, RUNTIME_CLASS(CGlyphNote), kMaxArchiveDepth);
         ar.WriteObject(m_body.get());
         return;
     }

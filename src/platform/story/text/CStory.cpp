@@ -27,6 +27,7 @@
 #include "platform/story/text/CAnchorPos.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStoryEditLock.h"
+#include "platform/story/text/NoteNesting.h"
 
 namespace Story {
 
@@ -173,6 +174,7 @@ const CLogGlyphState& CStory::GetState(int offset)
 void CStory::CheckNewStates(const std::vector<CLogGlyphState>& states) const
 {
     std::unordered_set<const CGlyph*> seen;
+    bool hasNote = false;
     for (const CLogGlyphState& state : states) {
         const CGlyph* glyph = state.GetGlyph();
         if (!glyph || !state.GetAtts())
@@ -190,7 +192,16 @@ void CStory::CheckNewStates(const std::vector<CLogGlyphState>& states) const
                     throw std::invalid_argument("note inserted into its own text");
                 story = story->m_pOwnerNote ? story->m_pOwnerNote->GetOwnerStory() : nullptr;
             }
+            hasNote = true;
         }
+    }
+    // Notes nested deeper than a file may hold are refused before they are in.
+    if (hasNote) {
+        std::vector<const CLogGlyphState*> added;
+        added.reserve(states.size());
+        for (const CLogGlyphState& state : states)
+            added.push_back(&state);
+        NoteNesting::CheckInsert(this, added);
     }
 }
 

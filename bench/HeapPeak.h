@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+
+// The peak of the heap over a stretch of a benchmark: the bytes of live
+// blocks, counted by the benchmark's own hooks of malloc and operator new
+// (which hand every block on to the linked allocator, mimalloc). Only where
+// mimalloc is linked; the sanitizer builds keep their runtime's allocator.
+class HeapPeak
+{
+public:
+    static bool Available();
+    // The peak starts again from the bytes live now.
+    static void Start();
+    // The most bytes live at once since Start, above those live at Start.
+    static std::size_t PeakBytes();
+};

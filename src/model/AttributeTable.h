@@ -1,0 +1,365 @@
+#pragma once
+
+// Declared state: each persistent class lists what it stores once, as a
+// constant table of attribute descriptors chained to its base's table, and
+// generic code walks the table for the property form, the archive form,
+// copying, equality, transforming, position snapshots and the defaults new
+// objects take. A new attribute is one row; nothing else can forget it.
+//
+// Include this only where a table is defined or walked: the class headers
+// name their table through AttributeTableBase alone.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/mfc/CObject.h"
+#include "platform/mfc/CString.h"
+
+class CArchive;
+class V2DLtGeneral;
+class VCAttributesMgr;
+
+namespace Attr {
+enum Flag : unsigned
+{
+    Property = 1u << 0,    // in the property form
+    Archive = 1u << 1,     // in the archive form, in row order
+    Copied = 1u << 2,      // copied by CopyFrom and compared by equality
+    Transformed = 1u << 3, // follows the object's transform
+    Snapshot = 1u << 4,    // kept by every position snapshot
+    SnapshotFull = 1u << 5, // kept by a full position snapshot
+    Stored = Property | Archive | Copied,
+};
+} // namespace Attr
+
+// A value held apart from its object: one row's part of a snapshot.
+class AttributeValue
+{
+public:
+    virtual ~AttributeValue() = default;
+};
+
+// One row: the key, the flags, the default-settings key (null when new
+// objects do not take the value from the application's defaults) and the
+// operations on the value the row binds.
+template <typename Owner> class Attribute
+{
+public:
+    Attribute(const char16_t* key, unsigned flags, const char16_t* defaultsKey)
+        : m_key(key), m_flags(flags), m_defaultsKey(defaultsKey)
+    {
+    }
+    virtual ~Attribute() = default;
+
+    const char16_t* Key() const { return m_key; }
+    unsigned Flags() const { return m_flags; }
+    bool Has(unsigned flags) const { return (m_flags & flags) == flags; }
+    const char16_t* DefaultsKey() const { return m_defaultsKey; }
+
+    virtual bool Exchange(PropertyExchange& ex, Owner& owner) const = 0;
+    virtual void Serialize(CArchive& ar, Owner& owner) const = 0;
+    virtual void Copy(Owner& to, const Owner& from) const = 0;
+    virtual bool Equal(const Owner& a, const Owner& b) const = 0;
+    virtual void Transform(Owner& owner, const V2DLtGeneral& transform) const = 0;
+    virtual void Reset(Owner& owner) const = 0;
+    // A value other than the default, made by the value handler; seeds give
+    // different values.
+    virtual void SetOther(Owner& owner, int seed) const = 0;
+    // Stores the value other than the default under the defaults key.
+    virtual void StoreOther(VCAttributesMgr& attributes, const CString& key, int seed) const = 0;
+    // False, with the value unchanged, when the key is missing.
+    virtual bool LoadDefault(Owner& owner, const VCAttributesMgr& attributes, const CString& key) const = 0;
+    virtual void StoreDefault(const Owner& owner, VCAttributesMgr& attributes, const CString& key) const = 0;
+    virtual std::unique_ptr<AttributeValue> Record(const Owner& owner) const = 0;
+    virtual void Restore(Owner& owner, const AttributeValue& value) const = 0;
+
+private:
+    const char16_t* m_key;
+    unsigned m_flags;
+    const char16_t* m_defaultsKey;
+};
+
+template <typename Owner> class AttributeTable;
+
+namespace Attributes {
+// The snapshot rows' values, in row order.
+using Snapshot = std::vector<std::unique_ptr<AttributeValue>>;
+template <typename Owner>
+int LoadDefaults(const AttributeTable<Owner>& table, Owner& owner, const VCAttributesMgr& attributes,
+                 const CString& suffix = CString());
+template <typename Owner>
+Snapshot Record(const AttributeTable<Owner>& table, const Owner& owner, unsigned flag = Attr::Snapshot);
+template <typename Owner> void Copy(const AttributeTable<Owner>& table, Owner& to, const Owner& from);
+template <typename Owner>
+void Restore(const AttributeTable<Owner>& table, Owner& owner, const Snapshot& snapshot,
+             unsigned flag = Attr::Snapshot);
+} // namespace Attributes
+
+// The set of the application's defaults a class's new objects read, where
+// a class keeps several (its defaults keys end in the set's name).
+struct DefaultsSet
+{
+    const char16_t* name = nullptr;
+};
+
+// The operations the table of a class offers on any object of the class,
+// for code that knows the class only by its run-time class.
+class AttributeTableBase
+{
+public:
+    AttributeTableBase(const CRuntimeClass* cls, const AttributeTableBase* base) : m_pClass(cls), m_pBase(base) {}
+    virtual ~AttributeTableBase() = default;
+    AttributeTableBase(const AttributeTableBase&) = delete;
+    AttributeTableBase& operator=(const AttributeTableBase&) = delete;
+
+    const CRuntimeClass* GetClass() const { return m_pClass; }
+    const AttributeTableBase* GetBase() const { return m_pBase; }
+
+    // This table's own rows (not the base's).
+    virtual std::size_t GetCount() const = 0;
+    virtual const char16_t* GetKey(std::size_t row) const = 0;
+    virtual unsigned GetFlags(std::size_t row) const = 0;
+    virtual const char16_t* GetDefaultsKey(std::size_t row) const = 0;
+
+    // The object as the table's class, or null.
+    virtual bool Holds(const CObject& object) const = 0;
+    virtual void SetOther(CObject& object, std::size_t row, int seed) const = 0;
+    virtual void Reset(CObject& object, std::size_t row) const = 0;
+    virtual void StoreOther(VCAttributesMgr& attributes, std::size_t row, const CString& key, int seed) const = 0;
+    // Over the whole chain: the rows with all of the flags equal.
+    virtual bool Equal(const CObject& a, const CObject& b, unsigned flags) const = 0;
+    // The keys of the rows (whole chain) whose values differ, for messages.
+    virtual CString Differences(const CObject& a, const CObject& b, unsigned flags) const = 0;
+    // The class's own copy (CopyFrom, else assignment).
+    virtual void CopyObject(CObject& to, const CObject& from) const = 0;
+    // New-object defaults over the whole chain; how many keys were found.
+    virtual int LoadDefaults(CObject& object, const VCAttributesMgr& attributes) const = 0;
+    // Snapshot rows of this table, kept and put back.
+    virtual std::vector<std::unique_ptr<AttributeValue>> Record(const CObject& object, unsigned flag) const = 0;
+    virtual void Restore(CObject& object, const std::vector<std::unique_ptr<AttributeValue>>& values,
+                         unsigned flag) const = 0;
+    const char16_t* GetDefaultsSet() const { return m_defaultsSet.name; }
+    // The defaults key of this table's row of the property key, or null.
+    const char16_t* FindDefaultsKey(const char16_t* key) const
+    {
+        for (std::size_t row = 0; row < GetCount(); ++row)
+            if (std::char_traits<char16_t>::compare(GetKey(row), key, std::char_traits<char16_t>::length(key) + 1) == 0)
+                return GetDefaultsKey(row);
+        return nullptr;
+    }
+
+    // The tables of every registered class, and the one of a class (null
+    // when it has none).
+    static const std::vector<const AttributeTableBase*>& All();
+    static const AttributeTableBase* Find(const CRuntimeClass* cls);
+
+protected:
+    // Each class registers its table with its run-time class once.
+    static void Register(const AttributeTableBase* table);
+
+    DefaultsSet m_defaultsSet;
+
+private:
+    const CRuntimeClass* m_pClass;
+    const AttributeTableBase* m_pBase;
+};
+
+// The rows of one class, after its base's (a base table of another owner
+// type is walked first through AttributeBaseOf).
+template <typename Owner> class AttributeTable : public AttributeTableBase
+{
+public:
+    using Row = Attribute<Owner>;
+
+    template <typename... Rows>
+    AttributeTable(const CRuntimeClass* cls, const AttributeTableBase* base, Rows&&... rows)
+        : AttributeTableBase(cls, base)
+    {
+        m_rows.reserve(sizeof...(rows));
+        (m_rows.push_back(std::make_unique<std::decay_t<Rows>>(std::forward<Rows>(rows))), ...);
+        if (cls)
+            Register(this);
+    }
+    template <typename... Rows>
+    AttributeTable(const CRuntimeClass* cls, const AttributeTableBase* base, DefaultsSet set, Rows&&... rows)
+        : AttributeTable(cls, base, std::forward<Rows>(rows)...)
+    {
+        m_defaultsSet = set;
+    }
+
+    const std::vector<std::unique_ptr<const Row>>& Rows() const { return m_rows; }
+
+    std::size_t GetCount() const override { return m_rows.size(); }
+    const char16_t* GetKey(std::size_t row) const override { return m_rows[row]->Key(); }
+    unsigned GetFlags(std::size_t row) const override { return m_rows[row]->Flags(); }
+    const char16_t* GetDefaultsKey(std::size_t row) const override { return m_rows[row]->DefaultsKey(); }
+
+    bool Holds(const CObject& object) const override { return dynamic_cast<const Owner*>(&object) != nullptr; }
+    void SetOther(CObject& object, std::size_t row, int seed) const override
+    {
+        m_rows[row]->SetOther(dynamic_cast<Owner&>(object), seed);
+    }
+    void Reset(CObject& object, std::size_t row) const override { m_rows[row]->Reset(dynamic_cast<Owner&>(object)); }
+    void StoreOther(VCAttributesMgr& attributes, std::size_t row, const CString& key, int seed) const override
+    {
+        m_rows[row]->StoreOther(attributes, key, seed);
+    }
+    bool Equal(const CObject& a, const CObject& b, unsigned flags) const override
+    {
+        return Differences(a, b, flags).IsEmpty();
+    }
+    CString Differences(const CObject& a, const CObject& b, unsigned flags) const override
+    {
+        CString keys = GetBase() ? GetBase()->Differences(a, b, flags) : CString();
+        const auto& x = dynamic_cast<const Owner&>(a);
+        const auto& y = dynamic_cast<const Owner&>(b);
+        for (const auto& row : m_rows) {
+            if (row->Has(flags) && !row->Equal(x, y)) {
+                keys += row->Key();
+                keys += u' ';
+            }
+        }
+        return keys;
+    }
+
+    void CopyObject(CObject& to, const CObject& from) const override
+    {
+        auto& t = dynamic_cast<Owner&>(to);
+        const auto& f = dynamic_cast<const Owner&>(from);
+        if constexpr (requires { t.CopyFrom(&f); })
+            t.CopyFrom(&f);
+        else if constexpr (requires { t.CopyFrom(f); })
+            t.CopyFrom(f);
+        else if constexpr (std::is_copy_assignable_v<Owner>)
+            t = f;
+        else
+            Attributes::Copy(*this, t, f);
+    }
+    int LoadDefaults(CObject& object, const VCAttributesMgr& attributes) const override
+    {
+        const int found = GetBase() ? GetBase()->LoadDefaults(object, attributes) : 0;
+        const CString suffix = m_defaultsSet.name ? CString(m_defaultsSet.name) : CString();
+        return found + Attributes::LoadDefaults(*this, dynamic_cast<Owner&>(object), attributes, suffix);
+    }
+    std::vector<std::unique_ptr<AttributeValue>> Record(const CObject& object, unsigned flag) const override
+    {
+        return Attributes::Record(*this, dynamic_cast<const Owner&>(object), flag);
+    }
+    void Restore(CObject& object, const std::vector<std::unique_ptr<AttributeValue>>& values,
+                 unsigned flag) const override
+    {
+        Attributes::Restore(*this, dynamic_cast<Owner&>(object), values, flag);
+    }
+
+private:
+    std::vector<std::unique_ptr<const Row>> m_rows;
+};
+
+// The generic walks over one table's own rows. A class whose base has a
+// table walks the base's first in its own code (the base's operation), so
+// each level keeps its own owner type and no cast runs per row.
+namespace Attributes {
+
+// Both directions of the property form; false when a read is refused.
+template <typename Owner> bool Exchange(const AttributeTable<Owner>& table, PropertyExchange& ex, Owner& owner)
+{
+    bool ok = true;
+    for (const auto& row : table.Rows())
+        if (row->Has(Attr::Property) && !row->Exchange(ex, owner))
+            ok = false;
+    return ok;
+}
+
+// The same over the rows [begin, end) alone, for a class whose form puts
+// hand-written keys between runs of rows.
+template <typename Owner>
+bool Exchange(const AttributeTable<Owner>& table, PropertyExchange& ex, Owner& owner, std::size_t begin,
+              std::size_t end)
+{
+    bool ok = true;
+    const auto& rows = table.Rows();
+    for (std::size_t i = begin; i < end && i < rows.size(); ++i)
+        if (rows[i]->Has(Attr::Property) && !rows[i]->Exchange(ex, owner))
+            ok = false;
+    return ok;
+}
+
+template <typename Owner> void Serialize(const AttributeTable<Owner>& table, CArchive& ar, Owner& owner)
+{
+    for (const auto& row : table.Rows())
+        if (row->Has(Attr::Archive))
+            row->Serialize(ar, owner);
+}
+
+template <typename Owner> void Copy(const AttributeTable<Owner>& table, Owner& to, const Owner& from)
+{
+    for (const auto& row : table.Rows())
+        if (row->Has(Attr::Copied))
+            row->Copy(to, from);
+}
+
+template <typename Owner>
+void Transform(const AttributeTable<Owner>& table, Owner& owner, const V2DLtGeneral& transform)
+{
+    for (const auto& row : table.Rows())
+        if (row->Has(Attr::Transformed))
+            row->Transform(owner, transform);
+}
+
+template <typename Owner> void Reset(const AttributeTable<Owner>& table, Owner& owner)
+{
+    for (const auto& row : table.Rows())
+        row->Reset(owner);
+}
+
+// The rows with a defaults key read from the application's defaults; the
+// suffix names the set where a class keeps several ("Text", "Shape").
+// Answers how many keys were found.
+template <typename Owner>
+int LoadDefaults(const AttributeTable<Owner>& table, Owner& owner, const VCAttributesMgr& attributes,
+                 const CString& suffix)
+{
+    int found = 0;
+    for (const auto& row : table.Rows())
+        if (row->DefaultsKey() && row->LoadDefault(owner, attributes, CString(row->DefaultsKey()) + suffix))
+            ++found;
+    return found;
+}
+
+// The rows of the snapshot flag, recorded and put back in row order.
+template <typename Owner> Snapshot Record(const AttributeTable<Owner>& table, const Owner& owner, unsigned flag)
+{
+    Snapshot snapshot;
+    for (const auto& row : table.Rows())
+        if (row->Has(flag))
+            snapshot.push_back(row->Record(owner));
+    return snapshot;
+}
+
+template <typename Owner>
+void Restore(const AttributeTable<Owner>& table, Owner& owner, const Snapshot& snapshot, unsigned flag)
+{
+    std::size_t i = 0;
+    for (const auto& row : table.Rows())
+        if (row->Has(flag) && i < snapshot.size())
+            row->Restore(owner, *snapshot[i++]);
+}
+
+// A read that either succeeds as a whole or leaves the object as it was:
+// the read runs on a copy (a copy of the defaults when fromDefaults), which
+// moves in only when the read answers true. Exceptions leave the object too.
+template <typename Owner, typename Read> bool ReadWhole(Owner& owner, bool fromDefaults, Read&& read)
+{
+    Owner copy = fromDefaults ? Owner() : owner;
+    if (!read(copy))
+        return false;
+    owner = std::move(copy);
+    return true;
+}
+
+} // namespace Attributes

@@ -1,0 +1,207 @@
+// Every class that declares its stored state in an attribute table, found
+// through the tables themselves: a class registered tomorrow is covered
+// here without a new line. Each row is given a value other than its
+// default, made by its value handler, and must come through the stored
+// forms, the copy, a snapshot and the application's defaults.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/AttributeTable.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "support/RoundTrip.h"
+
+void TessaryRegisterAllClasses();
+
+namespace {
+
+// The suite's rows are made before main registers the classes, so the
+// tables are registered here first (registering twice keeps one).
+const std::vector<const AttributeTableBase*>& DeclaredTables()
+{
+    TessaryRegisterAllClasses();
+    return AttributeTableBase::All();
+}
+
+struct Row
+{
+    const AttributeTableBase* table;
+    std::size_t index;
+};
+
+// The rows of the class's table and of every table it chains to.
+std::vector<Row> RowsOf(const AttributeTableBase& table)
+{
+    std::vector<Row> rows;
+    for (const AttributeTableBase* t = &table; t; t = t->GetBase())
+        for (std::size_t i = 0; i < t->GetCount(); ++i)
+            rows.push_back({t, i});
+    return rows;
+}
+
+std::unique_ptr<CObject> NewObject(const AttributeTableBase& table)
+{
+    return std::unique_ptr<CObject>(table.GetClass()->CreateObject());
+}
+
+std::unique_ptr<CObject> ThroughProperties(CObject& object)
+{
+    auto* handler = dynamic_cast<IPropHandler*>(&object);
+    if (!handler)
+        return nullptr;
+    std::unique_ptr<CObject> read = PropertyRoundTrip<CObject>(*handler, false);
+    return read;
+}
+
+std::unique_ptr<CObject> ThroughArchive(CObject& object)
+{
+    CObject* read = nullptr;
+    ArchiveRoundTrip([&](CArchive& ar) { ar.WriteObject(&object); },
+                     [&](CArchive& ar) { read = ar.ReadObject(RUNTIME_CLASS(CObject)); });
+    return std::unique_ptr<CObject>(read);
+}
+
+std::string Name(const AttributeTableBase& table, const Row& row)
+{
+    return std::string(table.GetClass()->m_lpszClassName) + "." + CString(row.table->GetKey(row.index)).ToQString().toStdString();
+}
+
+class EveryRegisteredClass : public testing::TestWithParam<const AttributeTableBase*>
+{
+};
+
+// A value that a stored form carries comes back, and reading it again
+// gives the same object (the reader's own rules, such as exclusive fit
+// flags, hold from the first read on).
+void ExpectRowsSurvive(const AttributeTableBase& table, unsigned flag,
+                       std::unique_ptr<CObject> (*roundTrip)(CObject&))
+{
+    const std::unique_ptr<CObject> fresh = NewObject(table);
+    for (const Row& row : RowsOf(table)) {
+        if (!(row.table->GetFlags(row.index) & flag))
+            continue;
+        SCOPED_TRACE(Name(table, row));
+        std::unique_ptr<CObject> object = NewObject(table);
+        row.table->SetOther(*object, row.index, 0);
+        std::unique_ptr<CObject> once = roundTrip(*object);
+        ASSERT_TRUE(once);
+        ASSERT_EQ(once->GetRuntimeClass(), table.GetClass());
+        std::unique_ptr<CObject> twice = roundTrip(*once);
+        ASSERT_TRUE(twice);
+        EXPECT_TRUE(table.Equal(*once, *twice, flag)) << CString(table.Differences(*once, *twice, flag)).ToQString().toStdString();
+        EXPECT_FALSE(table.Equal(*once, *fresh, flag)) << "the value was lost";
+    }
+}
+
+TEST_P(EveryRegisteredClass, PropertyFormCarriesEveryRow)
+{
+    ExpectRowsSurvive(*GetParam(), Attr::Property, &ThroughProperties);
+}
+
+TEST_P(EveryRegisteredClass, ArchiveFormCarriesEveryRow)
+{
+    ExpectRowsSurvive(*GetParam(), Attr::Archive, &ThroughArchive);
+}
+
+TEST_P(EveryRegisteredClass, AllRowsChangedComeBackThroughBothForms)
+{
+    const AttributeTableBase& table = *GetParam();
+    std::unique_ptr<CObject> object = NewObject(table);
+    for (const Row& row : RowsOf(table))
+        row.table->SetOther(*object, row.index, 1);
+    for (auto* roundTrip : {&ThroughProperties, &ThroughArchive}) {
+        const unsigned flag = roundTrip == &ThroughProperties ? unsigned(Attr::Property) : unsigned(Attr::Archive);
+        std::unique_ptr<CObject> once = roundTrip(*object);
+        ASSERT_TRUE(once);
+        std::unique_ptr<CObject> twice = roundTrip(*once);
+        ASSERT_TRUE(twice);
+        EXPECT_TRUE(table.Equal(*once, *twice, flag)) << CString(table.Differences(*once, *twice, flag)).ToQString().toStdString();
+    }
+}
+
+TEST_P(EveryRegisteredClass, CopyTakesEveryCopiedRow)
+{
+    const AttributeTableBase& table = *GetParam();
+    std::unique_ptr<CObject> object = NewObject(table);
+    for (const Row& row : RowsOf(table))
+        row.table->SetOther(*object, row.index, 2);
+    std::unique_ptr<CObject> copy = NewObject(table);
+    table.CopyObject(*copy, *object);
+    EXPECT_TRUE(table.Equal(*copy, *object, Attr::Copied))
+        << CString(table.Differences(*copy, *object, Attr::Copied)).ToQString().toStdString();
+}
+
+TEST_P(EveryRegisteredClass, SnapshotPutsBackWhatChangedSinceIt)
+{
+    const AttributeTableBase& table = *GetParam();
+    for (const unsigned flag : {unsigned(Attr::Snapshot), unsigned(Attr::SnapshotFull)}) {
+        std::unique_ptr<CObject> object = NewObject(table);
+        for (const Row& row : RowsOf(table))
+            row.table->SetOther(*object, row.index, 5);
+        std::unique_ptr<CObject> before = NewObject(table);
+        table.CopyObject(*before, *object);
+        std::vector<std::vector<std::unique_ptr<AttributeValue>>> kept;
+        for (const AttributeTableBase* t = &table; t; t = t->GetBase())
+            kept.push_back(t->Record(*object, flag));
+        for (const Row& row : RowsOf(table))
+            if (row.table->GetFlags(row.index) & flag)
+                row.table->Reset(*object, row.index);
+        std::size_t level = 0;
+        for (const AttributeTableBase* t = &table; t; t = t->GetBase())
+            t->Restore(*object, kept[level++], flag);
+        EXPECT_TRUE(table.Equal(*object, *before, flag))
+            << CString(table.Differences(*object, *before, flag)).ToQString().toStdString();
+    }
+}
+
+TEST_P(EveryRegisteredClass, DefaultsFromASettingsFileLandInTheirRows)
+{
+    const AttributeTableBase& table = *GetParam();
+    VCAttributesMgr written;
+    std::unique_ptr<CObject> expected = NewObject(table);
+    int keys = 0;
+    for (const Row& row : RowsOf(table)) {
+        const char16_t* key = row.table->GetDefaultsKey(row.index);
+        if (!key)
+            continue;
+        const char16_t* set = row.table->GetDefaultsSet();
+        row.table->StoreOther(written, row.index, CString(key) + (set ? CString(set) : CString()), 4);
+        row.table->SetOther(*expected, row.index, 4);
+        ++keys;
+    }
+    if (keys == 0)
+        GTEST_SKIP() << "no row takes an application default";
+    // Through the settings file's own form.
+    VCClassPropertySession write(nullptr, false, false);
+    ASSERT_TRUE(written.GetProperties(write.GetRoot()));
+    VCClassPropertySession parse(nullptr, false, false);
+    VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *parse.GetRoot());
+    VCAttributesMgr read;
+    ASSERT_TRUE(read.SetProperties(parse.GetRoot()));
+    std::unique_ptr<CObject> object = NewObject(table);
+    EXPECT_EQ(table.LoadDefaults(*object, read), keys);
+    EXPECT_TRUE(table.Equal(*object, *expected, Attr::Copied))
+        << CString(table.Differences(*object, *expected, Attr::Copied)).ToQString().toStdString();
+}
+
+std::string TableName(const testing::TestParamInfo<const AttributeTableBase*>& info)
+{
+    return info.param->GetClass()->m_lpszClassName;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, EveryRegisteredClass, testing::ValuesIn(DeclaredTables()), TableName);
+
+TEST(EveryRegisteredClassList, HoldsTheDeclaredClasses)
+{
+    // The suite above is only as wide as the registry.
+    for (const char* name : {"DrawObject", "WrapOutline", "HyperlinkTarget", "ECommActionInfo"}) {
+        const CRuntimeClass* cls = CRuntimeClass::FromName(name);
+        ASSERT_TRUE(cls) << name;
+        EXPECT_TRUE(AttributeTableBase::Find(cls)) << name;
+    }
+}
+
+} // namespace
