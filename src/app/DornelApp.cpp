@@ -23,6 +23,7 @@
 #include "platform/common/LocalisedStrings.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
+#include "platform/common/AtomicReplace.h"
 #include "platform/common/VCAutoSave.h"
 #include "platform/common/VCCompressionArchive.h"
 #include "platform/common/VCPrivateFolder.h"
@@ -403,17 +404,32 @@ BOOL DornelApp::InitInstance()
                          [this](QSessionManager&) { SaveRestartData(); });
     m_pMainFrame->ShowWindow(m_nCmdShow);
     Step(32);
+    RemoveOldSaveLeftovers();
     VCAutoSave::SetBackupOpener([this](const CString& backup) { return OpenBackup(backup); });
     bool opened = m_services.loadBackup ? m_services.loadBackup() : VCAutoSave::LoadBackup(0);
     if (!opened)
         opened = m_services.recoverRestartData ? m_services.recoverRestartData() : RecoverRestartData();
-    if (!opened)
-        opened = ProcessShellCommand(*m_pCommandLine);
+    // The file the user named opens beside recovered work; a new empty
+    // site only when nothing else did.
+    if (!opened || m_pCommandLine->m_nShellCommand == CCommandLineInfo::FileOpen)
+        opened = ProcessShellCommand(*m_pCommandLine) || opened;
     Step(33);
     if (!opened)
         return FALSE;
     Step(34);
     return TRUE;
+}
+
+void DornelApp::RemoveOldSaveLeftovers()
+{
+    constexpr qint64 kDay = 24 * 60 * 60;
+    VCAutoSave::RemoveOldLeftovers();
+    std::vector<CString> documents = CDocManager::GetRecentFiles();
+    if (m_pCommandLine && m_pCommandLine->m_nShellCommand == CCommandLineInfo::FileOpen)
+        documents.push_back(m_pCommandLine->m_strFileName);
+    for (const CString& path : documents)
+        if (!path.IsEmpty())
+            AtomicReplace::RemoveLeftoversOf(path.ToQString(), kDay);
 }
 
 BOOL DornelApp::ProcessShellCommand(CCommandLineInfo& info)

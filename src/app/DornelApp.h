@@ -96,6 +96,9 @@ public:
     // The per-user preview folders, emptied and made again at start-up.
     static QString PreviewFolderRoot();
     static bool ResetPreviewFolders();
+    // Start-up: what killed saves left beside the sites this user works on
+    // and in the backup folder, once a day old.
+    void RemoveOldSaveLeftovers();
 
     // Set by the update check; never run, only reported at exit.
     void SetDownloadedUpdateFile(const CString& path) { m_strUpdateFile = path; }

@@ -1,4 +1,5 @@
 #include "document/DocSignature.h"
+#include "document/LoadFailureReason.h"
 
 #include "document/IDocumentHost.h"
 #include "model/resources/ResourcePrompts.h"
@@ -173,7 +174,23 @@ int DocSignature::ConfirmSaveOverOtherVersion() const
     return IDocumentHost::SaveOverOtherVersion(m_nVersion < kCurrentVersion);
 }
 
-void DocSignature::ReportLoadFailure(const CString& path) const
+CString DocSignature::GetRefusalReason() const
+{
+    if (!IsValid())
+        return CString(u"it is not a site document: it carries no document signature");
+    if (m_nMinVersion > kCurrentVersion)
+        return CString(QStringLiteral("it was made by a newer version of the program: it needs version %1, this is version %2")
+                           .arg(m_nMinVersion)
+                           .arg(kCurrentVersion));
+    if (!CanOpen()) {
+        if (m_strProductId.IsEmpty())
+            return CString(u"it is not a site document: it names no program that made it");
+        return CString(QStringLiteral("it was made by another program (%1)").arg(m_strProductId.ToQString()));
+    }
+    return CString();
+}
+
+void DocSignature::ReportLoadFailure(const CString& path, const CString& reason) const
 {
     const CString lastSavedBy = GetLastSavedBy();
     const bool named = !lastSavedBy.IsEmpty() && IsValid();
@@ -183,7 +200,7 @@ void DocSignature::ReportLoadFailure(const CString& path) const
     CString text = VCFormatString(VCVersionString(LoadResString(id)), {path, lastSavedBy});
     if (IDocumentHost::WizardMode() && named && !m_strCompileTime.IsEmpty())
         text += u"\nCompiled: " + m_strCompileTime + u"\n" + m_strLastKnownChange;
-    IResourcePrompts::Show(id, text, MB_ICONWARNING | MB_OK);
+    IResourcePrompts::Show(id, LoadFailureReason::AddTo(text, reason), MB_ICONWARNING | MB_OK);
 }
 
 void DocSignature::WarnIfNewer() const

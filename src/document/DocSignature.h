@@ -59,8 +59,11 @@ public:
     // How a save over the file's own path goes on: 26571 save to a new
     // file, 1 save normally, 25947 overwrite, 2 cancel.
     int ConfirmSaveOverOtherVersion() const;
-    // The load-failure message for the path.
-    void ReportLoadFailure(const CString& path) const;
+    // The load-failure message for the path, the reason (when given) below.
+    void ReportLoadFailure(const CString& path, const CString& reason = CString()) const;
+    // Why a record that is not valid or fails CanOpen refuses its file;
+    // empty for one that opens.
+    CString GetRefusalReason() const;
     // Tells the user that a newer version of this program wrote the file.
     void WarnIfNewer() const;
 

@@ -144,7 +144,7 @@ int DocSummary::ReadSummaryFork(VCClassProperty& fork)
     else if (!found)
         signature.ResetForImport(m_SummaryInfo.GetApplicationName());
     if (!signature.IsValid() || !signature.CanOpen())
-        throw CArchiveException(CArchiveException::badSchema);
+        throw CArchiveException(CArchiveException::badSchema, CString(), signature.GetRefusalReason());
     int objectCount = kNoObjectCount;
     if (IClassProperty* child = fork.FindChild(kSummaryChild)) {
         bool formatFound = false;

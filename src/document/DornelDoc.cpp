@@ -1,4 +1,5 @@
 #include "document/DornelDoc.h"
+#include "document/LoadFailureReason.h"
 
 #include "document/text/DNObjectFactory.h"
 #include "document/text/ObjectMoveQueue.h"
@@ -740,8 +741,10 @@ void DornelDoc::SendHintToListeners(LONG hint, CObject* hintObject)
 }
 
 void DornelDoc::ReportSaveLoadException(const CString& path, const CException* exception, bool saving,
-                                        UINT defaultMessage)
+                                        UINT defaultMessage, const CString& givenReason)
 {
+    const CString carried = LoadFailureReason::Of(exception);
+    const CString reason = carried.IsEmpty() ? givenReason : carried;
     if (const auto* archive = dynamic_cast<const CArchiveException*>(exception); archive && !saving) {
         qDebug("Load Exception Code %d", archive->m_cause);
         switch (archive->m_cause) {
@@ -750,13 +753,15 @@ void DornelDoc::ReportSaveLoadException(const CString& path, const CException* e
         case CArchiveException::badIndex:
         case CArchiveException::badClass:
         case CArchiveException::badSchema:
-            m_pSignature->ReportLoadFailure(path);
+            m_pSignature->ReportLoadFailure(path, reason);
             return;
         default:
             break;
         }
     }
-    IResourcePrompts::Show(defaultMessage, VCVersionString(LoadResString(defaultMessage)), MB_ICONWARNING | MB_OK);
+    IResourcePrompts::Show(defaultMessage,
+                           LoadFailureReason::AddTo(VCVersionString(LoadResString(defaultMessage)), reason),
+                           MB_ICONWARNING | MB_OK);
 }
 
 void DornelDoc::SerializeSignature(CArchive& ar)
@@ -772,7 +777,7 @@ void DornelDoc::SerializeSignature(CArchive& ar)
     if (ar.IsLoading())
         m_pSignature->SetProductFromName(m_pSummary->GetSummaryInfo().GetApplicationName());
     if (!m_pSignature->IsValid() || !m_pSignature->CanOpen())
-        throw CArchiveException(CArchiveException::badSchema);
+        throw CArchiveException(CArchiveException::badSchema, CString(), m_pSignature->GetRefusalReason());
 }
 
 WebSiteDocPage* DornelDoc::FindSitePage(const Spread* spread)

@@ -427,8 +427,10 @@ public:
     void SerializeSignature(CArchive& ar);
     // Archive failures of a load are explained by the signature; anything
     // else shows the default message.
+    // The message tells what was wrong: the exception's reason, else the
+    // reason given (a reader's failure that threw nothing).
     void ReportSaveLoadException(const CString& path, const CException* exception, bool saving,
-                                 UINT defaultMessage);
+                                 UINT defaultMessage, const CString& reason = CString());
 
 private:
     std::unique_ptr<DocSignature> m_pSignature;

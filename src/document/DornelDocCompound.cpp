@@ -686,7 +686,7 @@ bool DornelDoc::LoadFromCompoundFile(const CString& path)
     CString reason;
     std::unique_ptr<VCFFStorage> storage = VCFFStorage::OpenFile(path, &reason);
     if (!storage) {
-        ReportSaveLoadException(path, nullptr, false, kFailedToOpenText);
+        ReportSaveLoadException(path, nullptr, false, kFailedToOpenText, reason);
         return false;
     }
     try {

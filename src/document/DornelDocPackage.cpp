@@ -4,6 +4,7 @@
 #include "document/text/StoryRoot.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -87,6 +88,13 @@ constexpr Kernel::EnumName kAnalyticsNames[] = {{0, u"NoAnalytics"}, {1, u"Googl
 constexpr Kernel::EnumName kDocModeNames[] = {{0, u"Paper"}, {1, u"Web"}};
 
 qint64 g_maxLoadItems = VCClassPropertySession::kDefaultMaxItems;
+
+// A zip file's first local header.
+bool StartsAsPackage(const CString& path)
+{
+    QFile file(path.ToQString());
+    return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArrayLiteral("PK\x03\x04");
+}
 
 CString Message(UINT id)
 {
@@ -714,6 +722,7 @@ int DornelDoc::SavePackageToFile(const CString& path, DornelBinaryMarshall* mars
 
     AtomicReplace::Options options;
     options.backupPath = m_strPendingBackupPath.ToQString();
+    options.removeLeftovers = true;
     if (verify)
         options.verify = &VerifyPackageFile;
     QString error;
@@ -786,7 +795,9 @@ bool DornelDoc::SaveDocumentFile(const CString& path, int)
 
 bool DornelDoc::LoadDocumentFile(const CString& path)
 {
-    if (VCCompressionArchive::IsArchiveFile(path))
+    // A package cut short or over a limit is still a package: its own
+    // reader says what is wrong with it.
+    if (VCCompressionArchive::IsArchiveFile(path) || StartsAsPackage(path))
         return OpenPackage(path);
     std::unique_ptr<DornelDoc> loaded = LoadCompoundFile(path);
     if (!loaded)
@@ -949,7 +960,12 @@ bool DornelDoc::OpenPackage(const CString& path)
     VCCompressionArchive archive;
     const int status = archive.OpenArchive(path, false, false);
     if (status != VCCompressionArchive::kOk) {
-        VCCompressionArchive::ReportError(status, CString());
+        // The file begins as a package does, so a directory that cannot be
+        // found means one cut short.
+        const CString reason = status == VCCompressionArchive::kNotArchive
+                                   ? CString(u"the package is cut short or damaged: its list of parts cannot be read")
+                                   : VCCompressionArchive::GetErrorText(status);
+        ReportSaveLoadException(path, nullptr, false, IdsFailedToOpen, reason);
         return false;
     }
     // The file is read into a fresh document: a failure leaves this one as it was.

@@ -12,6 +12,7 @@ AppTestEnvironment::AppTestEnvironment()
     VCSingleInstance::Instance()->SetFolder(m_dir.File(QStringLiteral("run")));
     qputenv("XDG_CACHE_HOME", m_dir.File(QStringLiteral("cache")).toUtf8());
     qputenv("XDG_DATA_HOME", m_dir.File(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_STATE_HOME", m_dir.File(QStringLiteral("state")).toUtf8());
     // Auto-save backups (of this and of "crashed" runs) stay in the test's folder.
     m_previousTemp = qgetenv("TMPDIR");
     qputenv("TMPDIR", m_dir.File(QStringLiteral("tmp")).toUtf8());
@@ -27,6 +28,7 @@ AppTestEnvironment::~AppTestEnvironment()
     VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
     qunsetenv("XDG_CACHE_HOME");
     qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_STATE_HOME");
     if (m_previousTemp.isEmpty())
         qunsetenv("TMPDIR");
     else

@@ -89,7 +89,9 @@ TEST(RecoveryTest, BackupsOfAnEndedRunOpenFirstAndStayUntilTheSiteIsDone)
     auto app = env.MakeApp({given});
     ASSERT_TRUE(app->InitInstance());
     const std::vector<DornelDoc*> sites = Sites(*app);
-    ASSERT_EQ(sites.size(), 1u) << "neither the restart data nor the command line's file opened";
+    ASSERT_EQ(sites.size(), 2u) << "the command line's file opens beside the backup, the restart data waits";
+    EXPECT_EQ(SummaryTitle(sites.back()), CString(u"Given"));
+    EXPECT_EQ(sites.back()->GetPathName().ToQString(), given);
     DornelDoc* site = sites.front();
     EXPECT_EQ(SummaryTitle(site), CString(u"Crashed work"));
     EXPECT_TRUE(site->IsModified()) << "unsaved work stays unsaved";

@@ -135,7 +135,10 @@ TEST(StartupTest, FirstDocumentSourcesInOrder)
     app->GetServices().recoverRestartData = [&] { return asked.push_back(QStringLiteral("restart")), true; };
     EXPECT_TRUE(app->InitInstance());
     EXPECT_EQ(asked, std::vector<QString>{QStringLiteral("backup")});
-    EXPECT_TRUE(app->GetDocTemplate()->GetDocuments().empty()) << "the command line's file was not opened";
+    // The file the user named opens beside the recovered work.
+    const std::vector<CDocument*> documents = app->GetDocTemplate()->GetDocuments();
+    ASSERT_EQ(documents.size(), 1u);
+    EXPECT_EQ(documents.front()->GetPathName().ToQString(), file);
     app->ExitInstance();
 }
 

@@ -739,6 +739,40 @@ TEST_F(PackageTest, ASaveKilledAtAnyWriteLeavesTheOldOrTheNewFile)
     }
 }
 
+// A killed save leaves its temporary; the next save of the document takes
+// it away, and nothing of another name.
+TEST_F(PackageTest, TheNextSaveRemovesWhatKilledSavesLeft)
+{
+    const QString target = File("site.tsy");
+    SavePackageDocument(target, 1, QStringLiteral("old"));
+    const QString other = File(".other.tsy.tessary-Ab12Cd");
+    WriteFileBytes(other, QByteArray("another document's"));
+    const auto save = [&](int killAfter) {
+        QProcess saver;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (killAfter > 0)
+            env.insert(QStringLiteral("TESSARY_KILL_AFTER_WRITE"), QString::number(killAfter));
+        saver.setProcessEnvironment(env);
+        saver.start(QStringLiteral(TESSARY_PACKAGE_SAVER), {target, QStringLiteral("3")});
+        EXPECT_TRUE(saver.waitForFinished(120000));
+        return saver.exitStatus();
+    };
+    const auto temporaries = [&] {
+        return QDir(dir.Path()).entryList({QStringLiteral(".site.tsy.*")}, QDir::Files | QDir::Hidden);
+    };
+    for (int n = 0; n < 10; ++n)
+        ASSERT_EQ(save(1), QProcess::CrashExit);
+    // Each killed save took away what the one before it left.
+    ASSERT_EQ(temporaries().size(), 1) << temporaries().join(u' ').toStdString();
+
+    ASSERT_EQ(save(0), QProcess::NormalExit);
+    EXPECT_TRUE(temporaries().isEmpty()) << temporaries().join(u' ').toStdString();
+    EXPECT_EQ(FileBytes(other), QByteArray("another document's"));
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    EXPECT_TRUE(opened.OpenPackage(CString(target)));
+}
+
 // --- backups, links and permissions
 
 TEST_F(PackageTest, SavePreservesBackupsKeepsTheFileAsItWasOpened)
@@ -932,9 +966,9 @@ TEST_F(PackageTest, BadPackagesAreRefusedAndTheOpenDocumentStaysAsItWas)
         bool reportsError; // through the archive's own message
     };
     const Case cases[] = {
-        {"truncated to a quarter", goodBytes.left(goodBytes.size() / 4), false, 0, true},
-        {"truncated to a half", goodBytes.left(goodBytes.size() / 2), false, 0, true},
-        {"truncated by ten bytes", goodBytes.left(goodBytes.size() - 10), false, 0, true},
+        {"truncated to a quarter", goodBytes.left(goodBytes.size() / 4), false, 61697, false},
+        {"truncated to a half", goodBytes.left(goodBytes.size() / 2), false, 61697, false},
+        {"truncated by ten bytes", goodBytes.left(goodBytes.size() - 10), false, 61697, false},
         {"a flipped byte under the CRC", flipped, false, 2081, false},
         {"no document fork", WriteZip(Without(members, QStringLiteral("document.xml"))), false, 2083, false},
         {"no document model", [&] {
@@ -970,13 +1004,13 @@ TEST_F(PackageTest, BadPackagesAreRefusedAndTheOpenDocumentStaysAsItWas)
          }()),
          true, 0, false},
         // Refused from the directory, before the load starts.
-        {"a member that claims 4 GB", WithDeclaredSize(WriteZip(members), 0xFFFFFF00u), false, 0, true},
+        {"a member that claims 4 GB", WithDeclaredSize(WriteZip(members), 0xFFFFFF00u), false, 61697, false},
         {"a ratio bomb", [&] {
              Members m = Without(members, QStringLiteral("document.xml"));
              m.emplace(m.begin(), QStringLiteral("document.xml"), bomb);
              return WriteZip(m);
          }(),
-         false, 0, true},
+         false, 61697, false},
         // Its header is whole, so only the pixels, decoded beside the rest
         // of the open, fail.
         {"a thumbnail whose pixels do not decode",

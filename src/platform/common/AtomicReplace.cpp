@@ -1,6 +1,7 @@
 #include "platform/common/AtomicReplace.h"
 #include "platform/common/DeferredFileSync.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,29 +94,57 @@ bool AtomicReplace::IsTemporaryName(const QString& name)
     return TempNamePattern().match(name).hasMatch();
 }
 
-int AtomicReplace::RemoveLeftovers(const QString& folder)
+namespace {
+
+// Removes the named file of the open folder when it is a killed writer's
+// leftover: a regular file of this user, no writer holding its lock, at
+// least minimumAge seconds old.
+bool RemoveIfLeftover(int dir, const QString& name, qint64 minimumAge)
 {
-    int removed = 0;
-    const QByteArray encodedFolder = QFile::encodeName(folder);
-    const int dir = ::open(encodedFolder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const QByteArray encoded = QFile::encodeName(name);
+    const int fd = ::openat(dir, encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st{};
+    // A writer still holds its lock: the file is being written.
+    const bool removed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid() &&
+                         QDateTime::currentSecsSinceEpoch() - st.st_mtime >= minimumAge &&
+                         ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlinkat(dir, encoded.constData(), 0) == 0;
+    ::close(fd);
+    return removed;
+}
+
+int RemoveMatching(const QString& folder, const QStringList& nameFilters, const QRegularExpression& pattern,
+                   qint64 minimumAge)
+{
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
         return 0;
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!IsTemporaryName(name))
-            continue;
-        const QByteArray encoded = QFile::encodeName(name);
-        const int fd = ::openat(dir, encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat st{};
-        // A writer still holds its lock: the file is being written.
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::unlinkat(dir, encoded.constData(), 0) == 0)
+    int removed = 0;
+    for (const QString& name : QDir(folder).entryList(nameFilters, QDir::Files | QDir::Hidden | QDir::System))
+        if (pattern.match(name).hasMatch() && RemoveIfLeftover(dir, name, minimumAge))
             ++removed;
-        ::close(fd);
-    }
     ::close(dir);
     return removed;
+}
+
+} // namespace
+
+int AtomicReplace::RemoveLeftovers(const QString& folder)
+{
+    return RemoveMatching(folder, {}, TempNamePattern(), 0);
+}
+
+int AtomicReplace::RemoveLeftoversOf(const QString& requestedPath, qint64 minimumAge)
+{
+    const QFileInfo target(ResolveTarget(requestedPath));
+    const QString own = QLatin1Char('.') + target.fileName() + kTempMarker;
+    const QRegularExpression pattern(QStringLiteral("^%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(own)));
+    // The name filter spares the folder's other files a status call.
+    QString literal;
+    for (const QChar c : own)
+        literal += (c == u'[' || c == u'*' || c == u'?') ? QStringLiteral("[%1]").arg(c) : QString(c);
+    return RemoveMatching(target.absolutePath(), {literal + QStringLiteral("??????")}, pattern, minimumAge);
 }
 
 void AtomicReplace::SetFailingStepForTest(Step step)
@@ -173,6 +202,8 @@ bool AtomicReplace::Write(const QString& requestedPath, const QByteArray& bytes,
         return false;
     };
 
+    if (options.removeLeftovers)
+        RemoveLeftoversOf(path);
     const QByteArray pattern = temp;
     for (int attempt = 0;; ++attempt) {
         temp = pattern;

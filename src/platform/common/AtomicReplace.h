@@ -23,6 +23,9 @@ public:
         // Reads the synced sibling before it replaces the target; false
         // abandons the replace.
         std::function<bool(const QString& sibling)> verify;
+        // Removes the temporaries that earlier writes of the same target
+        // left when they were killed (RemoveLeftoversOf), before writing.
+        bool removeLeftovers = false;
     };
 
     // True when the target holds bytes; otherwise the target is untouched,
@@ -32,6 +35,12 @@ public:
     static bool Write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
     static bool Write(const QString& path, const QByteArray& bytes, const Options& options,
                       QString* error = nullptr);
+
+    // Removes the temporary siblings of the path's own file that killed
+    // writes left, when they are at least minimumAge seconds old; a
+    // temporary a living write still holds, a link, another user's file and
+    // every other name stay. The number removed.
+    static int RemoveLeftoversOf(const QString& path, qint64 minimumAge = 0);
 
     // The file a write to the path replaces: the path with its symbolic
     // links followed.

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/common/AtomicReplace.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCPrivateFolder.h"
 
@@ -98,9 +99,16 @@ std::vector<LeftBackup> BackupsOfOtherRuns(const QDir& folder)
     return found;
 }
 
-} // namespace
-
-namespace {
+// The backup folder kept to the user; the default one's program folder
+// above it too.
+bool MakeBackupFolder(const QDir& folder)
+{
+    const QString absolute = folder.absolutePath();
+    const QString standard = QDir(VCAutoSave::GetDefaultBackupFolder().ToQString()).absolutePath();
+    if (absolute == standard && !VCPrivateFolder::MakeTrusted(QFileInfo(absolute).path()))
+        return false;
+    return VCPrivateFolder::MakeTrusted(absolute);
+}
 
 // Every service alive (documents live on the UI thread).
 std::vector<VCAutoSave*>& LiveServices()
@@ -132,7 +140,26 @@ void VCAutoSave::DeleteAllAutoSaves()
 
 CString VCAutoSave::GetDefaultBackupFolder()
 {
-    return CString(QDir(QDir::tempPath()).filePath(LoadResStringWithPlaceholders(kIdsAutoSaveFolder).ToQString()));
+    // Qt of this release knows no state folder; the rule is the XDG one.
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || QDir::isRelativePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    const QDir program(QDir(state).filePath(QStringLiteral("tessary")));
+    return CString(program.filePath(LoadResStringWithPlaceholders(kIdsAutoSaveFolder).ToQString()));
+}
+
+void VCAutoSave::RemoveOldLeftovers()
+{
+    constexpr qint64 kDay = 24 * 60 * 60;
+    static const QRegularExpression pattern(QStringLiteral("^\\.(Backup-\\d{1,18}-\\d{1,18})\\.tessary-[A-Za-z0-9]{6}$"));
+    const QDir folder(GetDefaultBackupFolder().ToQString());
+    if (!folder.exists() || !MakeBackupFolder(folder))
+        return;
+    for (const QString& name : folder.entryList({QStringLiteral(".Backup-*")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch match = pattern.match(name);
+        if (match.hasMatch())
+            AtomicReplace::RemoveLeftoversOf(folder.filePath(match.captured(1)), kDay);
+    }
 }
 
 void VCAutoSave::Attach(BackupHandler handler)
@@ -214,10 +241,8 @@ void VCAutoSave::OnTick()
 CString VCAutoSave::GetBackupName()
 {
     const QDir folder(m_strFolder.ToQString());
-    if (!folder.exists())
-        QDir().mkpath(folder.path());
     // No name, so no backup, in a folder that is not safely the user's.
-    if (!VCPrivateFolder::Make(folder.absolutePath()))
+    if (!MakeBackupFolder(folder))
         return CString();
     if (m_strFileName.IsEmpty()) {
         HoldOwnRunLock(folder.absolutePath());
@@ -244,7 +269,7 @@ bool VCAutoSave::LoadBackup(int /*flags*/)
 {
     const BackupOpener opener = Opener();
     const QDir folder(GetDefaultBackupFolder().ToQString());
-    if (!opener || !folder.exists() || !VCPrivateFolder::Make(folder.absolutePath()))
+    if (!opener || !folder.exists() || !MakeBackupFolder(folder))
         return false;
     bool opened = false;
     const std::vector<LeftBackup> backups = BackupsOfOtherRuns(folder);

@@ -27,8 +27,13 @@ public:
     VCAutoSave(const VCAutoSave&) = delete;
     VCAutoSave& operator=(const VCAutoSave&) = delete;
 
-    // The system temporary folder joined with string 1306.
+    // String 1306 in the program's folder of the user's state
+    // ($XDG_STATE_HOME/tessary, by default ~/.local/state/tessary): never a
+    // folder other users share.
     static CString GetDefaultBackupFolder();
+    // Removes what killed backup writes left in the default backup folder
+    // (their temporaries), once a day old.
+    static void RemoveOldLeftovers();
 
     void Attach(BackupHandler handler);
     void Detach();
@@ -54,7 +59,7 @@ public:
     // The file the backups of this document go to, in the backup folder
     // (which is created when missing and kept to the user, mode 0700); the
     // same for the service's lifetime. Empty, so that no backup is written,
-    // when the folder is a link or another user's.
+    // when the folder is a link, another user's or open to others' writes.
     CString GetBackupName();
     // Removes the backup file, when there is one. A document that goes away
     // (closed, or the service destroyed) takes its backup with it.

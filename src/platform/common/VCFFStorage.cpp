@@ -12,6 +12,7 @@
 #include <gsf/gsf-output-memory.h>
 
 #include "platform/common/AtomicReplace.h"
+#include "platform/common/CompoundFileCheck.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CMemFile.h"
 
@@ -129,6 +130,13 @@ std::unique_ptr<VCFFStorage> VCFFStorage::FromBytes(const QByteArray& bytes, CSt
         SetError(error, QStringLiteral("not a compound file"));
         return nullptr;
     }
+    // The storage library trusts the file's own indices; what breaks them
+    // stops here.
+    QString reason;
+    if (!CompoundFileCheck::Check(bytes, &reason)) {
+        SetError(error, reason);
+        return nullptr;
+    }
     GRef<GsfInput> input(gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.constData()), bytes.size(), FALSE));
     GError* gerror = nullptr;
     GRef<GsfInfile> infile(gsf_infile_msole_new(input.p, &gerror));
@@ -210,7 +218,9 @@ bool VCFFStorage::SaveToFile(const CString& path, CString* error) const
         return false;
     }
     QString reason;
-    if (!AtomicReplace::Write(path.ToQString(), bytes, &reason)) {
+    AtomicReplace::Options options;
+    options.removeLeftovers = true;
+    if (!AtomicReplace::Write(path.ToQString(), bytes, options, &reason)) {
         SetError(error, reason);
         return false;
     }

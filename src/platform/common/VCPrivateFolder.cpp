@@ -16,3 +16,12 @@ bool VCPrivateFolder::Make(const QString& folder)
         return false;
     return (st.st_mode & 077) == 0 || ::chmod(path.constData(), 0700) == 0;
 }
+
+bool VCPrivateFolder::MakeTrusted(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(QDir(folder).absolutePath());
+    struct stat st {};
+    if (::lstat(path.constData(), &st) == 0 && (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid() || (st.st_mode & 022) != 0))
+        return false;
+    return Make(folder);
+}

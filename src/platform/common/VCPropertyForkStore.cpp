@@ -25,9 +25,19 @@ bool IsValidForkName(const CString& name)
     return !text.contains(u'/') && VCCompressionArchive::IsValidMemberName(text + kForkSuffix);
 }
 
-[[noreturn]] void ThrowUnreadable(VCCompressionArchive& archive)
+// member: the part that did not read, when one did not.
+[[noreturn]] void ThrowUnreadable(VCCompressionArchive& archive, const CString& member = CString())
 {
-    throw CArchiveException(CArchiveException::genericException, archive.GetFilePath());
+    CString reason;
+    if (!member.IsEmpty()) {
+        QString cause = VCCompressionArchive::GetErrorText(archive.GetLastError()).ToQString();
+        if (cause.endsWith(u'.'))
+            cause.chop(1);
+        if (!cause.isEmpty())
+            cause[0] = cause[0].toLower();
+        reason = CString(QStringLiteral("the part \"%1\" of the package cannot be read: %2").arg(member.ToQString(), cause));
+    }
+    throw CArchiveException(CArchiveException::genericException, archive.GetFilePath(), reason);
 }
 
 // Reads a fork member into a new root; items is what the load may still
@@ -37,7 +47,7 @@ std::unique_ptr<VCClassProperty> ReadFork(VCPropertyForkStore& store, const CStr
 {
     QByteArray xml;
     if (!archive.Extract(VCPropertyForkStore::GetMemberName(forkName), xml))
-        ThrowUnreadable(archive);
+        ThrowUnreadable(archive, VCPropertyForkStore::GetMemberName(forkName));
     auto root = std::make_unique<VCClassProperty>(store.GetSession());
     VCPropertyXml::Read(xml, *root, items);
     return root;
@@ -253,7 +263,7 @@ int XMLLoadAllForksFromArchive(VCPropertyForkStore& store, VCCompressionArchive&
         QByteArray xml;
         if (!archive.Extract(VCPropertyForkStore::GetMemberName(name), xml)) {
             takePending();
-            ThrowUnreadable(archive);
+            ThrowUnreadable(archive, VCPropertyForkStore::GetMemberName(name));
         }
         alongside += xml.size();
         if (alongside > kMaxTextAlongside) {

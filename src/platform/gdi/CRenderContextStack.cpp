@@ -480,7 +480,8 @@ bool CRenderContextStack::RectVisible(const RECT& rect) const
         return !GetVisibleClipBounds().isEmpty();
     CRect r(rect);
     r.NormalizeRect();
-    const QRectF device = GetQDeviceTransform().mapRect(QRectF(r.left, r.top, r.Width(), r.Height()));
+    // From the corners: a rectangle read from a file may span more than an int.
+    const QRectF device = GetQDeviceTransform().mapRect(QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)));
     const ClipState& clip = m_clipStack.back();
     if (!device.intersects(GetVisibleClipBounds()))
         return false;

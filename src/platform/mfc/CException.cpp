@@ -47,13 +47,17 @@ void AfxThrowInvalidArgException()
     throw CInvalidArgException();
 }
 
-CArchiveException::CArchiveException(int cause, const CString& archiveName)
-    : m_cause(cause), m_strFileName(archiveName)
+CArchiveException::CArchiveException(int cause, const CString& archiveName, const CString& reason)
+    : m_cause(cause), m_strFileName(archiveName), m_strReason(reason)
 {
 }
 
 bool CArchiveException::GetErrorMessage(CString& message) const
 {
+    if (!m_strReason.IsEmpty()) {
+        message = m_strReason;
+        return true;
+    }
     const char16_t* text = u"Archive error";
     switch (m_cause) {
     case none:

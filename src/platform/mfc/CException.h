@@ -54,11 +54,15 @@ public:
         badSchema = 7  // a stored schema the class cannot read
     };
 
-    explicit CArchiveException(int cause = none, const CString& archiveName = CString());
+    // reason: what was wrong with the input, in words a user can read
+    // ("the package holds too many parts"); it becomes the message.
+    explicit CArchiveException(int cause = none, const CString& archiveName = CString(),
+                               const CString& reason = CString());
     bool GetErrorMessage(CString& message) const override;
 
     int m_cause;
     CString m_strFileName;
+    CString m_strReason;
 };
 
 // A file operation that failed. m_lOsError is the system's error number

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -103,7 +105,7 @@ TEST(VCAutoSave, SettingsAndTheirBounds)
 TEST(VCAutoSave, BackupFilesLiveInTheBackupFolder)
 {
     const QString folder = VCAutoSave::GetDefaultBackupFolder().ToQString();
-    EXPECT_EQ(QDir::cleanPath(QFileInfo(folder).path()), QDir::cleanPath(QDir::tempPath()));
+    EXPECT_FALSE(folder.startsWith(QDir::tempPath())) << "never in the folder all users share";
     EXPECT_TRUE(QFileInfo(folder).fileName().startsWith(QStringLiteral("Tessary ")));
     EXPECT_TRUE(QFileInfo(folder).fileName().endsWith(QStringLiteral(" Autosaves")));
     EXPECT_FALSE(folder.contains(QStringLiteral("%=")));
@@ -140,25 +142,29 @@ TEST(VCAutoSave, BackupFilesLiveInTheBackupFolder)
     EXPECT_FALSE(QFile::exists(second.GetBackupName().ToQString()));
 }
 
-// Backups in the default folder, which follows the temporary folder.
+// Backups in the default folder, which follows the user's state folder.
 class LeftBackupsTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_temp.isValid());
-        m_previous = qgetenv("TMPDIR");
-        qputenv("TMPDIR", m_temp.path().toUtf8());
-        m_folder = VCAutoSave::GetDefaultBackupFolder().ToQString();
+        m_previous = qgetenv("XDG_STATE_HOME");
+        UseStateHome(m_temp.filePath(QStringLiteral("state")));
         ASSERT_TRUE(QDir().mkpath(m_folder));
     }
     void TearDown() override
     {
         VCAutoSave::SetBackupOpener({});
         if (m_previous.isEmpty())
-            qunsetenv("TMPDIR");
+            qunsetenv("XDG_STATE_HOME");
         else
-            qputenv("TMPDIR", m_previous);
+            qputenv("XDG_STATE_HOME", m_previous);
+    }
+    void UseStateHome(const QString& home)
+    {
+        qputenv("XDG_STATE_HOME", home.toUtf8());
+        m_folder = VCAutoSave::GetDefaultBackupFolder().ToQString();
     }
     QString Write(const QString& name)
     {
@@ -223,6 +229,71 @@ TEST_F(LeftBackupsTest, NoBackupGoesIntoAFolderThatIsALink)
     save.SetBackupFolder(CString(real));
     EXPECT_FALSE(save.GetBackupName().IsEmpty());
     EXPECT_EQ(QFileInfo(real).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+}
+
+// Two starts with their own state folders: each is offered only the
+// backups of its own.
+TEST_F(LeftBackupsTest, EachStateHomeHasItsOwnBackups)
+{
+    const QString first = m_temp.filePath(QStringLiteral("first"));
+    const QString second = m_temp.filePath(QStringLiteral("second"));
+    UseStateHome(first);
+    EXPECT_TRUE(m_folder.startsWith(first + QStringLiteral("/tessary/"))) << m_folder.toStdString();
+    VCAutoSave firstRun;
+    ASSERT_FALSE(firstRun.GetBackupName().IsEmpty());
+    Write(QStringLiteral("Backup-4000000001-1"));
+    UseStateHome(second);
+    VCAutoSave secondRun;
+    ASSERT_FALSE(secondRun.GetBackupName().IsEmpty());
+    Write(QStringLiteral("Backup-4000000002-1"));
+    EXPECT_NE(QFileInfo(firstRun.GetBackupName().ToQString()).path(), QFileInfo(secondRun.GetBackupName().ToQString()).path());
+
+    std::vector<QString> asked;
+    VCAutoSave::SetBackupOpener([&](const CString& path) {
+        asked.push_back(QFileInfo(path.ToQString()).fileName());
+        return true;
+    });
+    EXPECT_TRUE(VCAutoSave::LoadBackup(0));
+    EXPECT_EQ(asked, std::vector<QString>{QStringLiteral("Backup-4000000002-1")});
+    asked.clear();
+    UseStateHome(first);
+    EXPECT_TRUE(VCAutoSave::LoadBackup(0));
+    EXPECT_EQ(asked, std::vector<QString>{QStringLiteral("Backup-4000000001-1")});
+    // The folders are the user's alone, up to the program's own.
+    for (const QString& home : {first, second})
+        for (const QString& folder : {home + QStringLiteral("/tessary"), QDir(home).filePath(QStringLiteral("tessary/") + QFileInfo(m_folder).fileName())})
+            EXPECT_EQ(QFileInfo(folder).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup | QFileDevice::WriteOther | QFileDevice::WriteGroup), 0)
+                << folder.toStdString();
+}
+
+// A backup folder others could write into may hold what they put there: it
+// is neither written nor read.
+TEST_F(LeftBackupsTest, AFolderOpenToOthersOrAnotherUsersIsNotUsed)
+{
+    Write(QStringLiteral("Backup-4000000001-1"));
+    std::vector<QString> asked;
+    VCAutoSave::SetBackupOpener([&](const CString& path) {
+        asked.push_back(path.ToQString());
+        return true;
+    });
+    for (const QString& folder : {m_folder, QFileInfo(m_folder).path()}) {
+        SCOPED_TRACE(folder.toStdString());
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                      QFileDevice::WriteOther | QFileDevice::ExeOther));
+        VCAutoSave save;
+        EXPECT_TRUE(save.GetBackupName().IsEmpty());
+        EXPECT_FALSE(VCAutoSave::LoadBackup(0));
+        EXPECT_TRUE(asked.empty());
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving the folder to another user needs the super-user";
+    ASSERT_EQ(::chown(QFile::encodeName(m_folder).constData(), 65534, 65534), 0);
+    VCAutoSave save;
+    EXPECT_TRUE(save.GetBackupName().IsEmpty());
+    EXPECT_FALSE(VCAutoSave::LoadBackup(0));
+    EXPECT_TRUE(asked.empty());
+    ASSERT_EQ(::chown(QFile::encodeName(m_folder).constData(), ::getuid(), ::getgid()), 0);
 }
 
 } // namespace
