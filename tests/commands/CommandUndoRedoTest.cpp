@@ -19,6 +19,7 @@
 #include "commands/FillsSelectionCmd.h"
 #include "commands/FeatherCmd.h"
 #include "commands/LineSelectionCmd.h"
+#include "commands/LinkCmd.h"
 #include "commands/LineStyleSelectionCmd.h"
 #include "commands/LockObjectsCmd.h"
 #include "commands/MoveRotationCentreCmd.h"
@@ -41,6 +42,7 @@
 #include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/connect/Link.h"
+#include "model/connect/Port.h"
 #include "model/pictures/PictureObject.h"
 #include "model/shapes/DecorationObject.h"
 #include "platform/gdi/CFillLinear.h"
@@ -158,6 +160,24 @@ void WithDecorations(DocumentFixture& fixture)
     a->SetFrontDecoration(front.get());
     std::unique_ptr<DecorationObject> back(NewDecoration(u"back", BehindDecoration, 2));
     a->SetBackDecoration(back.get());
+}
+
+// End 0 of B is joined to a user port of A (A's own point 14000, 14000)
+// and end 1 to A's first own port.
+void WithConnector(DocumentFixture& fixture)
+{
+    DrawObject* a = fixture.Find(u"A");
+    DrawObject* b = fixture.Find(u"B");
+    PortArray shapePorts;
+    a->AddDefaultPorts(shapePorts);
+    a->SetPorts(shapePorts);
+    const int user = a->AddUserPort(new Port(a, CPoint(14000, 14000)));
+    b->AddLink(new Link(b, 0, a, user, CPoint(50000, 50000)));
+    a->AddLink(new Link(a, user, b, 0, CPoint(50000, 50000)));
+    CPoint own = a->GetPort(0)->GetPosition();
+    a->GetWorldTransform().ApplyTo(own);
+    b->AddLink(new Link(b, 1, a, 0, own));
+    a->AddLink(new Link(a, 0, b, 1, own));
 }
 
 const std::vector<CommandRow>& Rows()
@@ -684,6 +704,28 @@ const std::vector<CommandRow>& Rows()
          {u"K", u"A"},
          true,
          WithClipAndWrap},
+        {"attach a connector end where the target has no port",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new LinkCmd(LinkCmd::Attach, 1, fixture.Find(u"A"), CPoint(60000, 40000)));
+         },
+         {u"B"}},
+        {"detach a connector end from a user port",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new LinkCmd(LinkCmd::Detach, 0)); },
+         {u"B"},
+         true,
+         WithConnector},
+        {"detach a connector end from an own port",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new LinkCmd(LinkCmd::Detach, 1)); },
+         {u"B"},
+         true,
+         WithConnector},
+        {"a link kind outside 0 and 1",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new LinkCmd(2, 0, fixture.Find(u"A"), CPoint(50000, 50000)));
+         },
+         {u"B"},
+         false,
+         WithConnector},
         {"hide feedback",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HideCmd); },
          {u"A", u"G"},

@@ -128,6 +128,35 @@ int Connectable::AddUserPort(Port* port)
     return GetDefaultPortCount() + position;
 }
 
+int Connectable::InsertUserPort(int index, Port* port)
+{
+    if (index < 0 || index > m_UserPorts.size())
+        index = static_cast<int>(m_UserPorts.size());
+    m_UserPorts.insert(index, port);
+    RecalcPortBounds();
+    return GetDefaultPortCount() + index;
+}
+
+void Connectable::InsertLink(int index, Link* link)
+{
+    if (index < 0 || index > m_Links.size())
+        index = static_cast<int>(m_Links.size());
+    m_Links.insert(index, link);
+}
+
+void Connectable::DeleteUserPort(int index)
+{
+    if (index < 0 || index >= m_UserPorts.size())
+        return;
+    delete m_UserPorts.takeAt(index);
+    RecalcPortBounds();
+}
+
+Link* Connectable::TakeLink(int index)
+{
+    return index >= 0 && index < m_Links.size() ? m_Links.takeAt(index) : nullptr;
+}
+
 Link* Connectable::GetLink(int index) const
 {
     return index >= 0 && index < m_Links.size() ? m_Links[index] : nullptr;
