@@ -35,6 +35,7 @@
 #include "commands/TransformSelectionCmd.h"
 #include "commands/TransparencySelectionCmd.h"
 #include "commands/UngroupObjectsCmd.h"
+#include "commands/WebTreeCmd.h"
 #include "commands/WebExportInfoCmd.h"
 #include "commands/WrapSettingsCmd.h"
 #include "document/DornelDoc.h"
@@ -43,6 +44,8 @@
 #include "model/DrawObject.h"
 #include "model/connect/Link.h"
 #include "model/connect/Port.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/site/WebTree.h"
 #include "model/pictures/PictureObject.h"
 #include "model/shapes/DecorationObject.h"
 #include "platform/gdi/CFillLinear.h"
@@ -75,7 +78,23 @@ struct CommandRow
     // False for the swapping commands whose Undo swaps again even when Do
     // failed before its swap (known, left to their owners).
     bool abandonsCleanly = true;
+    // Builds a document command instead, for rows without a selection.
+    std::function<Kernel::CPtr<DocumentCmd>(DocumentFixture&)> makeDocumentCmd = {};
 };
+
+// A site tree of one plain node, in navigation.
+void WithSiteNode(DocumentFixture& fixture)
+{
+    auto* node = new WebTree;
+    node->SetTitle(u"Home");
+    fixture.GetDocument().GetWebSiteProperties()->InsertFirst(node);
+}
+
+// A change of the first site node's navigation settings.
+WebTreeCmd* NavigationOfFirstNode(DocumentFixture& fixture)
+{
+    return new WebTreeCmd(fixture.GetDocument(), *fixture.GetDocument().GetFirstSiteNode());
+}
 
 void WithGroups(DocumentFixture& fixture)
 {
@@ -726,6 +745,29 @@ const std::vector<CommandRow>& Rows()
          {u"B"},
          false,
          WithConnector},
+        {"take a site node out of navigation",
+         {},
+         {},
+         true,
+         WithSiteNode,
+         true,
+         [](DocumentFixture& fixture) {
+             WebTreeCmd* command = NavigationOfFirstNode(fixture);
+             command->SetInNavigation(false);
+             return Kernel::CPtr<DocumentCmd>(command);
+         }},
+        {"a site node's separators and navigation text",
+         {},
+         {},
+         true,
+         WithSiteNode,
+         true,
+         [](DocumentFixture& fixture) {
+             WebTreeCmd* command = NavigationOfFirstNode(fixture);
+             command->SetSeparators(true, false);
+             command->SetNavDescription(u"Start here");
+             return Kernel::CPtr<DocumentCmd>(command);
+         }},
         {"hide feedback",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HideCmd); },
          {u"A", u"G"},
@@ -734,10 +776,20 @@ const std::vector<CommandRow>& Rows()
     return rows;
 }
 
-void RunStep(DocumentFixture& fixture, const Kernel::CPtr<SelectionCmd>& command, Selection& selection)
+Kernel::CPtr<Story::CCmd> MakeCommand(DocumentFixture& fixture, const CommandRow& row)
+{
+    if (row.makeDocumentCmd)
+        return Kernel::CPtr<Story::CCmd>(row.makeDocumentCmd(fixture).get());
+    return Kernel::CPtr<Story::CCmd>(row.make(fixture).get());
+}
+
+void RunStep(DocumentFixture& fixture, const Kernel::CPtr<Story::CCmd>& command, Selection& selection)
 {
     CmdTransaction transaction(&fixture.GetDocument(), CString());
-    transaction.DoSelectionCmd(command, &selection);
+    if (auto* selectionCmd = dynamic_cast<SelectionCmd*>(command.get()))
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(selectionCmd), &selection);
+    else
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(dynamic_cast<DocumentCmd*>(command.get())));
 }
 
 } // namespace
@@ -757,7 +809,7 @@ TEST(CommandUndoRedoTest, EveryCommandUndoesAndRedoesExactly)
 
         Selection selection = fixture.Select(row.selection);
         ASSERT_EQ(selection.GetCount(), static_cast<int>(row.selection.size()));
-        RunStep(fixture, row.make(fixture), selection);
+        RunStep(fixture, MakeCommand(fixture, row), selection);
         const std::string after = DocumentDump::DumpDocument(doc);
         if (row.changes)
             EXPECT_TRUE(before != after) << "the command changed nothing";
@@ -789,7 +841,7 @@ TEST(CommandUndoRedoTest, EveryCommandIsReleasedDoneAndUndone)
             VCCmdStack* stack = doc.GetCmdStack();
             const std::string before = DocumentDump::DumpDocument(doc);
 
-            Kernel::CPtr<SelectionCmd> command = row.make(fixture);
+            Kernel::CPtr<Story::CCmd> command = MakeCommand(fixture, row);
             Selection selection = fixture.Select(row.selection);
             RunStep(fixture, command, selection);
             const std::string after = DocumentDump::DumpDocument(doc);
@@ -841,7 +893,7 @@ TEST(CommandUndoRedoTest, EveryCommandAbandonsCleanlyWhenAHintFails)
             DornelDoc& doc = fixture.GetDocument();
             const std::string before = DocumentDump::DumpDocument(doc);
             Selection selection = fixture.Select(row.selection);
-            Kernel::CPtr<SelectionCmd> command = row.make(fixture);
+            Kernel::CPtr<Story::CCmd> command = MakeCommand(fixture, row);
             FailingListener listener(failAt);
             doc.AddListener(&listener);
             try {
