@@ -36,8 +36,8 @@ public:
     virtual bool HasChanges() const;
 
 protected:
-    // Exchanges the marked values; answers whether the node's navigation
-    // flag changed.
+    // Exchanges the marked values; answers whether the navigation bars
+    // must be told (the node's navigation flag changed).
     virtual bool Exchange();
 
     DornelDoc& GetDocument() const { return m_Document; }

@@ -36,6 +36,7 @@
 #include "commands/TransparencySelectionCmd.h"
 #include "commands/UngroupObjectsCmd.h"
 #include "commands/WebTreeCmd.h"
+#include "commands/ModifyOffsiteLinkCmd.h"
 #include "commands/WebExportInfoCmd.h"
 #include "commands/WrapSettingsCmd.h"
 #include "document/DornelDoc.h"
@@ -46,6 +47,8 @@
 #include "model/connect/Port.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTree.h"
+#include "model/site/WebTreeExternalLink.h"
+#include "model/Hyperlink.h"
 #include "model/pictures/PictureObject.h"
 #include "model/shapes/DecorationObject.h"
 #include "platform/gdi/CFillLinear.h"
@@ -88,6 +91,23 @@ void WithSiteNode(DocumentFixture& fixture)
     auto* node = new WebTree;
     node->SetTitle(u"Home");
     fixture.GetDocument().GetWebSiteProperties()->InsertFirst(node);
+}
+
+// A site tree of one offsite link, "News", to a web address.
+void WithOffsiteLink(DocumentFixture& fixture)
+{
+    auto* node = new WebTreeExternalLink(&fixture.GetDocument());
+    node->SetTitle(u"News");
+    auto* link = new Hyperlink;
+    link->SetURL(u"https://news.example.org/");
+    node->SetHyperlink(link);
+    fixture.GetDocument().GetWebSiteProperties()->InsertFirst(node);
+}
+
+ModifyOffsiteLinkCmd* EditOfFirstOffsiteLink(DocumentFixture& fixture)
+{
+    auto* node = dynamic_cast<WebTreeExternalLink*>(fixture.GetDocument().GetFirstSiteNode());
+    return new ModifyOffsiteLinkCmd(fixture.GetDocument(), *node);
 }
 
 // A change of the first site node's navigation settings.
@@ -766,6 +786,34 @@ const std::vector<CommandRow>& Rows()
              WebTreeCmd* command = NavigationOfFirstNode(fixture);
              command->SetSeparators(true, false);
              command->SetNavDescription(u"Start here");
+             return Kernel::CPtr<DocumentCmd>(command);
+         }},
+        {"an offsite link's text, link and navigation flag",
+         {},
+         {},
+         true,
+         WithOffsiteLink,
+         true,
+         [](DocumentFixture& fixture) {
+             ModifyOffsiteLinkCmd* command = EditOfFirstOffsiteLink(fixture);
+             command->SetText(u"Latest news");
+             auto* link = new Hyperlink;
+             link->SetEmail(u"desk@example.org");
+             command->SetLink(link);
+             command->SetInNavigation(false);
+             return Kernel::CPtr<DocumentCmd>(command);
+         }},
+        {"an offsite link's link only",
+         {},
+         {},
+         true,
+         WithOffsiteLink,
+         true,
+         [](DocumentFixture& fixture) {
+             ModifyOffsiteLinkCmd* command = EditOfFirstOffsiteLink(fixture);
+             auto* link = new Hyperlink;
+             link->SetURL(u"https://other.example.org/");
+             command->SetLink(link);
              return Kernel::CPtr<DocumentCmd>(command);
          }},
         {"hide feedback",

@@ -5,10 +5,13 @@
 
 #include "CommandTestSupport.h"
 #include "commands/CmdTransaction.h"
+#include "commands/ModifyOffsiteLinkCmd.h"
 #include "commands/WebTreeCmd.h"
+#include "model/Hyperlink.h"
 #include "document/DornelDoc.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTree.h"
+#include "model/site/WebTreeExternalLink.h"
 #include "platform/common/VCCmdStack.h"
 #include "support/document/DocumentFixture.h"
 
@@ -73,4 +76,43 @@ TEST(WebTreeCmdTest, OnlyTheNavigationFlagSendsItsHint)
         EXPECT_EQ(log.hints, expected);
         doc.RemoveListener(&log);
     }
+}
+
+// A text-only edit keeps the item's own link object through Do, Undo and
+// Redo, and still tells the site lists.
+TEST(WebTreeCmdTest, OffsiteLinkTextOnlyKeepsTheLink)
+{
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    auto* node = new WebTreeExternalLink(&doc);
+    node->SetTitle(u"News");
+    auto* link = new Hyperlink;
+    link->SetURL(u"https://news.example.org/");
+    node->SetHyperlink(link);
+    doc.GetWebSiteProperties()->InsertFirst(node);
+
+    Kernel::CPtr<ModifyOffsiteLinkCmd> command(new ModifyOffsiteLinkCmd(doc, *node));
+    EXPECT_FALSE(command->HasChanges());
+    command->SetText(u"Latest news");
+    EXPECT_TRUE(command->HasChanges());
+    HintLog log;
+    doc.AddListener(&log);
+    {
+        CmdTransaction transaction(&doc, CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
+    }
+    const std::vector<RecordedHint> told = {{60, &doc}};
+    EXPECT_EQ(log.hints, told);
+    EXPECT_EQ(node->GetTitle(), CString(u"Latest news"));
+    EXPECT_EQ(node->GetHyperlink(), link);
+    log.hints.clear();
+    ASSERT_TRUE(doc.GetCmdStack()->Undo());
+    EXPECT_EQ(log.hints, told);
+    EXPECT_EQ(node->GetTitle(), CString(u"News"));
+    EXPECT_EQ(node->GetHyperlink(), link);
+    log.hints.clear();
+    ASSERT_TRUE(doc.GetCmdStack()->Redo());
+    EXPECT_EQ(log.hints, told);
+    EXPECT_EQ(node->GetHyperlink(), link);
+    doc.RemoveListener(&log);
 }
