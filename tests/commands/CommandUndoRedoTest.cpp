@@ -36,6 +36,7 @@
 #include "commands/TransparencySelectionCmd.h"
 #include "commands/UngroupObjectsCmd.h"
 #include "commands/WebTreeCmd.h"
+#include "commands/ReplaceAnnotationsCmd.h"
 #include "commands/ModifyOffsiteLinkCmd.h"
 #include "commands/WebExportInfoCmd.h"
 #include "commands/WrapSettingsCmd.h"
@@ -108,6 +109,16 @@ ModifyOffsiteLinkCmd* EditOfFirstOffsiteLink(DocumentFixture& fixture)
 {
     auto* node = dynamic_cast<WebTreeExternalLink*>(fixture.GetDocument().GetFirstSiteNode());
     return new ModifyOffsiteLinkCmd(fixture.GetDocument(), *node);
+}
+
+// A carries two HTML code items.
+void WithHtmlCode(DocumentFixture& fixture)
+{
+    DrawObject* a = fixture.Find(u"A");
+    a->AddAnnotation(1);
+    *a->FindAnnotation(1) = u"<b>";
+    a->AddAnnotation(2);
+    *a->FindAnnotation(2) = u"<i>";
 }
 
 // A change of the first site node's navigation settings.
@@ -815,6 +826,19 @@ const std::vector<CommandRow>& Rows()
              link->SetURL(u"https://other.example.org/");
              command->SetLink(link);
              return Kernel::CPtr<DocumentCmd>(command);
+         }},
+        {"replace an object's HTML code items",
+         {},
+         {},
+         true,
+         WithHtmlCode,
+         true,
+         [](DocumentFixture& fixture) {
+             DrawObject* a = fixture.Find(u"A");
+             HTMLAnnotationList items;
+             items.AddElement(a, 3, u"<hr>");
+             items.AddElement(a, 1, u"<em>");
+             return Kernel::CPtr<DocumentCmd>(new ReplaceAnnotationsCmd(*a, items));
          }},
         {"hide feedback",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HideCmd); },
