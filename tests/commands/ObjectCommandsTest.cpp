@@ -221,6 +221,35 @@ TEST(ObjectCommandsTest, LinkDetachKeepsAUserPortStillInUse)
     EXPECT_EQ(a->GetUserPortCount(), 0);
 }
 
+// Taking out a user port renumbers the later ones: the links on them, in
+// the target and in the other connector, must keep pointing at the same
+// port, and Undo must number them back.
+TEST(ObjectCommandsTest, LinkDetachKeepsLaterPortsLinked)
+{
+    Fixture fixture;
+    DrawObject* a = fixture.Find(u"A");
+    DrawObject* b = fixture.Find(u"B");
+    DrawObject* n = fixture.Find(u"N");
+    const int first = a->AddUserPort(new Port(a, CPoint(14000, 14000)));
+    const int second = a->AddUserPort(new Port(a, CPoint(20000, 20000)));
+    b->AddLink(new Link(b, 0, a, first, CPoint(50000, 50000)));
+    a->AddLink(new Link(a, first, b, 0, CPoint(50000, 50000)));
+    n->AddLink(new Link(n, 0, a, second, CPoint(56000, 56000)));
+    a->AddLink(new Link(a, second, n, 0, CPoint(56000, 56000)));
+    const std::string before = Dump(fixture);
+
+    RunStep(fixture, Kernel::CPtr<LinkCmd>(new LinkCmd(LinkCmd::Detach, 0)), fixture.Select({u"B"}));
+    ASSERT_EQ(a->GetUserPortCount(), 1);
+    ASSERT_EQ(n->GetLinkCount(), 1);
+    ASSERT_EQ(a->GetLinkCount(), 1);
+    EXPECT_EQ(n->GetLink(0)->GetOtherPort(), a->GetLink(0)->GetPort());
+    ASSERT_NE(a->GetPort(a->GetLink(0)->GetPort()), nullptr);
+    EXPECT_EQ(a->GetPort(a->GetLink(0)->GetPort())->GetPosition(), CPoint(20000, 20000));
+
+    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
+}
+
 // ---------------------------------------------------------------- merging
 
 struct MergeRow

@@ -61,9 +61,11 @@ public:
     // Takes the port unless it already is a user port; answers its index.
     int AddUserPort(Port* port);
     // Takes the port as the user port at the index (appended past the end);
-    // answers its port number.
+    // answers its port number. The links to later ports, here and their
+    // mirrors, follow the new numbering.
     int InsertUserPort(int index, Port* port);
-    // Deletes the user port at the index (counted among user ports only).
+    // Deletes the user port at the index (counted among user ports only);
+    // the links to later ports follow the new numbering.
     void DeleteUserPort(int index);
 
     int GetLinkCount() const { return static_cast<int>(m_Links.size()); }
@@ -101,6 +103,8 @@ public:
     void ReadUserPorts(IClassProperty* node);
 
 private:
+    // Moves every link on a port from `first` on by `delta`, with its mirror.
+    void RenumberPortsFrom(int first, int delta);
     void SerializePortList(CArchive& ar, PortArray& ports);
     void ReadDroppedLinks(CArchive& ar);
 
