@@ -19,6 +19,7 @@
 #include "commands/FillsSelectionCmd.h"
 #include "commands/FeatherCmd.h"
 #include "commands/LineSelectionCmd.h"
+#include "commands/LinkCmd.h"
 #include "commands/LineStyleSelectionCmd.h"
 #include "commands/LockObjectsCmd.h"
 #include "commands/MoveRotationCentreCmd.h"
@@ -34,6 +35,9 @@
 #include "commands/TransformSelectionCmd.h"
 #include "commands/TransparencySelectionCmd.h"
 #include "commands/UngroupObjectsCmd.h"
+#include "commands/WebTreeCmd.h"
+#include "commands/ReplaceAnnotationsCmd.h"
+#include "commands/ModifyOffsiteLinkCmd.h"
 #include "commands/WebExportInfoCmd.h"
 #include "commands/WrapSettingsCmd.h"
 #include "document/DornelDoc.h"
@@ -41,6 +45,11 @@
 #include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/connect/Link.h"
+#include "model/connect/Port.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/site/WebTree.h"
+#include "model/site/WebTreeExternalLink.h"
+#include "model/Hyperlink.h"
 #include "model/pictures/PictureObject.h"
 #include "model/shapes/DecorationObject.h"
 #include "platform/gdi/CFillLinear.h"
@@ -73,7 +82,50 @@ struct CommandRow
     // False for the swapping commands whose Undo swaps again even when Do
     // failed before its swap (known, left to their owners).
     bool abandonsCleanly = true;
+    // Builds a document command instead, for rows without a selection.
+    std::function<Kernel::CPtr<DocumentCmd>(DocumentFixture&)> makeDocumentCmd = {};
 };
+
+// A site tree of one plain node, in navigation.
+void WithSiteNode(DocumentFixture& fixture)
+{
+    auto* node = new WebTree;
+    node->SetTitle(u"Home");
+    fixture.GetDocument().GetWebSiteProperties()->InsertFirst(node);
+}
+
+// A site tree of one offsite link, "News", to a web address.
+void WithOffsiteLink(DocumentFixture& fixture)
+{
+    auto* node = new WebTreeExternalLink(&fixture.GetDocument());
+    node->SetTitle(u"News");
+    auto* link = new Hyperlink;
+    link->SetURL(u"https://news.example.org/");
+    node->SetHyperlink(link);
+    fixture.GetDocument().GetWebSiteProperties()->InsertFirst(node);
+}
+
+ModifyOffsiteLinkCmd* EditOfFirstOffsiteLink(DocumentFixture& fixture)
+{
+    auto* node = dynamic_cast<WebTreeExternalLink*>(fixture.GetDocument().GetFirstSiteNode());
+    return new ModifyOffsiteLinkCmd(fixture.GetDocument(), *node);
+}
+
+// A carries two HTML code items.
+void WithHtmlCode(DocumentFixture& fixture)
+{
+    DrawObject* a = fixture.Find(u"A");
+    a->AddAnnotation(1);
+    *a->FindAnnotation(1) = u"<b>";
+    a->AddAnnotation(2);
+    *a->FindAnnotation(2) = u"<i>";
+}
+
+// A change of the first site node's navigation settings.
+WebTreeCmd* NavigationOfFirstNode(DocumentFixture& fixture)
+{
+    return new WebTreeCmd(fixture.GetDocument(), *fixture.GetDocument().GetFirstSiteNode());
+}
 
 void WithGroups(DocumentFixture& fixture)
 {
@@ -158,6 +210,24 @@ void WithDecorations(DocumentFixture& fixture)
     a->SetFrontDecoration(front.get());
     std::unique_ptr<DecorationObject> back(NewDecoration(u"back", BehindDecoration, 2));
     a->SetBackDecoration(back.get());
+}
+
+// End 0 of B is joined to a user port of A (A's own point 14000, 14000)
+// and end 1 to A's first own port.
+void WithConnector(DocumentFixture& fixture)
+{
+    DrawObject* a = fixture.Find(u"A");
+    DrawObject* b = fixture.Find(u"B");
+    PortArray shapePorts;
+    a->AddDefaultPorts(shapePorts);
+    a->SetPorts(shapePorts);
+    const int user = a->AddUserPort(new Port(a, CPoint(14000, 14000)));
+    b->AddLink(new Link(b, 0, a, user, CPoint(50000, 50000)));
+    a->AddLink(new Link(a, user, b, 0, CPoint(50000, 50000)));
+    CPoint own = a->GetPort(0)->GetPosition();
+    a->GetWorldTransform().ApplyTo(own);
+    b->AddLink(new Link(b, 1, a, 0, own));
+    a->AddLink(new Link(a, 0, b, 1, own));
 }
 
 const std::vector<CommandRow>& Rows()
@@ -684,6 +754,92 @@ const std::vector<CommandRow>& Rows()
          {u"K", u"A"},
          true,
          WithClipAndWrap},
+        {"attach a connector end where the target has no port",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new LinkCmd(LinkCmd::Attach, 1, fixture.Find(u"A"), CPoint(60000, 40000)));
+         },
+         {u"B"}},
+        {"detach a connector end from a user port",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new LinkCmd(LinkCmd::Detach, 0)); },
+         {u"B"},
+         true,
+         WithConnector},
+        {"detach a connector end from an own port",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new LinkCmd(LinkCmd::Detach, 1)); },
+         {u"B"},
+         true,
+         WithConnector},
+        {"a link kind outside 0 and 1",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new LinkCmd(2, 0, fixture.Find(u"A"), CPoint(50000, 50000)));
+         },
+         {u"B"},
+         false,
+         WithConnector},
+        {"take a site node out of navigation",
+         {},
+         {},
+         true,
+         WithSiteNode,
+         true,
+         [](DocumentFixture& fixture) {
+             WebTreeCmd* command = NavigationOfFirstNode(fixture);
+             command->SetInNavigation(false);
+             return Kernel::CPtr<DocumentCmd>(command);
+         }},
+        {"a site node's separators and navigation text",
+         {},
+         {},
+         true,
+         WithSiteNode,
+         true,
+         [](DocumentFixture& fixture) {
+             WebTreeCmd* command = NavigationOfFirstNode(fixture);
+             command->SetSeparators(true, false);
+             command->SetNavDescription(u"Start here");
+             return Kernel::CPtr<DocumentCmd>(command);
+         }},
+        {"an offsite link's text, link and navigation flag",
+         {},
+         {},
+         true,
+         WithOffsiteLink,
+         true,
+         [](DocumentFixture& fixture) {
+             ModifyOffsiteLinkCmd* command = EditOfFirstOffsiteLink(fixture);
+             command->SetText(u"Latest news");
+             auto* link = new Hyperlink;
+             link->SetEmail(u"desk@example.org");
+             command->SetLink(link);
+             command->SetInNavigation(false);
+             return Kernel::CPtr<DocumentCmd>(command);
+         }},
+        {"an offsite link's link only",
+         {},
+         {},
+         true,
+         WithOffsiteLink,
+         true,
+         [](DocumentFixture& fixture) {
+             ModifyOffsiteLinkCmd* command = EditOfFirstOffsiteLink(fixture);
+             auto* link = new Hyperlink;
+             link->SetURL(u"https://other.example.org/");
+             command->SetLink(link);
+             return Kernel::CPtr<DocumentCmd>(command);
+         }},
+        {"replace an object's HTML code items",
+         {},
+         {},
+         true,
+         WithHtmlCode,
+         true,
+         [](DocumentFixture& fixture) {
+             DrawObject* a = fixture.Find(u"A");
+             HTMLAnnotationList items;
+             items.AddElement(a, 3, u"<hr>");
+             items.AddElement(a, 1, u"<em>");
+             return Kernel::CPtr<DocumentCmd>(new ReplaceAnnotationsCmd(*a, items));
+         }},
         {"hide feedback",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HideCmd); },
          {u"A", u"G"},
@@ -692,10 +848,20 @@ const std::vector<CommandRow>& Rows()
     return rows;
 }
 
-void RunStep(DocumentFixture& fixture, const Kernel::CPtr<SelectionCmd>& command, Selection& selection)
+Kernel::CPtr<Story::CCmd> MakeCommand(DocumentFixture& fixture, const CommandRow& row)
+{
+    if (row.makeDocumentCmd)
+        return Kernel::CPtr<Story::CCmd>(row.makeDocumentCmd(fixture).get());
+    return Kernel::CPtr<Story::CCmd>(row.make(fixture).get());
+}
+
+void RunStep(DocumentFixture& fixture, const Kernel::CPtr<Story::CCmd>& command, Selection& selection)
 {
     CmdTransaction transaction(&fixture.GetDocument(), CString());
-    transaction.DoSelectionCmd(command, &selection);
+    if (auto* selectionCmd = dynamic_cast<SelectionCmd*>(command.get()))
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(selectionCmd), &selection);
+    else
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(dynamic_cast<DocumentCmd*>(command.get())));
 }
 
 } // namespace
@@ -715,7 +881,7 @@ TEST(CommandUndoRedoTest, EveryCommandUndoesAndRedoesExactly)
 
         Selection selection = fixture.Select(row.selection);
         ASSERT_EQ(selection.GetCount(), static_cast<int>(row.selection.size()));
-        RunStep(fixture, row.make(fixture), selection);
+        RunStep(fixture, MakeCommand(fixture, row), selection);
         const std::string after = DocumentDump::DumpDocument(doc);
         if (row.changes)
             EXPECT_TRUE(before != after) << "the command changed nothing";
@@ -747,7 +913,7 @@ TEST(CommandUndoRedoTest, EveryCommandIsReleasedDoneAndUndone)
             VCCmdStack* stack = doc.GetCmdStack();
             const std::string before = DocumentDump::DumpDocument(doc);
 
-            Kernel::CPtr<SelectionCmd> command = row.make(fixture);
+            Kernel::CPtr<Story::CCmd> command = MakeCommand(fixture, row);
             Selection selection = fixture.Select(row.selection);
             RunStep(fixture, command, selection);
             const std::string after = DocumentDump::DumpDocument(doc);
@@ -799,7 +965,7 @@ TEST(CommandUndoRedoTest, EveryCommandAbandonsCleanlyWhenAHintFails)
             DornelDoc& doc = fixture.GetDocument();
             const std::string before = DocumentDump::DumpDocument(doc);
             Selection selection = fixture.Select(row.selection);
-            Kernel::CPtr<SelectionCmd> command = row.make(fixture);
+            Kernel::CPtr<Story::CCmd> command = MakeCommand(fixture, row);
             FailingListener listener(failAt);
             doc.AddListener(&listener);
             try {

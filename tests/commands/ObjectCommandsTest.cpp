@@ -21,6 +21,7 @@
 #include "commands/HideCmd.h"
 #include "commands/LineSelectionCmd.h"
 #include "commands/LineStyleSelectionCmd.h"
+#include "commands/LinkCmd.h"
 #include "commands/MoveRotationCentreCmd.h"
 #include "commands/RotateCmd.h"
 #include "commands/TransformSelectionCmd.h"
@@ -35,6 +36,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/connect/Link.h"
+#include "model/connect/Port.h"
 #include "model/shapes/DecorationObject.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/ThreeDObject.h"
@@ -132,6 +134,7 @@ TEST(ObjectCommandsTest, HintSequences)
         {"ungroup", [] { return CmdPtr(new UngroupObjectsCmd); }, {u"G"}, {6, 5, 4, 7}, {6, 5, 4, 7},
          {6, 5, 4, 7}},
         {"hide", [] { return CmdPtr(new HideCmd); }, {u"A"}, {6}, {7}, {6}},
+        {"link", [] { return CmdPtr(new LinkCmd(LinkCmd::Detach, 0)); }, {u"A"}, {}, {}, {}},
         {"shade", [] { return CmdPtr(new FillsSelectionCmd(20)); }, {u"A"}, {6, 39, 7}, {6, 39, 7}, {6, 39, 7}},
         {"border", [] { return CmdPtr(new BorderCmd(nullptr, BorderCmd::WholeBorder)); }, {u"A"}, {6, 7}, {6, 7},
          {6, 7}},
@@ -164,6 +167,87 @@ TEST(ObjectCommandsTest, HintSequences)
         EXPECT_EQ(log.Codes(), row.redoHints);
         doc.RemoveListener(&log);
     }
+}
+
+// An end attached over one of the target's own ports uses that port; Undo
+// leaves the port where it was.
+TEST(ObjectCommandsTest, LinkAttachesToAnOwnPortWithoutAddingOne)
+{
+    Fixture fixture;
+    DrawObject* a = fixture.Find(u"A");
+    DrawObject* b = fixture.Find(u"B");
+    PortArray shapePorts;
+    a->AddDefaultPorts(shapePorts);
+    a->SetPorts(shapePorts);
+    ASSERT_GT(a->GetDefaultPortCount(), 1);
+    CPoint point = a->GetPort(1)->GetPosition();
+    a->GetWorldTransform().ApplyTo(point);
+    RunStep(fixture, Kernel::CPtr<LinkCmd>(new LinkCmd(LinkCmd::Attach, 1, a, point)), fixture.Select({u"B"}));
+    EXPECT_EQ(a->GetUserPortCount(), 0);
+    ASSERT_EQ(b->GetLinkCount(), 1);
+    EXPECT_EQ(b->GetLink(0)->GetPort(), 1);
+    EXPECT_EQ(b->GetLink(0)->GetOtherPort(), 1);
+    ASSERT_EQ(a->GetLinkCount(), 1);
+    EXPECT_EQ(a->GetLink(0)->GetOtherObject(), b);
+    const int ports = a->GetPortCount();
+    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+    EXPECT_EQ(a->GetPortCount(), ports);
+    EXPECT_EQ(a->GetLinkCount(), 0);
+    EXPECT_EQ(b->GetLinkCount(), 0);
+}
+
+// A user port that another connector still uses stays when one end leaves it.
+TEST(ObjectCommandsTest, LinkDetachKeepsAUserPortStillInUse)
+{
+    Fixture fixture;
+    DrawObject* a = fixture.Find(u"A");
+    DrawObject* b = fixture.Find(u"B");
+    DrawObject* n = fixture.Find(u"N");
+    const int user = a->AddUserPort(new Port(a, CPoint(14000, 14000)));
+    for (DrawObject* connector : {b, n}) {
+        connector->AddLink(new Link(connector, 0, a, user, CPoint(50000, 50000)));
+        a->AddLink(new Link(a, user, connector, 0, CPoint(50000, 50000)));
+    }
+    auto command = Kernel::CPtr<LinkCmd>(new LinkCmd(LinkCmd::Detach, 0));
+    RunStep(fixture, command, fixture.Select({u"B"}));
+    EXPECT_EQ(command->GetTarget(), a);
+    EXPECT_EQ(command->GetPoint(), CPoint(50000, 50000));
+    EXPECT_EQ(a->GetUserPortCount(), 1);
+    ASSERT_EQ(a->GetLinkCount(), 1);
+    EXPECT_EQ(a->GetLink(0)->GetOtherObject(), n);
+    EXPECT_EQ(b->GetLinkCount(), 0);
+
+    RunStep(fixture, Kernel::CPtr<LinkCmd>(new LinkCmd(LinkCmd::Detach, 0)), fixture.Select({u"N"}));
+    EXPECT_EQ(a->GetUserPortCount(), 0);
+}
+
+// Taking out a user port renumbers the later ones: the links on them, in
+// the target and in the other connector, must keep pointing at the same
+// port, and Undo must number them back.
+TEST(ObjectCommandsTest, LinkDetachKeepsLaterPortsLinked)
+{
+    Fixture fixture;
+    DrawObject* a = fixture.Find(u"A");
+    DrawObject* b = fixture.Find(u"B");
+    DrawObject* n = fixture.Find(u"N");
+    const int first = a->AddUserPort(new Port(a, CPoint(14000, 14000)));
+    const int second = a->AddUserPort(new Port(a, CPoint(20000, 20000)));
+    b->AddLink(new Link(b, 0, a, first, CPoint(50000, 50000)));
+    a->AddLink(new Link(a, first, b, 0, CPoint(50000, 50000)));
+    n->AddLink(new Link(n, 0, a, second, CPoint(56000, 56000)));
+    a->AddLink(new Link(a, second, n, 0, CPoint(56000, 56000)));
+    const std::string before = Dump(fixture);
+
+    RunStep(fixture, Kernel::CPtr<LinkCmd>(new LinkCmd(LinkCmd::Detach, 0)), fixture.Select({u"B"}));
+    ASSERT_EQ(a->GetUserPortCount(), 1);
+    ASSERT_EQ(n->GetLinkCount(), 1);
+    ASSERT_EQ(a->GetLinkCount(), 1);
+    EXPECT_EQ(n->GetLink(0)->GetOtherPort(), a->GetLink(0)->GetPort());
+    ASSERT_NE(a->GetPort(a->GetLink(0)->GetPort()), nullptr);
+    EXPECT_EQ(a->GetPort(a->GetLink(0)->GetPort())->GetPosition(), CPoint(20000, 20000));
+
+    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
 }
 
 // ---------------------------------------------------------------- merging

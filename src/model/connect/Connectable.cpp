@@ -1,5 +1,6 @@
 #include "model/connect/Connectable.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -126,6 +127,61 @@ int Connectable::AddUserPort(Port* port)
     }
     RecalcPortBounds();
     return GetDefaultPortCount() + position;
+}
+
+int Connectable::InsertUserPort(int index, Port* port)
+{
+    if (index < 0 || index > m_UserPorts.size())
+        index = static_cast<int>(m_UserPorts.size());
+    RenumberPortsFrom(GetDefaultPortCount() + index, 1);
+    m_UserPorts.insert(index, port);
+    RecalcPortBounds();
+    return GetDefaultPortCount() + index;
+}
+
+void Connectable::InsertLink(int index, Link* link)
+{
+    if (index < 0 || index > m_Links.size())
+        index = static_cast<int>(m_Links.size());
+    m_Links.insert(index, link);
+}
+
+void Connectable::DeleteUserPort(int index)
+{
+    if (index < 0 || index >= m_UserPorts.size())
+        return;
+    delete m_UserPorts.takeAt(index);
+    RenumberPortsFrom(GetDefaultPortCount() + index + 1, -1);
+    RecalcPortBounds();
+}
+
+void Connectable::RenumberPortsFrom(int first, int delta)
+{
+    const DrawObject* owner = GetOwner();
+    // Farthest first, so no link is moved onto a number another one still holds.
+    std::vector<Link*> moved;
+    for (Link* link : m_Links) {
+        if (link->GetPort() >= first)
+            moved.push_back(link);
+    }
+    std::sort(moved.begin(), moved.end(), [delta](const Link* a, const Link* b) {
+        return delta > 0 ? a->GetPort() > b->GetPort() : a->GetPort() < b->GetPort();
+    });
+    for (Link* link : moved) {
+        if (DrawObject* other = link->GetOtherObject(); other && other != owner) {
+            for (Link* mirror : static_cast<Connectable*>(other)->m_Links) {
+                if (mirror->GetOtherObject() == owner && mirror->GetOtherPort() == link->GetPort() &&
+                    mirror->GetPort() == link->GetOtherPort())
+                    mirror->SetOtherPort(link->GetPort() + delta);
+            }
+        }
+        link->SetPort(link->GetPort() + delta);
+    }
+}
+
+Link* Connectable::TakeLink(int index)
+{
+    return index >= 0 && index < m_Links.size() ? m_Links.takeAt(index) : nullptr;
 }
 
 Link* Connectable::GetLink(int index) const

@@ -60,11 +60,22 @@ public:
     void ClearUserPorts();
     // Takes the port unless it already is a user port; answers its index.
     int AddUserPort(Port* port);
+    // Takes the port as the user port at the index (appended past the end);
+    // answers its port number. The links to later ports, here and their
+    // mirrors, follow the new numbering.
+    int InsertUserPort(int index, Port* port);
+    // Deletes the user port at the index (counted among user ports only);
+    // the links to later ports follow the new numbering.
+    void DeleteUserPort(int index);
 
     int GetLinkCount() const { return static_cast<int>(m_Links.size()); }
     Link* GetLink(int index) const;
     // Takes the link, unless an equal one is held: the new one is then deleted.
     void AddLink(Link* link);
+    // Takes the link at the index (appended past the end).
+    void InsertLink(int index, Link* link);
+    // Takes the link at the index out of the list; the caller owns it.
+    Link* TakeLink(int index);
     void DeleteLinks();
     // Empties the array (deleting its links) and fills it with copies of
     // this object's links.
@@ -92,6 +103,8 @@ public:
     void ReadUserPorts(IClassProperty* node);
 
 private:
+    // Moves every link on a port from `first` on by `delta`, with its mirror.
+    void RenumberPortsFrom(int first, int delta);
     void SerializePortList(CArchive& ar, PortArray& ports);
     void ReadDroppedLinks(CArchive& ar);
 

@@ -26,8 +26,10 @@ public:
 
     DrawObject* GetObject() const { return m_pObject; }
     int GetPort() const { return m_nPort; }
+    void SetPort(int port) { m_nPort = port; }
     DrawObject* GetOtherObject() const { return m_pOtherObject; }
     int GetOtherPort() const { return m_nOtherPort; }
+    void SetOtherPort(int port) { m_nOtherPort = port; }
     const CPoint& GetPoint() const { return m_ptPoint; }
     void SetPoint(const CPoint& point) { m_ptPoint = point; }
 

@@ -25,6 +25,8 @@ public:
     Hyperlink* GetHyperlink() const { return m_pHyperlink.get(); }
     // The node takes the link.
     void SetHyperlink(Hyperlink* link);
+    // The node lets go of its link; the caller owns it.
+    Hyperlink* ReleaseHyperlink() { return m_pHyperlink.release(); }
 
     // 1 + the largest ID among the document's external links, at least 1.
     void AssignNewId(IDornelDoc* document);
