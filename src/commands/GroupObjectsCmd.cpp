@@ -1,10 +1,12 @@
 #include "commands/GroupObjectsCmd.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "commands/SelectionHints.h"
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
+#include "model/ObjectNesting.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/shapes/GroupObject.h"
@@ -38,6 +40,21 @@ std::vector<DrawObject*> MembersOnSpread(const Selection& selected, Spread* spre
             members.push_back(object);
     }
     return members;
+}
+// Refuses, before anything moves, a grouping that would nest some member
+// deeper than a file may hold: each member goes one level down, inside a
+// group placed where the spread's first selected object is.
+void CheckGroupsFit(Selection& selected)
+{
+    for (Spread* spread = selected.GetFirstSpread(); spread; spread = selected.GetNextSpread(spread)) {
+        const DrawObject* first = selected.GetFirstObjectOnSpread(spread);
+        if (!first)
+            continue;
+        int tallest = 0;
+        for (const DrawObject* member : MembersOnSpread(selected, spread))
+            tallest = std::max(tallest, ObjectNesting::Height(member));
+        ObjectNesting::CheckFits(ObjectNesting::LevelsAbove(first), 1 + tallest);
+    }
 }
 } // namespace
 
@@ -122,6 +139,7 @@ void GroupObjectsCmd::Redo()
     Selection* stored = GetSelection();
     if (!stored)
         return;
+    CheckGroupsFit(*stored);
     UpdateViews(SelectionHint::BeforeChange);
 
     m_MemberPositions.CaptureAndRestore(*stored, true);

@@ -10,10 +10,12 @@
 #include <zip.h>
 
 #include "commands/EditObjectCmd.h"
+#include "commands/GroupObjectsCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/ObjectNesting.h"
+#include "model/Selection.h"
 #include "model/Page.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
@@ -180,6 +182,16 @@ TEST_F(DocumentLimitsTest, JustUnderEachLimitSavesAndReopensOneStepOverIsRefused
                  auto* copy = new GroupObject;
                  copy->AppendChild(new DrawObject);
                  EditObjectCmd command(copy, innermost, CString(u"Edit"));
+             };
+         }},
+        {"objects grouped", DocumentLimit::ObjectTreeDepth,
+         [](Site& site) -> std::function<void()> {
+             DrawObject* innermost = AddNestedObjects(site, Tree::kMaxArchiveDepth);
+             // A group made round the innermost puts it one level further down.
+             return [&site, innermost] {
+                 Selection selected(&site.doc);
+                 selected.AddObject(innermost);
+                 Kernel::CPtr<SelectionCmd>(new GroupObjectsCmd)->Execute(&selected, true);
              };
          }},
         {"notes nested", DocumentLimit::NoteNesting,
