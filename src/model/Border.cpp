@@ -11,6 +11,7 @@
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCFF.h"
+#include "platform/kernel/CheckedNumbers.h"
 #include "platform/common/VCFileName.h"
 #include "platform/common/VCParseStringList.h"
 #include "platform/common/VCTranslate.h"
@@ -486,8 +487,11 @@ void Border::RenderRun(VorelGDI::CRenderContextStack& rc, const Run& run) const
     };
     play(n - r);
     ++step;
-    if (m_dwStyle & SimpleTiling)
-        ++(lengthAlongX ? box.right : box.bottom);
+    if (m_dwStyle & SimpleTiling) {
+        // A stored box may already reach the largest coordinate.
+        LONG& edge = lengthAlongX ? box.right : box.bottom;
+        edge = Kernel::CheckedAdd<LONG>(edge, 1).value_or(edge);
+    }
     play(r);
 }
 
