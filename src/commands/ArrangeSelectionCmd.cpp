@@ -74,6 +74,15 @@ void ArrangeSelectionCmd::TakeOut(DrawObject* object)
     m_Connections.Add(new Connection(object, true));
 }
 
+void ArrangeSelectionCmd::MoveAfter(DrawObject* anchor, const std::vector<DrawObject*>& objects)
+{
+    for (DrawObject* object : objects) {
+        TakeOut(object);
+        anchor->InsertAfter(object);
+        anchor = object;
+    }
+}
+
 void ArrangeSelectionCmd::ToEnd(Selection& selection, bool back)
 {
     const int count = selection.GetCount();
@@ -108,12 +117,7 @@ void ArrangeSelectionCmd::BackOne(Selection& selection)
             TakeOut(first);
             previous->InsertBefore(first);
         }
-        DrawObject* before = first;
-        for (DrawObject* object : others) {
-            TakeOut(object);
-            before->InsertAfter(object);
-            before = object;
-        }
+        MoveAfter(first, others);
     }
 }
 
@@ -132,12 +136,7 @@ void ArrangeSelectionCmd::ForwardOne(Selection& selection)
         std::vector<DrawObject*> objects;
         for (DrawObject* o = first; o; o = selection.GetNextObjectOnSpread(o))
             objects.push_back(o);
-        DrawObject* anchor = next;
-        for (DrawObject* object : objects) {
-            TakeOut(object);
-            anchor->InsertAfter(object);
-            anchor = object;
-        }
+        MoveAfter(next, objects);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "commands/SelectionCmd.h"
 #include "model/commands/Connections.h"
 #include "platform/kernel/CPtr.h"
@@ -43,6 +45,9 @@ public:
 private:
     // Records the object's place, taking it out of the tree.
     void TakeOut(DrawObject* object);
+    // Takes the objects out and puts them back one after another, the first
+    // just after the anchor.
+    void MoveAfter(DrawObject* anchor, const std::vector<DrawObject*>& objects);
     void ToEnd(Selection& selection, bool back);
     void BackOne(Selection& selection);
     void ForwardOne(Selection& selection);
