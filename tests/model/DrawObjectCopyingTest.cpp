@@ -276,9 +276,14 @@ TEST(FrameContentFitTest, AlignmentFlagsOfEachFrameAlignment)
 {
     const int expected[] = {17, 18, 20, 33, 34, 36, 65, 66, 68};
     for (int alignment = 0; alignment < 9; ++alignment)
-        EXPECT_EQ(FrameAlignmentFlags(alignment), expected[alignment]) << alignment;
-    EXPECT_EQ(FrameAlignmentFlags(-1), 0);
-    EXPECT_EQ(FrameAlignmentFlags(9), 0);
+        EXPECT_EQ(AlignmentIndexToFlags(alignment), expected[alignment]) << alignment;
+    EXPECT_EQ(AlignmentIndexToFlags(-1), 0);
+    EXPECT_EQ(AlignmentIndexToFlags(9), 0);
+    for (int alignment = 0; alignment < 9; ++alignment)
+        EXPECT_EQ(AlignmentFlagsToIndex(expected[alignment]), alignment);
+    // Two horizontal bits, a lone axis and nothing have no index.
+    for (const int flags : {0, 0x13, 0x01, 0x40, 0x88})
+        EXPECT_EQ(AlignmentFlagsToIndex(flags), -1) << flags;
 }
 
 // A frame whose content is 72000 by 36000 units; the natural size of the
@@ -317,24 +322,24 @@ TEST(FrameContentFitTest, EachFitScalesTheContentAndSetsItsFlag)
     const Case cases[] = {
         // Back to 144000 by 144000.
         {"natural",
-         [](DrawObject* f, const CRect& r) { FitContentNatural(f, r); },
+         [](DrawObject* f, const CRect& r) { FitPictureNoScale(f, r); },
          2,
          4,
          {true, false, false, false}},
         // Fills the wide frame: 288000 by 288000.
         {"max",
-         [](DrawObject* f, const CRect& r) { FitContentScaled(f, r, true); },
+         [](DrawObject* f, const CRect& r) { FitPictureProportional(f, r, true); },
          4,
          8,
          {false, false, false, true}},
         // Fits inside it: 144000 by 144000.
         {"min",
-         [](DrawObject* f, const CRect& r) { FitContentScaled(f, r, false); },
+         [](DrawObject* f, const CRect& r) { FitPictureProportional(f, r, false); },
          2,
          4,
          {false, false, true, false}},
         {"stretch",
-         [](DrawObject* f, const CRect& r) { FitContentStretch(f, r); },
+         [](DrawObject* f, const CRect& r) { FitPictureStretch(f, r); },
          4,
          4,
          {false, true, false, false}},
@@ -360,13 +365,13 @@ TEST(FrameContentFitTest, AFrameKeepsItsOwnClipAndAnEmptyContentKeepsItsScale)
     V2DPolyCurve clip;
     clip.AddCurve(ellipse);
     frame->SetClipArea(clip, false);
-    FitContentStretch(frame.get(), CRect(0, 0, 1000, 1000));
+    FitPictureStretch(frame.get(), CRect(0, 0, 1000, 1000));
     EXPECT_EQ(CRect(frame->GetClipArea().GetBBox()), CRect(10, 10, 500, 500));
     EXPECT_FALSE(frame->IsClipFromWrap());
 
     DrawObject empty;
     empty.SetScale(V2DLtScale(3, 3));
-    FitContentScaled(&empty, CRect(0, 0, 1000, 1000), true);
+    FitPictureProportional(&empty, CRect(0, 0, 1000, 1000), true);
     EXPECT_DOUBLE_EQ(empty.GetScale().GetX(), 3);
     EXPECT_TRUE(empty.GetScaleToFitMax());
 }
@@ -383,23 +388,23 @@ TEST(FrameContentFitTest, AFrameWithoutWidthOrHeightKeepsTheContentsScale)
     };
     const Case cases[] = {
         {"min, no width",
-         [](DrawObject* f, const CRect& r) { FitContentScaled(f, r, false); },
+         [](DrawObject* f, const CRect& r) { FitPictureProportional(f, r, false); },
          CRect(0, 0, 0, 500),
          {false, false, true, false}},
         {"min, no height",
-         [](DrawObject* f, const CRect& r) { FitContentScaled(f, r, false); },
+         [](DrawObject* f, const CRect& r) { FitPictureProportional(f, r, false); },
          CRect(0, 0, 500, 0),
          {false, false, true, false}},
         {"max, no height",
-         [](DrawObject* f, const CRect& r) { FitContentScaled(f, r, true); },
+         [](DrawObject* f, const CRect& r) { FitPictureProportional(f, r, true); },
          CRect(0, 0, 500, 0),
          {false, false, false, true}},
         {"stretch, no width",
-         [](DrawObject* f, const CRect& r) { FitContentStretch(f, r); },
+         [](DrawObject* f, const CRect& r) { FitPictureStretch(f, r); },
          CRect(0, 0, 0, 500),
          {false, true, false, false}},
         {"stretch, no height",
-         [](DrawObject* f, const CRect& r) { FitContentStretch(f, r); },
+         [](DrawObject* f, const CRect& r) { FitPictureStretch(f, r); },
          CRect(0, 0, 500, 0),
          {false, true, false, false}},
     };
@@ -434,7 +439,7 @@ TEST(FrameContentFitTest, AligningMovesTheContentAndLeavesTheFrame)
         clip.AddCurve(box);
         frame->SetClipArea(clip, true);
         frame->SetRotationCentre(CPoint(500, 600));
-        AlignContent(frame.get(), wide, FrameAlignmentFlags(c.alignment));
+        AlignPictureInFrame(frame.get(), wide, AlignmentIndexToFlags(c.alignment));
 
         // The content's origin lands at the aligned place.
         double x = 0;
