@@ -912,7 +912,10 @@ const std::vector<CommandRow>& Rows()
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new PictureFrameCmd(PictureFrameCmd::ClearFit)); },
          {u"Q", u"A"},
          true,
-         PictureFixtures::WithPictures},
+         [](DocumentFixture& fixture) {
+             PictureFixtures::WithPictures(fixture);
+             fixture.Find(u"Q")->SetStretchToFit(true);
+         }},
         {"a picture shown at its own size in the frame's centre",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new PictureFrameCmd(PictureFrameCmd::NoScale, 0x22)); },
          {u"Q", u"A"},

@@ -75,6 +75,8 @@ BitmapObject* Bitmap(DocumentFixture& fixture, const char16_t* label)
 
 // ------------------------------------------------------------------ hints
 
+// The text-wrap hint (17) stays with the document and never reaches a
+// listener.
 TEST(PictureCommandsTest, EachCommandSendsItsHintsInOrder)
 {
     struct HintRow
@@ -91,16 +93,16 @@ TEST(PictureCommandsTest, EachCommandSendsItsHintsInOrder)
     };
     const HintRow rows[] = {
         {"crop node edit", [](DocumentFixture&) { return CmdPtr(new CropCmd(0, Rect(0, 0, 900, 900), 0)); },
-         {u"Q"}, {6, 17}, {6, 17}, {6, 17}},
+         {u"Q"}, {6}, {6}, {6}},
         {"crop pan",
          [](DocumentFixture& f) {
              return CmdPtr(new CropCmd(CropCmd::PanCropped, f.Find(u"Q")->GetClipArea(), V2DLtTranslate(10, 0), 0));
          },
-         {u"Q"}, {6, 7}, {6, 7, 17}, {6, 7}},
+         {u"Q"}, {6, 7}, {6, 7}, {6, 7}},
         {"crop and feather", [](DocumentFixture&) { return CmdPtr(new CropCmd(11, Rect(0, 0, 900, 900), 40)); },
-         {u"Q"}, {6, 7, 17}, {6, 7, 17}, {6, 7, 17}},
-        {"crop feather", [](DocumentFixture&) { return CmdPtr(new CropCmd(13, 40)); }, {u"Q"}, {6, 7, 17},
-         {6, 7, 17}, {6, 7, 17}},
+         {u"Q"}, {6, 7}, {6, 7}, {6, 7}},
+        {"crop feather", [](DocumentFixture&) { return CmdPtr(new CropCmd(13, 40)); }, {u"Q"}, {6, 7},
+         {6, 7}, {6, 7}},
         {"picture frame", [](DocumentFixture&) { return CmdPtr(new PictureFrameCmd(2, 0x22)); }, {u"Q"}, {6, 7},
          {6, 7}, {6, 7}},
         {"replace a bitmap", [](DocumentFixture&) { return CmdPtr(new ReplacePicResourceCmd(Pixels(8, 8).get())); },
@@ -233,13 +235,22 @@ TEST(PictureCommandsTest, ACropThatFillsTheFrameReportsTheFitAgain)
     // The content is 30000 by 15000 at the origin.
     RunStep(fixture, CmdPtr(new CropCmd(CropCmd::SetCropAndFeather, Rect(0, 0, 30000, 15000), 0)),
             fixture.Select({u"Q"}));
-    EXPECT_TRUE(q->GetStretchToFit());
+    // Stretched and fitted both hold for a picture of the frame's own
+    // proportions; the fits are exclusive and the last one tested stays.
+    EXPECT_TRUE(IsPictureStretched(q, q->GetPathBBox(true)));
+    EXPECT_TRUE(q->GetScaleToFitMax());
     EXPECT_FALSE(q->GetNoScale());
     EXPECT_EQ(q->GetFrameAlignment(), 4);
-    const std::string after = Dump(fixture);
     ASSERT_TRUE(Stack(fixture).Undo());
     EXPECT_TRUE(q->GetNoScale());
-    EXPECT_FALSE(q->GetStretchToFit());
+    EXPECT_FALSE(q->GetScaleToFitMax());
+
+    // A stretched picture of other proportions reports stretch alone.
+    q->SetSize(CSize(40, 40));
+    RunStep(fixture, CmdPtr(new CropCmd(CropCmd::SetCropAndFeather, Rect(0, 0, 30000, 30000), 0)),
+            fixture.Select({u"Q"}));
+    EXPECT_FALSE(q->GetScaleToFitMax());
+    EXPECT_FALSE(q->GetScaleToFitMin());
 }
 
 // The free outline rules after a node edit; Undo gives the square crop back

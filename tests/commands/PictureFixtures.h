@@ -55,7 +55,10 @@ inline void WithPictures(DocumentFixture& fixture)
     q->SetLabel(u"Q");
     q->SetScale(V2DLtScale(750, 750));
     q->SetTransform(V2DLtGeneral(V2DLtTranslate(20000, 30000)));
+    // A frame without a fit, so that moving it does not fit it again.
     q->SetIsFrameObject(true);
+    q->SetScaleToFitMax(false);
+    q->SetFrameAlignment(-1);
     q->SetClipArea(Rect(3000, 3000, 27000, 12000), false);
     a->InsertAfter(q);
     q->RecalcWrapOutline();
