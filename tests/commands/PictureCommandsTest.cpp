@@ -139,6 +139,44 @@ TEST(PictureCommandsTest, EachCommandSendsItsHintsInOrder)
     }
 }
 
+// None of these commands merges: two in a row on the same selection are two
+// steps.
+TEST(PictureCommandsTest, TwoCommandsInARowStayTwoSteps)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<CmdPtr()> make;
+        const char16_t* label;
+    };
+    const Row rows[] = {
+        {"crop feather", [] { return CmdPtr(new CropCmd(CropCmd::SetFeather, 30)); }, u"Q"},
+        {"crop node edit", [] { return CmdPtr(new CropCmd(0, Rect(0, 0, 800, 800), 0)); }, u"Q"},
+        {"zoom", [] { return CmdPtr(new PictureFrameCmd(PictureFrameCmd::Zoom, 1.5)); }, u"Q"},
+        {"pan", [] { return CmdPtr(new PictureFrameCmd(PictureFrameCmd::Pan, CSize(100, 0))); }, u"Q"},
+        {"adjust", [] {
+             const CSharpenParams sharpen(4);
+             return CmdPtr(new AdjustImageCmd(&sharpen, nullptr));
+         }, u"Q"},
+        {"image filter", [] { return CmdPtr(new ReplaceImageFilterCmd(new CSharpenParams(2))); }, u"Q"},
+        {"replace a bitmap", [] { return CmdPtr(new ReplacePicResourceCmd(Pixels(8, 8).get())); }, u"Q"},
+        {"colour mapping", [] { return CmdPtr(new ColourMapperCmd(nullptr)); }, u"W"},
+        {"replace colours", [] {
+             auto* command = new ColourReplaceCmd;
+             command->AddPair(VorelGDI::CRGBColour(Red), VorelGDI::CRGBColour(Blue));
+             return CmdPtr(command);
+         }, u"A"},
+        {"document resource", [] { return CmdPtr(new DocResourceCmd(Pixels(4, 4).get())); }, u"Q"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Fixture fixture;
+        RunStep(fixture, row.make(), fixture.Select({row.label}));
+        RunStep(fixture, row.make(), fixture.Select({row.label}));
+        EXPECT_EQ(Stack(fixture).UndoSize(), 2);
+    }
+}
+
 TEST(PictureCommandsTest, DescriptionsByKind)
 {
     struct Row

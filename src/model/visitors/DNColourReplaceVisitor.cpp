@@ -38,6 +38,7 @@ std::unique_ptr<VorelGDI::CLineStyle> CloneLine(const VorelGDI::CLineStyle* line
 struct ColourReplaceRecord::ObjectState
 {
     DrawObject* object;
+    bool brushKept, lineKept;
     std::unique_ptr<VorelGDI::CFill> brush, pen, savedPen;
     std::unique_ptr<VorelGDI::CLineStyle> line, savedLine;
 };
@@ -58,11 +59,18 @@ struct ColourReplaceRecord::ParagraphState
 ColourReplaceRecord::ColourReplaceRecord() = default;
 ColourReplaceRecord::~ColourReplaceRecord() = default;
 
-void ColourReplaceRecord::RecordObject(DrawObject& object)
+void ColourReplaceRecord::RecordObject(DrawObject& object, bool brush, bool line)
 {
-    m_Objects.push_back({&object, CloneFill(object.GetBrushFill()), CloneFill(object.GetPenFill()),
-                         CloneFill(object.GetSavedPenFill()), CloneLine(object.GetLineStyle()),
-                         CloneLine(object.GetSavedLineStyle())});
+    ObjectState state{&object, brush, line, nullptr, nullptr, nullptr, nullptr, nullptr};
+    if (brush)
+        state.brush = CloneFill(object.GetBrushFill());
+    if (line) {
+        state.pen = CloneFill(object.GetPenFill());
+        state.savedPen = CloneFill(object.GetSavedPenFill());
+        state.line = CloneLine(object.GetLineStyle());
+        state.savedLine = CloneLine(object.GetSavedLineStyle());
+    }
+    m_Objects.push_back(std::move(state));
 }
 
 void ColourReplaceRecord::RecordCell(Table::CCell& cell)
@@ -96,9 +104,10 @@ void ColourReplaceRecord::Restore()
         it->cell->GetBorder(1).SetPenFill(it->border1.get());
     }
     for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) {
-        it->object->SetBrushFill(it->brush.get());
-        it->object->RestorePenAndLine(it->pen.get(), it->savedPen.get(), it->line.get(), it->savedLine.get());
-        it->object->InvalidateBounds(DrawObject::InvalidateDelay);
+        if (it->brushKept)
+            it->object->SetBrushFill(it->brush.get());
+        if (it->lineKept)
+            it->object->RestorePenAndLine(it->pen.get(), it->savedPen.get(), it->line.get(), it->savedLine.get());
     }
     m_Paragraphs.clear();
     m_Cells.clear();
@@ -142,16 +151,17 @@ int DNColourReplaceVisitor::VisitDrawObject(DrawObject* object)
     if (!object)
         return 0;
     std::unique_ptr<VorelGDI::CFill> brush = Recoloured(object->GetBrushFill());
-    std::unique_ptr<VorelGDI::CFill> line = Recoloured(&object->GetEffectiveLineFill());
+    // No line shows the null fill, which has no colours.
+    const VorelGDI::CFill& lineFill = object->GetEffectiveLineFill();
+    std::unique_ptr<VorelGDI::CFill> line = lineFill.IsNone() ? nullptr : Recoloured(&lineFill);
     if (!brush && !line)
         return 0;
     if (m_pRecord)
-        m_pRecord->RecordObject(*object);
+        m_pRecord->RecordObject(*object, brush != nullptr, line != nullptr);
     if (brush)
         object->SetBrushFill(brush.get());
     if (line)
         object->SetPenFill(line.get());
-    object->InvalidateBounds(DrawObject::InvalidateDelay);
     return 0;
 }
 

@@ -40,7 +40,8 @@ public:
     ColourReplaceRecord& operator=(const ColourReplaceRecord&) = delete;
     ~ColourReplaceRecord();
 
-    void RecordObject(DrawObject& object);
+    // The brush fill, the pen and line state, or both, as they are now.
+    void RecordObject(DrawObject& object, bool brush, bool line);
     void RecordCell(Table::CCell& cell);
     void RecordParagraph(Story::CParagraph& paragraph);
     // Gives everything recorded its state back, last change first, and
