@@ -3,6 +3,7 @@
 #include "commands/SelectionHints.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
+#include "model/visitors/ColourReplaceRecord.h"
 #include "model/visitors/DNColourReplaceVisitor.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/CColour.h"

@@ -7,6 +7,8 @@
 #include "model/text/ArtTextLayout.h"
 #include "model/text/ArtTextObject.h"
 #include "model/text/ColourAtt.h"
+#include "model/text/Frame.h"
+#include "model/visitors/ColourReplaceRecord.h"
 #include "model/visitors/DNColourReplaceVisitor.h"
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CFillSolid.h"
@@ -120,4 +122,53 @@ TEST(DNColourReplaceVisitorTest, TextColoursAreReplacedAndTheRecordGivesThemBack
     record.Restore();
     EXPECT_EQ(text.GetArtStory()->GetState(0).GetAtts(), before);
     EXPECT_EQ(colourAt(2)->GetRGB(), kRed);
+}
+
+// The text that does not fit the last frame of a chain is recoloured too.
+TEST(DNColourReplaceVisitorTest, TheOverflowOfTheLastFrameIsRecoloured)
+{
+    FrameTests::Linked linked;
+    Frame* frame = linked.Add(1, CSize(72000, 12000));
+    Story::CStory* story = linked.Story();
+    story->SetText(FrameTests::Paragraphs(4));
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(new ColourAtt(VorelGDI::CRGBColour(kRed))));
+    story->ApplyDelta(delta);
+    const int last = story->size() - 2;
+    ASSERT_GT(last, 100);
+
+    DNColourReplaceVisitor visitor;
+    RedToBlue(visitor);
+    visitor.VisitFrame(frame);
+    for (const int offset : {0, last}) {
+        const auto* att =
+            dynamic_cast<const ColourAtt*>(story->GetState(offset).GetAtts()->Get(Story::GlyphAtt::Colour));
+        ASSERT_NE(att, nullptr) << offset;
+        EXPECT_EQ(att->GetColour()->GetRGB(), kBlue) << offset;
+    }
+}
+
+// Chained frames share one story: a swap of two colours over both frames
+// swaps their text once, not back again.
+TEST(DNColourReplaceVisitorTest, ASharedStoryIsWalkedOnce)
+{
+    FrameTests::Linked linked;
+    Frame* first = linked.Add(1, CSize(72000, 12000));
+    Frame* second = linked.Add(1, CSize(72000, 12000));
+    Story::CStory* story = linked.Story();
+    story->SetText(FrameTests::Paragraphs(2));
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(new ColourAtt(VorelGDI::CRGBColour(kRed))));
+    story->ApplyDelta(delta);
+
+    DNColourReplaceVisitor visitor;
+    const VorelGDI::CRGBColour red(kRed);
+    const VorelGDI::CRGBColour blue(kBlue);
+    visitor.AddReplacement(&red, &blue);
+    visitor.AddReplacement(&blue, &red);
+    visitor.VisitFrame(first);
+    visitor.VisitFrame(second);
+    const auto* att = dynamic_cast<const ColourAtt*>(story->GetState(0).GetAtts()->Get(Story::GlyphAtt::Colour));
+    ASSERT_NE(att, nullptr);
+    EXPECT_EQ(att->GetColour()->GetRGB(), kBlue);
 }
