@@ -242,6 +242,19 @@ void WithConnector(DocumentFixture& fixture)
     a->AddLink(new Link(a, 0, b, 1, own));
 }
 
+// A node or segment edit of kind 0 to 8 of Q's crop outline: each kind
+// swaps the outline the same way.
+CommandRow CropEditRow(int kind, const char* name)
+{
+    return {name,
+            [kind](DocumentFixture&) {
+                return Kernel::CPtr<SelectionCmd>(new CropCmd(kind, PictureFixtures::Rect(0, 1000 * kind, 15000, 15000), 0));
+            },
+            {u"Q"},
+            true,
+            PictureFixtures::WithPictures};
+}
+
 const std::vector<CommandRow>& Rows()
 {
     static const std::vector<CommandRow> rows = {
@@ -864,13 +877,14 @@ const std::vector<CommandRow>& Rows()
          {u"Q"},
          true,
          PictureFixtures::WithPictures},
-        {"the crop outline's curves reversed",
-         [](DocumentFixture&) {
-             return Kernel::CPtr<SelectionCmd>(new CropCmd(8, PictureFixtures::Rect(3000, 3000, 9000, 12000), 0));
-         },
-         {u"Q"},
-         true,
-         PictureFixtures::WithPictures},
+        CropEditRow(1, "a crop outline's segment moved"),
+        CropEditRow(2, "a crop outline's node deleted"),
+        CropEditRow(3, "a node inserted in a crop outline"),
+        CropEditRow(4, "a crop outline closed"),
+        CropEditRow(5, "a crop outline broken"),
+        CropEditRow(6, "a crop outline broken at a segment"),
+        CropEditRow(7, "a crop outline's node type changed"),
+        CropEditRow(8, "the crop outline's curves reversed"),
         {"a crop outline kept in place while its picture pans",
          [](DocumentFixture& fixture) {
              return Kernel::CPtr<SelectionCmd>(new CropCmd(CropCmd::PanCropped, fixture.Find(u"Q")->GetClipArea(),
