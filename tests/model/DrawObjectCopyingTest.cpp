@@ -457,6 +457,53 @@ TEST(FrameContentFitTest, AligningMovesTheContentAndLeavesTheFrame)
     }
 }
 
+// Content 144000 by 72000 (Size at scale 2): where it lies in the frame, by
+// the tolerances of the test (centre within 2 units, an edge within 1).
+TEST(FrameContentFitTest, TheAlignmentOfTheContentIsReadFromWhereItLies)
+{
+    struct Case
+    {
+        CRect frame;
+        int flags;
+    };
+    const Case cases[] = {
+        {CRect(0, 0, 288000, 144000), 0x11},
+        {CRect(-1, -1, 287999, 143999), 0x11},
+        {CRect(-72000, -36000, 216000, 108000), 0x22},
+        {CRect(-72001, -36000, 216000, 108001), 0x22},
+        {CRect(-144000, -72000, 144000, 72000), 0x44},
+        // As high as the frame: centred before it is at the top.
+        {CRect(-144001, 0, 144001, 72000), 0x24},
+        // Off every place on both axes.
+        {CRect(-100, -100, 300000, 150000), 0},
+        // Only one axis placed gives no index.
+        {CRect(-100, 0, 300000, 150000), 0x10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        std::unique_ptr<DrawObject> frame = Frame();
+        frame->SetScale(V2DLtScale(2, 2));
+        EXPECT_EQ(GetPictureAlignment(frame.get(), c.frame), c.flags);
+    }
+}
+
+TEST(FrameContentFitTest, TheFitTestsCompareTheScaleTheFitWouldGive)
+{
+    const CRect wide(0, 0, 288000, 144000);
+    std::unique_ptr<DrawObject> frame = Frame();
+    FitPictureStretch(frame.get(), wide);
+    EXPECT_TRUE(IsPictureStretched(frame.get(), wide));
+    EXPECT_FALSE(IsPictureProportionalFit(frame.get(), wide, true));
+    FitPictureProportional(frame.get(), wide, false);
+    EXPECT_TRUE(IsPictureProportionalFit(frame.get(), wide, true));
+    EXPECT_FALSE(IsPictureStretched(frame.get(), wide));
+    // Within a millionth still counts.
+    frame->SetScale(V2DLtScale(frame->GetScale().GetX() + 5e-7, frame->GetScale().GetY()));
+    EXPECT_TRUE(IsPictureProportionalFit(frame.get(), wide, true));
+    frame->SetScale(V2DLtScale(frame->GetScale().GetX() + 1e-5, frame->GetScale().GetY()));
+    EXPECT_FALSE(IsPictureProportionalFit(frame.get(), wide, true));
+}
+
 TEST(FrameContentFitTest, TransferPlacementFitsAFramesContent)
 {
     DrawObject source;
