@@ -419,6 +419,8 @@ TEST(PictureCommandsTest, ABitmapTwiceAsLargeKeepsItsPageSizeAndUndoItsExactScal
     const V2DLtScale scale = q->GetScale();
     const CRect box = q->GetBBox(true);
     RunStep(fixture, CmdPtr(new ReplacePicResourceCmd(Pixels(80, 40).get())), fixture.Select({u"Q"}));
+    // The export cache waited only while the bitmap changed.
+    EXPECT_EQ(fixture.GetDocument().GetExportCacheSuspendCount(), 0);
     EXPECT_EQ(q->GetSize(), CSize(80, 40));
     EXPECT_DOUBLE_EQ(q->GetScale().GetX(), 0.05);
     EXPECT_EQ(CRect(q->GetBBox(true)).Size(), box.Size());
