@@ -439,6 +439,8 @@ public:
     // Refills the wrap outline from the object unless it is custom.
     void RecalcWrapOutline();
     void SetCustomWrapOutline(const WrapOutline& outline);
+    // Replaces the outline, custom or not as it was.
+    void SetWrapOutline(const WrapOutline& outline);
     // The inline-anchor glyph of the nearest of the object and its
     // ancestors that has one.
     Story::CGlyphPlaceHolder* GetAnchorPlaceHolder() const;
@@ -476,6 +478,9 @@ public:
     // Moves the content by (x, y) of the object's coordinates while the
     // frame (clip area, wrap outline, rotation centre, decorations) stays.
     void OffsetContent(LONG x, LONG y);
+    // The same for any mapping of the object's coordinates: the content is
+    // mapped by it, the frame by its inverse.
+    void TransformContent(const V2DLtGeneral& move);
 
     // The local transform (with the bottom offset of a bottom-attached
     // object on a page layer) and that followed by every ancestor's.

@@ -241,6 +241,11 @@ void DrawObject::SetCustomWrapOutline(const WrapOutline& outline)
     m_bCustomWrapOutline = true;
 }
 
+void DrawObject::SetWrapOutline(const WrapOutline& outline)
+{
+    m_WrapOutline = outline;
+}
+
 void DrawObject::SetCropToWrap(bool on)
 {
     m_bCropToWrap = on;
