@@ -6,8 +6,9 @@ Usage: layer_check.py --table layers.txt --src <src dir> [--qt-widgets <dir>] [-
 
 The table (layers.txt beside this script) says which folder may include which,
 and, inside a folder with an [inside <folder>] block, which of its sub-folders
-may include which. The first breach is printed as "file:line: error: ..." and the exit status is 1;
-a table that breaks its own rules exits with 2.
+may include which. The first breach (every breach with --all) is printed as
+"file:line: error: ..." and the exit status is 1; a table that breaks its own
+rules exits with 2.
 """
 
 import argparse
@@ -117,7 +118,7 @@ class Layers:
                     raise TableError(f'{where}: folder before the first [row]')
                 words = text.split()
                 if words[0] == 'allow':
-                    layers.AddAllow(where, words[1:], comment.strip())
+                    layers.AddAllow(where, inside, words[1:], comment.strip())
                     continue
                 folder, rest = words[0], words[1:]
                 if inside is not None:
@@ -154,9 +155,16 @@ class Layers:
             raise TableError(f'{where}: {sub} is a library of its own, ordered by the rows above')
         self.inside[folder].Add(where, sub, deps)
 
-    def AddAllow(self, where, words, reason):
+    def AddAllow(self, where, folder, words, reason):
+        # Only inside a folder: between folders the rows alone decide, so the
+        # libraries never form a cycle.
+        if folder is None:
+            raise TableError(f'{where}: an allow row belongs to an [inside] block')
         if len(words) < 2:
             raise TableError(f'{where}: an allow row names a file or folder and what it may include')
+        for path in words:
+            if path != folder and not path.startswith(folder + '/'):
+                raise TableError(f'{where}: {path} is not inside {folder}')
         if not reason:
             raise TableError(f'{where}: an allow row says why after "#"')
         self.allows.append((words[0], words[1:]))
@@ -261,7 +269,7 @@ def Breaches(layers, src, widget_headers):
                     else:
                         target_rel = os.path.normpath(target).replace(os.sep, '/')
                     other = layers.FolderOf(target_rel)
-                    if other is None or other not in layers.row or layers.IsAllowedInclude(rel, target_rel):
+                    if other is None or other not in layers.row:
                         continue
                     if other != own or not inside:
                         if other not in allowed[own]:
@@ -269,7 +277,7 @@ def Breaches(layers, src, widget_headers):
                                                  f'{own} depends on: {" ".join(layers.deps[own]) or "nothing"}')
                         continue
                     other_sub = layers.SubFolderOf(own, target_rel)
-                    if other_sub not in inside.Allowed(own_sub):
+                    if other_sub not in inside.Allowed(own_sub) and not layers.IsAllowedInclude(rel, target_rel):
                         yield path, number, (f'{own_sub} may not include {target} ({other_sub}); '
                                              f'inside {own}, {own_sub} depends on: '
                                              f'{" ".join(inside.deps[own_sub]) or "nothing"}')
