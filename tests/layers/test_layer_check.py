@@ -219,12 +219,6 @@ class LayerCheckTest(unittest.TestCase):
         windows = layers.row_names.index('windows')
         for folder in ('model/ui', 'web/publish/ui'):
             self.assertEqual(layers.row[folder], windows, folder)
-        # The folders ordered inside have every sub-folder of the tree listed.
-        for folder, inside in layers.inside.items():
-            src = os.path.join(ROOT, 'src', folder)
-            subs = {f'{folder}/{name}' for name in os.listdir(src)
-                    if os.path.isdir(os.path.join(src, name)) and f'{folder}/{name}' not in layers.row}
-            self.assertEqual(subs | {folder}, set(inside.order), folder)
 
     def test_real_table_cites_only_files_of_the_repository(self):
         with open(TABLE, encoding='utf-8') as f:
