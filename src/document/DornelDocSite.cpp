@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "document/app/CSnapGrid.h"
 #include "document/text/TextUiClient.h"
+#include "model/CSnapGrid.h"
 #include "model/ColourScheme.h"
 #include "model/Hyperlink.h"
 #include "model/site/WebSiteDocPage.h"

@@ -7,7 +7,7 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
-#include "document/app/CSnapGrid.h"
+#include "model/CSnapGrid.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"

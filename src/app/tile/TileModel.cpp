@@ -1,10 +1,9 @@
 #include "app/tile/TileModel.h"
 
-#include "document/app/CSnapGrid.h"
-
 #include "app/tile/ITileView.h"
 #include "app/tile/TileEngine.h"
 #include "document/DornelDoc.h"
+#include "model/CSnapGrid.h"
 #include "model/DrawObject.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"

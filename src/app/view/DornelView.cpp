@@ -26,7 +26,7 @@
 #include "app/view/ViewInput.h"
 #include "document/DornelDoc.h"
 #include "document/HintManager.h"
-#include "document/app/CSnapGrid.h"
+#include "model/CSnapGrid.h"
 #include "model/Layer.h"
 #include "model/Page.h"
 #include "model/Selection.h"

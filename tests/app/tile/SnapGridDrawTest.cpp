@@ -6,7 +6,7 @@
 
 #include "TileTestSupport.h"
 #include "app/tile/TileSingle.h"
-#include "document/app/CSnapGrid.h"
+#include "model/CSnapGrid.h"
 #include "model/ModelServices.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/CColour.h"

@@ -1,4 +1,4 @@
-#include "document/app/CSnapGrid.h"
+#include "model/CSnapGrid.h"
 
 #include <cmath>
 #include <limits>
