@@ -55,6 +55,9 @@ void ReplaceGlyphObjectCmd::Exchange()
     if (!m_pGlyph || !m_pObject)
         return;
     DrawObject* noted = m_pGlyph->GetDrawObject();
+    // Neither object may know the glyph while the tree changes: an anchored
+    // object leaving its tree takes its glyph out of the text.
+    m_pGlyph->SetDrawObject(nullptr);
     // A placed object stands in the page tree: the new one takes its place
     // there, so that the one the command keeps (and frees) is in no tree.
     if (noted && noted->GetParent()) {
