@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "commands/SelectionHints.h"
@@ -59,11 +60,13 @@ struct ColumnLine
 std::vector<ColumnLine> LinesOf(const Story::CComposedColumn& composed)
 {
     std::vector<ColumnLine> lines;
-    std::map<int, size_t> byWholeLine;
+    // Whole lines are counted within their paragraph.
+    std::map<std::pair<const Story::CParagraph*, int>, size_t> byWholeLine;
     for (const Story::CLinePart& part : composed.lines) {
-        const auto found = byWholeLine.find(part.GetWholeLine());
+        const std::pair<const Story::CParagraph*, int> key(part.GetParagraph(), part.GetWholeLine());
+        const auto found = byWholeLine.find(key);
         if (found == byWholeLine.end()) {
-            byWholeLine[part.GetWholeLine()] = lines.size();
+            byWholeLine[key] = lines.size();
             lines.push_back({part.GetParagraph(), part.GetFirst(), part.GetEnd()});
             continue;
         }
@@ -314,8 +317,9 @@ bool PathTextEditCmd::CopyTextToPath(ArtTextObject& artText, PathTextObject& pat
     Story::CColumn* column = artText.GetArtColumn();
     if (!story || !column || artText.GetColumnCount() != 1)
         return false;
-    if (!column->IsComposed())
-        artText.Compose();
+    // The lines as the text stands now: a change of the story alone does
+    // not mark the column stale.
+    artText.Compose();
     const std::shared_ptr<const Story::CComposedColumn> composed = column->GetComposed();
     const int curves = pathText.GetPath()->GetCount();
     if (!composed || curves == 0)
