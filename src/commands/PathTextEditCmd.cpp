@@ -1,11 +1,20 @@
 #include "commands/PathTextEditCmd.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "commands/CmdTransaction.h"
+#include "commands/DeleteCmd.h"
+#include "commands/DocumentCmd.h"
 #include "commands/SelectionHints.h"
+#include "document/DornelDoc.h"
+#include "platform/geom/V2DCurveMetrics.h"
+#include "platform/geom/V2DLtScale.h"
+#include "platform/raster/CLayerEffects.h"
 #include "model/settings/PathTextStyles.h"
 #include "model/Selection.h"
 #include "model/text/PathTextCurve.h"
@@ -87,6 +96,97 @@ Story::CStory* StoryOfCurve(PathTextObject& pathText, int curveIndex, Story::CRo
     PathTextCurve* curve = pathText.CreateCurve(curveIndex);
     pathText.SetStoryRootCache(kept);
     return curve ? curve->GetStory() : nullptr;
+}
+
+// Puts a new object just before another in its tree as one undoable step,
+// and takes it out again on Undo; while it is out the command owns it.
+// (The object commands' own insertion, placed before its target.)
+class PlaceBeforeCmd : public DocumentCmd
+{
+public:
+    PlaceBeforeCmd(DrawObject* object, DrawObject* target) : m_pObject(object), m_pTarget(target) {}
+    ~PlaceBeforeCmd() override
+    {
+        if (!m_bPlaced)
+            delete m_pObject;
+    }
+    void Do() override { Redo(); }
+    void Redo() override
+    {
+        if (m_bPlaced || !m_pTarget->GetParent())
+            return;
+        m_pTarget->InsertBefore(m_pObject);
+        m_bPlaced = true;
+    }
+    void Undo() override
+    {
+        if (!m_bPlaced)
+            return;
+        m_pObject->Unlink();
+        m_bPlaced = false;
+    }
+
+private:
+    DrawObject* m_pObject;
+    DrawObject* m_pTarget;
+    bool m_bPlaced = false;
+};
+
+void CopyLayerEffects(const DrawObject& source, DrawObject& target)
+{
+    if (const CLayerEffects* effects = source.GetEffects())
+        *target.GetEffects(true) = *effects;
+}
+
+// Runs a delete of the one object as a step of its own in the open edit.
+void DeleteObject(DornelDoc& document, DrawObject* object, bool mapThreeDParts)
+{
+    Selection only(&document, object);
+    Kernel::CPtr<SelectionCmd> remove(new DeleteCmd(mapThreeDParts));
+    remove->Execute(&only, true);
+}
+
+// The largest factor by which the path must grow for each laid-out line to
+// fit its segment: used width over the segment's length times the span the
+// preset gives it.
+double RequiredFactor(const std::vector<std::pair<int, int>>& widths, const V2DPolyCurve& path,
+                      const PathTextHelper::PathTextStyle& preset)
+{
+    double largest = 0.0;
+    const int segments = path.GetCount();
+    for (const auto& [segment, width] : widths) {
+        if (width == 0 || segments == 0)
+            continue;
+        const int index = segment < 0 || segment >= segments ? segments - 1 : segment;
+        const PathTextHelper::PathTextCurveData* data = preset.GetCurveData(index);
+        const double start = data ? data->start : 0.0;
+        const double end = data ? data->end : 1.0;
+        const double span = std::clamp(start < end ? end - start : end + 1.0 - start, 0.0, 1.0);
+        const double room = V2DCurveMetrics(path.GetCurve(index), false).GetLength() * span;
+        if (std::abs(room) < 1e-6)
+            continue;
+        largest = std::max(largest, width / room);
+    }
+    return largest;
+}
+
+// The used widths of the laid-out lines of a column, each with a segment.
+void AddLineWidths(const Story::CColumn* column, const std::function<int(int)>& segmentOfLine,
+                   std::vector<std::pair<int, int>>& widths)
+{
+    const std::shared_ptr<const Story::CComposedColumn> composed = column ? column->GetComposed() : nullptr;
+    if (!composed)
+        return;
+    std::map<std::pair<const Story::CParagraph*, int>, int> lineWidths;
+    std::vector<std::pair<const Story::CParagraph*, int>> order;
+    for (const Story::CLinePart& part : composed->lines) {
+        const std::pair<const Story::CParagraph*, int> key(part.GetParagraph(), part.GetWholeLine());
+        if (!lineWidths.contains(key))
+            order.push_back(key);
+        lineWidths[key] += part.GetUsedWidth();
+    }
+    for (size_t i = 0; i < order.size(); ++i)
+        widths.emplace_back(segmentOfLine(static_cast<int>(i)), lineWidths[order[i]]);
 }
 } // namespace
 
@@ -208,7 +308,124 @@ void PathTextEditCmd::Do(Selection* selection)
     } else if (kind == ClosePath) {
         // The tool has closed the path; the copy holds it open.
         m_bExchanged = m_pSavedPathText && GetSelectedPathText();
+    } else if (kind == FitTextToCurve) {
+        FitToCurve();
+    } else if (kind == RemovePathFromText) {
+        RemovePath();
+    } else {
+        FitToPreset();
     }
+}
+
+void PathTextEditCmd::Finish(DrawObject* made)
+{
+    made->InvalidateBounds(DrawObject::InvalidateDelay);
+    Selection result(GetSelection()->GetDocument(), made);
+    UpdateViews(SelectionHint::Select, &result);
+    SetSelection(result);
+}
+
+void PathTextEditCmd::FitToCurve()
+{
+    Selection* selection = GetSelection();
+    auto* document = selection ? dynamic_cast<DornelDoc*>(selection->GetDocument()) : nullptr;
+    if (!document || selection->GetCount() != 2)
+        return;
+    ArtTextObject* art = nullptr;
+    DrawObject* curve = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        DrawObject* object = selection->GetAt(i);
+        if (!art && dynamic_cast<ArtTextObject*>(object) && !dynamic_cast<PathTextObject*>(object))
+            art = static_cast<ArtTextObject*>(object);
+        else
+            curve = object;
+    }
+    if (!art || !curve || !PathTextObject::CanTakePathText(curve))
+        return;
+    std::unique_ptr<PathTextObject> made(new PathTextObject(curve));
+    if (!CopyTextToPath(*art, *made))
+        return;
+    CopyLayerEffects(*art, *made);
+    DeleteObject(*document, art, true);
+    {
+        CmdTransaction transaction(document, CString());
+        PathTextObject* placed = made.get();
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new PlaceBeforeCmd(made.release(), curve)));
+        if (m_bRemoveSource)
+            DeleteObject(*document, curve, true);
+        Finish(placed);
+    }
+}
+
+void PathTextEditCmd::RemovePath()
+{
+    PathTextObject* path = GetSelectedPathText();
+    auto* document = path ? dynamic_cast<DornelDoc*>(GetSelection()->GetDocument()) : nullptr;
+    if (!document)
+        return;
+    std::unique_ptr<ArtTextObject> made(new ArtTextObject);
+    for (int i = 0; i < path->GetCurveCount() && !made->GetArtStory(); ++i)
+        if (Story::CStory* story = path->GetCurve(i)->GetStory())
+            made->CreateStory(story->GetRoot());
+    if (!made->GetArtStory() || !CopyTextFromPath(*path, *made))
+        return;
+    made->SetTransform(path->GetLocalTransform());
+    CmdTransaction transaction(document, CString());
+    ArtTextObject* placed = made.get();
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new PlaceBeforeCmd(made.release(), path)));
+    DeleteObject(*document, path, true);
+    Finish(placed);
+}
+
+void PathTextEditCmd::FitToPreset()
+{
+    auto* source = dynamic_cast<ArtTextObject*>(GetSingleObject());
+    auto* document = source ? dynamic_cast<DornelDoc*>(GetSelection()->GetDocument()) : nullptr;
+    const PathTextHelper::PathTextStyle* preset = m_pPreset ? m_pPreset : GetPathTextStyle(m_nPresetIndex);
+    if (!document || !preset)
+        return;
+    auto* sourcePath = dynamic_cast<PathTextObject*>(source);
+    V2DPolyCurve path;
+    for (int i = 0; i < preset->GetCurveCount(); ++i)
+        path.AddCurve(preset->GetCurveData(i)->curve);
+    if (sourcePath)
+        UpdateViews(SelectionHint::BeforeChange);
+    if (m_bFitPathToText) {
+        std::vector<std::pair<int, int>> widths;
+        const int segments = path.GetCount();
+        if (sourcePath) {
+            for (int i = 0; i < sourcePath->GetCurveCount(); ++i) {
+                PathTextCurve* curve = sourcePath->GetCurve(i);
+                curve->UncomposeText();
+                curve->ComposeText(true);
+                const int segment = curve->GetCurveIndex();
+                AddLineWidths(curve->GetColumn(), [segment](int) { return segment; }, widths);
+            }
+        } else if (source->GetColumnCount() == 1) {
+            source->Compose();
+            AddLineWidths(source->GetArtColumn(), [segments](int line) { return std::min(line, segments - 1); },
+                          widths);
+        }
+        const double factor = RequiredFactor(widths, path, *preset);
+        if (factor > 1e-6)
+            path.Transform(V2DLtScale(factor, factor));
+    }
+    std::unique_ptr<PathTextObject> made(new PathTextObject(path));
+    made->SetStyleID(m_nPresetIndex);
+    made->SetTransform(source->GetLocalTransform());
+    const bool copied = sourcePath ? CopyTextFromPath(*sourcePath, *made) : CopyTextToPath(*source, *made);
+    if (copied) {
+        if (!sourcePath)
+            CopyLayerEffects(*source, *made);
+        CmdTransaction transaction(document, CString());
+        PathTextObject* placed = made.get();
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new PlaceBeforeCmd(made.release(), source)));
+        DeleteObject(*document, source, sourcePath != nullptr);
+        placed->Compose();
+        Finish(placed);
+    }
+    if (sourcePath)
+        UpdateViews(SelectionHint::AfterChange);
 }
 
 void PathTextEditCmd::Redo()

@@ -85,6 +85,12 @@ private:
     // object's, between hints 6 and 7.
     void ExchangeSaved();
     void BreakSaved();
+    // Kinds 10 to 13: the new text object goes in where its source stood,
+    // the source goes, and the new object becomes the command's selection.
+    void FitToCurve();
+    void RemovePath();
+    void FitToPreset();
+    void Finish(DrawObject* made);
 
     std::unique_ptr<PathTextObject> m_pSavedPathText;
     const PathTextHelper::PathTextStyle* m_pPreset = nullptr;

@@ -47,6 +47,7 @@
 #include "commands/MergeAreaLayoutCmd.h"
 #include "commands/ObjectStyleApplyCmd.h"
 #include "commands/ObjectTextCmd.h"
+#include "commands/PathTextEditCmd.h"
 #include "commands/RSSChannelCmd.h"
 #include "commands/RSSItemCmd.h"
 #include "commands/WordlistSortCmd.h"
@@ -917,6 +918,36 @@ const std::vector<CommandRow>& Rows()
          {u"PT"},
          true,
          WithPathText},
+        {"fit text to a curve, taking the curve away",
+         [](DocumentFixture&) { return FitText(PathTextEditCmd::FitTextToCurve, true, 0, true); },
+         {u"AT", u"S"},
+         true,
+         WithArtText},
+        {"fit text to a curve, keeping the curve",
+         [](DocumentFixture&) { return FitText(PathTextEditCmd::FitTextToCurve, false, 0, true); },
+         {u"S", u"AT"},
+         true,
+         WithArtText},
+        {"take text off its path",
+         [](DocumentFixture&) { return FitText(PathTextEditCmd::RemovePathFromText, true, 0, true); },
+         {u"PT"},
+         true,
+         WithPathText},
+        {"fit artistic text to a preset, sized to the text",
+         [](DocumentFixture&) { return FitText(PathTextEditCmd::FitTextToPreset, true, 2, true); },
+         {u"AT"},
+         true,
+         WithArtText},
+        {"fit path text to another preset",
+         [](DocumentFixture&) { return FitText(PathTextEditCmd::FitTextToPresetAgain, true, 5, false); },
+         {u"PT"},
+         true,
+         WithPathText},
+        {"fit text to a preset past the list",
+         [](DocumentFixture&) { return FitText(PathTextEditCmd::FitTextToPreset, true, 8, false); },
+         {u"AT"},
+         false,
+         WithArtText},
         {"text colour on the visible text", {}, {}, true, WithColouredText, true, {}, ColourVisibleText},
         {"change the case of the text", {}, {}, true, WithTextFrame, true, {},
          [](DocumentFixture& fixture) {

@@ -901,3 +901,91 @@ TEST(TextResourceCommandsTest, ArtisticTextLinesGoCurveByCurveTheLastTakingTheRe
     PathTextObject none(path);
     EXPECT_FALSE(PathTextEditCmd::CopyTextToPath(none, text));
 }
+
+TEST(TextResourceCommandsTest, FittingTextToACurveKeepsTheCurveOnlyWithCtrl)
+{
+    for (const bool removeSource : {true, false}) {
+        SCOPED_TRACE(removeSource);
+        DocumentFixture fixture;
+        WithArtText(fixture);
+        DrawObject* curve = fixture.Find(u"S");
+        Kernel::CPtr<SelectionCmd> fit = FitText(PathTextEditCmd::FitTextToCurve, removeSource, 0, true);
+        RunOnce(fixture, fit.get(), {u"AT", u"S"});
+        EXPECT_EQ(Stack(fixture).UndoSize(), 1);
+        EXPECT_EQ(fixture.Find(u"AT"), nullptr);
+        EXPECT_EQ(curve->GetParent() != nullptr, !removeSource);
+        auto* made = dynamic_cast<PathTextObject*>(fit->GetSingleObject());
+        ASSERT_NE(made, nullptr);
+        EXPECT_NE(made->GetParent(), nullptr);
+        ASSERT_GE(made->GetCurveCount(), 1);
+        std::string text;
+        for (int i = 0; i < made->GetCurveCount(); ++i)
+            text += made->GetCurve(i)->GetStory()->GetText().ToUtf8().toStdString() + "|";
+        EXPECT_EQ(text, "Curved words\nand more|");
+    }
+}
+
+TEST(TextResourceCommandsTest, TakingTextOffItsPathGivesTheCurvesStoriesByLines)
+{
+    DocumentFixture fixture;
+    WithPathText(fixture);
+    Kernel::CPtr<SelectionCmd> remove = FitText(PathTextEditCmd::RemovePathFromText, true, 0, true);
+    RunOnce(fixture, remove.get(), {u"PT"});
+    EXPECT_EQ(fixture.Find(u"PT"), nullptr);
+    auto* art = dynamic_cast<ArtTextObject*>(remove->GetSingleObject());
+    ASSERT_NE(art, nullptr);
+    EXPECT_EQ(dynamic_cast<PathTextObject*>(art), nullptr);
+    EXPECT_EQ(art->GetArtStory()->GetText(), CString(u"First run\nSecond run"));
+    ASSERT_TRUE(Stack(fixture).Undo());
+    EXPECT_NE(fixture.Find(u"PT"), nullptr);
+    EXPECT_EQ(art->GetParent(), nullptr);
+}
+
+TEST(TextResourceCommandsTest, APresetFitGrowsThePathByTheLargestFactor)
+{
+    // A long first line on the upper arc of preset 2 (a third of a 7,000 wide
+    // semicircle's length is left after its start); a factor of 0 when the
+    // text is empty.
+    const struct
+    {
+        const char* name;
+        const char16_t* text;
+        bool fit;
+        bool grows;
+    } rows[] = {
+        {"a long line", u"A rather long line of words for a short arc\nshort", true, true},
+        {"not asked to fit", u"A rather long line of words for a short arc\nshort", false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        DocumentFixture fixture;
+        AddArtText(fixture, row.text);
+        Kernel::CPtr<SelectionCmd> fit = FitText(PathTextEditCmd::FitTextToPreset, true, 2, row.fit);
+        RunOnce(fixture, fit.get(), {u"AT"});
+        auto* made = dynamic_cast<PathTextObject*>(fit->GetSingleObject());
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetStyleID(), 2);
+        ASSERT_EQ(made->GetPath()->GetCount(), 3);
+        const V2DCurve& line = made->GetPath()->GetCurve(2);
+        const int width = line.GetPoint(line.GetPointCount() - 1).x - line.GetPoint(0).x;
+        if (row.grows)
+            EXPECT_GT(width, 7000);
+        else
+            EXPECT_EQ(width, 7000);
+        // The preset's start of the first sub-curve.
+        EXPECT_DOUBLE_EQ(made->FindCurve(0)->GetStart(), 0.25);
+    }
+}
+
+TEST(TextResourceCommandsTest, FittingTextNeedsTextAndAPath)
+{
+    DocumentFixture fixture;
+    WithArtText(fixture);
+    const std::string before = DocumentDump::DumpDocument(fixture.GetDocument());
+    // Two shapes, no text; one object for a curve fit; a preset index of -1.
+    RunOnce(fixture, FitText(PathTextEditCmd::FitTextToCurve, true, 0, true).get(), {u"A", u"B"});
+    RunOnce(fixture, FitText(PathTextEditCmd::FitTextToCurve, true, 0, true).get(), {u"AT"});
+    RunOnce(fixture, FitText(PathTextEditCmd::FitTextToPreset, true, -1, true).get(), {u"AT"});
+    RunOnce(fixture, FitText(PathTextEditCmd::RemovePathFromText, true, 0, true).get(), {u"AT"});
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(fixture.GetDocument()));
+}

@@ -22,6 +22,8 @@
 #include "model/shapes/QuickShape.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt_FilterEffect.h"
+#include "model/text/ArtTextLayout.h"
+#include "model/text/ArtTextObject.h"
 #include "model/text/ColourAtt.h"
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
@@ -268,6 +270,33 @@ V2DCurve Segment(const CPoint& from, const CPoint& to)
     return curve;
 }
 } // namespace
+
+ArtTextObject* AddArtText(DocumentFixture& fixture, const char16_t* text)
+{
+    auto* art = new ArtTextObject;
+    art->SetLabel(u"AT");
+    art->CreateStory(&fixture.GetDocument().GetTextRoot());
+    art->GetArtLayout()->SetFontProvider(&RowFonts());
+    art->GetArtStory()->SetText(CString(text));
+    art->SetTextSize(12000);
+    fixture.Find(u"A")->InsertAfter(art);
+    art->Compose();
+    return art;
+}
+
+void WithArtText(DocumentFixture& fixture)
+{
+    AddArtText(fixture, u"Curved words\nand more");
+    auto* shape = new QuickShape;
+    shape->SetLabel(u"S");
+    shape->SetSize(CSize(40000, 20000));
+    fixture.Find(u"A")->InsertAfter(shape);
+}
+
+Kernel::CPtr<SelectionCmd> FitText(int kind, bool removeSource, int presetIndex, bool fitPathToText)
+{
+    return Kernel::CPtr<SelectionCmd>(new PathTextEditCmd(kind, removeSource, presetIndex, nullptr, fitPathToText));
+}
 
 void WithPathText(DocumentFixture& fixture)
 {

@@ -8,6 +8,7 @@
 #include "platform/mfc/Types.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
 
+class ArtTextObject;
 class DocumentFixture;
 class Frame;
 class PathTextObject;
@@ -80,6 +81,13 @@ public:
 
 // A style "Glow" whose attribute gives objects a drop shadow.
 Kernel::CPtr<SelectionCmd> MakeStyleApply(DocumentFixture& fixture);
+
+// Artistic text "AT" after A reading the text, laid out.
+ArtTextObject* AddArtText(DocumentFixture& fixture, const char16_t* text);
+// Two lines of it, and a quick shape "S" to fit them to.
+void WithArtText(DocumentFixture& fixture);
+// A text-fitting command (kinds 10 to 13).
+Kernel::CPtr<SelectionCmd> FitText(int kind, bool removeSource, int presetIndex, bool fitPathToText);
 
 // Path text "PT" after A: text on both sub-curves of a path of two lines.
 void WithPathText(DocumentFixture& fixture);
