@@ -104,7 +104,10 @@ Story::CStory* StoryOfCurve(PathTextObject& pathText, int curveIndex, Story::CRo
 class PlaceBeforeCmd : public DocumentCmd
 {
 public:
-    PlaceBeforeCmd(DrawObject* object, DrawObject* target) : m_pObject(object), m_pTarget(target) {}
+    PlaceBeforeCmd(DornelDoc& document, DrawObject* object, DrawObject* target)
+        : m_document(document), m_pObject(object), m_pTarget(target)
+    {
+    }
     ~PlaceBeforeCmd() override
     {
         if (!m_bPlaced)
@@ -115,18 +118,27 @@ public:
     {
         if (m_bPlaced || !m_pTarget->GetParent())
             return;
+        Selection placed(&m_document, m_pObject);
+        m_document.UpdateAllViews(nullptr, SelectionHint::BeforeChange, &placed);
         m_pTarget->InsertBefore(m_pObject);
         m_bPlaced = true;
+        m_document.UpdateAllViews(nullptr, SelectionHint::AfterChange, &placed);
     }
+    // The views let go of the object before it leaves.
     void Undo() override
     {
         if (!m_bPlaced)
             return;
+        Selection leaving(&m_document, m_pObject);
+        m_document.UpdateAllViews(nullptr, SelectionHint::BeforeChange, &leaving);
+        m_document.UpdateAllViews(nullptr, SelectionHint::Deselect, &leaving);
         m_pObject->Unlink();
         m_bPlaced = false;
+        m_document.UpdateAllViews(nullptr, SelectionHint::AfterChange, &leaving);
     }
 
 private:
+    DornelDoc& m_document;
     DrawObject* m_pObject;
     DrawObject* m_pTarget;
     bool m_bPlaced = false;
@@ -350,7 +362,7 @@ void PathTextEditCmd::FitToCurve()
     {
         CmdTransaction transaction(document, CString());
         PathTextObject* placed = made.get();
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new PlaceBeforeCmd(made.release(), curve)));
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new PlaceBeforeCmd(*document, made.release(), curve)));
         if (m_bRemoveSource)
             DeleteObject(*document, curve, true);
         Finish(placed);
@@ -372,7 +384,7 @@ void PathTextEditCmd::RemovePath()
     made->SetTransform(path->GetLocalTransform());
     CmdTransaction transaction(document, CString());
     ArtTextObject* placed = made.get();
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new PlaceBeforeCmd(made.release(), path)));
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new PlaceBeforeCmd(*document, made.release(), path)));
     DeleteObject(*document, path, true);
     Finish(placed);
 }
@@ -419,7 +431,7 @@ void PathTextEditCmd::FitToPreset()
             CopyLayerEffects(*source, *made);
         CmdTransaction transaction(document, CString());
         PathTextObject* placed = made.get();
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new PlaceBeforeCmd(made.release(), source)));
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new PlaceBeforeCmd(*document, made.release(), source)));
         DeleteObject(*document, source, sourcePath != nullptr);
         placed->Compose();
         Finish(placed);

@@ -144,6 +144,24 @@ TEST(TextResourceCommandsTest, HintSequences)
         // The effects command's hints, then the style pointer's (none).
         {"apply an object style", {}, [](DocumentFixture& f) { return Kernel::CPtr<Story::CCmd>(MakeStyleApply(f).get()); }, {u"A"},
          {6, 7}, {6, 7}, {6, 7}},
+        // The kinds that fit text run their steps as commands of their own:
+        // a delete (6, 5, 7, 79), the placing (6, 7), and hint 4 selecting
+        // the new object; Undo and Redo are those commands' own.
+        {"fit text to a curve", WithArtText,
+         [](DocumentFixture&) { return Kernel::CPtr<Story::CCmd>(FitText(10, true, 0, true).get()); },
+         {u"AT", u"S"}, {6, 5, 7, 79, 6, 7, 6, 5, 7, 79, 4}, {6, 7, 79, 4, 6, 5, 7, 6, 7, 79, 4},
+         {6, 5, 7, 79, 6, 7, 6, 5, 7, 79}},
+        {"take text off its path", WithPathText,
+         [](DocumentFixture&) { return Kernel::CPtr<Story::CCmd>(FitText(11, true, 0, true).get()); }, {u"PT"},
+         {6, 7, 6, 5, 7, 79, 4}, {6, 7, 79, 4, 6, 5, 7}, {6, 7, 6, 5, 7, 79}},
+        // 10: the new object's text laid out.
+        {"fit artistic text to a preset", WithArtText,
+         [](DocumentFixture&) { return Kernel::CPtr<Story::CCmd>(FitText(12, true, 2, true).get()); }, {u"AT"},
+         {6, 7, 6, 5, 7, 79, 10, 10, 4}, {6, 7, 79, 4, 6, 5, 7}, {6, 7, 6, 5, 7, 79}},
+        // A re-fit of path text between hints 6 and 7 of its own.
+        {"re-fit path text to a preset", WithPathText,
+         [](DocumentFixture&) { return Kernel::CPtr<Story::CCmd>(FitText(13, true, 5, false).get()); }, {u"PT"},
+         {6, 6, 7, 6, 5, 7, 79, 10, 4, 7}, {6, 7, 79, 4, 6, 5, 7}, {6, 7, 6, 5, 7, 79}},
         {"rename text default styles", WithTextDefaults,
          [](DocumentFixture& f) {
              return Kernel::CPtr<Story::CCmd>(
