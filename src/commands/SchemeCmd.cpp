@@ -41,8 +41,12 @@ void SchemeCmd::Redo()
 void SchemeCmd::Exchange()
 {
     ColourScheme* current = m_document.GetColourScheme();
-    Kernel::CPtr<ColourScheme> before(current ? current->Clone() : new ColourScheme);
-    m_document.ApplyColourScheme(*m_pScheme, m_nParts);
+    Kernel::CPtr<ColourScheme> before(current ? current->Clone() : nullptr);
+    // A document that had no scheme gets none back.
+    if (m_pScheme)
+        m_document.ApplyColourScheme(*m_pScheme, m_nParts);
+    else
+        m_document.SetColourScheme(nullptr, m_document.GetColourSchemeState());
     m_pScheme = before;
     m_document.UpdateAllViews(nullptr, kHintColourScheme, m_document.GetColourScheme());
     m_document.NotifyExportCache(kExportCacheAll, nullptr);

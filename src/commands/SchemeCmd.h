@@ -9,7 +9,7 @@ class DornelDoc;
 
 // Gives the document's colour scheme the parts (1 name, 3 colours, 7 all)
 // of another one. Do, Undo and Redo are one exchange: the command keeps the
-// scheme as it stood before.
+// scheme as it stood before (none when the document had none).
 class SchemeCmd : public DocumentCmd
 {
 public:

@@ -885,6 +885,8 @@ const std::vector<CommandRow>& Rows()
          [](DocumentFixture& fixture) { return SetScheme(fixture, 7); }},
         {"a colour scheme's name", {}, {}, true, WithScheme, true,
          [](DocumentFixture& fixture) { return SetScheme(fixture, 1); }},
+        {"a colour scheme for a document without one", {}, {}, true, {}, true,
+         [](DocumentFixture& fixture) { return SetScheme(fixture, 3); }},
         {"a frame's text from the logo text bar",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ObjectTextCmd(CString(u"Logo"))); },
          {u"T", u"A"},
