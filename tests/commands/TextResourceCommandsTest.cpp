@@ -667,7 +667,7 @@ TEST(TextResourceCommandsTest, TwoUndosAndARedoOfAFeedCommandLeaveTheNewValue)
     EXPECT_EQ(item.m_strEnclosureType, CString(u"audio/ogg"));
 }
 
-// Part 1 is the name (with the main colours), 2 the colours; 3 takes both,
+// Flag 1 gives the name (with the main colours), 2 the colours; 3 both,
 // and Undo gives both back.
 TEST(TextResourceCommandsTest, SchemePartsAndTheirUndo)
 {
