@@ -1982,6 +1982,32 @@ void TranslationFileSeeds()
          "9\ta\\tb\\\\c\\n\tx\\ry\n8\tno translation\t\nx\tnot a kind\ty\n5\ttwo fields\n");
 }
 
+// Exception files are written by hand in UTF-16, as the languages ship them.
+void TitleCaseExceptionsSeeds()
+{
+    auto utf16 = [](const char16_t* text, bool byteOrderMark) {
+        QByteArray bytes;
+        if (byteOrderMark)
+            bytes.append("\xFF\xFE", 2);
+        for (const char16_t* c = text; *c; ++c) {
+            bytes.append(char(*c & 0xFF));
+            bytes.append(char(*c >> 8));
+        }
+        return bytes;
+    };
+    Seed("title_case_exceptions", "commented.txt",
+         utf16(u"// Words title case leaves lower\r\na\r\nan\r\nthe // articles\r\nof\r\nvon//no space\r\n", true));
+    Seed("title_case_exceptions", "no-mark.txt", utf16(u"and or nor but\nÉtat für", false));
+    QByteArray odd = utf16(u"of the", true);
+    odd.append('\n');
+    Seed("title_case_exceptions", "odd-size.txt", odd);
+    Seed("title_case_exceptions", "long-words.txt",
+         utf16((std::u16string(300, u'w') + u" " + std::u16string(256, u'x') + u"\n" + std::u16string(513, u'y')).c_str(),
+               true));
+    Seed("title_case_exceptions", "eight-bit.txt", QByteArray("of\nthe\n"));
+    Seed("title_case_exceptions", "surrogates.txt", utf16(u"\U0001D400bc \xD800x", true));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -2042,5 +2068,6 @@ int main(int argc, char** argv)
     FontTablesSeeds();
     DesktopEntrySeeds();
     TranslationFileSeeds();
+    TitleCaseExceptionsSeeds();
     return g_failed ? 1 : 0;
 }

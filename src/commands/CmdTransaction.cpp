@@ -6,6 +6,8 @@
 #include "commands/DornelCmdStack.h"
 #include "commands/SelectionCmd.h"
 #include "document/DornelDoc.h"
+#include "model/text/BaseLayout.h"
+#include "model/text/StoryLayoutList.h"
 #include "platform/mfc/CException.h"
 
 namespace {
@@ -82,6 +84,15 @@ void CmdTransaction::DoCmd(Kernel::CPtr<VCCmd> command, CObject* target)
         StackOf(m_pDocument).AddDo(target, command);
     else
         command->BaseDo(target);
+}
+
+void CmdTransaction::FullUpdate(bool)
+{
+    if (!m_pDocument)
+        return;
+    if (StoryLayoutList* layouts = StoryLayoutList::Of(m_pDocument->GetStoryRoot()))
+        for (const Kernel::CPtr<BaseLayout>& layout : layouts->GetAllLayouts())
+            layout->FullUpdate();
 }
 
 void CmdTransaction::SetDescription(const CString& text, bool replace)

@@ -32,6 +32,11 @@ public:
     // For the text engine's commands: BaseDo on the target.
     void DoCmd(Kernel::CPtr<VCCmd> command, CObject* target);
 
+    // Composes the text of every story again, after commands that changed
+    // many stories or tables at once. The flag is kept for callers that ask
+    // for a quieter update; every layout is composed either way.
+    void FullUpdate(bool quiet);
+
     // Renames the open block (nothing without recording).
     void SetDescription(const CString& text, bool replace);
 

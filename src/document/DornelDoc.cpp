@@ -440,6 +440,13 @@ void DornelDoc::SetColourScheme(ColourScheme* scheme, int state)
     m_nColourSchemeState = state;
 }
 
+void DornelDoc::ApplyColourScheme(const ColourScheme& scheme, UINT parts)
+{
+    if (!m_pColourScheme)
+        m_pColourScheme = new ColourScheme;
+    m_pColourScheme->CopyParts(scheme, parts);
+}
+
 bool DornelDoc::IsSiteCentred()
 {
     bool centred = true;

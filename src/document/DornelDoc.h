@@ -149,6 +149,9 @@ public:
     ColourScheme* GetColourScheme() override;
     // The document shares the scheme.
     void SetColourScheme(ColourScheme* scheme, int state);
+    // Copies the parts of the scheme (ColourScheme::CopyParts) into the
+    // current one; a document without one gets a new one first.
+    void ApplyColourScheme(const ColourScheme& scheme, UINT parts);
     // The document setting "WebSiteCentre" (true when unset).
     bool IsSiteCentred() override;
     // Clears the pending flag and makes the refresh due at that tick.

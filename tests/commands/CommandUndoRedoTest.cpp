@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,18 @@
 #include "commands/ModifyOffsiteLinkCmd.h"
 #include "commands/WebExportInfoCmd.h"
 #include "commands/WrapSettingsCmd.h"
+#include "commands/CmdChangeCaseDn.h"
+#include "commands/CmdRenameTextDefaultStyles.h"
+#include "commands/CSaveSelectionCmd.h"
+#include "commands/MergeAreaLayoutCmd.h"
+#include "commands/ObjectStyleApplyCmd.h"
+#include "commands/ObjectTextCmd.h"
+#include "commands/PathTextEditCmd.h"
+#include "commands/RSSChannelCmd.h"
+#include "commands/RSSItemCmd.h"
+#include "commands/WordlistSortCmd.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/story/selection/CSelection.h"
 #include "document/DornelDoc.h"
 #include "document/IDornelDocListener.h"
 #include "model/Border.h"
@@ -77,6 +90,7 @@
 #include "platform/raster/CBrightnessContrastParams.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
+#include "TextResourceRows.h"
 
 namespace {
 
@@ -96,6 +110,8 @@ struct CommandRow
     bool abandonsCleanly = true;
     // Builds a document command instead, for rows without a selection.
     std::function<Kernel::CPtr<DocumentCmd>(DocumentFixture&)> makeDocumentCmd = {};
+    // Builds a text command instead, run on the text selection it comes with.
+    std::function<TextStep(DocumentFixture&)> makeTextCmd = {};
 };
 
 // A site tree of one plain node, in navigation.
@@ -1067,12 +1083,137 @@ const std::vector<CommandRow>& Rows()
          {u"Q", u"A"},
          true,
          PictureFixtures::WithPictures},
+        // Text, resource, feed, scheme, object-text, style-apply and path
+        // text commands.
+        {"put another object in an anchored object's place", {}, {}, true, WithAnchoredBox, true,
+         [](DocumentFixture& fixture) { return ReplaceAnchoredBox(fixture, 5040); }},
+        {"give a picture another resource", {}, {}, true, WithBitmap, true,
+         [](DocumentFixture& fixture) { return ModifyResourceOf(fixture, u"Q"); }},
+        // A box takes no picture resource: nothing changes, the hints still go.
+        {"give an object of another kind a resource", {}, {}, false, WithBitmap, true,
+         [](DocumentFixture& fixture) { return ModifyResourceOf(fixture, u"A"); }},
+        {"a feed channel's link", {}, {}, true, WithFeeds, true,
+         [](DocumentFixture& fixture) { return EditChannel(fixture, RSSChannelCmd::Link); }},
+        {"a feed channel's image", {}, {}, true, WithFeeds, true,
+         [](DocumentFixture& fixture) { return EditChannel(fixture, RSSChannelCmd::Image); }},
+        {"a feed item's link", {}, {}, true, WithFeeds, true,
+         [](DocumentFixture& fixture) { return EditItem(fixture, RSSItemCmd::Link); }},
+        {"a feed item's enclosure", {}, {}, true, WithFeeds, true,
+         [](DocumentFixture& fixture) { return EditItem(fixture, RSSItemCmd::Enclosure); }},
+        {"another feed collection", {}, {}, true, WithFeeds, true, ReplaceFeeds},
+        {"feeds for a document without any", {}, {}, true, {}, true, ReplaceFeeds},
+        {"a colour scheme's colours", {}, {}, true, WithScheme, true,
+         [](DocumentFixture& fixture) { return SetScheme(fixture, 3); }},
+        {"a whole colour scheme", {}, {}, true, WithScheme, true,
+         [](DocumentFixture& fixture) { return SetScheme(fixture, 7); }},
+        {"a colour scheme's name", {}, {}, true, WithScheme, true,
+         [](DocumentFixture& fixture) { return SetScheme(fixture, 1); }},
+        {"a colour scheme for a document without one", {}, {}, true, {}, true,
+         [](DocumentFixture& fixture) { return SetScheme(fixture, 3); }},
+        {"a frame's text from the logo text bar",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ObjectTextCmd(CString(u"Logo"))); },
+         {u"T", u"A"},
+         true,
+         WithTextFrame},
+        {"object text on an object without text",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ObjectTextCmd(CString(u"Logo"))); },
+         {u"A"},
+         false},
+        {"a repeating area's provider on an object without a merge part",
+         [](DocumentFixture&) {
+             auto* command = new MergeAreaLayoutCmd;
+             command->SetProvider(new FieldTable);
+             return Kernel::CPtr<SelectionCmd>(command);
+         },
+         {u"A"},
+         false},
+        {"apply an object style with effects", MakeStyleApply, {u"A", u"B"}},
+        {"apply an object style to a group", MakeStyleApply, {u"G"}, true, WithGroups},
+        {"apply no object style",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ObjectStyleApplyCmd(nullptr, nullptr, 0)); },
+         {u"A"},
+         false},
+        {"break a text path",
+         [](DocumentFixture& fixture) { return BreakPathText(fixture); },
+         {u"PT"},
+         true,
+         WithPathText},
+        {"close a text path",
+         [](DocumentFixture& fixture) { return ClosePathText(fixture); },
+         {u"PT"},
+         true,
+         WithPathText},
+        {"fit text to a curve, taking the curve away",
+         [](DocumentFixture&) { return FitText(PathTextEditCmd::FitTextToCurve, true, 0, true); },
+         {u"AT", u"S"},
+         true,
+         WithArtText},
+        {"fit text to a curve, keeping the curve",
+         [](DocumentFixture&) { return FitText(PathTextEditCmd::FitTextToCurve, false, 0, true); },
+         {u"S", u"AT"},
+         true,
+         WithArtText},
+        {"take text off its path",
+         [](DocumentFixture&) { return FitText(PathTextEditCmd::RemovePathFromText, true, 0, true); },
+         {u"PT"},
+         true,
+         WithPathText},
+        {"fit artistic text to a preset, sized to the text",
+         [](DocumentFixture&) { return FitText(PathTextEditCmd::FitTextToPreset, true, 2, true); },
+         {u"AT"},
+         true,
+         WithArtText},
+        {"fit path text to another preset",
+         [](DocumentFixture&) { return FitText(PathTextEditCmd::FitTextToPresetAgain, true, 5, false); },
+         {u"PT"},
+         true,
+         WithPathText},
+        {"fit text to a preset past the list",
+         [](DocumentFixture&) { return FitText(PathTextEditCmd::FitTextToPreset, true, 8, false); },
+         {u"AT"},
+         false,
+         WithArtText},
+        {"text colour on the visible text", {}, {}, true, WithColouredText, true, {}, ColourVisibleText},
+        {"change the case of the text", {}, {}, true, WithTextFrame, true, {},
+         [](DocumentFixture& fixture) {
+             return OnTextOf(fixture, new CmdChangeCaseDn(Story::ChangeCase::Title, nullptr), 0, -1);
+         }},
+        {"rename the style of the default text settings", {}, {}, true, WithTextDefaults, true, {},
+         [](DocumentFixture& fixture) {
+             return TextStep{Kernel::CPtr<Story::CCmd>(new CmdRenameTextDefaultStyles(
+                                 fixture.GetDocument(), CString(u"Body"), CString(u"Main"))),
+                             nullptr};
+         }},
+        {"record the text selection", {}, {}, false, WithTextFrame, true, {},
+         [](DocumentFixture& fixture) { return OnTextOf(fixture, new CSaveSelectionCmd, 2, 5); }},
+        {"sort numbers and words", {}, {}, true, WithNumberLines, true, {},
+         [](DocumentFixture& fixture) {
+             return OnTextOf(fixture,
+                             new WordlistSortCmd(WordlistSortCmd::MakeFlags(true, true, false), CString(u"Normal")),
+                             0, 0);
+         }},
+        {"sort by the month list, descending", {}, {}, true, WithMonthLines, true, {},
+         [](DocumentFixture& fixture) {
+             return OnTextOf(fixture,
+                             new WordlistSortCmd(WordlistSortCmd::MakeFlags(false, false, true),
+                                                 LoadResString(5490)),
+                             0, -1);
+         }},
     };
     return rows;
 }
 
+// The text selection of the last text command made.
+std::shared_ptr<Story::CSelection> g_textSelection;
+
 Kernel::CPtr<Story::CCmd> MakeCommand(DocumentFixture& fixture, const CommandRow& row)
 {
+    g_textSelection = nullptr;
+    if (row.makeTextCmd) {
+        TextStep step = row.makeTextCmd(fixture);
+        g_textSelection = step.selection;
+        return step.command;
+    }
     if (row.makeDocumentCmd)
         return Kernel::CPtr<Story::CCmd>(row.makeDocumentCmd(fixture).get());
     return Kernel::CPtr<Story::CCmd>(row.make(fixture).get());
@@ -1083,8 +1224,10 @@ void RunStep(DocumentFixture& fixture, const Kernel::CPtr<Story::CCmd>& command,
     CmdTransaction transaction(&fixture.GetDocument(), CString());
     if (auto* selectionCmd = dynamic_cast<SelectionCmd*>(command.get()))
         transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(selectionCmd), &selection);
+    else if (auto* documentCmd = dynamic_cast<DocumentCmd*>(command.get()))
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(documentCmd));
     else
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(dynamic_cast<DocumentCmd*>(command.get())));
+        transaction.DoCmd(Kernel::CPtr<VCCmd>(command.get()), g_textSelection.get());
 }
 
 } // namespace

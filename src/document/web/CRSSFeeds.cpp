@@ -7,6 +7,11 @@ const RSSFeed* CRSSFeeds::GetFeed(int index) const
     return m_feeds[static_cast<size_t>(index)].get();
 }
 
+RSSFeed* CRSSFeeds::GetFeed(int index)
+{
+    return const_cast<RSSFeed*>(static_cast<const CRSSFeeds*>(this)->GetFeed(index));
+}
+
 const RSSFeed* CRSSFeeds::FindFeed(const CString& hash) const
 {
     if (hash.IsEmpty())

@@ -16,6 +16,7 @@ public:
     int GetFeedCount() const { return static_cast<int>(m_feeds.size()); }
     // Null outside the list.
     const RSSFeed* GetFeed(int index) const;
+    RSSFeed* GetFeed(int index);
     // The first feed of that hash; null for none or an empty hash.
     const RSSFeed* FindFeed(const CString& hash) const;
     void AddFeed(std::unique_ptr<RSSFeed> feed);

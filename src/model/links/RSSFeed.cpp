@@ -12,3 +12,8 @@ const RSSChannel* RSSFeed::GetChannel(int index) const
         return nullptr;
     return &m_channels[static_cast<size_t>(index)];
 }
+
+RSSChannel* RSSFeed::GetChannel(int index)
+{
+    return const_cast<RSSChannel*>(static_cast<const RSSFeed*>(this)->GetChannel(index));
+}

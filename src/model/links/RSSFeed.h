@@ -8,6 +8,15 @@
 // the feed.
 CString GetRSSFeedLinkHash(const CString& reference);
 
+// An item of a feed's channel: its link and the file it encloses.
+struct RSSItem
+{
+    CString m_strLink;
+    CString m_strEnclosure;
+    int m_nEnclosureLength = 0;
+    CString m_strEnclosureType;
+};
+
 // A channel of a document's feed, as links describe it.
 struct RSSChannel
 {
@@ -18,6 +27,9 @@ struct RSSChannel
     };
     int m_nKind = Plain;
     CString m_strTitle;
+    CString m_strLink;
+    CString m_strImage;
+    std::vector<RSSItem> m_items;
 };
 
 // A document's RSS feed, found by its hash; links use its first channel.
@@ -30,6 +42,7 @@ public:
     int GetChannelCount() const { return static_cast<int>(m_channels.size()); }
     // Null outside the channels held.
     const RSSChannel* GetChannel(int index) const;
+    RSSChannel* GetChannel(int index);
     void AddChannel(const RSSChannel& channel) { m_channels.push_back(channel); }
 
 private:

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/geom/V2DCurve.h"
+
 namespace PathTextHelper {
 
 // Where the text of one sub-curve of a preset path runs.
@@ -12,6 +14,9 @@ struct PathTextCurveData
     double verticalAdjust = 0.0;
     // Artistic alignment of the run's layout.
     int alignment = 0;
+    // The sub-curve of a preset path, drawn in a box 7,000 units wide with
+    // the baseline at y = 0; empty for settings without a path.
+    V2DCurve curve;
 };
 
 // A preset for text on a path: the settings of each sub-curve in order.
@@ -21,6 +26,7 @@ public:
     // Null past the end.
     const PathTextCurveData* GetCurveData(int curveIndex) const;
     void AddCurveData(const PathTextCurveData& data) { m_curves.push_back(data); }
+    int GetCurveCount() const { return int(m_curves.size()); }
 
 private:
     std::vector<PathTextCurveData> m_curves;
@@ -41,6 +47,9 @@ private:
 
 } // namespace PathTextHelper
 
-// The single list, made on first use; it holds the presets once the path
-// text tool brings them.
+// The single list, made on first use with the eight built-in presets: a
+// line, a circle, upper and lower arcs over a line, the upper arc, the
+// lower arc, a wave and two hooks.
 PathTextHelper::PathTextStyles& GetPathTextStyles();
+// The built-in preset of the index; null outside the list.
+const PathTextHelper::PathTextStyle* GetPathTextStyle(int index);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/ColourScheme.h"
 #include "model/IDornelDoc.h"
@@ -459,6 +460,22 @@ void PathTextObject::CopyPathData(const PathTextObject& other)
         m_curves.push_back(std::move(copy));
     }
     InvalidateBounds(InvalidateDelay);
+}
+
+void PathTextObject::SwapPathData(PathTextObject& other)
+{
+    if (&other == this)
+        return;
+    std::swap(m_path, other.m_path);
+    std::swap(m_curves, other.m_curves);
+    std::swap(m_textBox, other.m_textBox);
+    std::swap(m_styleID, other.m_styleID);
+    for (const auto& curve : m_curves)
+        curve->AttachToOwner(this);
+    for (const auto& curve : other.m_curves)
+        curve->AttachToOwner(&other);
+    InvalidateBounds(InvalidateDelay);
+    other.InvalidateBounds(InvalidateDelay);
 }
 
 void PathTextObject::SetPath(const V2DPolyCurve& path)

@@ -128,6 +128,10 @@ public:
     // artistic text part, the path, and copies of the curves with their
     // text, which run on this object's path.
     virtual void CopyPathData(const PathTextObject& other);
+    // Exchanges the path, the curves with their text, the text box and the
+    // style with the other's: an undoable edit of the path keeps the other
+    // state without copying any text.
+    void SwapPathData(PathTextObject& other);
     // Every curve of the index (all for -1) measures its ink again.
     virtual void InvalidateCurves(int delay, int curveIndex, bool skipOwn);
     // The union of the curves' ink boxes, measured when out of date.

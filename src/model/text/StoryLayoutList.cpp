@@ -47,6 +47,14 @@ std::vector<Kernel::CPtr<BaseLayout>> StoryLayoutList::GetLayouts(const Story::C
     return it == m_layouts.end() ? std::vector<Kernel::CPtr<BaseLayout>>() : it->second.second;
 }
 
+std::vector<Kernel::CPtr<BaseLayout>> StoryLayoutList::GetAllLayouts() const
+{
+    std::vector<Kernel::CPtr<BaseLayout>> all;
+    for (const auto& entry : m_layouts)
+        all.insert(all.end(), entry.second.second.begin(), entry.second.second.end());
+    return all;
+}
+
 StoryLayoutList* StoryLayoutList::Of(Story::CRoot* root)
 {
     auto* owner = dynamic_cast<IStoryLayoutOwner*>(root);

@@ -31,6 +31,8 @@ public:
     // forgotten since).
     bool Knows(const Story::CStory* story) const;
     std::vector<Kernel::CPtr<BaseLayout>> GetLayouts(const Story::CStory* story) const;
+    // The layouts of every story.
+    std::vector<Kernel::CPtr<BaseLayout>> GetAllLayouts() const;
 
     // The list of the root, when the root keeps one.
     static StoryLayoutList* Of(Story::CRoot* root);

@@ -41,6 +41,12 @@
 #include "model/site/WebTreeExternalLink.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "document/web/CRSSFeeds.h"
+#include "model/ColourScheme.h"
+#include "model/links/RSSFeed.h"
+#include "platform/story/atts/CAttValue.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CParaAttsDelta.h"
+#include "settings/AppAttributesMgr.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/geom/V2DQuickShapeParam.h"
@@ -210,6 +216,21 @@ void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
                           glyph->GetRuntimeClass()->m_lpszClassName + " " + Quote(glyph->GetDescription()) + "; ";
             }
         f.emplace_back("textGlyphs", glyphs.empty() ? "<none>" : glyphs);
+        // Where each run of equal glyph attributes starts, with the value
+        // hash of its attributes: what attribute commands change.
+        std::string runs;
+        for (int i = 0; Story::CStory* story = text->GetStory(i); ++i) {
+            size_t last = 0;
+            for (int offset = 0; offset < story->size(); ++offset) {
+                const Story::CGlyphAtts* atts = story->GetState(offset).GetAtts();
+                const size_t hash = atts ? atts->GetHash() : 0;
+                if (offset == 0 || hash != last)
+                    runs += Number(static_cast<long long>(i)) + ":" + Number(static_cast<long long>(offset)) + " #" +
+                            std::to_string(hash) + "; ";
+                last = hash;
+            }
+        }
+        f.emplace_back("textRuns", runs.empty() ? "<none>" : runs);
     }
     if (const auto* art = dynamic_cast<const ArtTextObject*>(&node)) {
         f.emplace_back("artOrigin", Point(art->GetOrigin()));
@@ -449,6 +470,57 @@ std::string DumpSiteSettings(DornelDoc& document)
     return out;
 }
 
+// The feeds with their channels and items, the current colour scheme, and
+// the style names of the default text settings.
+std::string DumpFeedsSchemeAndTextDefaults(DornelDoc& document)
+{
+    std::string out = "rss feeds\n";
+    if (CRSSFeeds* feeds = document.GetRSSFeeds()) {
+        for (int f = 0; f < feeds->GetFeedCount(); ++f) {
+            const RSSFeed* feed = feeds->GetFeed(f);
+            out += Indent(1) + "feed " + Quote(feed->GetHash()) + "\n";
+            for (int c = 0; c < feed->GetChannelCount(); ++c) {
+                const RSSChannel* channel = feed->GetChannel(c);
+                out += Indent(2) + "channel " + Quote(channel->m_strTitle) + " kind " +
+                       std::to_string(channel->m_nKind) + " link " + Quote(channel->m_strLink) + " image " +
+                       Quote(channel->m_strImage) + "\n";
+                for (const RSSItem& item : channel->m_items)
+                    out += Indent(3) + "item link " + Quote(item.m_strLink) + " enclosure " +
+                           Quote(item.m_strEnclosure) + " " + std::to_string(item.m_nEnclosureLength) + " " +
+                           Quote(item.m_strEnclosureType) + "\n";
+            }
+        }
+    } else {
+        out += "  <none>\n";
+    }
+    out += "colour scheme\n";
+    ColourScheme* scheme = document.GetColourScheme();
+    out += scheme ? Indent(1) + "state " + std::to_string(document.GetColourSchemeState()) + " " +
+                        ObjectBlock(scheme, scheme, 1) + "\n"
+                  : std::string("  <none>\n");
+    out += "text defaults\n";
+    for (const char16_t* key : {u"DefaultFrameTextAtts", u"DefaultShapedFrameTextAtts", u"DefaultTableTextAtts",
+                                u"DefaultArtisticTextTextAtts"}) {
+        Kernel::CPtr<Story::CParaAttsDelta> para;
+        Kernel::CPtr<Story::CGlyphAttsDelta> glyph;
+        out += Indent(1) + Utf8(CString(key));
+        if (!AppAttributesMgr::GetStoryDefaults(document.GetAttributes(), CString(key), para, glyph)) {
+            out += " <none>\n";
+            continue;
+        }
+        Story::CAttValue value;
+        out += " paragraph style " +
+               (para && para->Get(Story::CAttKey(Story::ParaString::StyleName), value) ? Quote(value.GetString())
+                                                                                      : std::string("<none>"));
+        out += " character style " +
+               (glyph && glyph->Get(Story::CAttKey(Story::GlyphString::CharStyleName), value)
+                    ? Quote(value.GetString())
+                    : std::string("<none>")) +
+               "\n";
+    }
+    return out;
+}
+
 } // namespace
 
 std::string DumpDocument(DornelDoc& document)
@@ -497,6 +569,7 @@ std::string DumpDocument(DornelDoc& document)
     out += writer.Write(document.GetBookmarkManager(), 1);
     out += SiteSettings(document);
     out += DumpSiteSettings(document);
+    out += DumpFeedsSchemeAndTextDefaults(document);
     out += DumpEmbeddedFonts(document);
     out += DumpResources(document.GetResourceManager());
     return out;

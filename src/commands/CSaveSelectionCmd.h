@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/story/cmds/CCmdWithSelection.h"
+
+// Records the text selection in the undo history: the text-editing tool
+// runs it so that Undo and Redo put the selection back where it stood. It
+// changes nothing itself.
+class CSaveSelectionCmd : public Story::CCmdWithSelection
+{
+public:
+    CSaveSelectionCmd();
+    ~CSaveSelectionCmd() override;
+
+    Story::CCmd* BaseClone() const override;
+    void Apply(Story::CSelection* selection) override;
+    void Unapply() override;
+};

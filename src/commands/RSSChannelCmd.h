@@ -1,0 +1,38 @@
+#pragma once
+
+#include "commands/DocumentCmd.h"
+#include "platform/mfc/CString.h"
+
+class DornelDoc;
+struct RSSChannel;
+
+// Changes a feed channel's link or its image ("Edit RSS Feeds"). Do, Undo
+// and Redo are one exchange between the command's value and the channel's.
+class RSSChannelCmd : public DocumentCmd
+{
+public:
+    enum Mode : int
+    {
+        None = 0,
+        Link = 1,
+        Image = 2
+    };
+
+    RSSChannelCmd(DornelDoc& document, RSSChannel& channel);
+    ~RSSChannelCmd() override;
+
+    void SetLink(const CString& link);
+    void SetImage(const CString& image);
+
+    CString GetDescription(int maxLength) const override;
+    void Undo() override;
+    void Redo() override;
+    using DocumentCmd::Do;
+    void Do() override;
+
+private:
+    DornelDoc& m_document;
+    RSSChannel& m_channel;
+    int m_nMode = None;
+    CString m_strValue;
+};

@@ -1,0 +1,82 @@
+#include "commands/SelectionAttributes.h"
+
+#include <vector>
+
+#include "commands/CmdTransaction.h"
+#include "commands/ObStyleCmd.h"
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Selection.h"
+#include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleAtt.h"
+#include "model/text/ArtTextObject.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/table/CSelection.h"
+
+namespace {
+constexpr UINT IDS_APPLY_OBJECT_STYLE = 1525;
+} // namespace
+
+SelectionAttributes::SelectionAttributes(Selection& selection, int objectLevelMode)
+    : m_selection(selection), m_nObjectLevelMode(objectLevelMode)
+{
+}
+
+SelectionAttributes::~SelectionAttributes() = default;
+
+bool SelectionAttributes::AppliesToObjects() const
+{
+    return m_nObjectLevelMode != 0 || m_selection.IsObjectLevel();
+}
+
+bool SelectionAttributes::HasTextRange() const
+{
+    const Story::CSelection* text = m_selection.GetTextSelection();
+    if (!text || text->IsEmpty())
+        return false;
+    const Table::CSelection* cells = m_selection.GetTableSelection();
+    return !cells || cells->GetRange().GetWidth() * cells->GetRange().GetHeight() <= 1;
+}
+
+void SelectionAttributes::ApplyObjectStyle(ObStyle* style)
+{
+    auto* document = dynamic_cast<DornelDoc*>(m_selection.GetDocument());
+    if (!style || !document)
+        return;
+    CmdTransaction transaction(document, LoadResString(IDS_APPLY_OBJECT_STYLE));
+    // The objects as they stand before the first command changes the
+    // selection.
+    std::vector<DrawObject*> objects;
+    for (int i = 0; i < m_selection.GetCount(); ++i)
+        if (DrawObject* object = m_selection.GetAt(i))
+            objects.push_back(object);
+    for (DrawObject* object : objects)
+        ApplyObjectStyleTo(*object, *style, transaction);
+    transaction.FullUpdate(false);
+}
+
+void SelectionAttributes::ApplyObjectStyleTo(DrawObject& object, ObStyle& style, CmdTransaction& transaction)
+{
+    const bool textLevel = object.HasText() && !AppliesToObjects();
+    const bool artText = dynamic_cast<ArtTextObject*>(&object) != nullptr;
+    Selection single(m_selection.GetDocument(), &object);
+    for (int i = 0; i < style.GetAttributeCount(); ++i) {
+        const ObStyleAtt* attribute = style.GetAttribute(i);
+        if (!attribute)
+            continue;
+        const int kind = attribute->GetKindId();
+        // Text keeps its own fill; in text, only warps and effects reach
+        // the object.
+        if (textLevel ? !(kind == ObStyleKind::Warp || kind >= ObStyleKind::FilterEffect)
+                      : (artText && kind == ObStyleKind::BrushFill))
+            continue;
+        Kernel::CPtr<SelectionCmd> command(attribute->CreateSelectionCommand(style, &single));
+        if (!command)
+            continue;
+        transaction.DoSelectionCmd(command, &single);
+        if (const Selection* own = command->GetSelection())
+            single = *own;
+    }
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObStyleCmd(textLevel ? nullptr : &style)), &single);
+}

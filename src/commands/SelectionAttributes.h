@@ -1,0 +1,36 @@
+#pragma once
+
+class CmdTransaction;
+class DrawObject;
+class ObStyle;
+class Selection;
+
+// How an attribute change reaches a selection: whole objects, or the text
+// selected inside them. This part builds the commands that apply an object
+// style; each apply operation is one undo step of its own.
+class SelectionAttributes
+{
+public:
+    // A mode other than 0 sends attributes to whole objects whatever the
+    // selection says.
+    explicit SelectionAttributes(Selection& selection, int objectLevelMode = 0);
+    virtual ~SelectionAttributes();
+
+    void SetObjectLevelMode(int mode) { m_nObjectLevelMode = mode; }
+    bool AppliesToObjects() const;
+    // A text selection with text in it, within at most one table cell.
+    bool HasTextRange() const;
+
+    // "Apply Object Style": for each selected object in order, the command
+    // of each style attribute that applies at the selection's level, then
+    // the object's style pointer (none when the style goes to the text
+    // only); the text is composed again at the end. Text attributes of a
+    // style go to the text once styles carry them.
+    void ApplyObjectStyle(ObStyle* style);
+
+private:
+    void ApplyObjectStyleTo(DrawObject& object, ObStyle& style, CmdTransaction& transaction);
+
+    Selection& m_selection;
+    int m_nObjectLevelMode;
+};
