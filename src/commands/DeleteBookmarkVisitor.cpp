@@ -7,6 +7,7 @@
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/Selection.h"
+#include "model/visitors/GlyphAnchorVisitor.h"
 #include "platform/story/cmds/CCmdInsertText.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
 #include "platform/story/selection/CSelection.h"
@@ -78,7 +79,7 @@ int DeleteBookmarkVisitor::VisitObject(Tree* node)
             continue;
         Selection selection(Document);
         selection.AddObject(object);
-        Kernel::CPtr<ObjectAnchorCmd> clear(new ObjectAnchorCmd(false, false));
+        Kernel::CPtr<ObjectAnchorCmd> clear(new ObjectAnchorCmd(0, 0));
         clear->Do(&selection);
         Commands.push_back(Kernel::CPtr<VCCmd>(clear.get()));
     }

@@ -21,8 +21,8 @@ ObjectAnchorCmd::ObjectAnchorCmd(const CString& name, AnchorInfo* info)
 {
 }
 
-ObjectAnchorCmd::ObjectAnchorCmd(bool removeLinks, bool convertToPageLinks)
-    : m_bRemoval(true), m_bRemoveLinks(removeLinks), m_bConvertToPageLinks(convertToPageLinks),
+ObjectAnchorCmd::ObjectAnchorCmd(BYTE removeLinks, BYTE convertToPageLinks)
+    : m_bRemoval(true), m_bRemoveLinks(removeLinks != 0), m_bConvertToPageLinks(convertToPageLinks != 0),
       m_nIdChange(ClearId)
 {
 }

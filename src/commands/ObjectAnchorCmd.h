@@ -31,8 +31,9 @@ public:
     // takes.
     ObjectAnchorCmd(const CString& name, AnchorInfo* info);
     // Removes the anchor and the exported id; the links to it are cleared
-    // or, with convertToPageLinks, turned into links to its page.
-    ObjectAnchorCmd(bool removeLinks, bool convertToPageLinks);
+    // or, with convertToPageLinks, turned into links to its page. Byte
+    // flags, so that a name and a pointer never choose this form.
+    ObjectAnchorCmd(BYTE removeLinks, BYTE convertToPageLinks);
     ~ObjectAnchorCmd() override;
 
     void Undo() override;

@@ -40,6 +40,16 @@
 #include "commands/ModifyOffsiteLinkCmd.h"
 #include "commands/WebExportInfoCmd.h"
 #include "commands/WrapSettingsCmd.h"
+#include "LinkCommandFixtures.h"
+#include "commands/DeleteBookmarkCmd.h"
+#include "commands/HyperlinkCmd.h"
+#include "commands/HyperlinkTreeCmd.h"
+#include "commands/InternalHyperlinkCmd.h"
+#include "commands/ObjectAnchorCmd.h"
+#include "commands/PortCmd.h"
+#include "model/Bookmark.h"
+#include "model/BookmarkManager.h"
+#include "model/webinfo/AnchorInfo.h"
 #include "document/DornelDoc.h"
 #include "document/IDornelDocListener.h"
 #include "model/Border.h"
@@ -844,6 +854,123 @@ const std::vector<CommandRow>& Rows()
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HideCmd); },
          {u"A", u"G"},
          false},
+        // --- hyperlinks, numbered links, anchors, connection points, bookmarks
+        {"give an object a hyperlink",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HyperlinkCmd(LinkFixtures::PageLink(2))); },
+         {u"A"}},
+        {"clear an object's hyperlink",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HyperlinkCmd(nullptr)); },
+         {u"B"},
+         true,
+         LinkFixtures::WithAnchorAndLinks},
+        {"a hyperlink for two objects",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HyperlinkCmd(LinkFixtures::PageLink(2))); },
+         {u"A", u"B"},
+         false},
+        // Only a numbered link changes: the dump must show them.
+        {"set a numbered link",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new InternalHyperlinkCmd(1, LinkFixtures::PageLink(0)));
+         },
+         {u"I"},
+         true,
+         LinkFixtures::WithIndexedLinks},
+        {"clear a numbered link",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new InternalHyperlinkCmd(0, nullptr)); },
+         {u"I"},
+         true,
+         LinkFixtures::WithIndexedLinks},
+        {"a number the object does not have",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new InternalHyperlinkCmd(2, LinkFixtures::PageLink(0)));
+         },
+         {u"I"},
+         false,
+         LinkFixtures::WithIndexedLinks},
+        {"replace a link held in an item",
+         [](DocumentFixture& fixture) {
+             auto* bookmark = static_cast<Bookmark*>(fixture.GetDocument().GetBookmarkManager().GetFirstChild());
+             return Kernel::CPtr<SelectionCmd>(new HyperlinkTreeCmd(&bookmark->GetLink(), LinkFixtures::PageLink(1)));
+         },
+         {u"A"},
+         true,
+         LinkFixtures::WithAnchorsAndBookmark},
+        {"add a connection point",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new PortCmd(PortCmd::Add, new Port(fixture.Find(u"A"), CPoint(500, 700))));
+         },
+         {u"A"}},
+        {"delete a connection point before another",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new PortCmd(PortCmd::Delete, fixture.Find(u"A")->GetUserPort(0)));
+         },
+         {u"A"},
+         true,
+         [](DocumentFixture& fixture) {
+             LinkFixtures::WithUserPorts(fixture);
+             // The joined port is the later one: it is renumbered.
+             DrawObject* a = fixture.Find(u"A");
+             a->InsertUserPort(0, new Port(a, CPoint(4000, 4000)));
+         }},
+        {"a connection point a connector uses stays",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new PortCmd(PortCmd::Delete, fixture.Find(u"A")->GetUserPort(0)));
+         },
+         {u"A"},
+         false,
+         LinkFixtures::WithUserPorts},
+        {"move a connection point",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(
+                 new PortCmd(PortCmd::Move, fixture.Find(u"A")->GetUserPort(1), CPoint(9000, 8000)));
+         },
+         {u"A"},
+         true,
+         LinkFixtures::WithUserPorts},
+        {"make an object an anchor",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ObjectAnchorCmd(u"intro", 0)); },
+         {u"C"}},
+        // Only the exported id changes: the dump must show it.
+        {"an anchor's name becomes its exported id",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ObjectAnchorCmd(u"top", 0)); },
+         {u"A"},
+         true,
+         LinkFixtures::WithAnchorsAndBookmark},
+        {"rename an anchor and the links to it",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ObjectAnchorCmd(u"head")); },
+         {u"A"},
+         true,
+         LinkFixtures::WithAnchorAndLinks},
+        {"rename an anchor and give it settings",
+         [](DocumentFixture&) {
+             auto* info = new AnchorInfo;
+             info->SetAnchorTitle(u"Top of the page");
+             return Kernel::CPtr<SelectionCmd>(new ObjectAnchorCmd(u"head", info));
+         },
+         {u"A"},
+         true,
+         LinkFixtures::WithAnchorAndLinks},
+        {"remove an anchor and the links to it",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ObjectAnchorCmd(true, false)); },
+         {u"A"},
+         true,
+         LinkFixtures::WithAnchorAndLinks},
+        {"remove an anchor, its links going to its page",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ObjectAnchorCmd(false, true)); },
+         {u"A"},
+         true,
+         LinkFixtures::WithAnchorAndLinks},
+        {"delete a bookmark with the anchors only it named",
+         {},
+         {},
+         true,
+         LinkFixtures::WithAnchorsAndBookmark,
+         true,
+         [](DocumentFixture& fixture) {
+             DornelDoc& doc = fixture.GetDocument();
+             auto* bookmark = static_cast<Bookmark*>(doc.GetBookmarkManager().GetFirstChild());
+             return Kernel::CPtr<DocumentCmd>(new DeleteBookmarkCmd(&doc, bookmark, true));
+         }},
     };
     return rows;
 }

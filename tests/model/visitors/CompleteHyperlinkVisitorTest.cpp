@@ -66,7 +66,7 @@ void AddOffsiteLink(LinkTestDocument& doc, Hyperlink* link)
 TEST(CompleteHyperlinkVisitorTest, AnObjectLinkIsReportedOnceThroughTheObject)
 {
     LinkTestDocument doc;
-    doc.AddLinked(doc.Page(1), PageLink(4));
+    doc.AddLinked(doc.PageSpread(1), PageLink(4));
     RecordingVisitor visitor(&doc, false);
     EXPECT_EQ(visitor.Run(), 0);
     EXPECT_EQ(visitor.Seen, std::vector<std::string>{"object 2 4"});
@@ -76,7 +76,7 @@ TEST(CompleteHyperlinkVisitorTest, AnObjectLinkIsReportedOnceThroughTheObject)
 TEST(CompleteHyperlinkVisitorTest, OnlyObjectLinksOfTypeNoneAreReported)
 {
     LinkTestDocument doc;
-    doc.AddLinked(doc.Page(0), new Hyperlink);
+    doc.AddLinked(doc.PageSpread(0), new Hyperlink);
     AddOffsiteLink(doc, new Hyperlink);
     AddOffsiteLink(doc, PageLink(3));
     RecordingVisitor visitor(&doc, true);
@@ -91,8 +91,8 @@ TEST(CompleteHyperlinkVisitorTest, TextLinksComeWithTheirFrameOrAfterAllObjects)
     for (const bool perObject : {true, false}) {
         SCOPED_TRACE(perObject);
         LinkTestDocument doc;
-        doc.AddText(doc.Page(0), u"one two", 0, 3, TextPageLink(u"7"));
-        doc.AddLinked(doc.Page(1), PageLink(2));
+        doc.AddText(doc.PageSpread(0), u"one two", 0, 3, TextPageLink(u"7"));
+        doc.AddLinked(doc.PageSpread(1), PageLink(2));
         AddOffsiteLink(doc, PageLink(8));
         RecordingVisitor visitor(&doc, perObject);
         visitor.Run();
@@ -110,8 +110,8 @@ TEST(CompleteHyperlinkVisitorTest, ANonPrintingLayerIsNotWalked)
     for (const bool perObject : {true, false}) {
         SCOPED_TRACE(perObject);
         LinkTestDocument doc;
-        doc.AddLinked(doc.Page(0), PageLink(2), true);
-        doc.AddText(doc.Page(0), u"note", 0, 4, TextPageLink(u"3"), true);
+        doc.AddLinked(doc.PageSpread(0), PageLink(2), true);
+        doc.AddText(doc.PageSpread(0), u"note", 0, 4, TextPageLink(u"3"), true);
         RecordingVisitor visitor(&doc, perObject);
         visitor.Run();
         EXPECT_EQ(visitor.Seen, perObject ? std::vector<std::string>{} : std::vector<std::string>{"text 2 3"});
@@ -122,9 +122,9 @@ TEST(CompleteHyperlinkVisitorTest, ANonPrintingLayerIsNotWalked)
 TEST(CompleteHyperlinkVisitorTest, AStopOnAnObjectLinkEndsTheRun)
 {
     LinkTestDocument doc;
-    doc.AddLinked(doc.Page(0), PageLink(4));
-    doc.AddLinked(doc.Page(1), PageLink(5));
-    doc.AddText(doc.Page(2), u"later", 0, 5, TextPageLink(u"1"));
+    doc.AddLinked(doc.PageSpread(0), PageLink(4));
+    doc.AddLinked(doc.PageSpread(1), PageLink(5));
+    doc.AddText(doc.PageSpread(2), u"later", 0, 5, TextPageLink(u"1"));
     AddOffsiteLink(doc, PageLink(6));
     RecordingVisitor visitor(&doc, false);
     visitor.StopAtPage = 4;
@@ -138,8 +138,8 @@ TEST(CompleteHyperlinkVisitorTest, WithoutASiteTreeEveryObjectStillReportsItsCod
 {
     LinkTestDocument doc;
     doc.m_bHasSite = false;
-    doc.AddLinked(doc.Page(0), PageLink(1));
-    doc.AddText(doc.Page(0), u"text", 0, 0, nullptr);
+    doc.AddLinked(doc.PageSpread(0), PageLink(1));
+    doc.AddText(doc.PageSpread(0), u"text", 0, 0, nullptr);
     RecordingVisitor visitor(&doc, true);
     EXPECT_EQ(visitor.Run(), 0);
     EXPECT_EQ(visitor.Seen, std::vector<std::string>{"object 2 1"});

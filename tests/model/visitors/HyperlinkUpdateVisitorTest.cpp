@@ -111,7 +111,7 @@ TEST(HyperlinkUpdateVisitorTest, PageLinksFollowInsertedDeletedAndMovedPages)
     for (const PageRow& row : rows) {
         SCOPED_TRACE(row.name);
         LinkTestDocument doc;
-        DrawObject* object = doc.AddLinked(doc.Page(9), row.link());
+        DrawObject* object = doc.AddLinked(doc.PageSpread(9), row.link());
         const std::string before = Describe(object->GetHyperlink());
         HyperlinkUpdateVisitor visitor(&doc);
         row.setUp(visitor);
@@ -147,7 +147,7 @@ TEST(HyperlinkUpdateVisitorTest, EveryLayerIsRepairedButNotTheDeletedSpread)
     for (const PlaceRow& row : rows) {
         SCOPED_TRACE(row.name);
         LinkTestDocument doc;
-        Spread* spread = row.spread < 0 ? doc.Master() : doc.Page(row.spread);
+        Spread* spread = row.spread < 0 ? doc.Master() : doc.PageSpread(row.spread);
         DrawObject* object = doc.AddLinked(spread, PageLink(9), row.notesLayer);
         HyperlinkUpdateVisitor visitor(&doc);
         visitor.SetPagesDeleted(2, 5, 3, 0, -1);
@@ -163,14 +163,14 @@ TEST(HyperlinkUpdateVisitorTest, EveryLayerIsRepairedButNotTheDeletedSpread)
 TEST(HyperlinkUpdateVisitorTest, DeletionRepairsEveryPlaceAndUndoGivesThemBack)
 {
     LinkTestDocument doc;
-    DrawObject* picture = doc.AddLinked(doc.Page(8), PageLink(9));
+    DrawObject* picture = doc.AddLinked(doc.PageSpread(8), PageLink(9));
     auto* textLink = new HyperLinkAttProxy(Story::GlyphHyperLink::PageIndex);
     textLink->SetString(u"6");
-    Frame* frame = doc.AddText(doc.Page(1), u"see page six", 4, 8, textLink, true);
+    Frame* frame = doc.AddText(doc.PageSpread(1), u"see page six", 4, 8, textLink, true);
     auto* farText = new HyperLinkAttProxy(Story::GlyphHyperLink::PageIndex);
     farText->SetString(u"9");
-    Frame* far = doc.AddText(doc.Page(2), u"last", 0, 4, farText);
-    doc.Page(0)->GetPageProperties()->SetRedirect(PageLink(8), 5, true);
+    Frame* far = doc.AddText(doc.PageSpread(2), u"last", 0, 4, farText);
+    doc.PageSpread(0)->GetPageProperties()->SetRedirect(PageLink(8), 5, true);
     auto* node = new WebTreeExternalLink;
     node->SetTitle(u"Old news");
     Hyperlink* nodeLink = PageLink(5);
@@ -188,8 +188,8 @@ TEST(HyperlinkUpdateVisitorTest, DeletionRepairsEveryPlaceAndUndoGivesThemBack)
         EXPECT_EQ(Describe(LinkTestDocument::LinkAt(frame, 5)), "none");
         EXPECT_EQ(Describe(LinkTestDocument::LinkAt(frame, 3)), "none");
         EXPECT_EQ(Describe(LinkTestDocument::LinkAt(far, 1)), "2 6");
-        EXPECT_EQ(Describe(doc.Page(0)->GetPageProperties()->GetRedirectLink()), "2 5");
-        EXPECT_EQ(doc.Page(0)->GetPageProperties()->GetRedirectInterval(), 5);
+        EXPECT_EQ(Describe(doc.PageSpread(0)->GetPageProperties()->GetRedirectLink()), "2 5");
+        EXPECT_EQ(doc.PageSpread(0)->GetPageProperties()->GetRedirectInterval(), 5);
         // The off-site entry stays in the tree by its title.
         ASSERT_TRUE(node->GetHyperlink());
         EXPECT_EQ(node->GetHyperlink()->GetType(), Hyperlink::TitleOnly);
@@ -200,7 +200,7 @@ TEST(HyperlinkUpdateVisitorTest, DeletionRepairsEveryPlaceAndUndoGivesThemBack)
         EXPECT_EQ(Describe(LinkTestDocument::LinkAt(frame, 5)), "2 6");
         EXPECT_EQ(Describe(LinkTestDocument::LinkAt(frame, 3)), "none");
         EXPECT_EQ(Describe(LinkTestDocument::LinkAt(far, 1)), "2 9");
-        EXPECT_EQ(Describe(doc.Page(0)->GetPageProperties()->GetRedirectLink()), "2 8");
+        EXPECT_EQ(Describe(doc.PageSpread(0)->GetPageProperties()->GetRedirectLink()), "2 8");
         EXPECT_EQ(Describe(node->GetHyperlink()), "2 5");
     }
 }
@@ -211,7 +211,7 @@ TEST(HyperlinkUpdateVisitorTest, TextAnchorLinksKeepTheirNameWhenPagesAreInserte
     LinkTestDocument doc;
     auto* link = new HyperLinkAttProxy(Story::GlyphHyperLink::Anchor);
     link->SetString(u"3#top");
-    Frame* frame = doc.AddText(doc.Page(0), u"to the top", 0, 2, link);
+    Frame* frame = doc.AddText(doc.PageSpread(0), u"to the top", 0, 2, link);
     HyperlinkUpdateVisitor visitor(&doc);
     visitor.SetPagesInserted(0, 2);
     visitor.Apply();
@@ -226,14 +226,14 @@ TEST(HyperlinkUpdateVisitorTest, TextAnchorLinksKeepTheirNameWhenPagesAreInserte
 TEST(HyperlinkUpdateVisitorTest, RenamingAnAnchorOnAMasterRenamesLinksFromEveryPageUsingIt)
 {
     LinkTestDocument doc;
-    DrawObject* fromFirst = doc.AddLinked(doc.Page(0), AnchorLink(0, u"Top"));
-    DrawObject* fromFourth = doc.AddLinked(doc.Page(9), AnchorLink(4, u"top"));
+    DrawObject* fromFirst = doc.AddLinked(doc.PageSpread(0), AnchorLink(0, u"Top"));
+    DrawObject* fromFourth = doc.AddLinked(doc.PageSpread(9), AnchorLink(4, u"top"));
     // The last page does not use the master.
-    DrawObject* fromLast = doc.AddLinked(doc.Page(2), AnchorLink(9, u"top"));
-    DrawObject* otherName = doc.AddLinked(doc.Page(2), AnchorLink(4, u"bottom"));
+    DrawObject* fromLast = doc.AddLinked(doc.PageSpread(2), AnchorLink(9, u"top"));
+    DrawObject* otherName = doc.AddLinked(doc.PageSpread(2), AnchorLink(4, u"bottom"));
     auto* text = new HyperLinkAttProxy(Story::GlyphHyperLink::Anchor);
     text->SetString(u"6#top");
-    Frame* frame = doc.AddText(doc.Page(3), u"up", 0, 2, text);
+    Frame* frame = doc.AddText(doc.PageSpread(3), u"up", 0, 2, text);
 
     HyperlinkUpdateVisitor visitor(&doc);
     visitor.SetAnchorRenamed(doc.Master(), u"top", u"head");
@@ -252,10 +252,10 @@ TEST(HyperlinkUpdateVisitorTest, RenamingAnAnchorOnAMasterRenamesLinksFromEveryP
 TEST(HyperlinkUpdateVisitorTest, RenamingAnAnchorOnAPageRenamesOnlyLinksToThatPage)
 {
     LinkTestDocument doc;
-    DrawObject* same = doc.AddLinked(doc.Page(0), AnchorLink(3, u"top"));
-    DrawObject* other = doc.AddLinked(doc.Page(0), AnchorLink(4, u"top"));
+    DrawObject* same = doc.AddLinked(doc.PageSpread(0), AnchorLink(3, u"top"));
+    DrawObject* other = doc.AddLinked(doc.PageSpread(0), AnchorLink(4, u"top"));
     HyperlinkUpdateVisitor visitor(&doc);
-    visitor.SetAnchorRenamed(doc.Page(3), u"top", u"head");
+    visitor.SetAnchorRenamed(doc.PageSpread(3), u"top", u"head");
     visitor.Apply();
     EXPECT_EQ(Describe(same->GetHyperlink()), "5 3 head");
     EXPECT_EQ(Describe(other->GetHyperlink()), "5 4 top");
@@ -281,12 +281,12 @@ TEST(HyperlinkUpdateVisitorTest, RemovingAnAnchorClearsOrConvertsItsLinksByTheFl
     for (const RemovalRow& row : rows) {
         SCOPED_TRACE(std::to_string(row.removeLinks) + std::to_string(row.convertToPageLinks));
         LinkTestDocument doc;
-        DrawObject* object = doc.AddLinked(doc.Page(9), AnchorLink(3, u"top"));
+        DrawObject* object = doc.AddLinked(doc.PageSpread(9), AnchorLink(3, u"top"));
         auto* text = new HyperLinkAttProxy(Story::GlyphHyperLink::Anchor);
         text->SetString(u"3#top");
-        Frame* frame = doc.AddText(doc.Page(1), u"up", 0, 2, text);
+        Frame* frame = doc.AddText(doc.PageSpread(1), u"up", 0, 2, text);
         HyperlinkUpdateVisitor visitor(&doc);
-        visitor.SetAnchorRemoved(doc.Page(3), u"top", row.removeLinks, row.convertToPageLinks);
+        visitor.SetAnchorRemoved(doc.PageSpread(3), u"top", row.removeLinks, row.convertToPageLinks);
         visitor.Apply();
         EXPECT_EQ(Describe(object->GetHyperlink()), row.objectLink);
         EXPECT_EQ(Describe(LinkTestDocument::LinkAt(frame, 0)), row.textLink);
@@ -305,10 +305,10 @@ TEST(HyperlinkUpdateVisitorTest, RenamingAnInlineFrameRetargetsLinksThatOpenInIt
     inFrame->m_Target = HyperlinkTarget(HyperlinkTarget::IFrame, u"box");
     Hyperlink* elsewhere = PageLink(2);
     elsewhere->m_Target = HyperlinkTarget(HyperlinkTarget::IFrame, u"Box");
-    DrawObject* a = doc.AddLinked(doc.Page(1), inFrame);
-    DrawObject* b = doc.AddLinked(doc.Page(1), elsewhere);
+    DrawObject* a = doc.AddLinked(doc.PageSpread(1), inFrame);
+    DrawObject* b = doc.AddLinked(doc.PageSpread(1), elsewhere);
     HyperlinkUpdateVisitor visitor(&doc);
-    visitor.SetFrameRenamed(doc.Page(1), u"box", u"panel");
+    visitor.SetFrameRenamed(doc.PageSpread(1), u"box", u"panel");
     visitor.Apply();
     EXPECT_EQ(a->GetHyperlink()->m_Target.GetTargetName(), CString(u"panel"));
     EXPECT_EQ(Describe(a->GetHyperlink()), "2 2");
@@ -341,7 +341,7 @@ TEST(HyperlinkUpdateVisitorTest, WithoutAModeOrBeforeApplyNothingChanges)
 {
     LinkTestDocument doc;
     doc.m_bHasSite = false;
-    DrawObject* object = doc.AddLinked(doc.Page(9), PageLink(5));
+    DrawObject* object = doc.AddLinked(doc.PageSpread(9), PageLink(5));
     HyperlinkUpdateVisitor idle(&doc);
     idle.Apply();
     idle.Revert();

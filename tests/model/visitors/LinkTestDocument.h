@@ -50,7 +50,7 @@ public:
     WebSiteProperties* GetWebSiteProperties() override { return m_bHasSite ? &m_Site : nullptr; }
     Story::CRoot* GetStoryRoot() const override { return const_cast<FrameTests::LayoutKeepingRoot*>(&m_Text.root); }
 
-    Spread* Page(int index) { return GetSpread(index); }
+    Spread* PageSpread(int index) { return GetSpread(index); }
     Spread* Master() { return m_pMaster; }
 
     // A drawable with a link on a layer of the spread.

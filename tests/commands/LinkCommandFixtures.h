@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "model/Hyperlink.h"
+#include "support/document/FixtureBox.h"
+
+class DocumentFixture;
+
+// A box with numbered links besides its own, as the kinds that carry them
+// (marquees, forms) have, which are not built yet.
+class IndexedLinkBox : public FixtureBox
+{
+public:
+    explicit IndexedLinkBox(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            m_Links.emplace_back();
+    }
+    IndexedLinkBox(const IndexedLinkBox& other) : FixtureBox(other)
+    {
+        for (const auto& link : other.m_Links)
+            m_Links.emplace_back(link ? std::make_unique<Hyperlink>(*link) : nullptr);
+    }
+    DrawObject* Clone() const override { return new IndexedLinkBox(*this); }
+
+    int GetIndexedHyperlinkCount() const override { return static_cast<int>(m_Links.size()); }
+    Hyperlink* GetIndexedHyperlink(int index) const override
+    {
+        return index >= 0 && index < GetIndexedHyperlinkCount() ? m_Links[size_t(index)].get() : nullptr;
+    }
+    bool SetIndexedHyperlink(int index, Hyperlink* link, bool deleteFormer) override
+    {
+        if (index < 0 || index >= GetIndexedHyperlinkCount())
+            return false;
+        if (!deleteFormer)
+            (void)m_Links[size_t(index)].release();
+        m_Links[size_t(index)].reset(link);
+        return true;
+    }
+
+private:
+    std::vector<std::unique_ptr<Hyperlink>> m_Links;
+};
+
+namespace LinkFixtures {
+
+Hyperlink* PageLink(int page);
+Hyperlink* AnchorLink(int page, const char16_t* name);
+
+// "I", an IndexedLinkBox of two numbered links (to pages 1 and 2), after A.
+void WithIndexedLinks(DocumentFixture& fixture);
+// A is the anchor "top" of page 0; B links to it, and so does the text of a
+// frame "T" after A.
+void WithAnchorAndLinks(DocumentFixture& fixture);
+// A is the anchor "top" with the exported id "topId"; a bookmark "To top"
+// names it; the frame "T" after A holds two text anchors "top".
+void WithAnchorsAndBookmark(DocumentFixture& fixture);
+// A has two user ports, the first joined to B's end 0.
+void WithUserPorts(DocumentFixture& fixture);
+
+} // namespace LinkFixtures
