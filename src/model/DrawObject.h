@@ -458,6 +458,9 @@ public:
     DrawObject* GetParentGroup() const;
     WebExportInfo* GetWebExportInfo(bool create);
     WebFormObjectInfo* GetWebFormObjectInfo(bool create);
+    // Gives the object the settings (null: none) and answers the former
+    // ones, which the caller then owns.
+    WebFormObjectInfo* ExchangeWebFormObjectInfo(WebFormObjectInfo* info);
     bool IsFormImageSubmit() const;
     void CopyWebFormSettingsFrom(const DrawObject* other, bool copyLabel, bool copyButton);
     DWORD GetLayerColour() const;

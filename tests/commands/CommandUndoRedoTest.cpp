@@ -42,6 +42,13 @@
 #include "commands/WrapSettingsCmd.h"
 #include "LinkCommandFixtures.h"
 #include "commands/DeleteBookmarkCmd.h"
+#include "commands/EditAnnotationsCmd.h"
+#include "commands/EditHtmlAttributesCmd.h"
+#include "commands/EditObjectResourcesCmd.h"
+#include "commands/EditWebSiteDirectoryCmd.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/resources/ResourceOutputPairList.h"
 #include "commands/HyperlinkCmd.h"
 #include "commands/HyperlinkTreeCmd.h"
 #include "commands/InternalHyperlinkCmd.h"
@@ -238,6 +245,16 @@ void WithConnector(DocumentFixture& fixture)
     a->GetWorldTransform().ApplyTo(own);
     b->AddLink(new Link(b, 1, a, 0, own));
     a->AddLink(new Link(a, 0, b, 1, own));
+}
+
+// A folder command set up by the call, which must answer true.
+Kernel::CPtr<DocumentCmd> FolderCmd(DocumentFixture& fixture,
+                                    const std::function<bool(EditWebSiteDirectoryCmd&)>& setUp)
+{
+    auto* command = new EditWebSiteDirectoryCmd(fixture.GetDocument());
+    Kernel::CPtr<DocumentCmd> held(command);
+    EXPECT_TRUE(setUp(*command));
+    return held;
 }
 
 const std::vector<CommandRow>& Rows()
@@ -970,6 +987,194 @@ const std::vector<CommandRow>& Rows()
              DornelDoc& doc = fixture.GetDocument();
              auto* bookmark = static_cast<Bookmark*>(doc.GetBookmarkManager().GetFirstChild());
              return Kernel::CPtr<DocumentCmd>(new DeleteBookmarkCmd(&doc, bookmark, true));
+         }},
+        // --- HTML code, HTML identity, attached files, site folders
+        {"edit the HTML code of two owners",
+         {},
+         {},
+         true,
+         WithHtmlCode,
+         true,
+         [](DocumentFixture& fixture) {
+             HTMLAnnotationList items;
+             items.AddElement(fixture.Find(u"A"), 1, u"<u>");
+             items.AddElement(fixture.Find(u"B"), 6830, u"<!-- B -->");
+             return Kernel::CPtr<DocumentCmd>(new EditAnnotationsCmd(items));
+         }},
+        {"edit an object's exported id",
+         {},
+         {},
+         true,
+         {},
+         true,
+         [](DocumentFixture& fixture) {
+             auto* command = new EditHtmlAttributesCmd;
+             command->SetObjectId(fixture.Find(u"A"), u"hero");
+             return Kernel::CPtr<DocumentCmd>(command);
+         }},
+        {"make an object a form label",
+         {},
+         {},
+         true,
+         {},
+         true,
+         [](DocumentFixture& fixture) {
+             auto* command = new EditHtmlAttributesCmd;
+             command->SetFormLabel(fixture.Find(u"A"), true);
+             return Kernel::CPtr<DocumentCmd>(command);
+         }},
+        {"edit an object's id writing",
+         {},
+         {},
+         true,
+         {},
+         true,
+         [](DocumentFixture& fixture) {
+             auto* command = new EditHtmlAttributesCmd;
+             command->SetWriteIds(fixture.Find(u"A"), 1, 1, 0, 1);
+             return Kernel::CPtr<DocumentCmd>(command);
+         }},
+        {"an HTML attribute edit of no kind",
+         {},
+         {},
+         false,
+         {},
+         true,
+         [](DocumentFixture&) { return Kernel::CPtr<DocumentCmd>(new EditHtmlAttributesCmd); }},
+        {"replace an object's attached files",
+         {},
+         {},
+         true,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             ResourceOutputPairList files;
+             Kernel::CPtr<FileResource> style(new FileResource());
+             style->SetFileName(u"site.css");
+             files.Add(new ResourceOutputPair(Kernel::CPtr<VorelGDI::DocResource>(style.get()), nullptr));
+             return Kernel::CPtr<DocumentCmd>(new EditObjectResourcesCmd(*fixture.Find(u"A"), files));
+         }},
+        {"replace one attached file",
+         {},
+         {},
+         true,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             Kernel::CPtr<FileResource> script(new FileResource());
+             script->SetFileName(u"b.js");
+             return Kernel::CPtr<DocumentCmd>(
+                 new EditObjectResourcesCmd(*fixture.Find(u"A"), 0, Kernel::CPtr<VorelGDI::DocResource>(script.get())));
+         }},
+        {"an attached file past the end",
+         {},
+         {},
+         false,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             Kernel::CPtr<FileResource> script(new FileResource());
+             return Kernel::CPtr<DocumentCmd>(
+                 new EditObjectResourcesCmd(*fixture.Find(u"A"), 1, Kernel::CPtr<VorelGDI::DocResource>(script.get())));
+         }},
+        {"add a site folder",
+         {},
+         {},
+         true,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
+                 return c.SetAdd(LinkFixtures::Folder(fixture, u"img/"), u"new");
+             });
+         }},
+        {"delete a site folder",
+         {},
+         {},
+         true,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             return FolderCmd(fixture,
+                              [&](EditWebSiteDirectoryCmd& c) { return c.SetDelete(LinkFixtures::Folder(fixture, u"img/")); });
+         }},
+        {"rename a site folder with its output",
+         {},
+         {},
+         true,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
+                 return c.SetRename(LinkFixtures::Folder(fixture, u"img/"), u"pics");
+             });
+         }},
+        {"move a site folder with its output",
+         {},
+         {},
+         true,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
+                 return c.SetMove(LinkFixtures::Folder(fixture, u"img/sub/"), fixture.GetDocument().GetWebRootDir());
+             });
+         }},
+        {"make a folder the pictures' folder",
+         {},
+         {},
+         true,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
+                 return c.SetImageFolder(LinkFixtures::Folder(fixture, u"img/"));
+             });
+         }},
+        {"make a folder the scripts' folder",
+         {},
+         {},
+         true,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
+                 return c.SetScriptFolder(LinkFixtures::Folder(fixture, u"img/sub/"));
+             });
+         }},
+        // Only the folder's mark changes: the dump must show the folders.
+        {"hide a folder from search engines",
+         {},
+         {},
+         true,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
+                 return c.SetSearchExclusion(LinkFixtures::Folder(fixture, u"img/sub/"));
+             });
+         }},
+        {"a folder name that leaves the site is refused",
+         {},
+         {},
+         false,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
+                 return !c.SetRename(LinkFixtures::Folder(fixture, u"img/"), u"../x");
+             });
+         }},
+        {"a sibling's name in other case is refused",
+         {},
+         {},
+         false,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
+                 return !c.SetAdd(fixture.GetDocument().GetWebRootDir(), u"IMG");
+             });
          }},
     };
     return rows;

@@ -18,6 +18,11 @@
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CStory.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/resources/ResourceOutputPairList.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebSiteDirectory.h"
 #include "support/document/DocumentFixture.h"
 
 namespace LinkFixtures {
@@ -115,6 +120,30 @@ void WithUserPorts(DocumentFixture& fixture)
     a->AddUserPort(new Port(a, CPoint(2000, 3000)));
     b->AddLink(new Link(b, 0, a, linked, CPoint(37000, 37000)));
     a->AddLink(new Link(a, linked, b, 0, CPoint(37000, 37000)));
+}
+
+void WithFolders(DocumentFixture& fixture)
+{
+    DornelDoc& doc = fixture.GetDocument();
+    auto* img = new WebSiteDirectory(WebSiteDirectory::User, u"img");
+    doc.GetWebRootDir()->AddChild(img);
+    img->AddChild(new WebSiteDirectory(WebSiteDirectory::User, u"sub"));
+    Hyperlink* link = PageLink(1);
+    link->SetOutputFolderPath(u"img/");
+    fixture.Find(u"A")->SetHyperlink(link);
+    Kernel::CPtr<FileResource> resource(new FileResource());
+    resource->SetFileName(u"logo.png");
+    WebOutputFile file;
+    file.SetSavedPath(u"img/sub/");
+    doc.GetSiteResources()->Add(new ResourceOutputPair(Kernel::CPtr<VorelGDI::DocResource>(resource.get()), &file));
+    Kernel::CPtr<FileResource> script(new FileResource());
+    script->SetFileName(u"a.js");
+    fixture.Find(u"A")->AddResource(Kernel::CPtr<VorelGDI::DocResource>(script.get()), nullptr);
+}
+
+WebSiteDirectory* Folder(DocumentFixture& fixture, const char16_t* path)
+{
+    return fixture.GetDocument().GetWebRootDir()->FindByPath(CString(path));
 }
 
 } // namespace LinkFixtures

@@ -7,6 +7,7 @@
 #include "support/document/FixtureBox.h"
 
 class DocumentFixture;
+class WebSiteDirectory;
 
 // A box with numbered links besides its own, as the kinds that carry them
 // (marquees, forms) have, which are not built yet.
@@ -59,5 +60,11 @@ void WithAnchorAndLinks(DocumentFixture& fixture);
 void WithAnchorsAndBookmark(DocumentFixture& fixture);
 // A has two user ports, the first joined to B's end 0.
 void WithUserPorts(DocumentFixture& fixture);
+// A user folder "img" holding "sub" under the site root; A's link is
+// published into img/, a site resource into img/sub/, and A's HTML code
+// attaches one resource file, "a.js".
+void WithFolders(DocumentFixture& fixture);
+// The folder at the web path ("img/sub/"), from the root.
+WebSiteDirectory* Folder(DocumentFixture& fixture, const char16_t* path);
 
 } // namespace LinkFixtures

@@ -8,6 +8,10 @@
 #include "LinkCommandFixtures.h"
 #include "commands/CmdTransaction.h"
 #include "commands/DeleteBookmarkCmd.h"
+#include "commands/EditAnnotationsCmd.h"
+#include "commands/EditHtmlAttributesCmd.h"
+#include "commands/EditObjectResourcesCmd.h"
+#include "commands/EditWebSiteDirectoryCmd.h"
 #include "commands/HyperlinkCmd.h"
 #include "commands/HyperlinkTreeCmd.h"
 #include "commands/InternalHyperlinkCmd.h"
@@ -22,7 +26,13 @@
 #include "model/connect/Port.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/text/Frame.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/resources/ResourceOutputPairList.h"
 #include "model/visitors/GlyphAnchorVisitor.h"
+#include "model/webinfo/HTMLAnnotationElement.h"
+#include "model/webinfo/HTMLAnnotationList.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/story/atts/CGlyphAtts.h"
@@ -338,4 +348,132 @@ TEST(LinkCommandsTest, AnItemLinkTakesTheCommandsValueAndGivesItBack)
     EXPECT_EQ(Describe(&item.GetHyperlink()), "2 3");
     command->Redo();
     EXPECT_EQ(item.GetHyperlink().GetType(), Hyperlink::NoLink);
+}
+
+// A text equal to the placement's default is stored as no code; Undo puts
+// back the text there was before, exactly.
+TEST(LinkCommandsTest, ACodeItemLeftAtItsDefaultTextIsStoredEmpty)
+{
+    DocumentFixture fixture;
+    DrawObject* a = fixture.Find(u"A");
+    a->AddAnnotation(6830);
+    *a->FindAnnotation(6830) = u"<meta name=\"x\">";
+    const CString defaultText = HTMLAnnotationElement(a, 6830, CString()).GetDefaultText();
+    ASSERT_FALSE(defaultText.IsEmpty());
+    HTMLAnnotationList items;
+    items.AddElement(a, 6830, defaultText);
+    RunDocumentCmd(fixture, Kernel::CPtr<DocumentCmd>(new EditAnnotationsCmd(items)));
+    EXPECT_TRUE(a->FindAnnotation(6830)->IsEmpty());
+    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+    EXPECT_EQ(*a->FindAnnotation(6830), CString(u"<meta name=\"x\">"));
+}
+
+TEST(LinkCommandsTest, HtmlEditDescriptionsByNumber)
+{
+    EditHtmlAttributesCmd none;
+    EXPECT_TRUE(none.GetDescription(100).IsEmpty());
+    EditHtmlAttributesCmd id;
+    id.SetObjectId(nullptr, u"x");
+    EXPECT_EQ(id.GetDescription(100), LoadResString(1581));
+    EditHtmlAttributesCmd label;
+    label.SetFormLabel(nullptr, true);
+    EXPECT_EQ(label.GetDescription(100), CString(u"Set form label flag"));
+    EXPECT_EQ(EditAnnotationsCmd(HTMLAnnotationList()).GetDescription(100), CString(u"Edit Document HTML"));
+    DocumentFixture fixture;
+    EXPECT_EQ(EditObjectResourcesCmd(*fixture.Find(u"A"), 0, {}).GetDescription(100),
+              CString(u"Edit Object File Resources"));
+    EditWebSiteDirectoryCmd folders(fixture.GetDocument());
+    EXPECT_EQ(folders.GetDescription(100), CString(u"Edit file structure"));
+    ASSERT_TRUE(folders.SetSearchExclusion(fixture.GetDocument().GetWebRootDir()));
+    EXPECT_EQ(folders.GetDescription(100), CString(u"Hide Folder From Search Engines"));
+}
+
+namespace {
+
+std::string SavedPathOfLink(DocumentFixture& fixture)
+{
+    return fixture.Find(u"A")->GetHyperlink()->GetOutputFile().GetSavedPath().ToQString().toStdString();
+}
+
+std::string SavedPathOfSiteResource(DocumentFixture& fixture)
+{
+    return (*fixture.GetDocument().GetSiteResources())[0]->GetOutputFile().GetSavedPath().ToQString().toStdString();
+}
+
+} // namespace
+
+// What is published into a renamed folder goes with it; Undo moves it
+// back, Redo forward again.
+TEST(LinkCommandsTest, UndoOfRenamingImgToPicsMovesTheOutputBack)
+{
+    DocumentFixture fixture;
+    LinkFixtures::WithFolders(fixture);
+    auto* command = new EditWebSiteDirectoryCmd(fixture.GetDocument());
+    ASSERT_TRUE(command->SetRename(LinkFixtures::Folder(fixture, u"img/"), u"pics"));
+    RunDocumentCmd(fixture, Kernel::CPtr<DocumentCmd>(command));
+    EXPECT_EQ(SavedPathOfLink(fixture), "pics/");
+    EXPECT_EQ(SavedPathOfSiteResource(fixture), "pics/sub/");
+    EXPECT_TRUE(LinkFixtures::Folder(fixture, u"pics/sub/"));
+    VCCmdStack* stack = fixture.GetDocument().GetCmdStack();
+    ASSERT_TRUE(stack->Undo());
+    EXPECT_EQ(SavedPathOfLink(fixture), "img/");
+    EXPECT_EQ(SavedPathOfSiteResource(fixture), "img/sub/");
+    ASSERT_TRUE(stack->Redo());
+    EXPECT_EQ(SavedPathOfLink(fixture), "pics/");
+}
+
+// Moving sub out of img takes its files from img/sub/ to sub/; a file of a
+// folder whose name only begins the same stays.
+TEST(LinkCommandsTest, MovingAFolderMovesOnlyItsOwnOutput)
+{
+    DocumentFixture fixture;
+    LinkFixtures::WithFolders(fixture);
+    fixture.Find(u"A")->GetHyperlink()->SetOutputFolderPath(u"img/subway/");
+    auto* command = new EditWebSiteDirectoryCmd(fixture.GetDocument());
+    ASSERT_TRUE(command->SetMove(LinkFixtures::Folder(fixture, u"img/sub/"), fixture.GetDocument().GetWebRootDir()));
+    RunDocumentCmd(fixture, Kernel::CPtr<DocumentCmd>(command));
+    EXPECT_EQ(SavedPathOfSiteResource(fixture), "sub/");
+    EXPECT_EQ(SavedPathOfLink(fixture), "img/subway/");
+    ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+    EXPECT_EQ(SavedPathOfSiteResource(fixture), "img/sub/");
+}
+
+struct NameRow
+{
+    const char16_t* name;
+    bool accepted;
+};
+
+// A new or changed folder name must be one published name, and no sibling
+// may have it in any case; a refusal sets nothing.
+TEST(LinkCommandsTest, FolderNamesThatWouldBreakPublishedPathsAreRefused)
+{
+    const NameRow rows[] = {
+        {u"pics", true}, {u"Img", true},  {u"../x", false}, {u"a/b", false}, {u"", false},
+        {u"..", false},  {u"con", false}, {u"SUB", true},   {u"x.", false},
+    };
+    for (const NameRow& row : rows) {
+        SCOPED_TRACE(QString::fromUtf16(row.name).toStdString());
+        DocumentFixture fixture;
+        LinkFixtures::WithFolders(fixture);
+        WebSiteDirectory* img = LinkFixtures::Folder(fixture, u"img/");
+        EditWebSiteDirectoryCmd rename(fixture.GetDocument());
+        EXPECT_EQ(rename.SetRename(img, row.name), row.accepted);
+        EXPECT_EQ(rename.GetOperation(), row.accepted ? EditWebSiteDirectoryCmd::Rename : 0);
+    }
+    DocumentFixture fixture;
+    LinkFixtures::WithFolders(fixture);
+    WebSiteDirectory* root = fixture.GetDocument().GetWebRootDir();
+    EditWebSiteDirectoryCmd add(fixture.GetDocument());
+    EXPECT_FALSE(add.SetAdd(root, u"IMG"));
+    EXPECT_FALSE(add.SetAdd(root, u"../up"));
+    EXPECT_TRUE(add.SetAdd(LinkFixtures::Folder(fixture, u"img/"), u"SUB2"));
+    // Into a folder that has a folder of that name, or into itself.
+    EditWebSiteDirectoryCmd move(fixture.GetDocument());
+    EXPECT_FALSE(move.SetMove(LinkFixtures::Folder(fixture, u"img/"), LinkFixtures::Folder(fixture, u"img/sub/")));
+    // The site's own folders stay.
+    EditWebSiteDirectoryCmd remove(fixture.GetDocument());
+    EXPECT_FALSE(remove.SetDelete(root));
+    EXPECT_FALSE(remove.SetDelete(fixture.GetDocument().GetWebGeneratedDir()));
+    EXPECT_FALSE(remove.SetImageFolder(fixture.GetDocument().GetWebScriptsDir()));
 }
