@@ -21,7 +21,7 @@ ObjectAnchorCmd::ObjectAnchorCmd(const CString& name, AnchorInfo* info)
 {
 }
 
-ObjectAnchorCmd::ObjectAnchorCmd(BYTE removeLinks, BYTE convertToPageLinks)
+ObjectAnchorCmd::ObjectAnchorCmd(int removeLinks, int convertToPageLinks)
     : m_bRemoval(true), m_bRemoveLinks(removeLinks != 0), m_bConvertToPageLinks(convertToPageLinks != 0),
       m_nIdChange(ClearId)
 {

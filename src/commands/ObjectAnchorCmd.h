@@ -31,9 +31,9 @@ public:
     // takes.
     ObjectAnchorCmd(const CString& name, AnchorInfo* info);
     // Removes the anchor and the exported id; the links to it are cleared
-    // or, with convertToPageLinks, turned into links to its page. Byte
-    // flags, so that a name and a pointer never choose this form.
-    ObjectAnchorCmd(BYTE removeLinks, BYTE convertToPageLinks);
+    // or, with convertToPageLinks, turned into links to its page. Integer
+    // flags, so that a name, a pointer or (0, 0) picks one form only.
+    ObjectAnchorCmd(int removeLinks, int convertToPageLinks);
     ~ObjectAnchorCmd() override;
 
     void Undo() override;

@@ -17,6 +17,12 @@
 #include "commands/InternalHyperlinkCmd.h"
 #include "commands/ObjectAnchorCmd.h"
 #include "commands/PortCmd.h"
+#include "commands/StoryAnchorCmd.h"
+#include "model/text/WebGlyphAnchor.h"
+#include "model/webinfo/AnchorInfo.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
+#include "platform/story/selection/CSelection.h"
+#include "support/document/DocumentDump.h"
 #include "document/DornelDoc.h"
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
@@ -476,4 +482,111 @@ TEST(LinkCommandsTest, FolderNamesThatWouldBreakPublishedPathsAreRefused)
     EXPECT_FALSE(remove.SetDelete(root));
     EXPECT_FALSE(remove.SetDelete(fixture.GetDocument().GetWebGeneratedDir()));
     EXPECT_FALSE(remove.SetImageFolder(fixture.GetDocument().GetWebScriptsDir()));
+}
+
+namespace {
+
+// A text anchor "top" at the start of T's text, and B linking to it.
+void WithTextAnchorAndLink(DocumentFixture& fixture)
+{
+    LinkFixtures::WithAnchorAndLinks(fixture);
+    fixture.Find(u"A")->ClearAnchorName();
+    auto* frame = dynamic_cast<Frame*>(fixture.Find(u"T"));
+    Story::CStory* story = frame->GetStory(0);
+    story->Insert(0, {Story::CLogGlyphState(
+                         Kernel::CPtr<const Story::CGlyph>(new WebGlyphAnchor(u"top", AnchorInfo())),
+                         Kernel::CPtr<const Story::CGlyphAtts>(story->GetState(0).GetAtts()))});
+}
+
+struct StoryAnchorRow
+{
+    const char* name;
+    std::function<Kernel::CPtr<StoryAnchorCmd>(DocumentFixture&)> make;
+    // The text range the command is done on.
+    int from;
+    int to;
+    CString description;
+    std::string anchorsAfter;
+    std::string linkAfter;
+};
+
+std::string AnchorNames(DocumentFixture& fixture)
+{
+    GlyphAnchorVisitor anchors;
+    anchors.VisitDocument(&fixture.GetDocument());
+    std::string names;
+    for (const GlyphAnchorVisitor::Anchor& anchor : anchors.Anchors) {
+        names += anchor.Glyph->GetAnchorName().ToQString().toStdString();
+        if (const auto* web = dynamic_cast<const WebGlyphAnchor*>(anchor.Glyph))
+            names += "(" + web->GetInfo().GetAnchorTitle().ToQString().toStdString() + ")";
+        names += " ";
+    }
+    return names;
+}
+
+} // namespace
+
+// Each kind on a text anchor, through the document's history: Do gives the
+// anchors and link expected, Undo, Redo, Undo give the dumps before and
+// after exactly.
+TEST(LinkCommandsTest, StoryAnchorKindsChangeTheTextAndTheLinksAsOneStep)
+{
+    AnchorInfo titled;
+    titled.SetAnchorTitle(u"Head");
+    const StoryAnchorRow rows[] = {
+        {"insert",
+         [&](DocumentFixture& f) {
+             return Kernel::CPtr<StoryAnchorCmd>(
+                 new StoryAnchorCmd(&f.GetDocument(), true, f.Find(u"T"), CString(), u"end", titled));
+         },
+         5, 5, u"Insert Anchor", "top() end(Head) ", "5 0#top"},
+        {"modify",
+         [&](DocumentFixture& f) {
+             return Kernel::CPtr<StoryAnchorCmd>(
+                 new StoryAnchorCmd(&f.GetDocument(), false, f.Find(u"T"), u"top", u"head", titled));
+         },
+         0, 1, u"Modify Anchor", "head(Head) ", "5 0#head"},
+        {"remove",
+         [](DocumentFixture& f) {
+             return Kernel::CPtr<StoryAnchorCmd>(new StoryAnchorCmd(&f.GetDocument(), f.Find(u"T"), u"top", false, false));
+         },
+         0, 1, u"Remove Anchor", "", "5 0#top"},
+        {"remove clearing links",
+         [](DocumentFixture& f) {
+             return Kernel::CPtr<StoryAnchorCmd>(new StoryAnchorCmd(&f.GetDocument(), f.Find(u"T"), u"top", true, false));
+         },
+         0, 1, u"Remove Anchor", "", "none"},
+        {"remove turning links to the page",
+         [](DocumentFixture& f) {
+             return Kernel::CPtr<StoryAnchorCmd>(new StoryAnchorCmd(&f.GetDocument(), f.Find(u"T"), u"top", false, true));
+         },
+         0, 1, u"Remove Anchor", "", "2 0"},
+    };
+    for (const StoryAnchorRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        DocumentFixture fixture;
+        WithTextAnchorAndLink(fixture);
+        DornelDoc& doc = fixture.GetDocument();
+        const std::string before = DocumentDump::DumpDocument(doc);
+        Kernel::CPtr<StoryAnchorCmd> command = row.make(fixture);
+        EXPECT_EQ(command->GetDescription(100), row.description);
+        Story::CStory* story = dynamic_cast<Frame*>(fixture.Find(u"T"))->GetStory(0);
+        Story::CSelection selection(story->ToLogPos(row.from), story->ToLogPos(row.to));
+        {
+            CmdTransaction transaction(&doc, CString());
+            transaction.DoCmd(Kernel::CPtr<VCCmd>(command.get()), &selection);
+        }
+        EXPECT_EQ(AnchorNames(fixture), row.anchorsAfter);
+        EXPECT_EQ(Describe(fixture.Find(u"B")->GetHyperlink()), row.linkAfter);
+        const std::string after = DocumentDump::DumpDocument(doc);
+        EXPECT_NE(before, after);
+        VCCmdStack* stack = doc.GetCmdStack();
+        ASSERT_TRUE(stack->Undo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+        ASSERT_TRUE(stack->Redo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(doc));
+        ASSERT_TRUE(stack->Undo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+        stack->Clear();
+    }
 }
