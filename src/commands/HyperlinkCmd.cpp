@@ -5,7 +5,7 @@
 #include "model/Hyperlink.h"
 #include "platform/common/ResourceStrings.h"
 
-IMPLEMENT_DYNAMIC(HyperlinkCmd, SelectionCmd)
+IMPLEMENT_DYNAMIC(HyperlinkCmd, ExchangeSelectionCmd)
 
 namespace {
 constexpr UINT IDS_INSERT_HYPERLINK = 1622;
@@ -22,26 +22,7 @@ CString HyperlinkCmd::GetDescription(int) const
     return LoadResString(IDS_INSERT_HYPERLINK);
 }
 
-void HyperlinkCmd::Do(Selection* selection)
-{
-    if (selection)
-        SetSelection(*selection);
-    Redo();
-}
-
-void HyperlinkCmd::Redo()
-{
-    if (!m_bSwapped)
-        Swap();
-}
-
-void HyperlinkCmd::Undo()
-{
-    if (m_bSwapped)
-        Swap();
-}
-
-void HyperlinkCmd::Swap()
+void HyperlinkCmd::Exchange()
 {
     DrawObject* object = GetSingleObject();
     if (!object)
@@ -50,6 +31,6 @@ void HyperlinkCmd::Swap()
     Hyperlink* former = object->GetHyperlink();
     object->SetHyperlink(m_pLink.release());
     m_pLink.reset(former);
-    m_bSwapped = !m_bSwapped;
+    Exchanged();
     UpdateViews(SelectionHint::AfterChange);
 }

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "commands/SelectionCmd.h"
+#include "commands/ExchangeSelectionCmd.h"
 
 class Hyperlink;
 
 // Sets or clears the hyperlink of the single selected object. Do, Undo and
 // Redo are one exchange of the command's link and the object's.
-class HyperlinkCmd : public SelectionCmd
+class HyperlinkCmd : public ExchangeSelectionCmd
 {
     DECLARE_DYNAMIC(HyperlinkCmd)
 
@@ -19,17 +19,11 @@ public:
 
     // "Insert Hyperlink".
     CString GetDescription(int maxLength) const override;
-    void Undo() override;
-    void Redo() override;
-    using SelectionCmd::Do;
-    void Do(Selection* selection) override;
+
+protected:
+    // Hint 6, the exchange, hint 7; nothing without a single object.
+    void Exchange() override;
 
 private:
-    // Hint 6, the exchange, hint 7; nothing without a single object.
-    void Swap();
-
     std::unique_ptr<Hyperlink> m_pLink;
-    // Whether the object holds the command's link now: a Do that failed
-    // before its exchange leaves Undo nothing to do.
-    bool m_bSwapped = false;
 };

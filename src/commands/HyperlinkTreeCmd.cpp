@@ -4,7 +4,7 @@
 #include "model/Hyperlink.h"
 #include "platform/common/ResourceStrings.h"
 
-IMPLEMENT_DYNAMIC(HyperlinkTreeCmd, SelectionCmd)
+IMPLEMENT_DYNAMIC(HyperlinkTreeCmd, ExchangeSelectionCmd)
 
 namespace {
 constexpr UINT IDS_INSERT_HYPERLINK = 1622;
@@ -21,26 +21,7 @@ CString HyperlinkTreeCmd::GetDescription(int) const
     return LoadResString(IDS_INSERT_HYPERLINK);
 }
 
-void HyperlinkTreeCmd::Do(Selection* selection)
-{
-    if (selection)
-        SetSelection(*selection);
-    Redo();
-}
-
-void HyperlinkTreeCmd::Redo()
-{
-    if (!m_bSwapped)
-        Swap();
-}
-
-void HyperlinkTreeCmd::Undo()
-{
-    if (m_bSwapped)
-        Swap();
-}
-
-void HyperlinkTreeCmd::Swap()
+void HyperlinkTreeCmd::Exchange()
 {
     if (!m_pLiveLink)
         return;
@@ -51,6 +32,6 @@ void HyperlinkTreeCmd::Swap()
     else
         *m_pLiveLink = Hyperlink();
     m_pLink = std::move(kept);
-    m_bSwapped = !m_bSwapped;
+    Exchanged();
     UpdateViews(SelectionHint::AfterChange);
 }

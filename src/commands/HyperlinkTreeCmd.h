@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "commands/SelectionCmd.h"
+#include "commands/ExchangeSelectionCmd.h"
 
 class Hyperlink;
 
 // Replaces a hyperlink held by value inside a navigation item: the live
 // link and the command's exchange their values.
-class HyperlinkTreeCmd : public SelectionCmd
+class HyperlinkTreeCmd : public ExchangeSelectionCmd
 {
     DECLARE_DYNAMIC(HyperlinkTreeCmd)
 
@@ -20,16 +20,12 @@ public:
 
     // "Insert Hyperlink".
     CString GetDescription(int maxLength) const override;
-    void Undo() override;
-    void Redo() override;
-    using SelectionCmd::Do;
-    void Do(Selection* selection) override;
+
+protected:
+    // Hint 6, the exchange, hint 7.
+    void Exchange() override;
 
 private:
-    // Hint 6, the exchange, hint 7.
-    void Swap();
-
     Hyperlink* m_pLiveLink;
     std::unique_ptr<Hyperlink> m_pLink;
-    bool m_bSwapped = false;
 };

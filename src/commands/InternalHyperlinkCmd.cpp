@@ -4,7 +4,7 @@
 #include "model/Hyperlink.h"
 #include "platform/common/ResourceStrings.h"
 
-IMPLEMENT_DYNAMIC(InternalHyperlinkCmd, SelectionCmd)
+IMPLEMENT_DYNAMIC(InternalHyperlinkCmd, ExchangeSelectionCmd)
 
 namespace {
 constexpr UINT IDS_INSERT_HYPERLINK = 1622;
@@ -21,26 +21,7 @@ CString InternalHyperlinkCmd::GetDescription(int) const
     return LoadResString(IDS_INSERT_HYPERLINK);
 }
 
-void InternalHyperlinkCmd::Do(Selection* selection)
-{
-    if (selection)
-        SetSelection(*selection);
-    Redo();
-}
-
-void InternalHyperlinkCmd::Redo()
-{
-    if (!m_bSwapped)
-        Swap();
-}
-
-void InternalHyperlinkCmd::Undo()
-{
-    if (m_bSwapped)
-        Swap();
-}
-
-void InternalHyperlinkCmd::Swap()
+void InternalHyperlinkCmd::Exchange()
 {
     DrawObject* object = GetSingleObject();
     if (!object || m_nIndex < 0 || m_nIndex >= object->GetIndexedHyperlinkCount())
@@ -52,5 +33,5 @@ void InternalHyperlinkCmd::Swap()
         return;
     (void)m_pLink.release();
     m_pLink.reset(former);
-    m_bSwapped = !m_bSwapped;
+    Exchanged();
 }

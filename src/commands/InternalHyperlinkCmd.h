@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "commands/SelectionCmd.h"
+#include "commands/ExchangeSelectionCmd.h"
 
 class Hyperlink;
 
 // Sets one of the numbered links the single selected object carries
 // besides its own (a marquee's messages); sends no hints.
-class InternalHyperlinkCmd : public SelectionCmd
+class InternalHyperlinkCmd : public ExchangeSelectionCmd
 {
     DECLARE_DYNAMIC(InternalHyperlinkCmd)
 
@@ -19,15 +19,11 @@ public:
 
     // "Insert Hyperlink".
     CString GetDescription(int maxLength) const override;
-    void Undo() override;
-    void Redo() override;
-    using SelectionCmd::Do;
-    void Do(Selection* selection) override;
+
+protected:
+    void Exchange() override;
 
 private:
-    void Swap();
-
     int m_nIndex;
     std::unique_ptr<Hyperlink> m_pLink;
-    bool m_bSwapped = false;
 };

@@ -41,13 +41,13 @@ std::vector<Story::CStory*> StoriesOf(const TextObject& object)
     return stories;
 }
 
-const Story::CHyperLinkAtt* LinkOfState(const Story::CLogGlyphState& state)
+} // namespace
+
+const Story::CHyperLinkAtt* CompleteHyperlinkVisitor::GetRunLink(const Story::CLogGlyphState& state)
 {
     const Story::CGlyphAtts* atts = state.GetAtts();
     return atts ? dynamic_cast<const Story::CHyperLinkAtt*>(atts->Get(Story::GlyphAtt::HyperLink)) : nullptr;
 }
-
-} // namespace
 
 CompleteHyperlinkVisitor::CompleteHyperlinkVisitor(IDornelDoc* document, bool visitStoriesPerObject)
     : Document(document), VisitStoriesPerObject(visitStoriesPerObject)
@@ -154,7 +154,7 @@ int CompleteHyperlinkVisitor::VisitExternalLink(WebTreeExternalLink& node)
 
 int CompleteHyperlinkVisitor::VisitTextRun(Story::CParagraph& paragraph, int first, int)
 {
-    const Story::CHyperLinkAtt* link = LinkOfState(paragraph[first]);
+    const Story::CHyperLinkAtt* link = GetRunLink(paragraph[first]);
     return link ? VisitTextLink(*link) : 0;
 }
 
@@ -168,7 +168,7 @@ void CompleteHyperlinkVisitor::VisitRun(Story::CParagraph& paragraph, int first,
     TextResult = 0;
     if (first < 0 || first >= last || first >= paragraph.size())
         return;
-    if (const Story::CHyperLinkAtt* link = LinkOfState(paragraph[first]); link && !link->IsNone())
+    if (const Story::CHyperLinkAtt* link = GetRunLink(paragraph[first]); link && !link->IsNone())
         TextResult = VisitTextRun(paragraph, first, last);
 }
 

@@ -10,6 +10,7 @@ class WebTreeExternalLink;
 
 namespace Story {
 class CHyperLinkAtt;
+class CLogGlyphState;
 class CParagraph;
 class CStory;
 } // namespace Story
@@ -63,6 +64,8 @@ public:
     int WalkSiteTree(WebTree* node);
 
     IDornelDoc* GetDocument() const { return Document; }
+    // The hyperlink attribute a glyph state carries, or null.
+    static const Story::CHyperLinkAtt* GetRunLink(const Story::CLogGlyphState& state);
 
 protected:
     // The story, then the kept text result.

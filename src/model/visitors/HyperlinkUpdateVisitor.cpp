@@ -66,12 +66,6 @@ void TextTarget(const Story::CHyperLinkAtt& link, HyperlinkTarget& target)
         target.SetFromTargetString(link.GetTargetString());
 }
 
-const Story::CHyperLinkAtt* LinkOfState(const Story::CLogGlyphState& state)
-{
-    const Story::CGlyphAtts* atts = state.GetAtts();
-    return atts ? dynamic_cast<const Story::CHyperLinkAtt*>(atts->Get(Story::GlyphAtt::HyperLink)) : nullptr;
-}
-
 } // namespace
 
 // Finds the affected object links, numbered links and text-link runs; the
@@ -118,7 +112,7 @@ public:
 
     int VisitTextRun(Story::CParagraph& paragraph, int first, int last) override
     {
-        const Story::CHyperLinkAtt* link = LinkOfState(paragraph[first]);
+        const Story::CHyperLinkAtt* link = GetRunLink(paragraph[first]);
         Story::CStory* story = paragraph.GetStory();
         if (!story || !m_Owner.IsTextLinkAffected(link))
             return 0;
