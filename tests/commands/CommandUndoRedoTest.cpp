@@ -46,6 +46,7 @@
 #include "commands/EditHtmlAttributesCmd.h"
 #include "commands/EditObjectResourcesCmd.h"
 #include "commands/EditWebSiteDirectoryCmd.h"
+#include "commands/StoryAnchorCmd.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
@@ -1164,6 +1165,61 @@ const std::vector<CommandRow>& Rows()
              return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
                  return !c.SetRename(LinkFixtures::Folder(fixture, u"img/"), u"../x");
              });
+         }},
+        {"insert an anchor in text",
+         {},
+         {},
+         true,
+         LinkFixtures::WithTextAnchorAndLink,
+         true,
+         [](DocumentFixture& fixture) {
+             return LinkFixtures::OnText(fixture,
+                                         new StoryAnchorCmd(&fixture.GetDocument(), true, fixture.Find(u"T"),
+                                                            CString(), u"end", AnchorInfo()),
+                                         5, 5);
+         }},
+        {"modify an anchor in text and the links to it",
+         {},
+         {},
+         true,
+         LinkFixtures::WithTextAnchorAndLink,
+         true,
+         [](DocumentFixture& fixture) {
+             AnchorInfo info;
+             info.SetAnchorTitle(u"Head");
+             return LinkFixtures::OnText(
+                 fixture, new StoryAnchorCmd(&fixture.GetDocument(), false, fixture.Find(u"T"), u"top", u"head", info),
+                 0, 1);
+         }},
+        {"remove an anchor from text",
+         {},
+         {},
+         true,
+         LinkFixtures::WithTextAnchorAndLink,
+         true,
+         [](DocumentFixture& fixture) {
+             return LinkFixtures::OnText(
+                 fixture, new StoryAnchorCmd(&fixture.GetDocument(), fixture.Find(u"T"), u"top", false, false), 0, 1);
+         }},
+        {"remove an anchor from text and its links",
+         {},
+         {},
+         true,
+         LinkFixtures::WithTextAnchorAndLink,
+         true,
+         [](DocumentFixture& fixture) {
+             return LinkFixtures::OnText(
+                 fixture, new StoryAnchorCmd(&fixture.GetDocument(), fixture.Find(u"T"), u"top", true, false), 0, 1);
+         }},
+        {"remove an anchor from text, its links going to its page",
+         {},
+         {},
+         true,
+         LinkFixtures::WithTextAnchorAndLink,
+         true,
+         [](DocumentFixture& fixture) {
+             return LinkFixtures::OnText(
+                 fixture, new StoryAnchorCmd(&fixture.GetDocument(), fixture.Find(u"T"), u"top", false, true), 0, 1);
          }},
         {"a sibling's name in other case is refused",
          {},

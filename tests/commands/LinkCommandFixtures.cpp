@@ -9,6 +9,8 @@
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
 #include "model/text/HyperLinkAttProxy.h"
+#include "model/text/WebGlyphAnchor.h"
+#include "model/webinfo/AnchorInfo.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
@@ -139,6 +141,22 @@ void WithFolders(DocumentFixture& fixture)
     Kernel::CPtr<FileResource> script(new FileResource());
     script->SetFileName(u"a.js");
     fixture.Find(u"A")->AddResource(Kernel::CPtr<VorelGDI::DocResource>(script.get()), nullptr);
+}
+
+void WithTextAnchorAndLink(DocumentFixture& fixture)
+{
+    WithAnchorAndLinks(fixture);
+    fixture.Find(u"A")->ClearAnchorName();
+    Story::CStory* story = dynamic_cast<Frame*>(fixture.Find(u"T"))->GetStory(0);
+    story->Insert(0, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new WebGlyphAnchor(u"top", AnchorInfo())),
+                                            Kernel::CPtr<const Story::CGlyphAtts>(story->GetState(0).GetAtts()))});
+}
+
+Kernel::CPtr<DocumentCmd> OnText(DocumentFixture& fixture, Story::CCmd* command, int from, int to)
+{
+    Story::CStory* story = dynamic_cast<Frame*>(fixture.Find(u"T"))->GetStory(0);
+    return Kernel::CPtr<DocumentCmd>(
+        new TextRangeStep(Kernel::CPtr<Story::CCmd>(command), story->ToLogPos(from), story->ToLogPos(to)));
 }
 
 WebSiteDirectory* Folder(DocumentFixture& fixture, const char16_t* path)

@@ -3,7 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "commands/DocumentCmd.h"
 #include "model/Hyperlink.h"
+#include "platform/kernel/CPtr.h"
+#include "platform/story/selection/CSelection.h"
 #include "support/document/FixtureBox.h"
 
 class DocumentFixture;
@@ -45,6 +48,24 @@ private:
     std::vector<std::unique_ptr<Hyperlink>> m_Links;
 };
 
+// Runs a text command on a text range as one document step, so that the
+// command table drives it like the others.
+class TextRangeStep : public DocumentCmd
+{
+public:
+    TextRangeStep(Kernel::CPtr<Story::CCmd> command, const Story::CLogPos& from, const Story::CLogPos& to)
+        : m_pCommand(std::move(command)), m_Selection(from, to)
+    {
+    }
+    void Do() override { m_pCommand->Do(&m_Selection); }
+    void Undo() override { m_pCommand->Undo(); }
+    void Redo() override { m_pCommand->Redo(); }
+
+private:
+    Kernel::CPtr<Story::CCmd> m_pCommand;
+    Story::CSelection m_Selection;
+};
+
 namespace LinkFixtures {
 
 Hyperlink* PageLink(int page);
@@ -64,6 +85,11 @@ void WithUserPorts(DocumentFixture& fixture);
 // published into img/, a site resource into img/sub/, and A's HTML code
 // attaches one resource file, "a.js".
 void WithFolders(DocumentFixture& fixture);
+// A text anchor "top" at the start of T's text, which B's link and T's
+// own text link name; A is no anchor.
+void WithTextAnchorAndLink(DocumentFixture& fixture);
+// The command done on [from, to) of T's text, as one step.
+Kernel::CPtr<DocumentCmd> OnText(DocumentFixture& fixture, Story::CCmd* command, int from, int to);
 // The folder at the web path ("img/sub/"), from the root.
 WebSiteDirectory* Folder(DocumentFixture& fixture, const char16_t* path);
 

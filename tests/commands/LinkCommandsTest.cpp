@@ -22,7 +22,6 @@
 #include "model/webinfo/AnchorInfo.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
 #include "platform/story/selection/CSelection.h"
-#include "support/document/DocumentDump.h"
 #include "document/DornelDoc.h"
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
@@ -486,18 +485,6 @@ TEST(LinkCommandsTest, FolderNamesThatWouldBreakPublishedPathsAreRefused)
 
 namespace {
 
-// A text anchor "top" at the start of T's text, and B linking to it.
-void WithTextAnchorAndLink(DocumentFixture& fixture)
-{
-    LinkFixtures::WithAnchorAndLinks(fixture);
-    fixture.Find(u"A")->ClearAnchorName();
-    auto* frame = dynamic_cast<Frame*>(fixture.Find(u"T"));
-    Story::CStory* story = frame->GetStory(0);
-    story->Insert(0, {Story::CLogGlyphState(
-                         Kernel::CPtr<const Story::CGlyph>(new WebGlyphAnchor(u"top", AnchorInfo())),
-                         Kernel::CPtr<const Story::CGlyphAtts>(story->GetState(0).GetAtts()))});
-}
-
 struct StoryAnchorRow
 {
     const char* name;
@@ -526,9 +513,8 @@ std::string AnchorNames(DocumentFixture& fixture)
 
 } // namespace
 
-// Each kind on a text anchor, through the document's history: Do gives the
-// anchors and link expected, Undo, Redo, Undo give the dumps before and
-// after exactly.
+// Each kind on a text anchor: the anchors and the object link after Do
+// (the command table checks Undo and Redo).
 TEST(LinkCommandsTest, StoryAnchorKindsChangeTheTextAndTheLinksAsOneStep)
 {
     AnchorInfo titled;
@@ -565,9 +551,8 @@ TEST(LinkCommandsTest, StoryAnchorKindsChangeTheTextAndTheLinksAsOneStep)
     for (const StoryAnchorRow& row : rows) {
         SCOPED_TRACE(row.name);
         DocumentFixture fixture;
-        WithTextAnchorAndLink(fixture);
+        LinkFixtures::WithTextAnchorAndLink(fixture);
         DornelDoc& doc = fixture.GetDocument();
-        const std::string before = DocumentDump::DumpDocument(doc);
         Kernel::CPtr<StoryAnchorCmd> command = row.make(fixture);
         EXPECT_EQ(command->GetDescription(100), row.description);
         Story::CStory* story = dynamic_cast<Frame*>(fixture.Find(u"T"))->GetStory(0);
@@ -578,15 +563,5 @@ TEST(LinkCommandsTest, StoryAnchorKindsChangeTheTextAndTheLinksAsOneStep)
         }
         EXPECT_EQ(AnchorNames(fixture), row.anchorsAfter);
         EXPECT_EQ(Describe(fixture.Find(u"B")->GetHyperlink()), row.linkAfter);
-        const std::string after = DocumentDump::DumpDocument(doc);
-        EXPECT_NE(before, after);
-        VCCmdStack* stack = doc.GetCmdStack();
-        ASSERT_TRUE(stack->Undo());
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
-        ASSERT_TRUE(stack->Redo());
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(doc));
-        ASSERT_TRUE(stack->Undo());
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
-        stack->Clear();
     }
 }

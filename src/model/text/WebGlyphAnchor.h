@@ -6,8 +6,7 @@
 // The program's anchor glyph: the engine's named anchor in text with the
 // settings navigation bars use when they list it.
 //
-// Stored forms: the engine anchor, then (schema 0) the listing flag and the
-// title; as properties, the engine anchor's and an "AnchorInfo" group.
+// Stored forms: docs/formats.md "Field glyphs".
 class WebGlyphAnchor : public Story::CGlyphAnchor
 {
     DECLARE_SERIAL(WebGlyphAnchor)
