@@ -90,20 +90,21 @@ bool EditWebSiteDirectoryCmd::SetMove(WebSiteDirectory* folder, WebSiteDirectory
 
 bool EditWebSiteDirectoryCmd::SetImageFolder(WebSiteDirectory* folder)
 {
-    if (!folder || !folder->GetParentDirectory() || Holds(folder, m_Document.GetWebScriptsDir()) ||
-        Holds(m_Document.GetWebScriptsDir(), folder))
-        return false;
-    m_nOperation = ImageFolder;
-    m_pFolder = folder;
-    return true;
+    return SetSiteFolder(ImageFolder, folder, m_Document.GetWebScriptsDir());
 }
 
 bool EditWebSiteDirectoryCmd::SetScriptFolder(WebSiteDirectory* folder)
 {
-    if (!folder || !folder->GetParentDirectory() || Holds(folder, m_Document.GetWebGeneratedDir()) ||
-        Holds(m_Document.GetWebGeneratedDir(), folder))
+    return SetSiteFolder(ScriptFolder, folder, m_Document.GetWebGeneratedDir());
+}
+
+bool EditWebSiteDirectoryCmd::SetSiteFolder(int operation, WebSiteDirectory* folder, const WebSiteDirectory* other)
+{
+    // The document owns its picture and script folders: one inside the
+    // other would be deleted twice.
+    if (!folder || !folder->GetParentDirectory() || Holds(folder, other) || Holds(other, folder))
         return false;
-    m_nOperation = ScriptFolder;
+    m_nOperation = operation;
     m_pFolder = folder;
     return true;
 }

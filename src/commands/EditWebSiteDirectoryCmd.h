@@ -58,6 +58,9 @@ private:
     // Whether a sibling under the parent, other than the folder, has the
     // name ignoring case.
     static bool NameTaken(const WebSiteDirectory* parent, const CString& name, const WebSiteDirectory* folder);
+    // Operation 5 or 6 on the folder, the other of the two site folders
+    // being other.
+    bool SetSiteFolder(int operation, WebSiteDirectory* folder, const WebSiteDirectory* other);
     // Whether the picture or script folder is the folder or lies in it.
     bool HoldsSiteFolder(const WebSiteDirectory* folder) const;
     void TakeOut();
