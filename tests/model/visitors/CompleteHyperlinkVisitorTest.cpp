@@ -146,3 +146,17 @@ TEST(CompleteHyperlinkVisitorTest, WithoutASiteTreeEveryObjectStillReportsItsCod
     // The master's, the pages' and the pasteboard's objects: two here.
     EXPECT_EQ(visitor.CodeLists, 2);
 }
+
+// A story whose frame stands on no page is reported from the story root
+// only.
+TEST(CompleteHyperlinkVisitorTest, TextOfAnUnplacedFrameComesOnlyFromTheRoot)
+{
+    for (const bool perObject : {true, false}) {
+        SCOPED_TRACE(perObject);
+        LinkTestDocument doc;
+        doc.AddUnplacedText(u"away", TextPageLink(u"6"));
+        RecordingVisitor visitor(&doc, perObject);
+        visitor.Run();
+        EXPECT_EQ(visitor.Seen, perObject ? std::vector<std::string>{} : std::vector<std::string>{"text 2 6"});
+    }
+}

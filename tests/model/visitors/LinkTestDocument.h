@@ -76,6 +76,17 @@ public:
         return frame;
     }
 
+    // A frame of the story root that stands on no page.
+    Frame* AddUnplacedText(const char16_t* text, Story::CHyperLinkAtt* link)
+    {
+        m_Text.layout = nullptr;
+        Frame* frame = m_Text.Add(0);
+        m_Unplaced.emplace_back(frame);
+        m_Text.Story()->SetText(CString(text));
+        LinkText(*m_Text.Story(), 0, 1, link);
+        return frame;
+    }
+
     static void LinkText(Story::CStory& story, int from, int to, Story::CHyperLinkAtt* link)
     {
         Story::CGlyphAttsDelta delta;
@@ -106,6 +117,7 @@ private:
 
     // Declared first, so that it outlives the spreads.
     FrameTests::Linked m_Text;
+    std::vector<std::unique_ptr<Frame>> m_Unplaced;
     Kernel::CPtr<LayerInfo> m_pPrinting;
     Kernel::CPtr<LayerInfo> m_pNotes;
     Spread* m_pMaster = nullptr;
