@@ -197,6 +197,8 @@
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CFillSolid.h"
 #include "model/text/GlyphFieldDateTime.h"
+#include "model/text/WebGlyphAnchor.h"
+#include "model/webinfo/AnchorInfo.h"
 #include "model/text/GlyphFieldDocInfo.h"
 #include "model/text/GlyphFieldPageNumber.h"
 #include "model/text/GlyphFieldUserDetails.h"
@@ -459,6 +461,18 @@ void FillFieldsRoot(Story::CRoot& root)
         story->Insert(6, {Story::CLogGlyphState(CPtr<const Story::CGlyph>(field), Story::CGlyphAtts::GetDefault())});
 }
 
+// Anchors in text: a listed one with every setting, a plain one.
+void FillAnchorsRoot(Story::CRoot& root)
+{
+    const CPtr<Story::CStory> story = root.NewStory();
+    story->SetText(CString(u"anchors\nend"));
+    const AnchorInfo listed(true, CString(u"Top <of> \"page\""), true, false, CString(u"Start here"));
+    Story::CGlyph* anchors[] = {new WebGlyphAnchor(CString(u"top"), listed),
+                                new WebGlyphAnchor(CString(u"\u00e9t\u00e9 #2"), AnchorInfo())};
+    for (Story::CGlyph* anchor : anchors)
+        story->Insert(7, {Story::CLogGlyphState(CPtr<const Story::CGlyph>(anchor), Story::CGlyphAtts::GetDefault())});
+}
+
 void TreeSeeds()
 {
     const auto tree = DocumentTree();
@@ -532,6 +546,9 @@ void PropertySeeds()
     Story::CRoot fields;
     FillFieldsRoot(fields);
     Seed("property_xml", "fields.xml", PropertiesObject(fields), 1);
+    Story::CRoot anchors;
+    FillAnchorsRoot(anchors);
+    Seed("property_xml", "text-anchors.xml", PropertiesObject(anchors), 1);
     // Every escape and reference the written layout holds, in keys, class
     // names and texts.
     Seed("property_xml", "escapes.xml", Properties([](VCClassProperty& node) {
@@ -610,6 +627,10 @@ void StorySeeds()
     Story::CRoot fields;
     FillFieldsRoot(fields);
     Seed("story_archive", "fields-root", Archive([&](CArchive& ar) { fields.Serialize(ar); }), 0);
+
+    Story::CRoot anchors;
+    FillAnchorsRoot(anchors);
+    Seed("story_archive", "anchors-root", Archive([&](CArchive& ar) { anchors.Serialize(ar); }), 0);
 }
 
 void TableSeeds()

@@ -16,7 +16,7 @@
 IMPLEMENT_DYNAMIC(ArrangeSelectionCmd, SelectionCmd)
 
 namespace {
-constexpr UINT kDescriptions[] = {1575, 1576, 1577, 1578, 1579, 1580, 1581};
+constexpr UINT kDescriptions[] = {2161, 2162, 2163, 2164, 2165, 2166, 2167};
 // The site checker's overlap warning, cleared by bringing an object up.
 constexpr DWORD kOverlapWarning = 16;
 

@@ -1,5 +1,7 @@
 #include "commands/DeleteBookmarkCmd.h"
 
+#include "commands/DeleteBookmarkVisitor.h"
+
 #include <stdexcept>
 
 #include "document/DornelDoc.h"
@@ -31,8 +33,6 @@ DeleteBookmarkCmd::DeleteBookmarkCmd(DornelDoc* document, Bookmark* bookmark, bo
 {
     if (!document || !bookmark)
         throw std::invalid_argument("a bookmark of a document is deleted");
-    if (repairLinks)
-        throw std::invalid_argument("deleting a bookmark cannot repair its links");
 }
 
 DeleteBookmarkCmd::~DeleteBookmarkCmd()
@@ -49,8 +49,13 @@ CString DeleteBookmarkCmd::GetDescription(int) const
 
 void DeleteBookmarkCmd::Do()
 {
+    // The other bookmarks are listed while this one is still in the tree.
+    if (m_bRepairLinks)
+        m_pRepair = std::make_unique<DeleteBookmarkVisitor>(m_pBookmark, m_pDocument);
     m_pConnection = std::make_unique<TreeConnection>(m_pBookmark, true);
     m_bUndone = false;
+    if (m_pRepair)
+        m_pBookmark->WalkVisitor(m_pRepair.get(), true);
 }
 
 void DeleteBookmarkCmd::Undo()
@@ -58,6 +63,8 @@ void DeleteBookmarkCmd::Undo()
     if (m_pConnection)
         m_pConnection->Reconnect();
     m_bUndone = true;
+    if (m_pRepair)
+        m_pRepair->UndoAll();
 }
 
 void DeleteBookmarkCmd::Redo()
@@ -66,6 +73,8 @@ void DeleteBookmarkCmd::Redo()
         return Do();
     m_pBookmark->Unlink();
     m_bUndone = false;
+    if (m_pRepair)
+        m_pRepair->RedoAll();
 }
 
 void DeleteBookmarkCmd::RegisterMaker()

@@ -4,6 +4,7 @@
 
 #include "commands/BookmarkCmd.h"
 
+class DeleteBookmarkVisitor;
 class DornelDoc;
 class TreeConnection;
 
@@ -12,9 +13,9 @@ class TreeConnection;
 class DeleteBookmarkCmd : public BookmarkCmd
 {
 public:
-    // The bookmark root is the document's. The repair of the links that
-    // lead to the bookmark is not available: repairLinks is refused
-    // (std::invalid_argument).
+    // The bookmark root is the document's. With repairLinks, an anchor
+    // that no other bookmark names any more goes with the bookmark, on
+    // objects and in text.
     DeleteBookmarkCmd(DornelDoc* document, Bookmark* bookmark, bool repairLinks);
     ~DeleteBookmarkCmd() override;
 
@@ -30,4 +31,5 @@ private:
     DornelDoc* m_pDocument;
     std::unique_ptr<TreeConnection> m_pConnection;
     bool m_bRepairLinks;
+    std::unique_ptr<DeleteBookmarkVisitor> m_pRepair;
 };

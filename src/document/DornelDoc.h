@@ -744,6 +744,12 @@ public:
     WebSiteDirectory* GetWebRootDir() const override { return m_pWebRootDir.get(); }
     WebSiteDirectory* GetWebGeneratedDir() const { return m_pWebGeneratedDir.get(); }
     WebSiteDirectory* GetWebScriptsDir() const { return m_pWebScriptsDir.get(); }
+    // Makes a folder of the tree the one that receives the generated
+    // pictures (the scripts) and answers the former one. Both stay where
+    // they are in the tree, which owns the former one from then on; the
+    // caller keeps the two folders from holding one another.
+    WebSiteDirectory* ExchangeWebGeneratedDir(WebSiteDirectory* folder);
+    WebSiteDirectory* ExchangeWebScriptsDir(WebSiteDirectory* folder);
     WebOutputFile* GetSitemapOutputFile() const { return m_pSitemapFile.get(); }
     WebOutputFile* GetGlobalNavTreeOutputFile() const { return m_pGlobalNavTreeFile.get(); }
     ResourceOutputPairList* GetSiteResources() const { return m_pSiteResources.get(); }

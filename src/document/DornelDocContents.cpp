@@ -66,6 +66,20 @@ void DornelDoc::MakeOutputFolders()
     m_pWebScriptsDir = std::make_unique<WebSiteDirectory>(m_pWebRootDir.get(), LoadResString(kScriptsFolderName));
 }
 
+WebSiteDirectory* DornelDoc::ExchangeWebGeneratedDir(WebSiteDirectory* folder)
+{
+    WebSiteDirectory* former = m_pWebGeneratedDir.release();
+    m_pWebGeneratedDir.reset(folder);
+    return former;
+}
+
+WebSiteDirectory* DornelDoc::ExchangeWebScriptsDir(WebSiteDirectory* folder)
+{
+    WebSiteDirectory* former = m_pWebScriptsDir.release();
+    m_pWebScriptsDir.reset(folder);
+    return former;
+}
+
 void DornelDoc::MakeOutputFiles()
 {
     m_pSiteResources = std::make_unique<ResourceOutputPairList>();

@@ -184,6 +184,17 @@ public:
     virtual CString GetTypeName() const;
     // Stores the pointer as it is: the caller disposes of the old one.
     virtual void SetHyperlink(Hyperlink* hyperlink);
+    // The numbered links some kinds carry besides their own (a marquee's
+    // messages, a form's action); a plain drawable has none.
+    virtual int GetIndexedHyperlinkCount() const { return 0; }
+    virtual Hyperlink* GetIndexedHyperlink(int index) const { return (void)index, nullptr; }
+    // Takes the link (null for none) at that number and answers true; with
+    // deleteFormer false the caller has taken the former one. False, with
+    // the link left to the caller, for a number the object does not have.
+    virtual bool SetIndexedHyperlink(int index, Hyperlink* link, bool deleteFormer)
+    {
+        return (void)index, (void)link, (void)deleteFormer, false;
+    }
     virtual void SetAttachedData(int index, CObject* data);
     virtual int HasAttachedData() const;
     virtual bool CanHaveHyperlink() const;
@@ -449,6 +460,9 @@ public:
     DrawObject* GetParentGroup() const;
     WebExportInfo* GetWebExportInfo(bool create);
     WebFormObjectInfo* GetWebFormObjectInfo(bool create);
+    // Gives the object the settings (null: none) and answers the former
+    // ones, which the caller then owns.
+    WebFormObjectInfo* ExchangeWebFormObjectInfo(WebFormObjectInfo* info);
     bool IsFormImageSubmit() const;
     void CopyWebFormSettingsFrom(const DrawObject* other, bool copyLabel, bool copyButton);
     DWORD GetLayerColour() const;

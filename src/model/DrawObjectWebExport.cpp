@@ -82,6 +82,13 @@ AnchorInfo* DrawObject::SetAnchorInfo(AnchorInfo* info, bool deleteOld)
     return Replace(m_pAnchorInfo, info, deleteOld);
 }
 
+WebFormObjectInfo* DrawObject::ExchangeWebFormObjectInfo(WebFormObjectInfo* info)
+{
+    WebFormObjectInfo* former = m_pWebFormObjectInfo.release();
+    m_pWebFormObjectInfo.reset(info);
+    return former;
+}
+
 WebFormObjectInfo* DrawObject::GetWebFormObjectInfo(bool create)
 {
     if (!m_pWebFormObjectInfo && create)

@@ -51,6 +51,7 @@
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
 #include "model/text/GlyphFieldDateTime.h"
+#include "model/text/WebGlyphAnchor.h"
 #include "model/text/GlyphFieldDocInfo.h"
 #include "model/text/GlyphFieldPageNumber.h"
 #include "model/text/GlyphFieldUserDetails.h"
@@ -111,6 +112,7 @@ void RegisterModelClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(Tree));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldDateTime));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebGlyphAnchor));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldDocInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldPageNumber));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldUserDetails));

@@ -63,6 +63,24 @@
 #include "commands/WordlistSortCmd.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/story/selection/CSelection.h"
+#include "LinkCommandFixtures.h"
+#include "commands/DeleteBookmarkCmd.h"
+#include "commands/EditAnnotationsCmd.h"
+#include "commands/EditHtmlAttributesCmd.h"
+#include "commands/EditObjectResourcesCmd.h"
+#include "commands/EditWebSiteDirectoryCmd.h"
+#include "commands/StoryAnchorCmd.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/resources/ResourceOutputPairList.h"
+#include "commands/HyperlinkCmd.h"
+#include "commands/HyperlinkTreeCmd.h"
+#include "commands/InternalHyperlinkCmd.h"
+#include "commands/ObjectAnchorCmd.h"
+#include "commands/PortCmd.h"
+#include "model/Bookmark.h"
+#include "model/BookmarkManager.h"
+#include "model/webinfo/AnchorInfo.h"
 #include "document/DornelDoc.h"
 #include "document/IDornelDocListener.h"
 #include "model/Border.h"
@@ -269,6 +287,14 @@ CommandRow CropEditRow(int kind, const char* name)
             {u"Q"},
             true,
             PictureFixtures::WithPictures};
+// A folder command set up by the call, which must answer true.
+Kernel::CPtr<DocumentCmd> FolderCmd(DocumentFixture& fixture,
+                                    const std::function<bool(EditWebSiteDirectoryCmd&)>& setUp)
+{
+    auto* command = new EditWebSiteDirectoryCmd(fixture.GetDocument());
+    Kernel::CPtr<DocumentCmd> held(command);
+    EXPECT_TRUE(setUp(*command));
+    return held;
 }
 
 const std::vector<CommandRow>& Rows()
@@ -1198,6 +1224,366 @@ const std::vector<CommandRow>& Rows()
                              new WordlistSortCmd(WordlistSortCmd::MakeFlags(false, false, true),
                                                  LoadResString(5490)),
                              0, -1);
+         }},
+        // --- hyperlinks, numbered links, anchors, connection points, bookmarks
+        {"give an object a hyperlink",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HyperlinkCmd(LinkFixtures::PageLink(2))); },
+         {u"A"}},
+        {"clear an object's hyperlink",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HyperlinkCmd(nullptr)); },
+         {u"B"},
+         true,
+         LinkFixtures::WithAnchorAndLinks},
+        {"a hyperlink for two objects",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HyperlinkCmd(LinkFixtures::PageLink(2))); },
+         {u"A", u"B"},
+         false},
+        // Only a numbered link changes: the dump must show them.
+        {"set a numbered link",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new InternalHyperlinkCmd(1, LinkFixtures::PageLink(0)));
+         },
+         {u"I"},
+         true,
+         LinkFixtures::WithIndexedLinks},
+        {"clear a numbered link",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new InternalHyperlinkCmd(0, nullptr)); },
+         {u"I"},
+         true,
+         LinkFixtures::WithIndexedLinks},
+        {"a number the object does not have",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new InternalHyperlinkCmd(2, LinkFixtures::PageLink(0)));
+         },
+         {u"I"},
+         false,
+         LinkFixtures::WithIndexedLinks},
+        {"replace a link held in an item",
+         [](DocumentFixture& fixture) {
+             auto* bookmark = static_cast<Bookmark*>(fixture.GetDocument().GetBookmarkManager().GetFirstChild());
+             return Kernel::CPtr<SelectionCmd>(new HyperlinkTreeCmd(&bookmark->GetLink(), LinkFixtures::PageLink(1)));
+         },
+         {u"A"},
+         true,
+         LinkFixtures::WithAnchorsAndBookmark},
+        {"add a connection point",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new PortCmd(PortCmd::Add, new Port(fixture.Find(u"A"), CPoint(500, 700))));
+         },
+         {u"A"}},
+        {"delete a connection point before another",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new PortCmd(PortCmd::Delete, fixture.Find(u"A")->GetUserPort(0)));
+         },
+         {u"A"},
+         true,
+         [](DocumentFixture& fixture) {
+             LinkFixtures::WithUserPorts(fixture);
+             // The joined port is the later one: it is renumbered.
+             DrawObject* a = fixture.Find(u"A");
+             a->InsertUserPort(0, new Port(a, CPoint(4000, 4000)));
+         }},
+        {"a connection point a connector uses stays",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new PortCmd(PortCmd::Delete, fixture.Find(u"A")->GetUserPort(0)));
+         },
+         {u"A"},
+         false,
+         LinkFixtures::WithUserPorts},
+        {"move a connection point",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(
+                 new PortCmd(PortCmd::Move, fixture.Find(u"A")->GetUserPort(1), CPoint(9000, 8000)));
+         },
+         {u"A"},
+         true,
+         LinkFixtures::WithUserPorts},
+        {"make an object an anchor",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ObjectAnchorCmd(u"intro", 0)); },
+         {u"C"}},
+        // Only the exported id changes: the dump must show it.
+        {"an anchor's name becomes its exported id",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ObjectAnchorCmd(u"top", 0)); },
+         {u"A"},
+         true,
+         LinkFixtures::WithAnchorsAndBookmark},
+        {"rename an anchor and the links to it",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ObjectAnchorCmd(u"head")); },
+         {u"A"},
+         true,
+         LinkFixtures::WithAnchorAndLinks},
+        {"rename an anchor and give it settings",
+         [](DocumentFixture&) {
+             auto* info = new AnchorInfo;
+             info->SetAnchorTitle(u"Top of the page");
+             return Kernel::CPtr<SelectionCmd>(new ObjectAnchorCmd(u"head", info));
+         },
+         {u"A"},
+         true,
+         LinkFixtures::WithAnchorAndLinks},
+        {"remove an anchor and the links to it",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ObjectAnchorCmd(true, false)); },
+         {u"A"},
+         true,
+         LinkFixtures::WithAnchorAndLinks},
+        {"remove an anchor, its links going to its page",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ObjectAnchorCmd(false, true)); },
+         {u"A"},
+         true,
+         LinkFixtures::WithAnchorAndLinks},
+        {"delete a bookmark with the anchors only it named",
+         {},
+         {},
+         true,
+         LinkFixtures::WithAnchorsAndBookmark,
+         true,
+         [](DocumentFixture& fixture) {
+             DornelDoc& doc = fixture.GetDocument();
+             auto* bookmark = static_cast<Bookmark*>(doc.GetBookmarkManager().GetFirstChild());
+             return Kernel::CPtr<DocumentCmd>(new DeleteBookmarkCmd(&doc, bookmark, true));
+         }},
+        // --- HTML code, HTML identity, attached files, site folders
+        {"edit the HTML code of two owners",
+         {},
+         {},
+         true,
+         WithHtmlCode,
+         true,
+         [](DocumentFixture& fixture) {
+             HTMLAnnotationList items;
+             items.AddElement(fixture.Find(u"A"), 1, u"<u>");
+             items.AddElement(fixture.Find(u"B"), 6830, u"<!-- B -->");
+             return Kernel::CPtr<DocumentCmd>(new EditAnnotationsCmd(items));
+         }},
+        {"edit an object's exported id",
+         {},
+         {},
+         true,
+         {},
+         true,
+         [](DocumentFixture& fixture) {
+             auto* command = new EditHtmlAttributesCmd;
+             command->SetObjectId(fixture.Find(u"A"), u"hero");
+             return Kernel::CPtr<DocumentCmd>(command);
+         }},
+        {"make an object a form label",
+         {},
+         {},
+         true,
+         {},
+         true,
+         [](DocumentFixture& fixture) {
+             auto* command = new EditHtmlAttributesCmd;
+             command->SetFormLabel(fixture.Find(u"A"), true);
+             return Kernel::CPtr<DocumentCmd>(command);
+         }},
+        {"edit an object's id writing",
+         {},
+         {},
+         true,
+         {},
+         true,
+         [](DocumentFixture& fixture) {
+             auto* command = new EditHtmlAttributesCmd;
+             command->SetWriteIds(fixture.Find(u"A"), 1, 1, 0, 1);
+             return Kernel::CPtr<DocumentCmd>(command);
+         }},
+        {"an HTML attribute edit of no kind",
+         {},
+         {},
+         false,
+         {},
+         true,
+         [](DocumentFixture&) { return Kernel::CPtr<DocumentCmd>(new EditHtmlAttributesCmd); }},
+        {"replace an object's attached files",
+         {},
+         {},
+         true,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             ResourceOutputPairList files;
+             Kernel::CPtr<FileResource> style(new FileResource());
+             style->SetFileName(u"site.css");
+             files.Add(new ResourceOutputPair(Kernel::CPtr<VorelGDI::DocResource>(style.get()), nullptr));
+             return Kernel::CPtr<DocumentCmd>(new EditObjectResourcesCmd(*fixture.Find(u"A"), files));
+         }},
+        {"replace one attached file",
+         {},
+         {},
+         true,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             Kernel::CPtr<FileResource> script(new FileResource());
+             script->SetFileName(u"b.js");
+             return Kernel::CPtr<DocumentCmd>(
+                 new EditObjectResourcesCmd(*fixture.Find(u"A"), 0, Kernel::CPtr<VorelGDI::DocResource>(script.get())));
+         }},
+        {"an attached file past the end",
+         {},
+         {},
+         false,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             Kernel::CPtr<FileResource> script(new FileResource());
+             return Kernel::CPtr<DocumentCmd>(
+                 new EditObjectResourcesCmd(*fixture.Find(u"A"), 1, Kernel::CPtr<VorelGDI::DocResource>(script.get())));
+         }},
+        {"add a site folder",
+         {},
+         {},
+         true,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
+                 return c.SetAdd(LinkFixtures::Folder(fixture, u"img/"), u"new");
+             });
+         }},
+        {"delete a site folder",
+         {},
+         {},
+         true,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             return FolderCmd(fixture,
+                              [&](EditWebSiteDirectoryCmd& c) { return c.SetDelete(LinkFixtures::Folder(fixture, u"img/")); });
+         }},
+        {"rename a site folder with its output",
+         {},
+         {},
+         true,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
+                 return c.SetRename(LinkFixtures::Folder(fixture, u"img/"), u"pics");
+             });
+         }},
+        {"move a site folder with its output",
+         {},
+         {},
+         true,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
+                 return c.SetMove(LinkFixtures::Folder(fixture, u"img/sub/"), fixture.GetDocument().GetWebRootDir());
+             });
+         }},
+        {"make a folder the pictures' folder",
+         {},
+         {},
+         true,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
+                 return c.SetImageFolder(LinkFixtures::Folder(fixture, u"img/"));
+             });
+         }},
+        {"make a folder the scripts' folder",
+         {},
+         {},
+         true,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
+                 return c.SetScriptFolder(LinkFixtures::Folder(fixture, u"img/sub/"));
+             });
+         }},
+        // Only the folder's mark changes: the dump must show the folders.
+        {"hide a folder from search engines",
+         {},
+         {},
+         true,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
+                 return c.SetSearchExclusion(LinkFixtures::Folder(fixture, u"img/sub/"));
+             });
+         }},
+        {"a folder name that leaves the site is refused",
+         {},
+         {},
+         false,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
+                 return !c.SetRename(LinkFixtures::Folder(fixture, u"img/"), u"../x");
+             });
+         }},
+        {"insert an anchor in text",
+         {},
+         {},
+         true,
+         LinkFixtures::WithTextAnchorAndLink,
+         true,
+         [](DocumentFixture& fixture) {
+             return LinkFixtures::OnText(fixture,
+                                         new StoryAnchorCmd(&fixture.GetDocument(), true, fixture.Find(u"T"),
+                                                            CString(), u"end", AnchorInfo()),
+                                         5, 5);
+         }},
+        {"modify an anchor in text and the links to it",
+         {},
+         {},
+         true,
+         LinkFixtures::WithTextAnchorAndLink,
+         true,
+         [](DocumentFixture& fixture) {
+             AnchorInfo info;
+             info.SetAnchorTitle(u"Head");
+             return LinkFixtures::OnText(
+                 fixture, new StoryAnchorCmd(&fixture.GetDocument(), false, fixture.Find(u"T"), u"top", u"head", info),
+                 0, 1);
+         }},
+        {"remove an anchor from text",
+         {},
+         {},
+         true,
+         LinkFixtures::WithTextAnchorAndLink,
+         true,
+         [](DocumentFixture& fixture) {
+             return LinkFixtures::OnText(
+                 fixture, new StoryAnchorCmd(&fixture.GetDocument(), fixture.Find(u"T"), u"top", false, false), 0, 1);
+         }},
+        {"remove an anchor from text and its links",
+         {},
+         {},
+         true,
+         LinkFixtures::WithTextAnchorAndLink,
+         true,
+         [](DocumentFixture& fixture) {
+             return LinkFixtures::OnText(
+                 fixture, new StoryAnchorCmd(&fixture.GetDocument(), fixture.Find(u"T"), u"top", true, false), 0, 1);
+         }},
+        {"remove an anchor from text, its links going to its page",
+         {},
+         {},
+         true,
+         LinkFixtures::WithTextAnchorAndLink,
+         true,
+         [](DocumentFixture& fixture) {
+             return LinkFixtures::OnText(
+                 fixture, new StoryAnchorCmd(&fixture.GetDocument(), fixture.Find(u"T"), u"top", false, true), 0, 1);
+         }},
+        {"a sibling's name in other case is refused",
+         {},
+         {},
+         false,
+         LinkFixtures::WithFolders,
+         true,
+         [](DocumentFixture& fixture) {
+             return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
+                 return !c.SetAdd(fixture.GetDocument().GetWebRootDir(), u"IMG");
+             });
          }},
     };
     return rows;

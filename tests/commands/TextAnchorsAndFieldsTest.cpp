@@ -320,8 +320,6 @@ TEST(DeleteBookmarkCmdTest, TakesTheBookmarkWithItsEntriesOutAndPutsItBackInPlac
     stack->Clear();
 
     EXPECT_THROW(DeleteBookmarkCmd(&doc.Doc(), nullptr, false), std::invalid_argument);
-    Bookmark* a = static_cast<Bookmark*>(doc.Doc().GetBookmarkManager().GetFirstChild());
-    EXPECT_THROW(DeleteBookmarkCmd(&doc.Doc(), a, true), std::invalid_argument);
 }
 
 TEST(BookmarkVisitorTest, FindNextFollowsTheAnchorLinksInTreeOrder)

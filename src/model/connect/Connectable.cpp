@@ -155,6 +155,24 @@ void Connectable::DeleteUserPort(int index)
     RecalcPortBounds();
 }
 
+bool Connectable::IsPortLinked(int portIndex) const
+{
+    return std::any_of(m_Links.begin(), m_Links.end(), [portIndex](const Link* link) { return link->GetPort() == portIndex; });
+}
+
+int Connectable::RemoveUserPort(Port* port)
+{
+    const int index = static_cast<int>(m_UserPorts.lastIndexOf(port));
+    if (index < 0 || IsPortLinked(GetDefaultPortCount() + index)) {
+        RecalcPortBounds();
+        return -1;
+    }
+    m_UserPorts.removeAt(index);
+    RenumberPortsFrom(GetDefaultPortCount() + index + 1, -1);
+    RecalcPortBounds();
+    return index;
+}
+
 void Connectable::RenumberPortsFrom(int first, int delta)
 {
     const DrawObject* owner = GetOwner();

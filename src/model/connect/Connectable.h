@@ -67,6 +67,12 @@ public:
     // Deletes the user port at the index (counted among user ports only);
     // the links to later ports follow the new numbering.
     void DeleteUserPort(int index);
+    // Whether a link of this object uses the port number.
+    bool IsPortLinked(int portIndex) const;
+    // Takes the user port out, unless a link uses it: the caller owns it
+    // then, and the links to later ports follow the new numbering. Answers
+    // its index among the user ports, or -1 when nothing was taken.
+    int RemoveUserPort(Port* port);
 
     int GetLinkCount() const { return static_cast<int>(m_Links.size()); }
     Link* GetLink(int index) const;

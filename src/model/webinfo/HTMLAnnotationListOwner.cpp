@@ -55,6 +55,12 @@ void HTMLAnnotationListOwner::ClearResources()
     m_pResources->Clear(true);
 }
 
+void HTMLAnnotationListOwner::SetResources(const ResourceOutputPairList& resources)
+{
+    if (&resources != m_pResources.get())
+        *m_pResources = resources;
+}
+
 void HTMLAnnotationListOwner::GetAnnotationOwnerDescription(CString& text) const
 {
     text.Empty();

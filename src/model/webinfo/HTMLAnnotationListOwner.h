@@ -73,6 +73,9 @@ public:
     // empty one for null).
     void AddResource(Kernel::CPtr<VorelGDI::DocResource> resource, const WebOutputFile* outputFile);
     const ResourceOutputPairList& GetResources() const { return *m_pResources; }
+    // Copies of the list's pairs replace the owner's (the resources are
+    // shared).
+    void SetResources(const ResourceOutputPairList& resources);
 
     // Schema 3: the items with code (placement id, text with placeholder
     // words as tokens), then the resource list. An item read for a

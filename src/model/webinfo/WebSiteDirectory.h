@@ -36,6 +36,8 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
     const CString& GetName() const { return m_strName; }
+    // Kept as given: the caller checks it is one published name.
+    void SetName(const CString& name) { m_strName = name; }
     int GetType() const { return m_nType; }
     void SetType(int type) { m_nType = type; }
     // Listed in robots.txt so that search engines leave it out.

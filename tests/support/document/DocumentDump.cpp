@@ -294,6 +294,13 @@ void TreeWriter::AddDrawObjectFields(const DrawObject& constObject, Fields& f, i
     f.emplace_back("hiddenObjects", hidden.empty() ? "<none>" : "\n" + hidden);
     f.emplace_back("hyperlink", ObjectBlock(object.GetHyperlink(), object.GetHyperlink(), indent + 1));
     f.emplace_back("anchorName", Quote(object.GetAnchorName()));
+    f.emplace_back("objectId", Quote(object.GetObjectID()));
+    std::string indexed;
+    for (int i = 0; i < object.GetIndexedHyperlinkCount(); ++i) {
+        Hyperlink* link = object.GetIndexedHyperlink(i);
+        indexed += Indent(indent + 1) + std::to_string(i) + " " + ObjectBlock(link, link, indent + 2) + "\n";
+    }
+    f.emplace_back("indexedLinks", indexed.empty() ? "<none>" : "\n" + indexed);
     f.emplace_back("inlineAnchor", Bool(object.GetInlineAnchor() != nullptr));
     f.emplace_back("attachedData", DocumentDump::Number(static_cast<long long>(object.HasAttachedData())));
     AnchorInfo* anchor = object.GetAnchorInfo(false);

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "document/DornelDoc.h"
 #include "model/Bookmark.h"
@@ -108,6 +109,22 @@ std::string PageHintList(const SpreadType& spread, int indent)
     return out.empty() ? "<none>" : out;
 }
 
+// The site's folders in tree order, each with its search-engine mark and
+// its folders in braces.
+std::string FolderTree(const WebSiteDirectory* dir)
+{
+    if (!dir)
+        return "<none>";
+    std::string out = Quote(dir->GetName()) + (dir->GetAddToRobot() ? " hidden" : "");
+    const std::vector<WebSiteDirectory*> children = dir->GetChildren();
+    if (children.empty())
+        return out;
+    out += " {";
+    for (size_t i = 0; i < children.size(); ++i)
+        out += (i ? ", " : "") + FolderTree(children[i]);
+    return out + "}";
+}
+
 // The document's own settings beside its pages: the page model, the modes,
 // the site's folders and files and the publishing options.
 std::string SiteSettings(DornelDoc& document)
@@ -132,6 +149,7 @@ std::string SiteSettings(DornelDoc& document)
     out += "  rootDir " + folder(document.GetWebRootDir()) + "\n";
     out += "  generatedDir " + folder(document.GetWebGeneratedDir()) + "\n";
     out += "  scriptsDir " + folder(document.GetWebScriptsDir()) + "\n";
+    out += "  folders " + FolderTree(document.GetWebRootDir()) + "\n";
     out += "  sitemap " + file(document.GetSitemapOutputFile()) + "\n";
     out += "  navTree " + file(document.GetGlobalNavTreeOutputFile()) + "\n";
     out += "  rssFeeds " + std::to_string(document.GetRSSFeeds() ? document.GetRSSFeeds()->GetFeedCount() : 0) +

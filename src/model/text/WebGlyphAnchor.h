@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/webinfo/AnchorInfo.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
+
+// The program's anchor glyph: the engine's named anchor in text with the
+// settings navigation bars use when they list it.
+//
+// Stored forms: docs/formats.md "Field glyphs".
+class WebGlyphAnchor : public Story::CGlyphAnchor
+{
+    DECLARE_SERIAL(WebGlyphAnchor)
+
+public:
+    WebGlyphAnchor() = default;
+    WebGlyphAnchor(const CString& name, const AnchorInfo& info);
+    WebGlyphAnchor(const WebGlyphAnchor& other);
+
+    const AnchorInfo& GetInfo() const { return m_Info; }
+    void SetInfo(const AnchorInfo& info) { m_Info = info; }
+
+    size_t GetHash() const override;
+    Kernel::CPtr<Story::CGlyph> BaseClone() const override;
+    // The separators and description are not part of the archive form.
+    void Serialize(CArchive& ar) override;
+
+protected:
+    bool ExchangeProperties(PropertyExchange& ex) override;
+    // Every setting counts: anchors whose titles differ are different
+    // glyphs even while neither is listed.
+    bool IsEqual(const Story::CGlyph& other) const override;
+
+private:
+    AnchorInfo m_Info;
+};

@@ -1,0 +1,203 @@
+#include "model/visitors/CompleteHyperlinkVisitor.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/IDornelDoc.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/site/WebTree.h"
+#include "model/site/WebTreeExternalLink.h"
+#include "model/tables/TableCellProxy.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
+#include "model/text/TextObject.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CLayout.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+
+namespace {
+
+// The stories a text object shows, each once: its own, then those of its
+// columns (a table's cells, a frame's further columns).
+std::vector<Story::CStory*> StoriesOf(const TextObject& object)
+{
+    std::vector<Story::CStory*> stories;
+    const auto add = [&](Story::CStory* story) {
+        if (story && std::find(stories.begin(), stories.end(), story) == stories.end())
+            stories.push_back(story);
+    };
+    for (int i = 0; Story::CStory* story = object.GetStory(i); ++i)
+        add(story);
+    for (int i = 0; i < object.GetColumnCount(); ++i)
+        if (Story::CColumn* column = object.GetColumn(i); column && column->GetLayout())
+            add(column->GetLayout()->GetStory());
+    return stories;
+}
+
+} // namespace
+
+const Story::CHyperLinkAtt* CompleteHyperlinkVisitor::GetRunLink(const Story::CLogGlyphState& state)
+{
+    const Story::CGlyphAtts* atts = state.GetAtts();
+    return atts ? dynamic_cast<const Story::CHyperLinkAtt*>(atts->Get(Story::GlyphAtt::HyperLink)) : nullptr;
+}
+
+CompleteHyperlinkVisitor::CompleteHyperlinkVisitor(IDornelDoc* document, bool visitStoriesPerObject)
+    : Document(document), VisitStoriesPerObject(visitStoriesPerObject)
+{
+}
+
+int CompleteHyperlinkVisitor::Run()
+{
+    if (!Document)
+        return 0;
+    // The base walk, not the slot: a subclass may route VisitDocument here.
+    if (const int result = Visitor::VisitDocument(Document))
+        return result;
+    if (!VisitStoriesPerObject) {
+        if (const int result = VisitAllStories())
+            return result;
+    }
+    if (const int result = VisitSiteLinks())
+        return result;
+    return 0;
+}
+
+int CompleteHyperlinkVisitor::VisitDrawObject(DrawObject* object)
+{
+    if (!object)
+        return 0;
+    if (const int result = VisitHtmlCode(*object))
+        return result;
+    if (Hyperlink* link = object->GetHyperlink())
+        return VisitObjectLink(*object, *link);
+    return 0;
+}
+
+int CompleteHyperlinkVisitor::VisitTextObject(TextObject* object)
+{
+    if (!object)
+        return 0;
+    if (const int result = VisitHtmlCode(*object))
+        return result;
+    TextResult = 0;
+    if (!VisitStoriesPerObject)
+        return 0;
+    // A table's cells report their own code items as their text is met.
+    if (auto* table = dynamic_cast<TableObject*>(object)) {
+        Table::CTable* cells = table->GetTable();
+        const Table::CRange range = cells ? cells->GetCellRange() : Table::CRange();
+        std::vector<const Table::CCell*> seen;
+        for (int y = range.GetY1(); y < range.GetY2(); ++y)
+            for (int x = range.GetX1(); x < range.GetX2(); ++x) {
+                Table::CCell* cell = cells->GetCell(x, y);
+                // A merged cell covers several places: it reports once.
+                if (!cell || std::find(seen.begin(), seen.end(), cell) != seen.end())
+                    continue;
+                seen.push_back(cell);
+                if (auto* proxy = dynamic_cast<TableCellProxy*>(cell)) {
+                    if (const int result = VisitHtmlCode(*proxy))
+                        return result;
+                }
+                if (Story::CStory* story = cell->GetStory()) {
+                    if (const int result = VisitStoryResult(*story))
+                        return result;
+                }
+            }
+        return 0;
+    }
+    for (Story::CStory* story : StoriesOf(*object)) {
+        if (const int result = VisitStoryResult(*story))
+            return result;
+    }
+    return 0;
+}
+
+int CompleteHyperlinkVisitor::VisitThemeGraphicMgr(ThemeGraphicMgr*)
+{
+    return 0;
+}
+
+int CompleteHyperlinkVisitor::VisitSiteLinks()
+{
+    WebSiteProperties* site = Document ? Document->GetWebSiteProperties() : nullptr;
+    return site ? WalkSiteTree(site->GetRoot()) : 0;
+}
+
+int CompleteHyperlinkVisitor::VisitTextLink(const Story::CHyperLinkAtt&)
+{
+    return 0;
+}
+
+int CompleteHyperlinkVisitor::VisitLink(Hyperlink&)
+{
+    return 0;
+}
+
+int CompleteHyperlinkVisitor::VisitObjectLink(DrawObject&, Hyperlink& link)
+{
+    return VisitLink(link);
+}
+
+int CompleteHyperlinkVisitor::VisitExternalLink(WebTreeExternalLink& node)
+{
+    Hyperlink* link = node.GetHyperlink();
+    return link && link->GetType() != Hyperlink::NoLink ? VisitLink(*link) : 0;
+}
+
+int CompleteHyperlinkVisitor::VisitTextRun(Story::CParagraph& paragraph, int first, int)
+{
+    const Story::CHyperLinkAtt* link = GetRunLink(paragraph[first]);
+    return link ? VisitTextLink(*link) : 0;
+}
+
+int CompleteHyperlinkVisitor::VisitHtmlCode(HTMLAnnotationListOwner&)
+{
+    return 0;
+}
+
+void CompleteHyperlinkVisitor::VisitRun(Story::CParagraph& paragraph, int first, int last)
+{
+    TextResult = 0;
+    if (first < 0 || first >= last || first >= paragraph.size())
+        return;
+    if (const Story::CHyperLinkAtt* link = GetRunLink(paragraph[first]); link && !link->IsNone())
+        TextResult = VisitTextRun(paragraph, first, last);
+}
+
+int CompleteHyperlinkVisitor::VisitAllStories()
+{
+    TextResult = 0;
+    if (Story::CRoot* root = Document ? Document->GetStoryRoot() : nullptr)
+        Story::CVisitorLogical::VisitRoot(*root);
+    return TextResult;
+}
+
+int CompleteHyperlinkVisitor::VisitStoryResult(Story::CStory& story)
+{
+    TextResult = 0;
+    Story::CVisitorLogical::VisitStory(story);
+    return TextResult;
+}
+
+int CompleteHyperlinkVisitor::WalkSiteTree(WebTree* node)
+{
+    // Siblings in a loop, children by recursion: a long list of pages
+    // does not deepen the stack.
+    for (; node; node = static_cast<WebTree*>(node->GetNextSibling())) {
+        if (auto* external = dynamic_cast<WebTreeExternalLink*>(node)) {
+            if (const int result = VisitExternalLink(*external))
+                return result;
+        }
+        if (const int result = WalkSiteTree(static_cast<WebTree*>(node->GetFirstChild())))
+            return result;
+    }
+    return 0;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "model/visitors/Visitor.h"
+#include "platform/story/visitors/CVisitorLogical.h"
+
+class HTMLAnnotationListOwner;
+class Hyperlink;
+class WebTree;
+class WebTreeExternalLink;
+
+namespace Story {
+class CHyperLinkAtt;
+class CLogGlyphState;
+class CParagraph;
+class CStory;
+} // namespace Story
+
+// Reaches every hyperlink of a site document and hands each to one
+// overridable operation: object links, links on runs of text in frames,
+// tables, artistic text and text on a path, the off-site links of the site
+// tree and, as a report of their own, each object's HTML code items. The
+// base changes nothing and every report answers 0.
+//
+// A non-zero answer of a report ends the part of the walk that made it; a
+// stop in the objects, the story root or the site tree ends Run with it.
+class CompleteHyperlinkVisitor : public Visitor, public Story::CVisitorLogical
+{
+public:
+    // With visitStoriesPerObject set each text object reports its stories
+    // as the walk meets it; clear, Run reports the whole story root once,
+    // after the objects.
+    CompleteHyperlinkVisitor(IDornelDoc* document, bool visitStoriesPerObject);
+    ~CompleteHyperlinkVisitor() override = default;
+
+    // The whole document: objects, stories, site tree.
+    int Run();
+
+    int VisitDrawObject(DrawObject* object) override;
+    // Frames, tables, artistic text and text on a path.
+    int VisitTextObject(TextObject* object) override;
+    // The theme-graphic store holds no links of the document's own.
+    int VisitThemeGraphicMgr(ThemeGraphicMgr* store) override;
+
+    // The off-site links of the site tree (nothing without a site tree).
+    virtual int VisitSiteLinks();
+    virtual int VisitTextLink(const Story::CHyperLinkAtt& link);
+    // What a subclass overrides to act on each Hyperlink record.
+    virtual int VisitLink(Hyperlink& link);
+    // An object's own link, also one of type none.
+    virtual int VisitObjectLink(DrawObject& object, Hyperlink& link);
+    // Only links whose type is set.
+    virtual int VisitExternalLink(WebTreeExternalLink& node);
+    // A run [first, last) of glyph states that carries a link.
+    virtual int VisitTextRun(Story::CParagraph& paragraph, int first, int last);
+    virtual int VisitHtmlCode(HTMLAnnotationListOwner& owner);
+
+    using Story::CVisitorLogical::VisitStory;
+    void VisitRun(Story::CParagraph& paragraph, int first, int last) override;
+
+    // Every story of the document's story root; the kept text result.
+    int VisitAllStories();
+    // Pre-order over the site tree from the node, siblings after the
+    // node's subtree.
+    int WalkSiteTree(WebTree* node);
+
+    IDornelDoc* GetDocument() const { return Document; }
+    // The hyperlink attribute a glyph state carries, or null.
+    static const Story::CHyperLinkAtt* GetRunLink(const Story::CLogGlyphState& state);
+
+protected:
+    // The story, then the kept text result.
+    int VisitStoryResult(Story::CStory& story);
+
+    IDornelDoc* Document;
+    bool VisitStoriesPerObject;
+    // The text engine's walk answers nothing: the result of the last run
+    // of a story is kept here and read when the story is done.
+    int TextResult = 0;
+};
