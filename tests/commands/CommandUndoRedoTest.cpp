@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "CurveHookCmds.h"
+#include "ShapeFixtures.h"
+#include "commands/ArcCmd.h"
+#include "commands/ThreeDCmd.h"
+#include "commands/WarpApplyCmd.h"
+#include "commands/WarpCmd.h"
+#include "commands/WarpEditCmd.h"
 #include "commands/AlignItemsCmd.h"
 #include "commands/ArrangeSelectionCmd.h"
 #include "commands/BorderCmd.h"
@@ -844,6 +850,139 @@ const std::vector<CommandRow>& Rows()
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HideCmd); },
          {u"A", u"G"},
          false},
+        // ---- 3-D effects, mesh warps, curves and arcs
+        {"give plain objects a 3-D effect",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ThreeDCmd(ShapeFixtures::Deep(5000))); },
+         {u"A", u"B"}},
+        // Only the parameter set changes: the dump must show it.
+        {"a 3-D object's parameters",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ThreeDCmd(ShapeFixtures::Deep(9000))); },
+         {u"S"},
+         true,
+         ShapeFixtures::WithThreeD},
+        {"3-D on a plain and a 3-D object",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ThreeDCmd(ShapeFixtures::Deep(4000))); },
+         {u"S", u"B"},
+         true,
+         ShapeFixtures::WithThreeD},
+        {"remove 3-D effects",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ThreeDCmd(ThreeDCmd::Remove)); },
+         {u"A", u"S"},
+         true,
+         ShapeFixtures::WithThreeD},
+        {"put a removed 3-D effect back",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ThreeDCmd(ThreeDCmd::PutBack)); },
+         {u"B", u"A"},
+         true,
+         ShapeFixtures::WithParkedThreeD},
+        {"warp an object with layer effects",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new WarpCmd(WarpCmd::Apply, 0)); },
+         {u"A"}},
+        {"warp an object into an envelope",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new WarpCmd(WarpCmd::Apply, WarpObject::IdMeshWarpRectangle + 5));
+         },
+         {u"B"}},
+        {"remove a warp",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new WarpCmd(WarpCmd::Remove, 0)); },
+         {u"W"},
+         true,
+         ShapeFixtures::WithWarp},
+        {"remove and park a warp",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new WarpCmd(WarpCmd::RemoveAndPark, 0)); },
+         {u"W"},
+         true,
+         ShapeFixtures::WithWarp},
+        {"put a parked warp back",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new WarpCmd(WarpCmd::PutBack, 0)); },
+         {u"B"},
+         true,
+         ShapeFixtures::WithParkedWarp},
+        {"a warp on two objects",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new WarpCmd(WarpCmd::Apply, 0)); },
+         {u"A", u"B"},
+         false},
+        // Only the mesh changes: the dump must show it.
+        {"move mesh nodes",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new WarpEditCmd(WarpCmd::MoveNodes, ShapeFixtures::EditMesh(fixture, 2)));
+         },
+         {u"W"},
+         true,
+         ShapeFixtures::WithWarp},
+        {"add a mesh node",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new WarpEditCmd(WarpCmd::AddNode, ShapeFixtures::EditMesh(fixture, 6)));
+         },
+         {u"W"},
+         true,
+         ShapeFixtures::WithWarp},
+        {"delete mesh nodes",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new WarpEditCmd(WarpCmd::DeleteNodes, ShapeFixtures::EditMesh(fixture, 8)));
+         },
+         {u"W"},
+         true,
+         ShapeFixtures::WithWarp},
+        {"change a mesh node's type",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(
+                 new WarpEditCmd(WarpCmd::ChangeNodeType, ShapeFixtures::EditMesh(fixture, 10)));
+         },
+         {u"W"},
+         true,
+         ShapeFixtures::WithWarp},
+        {"reset a mesh",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new WarpEditCmd(WarpCmd::ResetMesh, ShapeFixtures::EditMesh(fixture, 1)));
+         },
+         {u"W"},
+         true,
+         ShapeFixtures::WithWarp},
+        {"reset a mesh outline",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(
+                 new WarpEditCmd(WarpCmd::ResetMeshOutline, ShapeFixtures::EditMesh(fixture, 12)));
+         },
+         {u"W"},
+         true,
+         ShapeFixtures::WithWarp},
+        {"apply a mesh to a plain object",
+         [](DocumentFixture&) {
+             VorelGDI::CWarpMesh mesh;
+             mesh.Create(3, 2, CRect(0, 0, 100, 100), true);
+             mesh.SetFromV2DEnvelopeStyle(4);
+             return Kernel::CPtr<SelectionCmd>(new WarpApplyCmd(&mesh));
+         },
+         {u"B"}},
+        {"apply a mesh to a warped object",
+         [](DocumentFixture&) {
+             VorelGDI::CWarpMesh mesh;
+             mesh.Create(3, 3, CRect(0, 0, 100, 100), true);
+             return Kernel::CPtr<SelectionCmd>(new WarpApplyCmd(&mesh));
+         },
+         {u"W"},
+         true,
+         ShapeFixtures::WithWarp},
+        {"drag an arc's start angle",
+         [](DocumentFixture&) {
+             ArcParameters parameters;
+             parameters.SetStartAngle(0.75);
+             return Kernel::CPtr<SelectionCmd>(new ArcCmd(parameters));
+         },
+         {u"R"},
+         true,
+         ShapeFixtures::WithArc},
+        {"an arc's sweep and pie flag beside another object",
+         [](DocumentFixture&) {
+             ArcParameters parameters;
+             parameters.SetSweep(1.5);
+             parameters.SetPie(true);
+             return Kernel::CPtr<SelectionCmd>(new ArcCmd(parameters));
+         },
+         {u"A", u"R"},
+         true,
+         ShapeFixtures::WithArc},
     };
     return rows;
 }
