@@ -7,6 +7,8 @@
 #include "CurveHookCmds.h"
 #include "ShapeFixtures.h"
 #include "commands/ArcCmd.h"
+#include "commands/CombineCurvesCmd.h"
+#include "commands/JoinCurvesCmd.h"
 #include "commands/ThreeDCmd.h"
 #include "commands/WarpApplyCmd.h"
 #include "commands/WarpCmd.h"
@@ -983,6 +985,42 @@ const std::vector<CommandRow>& Rows()
          {u"A", u"R"},
          true,
          ShapeFixtures::WithArc},
+        {"combine curves on two spreads",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new CombineCurvesCmd); },
+         {u"Q1", u"Q3", u"Q2"},
+         true,
+         ShapeFixtures::WithSquares},
+        {"add overlapping squares",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new JoinCurvesCmd(JoinCurvesCmd::Add)); },
+         {u"Q1", u"Q2"},
+         true,
+         ShapeFixtures::WithSquares},
+        {"subtract a square",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new JoinCurvesCmd(JoinCurvesCmd::Subtract)); },
+         {u"Q2", u"Q1"},
+         true,
+         ShapeFixtures::WithSquares},
+        {"intersect squares",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new JoinCurvesCmd(JoinCurvesCmd::Intersect)); },
+         {u"Q1", u"Q2"},
+         true,
+         ShapeFixtures::WithSquares},
+        {"exclude squares",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new JoinCurvesCmd(JoinCurvesCmd::Exclude)); },
+         {u"Q1", u"Q2"},
+         true,
+         ShapeFixtures::WithSquares},
+        {"add a box to a square",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new JoinCurvesCmd(JoinCurvesCmd::Add)); },
+         {u"Q1", u"B"},
+         true,
+         ShapeFixtures::WithSquares},
+        // Nothing is left, so nothing changes.
+        {"intersect shapes that do not overlap",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new JoinCurvesCmd(JoinCurvesCmd::Intersect)); },
+         {u"Q1", u"Q3"},
+         false,
+         ShapeFixtures::WithSquares},
     };
     return rows;
 }
