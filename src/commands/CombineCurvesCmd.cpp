@@ -95,8 +95,13 @@ void CombineCurvesCmd::Do(Selection* selection)
     UpdateViews(SelectionHint::BeforeChange);
     UpdateViews(SelectionHint::Deselect);
     CheckCanReplace(stored);
-    m_bDone = true;
+    // The spreads are listed first: the objects of one leave the tree
+    // before the next is looked for.
+    std::vector<Spread*> spreads;
     for (Spread* spread = stored.GetFirstSpread(); spread; spread = stored.GetNextSpread(spread))
+        spreads.push_back(spread);
+    m_bDone = true;
+    for (Spread* spread : spreads)
         CombineOnSpread(stored, spread);
     Selection results(stored.GetDocument());
     for (PolyCurveObject* result : m_Results)
