@@ -8,6 +8,7 @@
 #include "ShapeFixtures.h"
 #include "commands/ArcCmd.h"
 #include "commands/CombineCurvesCmd.h"
+#include "commands/ConvertSelectionCmd.h"
 #include "commands/JoinCurvesCmd.h"
 #include "commands/ThreeDCmd.h"
 #include "commands/WarpApplyCmd.h"
@@ -1021,6 +1022,18 @@ const std::vector<CommandRow>& Rows()
          {u"Q1", u"Q3"},
          false,
          ShapeFixtures::WithSquares},
+        {"convert objects on two spreads to pictures",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new ConvertSelectionCmd(&ShapeFixtures::PngFilters()));
+         },
+         {u"A", u"E", u"B"}},
+        {"convert one object that crops to its wrap",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new ConvertSelectionCmd(&ShapeFixtures::PngFilters()));
+         },
+         {u"K"},
+         true,
+         WithClipAndWrap},
     };
     return rows;
 }

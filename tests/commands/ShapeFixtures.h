@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/DNFilterManager.h"
 #include "model/DrawObject.h"
 #include "model/shapes/ArcObject.h"
 #include "model/shapes/PolyCurveObject.h"
@@ -126,6 +127,14 @@ inline void WithSquares(DocumentFixture& fixture)
     a->InsertAfter(q1);
     q1->InsertAfter(NewSquare(u"Q2", 136000, 136000, 72000));
     fixture.Find(u"E")->InsertAfter(NewSquare(u"Q3", 10000, 10000, 30000));
+}
+
+// A filter manager exporting PNG, for the rows that convert to pictures.
+inline DNFilterManager& PngFilters()
+{
+    static DNFilterManager filters;
+    filters.SetCurrentFilter(CString(u"png"));
+    return filters;
 }
 
 } // namespace ShapeFixtures
