@@ -91,7 +91,10 @@ void CombineCurvesCmd::Do(Selection* selection)
         return;
     SetSelection(*selection);
     Selection stored = *GetSelection();
-    m_SourcePositions.CaptureAndRestore(stored, true);
+    // The sources only leave the tree and come back: their places are
+    // recorded, not their attributes, which a 3-D or warp wrapper would pass
+    // on to its content when they were put back through its setters.
+    m_SourcePositions.CaptureAndRestore(stored, false);
     UpdateViews(SelectionHint::BeforeChange);
     UpdateViews(SelectionHint::Deselect);
     CheckCanReplace(stored);

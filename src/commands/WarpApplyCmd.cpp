@@ -43,7 +43,10 @@ void WarpApplyCmd::Redo()
         return;
     WarpObject* warp = m_pParked ? m_pParked.release() : new WarpObject;
     MoveIntoWarp(*first, *warp);
-    warp->SetMesh(m_pMesh.get());
+    // The mesh lies over the content box, whatever box it was made for.
+    VorelGDI::CWarpMesh mesh(*m_pMesh);
+    mesh.SetSrcBBox(warp->GetContentBox(), true);
+    warp->SetMesh(&mesh);
     warp->RecalcWrapOutline();
     m_bMadeWarp = true;
     Finish(warp);

@@ -97,10 +97,17 @@ void WarpCmd::Do(Selection* selection)
     if (!selection)
         return;
     SetSelection(*selection);
-    Redo();
+    RunForward();
 }
 
 void WarpCmd::Redo()
+{
+    // A first run that found nothing to change has nothing to replay.
+    if (m_bActed)
+        RunForward();
+}
+
+void WarpCmd::RunForward()
 {
     switch (m_nKind) {
     case Apply:
@@ -122,6 +129,8 @@ void WarpCmd::Redo()
 
 void WarpCmd::Undo()
 {
+    if (!m_bActed)
+        return;
     switch (m_nKind) {
     case Apply:
         Unwrap();
@@ -183,7 +192,7 @@ DrawObject* WarpCmd::MoveOutOfWarp(WarpObject& warp)
 void WarpCmd::Wrap()
 {
     DrawObject* object = GetSingleObject();
-    if (!object || dynamic_cast<WarpObject*>(object) || !CanWarp(*object) || !Begin())
+    if (!object || !CanWarp(*object) || !Begin())
         return;
     const bool made = !m_pWarpObject;
     if (made)
@@ -198,6 +207,7 @@ void WarpCmd::Wrap()
     }
     m_pWarpObject->InvalidateWarp();
     m_bOwnsWarpObject = false;
+    m_bActed = true;
     Finish(m_pWarpObject);
 }
 
@@ -209,6 +219,7 @@ void WarpCmd::Unwrap()
     DrawObject* content = MoveOutOfWarp(*warp);
     m_pWarpObject = warp;
     m_bOwnsWarpObject = true;
+    m_bActed = true;
     Finish(content);
 }
 
@@ -220,6 +231,7 @@ void WarpCmd::Park()
         return;
     MoveOutOfWarp(*warp);
     m_Displaced = WrapperPlacement::Park(*content, *warp, RUNTIME_CLASS(WarpObject));
+    m_bActed = true;
     Finish(content);
 }
 
@@ -232,6 +244,7 @@ void WarpCmd::PutBackParked()
     MoveIntoWarp(*object, *warp);
     WrapperPlacement::Unpark(*object, m_Displaced);
     warp->InvalidateWarp();
+    m_bActed = true;
     Finish(warp);
 }
 
@@ -244,6 +257,11 @@ bool WarpCmd::SwapMeshOfSelected(VorelGDI::CWarpMesh& mesh, bool* exchanged)
     VorelGDI::CWarpMesh current;
     if (warp->GetMesh())
         current = *warp->GetMesh();
+    // A warp's mesh lies over its content box; a mesh made for another box
+    // (an object style's) is laid over this one now rather than when it is
+    // next drawn.
+    if (warp->GetContentObject() && warp->GetContentObject() != warp)
+        mesh.SetSrcBBox(warp->GetContentBox(), true);
     // The warp's own mesh takes the values, so its resampler stays.
     warp->SetMesh(&mesh);
     mesh = current;

@@ -69,6 +69,8 @@ protected:
     bool SwapMeshOfSelected(VorelGDI::CWarpMesh& mesh, bool* exchanged = nullptr);
 
 private:
+    // The kind's change (Do's first run, and Redo).
+    void RunForward();
     void Wrap();
     void Unwrap();
     void Park();
@@ -79,6 +81,8 @@ private:
     int m_nEnvelope;
     bool m_bOwnsWarpObject = false;
     bool m_bFrameFlag = false;
+    // The first run changed something: only then do Undo and Redo act.
+    bool m_bActed = false;
     // Warps parked on the content before Park, kept for its Undo.
     std::vector<std::unique_ptr<DrawObject>> m_Displaced;
 };

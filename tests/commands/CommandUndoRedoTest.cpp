@@ -1034,6 +1034,27 @@ const std::vector<CommandRow>& Rows()
          {u"K"},
          true,
          WithClipAndWrap},
+        {"remove a warp from an object without one",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new WarpCmd(WarpCmd::Remove, 0)); },
+         {u"A"},
+         false},
+        {"remove the outer of two warps",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new WarpCmd(WarpCmd::Remove, 0)); },
+         {u"WW"},
+         true,
+         ShapeFixtures::WithNestedWarp},
+        // The 3-D object's content keeps its own fill when the 3-D object
+        // comes back.
+        {"combine a curve with a 3-D object",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new CombineCurvesCmd); },
+         {u"Q1", u"S"},
+         true,
+         ShapeFixtures::WithThreeDAndSquares},
+        {"join a 3-D object and a square",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new JoinCurvesCmd(JoinCurvesCmd::Add)); },
+         {u"S", u"Q1"},
+         true,
+         ShapeFixtures::WithThreeDAndSquares},
     };
     return rows;
 }

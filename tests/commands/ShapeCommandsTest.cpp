@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,13 +12,17 @@
 #include "commands/ArcCmd.h"
 #include "commands/CmdTransaction.h"
 #include "commands/CombineCurvesCmd.h"
+#include "commands/DeleteCmd.h"
 #include "commands/JoinCurvesCmd.h"
 #include "commands/ThreeDCmd.h"
+#include "commands/TransformSelectionCmd.h"
 #include "commands/WarpApplyCmd.h"
 #include "commands/WarpCmd.h"
 #include "commands/WarpEditCmd.h"
 #include "document/DornelDoc.h"
+#include "model/Layer.h"
 #include "model/Selection.h"
+#include "model/Spread.h"
 #include "model/shapes/GroupObject.h"
 #include "model/visitors/CreateCurvesVisitor.h"
 #include "platform/common/VCCmdStack.h"
@@ -338,6 +344,20 @@ TEST(ShapePictureCommandsTest, EnvelopeReplacesAnExistingWarpAndParksIt)
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
 }
 
+// A mesh made for another box (an object style's) is laid over the
+// content box at once.
+TEST(ShapePictureCommandsTest, AnAppliedMeshLiesOverTheContentBox)
+{
+    DocumentFixture fixture;
+    VorelGDI::CWarpMesh mesh;
+    mesh.Create(3, 2, CRect(0, 0, 100, 100), true);
+    RunStep(fixture, CmdPtr(new WarpApplyCmd(&mesh)), fixture.Select({u"B"}));
+    auto* warp = dynamic_cast<WarpObject*>(fixture.Find(u"B")->GetParent());
+    ASSERT_NE(warp, nullptr);
+    EXPECT_EQ(CRect(warp->GetMesh()->GetSrcBBox()), CRect(warp->GetContentBox()));
+    EXPECT_EQ(warp->GetMesh()->GetNet().GetColumns(), 3);
+}
+
 TEST(ShapePictureCommandsTest, WarpOnTwoObjectsDoesNothing)
 {
     DocumentFixture fixture;
@@ -616,4 +636,113 @@ TEST(ShapePictureCommandsTest, MergedArcDragsUndoToTheFirstAngle)
     EXPECT_DOUBLE_EQ(arc->GetArcLength(), ArcObject::FullTurn / 2);
     ASSERT_TRUE(Stack(fixture).Redo());
     EXPECT_DOUBLE_EQ(arc->GetStartAngle(), 1.5);
+}
+
+// ------------------------------------------------------------ random walk
+
+namespace {
+
+// Every drawable the user can select under the spreads' layers, groups'
+// members included; a 3-D object or a warp is selected as a whole, never
+// its content.
+void CollectDrawables(Tree* node, std::vector<DrawObject*>& objects)
+{
+    for (Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
+        auto* object = dynamic_cast<DrawObject*>(child);
+        if (!object)
+            continue;
+        if (!dynamic_cast<Layer*>(object))
+            objects.push_back(object);
+        if (!dynamic_cast<ThreeDObject*>(object) && !dynamic_cast<WarpObject*>(object))
+            CollectDrawables(object, objects);
+    }
+}
+
+CmdPtr RandomShapeCommand(std::mt19937& random)
+{
+    switch (std::uniform_int_distribution<int>(0, 13)(random)) {
+    case 0: return CmdPtr(new ThreeDCmd(Deep(2000 + std::uniform_int_distribution<int>(0, 9)(random) * 500)));
+    case 1: return CmdPtr(new ThreeDCmd(ThreeDCmd::Remove));
+    case 2: return CmdPtr(new ThreeDCmd(ThreeDCmd::PutBack));
+    case 3: return CmdPtr(new WarpCmd(WarpCmd::Apply, WarpObject::IdMeshWarpRectangle + 4));
+    case 4: return CmdPtr(new WarpCmd(WarpCmd::Remove, 0));
+    case 5: return CmdPtr(new WarpCmd(WarpCmd::RemoveAndPark, 0));
+    case 6: return CmdPtr(new WarpCmd(WarpCmd::PutBack, 0));
+    case 7: {
+        VorelGDI::CWarpMesh mesh;
+        mesh.Create(2, 3, CRect(0, 0, 100, 100), true);
+        return CmdPtr(new WarpApplyCmd(&mesh));
+    }
+    case 8: {
+        ArcParameters parameters;
+        parameters.SetStartAngle(std::uniform_int_distribution<int>(0, 6)(random) * 0.5);
+        return CmdPtr(new ArcCmd(parameters));
+    }
+    case 9: return CmdPtr(new CombineCurvesCmd);
+    case 10: return CmdPtr(new JoinCurvesCmd(std::uniform_int_distribution<int>(0, 3)(random)));
+    case 11: return CmdPtr(new TransformSelectionCmd(4, V2DLtTranslate(3000, -2000), true));
+    case 12: return CmdPtr(new DeleteCmd(true));
+    default: {
+        ArcParameters parameters;
+        parameters.SetPie(std::uniform_int_distribution<int>(0, 1)(random) == 1);
+        return CmdPtr(new ArcCmd(parameters));
+    }
+    }
+}
+
+} // namespace
+
+TEST(ShapePictureCommandsRandomWalk, UndoingEverythingGivesTheFirstDocument)
+{
+    const unsigned seed = 20261229u;
+    std::printf("random walk seed %u\n", seed);
+    std::mt19937 random(seed);
+    DocumentFixture fixture;
+    WithThreeD(fixture);
+    WithWarp(fixture);
+    WithArc(fixture);
+    WithSquares(fixture);
+    DornelDoc& doc = fixture.GetDocument();
+    VCCmdStack* stack = doc.GetCmdStack();
+    stack->SetStackSize(100000);
+    const std::string first = Dump(fixture);
+    int commands = 0;
+    for (int step = 0; step < 2000; ++step) {
+        const int roll = std::uniform_int_distribution<int>(0, 9)(random);
+        if (roll == 0) {
+            for (int n = std::uniform_int_distribution<int>(1, 4)(random); n > 0 && stack->Undo(); --n) {
+            }
+            continue;
+        }
+        if (roll == 1) {
+            for (int n = std::uniform_int_distribution<int>(1, 3)(random); n > 0 && stack->Redo(); --n) {
+            }
+            continue;
+        }
+        std::vector<DrawObject*> objects;
+        for (int i = 0; i < doc.GetSpreadCount(); ++i)
+            CollectDrawables(doc.GetSpread(i), objects);
+        // Joins and deletes drain the document; undo keeps it stocked.
+        if (objects.size() < 6) {
+            stack->Undo();
+            continue;
+        }
+        ++commands;
+        Selection selection(&doc);
+        for (int n = std::uniform_int_distribution<int>(1, 3)(random); n > 0; --n)
+            selection.AddObject(objects[std::uniform_int_distribution<std::size_t>(0, objects.size() - 1)(random)]);
+        SCOPED_TRACE("step " + std::to_string(step));
+        RunStep(fixture, RandomShapeCommand(random), selection);
+    }
+    EXPECT_GT(commands, 1200);
+    while (stack->Redo()) {
+    }
+    const std::string last = Dump(fixture);
+    std::printf("%d commands, %d steps to undo\n", commands, stack->UndoSize());
+    while (stack->Undo()) {
+    }
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, first, Dump(fixture));
+    while (stack->Redo()) {
+    }
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, last, Dump(fixture));
 }

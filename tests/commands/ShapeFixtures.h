@@ -73,6 +73,25 @@ inline void WithWarp(DocumentFixture& fixture)
     fixture.Find(u"A")->InsertAfter(warp);
 }
 
+// "W" inside another warp, "WW".
+inline void WithNestedWarp(DocumentFixture& fixture)
+{
+    WithWarp(fixture);
+    DrawObject* inner = fixture.Find(u"W");
+    DrawObject* place = inner->GetParentDrawObject();
+    Tree* before = inner->GetPreviousSibling();
+    inner->Unlink();
+    // As a warp made around an object: the outer one takes the transform.
+    const V2DLtGeneral transform = inner->GetTransform();
+    inner->SetTransform(V2DLtGeneral());
+    WarpObject* outer = NewWarp(u"WW", inner);
+    outer->SetTransform(transform);
+    if (before)
+        before->InsertAfter(outer);
+    else
+        place->InsertFirstChild(outer);
+}
+
 // B with a warp parked on it, made around B as a removal leaves it.
 inline void WithParkedWarp(DocumentFixture& fixture)
 {
@@ -127,6 +146,13 @@ inline void WithSquares(DocumentFixture& fixture)
     a->InsertAfter(q1);
     q1->InsertAfter(NewSquare(u"Q2", 136000, 136000, 72000));
     fixture.Find(u"E")->InsertAfter(NewSquare(u"Q3", 10000, 10000, 30000));
+}
+
+// The 3-D object and the squares together.
+inline void WithThreeDAndSquares(DocumentFixture& fixture)
+{
+    WithThreeD(fixture);
+    WithSquares(fixture);
 }
 
 // A filter manager exporting PNG, for the rows that convert to pictures.

@@ -234,10 +234,14 @@ void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
                                   Number(static_cast<long long>(arc->GetRadius2())) + " start " +
                                   Number(arc->GetStartAngle()) + " sweep " + Number(arc->GetArcLength()) + " pie " +
                                   Bool(arc->IsPie()));
-    if (const auto* threeD = dynamic_cast<const ThreeDObject*>(&node))
-        f.emplace_back("threeDParameters",
-                       HandlerBlock("V3dParameters", const_cast<V3dApplet::Parameters*>(&threeD->GetParameters()),
-                                    indent + 1));
+    if (const auto* threeD = dynamic_cast<const ThreeDObject*>(&node)) {
+        // Drawing sets a quality that is not fixed from the settings of the
+        // moment: only whether it is fixed is the document's.
+        V3dApplet::Parameters parameters = threeD->GetParameters();
+        if (parameters.GetQuality() != V3dApplet::Parameters::FixedQuality)
+            parameters.SetQuality(1);
+        f.emplace_back("threeDParameters", HandlerBlock("V3dParameters", &parameters, indent + 1));
+    }
     if (const auto* warp = dynamic_cast<const WarpObject*>(&node)) {
         auto* mesh = const_cast<VorelGDI::CWarpMesh*>(warp->GetMesh());
         f.emplace_back("warpMesh", mesh ? HandlerBlock("CWarpMesh", mesh, indent + 1) : "<none>");
