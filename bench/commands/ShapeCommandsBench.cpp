@@ -3,8 +3,6 @@
 #include <chrono>
 #include <vector>
 
-#include <QGuiApplication>
-
 #include "commands/CmdTransaction.h"
 #include "commands/JoinCurvesCmd.h"
 #include "document/DornelDoc.h"
@@ -27,18 +25,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void EnsureGuiApplication()
-{
-    if (QGuiApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tessary_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-}
-
 constexpr int kRadius = 10000;
 constexpr int kSpacing = 15000;
 
@@ -46,7 +32,7 @@ constexpr int kSpacing = 15000;
 // neighbours, all selected.
 struct CircleSpread
 {
-    CircleSpread() : selection((EnsureGuiApplication(), &doc))
+    CircleSpread() : selection(&doc)
     {
         auto* spread = new Spread(&doc, 0);
         spread->InsertPage(new Page(0, 0, 612000, 792000), nullptr, -1);
@@ -82,11 +68,6 @@ struct CircleSpread
     Selection selection;
 };
 
-double Seconds(Clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
-
 // The union of 500 overlapping circles as one undoable step (outlines
 // collected, clipped, mapped back onto the circles' curves, the result put
 // in and the circles deleted), against the polygon clips alone on the same
@@ -112,8 +93,8 @@ void BM_JoinCurvesUnion500Circles(benchmark::State& state)
             V2DShapeMan::GpcPolygonClip(area, scene.flattened[i], area, V2DShapeMan::Union);
         const auto end = Clock::now();
         benchmark::DoNotOptimize(area);
-        command += Seconds(middle - start);
-        clip += Seconds(end - clipStart);
+        command += std::chrono::duration<double>(middle - start).count();
+        clip += std::chrono::duration<double>(end - clipStart).count();
     }
     state.counters["command_ms"] = 1000 * command / static_cast<double>(state.iterations());
     state.counters["clip_ms"] = 1000 * clip / static_cast<double>(state.iterations());

@@ -54,22 +54,22 @@ void ThreeDCmd::Do(Selection* selection)
     if (!selection)
         return;
     SetSelection(*selection);
-    if (m_nKind == Apply)
-        ApplyParameters();
-    else if (m_nKind == PutBack)
-        PutBackEffects(false);
-    else if (m_nKind == Remove)
-        RemoveEffects(false);
+    RunForward(false);
 }
 
 void ThreeDCmd::Redo()
 {
+    RunForward(true);
+}
+
+void ThreeDCmd::RunForward(bool replay)
+{
     if (m_nKind == Apply)
         ApplyParameters();
     else if (m_nKind == PutBack)
-        PutBackEffects(true);
+        PutBackEffects(replay);
     else if (m_nKind == Remove)
-        RemoveEffects(true);
+        RemoveEffects(replay);
 }
 
 void ThreeDCmd::Undo()
@@ -165,7 +165,7 @@ void ThreeDCmd::Unapply()
     Finish(result);
 }
 
-void ThreeDCmd::RemoveEffects(bool replay)
+void ThreeDCmd::ChangeEach(bool replay, const std::function<DrawObject*(DrawObject&, int)>& change)
 {
     if (!Begin(true))
         return;
@@ -176,48 +176,43 @@ void ThreeDCmd::RemoveEffects(bool replay)
     for (int i = 0; i < objects.GetCount(); ++i) {
         DrawObject* object = objects.GetAt(i);
         const auto index = static_cast<std::size_t>(i);
-        const bool chosen = replay ? index < m_WasThreeD.size() && m_WasThreeD[index] : true;
-        auto* threeD = dynamic_cast<ThreeDObject*>(object);
-        DrawObject* content = chosen && threeD ? threeD->GetContentObject() : nullptr;
-        if (!content || content == threeD) {
+        const bool chosen = !replay || (index < m_WasThreeD.size() && m_WasThreeD[index]);
+        DrawObject* changed = chosen ? change(*object, i) : nullptr;
+        if (!changed) {
             if (!replay)
                 m_WasThreeD[index] = false;
             result.AddObject(object);
             continue;
         }
-        threeD->InvalidateBounds(DrawObject::InvalidateDelay);
-        WrapperPlacement::MoveOut(*threeD);
-        m_Displaced[i] = WrapperPlacement::Park(*content, *threeD, RUNTIME_CLASS(ThreeDObject));
         m_WasThreeD[index] = true;
-        result.AddObject(content);
+        result.AddObject(changed);
     }
     Finish(result);
 }
 
+void ThreeDCmd::RemoveEffects(bool replay)
+{
+    ChangeEach(replay, [this](DrawObject& object, int i) -> DrawObject* {
+        auto* threeD = dynamic_cast<ThreeDObject*>(&object);
+        DrawObject* content = threeD ? threeD->GetContentObject() : nullptr;
+        if (!content || content == threeD)
+            return nullptr;
+        threeD->InvalidateBounds(DrawObject::InvalidateDelay);
+        WrapperPlacement::MoveOut(*threeD);
+        m_Displaced[i] = WrapperPlacement::Park(*content, *threeD, RUNTIME_CLASS(ThreeDObject));
+        return content;
+    });
+}
+
 void ThreeDCmd::PutBackEffects(bool replay)
 {
-    if (!Begin(true))
-        return;
-    const Selection objects = *GetSelection();
-    if (!replay)
-        m_WasThreeD.assign(static_cast<std::size_t>(objects.GetCount()), false);
-    Selection result(objects.GetDocument());
-    for (int i = 0; i < objects.GetCount(); ++i) {
-        DrawObject* object = objects.GetAt(i);
-        const auto index = static_cast<std::size_t>(i);
-        const bool chosen = replay ? index < m_WasThreeD.size() && m_WasThreeD[index] : true;
-        DrawObject* parked = chosen ? WrapperPlacement::TakeParked(*object, RUNTIME_CLASS(ThreeDObject)) : nullptr;
-        if (!parked) {
-            if (!replay)
-                m_WasThreeD[index] = false;
-            result.AddObject(object);
-            continue;
-        }
-        WrapperPlacement::MoveInto(*object, *parked);
+    ChangeEach(replay, [this](DrawObject& object, int i) -> DrawObject* {
+        DrawObject* parked = WrapperPlacement::TakeParked(object, RUNTIME_CLASS(ThreeDObject));
+        if (!parked)
+            return nullptr;
+        WrapperPlacement::MoveInto(object, *parked);
         if (auto displaced = m_Displaced.find(i); displaced != m_Displaced.end())
-            WrapperPlacement::Unpark(*object, displaced->second);
-        m_WasThreeD[index] = true;
-        result.AddObject(parked);
-    }
-    Finish(result);
+            WrapperPlacement::Unpark(object, displaced->second);
+        return parked;
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -39,8 +40,14 @@ public:
     ThreeDObject* GetMadeObject(int index) const;
 
 private:
+    // The kind's change: Do's first run, or Redo's replay.
+    void RunForward(bool replay);
     void ApplyParameters();
     void Unapply();
+    // Runs the change on each selected object (on a replay only on those it
+    // changed the first time); what it answers joins the new selection, a
+    // null answer leaves the object as it is.
+    void ChangeEach(bool replay, const std::function<DrawObject*(DrawObject&, int)>& change);
     void RemoveEffects(bool replay);
     void PutBackEffects(bool replay);
     // Hints 6 and 5; false, and nothing sent, when the command cannot run.

@@ -187,22 +187,19 @@ std::vector<DrawObject*> StackedOnSpread(const Selection& selection, const Sprea
 }
 } // namespace
 
-bool DNFilterManager::ExportSelection(const Selection& selection, const Spread* spread, const CString& path,
-                                      const CString& filterId)
+Kernel::CPtr<VorelGDI::CLtBitmap> DNFilterManager::DrawObjects(const std::vector<DrawObject*>& objects,
+                                                                const CRect& box)
 {
-    const CString type = filterId.IsEmpty() ? m_strCurrentFilter : filterId;
-    const std::vector<DrawObject*> objects = StackedOnSpread(selection, spread);
-    const CRect box = selection.GetBoundsOnSpreadEx(spread, V2DLtGeneral());
     if (objects.empty() || box.IsRectEmpty())
-        return false;
+        return nullptr;
     const double unitsPerPixel = kUnitsPerInch / ExportResolution;
     const int width = static_cast<int>(std::ceil(box.Width() / unitsPerPixel));
     const int height = static_cast<int>(std::ceil(box.Height() / unitsPerPixel));
     if (width > kMaxExportSide || height > kMaxExportSide)
-        return false;
+        return nullptr;
     VorelGDI::CAlphaBitmapRC context(1, width, height, 32, ExportResolution);
     if (!context.IsValid())
-        return false;
+        return nullptr;
     context.SetMapMode(true);
     context.SetDrawMode(VorelGDI::CRenderContext::DrawModeImage);
     // The pixels cover the box exactly, so that the picture placed over the
@@ -214,7 +211,15 @@ bool DNFilterManager::ExportSelection(const Selection& selection, const Spread* 
         context.PopWorldTransform();
     }
     context.SetBitmapAlpha();
-    Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = context.DetachBitmap();
+    return context.DetachBitmap();
+}
+
+bool DNFilterManager::ExportSelection(const Selection& selection, const Spread* spread, const CString& path,
+                                      const CString& filterId)
+{
+    const CString type = filterId.IsEmpty() ? m_strCurrentFilter : filterId;
+    Kernel::CPtr<VorelGDI::CLtBitmap> bitmap =
+        DrawObjects(StackedOnSpread(selection, spread), selection.GetBoundsOnSpreadEx(spread, V2DLtGeneral()));
     QByteArray bytes;
     if (!bitmap || !ExportBitmap(*bitmap, type, bytes))
         return false;

@@ -2,8 +2,16 @@
 
 #include "model/IFilterManager.h"
 #include "platform/gdi/FilterManager.h"
+#include "platform/mfc/CRect.h"
 
+#include <vector>
+
+class DrawObject;
 struct CRuntimeClass;
+
+namespace VorelGDI {
+class CLtBitmap;
+}
 
 // The program's picture-filter manager: the graphics library's filters, and
 // the import of picture files and picture data as document resources of
@@ -45,6 +53,11 @@ public:
     // too large, no writer takes the type or the file cannot be written.
     bool ExportSelection(const Selection& selection, const Spread* spread, const CString& path,
                          const CString& filterId) override;
+    // The objects drawn in that order over the box (spread units) at the
+    // export resolution, each pixel covering its share of the box; null
+    // when the picture would be empty or too large.
+    static Kernel::CPtr<VorelGDI::CLtBitmap> DrawObjects(const std::vector<DrawObject*>& objects,
+                                                         const CRect& box);
     // There are no filter options to ask for yet: exports never wait on a
     // dialog, whatever the setting.
     void SetSaveOptionsPrompt(bool prompt) override { m_bSaveOptionsPrompt = prompt; }

@@ -19,9 +19,7 @@
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/DocResource.h"
-#include "platform/gdi/CAlphaBitmapRC.h"
 #include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/CRenderContext.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
 
@@ -69,24 +67,10 @@ struct Filters
     DNFilterManager manager;
 };
 
-// The objects drawn over the box at the export resolution, as the export
-// draws them.
+// The objects drawn over the box at the export resolution.
 QImage Draw(const std::vector<DrawObject*>& objects, const CRect& box)
 {
-    const double unitsPerPixel = 72000.0 / DNFilterManager::ExportResolution;
-    const int width = static_cast<int>(std::ceil(box.Width() / unitsPerPixel));
-    const int height = static_cast<int>(std::ceil(box.Height() / unitsPerPixel));
-    VorelGDI::CAlphaBitmapRC context(1, width, height, 32, DNFilterManager::ExportResolution);
-    context.SetMapMode(true);
-    context.SetDrawMode(VorelGDI::CRenderContext::DrawModeImage);
-    context.SetViewTransform(V2DLtGeneral(CRect(0, 0, width, height), box));
-    for (DrawObject* object : objects) {
-        context.PushWorldTransform(object->GetWorldTransform());
-        object->Render(context);
-        context.PopWorldTransform();
-    }
-    context.SetBitmapAlpha();
-    return context.DetachBitmap()->GetImage().convertToFormat(QImage::Format_ARGB32);
+    return DNFilterManager::DrawObjects(objects, box)->GetImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace

@@ -31,6 +31,20 @@ V2DPolyCurve Square(int left, int top, int side)
     return curves;
 }
 
+// The two sources flattened as the clipping flattens them, and their union.
+struct Clipped
+{
+    explicit Clipped(const std::vector<V2DPolyCurve>& curves) : sources(curves), flattened(curves.size())
+    {
+        for (std::size_t i = 0; i < curves.size(); ++i)
+            curves[i].ExpandAdaptive(flattened[i], 1.0);
+        V2DShapeMan::GpcPolygonClip(flattened[0], flattened[1], rings, V2DShapeMan::Union);
+    }
+    std::vector<V2DPolyCurve> sources;
+    std::vector<V2DPolyPolygon> flattened;
+    V2DPolyPolygon rings;
+};
+
 int Controls(const V2DCurve& curve)
 {
     int controls = 0;
@@ -45,18 +59,13 @@ int Controls(const V2DCurve& curve)
 // back onto every one of its Bezier segments.
 TEST(MapCurvesTest, AnUntouchedOutlineComesBackAsItsSegments)
 {
-    const std::vector<V2DPolyCurve> sources = {Disc(0, 0, 36000), Disc(200000, 0, 36000)};
-    std::vector<V2DPolyPolygon> flattened(2);
-    sources[0].ExpandAdaptive(flattened[0], 1.0);
-    sources[1].ExpandAdaptive(flattened[1], 1.0);
-    V2DPolyPolygon rings;
-    ASSERT_EQ(V2DShapeMan::GpcPolygonClip(flattened[0], flattened[1], rings, V2DShapeMan::Union), 1);
-    ASSERT_EQ(rings.GetCount(), 2);
+    const Clipped clipped({Disc(0, 0, 36000), Disc(200000, 0, 36000)});
+    ASSERT_EQ(clipped.rings.GetCount(), 2);
     V2DPolyCurve out;
-    ASSERT_EQ(V2DMapCurves::MapExpandedCurves(rings, sources, flattened, 4, out), 0);
+    ASSERT_EQ(V2DMapCurves::MapExpandedCurves(clipped.rings, clipped.sources, clipped.flattened, 4, out), 0);
     ASSERT_EQ(out.GetCount(), 2);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(Controls(out.GetCurve(i)), Controls(sources[0].GetCurve(0))) << i;
+        EXPECT_EQ(Controls(out.GetCurve(i)), Controls(clipped.sources[0].GetCurve(0))) << i;
         EXPECT_TRUE(out.GetCurve(i).IsClosed());
         EXPECT_EQ(out.GetCurve(i).GetBBox().Width(), 72000);
     }
@@ -66,14 +75,9 @@ TEST(MapCurvesTest, AnUntouchedOutlineComesBackAsItsSegments)
 // left whole keep their shape.
 TEST(MapCurvesTest, CutSegmentsStayStraightAndWholeOnesFollowTheSource)
 {
-    const std::vector<V2DPolyCurve> sources = {Square(0, 0, 72000), Disc(72000, 36000, 20000)};
-    std::vector<V2DPolyPolygon> flattened(2);
-    sources[0].ExpandAdaptive(flattened[0], 1.0);
-    sources[1].ExpandAdaptive(flattened[1], 1.0);
-    V2DPolyPolygon rings;
-    ASSERT_EQ(V2DShapeMan::GpcPolygonClip(flattened[0], flattened[1], rings, V2DShapeMan::Union), 1);
+    const Clipped clipped({Square(0, 0, 72000), Disc(72000, 36000, 20000)});
     V2DPolyCurve out;
-    ASSERT_EQ(V2DMapCurves::MapExpandedCurves(rings, sources, flattened, 4, out), 0);
+    ASSERT_EQ(V2DMapCurves::MapExpandedCurves(clipped.rings, clipped.sources, clipped.flattened, 4, out), 0);
     ASSERT_EQ(out.GetCount(), 1);
     // The disc's segments right of the square's edge lie wholly outside it.
     EXPECT_GE(Controls(out.GetCurve(0)), 1);
