@@ -24,7 +24,12 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/shapes/GroupObject.h"
+#include "model/FillBitmap.h"
+#include "model/resources/ResourceManager.h"
+#include "model/visitors/CreateCurvesRC.h"
 #include "model/visitors/CreateCurvesVisitor.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CLtBitmap.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/geom/V2DArrayPoint.h"
@@ -745,4 +750,39 @@ TEST(ShapePictureCommandsRandomWalk, UndoingEverythingGivesTheFirstDocument)
     while (stack->Redo()) {
     }
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, last, Dump(fixture));
+}
+
+// Bitmap fills made while a picture draws stay tied to a document
+// resource: the picture's own, the document's of the same pixels, or a new
+// one registered with the document.
+TEST(ShapePictureCommandsTest, CurvesContextTiesBitmapFillsToResources)
+{
+    DocumentFixture fixture;
+    ResourceManager* resources = fixture.GetDocument().GetResourceManager();
+    auto bitmap = [](BYTE red) {
+        Kernel::CPtr<VorelGDI::CLtBitmap> made(new VorelGDI::CLtBitmap);
+        made->Create(4, 4, 32, 1, 0);
+        made->Clear(red, 0, 0);
+        return made;
+    };
+    CreateCurvesRC context(&fixture.GetDocument());
+    Kernel::CPtr<VorelGDI::CLtBitmap> own = bitmap(200);
+    std::unique_ptr<FillBitmap> plain(context.CreateFillBitmap(own.get()));
+    EXPECT_EQ(plain->GetResource(), nullptr) << "no picture is drawing";
+
+    Kernel::CPtr<VorelGDI::BitmapResource> picture(new VorelGDI::BitmapResource(resources));
+    picture->Attach(Kernel::CPtr<VorelGDI::CBitmap>(own.get()), true);
+    context.SetCurrentResource(picture.get());
+    std::unique_ptr<FillBitmap> tied(context.CreateFillBitmap(own.get()));
+    EXPECT_EQ(tied->GetResource(), picture.get());
+
+    Kernel::CPtr<VorelGDI::CLtBitmap> other = bitmap(10);
+    const int before = resources->GetCount();
+    std::unique_ptr<FillBitmap> made(context.CreateFillBitmap(other.get()));
+    ASSERT_NE(made->GetResource(), nullptr);
+    EXPECT_NE(made->GetResource(), picture.get());
+    EXPECT_EQ(resources->GetCount(), before + 1);
+    std::unique_ptr<FillBitmap> found(context.CreateFillBitmap(bitmap(10).get()));
+    EXPECT_EQ(found->GetResource(), made->GetResource()) << "the same pixels find the same resource";
+    EXPECT_EQ(resources->GetCount(), before + 1);
 }
