@@ -786,3 +786,46 @@ TEST(ShapePictureCommandsTest, CurvesContextTiesBitmapFillsToResources)
     EXPECT_EQ(found->GetResource(), made->GetResource()) << "the same pixels find the same resource";
     EXPECT_EQ(resources->GetCount(), before + 1);
 }
+
+// A ring that passes no node of the sources cannot be mapped back: a large
+// one becomes a fitted smooth curve, a small one a polyline. The lens of two
+// discs whose nodes lie off it (every 45 degrees from 22.5).
+TEST(ShapePictureCommandsTest, RingsThatMeetNoSourceNodeAreFittedOrStraight)
+{
+    struct Row
+    {
+        int distance;
+        bool smooth;
+    };
+    // Lenses about 16,900 and 5,400 units tall.
+    for (const Row& row : {Row{70000, true}, Row{71800, false}}) {
+        SCOPED_TRACE(row.distance);
+        DocumentFixture fixture;
+        auto turnedDisc = [](const char16_t* label, int cx) {
+            auto* disc = new PolyCurveObject;
+            disc->SetLabel(label);
+            V2DCurve circle;
+            circle.AppendEllipse(36000, 36000, VCAngle::FromRadians(kPi / 8), VCAngle::FromRadians(2 * kPi), cx,
+                                 100000, false);
+            disc->SetSingleCurve(circle);
+            const VorelGDI::CFillSolid blue(0xFF0000u);
+            disc->SetBrushFill(&blue);
+            return disc;
+        };
+        fixture.Find(u"A")->InsertAfter(turnedDisc(u"one", 100000));
+        fixture.Find(u"one")->InsertAfter(turnedDisc(u"two", 100000 + row.distance));
+        Selection selection = fixture.Select({u"one", u"two"});
+        std::unique_ptr<PolyCurveObject> result(JoinCurvesCmd::BuildResult(selection, JoinCurvesCmd::Intersect));
+        ASSERT_NE(result, nullptr);
+        ASSERT_EQ(result->GetSubCurveCount(), 1);
+        const V2DCurve& lens = result->GetSubCurve(0);
+        bool curved = false;
+        for (int i = 0; i < lens.GetPointCount(); ++i)
+            curved = curved || V2DCurve::GetKind(lens.GetType(i)) == V2DCurve::FirstControl;
+        EXPECT_EQ(curved, row.smooth);
+        EXPECT_TRUE(lens.IsClosed());
+        const CRect box = lens.GetBBox();
+        EXPECT_NEAR(box.CenterPoint().x, 100000 + row.distance / 2, 100);
+        EXPECT_NEAR(box.CenterPoint().y, 100000, 100);
+    }
+}
