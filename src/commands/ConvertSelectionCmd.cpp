@@ -57,8 +57,13 @@ bool ConvertSelectionCmd::ConvertSpread(Selection& objects, Spread* spread, int&
     IDornelDoc* document = objects.GetDocument();
     ResourceManager* resources = document ? document->GetResourceManager() : nullptr;
     DrawObject* first = objects.GetFirstObjectOnSpread(spread);
-    if (!first || !resources || !m_pFilters)
+    if (!first || !resources)
         return false;
+    if (!m_pFilters) {
+        // Without the program's filters there is nothing to export with.
+        Warn(IDS_UNABLE_TO_CREATE_FILE, LoadResString(IDS_CONVERTED));
+        return false;
+    }
     const CString extension = m_pFilters->GetDefaultExtension();
     // Removed when it goes out of scope, whichever way this ends.
     QTemporaryFile file(QDir::temp().filePath(QStringLiteral("tessary-convert-XXXXXX.") + extension.ToQString()));

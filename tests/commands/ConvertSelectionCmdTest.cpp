@@ -211,3 +211,16 @@ TEST(ConvertSelectionCmdTest, ThePictureLooksAsTheObjectsDid)
     EXPECT_GT(inked, all / 4) << "the objects drew something";
     EXPECT_GE(close, all * 99 / 100);
 }
+
+// Without the program's filter manager nothing can be exported: each
+// spread warns and nothing changes.
+TEST(ConvertSelectionCmdTest, NoFilterManagerWarnsAndChangesNothing)
+{
+    ASSERT_EQ(ModelServices::GetFilterManager(), nullptr);
+    RecordedWarnings warnings;
+    DocumentFixture fixture;
+    const std::string before = Dump(fixture);
+    RunStep(fixture, CmdPtr(new ConvertSelectionCmd), fixture.Select({u"A", u"E"}));
+    EXPECT_EQ(warnings.ids, (std::vector<UINT>{1435, 1435}));
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture));
+}
