@@ -8,6 +8,7 @@
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/DesktopService.h"
+#include "platform/ui/MessageBoxService.h"
 
 namespace {
 
@@ -55,4 +56,9 @@ bool AppModelUIServices::OpenUrl(const CString& url)
 bool AppModelUIServices::StartProgram(const CString& program, const QStringList& arguments)
 {
     return DesktopService::StartDetached(program.ToQString(), arguments);
+}
+
+void AppModelUIServices::ShowWarning(UINT stringId, const CString& text)
+{
+    MessageBoxService::ShowText(stringId, text, MB_OK | MB_ICONWARNING);
 }

@@ -18,6 +18,8 @@ public:
     // Through the desktop service.
     bool OpenUrl(const CString& url) override;
     bool StartProgram(const CString& program, const QStringList& arguments) override;
+    // Through the message-box service.
+    void ShowWarning(UINT stringId, const CString& text) override;
 
 private:
     DornelApp& m_App;

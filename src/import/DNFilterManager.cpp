@@ -1,6 +1,18 @@
 #include "import/DNFilterManager.h"
 
+#include <QSaveFile>
 #include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "model/DrawObject.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "platform/gdi/CAlphaBitmapRC.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/CRenderContext.h"
 
 #include "model/resources/ResourceManager.h"
 #include "platform/common/VCFileName.h"
@@ -148,6 +160,74 @@ CPtr<DocResource> DNFilterManager::ImportResourceFromMemory(const QByteArray& da
         resources->AddResource(resource.get());
     }
     return resource;
+}
+
+namespace {
+// Pictures larger than this on a side are not drawn.
+constexpr int kMaxExportSide = 16384;
+constexpr double kUnitsPerInch = 72000.0;
+
+// The selected objects of the spread in stacking order; a selected object
+// inside another selected one is drawn with it.
+std::vector<DrawObject*> StackedOnSpread(const Selection& selection, const Spread* spread)
+{
+    std::vector<DrawObject*> objects;
+    std::function<void(const Tree*)> walk = [&](const Tree* node) {
+        for (const Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
+            auto* object = dynamic_cast<DrawObject*>(const_cast<Tree*>(child));
+            if (object && selection.Contains(object))
+                objects.push_back(object);
+            else
+                walk(child);
+        }
+    };
+    if (spread)
+        walk(spread);
+    return objects;
+}
+} // namespace
+
+Kernel::CPtr<VorelGDI::CLtBitmap> DNFilterManager::DrawObjects(const std::vector<DrawObject*>& objects,
+                                                                const CRect& box)
+{
+    if (objects.empty() || box.IsRectEmpty())
+        return nullptr;
+    const double unitsPerPixel = kUnitsPerInch / ExportResolution;
+    const int width = static_cast<int>(std::ceil(box.Width() / unitsPerPixel));
+    const int height = static_cast<int>(std::ceil(box.Height() / unitsPerPixel));
+    if (width > kMaxExportSide || height > kMaxExportSide)
+        return nullptr;
+    VorelGDI::CAlphaBitmapRC context(1, width, height, 32, ExportResolution);
+    if (!context.IsValid())
+        return nullptr;
+    context.SetMapMode(true);
+    context.SetDrawMode(VorelGDI::CRenderContext::DrawModeImage);
+    // The pixels cover the box exactly, so that the picture placed over the
+    // box shows each pixel where it was drawn.
+    context.SetViewTransform(V2DLtGeneral(CRect(0, 0, width, height), box));
+    for (DrawObject* object : objects) {
+        context.PushWorldTransform(object->GetWorldTransform());
+        object->Render(context);
+        context.PopWorldTransform();
+    }
+    context.SetBitmapAlpha();
+    return context.DetachBitmap();
+}
+
+bool DNFilterManager::ExportSelection(const Selection& selection, const Spread* spread, const CString& path,
+                                      const CString& filterId)
+{
+    const CString type = filterId.IsEmpty() ? m_strCurrentFilter : filterId;
+    Kernel::CPtr<VorelGDI::CLtBitmap> bitmap =
+        DrawObjects(StackedOnSpread(selection, spread), selection.GetBoundsOnSpreadEx(spread, V2DLtGeneral()));
+    QByteArray bytes;
+    if (!bitmap || !ExportBitmap(*bitmap, type, bytes))
+        return false;
+    QSaveFile file(path.ToQString());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return false;
+    m_strCurrentFilter = type;
+    return true;
 }
 
 DNFilterManager* GetFilterManager()

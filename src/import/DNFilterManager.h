@@ -2,8 +2,16 @@
 
 #include "model/IFilterManager.h"
 #include "platform/gdi/FilterManager.h"
+#include "platform/mfc/CRect.h"
 
+#include <vector>
+
+class DrawObject;
 struct CRuntimeClass;
+
+namespace VorelGDI {
+class CLtBitmap;
+}
 
 // The program's picture-filter manager: the graphics library's filters, and
 // the import of picture files and picture data as document resources of
@@ -32,6 +40,35 @@ public:
     const CRuntimeClass* GetResourceClass(const CString& path, const VorelGDI::ImportFilter*& filter) const;
     const CRuntimeClass* GetResourceClassFromMemory(const QByteArray& data,
                                                     const VorelGDI::ImportFilter*& filter) const;
+
+    // Exports are drawn at this many dots per inch.
+    static constexpr int ExportResolution = 96;
+
+    // Draws the selected objects on the spread, in their stacking order,
+    // over the box of their visible bounds at the export resolution
+    // (transparent where nothing is drawn) and writes the picture as a file
+    // of the filter's type (an extension such as "png"; the current filter
+    // for an empty id). The filter used becomes the current one. False,
+    // and no file, when nothing is selected there, the picture would be
+    // too large, no writer takes the type or the file cannot be written.
+    bool ExportSelection(const Selection& selection, const Spread* spread, const CString& path,
+                         const CString& filterId) override;
+    // The objects drawn in that order over the box (spread units) at the
+    // export resolution, each pixel covering its share of the box; null
+    // when the picture would be empty or too large.
+    static Kernel::CPtr<VorelGDI::CLtBitmap> DrawObjects(const std::vector<DrawObject*>& objects,
+                                                         const CRect& box);
+    // There are no filter options to ask for yet: exports never wait on a
+    // dialog, whatever the setting.
+    void SetSaveOptionsPrompt(bool prompt) override { m_bSaveOptionsPrompt = prompt; }
+    bool GetSaveOptionsPrompt() const { return m_bSaveOptionsPrompt; }
+    CString GetDefaultExtension() const override { return m_strCurrentFilter; }
+    // The filter the next export without a filter id uses.
+    void SetCurrentFilter(const CString& extension) { m_strCurrentFilter = extension; }
+
+private:
+    CString m_strCurrentFilter{u"png"};
+    bool m_bSaveOptionsPrompt = true;
 };
 
 // The program's single filter manager; null while the application has made

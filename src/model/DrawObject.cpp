@@ -741,6 +741,30 @@ void DrawObject::SetHiddenObject(DrawObject* first)
     m_pHiddenObject = first;
 }
 
+void DrawObject::AppendHiddenObject(DrawObject* object)
+{
+    if (!object || object == this)
+        return;
+    object->Unlink();
+    if (!m_pHiddenObject)
+        m_pHiddenObject = object;
+    else
+        m_pHiddenObject->GetLastSibling()->AppendSibling(object);
+}
+
+bool DrawObject::TakeHiddenObject(DrawObject* object)
+{
+    for (Tree* node = m_pHiddenObject; node; node = node->GetNextSibling()) {
+        if (node != object)
+            continue;
+        if (node == m_pHiddenObject)
+            m_pHiddenObject = AsDrawObject(node->GetNextSibling());
+        node->Unlink();
+        return true;
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------- fit flags
 
 void DrawObject::SetFitFlag(bool DrawObject::*flag, bool on)

@@ -434,6 +434,12 @@ public:
     // page tree); setting a chain deletes the old one.
     DrawObject* GetHiddenObject() const { return m_pHiddenObject; }
     void SetHiddenObject(DrawObject* first);
+    // Parks the object (taken out of any tree) at the end of the hidden
+    // chain; removed 3-D and warp wrappers wait there to be put back.
+    void AppendHiddenObject(DrawObject* object);
+    // Takes the object out of the hidden chain without deleting it; false
+    // when it is not in the chain.
+    bool TakeHiddenObject(DrawObject* object);
     Story::CGlyphPlaceHolder* GetInlineAnchor() const { return m_pInlineAnchor; }
     void SetInlineAnchor(Story::CGlyphPlaceHolder* glyph) { m_pInlineAnchor = glyph; }
 

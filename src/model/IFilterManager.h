@@ -6,6 +6,8 @@
 #include "platform/mfc/CString.h"
 
 class ResourceManager;
+class Selection;
+class Spread;
 
 namespace VorelGDI {
 class DocResource;
@@ -28,4 +30,22 @@ public:
     // null when no filter reads it.
     virtual Kernel::CPtr<VorelGDI::DocResource> ImportResourceFromMemory(const QByteArray& data,
                                                                          ResourceManager* resources) = 0;
+
+    // Exports the selected objects on the spread as one picture file through
+    // the filter of that id (the current filter for an empty id); true on
+    // success. A manager that exports nothing answers false.
+    virtual bool ExportSelection(const Selection& selection, const Spread* spread, const CString& path,
+                                 const CString& filterId)
+    {
+        (void)selection;
+        (void)spread;
+        (void)path;
+        (void)filterId;
+        return false;
+    }
+    // With the prompt on, an export first asks for the filter's save
+    // options; commands that export on their own turn it off.
+    virtual void SetSaveOptionsPrompt(bool prompt) { (void)prompt; }
+    // The file extension of the current export filter.
+    virtual CString GetDefaultExtension() const { return CString(u"png"); }
 };

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
 
 class DrawObject;
 class LayerInfo;
@@ -32,6 +33,13 @@ public:
     {
         (void)url;
         return false;
+    }
+    // Shows a warning box with the text (the string of that number, filled
+    // in); nothing without a window.
+    virtual void ShowWarning(UINT stringId, const CString& text)
+    {
+        (void)stringId;
+        (void)text;
     }
     // Starts the program with these arguments, no shell in between, without
     // waiting; false when it could not be started.

@@ -37,8 +37,14 @@ int V2DShapeMan::GpcPolygonClip(const V2DPolyPolygon& subject, const V2DPolyPoly
 {
     ClipperLib::ClipType type;
     switch (operation) {
+    case Difference:
+        type = ClipperLib::ctDifference;
+        break;
     case Intersection:
         type = ClipperLib::ctIntersection;
+        break;
+    case ExclusiveOr:
+        type = ClipperLib::ctXor;
         break;
     case Union:
         type = ClipperLib::ctUnion;

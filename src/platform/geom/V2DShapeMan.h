@@ -10,13 +10,16 @@ public:
     // Operation codes.
     enum : int
     {
+        Difference = 0,
         Intersection = 1,
+        ExclusiveOr = 2,
         Union = 3
     };
     // Curves are flattened to within this many units before clipping.
     static constexpr double kFlattenTolerance = 1.0;
 
-    // The intersection or union of two polygon sets, each taken as an area
+    // The difference (subject less clip), intersection, exclusive or or
+    // union of two polygon sets, each taken as an area
     // by the even-odd rule (polygons of fewer than three points add none).
     // Each ring of the result repeats its first point; holes run the other
     // way from their outer rings. Returns 1, or 0 for an unknown operation

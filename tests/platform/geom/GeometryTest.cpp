@@ -374,10 +374,22 @@ TEST(V2DShapeMan, UnionAndIntersectionOfTouchingNestedAndDisjointPolygons)
     ASSERT_EQ(V2DShapeMan::GpcPolygonClip(p, Rect(50, 0, 150, 100), p, V2DShapeMan::Union), 1);
     EXPECT_DOUBLE_EQ(Area(p), 15000);
     const V2DPolyPolygon before = p;
-    for (const int op : {0, 2, 4, -1}) {
+    for (const int op : {4, -1}) {
         EXPECT_EQ(V2DShapeMan::GpcPolygonClip(p, Rect(0, 0, 1, 1), p, op), 0);
         EXPECT_EQ(p, before);
     }
+    // Difference and exclusive or of two squares overlapping by a quarter.
+    V2DPolyPolygon difference;
+    ASSERT_EQ(V2DShapeMan::GpcPolygonClip(Rect(0, 0, 100, 100), Rect(50, 50, 150, 150), difference,
+                                          V2DShapeMan::Difference),
+              1);
+    EXPECT_DOUBLE_EQ(Area(difference), 7500);
+    EXPECT_FALSE(V2DGeometry::IsPointInRegion(CPoint(75, 75), difference));
+    V2DPolyPolygon exclusive;
+    ASSERT_EQ(V2DShapeMan::GpcPolygonClip(Rect(0, 0, 100, 100), Rect(50, 50, 150, 150), exclusive,
+                                          V2DShapeMan::ExclusiveOr),
+              1);
+    EXPECT_DOUBLE_EQ(Area(exclusive), 15000);
 }
 
 TEST(V2DShapeMan, CurveClipFlattensAndGivesClosedNodeCurves)

@@ -17,7 +17,13 @@
 #include "platform/gdi/CColourMapper.h"
 #include "platform/geom/V2DQuickShape.h"
 #include "platform/raster/CFilterParams.h"
+#include "model/shapes/ArcObject.h"
 #include "model/shapes/DecorationObject.h"
+#include "model/shapes/PolyCurveObject.h"
+#include "model/shapes/ThreeDObject.h"
+#include "model/shapes/WarpObject.h"
+#include "platform/gdi/CWarpMesh.h"
+#include "platform/threed/Parameters.h"
 #include "platform/gdi/CTransparencyAttributes.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
@@ -284,6 +290,27 @@ void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
         }
         f.emplace_back("pathTextCurves", curves.empty() ? "<none>" : curves);
         f.emplace_back("pathTextStyle", Number(static_cast<long long>(pathText->GetStyleID())));
+    }
+    // Curves, arcs, 3-D effects and mesh warps: what the shape commands change.
+    if (const auto* curve = dynamic_cast<const PolyCurveObject*>(&node))
+        f.emplace_back("curve", HandlerBlock("V2DPolyCurve", const_cast<V2DPolyCurve*>(&curve->GetPolyCurve()), indent + 1));
+    if (const auto* arc = dynamic_cast<const ArcObject*>(&node))
+        f.emplace_back("arc", "centre " + Point(arc->GetCentre()) + " radii " +
+                                  Number(static_cast<long long>(arc->GetRadius1())) + "," +
+                                  Number(static_cast<long long>(arc->GetRadius2())) + " start " +
+                                  Number(arc->GetStartAngle()) + " sweep " + Number(arc->GetArcLength()) + " pie " +
+                                  Bool(arc->IsPie()));
+    if (const auto* threeD = dynamic_cast<const ThreeDObject*>(&node)) {
+        // Drawing sets a quality that is not fixed from the settings of the
+        // moment: only whether it is fixed is the document's.
+        V3dApplet::Parameters parameters = threeD->GetParameters();
+        if (parameters.GetQuality() != V3dApplet::Parameters::FixedQuality)
+            parameters.SetQuality(1);
+        f.emplace_back("threeDParameters", HandlerBlock("V3dParameters", &parameters, indent + 1));
+    }
+    if (const auto* warp = dynamic_cast<const WarpObject*>(&node)) {
+        auto* mesh = const_cast<VorelGDI::CWarpMesh*>(warp->GetMesh());
+        f.emplace_back("warpMesh", mesh ? HandlerBlock("CWarpMesh", mesh, indent + 1) : "<none>");
     }
     if (const auto* curveFrame = dynamic_cast<const CurveFrame*>(&node))
         f.emplace_back("frameCurve",

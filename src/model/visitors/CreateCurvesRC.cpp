@@ -1,0 +1,39 @@
+#include "model/visitors/CreateCurvesRC.h"
+
+#include "model/FillBitmap.h"
+#include "model/IDornelDoc.h"
+#include "model/resources/ResourceManager.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CBitmap.h"
+
+CreateCurvesRC::CreateCurvesRC(IDornelDoc* document) : DornelVectorRC(document), m_pDocument(document)
+{
+}
+
+CreateCurvesRC::~CreateCurvesRC() = default;
+
+FillBitmap* CreateCurvesRC::CreateFillBitmap(VorelGDI::CBitmap* bitmap)
+{
+    auto* fill = new FillBitmap;
+    fill->SetBitmap(Kernel::CPtr<VorelGDI::CBitmap>(bitmap));
+    if (!m_pCurrentResource || !bitmap)
+        return fill;
+    auto* current = dynamic_cast<VorelGDI::BitmapResource*>(m_pCurrentResource);
+    if (current && current->GetBitmap(false).get() == bitmap) {
+        fill->SetResource(current);
+        return fill;
+    }
+    ResourceManager* manager = m_pDocument ? m_pDocument->GetResourceManager() : nullptr;
+    if (!manager)
+        return fill;
+    if (auto* found = dynamic_cast<VorelGDI::BitmapResource*>(manager->FindBitmapResource(bitmap))) {
+        fill->SetResource(found);
+        return fill;
+    }
+    Kernel::CPtr<VorelGDI::BitmapResource> made(new VorelGDI::BitmapResource(manager));
+    made->Attach(Kernel::CPtr<VorelGDI::CBitmap>(bitmap), true);
+    made->SetEmbedding(true);
+    manager->AddResource(made.get());
+    fill->SetResource(made.get());
+    return fill;
+}
