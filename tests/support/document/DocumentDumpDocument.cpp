@@ -11,6 +11,9 @@
 #include "model/Spread.h"
 #include "model/pictures/PictureObject.h"
 #include "model/shapes/DecorationObject.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
 #include "platform/gdi/CTransparencyAttributes.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
@@ -422,6 +425,15 @@ std::string DumpSiteSettings(DornelDoc& document)
     return out;
 }
 
+// The defaults for new objects that differ from their registered ones.
+std::string DumpDefaults(DornelDoc& document)
+{
+    VCClassPropertySession session(nullptr, false, false);
+    document.GetAttributes().GetProperties(session.GetRoot());
+    const std::string values = DumpProperties(*session.GetRoot(), 1);
+    return "defaults\n" + (values.empty() ? std::string("  <none>\n") : values);
+}
+
 } // namespace
 
 std::string DumpDocument(DornelDoc& document)
@@ -472,6 +484,7 @@ std::string DumpDocument(DornelDoc& document)
     out += DumpSiteSettings(document);
     out += DumpEmbeddedFonts(document);
     out += DumpResources(document.GetResourceManager());
+    out += DumpDefaults(document);
     return out;
 }
 
