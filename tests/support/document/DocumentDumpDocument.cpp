@@ -483,8 +483,8 @@ std::string DumpDocument(DornelDoc& document)
     out += SiteSettings(document);
     out += DumpSiteSettings(document);
     out += DumpEmbeddedFonts(document);
-    out += DumpResources(document.GetResourceManager());
     out += DumpDefaults(document);
+    out += DumpResources(document.GetResourceManager());
     return out;
 }
 
