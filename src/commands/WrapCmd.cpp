@@ -1,7 +1,5 @@
 #include "commands/WrapCmd.h"
 
-#include <memory>
-
 #include "commands/SelectionHints.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
@@ -35,7 +33,11 @@ CString WrapCmd::GetDescription(int maxLength) const
 V2DPolyCurve* WrapCmd::GetCurve(Selection* selection)
 {
     DrawObject* object = selection ? selection->GetSingleObject() : nullptr;
-    return object ? new V2DPolyCurve(object->GetWrapOutline().GetOutline()) : nullptr;
+    // An object that wraps no text has no curve to edit; swapping an empty
+    // curve in would be refused, so Undo could not put it back.
+    if (!object || !object->GetWrapOutline().GetOutline().HasPoints())
+        return nullptr;
+    return new V2DPolyCurve(object->GetWrapOutline().GetOutline());
 }
 
 void WrapCmd::SetCurve(Selection* selection, const V2DPolyCurve* curve)
@@ -97,7 +99,7 @@ void WrapCmd::RedoPan()
     Selection* stored = GetSelection();
     DrawObject* object = GetSingleObject();
     const V2DPolyCurve* curve = GetStoredCurve();
-    if (!stored || !object || !curve || m_bPanned)
+    if (!stored || !object || !curve || m_bPanned || !object->GetWrapOutline().GetOutline().HasPoints())
         return;
     const V2DLtGeneral world = object->GetWorldTransform();
     if (!world.IsInvertible() || !m_Matrix.IsInvertible())
@@ -108,13 +110,12 @@ void WrapCmd::RedoPan()
     m_bClipWasFromWrap = object->IsClipFromWrap();
     // The stored curve in page space, taken back through the move, and into
     // the object's space again.
-    std::unique_ptr<V2DPolyCurve> moved(GetCurve(stored));
-    *moved = *curve;
-    moved->Transform(world + m_Matrix.GetInverse() + world.GetInverse());
+    V2DPolyCurve moved = *curve;
+    moved.Transform(world + m_Matrix.GetInverse() + world.GetInverse());
     UpdateViews(SelectionHint::BeforeChange);
     m_bPanned = true;
     m_bCurveCustom = true;
-    SetCurve(stored, moved.get());
+    SetCurve(stored, &moved);
     FollowCrop(false);
     UpdateViews(SelectionHint::AfterChange);
     UpdateViews(SelectionHint::TextWrap);

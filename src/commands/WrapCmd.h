@@ -26,7 +26,8 @@ public:
     void Undo() override;
     void Redo() override;
 
-    // A copy of the single object's wrap curve; null without one object.
+    // A copy of the single object's wrap curve; null without one object or
+    // when it wraps no text (its curve is empty).
     V2DPolyCurve* GetCurve(Selection* selection) override;
     // The curve becomes the object's wrap curve, custom unless it is the
     // computed curve an edit replaced; an empty curve is ignored.

@@ -71,6 +71,12 @@ TEST(WrapCmdTest, HintSequences)
          true, {u"K"}, {6, 7}},
         {"two objects", [] { return new WrapCmd(PolyCurveCmd::MoveNodes, RectCurves(0, 0, 10, 10)); }, false,
          {u"K", u"A"}, {}},
+        // A wraps no text: it has no wrap curve to edit or pan.
+        {"node edit without a wrap curve",
+         [] { return new WrapCmd(PolyCurveCmd::MoveNodes, RectCurves(0, 0, 10, 10)); }, false, {u"A"}, {}},
+        {"pan without a wrap curve",
+         [] { return new WrapCmd(WrapCmd::PanCurve, RectCurves(0, 0, 10, 10), V2DLtTranslate(5, 5)); }, false,
+         {u"A"}, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
