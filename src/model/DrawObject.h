@@ -446,6 +446,8 @@ public:
     // The outline, and whether it was set explicitly (a recomputation
     // leaves a custom outline alone).
     void SetWrapOutline(const WrapOutline& outline, bool custom);
+    // Replaces the outline, custom or not as it was.
+    void SetWrapOutline(const WrapOutline& outline);
     // The inline-anchor glyph of the nearest of the object and its
     // ancestors that has one.
     Story::CGlyphPlaceHolder* GetAnchorPlaceHolder() const;
@@ -483,6 +485,9 @@ public:
     // Moves the content by (x, y) of the object's coordinates while the
     // frame (clip area, wrap outline, rotation centre, decorations) stays.
     void OffsetContent(LONG x, LONG y);
+    // The same for any mapping of the object's coordinates: the content is
+    // mapped by it, the frame by its inverse.
+    void TransformContent(const V2DLtGeneral& move);
 
     // The local transform (with the bottom offset of a bottom-attached
     // object on a page layer) and that followed by every ancestor's.

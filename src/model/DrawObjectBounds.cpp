@@ -246,6 +246,11 @@ void DrawObject::SetWrapOutline(const WrapOutline& outline, bool custom)
     m_bCustomWrapOutline = custom;
 }
 
+void DrawObject::SetWrapOutline(const WrapOutline& outline)
+{
+    m_WrapOutline = outline;
+}
+
 void DrawObject::SetCropToWrap(bool on)
 {
     m_bCropToWrap = on;

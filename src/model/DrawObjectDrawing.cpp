@@ -192,14 +192,24 @@ void DrawObject::OffsetContent(LONG x, LONG y)
 {
     if (x == 0 && y == 0)
         return;
-    V2DLtGeneral moved(V2DLtTranslate(x, y));
+    TransformContent(V2DLtGeneral(V2DLtTranslate(x, y)));
+}
+
+void DrawObject::TransformContent(const V2DLtGeneral& move)
+{
+    if (move.IsIdentity() || !move.IsInvertible())
+        return;
+    V2DLtGeneral moved(move);
     moved += m_Transform;
     SetTransform(moved);
-    const V2DLtGeneral back(V2DLtTranslate(-x, -y));
+    const V2DLtGeneral back = move.GetInverse();
     m_ClipArea.Transform(back);
     m_WrapOutline.TransformOutline(back);
-    if (m_bHasRotationCentre)
-        SetRotationCentre(CPoint(m_ptRotationCentre.x - x, m_ptRotationCentre.y - y));
+    if (m_bHasRotationCentre) {
+        CPoint centre = m_ptRotationCentre;
+        back.ApplyTo(centre);
+        SetRotationCentre(centre);
+    }
     if (m_Attributes.m_pBackDecoration)
         m_Attributes.m_pBackDecoration->ApplyTransform(back, 0);
     if (m_Attributes.m_pFrontDecoration)

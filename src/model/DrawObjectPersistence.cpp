@@ -310,11 +310,11 @@ const AttributeTable<DrawObject>& DrawObject::GetAttributeTable()
         // Data merge and frame fitting.
         Field(&Self::m_bIsMergeField, u"IsMergeField", Bool{}, false, Form),
         Field(&Self::m_bIsFrameObject, u"IsFrameObject", Bool{}, false, Form),
-        Field(&Self::m_bNoScale, u"NoScale", Bool{}, false, Form),
-        Field(&Self::m_bStretchToFit, u"StretchToFit", Bool{}, false, Form),
-        Field(&Self::m_bScaleToFitMin, u"ScaleToFitMin", Bool{}, false, Form),
-        Field(&Self::m_bScaleToFitMax, u"ScaleToFitMax", Bool{}, true, Form),
-        Field(&Self::m_nFrameAlignment, u"FrameAlignment", Long{}, 4, Form),
+        Field(&Self::m_bNoScale, u"NoScale", Bool{}, false, Form | SnapshotFull),
+        Field(&Self::m_bStretchToFit, u"StretchToFit", Bool{}, false, Form | SnapshotFull),
+        Field(&Self::m_bScaleToFitMin, u"ScaleToFitMin", Bool{}, false, Form | SnapshotFull),
+        Field(&Self::m_bScaleToFitMax, u"ScaleToFitMax", Bool{}, true, Form | SnapshotFull),
+        Field(&Self::m_nFrameAlignment, u"FrameAlignment", Long{}, 4, Form | SnapshotFull),
         Field(&Self::m_nOutlineApply, u"OutlineApply", Long{}, 15, Form),
         Field(&Self::m_bAttachedToBottom, u"IsAttachedToBottom", Bool{}, false, Form),
         FieldSetBy(&Self::m_nPossStickiness, &Self::SetPossStickiness, u"PossStickiness", Byte{}, BYTE(0),
@@ -955,14 +955,14 @@ DrawObject* DrawObject::TransferPlacement(DrawObject* n)
         const CRect box = n->GetBBox(true);
         const bool scaled = n->GetScaleToFitMin() || n->GetScaleToFitMax();
         if (scaled)
-            FitContentScaled(n, box, n->GetScaleToFitMax());
+            FitPictureProportional(n, box, n->GetScaleToFitMax());
         else if (n->GetStretchToFit())
-            FitContentStretch(n, box);
+            FitPictureStretch(n, box);
         else
-            FitContentNatural(n, box);
+            FitPictureNoScale(n, box);
         if (n->GetFrameAlignment() == -1)
             n->SetFrameAlignment(4);
-        AlignContent(n, box, FrameAlignmentFlags(n->GetFrameAlignment()));
+        AlignPictureInFrame(n, box, AlignmentIndexToFlags(n->GetFrameAlignment()));
     }
 
     if (!n->CanRotate() && !rotation.IsIdentity()) {

@@ -7,8 +7,18 @@
 
 #include "CurveHookCmds.h"
 #include "FixedSnapView.h"
+#include "PictureFixtures.h"
 #include "commands/AlignItemsCmd.h"
 #include "commands/ArrangeSelectionCmd.h"
+#include "commands/AdjustImageCmd.h"
+#include "commands/ColourMapperCmd.h"
+#include "commands/ColourReplaceCmd.h"
+#include "commands/CropCmd.h"
+#include "commands/DocResourceCmd.h"
+#include "commands/ImagePreviewCommand.h"
+#include "commands/PictureFrameCmd.h"
+#include "commands/ReplaceImageFilterCmd.h"
+#include "commands/ReplacePicResourceCmd.h"
 #include "commands/BorderCmd.h"
 #include "commands/BorderEdgesCmd.h"
 #include "commands/CmdTransaction.h"
@@ -63,6 +73,7 @@
 #include "model/Hyperlink.h"
 #include "model/pictures/PictureObject.h"
 #include "model/shapes/DecorationObject.h"
+#include "platform/gdi/CColourMapper.h"
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleCalligraphic.h"
@@ -74,6 +85,7 @@
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/raster/CBrightnessContrastParams.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
 #include "support/document/FixtureBox.h"
@@ -332,6 +344,19 @@ void WithShapeForDefaults(DocumentFixture& fixture)
     shape->SetBrushFill(&red);
     shape->SetWrapOutlineRect(CRect(1000, 2000, 3000, 4000), 2, 1);
     fixture.Find(u"A")->InsertAfter(shape);
+}
+
+// A node or segment edit of kind 0 to 8 of Q's crop outline: each kind
+// swaps the outline the same way.
+CommandRow CropEditRow(int kind, const char* name)
+{
+    return {name,
+            [kind](DocumentFixture&) {
+                return Kernel::CPtr<SelectionCmd>(new CropCmd(kind, PictureFixtures::Rect(0, 1000 * kind, 15000, 15000), 0));
+            },
+            {u"Q"},
+            true,
+            PictureFixtures::WithPictures};
 }
 
 const std::vector<CommandRow>& Rows()
@@ -1084,6 +1109,204 @@ const std::vector<CommandRow>& Rows()
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HideCmd); },
          {u"A", u"G"},
          false},
+        // ---- pictures: crops, frames, resources, adjustments and colours
+        {"a node edit of a picture's crop outline",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new CropCmd(0, PictureFixtures::Rect(0, 0, 15000, 15000), 0));
+         },
+         {u"Q"},
+         true,
+         PictureFixtures::WithPictures},
+        CropEditRow(1, "a crop outline's segment moved"),
+        CropEditRow(2, "a crop outline's node deleted"),
+        CropEditRow(3, "a node inserted in a crop outline"),
+        CropEditRow(4, "a crop outline closed"),
+        CropEditRow(5, "a crop outline broken"),
+        CropEditRow(6, "a crop outline broken at a segment"),
+        CropEditRow(7, "a crop outline's node type changed"),
+        CropEditRow(8, "the crop outline's curves reversed"),
+        {"a crop outline kept in place while its picture pans",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new CropCmd(CropCmd::PanCropped, fixture.Find(u"Q")->GetClipArea(),
+                                                           V2DLtTranslate(10000, 0), 0));
+         },
+         {u"Q"},
+         true,
+         PictureFixtures::WithPictures},
+        {"a crop outline kept in place while its picture scales",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new CropCmd(CropCmd::ScaleCropped, fixture.Find(u"Q")->GetClipArea(),
+                                                           V2DLtScale(2, 2), 0));
+         },
+         {u"Q"},
+         true,
+         PictureFixtures::WithPictures},
+        {"a crop outline and its feather set",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(
+                 new CropCmd(CropCmd::SetCropAndFeather, PictureFixtures::Rect(0, 0, 30000, 15000), 1500));
+         },
+         {u"Q"},
+         true,
+         PictureFixtures::WithPictures},
+        {"a crop outline kept in place while its picture turns",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new CropCmd(CropCmd::RotateCropped, fixture.Find(u"Q")->GetClipArea(),
+                                                           V2DLtRotate(9000), 0));
+         },
+         {u"Q"},
+         true,
+         PictureFixtures::WithPictures},
+        {"a crop's feather only",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new CropCmd(CropCmd::SetFeather, 800)); },
+         {u"Q"},
+         true,
+         PictureFixtures::WithPictures},
+        {"a picture frame's fit cleared",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new PictureFrameCmd(PictureFrameCmd::ClearFit)); },
+         {u"Q", u"A"},
+         true,
+         [](DocumentFixture& fixture) {
+             PictureFixtures::WithPictures(fixture);
+             fixture.Find(u"Q")->SetStretchToFit(true);
+         }},
+        {"a picture shown at its own size in the frame's centre",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new PictureFrameCmd(PictureFrameCmd::NoScale, 0x22)); },
+         {u"Q", u"A"},
+         true,
+         PictureFixtures::WithPictures},
+        {"a picture stretched to its frame",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new PictureFrameCmd(PictureFrameCmd::StretchToFit, 0));
+         },
+         {u"Q"},
+         true,
+         PictureFixtures::WithPictures},
+        {"a picture fitted inside its frame at the bottom right",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new PictureFrameCmd(PictureFrameCmd::ScaleToFitMin, 0x44));
+         },
+         {u"Q"},
+         true,
+         PictureFixtures::WithPictures},
+        {"a picture filling its frame from the top left",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new PictureFrameCmd(PictureFrameCmd::ScaleToFitMax, 0x11));
+         },
+         {u"Q"},
+         true,
+         PictureFixtures::WithPictures},
+        {"a picture zoomed in its frame",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new PictureFrameCmd(PictureFrameCmd::Zoom, 2.0)); },
+         {u"Q"},
+         true,
+         PictureFixtures::WithPictures},
+        {"a picture panned in its frame",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new PictureFrameCmd(PictureFrameCmd::Pan, CSize(5000, -2000)));
+         },
+         {u"Q"},
+         true,
+         PictureFixtures::WithPictures},
+        {"a picture turned in its frame",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new PictureFrameCmd(PictureFrameCmd::Rotate)); },
+         {u"Q"},
+         true,
+         PictureFixtures::WithPictures},
+        {"a bitmap's picture replaced by a larger one",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new ReplacePicResourceCmd(PictureFixtures::Pixels(80, 40, u"big.png").get()));
+         },
+         {u"Q"},
+         true,
+         PictureFixtures::WithPictures},
+        // Only the resource changes: the dump must show which one is installed.
+        {"a metafile picture's file replaced",
+         [](DocumentFixture&) {
+             Kernel::CPtr<VorelGDI::MetafileResource> other(new VorelGDI::MetafileResource);
+             other->SetFileName(u"other.wmf");
+             return Kernel::CPtr<SelectionCmd>(new ReplacePicResourceCmd(other.get()));
+         },
+         {u"W"},
+         true,
+         PictureFixtures::WithPictures},
+        {"a drawing-file picture's file replaced",
+         [](DocumentFixture&) {
+             Kernel::CPtr<VorelGDI::SMetaFileResource> other(new VorelGDI::SMetaFileResource);
+             other->SetFileName(u"other.smf");
+             return Kernel::CPtr<SelectionCmd>(new ReplacePicResourceCmd(other.get()));
+         },
+         {u"V"},
+         true,
+         PictureFixtures::WithPictures},
+        {"an EPS picture's file replaced",
+         [](DocumentFixture&) {
+             Kernel::CPtr<VorelGDI::EPSResource> other(new VorelGDI::EPSResource);
+             other->SetFileName(u"other.eps");
+             return Kernel::CPtr<SelectionCmd>(new ReplacePicResourceCmd(other.get()));
+         },
+         {u"X"},
+         true,
+         PictureFixtures::WithPictures},
+        {"a metafile offered to a bitmap",
+         [](DocumentFixture&) {
+             Kernel::CPtr<VorelGDI::MetafileResource> other(new VorelGDI::MetafileResource);
+             return Kernel::CPtr<SelectionCmd>(new ReplacePicResourceCmd(other.get()));
+         },
+         {u"Q"},
+         false,
+         PictureFixtures::WithPictures},
+        // Only the filters change: the dump must show them.
+        {"image adjustments of a bitmap beside a box",
+         [](DocumentFixture&) {
+             const CBrightnessContrastParams params(30, 0);
+             return Kernel::CPtr<SelectionCmd>(new AdjustImageCmd(&params, nullptr));
+         },
+         {u"A", u"Q"},
+         true,
+         PictureFixtures::WithPictures},
+        {"a brightness filter added to a bitmap",
+         [](DocumentFixture&) {
+             auto* filter = new CBrightnessContrastParams(-20, 0);
+             return Kernel::CPtr<SelectionCmd>(new ReplaceImageFilterCmd(filter));
+         },
+         {u"Q"},
+         true,
+         PictureFixtures::WithPictures},
+        // Only the preview flag changes.
+        {"a drawing-file picture's preview shown",
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<SelectionCmd>(new ImagePreviewCommand(fixture.Select({u"V"}), 1));
+         },
+         {u"V"},
+         true,
+         PictureFixtures::WithPictures},
+        // Only the mapping changes.
+        {"a metafile picture's colour mapping",
+         [](DocumentFixture&) {
+             VorelGDI::CColourMapper mapper;
+             mapper.SetMapping(PictureFixtures::Red, VorelGDI::CRGBColour(PictureFixtures::Blue));
+             return Kernel::CPtr<SelectionCmd>(new ColourMapperCmd(&mapper));
+         },
+         {u"W"},
+         true,
+         PictureFixtures::WithPictures},
+        {"red replaced by blue where blue was already",
+         [](DocumentFixture&) {
+             auto* command = new ColourReplaceCmd;
+             command->AddPair(VorelGDI::CRGBColour(PictureFixtures::Red), VorelGDI::CRGBColour(PictureFixtures::Blue));
+             return Kernel::CPtr<SelectionCmd>(command);
+         },
+         {u"A", u"B", u"G"},
+         true,
+         PictureFixtures::WithRedFills},
+        {"a bitmap given another document resource",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new DocResourceCmd(PictureFixtures::Pixels(10, 10, u"swatch.png").get()));
+         },
+         {u"Q", u"A"},
+         true,
+         PictureFixtures::WithPictures},
     };
     return rows;
 }

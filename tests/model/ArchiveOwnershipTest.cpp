@@ -12,6 +12,7 @@
 #include "model/connect/Connectable.h"
 #include "model/connect/Link.h"
 #include "model/connect/Port.h"
+#include "model/text/ArtTextObject.h"
 #include "model/connect/PortHolder.h"
 #include "platform/common/VCFF.h"
 #include "platform/mfc/CException.h"
@@ -32,6 +33,19 @@ public:
 };
 int CountedObject::s_created = 0;
 IMPLEMENT_SERIAL(CountedObject, CObject, 1)
+
+// A plain node that counts how many of it are alive.
+class CountedNode : public Tree
+{
+    DECLARE_SERIAL(CountedNode)
+
+public:
+    CountedNode() { ++s_alive; }
+    ~CountedNode() override { --s_alive; }
+    static int s_alive;
+};
+int CountedNode::s_alive = 0;
+IMPLEMENT_SERIAL(CountedNode, Tree, 1)
 
 // A chain of `count` nodes written by hand, each the only child of the one
 // before: the shape no writer could store past its stack.
@@ -73,7 +87,9 @@ protected:
     void SetUp() override
     {
         CRuntimeClass::Register(RUNTIME_CLASS(CountedObject));
+        CRuntimeClass::Register(RUNTIME_CLASS(CountedNode));
         CountedObject::s_created = 0;
+        CountedNode::s_alive = 0;
     }
 };
 
@@ -95,6 +111,23 @@ TEST_F(ArchiveOwnershipTest, AHiddenObjectCannotListItsHolderAsAChild)
     // The tree target reads a Tree for an even selector.
     SaveRegression("tree_archive", "hidden-object-owns-holder.bin", bytes, 0);
     EXPECT_EQ(ReadDrawObjectCause(bytes), CArchiveException::badIndex);
+}
+
+// A text object's children are its inline objects, which their glyphs own;
+// a child no glyph holds belongs to the text object and goes with it.
+TEST_F(ArchiveOwnershipTest, ATextObjectsChildThatNoGlyphHoldsGoesWithIt)
+{
+    auto text = std::make_unique<ArtTextObject>();
+    text->AppendChild(new CountedNode);
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(text.get()); });
+    text.reset();
+    EXPECT_EQ(CountedNode::s_alive, 0);
+
+    std::unique_ptr<Tree> read = ArchiveReadObject<Tree>(bytes);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(CountedNode::s_alive, 1);
+    read.reset();
+    EXPECT_EQ(CountedNode::s_alive, 0);
 }
 
 // Children and hidden objects nest on one count, refused past the limit

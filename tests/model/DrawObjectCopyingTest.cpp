@@ -276,9 +276,14 @@ TEST(FrameContentFitTest, AlignmentFlagsOfEachFrameAlignment)
 {
     const int expected[] = {17, 18, 20, 33, 34, 36, 65, 66, 68};
     for (int alignment = 0; alignment < 9; ++alignment)
-        EXPECT_EQ(FrameAlignmentFlags(alignment), expected[alignment]) << alignment;
-    EXPECT_EQ(FrameAlignmentFlags(-1), 0);
-    EXPECT_EQ(FrameAlignmentFlags(9), 0);
+        EXPECT_EQ(AlignmentIndexToFlags(alignment), expected[alignment]) << alignment;
+    EXPECT_EQ(AlignmentIndexToFlags(-1), 0);
+    EXPECT_EQ(AlignmentIndexToFlags(9), 0);
+    for (int alignment = 0; alignment < 9; ++alignment)
+        EXPECT_EQ(AlignmentFlagsToIndex(expected[alignment]), alignment);
+    // Two horizontal bits, a lone axis and nothing have no index.
+    for (const int flags : {0, 0x13, 0x01, 0x40, 0x88})
+        EXPECT_EQ(AlignmentFlagsToIndex(flags), -1) << flags;
 }
 
 // A frame whose content is 72000 by 36000 units; the natural size of the
@@ -317,24 +322,24 @@ TEST(FrameContentFitTest, EachFitScalesTheContentAndSetsItsFlag)
     const Case cases[] = {
         // Back to 144000 by 144000.
         {"natural",
-         [](DrawObject* f, const CRect& r) { FitContentNatural(f, r); },
+         [](DrawObject* f, const CRect& r) { FitPictureNoScale(f, r); },
          2,
          4,
          {true, false, false, false}},
         // Fills the wide frame: 288000 by 288000.
         {"max",
-         [](DrawObject* f, const CRect& r) { FitContentScaled(f, r, true); },
+         [](DrawObject* f, const CRect& r) { FitPictureProportional(f, r, true); },
          4,
          8,
          {false, false, false, true}},
         // Fits inside it: 144000 by 144000.
         {"min",
-         [](DrawObject* f, const CRect& r) { FitContentScaled(f, r, false); },
+         [](DrawObject* f, const CRect& r) { FitPictureProportional(f, r, false); },
          2,
          4,
          {false, false, true, false}},
         {"stretch",
-         [](DrawObject* f, const CRect& r) { FitContentStretch(f, r); },
+         [](DrawObject* f, const CRect& r) { FitPictureStretch(f, r); },
          4,
          4,
          {false, true, false, false}},
@@ -360,13 +365,13 @@ TEST(FrameContentFitTest, AFrameKeepsItsOwnClipAndAnEmptyContentKeepsItsScale)
     V2DPolyCurve clip;
     clip.AddCurve(ellipse);
     frame->SetClipArea(clip, false);
-    FitContentStretch(frame.get(), CRect(0, 0, 1000, 1000));
+    FitPictureStretch(frame.get(), CRect(0, 0, 1000, 1000));
     EXPECT_EQ(CRect(frame->GetClipArea().GetBBox()), CRect(10, 10, 500, 500));
     EXPECT_FALSE(frame->IsClipFromWrap());
 
     DrawObject empty;
     empty.SetScale(V2DLtScale(3, 3));
-    FitContentScaled(&empty, CRect(0, 0, 1000, 1000), true);
+    FitPictureProportional(&empty, CRect(0, 0, 1000, 1000), true);
     EXPECT_DOUBLE_EQ(empty.GetScale().GetX(), 3);
     EXPECT_TRUE(empty.GetScaleToFitMax());
 }
@@ -383,23 +388,23 @@ TEST(FrameContentFitTest, AFrameWithoutWidthOrHeightKeepsTheContentsScale)
     };
     const Case cases[] = {
         {"min, no width",
-         [](DrawObject* f, const CRect& r) { FitContentScaled(f, r, false); },
+         [](DrawObject* f, const CRect& r) { FitPictureProportional(f, r, false); },
          CRect(0, 0, 0, 500),
          {false, false, true, false}},
         {"min, no height",
-         [](DrawObject* f, const CRect& r) { FitContentScaled(f, r, false); },
+         [](DrawObject* f, const CRect& r) { FitPictureProportional(f, r, false); },
          CRect(0, 0, 500, 0),
          {false, false, true, false}},
         {"max, no height",
-         [](DrawObject* f, const CRect& r) { FitContentScaled(f, r, true); },
+         [](DrawObject* f, const CRect& r) { FitPictureProportional(f, r, true); },
          CRect(0, 0, 500, 0),
          {false, false, false, true}},
         {"stretch, no width",
-         [](DrawObject* f, const CRect& r) { FitContentStretch(f, r); },
+         [](DrawObject* f, const CRect& r) { FitPictureStretch(f, r); },
          CRect(0, 0, 0, 500),
          {false, true, false, false}},
         {"stretch, no height",
-         [](DrawObject* f, const CRect& r) { FitContentStretch(f, r); },
+         [](DrawObject* f, const CRect& r) { FitPictureStretch(f, r); },
          CRect(0, 0, 500, 0),
          {false, true, false, false}},
     };
@@ -434,7 +439,7 @@ TEST(FrameContentFitTest, AligningMovesTheContentAndLeavesTheFrame)
         clip.AddCurve(box);
         frame->SetClipArea(clip, true);
         frame->SetRotationCentre(CPoint(500, 600));
-        AlignContent(frame.get(), wide, FrameAlignmentFlags(c.alignment));
+        AlignPictureInFrame(frame.get(), wide, AlignmentIndexToFlags(c.alignment));
 
         // The content's origin lands at the aligned place.
         double x = 0;
@@ -450,6 +455,53 @@ TEST(FrameContentFitTest, AligningMovesTheContentAndLeavesTheFrame)
         EXPECT_DOUBLE_EQ(cy, 2000);
         EXPECT_EQ(frame->GetRotationCentre(), CPoint(500 - c.x, 600 - c.y));
     }
+}
+
+// Content 144000 by 72000 (Size at scale 2): where it lies in the frame, by
+// the tolerances of the test (centre within 2 units, an edge within 1).
+TEST(FrameContentFitTest, TheAlignmentOfTheContentIsReadFromWhereItLies)
+{
+    struct Case
+    {
+        CRect frame;
+        int flags;
+    };
+    const Case cases[] = {
+        {CRect(0, 0, 288000, 144000), 0x11},
+        {CRect(-1, -1, 287999, 143999), 0x11},
+        {CRect(-72000, -36000, 216000, 108000), 0x22},
+        {CRect(-72001, -36000, 216000, 108001), 0x22},
+        {CRect(-144000, -72000, 144000, 72000), 0x44},
+        // As high as the frame: centred before it is at the top.
+        {CRect(-144001, 0, 144001, 72000), 0x24},
+        // Off every place on both axes.
+        {CRect(-100, -100, 300000, 150000), 0},
+        // Only one axis placed gives no index.
+        {CRect(-100, 0, 300000, 150000), 0x10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        std::unique_ptr<DrawObject> frame = Frame();
+        frame->SetScale(V2DLtScale(2, 2));
+        EXPECT_EQ(GetPictureAlignment(frame.get(), c.frame), c.flags);
+    }
+}
+
+TEST(FrameContentFitTest, TheFitTestsCompareTheScaleTheFitWouldGive)
+{
+    const CRect wide(0, 0, 288000, 144000);
+    std::unique_ptr<DrawObject> frame = Frame();
+    FitPictureStretch(frame.get(), wide);
+    EXPECT_TRUE(IsPictureStretched(frame.get(), wide));
+    EXPECT_FALSE(IsPictureProportionalFit(frame.get(), wide, true));
+    FitPictureProportional(frame.get(), wide, false);
+    EXPECT_TRUE(IsPictureProportionalFit(frame.get(), wide, true));
+    EXPECT_FALSE(IsPictureStretched(frame.get(), wide));
+    // Within a millionth still counts.
+    frame->SetScale(V2DLtScale(frame->GetScale().GetX() + 5e-7, frame->GetScale().GetY()));
+    EXPECT_TRUE(IsPictureProportionalFit(frame.get(), wide, true));
+    frame->SetScale(V2DLtScale(frame->GetScale().GetX() + 1e-5, frame->GetScale().GetY()));
+    EXPECT_FALSE(IsPictureProportionalFit(frame.get(), wide, true));
 }
 
 TEST(FrameContentFitTest, TransferPlacementFitsAFramesContent)

@@ -394,12 +394,12 @@ void PictureObject::FitToFrame()
     // The fitting helpers keep the Scale when the frame or the content has
     // no width or height: a zero scale could never be undone.
     if (GetNoScale())
-        FitContentNatural(this, frame);
+        FitPictureNoScale(this, frame);
     else if (GetStretchToFit() && !GetScaleToFitMin() && !GetScaleToFitMax())
-        FitContentStretch(this, frame);
+        FitPictureStretch(this, frame);
     else if (GetScaleToFitMin() || GetScaleToFitMax())
-        FitContentScaled(this, frame, GetScaleToFitMax());
-    AlignContent(this, frame, FrameAlignmentFlags(GetFrameAlignment()));
+        FitPictureProportional(this, frame, GetScaleToFitMax());
+    AlignPictureInFrame(this, frame, AlignmentIndexToFlags(GetFrameAlignment()));
 }
 
 // ---------------------------------------------------------------- defaults

@@ -48,9 +48,16 @@ TextObject::TextObject(const TextObject& other) : DrawObject(other), Story::CFra
 
 TextObject::~TextObject()
 {
-    // The inline children belong to the story: they are let go, not deleted.
-    while (Tree* child = GetFirstChild())
-        child->Unlink();
+    // The inline children belong to their glyphs: they are let go, not
+    // deleted. A child no glyph holds (read from a file that listed it) has
+    // no other owner.
+    while (Tree* child = GetFirstChild()) {
+        const auto* object = dynamic_cast<DrawObject*>(child);
+        if (object && object->GetInlineAnchor())
+            child->Unlink();
+        else
+            delete child;
+    }
 }
 
 CString TextObject::GetText() const

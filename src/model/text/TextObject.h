@@ -39,7 +39,8 @@ public:
     // Starts without an outline and without a story.
     TextObject();
     TextObject(const TextObject& other);
-    // Unlinks the inline children (leaving them alive).
+    // Unlinks the inline children (leaving them alive to their glyphs) and
+    // deletes any other child.
     ~TextObject() override;
 
     CString GetText() const override;

@@ -48,6 +48,11 @@ bool CColour::operator==(const CColour& other) const
     return this == &other || (GetRuntimeClass() == other.GetRuntimeClass() && IsEqual(other));
 }
 
+bool CColour::IsSameColourAs(const CColour& other) const
+{
+    return GetRuntimeClass() == other.GetRuntimeClass() && GetRGB() == other.GetRGB() && m_nAlpha == other.m_nAlpha;
+}
+
 bool CColour::IsEqual(const CColour& other) const
 {
     return m_strName == other.m_strName && m_nTint == other.m_nTint && m_nAlpha == other.m_nAlpha;

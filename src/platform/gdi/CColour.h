@@ -66,6 +66,10 @@ public:
     BYTE GetAlpha() const { return m_nAlpha; }
     void SetAlpha(BYTE alpha) { m_nAlpha = alpha; }
 
+    // Same kind, value and opacity, whatever the names and tints: a tint of
+    // a colour is still that colour.
+    bool IsSameColourAs(const CColour& other) const;
+
     // Same kind and equal values, name included.
     bool operator==(const CColour& other) const;
     bool operator!=(const CColour& other) const { return !(*this == other); }

@@ -1,5 +1,6 @@
 #include "platform/gdi/CFill.h"
 
+#include "platform/gdi/CColourVisitor.h"
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
@@ -82,6 +83,11 @@ bool CFill::ExchangeProperties(PropertyExchange& ex)
         return false;
     m_nShade = shade;
     return true;
+}
+
+void CFill::AcceptColours(CColourVisitor& visitor)
+{
+    (void)visitor;
 }
 
 } // namespace VorelGDI

@@ -9,6 +9,7 @@ class V2DLtGeneral;
 
 namespace VorelGDI {
 
+class CColourVisitor;
 struct FillPaint;
 struct PaintOpacity;
 
@@ -57,6 +58,10 @@ public:
     // cannot be painted throw CInvalidArgException.
     virtual void GetPaint(FillPaint& paint, const PaintOpacity& opacity) const;
     virtual void GetOpacity(PaintOpacity& opacity) const;
+
+    // Offers the visitor each colour of the fill, in order; kinds without
+    // colours offer none.
+    virtual void AcceptColours(CColourVisitor& visitor);
 
     int GetShade() const { return m_nShade; }
     void SetShade(int shade) { m_nShade = shade; }

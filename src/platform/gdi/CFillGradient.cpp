@@ -1,5 +1,6 @@
 #include "platform/gdi/CFillGradient.h"
 
+#include "platform/gdi/CColourVisitor.h"
 #include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -84,6 +85,11 @@ bool CFillGradient::ExchangeProperties(PropertyExchange& ex)
     if (ex.IsLoading())
         m_Pairs = std::move(read);
     return true;
+}
+
+void CFillGradient::AcceptColours(CColourVisitor& visitor)
+{
+    m_Pairs.AcceptColours(visitor);
 }
 
 } // namespace VorelGDI

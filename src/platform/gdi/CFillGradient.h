@@ -6,6 +6,8 @@
 
 namespace VorelGDI {
 
+class CColourVisitor;
+
 // The base of the fills whose colour runs along control points: the
 // colour pairs (positions 0 to 10000) and the start and end control points
 // in document units. The default runs from black at the start to white at
@@ -24,6 +26,8 @@ public:
     CPoint GetStart() const { return m_Start; }
     CPoint GetEnd() const { return m_End; }
     void SetControlPoints(const POINT& start, const POINT& end);
+    // The colours of the pairs, start to end.
+    void AcceptColours(CColourVisitor& visitor) override;
 
     // Maps the control points.
     void Transform(const V2DLtGeneral& transform) override;

@@ -1,5 +1,6 @@
 #include "platform/gdi/CFillSolid.h"
 
+#include "platform/gdi/CColourVisitor.h"
 #include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/FillPaint.h"
 #include "platform/gdi/PropertyValues.h"
@@ -71,6 +72,11 @@ bool CFillSolid::ExchangeProperties(PropertyExchange& ex)
     if (colour)
         m_pColour.reset(colour.release());
     return true;
+}
+
+void CFillSolid::AcceptColours(CColourVisitor& visitor)
+{
+    visitor.VisitColour(m_pColour);
 }
 
 } // namespace VorelGDI

@@ -7,6 +7,8 @@
 
 namespace VorelGDI {
 
+class CColourVisitor;
+
 // One colour over the whole area. The fill owns its colour, which is never
 // null.
 class CFillSolid : public CFill
@@ -31,6 +33,7 @@ public:
     const CColour& GetColour() const { return *m_pColour; }
     // Keeps a copy of the colour.
     void SetColour(const CColour& colour);
+    void AcceptColours(CColourVisitor& visitor) override;
 
     void Serialize(CArchive& ar) override;
 

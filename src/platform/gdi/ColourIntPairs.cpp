@@ -1,5 +1,6 @@
 #include "platform/gdi/ColourIntPairs.h"
 
+#include "platform/gdi/CColourVisitor.h"
 #include <algorithm>
 #include <cmath>
 
@@ -160,6 +161,12 @@ bool ColourIntPairs::ReadProperties(IClassProperty* node, const CString& key)
     }
     m_Pairs = std::move(read.m_Pairs);
     return true;
+}
+
+void ColourIntPairs::AcceptColours(CColourVisitor& visitor)
+{
+    for (auto& pair : m_Pairs)
+        visitor.VisitColour(pair.second);
 }
 
 } // namespace VorelGDI

@@ -14,6 +14,8 @@ class IClassProperty;
 
 namespace VorelGDI {
 
+class CColourVisitor;
+
 // The stops of a gradient fill: colours at whole positions from 0 (the
 // start) to 10000 (the end), kept in position order. A transparency's
 // colours are grey levels (CMonoColour). Between two pairs the colour
@@ -49,6 +51,9 @@ public:
     // For a transparency: the grey level at the position (its luminance
     // when the colour is not a grey). Opaque when empty.
     BYTE GetLevelAt(double position) const;
+
+    // Offers the visitor each pair's colour, in position order.
+    void AcceptColours(CColourVisitor& visitor);
 
     bool operator==(const ColourIntPairs& other) const;
     bool operator!=(const ColourIntPairs& other) const { return !(*this == other); }

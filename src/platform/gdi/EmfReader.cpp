@@ -1,6 +1,8 @@
 // Our own reader of enhanced metafiles into a display list.
 #include <QRectF>
 
+#include <cmath>
+
 #include "platform/gdi/MetafileByteReader.h"
 #include "platform/gdi/MetafileReaders.h"
 
@@ -61,6 +63,11 @@ public:
         m_list.unitsPerInch = kHundredthsOfMmPerInch;
         const QPointF mm = m_list.devicePixelsPerMm;
         m_list.frame = QRectF(QPointF(fl * mm.x() / 100, ft * mm.y() / 100), QPointF(fr * mm.x() / 100, fb * mm.y() / 100));
+        // A device of billions of pixels to the millimetre puts the frame
+        // past any coordinate a list can hold.
+        for (double v : {m_list.frame.left(), m_list.frame.top(), m_list.frame.right(), m_list.frame.bottom()})
+            if (!(std::abs(v) <= MetafileDisplayList::LargestCoordinate))
+                Refuse(QStringLiteral("the metafile's frame is out of range"));
 
         MetafileByteReader records(m_bytes, headerSize, totalBytes);
         bool ended = false;

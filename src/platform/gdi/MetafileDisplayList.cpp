@@ -15,7 +15,6 @@ namespace {
 constexpr char kMagic[] = "TMDL";
 constexpr quint32 kVersion = 1;
 constexpr qsizetype kRecordHeaderSize = 20;
-constexpr double kLargestCoordinate = 1e12;
 
 void Put16(QByteArray& out, quint16 v)
 {
@@ -39,7 +38,7 @@ void PutF64(QByteArray& out, double v)
 double Coordinate(MetafileByteReader& in)
 {
     const double v = in.F64();
-    if (!(std::abs(v) <= kLargestCoordinate))
+    if (!(std::abs(v) <= MetafileDisplayList::LargestCoordinate))
         throw MetafileReadError{QStringLiteral("a coordinate is not a finite number")};
     return v;
 }

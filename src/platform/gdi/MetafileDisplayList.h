@@ -110,6 +110,8 @@ public:
     static constexpr int MaxObjectTable = 65536;
     static constexpr int MaxSaveDepth = 1024;
     static constexpr qint64 MaxRecords = 1 << 22;
+    // The largest coordinate a list holds, in its frame, bounds and points.
+    static constexpr double LargestCoordinate = 1e12;
 
     bool IsEmpty() const { return records.empty(); }
 

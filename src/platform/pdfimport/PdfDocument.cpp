@@ -1,5 +1,7 @@
 #include "platform/pdfimport/PdfDocument.h"
 
+#include "platform/pdfimport/BoundedMemStream.h"
+
 #include <PDFDoc.h>
 #include <Error.h>
 #include <GlobalParams.h>
@@ -15,6 +17,10 @@
 namespace {
 
 constexpr int kLargestSide = 32768;
+// How many bytes one call may read from the file, as a multiple of its size
+// and at least a floor: a sound file is read a few times over at most.
+constexpr Goffset kReadsPerByte = 32;
+constexpr Goffset kLeastReads = Goffset(1) << 20;
 
 // Poppler keeps global settings and reports problems through one global
 // callback; the readers' errors reach the caller as a refusal instead.
@@ -40,7 +46,12 @@ void StartPoppler()
 
 struct PdfDocument::Poppler
 {
+    std::shared_ptr<BoundedMemStream::Budget> budget = std::make_shared<BoundedMemStream::Budget>();
+    Goffset allowance = kLeastReads;
     std::unique_ptr<PDFDoc> document;
+
+    // Each call into poppler starts with the whole allowance.
+    void Refill() { *budget = {allowance, false}; }
 };
 
 PdfDocument::PdfDocument(QByteArray bytes, std::unique_ptr<Poppler> poppler)
@@ -73,13 +84,26 @@ std::unique_ptr<PdfDocument> PdfDocument::Open(const QByteArray& bytes, QString&
     // stream reads from for as long as the document lives.
     QByteArray owned(bytes.constData(), bytes.size());
     auto poppler = std::make_unique<Poppler>();
-    auto* stream = new BaseMemStream<const char>(owned.constData(), 0, owned.size(), Object(objNull));
+    poppler->allowance = std::max(kLeastReads, Goffset(owned.size()) * kReadsPerByte);
+    poppler->Refill();
+    auto* stream = new BoundedMemStream(owned.constData(), 0, owned.size(), Object(objNull), poppler->budget);
     poppler->document = std::make_unique<PDFDoc>(stream);
+    const QString damaged = QStringLiteral("the PDF file cannot be read (its structure is damaged beyond repair)");
+    if (poppler->budget->spent) {
+        error = damaged;
+        return nullptr;
+    }
     if (!poppler->document->isOk()) {
         error = QStringLiteral("the PDF file cannot be read (error %1)").arg(poppler->document->getErrorCode());
         return nullptr;
     }
-    if (poppler->document->getNumPages() < 1) {
+    poppler->Refill();
+    const int pages = poppler->document->getNumPages();
+    if (poppler->budget->spent) {
+        error = damaged;
+        return nullptr;
+    }
+    if (pages < 1) {
         error = QStringLiteral("the PDF file has no pages");
         return nullptr;
     }
@@ -89,6 +113,7 @@ std::unique_ptr<PdfDocument> PdfDocument::Open(const QByteArray& bytes, QString&
 int PdfDocument::GetPageCount() const
 {
     const std::lock_guard<std::mutex> hold(PopplerLock());
+    m_poppler->Refill();
     return m_poppler->document->getNumPages();
 }
 
@@ -96,10 +121,11 @@ QRectF PdfDocument::GetPageBox(int page) const
 {
     const std::lock_guard<std::mutex> hold(PopplerLock());
     PDFDoc& doc = *m_poppler->document;
+    m_poppler->Refill();
     if (page < 1 || page > doc.getNumPages())
         return QRectF();
     Page* p = doc.getPage(page);
-    if (!p)
+    if (!p || m_poppler->budget->spent)
         return QRectF();
     const PDFRectangle* box = p->getCropBox();
     QRectF rect(QPointF(std::min(box->x1, box->x2), std::min(box->y1, box->y2)),
@@ -130,9 +156,10 @@ QImage PdfDocument::RenderPage(int page, double dpi, qint64 maxPixels) const
     SplashColor white = {255, 255, 255};
     SplashOutputDev output(splashModeXBGR8, 4, false, white);
     output.startDoc(m_poppler->document.get());
+    m_poppler->Refill();
     m_poppler->document->displayPage(&output, page, dpi, dpi, 0, false, true, false);
     SplashBitmap* bitmap = output.getBitmap();
-    if (!bitmap || bitmap->getWidth() < 1 || bitmap->getHeight() < 1 ||
+    if (!bitmap || m_poppler->budget->spent || bitmap->getWidth() < 1 || bitmap->getHeight() < 1 ||
         qint64(bitmap->getWidth()) * bitmap->getHeight() > maxPixels)
         return QImage();
     // The device's rows are BGRX words, which is Qt's RGB32 on this byte order.

@@ -19,7 +19,9 @@ public:
 
     // Null, with the reason, when the bytes are no PDF file poppler opens
     // (cut short before its end-of-file mark, damaged beyond repair,
-    // encrypted with a password, no pages).
+    // encrypted with a password, no pages). No call reads the file more than
+    // a bounded number of times over: a page whose reading would take more
+    // has an empty box and draws as a null image.
     static std::unique_ptr<PdfDocument> Open(const QByteArray& bytes, QString& error);
 
     int GetPageCount() const;

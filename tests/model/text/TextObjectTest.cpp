@@ -6,6 +6,7 @@
 #include "../LayerTestSupport.h"
 #include "FrameTestSupport.h"
 #include "model/text/GlyphFieldPageNumber.h"
+#include "model/text/GlyphObject.h"
 #include "model/text/StoryClipboardSession.h"
 #include "platform/gdi/CLineStyle.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -93,14 +94,17 @@ TEST(TextObjectTest, PagesUnderTheTextGivePageRectanglesAndNumbers)
     frame->Unlink();
 }
 
-TEST(TextObjectTest, DestroyingATextObjectLeavesItsInlineChildrenAlive)
+TEST(TextObjectTest, DestroyingATextObjectLeavesItsInlineChildrenAliveAndDeletesTheRest)
 {
     auto* frame = new Frame;
-    auto* child = new DrawObject;
-    frame->AppendChild(child);
+    auto* inlineChild = new DrawObject;
+    Kernel::CPtr<GlyphObject> glyph(new GlyphObject(inlineChild, GlyphObject::Anchoring::Inline));
+    frame->AppendChild(inlineChild);
+    frame->AppendChild(new DrawObject);
     delete frame;
-    EXPECT_EQ(child->GetParent(), nullptr);
-    delete child;
+    // The glyph still holds its object; the child nothing held went with the frame.
+    ASSERT_EQ(glyph->GetDrawObject(), inlineChild);
+    EXPECT_EQ(inlineChild->GetParent(), nullptr);
 }
 
 TEST(TextObjectTest, ALegacyClipboardScopeReadsOnlyTheReferenceOfAStoryTheRootHolds)

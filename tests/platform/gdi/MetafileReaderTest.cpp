@@ -295,6 +295,9 @@ TEST(MetafileReaderTest, CraftedRecordsAreRefusedBeforeAnythingIsAllocated)
         records(emf);
         return emf.Finish(QRect(0, 0, 100, 100), QSize(100, 100), QSize(10, 10));
     };
+    MetafileWriter::Emf denseDevice(3);
+    const QByteArray frameTooLarge =
+        denseDevice.Finish(QRect(0, 0, 1000000000, 1000000000), QSize(2000000000, 2000000000), QSize(1, 1));
     const struct
     {
         const char* name;
@@ -309,6 +312,8 @@ TEST(MetafileReaderTest, CraftedRecordsAreRefusedBeforeAnythingIsAllocated)
         {"text outside its record",
          emfWith([](auto& e) { e.Record(84, {0, 0, 0, 0, 1, 0, 0, 0, 0, 0x40000000, 76, 0, 0, 0, 0, 0, 0}); })},
         {"region larger than the record", emfWith([](auto& e) { e.Record(75, {48, 5, 32, 1, 1000000, 0, 0, 0, 0, 0}); })},
+        // The frame in device pixels would pass what a display list holds.
+        {"frame past the largest coordinate", frameTooLarge},
     };
     for (const auto& c : enhanced) {
         MetafileDisplayList read;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <random>
 
 #include "platform/pdfimport/PdfDocument.h"
@@ -89,3 +91,27 @@ TEST(PdfDocumentTest, DamagedInputIsRefusedWithAReason)
 }
 
 } // namespace
+
+// Objects whose lengths refer to one another, in a file whose cross
+// references poppler has to rebuild: each fetch refetches the others.
+TEST(PdfDocumentTest, AFileWhoseRepairRereadsItselfEndsWithoutAPage)
+{
+    QFile file(QStringLiteral(TESSARY_FUZZ_REGRESSIONS_DIR "/pdf_page/cross-references-refetched-without-end.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString error;
+    const std::unique_ptr<PdfDocument> document = PdfDocument::Open(file.readAll(), error);
+    ASSERT_NE(document, nullptr) << error.toStdString();
+    EXPECT_TRUE(document->GetPageBox(1).isEmpty());
+    EXPECT_TRUE(document->RenderPage(1, 72, 1 << 14).isNull());
+
+    // A sound file read in full, page after page, stays within its reading.
+    std::vector<PdfFiles::Page> pages(400, {{60, 40}, {0, 0, 30, 40}, Qt::green});
+    pages.back().colour = Qt::blue;
+    const std::unique_ptr<PdfDocument> sound = Open(PdfFiles::Write(pages));
+    ASSERT_NE(sound, nullptr);
+    for (int page = 1; page <= 400; ++page)
+        ASSERT_EQ(sound->GetPageBox(page).size(), QSizeF(60, 40)) << page;
+    const QImage last = sound->RenderPage(400, 72, 1 << 14);
+    ASSERT_FALSE(last.isNull());
+    EXPECT_EQ(last.pixel(10, 20), qRgb(0, 0, 255));
+}

@@ -9,7 +9,13 @@
 #include "model/LayerInfo.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/pictures/BitmapObject.h"
 #include "model/pictures/PictureObject.h"
+#include "model/pictures/SMetaFileObject.h"
+#include "platform/gdi/CColour.h"
+#include "platform/gdi/CColourMapper.h"
+#include "platform/geom/V2DQuickShape.h"
+#include "platform/raster/CFilterParams.h"
 #include "model/shapes/DecorationObject.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCClassProperty.h"
@@ -152,7 +158,28 @@ void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
     if (const auto* picture = dynamic_cast<const PictureObject*>(&node)) {
         auto* attributes = const_cast<VorelGDI::CTransparencyAttributes*>(picture->GetTransparencyAttributes());
         f.emplace_back("transparencyAttributes", ObjectBlock(attributes, attributes, indent));
+        // Which resource is installed, by identity: a swap of two alike
+        // resources changes nothing else.
+        const VorelGDI::DocResource* resource = picture->GetResource();
+        f.emplace_back("pictureResource",
+                       resource ? std::string(resource->GetRuntimeClass()->m_lpszClassName) + " " +
+                                      Quote(resource->GetFileName()) + " #" + std::to_string(SharedId(resource))
+                                : std::string("<none>"));
+        V2DQuickShape* crop = picture->GetCropShape();
+        f.emplace_back("cropShape", ObjectBlock(crop, crop, indent));
+        std::string mapping;
+        if (const VorelGDI::CColourMapper* mapper = picture->GetColourMapper())
+            for (const auto& [from, to] : mapper->GetEntries())
+                mapping += Number(static_cast<long long>(from)) + "->" +
+                           Number(static_cast<long long>(to->GetTintedRGB())) + " ";
+        f.emplace_back("colourMapper", picture->GetColourMapper() ? "[" + mapping + "]" : "<none>");
     }
+    if (const auto* bitmap = dynamic_cast<const BitmapObject*>(&node)) {
+        auto* params = const_cast<CFilterParams*>(bitmap->GetFilterParams());
+        f.emplace_back("filterParams", ObjectBlock(params, params, indent));
+    }
+    if (const auto* drawing = dynamic_cast<const SMetaFileObject*>(&node))
+        f.emplace_back("previewMode", Bool(drawing->GetPreviewMode()));
     if (const auto* frame = dynamic_cast<const Frame*>(&node)) {
         f.emplace_back("frameMargins", Number(static_cast<long long>(frame->GetLeftMargin())) + "," +
                                            Number(static_cast<long long>(frame->GetRightMargin())));
