@@ -87,7 +87,7 @@ void InsertObject::Place()
     case Append:
         if (m_pParent)
             m_pParent->AddObject(m_pObject, false);
-        else
+        else if (m_pMergeArea)
             m_pMergeArea->AddObject(m_pObject, false);
         break;
     case BeforeTargetsParent:

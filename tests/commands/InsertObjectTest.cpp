@@ -135,6 +135,8 @@ TEST(InsertObjectTest, WithNowhereToGoNothingHappensNotEvenAHint)
     fixture.GetDocument().AddListener(&log);
     RunStep(fixture, new InsertObject(NewBox(), static_cast<Layer*>(nullptr), true));
     RunStep(fixture, new InsertObject(nullptr, LayerOf(fixture, u"A"), true));
+    // Appending needs a parent or a repeating area, not a target.
+    RunStep(fixture, new InsertObject(NewBox(), fixture.Find(u"B"), InsertObject::Append, false));
     EXPECT_TRUE(log.hints.empty());
     EXPECT_EQ(DocumentDump::DumpDocument(fixture.GetDocument()), before);
     fixture.GetDocument().RemoveListener(&log);
