@@ -63,16 +63,7 @@ void DeleteCmd::Do(Selection* selection)
     }
     // An object whose container is deleted too goes inside it: taken out
     // on its own as well, it would be freed twice.
-    Selection outermost(selection->GetDocument());
-    for (int i = 0; i < objects.GetCount(); ++i) {
-        DrawObject* object = objects.GetAt(i);
-        bool carried = false;
-        for (const DrawObject* up = object->GetParentDrawObject(); up && !carried; up = up->GetParentDrawObject())
-            carried = objects.Contains(up);
-        if (!carried)
-            outermost.AddObject(object);
-    }
-    SetSelection(outermost);
+    SetSelection(OutermostOf(objects));
     Remove(true);
 }
 

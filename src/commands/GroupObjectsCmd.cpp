@@ -82,7 +82,10 @@ void GroupObjectsCmd::Do(Selection* selection)
 {
     if (!selection)
         return;
-    SetSelection(*selection);
+    // A member selected with its container stays inside it: moved into the
+    // new group on its own, the group could land inside the container it
+    // takes in, and both would leave the document.
+    SetSelection(OutermostOf(*selection));
     Redo();
 }
 

@@ -458,7 +458,10 @@ void PathTextEditCmd::Redo()
 
 void PathTextEditCmd::Undo()
 {
-    Redo();
+    if (!IsPathTextKind(GetEditKind()))
+        PolyCurveCmd::Undo();
+    else
+        Redo();
 }
 
 void PathTextEditCmd::BreakSaved()

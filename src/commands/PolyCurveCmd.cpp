@@ -79,10 +79,11 @@ bool PolyCurveCmd::SwapCurve()
     UpdateViews(SelectionHint::BeforeChange);
     SetCurve(selection, m_pCurve.get());
     m_pCurve = std::move(current);
+    m_bApplied = !m_bApplied;
     return true;
 }
 
-void PolyCurveCmd::Redo()
+void PolyCurveCmd::SwapAndUpdate()
 {
     if (!SwapCurve())
         return;
@@ -90,7 +91,14 @@ void PolyCurveCmd::Redo()
     UpdateViews(SelectionHint::TextWrap);
 }
 
+void PolyCurveCmd::Redo()
+{
+    if (!m_bApplied)
+        SwapAndUpdate();
+}
+
 void PolyCurveCmd::Undo()
 {
-    Redo();
+    if (m_bApplied)
+        SwapAndUpdate();
 }

@@ -39,7 +39,9 @@ public:
 
     // The text of the edit kind; empty for kinds this class does not know.
     CString GetDescription(int maxLength) const override;
-    // Both swap the stored curve with the object's.
+    // Both swap the stored curve with the object's: Redo only while the
+    // object holds the other curve, Undo only while it holds the command's,
+    // so that an Undo after a Do that failed before its swap changes nothing.
     void Undo() override;
     void Redo() override;
     using SelectionCmd::Do;
@@ -60,8 +62,13 @@ protected:
     // Steps 1 to 4 of every swap: false, with nothing changed and no hint
     // sent, when the object has no curve to exchange.
     bool SwapCurve();
+    // Whether the object holds the curve the command was made with.
+    bool IsApplied() const { return m_bApplied; }
 
 private:
+    void SwapAndUpdate();
+
     int m_nEditKind;
+    bool m_bApplied = false;
     std::unique_ptr<V2DPolyCurve> m_pCurve;
 };

@@ -201,6 +201,20 @@ void SelectionCmd::ForEachObjectUnder(DrawObject& object, const std::function<vo
     }
 }
 
+Selection SelectionCmd::OutermostOf(const Selection& selection)
+{
+    Selection outermost(selection.GetDocument());
+    for (int i = 0; i < selection.GetCount(); ++i) {
+        DrawObject* object = selection.GetAt(i);
+        bool carried = false;
+        for (const DrawObject* up = object->GetParentDrawObject(); up && !carried; up = up->GetParentDrawObject())
+            carried = selection.Contains(up);
+        if (!carried)
+            outermost.AddObject(object);
+    }
+    return outermost;
+}
+
 std::vector<Spread*> SelectionCmd::SpreadsOf(const Selection& selection)
 {
     std::vector<Spread*> spreads;

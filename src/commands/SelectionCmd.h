@@ -83,6 +83,9 @@ public:
                                        DrawObject* first, Selection& selection, Spread* spread,
                                        DrawObject* replacement);
 
+    // The selected objects, in order, without those inside another selected
+    // object: they go wherever their container goes.
+    static Selection OutermostOf(const Selection& selection);
     // The spreads the selection's objects lie on, each once.
     static std::vector<Spread*> SpreadsOf(const Selection& selection);
     // Recomputes the text wrap of every spread of the list that the

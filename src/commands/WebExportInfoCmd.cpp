@@ -45,12 +45,14 @@ void WebExportInfoCmd::Do(Selection* selection)
 
 void WebExportInfoCmd::Redo()
 {
-    Swap();
+    if (!m_bApplied)
+        Swap();
 }
 
 void WebExportInfoCmd::Undo()
 {
-    Swap();
+    if (m_bApplied)
+        Swap();
 }
 
 void WebExportInfoCmd::Swap()
@@ -69,7 +71,7 @@ void WebExportInfoCmd::Swap()
             return;
         std::unique_ptr<WebExportInfo>& held = m_Held[static_cast<size_t>(index)];
         held.reset(object.SetWebExportInfo(held.release(), false));
-    });
+    }, [this](Selection&) { m_bApplied = !m_bApplied; });
 }
 
 void ClearObjectWebErrorAction(DrawObject& object, DWORD bits)

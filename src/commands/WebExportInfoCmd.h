@@ -33,6 +33,9 @@ private:
     // One record per selected object, in selection order, after the first run.
     std::vector<std::unique_ptr<WebExportInfo>> m_Held;
     bool m_bFirstRun = true;
+    // Whether the objects hold the command's settings: a Do that failed
+    // before its swap leaves nothing for Undo to swap back.
+    bool m_bApplied = false;
 };
 
 // Clears the given site-check warning bits (all of them for 0) of the

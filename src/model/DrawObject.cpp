@@ -1,4 +1,5 @@
 #include "model/DrawObject.h"
+#include "model/Spread.h"
 #include "model/text/IInlineObjectOwner.h"
 
 #include "platform/raster/CLayerEffects.h"
@@ -159,6 +160,17 @@ void DrawObject::Unlink()
     Tree::Unlink();
     if (m_pInlineAnchor)
         m_pInlineAnchor->RemoveFromStory();
+}
+
+void DrawObject::AppendObject(DrawObject* object, bool noTextWrap)
+{
+    if (!object)
+        return;
+    AppendChild(object);
+    if (!noTextWrap)
+        if (auto* spread = dynamic_cast<Spread*>(GetSpread()))
+            spread->UpdateTextWrap(object);
+    object->InvalidateBounds(InvalidateDelay);
 }
 
 TreeConnection* DrawObject::Disconnect()

@@ -201,6 +201,10 @@ public:
     virtual bool ExportsHyperlink() const;
     virtual bool CanStoreDefaults() const;
     virtual void StoreDefaultAttributes(VCAttributesMgr* attributes);
+    // Whether the object's attributes can become the document's defaults,
+    // and writing them there: the two operations above.
+    bool CanUpdateDefaults() const { return CanStoreDefaults(); }
+    void WriteDefaults(VCAttributesMgr& attributes) { StoreDefaultAttributes(&attributes); }
     virtual void ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect);
     virtual void SetClipAreaFromDoubleCurve(const V2DPolyCurveD& curve, bool fromWrap);
     virtual void SetClipArea(const V2DPolyCurve& curve, bool fromWrap);
@@ -456,6 +460,9 @@ public:
     // Refills the wrap outline from the object unless it is custom.
     void RecalcWrapOutline();
     void SetCustomWrapOutline(const WrapOutline& outline);
+    // The outline, and whether it was set explicitly (a recomputation
+    // leaves a custom outline alone).
+    void SetWrapOutline(const WrapOutline& outline, bool custom);
     // Replaces the outline, custom or not as it was.
     void SetWrapOutline(const WrapOutline& outline);
     // The inline-anchor glyph of the nearest of the object and its
@@ -557,6 +564,10 @@ private:
     bool IsKindOfNamed(const char* className) const;
 
 protected:
+    // Appends the object as the last child; unless told not to, the text
+    // wrap of the spread this lies on takes it in. Its bounds are
+    // invalidated.
+    void AppendObject(DrawObject* object, bool noTextWrap);
     // Told the drawable schema an archive held, after the drawable part was
     // read (kinds whose old forms read differently keep it).
     virtual void OnDrawObjectSchemaRead(int schema) { (void)schema; }

@@ -237,8 +237,13 @@ void DrawObject::RecalcWrapOutline()
 
 void DrawObject::SetCustomWrapOutline(const WrapOutline& outline)
 {
+    SetWrapOutline(outline, true);
+}
+
+void DrawObject::SetWrapOutline(const WrapOutline& outline, bool custom)
+{
     m_WrapOutline = outline;
-    m_bCustomWrapOutline = true;
+    m_bCustomWrapOutline = custom;
 }
 
 void DrawObject::SetWrapOutline(const WrapOutline& outline)

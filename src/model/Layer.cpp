@@ -328,13 +328,7 @@ void Layer::ApplyMasterHeights(Spread* pageSpread)
 
 void Layer::AddObject(DrawObject* object, bool noTextWrap)
 {
-    if (!object)
-        return;
-    AppendChild(object);
-    if (!noTextWrap)
-        if (auto* spread = dynamic_cast<Spread*>(GetSpread()))
-            spread->UpdateTextWrap(object);
-    object->InvalidateBounds(InvalidateDelay);
+    AppendObject(object, noTextWrap);
 }
 
 void RecordLayerMaster(std::vector<LayerMasterRecord>& records, Layer* layer, int pageIndex)

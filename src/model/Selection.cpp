@@ -945,12 +945,24 @@ void Selection::UpdatePreviews()
 
 void Selection::UpdateTextWrap()
 {
+    // A spread recomputes its whole wrap whichever object changed, so each
+    // goes once; it is told of a wrapping object when it has one, so that a
+    // master still passes the change on to its pages.
+    std::vector<std::pair<Spread*, DrawObject*>> spreads;
     for (DrawObject* object : m_Objects) {
         if (HasInlineAnchor(object))
             continue;
-        if (auto* spread = const_cast<Spread*>(SpreadOf(object)))
-            spread->UpdateTextWrap(object);
+        auto* spread = const_cast<Spread*>(SpreadOf(object));
+        if (!spread)
+            continue;
+        auto seen = std::find_if(spreads.begin(), spreads.end(), [spread](const auto& entry) { return entry.first == spread; });
+        if (seen == spreads.end())
+            spreads.emplace_back(spread, object);
+        else if (seen->second->GetWrapOutline().IsNoWrap() && !object->GetWrapOutline().IsNoWrap())
+            seen->second = object;
     }
+    for (const auto& [spread, object] : spreads)
+        spread->UpdateTextWrap(object);
 }
 
 void Selection::AddTextToSelection(Story::CSelection* text, int flags)

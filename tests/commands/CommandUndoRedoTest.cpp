@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "CurveHookCmds.h"
+#include "FixedSnapView.h"
 #include "PictureFixtures.h"
 #include "ShapeFixtures.h"
 #include "commands/ArcCmd.h"
@@ -34,6 +36,8 @@
 #include "commands/DeleteCmd.h"
 #include "commands/GroupObjectsCmd.h"
 #include "commands/HideCmd.h"
+#include "commands/InsertConnectorCmd.h"
+#include "commands/InsertObject.h"
 #include "commands/EditObjectCmd.h"
 #include "commands/EffectsCmd.h"
 #include "commands/FillsSelectionCmd.h"
@@ -44,6 +48,7 @@
 #include "commands/LockObjectsCmd.h"
 #include "commands/MoveRotationCentreCmd.h"
 #include "commands/ObStyleCmd.h"
+#include "commands/ObjectDefaultCmd.h"
 #include "commands/ObjectStyleDetachCmd.h"
 #include "commands/OutlineEdgesCmd.h"
 #include "commands/ReflectionCmd.h"
@@ -59,6 +64,7 @@
 #include "commands/ReplaceAnnotationsCmd.h"
 #include "commands/ModifyOffsiteLinkCmd.h"
 #include "commands/WebExportInfoCmd.h"
+#include "commands/WrapCmd.h"
 #include "commands/WrapSettingsCmd.h"
 #include "commands/CmdChangeCaseDn.h"
 #include "commands/CmdRenameTextDefaultStyles.h"
@@ -94,6 +100,11 @@
 #include "document/IDornelDocListener.h"
 #include "model/Border.h"
 #include "model/DrawObject.h"
+#include "model/Layer.h"
+#include "model/merge/MergeArea.h"
+#include "model/shapes/GroupObject.h"
+#include "model/shapes/PolyCurveObject.h"
+#include "model/shapes/QuickShape.h"
 #include "model/connect/Link.h"
 #include "model/connect/Port.h"
 #include "model/site/WebSiteProperties.h"
@@ -118,6 +129,7 @@
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
 #include "TextResourceRows.h"
+#include "support/document/FixtureBox.h"
 
 namespace {
 
@@ -132,9 +144,6 @@ struct CommandRow
     bool changes = true;
     // Prepares the fixture before the first dump.
     std::function<void(DocumentFixture&)> setup = {};
-    // False for the swapping commands whose Undo swaps again even when Do
-    // failed before its swap (known, left to their owners).
-    bool abandonsCleanly = true;
     // Builds a document command instead, for rows without a selection.
     std::function<Kernel::CPtr<DocumentCmd>(DocumentFixture&)> makeDocumentCmd = {};
     // Builds a text command instead, run on the text selection it comes with.
@@ -285,6 +294,101 @@ void WithConnector(DocumentFixture& fixture)
     a->AddLink(new Link(a, 0, b, 1, own));
 }
 
+// K and B wrap text around their boxes; nobody crops.
+void WithWrapCurves(DocumentFixture& fixture)
+{
+    fixture.Find(u"K")->SetWrapOutlineRect(CRect(100, 200, 300, 400), 2, 1);
+    fixture.Find(u"B")->SetWrapOutlineRect(CRect(0, 0, 0, 0), 2, 0);
+}
+
+// As above, K cropped to its wrap outline.
+void WithCropToWrap(DocumentFixture& fixture)
+{
+    WithWrapCurves(fixture);
+    fixture.Find(u"K")->SetCropToWrap(true);
+}
+
+// A new box "Z", not yet in the document.
+DrawObject* NewBox()
+{
+    auto* box = new FixtureBox(10000, 8000);
+    box->SetLabel(u"Z");
+    box->SetTransform(V2DLtTranslate(60000, 90000));
+    return box;
+}
+
+Layer* LayerOf(DocumentFixture& fixture, const char16_t* label)
+{
+    return dynamic_cast<Layer*>(fixture.Find(label)->GetParent());
+}
+
+// A repeating area "R" after A.
+void WithMergeArea(DocumentFixture& fixture)
+{
+    auto* area = new MergeArea(&fixture.GetDocument());
+    area->SetLabel(u"R");
+    LayerOf(fixture, u"A")->AddObject(area, true);
+}
+
+// An empty group "Y" after A, beside the real groups G and H.
+void WithEmptyGroup(DocumentFixture& fixture)
+{
+    fixture.UseGroupObjects();
+    auto* group = new GroupObject;
+    group->SetLabel(u"Y");
+    fixture.Find(u"A")->InsertAfter(group);
+}
+
+// A and B offer their standard ports.
+void WithPorts(DocumentFixture& fixture)
+{
+    for (const char16_t* label : {u"A", u"B"}) {
+        DrawObject* object = fixture.Find(label);
+        PortArray ports;
+        object->AddDefaultPorts(ports);
+        object->SetPorts(ports);
+    }
+}
+
+// The port's place on its spread, as the snapper rounds it.
+CPoint PortOnSpread(DrawObject* object, int port)
+{
+    double x = object->GetPort(port)->GetPosition().x;
+    double y = object->GetPort(port)->GetPosition().y;
+    object->GetWorldTransform().ApplyTo(x, y);
+    return CPoint(int(std::lround(x)), int(std::lround(y)));
+}
+
+// A straight connector "L" between the two points.
+PolyCurveObject* NewConnector(const CPoint& from, const CPoint& to)
+{
+    V2DCurve line;
+    line.StartCurve(from);
+    line.AddLine(to);
+    auto* connector = new PolyCurveObject;
+    connector->SetLabel(u"L");
+    connector->SetSingleCurve(line);
+    return connector;
+}
+
+FixedSnapView& SnapView()
+{
+    static FixedSnapView view;
+    return view;
+}
+
+// S, a shape filled red that wraps text, gives its attributes as defaults.
+void WithShapeForDefaults(DocumentFixture& fixture)
+{
+    auto* shape = new QuickShape;
+    shape->SetLabel(u"S");
+    shape->SetSize(CSize(20000, 20000));
+    const VorelGDI::CFillSolid red(0x0000FFu);
+    shape->SetBrushFill(&red);
+    shape->SetWrapOutlineRect(CRect(1000, 2000, 3000, 4000), 2, 1);
+    fixture.Find(u"A")->InsertAfter(shape);
+}
+
 // A node or segment edit of kind 0 to 8 of Q's crop outline: each kind
 // swaps the outline the same way.
 CommandRow CropEditRow(int kind, const char* name)
@@ -348,10 +452,7 @@ const std::vector<CommandRow>& Rows()
              info->SetOverrideResampler(true, 1);
              return Kernel::CPtr<SelectionCmd>(new WebExportInfoCmd(info));
          },
-         {u"A", u"D", u"M0"},
-         true,
-         {},
-         false},
+         {u"A", u"D", u"M0"}},
         {"outline all edges",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new OutlineEdgesCmd(15)); },
          {u"K"}},
@@ -360,10 +461,7 @@ const std::vector<CommandRow>& Rows()
              return Kernel::CPtr<SelectionCmd>(
                  new ClipCurveCmd(PolyCurveCmd::MoveNodes, RectCurves(1000, 2000, 30000, 40000)));
          },
-         {u"C"},
-         true,
-         {},
-         false},
+         {u"C"}},
         {"replace a frame outline that moves the frame",
          [](DocumentFixture&) {
              return Kernel::CPtr<SelectionCmd>(
@@ -857,7 +955,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          WithSiteNode,
-         true,
          [](DocumentFixture& fixture) {
              WebTreeCmd* command = NavigationOfFirstNode(fixture);
              command->SetInNavigation(false);
@@ -868,7 +965,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          WithSiteNode,
-         true,
          [](DocumentFixture& fixture) {
              WebTreeCmd* command = NavigationOfFirstNode(fixture);
              command->SetSeparators(true, false);
@@ -880,7 +976,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          WithOffsiteLink,
-         true,
          [](DocumentFixture& fixture) {
              ModifyOffsiteLinkCmd* command = EditOfFirstOffsiteLink(fixture);
              command->SetText(u"Latest news");
@@ -895,7 +990,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          WithOffsiteLink,
-         true,
          [](DocumentFixture& fixture) {
              ModifyOffsiteLinkCmd* command = EditOfFirstOffsiteLink(fixture);
              auto* link = new Hyperlink;
@@ -908,13 +1002,159 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          WithHtmlCode,
-         true,
          [](DocumentFixture& fixture) {
              DrawObject* a = fixture.Find(u"A");
              HTMLAnnotationList items;
              items.AddElement(a, 3, u"<hr>");
              items.AddElement(a, 1, u"<em>");
              return Kernel::CPtr<DocumentCmd>(new ReplaceAnnotationsCmd(*a, items));
+         }},
+        {"edit a wrap curve's nodes",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new WrapCmd(PolyCurveCmd::MoveNodes, RectCurves(1000, 2000, 50000, 30000)));
+         },
+         {u"K"},
+         true,
+         WithWrapCurves},
+        // The crop follows the curve, both ways.
+        {"edit the wrap curve of an object cropped to it",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new WrapCmd(PolyCurveCmd::InsertNode, RectCurves(0, 0, 40000, 60000)));
+         },
+         {u"K"},
+         true,
+         WithCropToWrap},
+        // The outline was not custom before: Undo must say so again.
+        {"pan a rotated object's wrap curve",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(
+                 new WrapCmd(WrapCmd::PanCurve, RectCurves(0, 0, 36000, 72000), V2DLtTranslate(5000, -3000)));
+         },
+         {u"B"},
+         true,
+         WithWrapCurves},
+        {"pan the wrap curve of an object cropped to it",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(
+                 new WrapCmd(WrapCmd::PanCurve, RectCurves(0, 0, 90000, 45000), V2DLtTranslate(-2000, 1000)));
+         },
+         {u"K"},
+         true,
+         WithCropToWrap},
+        {"a wrap curve edit needs a single object",
+         [](DocumentFixture&) {
+             return Kernel::CPtr<SelectionCmd>(new WrapCmd(PolyCurveCmd::MoveNodes, RectCurves(0, 0, 10, 10)));
+         },
+         {u"K", u"B"},
+         false,
+         WithWrapCurves},
+        {"insert an object into a layer",
+         {},
+         {},
+         true,
+         {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(new InsertObject(NewBox(), LayerOf(fixture, u"A"), false));
+         }},
+        {"insert an object into a repeating area",
+         {},
+         {},
+         true,
+         WithMergeArea,
+         [](DocumentFixture& fixture) {
+             auto* area = dynamic_cast<MergeArea*>(fixture.Find(u"R"));
+             return Kernel::CPtr<DocumentCmd>(new InsertObject(NewBox(), area));
+         }},
+        {"insert before the group holding the target",
+         {},
+         {},
+         true,
+         WithGroups,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new InsertObject(NewBox(), fixture.Find(u"D"), InsertObject::BeforeTargetsParent, false));
+         }},
+        {"insert as a group's first child",
+         {},
+         {},
+         true,
+         WithGroups,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new InsertObject(NewBox(), fixture.Find(u"G"), InsertObject::FirstChild, true));
+         }},
+        {"insert into an empty group",
+         {},
+         {},
+         true,
+         WithEmptyGroup,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new InsertObject(NewBox(), fixture.Find(u"Y"), InsertObject::FirstChild, false));
+         }},
+        {"insert before a target",
+         {},
+         {},
+         true,
+         {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new InsertObject(NewBox(), fixture.Find(u"B"), InsertObject::BeforeTarget, false));
+         }},
+        {"insert after a target in a group",
+         {},
+         {},
+         true,
+         WithGroups,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new InsertObject(NewBox(), fixture.Find(u"C"), InsertObject::AfterTarget, false));
+         }},
+        // The object is never placed: the command still frees it.
+        {"an insertion mode outside 0 to 4 places nothing",
+         {},
+         {},
+         false,
+         {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(new InsertObject(NewBox(), fixture.Find(u"B"), 7, false));
+         }},
+        {"an insertion with nowhere to go",
+         {},
+         {},
+         false,
+         {},
+         [](DocumentFixture&) {
+             return Kernel::CPtr<DocumentCmd>(new InsertObject(NewBox(), static_cast<Layer*>(nullptr), false));
+         }},
+        // End 0 over A's own port; end 1 over B's rotated one, which the
+        // join takes as a user port of B (and gives back on Undo).
+        {"insert a connector joined to two ports",
+         {},
+         {},
+         true,
+         WithPorts,
+         [](DocumentFixture& fixture) {
+             PolyCurveObject* connector =
+                 NewConnector(PortOnSpread(fixture.Find(u"A"), 0), PortOnSpread(fixture.Find(u"B"), 3));
+             return Kernel::CPtr<DocumentCmd>(
+                 new InsertConnectorCmd(SnapView(), connector, LayerOf(fixture, u"A"), false));
+         }},
+        {"update the object defaults from a shape",
+         {},
+         {},
+         true,
+         WithShapeForDefaults,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(new ObjectDefaultCmd(fixture.GetDocument(), *fixture.Find(u"S")));
+         }},
+        {"an object that gives no defaults",
+         {},
+         {},
+         false,
+         {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(new ObjectDefaultCmd(fixture.GetDocument(), *fixture.Find(u"A")));
          }},
         {"hide feedback",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new HideCmd); },
@@ -1917,8 +2157,6 @@ private:
 TEST(CommandUndoRedoTest, EveryCommandAbandonsCleanlyWhenAHintFails)
 {
     for (const CommandRow& row : Rows()) {
-        if (!row.abandonsCleanly)
-            continue;
         bool completed = false;
         for (int failAt = 1; !completed && failAt < 40; ++failAt) {
             SCOPED_TRACE(std::string(row.name) + ", failing at hint " + std::to_string(failAt));

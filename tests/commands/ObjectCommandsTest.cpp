@@ -19,6 +19,7 @@
 #include "commands/FillsSelectionCmd.h"
 #include "commands/GroupObjectsCmd.h"
 #include "commands/HideCmd.h"
+#include "commands/InsertObject.h"
 #include "commands/LineSelectionCmd.h"
 #include "commands/LineStyleSelectionCmd.h"
 #include "commands/LinkCmd.h"
@@ -27,6 +28,7 @@
 #include "commands/TransformSelectionCmd.h"
 #include "commands/TransparencySelectionCmd.h"
 #include "commands/UngroupObjectsCmd.h"
+#include "commands/WrapCmd.h"
 #include "commands/WrapSettingsCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Border.h"
@@ -620,6 +622,23 @@ TEST(ObjectCommandsTest, EquallyRotatedObjectsMakeARotatedGroup)
 
 // Undo, then Redo, of a group and a move of it: the redone move finds the
 // group it moved.
+// A member selected with its own group stays in it: the new group takes
+// the group whole, and nothing leaves the document.
+TEST(ObjectCommandsTest, AGroupSelectedWithItsOwnMemberIsGroupedWhole)
+{
+    Fixture fixture;
+    DrawObject* h = fixture.Find(u"H");
+    const std::string before = Dump(fixture);
+    RunStep(fixture, CmdPtr(new GroupObjectsCmd), fixture.Select({u"D", u"H", u"A"}));
+    DrawObject* group = h->GetParentDrawObject();
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->IsGroup());
+    EXPECT_EQ(LabelsUnder(group), (std::vector<std::string>{"A", "H"}));
+    EXPECT_EQ(LabelsUnder(h), (std::vector<std::string>{"D"}));
+    EXPECT_NE(group->GetSpread(), nullptr);
+    DocumentDump::ExpectUndoRedo(fixture.GetDocument(), before, Dump(fixture));
+}
+
 TEST(ObjectCommandsTest, RedoneGroupIsTheOneLaterStepsWorkOn)
 {
     Fixture fixture;
@@ -1125,7 +1144,7 @@ std::vector<DrawObject*> DocumentObjects(DornelDoc& doc)
 CmdPtr RandomCommand(std::mt19937& random)
 {
     const VorelGDI::CFillSolid red(0x0000FFu);
-    switch (std::uniform_int_distribution<int>(0, 16)(random)) {
+    switch (std::uniform_int_distribution<int>(0, 19)(random)) {
     case 0: return CmdPtr(new TransformSelectionCmd(4, V2DLtTranslate(1000, -700), true));
     case 1: return CmdPtr(new TransformSelectionCmd(2));
     case 2: return CmdPtr(new TransformSelectionCmd(1));
@@ -1148,8 +1167,31 @@ CmdPtr RandomCommand(std::mt19937& random)
         border.SetWidth(3000);
         return CmdPtr(new BorderCmd(&border, BorderCmd::WholeBorder));
     }
+    case 16: {
+        WrapOutline settings;
+        settings.SetWrapStyle(2);
+        return CmdPtr(new WrapSettingsCmd(settings, true));
+    }
+    case 17: return CmdPtr(new WrapCmd(PolyCurveCmd::MoveNodes, RectCurves(0, 0, 20000, 15000)));
+    case 18:
+        return CmdPtr(new WrapCmd(WrapCmd::PanCurve, RectCurves(0, 0, 20000, 15000), V2DLtTranslate(700, 300)));
     default: return CmdPtr(new MoveRotationCentreCmd(CPoint(1000, 1000), true));
     }
+}
+
+// A new box in the layer of the object, or before or after it.
+Kernel::CPtr<DocumentCmd> RandomInsertion(std::mt19937& random, DrawObject* object)
+{
+    auto* box = new FixtureBox(12000, 9000);
+    box->SetLabel(u"inserted");
+    box->SetTransform(V2DLtTranslate(30000, 20000));
+    const int mode = std::uniform_int_distribution<int>(0, 2)(random);
+    if (mode == 0) {
+        if (auto* layer = dynamic_cast<Layer*>(object->GetParent()))
+            return Kernel::CPtr<DocumentCmd>(new InsertObject(box, layer, true));
+    }
+    return Kernel::CPtr<DocumentCmd>(
+        new InsertObject(box, object, mode == 1 ? InsertObject::BeforeTarget : InsertObject::AfterTarget, false));
 }
 
 } // namespace
@@ -1187,6 +1229,13 @@ TEST(ObjectCommandsRandomWalk, UndoingEverythingGivesTheFirstDocument)
             continue;
         }
         ++commands;
+        if (roll == 2) {
+            SCOPED_TRACE("step " + std::to_string(step) + ", an insertion");
+            DrawObject* target = objects[std::uniform_int_distribution<std::size_t>(0, objects.size() - 1)(random)];
+            CmdTransaction transaction(&doc, CString());
+            transaction.DoDocumentCmd(RandomInsertion(random, target));
+            continue;
+        }
         Selection selection(&doc);
         for (int n = std::uniform_int_distribution<int>(1, 3)(random); n > 0; --n)
             selection.AddObject(objects[std::uniform_int_distribution<std::size_t>(0, objects.size() - 1)(random)]);

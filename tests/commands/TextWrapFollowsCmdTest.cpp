@@ -5,13 +5,16 @@
 #include "commands/CmdTransaction.h"
 #include "commands/DeleteCmd.h"
 #include "commands/GroupObjectsCmd.h"
+#include "commands/InsertObject.h"
 #include "commands/LineStyleSelectionCmd.h"
 #include "commands/RotateCmd.h"
 #include "commands/TransformSelectionCmd.h"
+#include "commands/WrapCmd.h"
 #include "commands/FrameMarginsCmd.h"
 #include "commands/SizeItemsCmd.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
+#include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/text/Frame.h"
 #include "platform/common/VCCmdStack.h"
@@ -20,6 +23,7 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CWrapShape.h"
+#include "CurveHookCmds.h"
 #include "support/TestShape.h"
 #include "support/document/DocumentFixture.h"
 
@@ -72,6 +76,26 @@ struct WrapDocument
     }
 
     VCCmdStack& Stack() { return *fixture.GetDocument().GetCmdStack(); }
+
+    std::vector<CRect> FreshBoxes()
+    {
+        fixture.GetDocument().UpdateAllViews(nullptr, 17, nullptr);
+        return WrapBoxes();
+    }
+
+    // After the step just done, its Undo and its Redo, the wrap is what a
+    // fresh recompute gives; Undo gives the wrap from before.
+    void ExpectWrapFollowsUndoAndRedo(const std::vector<CRect>& before)
+    {
+        const std::vector<CRect> after = WrapBoxes();
+        EXPECT_EQ(after, FreshBoxes());
+        ASSERT_TRUE(Stack().Undo());
+        EXPECT_EQ(WrapBoxes(), before);
+        EXPECT_EQ(WrapBoxes(), FreshBoxes());
+        ASSERT_TRUE(Stack().Redo());
+        EXPECT_EQ(WrapBoxes(), after);
+        EXPECT_EQ(WrapBoxes(), FreshBoxes());
+    }
 
     DocumentFixture fixture;
     Frame* frame = nullptr;
@@ -145,6 +169,8 @@ TEST(TextWrapFollowsCmdTest, ObjectCommandsLeaveTheWrapOfAFreshRecompute)
                                               nullptr, true);
          },
          false, false, true},
+        {"a wrap-curve edit",
+         [] { return new WrapCmd(PolyCurveCmd::MoveNodes, RectCurves(0, 0, 30000, 30000)); }, false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -154,23 +180,29 @@ TEST(TextWrapFollowsCmdTest, ObjectCommandsLeaveTheWrapOfAFreshRecompute)
             doc.fixture.GetDocument().UpdateAllViews(nullptr, 17, nullptr);
         }
         const std::vector<CRect> before = doc.WrapBoxes();
-        auto fresh = [&doc] {
-            doc.fixture.GetDocument().UpdateAllViews(nullptr, 17, nullptr);
-            return doc.WrapBoxes();
-        };
         if (row.withReference)
             doc.Run(row.make(), {doc.wrapping, doc.reference});
         else
             doc.Run(row.make(), {doc.wrapping});
-        const std::vector<CRect> after = doc.WrapBoxes();
         if (!row.sameBoxes)
-            EXPECT_NE(after, before) << "the row must change the wrap";
-        EXPECT_EQ(after, fresh());
-        ASSERT_TRUE(doc.Stack().Undo());
-        EXPECT_EQ(doc.WrapBoxes(), before);
-        EXPECT_EQ(doc.WrapBoxes(), fresh());
-        ASSERT_TRUE(doc.Stack().Redo());
-        EXPECT_EQ(doc.WrapBoxes(), after);
-        EXPECT_EQ(doc.WrapBoxes(), fresh());
+            EXPECT_NE(doc.WrapBoxes(), before) << "the row must change the wrap";
+        doc.ExpectWrapFollowsUndoAndRedo(before);
     }
+}
+
+// An inserted wrapping object takes its place in the frame's wrap; Undo
+// leaves the spread's wrap without it.
+TEST(TextWrapFollowsCmdTest, AnInsertionJoinsTheWrapAndUndoLeavesItOut)
+{
+    WrapDocument doc;
+    const std::vector<CRect> before = doc.WrapBoxes();
+    TestShape* square = WrapDocument::Square(u"I", 150000, 100000, 30000);
+    square->SetWrapOutlineRect(CRect(0, 0, 0, 0), 2, 0);
+    {
+        CmdTransaction transaction(&doc.fixture.GetDocument(), CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+            new InsertObject(square, dynamic_cast<Layer*>(doc.frame->GetParent()), false)));
+    }
+    EXPECT_EQ(doc.WrapBoxes().size(), before.size() + 1);
+    doc.ExpectWrapFollowsUndoAndRedo(before);
 }

@@ -40,6 +40,9 @@ public:
     void Serialize(CArchive& ar) override;
     int Accept(VisitorObject* visitor) override;
     Tree* RelinkChildren() override;
+    // Appends the object to the area's content; unless told not to, the
+    // text wrap of the page spread takes it in.
+    void AddObject(DrawObject* object, bool noTextWrap) { AppendObject(object, noTextWrap); }
     TreeConnection* Disconnect() override;
     DrawObject* GetMergeArea() override { return this; }
     const DrawObject* GetMergeArea() const override { return this; }

@@ -290,6 +290,41 @@ bool VCAttributesMgr::SaveRegKey(VCRegistry& registry, const CString& section, c
     }
 }
 
+void VCAttributesMgr::CopyFrom(const VCAttributesMgr& other)
+{
+    if (&other == this)
+        return;
+    std::scoped_lock lock(m_mutex, other.m_mutex);
+    std::vector<std::unique_ptr<Entry>> entries;
+    QHash<CString, Entry*> byKey;
+    const auto copyForm = [this](const std::unique_ptr<VCClassProperty>& form) {
+        std::unique_ptr<VCClassProperty> copy;
+        if (form) {
+            copy = std::make_unique<VCClassProperty>(&m_copySession);
+            copy->CopyFrom(*form);
+        }
+        return copy;
+    };
+    for (const auto& source : other.m_entries) {
+        auto entry = std::make_unique<Entry>();
+        entry->key = source->key;
+        entry->registered = source->registered;
+        entry->isObject = source->isObject;
+        entry->type = source->type;
+        entry->value = source->value;
+        entry->hasDefault = source->hasDefault;
+        entry->defaultValue = source->defaultValue;
+        entry->form = copyForm(source->form);
+        entry->defaultForm = copyForm(source->defaultForm);
+        if (entry->form)
+            entry->object.reset(CopyFromForm(*entry->form));
+        byKey.insert(entry->key, entry.get());
+        entries.push_back(std::move(entry));
+    }
+    m_entries = std::move(entries);
+    m_byKey = std::move(byKey);
+}
+
 bool VCAttributesMgr::GetConst(const CString& key, const IPropHandler*& out) const
 {
     std::lock_guard lock(m_mutex);

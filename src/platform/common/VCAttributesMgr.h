@@ -80,6 +80,10 @@ public:
     // object, one that cannot be copied, or a key that holds plain values.
     bool Set(const CString& key, IPropHandler* object);
 
+    // Becomes a copy of the other store: the same keys in the same order,
+    // with their registrations, defaults and values (objects copied).
+    void CopyFrom(const VCAttributesMgr& other);
+
     // Deletes the key, its value and its registration; false when it did
     // not exist.
     bool RemoveKey(const CString& key);

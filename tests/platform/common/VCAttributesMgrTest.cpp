@@ -254,3 +254,40 @@ TEST_F(VCAttributesMgrTest, ObjectsSurviveTheRoundTrip)
     ASSERT_TRUE(read.GetConst(u"DefaultPenFill", pen));
     EXPECT_TRUE(pen->m_name == u"reader's") << "an object at its default is not written";
 }
+
+// A copy takes the other store's keys whole: values, defaults, registration
+// and objects (copied, not shared), and drops keys only it held.
+TEST_F(VCAttributesMgrTest, ACopyTakesEveryKeyWithItsDefaultAndLeavesNoOtherBehind)
+{
+    PropThing fallback(u"none", 0);
+    m_mgr.Register(u"DefaultBrushFill", &fallback);
+    PropThing fill(u"gradient", 3);
+    m_mgr.Set(u"DefaultBrushFill", &fill);
+    m_mgr.Set(u"Undo/Redo Levels", 12);
+    m_mgr.Set(u"Unregistered", 5);
+
+    VCAttributesMgr copy;
+    copy.Register(u"Only Here", 1);
+    copy.CopyFrom(m_mgr);
+    EXPECT_FALSE(copy.Contains(u"Only Here"));
+    int levels = 0;
+    EXPECT_TRUE(copy.Get(u"Undo/Redo Levels", levels));
+    EXPECT_EQ(levels, 12);
+    EXPECT_TRUE(copy.IsRegistered(u"Undo/Redo Levels"));
+    EXPECT_FALSE(copy.IsRegistered(u"Unregistered"));
+    const PropThing* brush = nullptr;
+    ASSERT_TRUE(copy.GetConst(u"DefaultBrushFill", brush));
+    const PropThing* original = nullptr;
+    ASSERT_TRUE(m_mgr.GetConst(u"DefaultBrushFill", original));
+    EXPECT_NE(brush, original);
+    EXPECT_EQ(brush->m_count, 3);
+
+    // Written out, both give the same form: the defaults came along.
+    VCClassPropertySession mine(nullptr, false, false);
+    VCClassPropertySession theirs(nullptr, false, false);
+    m_mgr.GetProperties(mine.GetRoot());
+    copy.GetProperties(theirs.GetRoot());
+    EXPECT_EQ(VCPropertyXml::Write(*mine.GetRoot()), VCPropertyXml::Write(*theirs.GetRoot()));
+    copy.CopyFrom(copy);
+    EXPECT_TRUE(copy.Contains(u"Unregistered"));
+}

@@ -24,6 +24,9 @@
 #include "model/shapes/WarpObject.h"
 #include "platform/gdi/CWarpMesh.h"
 #include "platform/threed/Parameters.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
 #include "platform/gdi/CTransparencyAttributes.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
@@ -566,6 +569,15 @@ std::string DumpFeedsSchemeAndTextDefaults(DornelDoc& document)
     return out;
 }
 
+// The defaults for new objects that differ from their registered ones.
+std::string DumpDefaults(DornelDoc& document)
+{
+    VCClassPropertySession session(nullptr, false, false);
+    document.GetAttributes().GetProperties(session.GetRoot());
+    const std::string values = DumpProperties(*session.GetRoot(), 1);
+    return "defaults\n" + (values.empty() ? std::string("  <none>\n") : values);
+}
+
 } // namespace
 
 std::string DumpDocument(DornelDoc& document)
@@ -616,6 +628,7 @@ std::string DumpDocument(DornelDoc& document)
     out += DumpSiteSettings(document);
     out += DumpFeedsSchemeAndTextDefaults(document);
     out += DumpEmbeddedFonts(document);
+    out += DumpDefaults(document);
     out += DumpResources(document.GetResourceManager());
     return out;
 }
