@@ -400,6 +400,8 @@ CommandRow CropEditRow(int kind, const char* name)
             {u"Q"},
             true,
             PictureFixtures::WithPictures};
+}
+
 // A folder command set up by the call, which must answer true.
 Kernel::CPtr<DocumentCmd> FolderCmd(DocumentFixture& fixture,
                                     const std::function<bool(EditWebSiteDirectoryCmd&)>& setUp)
@@ -1360,30 +1362,30 @@ const std::vector<CommandRow>& Rows()
          PictureFixtures::WithPictures},
         // Text, resource, feed, scheme, object-text, style-apply and path
         // text commands.
-        {"put another object in an anchored object's place", {}, {}, true, WithAnchoredBox, true,
+        {"put another object in an anchored object's place", {}, {}, true, WithAnchoredBox,
          [](DocumentFixture& fixture) { return ReplaceAnchoredBox(fixture, 5040); }},
-        {"give a picture another resource", {}, {}, true, WithBitmap, true,
+        {"give a picture another resource", {}, {}, true, WithBitmap,
          [](DocumentFixture& fixture) { return ModifyResourceOf(fixture, u"Q"); }},
         // A box takes no picture resource: nothing changes, the hints still go.
-        {"give an object of another kind a resource", {}, {}, false, WithBitmap, true,
+        {"give an object of another kind a resource", {}, {}, false, WithBitmap,
          [](DocumentFixture& fixture) { return ModifyResourceOf(fixture, u"A"); }},
-        {"a feed channel's link", {}, {}, true, WithFeeds, true,
+        {"a feed channel's link", {}, {}, true, WithFeeds,
          [](DocumentFixture& fixture) { return EditChannel(fixture, RSSChannelCmd::Link); }},
-        {"a feed channel's image", {}, {}, true, WithFeeds, true,
+        {"a feed channel's image", {}, {}, true, WithFeeds,
          [](DocumentFixture& fixture) { return EditChannel(fixture, RSSChannelCmd::Image); }},
-        {"a feed item's link", {}, {}, true, WithFeeds, true,
+        {"a feed item's link", {}, {}, true, WithFeeds,
          [](DocumentFixture& fixture) { return EditItem(fixture, RSSItemCmd::Link); }},
-        {"a feed item's enclosure", {}, {}, true, WithFeeds, true,
+        {"a feed item's enclosure", {}, {}, true, WithFeeds,
          [](DocumentFixture& fixture) { return EditItem(fixture, RSSItemCmd::Enclosure); }},
-        {"another feed collection", {}, {}, true, WithFeeds, true, ReplaceFeeds},
-        {"feeds for a document without any", {}, {}, true, {}, true, ReplaceFeeds},
-        {"a colour scheme's colours", {}, {}, true, WithScheme, true,
+        {"another feed collection", {}, {}, true, WithFeeds, ReplaceFeeds},
+        {"feeds for a document without any", {}, {}, true, {}, ReplaceFeeds},
+        {"a colour scheme's colours", {}, {}, true, WithScheme,
          [](DocumentFixture& fixture) { return SetScheme(fixture, 3); }},
-        {"a whole colour scheme", {}, {}, true, WithScheme, true,
+        {"a whole colour scheme", {}, {}, true, WithScheme,
          [](DocumentFixture& fixture) { return SetScheme(fixture, 7); }},
-        {"a colour scheme's name", {}, {}, true, WithScheme, true,
+        {"a colour scheme's name", {}, {}, true, WithScheme,
          [](DocumentFixture& fixture) { return SetScheme(fixture, 1); }},
-        {"a colour scheme for a document without one", {}, {}, true, {}, true,
+        {"a colour scheme for a document without one", {}, {}, true, {},
          [](DocumentFixture& fixture) { return SetScheme(fixture, 3); }},
         {"a frame's text from the logo text bar",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ObjectTextCmd(CString(u"Logo"))); },
@@ -1448,26 +1450,26 @@ const std::vector<CommandRow>& Rows()
          {u"AT"},
          false,
          WithArtText},
-        {"text colour on the visible text", {}, {}, true, WithColouredText, true, {}, ColourVisibleText},
-        {"change the case of the text", {}, {}, true, WithTextFrame, true, {},
+        {"text colour on the visible text", {}, {}, true, WithColouredText, {}, ColourVisibleText},
+        {"change the case of the text", {}, {}, true, WithTextFrame, {},
          [](DocumentFixture& fixture) {
              return OnTextOf(fixture, new CmdChangeCaseDn(Story::ChangeCase::Title, nullptr), 0, -1);
          }},
-        {"rename the style of the default text settings", {}, {}, true, WithTextDefaults, true, {},
+        {"rename the style of the default text settings", {}, {}, true, WithTextDefaults, {},
          [](DocumentFixture& fixture) {
              return TextStep{Kernel::CPtr<Story::CCmd>(new CmdRenameTextDefaultStyles(
                                  fixture.GetDocument(), CString(u"Body"), CString(u"Main"))),
                              nullptr};
          }},
-        {"record the text selection", {}, {}, false, WithTextFrame, true, {},
+        {"record the text selection", {}, {}, false, WithTextFrame, {},
          [](DocumentFixture& fixture) { return OnTextOf(fixture, new CSaveSelectionCmd, 2, 5); }},
-        {"sort numbers and words", {}, {}, true, WithNumberLines, true, {},
+        {"sort numbers and words", {}, {}, true, WithNumberLines, {},
          [](DocumentFixture& fixture) {
              return OnTextOf(fixture,
                              new WordlistSortCmd(WordlistSortCmd::MakeFlags(true, true, false), CString(u"Normal")),
                              0, 0);
          }},
-        {"sort by the month list, descending", {}, {}, true, WithMonthLines, true, {},
+        {"sort by the month list, descending", {}, {}, true, WithMonthLines, {},
          [](DocumentFixture& fixture) {
              return OnTextOf(fixture,
                              new WordlistSortCmd(WordlistSortCmd::MakeFlags(false, false, true),
@@ -1585,7 +1587,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          LinkFixtures::WithAnchorsAndBookmark,
-         true,
          [](DocumentFixture& fixture) {
              DornelDoc& doc = fixture.GetDocument();
              auto* bookmark = static_cast<Bookmark*>(doc.GetBookmarkManager().GetFirstChild());
@@ -1597,7 +1598,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          WithHtmlCode,
-         true,
          [](DocumentFixture& fixture) {
              HTMLAnnotationList items;
              items.AddElement(fixture.Find(u"A"), 1, u"<u>");
@@ -1609,7 +1609,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          {},
-         true,
          [](DocumentFixture& fixture) {
              auto* command = new EditHtmlAttributesCmd;
              command->SetObjectId(fixture.Find(u"A"), u"hero");
@@ -1620,7 +1619,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          {},
-         true,
          [](DocumentFixture& fixture) {
              auto* command = new EditHtmlAttributesCmd;
              command->SetFormLabel(fixture.Find(u"A"), true);
@@ -1631,7 +1629,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          {},
-         true,
          [](DocumentFixture& fixture) {
              auto* command = new EditHtmlAttributesCmd;
              command->SetWriteIds(fixture.Find(u"A"), 1, 1, 0, 1);
@@ -1642,14 +1639,12 @@ const std::vector<CommandRow>& Rows()
          {},
          false,
          {},
-         true,
          [](DocumentFixture&) { return Kernel::CPtr<DocumentCmd>(new EditHtmlAttributesCmd); }},
         {"replace an object's attached files",
          {},
          {},
          true,
          LinkFixtures::WithFolders,
-         true,
          [](DocumentFixture& fixture) {
              ResourceOutputPairList files;
              Kernel::CPtr<FileResource> style(new FileResource());
@@ -1662,7 +1657,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          LinkFixtures::WithFolders,
-         true,
          [](DocumentFixture& fixture) {
              Kernel::CPtr<FileResource> script(new FileResource());
              script->SetFileName(u"b.js");
@@ -1674,7 +1668,6 @@ const std::vector<CommandRow>& Rows()
          {},
          false,
          LinkFixtures::WithFolders,
-         true,
          [](DocumentFixture& fixture) {
              Kernel::CPtr<FileResource> script(new FileResource());
              return Kernel::CPtr<DocumentCmd>(
@@ -1685,7 +1678,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          LinkFixtures::WithFolders,
-         true,
          [](DocumentFixture& fixture) {
              return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
                  return c.SetAdd(LinkFixtures::Folder(fixture, u"img/"), u"new");
@@ -1696,7 +1688,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          LinkFixtures::WithFolders,
-         true,
          [](DocumentFixture& fixture) {
              return FolderCmd(fixture,
                               [&](EditWebSiteDirectoryCmd& c) { return c.SetDelete(LinkFixtures::Folder(fixture, u"img/")); });
@@ -1706,7 +1697,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          LinkFixtures::WithFolders,
-         true,
          [](DocumentFixture& fixture) {
              return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
                  return c.SetRename(LinkFixtures::Folder(fixture, u"img/"), u"pics");
@@ -1717,7 +1707,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          LinkFixtures::WithFolders,
-         true,
          [](DocumentFixture& fixture) {
              return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
                  return c.SetMove(LinkFixtures::Folder(fixture, u"img/sub/"), fixture.GetDocument().GetWebRootDir());
@@ -1728,7 +1717,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          LinkFixtures::WithFolders,
-         true,
          [](DocumentFixture& fixture) {
              return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
                  return c.SetImageFolder(LinkFixtures::Folder(fixture, u"img/"));
@@ -1739,7 +1727,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          LinkFixtures::WithFolders,
-         true,
          [](DocumentFixture& fixture) {
              return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
                  return c.SetScriptFolder(LinkFixtures::Folder(fixture, u"img/sub/"));
@@ -1751,7 +1738,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          LinkFixtures::WithFolders,
-         true,
          [](DocumentFixture& fixture) {
              return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
                  return c.SetSearchExclusion(LinkFixtures::Folder(fixture, u"img/sub/"));
@@ -1762,7 +1748,6 @@ const std::vector<CommandRow>& Rows()
          {},
          false,
          LinkFixtures::WithFolders,
-         true,
          [](DocumentFixture& fixture) {
              return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
                  return !c.SetRename(LinkFixtures::Folder(fixture, u"img/"), u"../x");
@@ -1773,7 +1758,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          LinkFixtures::WithTextAnchorAndLink,
-         true,
          [](DocumentFixture& fixture) {
              return LinkFixtures::OnText(fixture,
                                          new StoryAnchorCmd(&fixture.GetDocument(), true, fixture.Find(u"T"),
@@ -1785,7 +1769,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          LinkFixtures::WithTextAnchorAndLink,
-         true,
          [](DocumentFixture& fixture) {
              AnchorInfo info;
              info.SetAnchorTitle(u"Head");
@@ -1798,7 +1781,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          LinkFixtures::WithTextAnchorAndLink,
-         true,
          [](DocumentFixture& fixture) {
              return LinkFixtures::OnText(
                  fixture, new StoryAnchorCmd(&fixture.GetDocument(), fixture.Find(u"T"), u"top", false, false), 0, 1);
@@ -1808,7 +1790,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          LinkFixtures::WithTextAnchorAndLink,
-         true,
          [](DocumentFixture& fixture) {
              return LinkFixtures::OnText(
                  fixture, new StoryAnchorCmd(&fixture.GetDocument(), fixture.Find(u"T"), u"top", true, false), 0, 1);
@@ -1818,7 +1799,6 @@ const std::vector<CommandRow>& Rows()
          {},
          true,
          LinkFixtures::WithTextAnchorAndLink,
-         true,
          [](DocumentFixture& fixture) {
              return LinkFixtures::OnText(
                  fixture, new StoryAnchorCmd(&fixture.GetDocument(), fixture.Find(u"T"), u"top", false, true), 0, 1);
@@ -1828,7 +1808,6 @@ const std::vector<CommandRow>& Rows()
          {},
          false,
          LinkFixtures::WithFolders,
-         true,
          [](DocumentFixture& fixture) {
              return FolderCmd(fixture, [&](EditWebSiteDirectoryCmd& c) {
                  return !c.SetAdd(fixture.GetDocument().GetWebRootDir(), u"IMG");
