@@ -15,6 +15,8 @@
 #include "platform/gdi/CWarpMesh.h"
 #include "platform/geom/V2DEnvelopeStyle.h"
 #include "platform/geom/V2DPolyPolygon.h"
+#include "platform/raster/CLayerEffects.h"
+#include "platform/raster/CShadowEffect.h"
 #include "support/RoundTrip.h"
 #include "support/TestShape.h"
 
@@ -322,3 +324,18 @@ TEST(WarpObjectTest, TextsAndPrefix)
 }
 
 } // namespace
+
+// A warp whose content has gone (deleted on its own) still answers its
+// bounds, with effects on it too.
+TEST(WarpObjectTest, AnEmptyWarpWithEffectsHasEmptyBounds)
+{
+    std::unique_ptr<WarpObject> warp = WarpAround(new TestShape(VCRect(0, 0, 1000, 1000)), 0);
+    CShadowEffect shadow;
+    shadow.SetAngleAndDistance(3.14159, 20);
+    shadow.SetEnabled(true);
+    warp->GetEffects(true)->SetEffect(shadow);
+    ASSERT_TRUE(warp->HasEnabledEffects());
+    delete warp->GetContentObject();
+    warp->InvalidateBounds(0);
+    EXPECT_TRUE(warp->GetBBox(true).IsRectEmpty());
+}
