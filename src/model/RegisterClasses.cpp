@@ -152,6 +152,7 @@ void RegisterModelClasses()
     LayerInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Guides));
     CRuntimeClass::Register(RUNTIME_CLASS(CPageHint));
+    CPageHint::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GuidePosition));
     GuidePosition::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Layer));
