@@ -6,6 +6,7 @@
 // (which the test of every registered class sets). Rows bind a handler to
 // a member or to a getter and setter of the owner.
 
+#include <algorithm>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -80,17 +81,20 @@ struct Int : SettingsValue<int>
 
 // An int stored by name through a name table; with missingIsDefault a
 // missing key reads as the default whatever the pass fills. The archive
-// holds the number as a long, or as a double word.
+// holds the number as a long, a double word or a word; with refusesUnknown an
+// archived number outside the table is refused, the value left as it was.
 struct Enum : SettingsValue<int>
 {
     enum ArchiveForm
     {
         AsLong,
-        AsDWord
+        AsDWord,
+        AsWord
     };
     std::span<const Kernel::EnumName> names;
     bool missingIsDefault = false;
     ArchiveForm form = AsLong;
+    bool refusesUnknown = false;
 
     bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
     {
@@ -102,10 +106,17 @@ struct Enum : SettingsValue<int>
     }
     void Serialize(CArchive& ar, int& value) const
     {
+        int stored = value;
         if (form == AsDWord)
-            VCFF::SerializeAsDWord(ar, value);
+            VCFF::SerializeAsDWord(ar, stored);
+        else if (form == AsWord)
+            VCFF::SerializeAsWord(ar, stored);
         else
-            SerializeAsLong(ar, value);
+            SerializeAsLong(ar, stored);
+        if (ar.IsLoading() && refusesUnknown &&
+            std::none_of(names.begin(), names.end(), [&](const Kernel::EnumName& n) { return n.value == stored; }))
+            throw CArchiveException(CArchiveException::genericException);
+        value = stored;
     }
     // Another name of the table.
     int Other(const int& def, int seed) const

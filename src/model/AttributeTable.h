@@ -303,6 +303,16 @@ template <typename Owner> void Copy(const AttributeTable<Owner>& table, Owner& t
             row->Copy(to, from);
 }
 
+// Equality over the rows with all of the flags, for a class's operator==.
+template <typename Owner>
+bool Equal(const AttributeTable<Owner>& table, const Owner& a, const Owner& b, unsigned flags = Attr::Copied)
+{
+    for (const auto& row : table.Rows())
+        if (row->Has(flags) && !row->Equal(a, b))
+            return false;
+    return true;
+}
+
 template <typename Owner>
 void Transform(const AttributeTable<Owner>& table, Owner& owner, const V2DLtGeneral& transform)
 {

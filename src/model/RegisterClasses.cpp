@@ -28,6 +28,7 @@
 #include "model/docmodel/DocModelFolding.h"
 #include "model/docmodel/DocModelSpecialFolding.h"
 #include "model/forms/NameValueList.h"
+#include "model/forms/WebFormObjectInfo.h"
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/JavaClassResource.h"
@@ -132,6 +133,8 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Bookmark));
     CRuntimeClass::Register(RUNTIME_CLASS(BookmarkManager));
     CRuntimeClass::Register(RUNTIME_CLASS(NameValueList));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebFormObjectInfo));
+    WebFormObjectInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyle));
     RegisterObjectStyleClasses();
     CRuntimeClass::Register(RUNTIME_CLASS(AnchorInfo));
@@ -165,9 +168,13 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Layout));
     CRuntimeClass::Register(RUNTIME_CLASS(PageSize));
     CRuntimeClass::Register(RUNTIME_CLASS(DocModel));
+    DocModel::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DocModelMultiple));
+    DocModelMultiple::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DocModelFolding));
+    DocModelFolding::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DocModelSpecialFolding));
+    DocModelSpecialFolding::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Page));
     CRuntimeClass::Register(RUNTIME_CLASS(Spread));
     CRuntimeClass::Register(RUNTIME_CLASS(PasteboardSpread));
