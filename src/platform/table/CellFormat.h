@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/kernel/ClonePtr.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 #include "platform/table/CCellBorder.h"
@@ -20,13 +21,16 @@ class CellFormat
 public:
     CellFormat() = default;
     explicit CellFormat(const CString& name) : m_strName(name) {}
-    CellFormat(const CellFormat& other);
-    CellFormat& operator=(const CellFormat& other);
+    CellFormat(const CellFormat&) = default;
+    CellFormat& operator=(const CellFormat&) = default;
+    CellFormat(CellFormat&&) noexcept = default;
+    CellFormat& operator=(CellFormat&&) noexcept = default;
 
     const CString& GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name; }
     const VorelGDI::CFill* GetBrushFill() const { return m_brushFill.get(); }
-    void SetBrushFill(const VorelGDI::CFill* fill) { m_brushFill = CopyFill(fill); }
+    // A fill that paints nothing is not kept.
+    void SetBrushFill(const VorelGDI::CFill* fill) { m_brushFill.reset(CopyFill(fill).release()); }
     // Left, top, right, bottom; the lines the style draws round a cell.
     const CCellBorder& GetBorder(int side) const { return m_borders[side & 3]; }
     CCellBorder& GetBorder(int side) { return m_borders[side & 3]; }
@@ -44,10 +48,13 @@ public:
     bool ExchangeProperties(PropertyExchange& ex);
 
 private:
+    // Both directions on this style as it is.
+    bool ExchangeValues(PropertyExchange& ex);
+
     CString m_strName;
-    std::unique_ptr<VorelGDI::CFill> m_brushFill;
+    Kernel::ClonePtr<VorelGDI::CFill> m_brushFill;
     CCellBorder m_borders[4];
-    std::unique_ptr<CTableFormat> m_numberFormat;
+    Kernel::ClonePtr<CTableFormat> m_numberFormat;
     CRect m_margins;
 };
 
