@@ -1,7 +1,6 @@
 // Adds this library's run-time classes to the by-name registry. Static
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
-#include "model/AttributeTable.h"
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
 #include "model/Border.h"
@@ -106,6 +105,7 @@
 #include "model/webinfo/WebPopupInfo.h"
 #include "model/webinfo/WebSiteDirectoryConnection.h"
 #include "model/webinfo/WebSiteDirectory.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CObject.h"
 
 void RegisterModelClasses()

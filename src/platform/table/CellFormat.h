@@ -1,23 +1,29 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
+#include "platform/common/VCObject.h"
 #include "platform/kernel/ClonePtr.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 #include "platform/table/CCellBorder.h"
 #include "platform/table/CTableFormat.h"
 
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 namespace Table {
 
 class CCell;
 
 // A named cell style of a table format: what it gives the cells it is
-// applied to.
-class CellFormat
+// applied to. It has no archive form of its own.
+class CellFormat : public VCObject, public PropertyExchangeHandler
 {
+    DECLARE_DYNCREATE(CellFormat)
+
 public:
     CellFormat() = default;
     explicit CellFormat(const CString& name) : m_strName(name) {}
@@ -25,6 +31,7 @@ public:
     CellFormat& operator=(const CellFormat&) = default;
     CellFormat(CellFormat&&) noexcept = default;
     CellFormat& operator=(CellFormat&&) noexcept = default;
+    ~CellFormat() override = default;
 
     const CString& GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name; }
@@ -44,16 +51,16 @@ public:
     // and bottom ones are the neighbours').
     void ApplyTo(CCell& cell) const;
 
-    // Loading replaces the style only when every value is accepted.
-    bool ExchangeProperties(PropertyExchange& ex);
+    // Loading replaces the style only when every value is accepted; what a
+    // read does not name is empty, except the margins, which stay.
+    bool ExchangeProperties(PropertyExchange& ex) override;
+
+    static const AttributeTable<CellFormat>& GetAttributeTable();
 
 private:
-    // Both directions on this style as it is.
-    bool ExchangeValues(PropertyExchange& ex);
-
     CString m_strName;
     Kernel::ClonePtr<VorelGDI::CFill> m_brushFill;
-    CCellBorder m_borders[4];
+    std::array<CCellBorder, 4> m_borders;
     Kernel::ClonePtr<CTableFormat> m_numberFormat;
     CRect m_margins;
 };
