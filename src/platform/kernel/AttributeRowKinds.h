@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "platform/kernel/AttributeTable.h"
+#include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CString.h"
 
@@ -36,6 +37,25 @@ inline CString OtherText(const CString& def, int seed)
 {
     return def + u"other" + CString(QString::number(seed));
 }
+
+// A text through the kernel's property values (a stored value that is not
+// a text refuses the read), archived as the archive's string; the empty
+// text is left out of the property form.
+struct CheckedText : PlainValue<CString>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString&) const
+    {
+        return Kernel::Props::Exchange(ex, CString(key), value);
+    }
+    void Serialize(CArchive& ar, CString& value) const
+    {
+        if (ar.IsStoring())
+            ar << value;
+        else
+            ar >> value;
+    }
+    CString Other(const CString& def, int seed) const { return OtherText(def, seed); }
+};
 
 // A value kept only in memory (copied, compared, kept by snapshots); the
 // forms that store it do so by hand.

@@ -13,18 +13,8 @@ IMPLEMENT_DYNCREATE(CellFormat, VCObject)
 
 namespace {
 
-using Kernel::Props::Exchange;
 
 constexpr const char16_t* kSides[4] = {u"Left", u"Top", u"Right", u"Bottom"};
-
-struct Text : Attr::PlainValue<CString>
-{
-    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString&) const
-    {
-        return Kernel::Props::Exchange(ex, CString(key), value);
-    }
-    CString Other(const CString& def, int seed) const { return Attr::OtherText(def, seed); }
-};
 
 // The brush fill as an object in a child of the key.
 struct BrushFill : Attr::PlainValue<Kernel::ClonePtr<VorelGDI::CFill>>
@@ -107,7 +97,7 @@ const AttributeTable<CellFormat>& CellFormat::GetAttributeTable()
     using namespace Attr;
     using Self = CellFormat;
     static const AttributeTable<Self> table(
-        RUNTIME_CLASS(CellFormat), nullptr, Field(&Self::m_strName, u"Name", Text{}, CString(), Property | Copied),
+        RUNTIME_CLASS(CellFormat), nullptr, Field(&Self::m_strName, u"Name", CheckedText{}, CString(), Property | Copied),
         Field(&Self::m_brushFill, u"Fill", BrushFill{}, nullptr, Property | Copied),
         Field(&Self::m_numberFormat, u"NumberFormat", NumberFormat{}, nullptr, Property | Copied),
         Field(&Self::m_margins, u"Margin", Margins{}, CRect(), Property | Copied),

@@ -2,6 +2,7 @@
 #include "platform/mfc/CObject.h"
 #include "platform/table/CellFormat.h"
 #include "platform/table/GlyphFieldTableExpression.h"
+#include "platform/table/TableAttributes.h"
 
 // Adds this library's run-time classes to the by-name registry.
 void RegisterPlatformTableClasses()
@@ -9,4 +10,6 @@ void RegisterPlatformTableClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Table::GlyphFieldTableExpression));
     CRuntimeClass::Register(RUNTIME_CLASS(Table::CellFormat));
     Table::CellFormat::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(Table::TableAttributes));
+    Table::TableAttributes::GetAttributeTable();
 }
