@@ -96,7 +96,8 @@ struct Enum : SettingsValue<int>
         else
             SerializeAsLong(ar, stored);
         if (ar.IsLoading() && refusesUnknown &&
-            std::none_of(names.begin(), names.end(), [&](const Kernel::EnumName& n) { return n.value == stored; }))
+            std::none_of(names.begin(), names.end(),
+                         [&](const Kernel::EnumName& n) { return n.value == stored; }))
             throw CArchiveException(CArchiveException::genericException);
         value = stored;
     }
@@ -192,7 +193,6 @@ struct Byte : PlainValue<BYTE>
     void Serialize(CArchive& ar, BYTE& value) const { VCFF::Serialize(ar, value); }
     BYTE Other(const BYTE& def, int seed) const { return BYTE(def + 1 + seed); }
 };
-
 
 // An object written as its own properties in a child of the key, left out
 // when empty and replaced as a whole only when its child reads. Values

@@ -217,7 +217,10 @@ struct IconName : Attr::PlainValue<int>
         CP_GetEnum(node, key, value, def, kIconNames);
         return true;
     }
-    int Other(const int& def, int seed) const { return kIconNames[std::size_t(seed) % std::size(kIconNames)].value; }
+    int Other(const int& def, int seed) const
+    {
+        return kIconNames[std::size_t(seed) % std::size(kIconNames)].value;
+    }
 };
 
 // The window state by name; the active state is stored as the inactive one,
@@ -554,7 +557,8 @@ const AttributeTable<CPageHint>& CPageHint::GetAttributeTable()
         Field(&Self::m_Location, u"Location", Position{}, CPoint(0, 0), Stored),
         Accessor(&Self::GetIcon, &Self::SetIcon, u"Icon", IconName{}, int(PageHintIconNone), Stored),
         Field(&Self::m_WindowLocation, u"WindowLocation", Position{}, CPoint(0, 0), Stored),
-        Field(&Self::m_WindowSize, u"WindowSize", WindowSide{}, CSize(DefaultWindowSide, DefaultWindowSide), Stored),
+        Field(&Self::m_WindowSize, u"WindowSize", WindowSide{}, CSize(DefaultWindowSide, DefaultWindowSide),
+              Stored),
         Field(&Self::m_nWindowState, u"WindowState", StateName{}, int(PageHintInactive), Stored),
         Field(&Self::m_strAuthorName, u"AuthorName", String{}, CString(), Stored),
         Field(&Self::m_ModifiedTime, u"ModifiedTime", OleDate{}, COleDateTime(), Stored),

@@ -50,7 +50,10 @@ void ExpectKeptForms(const char* name, const std::function<void(IClassProperty*)
 void ExpectKeptObjectForms(const char* name, VCObject& object)
 {
     ExpectKeptForms(
-        name, [&](IClassProperty* root) { root->AddChild(u"Object")->PutObject(object.GetRuntimeClass()->m_lpszClassName, &object); },
+        name,
+        [&](IClassProperty* root) {
+            root->AddChild(u"Object")->PutObject(object.GetRuntimeClass()->m_lpszClassName, &object);
+        },
         [&](CArchive& ar) { ar.WriteObject(&object); });
 }
 
@@ -98,9 +101,8 @@ TEST_F(DeclaredStoredFormsTest, PageHint)
 
 TEST_F(DeclaredStoredFormsTest, PageArrangementModels)
 {
-    std::unique_ptr<DocModel> single = ReadModel<DocModel>([](IClassProperty* node) {
-        node->SetValue(u"IsPortrait", CVariant(false));
-    });
+    std::unique_ptr<DocModel> single =
+        ReadModel<DocModel>([](IClassProperty* node) { node->SetValue(u"IsPortrait", CVariant(false)); });
     ExpectKeptObjectForms("doc-model", *single);
     std::unique_ptr<DocModelMultiple> multiple = ReadModel<DocModelMultiple>(&MultipleValues);
     ExpectKeptObjectForms("doc-model-multiple", *multiple);
@@ -110,10 +112,11 @@ TEST_F(DeclaredStoredFormsTest, PageArrangementModels)
         node->SetValue(u"DoubleSided", CVariant(false));
     });
     ExpectKeptObjectForms("doc-model-folding", *folding);
-    std::unique_ptr<DocModelSpecialFolding> special = ReadModel<DocModelSpecialFolding>([](IClassProperty* node) {
-        node->SetValue(u"IsPortrait", CVariant(false));
-        node->SetValue(u"FoldType", CVariant(CString(u"TopMenuFold")));
-    });
+    std::unique_ptr<DocModelSpecialFolding> special =
+        ReadModel<DocModelSpecialFolding>([](IClassProperty* node) {
+            node->SetValue(u"IsPortrait", CVariant(false));
+            node->SetValue(u"FoldType", CVariant(CString(u"TopMenuFold")));
+        });
     ExpectKeptObjectForms("doc-model-special-folding", *special);
 }
 

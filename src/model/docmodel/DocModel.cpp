@@ -150,9 +150,10 @@ const AttributeTable<DocModel>& DocModel::GetAttributeTable()
     using Self = DocModel;
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(DocModel), nullptr,
-        Field(&Self::m_pPageSize, u"PageSize", HeldPart<PageSize, PageSizeTraits>{}, std::make_unique<PageSize>(1),
+        Field(&Self::m_pPageSize, u"PageSize", HeldPart<PageSize, PageSizeTraits>{},
+              std::make_unique<PageSize>(1), Stored),
+        Field(&Self::m_pLayout, u"Layout", HeldPart<Layout, LayoutTraits>{}, std::make_unique<Layout>(),
               Stored),
-        Field(&Self::m_pLayout, u"Layout", HeldPart<Layout, LayoutTraits>{}, std::make_unique<Layout>(), Stored),
         Field(&Self::m_bPortrait, u"IsPortrait", Bool{}, true, Stored));
     return table;
 }

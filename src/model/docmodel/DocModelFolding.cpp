@@ -61,8 +61,7 @@ DocModel* DocModelFolding::Clone() const
 void DocModelFolding::CopyFrom(const DocModel& other)
 {
     DocModelMultiple::CopyFrom(other);
-    if (const auto* folding = dynamic_cast<const DocModelFolding*>(&other); folding && folding != this)
-        Attributes::Copy(GetAttributeTable(), *this, *folding);
+    Attributes::CopyWhenSameClass(GetAttributeTable(), *this, other);
 }
 
 const AttributeTable<DocModelFolding>& DocModelFolding::GetAttributeTable()
@@ -72,7 +71,8 @@ const AttributeTable<DocModelFolding>& DocModelFolding::GetAttributeTable()
     // Every answer of the model depends on the fold type being known.
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(DocModelFolding), &DocModelMultiple::GetAttributeTable(),
-        Field(&Self::m_nFoldType, u"FoldType", Enum{{}, kFoldNames, false, Enum::AsDWord, true}, int(SideFold), Stored),
+        Field(&Self::m_nFoldType, u"FoldType", Enum{{}, kFoldNames, false, Enum::AsDWord, true},
+              int(SideFold), Stored),
         Field(&Self::m_bDoubleSided, u"DoubleSided", Bool{}, true, Stored));
     return table;
 }

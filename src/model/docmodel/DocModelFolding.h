@@ -62,7 +62,6 @@ public:
     static const AttributeTable<DocModelFolding>& GetAttributeTable();
 
 private:
-
     int m_nFoldType = SideFold;
     bool m_bDoubleSided = true;
 };

@@ -63,8 +63,7 @@ DocModel* DocModelMultiple::Clone() const
 void DocModelMultiple::CopyFrom(const DocModel& other)
 {
     DocModel::CopyFrom(other);
-    if (const auto* multiple = dynamic_cast<const DocModelMultiple*>(&other); multiple && multiple != this)
-        Attributes::Copy(GetAttributeTable(), *this, *multiple);
+    Attributes::CopyWhenSameClass(GetAttributeTable(), *this, other);
 }
 
 const AttributeTable<DocModelMultiple>& DocModelMultiple::GetAttributeTable()
@@ -73,11 +72,12 @@ const AttributeTable<DocModelMultiple>& DocModelMultiple::GetAttributeTable()
     using Self = DocModelMultiple;
     // The members, not the setters: a stored arrangement is read before
     // there are pages to re-flow.
-    static const AttributeTable<Self> table(RUNTIME_CLASS(DocModelMultiple), &DocModel::GetAttributeTable(),
-                                            Field(&Self::m_bFacing, u"Facing", Bool{}, false, Stored),
-                                            Field(&Self::m_bLeftStart, u"LeftStart", Bool{}, false, Stored),
-                                            Field(&Self::m_bVertical, u"Vertical", Bool{}, false, Stored),
-                                            Field(&Self::m_bDoubleMasterPage, u"DoubleMasterPage", Bool{}, false, Stored));
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(DocModelMultiple), &DocModel::GetAttributeTable(),
+        Field(&Self::m_bFacing, u"Facing", Bool{}, false, Stored),
+        Field(&Self::m_bLeftStart, u"LeftStart", Bool{}, false, Stored),
+        Field(&Self::m_bVertical, u"Vertical", Bool{}, false, Stored),
+        Field(&Self::m_bDoubleMasterPage, u"DoubleMasterPage", Bool{}, false, Stored));
     return table;
 }
 

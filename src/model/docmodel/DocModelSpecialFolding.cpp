@@ -136,8 +136,7 @@ DocModel* DocModelSpecialFolding::Clone() const
 void DocModelSpecialFolding::CopyFrom(const DocModel& other)
 {
     DocModel::CopyFrom(other);
-    if (const auto* special = dynamic_cast<const DocModelSpecialFolding*>(&other); special && special != this)
-        Attributes::Copy(GetAttributeTable(), *this, *special);
+    Attributes::CopyWhenSameClass(GetAttributeTable(), *this, other);
 }
 
 const AttributeTable<DocModelSpecialFolding>& DocModelSpecialFolding::GetAttributeTable()
@@ -147,8 +146,8 @@ const AttributeTable<DocModelSpecialFolding>& DocModelSpecialFolding::GetAttribu
     // Every answer of the model depends on the fold type being known.
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(DocModelSpecialFolding), &DocModel::GetAttributeTable(),
-        Field(&Self::m_nFoldType, u"FoldType", Enum{{}, kFoldNames, false, Enum::AsDWord, true}, int(SideZFold),
-              Stored),
+        Field(&Self::m_nFoldType, u"FoldType", Enum{{}, kFoldNames, false, Enum::AsDWord, true},
+              int(SideZFold), Stored),
         Field(&Self::m_nBleed, u"Bleed", Kept<int>{}, 0, Copied));
     return table;
 }

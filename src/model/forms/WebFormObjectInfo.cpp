@@ -63,9 +63,10 @@ const AttributeTable<WebFormObjectInfo>& WebFormObjectInfo::GetAttributeTable()
         RUNTIME_CLASS(WebFormObjectInfo), nullptr,
         Field(&Self::m_bLabelNextWebFormItem, u"LabelNextWebFormItem", Bool{}, false, Stored),
         Field(&Self::m_bImageButton, u"ImageButton", Bool{}, false, Stored),
-        Field(&Self::m_nImageButtonAction, u"ImageButtonAction", Enum{{}, kImageButtonActionNames, true, Enum::AsWord},
-              int(ActionNormal), Stored),
-        Field(&Self::m_nECommType, u"ECommType", Enum{{}, kECommTypeNames, true, Enum::AsWord}, int(ECommNone), Stored),
+        Field(&Self::m_nImageButtonAction, u"ImageButtonAction",
+              Enum{{}, kImageButtonActionNames, true, Enum::AsWord}, int(ActionNormal), Stored),
+        Field(&Self::m_nECommType, u"ECommType", Enum{{}, kECommTypeNames, true, Enum::AsWord},
+              int(ECommNone), Stored),
         Field(&Self::m_nItemIndex, u"ItemIndex", Int{}, 0, Stored),
         Field(&Self::m_nOption, u"Option", Int{}, 0, Stored),
         Field(&Self::m_nRadioIndex, u"RadioIndex", Int{}, 0, Stored));

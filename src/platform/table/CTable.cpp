@@ -321,14 +321,16 @@ void CTable::Renumber()
 
 CRect CTable::GetBBox() const
 {
-    return CRect(m_stored.m_posX.Get(0), m_stored.m_posY.Get(0), m_stored.m_posX.Get(GetColumnCount()), m_stored.m_posY.Get(GetRowCount()));
+    return CRect(m_stored.m_posX.Get(0), m_stored.m_posY.Get(0), m_stored.m_posX.Get(GetColumnCount()),
+                 m_stored.m_posY.Get(GetRowCount()));
 }
 
 CRect CTable::GetRangeBB(const CRange& range) const
 {
     CRange r = range;
     r.Clip(GetCellRange());
-    return CRect(m_stored.m_posX.Get(r.GetX1()), m_stored.m_posY.Get(r.GetY1()), m_stored.m_posX.Get(r.GetX2()), m_stored.m_posY.Get(r.GetY2()));
+    return CRect(m_stored.m_posX.Get(r.GetX1()), m_stored.m_posY.Get(r.GetY1()),
+                 m_stored.m_posX.Get(r.GetX2()), m_stored.m_posY.Get(r.GetY2()));
 }
 
 void CTable::SetPosX(int line, int position)
@@ -548,7 +550,9 @@ bool CTable::Reinsert(bool columns, int position, const std::vector<Cells>& line
                 place->MakeContent();
             OnCellTextChanged(*place);
         }
-        (columns ? m_stored.m_posX : m_stored.m_posY).Move(position + i + 1, (columns ? m_stored.m_posX : m_stored.m_posY).Get(position + i) + sizes[size_t(i)]);
+        (columns ? m_stored.m_posX : m_stored.m_posY)
+            .Move(position + i + 1,
+                  (columns ? m_stored.m_posX : m_stored.m_posY).Get(position + i) + sizes[size_t(i)]);
     }
     m_bReadersStale = true;
     UpdateFlowBoxes();

@@ -13,7 +13,6 @@ IMPLEMENT_DYNCREATE(CellFormat, VCObject)
 
 namespace {
 
-
 constexpr const char16_t* kSides[4] = {u"Left", u"Top", u"Right", u"Bottom"};
 
 // The brush fill as an object in a child of the key.
@@ -46,7 +45,10 @@ struct NumberFormat : Attr::PlainValue<Kernel::ClonePtr<CTableFormat>>
         return true;
     }
     bool Equal(const Format& a, const Format& b) const { return a && b ? *a == *b : !a && !b; }
-    Format Other(const Format&, int seed) const { return Format(new CTableFormat(CTableFormat::Number, 1 + seed % 4)); }
+    Format Other(const Format&, int seed) const
+    {
+        return Format(new CTableFormat(CTableFormat::Number, 1 + seed % 4));
+    }
 };
 
 // Four ints, the key followed by each side's name; a margin out of the
@@ -97,7 +99,8 @@ const AttributeTable<CellFormat>& CellFormat::GetAttributeTable()
     using namespace Attr;
     using Self = CellFormat;
     static const AttributeTable<Self> table(
-        RUNTIME_CLASS(CellFormat), nullptr, Field(&Self::m_strName, u"Name", CheckedText{}, CString(), Property | Copied),
+        RUNTIME_CLASS(CellFormat), nullptr,
+        Field(&Self::m_strName, u"Name", CheckedText{}, CString(), Property | Copied),
         Field(&Self::m_brushFill, u"Fill", BrushFill{}, nullptr, Property | Copied),
         Field(&Self::m_numberFormat, u"NumberFormat", NumberFormat{}, nullptr, Property | Copied),
         Field(&Self::m_margins, u"Margin", Margins{}, CRect(), Property | Copied),

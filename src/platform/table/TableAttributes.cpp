@@ -136,8 +136,14 @@ struct Format : Attr::PlainValue<Kernel::ClonePtr<TableFormat>>
         value = std::move(read);
         return true;
     }
-    bool Equal(const Held& a, const Held& b) const { return a && b ? a->MatchesGuid(b->GetGuid()) : !a && !b; }
-    Held Other(const Held&, int seed) const { return Held(new TableFormat(Attr::OtherText(CString(u"Format"), seed))); }
+    bool Equal(const Held& a, const Held& b) const
+    {
+        return a && b ? a->MatchesGuid(b->GetGuid()) : !a && !b;
+    }
+    Held Other(const Held&, int seed) const
+    {
+        return Held(new TableFormat(Attr::OtherText(CString(u"Format"), seed)));
+    }
 };
 
 } // namespace
@@ -148,7 +154,8 @@ const AttributeTable<TableAttributes>& TableAttributes::GetAttributeTable()
     using Self = TableAttributes;
     // The order of both forms.
     static const AttributeTable<Self> table(
-        RUNTIME_CLASS(TableAttributes), nullptr, Field(&Self::m_strName, u"Name", CheckedText{}, CString(), Stored),
+        RUNTIME_CLASS(TableAttributes), nullptr,
+        Field(&Self::m_strName, u"Name", CheckedText{}, CString(), Stored),
         Field(&Self::m_nUnit, u"Unit", Unit{}, 72000, Stored),
         Field(&Self::m_posX, u"ColumnLines", Lines{}, CColPos(), Stored),
         Field(&Self::m_posY, u"RowLines", Lines{}, CColPos(), Stored),
@@ -166,7 +173,8 @@ bool TableAttributes::ExchangeProperties(PropertyExchange& ex)
     const auto& table = GetAttributeTable();
     if (ex.IsStoring())
         return Attributes::Exchange(table, ex, *this);
-    return Attributes::ReadWhole(*this, true, [&](TableAttributes& read) { return Attributes::Exchange(table, ex, read); });
+    return Attributes::ReadWhole(
+        *this, true, [&](TableAttributes& read) { return Attributes::Exchange(table, ex, read); });
 }
 
 } // namespace Table
