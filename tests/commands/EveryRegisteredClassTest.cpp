@@ -212,7 +212,9 @@ INSTANTIATE_TEST_SUITE_P(Tables, EveryRegisteredClass, testing::ValuesIn(Declare
 TEST(EveryRegisteredClassList, HoldsTheDeclaredClasses)
 {
     // The suite above is only as wide as the registry.
-    for (const char* name : {"DrawObject", "WrapOutline", "HyperlinkTarget", "ECommActionInfo"}) {
+    for (const char* name : {"DrawObject", "WrapOutline", "HyperlinkTarget", "ECommActionInfo", "CPageHint",
+                             "DocModel", "DocModelMultiple", "DocModelFolding", "DocModelSpecialFolding",
+                             "WebFormObjectInfo", "CellFormat", "TableAttributes"}) {
         const CRuntimeClass* cls = CRuntimeClass::FromName(name);
         ASSERT_TRUE(cls) << name;
         EXPECT_TRUE(AttributeTableBase::Find(cls)) << name;
