@@ -1,38 +1,21 @@
 #pragma once
 
-// The rows of attribute tables and the value handlers they bind. A handler
-// knows one stored type: how the property form and the archive write and
-// read it, how it compares, and how to make a value other than a default
-// (which the test of every registered class sets). Rows bind a handler to
-// a member or to a getter and setter of the owner.
+// The value handlers of the model's stored types, for the rows of attribute
+// tables (platform/kernel/AttributeRowKinds.h).
 
+#include <algorithm>
 #include <span>
 #include <type_traits>
 #include <utility>
 
-#include "model/AttributeTable.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/EnumName.h"
 #include "platform/mfc/CArchive.h"
 
 namespace Attr {
-
-// ---------------------------------------------------------------- handlers
-//
-// A handler's Exchange answers false only to refuse the whole read (a
-// stored value that is there but cannot be read); a missing key is not a
-// refusal.
-
-// What most handlers share: equality by ==, a copy by assignment, no
-// defaults key of their own type unless they say so.
-template <typename T> struct PlainValue
-{
-    using Value = T;
-    bool Equal(const T& a, const T& b) const { return a == b; }
-    T Clone(const T& value) const { return value; }
-};
 
 // A value the application's defaults hold as it is.
 template <typename T> struct SettingsValue : PlainValue<T>
@@ -80,17 +63,20 @@ struct Int : SettingsValue<int>
 
 // An int stored by name through a name table; with missingIsDefault a
 // missing key reads as the default whatever the pass fills. The archive
-// holds the number as a long, or as a double word.
+// holds the number as a long, a double word or a word; with refusesUnknown an
+// archived number outside the table is refused, the value left as it was.
 struct Enum : SettingsValue<int>
 {
     enum ArchiveForm
     {
         AsLong,
-        AsDWord
+        AsDWord,
+        AsWord
     };
     std::span<const Kernel::EnumName> names;
     bool missingIsDefault = false;
     ArchiveForm form = AsLong;
+    bool refusesUnknown = false;
 
     bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
     {
@@ -102,10 +88,18 @@ struct Enum : SettingsValue<int>
     }
     void Serialize(CArchive& ar, int& value) const
     {
+        int stored = value;
         if (form == AsDWord)
-            VCFF::SerializeAsDWord(ar, value);
+            VCFF::SerializeAsDWord(ar, stored);
+        else if (form == AsWord)
+            VCFF::SerializeAsWord(ar, stored);
         else
-            SerializeAsLong(ar, value);
+            SerializeAsLong(ar, stored);
+        if (ar.IsLoading() && refusesUnknown &&
+            std::none_of(names.begin(), names.end(),
+                         [&](const Kernel::EnumName& n) { return n.value == stored; }))
+            throw CArchiveException(CArchiveException::genericException);
+        value = stored;
     }
     // Another name of the table.
     int Other(const int& def, int seed) const
@@ -132,7 +126,7 @@ struct String : SettingsValue<CString>
         return true;
     }
     void Serialize(CArchive& ar, CString& value) const { VCFF::Serialize(ar, value); }
-    CString Other(const CString& def, int seed) const { return def + u"other" + CString(QString::number(seed)); }
+    CString Other(const CString& def, int seed) const { return OtherText(def, seed); }
 };
 
 struct Rect : PlainValue<CRect>
@@ -200,21 +194,6 @@ struct Byte : PlainValue<BYTE>
     BYTE Other(const BYTE& def, int seed) const { return BYTE(def + 1 + seed); }
 };
 
-// A value kept only in memory (copied, compared, kept by snapshots); the
-// forms that store it do so by hand.
-template <typename T> struct Kept : PlainValue<T>
-{
-    T Other(const T& def, int seed) const
-    {
-        if constexpr (std::is_same_v<T, bool>)
-            return !def;
-        else if constexpr (std::is_arithmetic_v<T>)
-            return T(def + 3 + seed);
-        else
-            return T(def.x + 3 + seed, def.y + 5);
-    }
-};
-
 // An object written as its own properties in a child of the key, left out
 // when empty and replaced as a whole only when its child reads. Values
 // that follow the object's transform say how.
@@ -261,255 +240,4 @@ template <typename P, typename Traits> struct Owned
     P Other(const P& def, int seed) const { return P(Traits::Other(seed)); }
 };
 
-// ---------------------------------------------------------------- rows
-
-namespace Detail {
-template <typename H>
-concept Transforms = requires(const H& h, typename H::Value& v, const V2DLtGeneral& t) { h.Transform(v, t); };
-template <typename H>
-concept Assigns = requires(const H& h, typename H::Value& to, const typename H::Value& from) { h.Assign(to, from); };
-template <typename H>
-concept Exchanges = requires(const H& h, PropertyExchange& ex, typename H::Value& v) { h.Exchange(ex, u"", v, v); };
-template <typename H>
-concept Archives = requires(const H& h, CArchive& ar, typename H::Value& v) { h.Serialize(ar, v); };
-template <typename H>
-concept HasDefaults = requires(const H& h, const VCAttributesMgr& a, const CString& k, typename H::Value& v) {
-    h.Load(a, k, v);
-};
-
-template <typename T> class Held final : public AttributeValue
-{
-public:
-    explicit Held(T value) : m_value(std::move(value)) {}
-    const T& Get() const { return m_value; }
-
-private:
-    T m_value;
-};
-} // namespace Detail
-
-// The operations every row kind shares, on a value reached by Get/Set of
-// the derived row.
-template <typename Owner, typename H, typename Self> class ValueAttribute : public Attribute<Owner>
-{
-public:
-    using T = typename H::Value;
-
-    ValueAttribute(const char16_t* key, H handler, T def, unsigned flags, const char16_t* defaultsKey)
-        : Attribute<Owner>(key, flags, defaultsKey), m_handler(std::move(handler)), m_default(std::move(def))
-    {
-    }
-
-    const H& Handler() const { return m_handler; }
-    const T& Default() const { return m_default; }
-
-    void Copy(Owner& to, const Owner& from) const override { self().Set(to, m_handler.Clone(self().Get(from))); }
-    bool Equal(const Owner& a, const Owner& b) const override
-    {
-        return m_handler.Equal(self().Get(a), self().Get(b));
-    }
-    void Transform(Owner& owner, const V2DLtGeneral& transform) const override
-    {
-        if constexpr (Detail::Transforms<H>) {
-            T value = m_handler.Clone(self().Get(owner));
-            m_handler.Transform(value, transform);
-            self().Set(owner, std::move(value));
-        }
-    }
-    void Reset(Owner& owner) const override { self().Set(owner, m_handler.Clone(m_default)); }
-    void SetOther(Owner& owner, int seed) const override { self().Set(owner, m_handler.Other(m_default, seed)); }
-    void StoreOther(VCAttributesMgr& attributes, const CString& key, int seed) const override
-    {
-        if constexpr (Detail::HasDefaults<H>)
-            m_handler.Store(attributes, key, m_handler.Other(m_default, seed));
-    }
-    bool LoadDefault(Owner& owner, const VCAttributesMgr& attributes, const CString& key) const override
-    {
-        if constexpr (Detail::HasDefaults<H>) {
-            T value = m_handler.Clone(self().Get(owner));
-            if (!m_handler.Load(attributes, key, value))
-                return false;
-            self().Set(owner, std::move(value));
-            return true;
-        } else {
-            return false;
-        }
-    }
-    void StoreDefault(const Owner& owner, VCAttributesMgr& attributes, const CString& key) const override
-    {
-        if constexpr (Detail::HasDefaults<H>)
-            m_handler.Store(attributes, key, self().Get(owner));
-    }
-    std::unique_ptr<AttributeValue> Record(const Owner& owner) const override
-    {
-        return std::make_unique<Detail::Held<T>>(m_handler.Clone(self().Get(owner)));
-    }
-    void Restore(Owner& owner, const AttributeValue& value) const override
-    {
-        self().Set(owner, m_handler.Clone(static_cast<const Detail::Held<T>&>(value).Get()));
-    }
-
-private:
-    const Self& self() const { return static_cast<const Self&>(*this); }
-
-    H m_handler;
-    T m_default;
-};
-
-// A row over a data member. With a setter, a snapshot puts the value back
-// through it, as undo does, so that what the owner ties to the value
-// follows; everything else reads and writes the member.
-template <typename Owner, typename H, typename Setter = std::nullptr_t>
-class MemberAttribute final : public ValueAttribute<Owner, H, MemberAttribute<Owner, H, Setter>>
-{
-    using Base = ValueAttribute<Owner, H, MemberAttribute<Owner, H, Setter>>;
-
-public:
-    using T = typename H::Value;
-
-    MemberAttribute(T Owner::*member, const char16_t* key, H handler, T def, unsigned flags,
-                    const char16_t* defaultsKey, Setter setter = nullptr)
-        : Base(key, std::move(handler), std::move(def), flags, defaultsKey), m_member(member), m_setter(setter)
-    {
-    }
-
-    void Restore(Owner& owner, const AttributeValue& value) const override
-    {
-        const T& kept = static_cast<const Detail::Held<T>&>(value).Get();
-        if constexpr (std::is_same_v<Setter, std::nullptr_t>)
-            owner.*m_member = this->Handler().Clone(kept);
-        else
-            (owner.*m_setter)(this->Handler().Clone(kept));
-    }
-
-    const T& Get(const Owner& owner) const { return owner.*m_member; }
-    void Set(Owner& owner, T value) const { owner.*m_member = std::move(value); }
-
-    bool Exchange(PropertyExchange& ex, Owner& owner) const override
-    {
-        if constexpr (Detail::Exchanges<H>)
-            return this->Handler().Exchange(ex, this->Key(), owner.*m_member, this->Default());
-        else
-            return true;
-    }
-    void Serialize(CArchive& ar, Owner& owner) const override
-    {
-        if constexpr (Detail::Archives<H>)
-            this->Handler().Serialize(ar, owner.*m_member);
-    }
-    // In place, so that a value shared until written is written once.
-    void Transform(Owner& owner, const V2DLtGeneral& transform) const override
-    {
-        if constexpr (Detail::Transforms<H>)
-            this->Handler().Transform(owner.*m_member, transform);
-    }
-    // Direct, without the clone of the generic path: rows copy often.
-    void Copy(Owner& to, const Owner& from) const override
-    {
-        if constexpr (Detail::Assigns<H>)
-            this->Handler().Assign(to.*m_member, from.*m_member);
-        else if constexpr (std::is_copy_assignable_v<T>)
-            to.*m_member = from.*m_member;
-        else
-            to.*m_member = this->Handler().Clone(from.*m_member);
-    }
-
-private:
-    T Owner::*m_member;
-    Setter m_setter;
-};
-
-// A row over a getter and a setter: the setter keeps what the owner ties
-// to the value (invalidation, coupled values).
-template <typename Owner, typename H, typename Getter, typename Setter>
-class AccessorAttribute final : public ValueAttribute<Owner, H, AccessorAttribute<Owner, H, Getter, Setter>>
-{
-    using Base = ValueAttribute<Owner, H, AccessorAttribute<Owner, H, Getter, Setter>>;
-
-public:
-    using T = typename H::Value;
-
-    AccessorAttribute(Getter getter, Setter setter, const char16_t* key, H handler, T def, unsigned flags,
-                      const char16_t* defaultsKey)
-        : Base(key, std::move(handler), std::move(def), flags, defaultsKey), m_getter(getter), m_setter(setter)
-    {
-    }
-
-    T Get(const Owner& owner) const { return (owner.*m_getter)(); }
-    void Set(Owner& owner, T value) const { (owner.*m_setter)(value); }
-
-    bool Exchange(PropertyExchange& ex, Owner& owner) const override
-    {
-        if constexpr (Detail::Exchanges<H>) {
-            T value = Get(owner);
-            const bool answer = this->Handler().Exchange(ex, this->Key(), value, this->Default());
-            if (ex.IsLoading())
-                Set(owner, std::move(value));
-            return answer;
-        } else {
-            return true;
-        }
-    }
-    void Serialize(CArchive& ar, Owner& owner) const override
-    {
-        if constexpr (Detail::Archives<H>) {
-            T value = Get(owner);
-            this->Handler().Serialize(ar, value);
-            if (ar.IsLoading())
-                Set(owner, std::move(value));
-        }
-    }
-
-private:
-    Getter m_getter;
-    Setter m_setter;
-};
-
-// The row makers: Field(&Owner::m_member, key, handler, default, flags
-// [, defaults key]) and Accessor(&Owner::Get, &Owner::Set, ...).
-template <typename Owner, typename H>
-MemberAttribute<Owner, H> Field(typename H::Value Owner::*member, const char16_t* key, H handler,
-                                typename H::Value def, unsigned flags, const char16_t* defaultsKey = nullptr)
-{
-    return MemberAttribute<Owner, H>(member, key, std::move(handler), std::move(def), flags, defaultsKey);
-}
-
-// The same with the setter a snapshot restores through.
-template <typename Owner, typename H, typename S>
-MemberAttribute<Owner, H, S Owner::*> FieldSetBy(typename H::Value Owner::*member, S Owner::*setter,
-                                                 const char16_t* key, H handler, typename H::Value def,
-                                                 unsigned flags)
-{
-    return MemberAttribute<Owner, H, S Owner::*>(member, key, std::move(handler), std::move(def), flags, nullptr,
-                                                 setter);
-}
-
-template <typename Owner, typename H, typename G, typename S>
-AccessorAttribute<Owner, H, G Owner::*, S Owner::*> Accessor(G Owner::*getter, S Owner::*setter,
-                                                               const char16_t* key, H handler,
-                                                               typename H::Value def, unsigned flags,
-                                                               const char16_t* defaultsKey = nullptr)
-{
-    return AccessorAttribute<Owner, H, G Owner::*, S Owner::*>(getter, setter, key, std::move(handler),
-                                                               std::move(def), flags, defaultsKey);
-}
-
 } // namespace Attr
-
-namespace Attributes {
-
-// The archive rows, written in row order or read as a whole: a failed read
-// leaves the object as it was.
-template <typename Owner> void SerializeWhole(const AttributeTable<Owner>& table, CArchive& ar, Owner& owner)
-{
-    if (ar.IsStoring()) {
-        Serialize(table, ar, owner);
-        return;
-    }
-    ReadWhole(owner, false, [&](Owner& read) {
-        Serialize(table, ar, read);
-        return true;
-    });
-}
-
-} // namespace Attributes

@@ -1,5 +1,6 @@
 #include "model/CPageHint.h"
 
+#include "model/AttributeRows.h"
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
 #include "model/Spread.h"
@@ -136,6 +137,129 @@ int StoredState(int state)
 {
     return state == PageHintActive ? PageHintInactive : state;
 }
+
+// The plain value a variant holds for each type read through one.
+POINT Plain(const CPoint& point)
+{
+    return point;
+}
+SIZE Plain(const CSize& size)
+{
+    return size;
+}
+double Plain(const COleDateTime& time)
+{
+    return time.m_dt;
+}
+
+// A value read through a variant: a value that is there but cannot be read
+// leaves the member as it is, a missing one becomes the default only when
+// the pass fills defaults. Written always, or only when it differs from
+// the default.
+template <typename T, typename Stored, bool (CVariant::*Convert)(Stored&) const, bool Always>
+struct VariantValue : Attr::PlainValue<T>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, T& value, const T& def) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            if (Always || !(value == def) || node->WritesAllValues())
+                node->SetValue(key, CVariant(Plain(value)));
+            return true;
+        }
+        CVariant stored;
+        Stored read = Plain(def);
+        if (node->GetValue(key, stored) ? (stored.*Convert)(read) : node->FillsDefaults())
+            value = T(read);
+        return true;
+    }
+};
+
+// Positions are written whatever their value.
+struct Position : VariantValue<CPoint, POINT, &CVariant::ToPoint, true>
+{
+    void Serialize(CArchive& ar, CPoint& value) const { VCFF::Serialize(ar, static_cast<POINT&>(value)); }
+    CPoint Other(const CPoint& def, int seed) const { return CPoint(def.x + 300 + seed, def.y - 200); }
+};
+
+// The window's size as stored, without the minimum.
+struct WindowSide : VariantValue<CSize, SIZE, &CVariant::ToSize, false>
+{
+    void Serialize(CArchive& ar, CSize& value) const { VCFF::Serialize(ar, static_cast<SIZE&>(value)); }
+    CSize Other(const CSize& def, int seed) const { return CSize(def.cx + 20 + seed, def.cy + 30); }
+};
+
+// The time of the last change, written always.
+struct OleDate : VariantValue<COleDateTime, double, &CVariant::ToDouble, true>
+{
+    void Serialize(CArchive& ar, COleDateTime& value) const
+    {
+        if (ar.IsStoring())
+            ar << value;
+        else
+            ar >> value;
+    }
+    COleDateTime Other(const COleDateTime& def, int seed) const { return COleDateTime(45000.25 + seed); }
+};
+
+// The icon by its name, left out while there is none; a number that is no
+// icon is written with an empty name.
+struct IconName : Attr::PlainValue<int>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            if (value != def || node->WritesAllValues())
+                node->SetValue(key, CVariant(GetIconEnumName(value)));
+            return true;
+        }
+        CP_GetEnum(node, key, value, def, kIconNames);
+        return true;
+    }
+    int Other(const int& def, int seed) const
+    {
+        return kIconNames[std::size_t(seed) % std::size(kIconNames)].value;
+    }
+};
+
+// The window state by name; the active state is stored as the inactive one,
+// and a missing name reads as inactive.
+struct StateName : Attr::PlainValue<int>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
+    {
+        if (ex.IsStoring()) {
+            CP_PutEnum(ex.GetNode(), key, StoredState(value), def, kWindowStateNames);
+            return true;
+        }
+        int state = def;
+        CP_GetEnum(ex.GetNode(), key, state, def, kWindowStateNames);
+        value = StoredState(state);
+        return true;
+    }
+    void Serialize(CArchive& ar, int& value) const
+    {
+        int state = StoredState(value);
+        VCFF::SerializeAsWord(ar, state);
+        if (ar.IsLoading())
+            value = StoredState(state);
+    }
+    int Other(const int& def, int seed) const { return PageHintClosed; }
+};
+
+// The rows by position, for the archive's hand-written order.
+enum HintRow : std::size_t
+{
+    ContentsRow,
+    LocationRow,
+    IconRow,
+    WindowLocationRow,
+    WindowSizeRow,
+    WindowStateRow,
+    AuthorNameRow,
+    ModifiedTimeRow
+};
 
 // The hint's window is measured in screen pixels, so its fonts are too,
 // whatever the zoom.
@@ -415,20 +539,34 @@ void CPageHint::CopyFrom(const CPageHint& source, bool takeEditWindow)
 {
     if (&source == this)
         return;
-    m_strContents = source.m_strContents;
-    SetIcon(source.m_nIcon);
-    m_Location = source.m_Location;
-    m_DrawnLocation = source.m_DrawnLocation;
-    m_WindowLocation = source.m_WindowLocation;
-    m_WindowSize = source.m_WindowSize;
-    m_TitleRect = source.m_TitleRect;
-    m_BodyRect = source.m_BodyRect;
-    m_nTitleHeight = source.m_nTitleHeight;
-    m_nWindowState = source.m_nWindowState;
-    m_ModifiedTime = source.m_ModifiedTime;
-    m_strAuthorName = source.m_strAuthorName;
+    Attributes::Copy(GetAttributeTable(), *this, source);
     if (takeEditWindow)
         m_pEditWindow = source.m_pEditWindow;
+}
+
+const AttributeTable<CPageHint>& CPageHint::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CPageHint;
+    // In the order of the property form (HintRow). The archive carries the
+    // same values by hand: it puts reserved points between them and renumbers
+    // the icons of its first schema. The rest is the last layout, copied.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CPageHint), nullptr,
+        Field(&Self::m_strContents, u"Contents", String{}, CString(), Stored),
+        Field(&Self::m_Location, u"Location", Position{}, CPoint(0, 0), Stored),
+        Accessor(&Self::GetIcon, &Self::SetIcon, u"Icon", IconName{}, int(PageHintIconNone), Stored),
+        Field(&Self::m_WindowLocation, u"WindowLocation", Position{}, CPoint(0, 0), Stored),
+        Field(&Self::m_WindowSize, u"WindowSize", WindowSide{}, CSize(DefaultWindowSide, DefaultWindowSide),
+              Stored),
+        Field(&Self::m_nWindowState, u"WindowState", StateName{}, int(PageHintInactive), Stored),
+        Field(&Self::m_strAuthorName, u"AuthorName", String{}, CString(), Stored),
+        Field(&Self::m_ModifiedTime, u"ModifiedTime", OleDate{}, COleDateTime(), Stored),
+        Field(&Self::m_DrawnLocation, u"DrawnLocation", Kept<CPoint>{}, CPoint(0, 0), Copied),
+        Field(&Self::m_TitleRect, u"TitleRect", Rect{}, CRect(), Copied),
+        Field(&Self::m_BodyRect, u"BodyRect", Rect{}, CRect(), Copied),
+        Field(&Self::m_nTitleHeight, u"TitleHeight", Kept<int>{}, 0, Copied));
+    return table;
 }
 
 CPageHint* CPageHint::Clone(bool moveEditWindow)
@@ -716,8 +854,9 @@ void CPageHint::Serialize(CArchive& ar)
     VCFF::SerializeSchema(ar, schema);
     if (!ar.IsStoring() && (schema < 0 || schema > kSchema))
         throw CArchiveException(CArchiveException::badSchema);
-    VCFF::Serialize(ar, m_strContents);
-    VCFF::Serialize(ar, static_cast<POINT&>(m_Location));
+    const auto& rows = GetAttributeTable().Rows();
+    rows[ContentsRow]->Serialize(ar, *this);
+    rows[LocationRow]->Serialize(ar, *this);
     POINT ignored{0, 0};
     if (!ar.IsStoring() && schema == 0)
         VCFF::Serialize(ar, ignored);
@@ -737,18 +876,10 @@ void CPageHint::Serialize(CArchive& ar)
         m_WindowLocation = m_Location;
         m_WindowSize = CSize(DefaultWindowSide, DefaultWindowSide);
     } else {
-        VCFF::Serialize(ar, static_cast<POINT&>(m_WindowLocation));
-        VCFF::Serialize(ar, static_cast<SIZE&>(m_WindowSize));
-        int state = StoredState(m_nWindowState);
-        VCFF::SerializeAsWord(ar, state);
-        if (!ar.IsStoring())
-            m_nWindowState = StoredState(state);
-        VCFF::Serialize(ar, m_strAuthorName);
+        for (const HintRow row : {WindowLocationRow, WindowSizeRow, WindowStateRow, AuthorNameRow})
+            rows[row]->Serialize(ar, *this);
         VCTranslate::Translate(m_strAuthorName, VCTranslate::PageHintText);
-        if (ar.IsStoring())
-            ar << m_ModifiedTime;
-        else
-            ar >> m_ModifiedTime;
+        rows[ModifiedTimeRow]->Serialize(ar, *this);
     }
     VCTranslate::Translate(m_strContents, VCTranslate::PageHintText);
     if (!ar.IsStoring())
@@ -763,47 +894,13 @@ void CPageHint::BoundStoredGeometry()
     m_WindowSize = BoundedSize(m_WindowSize);
 }
 
-bool CPageHint::GetProperties(IClassProperty* node)
+bool CPageHint::ExchangeProperties(PropertyExchange& ex)
 {
-    WriteStringProperty(node, u"Contents", m_strContents);
-    node->SetValue(u"Location", CVariant(POINT(m_Location)));
-    if (m_nIcon != PageHintIconNone || node->WritesAllValues())
-        node->SetValue(u"Icon", CVariant(GetIconEnumName(m_nIcon)));
-    node->SetValue(u"WindowLocation", CVariant(POINT(m_WindowLocation)));
-    if (m_WindowSize != CSize(DefaultWindowSide, DefaultWindowSide) || node->WritesAllValues())
-        node->SetValue(u"WindowSize", CVariant(SIZE(m_WindowSize)));
-    CP_PutEnum(node, u"WindowState", StoredState(m_nWindowState), PageHintInactive, kWindowStateNames);
-    WriteStringProperty(node, u"AuthorName", m_strAuthorName);
-    // An OLE date: days since 30 December 1899, the fraction the time.
-    node->SetValue(u"ModifiedTime", CVariant(m_ModifiedTime.m_dt));
-    return true;
-}
-
-bool CPageHint::SetProperties(IClassProperty* node)
-{
-    ReadStringProperty(node, u"Contents", m_strContents);
-    const bool defaults = node->FillsDefaults();
-    Kernel::Props::ReadPoint(node, u"Location", m_Location, CPoint(0, 0));
-    int icon = PageHintIconNone;
-    CP_GetEnum(node, u"Icon", icon, PageHintIconNone, kIconNames);
-    Kernel::Props::ReadPoint(node, u"WindowLocation", m_WindowLocation, CPoint(0, 0));
-    // As stored, without the minimum.
-    CVariant size;
-    SIZE stored{DefaultWindowSide, DefaultWindowSide};
-    if (node->GetValue(u"WindowSize", size) ? size.ToSize(stored) : defaults)
-        m_WindowSize = stored;
-    int state = PageHintInactive;
-    CP_GetEnum(node, u"WindowState", state, PageHintInactive, kWindowStateNames);
-    ReadStringProperty(node, u"AuthorName", m_strAuthorName);
-    CVariant time;
-    double date = 0.0;
-    if (node->GetValue(u"ModifiedTime", time) ? time.ToDouble(date) : defaults)
-        m_ModifiedTime = COleDateTime(date);
-    m_DrawnLocation = m_Location;
-    SetIcon(icon);
-    m_nWindowState = StoredState(state);
-    VCTranslate::Translate(m_strAuthorName, VCTranslate::PageHintText);
-    VCTranslate::Translate(m_strContents, VCTranslate::PageHintText);
-    BoundStoredGeometry();
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
+    if (ex.IsLoading()) {
+        VCTranslate::Translate(m_strAuthorName, VCTranslate::PageHintText);
+        VCTranslate::Translate(m_strContents, VCTranslate::PageHintText);
+        BoundStoredGeometry();
+    }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/gdi/LOGFONT.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/COleDateTime.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
@@ -11,7 +12,8 @@
 
 class CArchive;
 class CPageHint;
-class IClassProperty;
+class PropertyExchange;
+template <typename Owner> class AttributeTable;
 class Spread;
 class V2DLtGeneral;
 
@@ -77,7 +79,7 @@ public:
 
 // A sticky note on a spread: an icon at a point and, beside it, a note
 // window with a title bar (author, time of the last change) and a body.
-class CPageHint : public VCObject
+class CPageHint : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(CPageHint)
 
@@ -139,7 +141,8 @@ public:
     // The date (user's locale), a space and the time of day.
     void GetModifiedTimeText(CString& text) const;
 
-    void CopyFrom(const CPageHint& source, bool takeEditWindow);
+    // The stored values and the last layout; with takeEditWindow the control too.
+    void CopyFrom(const CPageHint& source, bool takeEditWindow = false);
     // With moveEditWindow the clone takes over this hint's control.
     CPageHint* Clone(bool moveEditWindow);
 
@@ -171,8 +174,9 @@ public:
     static LOGFONT CreateHintFont(int kind);
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
+
+    static const AttributeTable<CPageHint>& GetAttributeTable();
 
 private:
     void ResetDefaults();

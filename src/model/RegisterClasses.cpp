@@ -1,7 +1,6 @@
 // Adds this library's run-time classes to the by-name registry. Static
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
-#include "model/AttributeTable.h"
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
 #include "model/Border.h"
@@ -28,6 +27,7 @@
 #include "model/docmodel/DocModelFolding.h"
 #include "model/docmodel/DocModelSpecialFolding.h"
 #include "model/forms/NameValueList.h"
+#include "model/forms/WebFormObjectInfo.h"
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/JavaClassResource.h"
@@ -106,6 +106,7 @@
 #include "model/webinfo/WebPopupInfo.h"
 #include "model/webinfo/WebSiteDirectoryConnection.h"
 #include "model/webinfo/WebSiteDirectory.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CObject.h"
 
 void RegisterModelClasses()
@@ -134,6 +135,8 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Bookmark));
     CRuntimeClass::Register(RUNTIME_CLASS(BookmarkManager));
     CRuntimeClass::Register(RUNTIME_CLASS(NameValueList));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebFormObjectInfo));
+    WebFormObjectInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyle));
     RegisterObjectStyleClasses();
     CRuntimeClass::Register(RUNTIME_CLASS(AnchorInfo));
@@ -154,6 +157,7 @@ void RegisterModelClasses()
     LayerInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Guides));
     CRuntimeClass::Register(RUNTIME_CLASS(CPageHint));
+    CPageHint::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GuidePosition));
     GuidePosition::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Layer));
@@ -166,9 +170,13 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Layout));
     CRuntimeClass::Register(RUNTIME_CLASS(PageSize));
     CRuntimeClass::Register(RUNTIME_CLASS(DocModel));
+    DocModel::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DocModelMultiple));
+    DocModelMultiple::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DocModelFolding));
+    DocModelFolding::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DocModelSpecialFolding));
+    DocModelSpecialFolding::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Page));
     CRuntimeClass::Register(RUNTIME_CLASS(Spread));
     CRuntimeClass::Register(RUNTIME_CLASS(PasteboardSpread));

@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "model/AttributeTable.h"
 #include "model/WrapOutline.h"
 #include "model/settings/Layout.h"
 #include "model/settings/PageSize.h"
@@ -15,6 +14,7 @@
 #include "platform/gdi/CMargins.h"
 #include "platform/gdi/CTransparency.h"
 #include "platform/gdi/VCFontMap.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CRect.h"
 
 namespace {

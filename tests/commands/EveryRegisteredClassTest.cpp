@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/AttributeTable.h"
 #include "platform/common/VCAttributesMgr.h"
+#include "platform/kernel/AttributeTable.h"
 #include "support/RoundTrip.h"
 
 void TessaryRegisterAllClasses();
@@ -40,6 +40,13 @@ std::vector<Row> RowsOf(const AttributeTableBase& table)
         for (std::size_t i = 0; i < t->GetCount(); ++i)
             rows.push_back({t, i});
     return rows;
+}
+
+// A class made by name but not archived (a style that lives only in the
+// property form) has no archive form to round-trip.
+bool HasArchiveForm(const AttributeTableBase& table)
+{
+    return table.GetClass()->m_wSchema != 0xFFFFu;
 }
 
 std::unique_ptr<CObject> NewObject(const AttributeTableBase& table)
@@ -103,6 +110,12 @@ TEST_P(EveryRegisteredClass, PropertyFormCarriesEveryRow)
 
 TEST_P(EveryRegisteredClass, ArchiveFormCarriesEveryRow)
 {
+    if (!HasArchiveForm(*GetParam())) {
+        // Then no row may claim a place in one.
+        for (const Row& row : RowsOf(*GetParam()))
+            EXPECT_FALSE(row.table->GetFlags(row.index) & Attr::Archive) << Name(*GetParam(), row);
+        return;
+    }
     ExpectRowsSurvive(*GetParam(), Attr::Archive, &ThroughArchive);
 }
 
@@ -114,6 +127,8 @@ TEST_P(EveryRegisteredClass, AllRowsChangedComeBackThroughBothForms)
         row.table->SetOther(*object, row.index, 1);
     for (auto* roundTrip : {&ThroughProperties, &ThroughArchive}) {
         const unsigned flag = roundTrip == &ThroughProperties ? unsigned(Attr::Property) : unsigned(Attr::Archive);
+        if (roundTrip == &ThroughArchive && !HasArchiveForm(table))
+            continue;
         std::unique_ptr<CObject> once = roundTrip(*object);
         ASSERT_TRUE(once);
         std::unique_ptr<CObject> twice = roundTrip(*once);
@@ -197,7 +212,9 @@ INSTANTIATE_TEST_SUITE_P(Tables, EveryRegisteredClass, testing::ValuesIn(Declare
 TEST(EveryRegisteredClassList, HoldsTheDeclaredClasses)
 {
     // The suite above is only as wide as the registry.
-    for (const char* name : {"DrawObject", "WrapOutline", "HyperlinkTarget", "ECommActionInfo"}) {
+    for (const char* name : {"DrawObject", "WrapOutline", "HyperlinkTarget", "ECommActionInfo", "CPageHint",
+                             "DocModel", "DocModelMultiple", "DocModelFolding", "DocModelSpecialFolding",
+                             "WebFormObjectInfo", "CellFormat", "TableAttributes"}) {
         const CRuntimeClass* cls = CRuntimeClass::FromName(name);
         ASSERT_TRUE(cls) << name;
         EXPECT_TRUE(AttributeTableBase::Find(cls)) << name;

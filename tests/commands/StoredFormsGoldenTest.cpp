@@ -1,8 +1,5 @@
 // The fixture document's two stored forms, compared byte for byte with the
-// files kept in tests/data/stored. Refactoring must not move a byte: a
-// difference here is a change of file format. When a change of form is
-// meant, run the test once with TESSARY_REGENERATE_STORED=1 to rewrite the
-// files, and say so in the commit.
+// files kept in tests/data/stored (support/KeptFiles.h).
 
 #include <gtest/gtest.h>
 
@@ -38,39 +35,9 @@
 #include "platform/mfc/CMemFile.h"
 #include "support/document/DocumentFixture.h"
 #include "support/document/FixtureBox.h"
+#include "support/KeptFiles.h"
 
 namespace {
-
-QString StoredPath(const char* name)
-{
-    const char* data = std::getenv("TESSARY_TEST_DATA");
-    return QDir(QString::fromUtf8(data ? data : "tests/data")).filePath(QStringLiteral("stored/") + name);
-}
-
-bool Regenerating()
-{
-    const char* flag = std::getenv("TESSARY_REGENERATE_STORED");
-    return flag && *flag && std::string(flag) != "0";
-}
-
-// Compares with the kept file, or rewrites it when regenerating.
-void ExpectSameAsKept(const char* name, const QByteArray& written)
-{
-    const QString path = StoredPath(name);
-    if (Regenerating()) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-        out.write(written);
-        return;
-    }
-    QFile in(path);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << "missing " << path.toStdString();
-    const QByteArray kept = in.readAll();
-    ASSERT_EQ(kept.size(), written.size()) << name << " changed size";
-    for (qsizetype i = 0; i < kept.size(); ++i)
-        ASSERT_EQ(kept[i], written[i]) << name << " first differs at byte " << i;
-}
 
 // Adds to the fixture an object with a value other than the default in
 // every attribute both forms carry, so that the kept files cover them.

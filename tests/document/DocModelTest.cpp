@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "support/RoundTrip.h"
@@ -489,6 +490,39 @@ TEST(DocModelStoredForms, ArchivesAndPropertiesKeepEverySetting)
               DocModelSpecialFolding::TopMenuFold);
     EXPECT_EQ(ArchiveObjectRoundTrip<DocModelSpecialFolding>(menu)->GetFoldType(),
               DocModelSpecialFolding::TopMenuFold);
+}
+
+// A clone is a model of the same class on the same document with every
+// stored setting, and owns its own page size and layout.
+TEST(DocModelStoredForms, ClonesKeepTheirClassDocumentAndSettings)
+{
+    DornelDoc doc;
+    std::vector<std::unique_ptr<DocModel>> models;
+    models.push_back(Facing(true));
+    models.push_back(std::make_unique<DocModelSingle>());
+    models.push_back(std::make_unique<DocModelFolding>(DocModelFolding::TopFoldBooklet, false));
+    models.push_back(std::make_unique<DocModelSpecialFolding>(DocModelSpecialFolding::TopMenuFold));
+    for (const auto& model : models) {
+        model->SetDocument(&doc);
+        model->SetPageSizeValues(PageSize(CString(u"A4"), 595276, 841890));
+        model->SetPortraitValue(false);
+        std::unique_ptr<DocModel> clone(model->Clone());
+        ASSERT_TRUE(clone);
+        EXPECT_EQ(typeid(*clone), typeid(*model));
+        EXPECT_EQ(clone->GetDocument(), &doc);
+        EXPECT_FALSE(clone->IsPortrait());
+        EXPECT_EQ(clone->IsFacing(), model->IsFacing());
+        EXPECT_EQ(clone->IsLeftStart(), model->IsLeftStart());
+        EXPECT_EQ(clone->IsDoubleSided(), model->IsDoubleSided());
+        EXPECT_EQ(clone->GetPageSize(), model->GetPageSize());
+        clone->SetPageSizeValues(PageSize(CString(u"Other"), 500000, 700000));
+        EXPECT_TRUE(model->GetPageSizeObject().IsEqual(PageSize(CString(u"A4"), 595276, 841890)));
+    }
+    EXPECT_EQ(static_cast<DocModelFolding&>(*std::unique_ptr<DocModel>(models[2]->Clone())).GetFoldType(),
+              DocModelFolding::TopFoldBooklet);
+    EXPECT_EQ(
+        static_cast<DocModelSpecialFolding&>(*std::unique_ptr<DocModel>(models[3]->Clone())).GetFoldType(),
+        DocModelSpecialFolding::TopMenuFold);
 }
 
 TEST(DocModelStoredForms, FoldTypeOutsideTheTableIsRefused)

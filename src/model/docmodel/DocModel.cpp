@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/AttributeRows.h"
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
 #include "model/Layer.h"
@@ -28,6 +29,43 @@ IMPLEMENT_SERIAL(DocModel, VCObject, VERSIONABLE_SCHEMA | 10)
 namespace {
 
 constexpr int kDocModelSchema = 0;
+
+// A part the model always holds, written as its own properties in a child
+// of the key and read into the part in place; copies assign the part.
+template <typename T, typename Traits> struct HeldPart
+{
+    using Value = std::unique_ptr<T>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        ExchangeEmbedded(ex, key, value.get());
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& value) const { value->Serialize(ar); }
+    bool Equal(const Value& a, const Value& b) const { return a && b ? Traits::Equal(*a, *b) : !a && !b; }
+    Value Clone(const Value& value) const { return value ? std::make_unique<T>(*value) : nullptr; }
+    void Assign(Value& to, const Value& from) const { *to = *from; }
+    Value Other(const Value&, int seed) const { return Traits::Other(seed); }
+};
+
+struct PageSizeTraits
+{
+    static bool Equal(const PageSize& a, const PageSize& b) { return a.IsEqual(b); }
+    static std::unique_ptr<PageSize> Other(int seed)
+    {
+        return std::make_unique<PageSize>(CString(u"Other"), 500000 + seed, 700000);
+    }
+};
+
+struct LayoutTraits
+{
+    static bool Equal(const Layout& a, const Layout& b) { return a == b; }
+    static std::unique_ptr<Layout> Other(int seed)
+    {
+        auto layout = std::make_unique<Layout>();
+        layout->SetMargins(CRect(1000 + seed, 2000, 3000, 4000));
+        return layout;
+    }
+};
 
 constexpr UINT IdsMaster = 3722;
 constexpr UINT IdsPageNumber = 4350;
@@ -90,17 +128,34 @@ DocModel::~DocModel()
 
 DocModel* DocModel::Clone() const
 {
-    auto* copy = new DocModel;
-    CopyBaseTo(*copy);
+    return CloneInto(new DocModel);
+}
+
+DocModel* DocModel::CloneInto(DocModel* copy) const
+{
+    copy->m_pDocument = m_pDocument;
+    copy->CopyFrom(*this);
     return copy;
 }
 
-void DocModel::CopyBaseTo(DocModel& copy) const
+void DocModel::CopyFrom(const DocModel& other)
 {
-    copy.m_pDocument = m_pDocument;
-    *copy.m_pPageSize = *m_pPageSize;
-    *copy.m_pLayout = *m_pLayout;
-    copy.m_bPortrait = m_bPortrait;
+    if (&other != this)
+        Attributes::Copy(GetAttributeTable(), *this, other);
+}
+
+const AttributeTable<DocModel>& DocModel::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = DocModel;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(DocModel), nullptr,
+        Field(&Self::m_pPageSize, u"PageSize", HeldPart<PageSize, PageSizeTraits>{},
+              std::make_unique<PageSize>(1), Stored),
+        Field(&Self::m_pLayout, u"Layout", HeldPart<Layout, LayoutTraits>{}, std::make_unique<Layout>(),
+              Stored),
+        Field(&Self::m_bPortrait, u"IsPortrait", Bool{}, true, Stored));
+    return table;
 }
 
 CSize DocModel::GetPageSize() const
@@ -665,27 +720,11 @@ bool DocModel::OnUpdateCommand(UINT id, bool& enabled) const
 void DocModel::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, kDocModelSchema);
-    m_pPageSize->Serialize(ar);
-    m_pLayout->Serialize(ar);
-    VCFF::SerializeAsBool(ar, m_bPortrait);
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
 }
 
-bool DocModel::GetProperties(IClassProperty* node)
+bool DocModel::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeBaseProperties(ex);
-}
-
-bool DocModel::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeBaseProperties(ex);
-}
-
-bool DocModel::ExchangeBaseProperties(PropertyExchange& ex)
-{
-    ExchangeEmbedded(ex, u"PageSize", m_pPageSize.get());
-    ExchangeEmbedded(ex, u"Layout", m_pLayout.get());
-    Exchange(ex, u"IsPortrait", m_bPortrait, true);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "platform/common/VCObject.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/kernel/CPtr.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
@@ -30,6 +31,7 @@ class PropertyExchange;
 class Selection;
 class Spread;
 class VCAttributesMgr;
+template <typename Owner> class AttributeTable;
 
 // The content of one page taken off while the pages are rebuilt: the
 // objects (owned until they are put back), the settings of the layer each
@@ -53,7 +55,7 @@ using CapturedPages = std::vector<CapturedPage>;
 // printed and re-flowed. The spreads belong to the document; the model
 // reads and rearranges them. This base arranges nothing by itself: it
 // refuses page-count changes and prints nothing.
-class DocModel : public VCObject
+class DocModel : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(DocModel)
 
@@ -73,6 +75,8 @@ public:
 
     // A new model of the same class and settings, sharing the document.
     virtual DocModel* Clone() const;
+    // The stored settings of each level the other model shares with this one.
+    virtual void CopyFrom(const DocModel& other);
     virtual bool IsPortrait() const { return m_bPortrait; }
     // The size of one page (a panel of the sheet for the folded models).
     virtual CSize GetPageSize() const;
@@ -169,14 +173,15 @@ public:
 
     // Schema 0, page size, layout, orientation.
     void Serialize(CArchive& ar) override;
-    // "PageSize", "Layout", "IsPortrait".
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // "PageSize", "Layout", "IsPortrait"; each subclass adds its keys after
+    // its base's.
+    bool ExchangeProperties(PropertyExchange& ex) override;
+
+    static const AttributeTable<DocModel>& GetAttributeTable();
 
 protected:
-    // The base settings into a new model of a subclass.
-    void CopyBaseTo(DocModel& copy) const;
-    bool ExchangeBaseProperties(PropertyExchange& ex);
+    // The new model, given this one's document and settings.
+    DocModel* CloneInto(DocModel* copy) const;
     // Broadcasts through the document, when there is one.
     void Notify(LONG hint, CObject* hintObject = nullptr) const;
     // The spread's layers, bottom first.

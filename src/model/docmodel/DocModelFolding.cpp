@@ -1,5 +1,6 @@
 #include "model/docmodel/DocModelFolding.h"
 
+#include "model/AttributeRows.h"
 #include "model/IDornelDoc.h"
 #include "model/Page.h"
 #include "model/PropertyFunctions.h"
@@ -30,13 +31,6 @@ constexpr Kernel::EnumName kFoldNames[] = {
     {DocModelFolding::SideFoldCard, u"SideFoldCard"},
 };
 
-bool IsKnownFold(int foldType)
-{
-    return foldType >= DocModelFolding::SideFold && foldType <= DocModelFolding::SideFoldCard;
-}
-
-
-
 } // namespace
 
 DocModelFolding::DocModelFolding(int foldType, bool doubleSided)
@@ -61,9 +55,26 @@ bool DocModelFolding::IsBooklet() const
 
 DocModel* DocModelFolding::Clone() const
 {
-    auto* copy = new DocModelFolding(m_nFoldType, m_bDoubleSided);
-    CopyMultipleTo(*copy);
-    return copy;
+    return CloneInto(new DocModelFolding);
+}
+
+void DocModelFolding::CopyFrom(const DocModel& other)
+{
+    DocModelMultiple::CopyFrom(other);
+    Attributes::CopyWhenSameClass(GetAttributeTable(), *this, other);
+}
+
+const AttributeTable<DocModelFolding>& DocModelFolding::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = DocModelFolding;
+    // Every answer of the model depends on the fold type being known.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(DocModelFolding), &DocModelMultiple::GetAttributeTable(),
+        Field(&Self::m_nFoldType, u"FoldType", Enum{{}, kFoldNames, false, Enum::AsDWord, true},
+              int(SideFold), Stored),
+        Field(&Self::m_bDoubleSided, u"DoubleSided", Bool{}, true, Stored));
+    return table;
 }
 
 CSize DocModelFolding::GetPageSize() const
@@ -270,33 +281,17 @@ void DocModelFolding::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kFoldingSchema);
     DocModelMultiple::Serialize(ar);
-    int foldType = m_nFoldType;
-    VCFF::SerializeAsDWord(ar, foldType);
-    if (ar.IsLoading()) {
-        if (!IsKnownFold(foldType))
-            throw CArchiveException(CArchiveException::genericException);
-        m_nFoldType = foldType;
-    }
+    const auto& rows = GetAttributeTable().Rows();
+    rows[0]->Serialize(ar, *this);
+    // Schema 0 knew no single-sided folds.
     if (schema > 0)
-        VCFF::SerializeAsBool(ar, m_bDoubleSided);
+        rows[1]->Serialize(ar, *this);
 }
 
-bool DocModelFolding::GetProperties(IClassProperty* node)
+bool DocModelFolding::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeFoldingProperties(ex);
-}
-
-bool DocModelFolding::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeFoldingProperties(ex);
-}
-
-bool DocModelFolding::ExchangeFoldingProperties(PropertyExchange& ex)
-{
-    ExchangeMultipleProperties(ex);
-    ExchangeEnum(ex, u"FoldType", m_nFoldType, SideFold, kFoldNames);
-    Exchange(ex, u"DoubleSided", m_bDoubleSided, true);
+    // Folded pages always hold their rects, so the base never refuses.
+    DocModelMultiple::ExchangeProperties(ex);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

@@ -23,6 +23,7 @@ public:
 
     DocModelFolding() = default;
     explicit DocModelFolding(int foldType, bool doubleSided = true);
+    void CopyFrom(const DocModel& other) override;
 
     int GetFoldType() const { return m_nFoldType; }
     bool IsTopFold() const;
@@ -56,12 +57,11 @@ public:
     // schema 0 form keeps it on). A fold type outside the table is refused.
     void Serialize(CArchive& ar) override;
     // The multi-page keys, then "FoldType" by name and "DoubleSided".
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
+
+    static const AttributeTable<DocModelFolding>& GetAttributeTable();
 
 private:
-    bool ExchangeFoldingProperties(PropertyExchange& ex);
-
     int m_nFoldType = SideFold;
     bool m_bDoubleSided = true;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/AttributeRows.h"
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
 #include "model/Layer.h"
@@ -56,18 +57,28 @@ std::vector<DrawObject*> ObjectsOnPage(Spread* spread, Page* page)
 
 DocModel* DocModelMultiple::Clone() const
 {
-    auto* copy = new DocModelMultiple;
-    CopyMultipleTo(*copy);
-    return copy;
+    return CloneInto(new DocModelMultiple);
 }
 
-void DocModelMultiple::CopyMultipleTo(DocModelMultiple& copy) const
+void DocModelMultiple::CopyFrom(const DocModel& other)
 {
-    CopyBaseTo(copy);
-    copy.m_bFacing = m_bFacing;
-    copy.m_bLeftStart = m_bLeftStart;
-    copy.m_bVertical = m_bVertical;
-    copy.m_bDoubleMasterPage = m_bDoubleMasterPage;
+    DocModel::CopyFrom(other);
+    Attributes::CopyWhenSameClass(GetAttributeTable(), *this, other);
+}
+
+const AttributeTable<DocModelMultiple>& DocModelMultiple::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = DocModelMultiple;
+    // The members, not the setters: a stored arrangement is read before
+    // there are pages to re-flow.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(DocModelMultiple), &DocModel::GetAttributeTable(),
+        Field(&Self::m_bFacing, u"Facing", Bool{}, false, Stored),
+        Field(&Self::m_bLeftStart, u"LeftStart", Bool{}, false, Stored),
+        Field(&Self::m_bVertical, u"Vertical", Bool{}, false, Stored),
+        Field(&Self::m_bDoubleMasterPage, u"DoubleMasterPage", Bool{}, false, Stored));
+    return table;
 }
 
 CString DocModelMultiple::GetSpreadLabel(int spreadIndex) const
@@ -633,32 +644,14 @@ void DocModelMultiple::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, kMultipleSchema);
     DocModel::Serialize(ar);
-    VCFF::SerializeAsBool(ar, m_bFacing);
-    VCFF::SerializeAsBool(ar, m_bLeftStart);
-    VCFF::SerializeAsBool(ar, m_bVertical);
-    VCFF::SerializeAsBool(ar, m_bDoubleMasterPage);
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
     if (ar.IsLoading() && !HoldsPageRects())
         throw CArchiveException(CArchiveException::badIndex);
 }
 
-bool DocModelMultiple::GetProperties(IClassProperty* node)
+bool DocModelMultiple::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeMultipleProperties(ex);
-}
-
-bool DocModelMultiple::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeMultipleProperties(ex);
-}
-
-bool DocModelMultiple::ExchangeMultipleProperties(PropertyExchange& ex)
-{
-    ExchangeBaseProperties(ex);
-    Exchange(ex, u"Facing", m_bFacing, false);
-    Exchange(ex, u"LeftStart", m_bLeftStart, false);
-    Exchange(ex, u"Vertical", m_bVertical, false);
-    Exchange(ex, u"DoubleMasterPage", m_bDoubleMasterPage, false);
+    DocModel::ExchangeProperties(ex);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return !ex.IsLoading() || HoldsPageRects();
 }

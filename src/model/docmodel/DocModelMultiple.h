@@ -14,6 +14,7 @@ public:
     DocModelMultiple() = default;
 
     DocModel* Clone() const override;
+    void CopyFrom(const DocModel& other) override;
     CString GetSpreadLabel(int spreadIndex) const override;
     int GetSheetOfPage(int pageIndex) const override;
     int GetSheetCount() const override;
@@ -55,13 +56,13 @@ public:
     // Schema 0, the base part, then the four flags.
     void Serialize(CArchive& ar) override;
     // The base keys, then "Facing", "LeftStart", "Vertical" and
-    // "DoubleMasterPage".
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // "DoubleMasterPage"; a read that leaves no room for the page rects is
+    // refused.
+    bool ExchangeProperties(PropertyExchange& ex) override;
+
+    static const AttributeTable<DocModelMultiple>& GetAttributeTable();
 
 protected:
-    void CopyMultipleTo(DocModelMultiple& copy) const;
-    bool ExchangeMultipleProperties(PropertyExchange& ex);
     int LeftStartOffset() const { return IsLeftStart() ? 1 : 0; }
     // A new spread of the document with one page at the rectangle.
     Spread* MakeSpreadWithPage(const CRect& rect, const Layout& layout, Spread* master);

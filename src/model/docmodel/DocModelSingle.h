@@ -7,12 +7,7 @@
 class DocModelSingle : public DocModelMultiple
 {
 public:
-    DocModel* Clone() const override
-    {
-        auto* copy = new DocModelSingle;
-        CopyMultipleTo(*copy);
-        return copy;
-    }
+    DocModel* Clone() const override { return CloneInto(new DocModelSingle); }
     bool CanChangePageCount() const override { return false; }
     bool IsFacing() const override { return false; }
     bool IsLeftStart() const override { return false; }

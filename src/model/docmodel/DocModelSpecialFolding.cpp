@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/AttributeRows.h"
 #include "model/IDornelDoc.h"
 #include "model/Page.h"
 #include "model/PropertyFunctions.h"
@@ -129,10 +130,26 @@ bool DocModelSpecialFolding::IsTopVariant() const
 
 DocModel* DocModelSpecialFolding::Clone() const
 {
-    auto* copy = new DocModelSpecialFolding(m_nFoldType);
-    CopyBaseTo(*copy);
-    copy->m_nBleed = m_nBleed;
-    return copy;
+    return CloneInto(new DocModelSpecialFolding);
+}
+
+void DocModelSpecialFolding::CopyFrom(const DocModel& other)
+{
+    DocModel::CopyFrom(other);
+    Attributes::CopyWhenSameClass(GetAttributeTable(), *this, other);
+}
+
+const AttributeTable<DocModelSpecialFolding>& DocModelSpecialFolding::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = DocModelSpecialFolding;
+    // Every answer of the model depends on the fold type being known.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(DocModelSpecialFolding), &DocModel::GetAttributeTable(),
+        Field(&Self::m_nFoldType, u"FoldType", Enum{{}, kFoldNames, false, Enum::AsDWord, true},
+              int(SideZFold), Stored),
+        Field(&Self::m_nBleed, u"Bleed", Kept<int>{}, 0, Copied));
+    return table;
 }
 
 CSize DocModelSpecialFolding::GetPageSize() const
@@ -446,31 +463,12 @@ void DocModelSpecialFolding::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, kSpecialFoldingSchema);
     DocModel::Serialize(ar);
-    int foldType = m_nFoldType;
-    VCFF::SerializeAsDWord(ar, foldType);
-    if (ar.IsLoading()) {
-        // Every answer of the model depends on the fold type being known.
-        if (foldType < SideZFold || foldType > TopMenuFold)
-            throw CArchiveException(CArchiveException::genericException);
-        m_nFoldType = foldType;
-    }
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
 }
 
-bool DocModelSpecialFolding::GetProperties(IClassProperty* node)
+bool DocModelSpecialFolding::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeSpecialProperties(ex);
-}
-
-bool DocModelSpecialFolding::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeSpecialProperties(ex);
-}
-
-bool DocModelSpecialFolding::ExchangeSpecialProperties(PropertyExchange& ex)
-{
-    ExchangeBaseProperties(ex);
-    ExchangeEnum(ex, u"FoldType", m_nFoldType, SideZFold, kFoldNames);
+    DocModel::ExchangeProperties(ex);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

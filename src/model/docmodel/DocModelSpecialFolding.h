@@ -24,6 +24,7 @@ public:
 
     DocModelSpecialFolding() = default;
     explicit DocModelSpecialFolding(int foldType);
+    void CopyFrom(const DocModel& other) override;
 
     int GetFoldType() const { return m_nFoldType; }
     // The bleed of the last placement call.
@@ -51,8 +52,9 @@ public:
     // refused.
     void Serialize(CArchive& ar) override;
     // The base keys, then "FoldType" by name.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
+
+    static const AttributeTable<DocModelSpecialFolding>& GetAttributeTable();
 
 private:
     enum Family
@@ -67,8 +69,8 @@ private:
     bool IsTopVariant() const;
     // Where panel k of the sheet goes.
     V2DLtGeneral GetPanelTransform(int panel) const;
-    bool ExchangeSpecialProperties(PropertyExchange& ex);
 
     int m_nFoldType = SideZFold;
+    // The bleed of the last placements asked for.
     int m_nBleed = 0;
 };

@@ -1,13 +1,17 @@
 #include "model/forms/WebFormObjectInfo.h"
 
-#include "model/PropertyFunctions.h"
+#include "model/AttributeRows.h"
 #include "platform/common/VCFF.h"
 #include "platform/kernel/EnumName.h"
 #include "platform/mfc/CArchive.h"
 
+IMPLEMENT_SERIAL(WebFormObjectInfo, VCObject, VERSIONABLE_SCHEMA | 10)
+
 namespace {
 
 constexpr int kSchema = 2;
+// The row of the item index, which older archives lack.
+constexpr std::size_t kItemIndexRow = 4;
 
 constexpr Kernel::EnumName kImageButtonActionNames[] = {{0, u"Normal"}, {1, u"Submit"}, {2, u"Reset"}};
 constexpr Kernel::EnumName kECommTypeNames[] = {
@@ -38,39 +42,52 @@ constexpr Kernel::EnumName kECommTypeNames[] = {
 
 } // namespace
 
+WebFormObjectInfo::WebFormObjectInfo(const WebFormObjectInfo& other)
+    : VCObject(other), PropertyExchangeHandler(other)
+{
+    Attributes::Copy(GetAttributeTable(), *this, other);
+}
+
+WebFormObjectInfo& WebFormObjectInfo::operator=(const WebFormObjectInfo& other)
+{
+    Attributes::Copy(GetAttributeTable(), *this, other);
+    return *this;
+}
+
+const AttributeTable<WebFormObjectInfo>& WebFormObjectInfo::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = WebFormObjectInfo;
+    // The archive's order: the item index came with schema 2.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(WebFormObjectInfo), nullptr,
+        Field(&Self::m_bLabelNextWebFormItem, u"LabelNextWebFormItem", Bool{}, false, Stored),
+        Field(&Self::m_bImageButton, u"ImageButton", Bool{}, false, Stored),
+        Field(&Self::m_nImageButtonAction, u"ImageButtonAction",
+              Enum{{}, kImageButtonActionNames, true, Enum::AsWord}, int(ActionNormal), Stored),
+        Field(&Self::m_nECommType, u"ECommType", Enum{{}, kECommTypeNames, true, Enum::AsWord},
+              int(ECommNone), Stored),
+        Field(&Self::m_nItemIndex, u"ItemIndex", Int{}, 0, Stored),
+        Field(&Self::m_nOption, u"Option", Int{}, 0, Stored),
+        Field(&Self::m_nRadioIndex, u"RadioIndex", Int{}, 0, Stored));
+    return table;
+}
+
 bool WebFormObjectInfo::operator==(const WebFormObjectInfo& other) const
 {
-    return m_bLabelNextWebFormItem == other.m_bLabelNextWebFormItem &&
-           m_bImageButton == other.m_bImageButton && m_nImageButtonAction == other.m_nImageButtonAction &&
-           m_nECommType == other.m_nECommType && m_nItemIndex == other.m_nItemIndex &&
-           m_nOption == other.m_nOption && m_nRadioIndex == other.m_nRadioIndex;
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 void WebFormObjectInfo::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    if (ar.IsStoring())
-        ar << m_bLabelNextWebFormItem << m_bImageButton;
-    else
-        ar >> m_bLabelNextWebFormItem >> m_bImageButton;
-    VCFF::SerializeAsWord(ar, m_nImageButtonAction);
-    VCFF::SerializeAsWord(ar, m_nECommType);
-    if (schema >= 2)
-        VCFF::Serialize(ar, m_nItemIndex);
-    VCFF::Serialize(ar, m_nOption);
-    VCFF::Serialize(ar, m_nRadioIndex);
+    const auto& rows = GetAttributeTable().Rows();
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        if (row != kItemIndexRow || schema >= 2)
+            rows[row]->Serialize(ar, *this);
 }
-
-IMPLEMENT_PROPERTY_EXCHANGE(WebFormObjectInfo)
 
 bool WebFormObjectInfo::ExchangeProperties(PropertyExchange& ex)
 {
-    Exchange(ex, u"LabelNextWebFormItem", m_bLabelNextWebFormItem, false);
-    Exchange(ex, u"ImageButton", m_bImageButton, false);
-    ExchangeEnumOrDefault(ex, u"ImageButtonAction", m_nImageButtonAction, 0, kImageButtonActionNames);
-    ExchangeEnumOrDefault(ex, u"ECommType", m_nECommType, 0, kECommTypeNames);
-    Exchange(ex, u"ItemIndex", m_nItemIndex, 0);
-    Exchange(ex, u"Option", m_nOption, 0);
-    Exchange(ex, u"RadioIndex", m_nRadioIndex, 0);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -1,15 +1,19 @@
 #pragma once
 
-#include "platform/kernel/IPropHandler.h"
+#include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 
 class CArchive;
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 // What a drawable that is not a form control contributes to a web form: it
 // labels the next control, acts as a button, or plays a role in a generated
 // e-commerce form. A record of zeros means the same as no record.
-class WebFormObjectInfo : public IPropHandler
+class WebFormObjectInfo : public VCObject, public PropertyExchangeHandler
 {
+    DECLARE_SERIAL(WebFormObjectInfo)
+
 public:
     enum ImageButtonActionValue
     {
@@ -46,8 +50,8 @@ public:
     };
 
     WebFormObjectInfo() = default;
-    WebFormObjectInfo(const WebFormObjectInfo&) = default;
-    WebFormObjectInfo& operator=(const WebFormObjectInfo&) = default;
+    WebFormObjectInfo(const WebFormObjectInfo& other);
+    WebFormObjectInfo& operator=(const WebFormObjectInfo& other);
     ~WebFormObjectInfo() override = default;
 
     bool operator==(const WebFormObjectInfo& other) const;
@@ -57,11 +61,11 @@ public:
     void Clear() { *this = WebFormObjectInfo(); }
 
     // Schema 2; the owner writes a presence flag before it.
-    void Serialize(CArchive& ar);
+    void Serialize(CArchive& ar) override;
     // Each key is left out when its value is 0 or false.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
-    const char* GetRuntimeClassName() const override { return "WebFormObjectInfo"; }
+    bool ExchangeProperties(PropertyExchange& ex) override;
+
+    static const AttributeTable<WebFormObjectInfo>& GetAttributeTable();
 
     bool GetLabelNextWebFormItem() const { return m_bLabelNextWebFormItem; }
     void SetLabelNextWebFormItem(bool on) { m_bLabelNextWebFormItem = on; }
@@ -79,9 +83,6 @@ public:
     void SetRadioIndex(int index) { m_nRadioIndex = index; }
 
 private:
-    // Each named property once, for writing and reading alike.
-    bool ExchangeProperties(PropertyExchange& ex);
-
     bool m_bLabelNextWebFormItem = false;
     bool m_bImageButton = false;
     int m_nImageButtonAction = ActionNormal;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/AttributeTable.h"
 #include "model/DrawAttributes.h"
 #include "model/Tree.h"
 #include "model/WrapOutline.h"
@@ -10,6 +9,7 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DPolyCurve.h"
+#include "platform/kernel/AttributeTable.h"
 
 #include <memory>
 

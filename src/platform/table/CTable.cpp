@@ -52,34 +52,6 @@ CTable::~CTable()
 }
 
 namespace {
-void WriteLines(CArchive& ar, const CColPos& pos)
-{
-    ar.WriteCount(ULONGLONG(pos.GetCount()));
-    for (int v : pos.GetLines())
-        ar << LONG(v);
-}
-
-CColPos ReadLines(CArchive& ar)
-{
-    const ULONGLONG count = ar.ReadCount(sizeof(LONG));
-    if (count < 1 || count > ULONGLONG(CTable::kMaxLines) + 1)
-        throw CArchiveException(CArchiveException::badIndex);
-    std::vector<int> lines;
-    lines.reserve(size_t(count));
-    for (ULONGLONG i = 0; i < count; ++i) {
-        LONG v = 0;
-        ar >> v;
-        // Sizes between lines must fit an int.
-        if (v < -CTable::kMaxPosition || v > CTable::kMaxPosition)
-            throw CArchiveException(CArchiveException::badIndex);
-        lines.push_back(v);
-    }
-    CColPos pos;
-    if (!pos.SetLines(std::move(lines)))
-        throw CArchiveException(CArchiveException::badIndex);
-    return pos;
-}
-
 // The fewest bytes one stored place takes: flags, rotation, alignment,
 // designation, six sizes, two fill tags, two borders of a flag and three
 // tags, and the formula's length.
@@ -90,23 +62,18 @@ void CTable::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, 0);
     if (ar.IsStoring()) {
-        ar << m_strName << LONG(m_nUnit);
-        WriteLines(ar, m_posX);
-        WriteLines(ar, m_posY);
+        m_stored.Serialize(ar);
         for (const auto& cell : m_cells)
             cell->Serialize(ar);
         return;
     }
-    CString name;
-    LONG unit = 0;
-    ar >> name >> unit;
-    if (unit <= 0)
-        throw CArchiveException(CArchiveException::badIndex);
-    CColPos posX = ReadLines(ar), posY = ReadLines(ar);
-    const ULONGLONG places = ULONGLONG(posX.GetCount()) * ULONGLONG(posY.GetCount());
+    // The format has no archive form: the table keeps its own.
+    TableAttributes read(m_stored);
+    read.Serialize(ar);
+    const ULONGLONG places = ULONGLONG(read.m_posX.GetCount()) * ULONGLONG(read.m_posY.GetCount());
     if (places > ULONGLONG(kMaxPlaces) || places > ar.GetRemaining() / kMinPlaceSize)
         throw CArchiveException(CArchiveException::badIndex);
-    const int columns = posX.GetCount() - 1, rows = posY.GetCount() - 1;
+    const int columns = read.m_posX.GetCount() - 1, rows = read.m_posY.GetCount() - 1;
     Cells cells;
     cells.reserve(size_t(places));
     for (int y = 0; y <= rows; ++y)
@@ -117,14 +84,16 @@ void CTable::Serialize(CArchive& ar)
             cell->m_pTable = nullptr;
             cells.push_back(std::move(cell));
         }
-    if (!Install(name, unit, posX, posY, std::move(cells)))
+    if (!Install(read, std::move(cells)))
         throw CArchiveException(CArchiveException::badIndex);
 }
 
-bool CTable::Install(const CString& name, int unit, const CColPos& posX, const CColPos& posY, Cells cells)
+bool CTable::Install(const TableAttributes& stored, Cells cells)
 {
+    const CColPos& posX = stored.m_posX;
+    const CColPos& posY = stored.m_posY;
     const int columns = posX.GetCount() - 1, rows = posY.GetCount() - 1;
-    if (unit <= 0 || cells.size() != size_t(columns + 1) * size_t(rows + 1))
+    if (stored.m_nUnit <= 0 || cells.size() != size_t(columns + 1) * size_t(rows + 1))
         return false;
     // Real cells carry a story, closing places none.
     for (size_t i = 0; i < cells.size(); ++i) {
@@ -136,8 +105,8 @@ bool CTable::Install(const CString& name, int unit, const CColPos& posX, const C
     }
     // Check the merges on a scratch table before this one changes.
     CTable check;
-    check.m_posX = posX;
-    check.m_posY = posY;
+    check.m_stored.m_posX = posX;
+    check.m_stored.m_posY = posY;
     check.m_cells = cells;
     for (auto& cell : check.m_cells)
         cell->m_pTable = &check;
@@ -152,10 +121,7 @@ bool CTable::Install(const CString& name, int unit, const CColPos& posX, const C
         cell->DropContent();
         cell->m_pTable = nullptr;
     }
-    m_strName = name;
-    m_nUnit = unit;
-    m_posX = posX;
-    m_posY = posY;
+    m_stored = stored;
     m_cells = std::move(cells);
     m_dirty.clear();
     m_valueChanged.clear();
@@ -171,46 +137,11 @@ bool CTable::Install(const CString& name, int unit, const CColPos& posX, const C
     return true;
 }
 
-namespace {
-CString LinesText(const CColPos& pos)
-{
-    QStringList parts;
-    for (int v : pos.GetLines())
-        parts << CTableFormatter::WriteNumber(v).ToQString();
-    return CString(parts.join(u','));
-}
-
-bool ParseLines(const CString& text, CColPos& pos)
-{
-    const QStringList parts = text.ToQString().split(u',');
-    if (parts.size() > CTable::kMaxLines + 1)
-        return false;
-    std::vector<int> lines;
-    for (const QString& part : parts) {
-        double v = 0;
-        if (!CTableFormatter::ParseNumber(CString(part), v) || v != std::trunc(v) || std::fabs(v) > CTable::kMaxPosition)
-            return false;
-        lines.push_back(int(v));
-    }
-    return pos.SetLines(std::move(lines));
-}
-} // namespace
-
 bool CTable::GetProperties(IClassProperty* node)
 {
     PropertyExchange ex(node, PropertyExchange::Store);
-    CString name = m_strName, xs = LinesText(m_posX), ys = LinesText(m_posY);
-    int unit = m_nUnit;
-    if (!Kernel::Props::Exchange(ex, CString(u"Name"), name) ||
-        !Kernel::Props::Exchange(ex, CString(u"Unit"), unit, 72000) ||
-        !Kernel::Props::Exchange(ex, CString(u"ColumnLines"), xs) ||
-        !Kernel::Props::Exchange(ex, CString(u"RowLines"), ys))
+    if (!m_stored.ExchangeProperties(ex))
         return false;
-    if (m_format) {
-        PropertyExchange child = ex.Child(node->AddChild(CString(u"TableFormat")));
-        if (!m_format->ExchangeProperties(child))
-            return false;
-    }
     for (const auto& cell : m_cells) {
         PropertyExchange child = ex.Child(node->AddChild(CString(u"Cell")));
         if (!cell->ExchangeProperties(child))
@@ -222,24 +153,12 @@ bool CTable::GetProperties(IClassProperty* node)
 bool CTable::SetProperties(IClassProperty* node)
 {
     PropertyExchange ex(node, PropertyExchange::Load);
-    CString name, xs, ys;
-    int unit = 72000;
-    CColPos posX, posY;
-    if (!Kernel::Props::Exchange(ex, CString(u"Name"), name) ||
-        !Kernel::Props::Exchange(ex, CString(u"Unit"), unit, 72000) ||
-        !Kernel::Props::Exchange(ex, CString(u"ColumnLines"), xs) ||
-        !Kernel::Props::Exchange(ex, CString(u"RowLines"), ys) || !ParseLines(xs, posX) || !ParseLines(ys, posY))
+    TableAttributes read;
+    if (!read.ExchangeProperties(ex))
         return false;
-    std::unique_ptr<TableFormat> format;
-    if (IClassProperty* stored = node->FindChild(CString(u"TableFormat"))) {
-        format = std::make_unique<TableFormat>(CString());
-        PropertyExchange formatEx = ex.Child(stored);
-        if (!format->ExchangeProperties(formatEx))
-            return false;
-    }
     QVector<IClassProperty*> children;
     node->GetChildren(CString(u"Cell"), children);
-    const ULONGLONG places = ULONGLONG(posX.GetCount()) * ULONGLONG(posY.GetCount());
+    const ULONGLONG places = ULONGLONG(read.m_posX.GetCount()) * ULONGLONG(read.m_posY.GetCount());
     if (places > ULONGLONG(kMaxPlaces) || ULONGLONG(children.size()) != places)
         return false;
     Cells cells;
@@ -248,16 +167,13 @@ bool CTable::SetProperties(IClassProperty* node)
         Kernel::CPtr<CCell> cell = GetFactory().NewCell(this);
         cell->m_pTable = this;
         PropertyExchange cellEx = ex.Child(child);
-        const bool read = cell->ExchangeProperties(cellEx);
+        const bool accepted = cell->ExchangeProperties(cellEx);
         cell->m_pTable = nullptr;
-        if (!read)
+        if (!accepted)
             return false;
         cells.push_back(std::move(cell));
     }
-    if (!Install(name, unit, posX, posY, std::move(cells)))
-        return false;
-    m_format = std::move(format);
-    return true;
+    return Install(read, std::move(cells));
 }
 
 bool CTable::AreBreaksConsistent() const
@@ -335,10 +251,10 @@ void CTable::Create(int columns, int rows, int columnWidth, int rowHeight)
     m_dirty.clear();
     m_valueChanged.clear();
     m_bReadersStale = true;
-    m_posX = CColPos();
-    m_posY = CColPos();
-    m_posX.Insert(0, columns, columnWidth);
-    m_posY.Insert(0, rows, rowHeight);
+    m_stored.m_posX = CColPos();
+    m_stored.m_posY = CColPos();
+    m_stored.m_posX.Insert(0, columns, columnWidth);
+    m_stored.m_posY.Insert(0, rows, rowHeight);
     for (int y = 0; y <= rows; ++y)
         for (int x = 0; x <= columns; ++x)
             m_cells.push_back(MakeCell(x, y, nullptr, false));
@@ -405,38 +321,40 @@ void CTable::Renumber()
 
 CRect CTable::GetBBox() const
 {
-    return CRect(m_posX.Get(0), m_posY.Get(0), m_posX.Get(GetColumnCount()), m_posY.Get(GetRowCount()));
+    return CRect(m_stored.m_posX.Get(0), m_stored.m_posY.Get(0), m_stored.m_posX.Get(GetColumnCount()),
+                 m_stored.m_posY.Get(GetRowCount()));
 }
 
 CRect CTable::GetRangeBB(const CRange& range) const
 {
     CRange r = range;
     r.Clip(GetCellRange());
-    return CRect(m_posX.Get(r.GetX1()), m_posY.Get(r.GetY1()), m_posX.Get(r.GetX2()), m_posY.Get(r.GetY2()));
+    return CRect(m_stored.m_posX.Get(r.GetX1()), m_stored.m_posY.Get(r.GetY1()),
+                 m_stored.m_posX.Get(r.GetX2()), m_stored.m_posY.Get(r.GetY2()));
 }
 
 void CTable::SetPosX(int line, int position)
 {
-    m_posX.Move(line, position);
+    m_stored.m_posX.Move(line, position);
     UpdateFlowBoxes();
 }
 
 void CTable::SetPosY(int line, int position)
 {
-    m_posY.Move(line, position);
+    m_stored.m_posY.Move(line, position);
     UpdateFlowBoxes();
 }
 
 void CTable::SetColWidth(int column, int width)
 {
     if (column >= 0 && column < GetColumnCount())
-        SetPosX(column + 1, m_posX.Get(column) + std::max(width, 0));
+        SetPosX(column + 1, m_stored.m_posX.Get(column) + std::max(width, 0));
 }
 
 void CTable::SetRowHeight(int row, int height)
 {
     if (row >= 0 && row < GetRowCount())
-        SetPosY(row + 1, m_posY.Get(row) + std::max(height, 0));
+        SetPosY(row + 1, m_stored.m_posY.Get(row) + std::max(height, 0));
 }
 
 namespace {
@@ -466,13 +384,13 @@ void Spread(CColPos& pos, int count, int size)
 
 void CTable::SetLimX(int columns, int width)
 {
-    Spread(m_posX, columns, width);
+    Spread(m_stored.m_posX, columns, width);
     UpdateFlowBoxes();
 }
 
 void CTable::SetLimY(int rows, int height)
 {
-    Spread(m_posY, rows, height);
+    Spread(m_stored.m_posY, rows, height);
     UpdateFlowBoxes();
 }
 
@@ -488,7 +406,7 @@ int CTable::GetMinRowHeight(int row) const
         // A merged cell's growth goes to its last row.
         if (bottom != row)
             continue;
-        const int above = m_posY.Get(row) - m_posY.Get(cell->GetY());
+        const int above = m_stored.m_posY.Get(row) - m_stored.m_posY.Get(cell->GetY());
         need = std::max(need, cell->GetNeededHeight() - above);
     }
     return need;
@@ -505,7 +423,7 @@ int CTable::GetMinColWidth(int column) const
         GetBreakEnd(right, cell->GetX(), cell->GetY(), 3);
         if (right != column)
             continue;
-        const int before = m_posX.Get(column) - m_posX.Get(cell->GetX());
+        const int before = m_stored.m_posX.Get(column) - m_stored.m_posX.Get(cell->GetX());
         need = std::max(need, cell->GetNeededWidth() - before);
     }
     return need;
@@ -513,22 +431,22 @@ int CTable::GetMinColWidth(int column) const
 
 int CTable::AllowForGrowthX(int from, int to)
 {
-    const int before = m_posX.Get(GetColumnCount());
+    const int before = m_stored.m_posX.Get(GetColumnCount());
     for (int x = std::max(from, 0); x < std::min(to, GetColumnCount()); ++x)
         if (const int need = GetMinColWidth(x); GetColWidth(x) < need)
-            m_posX.Move(x + 1, m_posX.Get(x) + need);
+            m_stored.m_posX.Move(x + 1, m_stored.m_posX.Get(x) + need);
     UpdateFlowBoxes();
-    return m_posX.Get(GetColumnCount()) - before;
+    return m_stored.m_posX.Get(GetColumnCount()) - before;
 }
 
 int CTable::AllowForGrowthY(int from, int to)
 {
-    const int before = m_posY.Get(GetRowCount());
+    const int before = m_stored.m_posY.Get(GetRowCount());
     for (int y = std::max(from, 0); y < std::min(to, GetRowCount()); ++y)
         if (const int need = GetMinRowHeight(y); GetRowHeight(y) < need)
-            m_posY.Move(y + 1, m_posY.Get(y) + need);
+            m_stored.m_posY.Move(y + 1, m_stored.m_posY.Get(y) + need);
     UpdateFlowBoxes();
-    return m_posY.Get(GetRowCount()) - before;
+    return m_stored.m_posY.Get(GetRowCount()) - before;
 }
 
 void CTable::UpdateFlowBoxes()
@@ -563,7 +481,7 @@ bool CTable::Insert(bool columns, int count, int position)
     const int along = columns ? width : height;
     if (count <= 0 || position < 0 || position > along || (long long)along + count > kMaxLines)
         return false;
-    CColPos& lines = columns ? m_posX : m_posY;
+    CColPos& lines = columns ? m_stored.m_posX : m_stored.m_posY;
     const int from = position > 0 ? position - 1 : position;
     const int size = along > 0 ? lines.GetWidth(from) : 0;
     // The side a new place is merged across, and the sides along the band.
@@ -632,7 +550,9 @@ bool CTable::Reinsert(bool columns, int position, const std::vector<Cells>& line
                 place->MakeContent();
             OnCellTextChanged(*place);
         }
-        (columns ? m_posX : m_posY).Move(position + i + 1, (columns ? m_posX : m_posY).Get(position + i) + sizes[size_t(i)]);
+        (columns ? m_stored.m_posX : m_stored.m_posY)
+            .Move(position + i + 1,
+                  (columns ? m_stored.m_posX : m_stored.m_posY).Get(position + i) + sizes[size_t(i)]);
     }
     m_bReadersStale = true;
     UpdateFlowBoxes();
@@ -685,7 +605,7 @@ bool CTable::Delete(bool columns, int count, int position)
             }
         }
     m_cells = std::move(cells);
-    (columns ? m_posX : m_posY).Remove(position, count);
+    (columns ? m_stored.m_posX : m_stored.m_posY).Remove(position, count);
     Renumber();
     RepairBreaks();
     OnGridChanged(columns, position, -count);
@@ -894,22 +814,22 @@ int NearestLine(const CColPos& pos, int v)
 
 int CTable::LogToCellX(int x) const
 {
-    return LineUnder(m_posX, x);
+    return LineUnder(m_stored.m_posX, x);
 }
 
 int CTable::LogToCellY(int y) const
 {
-    return LineUnder(m_posY, y);
+    return LineUnder(m_stored.m_posY, y);
 }
 
 int CTable::LogToCellXNearest(int x) const
 {
-    return NearestLine(m_posX, x);
+    return NearestLine(m_stored.m_posX, x);
 }
 
 int CTable::LogToCellYNearest(int y) const
 {
-    return NearestLine(m_posY, y);
+    return NearestLine(m_stored.m_posY, y);
 }
 
 CCell* CTable::HitTestCell(const CPoint& point, bool strict) const
@@ -1226,17 +1146,12 @@ void CTable::CopyFrom(const CTable& other)
     cells.reserve(other.m_cells.size());
     for (const auto& cell : other.m_cells)
         cells.push_back(cell->Clone());
-    std::unique_ptr<TableFormat> format(other.m_format ? other.m_format->Clone() : nullptr);
     for (auto& cell : m_cells) {
         cell->DropContent();
         cell->m_pTable = nullptr;
     }
-    m_strName = other.m_strName;
-    m_nUnit = other.m_nUnit;
-    m_posX = other.m_posX;
-    m_posY = other.m_posY;
+    m_stored = other.m_stored;
     m_cells = std::move(cells);
-    m_format = std::move(format);
     m_target = other.m_target;
     m_nPrecision = other.m_nPrecision;
     m_bSuppressRefresh = other.m_bSuppressRefresh;
@@ -1336,9 +1251,9 @@ void CTable::NotifyCommandEnd()
 
 void CTable::SetTableFormat(const TableFormat* format, bool apply)
 {
-    m_format.reset(format ? format->Clone() : nullptr);
-    if (apply && m_format)
-        m_format->ApplyTo(*this);
+    m_stored.m_format.CopyFrom(format);
+    if (apply && m_stored.m_format)
+        m_stored.m_format->ApplyTo(*this);
     m_bChanged = true;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/table/CColPos.h"
 #include "platform/table/CRange.h"
 #include "platform/table/CValue.h"
+#include "platform/table/TableAttributes.h"
 
 class IClassProperty;
 
@@ -83,15 +84,15 @@ public:
     void SetFrame(CTableFrame* frame) { m_pFrame = frame; }
     CTableFrame* GetFrame() const { return m_pFrame; }
     // Document units per inch of the positions.
-    void SetUnit(int unitsPerInch) { m_nUnit = unitsPerInch; }
-    int GetUnit() const { return m_nUnit; }
-    void SetName(const CString& name) { m_strName = name; }
-    const CString& GetName() const { return m_strName; }
+    void SetUnit(int unitsPerInch) { m_stored.m_nUnit = unitsPerInch; }
+    int GetUnit() const { return m_stored.m_nUnit; }
+    void SetName(const CString& name) { m_stored.m_strName = name; }
+    const CString& GetName() const { return m_stored.m_strName; }
 
     // A new grid of equal columns and rows; what was there is dropped.
     void Create(int columns, int rows, int columnWidth, int rowHeight);
-    int GetColumnCount() const { return m_posX.GetCount() - 1; }
-    int GetRowCount() const { return m_posY.GetCount() - 1; }
+    int GetColumnCount() const { return m_stored.m_posX.GetCount() - 1; }
+    int GetRowCount() const { return m_stored.m_posY.GetCount() - 1; }
     CRange GetCellRange() const { return CRange(0, 0, GetColumnCount(), GetRowCount()); }
     bool IsEmpty() const { return GetColumnCount() == 0 || GetRowCount() == 0; }
     bool IsRowEmpty(int row) const;
@@ -106,18 +107,18 @@ public:
     Cells::const_iterator cell_begin() const { return m_cells.begin(); }
     Cells::const_iterator cell_end() const { return m_cells.end(); }
 
-    const CColPos& GetColPosX() const { return m_posX; }
-    const CColPos& GetColPosY() const { return m_posY; }
-    CPoint GetPos(int x, int y) const { return CPoint(m_posX.Get(x), m_posY.Get(y)); }
+    const CColPos& GetColPosX() const { return m_stored.m_posX; }
+    const CColPos& GetColPosY() const { return m_stored.m_posY; }
+    CPoint GetPos(int x, int y) const { return CPoint(m_stored.m_posX.Get(x), m_stored.m_posY.Get(y)); }
     CRect GetBBox() const;
     CRect GetRangeBB(const CRange& range) const;
     // A line moves with every line after it.
     virtual void SetPosX(int line, int position);
     virtual void SetPosY(int line, int position);
     virtual void SetColWidth(int column, int width);
-    virtual int GetColWidth(int column) const { return m_posX.GetWidth(column); }
+    virtual int GetColWidth(int column) const { return m_stored.m_posX.GetWidth(column); }
     virtual void SetRowHeight(int row, int height);
-    virtual int GetRowHeight(int row) const { return m_posY.GetWidth(row); }
+    virtual int GetRowHeight(int row) const { return m_stored.m_posY.GetWidth(row); }
     // Spreads the first `columns` columns (rows) over the size, keeping
     // their proportions; equal parts when they had no size.
     void SetLimX(int columns, int width);
@@ -230,7 +231,7 @@ public:
     void CopyFrom(const CTable& other);
 
     // The auto-format the table was given, or null.
-    const TableFormat* GetTableFormat() const { return m_format.get(); }
+    const TableFormat* GetTableFormat() const { return m_stored.m_format.get(); }
     // Keeps a copy of the format (null: none); with `apply` the cells take
     // its styles at once.
     void SetTableFormat(const TableFormat* format, bool apply);
@@ -277,7 +278,7 @@ private:
     bool IsWholeMerge(int x, int y, int& right, int& bottom) const;
     // Takes the read grid when its places and merges fit together; false,
     // with nothing changed, otherwise.
-    bool Install(const CString& name, int unit, const CColPos& posX, const CColPos& posY, Cells cells);
+    bool Install(const TableAttributes& stored, Cells cells);
     bool HasMergePartner(int x, int y, int side) const;
     bool Insert(bool columns, int count, int position);
     bool Delete(bool columns, int count, int position);
@@ -286,11 +287,8 @@ private:
     CFactory* m_pFactory = nullptr;
     Story::CRoot* m_pRoot = nullptr;
     CTableFrame* m_pFrame = nullptr;
-    int m_nUnit = 72000;
-    CString m_strName;
-    std::unique_ptr<TableFormat> m_format;
-    CColPos m_posX;
-    CColPos m_posY;
+    // Name, unit, lines and format: what both stored forms begin with.
+    TableAttributes m_stored;
     Cells m_cells;
     Story::ComposeTarget::Type m_target = Story::ComposeTarget::Print;
     int m_nPrecision = 750;

@@ -1,32 +1,116 @@
 #include "platform/table/CellFormat.h"
 
-#include "platform/table/CCell.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/kernel/PropertyValues.h"
+#include "platform/table/CCell.h"
 
 namespace Table {
 
-CellFormat::CellFormat(const CellFormat& other)
-{
-    *this = other;
-}
+IMPLEMENT_DYNCREATE(CellFormat, VCObject)
 
-CellFormat& CellFormat::operator=(const CellFormat& other)
+namespace {
+
+constexpr const char16_t* kSides[4] = {u"Left", u"Top", u"Right", u"Bottom"};
+
+// The brush fill as an object in a child of the key.
+struct BrushFill : Attr::PlainValue<Kernel::ClonePtr<VorelGDI::CFill>>
 {
-    if (this == &other)
-        return *this;
-    m_strName = other.m_strName;
-    m_brushFill = CopyFill(other.m_brushFill.get());
-    for (int side = 0; side < 4; ++side)
-        m_borders[side] = other.m_borders[side];
-    SetNumberFormat(other.m_numberFormat.get());
-    m_margins = other.m_margins;
-    return *this;
+    using Fill = Kernel::ClonePtr<VorelGDI::CFill>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Fill& value, const Fill&) const
+    {
+        std::unique_ptr<VorelGDI::CFill> read;
+        if (!Kernel::Props::ExchangeObject(ex, CString(key), value.get(), read, [] { return nullptr; }))
+            return false;
+        if (ex.IsLoading())
+            value.reset(CopyFill(read.get()).release());
+        return true;
+    }
+    bool Equal(const Fill& a, const Fill& b) const { return SameFill(a.get(), b.get()); }
+    Fill Other(const Fill&, int seed) const { return Fill(new VorelGDI::CFillSolid(0x102030 + seed)); }
+};
+
+struct NumberFormat : Attr::PlainValue<Kernel::ClonePtr<CTableFormat>>
+{
+    using Format = Kernel::ClonePtr<CTableFormat>;
+    bool Exchange(PropertyExchange& ex, const char16_t*, Format& value, const Format&) const
+    {
+        std::unique_ptr<CTableFormat> format(ex.IsStoring() && value ? value->Clone() : nullptr);
+        if (!ExchangeNumberFormat(ex, format))
+            return false;
+        if (ex.IsLoading())
+            value.reset(format.release());
+        return true;
+    }
+    bool Equal(const Format& a, const Format& b) const { return a && b ? *a == *b : !a && !b; }
+    Format Other(const Format&, int seed) const
+    {
+        return Format(new CTableFormat(CTableFormat::Number, 1 + seed % 4));
+    }
+};
+
+// Four ints, the key followed by each side's name; a margin out of the
+// cell's range refuses the read.
+struct Margins : Attr::PlainValue<CRect>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CRect& value, const CRect&) const
+    {
+        int margins[4] = {value.left, value.top, value.right, value.bottom};
+        for (int side = 0; side < 4; ++side)
+            if (!Kernel::Props::Exchange(ex, CString(key) + kSides[side], margins[side], 0))
+                return false;
+        if (ex.IsStoring())
+            return true;
+        for (int margin : margins)
+            if (margin < 0 || margin > CCell::kMaxMargin)
+                return false;
+        value = CRect(margins[0], margins[1], margins[2], margins[3]);
+        return true;
+    }
+    CRect Other(const CRect&, int seed) const { return CRect(10 + seed, 20, 30, 40); }
+};
+
+// Each side's border in a child named by the side and the key.
+struct Borders : Attr::PlainValue<std::array<CCellBorder, 4>>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, std::array<CCellBorder, 4>& value,
+                  const std::array<CCellBorder, 4>&) const
+    {
+        for (int side = 0; side < 4; ++side)
+            if (!value[side].ExchangeProperties(ex, CString(kSides[side]) + key))
+                return false;
+        return true;
+    }
+    std::array<CCellBorder, 4> Other(const std::array<CCellBorder, 4>&, int seed) const
+    {
+        std::array<CCellBorder, 4> borders;
+        const VorelGDI::CLineStyleSolid line(1500 + 10 * seed);
+        borders[std::size_t(seed) % 4].SetLineStyle(&line);
+        return borders;
+    }
+};
+
+} // namespace
+
+const AttributeTable<CellFormat>& CellFormat::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CellFormat;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CellFormat), nullptr,
+        Field(&Self::m_strName, u"Name", CheckedText{}, CString(), Property | Copied),
+        Field(&Self::m_brushFill, u"Fill", BrushFill{}, nullptr, Property | Copied),
+        Field(&Self::m_numberFormat, u"NumberFormat", NumberFormat{}, nullptr, Property | Copied),
+        Field(&Self::m_margins, u"Margin", Margins{}, CRect(), Property | Copied),
+        Field(&Self::m_borders, u"Border", Borders{}, std::array<CCellBorder, 4>(), Property | Copied));
+    return table;
 }
 
 void CellFormat::SetNumberFormat(const CTableFormat* format)
 {
-    m_numberFormat.reset(format ? format->Clone() : nullptr);
+    m_numberFormat.CopyFrom(format);
 }
 
 void CellFormat::ApplyTo(CCell& cell) const
@@ -43,34 +127,13 @@ void CellFormat::ApplyTo(CCell& cell) const
 
 bool CellFormat::ExchangeProperties(PropertyExchange& ex)
 {
-    using Kernel::Props::Exchange;
-    using Kernel::Props::ExchangeObject;
-    static const char16_t* const borderKeys[4] = {u"LeftBorder", u"TopBorder", u"RightBorder", u"BottomBorder"};
-    CellFormat read;
-    CellFormat& target = ex.IsStoring() ? *this : read;
-    int margins[4] = {m_margins.left, m_margins.top, m_margins.right, m_margins.bottom};
-    std::unique_ptr<VorelGDI::CFill> fill;
-    std::unique_ptr<CTableFormat> numberFormat(ex.IsStoring() && m_numberFormat ? m_numberFormat->Clone() : nullptr);
-    auto none = [] { return nullptr; };
-    if (!Exchange(ex, CString(u"Name"), target.m_strName) ||
-        !ExchangeObject(ex, CString(u"Fill"), m_brushFill.get(), fill, none) ||
-        !ExchangeNumberFormat(ex, numberFormat) || !Exchange(ex, CString(u"MarginLeft"), margins[0], 0) ||
-        !Exchange(ex, CString(u"MarginTop"), margins[1], 0) || !Exchange(ex, CString(u"MarginRight"), margins[2], 0) ||
-        !Exchange(ex, CString(u"MarginBottom"), margins[3], 0))
-        return false;
-    for (int side = 0; side < 4; ++side)
-        if (!target.m_borders[side].ExchangeProperties(ex, CString(borderKeys[side])))
-            return false;
+    const auto& table = GetAttributeTable();
     if (ex.IsStoring())
-        return true;
-    for (int margin : margins)
-        if (margin < 0 || margin > CCell::kMaxMargin)
-            return false;
-    read.m_brushFill = std::move(fill);
-    read.m_numberFormat = std::move(numberFormat);
-    read.m_margins = CRect(margins[0], margins[1], margins[2], margins[3]);
-    *this = read;
-    return true;
+        return Attributes::Exchange(table, ex, *this);
+    return Attributes::ReadWhole(*this, true, [&](CellFormat& read) {
+        read.m_margins = m_margins;
+        return Attributes::Exchange(table, ex, read);
+    });
 }
 
 } // namespace Table

@@ -1,32 +1,43 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
+#include "platform/common/VCObject.h"
+#include "platform/kernel/ClonePtr.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 #include "platform/table/CCellBorder.h"
 #include "platform/table/CTableFormat.h"
 
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 namespace Table {
 
 class CCell;
 
 // A named cell style of a table format: what it gives the cells it is
-// applied to.
-class CellFormat
+// applied to. It has no archive form of its own.
+class CellFormat : public VCObject, public PropertyExchangeHandler
 {
+    DECLARE_DYNCREATE(CellFormat)
+
 public:
     CellFormat() = default;
     explicit CellFormat(const CString& name) : m_strName(name) {}
-    CellFormat(const CellFormat& other);
-    CellFormat& operator=(const CellFormat& other);
+    CellFormat(const CellFormat&) = default;
+    CellFormat& operator=(const CellFormat&) = default;
+    CellFormat(CellFormat&&) noexcept = default;
+    CellFormat& operator=(CellFormat&&) noexcept = default;
+    ~CellFormat() override = default;
 
     const CString& GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name; }
     const VorelGDI::CFill* GetBrushFill() const { return m_brushFill.get(); }
-    void SetBrushFill(const VorelGDI::CFill* fill) { m_brushFill = CopyFill(fill); }
+    // A fill that paints nothing is not kept.
+    void SetBrushFill(const VorelGDI::CFill* fill) { m_brushFill.reset(CopyFill(fill).release()); }
     // Left, top, right, bottom; the lines the style draws round a cell.
     const CCellBorder& GetBorder(int side) const { return m_borders[side & 3]; }
     CCellBorder& GetBorder(int side) { return m_borders[side & 3]; }
@@ -40,14 +51,17 @@ public:
     // and bottom ones are the neighbours').
     void ApplyTo(CCell& cell) const;
 
-    // Loading replaces the style only when every value is accepted.
-    bool ExchangeProperties(PropertyExchange& ex);
+    // Loading replaces the style only when every value is accepted; what a
+    // read does not name is empty, except the margins, which stay.
+    bool ExchangeProperties(PropertyExchange& ex) override;
+
+    static const AttributeTable<CellFormat>& GetAttributeTable();
 
 private:
     CString m_strName;
-    std::unique_ptr<VorelGDI::CFill> m_brushFill;
-    CCellBorder m_borders[4];
-    std::unique_ptr<CTableFormat> m_numberFormat;
+    Kernel::ClonePtr<VorelGDI::CFill> m_brushFill;
+    std::array<CCellBorder, 4> m_borders;
+    Kernel::ClonePtr<CTableFormat> m_numberFormat;
     CRect m_margins;
 };
 

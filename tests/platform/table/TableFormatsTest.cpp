@@ -4,6 +4,7 @@
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCPropertyXml.h"
+#include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/table/TableFormats.h"
 
@@ -166,6 +167,32 @@ bool ReadXml(TableFormats& formats, const QByteArray& xml)
 }
 
 } // namespace
+
+// A style's copies own their fill and number format: changing or dropping
+// the original's leaves the copy's, and a fill that paints nothing is not
+// kept.
+TEST(TableFormatsTest, CellStylesCopyTheirFillAndNumberFormat)
+{
+    CellFormat style(CString(u"Head"));
+    style.SetBrushFill(&kRed);
+    const CTableFormat money(CTableFormat::Currency, 2);
+    style.SetNumberFormat(&money);
+    CellFormat copy(style);
+    CellFormat assigned;
+    assigned = style;
+    style.SetBrushFill(&kBlue);
+    style.SetNumberFormat(nullptr);
+    for (const CellFormat* kept : {&copy, &assigned}) {
+        ASSERT_NE(kept->GetBrushFill(), nullptr);
+        EXPECT_NE(kept->GetBrushFill(), style.GetBrushFill());
+        EXPECT_TRUE(SameFill(kept->GetBrushFill(), &kRed));
+        ASSERT_NE(kept->GetNumberFormat(), nullptr);
+        EXPECT_EQ(kept->GetNumberFormat()->GetPattern(), money.GetPattern());
+    }
+    const VorelGDI::CFillNone none;
+    style.SetBrushFill(&none);
+    EXPECT_EQ(style.GetBrushFill(), nullptr);
+}
 
 TEST(TableFormatsTest, StoredListRoundTripsAndWinsByGuid)
 {

@@ -1,4 +1,4 @@
-#include "model/AttributeTable.h"
+#include "platform/kernel/AttributeTable.h"
 
 #include <algorithm>
 

@@ -303,6 +303,25 @@ template <typename Owner> void Copy(const AttributeTable<Owner>& table, Owner& t
             row->Copy(to, from);
 }
 
+// The table's rows from an object of a base class, when it is of the
+// table's class too (a subclass's CopyFrom, after its base's).
+template <typename Owner, typename Base>
+void CopyWhenSameClass(const AttributeTable<Owner>& table, Owner& to, const Base& from)
+{
+    if (const auto* same = dynamic_cast<const Owner*>(&from); same && same != &to)
+        Copy(table, to, *same);
+}
+
+// Equality over the rows with all of the flags, for a class's operator==.
+template <typename Owner>
+bool Equal(const AttributeTable<Owner>& table, const Owner& a, const Owner& b, unsigned flags = Attr::Copied)
+{
+    for (const auto& row : table.Rows())
+        if (row->Has(flags) && !row->Equal(a, b))
+            return false;
+    return true;
+}
+
 template <typename Owner>
 void Transform(const AttributeTable<Owner>& table, Owner& owner, const V2DLtGeneral& transform)
 {
