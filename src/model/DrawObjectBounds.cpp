@@ -52,9 +52,12 @@ VCRect DrawObject::GetBBox(bool normalise)
             m_rcPathBBox = m_rcBBox;
         if (m_rcBaseBBox.Normalized().IsRectEmpty())
             m_rcBaseBBox = m_rcBBox;
+        // Effects of an object without pixels add nothing; asking them would
+        // ask for these bounds again while they are still not valid.
+        const bool hasPixels = !m_rcBaseBBox.Normalized().IsRectEmpty();
         if (m_rcVisibleBBox.Normalized().IsRectEmpty())
-            m_rcVisibleBBox = GetEffectBounds(m_rcBaseBBox);
-        else if (HasEnabledEffects())
+            m_rcVisibleBBox = hasPixels ? GetEffectBounds(m_rcBaseBBox) : m_rcBaseBBox;
+        else if (hasPixels && HasEnabledEffects())
             m_rcVisibleBBox.Union(GetEffectBounds(m_rcBaseBBox));
     }
     return normalise ? m_rcBBox.Normalized() : m_rcBBox;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/gdi/CFill.h"
 #include "platform/gdi/CFillNone.h"
@@ -33,7 +34,7 @@ CRect ModelBox(const std::vector<CRect>& boxes)
                         std::max(all.right, box.right), std::max(all.bottom, box.bottom));
         first = false;
     }
-    return all;
+    return BaseEffects::MeasurableBox(all);
 }
 
 // The fill painted over the box at the transparency.
@@ -88,6 +89,15 @@ const MeshRenderer& BaseEffects::GetRenderer() const
         m_pRenderer = std::make_unique<MeshRenderer>(*m_pMesh, m_params, ModelBox(m_boxes));
     }
     return *m_pRenderer;
+}
+
+CRect BaseEffects::MeasurableBox(const CRect& box)
+{
+    const auto fits = [](LONG low, LONG high) {
+        const long long extent = static_cast<long long>(high) - low;
+        return extent >= std::numeric_limits<LONG>::min() && extent <= std::numeric_limits<LONG>::max();
+    };
+    return fits(box.left, box.right) && fits(box.top, box.bottom) ? box : CRect();
 }
 
 CRect BaseEffects::GetBBox() const

@@ -32,6 +32,9 @@ public:
     // The box of the turned, projected body on the page; empty when no
     // object has a closed outline with area.
     CRect GetBBox() const;
+    // The box, or an empty one when its width or height passes the int
+    // range (content drawn far off the page): every measure of a box is an int.
+    static CRect MeasurableBox(const CRect& box);
     // The body drawn over GetBBox at the resolution (dots per inch) by the
     // renderer (see MeshRenderer); null when there is nothing to draw or the
     // resolution is below 1. The drawing stays valid until the next change.

@@ -40,7 +40,7 @@ void Effects::SetOutlines(const std::vector<V2DOutline>& outlines, const std::ve
 {
     for (std::size_t i = 0; i < m_outlines.size(); ++i) {
         m_outlines[i] = i < outlines.size() ? outlines[i] : V2DOutline();
-        m_boxes[i] = i < boxes.size() ? boxes[i] : CRect();
+        m_boxes[i] = i < boxes.size() ? MeasurableBox(boxes[i]) : CRect();
     }
     Invalidate();
 }
