@@ -1,6 +1,7 @@
 #include "commands/DeleteCmd.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "commands/SelectionHints.h"
 #include "model/DrawObject.h"
@@ -20,7 +21,7 @@ constexpr LONG kHintPreviewsChanged = 79;
 
 void DeleteLinkArray(LinkArray& links)
 {
-    for (Link* link : links)
+    for (Link* link : std::as_const(links))
         delete link;
     links.clear();
 }
