@@ -1,6 +1,9 @@
 #include "commands/DeleteCmd.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "commands/SelectionHints.h"
 #include "model/DrawObject.h"
@@ -20,7 +23,7 @@ constexpr LONG kHintPreviewsChanged = 79;
 
 void DeleteLinkArray(LinkArray& links)
 {
-    for (Link* link : links)
+    for (Link* link : std::as_const(links))
         delete link;
     links.clear();
 }
@@ -94,12 +97,21 @@ void DeleteCmd::Remove(bool firstRun)
 
     m_Connections.Clear(false);
     std::vector<DrawObject*> emptied;
+    // The containers the selected objects leave, each once and once they
+    // have all left, rather than once for every object.
+    std::vector<DrawObject*> left;
+    std::unordered_set<const DrawObject*> leftSeen;
+    bool deferInvalidation = true;
     auto takeOut = [&](DrawObject* object) {
         if (DrawObject* spread = object->GetSpread(); spread && !spreads.Contains(spread))
             spreads.AddObject(spread);
         DrawObject* parent = object->GetParentDrawObject();
-        if (firstRun && parent)
-            parent->InvalidateBounds(0);
+        if (firstRun && parent) {
+            if (!deferInvalidation)
+                parent->InvalidateBounds(0);
+            else if (leftSeen.insert(parent).second)
+                left.push_back(parent);
+        }
         m_Connections.Add(object->Disconnect());
         // Every container the delete empties goes too, however deep; one
         // that is selected itself goes in its turn.
@@ -110,6 +122,9 @@ void DeleteCmd::Remove(bool firstRun)
     const int selected = stored->GetCount();
     for (int i = 0; i < selected; ++i)
         takeOut(stored->GetAt(i));
+    for (DrawObject* parent : left)
+        parent->InvalidateBounds(0);
+    deferInvalidation = false;
     for (std::size_t i = 0; i < emptied.size(); ++i) {
         DrawObject* parent = emptied[i];
         stored->AddObject(parent, true);

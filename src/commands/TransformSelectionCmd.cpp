@@ -1,5 +1,6 @@
 #include "commands/TransformSelectionCmd.h"
 
+#include <utility>
 #include <vector>
 
 #include "commands/SelectionHints.h"
@@ -97,20 +98,27 @@ bool TransformSelectionCmd::FullSnapshot() const
     return m_nKind < 0 || m_nKind == FlipVertical || m_nKind == FlipHorizontal || m_nKind == Resize;
 }
 
-Selection TransformSelectionCmd::SnapshotSelection() const
+void TransformSelectionCmd::SetSelection(const Selection& selection)
 {
+    m_pSnapshotObjects.reset();
+    SelectionCmd::SetSelection(selection);
+}
+
+const Selection& TransformSelectionCmd::SnapshotSelection()
+{
+    if (m_pSnapshotObjects)
+        return *m_pSnapshotObjects;
     const Selection* stored = GetSelection();
-    Selection objects(stored ? stored->GetDocument() : nullptr);
-    if (!stored)
-        return objects;
-    for (int i = 0; i < stored->GetCount(); ++i) {
+    auto objects = std::make_unique<Selection>(stored ? stored->GetDocument() : nullptr);
+    for (int i = 0; stored && i < stored->GetCount(); ++i) {
         DrawObject* object = stored->GetAt(i);
         if (!object)
             continue;
         DrawObject* parent = object->GetParentDrawObject();
-        objects.AddObject(dynamic_cast<ThreeDObject*>(parent) ? parent : object);
+        objects->AddObject(dynamic_cast<ThreeDObject*>(parent) ? parent : object);
     }
-    return objects;
+    m_pSnapshotObjects = std::move(objects);
+    return *m_pSnapshotObjects;
 }
 
 void TransformSelectionCmd::ApplyInSpreadSpace(DrawObject& object, const V2DLtGeneral& change)
@@ -259,8 +267,7 @@ void TransformSelectionCmd::Do(Selection* selection)
         return;
     SetSelection(*selection);
     UpdateViews(SelectionHint::BeforeChange);
-    const Selection snapshot = SnapshotSelection();
-    m_Before.CaptureAndRestore(snapshot, FullSnapshot());
+    m_Before.CaptureAndRestore(SnapshotSelection(), FullSnapshot());
     Apply(*selection);
     UpdateAnchor(*selection);
     UpdateViews(SelectionHint::AfterChange);
@@ -276,8 +283,7 @@ void TransformSelectionCmd::Exchange(ObjectPositions& capture, ObjectPositions& 
         return;
     const std::vector<Spread*> before = SpreadsOf(*stored);
     UpdateViews(SelectionHint::BeforeChange);
-    const Selection snapshot = SnapshotSelection();
-    capture.CaptureAndRestore(snapshot, FullSnapshot());
+    capture.CaptureAndRestore(SnapshotSelection(), FullSnapshot());
     restore.RestoreAll(true);
     if (undo) {
         if (m_pSavedAnchor) {

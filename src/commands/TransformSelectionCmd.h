@@ -41,6 +41,9 @@ public:
     using SelectionCmd::Do;
     void Do(Selection* selection) override;
 
+    // Forgets the objects worked out for the snapshots too.
+    void SetSelection(const Selection& selection) override;
+
     void SetReselect(bool reselect) { m_bReselect = reselect; }
     void SetUpdateAnchor(bool update) { m_bUpdateAnchor = update; }
     int GetKind() const { return m_nKind; }
@@ -57,8 +60,9 @@ protected:
     bool CanMergeWith(const SelectionCmd& other) const override;
 
 private:
-    // The selected objects, a 3-D object's face standing for its 3-D object.
-    Selection SnapshotSelection() const;
+    // The selected objects, a 3-D object's face standing for its 3-D object;
+    // worked out once for Do, Undo and Redo alike.
+    const Selection& SnapshotSelection();
     bool FullSnapshot() const;
     void Apply(Selection& live);
     void ApplyToObject(DrawObject& object, const Selection& selected);
@@ -69,6 +73,7 @@ private:
     // Undo and Redo: snapshot into one set, put back the other.
     void Exchange(ObjectPositions& capture, ObjectPositions& restore, bool undo);
 
+    std::unique_ptr<Selection> m_pSnapshotObjects;
     ObjectPositions m_Before;
     ObjectPositions m_After;
     int m_nKind;

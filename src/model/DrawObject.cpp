@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -651,7 +652,8 @@ void DrawObject::RecordPosition(ObjectPosition& position)
     position.m_bHasRotationCentre = m_bHasRotationCentre;
     if (m_bHasRotationCentre)
         position.m_ptRotationCentre = GetRotationCentre();
-    position.m_Attributes.CopyFrom(m_Attributes, nullptr);
+    position.m_pAttributes = std::make_unique<DrawAttributes>();
+    position.m_pAttributes->CopyFrom(m_Attributes, nullptr);
     if (const CLayerEffects* effects = GetEffects())
         position.m_pEffects = std::make_unique<CLayerEffects>(*effects);
     position.m_ClipArea = m_ClipArea;
@@ -662,7 +664,10 @@ void DrawObject::RestorePosition(const ObjectPosition& position, bool refresh)
 {
     SetTransform(position.m_Transform);
     if (position.m_bFull) {
-        RestoreAttributes(position.m_Attributes);
+        if (position.m_pAttributes)
+            RestoreAttributes(*position.m_pAttributes);
+        else
+            RestoreAttributes(DrawAttributes());
         if (position.m_bHasRotationCentre)
             SetRotationCentre(position.m_ptRotationCentre);
         else

@@ -373,8 +373,28 @@ void Selection::SetLabel(const CString& text)
 
 void Selection::SortBySpread()
 {
-    std::stable_sort(m_Objects.begin(), m_Objects.end(),
-                     [](const DrawObject* a, const DrawObject* b) { return CompareSpreads(a, b) < 0; });
+    // The order of CompareSpreads, with each object's spread looked up once
+    // rather than at every comparison: the lookup climbs the tree.
+    struct Keyed
+    {
+        bool onSpread;
+        int spreadNumber;
+        DrawObject* object;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(m_Objects.size());
+    for (DrawObject* object : m_Objects) {
+        const Spread* spread = SpreadOf(object);
+        keyed.push_back({spread != nullptr, spread ? spread->GetSpreadNumber() : 0, object});
+    }
+    const auto before = [](const Keyed& a, const Keyed& b) {
+        return a.onSpread != b.onSpread ? !a.onSpread : a.spreadNumber < b.spreadNumber;
+    };
+    if (std::is_sorted(keyed.begin(), keyed.end(), before))
+        return;
+    std::stable_sort(keyed.begin(), keyed.end(), before);
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        m_Objects[i] = keyed[i].object;
 }
 
 void Selection::SortIntoPageOrder()

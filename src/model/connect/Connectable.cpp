@@ -77,7 +77,7 @@ CRect Connectable::GetPortBounds(bool normalise) const
 
 void Connectable::TransformPorts(const V2DLtGeneral& transform)
 {
-    for (Link* link : m_Links) {
+    for (Link* link : std::as_const(m_Links)) {
         CPoint point = link->GetPoint();
         transform.ApplyTo(point);
         link->SetPoint(point);
@@ -178,7 +178,7 @@ void Connectable::RenumberPortsFrom(int first, int delta)
     const DrawObject* owner = GetOwner();
     // Farthest first, so no link is moved onto a number another one still holds.
     std::vector<Link*> moved;
-    for (Link* link : m_Links) {
+    for (Link* link : std::as_const(m_Links)) {
         if (link->GetPort() >= first)
             moved.push_back(link);
     }
@@ -211,7 +211,7 @@ void Connectable::AddLink(Link* link)
 {
     if (!link)
         return;
-    for (const Link* held : m_Links) {
+    for (const Link* held : std::as_const(m_Links)) {
         if (held == link)
             return;
         if (*held == *link) {
@@ -224,14 +224,14 @@ void Connectable::AddLink(Link* link)
 
 void Connectable::DeleteLinks()
 {
-    for (Link* link : m_Links)
+    for (Link* link : std::as_const(m_Links))
         delete link;
     m_Links.clear();
 }
 
 void Connectable::CopyLinksTo(LinkArray& links) const
 {
-    for (Link* link : links)
+    for (Link* link : std::as_const(links))
         delete link;
     links.clear();
     for (const Link* link : m_Links)
@@ -241,7 +241,7 @@ void Connectable::CopyLinksTo(LinkArray& links) const
 void Connectable::DetachLinks()
 {
     const DrawObject* owner = GetOwner();
-    for (const Link* link : m_Links) {
+    for (const Link* link : std::as_const(m_Links)) {
         Connectable* other = link->GetOtherObject();
         if (!other || other == this)
             continue;
@@ -262,7 +262,7 @@ void Connectable::DetachLinks()
 void Connectable::AttachLinks()
 {
     DrawObject* owner = GetOwner();
-    for (const Link* link : m_Links) {
+    for (const Link* link : std::as_const(m_Links)) {
         DrawObject* other = link->GetOtherObject();
         if (!other || other == owner)
             continue;

@@ -1,5 +1,7 @@
 #include "model/settings/ObjectPosition.h"
 
+#include <utility>
+
 #include "model/DrawObject.h"
 #include "model/connect/Link.h"
 #include "platform/raster/CLayerEffects.h"
@@ -20,7 +22,7 @@ ObjectPosition::ObjectPosition(DrawObject* object, bool full)
 
 ObjectPosition::~ObjectPosition()
 {
-    for (Link* link : m_Links)
+    for (Link* link : std::as_const(m_Links))
         delete link;
 }
 

@@ -68,8 +68,9 @@ private:
     V2DLtScale m_Scale;
     CPoint m_ptRotationCentre;
     bool m_bHasRotationCentre = false;
-    // Fills, line, border and decorations, as the object copies them.
-    DrawAttributes m_Attributes;
+    // Fills, line, border and decorations, as the object copies them; only
+    // a full snapshot has them, and a move takes thousands of the others.
+    std::unique_ptr<DrawAttributes> m_pAttributes;
     // A copy of the object's layer effects; null when it had none.
     std::unique_ptr<CLayerEffects> m_pEffects;
     V2DPolyCurve m_ClipArea;

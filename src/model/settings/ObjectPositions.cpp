@@ -34,9 +34,11 @@ void ObjectPositions::Capture(const Selection& selection, bool full, bool leaveG
             // Taken out, the object keeps where it stood on the spread.
             if (const DrawObject* area = object->GetMergeArea())
                 object->ApplyTransform(area->GetWorldTransform(), 0);
-            auto* parent = dynamic_cast<DrawObject*>(object->GetParent());
-            if (leaveGroups && parent && (object->GetOutermostGroup(nullptr) || object->GetAnchorPlaceHolder()))
-                object->ApplyTransform(parent->GetWorldTransform(), 0);
+            if (leaveGroups) {
+                auto* parent = dynamic_cast<DrawObject*>(object->GetParent());
+                if (parent && (object->GetOutermostGroup(nullptr) || object->GetAnchorPlaceHolder()))
+                    object->ApplyTransform(parent->GetWorldTransform(), 0);
+            }
             if (const DrawObject* form = object->GetWebFormObject())
                 object->ApplyTransform(form->GetWorldTransform(), 0);
         }
