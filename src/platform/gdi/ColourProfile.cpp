@@ -136,11 +136,12 @@ bool ColourProfile::ToSRGB(QImage& image, const QByteArray& profile)
     cmsHPROFILE input = Open(context, profile);
     bool converted = false;
     if (input) {
-        const cmsColorSpaceSignature space = cmsGetColorSpace(input);
+        // Kept as a number: a profile may name a space the enumeration lacks.
+        const cmsUInt32Number space = cmsUInt32Number(cmsGetColorSpace(input));
         cmsHPROFILE output = cmsCreate_sRGBProfileTHR(context);
         QImage work = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         cmsHTRANSFORM transform = nullptr;
-        if (output && space == cmsSigRgbData)
+        if (output && space == cmsUInt32Number(cmsSigRgbData))
             transform = cmsCreateTransformTHR(context, input, TYPE_BGRA_8, output, TYPE_BGRA_8,
                                               INTENT_PERCEPTUAL, cmsFLAGS_COPY_ALPHA);
         if (transform && !work.isNull()) {

@@ -123,8 +123,8 @@ bool EPSResource::TakePreviewBox(const EpsFile& sections)
     constexpr qint64 kUnitsPerPoint = 1000;
     if (m_previewMetafile.Get()) {
         const CRect bounds = m_previewMetafile.GetBounds();
-        box = CRect(0, 0, LONG(std::abs(qint64(bounds.Width())) / kUnitsPerPoint),
-                    LONG(std::abs(qint64(bounds.Height())) / kUnitsPerPoint));
+        box = CRect(0, 0, LONG(std::abs(qint64(bounds.right) - bounds.left) / kUnitsPerPoint),
+                    LONG(std::abs(qint64(bounds.bottom) - bounds.top) / kUnitsPerPoint));
     } else if (m_previewBitmap) {
         const int dpi = m_previewBitmap->GetXResolution() > 0 ? m_previewBitmap->GetXResolution() : 72;
         const int yDpi = m_previewBitmap->GetYResolution() > 0 ? m_previewBitmap->GetYResolution() : dpi;
