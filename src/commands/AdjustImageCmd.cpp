@@ -1,5 +1,7 @@
 #include "commands/AdjustImageCmd.h"
 
+#include "model/BackgroundWorkHold.h"
+
 #include "commands/SelectionHints.h"
 #include "model/IDornelDoc.h"
 #include "model/Selection.h"
@@ -20,27 +22,6 @@ CFilterParams* CloneOf(const CFilterParams* params)
     return params ? params->Clone() : nullptr;
 }
 
-// Holds the document's background work while the bitmaps change, however
-// the change ends.
-class BackgroundWorkHeld
-{
-public:
-    explicit BackgroundWorkHeld(IDornelDoc* document) : m_pDocument(document)
-    {
-        if (m_pDocument)
-            m_pDocument->SuspendBackgroundWork(false, false, true);
-    }
-    ~BackgroundWorkHeld()
-    {
-        if (m_pDocument)
-            m_pDocument->ResumeBackgroundWork();
-    }
-    BackgroundWorkHeld(const BackgroundWorkHeld&) = delete;
-    BackgroundWorkHeld& operator=(const BackgroundWorkHeld&) = delete;
-
-private:
-    IDornelDoc* m_pDocument;
-};
 } // namespace
 
 AdjustImageCmd::AdjustImageCmd(const CFilterParams* params, VorelGDI::BitmapResource* filtered)
@@ -87,7 +68,7 @@ void AdjustImageCmd::GiveParams(ParamsOf paramsOf, VorelGDI::BitmapResource* fil
         return;
     UpdateViews(SelectionHint::BeforeChange);
     {
-        BackgroundWorkHeld held(selection->GetDocument());
+        BackgroundWorkHold held(selection->GetDocument(), false, false, true);
         const std::vector<BitmapObject*> bitmaps = Bitmaps();
         for (std::size_t k = 0; k < bitmaps.size(); ++k)
             bitmaps[k]->SetFilterParams(paramsOf(k), filtered, false);

@@ -1,5 +1,7 @@
 #include "commands/ReplacePicResourceCmd.h"
 
+#include "model/BackgroundWorkHold.h"
+
 #include <QFileInfo>
 
 #include "commands/SelectionHints.h"
@@ -20,28 +22,6 @@ IMPLEMENT_DYNAMIC(ReplacePicResourceCmd, SelectionCmd)
 
 namespace {
 constexpr UINT IDS_MODIFY_RESOURCE = 1656;
-
-// Autosave and the export cache wait while a bitmap changes, however the
-// change ends.
-class BackgroundWorkHeld
-{
-public:
-    explicit BackgroundWorkHeld(IDornelDoc* document) : m_pDocument(document)
-    {
-        if (m_pDocument)
-            m_pDocument->SuspendBackgroundWork(true, true, false);
-    }
-    ~BackgroundWorkHeld()
-    {
-        if (m_pDocument)
-            m_pDocument->ResumeBackgroundWork();
-    }
-    BackgroundWorkHeld(const BackgroundWorkHeld&) = delete;
-    BackgroundWorkHeld& operator=(const BackgroundWorkHeld&) = delete;
-
-private:
-    IDornelDoc* m_pDocument;
-};
 
 // Installs through the setter when object and resource are of the kinds
 // given; the command then keeps the picture's previous resource.
@@ -119,7 +99,7 @@ bool ReplacePicResourceCmd::InstallBitmap(BitmapObject& bitmap)
     auto* incoming = dynamic_cast<VorelGDI::BitmapResource*>(m_pResource.get());
     if (!incoming)
         return false;
-    BackgroundWorkHeld held(GetSelection()->GetDocument());
+    BackgroundWorkHold held(GetSelection()->GetDocument(), true, true, false);
     if (incoming->GetImportFilter().IsEmpty()) {
         const CString extension(QFileInfo(incoming->GetFileName().ToQString()).suffix());
         if (const VorelGDI::FilterManager* filters = VorelGDI::FilterManager::GetInstance())
