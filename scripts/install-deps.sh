@@ -20,6 +20,7 @@ packages=(
   python3 locales
   zip
   libmimalloc-dev
+  breeze-icon-theme libqt6svg6
 )
 if [ $# -gt 0 ]; then
   packages=("$@")

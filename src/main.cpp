@@ -1,5 +1,9 @@
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QToolButton>
 #include <QSocketNotifier>
 #include <QMenuBar>
 #include <QPixmap>
@@ -17,6 +21,7 @@
 #include "import/DNFilterManager.h"
 #include "model/ModelServices.h"
 #include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/CommandIcons.h"
 
 #include <csignal>
 
@@ -44,6 +49,57 @@ bool SaveViewGrab(CMainFrame& frame, DornelView& view, const QString& path)
         .save(path, "PNG");
 }
 
+void ReportMenuCommands(const QString& where, QMenu& menu, QTextStream& out)
+{
+    for (QAction* action : menu.actions()) {
+        if (QMenu* sub = action->menu()) {
+            ReportMenuCommands(where + QLatin1Char('/') + sub->title(), *sub, out);
+            continue;
+        }
+        if (action->isSeparator())
+            continue;
+        const int painted = CommandIcons::PaintedPixels(action->icon().pixmap(QSize(16, 16)).toImage());
+        out << where << '\t' << action->data().toString() << '\t' << action->text() << '\t' << action->toolTip()
+            << '\t' << painted << '\n';
+    }
+}
+
+// With TESSARY_REPORT_COMMANDS naming a file, the window report also walks
+// every toolbar button, as the X server shows it, and every menu item, one
+// line each: where, command, text, tooltip, painted pixels of its icon.
+void ReportCommands(CMainFrame& frame, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QTextStream out(&file);
+    for (QAction* top : frame.menuBar()->actions())
+        if (QMenu* menu = top->menu())
+            ReportMenuCommands(QStringLiteral("menu:") + menu->title(), *menu, out);
+    for (QToolBar* bar : frame.findChildren<QToolBar*>()) {
+        if (bar->isHidden())
+            continue;
+        for (QAction* action : bar->actions()) {
+            QWidget* button = bar->widgetForAction(action);
+            if (action->isSeparator() || !button || !button->isVisible())
+                continue;
+            const QPoint at = button->mapTo(&frame, QPoint(0, 0));
+            const QImage grabbed =
+                frame.screen()->grabWindow(frame.winId(), at.x(), at.y(), button->width(), button->height()).toImage();
+            const QString where = QStringLiteral("bar:") + bar->windowTitle();
+            // A drop-down is a widget of its own whose face stands for the
+            // item chosen last: it says its text, not one command.
+            const QString text = action->text().isEmpty() && qobject_cast<QToolButton*>(button)
+                                     ? qobject_cast<QToolButton*>(button)->text()
+                                     : action->text();
+            out << where << '\t' << action->data().toString() << '\t' << text << '\t' << button->toolTip() << '\t'
+                << CommandIcons::PaintedPixels(grabbed) << '\n';
+            if (auto* tool = qobject_cast<QToolButton*>(button); tool && tool->menu())
+                ReportMenuCommands(where + QStringLiteral("/popup"), *tool->menu(), out);
+        }
+    }
+}
+
 // With TESSARY_REPORT_WINDOW set the program says what its main window
 // shows once the window is on the screen, and quits: the display test's
 // view of a real start.
@@ -55,14 +111,25 @@ void ReportWindowWhenShown(DornelApp& app)
         CMainFrame* frame = app.GetMainFrame();
         if (!frame || !frame->windowHandle() || !frame->windowHandle()->isExposed())
             return;
-        // The page view first paints once it is shown; a grab waits for it.
+        // The page view first paints once it is shown; a grab waits for it,
+        // and for the bars to settle: a tool's context bar fills after the
+        // view's activation and may change the room the view has.
         DornelView* view = ActiveView(app);
         if (view && !view->HasPainted())
+            return;
+        static QSize lastSize;
+        static int steadyTicks = 0;
+        const QSize size = view ? view->viewport()->size() : QSize();
+        steadyTicks = size == lastSize ? steadyTicks + 1 : 0;
+        lastSize = size;
+        if (steadyTicks < 4)
             return;
         timer->stop();
         const QString grabPath = qEnvironmentVariable("TESSARY_REPORT_GRAB");
         if (view && !grabPath.isEmpty())
             SaveViewGrab(*frame, *view, grabPath);
+        if (const QString path = qEnvironmentVariable("TESSARY_REPORT_COMMANDS"); !path.isEmpty())
+            ReportCommands(*frame, path);
         QStringList seams;
         for (const CString& seam : app.GetHeadlessSeams())
             seams << seam.ToQString();

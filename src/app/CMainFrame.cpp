@@ -195,10 +195,13 @@ WINDOWPLACEMENT CMainFrame::GetWindowPlacement() const
 
 void CMainFrame::SaveWindowState()
 {
-    if (isMinimized())
-        return;
-    if (VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0))
+    // A minimised frame keeps the placement stored before, so the next start
+    // does not open minimised; the bars are stored either way.
+    VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0);
+    if (registry && !isMinimized())
         registry->Set(CString(), LoadResString(4905), WindowPlacement::ToBytes(GetWindowPlacement()));
+    if (m_pCommandBars)
+        m_pCommandBars->SaveCommandBars(CString(kCommandBarsProfile));
 }
 
 QToolBar* CMainFrame::GetContextToolbar() const

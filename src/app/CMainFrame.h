@@ -19,6 +19,8 @@ class VUICommandBars;
 class CMainFrame : public CMDIFrameWnd, public ContextToolbarSite
 {
 public:
+    // The profile the toolbar layout is stored under.
+    static constexpr const char16_t* kCommandBarsProfile = u"%=ProductName%";
     // Bar ids of the toolbars.
     enum : UINT
     {

@@ -120,6 +120,9 @@ int CMainFrame::BuildCommandBars()
     QToolBar* table = bars.Add(LoadResString(5646), VUICommandBars::Floating, kTableBar);
     if (!Fill(bars, table, kTableButtons))
         return -1;
+    // What the user left at the last exit replaces the defaults; without a
+    // readable store the defaults stay.
+    bars.LoadCommandBars(CString(kCommandBarsProfile));
     return 1;
 }
 

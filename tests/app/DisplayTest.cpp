@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -15,6 +16,7 @@
 #include "model/shapes/ArcObject.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/ui/VUICommandBars.h"
 #include "support/TempDir.h"
 
 // The program on a real X display: Xvfb picks a free display and says
@@ -42,6 +44,8 @@ TEST(DisplayTest, TheProgramOpensItsWindowOnADisplay)
     environment.insert(QStringLiteral("TESSARY_REPORT_WINDOW"), QStringLiteral("1"));
     const QString grabPath = dir.File(QStringLiteral("view.png"));
     environment.insert(QStringLiteral("TESSARY_REPORT_GRAB"), grabPath);
+    const QString commandsPath = dir.File(QStringLiteral("commands.tsv"));
+    environment.insert(QStringLiteral("TESSARY_REPORT_COMMANDS"), commandsPath);
     // The display libraries keep allocations to the end; the program's own
     // leaks are the other tests' business.
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
@@ -91,4 +95,31 @@ TEST(DisplayTest, TheProgramOpensItsWindowOnADisplay)
     const QImage grab(grabPath);
     ASSERT_FALSE(grab.isNull()) << output.toStdString();
     ExpectMatchesGolden(grab, "view/display-three-pages.png");
+
+    // Every button on the screen paints its icon and every item has one; no
+    // text or tooltip is empty or a number, and each tip is its string's.
+    QFile commands(commandsPath);
+    ASSERT_TRUE(commands.open(QIODevice::ReadOnly)) << output.toStdString();
+    int buttons = 0;
+    int items = 0;
+    for (const QString& line : QString::fromUtf8(commands.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        ASSERT_EQ(fields.size(), 5) << line.toStdString();
+        bool isId = false;
+        const UINT id = fields[1].toUInt(&isId);
+        const bool button = fields[0].startsWith(QStringLiteral("bar:")) && !fields[0].contains(QLatin1Char('/'));
+        (button ? buttons : items) += 1;
+        if (!isId && !button)
+            continue; // the browser lists name their own entries
+        bool number = false;
+        fields[3].toUInt(&number);
+        EXPECT_FALSE(fields[2].isEmpty()) << line.toStdString();
+        EXPECT_FALSE(fields[3].isEmpty()) << line.toStdString();
+        EXPECT_FALSE(number) << line.toStdString();
+        if (isId)
+            EXPECT_EQ(fields[3], VUICommandBars::CommandTip(id)) << line.toStdString();
+        EXPECT_GE(fields[4].toInt(), 8) << "no icon painted: " << line.toStdString();
+    }
+    EXPECT_GE(buttons, 40);
+    EXPECT_GE(items, 40);
 }

@@ -5,12 +5,16 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolBar>
+#include <QToolButton>
+#include <QMenu>
+#include <QImage>
 
 #include "AppTestSupport.h"
 #include "app/CMainFrame.h"
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "platform/ui/CActionCmdUI.h"
+#include "platform/ui/CommandIcons.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/VUICommandBars.h"
 #include "platform/ui/VUITheme.h"
@@ -232,5 +236,74 @@ TEST(MainFrameTest, ClosingStoresThePlacementUnlessMinimised)
     }
     EXPECT_TRUE(frame->close()) << "an unmodified site lets the window close";
     EXPECT_TRUE(app->GetDocTemplate()->GetDocuments().empty()) << "closing the window closed its site";
+    app->ExitInstance();
+}
+
+namespace {
+
+void CollectMenuActions(QMenu& menu, std::vector<QAction*>& actions)
+{
+    for (QAction* action : menu.actions()) {
+        if (QMenu* sub = action->menu())
+            CollectMenuActions(*sub, actions);
+        else if (!action->isSeparator())
+            actions.push_back(action);
+    }
+}
+
+} // namespace
+
+// No button or item shows a number or nothing: each has its string-table
+// tip and an icon that paints, its button too.
+TEST(MainFrameTest, EveryCommandShownHasItsTipAndAnIconThatPaints)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame* frame = app->GetMainFrame();
+    frame->show();
+    // The targets' updates may turn a drop-down's face to another command.
+    frame->OnIdleUpdateCmdUI();
+    std::vector<QAction*> actions;
+    for (QAction* top : frame->menuBar()->actions())
+        if (QMenu* menu = top->menu())
+            CollectMenuActions(*menu, actions);
+    int buttons = 0;
+    for (QToolBar* bar : frame->findChildren<QToolBar*>()) {
+        bar->show();
+        for (QAction* action : bar->actions()) {
+            if (action->isSeparator())
+                continue;
+            actions.push_back(action);
+            QWidget* button = bar->widgetForAction(action);
+            ASSERT_NE(button, nullptr);
+            if (auto* tool = qobject_cast<QToolButton*>(button)) {
+                if (tool->menu())
+                    CollectMenuActions(*tool->menu(), actions);
+                EXPECT_GE(CommandIcons::PaintedPixels(tool->grab().toImage()), 8) << bar->windowTitle().toStdString() << " "
+                                                                 << action->data().toUInt();
+                EXPECT_EQ(tool->toolButtonStyle(), Qt::ToolButtonIconOnly);
+                EXPECT_FALSE(tool->icon().isNull()) << "a button without an icon shows its text: "
+                                                    << tool->text().toStdString();
+                ++buttons;
+            }
+        }
+    }
+    EXPECT_GE(buttons, 60);
+    for (QAction* action : actions) {
+        bool isId = false;
+        const UINT id = action->data().toUInt(&isId);
+        if (!isId || id == 0)
+            continue; // lists that fill themselves (the browsers)
+        const QString tip = action->toolTip();
+        bool number = false;
+        tip.toUInt(&number);
+        EXPECT_FALSE(tip.isEmpty()) << id;
+        EXPECT_FALSE(number) << id << " shows its number";
+        EXPECT_EQ(tip, VUICommandBars::CommandTip(id)) << id;
+        EXPECT_FALSE(action->text().isEmpty()) << id;
+        EXPECT_FALSE(action->icon().isNull()) << id;
+        EXPECT_GE(CommandIcons::PaintedPixels(action->icon().pixmap(QSize(16, 16)).toImage()), 8) << id;
+    }
     app->ExitInstance();
 }

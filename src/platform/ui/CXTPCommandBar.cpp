@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/ui/CXTPControl.h"
+#include "platform/ui/CommandIcons.h"
 #include "platform/ui/VUICommandBars.h"
 
 CXTPCommandBar::CXTPCommandBar(Type type, QWidget* widget) : m_type(type), m_pWidget(widget) {}
@@ -107,6 +108,7 @@ CXTPControl& CXTPCommandBar::InsertButton(int index, UINT id, const QString& cap
     action->setData(id);
     action->setObjectName(QStringLiteral("item-%1").arg(id));
     action->setStatusTip(VUICommandBars::CommandPrompt(id));
+    action->setIcon(CommandIcons::Icon(id));
     if (widget)
         widget->insertAction(before, action);
     made.emplace_back(action);

@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "platform/ui/CXTPCommandBar.h"
+#include "platform/ui/CommandIcons.h"
 #include "platform/ui/VUICommandBars.h"
 
 CXTPControlPopup::CXTPControlPopup(UINT id, CXTPCommandBar* parent) : CXTPControl(id, parent) {}
@@ -28,15 +29,17 @@ void CXTPControlPopup::TakeOver(UINT commandId, UINT iconId)
 
 void CXTPControlPopup::OnRedraw()
 {
-    // The bars show text in place of pictures, so the icon is the
-    // command's short prompt.
+    // The face shows the icon and tip of the command it now stands for.
     const QString tip = VUICommandBars::CommandTip(GetIconID());
+    const QIcon icon = CommandIcons::Icon(GetIconID());
     if (QAction* face = GetAction()) {
         face->setIconText(tip);
         face->setToolTip(tip);
+        face->setIcon(icon);
     }
     if (m_pButton) {
         m_pButton->setText(tip);
         m_pButton->setToolTip(tip);
+        m_pButton->setIcon(icon);
     }
 }

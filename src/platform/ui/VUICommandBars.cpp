@@ -1,7 +1,11 @@
 #include "platform/ui/VUICommandBars.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
+#include <QSaveFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -10,8 +14,10 @@
 #include <stdexcept>
 
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAppUserFile.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/ui/CActionCmdUI.h"
+#include "platform/ui/CommandIcons.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/CXTPControlCmdUI.h"
 #include "platform/ui/CXTPControlPopup.h"
@@ -45,7 +51,7 @@ std::pair<QString, QString> PromptAndTip(UINT id)
     const QString prompt = LoadResStringWithPlaceholders(id).ToQString();
     const QString status = prompt.section(QLatin1Char('\n'), 0, 0);
     const QString tip = prompt.contains(QLatin1Char('\n')) ? prompt.section(QLatin1Char('\n'), 1) : status;
-    return {status, tip.isEmpty() ? QString::number(id) : tip};
+    return {status, tip};
 }
 
 } // namespace
@@ -85,6 +91,7 @@ QAction* VUICommandBars::GetAction(UINT id)
     action->setText(tip);
     action->setStatusTip(status);
     action->setToolTip(tip);
+    action->setIcon(CommandIcons::Icon(id));
     QObject::connect(action, &QAction::triggered, this, [this, id] { DispatchCommand(m_target, id); });
     m_actions.emplace(id, action);
     return action;
@@ -137,7 +144,10 @@ QToolBar* VUICommandBars::Add(const CString& name, int position, UINT barId)
         return nullptr;
     auto* bar = new QToolBar(ReplaceVersionPlaceholders(name).ToQString(), &m_frame);
     bar->setObjectName(QStringLiteral("bar-%1").arg(barId));
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Buttons show their command's icon at the icon table's size; the text
+    // is the tooltip.
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bar->setIconSize(QSize(16, 16));
     const Qt::ToolBarArea area = position == Left     ? Qt::LeftToolBarArea
                                  : position == Right  ? Qt::RightToolBarArea
                                  : position == Bottom ? Qt::BottomToolBarArea
@@ -198,6 +208,7 @@ CXTPControlPopup* VUICommandBars::SetDropDown(QToolBar& bar, UINT id, const UINT
     const auto [status, tip] = PromptAndTip(id);
     face->setText(tip);
     face->setStatusTip(status);
+    face->setIcon(CommandIcons::Icon(id));
     auto* menu = new QMenu(toolButton);
     toolButton->setMenu(menu);
 
@@ -234,6 +245,8 @@ void VUICommandBars::FillPopupBar(QMenu& menu, CXTPCommandBar& popupBar, const U
         QAction* item = menu.addAction(CommandTip(items[i]));
         item->setData(items[i]);
         item->setObjectName(QStringLiteral("item-%1").arg(items[i]));
+        item->setToolTip(CommandTip(items[i]));
+        item->setIcon(CommandIcons::Icon(items[i]));
         std::unique_ptr<CXTPControl> made = m_makeControl ? m_makeControl(items[i], popupBar) : nullptr;
         CXTPControl& control =
             made ? popupBar.Add(std::move(made), item) : popupBar.Add<CXTPControl>(items[i], item);
@@ -328,4 +341,78 @@ ContextToolbarSite* VUICommandBars::GetToolBarSite(const QToolBar& bar) const
 {
     const auto found = m_sites.find(&bar);
     return found == m_sites.end() ? nullptr : found->second;
+}
+
+QString VUICommandBars::LayoutFile(const CString& profile)
+{
+    const QString name = ReplaceVersionPlaceholders(profile).ToQString();
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    return VCAppUserFile::GetUserFolderName().ToQString() + QStringLiteral("/") + name + QStringLiteral(".toolbars");
+}
+
+CommandBarsLayout VUICommandBars::GetLayout() const
+{
+    CommandBarsLayout layout;
+    for (const auto& [id, bar] : m_bars) {
+        CommandBarsLayout::Bar record;
+        record.id = id;
+        record.visible = !bar->isHidden();
+        record.floating = bar->isFloating();
+        record.area = int(m_frame.toolBarArea(bar));
+        if (record.floating)
+            record.position = bar->pos();
+        layout.bars.push_back(record);
+    }
+    layout.windowState = m_frame.saveState(CommandBarsLayout::kWindowStateVersion);
+    return layout;
+}
+
+void VUICommandBars::ApplyLayout(const CommandBarsLayout& layout)
+{
+    // The window's dock state puts bars where they were, floating ones too;
+    // when Qt cannot read it our own record still gives each bar its side
+    // and visibility.
+    const bool restored = !layout.windowState.isEmpty() &&
+                          m_frame.restoreState(layout.windowState, CommandBarsLayout::kWindowStateVersion);
+    for (const CommandBarsLayout::Bar& record : layout.bars) {
+        QToolBar* bar = GetToolBar(record.id);
+        if (!bar)
+            continue;
+        if (!restored && !record.floating) {
+            const auto area = Qt::ToolBarArea(record.area);
+            if (area == Qt::LeftToolBarArea || area == Qt::RightToolBarArea || area == Qt::TopToolBarArea ||
+                area == Qt::BottomToolBarArea) {
+                bar->setOrientation(area == Qt::LeftToolBarArea || area == Qt::RightToolBarArea ? Qt::Vertical
+                                                                                                : Qt::Horizontal);
+                m_frame.addToolBar(area, bar);
+            }
+        }
+        bar->setVisible(record.visible);
+    }
+}
+
+bool VUICommandBars::SaveCommandBars(const CString& profile) const
+{
+    const QString path = LayoutFile(profile);
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = GetLayout().ToBytes();
+    return file.write(bytes) == bytes.size() && file.commit();
+}
+
+bool VUICommandBars::LoadCommandBars(const CString& profile)
+{
+    const QString path = LayoutFile(profile);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    CommandBarsLayout layout;
+    if (!CommandBarsLayout::FromBytes(file.read(qint64(CommandBarsLayout::kMostStoreBytes) + 1), layout))
+        return false;
+    ApplyLayout(layout);
+    return true;
 }

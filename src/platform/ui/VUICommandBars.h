@@ -9,6 +9,7 @@
 
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
+#include "platform/ui/CommandBarsLayout.h"
 
 class CCmdTarget;
 class ContextToolbarSite;
@@ -35,7 +36,7 @@ public:
     ~VUICommandBars() override;
 
     // The command's action, made on first use with the texts of the
-    // command's string ("prompt\ntip").
+    // command's string ("prompt\ntip") and its icon.
     QAction* GetAction(UINT id);
     const std::map<UINT, QAction*>& GetActions() const { return m_actions; }
 
@@ -72,6 +73,20 @@ public:
     // A popup menu of the menu table, its items sharing the actions.
     bool FillPopup(QMenu& menu, UINT menuId, int index);
 
+    // The file that keeps a profile's toolbar layout in the user's config
+    // folder; empty for a profile that cannot name a file.
+    static QString LayoutFile(const CString& profile);
+    // Stores what the user left of the bars (visibility, docking, floating
+    // positions) under the profile; false when it cannot be written.
+    bool SaveCommandBars(const CString& profile) const;
+    // Puts back what SaveCommandBars stored under the profile. A store that
+    // is missing or cannot be read leaves the bars as they are and answers
+    // false.
+    bool LoadCommandBars(const CString& profile);
+    // The layout of the bars now, and its putting back.
+    CommandBarsLayout GetLayout() const;
+    void ApplyLayout(const CommandBarsLayout& layout);
+
     // Refreshes every toolbar button's state from the target.
     void UpdateCommandUI();
     // Refreshes the items of one menu from the target.
@@ -81,8 +96,8 @@ public:
     static void DispatchCommand(CCmdTarget& target, UINT id);
     // Executes a control as a click does: the notification, then its command.
     static void Execute(CCmdTarget& target, CXTPControl& control);
-    // The short prompt of a command (its tooltip), or its number when the
-    // string table has none.
+    // The short prompt of a command (its tooltip); the prompt when the
+    // string has one part, empty when the string table has none.
     static QString CommandTip(UINT id);
     // The status-bar prompt of a command.
     static QString CommandPrompt(UINT id);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPoint>
+
+#include <cstddef>
+
+#include <vector>
+
+#include "platform/mfc/Types.h"
+
+// What the user left of the toolbars at exit: per bar id its visibility,
+// dock area and floating position, and the window's own dock state.
+// Stored per profile in the user's config folder.
+struct CommandBarsLayout
+{
+    struct Bar
+    {
+        UINT id = 0;
+        bool visible = true;
+        bool floating = false;
+        // Qt::ToolBarArea of a docked bar.
+        int area = 0;
+        // Top-left corner of a floating bar, in screen pixels.
+        QPoint position;
+
+        bool operator==(const Bar&) const = default;
+    };
+
+    std::vector<Bar> bars;
+    // QMainWindow::saveState of the bars, for the version below.
+    QByteArray windowState;
+
+    // The version handed to QMainWindow's saveState and restoreState.
+    static constexpr int kWindowStateVersion = 1;
+    // A store holds at most so many bars and so many bytes of dock state;
+    // more is not ours.
+    static constexpr std::size_t kMostBars = 1024;
+    static constexpr std::size_t kMostStateBytes = std::size_t(1) << 20;
+    static constexpr std::size_t kMostStoreBytes = kMostStateBytes + kMostBars * 24 + 16;
+
+    QByteArray ToBytes() const;
+    // False, leaving the layout empty, for anything our writer would not
+    // have written.
+    static bool FromBytes(const QByteArray& bytes, CommandBarsLayout& layout);
+
+    bool operator==(const CommandBarsLayout&) const = default;
+};
