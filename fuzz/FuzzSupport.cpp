@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
@@ -48,6 +49,17 @@ QString TempFilePath(const QString& name)
     return dir.filePath(name);
 }
 
+namespace {
+// Set by a target that needs widgets before the first Start.
+bool g_withWidgets = false;
+} // namespace
+
+void StartWithWidgets()
+{
+    g_withWidgets = true;
+    Start();
+}
+
 void Start()
 {
     static const bool started = [] {
@@ -57,7 +69,10 @@ void Start()
         static char name[] = "tessary-fuzz";
         static char* argv[] = {name, nullptr};
         // Lives as long as the process: the fuzzer never returns to main.
-        new QGuiApplication(argc, argv);
+        if (g_withWidgets)
+            new QApplication(argc, argv);
+        else
+            new QGuiApplication(argc, argv);
         TessaryRegisterAllClasses();
         MakeThreadLocalPictureState();
         return true;

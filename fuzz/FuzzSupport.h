@@ -32,6 +32,9 @@ namespace Fuzz {
 // Once per process: an offscreen GUI application (bitmaps and fills need
 // Qt GUI) and every class registered by name, as in the program.
 void Start();
+// Start for a target that makes windows: the application is a QApplication.
+// Called before anything else of the run.
+void StartWithWidgets();
 // A folder of this process for readers that take a named file; the
 // targets rewrite their files in it for each input.
 QString TempFilePath(const QString& name);

@@ -19,6 +19,12 @@
 #include <utility>
 #include <vector>
 
+#include <QMainWindow>
+#include <QToolBar>
+
+#include "platform/mfc/CCmdTarget.h"
+#include "platform/ui/CommandBarsLayout.h"
+#include "platform/ui/VUICommandBars.h"
 #include "FuzzSupport.h"
 #include "InstantEffectsFixture.h"
 #include "support/MetafileWriter.h"
@@ -2029,6 +2035,31 @@ void TitleCaseExceptionsSeeds()
     Seed("title_case_exceptions", "surrogates.txt", utf16(u"\U0001D400bc \xD800x", true));
 }
 
+// Toolbar layouts as the program stores them at exit: the defaults, and
+// bars moved, hidden and shown.
+void CommandBarsLayoutSeeds()
+{
+    QMainWindow window;
+    CCmdTarget target;
+    VUICommandBars bars(window, target);
+    const UINT ids[] = {57600, 57601, 0, 57603};
+    QToolBar* standard = bars.Add(CString(u"Standard"), VUICommandBars::Top, 100);
+    QToolBar* arrange = bars.Add(CString(u"Arrange"), VUICommandBars::Top, 31528);
+    QToolBar* view = bars.Add(CString(u"View"), VUICommandBars::Top, 31523);
+    QToolBar* table = bars.Add(CString(u"Table"), VUICommandBars::Floating, 59406);
+    for (QToolBar* bar : {standard, arrange, view, table})
+        bars.SetButtons(*bar, ids, 4);
+    window.resize(640, 480);
+    Seed("command_bars_layout", "defaults.bin", bars.GetLayout().ToBytes());
+    window.addToolBar(Qt::LeftToolBarArea, arrange);
+    view->hide();
+    table->show();
+    Seed("command_bars_layout", "moved.bin", bars.GetLayout().ToBytes());
+    CommandBarsLayout noState = bars.GetLayout();
+    noState.windowState.clear();
+    Seed("command_bars_layout", "record-only.bin", noState.ToBytes());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -2037,7 +2068,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
         return 2;
     }
-    Fuzz::Start();
+    // The toolbar layouts are written from real windows.
+    Fuzz::StartWithWidgets();
     g_out = QDir(QString::fromLocal8Bit(argv[1]));
     if (!g_out.mkpath(".")) {
         std::fprintf(stderr, "cannot make %s\n", argv[1]);
@@ -2090,5 +2122,6 @@ int main(int argc, char** argv)
     DesktopEntrySeeds();
     TranslationFileSeeds();
     TitleCaseExceptionsSeeds();
+    CommandBarsLayoutSeeds();
     return g_failed ? 1 : 0;
 }
