@@ -2,13 +2,28 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QString>
 
 namespace {
 
 constexpr quint32 kMagic = 0x54424C31; // "TBL1"
 constexpr int kLargestArea = 0xf;
 
+// The markers and limits of Qt's dock state of a main window.
+constexpr qint32 kQtVersionMarker = 0xff;
+constexpr quint8 kQtDockWidgetStateMarker = 0xfd;
+constexpr quint8 kQtToolBarStateMarkerEx = 0xfc;
+constexpr qint32 kQtDockCount = 4;
+constexpr qint32 kLargestExtent = 1 << 16;
+constexpr quint8 kLargestShownFlags = 3;
+constexpr qsizetype kLongestBarName = 64;
+
 } // namespace
+
+QString CommandBarsLayout::BarObjectName(UINT id)
+{
+    return QStringLiteral("bar-%1").arg(id);
+}
 
 QByteArray CommandBarsLayout::ToBytes() const
 {
@@ -61,6 +76,82 @@ bool CommandBarsLayout::FromBytes(const QByteArray& bytes, CommandBarsLayout& la
     // Nothing may follow: a longer store is not one we wrote.
     if (!in.atEnd())
         return false;
+    if (!IsWindowStateOfBars(read.windowState, read.bars))
+        read.windowState.clear();
     layout = std::move(read);
     return true;
+}
+
+bool CommandBarsLayout::IsWindowStateOfBars(const QByteArray& state, const std::vector<Bar>& bars)
+{
+    QDataStream in(state);
+    in.setVersion(QDataStream::Qt_6_4);
+    qint32 marker = 0;
+    qint32 version = 0;
+    in >> marker >> version;
+    if (in.status() != QDataStream::Ok || marker != kQtVersionMarker || version != kWindowStateVersion)
+        return false;
+    // The dock widgets' part: none, the central size and the four corners.
+    quint8 dockMarker = 0;
+    qint32 docks = -1;
+    qint32 width = -1;
+    qint32 height = -1;
+    in >> dockMarker >> docks >> width >> height;
+    if (in.status() != QDataStream::Ok || dockMarker != kQtDockWidgetStateMarker || docks != 0 || width < 0 ||
+        height < 0 || width > kLargestExtent || height > kLargestExtent)
+        return false;
+    for (int corner = 0; corner < 4; ++corner) {
+        qint32 area = 0;
+        in >> area;
+        if (in.status() != QDataStream::Ok || (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea &&
+                                               area != Qt::TopDockWidgetArea && area != Qt::BottomDockWidgetArea))
+            return false;
+    }
+    // The toolbars' part: lines of bars, each bar of ours at most once.
+    quint8 barsMarker = 0;
+    qint32 lines = -1;
+    in >> barsMarker >> lines;
+    if (in.status() != QDataStream::Ok || barsMarker != kQtToolBarStateMarkerEx || lines < 0 ||
+        std::size_t(lines) > bars.size())
+        return false;
+    std::vector<bool> placed(bars.size(), false);
+    std::size_t items = 0;
+    for (qint32 line = 0; line < lines; ++line) {
+        qint32 dock = -1;
+        qint32 count = -1;
+        in >> dock >> count;
+        if (in.status() != QDataStream::Ok || dock < 0 || dock >= kQtDockCount || count < 0 ||
+            std::size_t(count) > bars.size() - items)
+            return false;
+        items += std::size_t(count);
+        for (qint32 item = 0; item < count; ++item) {
+            quint32 nameBytes = 0;
+            in >> nameBytes;
+            if (in.status() != QDataStream::Ok || nameBytes % 2 != 0 || nameBytes > 2 * kLongestBarName)
+                return false;
+            QByteArray raw(qsizetype(nameBytes), '\0');
+            if (in.readRawData(raw.data(), int(nameBytes)) != int(nameBytes))
+                return false;
+            QString name(qsizetype(nameBytes / 2), QChar());
+            for (qsizetype i = 0; i < name.size(); ++i)
+                name[i] = QChar(char16_t((quint8(raw[2 * i]) << 8) | quint8(raw[2 * i + 1])));
+            std::size_t index = bars.size();
+            for (std::size_t i = 0; i < bars.size(); ++i)
+                if (name == BarObjectName(bars[i].id))
+                    index = i;
+            if (index == bars.size() || placed[index])
+                return false;
+            placed[index] = true;
+            quint8 shown = 0;
+            qint32 position = 0;
+            qint32 size = 0;
+            quint32 geometry0 = 0;
+            quint32 geometry1 = 0;
+            in >> shown >> position >> size >> geometry0 >> geometry1;
+            if (in.status() != QDataStream::Ok || shown > kLargestShownFlags || position < -1 || size < -1 ||
+                position > kLargestExtent || size > kLargestExtent)
+                return false;
+        }
+    }
+    return in.atEnd();
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QString>
 
 #include <cstddef>
 
@@ -39,10 +40,19 @@ struct CommandBarsLayout
     static constexpr std::size_t kMostStateBytes = std::size_t(1) << 20;
     static constexpr std::size_t kMostStoreBytes = kMostStateBytes + kMostBars * 24 + 16;
 
+    // The object name of a bar, by which Qt's dock state knows it.
+    static QString BarObjectName(UINT id);
+
     QByteArray ToBytes() const;
     // False, leaving the layout empty, for anything our writer would not
-    // have written.
+    // have written. A dock state that is not one Qt writes for exactly
+    // these bars is dropped, and our own record alone is read.
     static bool FromBytes(const QByteArray& bytes, CommandBarsLayout& layout);
+    // Whether the dock state has the form QMainWindow::saveState gives a
+    // window that holds only these bars (no dock widgets), each named as
+    // VUICommandBars names it, with counts and sizes in bounds: Qt reads
+    // counts from the state unchecked, so nothing else reaches it.
+    static bool IsWindowStateOfBars(const QByteArray& state, const std::vector<Bar>& bars);
 
     bool operator==(const CommandBarsLayout&) const = default;
 };

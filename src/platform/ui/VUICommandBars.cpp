@@ -143,7 +143,7 @@ QToolBar* VUICommandBars::Add(const CString& name, int position, UINT barId)
     if (m_bars.count(barId))
         return nullptr;
     auto* bar = new QToolBar(ReplaceVersionPlaceholders(name).ToQString(), &m_frame);
-    bar->setObjectName(QStringLiteral("bar-%1").arg(barId));
+    bar->setObjectName(CommandBarsLayout::BarObjectName(barId));
     // Buttons show their command's icon at the icon table's size; the text
     // is the tooltip.
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);

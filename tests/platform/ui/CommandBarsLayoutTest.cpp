@@ -19,7 +19,7 @@ CommandBarsLayout SampleLayout()
     layout.bars.push_back({100, true, false, int(Qt::TopToolBarArea), QPoint()});
     layout.bars.push_back({31528, false, false, int(Qt::LeftToolBarArea), QPoint()});
     layout.bars.push_back({59406, true, true, 0, QPoint(-20, 140)});
-    layout.windowState = QByteArray("state bytes", 11);
+    layout.windowState = QByteArray("not a state", 11);
     return layout;
 }
 
@@ -61,12 +61,68 @@ struct ConfigFolder
 
 TEST(CommandBarsLayoutTest, WhatIsWrittenReadsBackEqual)
 {
-    const CommandBarsLayout layout = SampleLayout();
+    CommandBarsLayout layout = SampleLayout();
+    layout.windowState.clear();
     CommandBarsLayout read;
     ASSERT_TRUE(CommandBarsLayout::FromBytes(layout.ToBytes(), read));
     EXPECT_EQ(read, layout);
     ASSERT_TRUE(CommandBarsLayout::FromBytes(CommandBarsLayout().ToBytes(), read));
     EXPECT_TRUE(read.bars.empty());
+    // A real window's state, bars moved and hidden, comes through whole.
+    Frame frame;
+    frame.window.addToolBar(Qt::LeftToolBarArea, frame.arrange);
+    frame.view->hide();
+    const CommandBarsLayout real = frame.bars.GetLayout();
+    ASSERT_FALSE(real.windowState.isEmpty());
+    ASSERT_TRUE(CommandBarsLayout::FromBytes(real.ToBytes(), read));
+    EXPECT_EQ(read, real);
+}
+
+// Qt reads the counts of its dock state unchecked (a line count of a
+// billion loops a billion times): only the form Qt writes for our bars goes
+// through, anything else is dropped and our record alone is read.
+TEST(CommandBarsLayoutTest, OnlyADockStateOfTheseBarsReachesQt)
+{
+    Frame frame;
+    frame.window.addToolBar(Qt::LeftToolBarArea, frame.arrange);
+    const CommandBarsLayout real = frame.bars.GetLayout();
+    const QByteArray state = real.windowState;
+    // Offsets in the state: 8 bytes of version, 1 + 6 * 4 of dock widgets,
+    // the bars' marker, then the line count.
+    const qsizetype lineCount = 8 + 1 + 24 + 1;
+    auto withInt = [&](qsizetype at, quint32 value) {
+        QByteArray changed = state;
+        for (int i = 0; i < 4; ++i)
+            changed[at + i] = char((value >> (24 - 8 * i)) & 0xff);
+        return changed;
+    };
+    std::vector<std::pair<const char*, QByteArray>> rows = {
+        {"a billion lines", withInt(lineCount, 0x40000001)},
+        {"a dock widget", withInt(9, 1)},
+        {"another version", withInt(4, 2)},
+        {"a line in no dock", withInt(lineCount + 4, 7)},
+        {"more bars in a line than there are", withInt(lineCount + 8, 1000)},
+        {"a byte after the end", state + '\0'},
+        {"cut short", state.left(state.size() - 1)},
+        {"nothing", QByteArray()},
+    };
+    QByteArray renamed = state;
+    const qsizetype name = renamed.indexOf(QByteArray("\0b\0a\0r", 6));
+    ASSERT_GT(name, 0);
+    renamed[name + 1] = 'c';
+    rows.emplace_back("a bar that is not ours", renamed);
+    CommandBarsLayout fewer = real;
+    fewer.bars.pop_back();
+    for (const auto& [why, bytes] : rows) {
+        CommandBarsLayout changed = real;
+        changed.windowState = bytes;
+        CommandBarsLayout read;
+        ASSERT_TRUE(CommandBarsLayout::FromBytes(changed.ToBytes(), read)) << why;
+        EXPECT_TRUE(read.windowState.isEmpty()) << why;
+        EXPECT_EQ(read.bars, real.bars) << why;
+    }
+    EXPECT_FALSE(CommandBarsLayout::IsWindowStateOfBars(state, fewer.bars)) << "a bar the record lacks";
+    EXPECT_TRUE(CommandBarsLayout::IsWindowStateOfBars(state, real.bars));
 }
 
 // Anything our writer would not have written reads as nothing at all.
