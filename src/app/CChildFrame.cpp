@@ -57,6 +57,9 @@ void CChildFrame::OnUpdateFrameTitle(bool /*addToTitle*/)
 {
     auto* document = dynamic_cast<DornelDoc*>(GetActiveDocument());
     const QString title = document ? document->GetFrameTitle().ToQString() : QString();
-    if (windowTitle() != title)
-        setWindowTitle(title);
+    if (windowTitle() == title)
+        return;
+    setWindowTitle(title);
+    if (CMainFrame* main = GetMainFrame())
+        main->RequestTabRebuild();
 }

@@ -1,6 +1,9 @@
 #include "app/CMainFrame.h"
 
 #include <QAction>
+#include <QBoxLayout>
+#include <QMdiSubWindow>
+#include <QTimer>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,6 +17,7 @@
 #include "platform/ui/CMDIChildWnd.h"
 #include "app/DNMdiClient.h"
 #include "app/DornelApp.h"
+#include "app/UITabControlBar.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
@@ -32,6 +36,7 @@ namespace {
 constexpr UINT kAbout = 57664;
 constexpr UINT kCascade = 57650;
 constexpr UINT kTile = 57651;
+constexpr UINT kTileVertically = 57652;
 constexpr UINT kStatusBarCommand = 59393;
 
 } // namespace
@@ -50,6 +55,11 @@ CMainFrame::CMainFrame()
         if (GetMdiArea())
             GetMdiArea()->tileSubWindows();
     });
+    for (UINT id = kWindowTabsNone; id <= kWindowTabsRight; ++id) {
+        GetMessageMap().OnCommand(id, [this, id] { OnWindowTabs(id); });
+        GetMessageMap().OnUpdate(id, [this, id](CCmdUI* ui) { OnUpdateWindowTabs(id, ui); });
+    }
+    GetMessageMap().OnCommand(kTileVertically, [this] { TileVertically(); });
     GetMessageMap().OnCommand(kStatusBarCommand, [this] {
         if (m_pStatusBar)
             m_pStatusBar->setVisible(!m_pStatusBar->isVisible());
@@ -62,6 +72,10 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    // The windows closing below activate one another on a frame half gone.
+    if (m_pMdiClient)
+        QObject::disconnect(m_pMdiClient, &QMdiArea::subWindowActivated, this, nullptr);
+    m_pTabBar = nullptr;
     if (HintManager::GetMainFrameManager() == &m_hintManager)
         HintManager::SetMainFrameManager(nullptr);
 }
@@ -119,9 +133,92 @@ bool CMainFrame::CreateFrame()
 
 bool CMainFrame::CreateMdiClient()
 {
-    m_pMdiClient = new DNMdiClient(this);
-    SetMdiArea(m_pMdiClient);
+    // The client sits in a box of its own, where the document tab bar docks
+    // beside it.
+    auto* host = new QWidget(this);
+    host->setObjectName(QStringLiteral("MDIClientHost"));
+    auto* box = new QBoxLayout(QBoxLayout::TopToBottom, host);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    m_pMdiClient = new DNMdiClient(host);
+    box->addWidget(m_pMdiClient, 1);
+    SetMdiArea(m_pMdiClient, host);
+    QObject::connect(m_pMdiClient, &QMdiArea::subWindowActivated, this, [this] { RequestTabRebuild(); });
     return true;
+}
+
+void CMainFrame::RequestTabRebuild()
+{
+    if (!m_pTabBar || m_bTabRebuildPending)
+        return;
+    // After the event that asked: a closing window has left the client by then.
+    m_bTabRebuildPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bTabRebuildPending = false;
+        if (m_pTabBar)
+            m_pTabBar->RebuildTabs();
+    });
+}
+
+void CMainFrame::TileVertically()
+{
+    // Side by side, each window the full height of the area.
+    if (!m_pMdiClient)
+        return;
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : m_pMdiClient->subWindowList(QMdiArea::StackingOrder))
+        if (!window->isMinimized() && !window->isHidden())
+            windows << window;
+    if (windows.isEmpty())
+        return;
+    const QRect area = m_pMdiClient->viewport()->rect();
+    const int width = area.width() / int(windows.size());
+    for (int i = 0; i < windows.size(); ++i) {
+        windows[i]->showNormal();
+        const int right = i + 1 == windows.size() ? area.right() : area.left() + (i + 1) * width - 1;
+        windows[i]->setGeometry(QRect(QPoint(area.left() + i * width, area.top()), QPoint(right, area.bottom())));
+    }
+}
+
+int CMainFrame::GetDocumentWindowCount() const
+{
+    return m_pMdiClient ? int(m_pMdiClient->subWindowList().size()) : 0;
+}
+
+void CMainFrame::OnWindowTabs(UINT id)
+{
+    if (!m_pTabBar)
+        return;
+    if (id == kWindowTabsNone) {
+        m_pTabBar->ShowBar(false, false, false);
+        return;
+    }
+    const int side = id == kWindowTabsLeft     ? UITabControl::kLeft
+                     : id == kWindowTabsBottom ? UITabControl::kBottom
+                     : id == kWindowTabsRight  ? UITabControl::kRight
+                                               : UITabControl::kTop;
+    const bool visible = !m_pTabBar->isHidden();
+    m_pTabBar->Create(UITabControlBar::kBarId, UITabControlBar::StylesOfSide(side),
+                      LoadResString(UITabControlBar::kCaptionString), *this);
+    if (visible) {
+        m_pTabBar->RebuildTabs();
+        m_pTabBar->show();
+    } else {
+        m_pTabBar->ShowBar(true, true, false);
+    }
+}
+
+void CMainFrame::OnUpdateWindowTabs(UINT id, CCmdUI* ui)
+{
+    ui->Enable(GetDocumentWindowCount() > 1);
+    const bool visible = m_pTabBar && !m_pTabBar->isHidden();
+    const int side = m_pTabBar ? m_pTabBar->GetDockSide() : 0;
+    const UINT shown = !visible                              ? kWindowTabsNone
+                       : side == UITabControl::kLeft   ? kWindowTabsLeft
+                       : side == UITabControl::kBottom ? kWindowTabsBottom
+                       : side == UITabControl::kRight  ? kWindowTabsRight
+                                                       : kWindowTabsTop;
+    ui->SetCheck(id == shown ? 1 : 0);
 }
 
 bool CMainFrame::CreateStatusBar()
@@ -160,8 +257,12 @@ int CMainFrame::OnCreate()
     m_nTheme = VUITheme::Apply(theme);
     if (BuildCommandBars() != 1)
         return -1;
+    m_pTabBar = new UITabControlBar(this);
+    m_pTabBar->LoadStateAndCreate(*this);
     VUIMenuMgr::Instance()->RegisterDefaultMenu(CString(u"MainFrame"), kContextMenuResource, 0);
     VUIMenuMgr::Instance()->RegisterDefaultMenu(CString(u"Wizard Context"), kContextMenuResource, 1);
+    // The tab bar's window menu; the view's own menus join it at 2 and 3.
+    VUIMenuMgr::Instance()->RegisterDefaultMenu(CString(u"TessaryDocTab"), kContextMenuResource, 4);
     return 0;
 }
 

@@ -13,6 +13,8 @@ class DornelView;
 class DNMdiClient;
 class QToolBar;
 class VUICommandBars;
+class UITabControlBar;
+class CCmdUI;
 
 // The program's main window: menu bar and toolbars, status bar, the MDI
 // client holding the document windows and the hint listeners' manager.
@@ -74,6 +76,19 @@ public:
     long OnBeforeCreateControl(ContextControlCreate& record) override;
     void OnAfterCreateControl(ContextControlCreate& record) override;
 
+    // The document tab bar; null before the window is made.
+    UITabControlBar* GetTabBar() const { return m_pTabBar; }
+    // Rebuilds the tabs once the current event is done (windows came, went,
+    // were activated or renamed).
+    void RequestTabRebuild();
+    int GetDocumentWindowCount() const;
+    // The window-tab commands: none, or the side the tabs dock on.
+    static constexpr UINT kWindowTabsNone = 38560;
+    static constexpr UINT kWindowTabsTop = 38561;
+    static constexpr UINT kWindowTabsLeft = 38562;
+    static constexpr UINT kWindowTabsBottom = 38563;
+    static constexpr UINT kWindowTabsRight = 38564;
+
     // The idle refresh of toolbar states and captions.
     void OnIdleUpdateCmdUI();
     // The command prompt of the id, placeholders expanded.
@@ -93,11 +108,16 @@ protected:
 
 private:
     void OnAbout();
+    void OnWindowTabs(UINT id);
+    void OnUpdateWindowTabs(UINT id, CCmdUI* ui);
+    void TileVertically();
 
     HintManager m_hintManager;
     DNMdiClient* m_pMdiClient = nullptr;
     CTessaryStatusBar* m_pStatusBar = nullptr;
     VUICommandBars* m_pCommandBars = nullptr;
+    UITabControlBar* m_pTabBar = nullptr;
+    bool m_bTabRebuildPending = false;
     bool m_bHavePlacement = false;
     WINDOWPLACEMENT m_placement;
     int m_nTheme = 3;

@@ -14,10 +14,10 @@ CMDIFrameWnd::~CMDIFrameWnd()
     QObject::disconnect(m_activation);
 }
 
-void CMDIFrameWnd::SetMdiArea(QMdiArea* area)
+void CMDIFrameWnd::SetMdiArea(QMdiArea* area, QWidget* host)
 {
     m_pMdiArea = area;
-    setCentralWidget(area);
+    setCentralWidget(host ? host : area);
     QObject::disconnect(m_activation);
     m_activation = QObject::connect(area, &QMdiArea::subWindowActivated, this,
                      [this](QMdiSubWindow* window) { OnSubWindowActivated(window); });

@@ -21,7 +21,9 @@ public:
     QMdiArea* GetMdiArea() const { return m_pMdiArea; }
     // The area becomes the central widget; the frame follows its
     // activations.
-    void SetMdiArea(QMdiArea* area);
+    // The area that holds the document windows; the host, when given, is
+    // the central widget that holds the area (and bars beside it).
+    void SetMdiArea(QMdiArea* area, QWidget* host = nullptr);
 
     CMDIChildWnd* MDIGetActive() const;
     CFrameWnd* GetActiveFrame() override;
