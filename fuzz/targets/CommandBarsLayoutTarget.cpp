@@ -41,7 +41,9 @@ struct Frame
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Fuzz::StartWithWidgets();
-    static Frame frame;
+    // Lives as long as the process, as the application does: destroyed at
+    // exit it would outlive what Qt tears down first.
+    static Frame& frame = *new Frame;
     CommandBarsLayout layout;
     if (!CommandBarsLayout::FromBytes(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), layout))
         return 0;
