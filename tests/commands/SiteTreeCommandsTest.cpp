@@ -223,7 +223,8 @@ TEST(SiteTreeCommandsTest, TheBaseAddressEndsInASeparator)
     }
 }
 
-// Each command's hints in order, through Do, Undo and Redo.
+// Each command's hints in order, through Do, Undo and Redo. Hint 34 (the
+// site tree changed) the document keeps to itself: it re-lays the text.
 TEST(SiteTreeCommandsTest, Hints)
 {
     const struct
@@ -239,28 +240,28 @@ TEST(SiteTreeCommandsTest, Hints)
          [](DocumentFixture& f) -> DocumentCmd* {
              return new AddWebPageCmd(f.GetDocument(), nullptr, nullptr, PageNode(f, 2), false, -1, false, false);
          },
-         "11:3+1 34", "5 12:3+1 34", "11:3+1 34"},
+         "11:3+1", "5 12:3+1", "11:3+1"},
         {"add an offsite link", WithSitePages,
          [](DocumentFixture& f) -> DocumentCmd* {
              return new AddWebPageCmd(f.GetDocument(), nullptr, new WebTreeExternalLink(&f.GetDocument()), nullptr,
                                       false, -1, false, false);
          },
-         "11:-1+1 34", "5 12:-1+1 34", "11:-1+1 34"},
+         "11:-1+1", "5 12:-1+1", "11:-1+1"},
         {"delete a page", WithSitePages,
          [](DocumentFixture& f) -> DocumentCmd* {
              return new DeleteWebPageCmd(f.GetDocument(), PageNode(f, 1), nullptr, false);
          },
-         "5 12:1+1 34", "11:1+1 34", "5 12:1+1 34"},
+         "5 12:1+1", "11:1+1", "5 12:1+1"},
         {"modify a node", WithSitePages,
          [](DocumentFixture& f) -> DocumentCmd* {
              return new ModifyWebPageCmd(f.GetDocument(), PageNode(f, 1), new WebTree);
          },
-         "34", "34", "34"},
+         "", "", ""},
         {"move a node", WithSitePages,
          [](DocumentFixture& f) -> DocumentCmd* {
              return new MoveWebPageCmd(f.GetDocument(), PageNode(f, 0), PageNode(f, 2), false, false);
          },
-         "60 34", "60 34", "60 34"},
+         "60", "60", "60"},
         {"scheme match on", WithSitePages,
          [](DocumentFixture& f) -> DocumentCmd* {
              auto* command = new WebSitePropertiesCmd(f.GetDocument());
@@ -283,7 +284,7 @@ TEST(SiteTreeCommandsTest, Hints)
              command->SetPageFileExt(u"htm");
              return command;
          },
-         "21 34", "34", "21 34"},
+         "21", "", "21"},
         {"no site setting", WithSitePages,
          [](DocumentFixture& f) -> DocumentCmd* { return new WebSitePropertiesCmd(f.GetDocument()); }, "", "", ""},
     };
