@@ -10,19 +10,10 @@
 #include "platform/ui/DesktopService.h"
 #include "platform/ui/MessageBoxService.h"
 
-namespace {
-
-constexpr UINT kAdjustingImage = 4701;
-// Long enough to read, short enough to leave when the work is done.
-constexpr int kStatusMilliseconds = 2000;
-
-} // namespace
-
 void AppModelUIServices::ShowAdjustingImageStatus()
 {
-    CMainFrame* frame = m_App.GetMainFrame();
-    if (CTessaryStatusBar* bar = frame ? frame->GetMessageBar() : nullptr)
-        bar->showMessage(LoadResString(kAdjustingImage).ToQString(), kStatusMilliseconds);
+    if (CMainFrame* frame = m_App.GetMainFrame())
+        frame->BeginImageAdjustProgress();
 }
 
 bool AppModelUIServices::IsToolBusy()

@@ -17,7 +17,9 @@
 #include "platform/ui/CMDIChildWnd.h"
 #include "app/DNMdiClient.h"
 #include "app/DornelApp.h"
+#include "app/ProgressHint.h"
 #include "app/UITabControlBar.h"
+#include "model/settings/AdjustImageThreadManager.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
@@ -37,6 +39,8 @@ constexpr UINT kAbout = 57664;
 constexpr UINT kCascade = 57650;
 constexpr UINT kTile = 57651;
 constexpr UINT kTileVertically = 57652;
+// "Adjusting Image"
+constexpr UINT kAdjustingImageString = 4701;
 constexpr UINT kStatusBarCommand = 59393;
 
 } // namespace
@@ -60,13 +64,10 @@ CMainFrame::CMainFrame()
         GetMessageMap().OnUpdate(id, [this, id](CCmdUI* ui) { OnUpdateWindowTabs(id, ui); });
     }
     GetMessageMap().OnCommand(kTileVertically, [this] { TileVertically(); });
-    GetMessageMap().OnCommand(kStatusBarCommand, [this] {
-        if (m_pStatusBar)
-            m_pStatusBar->setVisible(!m_pStatusBar->isVisible());
-    });
+    GetMessageMap().OnCommand(kStatusBarCommand, [this] { ShowStatusBar(!IsStatusBarVisible()); });
     GetMessageMap().OnUpdate(kStatusBarCommand, [this](CCmdUI* ui) {
         ui->Enable(m_pStatusBar != nullptr);
-        ui->SetCheck(m_pStatusBar && !m_pStatusBar->isHidden() ? 1 : 0);
+        ui->SetCheck(IsStatusBarVisible() ? 1 : 0);
     });
 }
 
@@ -158,6 +159,95 @@ void CMainFrame::RequestTabRebuild()
         if (m_pTabBar)
             m_pTabBar->RebuildTabs();
     });
+}
+
+void CMainFrame::BeginProgress(const ProgressHint& hint)
+{
+    if (!m_pStatusBar)
+        return;
+    if (m_nProgressNesting == 0) {
+        m_pStatusBar->CreateProgress(hint);
+        m_nLastProgress = 0;
+    }
+    ++m_nProgressNesting;
+}
+
+void CMainFrame::SetProgressRange(const ProgressHint& hint)
+{
+    if (m_pStatusBar)
+        m_pStatusBar->SetProgressRange(hint.m_nLower, hint.m_nUpper, hint.m_nPosition);
+}
+
+void CMainFrame::SetProgress(const ProgressHint& hint)
+{
+    const int position = hint.m_nPosition;
+    if (position != 0 && position <= m_nLastProgress)
+        return;
+    m_nLastProgress = position;
+    if (m_pStatusBar)
+        m_pStatusBar->SetProgress(position);
+}
+
+void CMainFrame::StepProgress()
+{
+    if (m_pStatusBar)
+        m_pStatusBar->StepProgress();
+}
+
+void CMainFrame::EndProgress()
+{
+    if (m_nProgressNesting == 0)
+        return;
+    if (--m_nProgressNesting == 0 && m_pStatusBar)
+        m_pStatusBar->DestroyProgress();
+}
+
+void CMainFrame::BeginImageAdjustProgress()
+{
+    const QPalette colours = palette();
+    const auto toColourRef = [](const QColor& colour) {
+        return COLORREF(colour.red()) | (COLORREF(colour.green()) << 8) | (COLORREF(colour.blue()) << 16);
+    };
+    const ProgressHint hint(LoadResString(kAdjustingImageString), 0,
+                            toColourRef(colours.color(QPalette::Active, QPalette::Highlight)),
+                            toColourRef(colours.color(QPalette::WindowText)), 0, 100, 0, 1, 0);
+    if (m_nImageAdjustments == 0) {
+        BeginProgress(hint);
+        if (!m_pImageAdjustTimer) {
+            m_pImageAdjustTimer = new QTimer(this);
+            m_pImageAdjustTimer->setObjectName(QStringLiteral("timer-102"));
+            m_pImageAdjustTimer->setInterval(1);
+            QObject::connect(m_pImageAdjustTimer, &QTimer::timeout, this, [this] { OnImageAdjustTimer(); });
+        }
+        m_pImageAdjustTimer->start();
+    }
+    ++m_nImageAdjustments;
+}
+
+void CMainFrame::OnImageAdjustTimer()
+{
+    AdjustImageThreadManager& workers = GetAdjustImageThreadManager();
+    SetProgress(ProgressHint(CString(), 0, 0, 0, 0, 100, workers.GetProgress(), 1, 0));
+    // Adjustments whose results were handed over are done.
+    const int running = workers.GetJobCount();
+    if (running >= m_nImageAdjustments)
+        return;
+    m_nImageAdjustments = std::max(0, running);
+    if (m_nImageAdjustments == 0) {
+        EndProgress();
+        m_pImageAdjustTimer->stop();
+    }
+}
+
+bool CMainFrame::IsStatusBarVisible() const
+{
+    return m_pStatusBar && !m_pStatusBar->isHidden();
+}
+
+void CMainFrame::ShowStatusBar(bool show)
+{
+    if (m_pStatusBar)
+        m_pStatusBar->setVisible(show);
 }
 
 void CMainFrame::TileVertically()

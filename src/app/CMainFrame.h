@@ -14,6 +14,8 @@ class DNMdiClient;
 class QToolBar;
 class VUICommandBars;
 class UITabControlBar;
+class ProgressHint;
+class QTimer;
 class CCmdUI;
 
 // The program's main window: menu bar and toolbars, status bar, the MDI
@@ -89,6 +91,22 @@ public:
     static constexpr UINT kWindowTabsBottom = 38563;
     static constexpr UINT kWindowTabsRight = 38564;
 
+    // Progress of long operations in the status bar: nested operations
+    // share one control, which ends with the outer one; the position only
+    // moves forward, except for a reset to 0.
+    void BeginProgress(const ProgressHint& hint);
+    void SetProgressRange(const ProgressHint& hint);
+    void SetProgress(const ProgressHint& hint);
+    void StepProgress();
+    void EndProgress();
+    int GetProgressNesting() const { return m_nProgressNesting; }
+    // A picture started an adjustment on a worker: the progress shows the
+    // oldest running adjustment's and ends with the last one.
+    void BeginImageAdjustProgress();
+    int GetImageAdjustCount() const { return m_nImageAdjustments; }
+    bool IsStatusBarVisible() const;
+    void ShowStatusBar(bool show);
+
     // The idle refresh of toolbar states and captions.
     void OnIdleUpdateCmdUI();
     // The command prompt of the id, placeholders expanded.
@@ -111,12 +129,17 @@ private:
     void OnWindowTabs(UINT id);
     void OnUpdateWindowTabs(UINT id, CCmdUI* ui);
     void TileVertically();
+    void OnImageAdjustTimer();
 
     HintManager m_hintManager;
     DNMdiClient* m_pMdiClient = nullptr;
     CTessaryStatusBar* m_pStatusBar = nullptr;
     VUICommandBars* m_pCommandBars = nullptr;
     UITabControlBar* m_pTabBar = nullptr;
+    int m_nProgressNesting = 0;
+    int m_nLastProgress = 0;
+    int m_nImageAdjustments = 0;
+    QTimer* m_pImageAdjustTimer = nullptr;
     bool m_bTabRebuildPending = false;
     bool m_bHavePlacement = false;
     WINDOWPLACEMENT m_placement;

@@ -1,8 +1,11 @@
 #include "app/CTessaryStatusBar.h"
 
+#include "app/ProgressHint.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QProgressBar>
 #include <QSizeGrip>
 #include <QStyleOption>
 #include <QTextBlock>
@@ -97,4 +100,74 @@ void CTessaryStatusBar::paintEvent(QPaintEvent* event)
     context.palette = palette();
     context.palette.setColor(QPalette::Text, palette().color(QPalette::WindowText));
     document.documentLayout()->draw(&painter, context);
+}
+
+namespace {
+
+QColor FromColourRef(COLORREF colour)
+{
+    return QColor(int(colour & 0xff), int((colour >> 8) & 0xff), int((colour >> 16) & 0xff));
+}
+
+} // namespace
+
+QProgressBar* CTessaryStatusBar::CreateProgress(const ProgressHint& hint)
+{
+    DestroyProgress();
+    auto* progress = new QProgressBar(this);
+    progress->setObjectName(QString::number(kProgressId));
+    progress->setRange(hint.m_nLower, hint.m_nUpper);
+    progress->setValue(hint.m_nPosition);
+    progress->setFormat(hint.m_strMessage.ToQString());
+    progress->setTextVisible(!hint.m_strMessage.IsEmpty());
+    progress->setMaximumHeight(fontMetrics().height() + 4);
+    progress->setMinimumWidth(160);
+    // The chunk runs from the first colour to the second, the message in
+    // the text colour.
+    progress->setStyleSheet(QStringLiteral("QProgressBar { color: %1; text-align: center; }"
+                                           "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, "
+                                           "y2:0, stop:0 %2, stop:1 %3); }")
+                                .arg(FromColourRef(hint.m_crText).name(), FromColourRef(hint.m_crFirst).name(),
+                                     FromColourRef(hint.m_crSecond).name()));
+    m_nProgressStep = hint.m_nStep;
+    addPermanentWidget(progress);
+    // A style without WS_VISIBLE keeps the control hidden; no style at all
+    // is the plain visible control.
+    progress->setVisible(hint.m_dwStyle == 0 || (hint.m_dwStyle & ProgressHint::kVisibleStyle) != 0);
+    m_pProgress = progress;
+    return progress;
+}
+
+void CTessaryStatusBar::SetProgressRange(int lower, int upper, int position)
+{
+    if (!m_pProgress)
+        return;
+    m_pProgress->setRange(lower, upper);
+    m_pProgress->setValue(position);
+}
+
+void CTessaryStatusBar::SetProgress(int position)
+{
+    if (m_pProgress)
+        m_pProgress->setValue(position);
+}
+
+void CTessaryStatusBar::StepProgress()
+{
+    if (!m_pProgress)
+        return;
+    // Past the end it wraps round, as a stepped progress control does.
+    int next = m_pProgress->value() + m_nProgressStep;
+    if (next > m_pProgress->maximum())
+        next = m_pProgress->minimum() + (next - m_pProgress->maximum() - 1);
+    m_pProgress->setValue(next);
+}
+
+void CTessaryStatusBar::DestroyProgress()
+{
+    if (!m_pProgress)
+        return;
+    removeWidget(m_pProgress);
+    delete m_pProgress;
+    m_pProgress = nullptr;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QProgressBar>
+
 #include <QDir>
 #include <QFile>
 
@@ -244,7 +246,8 @@ TEST(StartupTest, TheModelAsksTheActiveViewWhatIsSelectedAndWhetherItsToolIsBusy
     // Select All and hit tests keep to the view's current layer.
     EXPECT_TRUE(services->GetActiveLayerInfo() == view->GetPrimaryLayerInfo());
     services->ShowAdjustingImageStatus();
-    EXPECT_EQ(app->GetMainFrame()->GetMessageBar()->currentMessage(), QStringLiteral("Adjusting Image"));
+    ASSERT_NE(app->GetMainFrame()->GetMessageBar()->GetProgress(), nullptr);
+    EXPECT_EQ(app->GetMainFrame()->GetMessageBar()->GetProgress()->format(), QStringLiteral("Adjusting Image"));
     app->ExitInstance();
 }
 
