@@ -111,7 +111,7 @@ void WithAnchorsAndBookmark(DocumentFixture& fixture)
     AddTextAnchor(frame, 0, u"top", 2);
     auto* bookmark = new Bookmark(CString(u"To top"));
     bookmark->GetLink().SetAnchor(0, CString(u"top"));
-    fixture.GetDocument().GetBookmarkManager().InsertBookmark(bookmark, nullptr, true);
+    fixture.GetDocument().GetBookmarkManager().PlaceBookmark(bookmark, nullptr, true);
 }
 
 void WithUserPorts(DocumentFixture& fixture)
