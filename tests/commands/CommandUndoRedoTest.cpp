@@ -130,6 +130,19 @@
 #include "support/document/DocumentFixture.h"
 #include "TextResourceRows.h"
 #include "support/document/FixtureBox.h"
+#include "LayerGuideFixtures.h"
+#include "commands/AddBookmarkCmd.h"
+#include "commands/GuideCmd.h"
+#include "commands/LayerCmd.h"
+#include "commands/LayerMergeCmd.h"
+#include "commands/LayerReorderCmd.h"
+#include "commands/ModifyBookmarkCmd.h"
+#include "commands/MoveBookmarkCmd.h"
+#include "commands/OBLayerMergeCmd.h"
+#include "commands/OBLayerReorderCmd.h"
+#include "commands/ObjectBrowserCmd.h"
+#include "model/LayerInfo.h"
+#include "model/Spread.h"
 
 namespace {
 
@@ -2015,6 +2028,140 @@ const std::vector<CommandRow>& Rows()
          {u"S", u"Q1"},
          true,
          ShapeFixtures::WithThreeDAndSquares},
+        // --- guides, bookmarks and layers
+        {"move a vertical guide", {}, {}, true, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new GuideCmd(GuideCmd::Move, 2, 10000, 0, 1, LayerGuideFixtures::PrintingLayer(fixture)));
+         }},
+        {"add a horizontal guide", {}, {}, true, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new GuideCmd(GuideCmd::Add, 0, 7000, 0, 0, LayerGuideFixtures::PrintingLayer(fixture)));
+         }},
+        // The hidden guide there stays, hidden, through Undo.
+        {"add a guide where one lies", {}, {}, false, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new GuideCmd(GuideCmd::Add, 0, 20000, 0, 1, LayerGuideFixtures::PrintingLayer(fixture)));
+         }},
+        {"delete a hidden guide between two", {}, {}, true, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new GuideCmd(GuideCmd::Delete, 1, 0, 0, 1, LayerGuideFixtures::PrintingLayer(fixture)));
+         }},
+        {"add a bookmark before all others", {}, {}, true, LayerGuideFixtures::WithBookmarks,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(new AddBookmarkCmd(&fixture.GetDocument().GetBookmarkManager(),
+                                                                 new Bookmark(CString(u"New")), nullptr, false));
+         }},
+        {"add a bookmark as a sub-entry", {}, {}, true, LayerGuideFixtures::WithBookmarks,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new AddBookmarkCmd(&fixture.GetDocument().GetBookmarkManager(), new Bookmark(CString(u"Two.a")),
+                                    LayerGuideFixtures::BookmarkNamed(fixture, u"Two"), true));
+         }},
+        {"rename a bookmark and give it another link", {}, {}, true, LayerGuideFixtures::WithBookmarks,
+         [](DocumentFixture& fixture) {
+             Bookmark state(CString(u"First"));
+             state.GetLink().SetAnchor(1, CString(u"elsewhere"));
+             return Kernel::CPtr<DocumentCmd>(new ModifyBookmarkCmd(&fixture.GetDocument().GetBookmarkManager(),
+                                                                    LayerGuideFixtures::BookmarkNamed(fixture, u"One"),
+                                                                    state));
+         }},
+        {"move a bookmark with its sub-entry after another", {}, {}, true, LayerGuideFixtures::WithBookmarks,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(new MoveBookmarkCmd(&fixture.GetDocument().GetBookmarkManager(),
+                                                                  LayerGuideFixtures::BookmarkNamed(fixture, u"One"),
+                                                                  LayerGuideFixtures::BookmarkNamed(fixture, u"Two"),
+                                                                  false));
+         }},
+        {"add a layer below all others", {}, {}, true, {},
+         [](DocumentFixture& fixture) {
+             LayerInfo info;
+             info.SetName(u"Background");
+             return Kernel::CPtr<DocumentCmd>(
+                 new LayerCmd(LayerGuideFixtures::FirstSpread(fixture), LayerCmd::AddLayer, -1, &info));
+         }},
+        {"add a layer after the first", {}, {}, true, {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new LayerCmd(LayerGuideFixtures::FirstSpread(fixture), LayerCmd::AddLayer, 0, nullptr));
+         }},
+        {"add a layer after a layer that is not there", {}, {}, false, {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new LayerCmd(LayerGuideFixtures::FirstSpread(fixture), LayerCmd::AddLayer, 5, nullptr));
+         }},
+        {"delete a layer with its objects and guides", {}, {}, true, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new LayerCmd(LayerGuideFixtures::FirstSpread(fixture), LayerCmd::DeleteLayer, 0, nullptr));
+         }},
+        {"delete a layer that is not there", {}, {}, false, {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new LayerCmd(LayerGuideFixtures::FirstSpread(fixture), LayerCmd::DeleteLayer, 4, nullptr));
+         }},
+        {"lock and recolour a layer on every spread", {}, {}, true, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             LayerInfo settings(*fixture.GetPrintingLayerInfo());
+             settings.SetLocked(true);
+             settings.SetVisible(false);
+             settings.SetColour(0x102030);
+             return Kernel::CPtr<DocumentCmd>(new LayerCmd(LayerGuideFixtures::FirstSpread(fixture),
+                                                           LayerCmd::EditOptions, fixture.GetPrintingLayerInfo(),
+                                                           settings));
+         }},
+        {"reorder layers", {}, {}, true, LayerGuideFixtures::WithFourLayers,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(new LayerReorderCmd(
+                 LayerGuideFixtures::FirstSpread(fixture),
+                 {LayerGuideFixtures::LayerNamed(fixture, u"Top")->GetInfo(), fixture.GetNotesLayerInfo(),
+                  LayerGuideFixtures::LayerNamed(fixture, u"Under")->GetInfo(), fixture.GetPrintingLayerInfo()}));
+         }},
+        {"merge layers above and below into one", {}, {}, true, LayerGuideFixtures::WithFourLayers,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(new LayerMergeCmd(
+                 LayerGuideFixtures::FirstSpread(fixture),
+                 {LayerGuideFixtures::LayerNamed(fixture, u"Under")->GetInfo(), fixture.GetNotesLayerInfo(),
+                  LayerGuideFixtures::LayerNamed(fixture, u"Top")->GetInfo()},
+                 fixture.GetPrintingLayerInfo()));
+         }},
+        {"objects panel: add a layer", {}, {}, true, {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new ObjectBrowserCmd(LayerGuideFixtures::FirstSpread(fixture), LayerCmd::AddLayer, 1, nullptr));
+         }},
+        {"objects panel: delete a layer and an object", {}, {}, true, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             Selection selection = fixture.Select({u"K"});
+             selection.AddObject(LayerGuideFixtures::PrintingLayer(fixture), true);
+             return Kernel::CPtr<DocumentCmd>(
+                 new ObjectBrowserCmd(LayerGuideFixtures::FirstSpread(fixture), selection));
+         }},
+        {"objects panel: edit layer options", {}, {}, true, {},
+         [](DocumentFixture& fixture) {
+             LayerInfo settings(*fixture.GetNotesLayerInfo());
+             settings.SetName(u"Comments");
+             settings.SetPrintable(true);
+             return Kernel::CPtr<DocumentCmd>(new ObjectBrowserCmd(LayerGuideFixtures::FirstSpread(fixture),
+                                                                   LayerCmd::EditOptions,
+                                                                   fixture.GetNotesLayerInfo(), settings));
+         }},
+        {"objects panel: reorder layers", {}, {}, true, {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new OBLayerReorderCmd(LayerGuideFixtures::FirstSpread(fixture),
+                                       {fixture.GetNotesLayerInfo(), fixture.GetPrintingLayerInfo()}));
+         }},
+        {"objects panel: merge layers", {}, {}, true, LayerGuideFixtures::WithFourLayers,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(new OBLayerMergeCmd(
+                 LayerGuideFixtures::FirstSpread(fixture),
+                 {fixture.GetPrintingLayerInfo(), LayerGuideFixtures::LayerNamed(fixture, u"Top")->GetInfo()},
+                 fixture.GetNotesLayerInfo()));
+         }},
     };
     return rows;
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+class Bookmark;
+class DocumentFixture;
+class Layer;
+class LayerInfo;
+class Spread;
+
+// Guides, bookmarks and extra layers on the document fixture.
+namespace LayerGuideFixtures {
+
+Spread* FirstSpread(DocumentFixture& fixture);
+// "Layer 1" of spread 0, which holds A.
+Layer* PrintingLayer(DocumentFixture& fixture);
+// The layer of spread 0 with that name.
+Layer* LayerNamed(DocumentFixture& fixture, const char16_t* name);
+
+// Layer 1 of spread 0: vertical guides at 10000, 20000 (hidden) and 30000,
+// a horizontal one at 5000.
+void WithGuides(DocumentFixture& fixture);
+
+// Bookmarks "One" (with the sub-entry "One.a") and "Two", each leading to
+// an anchor.
+void WithBookmarks(DocumentFixture& fixture);
+Bookmark* BookmarkNamed(DocumentFixture& fixture, const char16_t* name);
+
+// The guides above, and on spread 0 a layer "Under" below Layer 1 (box
+// "U1", a hidden vertical guide at 40000 and one at 10000) and a layer
+// "Top" above Notes (box "T1", a horizontal guide at 6000).
+void WithFourLayers(DocumentFixture& fixture);
+
+} // namespace LayerGuideFixtures
