@@ -151,6 +151,7 @@
 #include "commands/OBLayerMergeCmd.h"
 #include "commands/OBLayerReorderCmd.h"
 #include "commands/ObjectBrowserCmd.h"
+#include "commands/InsertTemplateCmd.h"
 #include "model/LayerInfo.h"
 #include "model/Spread.h"
 
@@ -2370,6 +2371,30 @@ const std::vector<CommandRow>& Rows()
              return Kernel::CPtr<DocumentCmd>(
                  new OBLayerReorderCmd(LayerGuideFixtures::FirstSpread(fixture),
                                        {fixture.GetNotesLayerInfo(), fixture.GetPrintingLayerInfo()}));
+         }},
+        {"insert two template pages that share a master", {}, {}, true, LayerGuideFixtures::WithSiteForTemplates,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::TemplateInsertion(fixture, {0, 1}, 0));
+         }},
+        {"insert a template page, reusing a master of its origin", {}, {}, true,
+         [](DocumentFixture& fixture) {
+             LayerGuideFixtures::WithSiteForTemplates(fixture);
+             fixture.GetDocument().GetMasterSpread(1)->SetMasterSpreadName(LayerGuideFixtures::TemplateMasterOrigin());
+         },
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::TemplateInsertion(fixture, {1}, 1));
+         }},
+        {"insert a template page, taking the name of a master", {}, {}, true,
+         [](DocumentFixture& fixture) {
+             LayerGuideFixtures::WithSiteForTemplates(fixture);
+             fixture.GetDocument().GetMasterSpread(1)->SetMasterSpreadName(LayerGuideFixtures::TemplateMasterOrigin());
+         },
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::TemplateInsertion(fixture, {0, 2}, 0));
+         }},
+        {"insert template pages without their masters", {}, {}, true, LayerGuideFixtures::WithSiteForTemplates,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::TemplateInsertion(fixture, {2, 0}, 2));
          }},
         {"objects panel: merge layers", {}, {}, true, LayerGuideFixtures::WithFourLayers,
          [](DocumentFixture& fixture) {

@@ -1,5 +1,9 @@
 #include "LayerGuideFixtures.h"
 
+#include "LinkCommandFixtures.h"
+#include "SiteFixtures.h"
+#include "commands/InsertTemplateCmd.h"
+
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
 #include "model/Layer.h"
@@ -99,6 +103,43 @@ void WithFourLayers(DocumentFixture& fixture)
     Layer* top = NewLayer(spread, u"Top", u"T1", 4000);
     top->AddGuide(0, 6000);
     spread->AppendChild(top);
+}
+
+DornelDoc& TemplateDocument()
+{
+    // Reachable to the end, never destroyed: every row reads the same one.
+    static DocumentFixture* fixture = [] {
+        auto* made = new DocumentFixture;
+        SiteFixtures::WithSitePages(*made);
+        const char16_t* names[] = {u"index.html", u"about.html", u"news.html"};
+        for (int i = 0; i < 3; ++i)
+            made->GetDocument().GetSpread(i)->GetPageProperties()->SetFileName(names[i]);
+        made->Find(u"A")->SetHyperlink(LinkFixtures::PageLink(2));
+        made->Find(u"B")->SetHyperlink(LinkFixtures::PageLink(1));
+        return made;
+    }();
+    return fixture->GetDocument();
+}
+
+void WithSiteForTemplates(DocumentFixture& fixture)
+{
+    SiteFixtures::WithSitePages(fixture);
+    fixture.GetDocument().GetSpread(0)->GetPageProperties()->SetFileName(u"index.html");
+}
+
+const char16_t* TemplateMasterOrigin()
+{
+    return u"%_0_m";
+}
+
+InsertTemplateCmd* TemplateInsertion(DocumentFixture& fixture, const std::vector<int>& pages, int masterMode)
+{
+    DornelDoc& source = TemplateDocument();
+    auto* command = new InsertTemplateCmd(&source, &fixture.GetDocument());
+    command->SetMasterMode(masterMode);
+    for (const int page : pages)
+        command->AddPage(source.GetWebSiteProperties()->FindPageNode(source.GetSpread(page)->GetPageProperties()));
+    return command;
 }
 
 } // namespace LayerGuideFixtures

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
 class Bookmark;
 class DocumentFixture;
+class DornelDoc;
+class InsertTemplateCmd;
 class Layer;
 class LayerInfo;
 class Spread;
@@ -28,5 +32,17 @@ Bookmark* BookmarkNamed(DocumentFixture& fixture, const char16_t* name);
 // "U1", a hidden vertical guide at 40000 and one at 10000) and a layer
 // "Top" above Notes (box "T1", a horizontal guide at 6000).
 void WithFourLayers(DocumentFixture& fixture);
+
+// A design template, made once and only read: the site pages "index.html",
+// "about.html" and "news.html" (the first two on master 0, the last on
+// master 1); A, on the first page, links to the third page, B to the
+// second.
+DornelDoc& TemplateDocument();
+// The fixture's pages as a site: "index.html", "P1.html", "P2.html".
+void WithSiteForTemplates(DocumentFixture& fixture);
+// The origin name the template's master 0 arrives under.
+const char16_t* TemplateMasterOrigin();
+// Inserts the template's pages of those spread numbers with the mode.
+InsertTemplateCmd* TemplateInsertion(DocumentFixture& fixture, const std::vector<int>& pages, int masterMode);
 
 } // namespace LayerGuideFixtures

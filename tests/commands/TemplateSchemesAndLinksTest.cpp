@@ -1,11 +1,20 @@
+#include <iostream>
 #include <map>
+#include "model/visitors/SelectAllVisitor.h"
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "CommandTestSupport.h"
+#include "LayerGuideFixtures.h"
 #include "LinkCommandFixtures.h"
+#include "commands/CmdTransaction.h"
+#include "commands/InsertTemplateCmd.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "platform/common/VCCmdStack.h"
 #include "commands/CmdCopyDocumentSchemeTable.h"
 #include "commands/TemplateUpdateHyperlinkVisitor.h"
 #include "document/DornelDoc.h"
@@ -179,4 +188,156 @@ TEST(TemplateLinksTest, SitePageLinksFollowThePageMap)
     EXPECT_EQ(TextLinkAt(frame, 12), "none");
     EXPECT_EQ(TextLinkAt(frame, 20), "2 5");
     EXPECT_EQ(TextLinkAt(frame, 28), "1 3");
+}
+
+namespace {
+
+void RunStep(DocumentFixture& fixture, DocumentCmd* command)
+{
+    CmdTransaction transaction(&fixture.GetDocument(), CString());
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command));
+}
+
+Spread* MasterOfPage(DornelDoc& document, int spread)
+{
+    return document.GetSpread(spread)->GetNextLayer()->GetMasterSpread(0);
+}
+
+std::string FileOf(DornelDoc& document, int spread)
+{
+    return document.GetSpread(spread)->GetPageProperties()->GetFileName().ToUtf8().toStdString();
+}
+
+std::string MasterName(DornelDoc& document, int master)
+{
+    return document.GetMasterSpread(master)->GetMasterSpreadName().ToUtf8().toStdString();
+}
+
+// The labelled object on the spread, or null.
+DrawObject* FindOnSpread(Spread* spread, const char16_t* label)
+{
+    for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer)) {
+        for (Tree* child = layer->GetFirstChild(); child; child = child->GetNextSibling()) {
+            auto* object = dynamic_cast<DrawObject*>(child);
+            if (object && object->GetLabel() == CString(label))
+                return object;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Two pages on one template master make one new master, used by both.
+TEST(InsertTemplateCmdTest, SharedTemplateMasterGivesOneMaster)
+{
+    DocumentFixture target;
+    LayerGuideFixtures::WithSiteForTemplates(target);
+    DornelDoc& doc = target.GetDocument();
+    RunStep(target, LayerGuideFixtures::TemplateInsertion(target, {0, 1}, InsertTemplateCmd::CopyMastersRenaming));
+    ASSERT_EQ(doc.GetSpreadCount(), 5);
+    ASSERT_EQ(doc.GetMasterSpreadCount(), 3);
+    {
+        SelectAllVisitor all(&LayerGuideFixtures::TemplateDocument(), true, false);
+        all.VisitSpread(LayerGuideFixtures::TemplateDocument().GetSpread(0));
+        std::cerr << "DBG selected " << all.Objects.GetCount() << " layers "
+                  << doc.GetSpread(3)->GetLayerCount() << "\n";
+    }
+    EXPECT_EQ(MasterName(doc, 2), "%_0_m");
+    EXPECT_EQ(MasterOfPage(doc, 3), doc.GetMasterSpread(2));
+    EXPECT_EQ(MasterOfPage(doc, 4), doc.GetMasterSpread(2));
+    // The master's content came along.
+    EXPECT_NE(FindOnSpread(doc.GetMasterSpread(2), u"M0"), nullptr);
+    EXPECT_NE(FindOnSpread(doc.GetSpread(3), u"A"), nullptr);
+    doc.GetCmdStack()->Undo();
+    EXPECT_EQ(doc.GetSpreadCount(), 3);
+    EXPECT_EQ(doc.GetMasterSpreadCount(), 2);
+}
+
+TEST(InsertTemplateCmdTest, MasterModes)
+{
+    struct Row
+    {
+        const char* name;
+        int mode;
+        int masters;
+        // The master the new page uses, by index; -1 for none.
+        int usedMaster;
+        std::string formerName;
+    };
+    const std::vector<Row> rows = {
+        {"0: the named master loses its name to a copy", InsertTemplateCmd::CopyMastersRenaming, 3, 2, ""},
+        {"1: the named master is used", InsertTemplateCmd::CopyMastersReusing, 2, 1, "%_0_m"},
+        {"2: no master from the template", InsertTemplateCmd::NoMasters, 2, -1, "%_0_m"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DocumentFixture target;
+        LayerGuideFixtures::WithSiteForTemplates(target);
+        DornelDoc& doc = target.GetDocument();
+        doc.GetMasterSpread(1)->SetMasterSpreadName(LayerGuideFixtures::TemplateMasterOrigin());
+        RunStep(target, LayerGuideFixtures::TemplateInsertion(target, {0}, row.mode));
+        EXPECT_EQ(doc.GetMasterSpreadCount(), row.masters);
+        EXPECT_EQ(MasterOfPage(doc, 3), row.usedMaster < 0 ? nullptr : doc.GetMasterSpread(row.usedMaster));
+        EXPECT_EQ(MasterName(doc, 1), row.formerName);
+        // The displaced name is back before the pages go, and gone again
+        // once they are back.
+        doc.GetCmdStack()->Undo();
+        EXPECT_EQ(MasterName(doc, 1), "%_0_m");
+        doc.GetCmdStack()->Redo();
+        EXPECT_EQ(MasterName(doc, 1), row.formerName);
+        EXPECT_EQ(MasterOfPage(doc, 3), row.usedMaster < 0 ? nullptr : doc.GetMasterSpread(row.usedMaster));
+    }
+}
+
+// A taken output file name gets the first free counter; names given in the
+// run count as taken too.
+TEST(InsertTemplateCmdTest, EveryNewPageGetsAFileNameOfItsOwn)
+{
+    DocumentFixture target;
+    LayerGuideFixtures::WithSiteForTemplates(target);
+    DornelDoc& doc = target.GetDocument();
+    doc.GetSpread(1)->GetPageProperties()->SetFileName(u"index0.html");
+    RunStep(target, LayerGuideFixtures::TemplateInsertion(target, {0, 1, 0}, InsertTemplateCmd::NoMasters));
+    EXPECT_EQ(FileOf(doc, 3), "index1.html");
+    EXPECT_EQ(FileOf(doc, 4), "about.html");
+    EXPECT_EQ(FileOf(doc, 5), "index2.html");
+}
+
+// Undo takes the pages out last first and Redo puts them back first to
+// last, so each page comes back where it was, with its file.
+TEST(InsertTemplateCmdTest, UndoAndRedoKeepThePagesInOrder)
+{
+    DocumentFixture target;
+    LayerGuideFixtures::WithSiteForTemplates(target);
+    DornelDoc& doc = target.GetDocument();
+    RunStep(target, LayerGuideFixtures::TemplateInsertion(target, {2, 1, 0}, InsertTemplateCmd::NoMasters));
+    const std::vector<std::string> files = {FileOf(doc, 3), FileOf(doc, 4), FileOf(doc, 5)};
+    EXPECT_EQ(files, (std::vector<std::string>{"news.html", "about.html", "index0.html"}));
+    for (int i = 0; i < 2; ++i) {
+        doc.GetCmdStack()->Undo();
+        ASSERT_EQ(doc.GetSpreadCount(), 3);
+        doc.GetCmdStack()->Redo();
+        ASSERT_EQ(doc.GetSpreadCount(), 6);
+        EXPECT_EQ((std::vector<std::string>{FileOf(doc, 3), FileOf(doc, 4), FileOf(doc, 5)}), files);
+    }
+}
+
+// A link to a template page follows it to the page of its file name in the
+// target; one to a page whose file the target lacks is emptied.
+TEST(InsertTemplateCmdTest, CopiedLinksFollowTheInsertedPages)
+{
+    DocumentFixture target;
+    LayerGuideFixtures::WithSiteForTemplates(target);
+    DornelDoc& doc = target.GetDocument();
+    RunStep(target, LayerGuideFixtures::TemplateInsertion(target, {0, 2}, InsertTemplateCmd::NoMasters));
+    DrawObject* a = FindOnSpread(doc.GetSpread(3), u"A");
+    DrawObject* b = FindOnSpread(doc.GetSpread(3), u"B");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Describe(a->GetHyperlink()), "page 4");
+    EXPECT_EQ(Describe(b->GetHyperlink()), "none");
+    // The template itself is left as it was.
+    Spread* templatePage = LayerGuideFixtures::TemplateDocument().GetSpread(0);
+    EXPECT_EQ(Describe(FindOnSpread(templatePage, u"A")->GetHyperlink()), "page 2");
 }
