@@ -343,11 +343,11 @@ void DornelDoc::UpdateAllViews(CView* sender, LONG hint, CObject* hintObject)
         UpdateTextWrap(dynamic_cast<Selection*>(hintObject));
         return;
     }
-    // Re-laying the text is the stories' own business too.
-    if (hint == kHintRelayText) {
+    // Re-laying the text is the stories' own business; the same hint tells
+    // the views and panels that the site tree or page names changed, so it
+    // goes on to them.
+    if (hint == kHintRelayText)
         m_pStoryRoot->OnFontMapChanged();
-        return;
-    }
     if (hint == kHintPageInserted || hint == kHintPageDeleted)
         m_pSummary->UpdatePageCount();
     if (hint == kHintSpreadLeaving)

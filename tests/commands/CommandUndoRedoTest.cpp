@@ -61,6 +61,16 @@
 #include "commands/TransparencySelectionCmd.h"
 #include "commands/UngroupObjectsCmd.h"
 #include "commands/WebTreeCmd.h"
+#include "commands/AddWebPageCmd.h"
+#include "commands/DeleteWebPageCmd.h"
+#include "commands/ModifyWebPageCmd.h"
+#include "commands/MoveWebPageCmd.h"
+#include "commands/UpdateUserDetailsCmd.h"
+#include "commands/UserDetailsCustomCmd.h"
+#include "commands/UserDetailsHomeCmd.h"
+#include "commands/UserDetailsWorkCmd.h"
+#include "commands/WebSitePropertiesCmd.h"
+#include "SiteFixtures.h"
 #include "commands/ReplaceAnnotationsCmd.h"
 #include "commands/ModifyOffsiteLinkCmd.h"
 #include "commands/WebExportInfoCmd.h"
@@ -151,6 +161,8 @@ struct CommandRow
     std::function<Kernel::CPtr<DocumentCmd>(DocumentFixture&)> makeDocumentCmd = {};
     // Builds a text command instead, run on the text selection it comes with.
     std::function<TextStep(DocumentFixture&)> makeTextCmd = {};
+    // State kept outside the document that the command changes too.
+    std::function<std::string(DocumentFixture&)> outsideState = {};
 };
 
 // A site tree of one plain node, in navigation.
@@ -440,6 +452,66 @@ void WithFacingCopyableBoxes(DocumentFixture& fixture)
 {
     WithCopyableBoxes(fixture);
     WithFacingPages(fixture);
+}
+
+// A site-tree command on the fixture's site.
+CommandRow SiteRow(const char* name, std::function<void(DocumentFixture&)> setup,
+                   std::function<DocumentCmd*(DocumentFixture&)> make, bool changes = true)
+{
+    return {name, {}, {}, changes, std::move(setup),
+            [make](DocumentFixture& fixture) { return Kernel::CPtr<DocumentCmd>(make(fixture)); }};
+}
+
+// One group of the site settings, set by the call.
+CommandRow SiteSetting(const char* name, std::function<void(WebSitePropertiesCmd&, DocumentFixture&)> set)
+{
+    return SiteRow(name, SiteFixtures::WithSitePages, [set](DocumentFixture& fixture) {
+        auto* command = new WebSitePropertiesCmd(fixture.GetDocument());
+        set(*command, fixture);
+        return command;
+    });
+}
+
+// The user's details change in a registry of the row's own; the rows
+// compare the registry and the fields that show the details.
+std::shared_ptr<SiteFixtures::TempRegistry> g_registry;
+
+// Runs the sheet's commands as the menu handler does, inside the row's step;
+// the commands it runs stand in the step on their own.
+class UserDetailsSheet : public DocumentCmd
+{
+public:
+    UserDetailsSheet(DornelDoc& document, std::vector<Kernel::CPtr<DocumentCmd>> commands)
+        : m_Document(document), m_Commands(std::move(commands))
+    {
+    }
+    void Do() override { UpdateUserDetailsCmd::RunStep(m_Document, m_Commands); }
+    void Undo() override {}
+    void Redo() override {}
+
+private:
+    DornelDoc& m_Document;
+    std::vector<Kernel::CPtr<DocumentCmd>> m_Commands;
+};
+
+CommandRow UserDetailsRow(const char* name, std::function<std::vector<Kernel::CPtr<DocumentCmd>>()> make)
+{
+    CommandRow row = SiteRow(
+        name,
+        [](DocumentFixture& fixture) {
+            g_registry = std::make_shared<SiteFixtures::TempRegistry>();
+            GlyphFieldUserDetails::WriteDetail(0, CString(u"Ada"));
+            GlyphFieldUserDetails::WriteDetail(22, CString(u"blue"), CString(u"Colour"));
+            SiteFixtures::WithUserDetailsFields(fixture);
+            UpdateUserDetailsCmd(fixture.GetDocument()).Do();
+        },
+        [make](DocumentFixture& fixture) -> DocumentCmd* {
+            return new UserDetailsSheet(fixture.GetDocument(), make());
+        });
+    row.outsideState = [](DocumentFixture& fixture) {
+        return SiteFixtures::RegistryDetails() + "\nfields " + SiteFixtures::FieldValues(fixture);
+    };
+    return row;
 }
 
 const std::vector<CommandRow>& Rows()
@@ -1622,6 +1694,150 @@ const std::vector<CommandRow>& Rows()
              auto* bookmark = static_cast<Bookmark*>(doc.GetBookmarkManager().GetFirstChild());
              return Kernel::CPtr<DocumentCmd>(new DeleteBookmarkCmd(&doc, bookmark, true));
          }},
+        // --- site tree, site settings and user details
+        SiteRow("add a blank web page as the home page", SiteFixtures::WithSitePages,
+                [](DocumentFixture& fixture) {
+                    return new AddWebPageCmd(fixture.GetDocument(), nullptr, nullptr, nullptr, false, -1, false, false);
+                }),
+        SiteRow("add a web page as the last child of a page", SiteFixtures::WithSitePages,
+                [](DocumentFixture& fixture) {
+                    DornelDoc& doc = fixture.GetDocument();
+                    return new AddWebPageCmd(doc, doc.GetMasterSpread(1), nullptr, SiteFixtures::PageNode(fixture, 0),
+                                             true, -1, true, false);
+                }),
+        SiteRow("add an offsite link after a page", SiteFixtures::WithSitePages,
+                [](DocumentFixture& fixture) {
+                    auto* link = new WebTreeExternalLink(&fixture.GetDocument());
+                    link->SetTitle(u"Shop");
+                    return new AddWebPageCmd(fixture.GetDocument(), nullptr, link, SiteFixtures::PageNode(fixture, 1),
+                                             false, -1, false, false);
+                }),
+        SiteRow("delete a page whose children stay", SiteFixtures::WithNestedSite,
+                [](DocumentFixture& fixture) {
+                    return new DeleteWebPageCmd(fixture.GetDocument(), SiteFixtures::PageNode(fixture, 0), nullptr,
+                                                false);
+                }),
+        SiteRow("delete a page with links following another", SiteFixtures::WithSitePages,
+                [](DocumentFixture& fixture) {
+                    return new DeleteWebPageCmd(fixture.GetDocument(), SiteFixtures::PageNode(fixture, 1),
+                                                SiteFixtures::PageNode(fixture, 2), false);
+                }),
+        SiteRow("delete the home page before an offsite link", SiteFixtures::WithOffsiteLinkSecond,
+                [](DocumentFixture& fixture) {
+                    return new DeleteWebPageCmd(fixture.GetDocument(), SiteFixtures::PageNode(fixture, 0), nullptr,
+                                                false);
+                }),
+        SiteRow("delete an offsite link", SiteFixtures::WithOffsiteLinkSecond,
+                [](DocumentFixture& fixture) {
+                    WebTree* link = fixture.GetDocument().GetWebSiteProperties()->GetFirstNode();
+                    return new DeleteWebPageCmd(fixture.GetDocument(), static_cast<WebTree*>(link->GetNextSibling()),
+                                                nullptr, false);
+                }),
+        SiteRow("modify a page node's settings", SiteFixtures::WithSitePages,
+                [](DocumentFixture& fixture) {
+                    auto* values = new WebTree(*SiteFixtures::PageNode(fixture, 1));
+                    values->SetInNavigation(false);
+                    values->SetNavDescription(u"About us");
+                    values->SetSeparatorAfter(true);
+                    values->SetChildAdded(1);
+                    return new ModifyWebPageCmd(fixture.GetDocument(), SiteFixtures::PageNode(fixture, 1), values);
+                }),
+        SiteRow("move a page to be the first child of another", SiteFixtures::WithSitePages,
+                [](DocumentFixture& fixture) {
+                    return new MoveWebPageCmd(fixture.GetDocument(), SiteFixtures::PageNode(fixture, 2),
+                                              SiteFixtures::PageNode(fixture, 0), true, false);
+                }),
+        SiteRow("move a page under its own child", SiteFixtures::WithNestedSite,
+                [](DocumentFixture& fixture) {
+                    return new MoveWebPageCmd(fixture.GetDocument(), SiteFixtures::PageNode(fixture, 0),
+                                              SiteFixtures::PageNode(fixture, 1), true, true);
+                },
+                false),
+        SiteSetting("the site's favicon",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) {
+                        Kernel::CPtr<VorelGDI::DocResource> icon(new FileResource);
+                        icon->SetFileName(u"favicon.ico");
+                        command.SetFavIcon(ResourceOutputPair(icon, nullptr));
+                    }),
+        SiteSetting("the site's base address",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) {
+                        command.SetBaseUrl(u"https://example.org/site", true);
+                    }),
+        SiteSetting("the site's analytics",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) {
+                        command.SetAnalytics(true, 2, u"UA-1", u"abc");
+                    }),
+        SiteSetting("the site's code page and ids",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) {
+                        command.SetCodePage(1252, false, true, false, true);
+                    }),
+        SiteSetting("the site's hyphenation tag",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetWriteWbrTag(false); }),
+        SiteSetting("the navigation script's path",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetNavTreeFile(u"menu.js"); }),
+        SiteSetting("the page file extension",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetPageFileExt(u"htm"); }),
+        SiteSetting("the site's centring",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetCentre(false); }),
+        SiteSetting("the resource name rules",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) {
+                        command.SetResourceNameRules(true, true, false);
+                    }),
+        SiteSetting("the scheme match",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetSchemeMatch(true); }),
+        SiteSetting("the site's author texts",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) {
+                        command.SetAuthorInfo(u"Ada", u"(c) Ada", true);
+                    }),
+        SiteSetting("the upper-case warning",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetWarnUpperCase(false); }),
+        SiteSetting("text lengths in points",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetTextAsPictures(false); }),
+        SiteSetting("the picture optimisation",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetOptimise(3); }),
+        SiteSetting("the sitemap's file name",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetSitemapFile(u"map.xml"); }),
+        SiteSetting("the site's description",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) {
+                        command.SetSiteDescription(u"A shop", u"shop, tea");
+                    }),
+        SiteSetting("the site's language",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetLanguage(u"de"); }),
+        SiteSetting("the site's search-engine options",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetSearchEngineOptions(7, 2, 9); }),
+        SiteSetting("the maps key",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetMapsKey(true, u"k-123"); }),
+        SiteSetting("every site setting at once",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) {
+                        command.SetBaseUrl(u"https://example.org", false);
+                        command.SetPageFileExt(u"php");
+                        command.SetSchemeMatch(true);
+                        command.SetCentre(false);
+                        command.SetLanguage(u"fr");
+                        command.SetMapsKey(true, u"k");
+                    }),
+        UserDetailsRow("the user's home details",
+                       [] {
+                           auto* home = new UserDetailsHomeCmd;
+                           home->SetNewValue(0, u"Grace");
+                           home->SetNewValue(8, u"grace@example.org");
+                           home->SetNewWizardFlag(false);
+                           return std::vector<Kernel::CPtr<DocumentCmd>>{Kernel::CPtr<DocumentCmd>(home)};
+                       }),
+        UserDetailsRow("the user's home, work and custom details",
+                       [] {
+                           auto* home = new UserDetailsHomeCmd;
+                           home->SetNewValue(0, u"Grace");
+                           auto* work = new UserDetailsWorkCmd;
+                           work->SetNewValue(0, u"G. Hopper");
+                           work->SetNewValue(19, u"desk@example.org");
+                           auto* custom = new UserDetailsCustomCmd;
+                           custom->SetNewDetail(22, u"Colour", u"green");
+                           custom->SetNewDetail(23, u"Pet", u"cat");
+                           return std::vector<Kernel::CPtr<DocumentCmd>>{Kernel::CPtr<DocumentCmd>(home),
+                                                                         Kernel::CPtr<DocumentCmd>(work),
+                                                                         Kernel::CPtr<DocumentCmd>(custom)};
+                       }),
         // --- HTML code, HTML identity, attached files, site folders
         {"edit the HTML code of two owners",
          {},
@@ -2088,6 +2304,14 @@ Kernel::CPtr<Story::CCmd> MakeCommand(DocumentFixture& fixture, const CommandRow
     return Kernel::CPtr<Story::CCmd>(row.make(fixture).get());
 }
 
+std::string Dump(DocumentFixture& fixture, const CommandRow& row)
+{
+    std::string out = DocumentDump::DumpDocument(fixture.GetDocument());
+    if (row.outsideState)
+        out += "outside\n" + row.outsideState(fixture);
+    return out;
+}
+
 void RunStep(DocumentFixture& fixture, const Kernel::CPtr<Story::CCmd>& command, Selection& selection)
 {
     CmdTransaction transaction(&fixture.GetDocument(), CString());
@@ -2112,12 +2336,12 @@ TEST(CommandUndoRedoTest, EveryCommandUndoesAndRedoesExactly)
             row.setup(fixture);
         DornelDoc& doc = fixture.GetDocument();
         VCCmdStack* stack = doc.GetCmdStack();
-        const std::string before = DocumentDump::DumpDocument(doc);
+        const std::string before = Dump(fixture, row);
 
         Selection selection = fixture.Select(row.selection);
         ASSERT_EQ(selection.GetCount(), static_cast<int>(row.selection.size()));
         RunStep(fixture, MakeCommand(fixture, row), selection);
-        const std::string after = DocumentDump::DumpDocument(doc);
+        const std::string after = Dump(fixture, row);
         if (row.changes)
             EXPECT_TRUE(before != after) << "the command changed nothing";
         else
@@ -2125,11 +2349,11 @@ TEST(CommandUndoRedoTest, EveryCommandUndoesAndRedoesExactly)
         ASSERT_EQ(stack->UndoSize(), 1);
 
         ASSERT_TRUE(stack->Undo());
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture, row));
         ASSERT_TRUE(stack->Redo());
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(doc));
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, Dump(fixture, row));
         ASSERT_TRUE(stack->Undo());
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture, row));
     }
 }
 
@@ -2146,12 +2370,12 @@ TEST(CommandUndoRedoTest, EveryCommandIsReleasedDoneAndUndone)
                 row.setup(fixture);
             DornelDoc& doc = fixture.GetDocument();
             VCCmdStack* stack = doc.GetCmdStack();
-            const std::string before = DocumentDump::DumpDocument(doc);
+            const std::string before = Dump(fixture, row);
 
             Kernel::CPtr<Story::CCmd> command = MakeCommand(fixture, row);
             Selection selection = fixture.Select(row.selection);
             RunStep(fixture, command, selection);
-            const std::string after = DocumentDump::DumpDocument(doc);
+            const std::string after = Dump(fixture, row);
             if (undone) {
                 ASSERT_TRUE(stack->Undo());
             }
@@ -2159,7 +2383,7 @@ TEST(CommandUndoRedoTest, EveryCommandIsReleasedDoneAndUndone)
             EXPECT_EQ(command->GetRefCount(), 1) << "the stack still holds the command";
             command = nullptr;
             EXPECT_PRED_FORMAT2(DocumentDump::SameDump, undone ? before : after,
-                                DocumentDump::DumpDocument(doc));
+                                Dump(fixture, row));
         }
     }
 }
@@ -2196,7 +2420,7 @@ TEST(CommandUndoRedoTest, EveryCommandAbandonsCleanlyWhenAHintFails)
             if (row.setup)
                 row.setup(fixture);
             DornelDoc& doc = fixture.GetDocument();
-            const std::string before = DocumentDump::DumpDocument(doc);
+            const std::string before = Dump(fixture, row);
             Selection selection = fixture.Select(row.selection);
             Kernel::CPtr<Story::CCmd> command = MakeCommand(fixture, row);
             FailingListener listener(failAt);
@@ -2209,7 +2433,7 @@ TEST(CommandUndoRedoTest, EveryCommandAbandonsCleanlyWhenAHintFails)
             doc.RemoveListener(&listener);
             if (completed)
                 break;
-            EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+            EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture, row));
             EXPECT_EQ(doc.GetCmdStack()->UndoSize(), 0);
             EXPECT_FALSE(doc.IsTransactionLocked());
         }
