@@ -416,10 +416,11 @@ void DornelDoc::DeleteSpreads(int first, int count)
 {
     if (!m_pSpreads->HoldsRun(first, count))
         return;
-    for (int i = first; i < first + count; ++i) {
-        ParkSiteNode(m_pSpreads->GetAt(i));
+    // Told first: a view that fails leaves every spread and node in place.
+    for (int i = first; i < first + count; ++i)
         UpdateAllViews(nullptr, kHintSpreadLeaving, m_pSpreads->GetAt(i));
-    }
+    for (int i = first; i < first + count; ++i)
+        ParkSiteNode(m_pSpreads->GetAt(i));
     m_pSpreads->RemoveAt(first, count);
 }
 

@@ -85,6 +85,9 @@
 #include "commands/PathTextEditCmd.h"
 #include "commands/RSSChannelCmd.h"
 #include "commands/RSSItemCmd.h"
+#include "commands/DeletePageCmd.h"
+#include "commands/InsertPageCmd.h"
+#include "model/docmodel/DocModel.h"
 #include "commands/WordlistSortCmd.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/story/selection/CSelection.h"
@@ -436,6 +439,33 @@ Kernel::CPtr<DocumentCmd> FolderCmd(DocumentFixture& fixture,
     Kernel::CPtr<DocumentCmd> held(command);
     EXPECT_TRUE(setUp(*command));
     return held;
+}
+
+// The fixture's pages as a facing document: page 0 alone, then pages 1
+// and 2.
+void WithFacingPages(DocumentFixture& fixture)
+{
+    fixture.GetDocument().GetDocModel()->SetFacing(true);
+}
+
+// Every page named, as a document's pages are once it is made: the page
+// model names what it inserts.
+void WithPageNames(DocumentFixture& fixture)
+{
+    fixture.GetDocument().EnsurePageNames(false);
+}
+
+// Page copies go through the property form, which creates by class name.
+void WithCopyableBoxes(DocumentFixture& fixture)
+{
+    CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
+    WithPageNames(fixture);
+}
+
+void WithFacingCopyableBoxes(DocumentFixture& fixture)
+{
+    WithCopyableBoxes(fixture);
+    WithFacingPages(fixture);
 }
 
 // A site-tree command on the fixture's site.
@@ -2403,6 +2433,29 @@ const std::vector<CommandRow>& Rows()
                  {fixture.GetPrintingLayerInfo(), LayerGuideFixtures::LayerNamed(fixture, u"Top")->GetInfo()},
                  fixture.GetNotesLayerInfo()));
          }},
+        // Pages and master pages.
+        {"insert two pages at 1", {}, {}, true, WithPageNames,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(new InsertPageCmd(&doc, doc.GetMasterSpread(1), 1, -1, 0, 2, true));
+         }},
+        {"insert a page copying page 0", {}, {}, true, WithCopyableBoxes,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(
+                 new InsertPageCmd(&doc, doc.GetMasterSpread(0), 3, 0, InsertPageCmd::CopyObjects, 1, true));
+         }},
+        {"insert three facing pages at 2 copying page 1", {}, {}, true, WithFacingCopyableBoxes,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(new InsertPageCmd(&doc, nullptr, 2, 1, InsertPageCmd::CopyObjects, 3, true));
+         }},
+        {"delete page 1", {}, {}, true, {},
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeletePageCmd(&f.GetDocument(), 1, 1, true)); }},
+        {"delete every page", {}, {}, true, {},
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeletePageCmd(&f.GetDocument(), 0, 3, true)); }},
+        {"delete a facing spread and a lone page", {}, {}, true, WithFacingPages,
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeletePageCmd(&f.GetDocument(), 0, 3, false)); }},
     };
     return rows;
 }
