@@ -155,6 +155,8 @@
 #include "commands/OBLayerReorderCmd.h"
 #include "commands/ObjectBrowserCmd.h"
 #include "commands/InsertTemplateCmd.h"
+#include "commands/InsertDocumentCmd.h"
+#include "model/Page.h"
 #include "model/LayerInfo.h"
 #include "model/Spread.h"
 
@@ -2425,6 +2427,21 @@ const std::vector<CommandRow>& Rows()
         {"insert template pages without their masters", {}, {}, true, LayerGuideFixtures::WithSiteForTemplates,
          [](DocumentFixture& fixture) {
              return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::TemplateInsertion(fixture, {2, 0}, 2));
+         }},
+        {"insert a document's pages after page 2", {}, {}, true, {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::DocumentInsertion(fixture, 2, 2, false, false));
+         }},
+        {"insert a document onto page 1, keeping its page size", {}, {}, true,
+         [](DocumentFixture& fixture) {
+             fixture.GetDocument().GetSpread(1)->GetPage(0)->SetRect(CRect(0, 0, 500000, 600000));
+         },
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::DocumentInsertion(fixture, 1, 1, false, true));
+         }},
+        {"insert a document before page 0, a group per page, into facing pages", {}, {}, true, WithFacingPages,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::DocumentInsertion(fixture, 0, 0, true, false));
          }},
         {"objects panel: merge layers", {}, {}, true, LayerGuideFixtures::WithFourLayers,
          [](DocumentFixture& fixture) {

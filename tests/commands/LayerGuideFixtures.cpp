@@ -2,6 +2,7 @@
 
 #include "LinkCommandFixtures.h"
 #include "SiteFixtures.h"
+#include "commands/InsertDocumentCmd.h"
 #include "commands/InsertTemplateCmd.h"
 
 #include "model/Bookmark.h"
@@ -109,6 +110,8 @@ DornelDoc& TemplateDocument()
 {
     // Reachable to the end, never destroyed: every row reads the same one.
     static DocumentFixture* fixture = [] {
+        // Copies go through the property form, which creates by class name.
+        CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
         auto* made = new DocumentFixture;
         SiteFixtures::WithSitePages(*made);
         const char16_t* names[] = {u"index.html", u"about.html", u"news.html"};
@@ -140,6 +143,13 @@ InsertTemplateCmd* TemplateInsertion(DocumentFixture& fixture, const std::vector
     for (const int page : pages)
         command->AddPage(source.GetWebSiteProperties()->FindPageNode(source.GetSpread(page)->GetPageProperties()));
     return command;
+}
+
+InsertDocumentCmd* DocumentInsertion(DocumentFixture& fixture, int pageIndex, int placement, bool groupPerPage,
+                                     bool keepPageSize)
+{
+    return new InsertDocumentCmd(&fixture.GetDocument(), pageIndex, placement, groupPerPage, keepPageSize,
+                                 &TemplateDocument());
 }
 
 } // namespace LayerGuideFixtures

@@ -5,6 +5,7 @@
 class Bookmark;
 class DocumentFixture;
 class DornelDoc;
+class InsertDocumentCmd;
 class InsertTemplateCmd;
 class Layer;
 class LayerInfo;
@@ -33,7 +34,8 @@ Bookmark* BookmarkNamed(DocumentFixture& fixture, const char16_t* name);
 // "Top" above Notes (box "T1", a horizontal guide at 6000).
 void WithFourLayers(DocumentFixture& fixture);
 
-// A design template, made once and only read: the site pages "index.html",
+// A second document, made once and only read, standing for a design
+// template and for a document whose pages are inserted: the site pages "index.html",
 // "about.html" and "news.html" (the first two on master 0, the last on
 // master 1); A, on the first page, links to the third page, B to the
 // second.
@@ -44,5 +46,9 @@ void WithSiteForTemplates(DocumentFixture& fixture);
 const char16_t* TemplateMasterOrigin();
 // Inserts the template's pages of those spread numbers with the mode.
 InsertTemplateCmd* TemplateInsertion(DocumentFixture& fixture, const std::vector<int>& pages, int masterMode);
+
+// Inserts the template's three pages as a document.
+InsertDocumentCmd* DocumentInsertion(DocumentFixture& fixture, int pageIndex, int placement, bool groupPerPage,
+                                     bool keepPageSize);
 
 } // namespace LayerGuideFixtures

@@ -1,6 +1,4 @@
-#include <iostream>
 #include <map>
-#include "model/visitors/SelectAllVisitor.h"
 #include <string>
 #include <vector>
 
@@ -237,12 +235,7 @@ TEST(InsertTemplateCmdTest, SharedTemplateMasterGivesOneMaster)
     RunStep(target, LayerGuideFixtures::TemplateInsertion(target, {0, 1}, InsertTemplateCmd::CopyMastersRenaming));
     ASSERT_EQ(doc.GetSpreadCount(), 5);
     ASSERT_EQ(doc.GetMasterSpreadCount(), 3);
-    {
-        SelectAllVisitor all(&LayerGuideFixtures::TemplateDocument(), true, false);
-        all.VisitSpread(LayerGuideFixtures::TemplateDocument().GetSpread(0));
-        std::cerr << "DBG selected " << all.Objects.GetCount() << " layers "
-                  << doc.GetSpread(3)->GetLayerCount() << "\n";
-    }
+
     EXPECT_EQ(MasterName(doc, 2), "%_0_m");
     EXPECT_EQ(MasterOfPage(doc, 3), doc.GetMasterSpread(2));
     EXPECT_EQ(MasterOfPage(doc, 4), doc.GetMasterSpread(2));
