@@ -19,6 +19,7 @@
 #include "model/text/FrameLayout.h"
 #include "model/visitors/OnPageVisitor.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAssertFailed.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/text/CStory.h"
 
@@ -153,11 +154,17 @@ void InsertDocumentCmd::CopyPageLayer(int targetPage, int sourcePage, Layer* sou
     RelinkFrames(found.Objects, copies);
 
     CmdTransaction transaction(m_pTarget, CString());
+    Layer* layer = nullptr;
     if (sourceLayer) {
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
-            new LayerCmd(targetSpread, LayerCmd::AddLayer, layerPosition, sourceLayer->GetInfo())));
+        Kernel::CPtr<LayerCmd> add(new LayerCmd(targetSpread, LayerCmd::AddLayer, layerPosition, sourceLayer->GetInfo()));
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(add.get()));
+        // The copies go to the layer made for them, wherever it stands; the
+        // spread's top layer may be one the page had (a non-printing one).
+        if (add->GetLayer() && add->GetLayer()->GetParent() == targetSpread)
+            layer = add->GetLayer();
     }
-    Layer* layer = targetSpread->GetLastLayer();
+    if (!layer)
+        layer = targetSpread->GetLastLayer();
     if (!layer)
         return;
     GroupObject* group = m_bGroupPerPage ? new GroupObject : nullptr;
@@ -183,8 +190,10 @@ void InsertDocumentCmd::RelinkFrames(const Selection& sources, const Selection& 
         if (!copy)
             continue;
         auto* source = dynamic_cast<Frame*>(sources.GetAt(i));
-        if (!source)
+        if (!source) {
+            VCAssertFailed("Verify failed", "InsertDocumentCmd::RelinkFrames", "InsertDocumentCmd", 205);
             continue;
+        }
         if (Frame* previous = source->GetPrevFrame()) {
             const auto it = m_FrameMap.find(previous);
             if (it != m_FrameMap.end())

@@ -153,7 +153,9 @@ void LayerCmd::RemoveLayer(Layer* layer, Connections& removed)
     SendHint(LayerHints::BeforeSelectionChange, &selection);
     layer->InvalidateAllGuides();
     SendHint(LayerHints::LayerInfoGoing, layer->GetInfo());
-    removed.Add(layer->Disconnect());
+    // The layer leaves whole, its objects with it: a record that took them
+    // apart would delete them with itself.
+    removed.Add(new TreeConnection(layer, true));
     Selection none(m_pSpread->GetDocument());
     SendHint(LayerHints::AfterSelectionChange, &none);
     SendHint(LayerHints::LayerRemoved, nullptr);

@@ -7,6 +7,7 @@
 #include "commands/CmdTransaction.h"
 #include "commands/InsertDocumentCmd.h"
 #include "document/DornelDoc.h"
+#include "document/text/StoryRoot.h"
 #include "model/Layer.h"
 #include "model/Page.h"
 #include "model/Spread.h"
@@ -77,7 +78,8 @@ TEST(InsertDocumentCmdTest, OnAPageTheFirstSourcePageLandsOnIt)
     DornelDoc& doc = target.GetDocument();
     RunStep(target, LayerGuideFixtures::DocumentInsertion(target, 1, InsertDocumentCmd::OnPage, false, false));
     ASSERT_EQ(doc.GetSpreadCount(), 5);
-    EXPECT_EQ(LabelsOn(doc.GetSpread(1)), (std::vector<std::string>{"E", "A", "B", "G", "F", "N"}));
+    // Each source layer's objects on a layer of their own, above the page's.
+    EXPECT_EQ(LabelsOn(doc.GetSpread(1)), (std::vector<std::string>{"E", "A", "B", "G", "N", "F"}));
     EXPECT_EQ(LabelsOn(doc.GetSpread(2)), (std::vector<std::string>{"E", "F"}));
     EXPECT_EQ(LabelsOn(doc.GetSpread(3)), std::vector<std::string>{"K"});
     EXPECT_EQ(LabelsOn(doc.GetSpread(4)), std::vector<std::string>{"K"});
@@ -89,13 +91,18 @@ TEST(InsertDocumentCmdTest, GroupPerPageGivesEachPageOneGroup)
     DornelDoc& doc = target.GetDocument();
     RunStep(target, LayerGuideFixtures::DocumentInsertion(target, 0, InsertDocumentCmd::BeforePage, true, false));
     ASSERT_EQ(doc.GetSpreadCount(), 6);
+    GroupObject* group = nullptr;
     for (int page = 0; page < 3; ++page) {
         SCOPED_TRACE(page);
-        const std::vector<std::string> labels = LabelsOn(doc.GetSpread(page));
-        ASSERT_EQ(labels.size(), 1u);
-        EXPECT_NE(dynamic_cast<GroupObject*>(FindOn(doc.GetSpread(page), u"")), nullptr);
+        Spread* spread = doc.GetSpread(page);
+        ASSERT_EQ(LabelsOn(spread).size(), 1u);
+        GroupObject* found = nullptr;
+        for (Layer* layer = spread->GetNextLayer(); layer && !found; layer = spread->GetNextLayer(layer))
+            found = dynamic_cast<GroupObject*>(layer->GetFirstChild());
+        EXPECT_NE(found, nullptr);
+        if (page == 0)
+            group = found;
     }
-    auto* group = dynamic_cast<GroupObject*>(FindOn(doc.GetSpread(0), u""));
     ASSERT_NE(group, nullptr);
     int members = 0;
     for (Tree* child = group->GetFirstChild(); child; child = child->GetNextSibling())
@@ -112,11 +119,7 @@ TEST(InsertDocumentCmdTest, KeptPageSizeIsUndone)
     const CRect own(0, 0, 500000, 600000);
     doc.GetSpread(1)->GetPage(0)->SetRect(own);
     const CRect source = LayerGuideFixtures::TemplateDocument().GetSpread(0)->GetPage(0)->GetRect();
-    const CPoint at = LayerGuideFixtures::TemplateDocument().GetSpread(0)->GetNextLayer()->GetFirstChild()
-                          ? static_cast<DrawObject*>(FindOn(LayerGuideFixtures::TemplateDocument().GetSpread(0), u"A"))
-                                ->GetBBox()
-                                .TopLeft()
-                          : CPoint();
+    const CPoint at = FindOn(LayerGuideFixtures::TemplateDocument().GetSpread(0), u"A")->GetBBox().TopLeft();
     RunStep(target, LayerGuideFixtures::DocumentInsertion(target, 1, InsertDocumentCmd::OnPage, false, true));
     EXPECT_EQ(doc.GetSpread(1)->GetPage(0)->GetRect(), source);
     EXPECT_EQ(FindOn(doc.GetSpread(1), u"A")->GetBBox().TopLeft(), at);
