@@ -156,7 +156,8 @@ void InsertDocumentCmd::CopyPageLayer(int targetPage, int sourcePage, Layer* sou
     CmdTransaction transaction(m_pTarget, CString());
     Layer* layer = nullptr;
     if (sourceLayer) {
-        Kernel::CPtr<LayerCmd> add(new LayerCmd(targetSpread, LayerCmd::AddLayer, layerPosition, sourceLayer->GetInfo()));
+        Kernel::CPtr<LayerCmd> add(
+            new LayerCmd(targetSpread, LayerCmd::AddLayer, layerPosition, sourceLayer->GetInfo()));
         transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(add.get()));
         // The copies go to the layer made for them, wherever it stands; the
         // spread's top layer may be one the page had (a non-printing one).

@@ -193,7 +193,8 @@ void LayerCmd::SwapOptions()
 {
     LayerInfo& live = *m_pCurrentInfo;
     LayerInfo& other = *m_pNewInfo;
-    const bool redraw = live.m_Visible != other.m_Visible || live.m_MasterpageVisible != other.m_MasterpageVisible ||
+    const bool redraw = live.m_Visible != other.m_Visible ||
+                        live.m_MasterpageVisible != other.m_MasterpageVisible ||
                         live.m_Printable != other.m_Printable;
     const bool loseEditing = live.m_Visible && !live.m_Locked && (!other.m_Visible || other.m_Locked);
     const bool colourChanged = live.m_Colour != other.m_Colour;
