@@ -1,5 +1,6 @@
 #include "commands/InsertDocumentCmd.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "commands/CmdTransaction.h"
@@ -110,8 +111,9 @@ void InsertDocumentCmd::InsertPages()
         return;
     Spread* master = m_pTarget->GetMasterSpreadCount() > 0 ? m_pTarget->GetMasterSpread(0) : nullptr;
     CmdTransaction transaction(m_pTarget, CString());
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
-        new InsertPageCmd(m_pTarget, master, m_nFirstInserted, -1, kCopyObjects, m_nInsertedPages, true)));
+    m_Nested.emplace_back(
+        new InsertPageCmd(m_pTarget, master, m_nFirstInserted, -1, kCopyObjects, m_nInsertedPages, true));
+    transaction.DoDocumentCmd(m_Nested.back());
 }
 
 void InsertDocumentCmd::CopyPage(int targetPage, int sourcePage)
@@ -158,7 +160,8 @@ void InsertDocumentCmd::CopyPageLayer(int targetPage, int sourcePage, Layer* sou
     if (sourceLayer) {
         Kernel::CPtr<LayerCmd> add(
             new LayerCmd(targetSpread, LayerCmd::AddLayer, layerPosition, sourceLayer->GetInfo()));
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(add.get()));
+        m_Nested.emplace_back(add.get());
+        transaction.DoDocumentCmd(m_Nested.back());
         // The copies go to the layer made for them, wherever it stands; the
         // spread's top layer may be one the page had (a non-printing one).
         if (add->GetLayer() && add->GetLayer()->GetParent() == targetSpread)
@@ -244,7 +247,11 @@ void InsertDocumentCmd::AddObject(Layer* layer, DrawObject* object)
 
 void InsertDocumentCmd::SetPageRect(Page* page, const CRect& rect)
 {
-    m_PageRects.emplace_back(page, page->GetRect());
+    // One record a page, holding the rectangle it had before the step.
+    const bool recorded = std::any_of(m_PageRects.begin(), m_PageRects.end(),
+                                      [page](const auto& entry) { return entry.first == page; });
+    if (!recorded)
+        m_PageRects.emplace_back(page, page->GetRect());
     page->SetRect(rect);
 }
 
