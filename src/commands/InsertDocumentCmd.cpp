@@ -155,35 +155,56 @@ void InsertDocumentCmd::CopyPageLayer(int targetPage, int sourcePage, Layer* sou
     found.Objects.DuplicateInto(copies);
     RelinkFrames(found.Objects, copies);
 
-    CmdTransaction transaction(m_pTarget, CString());
-    Layer* layer = nullptr;
-    if (sourceLayer) {
-        Kernel::CPtr<LayerCmd> add(
-            new LayerCmd(targetSpread, LayerCmd::AddLayer, layerPosition, sourceLayer->GetInfo()));
-        m_Nested.emplace_back(add.get());
-        transaction.DoDocumentCmd(m_Nested.back());
-        // The copies go to the layer made for them, wherever it stands; the
-        // spread's top layer may be one the page had (a non-printing one).
-        if (add->GetLayer() && add->GetLayer()->GetParent() == targetSpread)
-            layer = add->GetLayer();
-    }
-    if (!layer)
-        layer = targetSpread->GetLastLayer();
-    if (!layer)
-        return;
-    GroupObject* group = m_bGroupPerPage ? new GroupObject : nullptr;
-    const V2DLtTranslate shift(offset.x, offset.y);
-    for (int i = 0; i < copies.GetCount(); ++i) {
-        DrawObject* copy = copies.GetAt(i);
-        copy->SetTransform(copy->GetTransform() + shift);
-        if (group)
-            group->AppendChild(copy);
-        else
-            AddObject(layer, copy);
-    }
-    if (group) {
-        group->SetOriginToBBox();
-        AddObject(layer, group);
+    GroupObject* group = nullptr;
+    // Copies that never reached the document are freed with the group.
+    auto dropUnplaced = [&copies, &group] {
+        std::vector<DrawObject*> loose;
+        for (int i = 0; i < copies.GetCount(); ++i) {
+            if (!copies.GetAt(i)->GetParent())
+                loose.push_back(copies.GetAt(i));
+        }
+        if (group && !group->GetParent())
+            delete group;
+        for (DrawObject* copy : loose)
+            delete copy;
+    };
+    try {
+        CmdTransaction transaction(m_pTarget, CString());
+        Layer* layer = nullptr;
+        if (sourceLayer) {
+            Kernel::CPtr<LayerCmd> add(
+                new LayerCmd(targetSpread, LayerCmd::AddLayer, layerPosition, sourceLayer->GetInfo()));
+            m_Nested.emplace_back(add.get());
+            transaction.DoDocumentCmd(m_Nested.back());
+            // The copies go to the layer made for them, wherever it stands;
+            // the spread's top layer may be one the page had (a non-printing
+            // one).
+            if (add->GetLayer() && add->GetLayer()->GetParent() == targetSpread)
+                layer = add->GetLayer();
+        }
+        if (!layer)
+            layer = targetSpread->GetLastLayer();
+        if (!layer) {
+            dropUnplaced();
+            return;
+        }
+        group = m_bGroupPerPage ? new GroupObject : nullptr;
+        const V2DLtTranslate shift(offset.x, offset.y);
+        for (int i = 0; i < copies.GetCount(); ++i) {
+            DrawObject* copy = copies.GetAt(i);
+            copy->SetTransform(copy->GetTransform() + shift);
+            if (group)
+                group->AppendChild(copy);
+            else
+                AddObject(layer, copy);
+        }
+        if (group) {
+            group->SetOriginToBBox();
+            AddObject(layer, group);
+        }
+    } catch (...) {
+        dropUnplaced();
+        throw;
     }
 }
 

@@ -262,14 +262,21 @@ void InsertTemplateCmd::CopySpreadContent(Spread* templateSpread, Spread* target
     Selection copies(m_pTarget);
     all.Objects.DuplicateInto(copies);
     // The copies are new content of a new page: the page's own command
-    // takes them away and back with it.
-    for (int i = 0; i < copies.GetCount(); ++i) {
-        Layer* layer = targetSpread->GetLastLayer();
-        if (!layer)
-            break;
-        Kernel::CPtr<InsertObject> insert(new InsertObject(copies.GetAt(i), layer, true));
-        insert->Do();
+    // takes them away and back with it. Each insertion owns its copy until
+    // it is placed; the copies not yet handed over are freed here.
+    int handedOver = 0;
+    try {
+        for (Layer* layer = targetSpread->GetLastLayer(); layer && handedOver < copies.GetCount();) {
+            Kernel::CPtr<InsertObject> insert(new InsertObject(copies.GetAt(handedOver++), layer, true));
+            insert->Do();
+        }
+    } catch (...) {
+        for (int i = handedOver; i < copies.GetCount(); ++i)
+            delete copies.GetAt(i);
+        throw;
     }
+    for (int i = handedOver; i < copies.GetCount(); ++i)
+        delete copies.GetAt(i);
     if (htmlCode)
         targetSpread->CopyAnnotationsFrom(*templateSpread);
 }

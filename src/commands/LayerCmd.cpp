@@ -85,19 +85,17 @@ void LayerCmd::Redo()
         InsertNewLayer();
         // A layer that found no place stays ours.
         m_bOwnsLayer = m_pLayer->GetParent() != m_pSpread;
-        SendHint(LayerHints::LayerListChanged, nullptr);
         break;
     case DeleteLayer:
         RemoveLayers();
-        SendHint(LayerHints::LayerListChanged, nullptr);
         break;
     case EditOptions:
         SwapOptions();
-        SendHint(LayerHints::LayerOptionsChanged, nullptr);
         break;
     default:
-        break;
+        return;
     }
+    SendChangeHint();
 }
 
 void LayerCmd::Undo()
@@ -107,19 +105,23 @@ void LayerCmd::Undo()
         if (m_pLayer && m_pLayer->GetParent() == m_pSpread)
             TakeOutNewLayer();
         m_bOwnsLayer = m_pLayer != nullptr;
-        SendHint(LayerHints::LayerListChanged, nullptr);
         break;
     case DeleteLayer:
         ReconnectRemoved();
-        SendHint(LayerHints::LayerListChanged, nullptr);
         break;
     case EditOptions:
         SwapOptions();
-        SendHint(LayerHints::LayerOptionsChanged, nullptr);
         break;
     default:
-        break;
+        return;
     }
+    SendChangeHint();
+}
+
+void LayerCmd::SendChangeHint() const
+{
+    SendHint(m_nKind == EditOptions ? LayerHints::LayerOptionsChanged : LayerHints::LayerListChanged,
+             nullptr);
 }
 
 void LayerCmd::InsertNewLayer()

@@ -48,6 +48,8 @@ protected:
     // The spread's position-th layer, or null.
     Layer* GetLayerAt(int position) const;
     void SendHint(LONG hint, CObject* object) const;
+    // 65 after an options change, 58 after the layer list changed.
+    void SendChangeHint() const;
     void RedrawPages() const;
 
     Spread* m_pSpread;
