@@ -85,6 +85,9 @@
 #include "commands/PathTextEditCmd.h"
 #include "commands/RSSChannelCmd.h"
 #include "commands/RSSItemCmd.h"
+#include "commands/DeletePageCmd.h"
+#include "commands/InsertPageCmd.h"
+#include "model/docmodel/DocModel.h"
 #include "commands/WordlistSortCmd.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/story/selection/CSelection.h"
@@ -140,6 +143,22 @@
 #include "support/document/DocumentFixture.h"
 #include "TextResourceRows.h"
 #include "support/document/FixtureBox.h"
+#include "LayerGuideFixtures.h"
+#include "commands/AddBookmarkCmd.h"
+#include "commands/GuideCmd.h"
+#include "commands/LayerCmd.h"
+#include "commands/LayerMergeCmd.h"
+#include "commands/LayerReorderCmd.h"
+#include "commands/ModifyBookmarkCmd.h"
+#include "commands/MoveBookmarkCmd.h"
+#include "commands/OBLayerMergeCmd.h"
+#include "commands/OBLayerReorderCmd.h"
+#include "commands/ObjectBrowserCmd.h"
+#include "commands/InsertTemplateCmd.h"
+#include "commands/InsertDocumentCmd.h"
+#include "model/Page.h"
+#include "model/LayerInfo.h"
+#include "model/Spread.h"
 
 namespace {
 
@@ -422,6 +441,33 @@ Kernel::CPtr<DocumentCmd> FolderCmd(DocumentFixture& fixture,
     Kernel::CPtr<DocumentCmd> held(command);
     EXPECT_TRUE(setUp(*command));
     return held;
+}
+
+// The fixture's pages as a facing document: page 0 alone, then pages 1
+// and 2.
+void WithFacingPages(DocumentFixture& fixture)
+{
+    fixture.GetDocument().GetDocModel()->SetFacing(true);
+}
+
+// Every page named, as a document's pages are once it is made: the page
+// model names what it inserts.
+void WithPageNames(DocumentFixture& fixture)
+{
+    fixture.GetDocument().EnsurePageNames(false);
+}
+
+// Page copies go through the property form, which creates by class name.
+void WithCopyableBoxes(DocumentFixture& fixture)
+{
+    CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
+    WithPageNames(fixture);
+}
+
+void WithFacingCopyableBoxes(DocumentFixture& fixture)
+{
+    WithCopyableBoxes(fixture);
+    WithFacingPages(fixture);
 }
 
 // A site-tree command on the fixture's site.
@@ -2232,6 +2278,203 @@ const std::vector<CommandRow>& Rows()
          {u"S", u"Q1"},
          true,
          ShapeFixtures::WithThreeDAndSquares},
+        // --- guides, bookmarks and layers
+        {"move a vertical guide", {}, {}, true, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new GuideCmd(GuideCmd::Move, 2, 10000, 0, 1, LayerGuideFixtures::PrintingLayer(fixture)));
+         }},
+        {"add a horizontal guide", {}, {}, true, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new GuideCmd(GuideCmd::Add, 0, 7000, 0, 0, LayerGuideFixtures::PrintingLayer(fixture)));
+         }},
+        // The hidden guide there stays, hidden, through Undo.
+        {"add a guide where one lies", {}, {}, false, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new GuideCmd(GuideCmd::Add, 0, 20000, 0, 1, LayerGuideFixtures::PrintingLayer(fixture)));
+         }},
+        {"delete a hidden guide between two", {}, {}, true, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new GuideCmd(GuideCmd::Delete, 1, 0, 0, 1, LayerGuideFixtures::PrintingLayer(fixture)));
+         }},
+        {"add a bookmark before all others", {}, {}, true, LayerGuideFixtures::WithBookmarks,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(new AddBookmarkCmd(&fixture.GetDocument().GetBookmarkManager(),
+                                                                 new Bookmark(CString(u"New")), nullptr, false));
+         }},
+        {"add a bookmark as a sub-entry", {}, {}, true, LayerGuideFixtures::WithBookmarks,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new AddBookmarkCmd(&fixture.GetDocument().GetBookmarkManager(), new Bookmark(CString(u"Two.a")),
+                                    LayerGuideFixtures::BookmarkNamed(fixture, u"Two"), true));
+         }},
+        {"rename a bookmark and give it another link", {}, {}, true, LayerGuideFixtures::WithBookmarks,
+         [](DocumentFixture& fixture) {
+             Bookmark state(CString(u"First"));
+             state.GetLink().SetAnchor(1, CString(u"elsewhere"));
+             return Kernel::CPtr<DocumentCmd>(new ModifyBookmarkCmd(&fixture.GetDocument().GetBookmarkManager(),
+                                                                    LayerGuideFixtures::BookmarkNamed(fixture, u"One"),
+                                                                    state));
+         }},
+        {"move a bookmark with its sub-entry after another", {}, {}, true, LayerGuideFixtures::WithBookmarks,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(new MoveBookmarkCmd(&fixture.GetDocument().GetBookmarkManager(),
+                                                                  LayerGuideFixtures::BookmarkNamed(fixture, u"One"),
+                                                                  LayerGuideFixtures::BookmarkNamed(fixture, u"Two"),
+                                                                  false));
+         }},
+        {"add a layer below all others", {}, {}, true, {},
+         [](DocumentFixture& fixture) {
+             LayerInfo info;
+             info.SetName(u"Background");
+             return Kernel::CPtr<DocumentCmd>(
+                 new LayerCmd(LayerGuideFixtures::FirstSpread(fixture), LayerCmd::AddLayer, -1, &info));
+         }},
+        {"add a layer after the first", {}, {}, true, {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new LayerCmd(LayerGuideFixtures::FirstSpread(fixture), LayerCmd::AddLayer, 0, nullptr));
+         }},
+        {"add a layer after a layer that is not there", {}, {}, false, {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new LayerCmd(LayerGuideFixtures::FirstSpread(fixture), LayerCmd::AddLayer, 5, nullptr));
+         }},
+        {"delete a layer with its objects and guides", {}, {}, true, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new LayerCmd(LayerGuideFixtures::FirstSpread(fixture), LayerCmd::DeleteLayer, 0, nullptr));
+         }},
+        {"delete a layer that is not there", {}, {}, false, {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new LayerCmd(LayerGuideFixtures::FirstSpread(fixture), LayerCmd::DeleteLayer, 4, nullptr));
+         }},
+        {"lock and recolour a layer on every spread", {}, {}, true, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             LayerInfo settings(*fixture.GetPrintingLayerInfo());
+             settings.SetLocked(true);
+             settings.SetVisible(false);
+             settings.SetColour(0x102030);
+             return Kernel::CPtr<DocumentCmd>(new LayerCmd(LayerGuideFixtures::FirstSpread(fixture),
+                                                           LayerCmd::EditOptions, fixture.GetPrintingLayerInfo(),
+                                                           settings));
+         }},
+        {"reorder layers", {}, {}, true, LayerGuideFixtures::WithFourLayers,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(new LayerReorderCmd(
+                 LayerGuideFixtures::FirstSpread(fixture),
+                 {LayerGuideFixtures::LayerNamed(fixture, u"Top")->GetInfo(), fixture.GetNotesLayerInfo(),
+                  LayerGuideFixtures::LayerNamed(fixture, u"Under")->GetInfo(), fixture.GetPrintingLayerInfo()}));
+         }},
+        {"merge layers above and below into one", {}, {}, true, LayerGuideFixtures::WithFourLayers,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(new LayerMergeCmd(
+                 LayerGuideFixtures::FirstSpread(fixture),
+                 {LayerGuideFixtures::LayerNamed(fixture, u"Under")->GetInfo(), fixture.GetNotesLayerInfo(),
+                  LayerGuideFixtures::LayerNamed(fixture, u"Top")->GetInfo()},
+                 fixture.GetPrintingLayerInfo()));
+         }},
+        {"objects panel: add a layer", {}, {}, true, {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new ObjectBrowserCmd(LayerGuideFixtures::FirstSpread(fixture), LayerCmd::AddLayer, 1, nullptr));
+         }},
+        {"objects panel: delete a layer and an object", {}, {}, true, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             Selection selection = fixture.Select({u"K"});
+             selection.AddObject(LayerGuideFixtures::PrintingLayer(fixture), true);
+             return Kernel::CPtr<DocumentCmd>(
+                 new ObjectBrowserCmd(LayerGuideFixtures::FirstSpread(fixture), selection));
+         }},
+        {"objects panel: edit layer options", {}, {}, true, {},
+         [](DocumentFixture& fixture) {
+             LayerInfo settings(*fixture.GetNotesLayerInfo());
+             settings.SetName(u"Comments");
+             settings.SetPrintable(true);
+             return Kernel::CPtr<DocumentCmd>(new ObjectBrowserCmd(LayerGuideFixtures::FirstSpread(fixture),
+                                                                   LayerCmd::EditOptions,
+                                                                   fixture.GetNotesLayerInfo(), settings));
+         }},
+        {"objects panel: reorder layers", {}, {}, true, {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new OBLayerReorderCmd(LayerGuideFixtures::FirstSpread(fixture),
+                                       {fixture.GetNotesLayerInfo(), fixture.GetPrintingLayerInfo()}));
+         }},
+        {"insert two template pages that share a master", {}, {}, true, LayerGuideFixtures::WithSiteForTemplates,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::TemplateInsertion(fixture, {0, 1}, 0));
+         }},
+        {"insert a template page, reusing a master of its origin", {}, {}, true,
+         [](DocumentFixture& fixture) {
+             LayerGuideFixtures::WithSiteForTemplates(fixture);
+             fixture.GetDocument().GetMasterSpread(1)->SetMasterSpreadName(LayerGuideFixtures::TemplateMasterOrigin());
+         },
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::TemplateInsertion(fixture, {1}, 1));
+         }},
+        {"insert a template page, taking the name of a master", {}, {}, true,
+         [](DocumentFixture& fixture) {
+             LayerGuideFixtures::WithSiteForTemplates(fixture);
+             fixture.GetDocument().GetMasterSpread(1)->SetMasterSpreadName(LayerGuideFixtures::TemplateMasterOrigin());
+         },
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::TemplateInsertion(fixture, {0, 2}, 0));
+         }},
+        {"insert template pages without their masters", {}, {}, true, LayerGuideFixtures::WithSiteForTemplates,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::TemplateInsertion(fixture, {2, 0}, 2));
+         }},
+        {"insert a document's pages after page 2", {}, {}, true, WithPageNames,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::DocumentInsertion(fixture, 2, 2, false, false));
+         }},
+        {"insert a document onto page 1, keeping its page size", {}, {}, true,
+         [](DocumentFixture& fixture) {
+             WithPageNames(fixture);
+             fixture.GetDocument().GetSpread(1)->GetPage(0)->SetRect(CRect(0, 0, 500000, 600000));
+         },
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::DocumentInsertion(fixture, 1, 1, false, true));
+         }},
+        {"insert a document before page 0, a group per page, into facing pages", {}, {}, true, WithFacingPages,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::DocumentInsertion(fixture, 0, 0, true, false));
+         }},
+        {"objects panel: merge layers", {}, {}, true, LayerGuideFixtures::WithFourLayers,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(new OBLayerMergeCmd(
+                 LayerGuideFixtures::FirstSpread(fixture),
+                 {fixture.GetPrintingLayerInfo(), LayerGuideFixtures::LayerNamed(fixture, u"Top")->GetInfo()},
+                 fixture.GetNotesLayerInfo()));
+         }},
+        // Pages and master pages.
+        {"insert two pages at 1", {}, {}, true, WithPageNames,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(new InsertPageCmd(&doc, doc.GetMasterSpread(1), 1, -1, 0, 2, true));
+         }},
+        {"insert a page copying page 0", {}, {}, true, WithCopyableBoxes,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(
+                 new InsertPageCmd(&doc, doc.GetMasterSpread(0), 3, 0, InsertPageCmd::CopyObjects, 1, true));
+         }},
+        {"insert three facing pages at 2 copying page 1", {}, {}, true, WithFacingCopyableBoxes,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(new InsertPageCmd(&doc, nullptr, 2, 1, InsertPageCmd::CopyObjects, 3, true));
+         }},
+        {"delete page 1", {}, {}, true, {},
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeletePageCmd(&f.GetDocument(), 1, 1, true)); }},
+        {"delete every page", {}, {}, true, {},
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeletePageCmd(&f.GetDocument(), 0, 3, true)); }},
+        {"delete a facing spread and a lone page", {}, {}, true, WithFacingPages,
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeletePageCmd(&f.GetDocument(), 0, 3, false)); }},
     };
     return rows;
 }

@@ -582,6 +582,15 @@ std::string DumpFeedsSchemeAndTextDefaults(DornelDoc& document)
     return out;
 }
 
+// The document's table of colour schemes, in order.
+std::string DumpSchemeTable(DornelDoc& document)
+{
+    std::string out = "scheme table\n";
+    for (const Kernel::CPtr<ColourScheme>& scheme : document.GetSchemes())
+        out += scheme ? Indent(1) + ObjectBlock(scheme.get(), scheme.get(), 1) + "\n" : Indent(1) + "<null>\n";
+    return out;
+}
+
 // The defaults for new objects that differ from their registered ones.
 std::string DumpDefaults(DornelDoc& document)
 {
@@ -640,6 +649,7 @@ std::string DumpDocument(DornelDoc& document)
     out += SiteSettings(document);
     out += DumpSiteSettings(document);
     out += DumpFeedsSchemeAndTextDefaults(document);
+    out += DumpSchemeTable(document);
     out += DumpEmbeddedFonts(document);
     out += DumpDefaults(document);
     out += DumpResources(document.GetResourceManager());
