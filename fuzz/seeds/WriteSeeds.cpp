@@ -1243,8 +1243,8 @@ void LinkSeeds()
     }
     BookmarkManager manager;
     auto* intro = new Bookmark(u"Intro");
-    manager.InsertBookmark(intro, nullptr, false);
-    manager.InsertBookmark(new Bookmark(u"Detail"), intro, true);
+    manager.PlaceBookmark(intro, nullptr, false);
+    manager.PlaceBookmark(new Bookmark(u"Detail"), intro, true);
     intro->GetLink().SetSitePage(1);
     manager.GetAutoBookmarkStyles()[u"Heading 1"] = 1;
     Seed("hyperlink", "bookmarks", ArchiveObject(&manager), 2);

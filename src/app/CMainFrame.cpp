@@ -77,6 +77,8 @@ CMainFrame::~CMainFrame()
     if (m_pMdiClient)
         QObject::disconnect(m_pMdiClient, &QMdiArea::subWindowActivated, this, nullptr);
     m_pTabBar = nullptr;
+    if (m_pStatusBar)
+        m_pStatusBar->StopFollowingViews();
     if (HintManager::GetMainFrameManager() == &m_hintManager)
         HintManager::SetMainFrameManager(nullptr);
 }
@@ -347,6 +349,8 @@ int CMainFrame::OnCreate()
     m_nTheme = VUITheme::Apply(theme);
     if (BuildCommandBars() != 1)
         return -1;
+    if (m_pStatusBar)
+        m_pStatusBar->CreatePanes(*m_pCommandBars, &m_hintManager);
     m_pTabBar = new UITabControlBar(this);
     m_pTabBar->LoadStateAndCreate(*this);
     VUIMenuMgr::Instance()->RegisterDefaultMenu(CString(u"MainFrame"), kContextMenuResource, 0);
@@ -432,6 +436,8 @@ void CMainFrame::OnIdleUpdateCmdUI()
 {
     if (m_pCommandBars)
         m_pCommandBars->UpdateCommandUI();
+    if (m_pCommandBars && m_pStatusBar && m_pStatusBar->isVisible())
+        m_pCommandBars->UpdateActions(m_pStatusBar->GetPaneActions());
     for (CMDIChildWnd* child : GetChildFrames())
         child->OnUpdateFrameTitle(true);
     OnUpdateFrameTitle(true);

@@ -1,10 +1,16 @@
 #include "app/CTessaryStatusBar.h"
 
 #include "app/ProgressHint.h"
+#include "app/SiteComboListener.h"
+#include "platform/ui/VUICommandBars.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QPainter>
+#include <QToolButton>
 #include <QProgressBar>
 #include <QSizeGrip>
 #include <QStyleOption>
@@ -14,6 +20,89 @@
 #include <QTextLayout>
 
 CTessaryStatusBar::CTessaryStatusBar(QWidget* parent) : QStatusBar(parent) {}
+
+CTessaryStatusBar::~CTessaryStatusBar() = default;
+
+namespace {
+
+constexpr UINT kHomePage = 34560;
+constexpr UINT kPageOrMaster = 35304;
+constexpr UINT kPreviousPage = 35308;
+constexpr UINT kNextPage = 35306;
+constexpr UINT kSiteManager = 35266;
+constexpr UINT kSiteStructure = 34372;
+constexpr UINT kStudioTabs = 34171;
+constexpr int kSiteComboWidth = 140;
+constexpr int kMessageMinimumWidth = 200;
+constexpr int kCursorPositionWidth = 100;
+
+} // namespace
+
+bool CTessaryStatusBar::CreatePanes(VUICommandBars& bars, HintManager* hints)
+{
+    const auto button = [&](UINT id, Qt::ToolButtonStyle style) {
+        auto* pane = new QToolButton(this);
+        pane->setObjectName(QStringLiteral("pane-%1").arg(id));
+        pane->setAutoRaise(true);
+        pane->setIconSize(QSize(16, 16));
+        pane->setToolButtonStyle(style);
+        QAction* action = bars.GetAction(id);
+        pane->setDefaultAction(action);
+        m_paneActions << action;
+        addPermanentWidget(pane);
+        return pane;
+    };
+    button(kHomePage, Qt::ToolButtonIconOnly);
+    button(kPageOrMaster, Qt::ToolButtonIconOnly);
+    m_pSiteCombo = new QComboBox(this);
+    m_pSiteCombo->setObjectName(QStringLiteral("pane-%1").arg(kSiteCombo));
+    m_pSiteCombo->setFixedWidth(kSiteComboWidth);
+    m_pSiteCombo->setMaxVisibleItems(24);
+    addPermanentWidget(m_pSiteCombo);
+    button(kPreviousPage, Qt::ToolButtonIconOnly);
+    button(kNextPage, Qt::ToolButtonIconOnly);
+    button(kSiteManager, Qt::ToolButtonIconOnly);
+    button(kSiteStructure, Qt::ToolButtonIconOnly);
+    // Prompts show here; the pane takes the room the others leave.
+    m_pMessagePane = new QWidget(this);
+    m_pMessagePane->setObjectName(QStringLiteral("pane-0"));
+    m_pMessagePane->setMinimumWidth(kMessageMinimumWidth);
+    addPermanentWidget(m_pMessagePane, 1);
+    auto* cursor = new QLabel(this);
+    cursor->setObjectName(QStringLiteral("pane-%1").arg(kCursorPosition));
+    cursor->setFixedWidth(kCursorPositionWidth);
+    QAction* cursorAction = bars.GetAction(kCursorPosition);
+    m_paneActions << cursorAction;
+    // The indicator shows what its update handler sets.
+    const auto mirror = [cursor, cursorAction] {
+        cursor->setText(cursorAction->text() == VUICommandBars::CommandTip(kCursorPosition) ? QString()
+                                                                                             : cursorAction->text());
+        cursor->setEnabled(cursorAction->isEnabled());
+    };
+    QObject::connect(cursorAction, &QAction::changed, cursor, mirror);
+    mirror();
+    addPermanentWidget(cursor);
+    QToolButton* snapping = button(kSnapping, Qt::ToolButtonTextBesideIcon);
+    snapping->setText(QStringLiteral("Snapping"));
+    button(kStudioTabs, Qt::ToolButtonIconOnly);
+    m_pSiteListener = std::make_unique<SiteComboListener>(*m_pSiteCombo, hints);
+    return true;
+}
+
+void CTessaryStatusBar::StopFollowingViews()
+{
+    m_pSiteListener.reset();
+}
+
+QList<QAction*> CTessaryStatusBar::GetPaneActions() const
+{
+    return m_paneActions;
+}
+
+QWidget* CTessaryStatusBar::GetPane(UINT id) const
+{
+    return findChild<QWidget*>(QStringLiteral("pane-%1").arg(id), Qt::FindDirectChildrenOnly);
+}
 
 bool CTessaryStatusBar::Create(QWidget* parent, UINT id)
 {
@@ -76,7 +165,10 @@ void CTessaryStatusBar::paintEvent(QPaintEvent* event)
         else
             right = std::min(right, child->x() - 2);
     }
-    const QRect area(left, 0, right - left, height());
+    // With its panes made, the message shows in its own pane.
+    const QRect area = m_pMessagePane && m_pMessagePane->isVisible()
+                           ? m_pMessagePane->geometry()
+                           : QRect(left, 0, right - left, height());
     if (area.width() <= 0)
         return;
 

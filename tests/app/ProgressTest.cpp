@@ -4,12 +4,16 @@
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QTimer>
+#include <QComboBox>
+#include <QToolButton>
 
 #include "AppTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CTessaryStatusBar.h"
 #include "app/DornelApp.h"
 #include "app/ProgressHint.h"
+#include "app/view/DornelView.h"
+#include "platform/ui/VUICommandBars.h"
 #include "model/settings/AdjustImageThreadManager.h"
 
 namespace {
@@ -116,4 +120,43 @@ TEST(ProgressTest, ImageAdjustmentsShareOneProgressAndTimer)
     EXPECT_EQ(program.frame->GetImageAdjustCount(), 0);
     EXPECT_EQ(program.Control(), nullptr);
     EXPECT_FALSE(timers.front()->isActive());
+}
+
+// The normal bar's panes in order, the buttons sharing their commands, the
+// site combo following the active page view.
+TEST(StatusBarPanesTest, PanesInOrderAndTheSiteComboFollowsTheView)
+{
+    ProgressApp program;
+    ASSERT_NE(program.frame, nullptr);
+    CTessaryStatusBar* bar = program.frame->GetMessageBar();
+    program.frame->resize(1000, 700);
+    program.frame->show();
+    QCoreApplication::processEvents();
+    const std::vector<UINT> order = {34560, 35304, 34612, 35308, 35306, 35266, 34372, 0, 34864, 35037, 34171};
+    int lastRight = -1;
+    for (UINT id : order) {
+        QWidget* pane = bar->GetPane(id);
+        ASSERT_NE(pane, nullptr) << id;
+        EXPECT_GT(pane->x(), lastRight) << id << " comes after the pane before it";
+        lastRight = pane->x() + pane->width() - 1;
+    }
+    EXPECT_EQ(bar->GetPane(34612)->width(), 140);
+    EXPECT_EQ(bar->GetPane(34864)->width(), 100);
+    EXPECT_GE(bar->GetMessagePane()->width(), 200);
+    EXPECT_GT(bar->GetMessagePane()->width(), bar->GetPane(34612)->width()) << "the message pane stretches";
+    EXPECT_EQ(bar->GetPane(34611), nullptr) << "its place is the message pane's";
+    auto* home = qobject_cast<QToolButton*>(bar->GetPane(34560));
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->defaultAction(), program.frame->GetCommandBars()->GetAction(34560));
+    EXPECT_FALSE(home->icon().isNull());
+    EXPECT_EQ(qobject_cast<QToolButton*>(bar->GetPane(35037))->text(), QStringLiteral("Snapping"));
+
+    // The active view's site: its pages, its page selected.
+    program.frame->GetHintManager().BroadcastViewActivate(program.frame->GetActiveDornelView());
+    QComboBox* combo = bar->GetSiteCombo();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_GE(combo->count(), 1);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    program.frame->GetHintManager().BroadcastViewDeactivate(program.frame->GetActiveDornelView());
+    EXPECT_EQ(combo->count(), 0) << "the combo forgets a view that went";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 #include <functional>
@@ -89,6 +90,8 @@ public:
 
     // Refreshes every toolbar button's state from the target.
     void UpdateCommandUI();
+    // Refreshes actions shown elsewhere (the status bar's panes).
+    void UpdateActions(const QList<QAction*>& actions) { UpdateControls(actions, nullptr); }
     // Refreshes the items of one menu from the target.
     void UpdateMenu(QMenu& menu);
 
