@@ -142,9 +142,9 @@ TEST(ShapePictureCommandsTest, HintSequences)
          {u"R"}, WithArc, {6, 7, 18}, {6, 7}, {6, 7}},
         {"combine", [](DocumentFixture&) { return CmdPtr(new CombineCurvesCmd); }, {u"Q1", u"Q2"}, WithSquares,
          swap, swap, swap},
-        // The delete it runs sends its own hints between.
+        // The insertion and the delete it runs send their own hints between.
         {"join", [](DocumentFixture&) { return CmdPtr(new JoinCurvesCmd(JoinCurvesCmd::Add)); }, {u"Q1", u"Q2"},
-         WithSquares, {6, 5, 6, 5, 7, 79, 4, 7}, {6, 7, 79, 4}, {6, 5, 7, 79}},
+         WithSquares, {6, 5, 6, 7, 79, 6, 5, 7, 79, 4, 7}, {6, 7, 79, 4, 6, 5, 7, 79}, {6, 4, 7, 79, 6, 5, 7, 79}},
         {"join that leaves nothing",
          [](DocumentFixture&) { return CmdPtr(new JoinCurvesCmd(JoinCurvesCmd::Intersect)); }, {u"Q1", u"Q3"},
          WithSquares, {6, 5, 4, 7}, {}, {}},
