@@ -164,8 +164,8 @@ TEST(TextResourceCommandsTest, HintSequences)
          [](DocumentFixture&) { return Kernel::CPtr<Story::CCmd>(FitText(13, true, 5, false).get()); }, {u"PT"},
          {6, 6, 7, 79, 6, 5, 7, 79, 10, 4, 7}, {6, 7, 79, 4, 6, 5, 7, 79}, {6, 4, 7, 79, 6, 5, 7, 79}},
         // The insertion (6, 7, 79), the frame's delete (6, 5, 7, 79), then
-        // hint 4 selecting the artistic text. A top-aligned frame is laid
-        // out first for its baseline (10); the text scaling sends nothing.
+        // hint 4 selecting the artistic text; 10 where a layout is composed
+        // (first, for a top-aligned frame's baseline). Scaling sends nothing.
         {"convert a frame to artistic text", WithTextFrame,
          [](DocumentFixture&) { return Kernel::CPtr<Story::CCmd>(new ConvertToArtTextCmd); }, {u"T"},
          {10, 6, 7, 79, 6, 5, 7, 79, 4}, {6, 7, 79, 10, 4, 6, 5, 7, 79}, {6, 4, 7, 79, 6, 5, 7, 79}},

@@ -354,6 +354,11 @@ int LoadDefaults(const AttributeTable<Owner>& table, Owner& owner, const VCAttri
 template <typename Owner> Snapshot Record(const AttributeTable<Owner>& table, const Owner& owner, unsigned flag)
 {
     Snapshot snapshot;
+    // Counted first: a move records thousands of these.
+    std::size_t count = 0;
+    for (const auto& row : table.Rows())
+        count += row->Has(flag) ? 1 : 0;
+    snapshot.reserve(count);
     for (const auto& row : table.Rows())
         if (row->Has(flag))
             snapshot.push_back(row->Record(owner));
