@@ -107,7 +107,7 @@ BYTE QuarterTurn(BYTE set)
 } // namespace
 DrawObject::DrawObject()
 {
-    MarkAsDrawObject();
+    MarkAsDrawObject(true);
     m_strLabel = UnnamedLabel();
     AddDefaultAnnotations();
 }
@@ -115,7 +115,7 @@ DrawObject::DrawObject()
 DrawObject::DrawObject(const DrawObject& other)
     : Tree(other), DrawEffect(), HTMLAnnotationListOwner(), Connectable()
 {
-    MarkAsDrawObject();
+    MarkAsDrawObject(true);
     // CopyFrom takes every attribute but the extra fill and transparency,
     // which keep those of a new object.
     AddDefaultAnnotations();
@@ -127,6 +127,7 @@ DrawObject::~DrawObject()
     if (m_pInlineAnchor)
         IInlineObjectOwner::NotifyDeleted(this);
     DeleteHiddenChain();
+    MarkAsDrawObject(false);
 }
 
 void DrawObject::AddDefaultAnnotations()

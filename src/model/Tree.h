@@ -123,8 +123,10 @@ public:
     bool IsDrawObject() const { return m_bDrawObject; }
 
 protected:
-    // Called by the drawable's constructors.
-    void MarkAsDrawObject() { m_bDrawObject = true; }
+    // Set by the drawable's constructors, and cleared as its destructor
+    // ends: the children the tree then deletes must not climb into a
+    // drawable that is gone.
+    void MarkAsDrawObject(bool drawObject) { m_bDrawObject = drawObject; }
 
     Tree* m_pParent = nullptr;
     Tree* m_pFirstChild = nullptr;
