@@ -63,6 +63,9 @@ struct WrapSpread
             selection.AddObject(object);
         }
         doc.GetCmdStack()->SetStackSize(100000);
+        // Laid out once, as an open document's frame is, so that neither
+        // side pays the first composition.
+        spread->UpdateTextWrap(nullptr);
     }
 
     DornelDoc doc;

@@ -56,17 +56,23 @@ void DeleteCmd::Do(Selection* selection)
     if (!selection)
         return;
     selection->MoveContainersLast();
+    const auto isFace = [this](const DrawObject* object) {
+        const DrawObject* parent = object ? object->GetParentDrawObject() : nullptr;
+        return m_bMapThreeDParts && parent && parent->IsKindOf(RUNTIME_CLASS(ThreeDObject));
+    };
+    bool anyFace = false;
+    for (int i = 0; i < selection->GetCount() && !anyFace; ++i)
+        anyFace = isFace(selection->GetAt(i));
     Selection objects(selection->GetDocument());
-    for (int i = 0; i < selection->GetCount(); ++i) {
+    for (int i = 0; anyFace && i < selection->GetCount(); ++i) {
         DrawObject* object = selection->GetAt(i);
-        DrawObject* parent = object ? object->GetParentDrawObject() : nullptr;
-        DrawObject* target = m_bMapThreeDParts && dynamic_cast<ThreeDObject*>(parent) ? parent : object;
+        DrawObject* target = isFace(object) ? object->GetParentDrawObject() : object;
         if (target && !objects.Contains(target))
             objects.AddObject(target);
     }
     // An object whose container is deleted too goes inside it: taken out
     // on its own as well, it would be freed twice.
-    SetSelection(OutermostOf(objects));
+    SetSelection(OutermostOf(anyFace ? objects : *selection));
     Remove(true);
 }
 
@@ -91,7 +97,8 @@ void DeleteCmd::Remove(bool firstRun)
     ClearSavedLinks();
     for (int i = 0; i < stored->GetCount(); ++i) {
         DrawObject* object = stored->GetAt(i);
-        object->CopyLinksTo(m_SavedLinks[object]);
+        if (object->GetLinkCount() > 0)
+            object->CopyLinksTo(m_SavedLinks[object]);
         object->DetachLinks();
     }
 

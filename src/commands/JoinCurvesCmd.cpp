@@ -5,9 +5,9 @@
 
 #include "commands/CurveResultAttributes.h"
 #include "commands/DeleteCmd.h"
+#include "commands/InsertObject.h"
 #include "commands/SelectionHints.h"
 #include "model/Selection.h"
-#include "model/commands/TreeConnection.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/visitors/CreateCurvesVisitor.h"
@@ -152,11 +152,7 @@ JoinCurvesCmd::JoinCurvesCmd(int operation) : m_nOperation(operation)
 {
 }
 
-JoinCurvesCmd::~JoinCurvesCmd()
-{
-    if (!m_bResultPlaced)
-        delete m_pResult;
-}
+JoinCurvesCmd::~JoinCurvesCmd() = default;
 
 CString JoinCurvesCmd::GetDescription(int) const
 {
@@ -220,10 +216,9 @@ void JoinCurvesCmd::Do(Selection* selection)
         UpdateViews(SelectionHint::AfterChange);
         return;
     }
-    first->InsertBefore(m_pResult);
-    m_pResultPlace = std::make_unique<TreeConnection>(m_pResult, false);
-    m_bResultPlaced = true;
-    m_pResult->InvalidateBounds(DrawObject::InvalidateDelay);
+    // The insertion owns the result from here on, placed or not.
+    m_pInsert = Kernel::CPtr<InsertObject>(new InsertObject(m_pResult, first, InsertObject::BeforeTarget, false));
+    m_pInsert->Do();
     m_pDelete = Kernel::CPtr<DeleteCmd>(new DeleteCmd(true));
     m_pDelete->Do(&stored);
     Selection result(stored.GetDocument(), m_pResult);
@@ -236,18 +231,14 @@ void JoinCurvesCmd::Undo()
 {
     if (m_pDelete)
         m_pDelete->Undo();
-    if (m_pResultPlace && m_bResultPlaced) {
-        m_pResultPlace->Disconnect();
-        m_bResultPlaced = false;
-    }
+    if (m_pInsert)
+        m_pInsert->Undo();
 }
 
 void JoinCurvesCmd::Redo()
 {
-    if (m_pResultPlace && !m_bResultPlaced) {
-        m_pResultPlace->Reconnect();
-        m_bResultPlaced = true;
-    }
+    if (m_pInsert)
+        m_pInsert->Redo();
     if (m_pDelete)
         m_pDelete->Redo();
 }

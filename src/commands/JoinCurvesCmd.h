@@ -1,13 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "commands/SelectionCmd.h"
 #include "platform/kernel/CPtr.h"
 
 class DeleteCmd;
+class InsertObject;
 class PolyCurveObject;
-class TreeConnection;
 class V2DPolyCurve;
 
 // Makes one curve from the outlines of every selected object by a boolean
@@ -49,8 +47,7 @@ public:
 private:
     int m_nOperation;
     PolyCurveObject* m_pResult = nullptr;
-    // Where the result stands while the step is done.
-    std::unique_ptr<TreeConnection> m_pResultPlace;
-    bool m_bResultPlaced = false;
+    // Puts the result in and takes it out; it owns the result.
+    Kernel::CPtr<InsertObject> m_pInsert;
     Kernel::CPtr<DeleteCmd> m_pDelete;
 };

@@ -10,6 +10,7 @@
 #include "commands/CmdTransaction.h"
 #include "commands/DeleteCmd.h"
 #include "commands/DocumentCmd.h"
+#include "commands/InsertObject.h"
 #include "commands/SelectionHints.h"
 #include "document/DornelDoc.h"
 #include "platform/geom/V2DCurveMetrics.h"
@@ -98,51 +99,13 @@ Story::CStory* StoryOfCurve(PathTextObject& pathText, int curveIndex, Story::CRo
     return curve ? curve->GetStory() : nullptr;
 }
 
-// Puts a new object just before another in its tree as one undoable step,
-// and takes it out again on Undo; while it is out the command owns it.
-// (The object commands' own insertion, placed before its target.)
-class PlaceBeforeCmd : public DocumentCmd
+// Puts a new object just before another as a step of its own in the open
+// edit.
+void PlaceBefore(CmdTransaction& transaction, DrawObject* object, DrawObject* target)
 {
-public:
-    PlaceBeforeCmd(DornelDoc& document, DrawObject* object, DrawObject* target)
-        : m_document(document), m_pObject(object), m_pTarget(target)
-    {
-    }
-    ~PlaceBeforeCmd() override
-    {
-        if (!m_bPlaced)
-            delete m_pObject;
-    }
-    void Do() override { Redo(); }
-    void Redo() override
-    {
-        if (m_bPlaced || !m_pTarget->GetParent())
-            return;
-        Selection placed(&m_document, m_pObject);
-        m_document.UpdateAllViews(nullptr, SelectionHint::BeforeChange, &placed);
-        m_pTarget->InsertBefore(m_pObject);
-        m_bPlaced = true;
-        m_document.UpdateAllViews(nullptr, SelectionHint::AfterChange, &placed);
-    }
-    // The views let go of the object before it leaves.
-    void Undo() override
-    {
-        if (!m_bPlaced)
-            return;
-        Selection leaving(&m_document, m_pObject);
-        m_document.UpdateAllViews(nullptr, SelectionHint::BeforeChange, &leaving);
-        m_document.UpdateAllViews(nullptr, SelectionHint::Deselect, &leaving);
-        m_pObject->Unlink();
-        m_bPlaced = false;
-        m_document.UpdateAllViews(nullptr, SelectionHint::AfterChange, &leaving);
-    }
-
-private:
-    DornelDoc& m_document;
-    DrawObject* m_pObject;
-    DrawObject* m_pTarget;
-    bool m_bPlaced = false;
-};
+    transaction.DoDocumentCmd(
+        Kernel::CPtr<DocumentCmd>(new InsertObject(object, target, InsertObject::BeforeTarget, false)));
+}
 
 void CopyLayerEffects(const DrawObject& source, DrawObject& target)
 {
@@ -362,7 +325,7 @@ void PathTextEditCmd::FitToCurve()
     {
         CmdTransaction transaction(document, CString());
         PathTextObject* placed = made.get();
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new PlaceBeforeCmd(*document, made.release(), curve)));
+        PlaceBefore(transaction, made.release(), curve);
         if (m_bRemoveSource)
             DeleteObject(*document, curve, true);
         Finish(placed);
@@ -384,7 +347,7 @@ void PathTextEditCmd::RemovePath()
     made->SetTransform(path->GetLocalTransform());
     CmdTransaction transaction(document, CString());
     ArtTextObject* placed = made.get();
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new PlaceBeforeCmd(*document, made.release(), path)));
+    PlaceBefore(transaction, made.release(), path);
     DeleteObject(*document, path, true);
     Finish(placed);
 }
@@ -431,7 +394,7 @@ void PathTextEditCmd::FitToPreset()
             CopyLayerEffects(*source, *made);
         CmdTransaction transaction(document, CString());
         PathTextObject* placed = made.get();
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new PlaceBeforeCmd(*document, made.release(), source)));
+        PlaceBefore(transaction, made.release(), source);
         DeleteObject(*document, source, sourcePath != nullptr);
         placed->Compose();
         Finish(placed);

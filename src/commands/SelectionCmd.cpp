@@ -220,7 +220,9 @@ std::vector<Spread*> SelectionCmd::SpreadsOf(const Selection& selection)
     std::vector<Spread*> spreads;
     for (int i = 0; i < selection.GetCount(); ++i) {
         DrawObject* object = selection.GetAt(i);
-        auto* spread = object ? dynamic_cast<Spread*>(object->GetSpread()) : nullptr;
+        DrawObject* top = object ? object->GetSpread() : nullptr;
+        // A class test, not a cast: moves ask this of thousands of objects.
+        auto* spread = top && top->IsKindOf(RUNTIME_CLASS(Spread)) ? static_cast<Spread*>(top) : nullptr;
         if (spread && std::find(spreads.begin(), spreads.end(), spread) == spreads.end())
             spreads.push_back(spread);
     }

@@ -267,7 +267,8 @@ void TransformSelectionCmd::Do(Selection* selection)
         return;
     SetSelection(*selection);
     UpdateViews(SelectionHint::BeforeChange);
-    m_Before.CaptureAndRestore(SnapshotSelection(), FullSnapshot());
+    // Recorded where they stand: nothing moves them before the change.
+    m_Before.CaptureSelection(SnapshotSelection(), FullSnapshot());
     Apply(*selection);
     UpdateAnchor(*selection);
     UpdateViews(SelectionHint::AfterChange);
@@ -283,7 +284,9 @@ void TransformSelectionCmd::Exchange(ObjectPositions& capture, ObjectPositions& 
         return;
     const std::vector<Spread*> before = SpreadsOf(*stored);
     UpdateViews(SelectionHint::BeforeChange);
-    capture.CaptureAndRestore(SnapshotSelection(), FullSnapshot());
+    // The other snapshot puts every object back at once, so the objects
+    // are recorded where they stand.
+    capture.CaptureSelection(SnapshotSelection(), FullSnapshot());
     restore.RestoreAll(true);
     if (undo) {
         if (m_pSavedAnchor) {

@@ -107,6 +107,7 @@ BYTE QuarterTurn(BYTE set)
 } // namespace
 DrawObject::DrawObject()
 {
+    MarkAsDrawObject(true);
     m_strLabel = UnnamedLabel();
     AddDefaultAnnotations();
 }
@@ -114,6 +115,7 @@ DrawObject::DrawObject()
 DrawObject::DrawObject(const DrawObject& other)
     : Tree(other), DrawEffect(), HTMLAnnotationListOwner(), Connectable()
 {
+    MarkAsDrawObject(true);
     // CopyFrom takes every attribute but the extra fill and transparency,
     // which keep those of a new object.
     AddDefaultAnnotations();
@@ -125,6 +127,7 @@ DrawObject::~DrawObject()
     if (m_pInlineAnchor)
         IInlineObjectOwner::NotifyDeleted(this);
     DeleteHiddenChain();
+    MarkAsDrawObject(false);
 }
 
 void DrawObject::AddDefaultAnnotations()

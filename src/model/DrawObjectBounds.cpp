@@ -137,10 +137,11 @@ void DrawObject::SetBounds(const VCRect& bounding, const VCRect& base, const VCR
 
 void DrawObject::InvalidateBounds(int delay)
 {
-    m_bBoundsValid = false;
+    // The containers' bounds hold this object's; the preview walk climbs
+    // to the spread by itself, so it runs once rather than once per level.
+    for (DrawObject* object = this; object; object = object->GetParentDrawObject())
+        object->m_bBoundsValid = false;
     InvalidatePreview(delay);
-    if (DrawObject* parent = GetParentDrawObject())
-        parent->InvalidateBounds(delay);
 }
 
 void DrawObject::InvalidateOwnBounds()

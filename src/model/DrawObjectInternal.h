@@ -12,12 +12,12 @@ constexpr int kDefaultLineWidth = 750;
 
 inline DrawObject* AsDrawObject(Tree* node)
 {
-    return node && node->IsKindOf(RUNTIME_CLASS(DrawObject)) ? static_cast<DrawObject*>(node) : nullptr;
+    return node && node->IsDrawObject() ? static_cast<DrawObject*>(node) : nullptr;
 }
 
 inline const DrawObject* AsDrawObject(const Tree* node)
 {
-    return node && node->IsKindOf(RUNTIME_CLASS(DrawObject)) ? static_cast<const DrawObject*>(node) : nullptr;
+    return node && node->IsDrawObject() ? static_cast<const DrawObject*>(node) : nullptr;
 }
 
 // Calls f on each child drawable; the next sibling is taken first, so f may

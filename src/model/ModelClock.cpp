@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -10,6 +11,12 @@ std::atomic<std::uint64_t> g_fixedPlusOne{0};
 
 std::uint64_t SteadyNow()
 {
+    // Every invalidation reads the clock at each level up to its spread;
+    // the coarse clock answers several times faster and is still finer than
+    // the delays it times.
+    timespec now{};
+    if (clock_gettime(CLOCK_MONOTONIC_COARSE, &now) == 0)
+        return static_cast<std::uint64_t>(now.tv_sec) * 1000u + static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
     using namespace std::chrono;
     return static_cast<std::uint64_t>(
         duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());

@@ -1,6 +1,7 @@
 #include "model/Selection.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
@@ -31,7 +32,10 @@ int g_nNextOnSpreadIndex = -1;
 
 const Spread* SpreadOf(const DrawObject* object)
 {
-    return object ? dynamic_cast<const Spread*>(object->GetSpread()) : nullptr;
+    // A class test rather than a cast: sorts and wrap updates ask this of
+    // every selected object.
+    const DrawObject* top = object ? object->GetSpread() : nullptr;
+    return top && top->IsKindOf(RUNTIME_CLASS(Spread)) ? static_cast<const Spread*>(top) : nullptr;
 }
 
 // Objects without a spread first, then by spread number (special spreads,
@@ -56,6 +60,31 @@ bool IsNamed(const DrawObject* object, const char* className)
 {
     return DrawObject::IsKindOfNamed(object, className);
 }
+
+// Whether objects are of the named class or one derived from it. The
+// answer for the last class asked is kept: a selection of thousands of
+// objects holds few classes, and the name test walks the class chain.
+class NamedClassTest
+{
+public:
+    explicit NamedClassTest(const char* className) : m_className(className) {}
+    bool operator()(const DrawObject* object)
+    {
+        const CRuntimeClass* cls = object ? object->GetRuntimeClass() : nullptr;
+        if (!m_bAsked || cls != m_pLastClass) {
+            m_pLastClass = cls;
+            m_bAnswer = IsNamed(object, m_className);
+            m_bAsked = true;
+        }
+        return m_bAnswer;
+    }
+
+private:
+    const char* m_className;
+    const CRuntimeClass* m_pLastClass = nullptr;
+    bool m_bAsked = false;
+    bool m_bAnswer = false;
+};
 
 bool InsideGroup(const DrawObject* object)
 {
@@ -509,12 +538,12 @@ int Selection::GetFirstPageIndex()
 
 void Selection::MoveContainersLast()
 {
-    const auto mergeArea =
-        std::find_if(m_Objects.begin(), m_Objects.end(), [](const DrawObject* o) { return IsNamed(o, "MergeArea"); });
+    NamedClassTest isMergeArea("MergeArea");
+    const auto mergeArea = std::find_if(m_Objects.begin(), m_Objects.end(), std::ref(isMergeArea));
     if (mergeArea != m_Objects.end())
         std::rotate(mergeArea, mergeArea + 1, m_Objects.end());
-    std::stable_partition(m_Objects.begin(), m_Objects.end(),
-                          [](const DrawObject* o) { return !IsNamed(o, "WebFormObject"); });
+    NamedClassTest isForm("WebFormObject");
+    std::stable_partition(m_Objects.begin(), m_Objects.end(), [&isForm](const DrawObject* o) { return !isForm(o); });
 }
 
 V2DLtGeneral Selection::GetTransformToAncestor(const DrawObject* object, const Tree* ancestor)

@@ -118,7 +118,16 @@ public:
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
 
+    // Whether the node is a drawable. Walks up the tree ask this at every
+    // level, where a run-time class test would climb the class chain.
+    bool IsDrawObject() const { return m_bDrawObject; }
+
 protected:
+    // Set by the drawable's constructors, and cleared as its destructor
+    // ends: the children the tree then deletes must not climb into a
+    // drawable that is gone.
+    void MarkAsDrawObject(bool drawObject) { m_bDrawObject = drawObject; }
+
     Tree* m_pParent = nullptr;
     Tree* m_pFirstChild = nullptr;
     Tree* m_pPrevSibling = nullptr;
@@ -129,6 +138,8 @@ protected:
     Tree* m_pLastChild = nullptr;
 
 private:
+    bool m_bDrawObject = false;
+
     Tree* FindLastChild() const;
     void SetLastChild(Tree* node);
     void AppendChain(Tree* first);

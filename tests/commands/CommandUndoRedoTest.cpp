@@ -13,6 +13,7 @@
 #include "commands/ArcCmd.h"
 #include "commands/CombineCurvesCmd.h"
 #include "commands/ConvertSelectionCmd.h"
+#include "commands/ConvertToArtTextCmd.h"
 #include "commands/JoinCurvesCmd.h"
 #include "commands/ThreeDCmd.h"
 #include "commands/WarpApplyCmd.h"
@@ -2475,6 +2476,26 @@ const std::vector<CommandRow>& Rows()
          [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeletePageCmd(&f.GetDocument(), 0, 3, true)); }},
         {"delete a facing spread and a lone page", {}, {}, true, WithFacingPages,
          [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeletePageCmd(&f.GetDocument(), 0, 3, false)); }},
+        // Text frames into artistic text.
+        {"convert a text frame to artistic text",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ConvertToArtTextCmd); },
+         {u"T"},
+         true,
+         WithTextFrame},
+        {"convert a scaled, bottom-aligned frame with effects to artistic text",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ConvertToArtTextCmd); },
+         {u"T"},
+         true,
+         WithScaledTextFrame},
+        {"convert a frame selected with another object",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ConvertToArtTextCmd); },
+         {u"T", u"A"},
+         false,
+         WithTextFrame},
+        {"convert an object that is not a frame",
+         [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ConvertToArtTextCmd); },
+         {u"A"},
+         false},
     };
     return rows;
 }

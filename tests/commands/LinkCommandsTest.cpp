@@ -12,6 +12,7 @@
 #include "commands/EditHtmlAttributesCmd.h"
 #include "commands/EditObjectResourcesCmd.h"
 #include "commands/EditWebSiteDirectoryCmd.h"
+#include "model/webinfo/WebExportInfo.h"
 #include "commands/HyperlinkCmd.h"
 #include "commands/HyperlinkTreeCmd.h"
 #include "commands/InternalHyperlinkCmd.h"
@@ -441,6 +442,33 @@ TEST(LinkCommandsTest, MovingAFolderMovesOnlyItsOwnOutput)
     EXPECT_EQ(SavedPathOfLink(fixture), "img/subway/");
     ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
     EXPECT_EQ(SavedPathOfSiteResource(fixture), "img/sub/");
+}
+
+// Only export settings that name their own file publish into the folder:
+// the user file of the others is left as it was.
+TEST(LinkCommandsTest, RenamingAFolderMovesOnlyUserNamedExportFiles)
+{
+    const struct
+    {
+        int option;
+        const char* path;
+    } rows[] = {{WebExportInfo::PictureUserName, "pics/"},
+                {WebExportInfo::PictureDefault, "img/"},
+                {WebExportInfo::PictureUserFormat, "img/"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.option);
+        DocumentFixture fixture;
+        LinkFixtures::WithFolders(fixture);
+        WebExportInfo* info = fixture.Find(u"B")->GetWebExportInfo(true);
+        info->SetWebPictureOption(row.option);
+        info->GetUserOutputFile().SetSavedPath(u"img/");
+        auto* command = new EditWebSiteDirectoryCmd(fixture.GetDocument());
+        ASSERT_TRUE(command->SetRename(LinkFixtures::Folder(fixture, u"img/"), u"pics"));
+        RunDocumentCmd(fixture, Kernel::CPtr<DocumentCmd>(command));
+        EXPECT_EQ(info->GetUserOutputFile().GetSavedPath().ToQString().toStdString(), row.path);
+        ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
+        EXPECT_EQ(info->GetUserOutputFile().GetSavedPath().ToQString().toStdString(), "img/");
+    }
 }
 
 struct NameRow

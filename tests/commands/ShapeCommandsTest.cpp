@@ -9,9 +9,11 @@
 
 #include "CommandTestSupport.h"
 #include "ShapeFixtures.h"
+#include "TextResourceRows.h"
 #include "commands/ArcCmd.h"
 #include "commands/CmdTransaction.h"
 #include "commands/CombineCurvesCmd.h"
+#include "commands/ConvertToArtTextCmd.h"
 #include "commands/DeleteCmd.h"
 #include "commands/JoinCurvesCmd.h"
 #include "commands/ThreeDCmd.h"
@@ -142,9 +144,9 @@ TEST(ShapePictureCommandsTest, HintSequences)
          {u"R"}, WithArc, {6, 7, 18}, {6, 7}, {6, 7}},
         {"combine", [](DocumentFixture&) { return CmdPtr(new CombineCurvesCmd); }, {u"Q1", u"Q2"}, WithSquares,
          swap, swap, swap},
-        // The delete it runs sends its own hints between.
+        // The insertion and the delete it runs send their own hints between.
         {"join", [](DocumentFixture&) { return CmdPtr(new JoinCurvesCmd(JoinCurvesCmd::Add)); }, {u"Q1", u"Q2"},
-         WithSquares, {6, 5, 6, 5, 7, 79, 4, 7}, {6, 7, 79, 4}, {6, 5, 7, 79}},
+         WithSquares, {6, 5, 6, 7, 79, 6, 5, 7, 79, 4, 7}, {6, 7, 79, 4, 6, 5, 7, 79}, {6, 4, 7, 79, 6, 5, 7, 79}},
         {"join that leaves nothing",
          [](DocumentFixture&) { return CmdPtr(new JoinCurvesCmd(JoinCurvesCmd::Intersect)); }, {u"Q1", u"Q3"},
          WithSquares, {6, 5, 4, 7}, {}, {}},
@@ -665,7 +667,7 @@ void CollectDrawables(Tree* node, std::vector<DrawObject*>& objects)
 
 CmdPtr RandomShapeCommand(std::mt19937& random)
 {
-    switch (std::uniform_int_distribution<int>(0, 13)(random)) {
+    switch (std::uniform_int_distribution<int>(0, 14)(random)) {
     case 0: return CmdPtr(new ThreeDCmd(Deep(2000 + std::uniform_int_distribution<int>(0, 9)(random) * 500)));
     case 1: return CmdPtr(new ThreeDCmd(ThreeDCmd::Remove));
     case 2: return CmdPtr(new ThreeDCmd(ThreeDCmd::PutBack));
@@ -687,6 +689,7 @@ CmdPtr RandomShapeCommand(std::mt19937& random)
     case 10: return CmdPtr(new JoinCurvesCmd(std::uniform_int_distribution<int>(0, 3)(random)));
     case 11: return CmdPtr(new TransformSelectionCmd(4, V2DLtTranslate(3000, -2000), true));
     case 12: return CmdPtr(new DeleteCmd(true));
+    case 13: return CmdPtr(new ConvertToArtTextCmd);
     default: {
         ArcParameters parameters;
         parameters.SetPie(std::uniform_int_distribution<int>(0, 1)(random) == 1);
@@ -707,6 +710,9 @@ TEST(ShapePictureCommandsRandomWalk, UndoingEverythingGivesTheFirstDocument)
     WithWarp(fixture);
     WithArc(fixture);
     WithSquares(fixture);
+    // Frames for the conversion to artistic text.
+    AddTextFrame(fixture, u"first frame");
+    AddTextFrame(fixture, u"second frame\nof two lines");
     DornelDoc& doc = fixture.GetDocument();
     VCCmdStack* stack = doc.GetCmdStack();
     stack->SetStackSize(100000);

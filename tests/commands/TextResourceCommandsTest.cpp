@@ -16,6 +16,7 @@
 #include "commands/MergeAreaLayoutCmd.h"
 #include "commands/ObjectStyleApplyCmd.h"
 #include "commands/ObjectTextCmd.h"
+#include "commands/ConvertToArtTextCmd.h"
 #include "commands/PathTextEditCmd.h"
 #include "commands/RSSChannelCmd.h"
 #include "commands/RSSFeedsCmd.h"
@@ -145,23 +146,32 @@ TEST(TextResourceCommandsTest, HintSequences)
         {"apply an object style", {}, [](DocumentFixture& f) { return Kernel::CPtr<Story::CCmd>(MakeStyleApply(f).get()); }, {u"A"},
          {6, 7}, {6, 7}, {6, 7}},
         // The kinds that fit text run their steps as commands of their own:
-        // a delete (6, 5, 7, 79), the placing (6, 7), and hint 4 selecting
+        // a delete (6, 5, 7, 79), the insertion (6, 7, 79), and hint 4 selecting
         // the new object; Undo and Redo are those commands' own.
         {"fit text to a curve", WithArtText,
          [](DocumentFixture&) { return Kernel::CPtr<Story::CCmd>(FitText(10, true, 0, true).get()); },
-         {u"AT", u"S"}, {6, 5, 7, 79, 6, 7, 6, 5, 7, 79, 4}, {6, 7, 79, 4, 6, 5, 7, 6, 7, 79, 4},
-         {6, 5, 7, 79, 6, 7, 6, 5, 7, 79}},
+         {u"AT", u"S"}, {6, 5, 7, 79, 6, 7, 79, 6, 5, 7, 79, 4}, {6, 7, 79, 4, 6, 5, 7, 79, 6, 7, 79, 4},
+         {6, 5, 7, 79, 6, 4, 7, 79, 6, 5, 7, 79}},
         {"take text off its path", WithPathText,
          [](DocumentFixture&) { return Kernel::CPtr<Story::CCmd>(FitText(11, true, 0, true).get()); }, {u"PT"},
-         {6, 7, 6, 5, 7, 79, 4}, {6, 7, 79, 4, 6, 5, 7}, {6, 7, 6, 5, 7, 79}},
+         {6, 7, 79, 6, 5, 7, 79, 4}, {6, 7, 79, 4, 6, 5, 7, 79}, {6, 4, 7, 79, 6, 5, 7, 79}},
         // 10: the new object's text laid out.
         {"fit artistic text to a preset", WithArtText,
          [](DocumentFixture&) { return Kernel::CPtr<Story::CCmd>(FitText(12, true, 2, true).get()); }, {u"AT"},
-         {6, 7, 6, 5, 7, 79, 10, 10, 4}, {6, 7, 79, 4, 6, 5, 7}, {6, 7, 6, 5, 7, 79}},
+         {6, 7, 79, 6, 5, 7, 79, 10, 10, 4}, {6, 7, 79, 4, 6, 5, 7, 79}, {6, 4, 7, 79, 6, 5, 7, 79}},
         // A re-fit of path text between hints 6 and 7 of its own.
         {"re-fit path text to a preset", WithPathText,
          [](DocumentFixture&) { return Kernel::CPtr<Story::CCmd>(FitText(13, true, 5, false).get()); }, {u"PT"},
-         {6, 6, 7, 6, 5, 7, 79, 10, 4, 7}, {6, 7, 79, 4, 6, 5, 7}, {6, 7, 6, 5, 7, 79}},
+         {6, 6, 7, 79, 6, 5, 7, 79, 10, 4, 7}, {6, 7, 79, 4, 6, 5, 7, 79}, {6, 4, 7, 79, 6, 5, 7, 79}},
+        // The insertion (6, 7, 79), the frame's delete (6, 5, 7, 79), then
+        // hint 4 selecting the artistic text; 10 where a layout is composed
+        // (first, for a top-aligned frame's baseline). Scaling sends nothing.
+        {"convert a frame to artistic text", WithTextFrame,
+         [](DocumentFixture&) { return Kernel::CPtr<Story::CCmd>(new ConvertToArtTextCmd); }, {u"T"},
+         {10, 6, 7, 79, 6, 5, 7, 79, 4}, {6, 7, 79, 10, 4, 6, 5, 7, 79}, {6, 4, 7, 79, 6, 5, 7, 79}},
+        {"convert a scaled frame to artistic text", WithScaledTextFrame,
+         [](DocumentFixture&) { return Kernel::CPtr<Story::CCmd>(new ConvertToArtTextCmd); }, {u"T"},
+         {6, 7, 79, 10, 6, 5, 7, 79, 4}, {6, 7, 79, 10, 4, 6, 5, 7, 79}, {6, 4, 7, 79, 6, 5, 7, 79}},
         {"rename text default styles", WithTextDefaults,
          [](DocumentFixture& f) {
              return Kernel::CPtr<Story::CCmd>(

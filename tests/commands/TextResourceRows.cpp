@@ -36,6 +36,7 @@
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/geom/V2DCurve.h"
+#include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAtts.h"
@@ -72,6 +73,17 @@ Frame* AddTextFrame(DocumentFixture& fixture, const char16_t* text)
 void WithTextFrame(DocumentFixture& fixture)
 {
     AddTextFrame(fixture, u"the art of war");
+}
+
+void WithScaledTextFrame(DocumentFixture& fixture)
+{
+    Frame* frame = AddTextFrame(fixture, u"wide words\nsecond line");
+    frame->SetScale(V2DLtScale(1.5));
+    frame->SetVAlignment(Story::VAlign::Bottom);
+    CShadowEffect shadow;
+    shadow.SetEnabled(true);
+    shadow.SetOpacity(40);
+    frame->GetEffects(true)->SetEffect(shadow);
 }
 
 void WithColouredText(DocumentFixture& fixture)

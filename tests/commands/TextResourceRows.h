@@ -36,6 +36,8 @@ Story::FontProvider& RowFonts();
 Frame* AddTextFrame(DocumentFixture& fixture, const char16_t* text);
 // "the art of war".
 void WithTextFrame(DocumentFixture& fixture);
+// Two lines at a text scale of 1.5, aligned to the bottom, with a shadow.
+void WithScaledTextFrame(DocumentFixture& fixture);
 // "ab cd" with "cd" in a none colour.
 void WithColouredText(DocumentFixture& fixture);
 // Paragraphs "10", "9", "apple".

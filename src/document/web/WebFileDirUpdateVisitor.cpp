@@ -110,7 +110,10 @@ int WebFileDirUpdateVisitor::VisitDrawObject(DrawObject* object)
     for (int i = 0; i < object->GetResourceCount(); ++i)
         if (ResourceOutputPair* pair = object->GetResource(i))
             UpdateOutputFile(pair->GetOutputFile());
-    if (WebExportInfo* info = object->GetWebExportInfo(false))
+    // The user's output file names the object's picture only while the
+    // settings say so; otherwise it is a leftover that publishes nothing.
+    WebExportInfo* info = object->GetWebExportInfo(false);
+    if (info && info->GetWebPictureOption() == WebExportInfo::PictureUserName)
         UpdateOutputFile(info->GetUserOutputFile());
     return 0;
 }

@@ -182,6 +182,12 @@ public:
     {
         m_rows.reserve(sizeof...(rows));
         (m_rows.push_back(std::make_unique<std::decay_t<Rows>>(std::forward<Rows>(rows))), ...);
+        for (const auto& row : m_rows) {
+            if (row->Has(Attr::Snapshot))
+                m_snapshotRows.push_back(row.get());
+            if (row->Has(Attr::SnapshotFull))
+                m_snapshotFullRows.push_back(row.get());
+        }
         if (cls)
             Register(this);
     }
@@ -193,6 +199,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<const Row>>& Rows() const { return m_rows; }
+    // The rows of a snapshot flag, in row order, listed once: moves record
+    // thousands of snapshots, each of a few rows out of many.
+    const std::vector<const Row*>& SnapshotRows(bool full) const { return full ? m_snapshotFullRows : m_snapshotRows; }
 
     std::size_t GetCount() const override { return m_rows.size(); }
     const char16_t* GetKey(std::size_t row) const override { return m_rows[row]->Key(); }
@@ -258,6 +267,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<const Row>> m_rows;
+    std::vector<const Row*> m_snapshotRows;
+    std::vector<const Row*> m_snapshotFullRows;
 };
 
 // The generic walks over one table's own rows. A class whose base has a
@@ -354,6 +365,13 @@ int LoadDefaults(const AttributeTable<Owner>& table, Owner& owner, const VCAttri
 template <typename Owner> Snapshot Record(const AttributeTable<Owner>& table, const Owner& owner, unsigned flag)
 {
     Snapshot snapshot;
+    if (flag == Attr::Snapshot || flag == Attr::SnapshotFull) {
+        const auto& rows = table.SnapshotRows(flag == Attr::SnapshotFull);
+        snapshot.reserve(rows.size());
+        for (const auto* row : rows)
+            snapshot.push_back(row->Record(owner));
+        return snapshot;
+    }
     for (const auto& row : table.Rows())
         if (row->Has(flag))
             snapshot.push_back(row->Record(owner));
@@ -364,6 +382,12 @@ template <typename Owner>
 void Restore(const AttributeTable<Owner>& table, Owner& owner, const Snapshot& snapshot, unsigned flag)
 {
     std::size_t i = 0;
+    if (flag == Attr::Snapshot || flag == Attr::SnapshotFull) {
+        for (const auto* row : table.SnapshotRows(flag == Attr::SnapshotFull))
+            if (i < snapshot.size())
+                row->Restore(owner, *snapshot[i++]);
+        return;
+    }
     for (const auto& row : table.Rows())
         if (row->Has(flag) && i < snapshot.size())
             row->Restore(owner, *snapshot[i++]);
