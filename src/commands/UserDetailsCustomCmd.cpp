@@ -38,11 +38,11 @@ void UserDetailsCustomCmd::Do()
 void UserDetailsCustomCmd::Undo()
 {
     for (size_t i = 0; i < kCount; ++i)
-        GlyphFieldUserDetails::WriteDetail(kFirst + static_cast<int>(i), m_OldValues[i], m_OldLabels[i]);
+        GlyphFieldUserDetails::WriteDetailAndLabel(kFirst + static_cast<int>(i), m_OldValues[i], m_OldLabels[i]);
 }
 
 void UserDetailsCustomCmd::Redo()
 {
     for (size_t i = 0; i < kCount; ++i)
-        GlyphFieldUserDetails::WriteDetail(kFirst + static_cast<int>(i), m_NewValues[i], m_NewLabels[i]);
+        GlyphFieldUserDetails::WriteDetailAndLabel(kFirst + static_cast<int>(i), m_NewValues[i], m_NewLabels[i]);
 }

@@ -418,7 +418,14 @@ void DornelDoc::DeleteSpreads(int first, int count)
         return;
     for (int i = first; i < first + count; ++i) {
         ParkSiteNode(m_pSpreads->GetAt(i));
-        UpdateAllViews(nullptr, kHintSpreadLeaving, m_pSpreads->GetAt(i));
+        try {
+            UpdateAllViews(nullptr, kHintSpreadLeaving, m_pSpreads->GetAt(i));
+        } catch (...) {
+            // The spreads stay: their nodes go back into the site.
+            for (int j = i; j >= first; --j)
+                RestoreSiteNode(m_pSpreads->GetAt(j));
+            throw;
+        }
     }
     m_pSpreads->RemoveAt(first, count);
 }

@@ -469,6 +469,7 @@ CommandRow UserDetailsRow(const char* name, std::function<std::vector<Kernel::CP
     CommandRow row = SiteRow(
         name,
         [](DocumentFixture& fixture) {
+            g_registry.reset();
             g_registry = std::make_shared<SiteFixtures::TempRegistry>();
             GlyphFieldUserDetails::WriteDetail(0, CString(u"Ada"));
             GlyphFieldUserDetails::WriteDetail(22, CString(u"blue"), CString(u"Colour"));

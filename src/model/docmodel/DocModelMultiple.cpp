@@ -390,7 +390,14 @@ PagePosition DocModelMultiple::DeletePage(int pageIndex, Selection* selection)
 
     if (!IsFacing()) {
         const int spreadIndex = GetSpreadIndexOfPage(pageIndex, false);
-        document->DeleteSpreads(spreadIndex, 1);
+        try {
+            document->DeleteSpreads(spreadIndex, 1);
+        } catch (...) {
+            // A listener refused the spread's leaving: it stays, with its
+            // objects back on it.
+            connections->ReconnectAll();
+            throw;
+        }
         return PagePosition(spread, 0, nullptr, nullptr, connections.get(), nullptr, false);
     }
 

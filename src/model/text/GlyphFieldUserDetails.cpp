@@ -117,14 +117,18 @@ CString GlyphFieldUserDetails::ReadDetail(int kind, bool wantLabel)
 
 bool GlyphFieldUserDetails::WriteDetail(int kind, const CString& text, const CString& label)
 {
+    return WriteDetailAndLabel(kind, text, label.IsEmpty() && IsCustom(kind) ? ReadDetail(kind, true) : label);
+}
+
+bool GlyphFieldUserDetails::WriteDetailAndLabel(int kind, const CString& text, const CString& label)
+{
     VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(kUserRegistry);
     if (!registry)
         return false;
     CString stored = text;
     if (IsCustom(kind)) {
         const CustomPattern pattern = GetCustomPattern();
-        const CString kept = label.IsEmpty() ? ReadDetail(kind, true) : label;
-        stored = CString(pattern.before + kept.ToQString() + pattern.between + text.ToQString() + pattern.after);
+        stored = CString(pattern.before + label.ToQString() + pattern.between + text.ToQString() + pattern.after);
     }
     return registry->Set(Section(), GetDetailName(kind), stored);
 }

@@ -45,6 +45,8 @@ public:
     static CString ReadDetail(int kind, bool wantLabel);
     // A custom detail keeps its stored label when none is given.
     static bool WriteDetail(int kind, const CString& text, const CString& label = CString());
+    // A custom detail takes the label as given, an empty one too.
+    static bool WriteDetailAndLabel(int kind, const CString& text, const CString& label);
     static CString GetCurrentValueOfKind(int kind) { return ReadDetail(kind, false); }
     CString GetCurrentValue() const { return GetCurrentValueOfKind(m_nKind); }
     void RefreshValue() { m_Texts.value = GetCurrentValue(); }
