@@ -273,9 +273,11 @@ Story::CLayout* AutoFlowCmd::FindOrCreateFrame(Layer* layer, Page* page, Story::
     const CRect rect = m_nFrameSizeMode == SameAsLastFrame ? MirroredRect(last, lastPage, spread, page)
                                                            : page->GetMarginRect();
     auto* frame = new Frame;
-    frame->AttachStoryLayout(&m_pDocument->GetTextRoot(), frames);
     frame->ApplyDefaultAttributes(m_pDocument->GetAttributesMgr(), rect);
     frame->FitToRect(rect, false);
+    frame->AttachStoryLayout(&m_pDocument->GetTextRoot(), frames);
+    if (frame->HasNoColumns())
+        frame->SetColumnCount(1);
     RunDocumentCommand(Kernel::CPtr<DocumentCmd>(new InsertObject(frame, layer, false)));
     return frame->GetFrameLayout();
 }
