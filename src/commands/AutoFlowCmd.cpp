@@ -241,11 +241,12 @@ Spread* AutoFlowCmd::AddPage()
 
 Story::CLayout* AutoFlowCmd::FindOrCreateFrame(Layer* layer, Page* page, Story::CLayout* layout)
 {
+    // Without a layout the new frame starts a story of its own.
     auto* frames = dynamic_cast<FrameLayout*>(layout);
     Frame* last = GetLastFrame(layout);
-    if (!frames || !last || !m_pDocument)
+    if (!m_pDocument || (layout && !last))
         return nullptr;
-    auto* lastSpread = dynamic_cast<Spread*>(last->GetSpread());
+    auto* lastSpread = last ? dynamic_cast<Spread*>(last->GetSpread()) : nullptr;
     Page* lastPage = lastSpread ? lastSpread->GetPageOfObject(last) : nullptr;
     if (m_nFrameSizeMode == NotAsked) {
         m_nFrameSizeMode = FillMargins;
@@ -270,8 +271,8 @@ Story::CLayout* AutoFlowCmd::FindOrCreateFrame(Layer* layer, Page* page, Story::
     }
     if (!layer || !page)
         return nullptr;
-    const CRect rect = m_nFrameSizeMode == SameAsLastFrame ? MirroredRect(last, lastPage, spread, page)
-                                                           : page->GetMarginRect();
+    const CRect rect = m_nFrameSizeMode == SameAsLastFrame && last ? MirroredRect(last, lastPage, spread, page)
+                                                                   : page->GetMarginRect();
     auto* frame = new Frame;
     frame->ApplyDefaultAttributes(m_pDocument->GetAttributesMgr(), rect);
     frame->FitToRect(rect, false);

@@ -10,6 +10,9 @@ class Selection;
 class Spread;
 class TileEngine;
 class Tool;
+namespace Story {
+class CSelection;
+} // namespace Story
 
 // What the model and the command targets ask of a view that shows the
 // document. The tile engine and the tools belong to the application; they
@@ -49,6 +52,8 @@ public:
     virtual void GoToPageNumber(int pageNumber) {}
     // The tile engine's view mode (3: tiled); 0 for a plain view.
     virtual int GetViewMode() const { return 0; }
+    // The text selection the view edits; null when it edits no text.
+    virtual Story::CSelection* GetTextSelection() { return nullptr; }
     // The layer new objects of the spread go to; null when none.
     virtual Layer* GetPrimaryLayer(Spread* spread) { return nullptr; }
 

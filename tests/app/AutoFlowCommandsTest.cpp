@@ -10,6 +10,8 @@
 #include "app/view/DornelView.h"
 #include "commands/AutoFlowCmd.h"
 #include "commands/CmdTransaction.h"
+#include "commands/TextClipboardImportCmd.h"
+#include "commands/TextImportCmd.h"
 #include "commands/ui/AutoFlowFrameSizeDlg.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
@@ -24,7 +26,15 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
+#include "model/text/HyperLinkAttProxy.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/cmds/CCmdBaseImport.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "platform/story/text/CParagraph.h"
+#include "settings/AppAttributesMgr.h"
 #include "platform/story/text/CStory.h"
 #include "platform/ui/DialogService.h"
 #include "support/document/DocumentDump.h"
@@ -147,6 +157,26 @@ protected:
         }
         return frames;
     }
+
+    // Runs the import of the text as one step when the target is accepted;
+    // the command, or null when it was refused.
+    TextImportCmd* Import(Frame* target, const QByteArray& bytes, bool clipboard = false)
+    {
+        TextImportCmd* command = clipboard ? new TextClipboardImportCmd(&Doc(), &m_view.View())
+                                           : new TextImportCmd(&Doc(), &m_view.View());
+        Kernel::CPtr<TextImportCmd> kept(command);
+        command->SetImport(Kernel::CPtr<Story::CCmdBaseImport>(new Story::CCmdBaseImport(bytes)), CString(u"notes.txt"));
+        if (!command->SetTarget(target))
+            return nullptr;
+        {
+            CmdTransaction transaction(&Doc(), command->GetDescription(0));
+            transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command));
+        }
+        m_kept.push_back(Kernel::CPtr<AutoFlowCmd>(command));
+        return command;
+    }
+
+    static QByteArray Bytes(const CString& text) { return text.ToQString().toUtf8(); }
 
     Story::FixedMetricsFontProvider m_fonts;
     ViewHarness m_view;
@@ -296,6 +326,124 @@ TEST_F(AutoFlowCommandsTest, AModelThatCannotAddPagesStopsAfterTheLastPage)
     text->GetFrameLayout()->ComposeClient(true);
     EXPECT_TRUE(text->GetFrameLayout()->IsOverflowed());
     EXPECT_EQ(m_dialogs.GetShown().size(), 0u);
+}
+
+// An application setting for the length of one test.
+class SettingScope
+{
+public:
+    SettingScope(const char16_t* name, int value) : m_name(name)
+    {
+        GetAppAttributes()->Get(m_name, m_previous);
+        GetAppAttributes()->Set(m_name, value);
+    }
+    ~SettingScope() { GetAppAttributes()->Set(m_name, m_previous); }
+
+private:
+    CString m_name;
+    int m_previous = 0;
+};
+
+// With "Text Import Autoflow" 0 the text that does not fit stays in the
+// frame's overflow and nothing is asked; 1 flows on without a question.
+TEST_F(AutoFlowCommandsTest, TheAutoflowSettingDecidesWhetherAnImportFlowsOn)
+{
+    struct Case
+    {
+        int setting;
+        std::vector<int> answers;
+        std::vector<UINT> shown;
+        bool overflowed;
+    } cases[] = {
+        {0, {}, {}, true},
+        {2, {IDNO}, {5683}, true},
+        {1, {IDNO, IDNO}, {5686, 5686}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        SettingScope autoflow(u"Text Import Autoflow", c.setting);
+        Frame* target = AddFrame(0, m_small);
+        m_app.Answers.assign(c.answers.begin(), c.answers.end());
+        m_app.Shown.clear();
+        if (c.setting == 1)
+            m_dialogs.AnswerOK();
+        ASSERT_NE(Import(target, Bytes(Lines(10))), nullptr);
+        EXPECT_EQ(m_app.Shown, c.shown);
+        EXPECT_EQ(target->GetStory(0)->GetParagraphCount(), 10);
+        target->GetFrameLayout()->ComposeClient(true);
+        EXPECT_EQ(target->GetFrameLayout()->IsOverflowed(), c.overflowed);
+        EXPECT_EQ(target->GetFrameLayout()->GetFrameCount() > 1, !c.overflowed);
+        ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+        EXPECT_EQ(target->GetFrameLayout()->GetFrameCount(), 1);
+        EXPECT_TRUE(target->GetStory(0)->IsClientEmpty());
+        // No candidate for the next case's flow.
+        target->SetText(CString(u"used"));
+    }
+}
+
+// Without a target the import looks for an empty frame; a No is confirmed
+// first, and No to the confirmation asks again.
+TEST_F(AutoFlowCommandsTest, AnImportOffersEmptyFramesAndConfirmsANo)
+{
+    AddFrame(0, m_small)->SetText(CString(u"busy"));
+    Frame* empty = AddFrame(1, m_small);
+    m_app.Answers = {IDNO, IDNO, IDYES};
+    TextImportCmd* command = Import(nullptr, Bytes(CString(u"short")), true);
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(m_app.Shown, (std::vector<UINT>{5687, 5680, 5687}));
+    EXPECT_EQ(command->GetDescription(0), CString(u"Text Paste"));
+    EXPECT_EQ(empty->GetStory(0)->GetText(), CString(u"short"));
+    EXPECT_EQ(command->GetSpreadIndex(), 1);
+}
+
+// A document that cannot get pages and has no usable frame is told so, and
+// nothing changes.
+TEST_F(AutoFlowCommandsTest, NoSuitablePagesChangesNothing)
+{
+    Doc().SetDocModel(std::make_unique<DocModelSingle>());
+    for (int spread = 0; spread < 3; ++spread)
+        AddFrame(spread, m_small)->SetText(CString(u"busy"));
+    const std::string before = DocumentDump::DumpDocument(Doc());
+    const int steps = Doc().GetCmdStack()->UndoSize();
+
+    EXPECT_EQ(Import(nullptr, Bytes(Lines(3))), nullptr);
+    EXPECT_EQ(m_app.Shown, std::vector<UINT>{5684});
+    EXPECT_EQ(m_app.Texts.front().find("No Suitable Pages"), 0u);
+    EXPECT_EQ(m_app.Texts.front().find("%="), std::string::npos) << "the placeholder is filled";
+    EXPECT_EQ(Doc().GetCmdStack()->UndoSize(), steps);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(Doc()));
+}
+
+// A link to an anchor that the text holds further on points, after the
+// import, to the page where the anchor stands.
+TEST_F(AutoFlowCommandsTest, ALinkToAnAnchorFurtherOnPointsToItsPage)
+{
+    Frame* first = AddFrame(0, m_small);
+    Frame* later = AddFrame(2, CRect(0, 0, kPageWidth, kPageHeight), first->GetFrameLayout());
+    Story::CStory* story = first->GetStory(0);
+    story->SetText(CString(u"see the end\n") + Lines(5));
+    auto* link = new HyperLinkAttProxy(Story::GlyphHyperLink::Anchor);
+    link->SetString(CString(u"end"));
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(link));
+    story->GetParagraph(0)->ApplyGlyphDelta(0, 3, delta);
+    const int at = story->size() - 1;
+    story->Insert(at, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new Story::CGlyphAnchor(u"end", 1)),
+                                             story->GetState(at - 1).GetAttsPtr())});
+    SettingScope autoflow(u"Text Import Autoflow", 0);
+
+    ASSERT_NE(Import(first, Bytes(CString(u" and more"))), nullptr);
+    const auto* repaired = dynamic_cast<const Story::CHyperLinkAtt*>(
+        (*story->GetParagraph(0))[0].GetAtts()->Get(Story::GlyphAtt::HyperLink));
+    ASSERT_NE(repaired, nullptr);
+    EXPECT_EQ(repaired->GetAnchor().page, 2);
+    EXPECT_EQ(repaired->GetAnchor().name, CString(u"end"));
+    (void)later;
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    const auto* undone = dynamic_cast<const Story::CHyperLinkAtt*>(
+        (*story->GetParagraph(0))[0].GetAtts()->Get(Story::GlyphAtt::HyperLink));
+    ASSERT_NE(undone, nullptr);
+    EXPECT_EQ(undone->GetAnchor().page, -1);
 }
 
 } // namespace
