@@ -279,16 +279,29 @@ Story::CLayout* AutoFlowCmd::FindOrCreateFrame(Layer* layer, Page* page, Story::
     frame->AttachStoryLayout(&m_pDocument->GetTextRoot(), frames);
     if (frame->HasNoColumns())
         frame->SetColumnCount(1);
-    RunDocumentCommand(Kernel::CPtr<DocumentCmd>(new InsertObject(frame, layer, false)));
+    try {
+        RunDocumentCommand(Kernel::CPtr<DocumentCmd>(new InsertObject(frame, layer, false)));
+    } catch (...) {
+        // A frame the insertion never placed leaves the chain again; the
+        // insertion still owns it.
+        if (!frame->GetParent() && frame->GetFrameLayout())
+            frame->GetFrameLayout()->RemoveFrame(frame);
+        throw;
+    }
     return frame->GetFrameLayout();
 }
 
-bool AutoFlowCmd::FlowInto(Story::CLayout* layout)
+bool AutoFlowCmd::IsLeftOver(Story::CLayout* layout)
 {
     if (!layout)
         return false;
     layout->ComposeClient(true);
-    const bool leftOver = layout->IsOverflowed();
+    return layout->IsOverflowed();
+}
+
+bool AutoFlowCmd::FlowInto(Story::CLayout* layout)
+{
+    const bool leftOver = IsLeftOver(layout);
     Frame* last = GetLastFrame(layout);
     if (leftOver && last && !last->HasText()) {
         Message(IDS_AUTOFLOW_INCOMPLETE, LoadResString(IDS_AUTOFLOW_INCOMPLETE), MB_OK | MB_ICONWARNING);
@@ -325,7 +338,9 @@ void AutoFlowCmd::Do()
     const CRect visible = m_pView ? m_pView->GetVisibleRect() : CRect();
     const int shown = m_pView ? m_pView->GetCurrentSpreadIndex() : -1;
     DocModel* model = m_pDocument ? m_pDocument->GetDocModel() : nullptr;
-    if (OfferFrames(m_nSpreadIndex, false) && model && model->CanAddPages()) {
+    // New pages only for text that is left over: a flow whose text all
+    // found room on the pages offered adds none.
+    if (OfferFrames(m_nSpreadIndex, false) && model && model->CanAddPages() && IsLeftOver(m_pLayout)) {
         while (FindOrCreateFrame(nullptr, nullptr, m_pLayout) && FlowInto(m_pLayout)) {
         }
     }

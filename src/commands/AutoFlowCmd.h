@@ -59,8 +59,11 @@ public:
     // on a new page after the last one; the layout it joined, null when the
     // user cancelled or no page could be made.
     Story::CLayout* FindOrCreateFrame(Layer* layer, Page* page, Story::CLayout* layout);
-    // Lays the layout out; whether text is still left over.
+    // Lays the layout out; whether text is still left over, after telling
+    // the user when the last frame could take none of it.
     bool FlowInto(Story::CLayout* layout);
+    // Lays the layout out; whether text is left over.
+    static bool IsLeftOver(Story::CLayout* layout);
     // The view goes to the page (1-based) and selects the frame.
     void ShowPage(int pageNumber, Frame* frame);
     // Whether the answer was Yes; cancelled is set on Cancel, and in import
