@@ -45,7 +45,10 @@ bool ImageAutoFlowCmd::ReplacePicture(PictureObject* frame, int image)
         m_pAlbum->GetImageFileName(image), m_pDocument->GetResourceManager(), m_pAlbum->GetImageImportFlag(image));
     if (!resource)
         return false;
-    DrawObject* picture = frame->ReplaceResource(resource.get());
+    // Handing its placement on changes the object that hands it; the frame
+    // itself must come back unchanged when the step is undone.
+    std::unique_ptr<DrawObject> stand(frame->Clone());
+    DrawObject* picture = stand ? stand->ReplaceResource(resource.get()) : nullptr;
     if (!picture)
         return false;
     auto* layer = dynamic_cast<Layer*>(frame->GetLayer());
