@@ -18,7 +18,9 @@
 #include "model/Layer.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/docmodel/DocModel.h"
 #include "model/docmodel/DocModelSingle.h"
+#include "model/settings/PageSize.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/text/Frame.h"
@@ -104,6 +106,9 @@ protected:
             site->AddNode(node, previous, false, false);
             previous = node;
         }
+        // New pages as big as the fixture's: a master drawn for a page of
+        // another height keeps that height's offsets, which no step undoes.
+        doc.GetDocModel()->SetPageSizeValues(PageSize(CString(u"Letter"), kPageWidth, kPageHeight));
     }
 
     DornelDoc& Doc() { return m_view.Document(); }
@@ -444,6 +449,30 @@ TEST_F(AutoFlowCommandsTest, ALinkToAnAnchorFurtherOnPointsToItsPage)
         (*story->GetParagraph(0))[0].GetAtts()->Get(Story::GlyphAtt::HyperLink));
     ASSERT_NE(undone, nullptr);
     EXPECT_EQ(undone->GetAnchor().page, -1);
+}
+
+// No usable frame, but pages can be added: after a Yes the text goes into a
+// frame of its own on a new page, and one Undo takes both away.
+TEST_F(AutoFlowCommandsTest, AnImportWithoutAFrameMakesANewPageAndFrame)
+{
+    for (int spread = 0; spread < 3; ++spread)
+        AddFrame(spread, m_small)->SetText(CString(u"busy"));
+    const std::string before = DocumentDump::DumpDocument(Doc());
+    m_app.Answers = {IDYES};
+
+    ASSERT_NE(Import(nullptr, Bytes(CString(u"fresh text"))), nullptr);
+    EXPECT_EQ(m_app.Shown, std::vector<UINT>{5689});
+    ASSERT_EQ(Doc().GetSpreadCount(), 4);
+    Frame* made = nullptr;
+    for (Tree* node = Doc().GetSpread(3)->GetNextLayer()->GetFirstChild(); node; node = node->GetNextSibling())
+        made = made ? made : dynamic_cast<Frame*>(node);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetStory(0)->GetText(), CString(u"fresh text"));
+    EXPECT_EQ(made->GetWorldBBox(), Doc().GetSpread(3)->GetPage(0)->GetMarginRect());
+    EXPECT_EQ(m_dialogs.GetShown().size(), 0u) << "no last frame to take the size from";
+
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(Doc()));
 }
 
 } // namespace
