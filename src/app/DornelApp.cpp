@@ -19,6 +19,7 @@
 #include "document/MultiDocTemplate.h"
 #include "model/ModelServices.h"
 #include "model/resources/ResourcePrompts.h"
+#include "commands/ui/AutoFlowFrameSizeDlg.h"
 #include "model/ui/ResourcePromptsService.h"
 #include "platform/common/LocalisedStrings.h"
 #include "platform/common/ResourceStrings.h"
@@ -112,6 +113,8 @@ DornelApp::~DornelApp()
         IDocumentDialogs::Set(nullptr);
     if (m_pResourcePrompts && IResourcePrompts::Get() == m_pResourcePrompts.get())
         IResourcePrompts::Set(nullptr);
+    if (m_pAutoFlowPrompt && IAutoFlowPrompts::Get() == m_pAutoFlowPrompt.get())
+        IAutoFlowPrompts::Set(nullptr);
     if (m_bOwnsPackageReporter)
         VCCompressionArchive::SetReporter({});
     VCAutoSave::SetBackupOpener({});
@@ -138,6 +141,10 @@ void DornelApp::InstallProgramServices()
     if (!IResourcePrompts::Get()) {
         m_pResourcePrompts = std::make_unique<ResourcePromptsService>();
         IResourcePrompts::Set(m_pResourcePrompts.get());
+    }
+    if (!IAutoFlowPrompts::Get()) {
+        m_pAutoFlowPrompt = std::make_unique<AutoFlowFrameSizePrompt>();
+        IAutoFlowPrompts::Set(m_pAutoFlowPrompt.get());
     }
     // A package that cannot be written or read is told in a box.
     if (!VCCompressionArchive::HasReporter()) {

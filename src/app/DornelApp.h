@@ -11,6 +11,7 @@
 class CCustomCommandLineInfo;
 class AppDocumentDialogs;
 class AppDocumentHost;
+class AutoFlowFrameSizePrompt;
 class FileDialogService;
 class ResourcePromptsService;
 class AppModelUIServices;
@@ -155,6 +156,7 @@ private:
     std::unique_ptr<FileDialogService> m_pFileDialogs;
     std::unique_ptr<AppDocumentDialogs> m_pDocumentDialogs;
     std::unique_ptr<ResourcePromptsService> m_pResourcePrompts;
+    std::unique_ptr<AutoFlowFrameSizePrompt> m_pAutoFlowPrompt;
     AppFrames m_frames;
     MultiDocTemplate* m_pDocTemplate = nullptr;
     std::vector<WebLink> m_webLinks;

@@ -83,6 +83,19 @@ void InsertObject::AnchorInText(int offsetFromTarget)
 
 void InsertObject::Place()
 {
+    try {
+        PlaceInMode();
+    } catch (...) {
+        // A listener that fails once the object is in the tree leaves it
+        // there: Undo must still take it out.
+        m_bPlaced = m_pObject->GetParent() != nullptr;
+        throw;
+    }
+    m_bPlaced = m_pObject->GetParent() != nullptr;
+}
+
+void InsertObject::PlaceInMode()
+{
     switch (m_nMode) {
     case Append:
         if (m_pParent)
@@ -118,7 +131,6 @@ void InsertObject::Place()
     default:
         break;
     }
-    m_bPlaced = m_pObject->GetParent() != nullptr;
 }
 
 void InsertObject::Do()

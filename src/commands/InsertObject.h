@@ -61,6 +61,8 @@ protected:
 
 private:
     void Place();
+    // The placement of the mode, before m_bPlaced is known.
+    void PlaceInMode();
     // A glyph for the object in the story of the target's anchor, at the
     // anchor's place or one character after it.
     void AnchorInText(int offsetFromTarget);

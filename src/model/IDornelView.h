@@ -5,10 +5,14 @@
 
 struct CRuntimeClass;
 class DrawObject;
+class Layer;
 class Selection;
 class Spread;
 class TileEngine;
 class Tool;
+namespace Story {
+class CSelection;
+} // namespace Story
 
 // What the model and the command targets ask of a view that shows the
 // document. The tile engine and the tools belong to the application; they
@@ -36,4 +40,25 @@ public:
     virtual CPoint ClientToPaper(const CPoint& client) const = 0;
     // Adds every object at the paper point to the selection given.
     virtual void HitTest(Selection& hits, const CPoint& paperPoint) = 0;
+
+    // Page navigation over the spreads the view pages through (its tile
+    // model's list, which need not be the document's): their number, each
+    // one, and the index of the current one. A view without a list has none.
+    virtual int GetShownSpreadCount() const { return 0; }
+    virtual Spread* GetShownSpread(int index) const { return nullptr; }
+    virtual int GetCurrentSpreadIndex() const { return -1; }
+    virtual void SetCurrentSpreadIndex(int index) {}
+    // Shows the page of that number (1-based, over the whole document).
+    virtual void GoToPageNumber(int pageNumber) {}
+    // The tile engine's view mode (3: tiled); 0 for a plain view.
+    virtual int GetViewMode() const { return 0; }
+    // The text selection the view edits; null when it edits no text.
+    virtual Story::CSelection* GetTextSelection() { return nullptr; }
+    // The layer new objects of the spread go to; null when none.
+    virtual Layer* GetPrimaryLayer(Spread* spread) { return nullptr; }
+
+    // The visible part of the paper, and the zoom and scroll that make a
+    // paper rectangle fill the view (drawn again at once with redraw).
+    virtual CRect GetVisibleRect() const { return CRect(); }
+    virtual void ZoomToRect(const CRect& rect, bool redraw) {}
 };

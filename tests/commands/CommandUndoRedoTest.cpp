@@ -63,6 +63,14 @@
 #include "commands/UngroupObjectsCmd.h"
 #include "commands/WebTreeCmd.h"
 #include "commands/AddWebPageCmd.h"
+#include "commands/AutoFlowCmd.h"
+#include "commands/ImageAutoFlowCmd.h"
+#include "commands/TextClipboardImportCmd.h"
+#include "commands/TextImportCmd.h"
+#include "document/text/StoryRoot.h"
+#include "model/Page.h"
+#include "model/resources/ImageFileAlbum.h"
+#include "platform/story/cmds/CCmdBaseImport.h"
 #include "commands/DeleteWebPageCmd.h"
 #include "commands/ModifyWebPageCmd.h"
 #include "commands/MoveWebPageCmd.h"
@@ -181,6 +189,36 @@ struct CommandRow
     // State kept outside the document that the command changes too.
     std::function<std::string(DocumentFixture&)> outsideState = {};
 };
+
+// A text frame "T" filling page 2 (its margins are the page), holding the
+// lines given, on the fixture's site.
+Frame* PageFrame(DocumentFixture& fixture, int lines)
+{
+    SiteFixtures::WithSitePages(fixture);
+    DornelDoc& doc = fixture.GetDocument();
+    Spread* spread = doc.GetSpread(1);
+    auto* frame = new Frame;
+    frame->SetLabel(u"T");
+    frame->FitToRect(spread->GetPage(0)->GetMarginRect(), false);
+    frame->AttachStoryLayout(&doc.GetTextRoot(), nullptr);
+    frame->SetColumnCount(1);
+    QString text;
+    for (int i = 0; i < lines; ++i)
+        text += (i ? QStringLiteral("\n") : QString()) + QStringLiteral("line %1").arg(i);
+    frame->SetText(CString(text));
+    spread->GetNextLayer()->AddObject(frame, true);
+    return frame;
+}
+
+// A text import into "T" of the fixture, as the insert-text-file handler
+// sets it up.
+DocumentCmd* TextImportInto(DocumentFixture& fixture, TextImportCmd* command, const char* text)
+{
+    command->SetImport(Kernel::CPtr<Story::CCmdBaseImport>(new Story::CCmdBaseImport(QByteArray(text))),
+                       CString(u"notes.txt"));
+    EXPECT_TRUE(command->SetTarget(static_cast<Frame*>(fixture.Find(u"T"))));
+    return command;
+}
 
 // A site tree of one plain node, in navigation.
 void WithSiteNode(DocumentFixture& fixture)
@@ -2077,6 +2115,36 @@ const std::vector<CommandRow>& Rows()
                  return !c.SetAdd(fixture.GetDocument().GetWebRootDir(), u"IMG");
              });
          }},
+        // --- text flowed into frames and new pages, text imported, images flowed
+        SiteRow("flow text on into new pages with frames",
+                [](DocumentFixture& fixture) { PageFrame(fixture, 160); },
+                [](DocumentFixture& fixture) {
+                    auto* command = new AutoFlowCmd(&fixture.GetDocument(), nullptr);
+                    command->SetLayoutFromFrame(static_cast<Frame*>(fixture.Find(u"T")));
+                    return command;
+                }),
+        SiteRow("flow text that fits", [](DocumentFixture& fixture) { PageFrame(fixture, 3); },
+                [](DocumentFixture& fixture) {
+                    auto* command = new AutoFlowCmd(&fixture.GetDocument(), nullptr);
+                    command->SetLayoutFromFrame(static_cast<Frame*>(fixture.Find(u"T")));
+                    return command;
+                },
+                false),
+        SiteRow("import a text file into a frame", [](DocumentFixture& fixture) { PageFrame(fixture, 2); },
+                [](DocumentFixture& fixture) {
+                    return TextImportInto(fixture, new TextImportCmd(&fixture.GetDocument(), nullptr),
+                                          "caf\xE9\r\nsecond line");
+                }),
+        SiteRow("paste text into a frame", [](DocumentFixture& fixture) { PageFrame(fixture, 2); },
+                [](DocumentFixture& fixture) {
+                    return TextImportInto(fixture, new TextClipboardImportCmd(&fixture.GetDocument(), nullptr),
+                                          "\xEF\xBB\xBFpasted");
+                }),
+        SiteRow("flow an album without images into no frames", SiteFixtures::WithSitePages,
+                [](DocumentFixture& fixture) {
+                    return new ImageAutoFlowCmd(&fixture.GetDocument(), ImageFileAlbum(CString(u"empty")));
+                },
+                false),
         // ---- 3-D effects, mesh warps, curves and arcs
         {"give plain objects a 3-D effect",
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ThreeDCmd(ShapeFixtures::Deep(5000))); },

@@ -1073,6 +1073,45 @@ bool DornelView::IsZoomedToFit() const
     return HasLayout() && !m_zoomToFitRect.IsRectEmpty() && m_zoomToFitRect == GetVisiblePaperRect();
 }
 
+int DornelView::GetShownSpreadCount() const
+{
+    return m_pTileEngine ? m_pTileEngine->GetSpreadCount() : 0;
+}
+
+Spread* DornelView::GetShownSpread(int index) const
+{
+    return m_pTileEngine ? m_pTileEngine->GetSpread(index) : nullptr;
+}
+
+int DornelView::GetCurrentSpreadIndex() const
+{
+    return m_pTileEngine ? m_pTileEngine->GetCurrentSpreadIndex() : -1;
+}
+
+void DornelView::SetCurrentSpreadIndex(int index)
+{
+    if (m_pTileEngine && index >= 0 && index != m_pTileEngine->GetCurrentSpreadIndex())
+        m_pTileEngine->SetCurrentSpread(index);
+}
+
+void DornelView::GoToPageNumber(int pageNumber)
+{
+    if (m_pTileEngine)
+        m_pTileEngine->GoToPageNumber(pageNumber);
+}
+
+int DornelView::GetViewMode() const
+{
+    return m_pTileEngine ? m_pTileEngine->GetTileMode() : 0;
+}
+
+void DornelView::ZoomToRect(const CRect& rect, bool redraw)
+{
+    SetZoomToRect(rect);
+    if (redraw)
+        RedrawAll(true);
+}
+
 void DornelView::ZoomToSpread(int pageNumber)
 {
     if (!HasLayout())

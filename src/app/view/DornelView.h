@@ -190,6 +190,15 @@ public:
     void DeselectRemoved(CObject* removed);
     CPoint ClientToPaper(const CPoint& client) const override { return V2DScrollView32::ClientToPaper(client); }
     void HitTest(Selection& hits, const CPoint& paperPoint) override;
+    // Page navigation through the tile engine.
+    int GetShownSpreadCount() const override;
+    Spread* GetShownSpread(int index) const override;
+    int GetCurrentSpreadIndex() const override;
+    void SetCurrentSpreadIndex(int index) override;
+    void GoToPageNumber(int pageNumber) override;
+    int GetViewMode() const override;
+    CRect GetVisibleRect() const override { return GetVisiblePaperRect(); }
+    void ZoomToRect(const CRect& rect, bool redraw) override;
 
     // ITileView.
     V2DScrollView32* GetScrollView() override { return this; }

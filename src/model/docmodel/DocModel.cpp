@@ -13,6 +13,8 @@
 #include "model/Selection.h"
 #include "model/commands/ConnectionsRef.h"
 #include "model/settings/ObjectPositions.h"
+#include "model/docmodel/DocModelFolding.h"
+#include "model/docmodel/DocModelSpecialFolding.h"
 #include "model/docmodel/PageIndex.h"
 #include "model/docmodel/PagesHint.h"
 #include "model/settings/Layout.h"
@@ -221,6 +223,18 @@ V2DLtTranslate DocModel::GetSpreadOffset(int) const
 bool DocModel::CanChangePageCount() const
 {
     return false;
+}
+
+bool DocModel::CanAddPages() const
+{
+    int fold = -1;
+    if (const auto* special = dynamic_cast<const DocModelSpecialFolding*>(this))
+        fold = special->GetFoldType();
+    else if (const auto* folding = dynamic_cast<const DocModelFolding*>(this))
+        fold = folding->GetFoldType();
+    if (fold >= 0)
+        return fold != 2 && fold != 5;
+    return dynamic_cast<const DocModelMultiple*>(this) && CanChangePageCount();
 }
 
 int DocModel::GetPagesPerSheet() const

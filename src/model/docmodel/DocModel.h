@@ -89,6 +89,9 @@ public:
     // Where a spread is shown relative to its own origin.
     virtual V2DLtTranslate GetSpreadOffset(int spreadNumber) const;
     virtual bool CanChangePageCount() const;
+    // Whether text flowed on may get new pages: a multi-page model that can
+    // change its page count, or a folded one other than fold kinds 2 and 5.
+    bool CanAddPages() const;
     virtual int GetPagesPerSheet() const;
     virtual bool IsFacing() const;
     virtual bool IsLeftStart() const;

@@ -7,7 +7,11 @@
 #include "VisitTestDocument.h"
 #include "model/Page.h"
 #include "model/settings/Layout.h"
+#include "model/text/GlyphFieldPageNumber.h"
 #include "model/visitors/HeaderFooterVisitor.h"
+#include "model/visitors/HeaderFooterVisitorString.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/visitors/LayoutBBoxVisitor.h"
 #include "model/visitors/ObjectHyperlinkVisitor.h"
 #include "model/visitors/StoryFinder.h"
 #include "model/visitors/TessaryBadGlyphVisitor.h"
@@ -280,4 +284,43 @@ TEST(ObjectHyperlinkVisitorTest, LinkedObjectsAreListedButContainersAreNotEntere
     ASSERT_EQ(visitor.Objects.GetSize(), 2);
     EXPECT_EQ(visitor.Objects[0], linked);
     EXPECT_EQ(visitor.Objects[1], box);
+}
+
+// A header's text for its dialog: the page-number field by name, the end
+// of the range left out.
+TEST(HeaderFooterVisitorStringTest, APageNumberFieldReadsAsItsName)
+{
+    Linked chain;
+    chain.Add(1);
+    Story::CStory* story = chain.Story();
+    story->SetText(CString(u"Page  of"));
+    story->Insert(5, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new GlyphFieldPageNumber),
+                                            story->GetState(0).GetAttsPtr())});
+    HeaderFooterVisitorString visitor;
+    HeaderFooterVisitorString::VisitGlyphRange(visitor, story->ToLogPos(0), story->ToLogPos(story->size() - 1));
+    EXPECT_EQ(visitor.Text, CString(u"Page <Page Number> of"));
+    HeaderFooterVisitorString part;
+    HeaderFooterVisitorString::VisitGlyphRange(part, story->ToLogPos(2), story->ToLogPos(5));
+    EXPECT_EQ(part.Text, CString(u"ge "));
+}
+
+TEST(LayoutBBoxVisitorTest, TheBoxCoversTheSelectedGlyphsOnEveryLine)
+{
+    Linked chain;
+    chain.Add(1, CSize(10 * FrameTests::kAdvance, 60000));
+    Story::CStory* story = chain.Story();
+    story->SetText(CString(u"aaaa bbbb cccc"));
+    chain.layout->FullUpdate();
+    Story::CSelection selection(&chain.root, false);
+    selection.SetRange(story->ToLogPos(1), story->ToLogPos(3));
+    Story::LayoutBBoxVisitor one;
+    one.VisitSelection(selection, *chain.layout);
+    EXPECT_EQ(one.GetBBox().Width(), 2 * FrameTests::kAdvance);
+    EXPECT_EQ(one.GetBBox().Height(), FrameTests::kLine);
+
+    selection.SetRange(story->ToLogPos(1), story->ToLogPos(12));
+    Story::LayoutBBoxVisitor two;
+    two.VisitSelection(selection, *chain.layout);
+    EXPECT_EQ(two.GetBBox().Height(), 2 * FrameTests::kLine);
+    EXPECT_EQ(two.GetBBox().left, 0);
 }

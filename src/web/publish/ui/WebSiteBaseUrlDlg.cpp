@@ -11,6 +11,7 @@
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/gdi/DocResource.h"
 #include "platform/ui/DialogText.h"
 
 namespace {

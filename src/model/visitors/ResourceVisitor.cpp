@@ -1,0 +1,203 @@
+#include "model/visitors/ResourceVisitor.h"
+
+#include <algorithm>
+
+#include "model/ColourScheme.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/IDornelDoc.h"
+#include "model/Spread.h"
+#include "model/pictures/PictureObject.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/settings/WebBackgroundInfo.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableCellProxy.h"
+#include "model/tables/TableObject.h"
+#include "model/text/GlyphObject.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CRoot.h"
+
+namespace {
+constexpr int kDiskFileLink = 4;
+} // namespace
+
+ResourceVisitor::ResourceVisitor(bool countUses, bool includeDocumentResources)
+    : CountUses(countUses), IncludeDocumentResources(includeDocumentResources)
+{
+}
+
+ResourceVisitor::~ResourceVisitor()
+{
+    ClearLinks();
+}
+
+void ResourceVisitor::ClearLinks()
+{
+    m_Links.clear();
+}
+
+int ResourceVisitor::VisitResource(DrawObject* object, VorelGDI::DocResource* resource)
+{
+    if (!resource)
+        return 0;
+    auto link = std::make_unique<ResourceLink>();
+    link->Object = object;
+    link->Resource = resource;
+    link->PlaceHolder = CurrentPlaceHolder;
+    if (CountUses)
+        for (const auto& other : m_Links)
+            if (other->Resource == resource) {
+                ++other->UseCount;
+                ++link->UseCount;
+            }
+    m_Links.push_back(std::move(link));
+    return 0;
+}
+
+int ResourceVisitor::VisitAnnotationResources(DrawObject* object, const HTMLAnnotationListOwner& owner)
+{
+    for (int i = 0; i < owner.GetResourceCount(); ++i)
+        if (const ResourceOutputPair* pair = owner.GetResource(i))
+            if (const int result = VisitResource(object, pair->GetResource().get()))
+                return result;
+    return 0;
+}
+
+int ResourceVisitor::VisitDrawObject(DrawObject* object)
+{
+    if (const int result = VisitObject(object))
+        return result;
+    if (!object)
+        return 0;
+    if (const Hyperlink* link = object->GetHyperlink(); link && link->GetType() == kDiskFileLink)
+        if (const int result = VisitResource(object, link->GetLinkFile()))
+            return result;
+    return VisitAnnotationResources(object, *object);
+}
+
+int ResourceVisitor::VisitPictureObject(PictureObject* object)
+{
+    if (const int result = VisitDrawObject(object))
+        return result;
+    return object ? VisitResource(object, object->GetResource()) : 0;
+}
+
+int ResourceVisitor::VisitTableObject(TableObject* table)
+{
+    if (table && table->GetTable()) {
+        m_pTable = table;
+        VisitTable(*table->GetTable());
+        m_pTable = nullptr;
+    }
+    return VisitDrawObject(table);
+}
+
+void ResourceVisitor::VisitCell(Table::CCell& cell)
+{
+    if (const auto* proxy = dynamic_cast<const TableCellProxy*>(&cell))
+        VisitAnnotationResources(m_pTable, *proxy);
+}
+
+int ResourceVisitor::VisitThreeDObject(ThreeDObject*)
+{
+    return 0;
+}
+
+int ResourceVisitor::VisitWarpObject(WarpObject*)
+{
+    return 0;
+}
+
+int ResourceVisitor::VisitSpread(Spread* spread)
+{
+    if (spread && IncludeDocumentResources && spread->GetSpreadNumber() != -1) {
+        const WebPageProperties* page = spread->GetPageProperties();
+        if (page && !spread->IsMasterSpread()) {
+            VisitResource(nullptr, page->GetSound().GetResource().get());
+            if (const Hyperlink* link = page->GetRedirectLink(); link && link->GetType() == kDiskFileLink)
+                VisitResource(nullptr, link->GetLinkFile());
+        }
+        if (const WebBackgroundInfo* background = page ? page->GetBackgroundInfo() : nullptr;
+            background && background->GetInUse())
+            VisitResource(nullptr, background->GetImage().get());
+    }
+    return Visitor::VisitSpread(spread);
+}
+
+int ResourceVisitor::VisitDocument(IDornelDoc* document)
+{
+    if (!document)
+        return 0;
+    if (IncludeDocumentResources)
+        if (const ColourScheme* scheme = document->GetColourScheme())
+            VisitResource(nullptr, scheme->GetPictureBackground());
+    if (Story::CRoot* root = document->GetStoryRoot())
+        VisitRoot(*root);
+    return Visitor::VisitDocument(document);
+}
+
+void ResourceVisitor::VisitParagraph(Story::CParagraph& paragraph, int first, int last)
+{
+    const int end = std::min(last, paragraph.size());
+    for (int i = std::max(first, 0); i < end; ++i) {
+        const auto* glyph = dynamic_cast<const GlyphObject*>(paragraph[i].GetGlyph());
+        DrawObject* inline_ = glyph ? glyph->GetDrawObject() : nullptr;
+        if (!inline_)
+            continue;
+        CurrentPlaceHolder = const_cast<GlyphObject*>(glyph);
+        if (!inline_->GetParent())
+            inline_->Accept(this);
+        CurrentPlaceHolder = nullptr;
+    }
+}
+
+ResourceLink* ResourceVisitor::FindLinkByResource(const VorelGDI::DocResource* resource) const
+{
+    if (!resource || resource->GetFileName().IsEmpty())
+        return nullptr;
+    for (const auto& link : m_Links)
+        if (link->Resource && *link->Resource == *resource)
+            return link.get();
+    return nullptr;
+}
+
+int ResourceVisitor::FindLink(const ResourceLink* link) const
+{
+    for (size_t i = 0; i < m_Links.size(); ++i)
+        if (m_Links[i].get() == link)
+            return int(i);
+    return -1;
+}
+
+void ResourceVisitor::SetLinkObject(ResourceLink* link, DrawObject* object)
+{
+    if (!link)
+        return;
+    link->Object = object;
+    if (CountUses)
+        Recount();
+}
+
+void ResourceVisitor::SetLinkResource(ResourceLink* link, VorelGDI::DocResource* resource)
+{
+    if (!link)
+        return;
+    link->Resource = resource;
+    link->UseCount = 1;
+    if (CountUses)
+        Recount();
+}
+
+void ResourceVisitor::Recount()
+{
+    for (const auto& link : m_Links)
+        link->UseCount = 1;
+    for (size_t i = 0; i < m_Links.size(); ++i)
+        for (size_t j = i + 1; j < m_Links.size(); ++j)
+            if (m_Links[i]->Resource == m_Links[j]->Resource) {
+                ++m_Links[i]->UseCount;
+                ++m_Links[j]->UseCount;
+            }
+}

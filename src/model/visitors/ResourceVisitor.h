@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "model/visitors/ResourceLink.h"
+#include "model/visitors/Visitor.h"
+#include "platform/story/visitors/CVisitorLogical.h"
+#include "platform/table/CVisitorLayout.h"
+
+class HTMLAnnotationListOwner;
+
+// Finds every reference to a document resource: those of objects (with the
+// object) and, when asked, the document's and pages' own (without one).
+// Every reference arrives at VisitResource, which by default records it as
+// a link, with use counts when asked.
+class ResourceVisitor : public Visitor, public Table::CVisitorLayout, public Story::CVisitorLogical
+{
+public:
+    ResourceVisitor(bool countUses, bool includeDocumentResources);
+    ~ResourceVisitor() override;
+
+    int VisitDrawObject(DrawObject* object) override;
+    int VisitPictureObject(PictureObject* object) override;
+    int VisitTableObject(TableObject* table) override;
+    int VisitThreeDObject(ThreeDObject* object) override;
+    int VisitWarpObject(WarpObject* object) override;
+    int VisitDocument(IDornelDoc* document) override;
+    int VisitSpread(Spread* spread) override;
+
+    // Deletes every link.
+    virtual void ClearLinks();
+    // The one place references arrive (a null resource is ignored).
+    virtual int VisitResource(DrawObject* object, VorelGDI::DocResource* resource);
+
+    // Inline objects of the story text: each one not in the object tree is
+    // visited with its place holder noted.
+    using Story::CVisitorLogical::VisitParagraph;
+    void VisitParagraph(Story::CParagraph& paragraph, int first, int last) override;
+    void VisitCell(Table::CCell& cell) override;
+
+    // The first link to a resource equal to this one; a resource without a
+    // file name matches none. Null when none.
+    ResourceLink* FindLinkByResource(const VorelGDI::DocResource* resource) const;
+    // The link's index, -1 when it is not this visitor's.
+    int FindLink(const ResourceLink* link) const;
+    void SetLinkObject(ResourceLink* link, DrawObject* object);
+    void SetLinkResource(ResourceLink* link, VorelGDI::DocResource* resource);
+
+    const std::vector<std::unique_ptr<ResourceLink>>& GetLinks() const { return m_Links; }
+
+    bool CountUses;
+    bool IncludeDocumentResources;
+    Story::CGlyphPlaceHolder* CurrentPlaceHolder = nullptr;
+
+private:
+    // Every link's count from the links sharing its resource pointer.
+    void Recount();
+    // The resources of the owner's HTML code items; the first non-zero
+    // result stops.
+    int VisitAnnotationResources(DrawObject* object, const HTMLAnnotationListOwner& owner);
+
+    std::vector<std::unique_ptr<ResourceLink>> m_Links;
+    TableObject* m_pTable = nullptr;
+};
