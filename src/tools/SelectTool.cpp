@@ -23,7 +23,6 @@
 #include "model/ModelServices.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
-#include "model/settings/ObjectPositions.h"
 #include "model/text/TextObject.h"
 #include "model/visitors/InfoVisitor.h"
 #include "model/visitors/SelectAllVisitor.h"
@@ -36,6 +35,11 @@
 #include "platform/ui/CRenderClientDC.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "platform/ui/KeyState.h"
+#include "tools/gestures/DragGesture.h"
+#include "tools/gestures/MoveGesture.h"
+#include "tools/gestures/ResizeGesture.h"
+#include "tools/gestures/RotateGesture.h"
+#include "tools/gestures/RotationCentreGesture.h"
 
 IMPLEMENT_DYNCREATE(SelectTool, MouseTool)
 
@@ -56,6 +60,7 @@ constexpr UINT kMessageButtonUp = 0x0202;
 constexpr int kDrawnHandle = 6;
 constexpr int kEnlargedHandle = 10;
 constexpr int kCentreMarker = 16;
+constexpr int kCentreMarkerArea = 18;
 constexpr int kMoveButtonWidth = 16;
 constexpr int kMoveButtonHeight = 15;
 
@@ -173,8 +178,7 @@ private:
 } // namespace
 
 SelectTool::SelectTool()
-    : m_pDragPositions(std::make_unique<ObjectPositions>()),
-      m_pReferencePositions(std::make_unique<ObjectPositions>()), m_pButtons(kButtons)
+    : m_pButtons(kButtons)
 {
     while (m_pButtons[m_nButtonCount].bitmap != -1)
         ++m_nButtonCount;
@@ -401,6 +405,20 @@ bool SelectTool::HitPageHint(const CPoint& paper, int& kind)
         }
     }
     return false;
+}
+
+void SelectTool::InvalidateRotationCentre()
+{
+    DornelView* view = GetDornelView();
+    Selection* selection = GetSelection();
+    if (!view || !selection || selection->IsEmpty() || !IsRotationCentreShown())
+        return;
+    Spread* spread = selection->GetFirstSpread();
+    const CPoint centre = selection->GetRotationCentre();
+    const CSize half(PixelsToPaper(kCentreMarkerArea).cx / 2, PixelsToPaper(kCentreMarkerArea).cy / 2);
+    ViewAreaHint hint(spread, CRect(centre.x - half.cx, centre.y - half.cy, centre.x + half.cx, centre.y + half.cy));
+    if (DornelDoc* document = view->GetDornelDoc())
+        document->UpdateAllViews(nullptr, kHintArea, &hint);
 }
 
 bool SelectTool::IsRotationCentreShown()
@@ -1177,24 +1195,65 @@ void SelectTool::OnDragStart(UINT flags)
     Selection* selection = GetSelection();
     m_bSpansSpreads = selection && selection->SpansSpreads();
     MouseTool::OnDragStart(flags);
+    m_pGesture = DragGesture::Create(GetHitState(), *this);
+    if (m_pGesture)
+        m_pGesture->Start(flags);
     m_lastDragPoint = GetDragPoint();
 }
 
 void SelectTool::OnDragMove(UINT flags)
 {
     MouseTool::OnDragMove(flags);
+    if (m_pGesture)
+        m_pGesture->Step(flags);
     m_lastDragPoint = GetDragPoint();
 }
 
 void SelectTool::OnDragEnd(UINT flags)
 {
-    // The stack hears of a drag only once a drag changes the document
-    // (moves and transforms); selecting leaves its modified flag and the
-    // redo list be.
-    if (GetHitState() == StateMarquee)
-        SelectInRect(flags, GetDragRect(true));
+    // The stack hears of a drag only through the command the gesture
+    // records; selecting, a refused move and a cancel leave its modified
+    // flag and the redo list be.
+    if (std::unique_ptr<DragGesture> gesture = std::move(m_pGesture))
+        gesture->Finish(flags);
     MouseTool::OnDragEnd(flags);
     UpdateObjectSnap(GetDragPoint());
+}
+
+void SelectTool::Cancel()
+{
+    const bool dragging = IsDragging();
+    // The feedback goes first, while the gesture still draws what it drew.
+    MouseTool::Cancel();
+    if (std::unique_ptr<DragGesture> gesture = std::move(m_pGesture); gesture && dragging) {
+        gesture->Cancel();
+        SetDragState(StateNone);
+        UpdateCursor();
+    }
+}
+
+void SelectTool::MoveSelection(bool inProgress)
+{
+    if (auto* move = dynamic_cast<MoveGesture*>(m_pGesture.get()))
+        move->Move(inProgress);
+}
+
+void SelectTool::ResizeSelection(bool inProgress)
+{
+    if (auto* resize = dynamic_cast<ResizeGesture*>(m_pGesture.get()))
+        resize->Resize(inProgress);
+}
+
+void SelectTool::RotateSelection(bool inProgress)
+{
+    if (auto* rotate = dynamic_cast<RotateGesture*>(m_pGesture.get()))
+        rotate->Rotate(inProgress);
+}
+
+void SelectTool::MoveRotationCentre(bool inProgress)
+{
+    if (auto* centre = dynamic_cast<RotationCentreGesture*>(m_pGesture.get()))
+        centre->MoveCentre(inProgress);
 }
 
 bool SelectTool::IsSolidDrag()
@@ -1259,12 +1318,8 @@ V2DLtGeneral SelectTool::ObjectToClient(const DrawObject* object) const
 
 void SelectTool::DrawDragFeedback(VorelGDI::CRenderContextStack& surface)
 {
-    // The marquee; the outlines of moves and transforms come with them.
-    DornelView* view = GetDornelView();
-    auto* client = dynamic_cast<CRenderClientDC*>(&surface);
-    if (GetHitState() != StateMarquee || !view || !client)
-        return;
-    client->DrawFocusRect(view->PaperToClientRect(GetDragRect(true)));
+    if (m_pGesture)
+        m_pGesture->DrawFeedback(surface);
 }
 
 void SelectTool::DrawTransientsDuringUpdate(VorelGDI::CRenderContextStack& surface, bool invalidate)

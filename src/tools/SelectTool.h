@@ -10,6 +10,7 @@
 #include "platform/mfc/CString.h"
 #include "tools/MouseTool.h"
 
+class DragGesture;
 class DrawObject;
 class Layer;
 class ObjectPositions;
@@ -26,6 +27,7 @@ class QCursor;
 class SelectTool : public MouseTool
 {
     DECLARE_DYNCREATE(SelectTool)
+    friend class DragGesture;
 
 public:
     // What the pointer is over, or what is being dragged.
@@ -69,6 +71,9 @@ public:
         UINT tooltipId;
     };
 
+    // What a drag of the selection or of its handles snaps to.
+    static constexpr UINT kDragSnapKinds = 7423;
+
     SelectTool();
     ~SelectTool() override;
 
@@ -103,20 +108,23 @@ public:
                                       bool enlarged);
     virtual bool GetMoveButtonRect(Selection& selection, CRect& rect);
     virtual int HitTestAt(const CPoint& client, UINT flags);
-    virtual void MoveSelection(bool) {}
-    virtual void RotateSelection(bool) {}
+    // One step of the running drag (true) or its end (false).
+    virtual void MoveSelection(bool inProgress);
+    virtual void RotateSelection(bool inProgress);
     virtual void OnSelectionHook(int) {}
-    virtual void ResizeSelection(bool) {}
-    virtual void MoveRotationCentre(bool) {}
+    virtual void ResizeSelection(bool inProgress);
+    virtual void MoveRotationCentre(bool inProgress);
     virtual void ResetRotationCentre() {}
     virtual void ToggleRotation() {}
     virtual void BeginGuideDrag() {}
     virtual void DrawGuideFeedback(VorelGDI::CRenderContextStack&, int) {}
     virtual void XorGuideFeedback(int) {}
     virtual void EndGuideDrag() {}
+    virtual void CancelGuideDrag() {}
     virtual void EndLayoutGuideDrag() {}
     virtual void DragGuide() {}
     virtual void BeginLayoutGuideDrag() {}
+    virtual void CancelLayoutGuideDrag() {}
     virtual void DrawLayoutGuideFeedback(VorelGDI::CRenderContextStack&, const CPoint&) {}
     virtual void XorLayoutGuideFeedback(const CPoint&) {}
     virtual void GetObjectHint(CString& text);
@@ -130,6 +138,9 @@ public:
     bool SelectInRect(UINT flags, const CRect& paper);
     void SelectSimilar(DrawObject* object, bool replace);
     void SelectAll();
+    // The rotation-centre marker's area is drawn again.
+    void InvalidateRotationCentre();
+    bool HasResizeConstraint() const { return m_bResizeConstraint; }
     // Whether handle k (0-7, clockwise from the top-left corner) is shown.
     bool PassesHandleFilter(int handle, const Selection& selection) const;
 
@@ -161,6 +172,7 @@ public:
     void Activate() override;
     void Deactivate() override;
     void BuildContextToolbar() override;
+    void Cancel() override;
 
     // MouseTool.
     void OnHover(UINT flags, const CPoint& client) override;
@@ -209,12 +221,12 @@ private:
     void DrawObjectBands(QPainter& painter, DrawObject* object, bool objectLevel);
     static void DrawMoveButton(QPainter& painter, const QRectF& where);
 
+    // The running drag, made from the hit state it started in.
+    std::unique_ptr<DragGesture> m_pGesture;
     int m_nHitHandle = -1;
     int m_nHitMarker = -1;
     CPoint m_lastDragPoint;
     bool m_bSpansSpreads = false;
-    std::unique_ptr<ObjectPositions> m_pDragPositions;
-    std::unique_ptr<ObjectPositions> m_pReferencePositions;
     // Guide drags.
     int m_nGuideIndex = -1;
     Layer* m_pGuideLayer = nullptr;

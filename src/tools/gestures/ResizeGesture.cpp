@@ -1,0 +1,66 @@
+#include "tools/gestures/ResizeGesture.h"
+
+#include "app/view/DornelView.h"
+#include "commands/TransformSelectionCmd.h"
+#include "model/DrawObject.h"
+#include "model/Selection.h"
+#include "settings/Snapper.h"
+#include "tools/SelectTool.h"
+
+ResizeGesture::ResizeGesture(SelectTool& tool) : TransformGesture(tool, true, true)
+{
+}
+
+void ResizeGesture::Step(UINT)
+{
+    Tool().ResizeSelection(true);
+}
+
+void ResizeGesture::Finish(UINT)
+{
+    Tool().ResizeSelection(false);
+    CloseViewUpdate();
+}
+
+int ResizeGesture::GuideSnapMode()
+{
+    DornelView* view = View();
+    Selection* selection = GetSelection();
+    DrawObject* single = selection ? selection->GetSingleObject() : nullptr;
+    if (!view || !single || !view->IsSnapping() || !view->AreGuidesVisible())
+        return 0;
+    const int bits = single->GetStickiness() | single->GetPossStickiness();
+    return ((bits & 32) ? 1 : 0) | ((bits & 16) ? 2 : 0);
+}
+
+void ResizeGesture::Resize(bool inProgress)
+{
+    Selection* selection = GetSelection();
+    DornelView* view = View();
+    if (!selection || !view || selection->IsEmpty())
+        return;
+    if (inProgress && Tool().IsSolidDrag())
+        InvalidateBeforeSolidStep();
+    RestoreDragPositions(false);
+    const int mode = GuideSnapMode();
+    selection->SetPendingTransform(V2DLtGeneral());
+    const CPoint offset = Tool().GetDragPoint() - Tool().GetDragStart();
+    const V2DLtGeneral matrix =
+        Snapper::SnapSelectionResize(*view, *selection, Tool().GetHitHandle(), offset.x, offset.y,
+                                     Tool().HasResizeConstraint(), mode, SelectTool::kDragSnapKinds, 3);
+    Kernel::CPtr<TransformSelectionCmd> command(
+        new TransformSelectionCmd(TransformSelectionCmd::Resize, matrix, false));
+    if (inProgress) {
+        command->SetUpdateViews(false);
+        command->SetReselect(false);
+        command->Execute(selection, false);
+        selection->SetPendingTransform(matrix);
+        Tool().RemoveGuidesForSelection(selection);
+        PrepareFeedback();
+    } else {
+        command->SetUpdateAnchor(true);
+        command->Execute(selection, true);
+        selection->ResetCachedState();
+    }
+    Settle();
+}
