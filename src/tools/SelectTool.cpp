@@ -1214,8 +1214,11 @@ void SelectTool::OnDragEnd(UINT flags)
     // The stack hears of a drag only through the command the gesture
     // records; selecting, a refused move and a cancel leave its modified
     // flag and the redo list be.
-    if (std::unique_ptr<DragGesture> gesture = std::move(m_pGesture))
-        gesture->Finish(flags);
+    // The gesture stays current while it finishes: the entry points that
+    // derived tools override reach it through the tool.
+    if (m_pGesture)
+        m_pGesture->Finish(flags);
+    m_pGesture.reset();
     MouseTool::OnDragEnd(flags);
     UpdateObjectSnap(GetDragPoint());
 }

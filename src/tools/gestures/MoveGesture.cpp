@@ -92,7 +92,8 @@ void MoveGesture::Move(bool inProgress)
         selection->SetPendingTransform(translation);
         Tool().OfferSnapCandidates(selection->GetBounds());
         PrepareFeedback();
-    } else {
+    } else if (offset != CPoint(0, 0)) {
+        // A press let go where it began moves nothing and records nothing.
         CmdTransaction transaction(document, true, CString());
         // Every object is judged where the move puts it.
         Kernel::CPtr<TransformSelectionCmd> probe(

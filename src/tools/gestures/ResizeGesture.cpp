@@ -45,9 +45,16 @@ void ResizeGesture::Resize(bool inProgress)
     const int mode = GuideSnapMode();
     selection->SetPendingTransform(V2DLtGeneral());
     const CPoint offset = Tool().GetDragPoint() - Tool().GetDragStart();
-    const V2DLtGeneral matrix =
+    V2DLtGeneral matrix =
         Snapper::SnapSelectionResize(*view, *selection, Tool().GetHitHandle(), offset.x, offset.y,
                                      Tool().HasResizeConstraint(), mode, SelectTool::kDragSnapKinds, 3);
+    // A single object's box is resized in its own axes; the command takes
+    // the change as the spread sees it.
+    if (DrawObject* single = selection->GetSingleObject()) {
+        const V2DLtGeneral toSpread = single->GetWorldTransform();
+        if (toSpread.IsInvertible())
+            matrix = toSpread.GetInverse() + matrix + toSpread;
+    }
     Kernel::CPtr<TransformSelectionCmd> command(
         new TransformSelectionCmd(TransformSelectionCmd::Resize, matrix, false));
     if (inProgress) {
@@ -57,7 +64,7 @@ void ResizeGesture::Resize(bool inProgress)
         selection->SetPendingTransform(matrix);
         Tool().RemoveGuidesForSelection(selection);
         PrepareFeedback();
-    } else {
+    } else if (!matrix.IsIdentity()) {
         command->SetUpdateAnchor(true);
         command->Execute(selection, true);
         selection->ResetCachedState();

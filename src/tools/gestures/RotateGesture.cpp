@@ -43,12 +43,13 @@ void RotateGesture::Rotate(bool inProgress)
             ClearObjectWebErrorAction(*selection->GetAt(i), kRecheckAction);
     selection->SetPendingTransform(V2DLtGeneral());
     const double radians = Snapper::SnapRotation(*view, *selection, Tool().GetDragStart(), Tool().GetDragPoint());
-    Kernel::CPtr<RotateCmd> command(new RotateCmd(V2DLtRotate(radians).GetDeg(), true, 9, false));
+    const int angle = V2DLtRotate(radians).GetDeg() % 36000;
+    Kernel::CPtr<RotateCmd> command(new RotateCmd(angle, true, 9, false));
     if (inProgress) {
         command->SetUpdateViews(false);
         command->Execute(selection, false);
         PrepareFeedback();
-    } else {
+    } else if (angle != 0) {
         command->Execute(selection, true);
         selection->ResetCachedState();
     }

@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "SelectToolTestSupport.h"
+#include "app/tile/TileEngine.h"
+#include "app/view/DornelView.h"
+#include "commands/MoveRotationCentreCmd.h"
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
+#include "model/ModelServices.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "model/shapes/GroupObject.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/geom/V2DLtRotate.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/MessageBoxService.h"
+#include "settings/AppAttributesMgr.h"
+#include "support/document/DocumentDump.h"
+#include "support/view/ViewHarness.h"
+#include "tools/SelectTool.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+using DocumentDump::DumpDocument;
+using DocumentDump::SameDump;
+
+// Every undo step the document holds, newest first.
+std::vector<std::u16string> UndoSteps(DornelDoc& document)
+{
+    std::vector<std::u16string> steps;
+    VCCmdStack* stack = document.GetCmdStack();
+    for (int i = 0; stack->CanUndo(i); ++i)
+        steps.push_back(stack->GetUndoDescription(i, 100).GetString());
+    return steps;
+}
+
+// The object's box on its spread.
+CRect SpreadBox(DrawObject* object)
+{
+    CRect box(object->GetBBox(true));
+    object->GetWorldTransform().ApplyTo(static_cast<RECT&>(box));
+    box.NormalizeRect();
+    return box;
+}
+
+double RotationDegrees(DrawObject* object)
+{
+    double degrees = object->GetWorldTransform().GetRotation() * 180 / kPi;
+    if (degrees < 0)
+        degrees += 360;
+    return degrees;
+}
+
+// The select tool on the harness's first page with three boxes ("solo",
+// "left", "right"), a box rotated by 30 degrees ("turned"), a group of
+// two ("grp") and a box on a locked layer's neighbour; snapping off and
+// outline dragging unless a row asks otherwise. Modifiers are scripted.
+class SelectTransformTest : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        AppAttributesMgr* attributes = GetAppAttributes();
+        attributes->Get(CString(u"Snapping"), m_bSnapping);
+        attributes->Get(CString(u"Solid Drag"), m_bSolid);
+        spread = harness.Document().GetSpreads().GetAt(0);
+        layer = spread->GetNextLayer();
+        AddSelectableBox(layer, u"solo", 300000, 300000, 60000);
+        AddSelectableBox(layer, u"left", 100000, 600000, 40000);
+        AddSelectableBox(layer, u"right", 200000, 600000, 40000);
+        DrawObject* turned = AddSelectableBox(layer, u"turned", 450000, 550000, 60000);
+        turned->ApplyTransform(V2DLtTranslate(-480000, -580000) + V2DLtRotate(3000) + V2DLtTranslate(480000, 580000),
+                               0);
+        auto* group = new GroupObject;
+        group->SetLabel(u"grp");
+        layer->AppendChild(group);
+        AddSelectableBox(group, u"", 100000, 400000, 40000);
+        AddSelectableBox(group, u"", 160000, 400000, 40000);
+        UseSettings(false, false);
+        harness.View().ClearSelection(false);
+        harness.Document().GetCmdStack()->Clear();
+        harness.Settle();
+    }
+    void TearDown() override
+    {
+        SetScriptedModifiers(std::nullopt);
+        GetAppAttributes()->Set(CString(u"Snapping"), m_bSnapping);
+        GetAppAttributes()->Set(CString(u"Solid Drag"), m_bSolid);
+    }
+
+    void UseSettings(bool snapping, bool solid)
+    {
+        harness.View().SetSnapping(snapping);
+        GetAppAttributes()->Set(CString(u"Solid Drag"), solid);
+        harness.UseTool(RUNTIME_CLASS(MouseTool));
+        harness.UseTool(RUNTIME_CLASS(SelectTool));
+    }
+    SelectTool* Tool() { return dynamic_cast<SelectTool*>(harness.CurrentTool()); }
+    DrawObject* Find(const char16_t* label) { return harness.Site().Find(label); }
+    void Select(const std::vector<const char16_t*>& labels)
+    {
+        Selection wanted(&harness.Document());
+        for (const char16_t* label : labels)
+            wanted.AddCollectedObject(Find(label));
+        harness.View().SelectObjects(wanted, true, false);
+        Tool()->UpdateResizeConstraint();
+        harness.Settle();
+    }
+    CPoint ToPaper(const CPoint& onSpread)
+    {
+        POINT point{onSpread.x, onSpread.y};
+        harness.View().GetSpreadPlacement(spread).ApplyTo(point);
+        return CPoint(point.x, point.y);
+    }
+    // That many client pixels in paper units.
+    LONG Pixels(int pixels) { return harness.View().V2DScrollView32::ClientToPaper(CSize(pixels, pixels)).cx; }
+    // A point at the centre of handle k of the selection (or, with ring, in
+    // the outer ring of its rotate square), on paper.
+    CPoint HandlePoint(int k, bool ring = false)
+    {
+        Selection& selection = *harness.View().GetSelection();
+        CRect bounds;
+        std::array<CRect, 8> handles;
+        Tool()->GetHandleRects(bounds, selection, handles, true);
+        CPoint point = handles[std::size_t(k)].CenterPoint();
+        if (ring) {
+            // Eight pixels further out along the handle's direction.
+            const CPoint centre = bounds.CenterPoint();
+            const int sx = point.x > centre.x + 10 ? 1 : point.x < centre.x - 10 ? -1 : 0;
+            const int sy = point.y > centre.y + 10 ? 1 : point.y < centre.y - 10 ? -1 : 0;
+            point.Offset(sx * Pixels(8), sy * Pixels(8));
+        }
+        V2DLtGeneral toPaper = selection.GetSingleObject()
+                                   ? harness.View().GetTileEngine()->GetObjectTransform(selection.GetSingleObject(),
+                                                                                         false)
+                                   : selection.GetTransform() + harness.View().GetSpreadPlacement(spread);
+        toPaper.ApplyTo(static_cast<POINT&>(point));
+        return point;
+    }
+    void Post(QEvent::Type type, const CPoint& paper, Qt::KeyboardModifiers modifiers)
+    {
+        QWidget* area = harness.View().viewport();
+        const QPoint at = harness.ToClient(paper);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QCoreApplication::postEvent(
+            area, new QMouseEvent(type, at, area->mapToGlobal(at), Qt::LeftButton, held, modifiers));
+    }
+    // Where a paper point lands once it has been through the view's pixels.
+    CPoint Rounded(const CPoint& paper) { return harness.ToPaper(harness.ToClient(paper)); }
+    CPoint OnSpread(const CPoint& paper)
+    {
+        POINT point{paper.x, paper.y};
+        harness.View().GetSpreadPlacement(spread).GetInverse().ApplyTo(point);
+        return CPoint(point.x, point.y);
+    }
+    // Over the start, pressed, moved in steps to the end; released unless
+    // the caller wants to do more first. The modifiers are held from the
+    // first step on (Shift at the press would start a marquee).
+    void Drag(const CPoint& from, const CPoint& to, Qt::KeyboardModifiers modifiers, bool release = true)
+    {
+        SetScriptedModifiers(Qt::NoModifier);
+        harness.MoveTo(from);
+        Post(QEvent::MouseMove, to, Qt::NoModifier);
+        harness.Press(from);
+        SetScriptedModifiers(modifiers);
+        for (int step = 1; step <= 3; ++step)
+            harness.MoveTo(CPoint(from.x + (to.x - from.x) * step / 3, from.y + (to.y - from.y) * step / 3),
+                           modifiers);
+        if (!release)
+            return;
+        harness.Release(to, Qt::LeftButton, modifiers);
+        harness.Settle();
+        SetScriptedModifiers(Qt::NoModifier);
+    }
+
+    ViewHarness harness;
+    Spread* spread = nullptr;
+    Layer* layer = nullptr;
+
+private:
+    bool m_bSnapping = false;
+    bool m_bSolid = false;
+};
+
+} // namespace
+
+TEST_F(SelectTransformTest, GestureTable)
+{
+    struct Row
+    {
+        const char* what;
+        std::vector<const char16_t*> selected;
+        // The object whose box the row checks.
+        const char16_t* checked;
+        // -1 drags the inside of the selection, 0-7 a handle.
+        int handle;
+        CSize drag;
+        Qt::KeyboardModifiers modifiers;
+        CRect expected; // the checked object's box afterwards, on its spread
+        const char16_t* step;
+    };
+    const CRect solo(300000, 300000, 360000, 360000);
+    const Row rows[] = {
+        {"move", {u"solo"}, u"solo", -1, {30000, 15000}, Qt::NoModifier, {330000, 315000, 390000, 375000}, u"Object Move"},
+        {"move with Shift keeps the larger axis",
+         {u"solo"}, u"solo", -1, {30000, 12000}, Qt::ShiftModifier, {330000, 300000, 390000, 360000}, u"Object Move"},
+        {"move two", {u"left", u"right"}, u"right", -1, {-22500, 30000}, Qt::NoModifier,
+         {177500, 630000, 217500, 670000}, u"Object Move"},
+        {"move a group's box", {u"grp"}, u"grp", -1, {15000, -15000}, Qt::NoModifier,
+         {115000, 385000, 215000, 425000}, u"Object Move"},
+        {"resize by the bottom-right corner", {u"solo"}, u"solo", 4, {22500, 7500}, Qt::NoModifier,
+         {300000, 300000, 382500, 367500}, u"Object Resize"},
+        {"resize by the top-left corner", {u"solo"}, u"solo", 0, {-7500, -22500}, Qt::NoModifier,
+         {292500, 277500, 360000, 360000}, u"Object Resize"},
+        {"resize by the right edge", {u"solo"}, u"solo", 3, {24000, 9000}, Qt::NoModifier,
+         {300000, 300000, 384000, 360000}, u"Object Resize"},
+        {"resize by the bottom edge", {u"solo"}, u"solo", 5, {9000, -12000}, Qt::NoModifier,
+         {300000, 300000, 360000, 348000}, u"Object Resize"},
+        {"a corner with Shift keeps the aspect, nearer the pointer", {u"solo"}, u"solo", 4, {30000, 6000},
+         Qt::ShiftModifier, {300000, 300000, 366000, 366000}, u"Object Resize"},
+        {"resize two by the left edge", {u"left", u"right"}, u"right", 7, {-42000, 0}, Qt::NoModifier,
+         {188000, 600000, 240000, 640000}, u"Object Resize"},
+    };
+    for (const bool solid : {false, true}) {
+        UseSettings(false, solid);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.what) + (solid ? ", solid" : ", outline"));
+            Select(row.selected);
+            harness.Document().GetCmdStack()->Clear();
+            const std::string before = DumpDocument(harness.Document());
+            DrawObject* checked = Find(row.checked);
+            const CPoint from = row.handle < 0 ? ToPaper(SpreadBox(checked).CenterPoint()) : HandlePoint(row.handle);
+            Drag(from, CPoint(from.x + row.drag.cx, from.y + row.drag.cy), row.modifiers);
+            EXPECT_EQ(SpreadBox(checked), row.expected);
+            EXPECT_EQ(UndoSteps(harness.Document()), std::vector<std::u16string>{row.step});
+            EXPECT_FALSE(Tool()->IsDragging());
+            EXPECT_EQ(harness.Grab(), harness.FreshRender());
+            const std::string after = DumpDocument(harness.Document());
+            DocumentDump::ExpectUndoRedo(harness.Document(), before, after);
+            ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
+        }
+    }
+}
+
+TEST_F(SelectTransformTest, RotateAboutTheCentreAndInStepsWithShift)
+{
+    for (const bool solid : {false, true}) {
+        UseSettings(false, solid);
+        for (const char16_t* label : {u"solo", u"turned"}) {
+            SCOPED_TRACE(solid ? "solid" : "outline");
+            Select({label});
+            harness.Document().GetCmdStack()->Clear();
+            DrawObject* object = Find(label);
+            const double startAngle = RotationDegrees(object);
+            const CPoint centre = ToPaper(SpreadBox(object).CenterPoint());
+            const CPoint from = Rounded(HandlePoint(2, true));
+            const CPoint to = Rounded(CPoint(from.x + 25000, from.y + 40000));
+            const std::string before = DumpDocument(harness.Document());
+            Drag(from, to, Qt::NoModifier);
+            // Turned by the angle between the two directions from the centre
+            // (y grows downwards, so clockwise on screen is positive).
+            const double turn = (std::atan2(double(to.y - centre.y), double(to.x - centre.x)) -
+                                 std::atan2(double(from.y - centre.y), double(from.x - centre.x))) *
+                                180 / kPi;
+            EXPECT_NEAR(std::fmod(RotationDegrees(object) - startAngle + 720, 360.0),
+                        std::fmod(-turn + 720, 360.0), 0.02);
+            EXPECT_EQ(UndoSteps(harness.Document()), std::vector<std::u16string>{u"Object Rotate"});
+            EXPECT_EQ(harness.Grab(), harness.FreshRender());
+            DocumentDump::ExpectUndoRedo(harness.Document(), before, DumpDocument(harness.Document()));
+            ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
+            // With Shift the object's angle lands on a multiple of 15 degrees.
+            Select({label});
+            Drag(HandlePoint(2, true), to, Qt::ShiftModifier);
+            const double snapped = RotationDegrees(object);
+            EXPECT_NEAR(std::remainder(snapped, 15.0), 0.0, 0.02) << snapped;
+            ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
+        }
+    }
+}
+
+TEST_F(SelectTransformTest, NothingIsRecordedForAMarqueeACancelOrALockedObject)
+{
+    for (const bool solid : {false, true}) {
+        UseSettings(false, solid);
+        SCOPED_TRACE(solid ? "solid" : "outline");
+        const std::string before = DumpDocument(harness.Document());
+        // A marquee round "solo" selects it and changes nothing.
+        Drag(ToPaper(CPoint(280000, 280000)), ToPaper(CPoint(380000, 380000)), Qt::NoModifier);
+        ASSERT_EQ(harness.View().GetSelection()->GetSingleObject(), Find(u"solo"));
+        // Escape in the middle of a resize, a rotation and a move.
+        for (const int handle : {4, -2, -1}) {
+            Select({u"solo"});
+            const CPoint from = handle == -1   ? ToPaper(CPoint(330000, 330000))
+                                : handle == -2 ? HandlePoint(2, true)
+                                               : HandlePoint(handle);
+            Drag(from, CPoint(from.x + 40000, from.y + 30000), Qt::NoModifier, false);
+            ASSERT_TRUE(Tool()->IsDragging()) << handle;
+            harness.Key(Qt::Key_Escape);
+            EXPECT_FALSE(Tool()->IsDragging());
+            EXPECT_EQ(Tool()->GetHitState(), SelectTool::StateNone) << handle;
+            harness.Release(CPoint(from.x + 40000, from.y + 30000));
+            harness.Settle();
+            EXPECT_PRED_FORMAT2(SameDump, before, DumpDocument(harness.Document()));
+            EXPECT_EQ(harness.Grab(), harness.FreshRender()) << handle;
+        }
+        EXPECT_TRUE(UndoSteps(harness.Document()).empty());
+    }
+}
+
+TEST_F(SelectTransformTest, AMoveOntoALockedPrimaryLayerIsRefused)
+{
+    // "solo" moves on a layer of its own while the page's primary layer is
+    // locked: the move would put it where nothing may be dropped.
+    LayerInfo* primary = harness.View().GetPrimaryLayerInfo();
+    ASSERT_NE(primary, nullptr);
+    Layer* other = nullptr;
+    for (Layer* each = spread->GetNextLayer(); each; each = spread->GetNextLayer(each))
+        if (each->GetInfo() != primary)
+            other = each;
+    ASSERT_NE(other, nullptr);
+    DrawObject* solo = Find(u"solo");
+    solo->Unlink();
+    other->AppendChild(solo);
+    harness.View().RedrawAll(true);
+    primary->SetLocked(true);
+    // With "Edit All Layers" any layer takes objects; off, the primary rules.
+    VCAttributesMgr attributes;
+    VCAttributesMgr* previous = ModelServices::GetAppAttributes();
+    ModelServices::SetAppAttributes(&attributes);
+    attributes.Set(CString(u"Edit All Layers"), 0);
+    Select({u"solo"});
+    const std::string before = DumpDocument(harness.Document());
+    ScriptedMessageBoxes boxes;
+    Drag(ToPaper(CPoint(330000, 330000)), ToPaper(CPoint(360000, 340000)), Qt::NoModifier);
+    EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{3571});
+    EXPECT_PRED_FORMAT2(SameDump, before, DumpDocument(harness.Document()));
+    EXPECT_TRUE(UndoSteps(harness.Document()).empty());
+    EXPECT_EQ(harness.Grab(), harness.FreshRender());
+    // The same move with "Edit All Layers" goes.
+    attributes.Set(CString(u"Edit All Layers"), 1);
+    Drag(ToPaper(CPoint(330000, 330000)), ToPaper(CPoint(360000, 340000)), Qt::NoModifier);
+    EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{3571});
+    EXPECT_EQ(UndoSteps(harness.Document()), std::vector<std::u16string>{u"Object Move"});
+    ModelServices::SetAppAttributes(previous);
+    primary->SetLocked(false);
+}
+
+TEST_F(SelectTransformTest, DraggingTheRotationCentreIsOneStepForOneObject)
+{
+    Select({u"solo"});
+    // A centre away from the box's anchors shows the marker.
+    Kernel::CPtr<MoveRotationCentreCmd> place(new MoveRotationCentreCmd(CPoint(310000, 320000), false));
+    place->Execute(harness.View().GetSelection(), false);
+    harness.Document().GetCmdStack()->Clear();
+    Tool()->ResetSelectionCache(true);
+    ASSERT_TRUE(Tool()->IsRotationCentreShown());
+    const std::string before = DumpDocument(harness.Document());
+    Drag(ToPaper(CPoint(310000, 320000)), ToPaper(CPoint(340000, 350000)), Qt::NoModifier);
+    EXPECT_EQ(harness.View().GetSelection()->GetRotationCentre(), OnSpread(Rounded(ToPaper(CPoint(340000, 350000)))));
+    EXPECT_EQ(UndoSteps(harness.Document()), std::vector<std::u16string>{u"Move Rotate Center"});
+    EXPECT_EQ(SpreadBox(Find(u"solo")), CRect(300000, 300000, 360000, 360000));
+    DocumentDump::ExpectUndoRedo(harness.Document(), before, DumpDocument(harness.Document()));
+}
