@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "SelectToolTestSupport.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "commands/MoveRotationCentreCmd.h"
@@ -19,9 +18,12 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/shapes/GroupObject.h"
+#include "model/shapes/QuickShape.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/gdi/CFillSolid.h"
 #include "platform/geom/V2DLtRotate.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
@@ -55,6 +57,20 @@ CRect SpreadBox(DrawObject* object)
     return box;
 }
 
+// A filled square that the page draws, labelled, at a point of its parent.
+DrawObject* AddSquare(Tree* parent, const char16_t* label, int x, int y, int size)
+{
+    auto* square = new QuickShape;
+    square->SetShapeType(0);
+    square->SetSize(CSize(size, size));
+    square->SetTransform(V2DLtGeneral(V2DLtTranslate(x, y)));
+    square->SetLabel(label);
+    const VorelGDI::CFillSolid fill(0x3080C0u);
+    square->SetBrushFill(&fill);
+    parent->AppendChild(square);
+    return square;
+}
+
 double RotationDegrees(DrawObject* object)
 {
     double degrees = object->GetWorldTransform().GetRotation() * 180 / kPi;
@@ -77,17 +93,20 @@ public:
         attributes->Get(CString(u"Solid Drag"), m_bSolid);
         spread = harness.Document().GetSpreads().GetAt(0);
         layer = spread->GetNextLayer();
-        AddSelectableBox(layer, u"solo", 300000, 300000, 60000);
-        AddSelectableBox(layer, u"left", 100000, 600000, 40000);
-        AddSelectableBox(layer, u"right", 200000, 600000, 40000);
-        DrawObject* turned = AddSelectableBox(layer, u"turned", 450000, 550000, 60000);
+        AddSquare(layer, u"solo", 300000, 300000, 60000);
+        AddSquare(layer, u"left", 100000, 600000, 40000);
+        AddSquare(layer, u"right", 200000, 600000, 40000);
+        DrawObject* turned = AddSquare(layer, u"turned", 450000, 550000, 60000);
         turned->ApplyTransform(V2DLtTranslate(-480000, -580000) + V2DLtRotate(3000) + V2DLtTranslate(480000, 580000),
                                0);
         auto* group = new GroupObject;
         group->SetLabel(u"grp");
         layer->AppendChild(group);
-        AddSelectableBox(group, u"", 100000, 400000, 40000);
-        AddSelectableBox(group, u"", 160000, 400000, 40000);
+        AddSquare(group, u"", 100000, 400000, 40000);
+        AddSquare(group, u"", 160000, 400000, 40000);
+        // Every object in sight, so that the frames compared show them.
+        harness.View().ScrollTo(ToPaper(CPoint(50000, 250000)), true);
+        harness.View().RedrawAll(true);
         UseSettings(false, false);
         harness.View().ClearSelection(false);
         harness.Document().GetCmdStack()->Clear();
@@ -125,7 +144,7 @@ public:
         return CPoint(point.x, point.y);
     }
     // That many client pixels in paper units.
-    LONG Pixels(int pixels) { return harness.View().V2DScrollView32::ClientToPaper(CSize(pixels, pixels)).cx; }
+    LONG Pixels(int pixels) { return harness.ToPaper(QPoint(pixels, 0)).x - harness.ToPaper(QPoint(0, 0)).x; }
     // A point at the centre of handle k of the selection (or, with ring, in
     // the outer ring of its rotate square), on paper.
     CPoint HandlePoint(int k, bool ring = false)
@@ -185,7 +204,7 @@ public:
         SetScriptedModifiers(Qt::NoModifier);
     }
 
-    ViewHarness harness;
+    ViewHarness harness{720, 560};
     Spread* spread = nullptr;
     Layer* layer = nullptr;
 
@@ -372,4 +391,67 @@ TEST_F(SelectTransformTest, DraggingTheRotationCentreIsOneStepForOneObject)
     EXPECT_EQ(UndoSteps(harness.Document()), std::vector<std::u16string>{u"Move Rotate Center"});
     EXPECT_EQ(SpreadBox(Find(u"solo")), CRect(300000, 300000, 360000, 360000));
     DocumentDump::ExpectUndoRedo(harness.Document(), before, DumpDocument(harness.Document()));
+}
+
+TEST_F(SelectTransformTest, MovesAndResizesSnapToAGuideAndAltInverts)
+{
+    // A vertical ruler guide 40,000 units right of "solo"'s right edge.
+    layer->AddGuide(1, 400000);
+    const LONG near = 37500;
+    struct Row
+    {
+        const char* what;
+        bool snapping;
+        Qt::KeyboardModifiers modifiers;
+        int handle;
+        CRect expected;
+    };
+    const Row rows[] = {
+        {"a move snaps its right edge", true, Qt::NoModifier, -1, {340000, 300000, 400000, 360000}},
+        {"Alt turns snapping off", true, Qt::AltModifier, -1, {300000 + near, 300000, 360000 + near, 360000}},
+        {"without snapping the move is free", false, Qt::NoModifier, -1,
+         {300000 + near, 300000, 360000 + near, 360000}},
+        {"Alt turns it on", false, Qt::AltModifier, -1, {340000, 300000, 400000, 360000}},
+        {"the right edge snaps when resized", true, Qt::NoModifier, 3, {300000, 300000, 400000, 360000}},
+        {"and not with Alt", true, Qt::AltModifier, 3, {300000, 300000, 360000 + near, 360000}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        UseSettings(row.snapping, false);
+        Select({u"solo"});
+        const CPoint from = row.handle < 0 ? ToPaper(CPoint(330000, 330000)) : HandlePoint(row.handle);
+        Drag(from, CPoint(from.x + near, from.y), row.modifiers);
+        EXPECT_EQ(SpreadBox(Find(u"solo")), row.expected);
+        ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
+    }
+    layer->RemoveGuideAtPosition(1, 400000);
+}
+
+TEST_F(SelectTransformTest, AnOutlineDragLeavesTheDocumentAloneUntilTheEnd)
+{
+    for (const bool solid : {false, true}) {
+        SCOPED_TRACE(solid ? "solid" : "outline");
+        UseSettings(false, solid);
+        Select({u"solo"});
+        const std::string before = DumpDocument(harness.Document());
+        const QImage still = harness.Grab();
+        Drag(ToPaper(CPoint(330000, 330000)), ToPaper(CPoint(375000, 345000)), Qt::NoModifier, false);
+        ASSERT_TRUE(Tool()->IsDragging());
+        // The outline is XOR feedback over an unchanged page; a solid drag
+        // shows the object itself at its new place.
+        EXPECT_FALSE(harness.View().GetXorOverlay().IsEmpty());
+        const QImage during = harness.Grab();
+        EXPECT_NE(during, still);
+        if (solid)
+            EXPECT_EQ(SpreadBox(Find(u"solo")), CRect(345000, 315000, 405000, 375000));
+        else
+            EXPECT_PRED_FORMAT2(SameDump, before, DumpDocument(harness.Document()));
+        EXPECT_TRUE(UndoSteps(harness.Document()).empty());
+        harness.Release(ToPaper(CPoint(375000, 345000)));
+        harness.Settle();
+        EXPECT_TRUE(harness.View().GetXorOverlay().IsEmpty());
+        EXPECT_EQ(SpreadBox(Find(u"solo")), CRect(345000, 315000, 405000, 375000));
+        EXPECT_EQ(harness.Grab(), harness.FreshRender());
+        ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
+    }
 }
