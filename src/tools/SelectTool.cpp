@@ -1226,6 +1226,13 @@ void SelectTool::OnDragEnd(UINT flags)
 void SelectTool::Cancel()
 {
     const bool dragging = IsDragging();
+    // Escape outside a drag lets go of the selection.
+    if (!dragging) {
+        MouseTool::Cancel();
+        if (DornelView* view = GetDornelView())
+            view->ClearSelection(false);
+        return;
+    }
     // The feedback goes first, while the gesture still draws what it drew.
     MouseTool::Cancel();
     if (std::unique_ptr<DragGesture> gesture = std::move(m_pGesture); gesture && dragging) {
@@ -1446,6 +1453,7 @@ void SelectTool::Activate()
 void SelectTool::Deactivate()
 {
     MouseTool::Deactivate();
+    CloseNudgeBracket();
 }
 
 void SelectTool::BuildContextToolbar()

@@ -89,7 +89,13 @@ public:
     virtual bool UpdateResizeConstraint();
     virtual void InvalidateSelection();
     virtual void SelectSimilarAt(UINT flags, const CPoint& client);
-    virtual void DeleteSelection() {}
+    virtual void DeleteSelection();
+    // The arrow key moves the selection by count nudge distances; with
+    // Shift it resizes a single object.
+    virtual void Nudge(UINT key, UINT count);
+    // Tab, Home, End, '+', '-', '1' and '2': the next object to select, or
+    // the stacking commands. True when the selection changed.
+    virtual bool SelectByKey(UINT code);
     virtual bool HitObjectBand(DrawObject* object, const CPoint& paper);
     virtual bool HitObjectBounds(DrawObject* object, const CPoint& paper);
     virtual bool HitVerticalGuide(const CPoint&) { return false; }
@@ -166,6 +172,9 @@ public:
     const CRuntimeClass* GetSelectionToolClass() override;
     bool GetCursor(QCursor& cursor) override;
     bool GetStatusText(CString& text) override;
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
+    void OnChar(UINT character, UINT repeat, UINT flags) override;
     void OnSysChar(UINT, UINT, UINT) override {}
     void OnSysKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnSysKeyUp(UINT key, UINT repeat, UINT flags) override;
@@ -203,6 +212,8 @@ protected:
 
 private:
     void RegisterCommands();
+    // A held arrow key redraws once, when it comes up.
+    void CloseNudgeBracket();
     void GeneralPress(UINT flags, const CPoint& client);
     // Alt over a resize handle makes it a rotate handle, and back.
     bool SwapHandleStateForAlt(UINT key, int from, int to);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,8 @@ public:
         for (const char16_t* label : labels)
             wanted.AddCollectedObject(Find(label));
         harness.View().SelectObjects(wanted, true, false);
+        // As a click leaves it: the objects, not their text, take the keys.
+        Tool()->SetObjectLevel(true, true);
         Tool()->UpdateResizeConstraint();
         harness.Settle();
     }
@@ -454,4 +458,132 @@ TEST_F(SelectTransformTest, AnOutlineDragLeavesTheDocumentAloneUntilTheEnd)
         EXPECT_EQ(harness.Grab(), harness.FreshRender());
         ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
     }
+}
+
+namespace {
+
+// A key press with a repeat count, and its release, as the window system
+// sends a held key's presses folded into one.
+void PressKey(DornelView& view, int key, int count, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              const QString& text = QString())
+{
+    SetScriptedModifiers(modifiers);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text, false, ushort(count));
+    QCoreApplication::sendEvent(&view, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text, false, ushort(count));
+    QCoreApplication::sendEvent(&view, &release);
+    SetScriptedModifiers(Qt::NoModifier);
+}
+
+} // namespace
+
+TEST_F(SelectTransformTest, ArrowKeysNudgeAndShiftArrowsResize)
+{
+    struct Row
+    {
+        const char* what;
+        std::vector<std::pair<int, int>> presses; // key, repeat count
+        Qt::KeyboardModifiers modifiers;
+        CRect expected;
+        std::vector<std::u16string> steps;
+    };
+    const std::vector<std::u16string> move{u"Object Move"}, resize{u"Object Resize"};
+    const Row rows[] = {
+        {"presses with repeat counts sum into one step",
+         {{Qt::Key_Right, 3}, {Qt::Key_Right, 2}, {Qt::Key_Down, 1}},
+         Qt::NoModifier,
+         {303750, 300750, 363750, 360750},
+         move},
+        {"left and up go back", {{Qt::Key_Left, 4}, {Qt::Key_Up, 2}}, Qt::NoModifier,
+         {297000, 298500, 357000, 358500}, move},
+        {"Shift+Right widens", {{Qt::Key_Right, 2}}, Qt::ShiftModifier, {300000, 300000, 361500, 360000}, resize},
+        {"Shift+Up makes it lower", {{Qt::Key_Up, 4}}, Qt::ShiftModifier, {300000, 300000, 360000, 357000},
+         resize},
+        // 60,000 units less 80 nudges of 750 would leave nothing.
+        {"a resize below one nudge does nothing", {{Qt::Key_Left, 80}}, Qt::ShiftModifier,
+         {300000, 300000, 360000, 360000}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Select({u"solo"});
+        harness.Document().GetCmdStack()->Clear();
+        const std::string before = DumpDocument(harness.Document());
+        for (const auto& [key, count] : row.presses)
+            PressKey(harness.View(), key, count, row.modifiers);
+        EXPECT_EQ(SpreadBox(Find(u"solo")), row.expected);
+        EXPECT_EQ(UndoSteps(harness.Document()), row.steps);
+        EXPECT_EQ(harness.Grab(), harness.FreshRender());
+        if (!row.steps.empty()) {
+            DocumentDump::ExpectUndoRedo(harness.Document(), before, DumpDocument(harness.Document()));
+            ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
+        }
+    }
+}
+
+TEST_F(SelectTransformTest, TabHomeEndAndEscapeChooseTheSelection)
+{
+    // Layer 1 holds the site's objects, then solo, left, right, turned and
+    // grp; the notes layer, after it, holds "N".
+    const auto first = [this] { return dynamic_cast<DrawObject*>(layer->GetFirstChild()); };
+    const auto notes = [this] { return Find(u"N"); };
+    struct Row
+    {
+        const char* what;
+        std::vector<const char16_t*> before;
+        int key;
+        QString text;
+        Qt::KeyboardModifiers modifiers;
+        std::function<DrawObject*()> after; // null: nothing selected
+    };
+    const auto find = [this](const char16_t* label) { return [this, label] { return Find(label); }; };
+    const Row rows[] = {
+        {"Tab selects the next sibling", {u"solo"}, Qt::Key_Tab, QStringLiteral("\t"), Qt::NoModifier, find(u"left")},
+        {"Shift+Tab the previous", {u"right"}, Qt::Key_Backtab, QStringLiteral("\t"), Qt::ShiftModifier,
+         find(u"left")},
+        {"Tab goes on into the next layer", {u"grp"}, Qt::Key_Tab, QStringLiteral("\t"), Qt::NoModifier, notes},
+        {"and from the last layer wraps to the first", {u"N"}, Qt::Key_Tab, QStringLiteral("\t"), Qt::NoModifier,
+         first},
+        {"with nothing selected Home takes the first", {}, Qt::Key_Home, QString(), Qt::NoModifier, first},
+        {"End selects the last of the last layer", {u"left"}, Qt::Key_End, QString(), Qt::NoModifier, notes},
+        {"'#' acts as End", {u"left"}, Qt::Key_NumberSign, QStringLiteral("#"), Qt::NoModifier, notes},
+        {"Home the first", {u"turned"}, Qt::Key_Home, QString(), Qt::NoModifier, first},
+        {"Tab from two takes the last", {u"left", u"right"}, Qt::Key_Tab, QStringLiteral("\t"), Qt::NoModifier,
+         find(u"right")},
+        {"Escape lets go of the selection", {u"left", u"right"}, Qt::Key_Escape, QString(), Qt::NoModifier, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Select(row.before);
+        PressKey(harness.View(), row.key, 1, row.modifiers, row.text);
+        const Selection& selection = *harness.View().GetSelection();
+        DrawObject* expected = row.after ? row.after() : nullptr;
+        ASSERT_EQ(selection.GetCount(), expected ? 1 : 0);
+        if (expected)
+            EXPECT_EQ(selection.GetAt(0), expected)
+                << QString::fromUtf16(selection.GetAt(0)->GetLabel().GetString()).toStdString();
+    }
+    // Shift+Tab from the very first object wraps to the last of the last layer.
+    Select({});
+    harness.View().SelectObject(first(), true);
+    PressKey(harness.View(), Qt::Key_Backtab, 1, Qt::ShiftModifier, QStringLiteral("\t"));
+    EXPECT_EQ(harness.View().GetSelection()->GetSingleObject(), notes());
+    // Tab cycles inside a group once a member is selected.
+    auto* group = dynamic_cast<GroupObject*>(Find(u"grp"));
+    ASSERT_NE(group, nullptr);
+    harness.View().SelectObject(dynamic_cast<DrawObject*>(group->GetLastChild()), true);
+    PressKey(harness.View(), Qt::Key_Tab, 1, Qt::NoModifier, QStringLiteral("\t"));
+    EXPECT_EQ(harness.View().GetSelection()->GetSingleObject(), group->GetFirstChild());
+    EXPECT_TRUE(UndoSteps(harness.Document()).empty());
+}
+
+TEST_F(SelectTransformTest, DeleteIsOneStep)
+{
+    Select({u"left", u"right"});
+    const std::string before = DumpDocument(harness.Document());
+    PressKey(harness.View(), Qt::Key_Delete, 1);
+    EXPECT_EQ(Find(u"left"), nullptr);
+    EXPECT_EQ(Find(u"right"), nullptr);
+    EXPECT_EQ(UndoSteps(harness.Document()).size(), 1u);
+    EXPECT_EQ(harness.Grab(), harness.FreshRender());
+    DocumentDump::ExpectUndoRedo(harness.Document(), before, DumpDocument(harness.Document()));
 }
