@@ -15,6 +15,9 @@
 #include "app/view/DornelView.h"
 #include "app/view/ViewAreaHint.h"
 #include "app/view/ViewInput.h"
+#include "commands/MoveRotationCentreCmd.h"
+#include "commands/RotateCmd.h"
+#include "commands/WebExportInfoCmd.h"
 #include "document/DornelDoc.h"
 #include "model/CPageHint.h"
 #include "model/DrawObject.h"
@@ -30,6 +33,7 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/CScreenRC.h"
+#include "platform/geom/V2DLtRotate.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/CRenderClientDC.h"
@@ -53,6 +57,12 @@ constexpr UINT kHyperlink = 34646;
 constexpr UINT kOptions = 35254;
 constexpr LONG kHintSelectionChanged = 3;
 constexpr LONG kHintArea = 10;
+constexpr UINT kDeleteObject = 34152;
+constexpr LONG kHintObjectsRemoved = 5;
+constexpr LONG kHintObjectsChanged = 7;
+constexpr LONG kHintDeselectAll = 13;
+// The site checker's "report again" bit.
+constexpr DWORD kRecheckAction = 2;
 constexpr UINT kPressWait = 250;
 constexpr UINT kMessageButtonUp = 0x0202;
 
@@ -1242,6 +1252,36 @@ void SelectTool::Cancel()
     }
 }
 
+void SelectTool::ToggleRotation()
+{
+    Selection* selection = GetSelection();
+    DrawObject* single = selection ? selection->GetSingleObject() : nullptr;
+    if (!single || !single->CanRotate() || single->IsLocked())
+        return;
+    // Straightens a turned object; the next time puts the turn back.
+    int angle = V2DLtRotate(single->GetWorldTransform().GetRotation()).GetDeg();
+    if (angle == 0)
+        angle = m_nRememberedRotation;
+    if (angle == 0)
+        return;
+    Kernel::CPtr<RotateCmd> command(new RotateCmd(-angle, 9, false));
+    command->Execute(selection, true);
+    ClearObjectWebErrorAction(*single, kRecheckAction);
+    m_nRememberedRotation = -angle;
+}
+
+void SelectTool::ResetRotationCentre()
+{
+    Selection* selection = GetSelection();
+    if (!selection || selection->IsEmpty())
+        return;
+    InvalidateRotationCentre();
+    selection->ResetRotationCentre();
+    Kernel::CPtr<MoveRotationCentreCmd> command(new MoveRotationCentreCmd(selection->GetRotationCentre(), false));
+    command->Execute(selection, true);
+    InvalidateRotationCentre();
+}
+
 void SelectTool::MoveSelection(bool inProgress)
 {
     if (auto* move = dynamic_cast<MoveGesture*>(m_pGesture.get()))
@@ -1461,8 +1501,44 @@ void SelectTool::BuildContextToolbar()
     MouseTool::BuildContextToolbar();
 }
 
+void SelectTool::OnSelectionChanged()
+{
+    MouseTool::OnSelectionChanged();
+    UpdateResizeConstraint();
+    m_nRememberedRotation = 0;
+}
+
+void SelectTool::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
+{
+    MouseTool::OnUpdate(sender, hint, hintObject);
+    DornelView* view = GetDornelView();
+    switch (hint) {
+    case kHintObjectsRemoved:
+        GetSelectionToolClass();
+        if (DornelDoc* document = view ? view->GetDornelDoc() : nullptr)
+            document->UpdateAllViews(nullptr, kHintSelectionChanged, hintObject);
+        break;
+    case kHintObjectsChanged:
+        if (auto* changed = dynamic_cast<Selection*>(hintObject))
+            changed->ResetCachedState();
+        UpdateResizeConstraint();
+        break;
+    case kHintDeselectAll:
+        if (view)
+            view->ClearSelection(false);
+        break;
+    default:
+        break;
+    }
+}
+
 void SelectTool::RegisterCommands()
 {
+    GetMessageMap().OnCommand(kDeleteObject, [this] { DeleteSelection(); });
+    GetMessageMap().OnUpdate(kDeleteObject, [this](CCmdUI* ui) {
+        Selection* selection = GetSelection();
+        ui->Enable(selection && !selection->IsEmpty());
+    });
     GetMessageMap().OnCommand(kSelectAll, [this] { SelectAll(); });
     GetMessageMap().OnUpdate(kSelectAll, [](CCmdUI* ui) { ui->Enable(TRUE); });
     GetMessageMap().OnCommand(kSelectSimilar, [this] {

@@ -120,8 +120,8 @@ public:
     virtual void OnSelectionHook(int) {}
     virtual void ResizeSelection(bool inProgress);
     virtual void MoveRotationCentre(bool inProgress);
-    virtual void ResetRotationCentre() {}
-    virtual void ToggleRotation() {}
+    virtual void ResetRotationCentre();
+    virtual void ToggleRotation();
     virtual void BeginGuideDrag() {}
     virtual void DrawGuideFeedback(VorelGDI::CRenderContextStack&, int) {}
     virtual void XorGuideFeedback(int) {}
@@ -182,6 +182,8 @@ public:
     void Deactivate() override;
     void BuildContextToolbar() override;
     void Cancel() override;
+    void OnSelectionChanged() override;
+    void OnUpdate(CView* sender, LONG hint, CObject* hintObject) override;
 
     // MouseTool.
     void OnHover(UINT flags, const CPoint& client) override;
