@@ -587,3 +587,23 @@ TEST_F(SelectTransformTest, DeleteIsOneStep)
     EXPECT_EQ(harness.Grab(), harness.FreshRender());
     DocumentDump::ExpectUndoRedo(harness.Document(), before, DumpDocument(harness.Document()));
 }
+
+TEST_F(SelectTransformTest, DoubleClicksOnTheRotateZoneStraightenAndTurnBack)
+{
+    DrawObject* turned = Find(u"turned");
+    Select({u"turned"});
+    const std::string before = DumpDocument(harness.Document());
+    ASSERT_NEAR(RotationDegrees(turned), 30.0, 0.01);
+    for (const double expected : {0.0, 30.0}) {
+        const CPoint ring = HandlePoint(2, true);
+        Tool()->HitTestAt(harness.View().PaperToClient(ring), 0);
+        ASSERT_EQ(Tool()->GetHitState(), SelectTool::StateRotateHandle);
+        Tool()->OnDoubleClick(0, ring.x, ring.y);
+        EXPECT_NEAR(std::remainder(RotationDegrees(turned) - expected, 360.0), 0.0, 0.01);
+    }
+    EXPECT_EQ(UndoSteps(harness.Document()), (std::vector<std::u16string>{u"Object Rotate", u"Object Rotate"}));
+    EXPECT_EQ(harness.Grab(), harness.FreshRender());
+    ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
+    ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(SameDump, before, DumpDocument(harness.Document()));
+}
