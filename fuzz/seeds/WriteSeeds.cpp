@@ -165,6 +165,8 @@
 #include "platform/story/glyphs/CGlyphAnchor.h"
 #include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/text/CRoot.h"
+#include "platform/common/VCCodePageEncoder.h"
+#include "platform/story/visitors/CVGlyphToCString.h"
 #include "model/text/ColourAtt.h"
 #include "model/text/FillAtt.h"
 #include "model/text/HyperLinkAttProxy.h"
@@ -1504,6 +1506,36 @@ void TabbedTextSeeds()
     Seed("tabbed_text", "single", QByteArray("42"), 8);
 }
 
+// Plain-text files as the story's text comes out: UTF-8 with and without
+// its marker, UTF-16 of both byte orders, and windows-1252 and -1251 bytes
+// that are not UTF-8, with Windows, Unix and old Mac line ends.
+void TextImportSeeds()
+{
+    Story::CRoot root;
+    Kernel::CPtr<Story::CStory> story(new Story::CStory);
+    root.Append(story);
+    story->SetText(CString(u"Caf\u00e9 \u20ac5\ttab\nsecond line\n\nlast"));
+    const QString text = Story::CVGlyphToCString::GetText(story->GetAll().GetFrom(), story->GetAll().GetTo()).ToQString();
+    QString windows = text;
+    windows.replace(u'\n', QStringLiteral("\r\n"));
+    Seed("text_import", "utf8", text.toUtf8(), 0);
+    Seed("text_import", "utf8-marker", QByteArray("\xEF\xBB\xBF") + windows.toUtf8(), 4);
+    QByteArray little("\xFF\xFE"), big("\xFE\xFF");
+    for (const QChar c : windows) {
+        little += char(c.unicode() & 0xFF);
+        little += char(c.unicode() >> 8);
+        big += char(c.unicode() >> 8);
+        big += char(c.unicode() & 0xFF);
+    }
+    Seed("text_import", "utf16le", little, 0);
+    Seed("text_import", "utf16be", big, 5);
+    VCCodePageEncoder ansi(1252);
+    Seed("text_import", "windows-1252", ansi.Encode(CString(windows)) + ansi.Finish(), 0);
+    QString cyrillic = QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442\r");
+    VCCodePageEncoder russian(1251);
+    Seed("text_import", "windows-1251", russian.Encode(CString(cyrillic)) + russian.Finish(), 1);
+}
+
 // Text on a path of an open line and a circle, one run on each, in both
 // stored forms; and an object with no path.
 void PathTextSeeds()
@@ -2050,6 +2082,7 @@ int main(int argc, char** argv)
     TableSeeds();
     TableObjectSeeds();
     TabbedTextSeeds();
+    TextImportSeeds();
     InstantEffectsSeeds();
     StyleSheetSeeds();
     GdiSeeds();

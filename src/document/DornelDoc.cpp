@@ -343,11 +343,11 @@ void DornelDoc::UpdateAllViews(CView* sender, LONG hint, CObject* hintObject)
         UpdateTextWrap(dynamic_cast<Selection*>(hintObject));
         return;
     }
-    // Re-laying the text is the stories' own business too.
-    if (hint == kHintRelayText) {
+    // Re-laying the text is the stories' own business; the same hint tells
+    // the views and panels that the site tree or page names changed, so it
+    // goes on to them.
+    if (hint == kHintRelayText)
         m_pStoryRoot->OnFontMapChanged();
-        return;
-    }
     if (hint == kHintPageInserted || hint == kHintPageDeleted)
         m_pSummary->UpdatePageCount();
     if (hint == kHintSpreadLeaving)
@@ -416,10 +416,11 @@ void DornelDoc::DeleteSpreads(int first, int count)
 {
     if (!m_pSpreads->HoldsRun(first, count))
         return;
-    for (int i = first; i < first + count; ++i) {
-        ParkSiteNode(m_pSpreads->GetAt(i));
+    // Told first: a view that fails leaves every spread and node in place.
+    for (int i = first; i < first + count; ++i)
         UpdateAllViews(nullptr, kHintSpreadLeaving, m_pSpreads->GetAt(i));
-    }
+    for (int i = first; i < first + count; ++i)
+        ParkSiteNode(m_pSpreads->GetAt(i));
     m_pSpreads->RemoveAt(first, count);
 }
 

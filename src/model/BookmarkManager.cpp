@@ -17,7 +17,7 @@ constexpr const char16_t* kFirstKey = u"_first";
 constexpr const char16_t* kSecondKey = u"_second";
 } // namespace
 
-void BookmarkManager::InsertBookmark(Bookmark* bookmark, Bookmark* reference, bool asSubEntry)
+void BookmarkManager::PlaceBookmark(Bookmark* bookmark, Bookmark* reference, bool asSubEntry)
 {
     if (!reference)
         InsertFirstChild(bookmark);

@@ -20,7 +20,7 @@ public:
 
     // Without a reference at the top; with one, as its first sub-entry or
     // as its next sibling.
-    void InsertBookmark(Bookmark* bookmark, Bookmark* reference, bool asSubEntry);
+    void PlaceBookmark(Bookmark* bookmark, Bookmark* reference, bool asSubEntry);
     // Detached with its sub-entries, not deleted.
     void RemoveBookmark(Bookmark* bookmark);
     // The top-level bookmark whose subtree holds an entry of that name.

@@ -87,6 +87,17 @@ bool Guides::AddGuide(int position)
     return true;
 }
 
+bool Guides::InsertGuide(int index, int position, bool visible)
+{
+    int existing = 0;
+    if (FindGuide(position, existing))
+        return false;
+    const auto at = index < 0 || index >= GetCount() ? m_Guides.end() : m_Guides.begin() + index;
+    m_Guides.insert(at, std::make_unique<Guide>(Guide{position, visible ? 1 : 0}));
+    InvalidateStrip(position, position);
+    return true;
+}
+
 bool Guides::RemoveGuide(int index)
 {
     if (index < 0 || index >= GetCount())

@@ -59,6 +59,9 @@ public:
     // Appends a visible guide unless one lies at the position already;
     // always true.
     bool AddGuide(int position);
+    // Puts a guide back at the index (appended past the end) with its
+    // visibility; false when a guide lies at the position already.
+    bool InsertGuide(int index, int position, bool visible);
     bool RemoveGuide(int index);
     bool RemoveGuideAtPosition(int position);
     void RemoveAll();

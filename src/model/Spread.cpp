@@ -285,6 +285,17 @@ Layer* Spread::FindLayer(const LayerInfo* info)
     return nullptr;
 }
 
+Layer* Spread::FindLayerWithInfo(const LayerInfo* info)
+{
+    if (!info)
+        return nullptr;
+    for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer)) {
+        if (layer->GetInfo() == info)
+            return layer;
+    }
+    return nullptr;
+}
+
 Layer* Spread::FindLayerByName(const CString& name)
 {
     for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer)) {

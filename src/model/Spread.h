@@ -91,6 +91,8 @@ public:
     int GetLayerCount() const;
     // The first layer whose settings compare equal; null for null.
     Layer* FindLayer(const LayerInfo* info);
+    // The layer that shares exactly this settings object; null for null.
+    Layer* FindLayerWithInfo(const LayerInfo* info);
     Layer* FindLayerByName(const CString& name);
     // The layers' settings in layer order.
     void GetLayerInfos(std::vector<LayerInfo*>& infos);

@@ -61,6 +61,16 @@
 #include "commands/TransparencySelectionCmd.h"
 #include "commands/UngroupObjectsCmd.h"
 #include "commands/WebTreeCmd.h"
+#include "commands/AddWebPageCmd.h"
+#include "commands/DeleteWebPageCmd.h"
+#include "commands/ModifyWebPageCmd.h"
+#include "commands/MoveWebPageCmd.h"
+#include "commands/UpdateUserDetailsCmd.h"
+#include "commands/UserDetailsCustomCmd.h"
+#include "commands/UserDetailsHomeCmd.h"
+#include "commands/UserDetailsWorkCmd.h"
+#include "commands/WebSitePropertiesCmd.h"
+#include "SiteFixtures.h"
 #include "commands/ReplaceAnnotationsCmd.h"
 #include "commands/ModifyOffsiteLinkCmd.h"
 #include "commands/WebExportInfoCmd.h"
@@ -75,6 +85,9 @@
 #include "commands/PathTextEditCmd.h"
 #include "commands/RSSChannelCmd.h"
 #include "commands/RSSItemCmd.h"
+#include "commands/DeletePageCmd.h"
+#include "commands/InsertPageCmd.h"
+#include "model/docmodel/DocModel.h"
 #include "commands/WordlistSortCmd.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/story/selection/CSelection.h"
@@ -130,6 +143,22 @@
 #include "support/document/DocumentFixture.h"
 #include "TextResourceRows.h"
 #include "support/document/FixtureBox.h"
+#include "LayerGuideFixtures.h"
+#include "commands/AddBookmarkCmd.h"
+#include "commands/GuideCmd.h"
+#include "commands/LayerCmd.h"
+#include "commands/LayerMergeCmd.h"
+#include "commands/LayerReorderCmd.h"
+#include "commands/ModifyBookmarkCmd.h"
+#include "commands/MoveBookmarkCmd.h"
+#include "commands/OBLayerMergeCmd.h"
+#include "commands/OBLayerReorderCmd.h"
+#include "commands/ObjectBrowserCmd.h"
+#include "commands/InsertTemplateCmd.h"
+#include "commands/InsertDocumentCmd.h"
+#include "model/Page.h"
+#include "model/LayerInfo.h"
+#include "model/Spread.h"
 
 namespace {
 
@@ -148,6 +177,8 @@ struct CommandRow
     std::function<Kernel::CPtr<DocumentCmd>(DocumentFixture&)> makeDocumentCmd = {};
     // Builds a text command instead, run on the text selection it comes with.
     std::function<TextStep(DocumentFixture&)> makeTextCmd = {};
+    // State kept outside the document that the command changes too.
+    std::function<std::string(DocumentFixture&)> outsideState = {};
 };
 
 // A site tree of one plain node, in navigation.
@@ -410,6 +441,93 @@ Kernel::CPtr<DocumentCmd> FolderCmd(DocumentFixture& fixture,
     Kernel::CPtr<DocumentCmd> held(command);
     EXPECT_TRUE(setUp(*command));
     return held;
+}
+
+// The fixture's pages as a facing document: page 0 alone, then pages 1
+// and 2.
+void WithFacingPages(DocumentFixture& fixture)
+{
+    fixture.GetDocument().GetDocModel()->SetFacing(true);
+}
+
+// Every page named, as a document's pages are once it is made: the page
+// model names what it inserts.
+void WithPageNames(DocumentFixture& fixture)
+{
+    fixture.GetDocument().EnsurePageNames(false);
+}
+
+// Page copies go through the property form, which creates by class name.
+void WithCopyableBoxes(DocumentFixture& fixture)
+{
+    CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
+    WithPageNames(fixture);
+}
+
+void WithFacingCopyableBoxes(DocumentFixture& fixture)
+{
+    WithCopyableBoxes(fixture);
+    WithFacingPages(fixture);
+}
+
+// A site-tree command on the fixture's site.
+CommandRow SiteRow(const char* name, std::function<void(DocumentFixture&)> setup,
+                   std::function<DocumentCmd*(DocumentFixture&)> make, bool changes = true)
+{
+    return {name, {}, {}, changes, std::move(setup),
+            [make](DocumentFixture& fixture) { return Kernel::CPtr<DocumentCmd>(make(fixture)); }};
+}
+
+// One group of the site settings, set by the call.
+CommandRow SiteSetting(const char* name, std::function<void(WebSitePropertiesCmd&, DocumentFixture&)> set)
+{
+    return SiteRow(name, SiteFixtures::WithSitePages, [set](DocumentFixture& fixture) {
+        auto* command = new WebSitePropertiesCmd(fixture.GetDocument());
+        set(*command, fixture);
+        return command;
+    });
+}
+
+// The user's details change in a registry of the row's own; the rows
+// compare the registry and the fields that show the details.
+std::shared_ptr<SiteFixtures::TempRegistry> g_registry;
+
+// Runs the sheet's commands as the menu handler does, inside the row's step;
+// the commands it runs stand in the step on their own.
+class UserDetailsSheet : public DocumentCmd
+{
+public:
+    UserDetailsSheet(DornelDoc& document, std::vector<Kernel::CPtr<DocumentCmd>> commands)
+        : m_Document(document), m_Commands(std::move(commands))
+    {
+    }
+    void Do() override { UpdateUserDetailsCmd::RunStep(m_Document, m_Commands); }
+    void Undo() override {}
+    void Redo() override {}
+
+private:
+    DornelDoc& m_Document;
+    std::vector<Kernel::CPtr<DocumentCmd>> m_Commands;
+};
+
+CommandRow UserDetailsRow(const char* name, std::function<std::vector<Kernel::CPtr<DocumentCmd>>()> make)
+{
+    CommandRow row = SiteRow(
+        name,
+        [](DocumentFixture& fixture) {
+            g_registry = std::make_shared<SiteFixtures::TempRegistry>();
+            GlyphFieldUserDetails::WriteDetail(0, CString(u"Ada"));
+            GlyphFieldUserDetails::WriteDetail(22, CString(u"blue"), CString(u"Colour"));
+            SiteFixtures::WithUserDetailsFields(fixture);
+            UpdateUserDetailsCmd(fixture.GetDocument()).Do();
+        },
+        [make](DocumentFixture& fixture) -> DocumentCmd* {
+            return new UserDetailsSheet(fixture.GetDocument(), make());
+        });
+    row.outsideState = [](DocumentFixture& fixture) {
+        return SiteFixtures::RegistryDetails() + "\nfields " + SiteFixtures::FieldValues(fixture);
+    };
+    return row;
 }
 
 const std::vector<CommandRow>& Rows()
@@ -1592,6 +1710,150 @@ const std::vector<CommandRow>& Rows()
              auto* bookmark = static_cast<Bookmark*>(doc.GetBookmarkManager().GetFirstChild());
              return Kernel::CPtr<DocumentCmd>(new DeleteBookmarkCmd(&doc, bookmark, true));
          }},
+        // --- site tree, site settings and user details
+        SiteRow("add a blank web page as the home page", SiteFixtures::WithSitePages,
+                [](DocumentFixture& fixture) {
+                    return new AddWebPageCmd(fixture.GetDocument(), nullptr, nullptr, nullptr, false, -1, false, false);
+                }),
+        SiteRow("add a web page as the last child of a page", SiteFixtures::WithSitePages,
+                [](DocumentFixture& fixture) {
+                    DornelDoc& doc = fixture.GetDocument();
+                    return new AddWebPageCmd(doc, doc.GetMasterSpread(1), nullptr, SiteFixtures::PageNode(fixture, 0),
+                                             true, -1, true, false);
+                }),
+        SiteRow("add an offsite link after a page", SiteFixtures::WithSitePages,
+                [](DocumentFixture& fixture) {
+                    auto* link = new WebTreeExternalLink(&fixture.GetDocument());
+                    link->SetTitle(u"Shop");
+                    return new AddWebPageCmd(fixture.GetDocument(), nullptr, link, SiteFixtures::PageNode(fixture, 1),
+                                             false, -1, false, false);
+                }),
+        SiteRow("delete a page whose children stay", SiteFixtures::WithNestedSite,
+                [](DocumentFixture& fixture) {
+                    return new DeleteWebPageCmd(fixture.GetDocument(), SiteFixtures::PageNode(fixture, 0), nullptr,
+                                                false);
+                }),
+        SiteRow("delete a page with links following another", SiteFixtures::WithSitePages,
+                [](DocumentFixture& fixture) {
+                    return new DeleteWebPageCmd(fixture.GetDocument(), SiteFixtures::PageNode(fixture, 1),
+                                                SiteFixtures::PageNode(fixture, 2), false);
+                }),
+        SiteRow("delete the home page before an offsite link", SiteFixtures::WithOffsiteLinkSecond,
+                [](DocumentFixture& fixture) {
+                    return new DeleteWebPageCmd(fixture.GetDocument(), SiteFixtures::PageNode(fixture, 0), nullptr,
+                                                false);
+                }),
+        SiteRow("delete an offsite link", SiteFixtures::WithOffsiteLinkSecond,
+                [](DocumentFixture& fixture) {
+                    WebTree* link = fixture.GetDocument().GetWebSiteProperties()->GetFirstNode();
+                    return new DeleteWebPageCmd(fixture.GetDocument(), static_cast<WebTree*>(link->GetNextSibling()),
+                                                nullptr, false);
+                }),
+        SiteRow("modify a page node's settings", SiteFixtures::WithSitePages,
+                [](DocumentFixture& fixture) {
+                    auto* values = new WebTree(*SiteFixtures::PageNode(fixture, 1));
+                    values->SetInNavigation(false);
+                    values->SetNavDescription(u"About us");
+                    values->SetSeparatorAfter(true);
+                    values->SetChildAdded(1);
+                    return new ModifyWebPageCmd(fixture.GetDocument(), SiteFixtures::PageNode(fixture, 1), values);
+                }),
+        SiteRow("move a page to be the first child of another", SiteFixtures::WithSitePages,
+                [](DocumentFixture& fixture) {
+                    return new MoveWebPageCmd(fixture.GetDocument(), SiteFixtures::PageNode(fixture, 2),
+                                              SiteFixtures::PageNode(fixture, 0), true, false);
+                }),
+        SiteRow("move a page under its own child", SiteFixtures::WithNestedSite,
+                [](DocumentFixture& fixture) {
+                    return new MoveWebPageCmd(fixture.GetDocument(), SiteFixtures::PageNode(fixture, 0),
+                                              SiteFixtures::PageNode(fixture, 1), true, true);
+                },
+                false),
+        SiteSetting("the site's favicon",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) {
+                        Kernel::CPtr<VorelGDI::DocResource> icon(new FileResource);
+                        icon->SetFileName(u"favicon.ico");
+                        command.SetFavIcon(ResourceOutputPair(icon, nullptr));
+                    }),
+        SiteSetting("the site's base address",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) {
+                        command.SetBaseUrl(u"https://example.org/site", true);
+                    }),
+        SiteSetting("the site's analytics",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) {
+                        command.SetAnalytics(true, 2, u"UA-1", u"abc");
+                    }),
+        SiteSetting("the site's code page and ids",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) {
+                        command.SetCodePage(1252, false, true, false, true);
+                    }),
+        SiteSetting("the site's hyphenation tag",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetWriteWbrTag(false); }),
+        SiteSetting("the navigation script's path",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetNavTreeFile(u"menu.js"); }),
+        SiteSetting("the page file extension",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetPageFileExt(u"htm"); }),
+        SiteSetting("the site's centring",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetCentre(false); }),
+        SiteSetting("the resource name rules",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) {
+                        command.SetResourceNameRules(true, true, false);
+                    }),
+        SiteSetting("the scheme match",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetSchemeMatch(true); }),
+        SiteSetting("the site's author texts",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) {
+                        command.SetAuthorInfo(u"Ada", u"(c) Ada", true);
+                    }),
+        SiteSetting("the upper-case warning",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetWarnUpperCase(false); }),
+        SiteSetting("text lengths in points",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetTextAsPictures(false); }),
+        SiteSetting("the picture optimisation",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetOptimise(3); }),
+        SiteSetting("the sitemap's file name",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetSitemapFile(u"map.xml"); }),
+        SiteSetting("the site's description",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) {
+                        command.SetSiteDescription(u"A shop", u"shop, tea");
+                    }),
+        SiteSetting("the site's language",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetLanguage(u"de"); }),
+        SiteSetting("the site's search-engine options",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetSearchEngineOptions(7, 2, 9); }),
+        SiteSetting("the maps key",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) { command.SetMapsKey(true, u"k-123"); }),
+        SiteSetting("every site setting at once",
+                    [](WebSitePropertiesCmd& command, DocumentFixture&) {
+                        command.SetBaseUrl(u"https://example.org", false);
+                        command.SetPageFileExt(u"php");
+                        command.SetSchemeMatch(true);
+                        command.SetCentre(false);
+                        command.SetLanguage(u"fr");
+                        command.SetMapsKey(true, u"k");
+                    }),
+        UserDetailsRow("the user's home details",
+                       [] {
+                           auto* home = new UserDetailsHomeCmd;
+                           home->SetNewValue(0, u"Grace");
+                           home->SetNewValue(8, u"grace@example.org");
+                           home->SetNewWizardFlag(false);
+                           return std::vector<Kernel::CPtr<DocumentCmd>>{Kernel::CPtr<DocumentCmd>(home)};
+                       }),
+        UserDetailsRow("the user's home, work and custom details",
+                       [] {
+                           auto* home = new UserDetailsHomeCmd;
+                           home->SetNewValue(0, u"Grace");
+                           auto* work = new UserDetailsWorkCmd;
+                           work->SetNewValue(0, u"G. Hopper");
+                           work->SetNewValue(19, u"desk@example.org");
+                           auto* custom = new UserDetailsCustomCmd;
+                           custom->SetNewDetail(22, u"Colour", u"green");
+                           custom->SetNewDetail(23, u"Pet", u"cat");
+                           return std::vector<Kernel::CPtr<DocumentCmd>>{Kernel::CPtr<DocumentCmd>(home),
+                                                                         Kernel::CPtr<DocumentCmd>(work),
+                                                                         Kernel::CPtr<DocumentCmd>(custom)};
+                       }),
         // --- HTML code, HTML identity, attached files, site folders
         {"edit the HTML code of two owners",
          {},
@@ -2015,6 +2277,202 @@ const std::vector<CommandRow>& Rows()
          {u"S", u"Q1"},
          true,
          ShapeFixtures::WithThreeDAndSquares},
+        // --- guides, bookmarks and layers
+        {"move a vertical guide", {}, {}, true, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new GuideCmd(GuideCmd::Move, 2, 10000, 0, 1, LayerGuideFixtures::PrintingLayer(fixture)));
+         }},
+        {"add a horizontal guide", {}, {}, true, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new GuideCmd(GuideCmd::Add, 0, 7000, 0, 0, LayerGuideFixtures::PrintingLayer(fixture)));
+         }},
+        // The hidden guide there stays, hidden, through Undo.
+        {"add a guide where one lies", {}, {}, false, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new GuideCmd(GuideCmd::Add, 0, 20000, 0, 1, LayerGuideFixtures::PrintingLayer(fixture)));
+         }},
+        {"delete a hidden guide between two", {}, {}, true, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new GuideCmd(GuideCmd::Delete, 1, 0, 0, 1, LayerGuideFixtures::PrintingLayer(fixture)));
+         }},
+        {"add a bookmark before all others", {}, {}, true, LayerGuideFixtures::WithBookmarks,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(new AddBookmarkCmd(&fixture.GetDocument().GetBookmarkManager(),
+                                                                 new Bookmark(CString(u"New")), nullptr, false));
+         }},
+        {"add a bookmark as a sub-entry", {}, {}, true, LayerGuideFixtures::WithBookmarks,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new AddBookmarkCmd(&fixture.GetDocument().GetBookmarkManager(), new Bookmark(CString(u"Two.a")),
+                                    LayerGuideFixtures::BookmarkNamed(fixture, u"Two"), true));
+         }},
+        {"rename a bookmark and give it another link", {}, {}, true, LayerGuideFixtures::WithBookmarks,
+         [](DocumentFixture& fixture) {
+             Bookmark state(CString(u"First"));
+             state.GetLink().SetAnchor(1, CString(u"elsewhere"));
+             return Kernel::CPtr<DocumentCmd>(new ModifyBookmarkCmd(&fixture.GetDocument().GetBookmarkManager(),
+                                                                    LayerGuideFixtures::BookmarkNamed(fixture, u"One"),
+                                                                    state));
+         }},
+        {"move a bookmark with its sub-entry after another", {}, {}, true, LayerGuideFixtures::WithBookmarks,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(new MoveBookmarkCmd(&fixture.GetDocument().GetBookmarkManager(),
+                                                                  LayerGuideFixtures::BookmarkNamed(fixture, u"One"),
+                                                                  LayerGuideFixtures::BookmarkNamed(fixture, u"Two"),
+                                                                  false));
+         }},
+        {"add a layer below all others", {}, {}, true, {},
+         [](DocumentFixture& fixture) {
+             LayerInfo info;
+             info.SetName(u"Background");
+             return Kernel::CPtr<DocumentCmd>(
+                 new LayerCmd(LayerGuideFixtures::FirstSpread(fixture), LayerCmd::AddLayer, -1, &info));
+         }},
+        {"add a layer after the first", {}, {}, true, {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new LayerCmd(LayerGuideFixtures::FirstSpread(fixture), LayerCmd::AddLayer, 0, nullptr));
+         }},
+        {"add a layer after a layer that is not there", {}, {}, false, {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new LayerCmd(LayerGuideFixtures::FirstSpread(fixture), LayerCmd::AddLayer, 5, nullptr));
+         }},
+        {"delete a layer with its objects and guides", {}, {}, true, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new LayerCmd(LayerGuideFixtures::FirstSpread(fixture), LayerCmd::DeleteLayer, 0, nullptr));
+         }},
+        {"delete a layer that is not there", {}, {}, false, {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new LayerCmd(LayerGuideFixtures::FirstSpread(fixture), LayerCmd::DeleteLayer, 4, nullptr));
+         }},
+        {"lock and recolour a layer on every spread", {}, {}, true, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             LayerInfo settings(*fixture.GetPrintingLayerInfo());
+             settings.SetLocked(true);
+             settings.SetVisible(false);
+             settings.SetColour(0x102030);
+             return Kernel::CPtr<DocumentCmd>(new LayerCmd(LayerGuideFixtures::FirstSpread(fixture),
+                                                           LayerCmd::EditOptions, fixture.GetPrintingLayerInfo(),
+                                                           settings));
+         }},
+        {"reorder layers", {}, {}, true, LayerGuideFixtures::WithFourLayers,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(new LayerReorderCmd(
+                 LayerGuideFixtures::FirstSpread(fixture),
+                 {LayerGuideFixtures::LayerNamed(fixture, u"Top")->GetInfo(), fixture.GetNotesLayerInfo(),
+                  LayerGuideFixtures::LayerNamed(fixture, u"Under")->GetInfo(), fixture.GetPrintingLayerInfo()}));
+         }},
+        {"merge layers above and below into one", {}, {}, true, LayerGuideFixtures::WithFourLayers,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(new LayerMergeCmd(
+                 LayerGuideFixtures::FirstSpread(fixture),
+                 {LayerGuideFixtures::LayerNamed(fixture, u"Under")->GetInfo(), fixture.GetNotesLayerInfo(),
+                  LayerGuideFixtures::LayerNamed(fixture, u"Top")->GetInfo()},
+                 fixture.GetPrintingLayerInfo()));
+         }},
+        {"objects panel: add a layer", {}, {}, true, {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new ObjectBrowserCmd(LayerGuideFixtures::FirstSpread(fixture), LayerCmd::AddLayer, 1, nullptr));
+         }},
+        {"objects panel: delete a layer and an object", {}, {}, true, LayerGuideFixtures::WithGuides,
+         [](DocumentFixture& fixture) {
+             Selection selection = fixture.Select({u"K"});
+             selection.AddObject(LayerGuideFixtures::PrintingLayer(fixture), true);
+             return Kernel::CPtr<DocumentCmd>(
+                 new ObjectBrowserCmd(LayerGuideFixtures::FirstSpread(fixture), selection));
+         }},
+        {"objects panel: edit layer options", {}, {}, true, {},
+         [](DocumentFixture& fixture) {
+             LayerInfo settings(*fixture.GetNotesLayerInfo());
+             settings.SetName(u"Comments");
+             settings.SetPrintable(true);
+             return Kernel::CPtr<DocumentCmd>(new ObjectBrowserCmd(LayerGuideFixtures::FirstSpread(fixture),
+                                                                   LayerCmd::EditOptions,
+                                                                   fixture.GetNotesLayerInfo(), settings));
+         }},
+        {"objects panel: reorder layers", {}, {}, true, {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new OBLayerReorderCmd(LayerGuideFixtures::FirstSpread(fixture),
+                                       {fixture.GetNotesLayerInfo(), fixture.GetPrintingLayerInfo()}));
+         }},
+        {"insert two template pages that share a master", {}, {}, true, LayerGuideFixtures::WithSiteForTemplates,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::TemplateInsertion(fixture, {0, 1}, 0));
+         }},
+        {"insert a template page, reusing a master of its origin", {}, {}, true,
+         [](DocumentFixture& fixture) {
+             LayerGuideFixtures::WithSiteForTemplates(fixture);
+             fixture.GetDocument().GetMasterSpread(1)->SetMasterSpreadName(LayerGuideFixtures::TemplateMasterOrigin());
+         },
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::TemplateInsertion(fixture, {1}, 1));
+         }},
+        {"insert a template page, taking the name of a master", {}, {}, true,
+         [](DocumentFixture& fixture) {
+             LayerGuideFixtures::WithSiteForTemplates(fixture);
+             fixture.GetDocument().GetMasterSpread(1)->SetMasterSpreadName(LayerGuideFixtures::TemplateMasterOrigin());
+         },
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::TemplateInsertion(fixture, {0, 2}, 0));
+         }},
+        {"insert template pages without their masters", {}, {}, true, LayerGuideFixtures::WithSiteForTemplates,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::TemplateInsertion(fixture, {2, 0}, 2));
+         }},
+        {"insert a document's pages after page 2", {}, {}, true, {},
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::DocumentInsertion(fixture, 2, 2, false, false));
+         }},
+        {"insert a document onto page 1, keeping its page size", {}, {}, true,
+         [](DocumentFixture& fixture) {
+             fixture.GetDocument().GetSpread(1)->GetPage(0)->SetRect(CRect(0, 0, 500000, 600000));
+         },
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::DocumentInsertion(fixture, 1, 1, false, true));
+         }},
+        {"insert a document before page 0, a group per page, into facing pages", {}, {}, true, WithFacingPages,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::DocumentInsertion(fixture, 0, 0, true, false));
+         }},
+        {"objects panel: merge layers", {}, {}, true, LayerGuideFixtures::WithFourLayers,
+         [](DocumentFixture& fixture) {
+             return Kernel::CPtr<DocumentCmd>(new OBLayerMergeCmd(
+                 LayerGuideFixtures::FirstSpread(fixture),
+                 {fixture.GetPrintingLayerInfo(), LayerGuideFixtures::LayerNamed(fixture, u"Top")->GetInfo()},
+                 fixture.GetNotesLayerInfo()));
+         }},
+        // Pages and master pages.
+        {"insert two pages at 1", {}, {}, true, WithPageNames,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(new InsertPageCmd(&doc, doc.GetMasterSpread(1), 1, -1, 0, 2, true));
+         }},
+        {"insert a page copying page 0", {}, {}, true, WithCopyableBoxes,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(
+                 new InsertPageCmd(&doc, doc.GetMasterSpread(0), 3, 0, InsertPageCmd::CopyObjects, 1, true));
+         }},
+        {"insert three facing pages at 2 copying page 1", {}, {}, true, WithFacingCopyableBoxes,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(new InsertPageCmd(&doc, nullptr, 2, 1, InsertPageCmd::CopyObjects, 3, true));
+         }},
+        {"delete page 1", {}, {}, true, {},
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeletePageCmd(&f.GetDocument(), 1, 1, true)); }},
+        {"delete every page", {}, {}, true, {},
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeletePageCmd(&f.GetDocument(), 0, 3, true)); }},
+        {"delete a facing spread and a lone page", {}, {}, true, WithFacingPages,
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeletePageCmd(&f.GetDocument(), 0, 3, false)); }},
     };
     return rows;
 }
@@ -2033,6 +2491,14 @@ Kernel::CPtr<Story::CCmd> MakeCommand(DocumentFixture& fixture, const CommandRow
     if (row.makeDocumentCmd)
         return Kernel::CPtr<Story::CCmd>(row.makeDocumentCmd(fixture).get());
     return Kernel::CPtr<Story::CCmd>(row.make(fixture).get());
+}
+
+std::string Dump(DocumentFixture& fixture, const CommandRow& row)
+{
+    std::string out = DocumentDump::DumpDocument(fixture.GetDocument());
+    if (row.outsideState)
+        out += "outside\n" + row.outsideState(fixture);
+    return out;
 }
 
 void RunStep(DocumentFixture& fixture, const Kernel::CPtr<Story::CCmd>& command, Selection& selection)
@@ -2059,12 +2525,12 @@ TEST(CommandUndoRedoTest, EveryCommandUndoesAndRedoesExactly)
             row.setup(fixture);
         DornelDoc& doc = fixture.GetDocument();
         VCCmdStack* stack = doc.GetCmdStack();
-        const std::string before = DocumentDump::DumpDocument(doc);
+        const std::string before = Dump(fixture, row);
 
         Selection selection = fixture.Select(row.selection);
         ASSERT_EQ(selection.GetCount(), static_cast<int>(row.selection.size()));
         RunStep(fixture, MakeCommand(fixture, row), selection);
-        const std::string after = DocumentDump::DumpDocument(doc);
+        const std::string after = Dump(fixture, row);
         if (row.changes)
             EXPECT_TRUE(before != after) << "the command changed nothing";
         else
@@ -2072,11 +2538,11 @@ TEST(CommandUndoRedoTest, EveryCommandUndoesAndRedoesExactly)
         ASSERT_EQ(stack->UndoSize(), 1);
 
         ASSERT_TRUE(stack->Undo());
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture, row));
         ASSERT_TRUE(stack->Redo());
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(doc));
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, Dump(fixture, row));
         ASSERT_TRUE(stack->Undo());
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture, row));
     }
 }
 
@@ -2093,12 +2559,12 @@ TEST(CommandUndoRedoTest, EveryCommandIsReleasedDoneAndUndone)
                 row.setup(fixture);
             DornelDoc& doc = fixture.GetDocument();
             VCCmdStack* stack = doc.GetCmdStack();
-            const std::string before = DocumentDump::DumpDocument(doc);
+            const std::string before = Dump(fixture, row);
 
             Kernel::CPtr<Story::CCmd> command = MakeCommand(fixture, row);
             Selection selection = fixture.Select(row.selection);
             RunStep(fixture, command, selection);
-            const std::string after = DocumentDump::DumpDocument(doc);
+            const std::string after = Dump(fixture, row);
             if (undone) {
                 ASSERT_TRUE(stack->Undo());
             }
@@ -2106,7 +2572,7 @@ TEST(CommandUndoRedoTest, EveryCommandIsReleasedDoneAndUndone)
             EXPECT_EQ(command->GetRefCount(), 1) << "the stack still holds the command";
             command = nullptr;
             EXPECT_PRED_FORMAT2(DocumentDump::SameDump, undone ? before : after,
-                                DocumentDump::DumpDocument(doc));
+                                Dump(fixture, row));
         }
     }
 }
@@ -2143,7 +2609,7 @@ TEST(CommandUndoRedoTest, EveryCommandAbandonsCleanlyWhenAHintFails)
             if (row.setup)
                 row.setup(fixture);
             DornelDoc& doc = fixture.GetDocument();
-            const std::string before = DocumentDump::DumpDocument(doc);
+            const std::string before = Dump(fixture, row);
             Selection selection = fixture.Select(row.selection);
             Kernel::CPtr<Story::CCmd> command = MakeCommand(fixture, row);
             FailingListener listener(failAt);
@@ -2156,7 +2622,7 @@ TEST(CommandUndoRedoTest, EveryCommandAbandonsCleanlyWhenAHintFails)
             doc.RemoveListener(&listener);
             if (completed)
                 break;
-            EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+            EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump(fixture, row));
             EXPECT_EQ(doc.GetCmdStack()->UndoSize(), 0);
             EXPECT_FALSE(doc.IsTransactionLocked());
         }

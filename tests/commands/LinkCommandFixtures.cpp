@@ -38,6 +38,15 @@ Story::FixedMetricsFontProvider& Fonts()
     return fonts;
 }
 
+void AddTextAnchor(Frame* frame, int offset, const char16_t* name, int id)
+{
+    Story::CStory* story = frame->GetStory(0);
+    story->Insert(offset, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new Story::CGlyphAnchor(name, id)),
+                                                 Kernel::CPtr<const Story::CGlyphAtts>(story->GetState(offset).GetAtts()))});
+}
+
+} // namespace
+
 // A frame "T" after A showing the text.
 Frame* AddFrame(DocumentFixture& fixture, const char16_t* text)
 {
@@ -52,15 +61,6 @@ Frame* AddFrame(DocumentFixture& fixture, const char16_t* text)
     frame->SetText(CString(text));
     return frame;
 }
-
-void AddTextAnchor(Frame* frame, int offset, const char16_t* name, int id)
-{
-    Story::CStory* story = frame->GetStory(0);
-    story->Insert(offset, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new Story::CGlyphAnchor(name, id)),
-                                                 Kernel::CPtr<const Story::CGlyphAtts>(story->GetState(offset).GetAtts()))});
-}
-
-} // namespace
 
 Hyperlink* PageLink(int page)
 {
@@ -111,7 +111,7 @@ void WithAnchorsAndBookmark(DocumentFixture& fixture)
     AddTextAnchor(frame, 0, u"top", 2);
     auto* bookmark = new Bookmark(CString(u"To top"));
     bookmark->GetLink().SetAnchor(0, CString(u"top"));
-    fixture.GetDocument().GetBookmarkManager().InsertBookmark(bookmark, nullptr, true);
+    fixture.GetDocument().GetBookmarkManager().PlaceBookmark(bookmark, nullptr, true);
 }
 
 void WithUserPorts(DocumentFixture& fixture)

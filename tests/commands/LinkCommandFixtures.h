@@ -10,6 +10,7 @@
 #include "support/document/FixtureBox.h"
 
 class DocumentFixture;
+class Frame;
 class WebSiteDirectory;
 
 // A box with numbered links besides its own, as the kinds that carry them
@@ -69,6 +70,8 @@ private:
 namespace LinkFixtures {
 
 Hyperlink* PageLink(int page);
+// A frame "T" after A showing the text.
+Frame* AddFrame(DocumentFixture& fixture, const char16_t* text);
 Hyperlink* AnchorLink(int page, const char16_t* name);
 
 // "I", an IndexedLinkBox of two numbered links (to pages 1 and 2), after A.

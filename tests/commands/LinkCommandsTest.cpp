@@ -295,7 +295,7 @@ TEST(LinkCommandsTest, DeletingABookmarkLeavesAnchorsOthersStillName)
          [](DocumentFixture& f) {
              auto* other = new Bookmark(CString(u"Also top"));
              other->GetLink().SetAnchor(0, CString(u"top"));
-             f.GetDocument().GetBookmarkManager().InsertBookmark(other, FirstBookmark(f), false);
+             f.GetDocument().GetBookmarkManager().PlaceBookmark(other, FirstBookmark(f), false);
          }},
         {"the bookmark is no anchor link", [](DocumentFixture& f) { FirstBookmark(f)->GetLink().SetURL(u"https://x.org/"); }},
     };
@@ -331,8 +331,8 @@ TEST(LinkCommandsTest, SubBookmarksAreDeletedWithTheirAnchorsToo)
     auto* twin = new Bookmark(CString(u"Twin"));
     twin->GetLink().SetAnchor(0, CString(u"top"));
     DornelDoc& doc = fixture.GetDocument();
-    doc.GetBookmarkManager().InsertBookmark(sub, parent, true);
-    doc.GetBookmarkManager().InsertBookmark(twin, sub, false);
+    doc.GetBookmarkManager().PlaceBookmark(sub, parent, true);
+    doc.GetBookmarkManager().PlaceBookmark(twin, sub, false);
     RunDocumentCmd(fixture, Kernel::CPtr<DocumentCmd>(new DeleteBookmarkCmd(&doc, parent, true)));
     EXPECT_TRUE(fixture.Find(u"A")->GetAnchorName().IsEmpty());
     EXPECT_EQ(TextAnchorCount(fixture), 0);

@@ -95,7 +95,7 @@ struct TextDocument
         Tree* last = manager.GetFirstChild();
         while (last && last->GetNextSibling())
             last = last->GetNextSibling();
-        manager.InsertBookmark(bookmark, static_cast<Bookmark*>(last), false);
+        manager.PlaceBookmark(bookmark, static_cast<Bookmark*>(last), false);
         return bookmark;
     }
     std::vector<std::string> BookmarkNames()
@@ -299,7 +299,7 @@ TEST(DeleteBookmarkCmdTest, TakesTheBookmarkWithItsEntriesOutAndPutsItBackInPlac
     Bookmark* b = doc.AddBookmark(u"b", u"y");
     doc.AddBookmark(u"c", u"z");
     auto* sub = new Bookmark(CString(u"sub"));
-    doc.Doc().GetBookmarkManager().InsertBookmark(sub, b, true);
+    doc.Doc().GetBookmarkManager().PlaceBookmark(sub, b, true);
 
     Kernel::CPtr<DeleteBookmarkCmd> command(new DeleteBookmarkCmd(&doc.Doc(), b, false));
     EXPECT_EQ(command->GetDescription(100), LoadResString(1536));
@@ -330,7 +330,7 @@ TEST(BookmarkVisitorTest, FindNextFollowsTheAnchorLinksInTreeOrder)
     Bookmark* b = doc.AddBookmark(u"b", u"X");
     auto* sub = new Bookmark(CString(u"sub"));
     sub->GetLink().SetAnchor(CString(u"x"));
-    doc.Doc().GetBookmarkManager().InsertBookmark(sub, b, true);
+    doc.Doc().GetBookmarkManager().PlaceBookmark(sub, b, true);
 
     BookmarkVisitor every;
     every.VisitDocument(&doc.Doc());

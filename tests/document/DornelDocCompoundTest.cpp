@@ -177,7 +177,7 @@ const std::vector<Field>& Fields()
         {"bookmarks", [](DornelDoc& d) {
              auto* bookmark = new Bookmark();
              bookmark->SetName(u"Top");
-             d.GetBookmarkManager().InsertBookmark(bookmark, nullptr, false);
+             d.GetBookmarkManager().PlaceBookmark(bookmark, nullptr, false);
          },
          [](DornelDoc& d) { return Bools({d.GetBookmarkManager().FindTopLevelBookmark(u"Top") != nullptr}); }},
         {"palette", [](DornelDoc& d) { Site(d).m_strPalette = u"/palettes/sea.pal"; },

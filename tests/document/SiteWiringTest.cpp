@@ -236,7 +236,7 @@ TEST(SiteWiring, DumpShowsPagePropertiesAndBookmarks)
 
     auto* bookmark = new Bookmark(CString(u"Top"));
     bookmark->GetLink().SetSitePage(0);
-    sd.doc.GetBookmarkManager().InsertBookmark(bookmark, nullptr, false);
+    sd.doc.GetBookmarkManager().PlaceBookmark(bookmark, nullptr, false);
     const std::string marked = DocumentDump::DumpDocument(sd.doc);
     EXPECT_NE(marked.find("bookmarkName=\"Top\""), std::string::npos);
     EXPECT_NE(DocumentDump::Difference(changed, marked), "");

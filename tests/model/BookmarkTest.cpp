@@ -23,10 +23,10 @@ struct BookmarkTree
         summary = new Bookmark(u"Summary");
         partOne = new Bookmark(u"Part one");
         detail = new Bookmark(u"Detail");
-        manager.InsertBookmark(summary, nullptr, false);
-        manager.InsertBookmark(intro, nullptr, true);
-        manager.InsertBookmark(partOne, intro, true);
-        manager.InsertBookmark(detail, partOne, true);
+        manager.PlaceBookmark(summary, nullptr, false);
+        manager.PlaceBookmark(intro, nullptr, true);
+        manager.PlaceBookmark(partOne, intro, true);
+        manager.PlaceBookmark(detail, partOne, true);
         intro->GetLink().SetSitePage(1);
         detail->GetLink().SetAnchor(2, u"d");
         manager.GetAutoBookmarkStyles()[u"Heading 1"] = 1;
@@ -87,7 +87,7 @@ TEST(BookmarkTest, InsertingPlacesAtTopAsSubEntryOrAfter)
     EXPECT_EQ(tree.intro->GetNextSibling(), tree.summary);
     EXPECT_EQ(tree.partOne->GetParent(), tree.intro);
     auto* after = new Bookmark(u"After intro");
-    tree.manager.InsertBookmark(after, tree.intro, false);
+    tree.manager.PlaceBookmark(after, tree.intro, false);
     EXPECT_EQ(tree.intro->GetNextSibling(), after);
     EXPECT_EQ(after->GetNextSibling(), tree.summary);
 }

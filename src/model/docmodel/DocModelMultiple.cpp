@@ -390,34 +390,54 @@ PagePosition DocModelMultiple::DeletePage(int pageIndex, Selection* selection)
 
     if (!IsFacing()) {
         const int spreadIndex = GetSpreadIndexOfPage(pageIndex, false);
-        document->DeleteSpreads(spreadIndex, 1);
+        try {
+            document->DeleteSpreads(spreadIndex, 1);
+        } catch (...) {
+            connections->ReconnectAll();
+            throw;
+        }
         return PagePosition(spread, 0, nullptr, nullptr, connections.get(), nullptr, false);
     }
 
     const int last = GetDocumentLastPageIndex(false);
     Kernel::CPtr<ObjectPosArray> moved(new ObjectPosArray);
     Kernel::CPtr<MasterPosArray> masters(new MasterPosArray);
-    for (int from = pageIndex + 1; from <= last; ++from) {
-        auto* record = new MasterPositions;
-        masters->Add(record);
-        if (std::unique_ptr<ObjectPositions> positions = MovePageContent(from, from - 1, selection, record))
-            moved->Add(positions.release());
-    }
     const int lastSpreadIndex = GetSpreadCount() - 1;
     Spread* lastSpread = GetSpread(lastSpreadIndex);
-    Page* removed = nullptr;
-    if (lastSpread->GetPageCount() <= 1) {
-        document->DeleteSpreads(lastSpreadIndex, 1);
-    } else {
-        auto* record = new MasterPositions;
-        record->Init(nullptr, 1);
-        for (Layer* layer : GetLayers(lastSpread))
-            record->CaptureLayer(layer);
-        masters->Add(record);
-        removed = lastSpread->RemovePage(1);
-    }
+    const bool wholeSpread = lastSpread->GetPageCount() <= 1;
     const int removedWithin = (LeftStartOffset() + last - 1) % 2;
-    return PagePosition(lastSpread, removedWithin, moved.get(), masters.get(), connections.get(), removed, false);
+    // The record of what has changed so far; a view that fails on the way
+    // gets the document back as it was.
+    PagePosition position(lastSpread, removedWithin, moved.get(), masters.get(), connections.get(),
+                          wholeSpread ? nullptr : lastSpread->GetPage(1), false);
+    Selection wrapped;
+    m_pDeferredWrap = &wrapped;
+    try {
+        for (int from = pageIndex + 1; from <= last; ++from) {
+            auto* record = new MasterPositions;
+            masters->Add(record);
+            if (std::unique_ptr<ObjectPositions> positions = MovePageContent(from, from - 1, selection, record))
+                moved->Add(positions.release());
+        }
+        m_pDeferredWrap = nullptr;
+        if (wholeSpread) {
+            document->DeleteSpreads(lastSpreadIndex, 1);
+        } else {
+            auto* record = new MasterPositions;
+            record->Init(nullptr, 1);
+            for (Layer* layer : GetLayers(lastSpread))
+                record->CaptureLayer(layer);
+            masters->Add(record);
+            lastSpread->RemovePage(1);
+        }
+        if (!wrapped.IsEmpty())
+            document->UpdateAllViews(nullptr, kHintTextWrap, &wrapped);
+    } catch (...) {
+        m_pDeferredWrap = nullptr;
+        position.Restore();
+        throw;
+    }
+    return position;
 }
 
 PagePosition DocModelMultiple::DeleteSpread(int spreadIndex)
@@ -428,7 +448,12 @@ PagePosition DocModelMultiple::DeleteSpread(int spreadIndex)
     if (!spread)
         return PagePosition();
     Kernel::CPtr<ConnectionsRef> connections = TakeObjectsOut(GetSpreadObjects(spread));
-    GetDocument()->DeleteSpreads(spreadIndex, 1);
+    try {
+        GetDocument()->DeleteSpreads(spreadIndex, 1);
+    } catch (...) {
+        connections->ReconnectAll();
+        throw;
+    }
     return PagePosition(spread, -1, nullptr, nullptr, connections.get(), nullptr, false);
 }
 
@@ -608,8 +633,12 @@ std::unique_ptr<ObjectPositions> DocModelMultiple::MovePageContent(int fromPage,
         PlaceObject(objects[i], mapped(formerLayers[i]), target, offset);
         movedObjects.AddObject(objects[i], true);
     }
-    if (GetDocument())
+    if (m_pDeferredWrap) {
+        for (int i = 0; i < movedObjects.GetCount(); ++i)
+            m_pDeferredWrap->AddObject(movedObjects.GetAt(i), true);
+    } else if (GetDocument()) {
         GetDocument()->UpdateAllViews(nullptr, kHintTextWrap, &movedObjects);
+    }
     return positions;
 }
 

@@ -75,4 +75,7 @@ private:
     bool m_bLeftStart = false;
     bool m_bVertical = false;
     bool m_bDoubleMasterPage = false;
+    // While a deletion moves page content: where the moved objects wait for
+    // one text-wrap notice at the end.
+    Selection* m_pDeferredWrap = nullptr;
 };

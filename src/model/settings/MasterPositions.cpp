@@ -9,6 +9,7 @@ void MasterPositions::Init(Page* page, int index)
     m_pPage = page;
     m_nPageIndex = index;
     m_pLayout = page ? page->GetLayout() : nullptr;
+    m_pPageMaster = page ? page->GetMasterSpread() : nullptr;
 }
 
 void MasterPositions::CaptureLayer(Layer* layer)
@@ -36,4 +37,6 @@ void MasterPositions::Restore() const
         return;
     for (const auto& [layer, master] : m_Layers)
         layer->SetMasterSpread(static_cast<unsigned>(m_nPageIndex), master);
+    if (m_pPage && !m_Layers.empty())
+        m_pPage->SetMasterSpread(m_pPageMaster);
 }

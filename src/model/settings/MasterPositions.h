@@ -17,7 +17,8 @@ public:
     MasterPositions(const MasterPositions&) = default;
     MasterPositions& operator=(const MasterPositions&) = default;
 
-    // Records the page, its index within its spread and its layout.
+    // Records the page, its index within its spread, its layout and its
+    // own note of its master.
     void Init(Page* page, int index);
     // Records the master the layer assigns to the recorded index (null past
     // the end of the layer's list).
@@ -25,7 +26,8 @@ public:
     // The other record's page and layers, with the masters they have now.
     void Recapture(const MasterPositions& other);
     // Gives the page its recorded layout and every layer its recorded master
-    // for the index, in order.
+    // for the index, in order; then the page its own note again, which the
+    // layers' changes overwrite.
     void Restore() const;
 
     Page* GetPage() const { return m_pPage; }
@@ -36,6 +38,7 @@ public:
 private:
     std::vector<std::pair<Layer*, Spread*>> m_Layers;
     Page* m_pPage = nullptr;
+    Spread* m_pPageMaster = nullptr;
     int m_nPageIndex = 0;
     const Layout* m_pLayout = nullptr;
 };

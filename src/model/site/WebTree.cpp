@@ -10,6 +10,17 @@ IMPLEMENT_SERIAL(WebTree, Tree, VERSIONABLE_SCHEMA | 10)
 
 WebTree::WebTree() = default;
 
+void WebTree::CopyValues(const WebTree& source)
+{
+    m_nChildAdded = source.m_nChildAdded;
+    m_bIsInNavigation = source.m_bIsInNavigation;
+    m_strTitle = source.m_strTitle;
+    m_bPublishAfterMerge = source.m_bPublishAfterMerge;
+    m_bSeparatorBefore = source.m_bSeparatorBefore;
+    m_bSeparatorAfter = source.m_bSeparatorAfter;
+    m_strNavDescription = source.m_strNavDescription;
+}
+
 CString WebTree::GetTitle() const
 {
     return m_strTitle;

@@ -2,6 +2,7 @@
 
 #include "model/Tree.h"
 #include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
 
 class HyperlinkTree;
 class IDornelDoc;
@@ -21,7 +22,14 @@ public:
     static constexpr int kSchema = 2;
 
     WebTree();
+    // A plain node with the other node's settings (whatever its kind) and
+    // no links.
+    WebTree(const WebTree& other) = default;
     ~WebTree() override = default;
+
+    // Takes the other node's settings, the child-added flag included;
+    // keeps its own links, kind and page.
+    void CopyValues(const WebTree& source);
 
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* node) override;
@@ -42,6 +50,11 @@ public:
     const CString& GetNavDescription() const { return m_strNavDescription; }
     void SetNavDescription(const CString& description) { m_strNavDescription = description; }
 
+    // Set when a page is added or dropped under the node as a child; not
+    // stored.
+    BYTE GetChildAdded() const { return m_nChildAdded; }
+    void SetChildAdded(BYTE added) { m_nChildAdded = added; }
+
     // Whether every ancestor (the root included, the node itself not) is in
     // navigation.
     bool AreAncestorsInNavigation() const;
@@ -53,6 +66,7 @@ public:
 private:
     bool ExchangeWebTreeProperties(PropertyExchange& ex);
 
+    BYTE m_nChildAdded = 0;
     bool m_bIsInNavigation = true;
     CString m_strTitle;
     bool m_bPublishAfterMerge = true;

@@ -1,6 +1,7 @@
 #include "platform/common/VCCodePage.h"
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include <unicode/ucnv.h>
@@ -162,4 +163,24 @@ bool VCCodePage::CanEncode(UINT codePage, char32_t ch)
     ucnv_fromUChars(converter, bytes, sizeof bytes, units, length, &status);
     ucnv_resetFromUnicode(converter);
     return U_SUCCESS(status) && !error;
+}
+
+CString VCCodePage::Decode(UINT codePage, const QByteArray& bytes)
+{
+    const QByteArray name = GetConverterName(codePage);
+    ConverterPtr converter = name.isEmpty() ? nullptr : OpenConverter(name.constData());
+    if (!converter || bytes.isEmpty())
+        return {};
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_SUBSTITUTE, nullptr, nullptr, nullptr, &status);
+    ucnv_setSubstString(converter.get(), u"\uFFFD", 1, &status);
+    status = U_ZERO_ERROR;
+    // Every byte gives at most two UTF-16 units in the code pages ICU has.
+    std::u16string text(size_t(bytes.size()) * 2 + 1, u'\0');
+    const int32_t length = ucnv_toUChars(converter.get(), text.data(), int32_t(text.size()), bytes.constData(),
+                                         int32_t(bytes.size()), &status);
+    if (U_FAILURE(status))
+        return {};
+    text.resize(size_t(length));
+    return CString(QString::fromStdU16String(text));
 }

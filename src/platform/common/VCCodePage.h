@@ -26,4 +26,7 @@ public:
     // page. Callers escape the characters that are not, rather than let them
     // become "?". False for an unknown code page and for lone surrogates.
     static bool CanEncode(UINT codePage, char32_t ch);
+    // The bytes read in the code page; a byte sequence the code page does
+    // not define becomes U+FFFD. Empty for an unknown code page.
+    static CString Decode(UINT codePage, const QByteArray& bytes);
 };

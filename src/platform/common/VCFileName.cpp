@@ -78,6 +78,18 @@ CString VCFileName::GetExtension(const CString& path)
     return dot < 0 ? CString() : CString(title.mid(dot + 1));
 }
 
+void VCFileName::SetExt(const CString& extension)
+{
+    QString text = m_path.ToQString();
+    const qsizetype start = LastSeparator(text) + 1;
+    const qsizetype dot = text.lastIndexOf(QLatin1Char('.'));
+    if (dot >= start)
+        text.truncate(dot);
+    if (!extension.IsEmpty())
+        text += QLatin1Char('.') + extension.ToQString();
+    m_path = CString(text);
+}
+
 CString VCFileName::GetFolder(const CString& path)
 {
     const QString& text = path.ToQString();

@@ -16,6 +16,10 @@ public:
     const CString& GetFullPath() const { return m_path; }
     operator const CString&() const { return m_path; }
     bool IsEmpty() const { return m_path.IsEmpty(); }
+    CString GetExt() const { return GetExtension(m_path); }
+    // Replaces the name's extension (adds one when there is none); an empty
+    // extension takes the dot off too.
+    void SetExt(const CString& extension);
 
     // Parts of a path. Both '/' and '\\' separate folders, since names
     // stored by documents may carry either.

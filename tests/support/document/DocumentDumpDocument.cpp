@@ -374,6 +374,7 @@ void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
         f.emplace_back("publishAfterMerge", Bool(site->GetPublishAfterMerge()));
         f.emplace_back("separators", Bool(site->GetSeparatorBefore()) + " " + Bool(site->GetSeparatorAfter()));
         f.emplace_back("navDescription", Quote(site->GetNavDescription()));
+        f.emplace_back("childAdded", Number(static_cast<long long>(site->GetChildAdded())));
     }
     if (const auto* page = dynamic_cast<const WebSiteDocPage*>(&node)) {
         const WebPageProperties* properties = page->GetPageProperties();
@@ -481,8 +482,8 @@ std::string DumpSiteSettings(DornelDoc& document)
     std::string out = "site settings\n";
     const auto line = [&](const char* key, const std::string& value) { out += Indent(1) + key + "=" + value + "\n"; };
     const auto number = [](int value) { return Number(static_cast<long long>(value)); };
-    line("analytics", Bool(site.m_bWebSiteAnalytics) + " " + Quote(site.m_strWebSiteAnalyticsName) + " " +
-                          Quote(site.m_strWebSiteAnalyticsHash));
+    line("analytics", Bool(site.m_bWebSiteAnalytics) + " " + number(site.m_nWebSiteAnalyticsType) + " " +
+                          Quote(site.m_strWebSiteAnalyticsName) + " " + Quote(site.m_strWebSiteAnalyticsHash));
     line("backupDocument", Bool(site.m_bBackupDocument));
     line("description", Quote(site.m_strWebSiteDescription));
     const ResourceOutputPair* favIcon = document.GetFavIcon();
@@ -513,6 +514,18 @@ std::string DumpSiteSettings(DornelDoc& document)
                                   Bool(site.m_bWizardSavedPrevious));
     line("web", Quote(site.m_strWebAuthor) + " " + Quote(site.m_strWebCopyright) + " " + Bool(site.m_bWebDateExport) +
                     " " + Quote(site.m_strWebLanguage));
+    // The site settings the document keeps in its attribute table.
+    bool centre = true;
+    bool textAsPictures = true;
+    int optimise = 0;
+    document.GetAttributes().Get(CString(u"WebSiteCentre"), centre);
+    document.GetAttributes().Get(CString(u"WebTextAsPix"), textAsPictures);
+    document.GetAttributes().Get(CString(u"WebSiteOptimise"), optimise);
+    line("siteAttributes", "centre " + Bool(centre) + " textAsPictures " + Bool(textAsPictures) + " optimise " +
+                               number(optimise));
+    line("mapsKey", Bool(site.m_bHasMapsKey) + " " + Quote(site.m_strMapsKey));
+    line("checks", "warnUpperCase " + Bool(site.m_bWarnAboutUpperCaseFileNames) + " schemeMatch " +
+                       Bool(site.m_bVwrSchemeMatch));
     line("writeIds", Bool(site.m_bWriteIdObject) + Bool(site.m_bWriteIdColumn) + Bool(site.m_bWriteIdRow) +
                          Bool(site.m_bWriteIdCell) + " wbr " + Bool(site.m_bWriteWBRtag));
     return out;
@@ -566,6 +579,15 @@ std::string DumpFeedsSchemeAndTextDefaults(DornelDoc& document)
                     : std::string("<none>")) +
                "\n";
     }
+    return out;
+}
+
+// The document's table of colour schemes, in order.
+std::string DumpSchemeTable(DornelDoc& document)
+{
+    std::string out = "scheme table\n";
+    for (const Kernel::CPtr<ColourScheme>& scheme : document.GetSchemes())
+        out += scheme ? Indent(1) + ObjectBlock(scheme.get(), scheme.get(), 1) + "\n" : Indent(1) + "<null>\n";
     return out;
 }
 
@@ -627,6 +649,7 @@ std::string DumpDocument(DornelDoc& document)
     out += SiteSettings(document);
     out += DumpSiteSettings(document);
     out += DumpFeedsSchemeAndTextDefaults(document);
+    out += DumpSchemeTable(document);
     out += DumpEmbeddedFonts(document);
     out += DumpDefaults(document);
     out += DumpResources(document.GetResourceManager());

@@ -63,7 +63,7 @@ void WebSiteBaseUrlDlg::OnOK()
     if (!HasAddress() || !m_pDocument)
         return;
     auto* command = new WebSitePropertiesCmd(*m_pDocument);
-    command->SetSiteUrl(CString(m_pUrl->text().trimmed()), m_pDocument->GetKeyValues().m_bForceAbsoluteLinks);
+    command->SetBaseUrl(CString(m_pUrl->text().trimmed()), m_pDocument->GetKeyValues().m_bForceAbsoluteLinks);
     {
         CmdTransaction transaction(m_pDocument, command->GetDescription(0));
         transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command));

@@ -1,0 +1,21 @@
+#include "model/visitors/TessaryBadGlyphVisitor.h"
+
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/text/CStory.h"
+
+int TessaryBadGlyphVisitor::VisitStory(Story::CStory* story)
+{
+    if (story) {
+        TessaryBadGlyphLogicalVisitor logical;
+        logical.VisitStory(*story);
+    }
+    return 0;
+}
+
+void TessaryBadGlyphLogicalVisitor::VisitStory(Story::CStory& story)
+{
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphBool::OpticalJustification, false);
+    story.ApplyDelta(delta);
+}

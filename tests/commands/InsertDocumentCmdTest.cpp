@@ -1,0 +1,177 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "LayerGuideFixtures.h"
+#include "commands/CmdTransaction.h"
+#include "commands/InsertDocumentCmd.h"
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/Page.h"
+#include "model/Spread.h"
+#include "model/shapes/GroupObject.h"
+#include "model/text/Frame.h"
+#include "model/text/FrameLayout.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/layout/FixedMetricsFontProvider.h"
+#include "support/document/DocumentFixture.h"
+
+namespace {
+
+void RunStep(DocumentFixture& fixture, DocumentCmd* command)
+{
+    CmdTransaction transaction(&fixture.GetDocument(), CString());
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command));
+}
+
+// The labels of the objects on the spread's layers, in order.
+std::vector<std::string> LabelsOn(Spread* spread)
+{
+    std::vector<std::string> labels;
+    for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer)) {
+        for (Tree* child = layer->GetFirstChild(); child; child = child->GetNextSibling()) {
+            if (auto* object = dynamic_cast<DrawObject*>(child))
+                labels.push_back(object->GetLabel().ToUtf8().toStdString());
+        }
+    }
+    return labels;
+}
+
+DrawObject* FindOn(Spread* spread, const char16_t* label)
+{
+    for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer)) {
+        for (Tree* child = layer->GetFirstChild(); child; child = child->GetNextSibling()) {
+            auto* object = dynamic_cast<DrawObject*>(child);
+            if (object && object->GetLabel() == CString(label))
+                return object;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// After page 2: three pages at 3, source pages 0, 1, 2 on pages 3, 4, 5.
+TEST(InsertDocumentCmdTest, AfterAPageTheSourcePagesFollowIt)
+{
+    DocumentFixture target;
+    DornelDoc& doc = target.GetDocument();
+    RunStep(target, LayerGuideFixtures::DocumentInsertion(target, 2, InsertDocumentCmd::AfterPage, false, false));
+    ASSERT_EQ(doc.GetSpreadCount(), 6);
+    EXPECT_EQ(LabelsOn(doc.GetSpread(2)), std::vector<std::string>{"K"});
+    EXPECT_EQ(LabelsOn(doc.GetSpread(3)), (std::vector<std::string>{"A", "B", "G", "N"}));
+    EXPECT_EQ(LabelsOn(doc.GetSpread(4)), (std::vector<std::string>{"E", "F"}));
+    EXPECT_EQ(LabelsOn(doc.GetSpread(5)), std::vector<std::string>{"K"});
+    EXPECT_EQ(doc.GetCmdStack()->UndoSize(), 1);
+    doc.GetCmdStack()->Undo();
+    EXPECT_EQ(doc.GetSpreadCount(), 3);
+}
+
+// Placement 1: two pages after the reference page, the first source page
+// on the reference page itself.
+TEST(InsertDocumentCmdTest, OnAPageTheFirstSourcePageLandsOnIt)
+{
+    DocumentFixture target;
+    DornelDoc& doc = target.GetDocument();
+    RunStep(target, LayerGuideFixtures::DocumentInsertion(target, 1, InsertDocumentCmd::OnPage, false, false));
+    ASSERT_EQ(doc.GetSpreadCount(), 5);
+    EXPECT_EQ(LabelsOn(doc.GetSpread(1)), (std::vector<std::string>{"E", "A", "B", "G", "F", "N"}));
+    EXPECT_EQ(LabelsOn(doc.GetSpread(2)), (std::vector<std::string>{"E", "F"}));
+    EXPECT_EQ(LabelsOn(doc.GetSpread(3)), std::vector<std::string>{"K"});
+    EXPECT_EQ(LabelsOn(doc.GetSpread(4)), std::vector<std::string>{"K"});
+}
+
+TEST(InsertDocumentCmdTest, GroupPerPageGivesEachPageOneGroup)
+{
+    DocumentFixture target;
+    DornelDoc& doc = target.GetDocument();
+    RunStep(target, LayerGuideFixtures::DocumentInsertion(target, 0, InsertDocumentCmd::BeforePage, true, false));
+    ASSERT_EQ(doc.GetSpreadCount(), 6);
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        const std::vector<std::string> labels = LabelsOn(doc.GetSpread(page));
+        ASSERT_EQ(labels.size(), 1u);
+        EXPECT_NE(dynamic_cast<GroupObject*>(FindOn(doc.GetSpread(page), u"")), nullptr);
+    }
+    auto* group = dynamic_cast<GroupObject*>(FindOn(doc.GetSpread(0), u""));
+    ASSERT_NE(group, nullptr);
+    int members = 0;
+    for (Tree* child = group->GetFirstChild(); child; child = child->GetNextSibling())
+        ++members;
+    EXPECT_EQ(members, 4);
+}
+
+// The reference page takes the source page's rectangle, and Undo gives it
+// its own back.
+TEST(InsertDocumentCmdTest, KeptPageSizeIsUndone)
+{
+    DocumentFixture target;
+    DornelDoc& doc = target.GetDocument();
+    const CRect own(0, 0, 500000, 600000);
+    doc.GetSpread(1)->GetPage(0)->SetRect(own);
+    const CRect source = LayerGuideFixtures::TemplateDocument().GetSpread(0)->GetPage(0)->GetRect();
+    const CPoint at = LayerGuideFixtures::TemplateDocument().GetSpread(0)->GetNextLayer()->GetFirstChild()
+                          ? static_cast<DrawObject*>(FindOn(LayerGuideFixtures::TemplateDocument().GetSpread(0), u"A"))
+                                ->GetBBox()
+                                .TopLeft()
+                          : CPoint();
+    RunStep(target, LayerGuideFixtures::DocumentInsertion(target, 1, InsertDocumentCmd::OnPage, false, true));
+    EXPECT_EQ(doc.GetSpread(1)->GetPage(0)->GetRect(), source);
+    EXPECT_EQ(FindOn(doc.GetSpread(1), u"A")->GetBBox().TopLeft(), at);
+    doc.GetCmdStack()->Undo();
+    EXPECT_EQ(doc.GetSpread(1)->GetPage(0)->GetRect(), own);
+    doc.GetCmdStack()->Redo();
+    EXPECT_EQ(doc.GetSpread(1)->GetPage(0)->GetRect(), source);
+}
+
+namespace {
+
+Story::FixedMetricsFontProvider& Fonts()
+{
+    static Story::FixedMetricsFontProvider fonts;
+    return fonts;
+}
+
+Frame* NewFrame(const char16_t* label)
+{
+    auto* frame = new Frame;
+    frame->SetLabel(label);
+    frame->SetSize(CSize(100000, 50000));
+    frame->SetTransform(V2DLtTranslate(20000, 20000));
+    return frame;
+}
+
+} // namespace
+
+// A story whose frames sit on source pages 1 and 2 flows through the two
+// copies, as one story.
+TEST(InsertDocumentCmdTest, TwoFrameStoryStaysOneStory)
+{
+    DocumentFixture source;
+    DocumentFixture target;
+    CRuntimeClass::Register(RUNTIME_CLASS(Frame));
+    DornelDoc& from = source.GetDocument();
+    Frame* first = NewFrame(u"T1");
+    first->AttachStoryLayout(&from.GetTextRoot(), nullptr);
+    first->SetColumnCount(1);
+    first->GetFrameLayout()->SetFontProvider(&Fonts());
+    from.GetSpread(1)->GetNextLayer()->AddObject(first, true);
+    first->SetText(CString(u"one two three four five six seven eight nine ten"));
+    Frame* second = NewFrame(u"T2");
+    second->AttachStoryLayout(&from.GetTextRoot(), first->GetFrameLayout());
+    second->SetColumnCount(1);
+    from.GetSpread(2)->GetNextLayer()->AddObject(second, true);
+    ASSERT_EQ(first->GetNextFrame(), second);
+
+    RunStep(target, new InsertDocumentCmd(&target.GetDocument(), 2, InsertDocumentCmd::AfterPage, false, false,
+                                          &from));
+    auto* copyOne = dynamic_cast<Frame*>(FindOn(target.GetDocument().GetSpread(4), u"T1"));
+    auto* copyTwo = dynamic_cast<Frame*>(FindOn(target.GetDocument().GetSpread(5), u"T2"));
+    ASSERT_NE(copyOne, nullptr);
+    ASSERT_NE(copyTwo, nullptr);
+    EXPECT_EQ(copyOne->GetNextFrame(), copyTwo);
+    EXPECT_EQ(copyTwo->GetPrevFrame(), copyOne);
+    EXPECT_EQ(copyOne->GetStory(0), copyTwo->GetStory(0));
+}

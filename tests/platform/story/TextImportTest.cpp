@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/common/VCCmdStack.h"
+#include "platform/kernel/CPtr.h"
+#include "platform/story/cmds/CCmdBaseImport.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+
+using namespace Story;
+
+namespace {
+
+std::u16string Decoded(const QByteArray& bytes, UINT codePage = CCmdBaseImport::kDefaultCodePage)
+{
+    return CCmdBaseImport::DecodePlainText(bytes, codePage).ToQString().toStdU16String();
+}
+
+} // namespace
+
+TEST(TextImportTest, TheEncodingIsTakenFromTheMarkerOrTheBytes)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        UINT codePage;
+        std::u16string text;
+    } cases[] = {
+        {"UTF-8 with marker", QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9"), 1252, u"caf\u00E9"},
+        {"UTF-8 without marker", QByteArray("caf\xC3\xA9 \xE2\x82\xAC"), 1252, u"caf\u00E9 \u20AC"},
+        {"UTF-16 little-endian", QByteArray("\xFF\xFE" "a\0\xAC\x20", 6), 1252, u"a\u20AC"},
+        {"UTF-16 big-endian", QByteArray("\xFE\xFF\0a\x20\xAC", 6), 1252, u"a\u20AC"},
+        {"odd UTF-16 tail is dropped", QByteArray("\xFF\xFE" "a\0b", 5), 1252, u"a"},
+        {"lone surrogate", QByteArray("\xFF\xFE\x00\xD8" "a\0", 6), 1252, u"\uFFFDa"},
+        {"windows-1252 for bytes that are not UTF-8", QByteArray("caf\xE9 \x80"), 1252, u"caf\u00E9 \u20AC"},
+        {"another code page", QByteArray("\xE0\xE1"), 1251, u"\u0430\u0431"},
+        {"unknown code page falls back", QByteArray("\xE9"), 4242, u"\u00E9"},
+        {"line ends", QByteArray("a\r\nb\rc\nd"), 1252, u"a\nb\nc\nd"},
+        {"empty", QByteArray(), 1252, u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Decoded(c.bytes, c.codePage), c.text);
+    }
+}
+
+// The text replaces the selection, one paragraph per line, without the
+// characters no glyph stands for (NUL); one Undo takes all of it back.
+TEST(TextImportTest, ImportReplacesTheSelectionAndUndoesAsOneStep)
+{
+    CRoot root;
+    Kernel::CPtr<CStory> story(new CStory);
+    root.Append(story);
+    story->SetText(CString(u"head tail"));
+    CSelection selection(&root);
+    selection.SetRange(story->ToLogPos(5), story->ToLogPos(9));
+
+    VCCmdStack stack(10);
+    stack.Open(CString());
+    stack.AddDo(&selection, Kernel::CPtr<VCCmd>(new CCmdBaseImport(QByteArray("one\r\ntwo\0\tthree", 15))));
+    stack.Close();
+    EXPECT_EQ(story->GetText().ToQString().toStdU16String(), u"head one\ntwo\tthree");
+    EXPECT_EQ(story->GetParagraphCount(), 2);
+
+    stack.Undo();
+    EXPECT_EQ(story->GetText().ToQString().toStdU16String(), u"head tail");
+    stack.Redo();
+    EXPECT_EQ(story->GetText().ToQString().toStdU16String(), u"head one\ntwo\tthree");
+}
