@@ -3,16 +3,13 @@
 #include <memory>
 
 #include "platform/common/VCObject.h"
+#include "platform/gdi/DocResource.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 
 class CArchive;
 class PropertyExchange;
 class WebOutputFile;
-
-namespace VorelGDI {
-class DocResource;
-}
 
 // A resource and where it is published: a site folder and an explicit file
 // name, or, without one, a name made from the resource's file title.
