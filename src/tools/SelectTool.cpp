@@ -58,6 +58,8 @@ constexpr UINT kOptions = 35254;
 constexpr LONG kHintSelectionChanged = 3;
 constexpr LONG kHintArea = 10;
 constexpr UINT kDeleteObject = 34152;
+constexpr UINT kAddHorizontalGuide = 34985;
+constexpr UINT kAddVerticalGuide = 34986;
 constexpr LONG kHintObjectsRemoved = 5;
 constexpr LONG kHintObjectsChanged = 7;
 constexpr LONG kHintDeselectAll = 13;
@@ -1534,6 +1536,13 @@ void SelectTool::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
 
 void SelectTool::RegisterCommands()
 {
+    GetMessageMap().OnCommand(kAddHorizontalGuide, [this] { AddGuideAtPointer(false); });
+    GetMessageMap().OnCommand(kAddVerticalGuide, [this] { AddGuideAtPointer(true); });
+    for (const UINT id : {kAddHorizontalGuide, kAddVerticalGuide})
+        GetMessageMap().OnUpdate(id, [this](CCmdUI* ui) {
+            TileEngine* engine = GetTileEngine();
+            ui->Enable(engine && engine->GetCurrentSpread());
+        });
     GetMessageMap().OnCommand(kDeleteObject, [this] { DeleteSelection(); });
     GetMessageMap().OnUpdate(kDeleteObject, [this](CCmdUI* ui) {
         Selection* selection = GetSelection();

@@ -98,8 +98,8 @@ public:
     virtual bool SelectByKey(UINT code);
     virtual bool HitObjectBand(DrawObject* object, const CPoint& paper);
     virtual bool HitObjectBounds(DrawObject* object, const CPoint& paper);
-    virtual bool HitVerticalGuide(const CPoint&) { return false; }
-    virtual bool HitHorizontalGuide(const CPoint&) { return false; }
+    virtual bool HitVerticalGuide(const CPoint& paper);
+    virtual bool HitHorizontalGuide(const CPoint& paper);
     virtual bool HitLinkTag(const CPoint& client);
     virtual bool CanClickSelect() { return true; }
     virtual bool HitLayoutGuide(const CPoint&) { return false; }
@@ -122,13 +122,14 @@ public:
     virtual void MoveRotationCentre(bool inProgress);
     virtual void ResetRotationCentre();
     virtual void ToggleRotation();
-    virtual void BeginGuideDrag() {}
-    virtual void DrawGuideFeedback(VorelGDI::CRenderContextStack&, int) {}
+    virtual void BeginGuideDrag();
+    // The guide line at the position, across its spread.
+    virtual void DrawGuideFeedback(VorelGDI::CRenderContextStack& surface, int position);
     virtual void XorGuideFeedback(int) {}
-    virtual void EndGuideDrag() {}
-    virtual void CancelGuideDrag() {}
+    virtual void EndGuideDrag();
+    virtual void CancelGuideDrag();
     virtual void EndLayoutGuideDrag() {}
-    virtual void DragGuide() {}
+    virtual void DragGuide();
     virtual void BeginLayoutGuideDrag() {}
     virtual void CancelLayoutGuideDrag() {}
     virtual void DrawLayoutGuideFeedback(VorelGDI::CRenderContextStack&, const CPoint&) {}
@@ -137,7 +138,9 @@ public:
     virtual bool IsButtonShown(int hitState);
     virtual bool IsButtonActive(int) { return false; }
     virtual bool IsRotationCentreShown();
-    virtual void AddGuideAtPointer(bool) {}
+    virtual void AddGuideAtPointer(bool vertical);
+    // Where the dragged ruler guide stands now, in its spread's coordinates.
+    int GetGuidePosition() const { return m_nGuidePosition; }
 
     // Selecting.
     bool SelectAtPoint(UINT flags, const CPoint& client, bool cycle);
@@ -214,6 +217,12 @@ protected:
 
 private:
     void RegisterCommands();
+    bool HitGuide(bool vertical, const CPoint& paper);
+    bool IsVerticalGuideDrag() const;
+    // Outside the pages or the part of them in sight: the guide goes.
+    bool IsGuideOffPage();
+    // The strip of the spread a guide at the position is drawn in.
+    void InvalidateGuide(int position);
     // A held arrow key redraws once, when it comes up.
     void CloseNudgeBracket();
     void GeneralPress(UINT flags, const CPoint& client);

@@ -22,6 +22,7 @@
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/QuickShape.h"
 #include "platform/common/VCAttributesMgr.h"
+#include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/geom/V2DLtRotate.h"
@@ -606,4 +607,73 @@ TEST_F(SelectTransformTest, DoubleClicksOnTheRotateZoneStraightenAndTurnBack)
     ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
     ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
     EXPECT_PRED_FORMAT2(SameDump, before, DumpDocument(harness.Document()));
+}
+
+TEST_F(SelectTransformTest, RulerGuidesAreDraggedAlongOrOffThePage)
+{
+    const std::u16string moved = LoadResString(3833).GetString();
+    const std::u16string deleted = LoadResString(1933).GetString();
+    struct Row
+    {
+        const char* what;
+        std::vector<int> through; // x positions on the spread, the last one released at
+        bool cancel;
+        int expected; // where the guide stands after, -1 when it is gone
+        std::vector<std::u16string> steps;
+    };
+    const Row rows[] = {
+        {"dragged along", {415000, 430000}, false, 430000, {moved}},
+        {"a press and release records nothing", {400000}, false, 400000, {}},
+        {"dragged off the page it is deleted", {200000, 20000}, false, -1, {deleted}},
+        {"off and back on it is only moved", {20000, 370000}, false, 370000, {moved}},
+        {"Escape puts it back", {450000, 470000}, true, 400000, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        layer->AddGuide(1, 400000);
+        harness.View().RedrawAll(true);
+        harness.Document().GetCmdStack()->Clear();
+        const std::string before = DumpDocument(harness.Document());
+        const CPoint from = ToPaper(CPoint(400000, 330000));
+        harness.MoveTo(from);
+        ASSERT_EQ(Tool()->GetHitState(), SelectTool::StateVerticalGuide);
+        harness.Press(from);
+        ASSERT_TRUE(Tool()->IsDragging());
+        CPoint at = from;
+        for (const int x : row.through)
+            harness.MoveTo(at = ToPaper(CPoint(x, 330000)));
+        if (row.cancel) {
+            harness.Key(Qt::Key_Escape);
+            EXPECT_FALSE(Tool()->IsDragging());
+        }
+        harness.Release(at);
+        harness.Settle();
+        // The pointer lands on whole pixels: so does the dragged guide.
+        const int expected = row.expected < 0 || row.through.size() == 1 || row.cancel
+                                 ? row.expected
+                                 : OnSpread(Rounded(ToPaper(CPoint(row.expected, 330000)))).x;
+        ASSERT_EQ(layer->GetGuideCount(1), expected < 0 ? 0 : 1);
+        int position = 0;
+        if (expected >= 0) {
+            ASSERT_TRUE(layer->GetGuide(1, 0, position));
+            EXPECT_EQ(position, expected);
+            EXPECT_TRUE(layer->IsGuideVisible(1, position));
+        }
+        EXPECT_EQ(UndoSteps(harness.Document()), row.steps);
+        EXPECT_EQ(harness.Grab(), harness.FreshRender());
+        if (!row.steps.empty()) {
+            DocumentDump::ExpectUndoRedo(harness.Document(), before, DumpDocument(harness.Document()));
+            ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
+            EXPECT_TRUE(layer->IsGuideVisible(1, 400000)) << "back as it was";
+        }
+        while (layer->GetGuideCount(1) > 0)
+            layer->RemoveGuide(1, 0);
+    }
+    // With the guides locked the guide is not hit.
+    layer->AddGuide(1, 400000);
+    GetAppAttributes()->Set(CString(u"Lock Guides"), true);
+    harness.MoveTo(ToPaper(CPoint(400000, 330000)));
+    EXPECT_NE(Tool()->GetHitState(), SelectTool::StateVerticalGuide);
+    GetAppAttributes()->Set(CString(u"Lock Guides"), false);
+    layer->RemoveGuideAtPosition(1, 400000);
 }

@@ -28,5 +28,5 @@ void GuideGesture::Cancel()
 
 void GuideGesture::DrawFeedback(VorelGDI::CRenderContextStack& surface)
 {
-    Tool().DrawGuideFeedback(surface, Tool().GetHitState());
+    Tool().DrawGuideFeedback(surface, Tool().GetGuidePosition());
 }

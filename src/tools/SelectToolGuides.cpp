@@ -1,0 +1,206 @@
+// The pointer tool's ruler guides: hit, dragged along, dragged off the page
+// to delete them, and added at the pointer.
+#include <QCursor>
+
+#include "app/tile/TileEngine.h"
+#include "app/view/DornelView.h"
+#include "commands/CmdTransaction.h"
+#include "commands/GuideCmd.h"
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "settings/AppAttributesMgr.h"
+#include "settings/Snapper.h"
+#include "tools/SelectTool.h"
+
+namespace {
+
+// Every snap kind but the ruler guides themselves.
+constexpr UINT kGuideSnapKinds = 16122;
+constexpr int kGuideTolerance = 2;
+
+bool GuidesLocked()
+{
+    bool locked = false;
+    if (AppAttributesMgr* attributes = GetAppAttributes())
+        attributes->Get(CString(u"Lock Guides"), locked);
+    return locked;
+}
+
+} // namespace
+
+bool SelectTool::IsVerticalGuideDrag() const
+{
+    const int state = GetHitState();
+    return state == StateVerticalGuide || state == StateVerticalGuideOut;
+}
+
+bool SelectTool::HitGuide(bool vertical, const CPoint& paper)
+{
+    DornelView* view = GetDornelView();
+    TileEngine* engine = GetTileEngine();
+    if (!view || !engine || GuidesLocked() || IsCropPreview() || !view->AreGuidesVisible())
+        return false;
+    Spread* spread = engine->GetSpreadAtPoint(paper);
+    if (!spread)
+        return false;
+    CPoint local = paper;
+    engine->GetInverseSpreadTransform(spread).ApplyTo(static_cast<POINT&>(local));
+    Layer* layer = nullptr;
+    int index = -1;
+    if (!spread->FindGuideAt(vertical, local.x, local.y, PixelsToPaper(kGuideTolerance).cx, layer, index))
+        return false;
+    m_pGuideSpread = spread;
+    m_pGuideLayer = layer;
+    m_nGuideIndex = index;
+    return true;
+}
+
+bool SelectTool::HitVerticalGuide(const CPoint& paper)
+{
+    return HitGuide(true, paper);
+}
+
+bool SelectTool::HitHorizontalGuide(const CPoint& paper)
+{
+    return HitGuide(false, paper);
+}
+
+void SelectTool::InvalidateGuide(int position)
+{
+    DornelView* view = GetDornelView();
+    if (!view || !m_pGuideSpread)
+        return;
+    CRect strip = m_pGuideSpread->GetGuidesExtent();
+    const CSize margin = PixelsToPaper(kGuideTolerance + 1);
+    if (IsVerticalGuideDrag()) {
+        strip.left = position - margin.cx;
+        strip.right = position + margin.cx;
+    } else {
+        strip.top = position - margin.cy;
+        strip.bottom = position + margin.cy;
+    }
+    view->InvalidateSpreadRect(m_pGuideSpread, strip);
+}
+
+void SelectTool::BeginGuideDrag()
+{
+    if (!m_pGuideLayer || !m_pGuideLayer->GetGuide(IsVerticalGuideDrag(), m_nGuideIndex, m_nGuideStart))
+        return;
+    // The page shows the guide without it while the feedback stands in.
+    m_pGuideLayer->SetGuideVisible(IsVerticalGuideDrag(), m_nGuideStart, false);
+    InvalidateGuide(m_nGuideStart);
+    m_nGuidePosition = m_nGuideStart;
+}
+
+bool SelectTool::IsGuideOffPage()
+{
+    DornelView* view = GetDornelView();
+    TileEngine* engine = GetTileEngine();
+    if (!view || !engine || !m_pGuideSpread)
+        return false;
+    CRect visible = view->GetVisiblePaperRect();
+    engine->GetInverseSpreadTransform(m_pGuideSpread).ApplyTo(static_cast<RECT&>(visible));
+    visible.NormalizeRect();
+    CRect area;
+    area.IntersectRect(m_pGuideSpread->GetPagesRect(), visible);
+    if (IsVerticalGuideDrag())
+        return m_nGuidePosition < area.left || m_nGuidePosition >= area.right;
+    return m_nGuidePosition < area.top || m_nGuidePosition >= area.bottom;
+}
+
+void SelectTool::DragGuide()
+{
+    DornelView* view = GetDornelView();
+    TileEngine* engine = GetTileEngine();
+    if (!view || !engine || !m_pGuideLayer)
+        return;
+    const bool vertical = IsVerticalGuideDrag();
+    CPoint point = GetDragPoint();
+    const int state = GetHitState();
+    if (state != StateVerticalGuideOut && state != StateHorizontalGuideOut)
+        Snapper::SnapPoint(*view, point, kGuideSnapKinds, 0, vertical ? 1 : 2, false, false);
+    engine->GetInverseSpreadTransform(m_pGuideSpread).ApplyTo(static_cast<POINT&>(point));
+    m_nGuidePosition = vertical ? point.x : point.y;
+    const bool off = IsGuideOffPage();
+    SetDragState(vertical ? (off ? StateVerticalGuideOut : StateVerticalGuide)
+                          : (off ? StateHorizontalGuideOut : StateHorizontalGuide));
+}
+
+void SelectTool::EndGuideDrag()
+{
+    DornelView* view = GetDornelView();
+    DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
+    if (!document || !m_pGuideLayer)
+        return;
+    const bool vertical = IsVerticalGuideDrag();
+    // Shown again first, so that a deleted guide comes back shown on Undo.
+    m_pGuideLayer->SetGuideVisible(vertical, m_nGuideStart, true);
+    InvalidateGuide(m_nGuideStart);
+    // A press let go without moving along the axis leaves the guide be.
+    const CPoint moved = GetDragPoint() - GetDragStart();
+    if (vertical ? moved.x == 0 : moved.y == 0) {
+        m_nGuidePosition = m_nGuideStart;
+        return;
+    }
+    const bool off = IsGuideOffPage();
+    CmdTransaction transaction(document, true, CString());
+    Kernel::CPtr<GuideCmd> command(new GuideCmd(off ? GuideCmd::Delete : GuideCmd::Move, m_nGuideIndex,
+                                                m_nGuidePosition, m_nGuideStart, vertical ? 1 : 0, m_pGuideLayer));
+    transaction.DoDocumentCmd(command);
+    if (!off)
+        InvalidateGuide(m_nGuidePosition);
+}
+
+void SelectTool::CancelGuideDrag()
+{
+    if (!m_pGuideLayer)
+        return;
+    m_nGuidePosition = m_nGuideStart;
+    m_pGuideLayer->SetGuideVisible(IsVerticalGuideDrag(), m_nGuideStart, true);
+    InvalidateGuide(m_nGuideStart);
+}
+
+void SelectTool::DrawGuideFeedback(VorelGDI::CRenderContextStack& surface, int position)
+{
+    TileEngine* engine = GetTileEngine();
+    if (!engine || !m_pGuideSpread)
+        return;
+    const CRect extent = m_pGuideSpread->GetGuidesExtent();
+    const POINT line[2] = {
+        IsVerticalGuideDrag() ? POINT{position, extent.top} : POINT{extent.left, position},
+        IsVerticalGuideDrag() ? POINT{position, extent.bottom} : POINT{extent.right, position}};
+    surface.PushWorldTransform(engine->GetSpreadTransform(m_pGuideSpread));
+    surface.Polyline(line, 2);
+    surface.PopWorldTransform();
+}
+
+void SelectTool::AddGuideAtPointer(bool vertical)
+{
+    DornelView* view = GetDornelView();
+    TileEngine* engine = GetTileEngine();
+    DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
+    Spread* spread = view ? view->GetCurrentSpread() : nullptr;
+    Layer* layer = spread ? view->GetPrimaryLayer(spread) : nullptr;
+    if (!document || !engine || !layer)
+        return;
+    const QPoint pointer = view->viewport()->mapFromGlobal(QCursor::pos());
+    const CPoint client(pointer.x(), pointer.y());
+    CPoint point = ToPaper(client);
+    engine->GetInverseSpreadTransform(spread).ApplyTo(static_cast<POINT&>(point));
+    const int position = vertical ? point.x : point.y;
+    {
+        CmdTransaction transaction(document, true, CString());
+        transaction.DoDocumentCmd(
+            Kernel::CPtr<GuideCmd>(new GuideCmd(GuideCmd::Add, -1, position, position, vertical ? 1 : 0, layer)));
+    }
+    int index = -1;
+    if (!layer->FindGuide(vertical, position, index))
+        return;
+    // The new guide follows the pointer until the button comes up.
+    m_pGuideSpread = spread;
+    m_pGuideLayer = layer;
+    m_nGuideIndex = index;
+    Tool::OnLButtonDown(0, client);
+    BeginDragInState(vertical ? StateVerticalGuide : StateHorizontalGuide, 0, client.x, client.y);
+}
