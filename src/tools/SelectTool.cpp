@@ -1521,9 +1521,13 @@ void SelectTool::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
             document->UpdateAllViews(nullptr, kHintSelectionChanged, hintObject);
         break;
     case kHintObjectsChanged:
-        if (auto* changed = dynamic_cast<Selection*>(hintObject))
+        if (auto* changed = dynamic_cast<Selection*>(hintObject)) {
             changed->ResetCachedState();
-        UpdateResizeConstraint();
+            UpdateResizeConstraint();
+            RecomputeStickiness(*changed);
+        } else {
+            UpdateResizeConstraint();
+        }
         break;
     case kHintDeselectAll:
         if (view)

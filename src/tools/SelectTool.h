@@ -139,6 +139,9 @@ public:
     virtual bool IsButtonActive(int) { return false; }
     virtual bool IsRotationCentreShown();
     virtual void AddGuideAtPointer(bool vertical);
+    // Which edges of each object lie on the guides of its spread, kept in
+    // its stickiness masks.
+    void RecomputeStickiness(Selection& selection);
     // Where the dragged ruler guide stands now, in its spread's coordinates.
     int GetGuidePosition() const { return m_nGuidePosition; }
 

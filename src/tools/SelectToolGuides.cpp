@@ -2,12 +2,18 @@
 // to delete them, and added at the pointer.
 #include <QCursor>
 
+#include <cmath>
+#include <utility>
+
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/GuideCmd.h"
 #include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Guides.h"
 #include "model/Layer.h"
+#include "model/Selection.h"
 #include "model/Spread.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/Snapper.h"
@@ -203,4 +209,79 @@ void SelectTool::AddGuideAtPointer(bool vertical)
     m_nGuideIndex = index;
     Tool::OnLButtonDown(0, client);
     BeginDragInState(vertical ? StateVerticalGuide : StateHorizontalGuide, 0, client.x, client.y);
+}
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+bool IsQuarterTurn(const DrawObject& object)
+{
+    double turns = object.GetWorldTransform().GetRotation() / (kPi / 2);
+    return std::abs(turns - std::nearbyint(turns)) < 1e-6;
+}
+
+// The edges of the box that lie on a guide: 4 left, 8 right, 32 centre for
+// a vertical guide at the position, 1 top, 2 bottom, 16 centre for a
+// horizontal one. Exact positions only.
+BYTE EdgesOnGuide(const CRect& box, bool vertical, int position)
+{
+    if (vertical)
+        return box.left == position ? 4 : box.right == position ? 8 : (box.left + box.right) / 2 == position ? 32 : 0;
+    return box.top == position ? 1 : box.bottom == position ? 2 : (box.top + box.bottom) / 2 == position ? 16 : 0;
+}
+
+// The object keeps its masks in its own orientation and answers them in
+// the view's: a quarter-turn permutation that four applications undo, so
+// three give the inverse. Leaves the possible mask changed.
+BYTE ToObjectOrientation(DrawObject& object, BYTE mask)
+{
+    for (int turn = 0; turn < 3; ++turn) {
+        object.SetPossStickiness(mask);
+        mask = object.GetWorldPossStickiness();
+    }
+    return mask;
+}
+
+} // namespace
+
+void SelectTool::RecomputeStickiness(Selection& selection)
+{
+    bool sticky = true;
+    if (AppAttributesMgr* attributes = GetAppAttributes())
+        attributes->Get(CString(u"Sticky Guides"), sticky);
+    for (int i = 0; i < selection.GetCount(); ++i) {
+        DrawObject* object = selection.GetAt(i);
+        auto* spread = dynamic_cast<Spread*>(object->GetSpread());
+        BYTE possible = 0, stuck = 0;
+        if (spread && IsQuarterTurn(*object)) {
+            CRect box(object->GetBBox(true));
+            Selection::GetTransformToAncestor(object, spread).ApplyTo(static_cast<RECT&>(box));
+            box.NormalizeRect();
+            for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer))
+                for (const bool vertical : {true, false}) {
+                    const Guides& guides = layer->GetGuides(vertical);
+                    int position = 0;
+                    for (int k = 0; k < guides.GetCount(); ++k)
+                        if (guides.IsVisibleAt(k) && guides.GetPosition(k, position))
+                            possible |= EdgesOnGuide(box, vertical, position);
+                }
+            // Of two opposite edges on guides, the second is the stuck one.
+            for (const auto [first, second] : {std::pair<BYTE, BYTE>{4, 8}, std::pair<BYTE, BYTE>{1, 2}})
+                if ((possible & first) && (possible & second)) {
+                    possible &= BYTE(~second);
+                    stuck |= second;
+                }
+        }
+        if (!sticky) {
+            const BYTE existing = object->GetWorldPossStickiness();
+            const BYTE found = possible | stuck;
+            possible = existing & found;
+            stuck = found & BYTE(~existing);
+        }
+        const BYTE storedStuck = ToObjectOrientation(*object, stuck);
+        const BYTE storedPossible = ToObjectOrientation(*object, possible);
+        object->SetPossStickiness(storedPossible);
+        object->SetStickiness(storedStuck);
+    }
 }

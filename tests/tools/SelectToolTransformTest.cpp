@@ -425,8 +425,12 @@ TEST_F(SelectTransformTest, MovesAndResizesSnapToAGuideAndAltInverts)
         UseSettings(row.snapping, false);
         Select({u"solo"});
         const CPoint from = row.handle < 0 ? ToPaper(CPoint(330000, 330000)) : HandlePoint(row.handle);
+        const std::string before = DumpDocument(harness.Document());
         Drag(from, CPoint(from.x + near, from.y), row.modifiers);
+        DocumentDump::ExpectUndoRedo(harness.Document(), before, DumpDocument(harness.Document()));
         EXPECT_EQ(SpreadBox(Find(u"solo")), row.expected);
+        // The right edge on the guide makes it a possible sticky edge.
+        EXPECT_EQ(Find(u"solo")->GetWorldPossStickiness(), row.expected.right == 400000 ? 8 : 0);
         ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
     }
     layer->RemoveGuideAtPosition(1, 400000);

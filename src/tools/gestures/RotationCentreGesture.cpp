@@ -49,5 +49,6 @@ void RotationCentreGesture::MoveCentre(bool inProgress)
         selection->SetRotationCentre(point);
     }
     Tool().ResetSelectionCache(true);
+    Tool().RecomputeStickiness(*selection);
     Tool().InvalidateRotationCentre();
 }

@@ -91,6 +91,8 @@ void TransformGesture::PrepareFeedback()
 
 void TransformGesture::Settle()
 {
+    if (Selection* selection = GetSelection())
+        Tool().RecomputeStickiness(*selection);
     Tool().ResetSelectionCache(true);
     Tool().InvalidateSelection();
 }
