@@ -19,6 +19,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
+#include "model/merge/MergeArea.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/QuickShape.h"
 #include "platform/common/VCAttributesMgr.h"
@@ -680,4 +681,37 @@ TEST_F(SelectTransformTest, RulerGuidesAreDraggedAlongOrOffThePage)
     EXPECT_NE(Tool()->GetHitState(), SelectTool::StateVerticalGuide);
     GetAppAttributes()->Set(CString(u"Lock Guides"), false);
     layer->RemoveGuideAtPosition(1, 400000);
+}
+
+TEST_F(SelectTransformTest, ASecondRepeatingAreaOnAPageIsRefused)
+{
+    auto* first = new MergeArea(&harness.Document());
+    layer->AppendChild(first);
+    first->FitToRect(CRect(100000, 450000, 200000, 520000), true);
+    first->SetLabel(u"first");
+    auto* second = new MergeArea(&harness.Document());
+    layer->AppendChild(second);
+    second->FitToRect(CRect(400000, 420000, 500000, 480000), true);
+    second->SetLabel(u"second");
+    harness.View().RedrawAll(true);
+    Select({u"second"});
+    const CRect was = SpreadBox(second);
+    const std::string before = DumpDocument(harness.Document());
+    ScriptedMessageBoxes boxes;
+    Drag(ToPaper(was.CenterPoint()), ToPaper(CPoint(was.CenterPoint().x + 30000, was.CenterPoint().y)),
+         Qt::NoModifier);
+    EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{3958});
+    EXPECT_PRED_FORMAT2(SameDump, before, DumpDocument(harness.Document()));
+    EXPECT_TRUE(UndoSteps(harness.Document()).empty());
+    EXPECT_EQ(harness.Grab(), harness.FreshRender());
+    // Alone on its page it moves.
+    first->Unlink();
+    delete first;
+    harness.View().RedrawAll(true);
+    Select({u"second"});
+    Drag(ToPaper(was.CenterPoint()), ToPaper(CPoint(was.CenterPoint().x + 30000, was.CenterPoint().y)),
+         Qt::NoModifier);
+    EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{3958});
+    EXPECT_EQ(SpreadBox(second).left, was.left + 30000);
+    EXPECT_EQ(UndoSteps(harness.Document()), std::vector<std::u16string>{u"Object Move"});
 }
