@@ -142,6 +142,8 @@ public:
     // Which edges of each object lie on the guides of its spread, kept in
     // its stickiness masks.
     void RecomputeStickiness(Selection& selection);
+    // The objects' edges at a guide's new place become sticky there.
+    void StickToGuide(Selection& objects, bool vertical, int position);
     // Where the dragged ruler guide stands now, in its spread's coordinates.
     int GetGuidePosition() const { return m_nGuidePosition; }
 
@@ -259,7 +261,9 @@ private:
     int m_nGuidePage = -1;
     int m_nGuideStart = 0;
     int m_nGuidePosition = 0;
-    std::vector<DrawObject*> m_stuckObjects;
+    // The objects that go with the dragged guide, and those it lets go of.
+    std::unique_ptr<Selection> m_pCarriedObjects;
+    std::unique_ptr<Selection> m_pUnstickObjects;
     std::vector<CPoint> m_layoutGuidePoints;
     int m_nRememberedRotation = 0;
     int m_nHandleScale = 1;

@@ -7,14 +7,20 @@
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
+#include "commands/AlterStickyCmd.h"
 #include "commands/CmdTransaction.h"
 #include "commands/GuideCmd.h"
+#include "commands/TransformSelectionCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Guides.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/visitors/GuideDragVisitor.h"
+#include "model/visitors/GuideUnstickVisitor.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/ui/KeyState.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/Snapper.h"
 #include "tools/SelectTool.h"
@@ -97,6 +103,48 @@ void SelectTool::BeginGuideDrag()
     m_pGuideLayer->SetGuideVisible(IsVerticalGuideDrag(), m_nGuideStart, false);
     InvalidateGuide(m_nGuideStart);
     m_nGuidePosition = m_nGuideStart;
+    // The objects stuck to the guide go with it while snapping is on, and
+    // are let go of where snapping is off (or Alt turns it off).
+    m_pCarriedObjects.reset();
+    m_pUnstickObjects.reset();
+    DornelView* view = GetDornelView();
+    GuideDragVisitor stuck(view ? view->GetDornelDoc() : nullptr, IsVerticalGuideDrag(), m_nGuideStart);
+    stuck.VisitSpread(m_pGuideSpread);
+    if (!view || stuck.Objects.IsEmpty())
+        return;
+    if (view->IsSnapping() == (GetAsyncKeyState(VK_MENU) < 0))
+        m_pUnstickObjects = std::make_unique<Selection>(stuck.Objects);
+    else if (view->GetSnapMask() & (Snapper::kRulerGuides | Snapper::kMasterGuides))
+        m_pCarriedObjects = std::make_unique<Selection>(stuck.Objects);
+}
+
+void SelectTool::StickToGuide(Selection& objects, bool vertical, int position)
+{
+    for (int i = 0; i < objects.GetCount(); ++i) {
+        DrawObject* object = objects.GetAt(i);
+        BYTE possible = object->GetPossStickiness();
+        BYTE stuck = object->GetStickiness();
+        // The edge on the guide becomes possible; when its opposite edge
+        // was possible already, that one holds the object from now on.
+        const auto rule = [&](BYTE edge, BYTE opposite) {
+            const bool hadOpposite = possible & opposite;
+            possible |= edge;
+            stuck &= BYTE(~edge);
+            if (hadOpposite) {
+                possible = BYTE((possible & ~(edge | opposite)) | edge);
+                stuck |= opposite;
+            }
+        };
+        const int low = vertical ? 4 : 1, high = vertical ? 8 : 2, centre = vertical ? 32 : 16;
+        if (GuideDragVisitor::EdgeAt(*object, low, position))
+            rule(BYTE(low), BYTE(high));
+        else if (GuideDragVisitor::EdgeAt(*object, high, position))
+            rule(BYTE(high), BYTE(low));
+        else if (GuideDragVisitor::EdgeAt(*object, centre, position))
+            possible |= BYTE(centre);
+        object->SetPossStickiness(possible);
+        object->SetStickiness(stuck);
+    }
 }
 
 bool SelectTool::IsGuideOffPage()
@@ -150,12 +198,36 @@ void SelectTool::EndGuideDrag()
         return;
     }
     const bool off = IsGuideOffPage();
-    CmdTransaction transaction(document, true, CString());
-    Kernel::CPtr<GuideCmd> command(new GuideCmd(off ? GuideCmd::Delete : GuideCmd::Move, m_nGuideIndex,
-                                                m_nGuidePosition, m_nGuideStart, vertical ? 1 : 0, m_pGuideLayer));
-    transaction.DoDocumentCmd(command);
+    {
+        CmdTransaction transaction(document, true, CString());
+        Kernel::CPtr<GuideCmd> command(new GuideCmd(off ? GuideCmd::Delete : GuideCmd::Move, m_nGuideIndex,
+                                                    m_nGuidePosition, m_nGuideStart, vertical ? 1 : 0,
+                                                    m_pGuideLayer));
+        transaction.DoDocumentCmd(command);
+        const int by = m_nGuidePosition - m_nGuideStart;
+        if (!off && m_pCarriedObjects)
+            transaction.DoSelectionCmd(Kernel::CPtr<TransformSelectionCmd>(new TransformSelectionCmd(
+                                           TransformSelectionCmd::Move,
+                                           V2DLtTranslate(vertical ? by : 0, vertical ? 0 : by), false)),
+                                       m_pCarriedObjects.get());
+        // Nothing stays stuck where the guide was.
+        static constexpr int kVerticalEdges[] = {4, 32, 8};
+        static constexpr int kHorizontalEdges[] = {1, 16, 2};
+        for (const int edge : vertical ? kVerticalEdges : kHorizontalEdges) {
+            GuideUnstickVisitor unstick(document, vertical, m_nGuideStart, edge, m_pUnstickObjects != nullptr);
+            unstick.VisitSpread(m_pGuideSpread);
+            if (!unstick.Objects.IsEmpty())
+                transaction.DoSelectionCmd(Kernel::CPtr<AlterStickyCmd>(new AlterStickyCmd(
+                                               AlterStickyCmd::Clear, BYTE(m_pUnstickObjects ? edge : 0), BYTE(edge))),
+                                           &unstick.Objects);
+        }
+    }
     if (!off)
         InvalidateGuide(m_nGuidePosition);
+    if (m_pCarriedObjects && !off)
+        StickToGuide(*m_pCarriedObjects, vertical, m_nGuidePosition);
+    m_pCarriedObjects.reset();
+    m_pUnstickObjects.reset();
 }
 
 void SelectTool::CancelGuideDrag()
@@ -165,6 +237,8 @@ void SelectTool::CancelGuideDrag()
     m_nGuidePosition = m_nGuideStart;
     m_pGuideLayer->SetGuideVisible(IsVerticalGuideDrag(), m_nGuideStart, true);
     InvalidateGuide(m_nGuideStart);
+    m_pCarriedObjects.reset();
+    m_pUnstickObjects.reset();
 }
 
 void SelectTool::DrawGuideFeedback(VorelGDI::CRenderContextStack& surface, int position)

@@ -715,3 +715,83 @@ TEST_F(SelectTransformTest, ASecondRepeatingAreaOnAPageIsRefused)
     EXPECT_EQ(SpreadBox(second).left, was.left + 30000);
     EXPECT_EQ(UndoSteps(harness.Document()), std::vector<std::u16string>{u"Object Move"});
 }
+
+TEST_F(SelectTransformTest, AStuckObjectFollowsItsGuideUnlessAltLetsGo)
+{
+    UseSettings(true, false);
+    DrawObject* solo = Find(u"solo");
+    for (const bool alt : {false, true}) {
+        SCOPED_TRACE(alt ? "Alt" : "plain");
+        // "solo"'s right edge on a vertical guide: a possible sticky edge.
+        layer->AddGuide(1, 360000);
+        Selection objects(&harness.Document());
+        objects.AddCollectedObject(solo);
+        Tool()->RecomputeStickiness(objects);
+        ASSERT_EQ(solo->GetPossStickiness(), 8);
+        harness.View().ClearSelection(false);
+        harness.View().RedrawAll(true);
+        harness.Document().GetCmdStack()->Clear();
+        const std::string before = DumpDocument(harness.Document());
+        const CPoint from = ToPaper(CPoint(360000, 450000));
+        harness.MoveTo(from);
+        ASSERT_EQ(Tool()->GetHitState(), SelectTool::StateVerticalGuide);
+        SetScriptedModifiers(alt ? Qt::AltModifier : Qt::NoModifier);
+        harness.Press(from);
+        const CPoint to = ToPaper(CPoint(390000, 450000));
+        harness.MoveTo(to);
+        harness.Release(to);
+        harness.Settle();
+        SetScriptedModifiers(Qt::NoModifier);
+        int guide = 0;
+        ASSERT_TRUE(layer->GetGuide(1, 0, guide));
+        EXPECT_NE(guide, 360000);
+        if (alt) {
+            EXPECT_EQ(SpreadBox(solo).right, 360000) << "it stays";
+            EXPECT_EQ(solo->GetPossStickiness(), 0) << "and is no longer stuck";
+        } else {
+            EXPECT_EQ(SpreadBox(solo).right, guide) << "it follows";
+            EXPECT_EQ(solo->GetPossStickiness(), 8) << "and sticks where the guide went";
+        }
+        EXPECT_EQ(UndoSteps(harness.Document()), std::vector<std::u16string>{LoadResString(3833).GetString()});
+        EXPECT_EQ(harness.Grab(), harness.FreshRender());
+        ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
+        EXPECT_EQ(SpreadBox(solo).right, 360000);
+        while (layer->GetGuideCount(1) > 0)
+            layer->RemoveGuide(1, 0);
+        solo->SetPossStickiness(0);
+        solo->SetStickiness(0);
+    }
+}
+
+TEST_F(SelectTransformTest, StickinessFollowsTheObjectsTurn)
+{
+    // A vertical guide on "solo"'s left edge and a horizontal one on its top.
+    layer->AddGuide(1, 300000);
+    layer->AddGuide(0, 300000);
+    struct Row
+    {
+        const char* what;
+        int turn; // hundredths of a degree about the box's centre
+        BYTE possible;
+    };
+    const Row rows[] = {
+        {"unturned: left and top", 0, 4 | 1},
+        {"a quarter turn keeps the masks in the object's own orientation", 9000, 4 | 1},
+        {"45 degrees sticks to nothing", 4500, 0},
+    };
+    DrawObject* solo = Find(u"solo");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const V2DLtGeneral was = solo->GetTransform();
+        solo->ApplyTransform(V2DLtTranslate(-330000, -330000) + V2DLtRotate(row.turn) + V2DLtTranslate(330000, 330000),
+                             0);
+        Selection objects(&harness.Document());
+        objects.AddCollectedObject(solo);
+        Tool()->RecomputeStickiness(objects);
+        EXPECT_EQ(solo->GetWorldPossStickiness(), row.possible);
+        EXPECT_EQ(solo->GetWorldStickiness(), 0);
+        if (row.turn == 9000)
+            EXPECT_NE(solo->GetPossStickiness(), row.possible) << "kept turned back";
+        solo->SetTransform(was);
+    }
+}
