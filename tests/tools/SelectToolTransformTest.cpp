@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -794,4 +795,24 @@ TEST_F(SelectTransformTest, StickinessFollowsTheObjectsTurn)
             EXPECT_NE(solo->GetPossStickiness(), row.possible) << "kept turned back";
         solo->SetTransform(was);
     }
+}
+
+TEST_F(SelectTransformTest, AGuideAddedAtThePointerFollowsItUntilTheButtonComesUp)
+{
+    const CPoint at = ToPaper(CPoint(420000, 450000));
+    QCursor::setPos(harness.View().viewport()->mapToGlobal(harness.ToClient(at)));
+    harness.View().OnCmdMsg(34986, CN_COMMAND);
+    ASSERT_TRUE(Tool()->IsDragging());
+    EXPECT_EQ(Tool()->GetHitState(), SelectTool::StateVerticalGuide);
+    ASSERT_EQ(layer->GetGuideCount(1), 1);
+    const CPoint to = ToPaper(CPoint(450000, 450000));
+    harness.MoveTo(to);
+    harness.Release(to);
+    harness.Settle();
+    int position = 0;
+    ASSERT_TRUE(layer->GetGuide(1, 0, position));
+    EXPECT_EQ(position, OnSpread(Rounded(to)).x);
+    EXPECT_EQ(UndoSteps(harness.Document()),
+              (std::vector<std::u16string>{LoadResString(3833).GetString(), u"Add Guide"}));
+    EXPECT_EQ(harness.Grab(), harness.FreshRender());
 }
