@@ -12,7 +12,8 @@ constexpr UINT IDS_INSERT_BOOKMARK = 1535;
 
 } // namespace
 
-AddBookmarkCmd::AddBookmarkCmd(BookmarkManager* manager, Bookmark* bookmark, Bookmark* reference, bool asChild)
+AddBookmarkCmd::AddBookmarkCmd(BookmarkManager* manager, Bookmark* bookmark, Bookmark* reference,
+                               bool asChild)
     : BookmarkCmd(manager, bookmark), m_pReference(reference), m_bAsChild(asChild)
 {
     if (!manager || !bookmark)

@@ -1,5 +1,6 @@
 #include "commands/InsertDocumentCmd.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "commands/CmdTransaction.h"
@@ -19,6 +20,7 @@
 #include "model/text/FrameLayout.h"
 #include "model/visitors/OnPageVisitor.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAssertFailed.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/text/CStory.h"
 
@@ -109,8 +111,9 @@ void InsertDocumentCmd::InsertPages()
         return;
     Spread* master = m_pTarget->GetMasterSpreadCount() > 0 ? m_pTarget->GetMasterSpread(0) : nullptr;
     CmdTransaction transaction(m_pTarget, CString());
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
-        new InsertPageCmd(m_pTarget, master, m_nFirstInserted, -1, kCopyObjects, m_nInsertedPages, true)));
+    m_Nested.emplace_back(
+        new InsertPageCmd(m_pTarget, master, m_nFirstInserted, -1, kCopyObjects, m_nInsertedPages, true));
+    transaction.DoDocumentCmd(m_Nested.back());
 }
 
 void InsertDocumentCmd::CopyPage(int targetPage, int sourcePage)
@@ -153,11 +156,19 @@ void InsertDocumentCmd::CopyPageLayer(int targetPage, int sourcePage, Layer* sou
     RelinkFrames(found.Objects, copies);
 
     CmdTransaction transaction(m_pTarget, CString());
+    Layer* layer = nullptr;
     if (sourceLayer) {
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
-            new LayerCmd(targetSpread, LayerCmd::AddLayer, layerPosition, sourceLayer->GetInfo())));
+        Kernel::CPtr<LayerCmd> add(
+            new LayerCmd(targetSpread, LayerCmd::AddLayer, layerPosition, sourceLayer->GetInfo()));
+        m_Nested.emplace_back(add.get());
+        transaction.DoDocumentCmd(m_Nested.back());
+        // The copies go to the layer made for them, wherever it stands; the
+        // spread's top layer may be one the page had (a non-printing one).
+        if (add->GetLayer() && add->GetLayer()->GetParent() == targetSpread)
+            layer = add->GetLayer();
     }
-    Layer* layer = targetSpread->GetLastLayer();
+    if (!layer)
+        layer = targetSpread->GetLastLayer();
     if (!layer)
         return;
     GroupObject* group = m_bGroupPerPage ? new GroupObject : nullptr;
@@ -183,8 +194,10 @@ void InsertDocumentCmd::RelinkFrames(const Selection& sources, const Selection& 
         if (!copy)
             continue;
         auto* source = dynamic_cast<Frame*>(sources.GetAt(i));
-        if (!source)
+        if (!source) {
+            VCAssertFailed("Verify failed", "InsertDocumentCmd::RelinkFrames", "InsertDocumentCmd", 205);
             continue;
+        }
         if (Frame* previous = source->GetPrevFrame()) {
             const auto it = m_FrameMap.find(previous);
             if (it != m_FrameMap.end())
@@ -234,7 +247,11 @@ void InsertDocumentCmd::AddObject(Layer* layer, DrawObject* object)
 
 void InsertDocumentCmd::SetPageRect(Page* page, const CRect& rect)
 {
-    m_PageRects.emplace_back(page, page->GetRect());
+    // One record a page, holding the rectangle it had before the step.
+    const bool recorded = std::any_of(m_PageRects.begin(), m_PageRects.end(),
+                                      [page](const auto& entry) { return entry.first == page; });
+    if (!recorded)
+        m_PageRects.emplace_back(page, page->GetRect());
     page->SetRect(rect);
 }
 

@@ -72,4 +72,9 @@ private:
     // the reference page stays in the document when the step is undone.
     std::vector<std::pair<Page*, CRect>> m_PageRects;
     bool m_bUndone = false;
+    // The page and layer commands Do ran, kept alive beside the stack's
+    // hold: an abandoned step lets go of each as it undoes it, and the pages
+    // and layers they would free with themselves still hold the copies this
+    // command's Undo takes out.
+    std::vector<Kernel::CPtr<DocumentCmd>> m_Nested;
 };

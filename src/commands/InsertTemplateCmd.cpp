@@ -160,9 +160,9 @@ void InsertTemplateCmd::Do()
     const int pageCount = m_pTarget->GetSpreadCount();
     try {
         for (WebSiteDocPage* templateNode : m_TemplatePages) {
-            Kernel::CPtr<AddWebPageCmd> add(new AddWebPageCmd(*m_pTarget, nullptr, nullptr,
-                                                              static_cast<WebTree*>(site->GetRoot()->GetLastChild()), false,
-                                                              -1, false, false));
+            Kernel::CPtr<AddWebPageCmd> add(new AddWebPageCmd(
+                *m_pTarget, nullptr, nullptr, static_cast<WebTree*>(site->GetRoot()->GetLastChild()), false,
+                -1, false, false));
             m_PageCommands.push_back(add);
             add->Do();
             auto* node = dynamic_cast<WebSiteDocPage*>(add->GetNode());
@@ -226,7 +226,8 @@ Spread* InsertTemplateCmd::CopyMaster(Spread* templateMaster, SpreadMap& spreadM
         const auto found = m_MasterNames.find(origin);
         if (found != m_MasterNames.end()) {
             Spread* master = found->second;
-            const auto preExisting = std::find(m_PreExistingMasters.begin(), m_PreExistingMasters.end(), master);
+            const auto preExisting =
+                std::find(m_PreExistingMasters.begin(), m_PreExistingMasters.end(), master);
             if (m_nMasterMode == CopyMastersReusing || preExisting == m_PreExistingMasters.end())
                 return master;
             // The master that had the name gives it up to the copy.

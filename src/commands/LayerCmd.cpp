@@ -153,7 +153,9 @@ void LayerCmd::RemoveLayer(Layer* layer, Connections& removed)
     SendHint(LayerHints::BeforeSelectionChange, &selection);
     layer->InvalidateAllGuides();
     SendHint(LayerHints::LayerInfoGoing, layer->GetInfo());
-    removed.Add(layer->Disconnect());
+    // The layer leaves whole, its objects with it: a record that took them
+    // apart would delete them with itself.
+    removed.Add(new TreeConnection(layer, true));
     Selection none(m_pSpread->GetDocument());
     SendHint(LayerHints::AfterSelectionChange, &none);
     SendHint(LayerHints::LayerRemoved, nullptr);
@@ -191,7 +193,8 @@ void LayerCmd::SwapOptions()
 {
     LayerInfo& live = *m_pCurrentInfo;
     LayerInfo& other = *m_pNewInfo;
-    const bool redraw = live.m_Visible != other.m_Visible || live.m_MasterpageVisible != other.m_MasterpageVisible ||
+    const bool redraw = live.m_Visible != other.m_Visible ||
+                        live.m_MasterpageVisible != other.m_MasterpageVisible ||
                         live.m_Printable != other.m_Printable;
     const bool loseEditing = live.m_Visible && !live.m_Locked && (!other.m_Visible || other.m_Locked);
     const bool colourChanged = live.m_Colour != other.m_Colour;

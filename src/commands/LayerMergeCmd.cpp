@@ -33,7 +33,8 @@ void CopyGuides(const Layer& from, Layer& to)
 
 } // namespace
 
-LayerMergeCmd::LayerMergeCmd(Spread* spread, const std::vector<LayerInfo*>& mergedInfos, LayerInfo* targetInfo)
+LayerMergeCmd::LayerMergeCmd(Spread* spread, const std::vector<LayerInfo*>& mergedInfos,
+                             LayerInfo* targetInfo)
     : m_pSpread(spread), m_MergedInfos(mergedInfos), m_pTargetInfo(targetInfo)
 {
     if (!spread)

@@ -13,7 +13,8 @@ constexpr UINT IDS_MOVE_BOOKMARK = 1538;
 
 } // namespace
 
-MoveBookmarkCmd::MoveBookmarkCmd(BookmarkManager* manager, Bookmark* bookmark, Bookmark* reference, bool asChild)
+MoveBookmarkCmd::MoveBookmarkCmd(BookmarkManager* manager, Bookmark* bookmark, Bookmark* reference,
+                                 bool asChild)
     : BookmarkCmd(manager, bookmark), m_pReference(reference), m_bAsChild(asChild)
 {
     if (!manager || !bookmark)

@@ -20,7 +20,8 @@ ObjectBrowserCmd::ObjectBrowserCmd(Spread* spread, int kind, int index, const La
 {
 }
 
-ObjectBrowserCmd::ObjectBrowserCmd(Spread* spread, int kind, LayerInfo* currentInfo, const LayerInfo& newSettings)
+ObjectBrowserCmd::ObjectBrowserCmd(Spread* spread, int kind, LayerInfo* currentInfo,
+                                   const LayerInfo& newSettings)
     : LayerCmd(spread, kind, currentInfo, newSettings), m_Selection(spread ? spread->GetDocument() : nullptr)
 {
 }

@@ -2428,12 +2428,13 @@ const std::vector<CommandRow>& Rows()
          [](DocumentFixture& fixture) {
              return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::TemplateInsertion(fixture, {2, 0}, 2));
          }},
-        {"insert a document's pages after page 2", {}, {}, true, {},
+        {"insert a document's pages after page 2", {}, {}, true, WithPageNames,
          [](DocumentFixture& fixture) {
              return Kernel::CPtr<DocumentCmd>(LayerGuideFixtures::DocumentInsertion(fixture, 2, 2, false, false));
          }},
         {"insert a document onto page 1, keeping its page size", {}, {}, true,
          [](DocumentFixture& fixture) {
+             WithPageNames(fixture);
              fixture.GetDocument().GetSpread(1)->GetPage(0)->SetRect(CRect(0, 0, 500000, 600000));
          },
          [](DocumentFixture& fixture) {

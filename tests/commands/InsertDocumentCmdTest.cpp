@@ -7,9 +7,11 @@
 #include "commands/CmdTransaction.h"
 #include "commands/InsertDocumentCmd.h"
 #include "document/DornelDoc.h"
+#include "document/text/StoryRoot.h"
 #include "model/Layer.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/docmodel/DocModel.h"
 #include "model/shapes/GroupObject.h"
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
@@ -17,6 +19,8 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "support/document/DocumentFixture.h"
+
+using LayerGuideFixtures::FindOnSpread;
 
 namespace {
 
@@ -39,18 +43,6 @@ std::vector<std::string> LabelsOn(Spread* spread)
     return labels;
 }
 
-DrawObject* FindOn(Spread* spread, const char16_t* label)
-{
-    for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer)) {
-        for (Tree* child = layer->GetFirstChild(); child; child = child->GetNextSibling()) {
-            auto* object = dynamic_cast<DrawObject*>(child);
-            if (object && object->GetLabel() == CString(label))
-                return object;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // After page 2: three pages at 3, source pages 0, 1, 2 on pages 3, 4, 5.
@@ -58,7 +50,8 @@ TEST(InsertDocumentCmdTest, AfterAPageTheSourcePagesFollowIt)
 {
     DocumentFixture target;
     DornelDoc& doc = target.GetDocument();
-    RunStep(target, LayerGuideFixtures::DocumentInsertion(target, 2, InsertDocumentCmd::AfterPage, false, false));
+    RunStep(target,
+            LayerGuideFixtures::DocumentInsertion(target, 2, InsertDocumentCmd::AfterPage, false, false));
     ASSERT_EQ(doc.GetSpreadCount(), 6);
     EXPECT_EQ(LabelsOn(doc.GetSpread(2)), std::vector<std::string>{"K"});
     EXPECT_EQ(LabelsOn(doc.GetSpread(3)), (std::vector<std::string>{"A", "B", "G", "N"}));
@@ -75,9 +68,11 @@ TEST(InsertDocumentCmdTest, OnAPageTheFirstSourcePageLandsOnIt)
 {
     DocumentFixture target;
     DornelDoc& doc = target.GetDocument();
-    RunStep(target, LayerGuideFixtures::DocumentInsertion(target, 1, InsertDocumentCmd::OnPage, false, false));
+    RunStep(target,
+            LayerGuideFixtures::DocumentInsertion(target, 1, InsertDocumentCmd::OnPage, false, false));
     ASSERT_EQ(doc.GetSpreadCount(), 5);
-    EXPECT_EQ(LabelsOn(doc.GetSpread(1)), (std::vector<std::string>{"E", "A", "B", "G", "F", "N"}));
+    // Each source layer's objects on a layer of their own, above the page's.
+    EXPECT_EQ(LabelsOn(doc.GetSpread(1)), (std::vector<std::string>{"E", "A", "B", "G", "N", "F"}));
     EXPECT_EQ(LabelsOn(doc.GetSpread(2)), (std::vector<std::string>{"E", "F"}));
     EXPECT_EQ(LabelsOn(doc.GetSpread(3)), std::vector<std::string>{"K"});
     EXPECT_EQ(LabelsOn(doc.GetSpread(4)), std::vector<std::string>{"K"});
@@ -87,15 +82,21 @@ TEST(InsertDocumentCmdTest, GroupPerPageGivesEachPageOneGroup)
 {
     DocumentFixture target;
     DornelDoc& doc = target.GetDocument();
-    RunStep(target, LayerGuideFixtures::DocumentInsertion(target, 0, InsertDocumentCmd::BeforePage, true, false));
+    RunStep(target,
+            LayerGuideFixtures::DocumentInsertion(target, 0, InsertDocumentCmd::BeforePage, true, false));
     ASSERT_EQ(doc.GetSpreadCount(), 6);
+    GroupObject* group = nullptr;
     for (int page = 0; page < 3; ++page) {
         SCOPED_TRACE(page);
-        const std::vector<std::string> labels = LabelsOn(doc.GetSpread(page));
-        ASSERT_EQ(labels.size(), 1u);
-        EXPECT_NE(dynamic_cast<GroupObject*>(FindOn(doc.GetSpread(page), u"")), nullptr);
+        Spread* spread = doc.GetSpread(page);
+        ASSERT_EQ(LabelsOn(spread).size(), 1u);
+        GroupObject* found = nullptr;
+        for (Layer* layer = spread->GetNextLayer(); layer && !found; layer = spread->GetNextLayer(layer))
+            found = dynamic_cast<GroupObject*>(layer->GetFirstChild());
+        EXPECT_NE(found, nullptr);
+        if (page == 0)
+            group = found;
     }
-    auto* group = dynamic_cast<GroupObject*>(FindOn(doc.GetSpread(0), u""));
     ASSERT_NE(group, nullptr);
     int members = 0;
     for (Tree* child = group->GetFirstChild(); child; child = child->GetNextSibling())
@@ -112,14 +113,11 @@ TEST(InsertDocumentCmdTest, KeptPageSizeIsUndone)
     const CRect own(0, 0, 500000, 600000);
     doc.GetSpread(1)->GetPage(0)->SetRect(own);
     const CRect source = LayerGuideFixtures::TemplateDocument().GetSpread(0)->GetPage(0)->GetRect();
-    const CPoint at = LayerGuideFixtures::TemplateDocument().GetSpread(0)->GetNextLayer()->GetFirstChild()
-                          ? static_cast<DrawObject*>(FindOn(LayerGuideFixtures::TemplateDocument().GetSpread(0), u"A"))
-                                ->GetBBox()
-                                .TopLeft()
-                          : CPoint();
+    const CPoint at =
+        FindOnSpread(LayerGuideFixtures::TemplateDocument().GetSpread(0), u"A")->GetBBox().TopLeft();
     RunStep(target, LayerGuideFixtures::DocumentInsertion(target, 1, InsertDocumentCmd::OnPage, false, true));
     EXPECT_EQ(doc.GetSpread(1)->GetPage(0)->GetRect(), source);
-    EXPECT_EQ(FindOn(doc.GetSpread(1), u"A")->GetBBox().TopLeft(), at);
+    EXPECT_EQ(FindOnSpread(doc.GetSpread(1), u"A")->GetBBox().TopLeft(), at);
     doc.GetCmdStack()->Undo();
     EXPECT_EQ(doc.GetSpread(1)->GetPage(0)->GetRect(), own);
     doc.GetCmdStack()->Redo();
@@ -165,13 +163,27 @@ TEST(InsertDocumentCmdTest, TwoFrameStoryStaysOneStory)
     from.GetSpread(2)->GetNextLayer()->AddObject(second, true);
     ASSERT_EQ(first->GetNextFrame(), second);
 
-    RunStep(target, new InsertDocumentCmd(&target.GetDocument(), 2, InsertDocumentCmd::AfterPage, false, false,
-                                          &from));
-    auto* copyOne = dynamic_cast<Frame*>(FindOn(target.GetDocument().GetSpread(4), u"T1"));
-    auto* copyTwo = dynamic_cast<Frame*>(FindOn(target.GetDocument().GetSpread(5), u"T2"));
+    RunStep(target, new InsertDocumentCmd(&target.GetDocument(), 2, InsertDocumentCmd::AfterPage, false,
+                                          false, &from));
+    auto* copyOne = dynamic_cast<Frame*>(FindOnSpread(target.GetDocument().GetSpread(4), u"T1"));
+    auto* copyTwo = dynamic_cast<Frame*>(FindOnSpread(target.GetDocument().GetSpread(5), u"T2"));
     ASSERT_NE(copyOne, nullptr);
     ASSERT_NE(copyTwo, nullptr);
     EXPECT_EQ(copyOne->GetNextFrame(), copyTwo);
     EXPECT_EQ(copyTwo->GetPrevFrame(), copyOne);
     EXPECT_EQ(copyOne->GetStory(0), copyTwo->GetStory(0));
+}
+
+// A facing target that shifts an odd source by a page gets one page more,
+// so that the last source page lands on a new page.
+TEST(InsertDocumentCmdTest, FacingShiftInsertsOnePageMore)
+{
+    DocumentFixture target;
+    DornelDoc& doc = target.GetDocument();
+    doc.GetDocModel()->SetFacing(true);
+    const int before = doc.GetPageCount();
+    RunStep(target, LayerGuideFixtures::DocumentInsertion(target, 0, InsertDocumentCmd::BeforePage, false, false));
+    EXPECT_EQ(doc.GetPageCount(), before + 4);
+    doc.GetCmdStack()->Undo();
+    EXPECT_EQ(doc.GetPageCount(), before);
 }

@@ -101,60 +101,73 @@ LayerInfo PrintingWith(DocumentFixture& fixture, const std::function<void(LayerI
 TEST(LayerGuideCommandsTest, HintsOfEachCommand)
 {
     const std::vector<HintRow> rows = {
-        {"add a guide", WithGuides,
+        {"add a guide",
+         WithGuides,
          [](DocumentFixture& f) { return new GuideCmd(GuideCmd::Add, 0, 7000, 0, 1, PrintingLayer(f)); },
          {10, 75}},
-        {"add a guide where one lies", WithGuides,
+        {"add a guide where one lies",
+         WithGuides,
          [](DocumentFixture& f) { return new GuideCmd(GuideCmd::Add, 0, 10000, 0, 1, PrintingLayer(f)); },
          {75}},
-        {"delete a guide", WithGuides,
+        {"delete a guide",
+         WithGuides,
          [](DocumentFixture& f) { return new GuideCmd(GuideCmd::Delete, 0, 0, 0, 0, PrintingLayer(f)); },
          {10, 75}},
-        {"add a layer", {},
+        {"add a layer",
+         {},
          [](DocumentFixture& f) { return new LayerCmd(FirstSpread(f), LayerCmd::AddLayer, -1, nullptr); },
          {58}},
-        {"delete a layer without guides", {},
+        {"delete a layer without guides",
+         {},
          [](DocumentFixture& f) { return new LayerCmd(FirstSpread(f), LayerCmd::DeleteLayer, 1, nullptr); },
          {57, 6, 69, 7, 59, 10, 58}},
-        {"delete a layer that is not there", {},
+        {"delete a layer that is not there",
+         {},
          [](DocumentFixture& f) { return new LayerCmd(FirstSpread(f), LayerCmd::DeleteLayer, 2, nullptr); },
          {58}},
         // The objects leave the selection before anything is drawn.
-        {"lock a layer", {},
+        {"lock a layer",
+         {},
          [](DocumentFixture& f) {
              return new LayerCmd(FirstSpread(f), LayerCmd::EditOptions, f.GetPrintingLayerInfo(),
                                  PrintingWith(f, [](LayerInfo& i) { i.SetLocked(true); }));
          },
          {57, 65}},
-        {"recolour a layer", {},
+        {"recolour a layer",
+         {},
          [](DocumentFixture& f) {
              return new LayerCmd(FirstSpread(f), LayerCmd::EditOptions, f.GetPrintingLayerInfo(),
                                  PrintingWith(f, [](LayerInfo& i) { i.SetColour(0x123456); }));
          },
          {6, 7, 65}},
-        {"rename a layer", {},
+        {"rename a layer",
+         {},
          [](DocumentFixture& f) {
              return new LayerCmd(FirstSpread(f), LayerCmd::EditOptions, f.GetPrintingLayerInfo(),
                                  PrintingWith(f, [](LayerInfo& i) { i.SetName(u"Art"); }));
          },
          {65}},
-        {"stop printing a layer", {},
+        {"stop printing a layer",
+         {},
          [](DocumentFixture& f) {
              return new LayerCmd(FirstSpread(f), LayerCmd::EditOptions, f.GetPrintingLayerInfo(),
                                  PrintingWith(f, [](LayerInfo& i) { i.SetPrintable(false); }));
          },
          {8, 8, 8, 65}},
-        {"reorder layers", {},
+        {"reorder layers",
+         {},
          [](DocumentFixture& f) {
              return new LayerReorderCmd(FirstSpread(f), {f.GetNotesLayerInfo(), f.GetPrintingLayerInfo()});
          },
          {6, 7, 58, 10}},
-        {"merge a layer without guides", {},
+        {"merge a layer without guides",
+         {},
          [](DocumentFixture& f) {
              return new LayerMergeCmd(FirstSpread(f), {f.GetNotesLayerInfo()}, f.GetPrintingLayerInfo());
          },
          {6, 7, 58, 10}},
-        {"add a bookmark", WithBookmarks,
+        {"add a bookmark",
+         WithBookmarks,
          [](DocumentFixture& f) {
              return new AddBookmarkCmd(&f.GetDocument().GetBookmarkManager(), new Bookmark, nullptr, false);
          },
@@ -177,7 +190,8 @@ TEST(LayerGuideCommandsTest, HintsOfEachCommand)
 TEST(LayerGuideCommandsTest, TwoCommandsStayTwoSteps)
 {
     const std::vector<std::pair<const char*, std::function<DocumentCmd*(DocumentFixture&)>>> rows = {
-        {"guides", [](DocumentFixture& f) { return new GuideCmd(GuideCmd::Move, 0, 11000, 0, 1, PrintingLayer(f)); }},
+        {"guides",
+         [](DocumentFixture& f) { return new GuideCmd(GuideCmd::Move, 0, 11000, 0, 1, PrintingLayer(f)); }},
         {"layers",
          [](DocumentFixture& f) {
              return new LayerCmd(FirstSpread(f), LayerCmd::EditOptions, f.GetPrintingLayerInfo(),
@@ -192,7 +206,8 @@ TEST(LayerGuideCommandsTest, TwoCommandsStayTwoSteps)
              // The name stays, so that the second command finds it too.
              Bookmark state(CString(u"Two"));
              state.GetLink().SetAnchor(0, CString(u"second"));
-             return new ModifyBookmarkCmd(&f.GetDocument().GetBookmarkManager(), BookmarkNamed(f, u"Two"), state);
+             return new ModifyBookmarkCmd(&f.GetDocument().GetBookmarkManager(), BookmarkNamed(f, u"Two"),
+                                          state);
          }},
     };
     for (const auto& [name, make] : rows) {
@@ -209,8 +224,10 @@ TEST(LayerGuideCommandsTest, TwoCommandsStayTwoSteps)
 TEST(LayerGuideCommandsTest, Descriptions)
 {
     DocumentFixture fixture;
-    const std::vector<std::pair<int, const char*>> guides = {
-        {GuideCmd::Move, "Move Guide"}, {GuideCmd::Add, "Add Guide"}, {GuideCmd::Delete, "Delete Guide"}, {7, ""}};
+    const std::vector<std::pair<int, const char*>> guides = {{GuideCmd::Move, "Move Guide"},
+                                                             {GuideCmd::Add, "Add Guide"},
+                                                             {GuideCmd::Delete, "Delete Guide"},
+                                                             {7, ""}};
     for (const auto& [operation, text] : guides)
         EXPECT_EQ(Utf8(GuideCmd(operation, 0, 0, 0, 1, PrintingLayer(fixture)).GetDescription(0)), text);
 
@@ -296,8 +313,8 @@ TEST(LayerGuideCommandsTest, BookmarkPlacements)
         WithBookmarks(fixture);
         BookmarkManager& manager = fixture.GetDocument().GetBookmarkManager();
         const Bookmark* reference = row.reference ? BookmarkNamed(fixture, row.reference) : nullptr;
-        RunStep(fixture, new AddBookmarkCmd(&manager, new Bookmark(CString(u"New")), const_cast<Bookmark*>(reference),
-                                        row.asChild));
+        RunStep(fixture, new AddBookmarkCmd(&manager, new Bookmark(CString(u"New")),
+                                            const_cast<Bookmark*>(reference), row.asChild));
         EXPECT_EQ(BookmarkNames(&manager), row.top);
         EXPECT_EQ(BookmarkNames(BookmarkNamed(fixture, u"One")), row.underOne);
         fixture.GetDocument().GetCmdStack()->Undo();
@@ -335,7 +352,8 @@ TEST(LayerGuideCommandsTest, BookmarkCannotMoveNextToOrBelowItself)
     Bookmark* one = BookmarkNamed(fixture, u"One");
     EXPECT_THROW(MoveBookmarkCmd(&manager, one, one, false), std::invalid_argument);
     EXPECT_THROW(MoveBookmarkCmd(&manager, one, one, true), std::invalid_argument);
-    EXPECT_THROW(MoveBookmarkCmd(&manager, one, BookmarkNamed(fixture, u"One.a"), false), std::invalid_argument);
+    EXPECT_THROW(MoveBookmarkCmd(&manager, one, BookmarkNamed(fixture, u"One.a"), false),
+                 std::invalid_argument);
     EXPECT_EQ(BookmarkNames(&manager), (std::vector<std::string>{"One", "Two"}));
 }
 
@@ -368,10 +386,10 @@ TEST(LayerGuideCommandsTest, EditedOptionsReachEverySpread)
     DocumentFixture fixture;
     LayerInfo* live = fixture.GetPrintingLayerInfo();
     RunStep(fixture, new LayerCmd(FirstSpread(fixture), LayerCmd::EditOptions, live,
-                              PrintingWith(fixture, [](LayerInfo& i) {
-                                  i.SetName(u"Art");
-                                  i.SetLocked(true);
-                              })));
+                                  PrintingWith(fixture, [](LayerInfo& i) {
+                                      i.SetName(u"Art");
+                                      i.SetLocked(true);
+                                  })));
     Spread* last = fixture.GetDocument().GetSpread(2);
     EXPECT_EQ(Utf8(last->FindLayerWithInfo(live)->GetInfo()->GetName()), "Art");
     EXPECT_TRUE(live->m_Locked);
@@ -389,9 +407,10 @@ TEST(LayerGuideCommandsTest, MergeKeepsStackingOrderAndUndoRestoresGuides)
     Spread* spread = FirstSpread(fixture);
     Layer* target = PrintingLayer(fixture);
     const std::vector<std::string> own = LabelsUnder(target);
-    RunStep(fixture, new LayerMergeCmd(spread, {LayerNamed(fixture, u"Top")->GetInfo(), fixture.GetNotesLayerInfo(),
-                                            LayerNamed(fixture, u"Under")->GetInfo()},
-                                   fixture.GetPrintingLayerInfo()));
+    RunStep(fixture, new LayerMergeCmd(spread,
+                                       {LayerNamed(fixture, u"Top")->GetInfo(), fixture.GetNotesLayerInfo(),
+                                        LayerNamed(fixture, u"Under")->GetInfo()},
+                                       fixture.GetPrintingLayerInfo()));
     EXPECT_EQ(LayerNames(spread), std::vector<std::string>{"Layer 1"});
     std::vector<std::string> merged = {"U1"};
     merged.insert(merged.end(), own.begin(), own.end());

@@ -5,12 +5,12 @@
 #include "commands/InsertDocumentCmd.h"
 #include "commands/InsertTemplateCmd.h"
 
+#include "document/DornelDoc.h"
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Spread.h"
-#include "document/DornelDoc.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/document/DocumentFixture.h"
 #include "support/document/FixtureBox.h"
@@ -66,6 +66,18 @@ Layer* PrintingLayer(DocumentFixture& fixture)
 Layer* LayerNamed(DocumentFixture& fixture, const char16_t* name)
 {
     return FirstSpread(fixture)->FindLayerByName(CString(name));
+}
+
+DrawObject* FindOnSpread(Spread* spread, const char16_t* label)
+{
+    for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer)) {
+        for (Tree* child = layer->GetFirstChild(); child; child = child->GetNextSibling()) {
+            auto* object = dynamic_cast<DrawObject*>(child);
+            if (object && object->GetLabel() == CString(label))
+                return object;
+        }
+    }
+    return nullptr;
 }
 
 void WithGuides(DocumentFixture& fixture)
@@ -141,12 +153,13 @@ InsertTemplateCmd* TemplateInsertion(DocumentFixture& fixture, const std::vector
     auto* command = new InsertTemplateCmd(&source, &fixture.GetDocument());
     command->SetMasterMode(masterMode);
     for (const int page : pages)
-        command->AddPage(source.GetWebSiteProperties()->FindPageNode(source.GetSpread(page)->GetPageProperties()));
+        command->AddPage(
+            source.GetWebSiteProperties()->FindPageNode(source.GetSpread(page)->GetPageProperties()));
     return command;
 }
 
-InsertDocumentCmd* DocumentInsertion(DocumentFixture& fixture, int pageIndex, int placement, bool groupPerPage,
-                                     bool keepPageSize)
+InsertDocumentCmd* DocumentInsertion(DocumentFixture& fixture, int pageIndex, int placement,
+                                     bool groupPerPage, bool keepPageSize)
 {
     return new InsertDocumentCmd(&fixture.GetDocument(), pageIndex, placement, groupPerPage, keepPageSize,
                                  &TemplateDocument());

@@ -3,6 +3,7 @@
 #include <vector>
 
 class Bookmark;
+class DrawObject;
 class DocumentFixture;
 class DornelDoc;
 class InsertDocumentCmd;
@@ -19,6 +20,8 @@ Spread* FirstSpread(DocumentFixture& fixture);
 Layer* PrintingLayer(DocumentFixture& fixture);
 // The layer of spread 0 with that name.
 Layer* LayerNamed(DocumentFixture& fixture, const char16_t* name);
+// The labelled object directly on one of the spread's layers, or null.
+DrawObject* FindOnSpread(Spread* spread, const char16_t* label);
 
 // Layer 1 of spread 0: vertical guides at 10000, 20000 (hidden) and 30000,
 // a horizontal one at 5000.
@@ -48,7 +51,7 @@ const char16_t* TemplateMasterOrigin();
 InsertTemplateCmd* TemplateInsertion(DocumentFixture& fixture, const std::vector<int>& pages, int masterMode);
 
 // Inserts the template's three pages as a document.
-InsertDocumentCmd* DocumentInsertion(DocumentFixture& fixture, int pageIndex, int placement, bool groupPerPage,
-                                     bool keepPageSize);
+InsertDocumentCmd* DocumentInsertion(DocumentFixture& fixture, int pageIndex, int placement,
+                                     bool groupPerPage, bool keepPageSize);
 
 } // namespace LayerGuideFixtures

@@ -7,19 +7,19 @@
 #include "CommandTestSupport.h"
 #include "LayerGuideFixtures.h"
 #include "LinkCommandFixtures.h"
+#include "commands/CmdCopyDocumentSchemeTable.h"
 #include "commands/CmdTransaction.h"
 #include "commands/InsertTemplateCmd.h"
-#include "model/Layer.h"
-#include "model/Spread.h"
-#include "model/webinfo/WebPageProperties.h"
-#include "platform/common/VCCmdStack.h"
-#include "commands/CmdCopyDocumentSchemeTable.h"
 #include "commands/TemplateUpdateHyperlinkVisitor.h"
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
 #include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
 #include "model/text/Frame.h"
 #include "model/text/HyperLinkAttProxy.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "platform/common/VCCmdStack.h"
 #include "platform/gdi/CRGBColour.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
@@ -30,6 +30,8 @@
 #include "platform/story/text/CStory.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
+
+using LayerGuideFixtures::FindOnSpread;
 
 namespace {
 
@@ -148,10 +150,11 @@ void LinkText(Frame* frame, int from, int to, int type, const char16_t* text)
 std::string TextLinkAt(Frame* frame, int offset)
 {
     Story::CStory* story = frame->GetStory(0);
-    const auto* link =
-        dynamic_cast<const Story::CHyperLinkAtt*>(story->GetState(offset).GetAtts()->Get(Story::GlyphAtt::HyperLink));
-    return !link || link->IsNone() ? "none"
-                                   : std::to_string(link->GetType()) + " " + link->GetString().ToUtf8().toStdString();
+    const auto* link = dynamic_cast<const Story::CHyperLinkAtt*>(
+        story->GetState(offset).GetAtts()->Get(Story::GlyphAtt::HyperLink));
+    return !link || link->IsNone()
+               ? "none"
+               : std::to_string(link->GetType()) + " " + link->GetString().ToUtf8().toStdString();
 }
 
 } // namespace
@@ -211,19 +214,6 @@ std::string MasterName(DornelDoc& document, int master)
     return document.GetMasterSpread(master)->GetMasterSpreadName().ToUtf8().toStdString();
 }
 
-// The labelled object on the spread, or null.
-DrawObject* FindOnSpread(Spread* spread, const char16_t* label)
-{
-    for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer)) {
-        for (Tree* child = layer->GetFirstChild(); child; child = child->GetNextSibling()) {
-            auto* object = dynamic_cast<DrawObject*>(child);
-            if (object && object->GetLabel() == CString(label))
-                return object;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // Two pages on one template master make one new master, used by both.
@@ -232,7 +222,8 @@ TEST(InsertTemplateCmdTest, SharedTemplateMasterGivesOneMaster)
     DocumentFixture target;
     LayerGuideFixtures::WithSiteForTemplates(target);
     DornelDoc& doc = target.GetDocument();
-    RunStep(target, LayerGuideFixtures::TemplateInsertion(target, {0, 1}, InsertTemplateCmd::CopyMastersRenaming));
+    RunStep(target,
+            LayerGuideFixtures::TemplateInsertion(target, {0, 1}, InsertTemplateCmd::CopyMastersRenaming));
     ASSERT_EQ(doc.GetSpreadCount(), 5);
     ASSERT_EQ(doc.GetMasterSpreadCount(), 3);
 
