@@ -552,7 +552,7 @@ int SelectTool::HitTestAt(const CPoint& client, UINT flags)
             else if (HitPageHint(paper, kind))
                 state = kind == 1 ? StatePageHintOpen : StatePageHintOther;
             else if (HitLayoutGuide(paper))
-                state = StateColumnGuide;
+                state = m_bLayoutGuideVertical ? StateColumnGuide : StateRowGuide;
         }
     }
     SetDragState(state);

@@ -10,6 +10,7 @@
 #include "platform/mfc/CString.h"
 #include "tools/MouseTool.h"
 
+class CGridGuides;
 class DragGesture;
 class DrawObject;
 class Layer;
@@ -102,8 +103,8 @@ public:
     virtual bool HitHorizontalGuide(const CPoint& paper);
     virtual bool HitLinkTag(const CPoint& client);
     virtual bool CanClickSelect() { return true; }
-    virtual bool HitLayoutGuide(const CPoint&) { return false; }
-    virtual void DragLayoutGuide() {}
+    virtual bool HitLayoutGuide(const CPoint& paper);
+    virtual void DragLayoutGuide();
     virtual bool HitPageHint(const CPoint& paper, int& kind);
     virtual void GetSelectionStatus(CString& text);
     virtual void GetObjectHandleRects(CRect& bounds, DrawObject* object, std::array<CRect, 8>& handles,
@@ -128,11 +129,12 @@ public:
     virtual void XorGuideFeedback(int) {}
     virtual void EndGuideDrag();
     virtual void CancelGuideDrag();
-    virtual void EndLayoutGuideDrag() {}
+    virtual void EndLayoutGuideDrag();
     virtual void DragGuide();
-    virtual void BeginLayoutGuideDrag() {}
-    virtual void CancelLayoutGuideDrag() {}
-    virtual void DrawLayoutGuideFeedback(VorelGDI::CRenderContextStack&, const CPoint&) {}
+    virtual void BeginLayoutGuideDrag();
+    virtual void CancelLayoutGuideDrag();
+    // The dragged layout guide at the point (from its page's top-left).
+    virtual void DrawLayoutGuideFeedback(VorelGDI::CRenderContextStack& surface, const CPoint& point);
     virtual void XorLayoutGuideFeedback(const CPoint&) {}
     virtual void GetObjectHint(CString& text);
     virtual bool IsButtonShown(int hitState);
@@ -144,6 +146,8 @@ public:
     void RecomputeStickiness(Selection& selection);
     // The objects' edges at a guide's new place become sticky there.
     void StickToGuide(Selection& objects, bool vertical, int position);
+    // Where the dragged layout guide stands, from its page's top-left.
+    const CPoint& GetLayoutGuidePoint() const { return m_layoutGuidePoint; }
     // Where the dragged ruler guide stands now, in its spread's coordinates.
     int GetGuidePosition() const { return m_nGuidePosition; }
 
@@ -228,6 +232,10 @@ private:
     bool IsGuideOffPage();
     // The strip of the spread a guide at the position is drawn in.
     void InvalidateGuide(int position);
+    CGridGuides* GetDraggedLayoutGuide() const;
+    // Between the neighbouring guides of its kind and inside the margins.
+    CPoint ClampLayoutGuide(const CPoint& wanted) const;
+    void InvalidateLayoutGuide(const CPoint& point);
     // A held arrow key redraws once, when it comes up.
     void CloseNudgeBracket();
     void GeneralPress(UINT flags, const CPoint& client);
@@ -264,7 +272,9 @@ private:
     // The objects that go with the dragged guide, and those it lets go of.
     std::unique_ptr<Selection> m_pCarriedObjects;
     std::unique_ptr<Selection> m_pUnstickObjects;
-    std::vector<CPoint> m_layoutGuidePoints;
+    bool m_bLayoutGuideVertical = false;
+    CPoint m_layoutGuidePoint;
+    CPoint m_layoutGuideStart;
     int m_nRememberedRotation = 0;
     int m_nHandleScale = 1;
     bool m_bResizeConstraint = false;

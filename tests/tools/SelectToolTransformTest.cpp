@@ -17,10 +17,12 @@
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/ModelServices.h"
+#include "model/Page.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/merge/MergeArea.h"
+#include "model/settings/Layout.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/QuickShape.h"
 #include "platform/common/VCAttributesMgr.h"
@@ -815,4 +817,57 @@ TEST_F(SelectTransformTest, AGuideAddedAtThePointerFollowsItUntilTheButtonComesU
     EXPECT_EQ(UndoSteps(harness.Document()),
               (std::vector<std::u16string>{LoadResString(3833).GetString(), u"Add Guide"}));
     EXPECT_EQ(harness.Grab(), harness.FreshRender());
+}
+
+TEST_F(SelectTransformTest, LayoutGuidesAreDraggedBetweenTheirNeighboursAndTheMargins)
+{
+    Page* page = spread->GetPage(0);
+    const CRect pageRect = spread->GetPageRect(0);
+    CRect margins = page->GetMarginRect();
+    margins.OffsetRect(-pageRect.left, -pageRect.top);
+    Layout* layout = page->GetLayout();
+    layout->RemoveAllGridGuides();
+    // Two column guides, the second 100,000 units on; page-relative x.
+    const LONG first = 400000 - pageRect.left;
+    layout->AddGridGuide(CGridGuides{true, true, first, 0, 0});
+    layout->AddGridGuide(CGridGuides{true, true, first + 100000, 0, 0});
+    const std::u16string moved = LoadResString(3833).GetString();
+    struct Row
+    {
+        const char* what;
+        LONG by;
+        LONG expected; // page-relative x afterwards
+        std::vector<std::u16string> steps;
+    };
+    const Row rows[] = {
+        {"dragged along", 30000, first + 30000, {moved}},
+        {"held by the next guide", 150000, first + 100000, {moved}},
+        {"held by the margin", -first, margins.left, {moved}},
+        {"a press and release records nothing", 0, first, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        harness.View().RedrawAll(true);
+        harness.Document().GetCmdStack()->Clear();
+        const CPoint from = ToPaper(CPoint(pageRect.left + first, 450000));
+        harness.MoveTo(from);
+        ASSERT_EQ(Tool()->GetHitState(), SelectTool::StateColumnGuide);
+        harness.Press(from);
+        ASSERT_TRUE(Tool()->IsDragging());
+        const CPoint to(from.x + row.by, from.y);
+        if (row.by != 0)
+            harness.MoveTo(to);
+        harness.Release(to);
+        harness.Settle();
+        const CGridGuides* guide = layout->GetGridGuide(0);
+        EXPECT_TRUE(guide->m_Visible);
+        EXPECT_EQ(guide->m_XCoordinate, row.expected);
+        EXPECT_EQ(UndoSteps(harness.Document()), row.steps);
+        EXPECT_EQ(harness.Grab(), harness.FreshRender());
+        if (!row.steps.empty()) {
+            ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
+            EXPECT_EQ(layout->GetGridGuide(0)->m_XCoordinate, first);
+        }
+    }
+    layout->RemoveAllGridGuides();
 }

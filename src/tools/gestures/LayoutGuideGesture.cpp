@@ -28,5 +28,5 @@ void LayoutGuideGesture::Cancel()
 
 void LayoutGuideGesture::DrawFeedback(VorelGDI::CRenderContextStack& surface)
 {
-    Tool().DrawLayoutGuideFeedback(surface, Tool().GetDragPoint());
+    Tool().DrawLayoutGuideFeedback(surface, Tool().GetLayoutGuidePoint());
 }
