@@ -226,6 +226,9 @@ protected:
 
 private:
     void RegisterCommands();
+    // The spread under the point where guides can be hit there (shown and
+    // not locked), with the point on it; null otherwise.
+    Spread* GetGuideSpreadAt(const CPoint& paper, CPoint& local);
     bool HitGuide(bool vertical, const CPoint& paper);
     bool IsVerticalGuideDrag() const;
     // Outside the pages or the part of them in sight: the guide goes.

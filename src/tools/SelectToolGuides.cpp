@@ -47,17 +47,26 @@ bool SelectTool::IsVerticalGuideDrag() const
     return state == StateVerticalGuide || state == StateVerticalGuideOut;
 }
 
-bool SelectTool::HitGuide(bool vertical, const CPoint& paper)
+Spread* SelectTool::GetGuideSpreadAt(const CPoint& paper, CPoint& local)
 {
     DornelView* view = GetDornelView();
     TileEngine* engine = GetTileEngine();
     if (!view || !engine || GuidesLocked() || IsCropPreview() || !view->AreGuidesVisible())
-        return false;
+        return nullptr;
     Spread* spread = engine->GetSpreadAtPoint(paper);
     if (!spread)
-        return false;
-    CPoint local = paper;
+        return nullptr;
+    local = paper;
     engine->GetInverseSpreadTransform(spread).ApplyTo(static_cast<POINT&>(local));
+    return spread;
+}
+
+bool SelectTool::HitGuide(bool vertical, const CPoint& paper)
+{
+    CPoint local;
+    Spread* spread = GetGuideSpreadAt(paper, local);
+    if (!spread)
+        return false;
     Layer* layer = nullptr;
     int index = -1;
     if (!spread->FindGuideAt(vertical, local.x, local.y, PixelsToPaper(kGuideTolerance).cx, layer, index))

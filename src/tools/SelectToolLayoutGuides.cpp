@@ -11,21 +11,10 @@
 #include "model/Spread.h"
 #include "model/settings/Layout.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "settings/AppAttributesMgr.h"
 #include "tools/SelectTool.h"
 
 namespace {
-
 constexpr int kGuideTolerance = 2;
-
-bool GuidesLocked()
-{
-    bool locked = false;
-    if (AppAttributesMgr* attributes = GetAppAttributes())
-        attributes->Get(CString(u"Lock Guides"), locked);
-    return locked;
-}
-
 } // namespace
 
 CGridGuides* SelectTool::GetDraggedLayoutGuide() const
@@ -38,15 +27,10 @@ CGridGuides* SelectTool::GetDraggedLayoutGuide() const
 
 bool SelectTool::HitLayoutGuide(const CPoint& paper)
 {
-    DornelView* view = GetDornelView();
-    TileEngine* engine = GetTileEngine();
-    if (!view || !engine || GuidesLocked() || IsCropPreview() || !view->AreGuidesVisible())
-        return false;
-    Spread* spread = engine->GetSpreadAtPoint(paper);
+    CPoint local;
+    Spread* spread = GetGuideSpreadAt(paper, local);
     if (!spread)
         return false;
-    CPoint local = paper;
-    engine->GetInverseSpreadTransform(spread).ApplyTo(static_cast<POINT&>(local));
     const LONG tolerance = PixelsToPaper(kGuideTolerance).cx;
     for (int i = 0; i < spread->GetPageCount(); ++i) {
         const CRect page = spread->GetPageRect(i);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SelectToolTestSupport.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "commands/MoveRotationCentreCmd.h"
@@ -179,11 +180,7 @@ public:
     }
     void Post(QEvent::Type type, const CPoint& paper, Qt::KeyboardModifiers modifiers)
     {
-        QWidget* area = harness.View().viewport();
-        const QPoint at = harness.ToClient(paper);
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QCoreApplication::postEvent(
-            area, new QMouseEvent(type, at, area->mapToGlobal(at), Qt::LeftButton, held, modifiers));
+        PostMouse(harness, type, paper, modifiers);
     }
     // Where a paper point lands once it has been through the view's pixels.
     CPoint Rounded(const CPoint& paper) { return harness.ToPaper(harness.ToClient(paper)); }

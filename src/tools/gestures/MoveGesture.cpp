@@ -55,14 +55,9 @@ MoveGesture::MoveGesture(SelectTool& tool) : TransformGesture(tool, false, true)
 {
 }
 
-void MoveGesture::Step(UINT)
+void MoveGesture::RunEntryPoint(bool inProgress)
 {
-    Tool().MoveSelection(true);
-}
-
-void MoveGesture::Finish(UINT)
-{
-    Tool().MoveSelection(false);
+    Tool().MoveSelection(inProgress);
 }
 
 CPoint MoveGesture::Translation()
@@ -73,14 +68,10 @@ CPoint MoveGesture::Translation()
 
 void MoveGesture::Move(bool inProgress)
 {
-    Selection* selection = GetSelection();
-    DornelView* view = View();
-    DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
-    if (!selection || !document || selection->IsEmpty())
+    DornelDoc* document = View() ? View()->GetDornelDoc() : nullptr;
+    if (!document || !BeginStep(inProgress))
         return;
-    if (inProgress && Tool().IsSolidDrag())
-        InvalidateBeforeSolidStep();
-    RestoreDragPositions(false);
+    Selection* selection = GetSelection();
     selection->SetPendingTransform(V2DLtGeneral());
     const CPoint offset = Translation();
     const V2DLtTranslate translation(offset.x, offset.y);

@@ -10,11 +10,11 @@ class MoveGesture : public TransformGesture
 public:
     explicit MoveGesture(SelectTool& tool);
 
-    void Step(UINT flags) override;
-    void Finish(UINT flags) override;
-
     // One step of the drag (true) or its end (false).
     void Move(bool inProgress);
+
+protected:
+    void RunEntryPoint(bool inProgress) override;
 
 private:
     // The snapped translation of the drag so far.

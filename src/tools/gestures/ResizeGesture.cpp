@@ -11,15 +11,9 @@ ResizeGesture::ResizeGesture(SelectTool& tool) : TransformGesture(tool, true, tr
 {
 }
 
-void ResizeGesture::Step(UINT)
+void ResizeGesture::RunEntryPoint(bool inProgress)
 {
-    Tool().ResizeSelection(true);
-}
-
-void ResizeGesture::Finish(UINT)
-{
-    Tool().ResizeSelection(false);
-    CloseViewUpdate();
+    Tool().ResizeSelection(inProgress);
 }
 
 int ResizeGesture::GuideSnapMode()
@@ -35,13 +29,10 @@ int ResizeGesture::GuideSnapMode()
 
 void ResizeGesture::Resize(bool inProgress)
 {
+    if (!BeginStep(inProgress))
+        return;
     Selection* selection = GetSelection();
     DornelView* view = View();
-    if (!selection || !view || selection->IsEmpty())
-        return;
-    if (inProgress && Tool().IsSolidDrag())
-        InvalidateBeforeSolidStep();
-    RestoreDragPositions(false);
     const int mode = GuideSnapMode();
     selection->SetPendingTransform(V2DLtGeneral());
     const CPoint offset = Tool().GetDragPoint() - Tool().GetDragStart();

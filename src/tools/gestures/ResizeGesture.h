@@ -8,11 +8,11 @@ class ResizeGesture : public TransformGesture
 public:
     explicit ResizeGesture(SelectTool& tool);
 
-    void Step(UINT flags) override;
-    void Finish(UINT flags) override;
-
     // One step of the drag (true) or its end (false).
     void Resize(bool inProgress);
+
+protected:
+    void RunEntryPoint(bool inProgress) override;
 
 private:
     // How the object keeps to a guide it is stuck to: 1 its vertical

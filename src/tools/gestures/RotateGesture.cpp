@@ -18,26 +18,17 @@ RotateGesture::RotateGesture(SelectTool& tool) : TransformGesture(tool, true, fa
 {
 }
 
-void RotateGesture::Step(UINT)
+void RotateGesture::RunEntryPoint(bool inProgress)
 {
-    Tool().RotateSelection(true);
-}
-
-void RotateGesture::Finish(UINT)
-{
-    Tool().RotateSelection(false);
-    CloseViewUpdate();
+    Tool().RotateSelection(inProgress);
 }
 
 void RotateGesture::Rotate(bool inProgress)
 {
+    if (!BeginStep(inProgress))
+        return;
     Selection* selection = GetSelection();
     DornelView* view = View();
-    if (!selection || !view || selection->IsEmpty())
-        return;
-    if (inProgress && Tool().IsSolidDrag())
-        InvalidateBeforeSolidStep();
-    RestoreDragPositions(false);
     if (!inProgress)
         for (int i = 0; i < selection->GetCount(); ++i)
             ClearObjectWebErrorAction(*selection->GetAt(i), kRecheckAction);

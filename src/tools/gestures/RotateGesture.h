@@ -9,9 +9,9 @@ class RotateGesture : public TransformGesture
 public:
     explicit RotateGesture(SelectTool& tool);
 
-    void Step(UINT flags) override;
-    void Finish(UINT flags) override;
-
     // One step of the drag (true) or its end (false).
     void Rotate(bool inProgress);
+
+protected:
+    void RunEntryPoint(bool inProgress) override;
 };

@@ -12,14 +12,9 @@ RotationCentreGesture::RotationCentreGesture(SelectTool& tool) : TransformGestur
 {
 }
 
-void RotationCentreGesture::Step(UINT)
+void RotationCentreGesture::RunEntryPoint(bool inProgress)
 {
-    Tool().MoveRotationCentre(true);
-}
-
-void RotationCentreGesture::Finish(UINT)
-{
-    Tool().MoveRotationCentre(false);
+    Tool().MoveRotationCentre(inProgress);
 }
 
 void RotationCentreGesture::MoveCentre(bool inProgress)

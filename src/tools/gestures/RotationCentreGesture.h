@@ -9,9 +9,9 @@ class RotationCentreGesture : public TransformGesture
 public:
     explicit RotationCentreGesture(SelectTool& tool);
 
-    void Step(UINT flags) override;
-    void Finish(UINT flags) override;
-
     // One step of the drag (true) or its end (false).
     void MoveCentre(bool inProgress);
+
+protected:
+    void RunEntryPoint(bool inProgress) override;
 };

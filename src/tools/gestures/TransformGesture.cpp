@@ -44,6 +44,17 @@ void TransformGesture::Start(UINT)
     Capture();
 }
 
+void TransformGesture::Step(UINT)
+{
+    RunEntryPoint(true);
+}
+
+void TransformGesture::Finish(UINT)
+{
+    RunEntryPoint(false);
+    CloseViewUpdate();
+}
+
 void TransformGesture::Capture()
 {
     Selection* selection = GetSelection();
@@ -55,6 +66,17 @@ void TransformGesture::Capture()
     }
     m_reference.CaptureAndRestore(*m_pObjects, m_bFull);
     m_drag.CaptureAndRestore(*m_pObjects, m_bFull);
+}
+
+bool TransformGesture::BeginStep(bool inProgress)
+{
+    Selection* selection = GetSelection();
+    if (!selection || !View() || selection->IsEmpty())
+        return false;
+    if (inProgress && Tool().IsSolidDrag())
+        InvalidateBeforeSolidStep();
+    RestoreDragPositions(false);
+    return true;
 }
 
 void TransformGesture::RestoreDragPositions(bool refresh)

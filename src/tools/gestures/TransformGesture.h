@@ -21,9 +21,17 @@ public:
     ~TransformGesture() override;
 
     void Start(UINT flags) override;
+    // Each step and the end go through the tool's entry point for the
+    // gesture, which tools derived from the pointer tool may override.
+    void Step(UINT flags) final;
+    void Finish(UINT flags) final;
     void Cancel() override;
     void DrawFeedback(VorelGDI::CRenderContextStack& surface) override;
 
+    // The start of every step and of the end: false when there is nothing
+    // to drag; otherwise a solid step's old places are redrawn and the
+    // objects are back where they stood when the drag began.
+    bool BeginStep(bool inProgress);
     // The objects back where they stood when the drag began.
     void RestoreDragPositions(bool refresh);
     // After a step's unrecorded command: with solid drag the views redraw
@@ -36,6 +44,8 @@ public:
     void Settle();
 
 protected:
+    // The tool's operation for this gesture: one step (true) or the end.
+    virtual void RunEntryPoint(bool inProgress) = 0;
     // Closes the tool-update bracket the drag opened, once.
     void CloseViewUpdate();
 
