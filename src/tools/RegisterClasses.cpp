@@ -2,11 +2,13 @@
 // call, because static libraries drop object files nothing references).
 #include "tools/MouseTool.h"
 #include "tools/PanTool.h"
+#include "tools/RotateTool.h"
 #include "tools/SelectTool.h"
 
 void RegisterToolsClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(MouseTool));
     CRuntimeClass::Register(RUNTIME_CLASS(PanTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(RotateTool));
     CRuntimeClass::Register(RUNTIME_CLASS(SelectTool));
 }

@@ -223,6 +223,8 @@ protected:
     V2DLtGeneral ObjectToClient(const DrawObject* object) const;
     // The description that starts the status texts, ":: " at its end.
     CString GetSelectionPrefix();
+    // The turn the next straightening double click puts back.
+    int GetRememberedRotation() const { return m_nRememberedRotation; }
 
 private:
     void RegisterCommands();

@@ -37,6 +37,7 @@
 #include "settings/AppAttributesMgr.h"
 #include "support/document/DocumentDump.h"
 #include "support/view/ViewHarness.h"
+#include "tools/RotateTool.h"
 #include "tools/SelectTool.h"
 
 namespace {
@@ -867,4 +868,26 @@ TEST_F(SelectTransformTest, LayoutGuidesAreDraggedBetweenTheirNeighboursAndTheMa
         }
     }
     layout->RemoveAllGridGuides();
+}
+
+TEST_F(SelectTransformTest, TheRotateToolTurnsByTheCornerHandles)
+{
+    harness.UseTool(RUNTIME_CLASS(RotateTool));
+    Select({u"solo"});
+    ASSERT_EQ(harness.CurrentTool()->GetRuntimeClass(), RUNTIME_CLASS(RotateTool));
+    const CPoint corner = Rounded(HandlePoint(4));
+    harness.MoveTo(corner);
+    EXPECT_EQ(Tool()->GetHitState(), SelectTool::StateRotateHandle);
+    CString status;
+    Tool()->GetStatusText(status);
+    EXPECT_TRUE(QString::fromUtf16(status.GetString()).endsWith(QStringLiteral("|Drag| to rotate. Hold |Shift| to constrain angle.")));
+    const std::string before = DumpDocument(harness.Document());
+    Drag(corner, Rounded(CPoint(corner.x - 30000, corner.y + 30000)), Qt::ShiftModifier);
+    // Shift keeps the turn to steps of 15 degrees.
+    const double degrees = RotationDegrees(Find(u"solo"));
+    EXPECT_GT(degrees, 1.0);
+    EXPECT_NEAR(std::remainder(degrees, 15.0), 0.0, 0.02);
+    EXPECT_EQ(UndoSteps(harness.Document()), std::vector<std::u16string>{u"Object Rotate"});
+    EXPECT_EQ(harness.Grab(), harness.FreshRender());
+    DocumentDump::ExpectUndoRedo(harness.Document(), before, DumpDocument(harness.Document()));
 }
