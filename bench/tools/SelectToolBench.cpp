@@ -1,5 +1,10 @@
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 
+#include <chrono>
+
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -19,6 +24,7 @@
 #include "model/shapes/GroupObject.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "settings/AppAttributesMgr.h"
 #include "tools/SelectTool.h"
 
 namespace {
@@ -153,5 +159,65 @@ void BM_MarqueeHitTestAloneOver5000ObjectsWithGroups(benchmark::State& state)
     state.counters["hits"] = hits;
 }
 BENCHMARK(BM_MarqueeHitTestAloneOver5000ObjectsWithGroups)->Unit(benchmark::kMillisecond);
+
+double Milliseconds(std::chrono::steady_clock::duration elapsed)
+{
+    return std::chrono::duration<double, std::milli>(elapsed).count();
+}
+
+// One step of a drag of 1,000 selected discs, solid (argument 1: the step's
+// restore, its unrecorded command and the redraw of the moved objects) or
+// outline (0: the same with the reference snapshot and the XOR outlines),
+// the view painted at once; against a plain redraw of the whole page timed
+// in the same run (step_vs_redraw).
+void BM_MoveStepOf1000SelectedObjects(benchmark::State& state)
+{
+    BenchApplication();
+    const bool solid = state.range(0) != 0;
+    AppAttributesMgr* attributes = GetAppAttributes();
+    bool wasSolid = false;
+    attributes->Get(CString(u"Solid Drag"), wasSolid);
+    attributes->Set(CString(u"Solid Drag"), solid);
+    auto document = MakeSite(1000, false);
+    ToolView window(*document);
+    window.tool->SelectAll();
+    QWidget* area = window.view.viewport();
+    const int step = kPageWidth / 80;
+    const CPoint from = window.view.PaperToClient(CPoint(step / 4, step / 4));
+    // The press on the selection that a move of the pointer turns into a
+    // drag, as the view hands it to the tool.
+    window.tool->Tool::OnLButtonDown(0, from);
+    window.tool->BeginDragInState(SelectTool::StateSelectedBounds, 0, from.x, from.y);
+    // The frame is composed as a paint of the view composes it.
+    QImage frame(area->size(), QImage::Format_ARGB32_Premultiplied);
+    const auto paint = [&] {
+        QPainter painter(&frame);
+        window.view.OnDraw(painter, QRegion(area->rect()));
+    };
+    paint();
+    std::chrono::steady_clock::duration moving{}, redrawing{};
+    int k = 0;
+    for (auto _ : state) {
+        const CPoint to(from.x + 10 + k % 40, from.y + 5 + k % 30);
+        ++k;
+        auto start = std::chrono::steady_clock::now();
+        window.tool->OnMouseMove(0, to);
+        paint();
+        moving += std::chrono::steady_clock::now() - start;
+        start = std::chrono::steady_clock::now();
+        window.view.RedrawAll(true);
+        paint();
+        redrawing += std::chrono::steady_clock::now() - start;
+    }
+    if (!window.tool->IsDragging())
+        state.SkipWithError("the drag did not start");
+    window.tool->OnLButtonUp(0, from);
+    attributes->Set(CString(u"Solid Drag"), wasSolid);
+    const double iterations = double(state.iterations());
+    state.counters["step_ms"] = Milliseconds(moving) / iterations;
+    state.counters["redraw_ms"] = Milliseconds(redrawing) / iterations;
+    state.counters["step_vs_redraw"] = Milliseconds(moving) / std::max(Milliseconds(redrawing), 1e-9);
+}
+BENCHMARK(BM_MoveStepOf1000SelectedObjects)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,6 +15,9 @@
 #include "app/view/DornelView.h"
 #include "app/view/ViewAreaHint.h"
 #include "app/view/ViewInput.h"
+#include "commands/MoveRotationCentreCmd.h"
+#include "commands/RotateCmd.h"
+#include "commands/WebExportInfoCmd.h"
 #include "document/DornelDoc.h"
 #include "model/CPageHint.h"
 #include "model/DrawObject.h"
@@ -23,7 +26,6 @@
 #include "model/ModelServices.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
-#include "model/settings/ObjectPositions.h"
 #include "model/text/TextObject.h"
 #include "model/visitors/InfoVisitor.h"
 #include "model/visitors/SelectAllVisitor.h"
@@ -31,11 +33,17 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/CScreenRC.h"
+#include "platform/geom/V2DLtRotate.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/CRenderClientDC.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "platform/ui/KeyState.h"
+#include "tools/gestures/DragGesture.h"
+#include "tools/gestures/MoveGesture.h"
+#include "tools/gestures/ResizeGesture.h"
+#include "tools/gestures/RotateGesture.h"
+#include "tools/gestures/RotationCentreGesture.h"
 
 IMPLEMENT_DYNCREATE(SelectTool, MouseTool)
 
@@ -49,6 +57,14 @@ constexpr UINT kHyperlink = 34646;
 constexpr UINT kOptions = 35254;
 constexpr LONG kHintSelectionChanged = 3;
 constexpr LONG kHintArea = 10;
+constexpr UINT kDeleteObject = 34152;
+constexpr UINT kAddHorizontalGuide = 34985;
+constexpr UINT kAddVerticalGuide = 34986;
+constexpr LONG kHintObjectsRemoved = 5;
+constexpr LONG kHintObjectsChanged = 7;
+constexpr LONG kHintDeselectAll = 13;
+// The site checker's "report again" bit.
+constexpr DWORD kRecheckAction = 2;
 constexpr UINT kPressWait = 250;
 constexpr UINT kMessageButtonUp = 0x0202;
 
@@ -56,6 +72,7 @@ constexpr UINT kMessageButtonUp = 0x0202;
 constexpr int kDrawnHandle = 6;
 constexpr int kEnlargedHandle = 10;
 constexpr int kCentreMarker = 16;
+constexpr int kCentreMarkerArea = 18;
 constexpr int kMoveButtonWidth = 16;
 constexpr int kMoveButtonHeight = 15;
 
@@ -173,8 +190,7 @@ private:
 } // namespace
 
 SelectTool::SelectTool()
-    : m_pDragPositions(std::make_unique<ObjectPositions>()),
-      m_pReferencePositions(std::make_unique<ObjectPositions>()), m_pButtons(kButtons)
+    : m_pButtons(kButtons)
 {
     while (m_pButtons[m_nButtonCount].bitmap != -1)
         ++m_nButtonCount;
@@ -403,6 +419,20 @@ bool SelectTool::HitPageHint(const CPoint& paper, int& kind)
     return false;
 }
 
+void SelectTool::InvalidateRotationCentre()
+{
+    DornelView* view = GetDornelView();
+    Selection* selection = GetSelection();
+    if (!view || !selection || selection->IsEmpty() || !IsRotationCentreShown())
+        return;
+    Spread* spread = selection->GetFirstSpread();
+    const CPoint centre = selection->GetRotationCentre();
+    const CSize half(PixelsToPaper(kCentreMarkerArea).cx / 2, PixelsToPaper(kCentreMarkerArea).cy / 2);
+    ViewAreaHint hint(spread, CRect(centre.x - half.cx, centre.y - half.cy, centre.x + half.cx, centre.y + half.cy));
+    if (DornelDoc* document = view->GetDornelDoc())
+        document->UpdateAllViews(nullptr, kHintArea, &hint);
+}
+
 bool SelectTool::IsRotationCentreShown()
 {
     if (IsDragging() && GetHitState() == StateRotationCentre)
@@ -522,7 +552,7 @@ int SelectTool::HitTestAt(const CPoint& client, UINT flags)
             else if (HitPageHint(paper, kind))
                 state = kind == 1 ? StatePageHintOpen : StatePageHintOther;
             else if (HitLayoutGuide(paper))
-                state = StateColumnGuide;
+                state = m_bLayoutGuideVertical ? StateColumnGuide : StateRowGuide;
         }
     }
     SetDragState(state);
@@ -1177,24 +1207,105 @@ void SelectTool::OnDragStart(UINT flags)
     Selection* selection = GetSelection();
     m_bSpansSpreads = selection && selection->SpansSpreads();
     MouseTool::OnDragStart(flags);
+    m_pGesture = DragGesture::Create(GetHitState(), *this);
+    if (m_pGesture)
+        m_pGesture->Start(flags);
     m_lastDragPoint = GetDragPoint();
 }
 
 void SelectTool::OnDragMove(UINT flags)
 {
     MouseTool::OnDragMove(flags);
+    if (m_pGesture)
+        m_pGesture->Step(flags);
     m_lastDragPoint = GetDragPoint();
 }
 
 void SelectTool::OnDragEnd(UINT flags)
 {
-    // The stack hears of a drag only once a drag changes the document
-    // (moves and transforms); selecting leaves its modified flag and the
-    // redo list be.
-    if (GetHitState() == StateMarquee)
-        SelectInRect(flags, GetDragRect(true));
+    // The stack hears of a drag only through the command the gesture
+    // records; selecting, a refused move and a cancel leave its modified
+    // flag and the redo list be.
+    // The gesture stays current while it finishes: the entry points that
+    // derived tools override reach it through the tool.
+    if (m_pGesture)
+        m_pGesture->Finish(flags);
+    m_pGesture.reset();
     MouseTool::OnDragEnd(flags);
     UpdateObjectSnap(GetDragPoint());
+}
+
+void SelectTool::Cancel()
+{
+    const bool dragging = IsDragging();
+    // Escape outside a drag lets go of the selection.
+    if (!dragging) {
+        MouseTool::Cancel();
+        if (DornelView* view = GetDornelView())
+            view->ClearSelection(false);
+        return;
+    }
+    // The feedback goes first, while the gesture still draws what it drew.
+    MouseTool::Cancel();
+    if (std::unique_ptr<DragGesture> gesture = std::move(m_pGesture); gesture && dragging) {
+        gesture->Cancel();
+        SetDragState(StateNone);
+        UpdateCursor();
+    }
+}
+
+void SelectTool::ToggleRotation()
+{
+    Selection* selection = GetSelection();
+    DrawObject* single = selection ? selection->GetSingleObject() : nullptr;
+    if (!single || !single->CanRotate() || single->IsLocked())
+        return;
+    // Straightens a turned object; the next time puts the turn back.
+    int angle = V2DLtRotate(single->GetWorldTransform().GetRotation()).GetDeg();
+    if (angle == 0)
+        angle = m_nRememberedRotation;
+    if (angle == 0)
+        return;
+    Kernel::CPtr<RotateCmd> command(new RotateCmd(-angle, 9, false));
+    command->Execute(selection, true);
+    ClearObjectWebErrorAction(*single, kRecheckAction);
+    m_nRememberedRotation = -angle;
+}
+
+void SelectTool::ResetRotationCentre()
+{
+    Selection* selection = GetSelection();
+    if (!selection || selection->IsEmpty())
+        return;
+    InvalidateRotationCentre();
+    selection->ResetRotationCentre();
+    Kernel::CPtr<MoveRotationCentreCmd> command(new MoveRotationCentreCmd(selection->GetRotationCentre(), false));
+    command->Execute(selection, true);
+    InvalidateRotationCentre();
+}
+
+void SelectTool::MoveSelection(bool inProgress)
+{
+    if (auto* move = dynamic_cast<MoveGesture*>(m_pGesture.get()))
+        move->Move(inProgress);
+}
+
+void SelectTool::ResizeSelection(bool inProgress)
+{
+    if (auto* resize = dynamic_cast<ResizeGesture*>(m_pGesture.get()))
+        resize->Resize(inProgress);
+}
+
+void SelectTool::RotateSelection(bool inProgress)
+{
+    if (auto* rotate = dynamic_cast<RotateGesture*>(m_pGesture.get()))
+        rotate->Rotate(inProgress);
+}
+
+void SelectTool::MoveRotationCentre(bool inProgress)
+{
+    if (auto* centre = dynamic_cast<RotationCentreGesture*>(m_pGesture.get()))
+        centre->MoveCentre(inProgress);
 }
 
 bool SelectTool::IsSolidDrag()
@@ -1259,12 +1370,8 @@ V2DLtGeneral SelectTool::ObjectToClient(const DrawObject* object) const
 
 void SelectTool::DrawDragFeedback(VorelGDI::CRenderContextStack& surface)
 {
-    // The marquee; the outlines of moves and transforms come with them.
-    DornelView* view = GetDornelView();
-    auto* client = dynamic_cast<CRenderClientDC*>(&surface);
-    if (GetHitState() != StateMarquee || !view || !client)
-        return;
-    client->DrawFocusRect(view->PaperToClientRect(GetDragRect(true)));
+    if (m_pGesture)
+        m_pGesture->DrawFeedback(surface);
 }
 
 void SelectTool::DrawTransientsDuringUpdate(VorelGDI::CRenderContextStack& surface, bool invalidate)
@@ -1388,6 +1495,7 @@ void SelectTool::Activate()
 void SelectTool::Deactivate()
 {
     MouseTool::Deactivate();
+    CloseNudgeBracket();
 }
 
 void SelectTool::BuildContextToolbar()
@@ -1395,8 +1503,55 @@ void SelectTool::BuildContextToolbar()
     MouseTool::BuildContextToolbar();
 }
 
+void SelectTool::OnSelectionChanged()
+{
+    MouseTool::OnSelectionChanged();
+    UpdateResizeConstraint();
+    m_nRememberedRotation = 0;
+}
+
+void SelectTool::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
+{
+    MouseTool::OnUpdate(sender, hint, hintObject);
+    DornelView* view = GetDornelView();
+    switch (hint) {
+    case kHintObjectsRemoved:
+        GetSelectionToolClass();
+        if (DornelDoc* document = view ? view->GetDornelDoc() : nullptr)
+            document->UpdateAllViews(nullptr, kHintSelectionChanged, hintObject);
+        break;
+    case kHintObjectsChanged:
+        if (auto* changed = dynamic_cast<Selection*>(hintObject)) {
+            changed->ResetCachedState();
+            UpdateResizeConstraint();
+            RecomputeStickiness(*changed);
+        } else {
+            UpdateResizeConstraint();
+        }
+        break;
+    case kHintDeselectAll:
+        if (view)
+            view->ClearSelection(false);
+        break;
+    default:
+        break;
+    }
+}
+
 void SelectTool::RegisterCommands()
 {
+    GetMessageMap().OnCommand(kAddHorizontalGuide, [this] { AddGuideAtPointer(false); });
+    GetMessageMap().OnCommand(kAddVerticalGuide, [this] { AddGuideAtPointer(true); });
+    for (const UINT id : {kAddHorizontalGuide, kAddVerticalGuide})
+        GetMessageMap().OnUpdate(id, [this](CCmdUI* ui) {
+            TileEngine* engine = GetTileEngine();
+            ui->Enable(engine && engine->GetCurrentSpread());
+        });
+    GetMessageMap().OnCommand(kDeleteObject, [this] { DeleteSelection(); });
+    GetMessageMap().OnUpdate(kDeleteObject, [this](CCmdUI* ui) {
+        Selection* selection = GetSelection();
+        ui->Enable(selection && !selection->IsEmpty());
+    });
     GetMessageMap().OnCommand(kSelectAll, [this] { SelectAll(); });
     GetMessageMap().OnUpdate(kSelectAll, [](CCmdUI* ui) { ui->Enable(TRUE); });
     GetMessageMap().OnCommand(kSelectSimilar, [this] {

@@ -10,6 +10,8 @@
 #include "platform/mfc/CString.h"
 #include "tools/MouseTool.h"
 
+class CGridGuides;
+class DragGesture;
 class DrawObject;
 class Layer;
 class ObjectPositions;
@@ -26,6 +28,7 @@ class QCursor;
 class SelectTool : public MouseTool
 {
     DECLARE_DYNCREATE(SelectTool)
+    friend class DragGesture;
 
 public:
     // What the pointer is over, or what is being dragged.
@@ -69,6 +72,9 @@ public:
         UINT tooltipId;
     };
 
+    // What a drag of the selection or of its handles snaps to.
+    static constexpr UINT kDragSnapKinds = 7423;
+
     SelectTool();
     ~SelectTool() override;
 
@@ -84,15 +90,21 @@ public:
     virtual bool UpdateResizeConstraint();
     virtual void InvalidateSelection();
     virtual void SelectSimilarAt(UINT flags, const CPoint& client);
-    virtual void DeleteSelection() {}
+    virtual void DeleteSelection();
+    // The arrow key moves the selection by count nudge distances; with
+    // Shift it resizes a single object.
+    virtual void Nudge(UINT key, UINT count);
+    // Tab, Home, End, '+', '-', '1' and '2': the next object to select, or
+    // the stacking commands. True when the selection changed.
+    virtual bool SelectByKey(UINT code);
     virtual bool HitObjectBand(DrawObject* object, const CPoint& paper);
     virtual bool HitObjectBounds(DrawObject* object, const CPoint& paper);
-    virtual bool HitVerticalGuide(const CPoint&) { return false; }
-    virtual bool HitHorizontalGuide(const CPoint&) { return false; }
+    virtual bool HitVerticalGuide(const CPoint& paper);
+    virtual bool HitHorizontalGuide(const CPoint& paper);
     virtual bool HitLinkTag(const CPoint& client);
     virtual bool CanClickSelect() { return true; }
-    virtual bool HitLayoutGuide(const CPoint&) { return false; }
-    virtual void DragLayoutGuide() {}
+    virtual bool HitLayoutGuide(const CPoint& paper);
+    virtual void DragLayoutGuide();
     virtual bool HitPageHint(const CPoint& paper, int& kind);
     virtual void GetSelectionStatus(CString& text);
     virtual void GetObjectHandleRects(CRect& bounds, DrawObject* object, std::array<CRect, 8>& handles,
@@ -103,33 +115,50 @@ public:
                                       bool enlarged);
     virtual bool GetMoveButtonRect(Selection& selection, CRect& rect);
     virtual int HitTestAt(const CPoint& client, UINT flags);
-    virtual void MoveSelection(bool) {}
-    virtual void RotateSelection(bool) {}
+    // One step of the running drag (true) or its end (false).
+    virtual void MoveSelection(bool inProgress);
+    virtual void RotateSelection(bool inProgress);
     virtual void OnSelectionHook(int) {}
-    virtual void ResizeSelection(bool) {}
-    virtual void MoveRotationCentre(bool) {}
-    virtual void ResetRotationCentre() {}
-    virtual void ToggleRotation() {}
-    virtual void BeginGuideDrag() {}
-    virtual void DrawGuideFeedback(VorelGDI::CRenderContextStack&, int) {}
+    virtual void ResizeSelection(bool inProgress);
+    virtual void MoveRotationCentre(bool inProgress);
+    virtual void ResetRotationCentre();
+    virtual void ToggleRotation();
+    virtual void BeginGuideDrag();
+    // The guide line at the position, across its spread.
+    virtual void DrawGuideFeedback(VorelGDI::CRenderContextStack& surface, int position);
     virtual void XorGuideFeedback(int) {}
-    virtual void EndGuideDrag() {}
-    virtual void EndLayoutGuideDrag() {}
-    virtual void DragGuide() {}
-    virtual void BeginLayoutGuideDrag() {}
-    virtual void DrawLayoutGuideFeedback(VorelGDI::CRenderContextStack&, const CPoint&) {}
+    virtual void EndGuideDrag();
+    virtual void CancelGuideDrag();
+    virtual void EndLayoutGuideDrag();
+    virtual void DragGuide();
+    virtual void BeginLayoutGuideDrag();
+    virtual void CancelLayoutGuideDrag();
+    // The dragged layout guide at the point (from its page's top-left).
+    virtual void DrawLayoutGuideFeedback(VorelGDI::CRenderContextStack& surface, const CPoint& point);
     virtual void XorLayoutGuideFeedback(const CPoint&) {}
     virtual void GetObjectHint(CString& text);
     virtual bool IsButtonShown(int hitState);
     virtual bool IsButtonActive(int) { return false; }
     virtual bool IsRotationCentreShown();
-    virtual void AddGuideAtPointer(bool) {}
+    virtual void AddGuideAtPointer(bool vertical);
+    // Which edges of each object lie on the guides of its spread, kept in
+    // its stickiness masks.
+    void RecomputeStickiness(Selection& selection);
+    // The objects' edges at a guide's new place become sticky there.
+    void StickToGuide(Selection& objects, bool vertical, int position);
+    // Where the dragged layout guide stands, from its page's top-left.
+    const CPoint& GetLayoutGuidePoint() const { return m_layoutGuidePoint; }
+    // Where the dragged ruler guide stands now, in its spread's coordinates.
+    int GetGuidePosition() const { return m_nGuidePosition; }
 
     // Selecting.
     bool SelectAtPoint(UINT flags, const CPoint& client, bool cycle);
     bool SelectInRect(UINT flags, const CRect& paper);
     void SelectSimilar(DrawObject* object, bool replace);
     void SelectAll();
+    // The rotation-centre marker's area is drawn again.
+    void InvalidateRotationCentre();
+    bool HasResizeConstraint() const { return m_bResizeConstraint; }
     // Whether handle k (0-7, clockwise from the top-left corner) is shown.
     bool PassesHandleFilter(int handle, const Selection& selection) const;
 
@@ -155,12 +184,18 @@ public:
     const CRuntimeClass* GetSelectionToolClass() override;
     bool GetCursor(QCursor& cursor) override;
     bool GetStatusText(CString& text) override;
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
+    void OnChar(UINT character, UINT repeat, UINT flags) override;
     void OnSysChar(UINT, UINT, UINT) override {}
     void OnSysKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnSysKeyUp(UINT key, UINT repeat, UINT flags) override;
     void Activate() override;
     void Deactivate() override;
     void BuildContextToolbar() override;
+    void Cancel() override;
+    void OnSelectionChanged() override;
+    void OnUpdate(CView* sender, LONG hint, CObject* hintObject) override;
 
     // MouseTool.
     void OnHover(UINT flags, const CPoint& client) override;
@@ -188,9 +223,26 @@ protected:
     V2DLtGeneral ObjectToClient(const DrawObject* object) const;
     // The description that starts the status texts, ":: " at its end.
     CString GetSelectionPrefix();
+    // The turn the next straightening double click puts back.
+    int GetRememberedRotation() const { return m_nRememberedRotation; }
 
 private:
     void RegisterCommands();
+    // The spread under the point where guides can be hit there (shown and
+    // not locked), with the point on it; null otherwise.
+    Spread* GetGuideSpreadAt(const CPoint& paper, CPoint& local);
+    bool HitGuide(bool vertical, const CPoint& paper);
+    bool IsVerticalGuideDrag() const;
+    // Outside the pages or the part of them in sight: the guide goes.
+    bool IsGuideOffPage();
+    // The strip of the spread a guide at the position is drawn in.
+    void InvalidateGuide(int position);
+    CGridGuides* GetDraggedLayoutGuide() const;
+    // Between the neighbouring guides of its kind and inside the margins.
+    CPoint ClampLayoutGuide(const CPoint& wanted) const;
+    void InvalidateLayoutGuide(const CPoint& point);
+    // A held arrow key redraws once, when it comes up.
+    void CloseNudgeBracket();
     void GeneralPress(UINT flags, const CPoint& client);
     // Alt over a resize handle makes it a rotate handle, and back.
     bool SwapHandleStateForAlt(UINT key, int from, int to);
@@ -209,12 +261,12 @@ private:
     void DrawObjectBands(QPainter& painter, DrawObject* object, bool objectLevel);
     static void DrawMoveButton(QPainter& painter, const QRectF& where);
 
+    // The running drag, made from the hit state it started in.
+    std::unique_ptr<DragGesture> m_pGesture;
     int m_nHitHandle = -1;
     int m_nHitMarker = -1;
     CPoint m_lastDragPoint;
     bool m_bSpansSpreads = false;
-    std::unique_ptr<ObjectPositions> m_pDragPositions;
-    std::unique_ptr<ObjectPositions> m_pReferencePositions;
     // Guide drags.
     int m_nGuideIndex = -1;
     Layer* m_pGuideLayer = nullptr;
@@ -222,8 +274,12 @@ private:
     int m_nGuidePage = -1;
     int m_nGuideStart = 0;
     int m_nGuidePosition = 0;
-    std::vector<DrawObject*> m_stuckObjects;
-    std::vector<CPoint> m_layoutGuidePoints;
+    // The objects that go with the dragged guide, and those it lets go of.
+    std::unique_ptr<Selection> m_pCarriedObjects;
+    std::unique_ptr<Selection> m_pUnstickObjects;
+    bool m_bLayoutGuideVertical = false;
+    CPoint m_layoutGuidePoint;
+    CPoint m_layoutGuideStart;
     int m_nRememberedRotation = 0;
     int m_nHandleScale = 1;
     bool m_bResizeConstraint = false;

@@ -89,11 +89,7 @@ public:
     CPoint At(const char16_t* label) { return harness.PaperCentreOf(label); }
     void Post(QEvent::Type type, const CPoint& paper, Qt::KeyboardModifiers modifiers)
     {
-        QWidget* area = harness.View().viewport();
-        const QPoint at = harness.ToClient(paper);
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QCoreApplication::postEvent(
-            area, new QMouseEvent(type, at, area->mapToGlobal(at), Qt::LeftButton, held, modifiers));
+        PostMouse(harness, type, paper, modifiers);
     }
     void Modifiers(Qt::KeyboardModifiers modifiers) { SetScriptedModifiers(modifiers); }
     void QuickClick(const CPoint& paper, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

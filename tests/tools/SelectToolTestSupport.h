@@ -1,5 +1,12 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "app/view/DornelView.h"
+#include "support/view/ViewHarness.h"
+
 #include "model/Tree.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -15,4 +22,15 @@ inline FixtureBox* AddSelectableBox(Tree* parent, const char16_t* label, int x, 
     box->SetBrushFill(&fill);
     parent->AppendChild(box);
     return box;
+}
+
+// A left-button event at a paper point, queued for the view as the window
+// system queues input while a handler runs.
+inline void PostMouse(ViewHarness& harness, QEvent::Type type, const CPoint& paper, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* area = harness.View().viewport();
+    const QPoint at = harness.ToClient(paper);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QCoreApplication::postEvent(area,
+                                new QMouseEvent(type, at, area->mapToGlobal(at), Qt::LeftButton, held, modifiers));
 }

@@ -1,0 +1,5 @@
+#include "tools/gestures/AttachPointGesture.h"
+
+AttachPointGesture::AttachPointGesture(SelectTool& tool) : DragGesture(tool)
+{
+}
