@@ -1,0 +1,181 @@
+#include "document/clipboard/ClipboardManager.h"
+
+#include "document/DornelBinaryMarshall.h"
+#include "document/DornelDoc.h"
+#include "document/clipboard/NativeClipboardObjects.h"
+#include "model/ColourScheme.h"
+#include "model/DrawObject.h"
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
+#include "model/Selection.h"
+#include "model/settings/ObjectPositions.h"
+#include "model/styles/ObStyle.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCCloakroom.h"
+#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/VCPropertyForkStore.h"
+#include "platform/kernel/PropertyValues.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CFile.h"
+
+namespace {
+
+const char16_t kDocumentFork[] = u"document";
+const char16_t kForceEmbed[] = u"ForceEmbed";
+
+// The document answers the pass's side store for as long as the pass runs.
+class SideStoreScope
+{
+public:
+    SideStoreScope(DornelDoc* document, VCSideStore* store) : m_pDocument(document)
+    {
+        if (m_pDocument)
+            m_pDocument->SetSideStore(store);
+    }
+    ~SideStoreScope()
+    {
+        if (m_pDocument)
+            m_pDocument->SetSideStore(nullptr);
+    }
+
+private:
+    DornelDoc* m_pDocument;
+};
+
+bool ReadNativeArchive(DornelDoc* document, NativeClipboardObjects& objects, CFile& file)
+{
+    file.Seek(0, CFile::begin);
+    CArchive ar(&file, CArchive::load, document);
+    // Objects refer to the document's own colour scheme.
+    if (document)
+        if (ColourScheme* scheme = document->GetColourScheme())
+            ar.MapObject(scheme);
+    objects.Serialize(ar);
+    return true;
+}
+
+bool ReadNativePackage(DornelDoc* document, NativeClipboardObjects& objects, CFile& file, bool* forceEmbed)
+{
+    VCCompressionArchive archive;
+    if (archive.OpenArchive(&file) < 0)
+        return false;
+    DornelBinaryMarshall marshall;
+    marshall.Prepare(nullptr, &archive, false);
+    VCCloakroom* cloakroom = document ? document->GetCloakroom() : nullptr;
+    const bool loading = cloakroom && cloakroom->StartLoad(&archive, VCCloakroom::kLoadQuiet, &marshall);
+    struct EndLoad
+    {
+        VCCloakroom* cloakroom;
+        bool started;
+        ~EndLoad()
+        {
+            if (started)
+                cloakroom->EndLoad();
+        }
+    } endLoad{cloakroom, loading};
+
+    VCClassPropertySession session(document, false, false);
+    VCPropertyForkStore store(&session);
+    store.SetMarshall(&marshall);
+    store.SetCloakroom(cloakroom);
+    // Objects that read themselves can tell that they are being pasted.
+    store.SetNamedValue(CString(u"ClipboardSession"), CVariant(true));
+    SideStoreScope sideStore(document, &marshall.GetSideStore());
+    XMLLoadAllForksFromArchive(store, archive);
+    IClassProperty* fork = store.FindFork(CString(kDocumentFork));
+    if (!fork)
+        return false;
+    objects.ReadProperties(fork);
+    if (forceEmbed)
+        Kernel::Props::ReadBool(fork, kForceEmbed, *forceEmbed, false);
+    archive.CloseArchive(true);
+    return true;
+}
+
+} // namespace
+
+bool ClipboardManager::ReadNativeData(DornelDoc* document, NativeClipboardObjects& objects, CFile& file,
+                                      bool* forceEmbed)
+{
+    if (forceEmbed)
+        *forceEmbed = false;
+    const INT_PTR before = objects.GetSize();
+    try {
+        file.Seek(0, CFile::begin);
+        const bool package = VCCompressionArchive::IsArchiveFile(file);
+        file.Seek(0, CFile::begin);
+        if (package ? ReadNativePackage(document, objects, file, forceEmbed) : ReadNativeArchive(document, objects, file))
+            return true;
+    } catch (CException&) {
+    } catch (std::exception&) {
+    }
+    // Nothing half read is kept: what arrived before the failure is freed.
+    while (objects.GetSize() > before) {
+        delete objects.GetAt(objects.GetSize() - 1);
+        objects.RemoveAt(objects.GetSize() - 1);
+    }
+    return false;
+}
+
+void ClipboardManager::WriteNativeProperties(DornelDoc* document, const Selection& selection, IClassProperty* fork)
+{
+    // Several objects go in document order, whatever the order they were
+    // selected in.
+    Selection ordered(selection);
+    if (ordered.GetCount() >= 2)
+        ordered.Validate();
+    NativeClipboardObjects objects(document, 0);
+    for (int i = 0; i < ordered.GetCount(); ++i) {
+        DrawObject* object = ordered.GetAt(i);
+        ObStyle* style = object->GetObjectStyle();
+        CString layerName;
+        if (const auto* layer = dynamic_cast<const Layer*>(object->GetLayer()))
+            if (const LayerInfo* info = layer->GetInfo())
+                layerName = info->GetName();
+        objects.AddObject(object, style ? style->GetId() : VCCryptoID(), style, layerName);
+    }
+    // The objects are written as they stand on their own: out of their
+    // groups and containers, put back afterwards.
+    ObjectPositions positions;
+    positions.Capture(ordered, true, true);
+    objects.WriteProperties(fork);
+    positions.RestoreAll(false);
+    objects.RemoveAll();
+}
+
+bool ClipboardManager::WriteNativePackage(DornelDoc* document, const Selection& selection, CFile& file,
+                                          bool forceEmbed)
+{
+    VCCompressionArchive archive;
+    if (archive.NewArchive(&file) < 0)
+        return false;
+    DornelBinaryMarshall marshall;
+    // The package goes to another document: the embedded files travel in it.
+    marshall.SetCloakroomSaveMode(VCCloakroom::kSaveToOtherDocument);
+    VCCloakroom* cloakroom = document ? document->GetCloakroom() : nullptr;
+    const bool saving = cloakroom && !cloakroom->IsSaving();
+    marshall.Prepare(cloakroom, &archive, saving);
+    bool good = true;
+    {
+        VCClassPropertySession session(document, false, false);
+        VCPropertyForkStore store(&session);
+        store.SetMarshall(&marshall);
+        store.SetCloakroom(marshall.GetCloakroom());
+        SideStoreScope sideStore(document, &marshall.GetSideStore());
+        IClassProperty* fork = store.GetFork(CString(kDocumentFork));
+        try {
+            WriteNativeProperties(document, selection, fork);
+            Kernel::Props::WriteBool(fork, kForceEmbed, forceEmbed, false);
+            good = XMLSaveAllUsedForksToArchive(store, archive) >= 1;
+        } catch (CException&) {
+            good = false;
+        } catch (std::exception&) {
+            good = false;
+        }
+        if (good)
+            good = marshall.Flush() >= 0;
+    }
+    marshall.Finish(good, false, CString());
+    return archive.CloseArchive(!good) && good;
+}
