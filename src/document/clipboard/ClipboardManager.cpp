@@ -1,23 +1,39 @@
 #include "document/clipboard/ClipboardManager.h"
 
+#include <QBuffer>
+#include <QImage>
+
+#include <cmath>
+
 #include "document/DornelBinaryMarshall.h"
 #include "document/DornelDoc.h"
+#include "document/clipboard/ClipboardFormatIds.h"
 #include "document/clipboard/NativeClipboardObjects.h"
 #include "model/ColourScheme.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/pictures/BitmapObject.h"
 #include "model/settings/ObjectPositions.h"
 #include "model/styles/ObStyle.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCloakroom.h"
 #include "platform/common/VCCompressionArchive.h"
+#include "platform/common/COleDataSource.h"
 #include "platform/common/VCPropertyForkStore.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CBitmapRC.h"
+#include "platform/gdi/CFill.h"
+#include "platform/gdi/CLineStyle.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CFile.h"
+#include "platform/mfc/CMemFile.h"
 
 namespace {
 
@@ -91,6 +107,47 @@ bool ReadNativePackage(DornelDoc* document, NativeClipboardObjects& objects, CFi
         Kernel::Props::ReadBool(fork, kForceEmbed, *forceEmbed, false);
     archive.CloseArchive(true);
     return true;
+}
+
+// Pictures are drawn as for export, not for the screen.
+constexpr int kDrawModeExport = 2;
+constexpr int kUnitsPerPixel = 750;
+
+QByteArray EncodePng(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return QByteArray();
+    return bytes;
+}
+
+// A picture that shows only its bitmap: no fill, line, border or effects.
+const BitmapObject* UndecoratedBitmap(const DrawObject* object)
+{
+    const auto* picture = dynamic_cast<const BitmapObject*>(object);
+    if (!picture || !picture->GetBitmapResource())
+        return nullptr;
+    const VorelGDI::CFill* fill = picture->GetBrushFill();
+    const VorelGDI::CLineStyle* line = picture->GetLineStyle();
+    if ((fill && !fill->IsNone()) || (line && !line->IsNone()) || picture->GetBorder() ||
+        picture->HasEnabledEffects())
+        return nullptr;
+    return picture;
+}
+
+// The picture's own pixels at their own depth.
+QByteArray OwnBitmap(const BitmapObject& picture)
+{
+    Kernel::CPtr<VorelGDI::CBitmap> bitmap = picture.GetBitmapResource()->GetBitmap(true);
+    const auto* pixels = dynamic_cast<const VorelGDI::CLtBitmap*>(bitmap.get());
+    if (!pixels || pixels->GetImage().isNull())
+        return QByteArray();
+    QImage image = pixels->GetImage();
+    if (!pixels->IsTransparent())
+        image = image.convertToFormat(QImage::Format_RGB888);
+    return EncodePng(image);
 }
 
 } // namespace
@@ -178,4 +235,73 @@ bool ClipboardManager::WriteNativePackage(DornelDoc* document, const Selection& 
     }
     marshall.Finish(good, false, CString());
     return archive.CloseArchive(!good) && good;
+}
+
+COleDataSource* ClipboardManager::CreateCopyData(DornelDoc* document, const Selection& selection)
+{
+    if (selection.IsEmpty())
+        return nullptr;
+    auto* source = new COleDataSource;
+    RenderCopyFormats(*source, document, selection);
+    return source;
+}
+
+void ClipboardManager::RenderCopyFormats(COleDataSource& source, DornelDoc* document, const Selection& selection)
+{
+    if (selection.IsEmpty())
+        return;
+    ClipboardFormatIds::RegisterAll();
+    CMemFile package(4096);
+    if (WriteNativePackage(document, selection, package, false))
+        source.CacheGlobalData(ClipboardFormatIds::Native, package.Detach());
+
+    if (const BitmapObject* picture = UndecoratedBitmap(selection.GetSingleObject())) {
+        const QByteArray own = OwnBitmap(*picture);
+        if (!own.isEmpty()) {
+            source.CacheGlobalData(CF_DIB, own);
+            return;
+        }
+    }
+    QImage rendered;
+    if (RenderSelectionBitmap(document, selection, rendered)) {
+        const QByteArray png = EncodePng(rendered);
+        if (!png.isEmpty())
+            source.CacheGlobalData(CF_DIB, png);
+    }
+}
+
+bool ClipboardManager::RenderSelectionBitmap(DornelDoc* document, const Selection& selection, QImage& image)
+{
+    Selection ordered(selection);
+    Spread* spread = ordered.GetFirstSpread();
+    if (!spread)
+        return false;
+    // The objects that are still in the document, in document order.
+    ordered.Validate();
+    const CRect bounds = ordered.GetBoundsOnSpreadEx(spread, V2DLtGeneral());
+    if (bounds.Width() <= 0 || bounds.Height() <= 0)
+        return false;
+    const qint64 width = (qint64(bounds.Width()) + kUnitsPerPixel - 1) / kUnitsPerPixel;
+    const qint64 height = (qint64(bounds.Height()) + kUnitsPerPixel - 1) / kUnitsPerPixel;
+    if (width * height * 4 > kMaxRenderedBitmapBytes)
+        return false;
+    VorelGDI::CBitmapRC rc(int(width), int(height), 32);
+    if (!rc.IsValid())
+        return false;
+    rc.SetDrawMode(kDrawModeExport);
+    if (document)
+        rc.SetFontMap(document->GetFontMap());
+    const double scale = 1.0 / kUnitsPerPixel;
+    rc.SetViewTransform(V2DLtGeneral(scale, 0, 0, scale, -bounds.left * scale, -bounds.top * scale));
+    for (int i = 0; i < ordered.GetCount(); ++i) {
+        DrawObject* object = ordered.GetAt(i);
+        rc.PushWorldTransform(object->GetWorldTransform());
+        object->Render(rc);
+        rc.PopWorldTransform();
+    }
+    Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = rc.DetachBitmap();
+    if (!bitmap)
+        return false;
+    image = bitmap->GetImage().convertToFormat(QImage::Format_RGB888);
+    return !image.isNull();
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include "platform/mfc/Types.h"
 
 class CFile;
+class COleDataSource;
+class QImage;
 class DornelDoc;
 class IClassProperty;
 class NativeClipboardObjects;
@@ -31,6 +35,21 @@ public:
     // The selection's objects (in document order when there are several)
     // with their styles and layer names, into the fork.
     static void WriteNativeProperties(DornelDoc* document, const Selection& selection, IClassProperty* fork);
+
+    // A rendered bitmap of more bytes than this is left off the clipboard.
+    static constexpr qint64 kMaxRenderedBitmapBytes = qint64(1) << 28;
+
+    // A new data source holding every copy format of the selection, null
+    // for an empty selection. The caller owns it.
+    static COleDataSource* CreateCopyData(DornelDoc* document, const Selection& selection);
+    // Caches the copy formats: our package, a picture's own bitmap, else a
+    // 96-dpi drawing of the selection. A format that cannot be made is left
+    // out; the others still go on.
+    static void RenderCopyFormats(COleDataSource& source, DornelDoc* document, const Selection& selection);
+    // The selection drawn on white at 96 dpi (750 units a pixel, each side
+    // rounded up) in 24 bits; false when there is nothing to draw, or it
+    // would take more than kMaxRenderedBitmapBytes or cannot be allocated.
+    static bool RenderSelectionBitmap(DornelDoc* document, const Selection& selection, QImage& image);
 
 private:
     DWORD m_nFlags;
