@@ -18,6 +18,8 @@
 #include "model/pictures/BitmapObject.h"
 #include "model/settings/ObjectPositions.h"
 #include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleCategory.h"
+#include "model/styles/ObStyleSheet.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCloakroom.h"
@@ -34,6 +36,7 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CFile.h"
 #include "platform/mfc/CMemFile.h"
+#include "platform/mfc/CStringArray.h"
 
 namespace {
 
@@ -304,4 +307,116 @@ bool ClipboardManager::RenderSelectionBitmap(DornelDoc* document, const Selectio
         return false;
     image = bitmap->GetImage().convertToFormat(QImage::Format_RGB888);
     return !image.isNull();
+}
+
+void ClipboardManager::ResolvePastedStyles(DornelDoc* document, NativeClipboardObjects& objects,
+                                           std::vector<Kernel::CPtr<ObStyle>>& newStyles)
+{
+    std::map<VCCryptoID, Kernel::CPtr<ObStyle>> resolved;
+    const std::vector<VCCryptoID>& ids = objects.GetStyleIds();
+    for (INT_PTR i = 0; i < objects.GetSize(); ++i) {
+        DrawObject* object = objects.GetObject(int(i));
+        const VCCryptoID id = size_t(i) < ids.size() ? ids[size_t(i)] : VCCryptoID();
+        Kernel::CPtr<ObStyle> style;
+        if (!id.IsNull()) {
+            auto known = resolved.find(id);
+            if (known != resolved.end()) {
+                style = known->second;
+            } else {
+                auto pasted = objects.GetStyles().find(id);
+                if (pasted != objects.GetStyles().end() && pasted->second) {
+                    if (document)
+                        style = document->GetObjectStyleSheet().ResolveStyle(*pasted->second);
+                    if (!style) {
+                        style = Kernel::CPtr<ObStyle>(new ObStyle(*pasted->second));
+                        style->SetId(VCCryptoID::GenerateId());
+                        newStyles.push_back(style);
+                    }
+                }
+                resolved[id] = style;
+            }
+        }
+        object->SetObjectStyle(style && !style->IsTemporary() ? style.get() : nullptr);
+    }
+}
+
+void ClipboardManager::AddPastedStyles(DornelDoc* document, const std::vector<Kernel::CPtr<ObStyle>>& styles)
+{
+    if (!document || styles.empty())
+        return;
+    ObStyleSheet& sheet = document->GetObjectStyleSheet();
+    ObStyleCategory* category = sheet.GetCategoryCount() > 0 ? sheet.GetCategory(0) : sheet.GetDefaultCategory(true);
+    if (!category)
+        return;
+    for (const Kernel::CPtr<ObStyle>& style : styles) {
+        // One entry per id: a second would make the first unreachable.
+        if (category->IndexOfStyle(style->GetId()) < 0)
+            category->AddStyle(style.get());
+    }
+}
+
+bool ClipboardManager::ReadNativeIntoSelection(DornelDoc* document, Selection& selection, IClassProperty* fork,
+                                               int version, CStringArray* layerNames) const
+{
+    NativeClipboardObjects objects(document, version);
+    objects.ReadProperties(fork);
+    std::vector<Kernel::CPtr<ObStyle>> newStyles;
+    ResolvePastedStyles(document, objects, newStyles);
+    for (INT_PTR i = 0; i < objects.GetSize(); ++i) {
+        DrawObject* object = objects.GetObject(int(i));
+        if (!(m_nFlags & kKeepAnchorNames))
+            object->ClearAnchorName();
+        selection.AddObject(object, true);
+    }
+    AddPastedStyles(document, newStyles);
+    if (layerNames)
+        layerNames->Copy(objects.GetLayerNames());
+    objects.RemoveAll();
+    return true;
+}
+
+bool ClipboardManager::DuplicateObjects(Selection& target, const Selection& source, DornelDoc* sourceDocument) const
+{
+    auto* targetDocument = dynamic_cast<DornelDoc*>(target.GetDocument());
+    if (!sourceDocument || !targetDocument)
+        return false;
+    const bool switchedOn = !sourceDocument->UsesCloakroom();
+    if (switchedOn)
+        sourceDocument->SetUseCloakroom(true);
+    VCCloakroom* cloakroom = sourceDocument->GetCloakroom();
+    // Large values stay in memory between the two passes.
+    DornelBinaryMarshall marshall;
+    {
+        VCClassPropertySession writing(sourceDocument, false, false);
+        VCPropertyForkStore store(&writing);
+        store.SetMarshall(&marshall);
+        store.SetCloakroom(cloakroom);
+        VCClassProperty* fork = store.GetFork(CString(kDocumentFork));
+        const int mode = targetDocument == sourceDocument ? VCCloakroom::kSaveKeepSource
+                                                           : VCCloakroom::kSaveToOtherDocument;
+        const bool startedSave = cloakroom && !cloakroom->IsSaving() && cloakroom->StartSave(nullptr, &marshall, mode);
+        {
+            SideStoreScope sideStore(sourceDocument, &marshall.GetSideStore());
+            WriteNativeProperties(sourceDocument, source, fork);
+        }
+        if (startedSave)
+            cloakroom->SaveSucceed(true);
+
+        // The same tree read for the target document.
+        VCClassPropertySession reading(targetDocument, false, false);
+        fork->SetSession(&reading);
+        VCCloakroom* targetCloakroom = targetDocument->GetCloakroom();
+        const bool startedLoad = targetCloakroom && !targetCloakroom->IsLoading() &&
+                                 targetCloakroom->StartLoad(nullptr, VCCloakroom::kLoadAsking, &marshall);
+        {
+            SideStoreScope sideStore(targetDocument, &marshall.GetSideStore());
+            ReadNativeIntoSelection(targetDocument, target, fork, 0, nullptr);
+        }
+        if (startedLoad)
+            targetCloakroom->EndLoad();
+        fork->SetSession(&writing);
+    }
+    if (switchedOn)
+        sourceDocument->SetUseCloakroom(false);
+    return target.GetCount() == source.GetCount();
 }

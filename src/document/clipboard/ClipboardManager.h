@@ -2,9 +2,14 @@
 
 #include <QtGlobal>
 
+#include <vector>
+
+#include "platform/kernel/CPtr.h"
 #include "platform/mfc/Types.h"
 
 class CFile;
+class CStringArray;
+class ObStyle;
 class COleDataSource;
 class QImage;
 class DornelDoc;
@@ -35,6 +40,22 @@ public:
     // The selection's objects (in document order when there are several)
     // with their styles and layer names, into the fork.
     static void WriteNativeProperties(DornelDoc* document, const Selection& selection, IClassProperty* fork);
+
+    // Copies of the source's objects into the target selection, for its
+    // document, through the same property form as a paste. True when the
+    // target received as many objects as the source holds.
+    bool DuplicateObjects(Selection& target, const Selection& source, DornelDoc* sourceDocument) const;
+    // The container in the fork, read into the selection without inserting
+    // the objects anywhere; their styles are resolved against the document
+    // and new ones added to its style sheet at once.
+    bool ReadNativeIntoSelection(DornelDoc* document, Selection& selection, IClassProperty* fork, int version,
+                                 CStringArray* layerNames) const;
+    // Each object gets the document's style equal to its pasted one, or a
+    // copy of the pasted style with a new id, which goes into newStyles.
+    static void ResolvePastedStyles(DornelDoc* document, NativeClipboardObjects& objects,
+                                    std::vector<Kernel::CPtr<ObStyle>>& newStyles);
+    // Into the sheet's first category, or the default one when it has none.
+    static void AddPastedStyles(DornelDoc* document, const std::vector<Kernel::CPtr<ObStyle>>& styles);
 
     // A rendered bitmap of more bytes than this is left off the clipboard.
     static constexpr qint64 kMaxRenderedBitmapBytes = qint64(1) << 28;
