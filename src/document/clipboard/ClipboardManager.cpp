@@ -4,11 +4,13 @@
 #include <QImage>
 
 #include <cmath>
+#include <memory>
 
 #include "document/DornelBinaryMarshall.h"
 #include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardFormatIds.h"
 #include "document/clipboard/NativeClipboardObjects.h"
+#include "model/CPageHint.h"
 #include "model/ColourScheme.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
@@ -62,14 +64,19 @@ private:
     DornelDoc* m_pDocument;
 };
 
+// Objects in our archives refer to the document's own colour scheme.
+void MapDocumentScheme(CArchive& ar, DornelDoc* document)
+{
+    if (document)
+        if (ColourScheme* scheme = document->GetColourScheme())
+            ar.MapObject(scheme);
+}
+
 bool ReadNativeArchive(DornelDoc* document, NativeClipboardObjects& objects, CFile& file)
 {
     file.Seek(0, CFile::begin);
     CArchive ar(&file, CArchive::load, document);
-    // Objects refer to the document's own colour scheme.
-    if (document)
-        if (ColourScheme* scheme = document->GetColourScheme())
-            ar.MapObject(scheme);
+    MapDocumentScheme(ar, document);
     objects.Serialize(ar);
     return true;
 }
@@ -419,4 +426,43 @@ bool ClipboardManager::DuplicateObjects(Selection& target, const Selection& sour
     if (switchedOn)
         sourceDocument->SetUseCloakroom(false);
     return target.GetCount() == source.GetCount();
+}
+
+COleDataSource* ClipboardManager::CopyPageHint(DornelDoc* document, CPageHint* hint)
+{
+    if (!hint)
+        return nullptr;
+    ClipboardFormatIds::RegisterAll();
+    std::unique_ptr<CPageHint> copy(hint->Clone(false));
+    if (!copy)
+        return nullptr;
+    copy->SetOpen(false);
+    auto* source = new COleDataSource;
+    try {
+        CMemFile file(4096);
+        {
+            CArchive ar(&file, CArchive::store, document);
+            MapDocumentScheme(ar, document);
+            copy->Serialize(ar);
+            ar.Close();
+        }
+        source->CacheGlobalData(ClipboardFormatIds::PageHint, file.Detach());
+    } catch (CException&) {
+    }
+    source->CacheGlobalData(CF_TEXT, copy->GetContents().ToQString().toUtf8());
+    return source;
+}
+
+CPageHint* ClipboardManager::ReadPageHint(DornelDoc* document, CFile& file)
+{
+    auto hint = std::make_unique<CPageHint>();
+    try {
+        file.Seek(0, CFile::begin);
+        CArchive ar(&file, CArchive::load, document);
+        MapDocumentScheme(ar, document);
+        hint->Serialize(ar);
+    } catch (CException&) {
+        return nullptr;
+    }
+    return hint.release();
 }

@@ -8,6 +8,7 @@
 #include "platform/mfc/Types.h"
 
 class CFile;
+class CPageHint;
 class CStringArray;
 class ObStyle;
 class COleDataSource;
@@ -56,6 +57,12 @@ public:
                                     std::vector<Kernel::CPtr<ObStyle>>& newStyles);
     // Into the sheet's first category, or the default one when it has none.
     static void AddPastedStyles(DornelDoc* document, const std::vector<Kernel::CPtr<ObStyle>>& styles);
+
+    // A new data source holding a closed copy of the hint in our page-hint
+    // format and its text; null for no hint. The caller owns it.
+    static COleDataSource* CopyPageHint(DornelDoc* document, CPageHint* hint);
+    // The hint of page-hint data, the caller's; null when it holds none.
+    static CPageHint* ReadPageHint(DornelDoc* document, CFile& file);
 
     // A rendered bitmap of more bytes than this is left off the clipboard.
     static constexpr qint64 kMaxRenderedBitmapBytes = qint64(1) << 28;

@@ -12,6 +12,7 @@
 #include "document/clipboard/ClipboardManager.h"
 #include "document/clipboard/DornelDataSource.h"
 #include "document/clipboard/NativeClipboardObjects.h"
+#include "model/CPageHint.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "model/pictures/BitmapObject.h"
@@ -198,6 +199,33 @@ TEST_F(CopyTest, ADragWritesThePackageOnlyWhenTheDropAsks)
     DornelDataSource empty;
     empty.DelayRenderNative();
     EXPECT_TRUE(empty.GetFormats().empty());
+}
+
+TEST_F(CopyTest, APageHintIsCopiedClosedWithItsText)
+{
+    EXPECT_EQ(ClipboardManager::CopyPageHint(&m_fixture.GetDocument(), nullptr), nullptr);
+    CPageHint hint;
+    hint.SetContents(CString(u"Check the prices"));
+    hint.SetAuthorName(CString(u"Ann"));
+    hint.SetOpen(true);
+    std::unique_ptr<COleDataSource> source(ClipboardManager::CopyPageHint(&m_fixture.GetDocument(), &hint));
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->GetFormats(), (std::vector<CLIPFORMAT>{ClipboardFormatIds::PageHint, CF_TEXT}));
+    QByteArray text;
+    ASSERT_TRUE(source->GetData(CF_TEXT, text));
+    EXPECT_EQ(text, QByteArray("Check the prices"));
+    QByteArray archive;
+    ASSERT_TRUE(source->GetData(ClipboardFormatIds::PageHint, archive));
+    CMemFile file(archive);
+    std::unique_ptr<CPageHint> read(ClipboardManager::ReadPageHint(&m_fixture.GetDocument(), file));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetContents(), CString(u"Check the prices"));
+    EXPECT_EQ(read->GetAuthorName(), CString(u"Ann"));
+    EXPECT_NE(read->GetWindowState(), PageHintActive);
+    EXPECT_EQ(hint.GetWindowState(), PageHintActive);
+
+    CMemFile cut(archive.left(archive.size() / 2));
+    EXPECT_EQ(ClipboardManager::ReadPageHint(&m_fixture.GetDocument(), cut), nullptr);
 }
 
 } // namespace
