@@ -9,6 +9,7 @@
 #include "document/DornelBinaryMarshall.h"
 #include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardFormatIds.h"
+#include "document/clipboard/ClipboardFormatList.h"
 #include "document/clipboard/NativeClipboardObjects.h"
 #include "model/CPageHint.h"
 #include "model/ColourScheme.h"
@@ -17,7 +18,9 @@
 #include "model/LayerInfo.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/merge/MergeArea.h"
 #include "model/pictures/BitmapObject.h"
+#include "model/text/TextStoryFactory.h"
 #include "model/settings/ObjectPositions.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleCategory.h"
@@ -26,6 +29,7 @@
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCloakroom.h"
 #include "platform/common/VCCompressionArchive.h"
+#include "platform/common/COleDataObject.h"
 #include "platform/common/COleDataSource.h"
 #include "platform/common/VCPropertyForkStore.h"
 #include "platform/gdi/BitmapResource.h"
@@ -39,6 +43,7 @@
 #include "platform/mfc/CFile.h"
 #include "platform/mfc/CMemFile.h"
 #include "platform/mfc/CStringArray.h"
+#include "platform/story/transfer/CImporter.h"
 
 namespace {
 
@@ -465,4 +470,84 @@ CPageHint* ClipboardManager::ReadPageHint(DornelDoc* document, CFile& file)
         return nullptr;
     }
     return hint.release();
+}
+
+std::vector<ClipboardManager::PasteSpecialEntry> ClipboardManager::GetPasteSpecialFormats(DornelDoc* document,
+                                                                                          DWORD flags)
+{
+    ClipboardFormatIds::RegisterAll();
+    std::vector<PasteSpecialEntry> entries;
+    const auto add = [&entries](CLIPFORMAT format, UINT id, const CString& text, bool icon) {
+        PasteSpecialEntry entry;
+        entry.format = format;
+        entry.descriptionId = id;
+        entry.text = text;
+        entry.icon = icon;
+        entries.push_back(entry);
+    };
+    std::unique_ptr<Story::CImporter> importer =
+        GetTextStoryFactory()->NewImporter(document ? document->GetStoryRoot() : nullptr);
+    for (const Story::CImporter::Entry& text : importer->GetOleEntries())
+        add(text.format, 0, text.description, false);
+    for (const ClipboardFormatEntry& entry : GetClipboardFormatList().GetEntries())
+        add(entry.format, UINT(entry.description), entry.name, false);
+    if (flags & kPastePage) {
+        add(ClipboardFormatIds::Metafile, 4683, CString(), false);
+        add(ClipboardFormatIds::PageHint, 4687, CString(), false);
+    }
+    add(CF_METAFILEPICT, 3770, CString(), false);
+    add(CF_ENHMETAFILE, 3767, CString(), false);
+    add(CF_DIB, 2005, CString(), false);
+    if (flags & kPastePage)
+        add(ClipboardFormatIds::Html, 3106, CString(), true);
+    return entries;
+}
+
+bool ClipboardManager::CanPaste(const COleDataObject* data, DornelDoc* document, DWORD flags)
+{
+    if (flags & kPasteLink)
+        return false;
+    COleDataObject clipboard;
+    if (!data) {
+        if (!clipboard.AttachClipboard())
+            return false;
+        data = &clipboard;
+    }
+    for (const PasteSpecialEntry& entry : GetPasteSpecialFormats(document, flags)) {
+        if (entry.format != 0 && data->IsDataAvailable(entry.format))
+            return true;
+    }
+    return false;
+}
+
+bool ClipboardManager::ClipboardHasMergeArea(const COleDataObject* data, DornelDoc* document, CLIPFORMAT format)
+{
+    ClipboardFormatIds::RegisterAll();
+    COleDataObject clipboard;
+    if (!data) {
+        if (!clipboard.AttachClipboard())
+            return false;
+        data = &clipboard;
+    }
+    const ClipboardFormatList& list = GetClipboardFormatList();
+    int version = 0;
+    std::unique_ptr<CFile> file;
+    if (format != 0) {
+        if (const ClipboardFormatEntry* entry = list.Find(format)) {
+            file.reset(data->GetFileData(format));
+            version = entry->version;
+        }
+    } else {
+        file.reset(list.GetFileData(*data, version));
+    }
+    if (!file)
+        return false;
+    NativeClipboardObjects objects(document, version);
+    if (!ReadNativeData(document, objects, *file))
+        return false;
+    bool found = false;
+    for (INT_PTR i = 0; i < objects.GetSize() && !found; ++i)
+        found = objects.GetObject(int(i))->IsKindOf(RUNTIME_CLASS(MergeArea));
+    objects.DeleteObjects();
+    return found;
 }

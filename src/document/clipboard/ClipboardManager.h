@@ -4,10 +4,13 @@
 
 #include <vector>
 
+#include "platform/common/ClipboardFormats.h"
 #include "platform/kernel/CPtr.h"
+#include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
 class CFile;
+class COleDataObject;
 class CPageHint;
 class CStringArray;
 class ObStyle;
@@ -25,6 +28,29 @@ class ClipboardManager
 public:
     // Bit 0: pasted and duplicated objects keep their anchor names.
     enum : DWORD { kKeepAnchorNames = 0x01 };
+
+    // Paste flags.
+    enum : DWORD
+    {
+        kPasteLink = 0x01,
+        kPastePlaceWithTool = 0x04,
+        kPasteText = 0x10,
+        kPastePage = 0x20,
+        kPastePoint = 0x40,
+        kPasteInPlace = 0x80,
+        kPasteWebInline = 0x100,
+    };
+
+    // One entry of the Paste Special dialog: a string id whose text is the
+    // name and the result, or that text itself.
+    struct PasteSpecialEntry
+    {
+        CLIPFORMAT format = 0;
+        UINT descriptionId = 0;
+        CString text;
+        bool icon = false;
+        bool link = false;
+    };
 
     explicit ClipboardManager(DWORD flags = 0) : m_nFlags(flags) {}
 
@@ -63,6 +89,18 @@ public:
     static COleDataSource* CopyPageHint(DornelDoc* document, CPageHint* hint);
     // The hint of page-hint data, the caller's; null when it holds none.
     static CPageHint* ReadPageHint(DornelDoc* document, CFile& file);
+
+    // The Paste Special entries for the paste flags, in order: the text
+    // forms, our own and older selections, with kPastePage the metafile and
+    // page-hint formats, the standard pictures, with kPastePage HTML. OLE
+    // is not available here, so no embedded object or link source.
+    static std::vector<PasteSpecialEntry> GetPasteSpecialFormats(DornelDoc* document, DWORD flags);
+    // Whether Paste (or Paste Link, with kPasteLink) can take the data, the
+    // clipboard's when none is given. Links need OLE: never.
+    static bool CanPaste(const COleDataObject* data, DornelDoc* document, DWORD flags);
+    // Whether our objects in the data (the clipboard's when none is given,
+    // in the format when one is given) hold a repeating area.
+    static bool ClipboardHasMergeArea(const COleDataObject* data, DornelDoc* document, CLIPFORMAT format);
 
     // A rendered bitmap of more bytes than this is left off the clipboard.
     static constexpr qint64 kMaxRenderedBitmapBytes = qint64(1) << 28;
