@@ -77,34 +77,31 @@ const COleDataSource::Entry* COleDataSource::Find(CLIPFORMAT format) const
     return const_cast<COleDataSource*>(this)->Find(format);
 }
 
-void COleDataSource::CacheGlobalData(CLIPFORMAT format, const QByteArray& data)
+void COleDataSource::Offer(CLIPFORMAT format, bool cached, bool asFile, const QByteArray& data)
 {
     Entry* entry = Find(format);
     if (!entry) {
         m_entries.push_back(Entry{format});
         entry = &m_entries.back();
     }
-    entry->cached = true;
-    entry->asFile = false;
+    entry->cached = cached;
+    entry->asFile = asFile;
     entry->data = data;
+}
+
+void COleDataSource::CacheGlobalData(CLIPFORMAT format, const QByteArray& data)
+{
+    Offer(format, true, false, data);
 }
 
 void COleDataSource::DelayRenderData(CLIPFORMAT format)
 {
-    Entry* entry = Find(format);
-    if (!entry) {
-        m_entries.push_back(Entry{format});
-        entry = &m_entries.back();
-    }
-    entry->cached = false;
-    entry->asFile = false;
-    entry->data.clear();
+    Offer(format, false, false, QByteArray());
 }
 
 void COleDataSource::DelayRenderFileData(CLIPFORMAT format)
 {
-    DelayRenderData(format);
-    Find(format)->asFile = true;
+    Offer(format, false, true, QByteArray());
 }
 
 void COleDataSource::Empty()

@@ -67,6 +67,8 @@ private:
         bool asFile = false;
         QByteArray data;
     };
+    // The format's entry, added at the end when it is new.
+    void Offer(CLIPFORMAT format, bool cached, bool asFile, const QByteArray& data);
     Entry* Find(CLIPFORMAT format);
     const Entry* Find(CLIPFORMAT format) const;
 

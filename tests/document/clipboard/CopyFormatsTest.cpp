@@ -14,6 +14,7 @@
 #include "document/clipboard/NativeClipboardObjects.h"
 #include "model/CPageHint.h"
 #include "model/DrawObject.h"
+#include "model/pictures/BitmapObjectTestSupport.h"
 #include "model/Selection.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/shapes/QuickShape.h"
@@ -31,28 +32,9 @@
 
 namespace {
 
-constexpr int kPx = 750;
-
-QImage Photo(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(255 * x / width, 255 * y / height, 160));
-    return image;
-}
-
-Kernel::CPtr<VorelGDI::BitmapResource> Embedded(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
-    resource->Create(bytes.constData(), bytes.size(), nullptr);
-    resource->SetFileName(CString(u"photo.png"));
-    return resource;
-}
+using BitmapTests::Embedded;
+using BitmapTests::kPx;
+using BitmapTests::Photo;
 
 // Objects put on the fixture's first page, beside its own.
 class CopyTest : public ::testing::Test

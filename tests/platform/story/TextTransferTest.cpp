@@ -20,18 +20,12 @@
 #include "platform/story/transfer/CImportFormatIClassProperty.h"
 #include "platform/story/transfer/CImportFormatNative.h"
 #include "platform/story/transfer/CImporter.h"
+#include "ViewRoot.h"
 
 using namespace Story;
 using Kernel::CPtr;
 
 namespace {
-
-class ViewRoot : public CRoot
-{
-public:
-    CSelection* GetActiveSelection() const override { return active; }
-    CSelection* active = nullptr;
-};
 
 // Copies from one story and pastes into another through the desktop's
 // data, as two programs (or two copies of ours) would.

@@ -83,6 +83,22 @@ public:
 
 using Step = ScriptedDrag::Step;
 
+// A window that takes drops, and a source of our objects to drag onto it.
+class DropOnWindow : public ::testing::Test
+{
+protected:
+    DropOnWindow()
+    {
+        window.resize(100, 100);
+        target.Register(&window);
+        source.DelayRenderFileData(TestObjects());
+    }
+
+    QWidget window;
+    HalfTarget target;
+    RenderingSource source;
+};
+
 TEST(ClipboardDragDropTest, TheClipboardOwnsTheSourceAndRendersItWhenAsked)
 {
     bool deleted = false;
@@ -110,17 +126,12 @@ TEST(ClipboardDragDropTest, TheClipboardOwnsTheSourceAndRendersItWhenAsked)
     EXPECT_EQ(data.GetGlobalData(CF_TEXT), QByteArray("someone else"));
 }
 
-TEST(ClipboardDragDropTest, FeedbackFollowsThePointerAndTheKeys)
+TEST_F(DropOnWindow, FeedbackFollowsThePointerAndTheKeys)
 {
-    QWidget window;
-    window.resize(100, 100);
-    HalfTarget target;
-    ASSERT_TRUE(target.Register(&window));
+    EXPECT_EQ(target.GetWindow(), &window);
     EXPECT_FALSE(target.Register(&window));
     EXPECT_TRUE(window.acceptDrops());
 
-    RenderingSource source;
-    source.DelayRenderFileData(TestObjects());
     ScriptedDrag drag(&window, {Step{{10, 10}}, Step{{80, 10}}, Step{{80, 20}, Qt::ControlModifier}, Step{{20, 30}}});
     EXPECT_EQ(DragDropService::DoDragDrop(source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &window), DROPEFFECT_COPY);
     EXPECT_EQ(drag.GetDragCount(), 1);
@@ -134,14 +145,8 @@ TEST(ClipboardDragDropTest, FeedbackFollowsThePointerAndTheKeys)
     EXPECT_EQ(target.m_nLeaves, 0);
 }
 
-TEST(ClipboardDragDropTest, AnEffectTheDragDoesNotAllowIsNotTaken)
+TEST_F(DropOnWindow, AnEffectTheDragDoesNotAllowIsNotTaken)
 {
-    QWidget window;
-    window.resize(100, 100);
-    HalfTarget target;
-    target.Register(&window);
-    RenderingSource source;
-    source.DelayRenderFileData(TestObjects());
     ScriptedDrag drag(&window, {Step{{10, 10}, Qt::ControlModifier}});
     // The target wants to move; the source only copies.
     EXPECT_EQ(DragDropService::DoDragDrop(source, DROPEFFECT_COPY, &window), DROPEFFECT_NONE);
@@ -151,15 +156,9 @@ TEST(ClipboardDragDropTest, AnEffectTheDragDoesNotAllowIsNotTaken)
     EXPECT_EQ(target.m_nLeaves, 1);
 }
 
-TEST(ClipboardDragDropTest, ACancelledDragLeavesAndAForeignDropIsRead)
+TEST_F(DropOnWindow, ACancelledDragLeavesAndAForeignDropIsRead)
 {
-    QWidget window;
-    window.resize(100, 100);
-    HalfTarget target;
-    target.Register(&window);
     {
-        RenderingSource source;
-        source.DelayRenderFileData(TestObjects());
         ScriptedDrag drag(&window, {Step{{10, 10}}, Step{{12, 10}}}, false);
         EXPECT_EQ(DragDropService::DoDragDrop(source, DROPEFFECT_COPY, &window), DROPEFFECT_NONE);
         EXPECT_EQ(target.m_nLeaves, 1);
