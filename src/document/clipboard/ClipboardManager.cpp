@@ -21,6 +21,7 @@
 #include "model/merge/MergeArea.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/text/TextStoryFactory.h"
+#include "model/visitors/DrawObjectListVisitor.h"
 #include "model/settings/ObjectPositions.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleCategory.h"
@@ -124,6 +125,28 @@ bool ReadNativePackage(DornelDoc* document, NativeClipboardObjects& objects, CFi
     return true;
 }
 
+// The selection's objects as a walk of every layer of every spread meets
+// them; any the walk does not meet follow in the selection's order.
+Selection InDocumentOrder(DornelDoc* document, const Selection& selection)
+{
+    Selection ordered(selection.GetDocument());
+    if (document) {
+        DrawObjectListVisitor walk;
+        walk.SetSkipNonPrintingLayers(false);
+        walk.VisitDocument(document);
+        for (INT_PTR i = 0; i < walk.Objects.GetSize(); ++i) {
+            DrawObject* object = walk.Objects.GetAt(i);
+            if (selection.Contains(object) && !ordered.Contains(object))
+                ordered.AddObject(object);
+        }
+    }
+    for (int i = 0; i < selection.GetCount(); ++i) {
+        if (!ordered.Contains(selection.GetAt(i)))
+            ordered.AddObject(selection.GetAt(i));
+    }
+    return ordered;
+}
+
 // Pictures are drawn as for export, not for the screen.
 constexpr int kDrawModeExport = 2;
 constexpr int kUnitsPerPixel = 750;
@@ -193,10 +216,10 @@ bool ClipboardManager::ReadNativeData(DornelDoc* document, NativeClipboardObject
 void ClipboardManager::WriteNativeProperties(DornelDoc* document, const Selection& selection, IClassProperty* fork)
 {
     // Several objects go in document order, whatever the order they were
-    // selected in.
+    // selected in; hidden and non-printing layers count like the others.
     Selection ordered(selection);
     if (ordered.GetCount() >= 2)
-        ordered.Validate();
+        ordered = InDocumentOrder(document, selection);
     NativeClipboardObjects objects(document, 0);
     for (int i = 0; i < ordered.GetCount(); ++i) {
         DrawObject* object = ordered.GetAt(i);

@@ -5,6 +5,7 @@
 #include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardManager.h"
 #include "model/DrawObject.h"
+#include "model/LayerInfo.h"
 #include "model/Selection.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleCategory.h"
@@ -71,6 +72,21 @@ TEST_F(DuplicateTest, CopiesAreEqualButForTheirAnchorNames)
     EXPECT_TRUE(copies.GetAt(0)->GetAnchorName().IsEmpty());
     DeleteAll(copies);
     EXPECT_EQ(DocumentDump::DumpDocument(fixture.GetDocument()), documentBefore);
+}
+
+// Objects on a hidden layer are copied like the others, in document order.
+TEST_F(DuplicateTest, HiddenLayersAreCopiedToo)
+{
+    DocumentFixture fixture;
+    fixture.GetNotesLayerInfo()->SetVisible(false);
+    Selection source = fixture.Select({u"N", u"P", u"A"});
+    Selection copies(&fixture.GetDocument());
+    ASSERT_TRUE(ClipboardManager().DuplicateObjects(copies, source, &fixture.GetDocument()));
+    ASSERT_EQ(copies.GetCount(), 3);
+    EXPECT_EQ(DocumentDump::DumpTree(*copies.GetAt(0)), DocumentDump::DumpTree(*fixture.Find(u"A")));
+    EXPECT_EQ(DocumentDump::DumpTree(*copies.GetAt(1)), DocumentDump::DumpTree(*fixture.Find(u"N")));
+    EXPECT_EQ(DocumentDump::DumpTree(*copies.GetAt(2)), DocumentDump::DumpTree(*fixture.Find(u"P")));
+    DeleteAll(copies);
 }
 
 // A style goes along with its objects: the same document keeps using its
