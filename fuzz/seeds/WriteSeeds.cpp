@@ -67,6 +67,10 @@
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
 #include "document/DornelDoc.h"
+#include "document/clipboard/ClipboardFormatIds.h"
+#include "document/clipboard/ClipboardManager.h"
+#include "document/clipboard/NativeClipboardObjects.h"
+#include "platform/common/COleDataSource.h"
 #include "document/EmbeddedFonts.h"
 #include "model/CPageHint.h"
 #include "model/shapes/ArcObject.h"
@@ -111,6 +115,7 @@
 #include "settings/SettingsArchive.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
+#include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/ThumbnailFiles.h"
@@ -1415,6 +1420,63 @@ void DocumentPackageSeeds()
     Seed("document_package", "merge-area.zip", save(merge));
 }
 
+// Clipboard data: our package of a page's objects, the archive form of the
+// older versions (7, 9, 10, 12) written with the same layout, hand-made
+// HTML format headers and a copied page hint.
+void ClipboardSeeds()
+{
+    DornelDoc doc;
+    doc.SetQuiet(true);
+    doc.SetDocModel(std::make_unique<DocModelSingle>());
+    auto* spread = new Spread(&doc, 0);
+    spread->InsertPage(new Page(0, 0, 612000, 792000), nullptr, -1);
+    doc.GetSpreads().Add(spread);
+    Selection selection(&doc);
+    for (int i = 0; i < 2; ++i) {
+        DrawObject* tree = DocumentTree().release();
+        spread->GetNextLayer()->AddObject(tree, true);
+        selection.AddObject(tree);
+    }
+    CMemFile package;
+    if (!ClipboardManager::WriteNativePackage(&doc, selection, package, true))
+        Failed("clipboard_data");
+    Seed("clipboard_data", "package.zip", package.Detach(), 0);
+    for (const int version : {7, 9, 10, 12}) {
+        NativeClipboardObjects objects(&doc, version);
+        for (int i = 0; i < selection.GetCount(); ++i)
+            objects.AddObject(selection.GetAt(i), VCCryptoID(), nullptr, CString(u"Layer 1"));
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store, &doc);
+            if (ColourScheme* scheme = doc.GetColourScheme())
+                ar.MapObject(scheme);
+            objects.Serialize(ar);
+            ar.Close();
+        }
+        objects.RemoveAll();
+        Seed("clipboard_data", ("archive-" + std::to_string(version)).c_str(), file.Detach(), version - 6);
+    }
+    const QByteArray html = "<html><body><p>Hi</p></body></html>";
+    const auto header = [&html](const QByteArray& source, qint64 startShift, qint64 endShift) {
+        const QByteArray tail = source.isEmpty() ? QByteArray() : "SourceURL:" + source + "\r\n";
+        const qint64 start = 55 + tail.size();
+        return "Version:0.9\r\nStartHTML:" + QByteArray::number(start + startShift).rightJustified(10, '0') +
+               "\r\nEndHTML:" + QByteArray::number(start + html.size() + endShift).rightJustified(10, '0') + "\r\n" +
+               tail + html;
+    };
+    Seed("clipboard_data", "html", header("", 0, 0), 7);
+    Seed("clipboard_data", "html-source", header("https://example.org/a/page.html", 0, 0), 7);
+    Seed("clipboard_data", "html-backwards", header("", 10, -30), 7);
+    Seed("clipboard_data", "html-past-end", header("", 0, 40), 7);
+    CPageHint hint;
+    hint.SetContents(CString(u"Check the prices"));
+    std::unique_ptr<COleDataSource> copied(ClipboardManager::CopyPageHint(&doc, &hint));
+    QByteArray hintBytes;
+    if (!copied || !copied->GetData(ClipboardFormatIds::PageHint, hintBytes))
+        Failed("clipboard_data");
+    Seed("clipboard_data", "page-hint", hintBytes, 8);
+}
+
 // Compound documents from the document's own writer at the current schema
 // and at older ones (whole files, even), and their "contents" streams
 // alone (odd), which the target puts into a sound file.
@@ -2124,6 +2186,7 @@ int main(int argc, char** argv)
     PictureSeeds();
     LinkSeeds();
     PageHintSeeds();
+    ClipboardSeeds();
     FillThumbnailSeeds();
     SettingsArchiveSeeds();
     SiteTreeSeeds();

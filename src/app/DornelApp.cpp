@@ -17,6 +17,7 @@
 #include "document/DNDocManager.h"
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
+#include "document/clipboard/ClipboardFormatIds.h"
 #include "model/ModelServices.h"
 #include "model/resources/ResourcePrompts.h"
 #include "commands/ui/AutoFlowFrameSizeDlg.h"
@@ -314,6 +315,11 @@ QString DornelApp::PreviewFolderRoot()
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/tessary");
 }
 
+void DornelApp::RegisterClipboardFormats()
+{
+    ClipboardFormatIds::RegisterAll();
+}
+
 BOOL DornelApp::InitInstance()
 {
     m_startupSteps.clear();
@@ -363,8 +369,10 @@ BOOL DornelApp::InitInstance()
     AddDocTemplate(std::move(docTemplate));
     Step(21);
     Step(22);
-    if (!info.m_bRegistrationRun)
+    if (!info.m_bRegistrationRun) {
         Step(23);
+        RegisterClipboardFormats();
+    }
     SplashWnd::SetEnabled(info.m_bShowSplash);
     SplashWnd::Show(nullptr);
     SplashWnd::Repaint();

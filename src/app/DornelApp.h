@@ -59,6 +59,9 @@ public:
     bool OpenBackup(const CString& backup);
 
     void SetRegistryIdentity();
+    // The clipboard formats of our own and older selections and of other
+    // programs' data, registered once before the main window exists.
+    void RegisterClipboardFormats();
     void SetupUnits();
     void LoadSettings();
     void SaveSettings();

@@ -3,6 +3,8 @@
 // explicit call that main and every test's main make.
 #include "document/DocSignature.h"
 #include "document/DornelDoc.h"
+#include "document/clipboard/ClipboardObjectDuplicator.h"
+#include "document/clipboard/DornelDataSource.h"
 #include "document/PageNumberFormat.h"
 #include "platform/mfc/CObject.h"
 
@@ -11,4 +13,7 @@ void RegisterDocumentClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(DornelDoc));
     CRuntimeClass::Register(RUNTIME_CLASS(DocSignature));
     CRuntimeClass::Register(RUNTIME_CLASS(PageNumberFormat));
+    CRuntimeClass::Register(RUNTIME_CLASS(DornelDataSource));
+    // Duplicates of site objects go the way a paste reads them.
+    IObjectDuplicator::Install(&ClipboardObjectDuplicator::Instance());
 }

@@ -196,7 +196,7 @@ bool ExchangeVariant(PropertyExchange& ex, const char16_t* key, bool write, ToVa
 DrawObject* CopyThroughProperties(IDornelDoc* document, const DrawObject* object)
 {
     Selection copies;
-    Selection(document, const_cast<DrawObject*>(object)).DuplicateInto(copies);
+    Selection(document, const_cast<DrawObject*>(object)).CopyPropertiesInto(copies);
     // Anything past the first would be left without an owner.
     for (int i = 1; i < copies.GetCount(); ++i)
         delete copies.GetAt(i);

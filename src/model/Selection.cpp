@@ -6,6 +6,7 @@
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
 #include "model/IDornelView.h"
+#include "model/IObjectDuplicator.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/ModelServices.h"
@@ -1021,6 +1022,16 @@ void Selection::AddTextToSelection(Story::CSelection* text, int flags)
 }
 
 bool Selection::DuplicateInto(Selection& copies) const
+{
+    IObjectDuplicator* duplicator = IObjectDuplicator::Get();
+    if (!duplicator || !duplicator->Handles(m_pDocument))
+        return CopyPropertiesInto(copies);
+    copies.Clear();
+    copies.m_pDocument = m_pDocument;
+    return duplicator->DuplicateObjects(copies, *this, m_pDocument);
+}
+
+bool Selection::CopyPropertiesInto(Selection& copies) const
 {
     copies.Clear();
     copies.m_pDocument = m_pDocument;

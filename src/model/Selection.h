@@ -186,11 +186,14 @@ public:
     void UpdatePreviews();
     void UpdateTextWrap();
     void AddTextToSelection(Story::CSelection* text, int flags);
-    // Deep-copies the selected objects, in order, through one property pass
+    // Independent copies of the selected objects, as a paste makes them,
     // into the other selection (which is emptied first and takes this
     // document). The copies belong to the caller; an object that cannot be
     // read back is left out. True when every object was copied.
     bool DuplicateInto(Selection& copies) const;
+    // The same through one plain property pass: each copy keeps every field
+    // of its original (anchors, styles) as it stands.
+    bool CopyPropertiesInto(Selection& copies) const;
 
     // Keeps the objects still in the document and on visible layers, in
     // document order.

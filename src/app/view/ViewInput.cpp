@@ -3,20 +3,12 @@
 #include <array>
 #include <utility>
 
+#include "platform/common/DropEffect.h"
+
 UINT ViewInput::MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {
-    UINT flags = 0;
-    if (buttons & Qt::LeftButton)
-        flags |= MK_LBUTTON;
-    if (buttons & Qt::RightButton)
-        flags |= MK_RBUTTON;
-    if (buttons & Qt::MiddleButton)
-        flags |= MK_MBUTTON;
-    if (modifiers & Qt::ShiftModifier)
-        flags |= MK_SHIFT;
-    if (modifiers & Qt::ControlModifier)
-        flags |= MK_CONTROL;
-    return flags;
+    // Mouse messages carry no Alt flag; a drag's key state does.
+    return DropEffect::KeyState(modifiers, buttons) & ~::MK_ALT;
 }
 
 UINT ViewInput::VirtualKey(int qtKey)

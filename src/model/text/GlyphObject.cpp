@@ -133,7 +133,7 @@ GlyphObject::GlyphObject(const GlyphObject& other)
         return;
     Selection source(other.m_pDocument, other.m_pObject);
     Selection copies(other.m_pDocument);
-    source.DuplicateInto(copies);
+    source.CopyPropertiesInto(copies);
     if (copies.IsEmpty())
         AfxThrowInvalidArgException();
     SetDrawObject(copies.GetAt(0));

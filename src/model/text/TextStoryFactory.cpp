@@ -14,12 +14,18 @@
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleSolid.h"
+#include "platform/common/ResourceStrings.h"
 #include "platform/gdi/CRGBColour.h"
 #include "platform/story/CClassRegistry.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CNoteAtts.h"
 #include "platform/story/text/CStory.h"
+#include "platform/story/transfer/CExportFormatIClassProperty.h"
+#include "platform/story/transfer/CExporter.h"
+#include "platform/story/transfer/CImportFormatIClassProperty.h"
+#include "platform/story/transfer/CImportFormatNative.h"
+#include "platform/story/transfer/CImporter.h"
 
 namespace {
 constexpr DWORD kNoColour = 0xFFFFFFFF;
@@ -80,6 +86,27 @@ Kernel::CPtr<ColourAtt> TextStoryFactory::NewColorAtt(DWORD rgb)
 Kernel::CPtr<ColourAtt> TextStoryFactory::NewColorAtt()
 {
     return Kernel::CPtr<ColourAtt>(new ColourAtt());
+}
+
+std::unique_ptr<Story::CImporter> TextStoryFactory::NewImporter(Story::CRoot* root)
+{
+    auto importer = std::make_unique<Story::CImporter>(root);
+    importer->AddFormat(new Story::CImportFormatIClassProperty);
+    const CString textoraText = LoadResString(4684);
+    const CString pattern = LoadResString(6883);
+    for (UINT name : {1502u, 1501u, 1500u})
+        importer->AddFormat(new Story::CImportFormatNative(textoraText, LoadResString(name), pattern));
+    importer->AddFormat(new Story::CImportFormatNative(LoadResString(4685), LoadResString(1503), CString()));
+    importer->AddDefaultFormats(false);
+    return importer;
+}
+
+std::unique_ptr<Story::CExporter> TextStoryFactory::NewExporter(Story::CRoot* root)
+{
+    auto exporter = std::make_unique<Story::CExporter>(root);
+    exporter->AddFormat(new Story::CExportFormatIClassProperty);
+    exporter->AddDefaultFormats(false);
+    return exporter;
 }
 
 Kernel::CPtr<LineAtt> TextStoryFactory::MakeNoteSeparatorLine()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/Types.h"
 #include "platform/table/CFactory.h"
@@ -11,6 +13,9 @@ class CGlyphAttsDelta;
 class CNoteAtts;
 class CColumn;
 class CLayout;
+class CExporter;
+class CImporter;
+class CRoot;
 class CStory;
 } // namespace Story
 
@@ -47,6 +52,13 @@ public:
     // transparency, a one-point solid outline style, and a colour without
     // fill under attribute 8.
     virtual void AddUserRtfDefaults(Story::CGlyphAttsDelta* delta);
+
+    // The forms the root reads pasted text in: the named-property form,
+    // the engine's archive forms of earlier versions, then plain text.
+    virtual std::unique_ptr<Story::CImporter> NewImporter(Story::CRoot* root);
+    // The forms copied text is offered in: the named-property form, then
+    // plain text.
+    virtual std::unique_ptr<Story::CExporter> NewExporter(Story::CRoot* root);
 
     // The separator rule of new note areas.
     static Kernel::CPtr<LineAtt> MakeNoteSeparatorLine();

@@ -14,6 +14,12 @@
 #include "platform/story/atts/CNoteAtts.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
+#include "platform/story/transfer/CExportFormat.h"
+#include "platform/story/transfer/CExporter.h"
+#include "platform/story/transfer/CImportFormat.h"
+#include "platform/story/transfer/CImportFormatIClassProperty.h"
+#include "platform/story/transfer/CImportFormatNative.h"
+#include "platform/story/transfer/CImporter.h"
 
 TEST(TextStoryFactoryTest, OneFactoryAndItsColours)
 {
@@ -77,6 +83,31 @@ TEST(TextStoryFactoryTest, UserRtfStartsWithoutTransparencyWithAPointOutlineAndA
     EXPECT_TRUE(colour.GetFill()->IsNone());
     EXPECT_EQ(colour.GetRGB(), 0u);
     GetTextStoryFactory()->AddUserRtfDefaults(nullptr);
+}
+
+// Pasted text is read in our property form first, then in the archive
+// forms of the older versions, newest first, then as plain text.
+TEST(TextStoryFactoryTest, TheImporterAndExporterListTheProgramsFormsInOrder)
+{
+    Story::CRoot root;
+    std::unique_ptr<Story::CImporter> importer = GetTextStoryFactory()->NewImporter(&root);
+    ASSERT_EQ(importer->GetFormatCount(), 6);
+    EXPECT_TRUE(importer->FromOle(0)->IsKindOf(RUNTIME_CLASS(Story::CImportFormatIClassProperty)));
+    const char16_t* names[] = {u"VorelStoryDornel12", u"VorelStoryDornel11", u"VorelStoryDornel10", u"VorelStory"};
+    for (int i = 0; i < 4; ++i) {
+        const auto* native = dynamic_cast<const Story::CImportFormatNative*>(importer->FromOle(i + 1));
+        ASSERT_NE(native, nullptr) << i;
+        EXPECT_EQ(native->GetFormatName(), CString(names[i]));
+        EXPECT_EQ(native->GetClipboardFormat(), RegisterClipboardFormat(CString(names[i])));
+        EXPECT_EQ(native->GetDescription(), CString(i < 3 ? u"Textora Text" : u"Textora 8 Text"));
+        EXPECT_EQ(native->GetFilePattern(), CString(i < 3 ? u"*.txo" : u""));
+    }
+    EXPECT_EQ(importer->FromOle(5)->GetClipboardFormat(), CF_UNICODETEXT);
+
+    std::unique_ptr<Story::CExporter> exporter = GetTextStoryFactory()->NewExporter(&root);
+    ASSERT_EQ(exporter->GetFormatCount(), 2);
+    EXPECT_EQ(exporter->GetFormat(0)->GetClipboardFormat(), importer->FromOle(0)->GetClipboardFormat());
+    EXPECT_EQ(exporter->GetFormat(1)->GetClipboardFormat(), CF_UNICODETEXT);
 }
 
 TEST(MissingStoryTest, AMissingStorySaysSoInRedAtTheEndOfTheRoot)

@@ -45,20 +45,13 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
+#include "ViewRoot.h"
 #include "support/story/StoryDump.h"
 
 using namespace Story;
 using Kernel::CPtr;
 
 namespace {
-
-// A root whose active selection is the view's, as the program's is.
-class ViewRoot : public CRoot
-{
-public:
-    CSelection* GetActiveSelection() const override { return active; }
-    CSelection* active = nullptr;
-};
 
 class TextCmds : public ::testing::Test
 {

@@ -1,0 +1,91 @@
+#include "platform/ui/DragDropService.h"
+
+#include <QCoreApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QWidget>
+
+#include <memory>
+
+#include "platform/common/COleDataSource.h"
+
+namespace {
+
+ScriptedDrag* g_pScript = nullptr;
+
+DROPEFFECT Taken(const QDropEvent& event)
+{
+    return event.isAccepted() ? DropEffect::FromAction(event.dropAction()) : DROPEFFECT_NONE;
+}
+
+} // namespace
+
+DROPEFFECT DragDropService::DoDragDrop(COleDataSource& source, DROPEFFECT allowed, QWidget* dragSource)
+{
+    if (ScriptedDrag* script = g_pScript) {
+        ++script->m_nDrags;
+        std::unique_ptr<QMimeData> data(source.CreateMimeData());
+        if (!script->m_pTarget)
+            return DROPEFFECT_NONE;
+        return ScriptedDrag::Deliver(script->m_pTarget, data.get(), allowed, script->m_steps, script->m_bDrop,
+                                     &script->m_feedback);
+    }
+    if (!dragSource)
+        return DROPEFFECT_NONE;
+    auto* drag = new QDrag(dragSource);
+    drag->setMimeData(source.CreateMimeData());
+    const Qt::DropActions actions = DropEffect::ToActions(allowed);
+    const Qt::DropAction preferred = (allowed & DROPEFFECT_MOVE) ? Qt::MoveAction : DropEffect::ToAction(allowed);
+    const Qt::DropAction done = drag->exec(actions, preferred);
+    drag->deleteLater();
+    return DropEffect::FromAction(done);
+}
+
+DROPEFFECT ScriptedDrag::Deliver(QWidget* target, const QMimeData* data, DROPEFFECT allowed,
+                                 const std::vector<Step>& steps, bool drop, std::vector<DROPEFFECT>* feedback)
+{
+    if (!target || steps.empty())
+        return DROPEFFECT_NONE;
+    const Qt::DropActions actions = DropEffect::ToActions(allowed);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        DROPEFFECT answer = DROPEFFECT_NONE;
+        if (i == 0) {
+            QDragEnterEvent enter(step.position, actions, data, step.buttons, step.modifiers);
+            QCoreApplication::sendEvent(target, &enter);
+            if (!enter.isAccepted())
+                return DROPEFFECT_NONE;
+            answer = enter.dropAction() == Qt::IgnoreAction ? DROPEFFECT_NONE : Taken(enter);
+        } else {
+            QDragMoveEvent move(step.position, actions, data, step.buttons, step.modifiers);
+            QCoreApplication::sendEvent(target, &move);
+            answer = Taken(move);
+        }
+        if (feedback)
+            feedback->push_back(answer);
+    }
+    const Step& last = steps.back();
+    if (!drop) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(target, &leave);
+        return DROPEFFECT_NONE;
+    }
+    QDropEvent dropEvent(last.position, actions, data, last.buttons, last.modifiers);
+    QCoreApplication::sendEvent(target, &dropEvent);
+    return Taken(dropEvent);
+}
+
+ScriptedDrag::ScriptedDrag(QWidget* target, std::vector<Step> steps, bool drop)
+    : m_pPrevious(g_pScript), m_pTarget(target), m_steps(std::move(steps)), m_bDrop(drop)
+{
+    g_pScript = this;
+}
+
+ScriptedDrag::~ScriptedDrag()
+{
+    g_pScript = m_pPrevious;
+}

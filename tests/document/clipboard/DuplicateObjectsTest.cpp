@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "document/DornelDoc.h"
+#include "document/clipboard/ClipboardManager.h"
+#include "model/DrawObject.h"
+#include "model/LayerInfo.h"
+#include "model/Selection.h"
+#include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleCategory.h"
+#include "model/styles/ObStyleSheet.h"
+#include "support/document/DocumentDump.h"
+#include "support/document/DocumentFixture.h"
+#include "support/document/FixtureBox.h"
+
+namespace {
+
+class DuplicateTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox)); }
+
+    static void DeleteAll(Selection& selection)
+    {
+        for (int i = 0; i < selection.GetCount(); ++i)
+            delete selection.GetAt(i);
+        selection.Clear();
+    }
+
+    static int StyleCount(DornelDoc& document)
+    {
+        ObStyleSheet& sheet = document.GetObjectStyleSheet();
+        int count = 0;
+        for (int i = 0; i < sheet.GetCategoryCount(); ++i)
+            count += int(sheet.GetCategory(i)->GetStyles().size());
+        return count;
+    }
+};
+
+// Copies stand apart from their originals, equal but for their anchor
+// names, which a copy never takes along unless asked to.
+TEST_F(DuplicateTest, CopiesAreEqualButForTheirAnchorNames)
+{
+    DocumentFixture fixture;
+    DrawObject* a = fixture.Find(u"A");
+    DrawObject* b = fixture.Find(u"B");
+    a->SetAnchorName(CString(u"top"));
+    const std::string documentBefore = DocumentDump::DumpDocument(fixture.GetDocument());
+    Selection source = fixture.Select({u"B", u"A"});
+
+    for (const DWORD flags : {DWORD(0), DWORD(ClipboardManager::kKeepAnchorNames)}) {
+        SCOPED_TRACE(flags);
+        Selection copies(&fixture.GetDocument());
+        ASSERT_TRUE(ClipboardManager(flags).DuplicateObjects(copies, source, &fixture.GetDocument()));
+        ASSERT_EQ(copies.GetCount(), 2);
+        // Document order, whatever the order of selection.
+        EXPECT_EQ(copies.GetAt(0)->GetAnchorName(), flags ? CString(u"top") : CString());
+        EXPECT_NE(copies.GetAt(0), a);
+        EXPECT_EQ(copies.GetAt(0)->GetParent(), nullptr);
+        a->SetAnchorName(flags ? CString(u"top") : CString());
+        EXPECT_EQ(DocumentDump::DumpTree(*copies.GetAt(0)), DocumentDump::DumpTree(*a));
+        EXPECT_EQ(DocumentDump::DumpTree(*copies.GetAt(1)), DocumentDump::DumpTree(*b));
+        a->SetAnchorName(CString(u"top"));
+        DeleteAll(copies);
+    }
+    // The selection's duplicate goes the same way.
+    Selection copies;
+    EXPECT_TRUE(source.DuplicateInto(copies));
+    ASSERT_EQ(copies.GetCount(), 2);
+    EXPECT_EQ(copies.GetDocument(), source.GetDocument());
+    EXPECT_TRUE(copies.GetAt(0)->GetAnchorName().IsEmpty());
+    DeleteAll(copies);
+    EXPECT_EQ(DocumentDump::DumpDocument(fixture.GetDocument()), documentBefore);
+}
+
+// Objects on a hidden layer are copied like the others, in document order.
+TEST_F(DuplicateTest, HiddenLayersAreCopiedToo)
+{
+    DocumentFixture fixture;
+    fixture.GetNotesLayerInfo()->SetVisible(false);
+    Selection source = fixture.Select({u"N", u"P", u"A"});
+    Selection copies(&fixture.GetDocument());
+    ASSERT_TRUE(ClipboardManager().DuplicateObjects(copies, source, &fixture.GetDocument()));
+    ASSERT_EQ(copies.GetCount(), 3);
+    EXPECT_EQ(DocumentDump::DumpTree(*copies.GetAt(0)), DocumentDump::DumpTree(*fixture.Find(u"A")));
+    EXPECT_EQ(DocumentDump::DumpTree(*copies.GetAt(1)), DocumentDump::DumpTree(*fixture.Find(u"N")));
+    EXPECT_EQ(DocumentDump::DumpTree(*copies.GetAt(2)), DocumentDump::DumpTree(*fixture.Find(u"P")));
+    DeleteAll(copies);
+}
+
+// A style goes along with its objects: the same document keeps using its
+// own; another document gets one copy under a new id, shared by every
+// object that had it.
+TEST_F(DuplicateTest, StylesResolveInTheTargetDocument)
+{
+    DocumentFixture from;
+    DocumentFixture to;
+    Kernel::CPtr<ObStyle> style(new ObStyle);
+    style->SetId(VCCryptoID::GenerateId());
+    style->SetLabel(CString(u"Pasted"));
+    from.GetDocument().GetObjectStyleSheet().GetDefaultCategory(true)->AddStyle(style.get());
+    from.Find(u"A")->SetObjectStyle(style.get());
+    from.Find(u"B")->SetObjectStyle(style.get());
+    Selection source = from.Select({u"A", u"B"});
+
+    Selection same(&from.GetDocument());
+    const int fromStyles = StyleCount(from.GetDocument());
+    ASSERT_TRUE(ClipboardManager().DuplicateObjects(same, source, &from.GetDocument()));
+    EXPECT_EQ(same.GetAt(0)->GetObjectStyle(), style.get());
+    EXPECT_EQ(StyleCount(from.GetDocument()), fromStyles);
+    DeleteAll(same);
+
+    Selection other(&to.GetDocument());
+    const int toStyles = StyleCount(to.GetDocument());
+    ASSERT_TRUE(ClipboardManager().DuplicateObjects(other, source, &from.GetDocument()));
+    ASSERT_EQ(other.GetCount(), 2);
+    ObStyle* copied = other.GetAt(0)->GetObjectStyle();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, style.get());
+    EXPECT_NE(copied->GetId(), style->GetId());
+    EXPECT_EQ(copied->GetLabel(), CString(u"Pasted"));
+    EXPECT_EQ(other.GetAt(1)->GetObjectStyle(), copied);
+    EXPECT_EQ(StyleCount(to.GetDocument()), toStyles + 1);
+    DeleteAll(other);
+}
+
+} // namespace
