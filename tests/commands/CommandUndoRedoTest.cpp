@@ -87,7 +87,18 @@
 #include "commands/RSSItemCmd.h"
 #include "commands/DeletePageCmd.h"
 #include "commands/InsertPageCmd.h"
+#include "commands/AnchorUpdateHyperlinkCmd.h"
+#include "commands/ChangeMasterPageCmd.h"
+#include "commands/DeleteMasterPageCmd.h"
+#include "commands/InsertMasterPageCmd.h"
+#include "commands/ChangeAllPageSizesCmd.h"
+#include "commands/ChangePagePropsCmd.h"
+#include "commands/ChangePageSizeCmd.h"
+#include "commands/CloneSpreadCmd.h"
+#include "commands/CopyPageCmd.h"
+#include "model/settings/PageSize.h"
 #include "model/docmodel/DocModel.h"
+#include "model/Spread.h"
 #include "commands/WordlistSortCmd.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/story/selection/CSelection.h"
@@ -447,6 +458,72 @@ void WithCopyableBoxes(DocumentFixture& fixture)
     CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
     WithPageNames(fixture);
 }
+
+// Master 0 has a guide and a code item beside its box.
+void WithMasterCopySource(DocumentFixture& fixture)
+{
+    WithCopyableBoxes(fixture);
+    Spread* master = fixture.GetDocument().GetMasterSpread(0);
+    master->GetNextLayer()->AddGuide(1, 30000);
+    master->AddAnnotation(1);
+    if (CString* code = master->FindAnnotation(1))
+        *code = u"<meta name=\"copied\">";
+}
+
+// M0 is the anchor "top" of the master page 0 shows; B links to it.
+void WithMasterAnchor(DocumentFixture& fixture)
+{
+    fixture.Find(u"M0")->SetAnchorName(u"top");
+    fixture.Find(u"B")->SetHyperlink(LinkFixtures::AnchorLink(0, u"top"));
+}
+
+// The document that copies come from in rows that copy between documents.
+std::shared_ptr<DocumentFixture> g_secondDocument;
+
+void WithSecondDocument(DocumentFixture& fixture)
+{
+    WithCopyableBoxes(fixture);
+    g_secondDocument = std::make_shared<DocumentFixture>();
+    g_secondDocument->GetDocument().GetSpread(0)->GetNextLayer()->AddGuide(1, 20000);
+}
+
+void WithSitePagesToCopy(DocumentFixture& fixture)
+{
+    WithCopyableBoxes(fixture);
+    SiteFixtures::WithSitePages(fixture);
+}
+
+// A and N are kept at the bottom of page 0, on the first layer and on the
+// notes layer.
+void WithBottomObjects(DocumentFixture& fixture)
+{
+    fixture.Find(u"A")->SetAttachedToBottom(true);
+    fixture.Find(u"N")->SetAttachedToBottom(true);
+}
+
+// The page commands of one step, run in order through a transaction of
+// their own as a dialog does.
+class PageStep : public DocumentCmd
+{
+public:
+    PageStep(DornelDoc& document, std::vector<DocumentCmd*> commands) : m_Document(document)
+    {
+        for (DocumentCmd* command : commands)
+            m_Commands.emplace_back(command);
+    }
+    void Do() override
+    {
+        CmdTransaction transaction(&m_Document, CString());
+        for (const Kernel::CPtr<DocumentCmd>& command : m_Commands)
+            transaction.DoDocumentCmd(command);
+    }
+    void Undo() override {}
+    void Redo() override {}
+
+private:
+    DornelDoc& m_Document;
+    std::vector<Kernel::CPtr<DocumentCmd>> m_Commands;
+};
 
 void WithFacingCopyableBoxes(DocumentFixture& fixture)
 {
@@ -2284,6 +2361,76 @@ const std::vector<CommandRow>& Rows()
          [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeletePageCmd(&f.GetDocument(), 0, 3, true)); }},
         {"delete a facing spread and a lone page", {}, {}, true, WithFacingPages,
          [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeletePageCmd(&f.GetDocument(), 0, 3, false)); }},
+        {"insert a master copying master 0 with its code", {}, {}, true, WithMasterCopySource,
+         [](DocumentFixture& f) {
+             return Kernel::CPtr<DocumentCmd>(new InsertMasterPageCmd(&f.GetDocument(), u"Copy", false, 2, 0, true, 1, true));
+         }},
+        {"insert two plain masters first", {}, {}, true, {},
+         [](DocumentFixture& f) {
+             return Kernel::CPtr<DocumentCmd>(new InsertMasterPageCmd(&f.GetDocument(), u"New", false, 0, -1, false, 2, false));
+         }},
+        {"insert a master taking only master 1's size and layers", {}, {}, true, {},
+         [](DocumentFixture& f) {
+             return Kernel::CPtr<DocumentCmd>(new InsertMasterPageCmd(&f.GetDocument(), u"Bare", false, 1, 1, false, 1, false));
+         }},
+        {"delete master 0 with the links to its anchor", {}, {}, true, WithMasterAnchor,
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeleteMasterPageCmd(&f.GetDocument(), 0, 1, true)); }},
+        {"delete every master", {}, {}, true, {},
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeleteMasterPageCmd(&f.GetDocument(), 0, 2, false)); }},
+        {"give page 1 master 1", {}, {}, true, {},
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(
+                 new ChangeMasterPageCmd(&doc, doc.GetSpread(1)->GetNextLayer(), 0, doc.GetMasterSpread(1)));
+         }},
+        {"remove the links to an anchor of page 0", {}, {}, true, LinkFixtures::WithAnchorAndLinks,
+         [](DocumentFixture& f) {
+             return Kernel::CPtr<DocumentCmd>(new AnchorUpdateHyperlinkCmd(&f.GetDocument(), 0, u"top", false));
+         }},
+        {"copy page 0 of a second document into a new page", {}, {}, true, WithSecondDocument,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(new PageStep(
+                 doc, {new InsertPageCmd(&doc, nullptr, 3, -1, 0, 1, true),
+                       new CopyPageCmd(&g_secondDocument->GetDocument(), 0, &doc, 3)}));
+         }},
+        {"copy a facing left page onto a new first page", {}, {}, true, WithFacingCopyableBoxes,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(new PageStep(
+                 doc, {new InsertPageCmd(&doc, nullptr, 3, -1, 0, 1, true), new CopyPageCmd(&doc, 1, &doc, 3)}));
+         }},
+        {"clone page 1 of the site", {}, {}, true, WithSitePagesToCopy,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(new CloneSpreadCmd(&doc, doc.GetSpread(1)));
+         }},
+        {"clone a page outside the site tree", {}, {}, true, WithCopyableBoxes,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(new CloneSpreadCmd(&doc, doc.GetSpread(0)));
+         }},
+        {"make page 0 taller", {}, {}, true, WithBottomObjects,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(new ChangePageSizeCmd(&doc, doc.GetSpread(0), 612000, 850000));
+         }},
+        {"make master 1 smaller", {}, {}, true, {},
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(new ChangePageSizeCmd(&doc, doc.GetMasterSpread(1), 400000, 500000));
+         }},
+        {"resize and rename master 0", {}, {}, true, {},
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(
+                 new ChangePagePropsCmd(&doc, doc.GetMasterSpread(0), 500000, 700000, u"Renamed"));
+         }},
+        {"turn every page to landscape A4", {}, {}, true, {},
+         [](DocumentFixture& f) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new ChangeAllPageSizesCmd(&f.GetDocument(), PageSize(u"A4", 595276, 841890), false));
+         }},
     };
     return rows;
 }
