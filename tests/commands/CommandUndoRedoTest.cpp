@@ -96,6 +96,11 @@
 #include "commands/ChangePageSizeCmd.h"
 #include "commands/CloneSpreadCmd.h"
 #include "commands/CopyPageCmd.h"
+#include "commands/MovePageCmd.h"
+#include "commands/PageHintCmd.h"
+#include "commands/PageNumberCmd.h"
+#include "commands/PageSizeCmd.h"
+#include "model/CPageHint.h"
 #include "model/settings/PageSize.h"
 #include "model/docmodel/DocModel.h"
 #include "model/Spread.h"
@@ -499,6 +504,21 @@ void WithBottomObjects(DocumentFixture& fixture)
 {
     fixture.Find(u"A")->SetAttachedToBottom(true);
     fixture.Find(u"N")->SetAttachedToBottom(true);
+}
+
+// The page model's size is the fixture's pages' size, as in a document
+// made by the model.
+void WithModelPageSize(DocumentFixture& fixture)
+{
+    fixture.GetDocument().GetDocModel()->SetPageSizeValues(PageSize(u"Letter", 612000, 792000));
+}
+
+// Page 1 carries a hint.
+void WithPageHint(DocumentFixture& fixture)
+{
+    auto* hint = new CPageHint;
+    hint->SetLocation(CPoint(5000, 6000));
+    fixture.GetDocument().GetSpread(1)->AddPageHint(hint, false);
 }
 
 // The page commands of one step, run in order through a transaction of
@@ -2426,10 +2446,65 @@ const std::vector<CommandRow>& Rows()
              return Kernel::CPtr<DocumentCmd>(
                  new ChangePagePropsCmd(&doc, doc.GetMasterSpread(0), 500000, 700000, u"Renamed"));
          }},
-        {"turn every page to landscape A4", {}, {}, true, {},
+        {"turn every page to landscape A4", {}, {}, true, WithModelPageSize,
          [](DocumentFixture& f) {
              return Kernel::CPtr<DocumentCmd>(
                  new ChangeAllPageSizesCmd(&f.GetDocument(), PageSize(u"A4", 595276, 841890), false));
+         }},
+        {"move page 0 to page 2", {}, {}, true, WithPageNames,
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new MovePageCmd(&f.GetDocument(), 0, 2)); }},
+        {"swap the two pages of a facing spread", {}, {}, true, WithFacingPages,
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new MovePageCmd(&f.GetDocument(), 2, 1)); }},
+        {"add a page hint", {}, {}, true, {},
+         [](DocumentFixture& f) {
+             auto* hint = new CPageHint;
+             hint->SetLocation(CPoint(1000, 2000));
+             return Kernel::CPtr<DocumentCmd>(new PageHintCmd(PageHintCmd::Add, f.GetDocument().GetSpread(0), hint, 0));
+         }},
+        {"delete a page hint", {}, {}, true, WithPageHint,
+         [](DocumentFixture& f) {
+             Spread* spread = f.GetDocument().GetSpread(1);
+             return Kernel::CPtr<DocumentCmd>(
+                 new PageHintCmd(PageHintCmd::Delete, spread, spread->GetPageHint(0), 0));
+         }},
+        {"move a page hint", {}, {}, true, WithPageHint,
+         [](DocumentFixture& f) {
+             Spread* spread = f.GetDocument().GetSpread(1);
+             auto* moved = new CPageHint;
+             moved->SetLocation(CPoint(90000, 80000));
+             return Kernel::CPtr<DocumentCmd>(new PageHintCmd(PageHintCmd::Move, spread, moved, 0));
+         }},
+        {"number pages from 5", {}, {}, true, {},
+         [](DocumentFixture& f) {
+             PageNumberFormat format;
+             format.m_nFirst = 5;
+             format.m_bPad = true;
+             return Kernel::CPtr<DocumentCmd>(new PageNumberCmd(&f.GetDocument(), format));
+         }},
+        {"turn the pages to landscape", {}, {}, true, WithModelPageSize,
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new PageSizeCmd(&f.GetDocument(), false)); }},
+        {"give the pages the A5 size", {}, {}, true, WithModelPageSize,
+         [](DocumentFixture& f) {
+             return Kernel::CPtr<DocumentCmd>(new PageSizeCmd(&f.GetDocument(), PageSize(u"A5", 419528, 595276)));
+         }},
+        {"face the pages and print them tiled", {}, {}, true, WithModelPageSize,
+         [](DocumentFixture& f) {
+             PageSizeCmd::Setup setup;
+             setup.autoMargins = false;
+             setup.margins[0] = setup.margins[1] = setup.margins[2] = setup.margins[3] = 9000;
+             setup.gaps[0] = 3000;
+             setup.tileOverlap = 500;
+             setup.printMode = 2;
+             setup.facing = true;
+             return Kernel::CPtr<DocumentCmd>(new PageSizeCmd(&f.GetDocument(), PageSizeCmd::ArrangementAndPrint,
+                                                              PageSize(u"Letter", 612000, 792000), true, setup));
+         }},
+        {"give page 1 a size of its own", {}, {}, true, WithModelPageSize,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(new PageSizeCmd(&doc, PageSizeCmd::SpreadSize,
+                                                              PageSize(u"Custom", 300000, 500000), true,
+                                                              PageSizeCmd::Setup(), 0, 0, doc.GetSpread(1)));
          }},
     };
     return rows;

@@ -15,6 +15,14 @@
 #include "commands/ChangePageSizeCmd.h"
 #include "commands/CloneSpreadCmd.h"
 #include "commands/CopyPageCmd.h"
+#include "commands/MovePageCmd.h"
+#include "commands/PageHintCmd.h"
+#include "commands/PageNumberCmd.h"
+#include "commands/PageSizeCmd.h"
+#include "document/DocSummary.h"
+#include "document/print/DNDocPrintInfo.h"
+#include "model/CPageHint.h"
+#include "model/settings/PageSize.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "commands/DeletePageCmd.h"
@@ -553,4 +561,113 @@ TEST(PageSiteCommandsTest, PagePropertiesUndoTheNameToo)
     EXPECT_EQ(master->GetMasterSpreadName(), CString(u"After"));
     Spread withoutPages;
     EXPECT_THROW(ChangePageSizeCmd(&doc, &withoutPages, 1, 1), CException);
+}
+
+// In a document of single pages, page 0 moved to 3 of 5 ends at 3, and the
+// pages between move down by one; in a facing document of two pages the
+// two change places; a move onto itself changes nothing but still tells.
+TEST(PageSiteCommandsTest, MovingPagesKeepsTheOthersInOrder)
+{
+    {
+        DocumentFixture fixture;
+        DornelDoc& doc = fixture.GetDocument();
+        doc.EnsurePageNames(false);
+        doc.GetDocModel()->SetPageSizeValues(PageSize(u"Letter", 612000, 792000));
+        RunStep(doc, new InsertPageCmd(&doc, nullptr, 3, -1, 0, 2, true));
+        doc.GetCmdStack()->Clear();
+        RunStep(doc, new MovePageCmd(&doc, 0, 3));
+        EXPECT_EQ(PageCount(doc), 5);
+        EXPECT_EQ(PageOf(fixture, u"A"), 3);
+        EXPECT_EQ(PageOf(fixture, u"E"), 0);
+        EXPECT_EQ(PageOf(fixture, u"K"), 1);
+        ASSERT_TRUE(doc.GetCmdStack()->Undo());
+        EXPECT_EQ(PageOf(fixture, u"A"), 0);
+        EXPECT_EQ(PageOf(fixture, u"E"), 1);
+        EXPECT_EQ(PageOf(fixture, u"K"), 2);
+        EXPECT_EQ(PageCount(doc), 5);
+    }
+    {
+        DocumentFixture fixture;
+        DornelDoc& doc = fixture.GetDocument();
+        RunStep(doc, new DeletePageCmd(&doc, 2, 1, true));
+        MakeFacing(fixture);
+        doc.GetCmdStack()->Clear();
+        ASSERT_EQ(PageCount(doc), 2);
+        RunStep(doc, new MovePageCmd(&doc, 1, 0));
+        EXPECT_EQ(PageCount(doc), 2);
+        EXPECT_EQ(PageOf(fixture, u"E"), 0);
+        EXPECT_EQ(PageOf(fixture, u"A"), 1);
+    }
+    {
+        DocumentFixture fixture;
+        DornelDoc& doc = fixture.GetDocument();
+        const std::string before = DocumentDump::DumpDocument(doc);
+        PageHintLog log;
+        doc.AddListener(&log);
+        RunStep(doc, new MovePageCmd(&doc, 1, 1));
+        doc.RemoveListener(&log);
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+        ASSERT_EQ(log.records.size(), 1u);
+        EXPECT_EQ(log.records[0].hint, 13);
+    }
+}
+
+// Undo of a deletion puts the very same hint back, so Redo deletes that
+// note again.
+TEST(PageSiteCommandsTest, UndoingAHintDeletionPutsTheSameHintBack)
+{
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    Spread* spread = doc.GetSpread(0);
+    auto* hint = new CPageHint;
+    spread->AddPageHint(hint, false);
+    RunStep(doc, new PageHintCmd(PageHintCmd::Delete, spread, hint, 0));
+    EXPECT_EQ(spread->GetPageHintCount(), 0);
+    ASSERT_TRUE(doc.GetCmdStack()->Undo());
+    ASSERT_EQ(spread->GetPageHintCount(), 1);
+    EXPECT_EQ(spread->GetPageHint(0), hint);
+    ASSERT_TRUE(doc.GetCmdStack()->Redo());
+    EXPECT_EQ(spread->GetPageHintCount(), 0);
+}
+
+// Two changes of the page numbering, then one Undo: the first change's
+// format is in force.
+TEST(PageSiteCommandsTest, PageNumberingUndoesOneChangeAtATime)
+{
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    PageNumberFormat first;
+    first.m_nFirst = 3;
+    PageNumberFormat second;
+    second.m_nFirst = 9;
+    second.m_nFormat = 2;
+    RunStep(doc, new PageNumberCmd(&doc, first));
+    RunStep(doc, new PageNumberCmd(&doc, second));
+    EXPECT_EQ(doc.GetSummary().GetPageNumberFormat().m_nFirst, 9);
+    EXPECT_EQ(doc.GetSummary().GetPageNumberFormat().m_nFormat, 2);
+    ASSERT_TRUE(doc.GetCmdStack()->Undo());
+    EXPECT_EQ(doc.GetSummary().GetPageNumberFormat().m_nFirst, 3);
+    EXPECT_EQ(doc.GetSummary().GetPageNumberFormat().m_nFormat, 0);
+}
+
+// A page setup that changes the kind of page model cannot be undone; one
+// that keeps it can, and landscape with kind 3 comes back as portrait
+// without the print settings changing.
+TEST(PageSiteCommandsTest, AModelChangeIsNotUndoable)
+{
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    doc.GetDocModel()->SetPageSizeValues(PageSize(u"Letter", 612000, 792000));
+    Kernel::CPtr<PageSizeCmd> turn(new PageSizeCmd(&doc, false));
+    RunStep(doc, turn.get());
+    EXPECT_TRUE(turn->CanUndo());
+    EXPECT_FALSE(doc.GetDocModel()->IsPortrait());
+    EXPECT_FALSE(doc.GetPrintInfo()->GetBestFit());
+    ASSERT_TRUE(doc.GetCmdStack()->Undo());
+    EXPECT_TRUE(doc.GetDocModel()->IsPortrait());
+
+    Kernel::CPtr<PageSizeCmd> folding(new PageSizeCmd(&doc, PageSizeCmd::FullSetup, PageSize(u"Letter", 612000, 792000),
+                                                      true, PageSizeCmd::Setup(), 3, 0));
+    folding->Do();
+    EXPECT_FALSE(folding->CanUndo());
 }
