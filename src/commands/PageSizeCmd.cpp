@@ -208,8 +208,10 @@ void PageSizeCmd::PutBack(const DocModel& side, const DNDocPrintInfo& sidePrint,
         return;
     m_pDocument->UpdateAllViews(nullptr, PageHint::BeforePageSize, nullptr);
     const CSize before = model->GetPageDimensions();
-    print->SetAskedBestFit(false);
-    print->SetBestFit(true);
+    // The side's own fit settings: forcing best fit on would leave Undo
+    // short of the settings before the change.
+    print->SetAskedBestFit(sidePrint.GetAskedBestFit());
+    print->SetBestFit(sidePrint.GetBestFit());
     print->SetMargins(sidePrint.HasAutomaticMargins(), sidePrint.GetLeftMargin(), sidePrint.GetTopMargin(),
                       sidePrint.GetRightMargin(), sidePrint.GetBottomMargin());
     print->SetGaps(sidePrint.GetHorizontalGap(), sidePrint.GetVerticalGap());

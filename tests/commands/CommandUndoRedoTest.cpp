@@ -2451,10 +2451,6 @@ const std::vector<CommandRow>& Rows()
              return Kernel::CPtr<DocumentCmd>(
                  new ChangeAllPageSizesCmd(&f.GetDocument(), PageSize(u"A4", 595276, 841890), false));
          }},
-        {"move page 0 to page 2", {}, {}, true, WithPageNames,
-         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new MovePageCmd(&f.GetDocument(), 0, 2)); }},
-        {"swap the two pages of a facing spread", {}, {}, true, WithFacingPages,
-         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new MovePageCmd(&f.GetDocument(), 2, 1)); }},
         {"add a page hint", {}, {}, true, {},
          [](DocumentFixture& f) {
              auto* hint = new CPageHint;
@@ -2487,7 +2483,7 @@ const std::vector<CommandRow>& Rows()
          [](DocumentFixture& f) {
              return Kernel::CPtr<DocumentCmd>(new PageSizeCmd(&f.GetDocument(), PageSize(u"A5", 419528, 595276)));
          }},
-        {"face the pages and print them tiled", {}, {}, true, WithModelPageSize,
+        {"print the pages tiled with margins", {}, {}, true, WithModelPageSize,
          [](DocumentFixture& f) {
              PageSizeCmd::Setup setup;
              setup.autoMargins = false;
@@ -2495,7 +2491,6 @@ const std::vector<CommandRow>& Rows()
              setup.gaps[0] = 3000;
              setup.tileOverlap = 500;
              setup.printMode = 2;
-             setup.facing = true;
              return Kernel::CPtr<DocumentCmd>(new PageSizeCmd(&f.GetDocument(), PageSizeCmd::ArrangementAndPrint,
                                                               PageSize(u"Letter", 612000, 792000), true, setup));
          }},

@@ -247,6 +247,37 @@ TEST(PageSiteCommandsTest, PageCommandsSendTheirHintsInOrder)
          {{5}, {12, 0, 2, 1}},
          {{11, 0, 2, 1}},
          {{5}, {12, 0, 2, 1}}},
+        {"insert a master at the end",
+         [](DornelDoc& doc) { return new InsertMasterPageCmd(&doc, u"New", false, 2, -1, false, 1, false); },
+         {{11, 1, 2, 1}},
+         {{12, 1, 2, 1}},
+         {{11, 1, 2, 1}}},
+        {"delete master 1",
+         [](DornelDoc& doc) { return new DeleteMasterPageCmd(&doc, 1, 1, true); },
+         {{5}, {12, 1, 1, 1}},
+         {{11, 1, 1, 1}},
+         {{5}, {12, 1, 1, 1}}},
+        {"clone page 0",
+         [](DornelDoc& doc) { return new CloneSpreadCmd(&doc, doc.GetSpread(0)); },
+         {{11, 0, 3, 1}, {34}},
+         {{12, 0, 3, 1}, {34}},
+         {{11, 0, 3, 1}, {34}}},
+        // Through a blank page inserted after the target and the emptied
+        // source deleted, each telling of itself.
+        {"move page 0 to 1",
+         [](DornelDoc& doc) { return new MovePageCmd(&doc, 0, 1); },
+         {{11, 0, 2, 1}, {5}, {12, 0, 0, 1}, {13}},
+         {{11, 0, 0, 1}, {5}, {12, 0, 2, 1}, {13}},
+         {{11, 0, 2, 1}, {5}, {12, 0, 0, 1}, {13}}},
+        {"number pages from 2",
+         [](DornelDoc& doc) {
+             PageNumberFormat format;
+             format.m_nFirst = 2;
+             return new PageNumberCmd(&doc, format);
+         },
+         {{34}, {77}},
+         {{34}, {77}},
+         {{34}, {77}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -254,20 +285,23 @@ TEST(PageSiteCommandsTest, PageCommandsSendTheirHintsInOrder)
         DornelDoc& doc = fixture.GetDocument();
         PageHintLog log;
         doc.AddListener(&log);
-        auto only = [&](LONG a, LONG b, LONG c) {
+        // The page commands' own hints; those of the objects and spreads
+        // the page model moves on the way are left out.
+        auto pageHints = [&]() {
             std::vector<PageHintRecord> kept;
             for (const PageHintRecord& record : log.records)
-                if (record.hint == a || record.hint == b || record.hint == c)
+                if (record.hint == 5 || record.hint == 11 || record.hint == 12 || record.hint == 13 ||
+                    record.hint == 34 || record.hint == 77)
                     kept.push_back(record);
             log.records.clear();
             return kept;
         };
         RunStep(doc, row.make(doc));
-        EXPECT_EQ(only(5, 11, 12), row.done);
+        EXPECT_EQ(pageHints(), row.done);
         doc.GetCmdStack()->Undo();
-        EXPECT_EQ(only(5, 11, 12), row.undone);
+        EXPECT_EQ(pageHints(), row.undone);
         doc.GetCmdStack()->Redo();
-        EXPECT_EQ(only(5, 11, 12), row.redone);
+        EXPECT_EQ(pageHints(), row.redone);
         doc.RemoveListener(&log);
     }
 }
@@ -670,4 +704,26 @@ TEST(PageSiteCommandsTest, AModelChangeIsNotUndoable)
                                                       true, PageSizeCmd::Setup(), 3, 0));
     folding->Do();
     EXPECT_FALSE(folding->CanUndo());
+}
+
+// Page commands never merge: two of a kind stay two steps.
+TEST(PageSiteCommandsTest, TwoPageCommandsStayTwoSteps)
+{
+    const std::vector<std::function<DocumentCmd*(DornelDoc&)>> makers = {
+        [](DornelDoc& doc) { return new InsertPageCmd(&doc, nullptr, 1, -1, 0, 1, true); },
+        [](DornelDoc& doc) { return new DeletePageCmd(&doc, 0, 1, true); },
+        [](DornelDoc& doc) { return new InsertMasterPageCmd(&doc, u"M", false, 0, -1, false, 1, false); },
+        [](DornelDoc& doc) {
+            return new ChangePageSizeCmd(&doc, doc.GetSpread(0), 400000 + doc.GetCmdStack()->UndoSize(), 500000);
+        },
+        [](DornelDoc& doc) { return new MovePageCmd(&doc, 0, 1); },
+    };
+    for (std::size_t i = 0; i < makers.size(); ++i) {
+        SCOPED_TRACE(i);
+        DocumentFixture fixture;
+        DornelDoc& doc = fixture.GetDocument();
+        RunStep(doc, makers[i](doc));
+        RunStep(doc, makers[i](doc));
+        EXPECT_EQ(doc.GetCmdStack()->UndoSize(), 2);
+    }
 }
