@@ -25,20 +25,30 @@ CString ChangeAllPageSizesCmd::GetDescription(int) const
     return LoadResString(IDS_CHANGED_PAGE_SIZE);
 }
 
-void ChangeAllPageSizesCmd::Do()
+void ChangeAllPageSizesCmd::Exchange()
 {
     DocModel* model = m_pDocument ? m_pDocument->GetDocModel() : nullptr;
     if (!model)
         return;
     auto former = std::make_unique<PageSize>(model->GetPageSizeObject());
     const bool formerPortrait = model->IsPortrait();
-    // Exchanged first: a view that fails on the way leaves a command whose
-    // next run still goes back.
     const PageSize next(*m_pPageSize);
     const bool nextPortrait = m_bPortrait;
-    m_pPageSize = std::move(former);
-    m_bPortrait = formerPortrait;
-    model->SetPageSize(next, nextPortrait, true);
+    // The stored values change places at the moment the model changes, so
+    // that a view failing before or after it leaves the right state.
+    auto exchanged = [&]() {
+        m_pPageSize = std::move(former);
+        m_bPortrait = formerPortrait;
+        m_bApplied = !m_bApplied;
+    };
+    try {
+        model->SetPageSize(next, nextPortrait, true);
+    } catch (...) {
+        if (!model->GetPageSizeObject().IsEqual(*former) || model->IsPortrait() != formerPortrait)
+            exchanged();
+        throw;
+    }
+    exchanged();
     // The print settings fit the new size; they are exchanged with the
     // size, so that Undo gives the former ones back too.
     if (DNDocPrintInfo* print = m_pDocument->GetPrintInfo()) {
@@ -57,12 +67,20 @@ void ChangeAllPageSizesCmd::Do()
     m_pDocument->SetModifiedFlag(true);
 }
 
+void ChangeAllPageSizesCmd::Do()
+{
+    if (!m_bApplied)
+        Exchange();
+}
+
 void ChangeAllPageSizesCmd::Undo()
 {
-    Do();
+    if (m_bApplied)
+        Exchange();
 }
 
 void ChangeAllPageSizesCmd::Redo()
 {
-    Do();
+    if (!m_bApplied)
+        Exchange();
 }

@@ -23,9 +23,13 @@ public:
     void Do() override;
 
 private:
+    void Exchange();
+
     DornelDoc* m_pDocument;
     std::unique_ptr<PageSize> m_pPageSize;
     bool m_bPortrait;
     bool m_bAskedBestFit = false;
     bool m_bBestFit = true;
+    // The document has the size the command was made for.
+    bool m_bApplied = false;
 };

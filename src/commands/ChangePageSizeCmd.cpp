@@ -48,17 +48,29 @@ void ChangePageSizeCmd::ApplySize()
     const CRect current = m_pSpread->GetPageRect(0);
     m_pDocument->UpdateAllViews(nullptr, PageHint::BeforePageSize, nullptr);
     const PageSize size(LoadResString(IDS_CUSTOM_PAGE_SIZE), m_nWidth, m_nHeight);
+    // Swapped as the size changes, before the views hear of it: a view that
+    // fails leaves a command whose next run still goes back.
+    auto exchanged = [&]() {
+        m_nWidth = current.Width();
+        m_nHeight = current.Height();
+        AfterSize();
+        m_bApplied = !m_bApplied;
+        MoveBottomObjects(m_bApplied ? m_nHeightChange : -m_nHeightChange);
+    };
     if (m_pSpread->IsMasterSpread()) {
-        if (DocModel* model = m_pDocument->GetDocModel())
-            model->SetMasterPageSize(m_pSpread->GetSpreadNumber(), size, true);
+        // The page model tells the views itself.
+        try {
+            if (DocModel* model = m_pDocument->GetDocModel())
+                model->SetMasterPageSize(m_pSpread->GetSpreadNumber(), size, true);
+        } catch (...) {
+            if (m_pSpread->GetPageRect(0).Size() != current.Size())
+                exchanged();
+            throw;
+        }
     } else {
         m_pSpread->ScalePages(m_nWidth, m_nHeight);
     }
-    // Swapped before the views hear of it: a view that fails leaves a
-    // command whose next run still goes back.
-    m_nWidth = current.Width();
-    m_nHeight = current.Height();
-    AfterSize();
+    exchanged();
     m_pDocument->UpdateAllViews(nullptr, PageHint::Arrangement, nullptr);
 }
 
@@ -89,20 +101,22 @@ void ChangePageSizeCmd::MoveBottomObjects(int heightChange)
     }
 }
 
+// Each run exchanges only from the state the last one left: a run that
+// failed before its exchange leaves nothing for Undo to take back.
 void ChangePageSizeCmd::Do()
 {
-    ApplySize();
-    MoveBottomObjects(m_nHeightChange);
+    if (!m_bApplied)
+        ApplySize();
 }
 
 void ChangePageSizeCmd::Redo()
 {
-    ApplySize();
-    MoveBottomObjects(m_nHeightChange);
+    if (!m_bApplied)
+        ApplySize();
 }
 
 void ChangePageSizeCmd::Undo()
 {
-    ApplySize();
-    MoveBottomObjects(-m_nHeightChange);
+    if (m_bApplied)
+        ApplySize();
 }

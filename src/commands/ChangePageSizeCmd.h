@@ -34,4 +34,6 @@ private:
     int m_nWidth;
     int m_nHeight;
     int m_nHeightChange;
+    // The spread has the size the command was made for.
+    bool m_bApplied = false;
 };

@@ -3,9 +3,11 @@
 #include "commands/PageCmd.h"
 #include "model/visitors/HyperlinkUpdateVisitor.h"
 
-// Moves one page to another place: a blank page (or spread) is inserted,
-// the contents move page by page, and the emptied page goes, so that every
-// page keeps the side its place gives it. Links to pages follow.
+class CmdTransaction;
+
+// Moves one page to another place: a blank page is inserted, the contents
+// move page by page, and the emptied page goes, so that every page keeps
+// the side its place gives it. Links to pages follow.
 class MovePageCmd : public PageCmd
 {
 public:
@@ -18,9 +20,9 @@ public:
     void Do() override;
 
 private:
-    void MovePages(int from, int to);
+    void MovePages(CmdTransaction& steps, int from, int to);
     // One page's content onto another page.
-    void MoveContent(int from, int to);
+    void MoveContent(CmdTransaction& steps, int from, int to);
 
     int m_nFrom;
     HyperlinkUpdateVisitor m_LinkUpdater;

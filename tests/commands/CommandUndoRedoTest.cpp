@@ -482,14 +482,13 @@ void WithMasterAnchor(DocumentFixture& fixture)
     fixture.Find(u"B")->SetHyperlink(LinkFixtures::AnchorLink(0, u"top"));
 }
 
-// The document that copies come from in rows that copy between documents.
-std::shared_ptr<DocumentFixture> g_secondDocument;
-
-void WithSecondDocument(DocumentFixture& fixture)
+// The document that copies come from in rows that copy between documents;
+// the row's step keeps it as long as its commands live.
+std::shared_ptr<DocumentFixture> MakeSecondDocument()
 {
-    WithCopyableBoxes(fixture);
-    g_secondDocument = std::make_shared<DocumentFixture>();
-    g_secondDocument->GetDocument().GetSpread(0)->GetNextLayer()->AddGuide(1, 20000);
+    auto second = std::make_shared<DocumentFixture>();
+    second->GetDocument().GetSpread(0)->GetNextLayer()->AddGuide(1, 20000);
+    return second;
 }
 
 void WithSitePagesToCopy(DocumentFixture& fixture)
@@ -526,7 +525,8 @@ void WithPageHint(DocumentFixture& fixture)
 class PageStep : public DocumentCmd
 {
 public:
-    PageStep(DornelDoc& document, std::vector<DocumentCmd*> commands) : m_Document(document)
+    PageStep(DornelDoc& document, std::vector<DocumentCmd*> commands, std::shared_ptr<DocumentFixture> source = {})
+        : m_Document(document), m_pSource(std::move(source))
     {
         for (DocumentCmd* command : commands)
             m_Commands.emplace_back(command);
@@ -543,6 +543,7 @@ public:
 private:
     DornelDoc& m_Document;
     std::vector<Kernel::CPtr<DocumentCmd>> m_Commands;
+    std::shared_ptr<DocumentFixture> m_pSource;
 };
 
 void WithFacingCopyableBoxes(DocumentFixture& fixture)
@@ -2407,12 +2408,15 @@ const std::vector<CommandRow>& Rows()
          [](DocumentFixture& f) {
              return Kernel::CPtr<DocumentCmd>(new AnchorUpdateHyperlinkCmd(&f.GetDocument(), 0, u"top", false));
          }},
-        {"copy page 0 of a second document into a new page", {}, {}, true, WithSecondDocument,
+        {"copy page 0 of a second document into a new page", {}, {}, true, WithCopyableBoxes,
          [](DocumentFixture& f) {
              DornelDoc& doc = f.GetDocument();
+             std::shared_ptr<DocumentFixture> second = MakeSecondDocument();
              return Kernel::CPtr<DocumentCmd>(new PageStep(
-                 doc, {new InsertPageCmd(&doc, nullptr, 3, -1, 0, 1, true),
-                       new CopyPageCmd(&g_secondDocument->GetDocument(), 0, &doc, 3)}));
+                 doc,
+                 {new InsertPageCmd(&doc, nullptr, 3, -1, 0, 1, true),
+                  new CopyPageCmd(&second->GetDocument(), 0, &doc, 3)},
+                 second));
          }},
         {"copy a facing left page onto a new first page", {}, {}, true, WithFacingCopyableBoxes,
          [](DocumentFixture& f) {
@@ -2451,6 +2455,10 @@ const std::vector<CommandRow>& Rows()
              return Kernel::CPtr<DocumentCmd>(
                  new ChangeAllPageSizesCmd(&f.GetDocument(), PageSize(u"A4", 595276, 841890), false));
          }},
+        {"move page 0 to page 2", {}, {}, true, WithPageNames,
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new MovePageCmd(&f.GetDocument(), 0, 2)); }},
+        {"swap the two pages of a facing spread", {}, {}, true, WithFacingPages,
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new MovePageCmd(&f.GetDocument(), 2, 1)); }},
         {"add a page hint", {}, {}, true, {},
          [](DocumentFixture& f) {
              auto* hint = new CPageHint;

@@ -263,12 +263,14 @@ TEST(PageSiteCommandsTest, PageCommandsSendTheirHintsInOrder)
          {{12, 0, 3, 1}, {34}},
          {{11, 0, 3, 1}, {34}}},
         // Through a blank page inserted after the target and the emptied
-        // source deleted, each telling of itself.
+        // source deleted, steps of the move that each tell of themselves;
+        // Undo takes them back last first, Redo runs the move's own part
+        // first.
         {"move page 0 to 1",
          [](DornelDoc& doc) { return new MovePageCmd(&doc, 0, 1); },
          {{11, 0, 2, 1}, {5}, {12, 0, 0, 1}, {13}},
-         {{11, 0, 0, 1}, {5}, {12, 0, 2, 1}, {13}},
-         {{11, 0, 2, 1}, {5}, {12, 0, 0, 1}, {13}}},
+         {{11, 0, 0, 1}, {12, 0, 2, 1}, {13}},
+         {{13}, {11, 0, 2, 1}, {5}, {12, 0, 0, 1}}},
         {"number pages from 2",
          [](DornelDoc& doc) {
              PageNumberFormat format;
