@@ -40,6 +40,16 @@ void ChangeAllPageSizesCmd::Exchange()
         m_pPageSize = std::move(former);
         m_bPortrait = formerPortrait;
         m_bApplied = !m_bApplied;
+        // The print settings fit the new size; they are exchanged with
+        // the size, so that Undo gives the former ones back too.
+        if (DNDocPrintInfo* print = m_pDocument->GetPrintInfo()) {
+            const bool asked = print->GetAskedBestFit();
+            const bool bestFit = print->GetBestFit();
+            print->SetAskedBestFit(m_bAskedBestFit);
+            print->SetBestFit(m_bBestFit);
+            m_bAskedBestFit = asked;
+            m_bBestFit = bestFit;
+        }
     };
     try {
         model->SetPageSize(next, nextPortrait, true);
@@ -49,16 +59,6 @@ void ChangeAllPageSizesCmd::Exchange()
         throw;
     }
     exchanged();
-    // The print settings fit the new size; they are exchanged with the
-    // size, so that Undo gives the former ones back too.
-    if (DNDocPrintInfo* print = m_pDocument->GetPrintInfo()) {
-        const bool asked = print->GetAskedBestFit();
-        const bool bestFit = print->GetBestFit();
-        print->SetAskedBestFit(m_bAskedBestFit);
-        print->SetBestFit(m_bBestFit);
-        m_bAskedBestFit = asked;
-        m_bBestFit = bestFit;
-    }
     for (int i = 0; i < m_pDocument->GetMasterSpreadCount(); ++i) {
         HeaderFooterVisitor visitor;
         visitor.VisitMasterSpread(m_pDocument->GetMasterSpread(i));

@@ -70,10 +70,56 @@ void PageHintCmd::Do()
     Redo();
 }
 
+// Each runs only from the state the other left, so that a run that failed
+// before its change is not taken back twice.
 void PageHintCmd::Redo()
 {
-    if (!m_pSpread || !m_pHint)
+    if (!m_pSpread || !m_pHint || !m_bUndone)
         return;
+    try {
+        RedoChange();
+    } catch (...) {
+        FollowSpread();
+        throw;
+    }
+}
+
+void PageHintCmd::Undo()
+{
+    if (!m_pSpread || !m_pHint || m_bUndone)
+        return;
+    try {
+        UndoChange();
+    } catch (...) {
+        FollowSpread();
+        throw;
+    }
+}
+
+void PageHintCmd::FollowSpread()
+{
+    // A view failed on the way: the spread tells which version it holds.
+    const auto holds = [&](const CPageHint* hint) {
+        return hint && m_pSpread->IndexOfPageHint(hint) < m_pSpread->GetPageHintCount();
+    };
+    switch (m_nType) {
+    case Add:
+        m_bUndone = !holds(m_pHint);
+        break;
+    case Delete:
+        m_bUndone = holds(m_pHint);
+        break;
+    case Edit:
+    case Move:
+        m_bUndone = holds(m_pOldHint);
+        break;
+    default:
+        break;
+    }
+}
+
+void PageHintCmd::RedoChange()
+{
     switch (m_nType) {
     case Add:
         Hint(PageHint::BeforePageHint, nullptr);
@@ -107,10 +153,8 @@ void PageHintCmd::Redo()
     }
 }
 
-void PageHintCmd::Undo()
+void PageHintCmd::UndoChange()
 {
-    if (!m_pSpread || !m_pHint)
-        return;
     switch (m_nType) {
     case Add:
         Hint(PageHint::BeforePageHint, m_pHint);

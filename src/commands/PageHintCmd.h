@@ -30,6 +30,9 @@ public:
 
 private:
     void Hint(LONG code, CPageHint* hint);
+    void RedoChange();
+    void UndoChange();
+    void FollowSpread();
 
     int m_nType;
     CPageHint* m_pHint;
