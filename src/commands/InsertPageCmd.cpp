@@ -5,6 +5,7 @@
 #include "commands/CmdTransaction.h"
 #include "commands/FacingRun.h"
 #include "commands/InsertObject.h"
+#include "commands/PageCopies.h"
 #include "commands/PageHints.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -16,7 +17,6 @@
 #include "model/settings/ObjectPositions.h"
 #include "model/visitors/OnPageVisitor.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/mfc/CException.h"
 #include "platform/geom/V2DLtTranslate.h"
 
 namespace {
@@ -180,21 +180,15 @@ void InsertPageCmd::CopySourcePage(int pageIndex, const ObjectPositions* objects
         Selection originals(m_pDocument);
         for (int i = 0; i < objects->GetCount(); ++i)
             originals.AddObject(objects->GetAt(i)->GetObject(), true);
-        Selection copies(m_pDocument);
-        const bool whole = originals.DuplicateInto(copies);
         // Each copy is freed unless it reaches the page, however the
         // copying ends.
-        std::vector<std::unique_ptr<DrawObject>> owned;
-        for (int i = 0; i < copies.GetCount(); ++i)
-            owned.emplace_back(copies.GetAt(i));
-        if (!whole)
-            throw CInvalidArgException(u"the objects of the source page could not be copied");
+        std::vector<std::unique_ptr<DrawObject>> owned = PageCopies::Duplicate(originals);
         DrawObject* mergeArea = nullptr;
-        for (int i = 0; i < copies.GetCount() && !mergeArea; ++i)
-            if (copies.GetAt(i)->GetMergeArea() == copies.GetAt(i))
-                mergeArea = copies.GetAt(i);
-        for (int i = 0; i < copies.GetCount(); ++i) {
-            DrawObject* copy = copies.GetAt(i);
+        for (std::size_t i = 0; i < owned.size() && !mergeArea; ++i)
+            if (owned[i]->GetMergeArea() == owned[i].get())
+                mergeArea = owned[i].get();
+        for (int i = 0; i < static_cast<int>(owned.size()); ++i) {
+            DrawObject* copy = owned[static_cast<std::size_t>(i)].get();
             if (copy->GetMergeArea() == copy)
                 continue;
             const ObjectPosition* recorded = objects->GetAt(i);

@@ -958,7 +958,13 @@ bool Spread::SetProperties(IClassProperty* node)
 
 void Spread::SetPageProperties(const WebPageProperties* source)
 {
-    if (source)
+    if (!source || source == m_pPageProperties.get())
+        return;
+    // Copied into the object the spread has: the page's site-tree node
+    // keeps pointing at it.
+    if (m_pPageProperties)
+        *m_pPageProperties = *source;
+    else
         m_pPageProperties = std::make_unique<WebPageProperties>(*source);
 }
 

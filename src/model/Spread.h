@@ -78,7 +78,8 @@ public:
 
     // The page's web settings; never null for a spread made here.
     WebPageProperties* GetPageProperties() const { return m_pPageProperties.get(); }
-    // A copy of the source replaces the current settings; null changes nothing.
+    // The settings become a copy of the source's (the settings object stays
+    // the same); null changes nothing.
     void SetPageProperties(const WebPageProperties* source);
     // The page's centring, the document's site setting standing in for a
     // page that follows the site.

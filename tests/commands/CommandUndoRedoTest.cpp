@@ -96,7 +96,23 @@
 #include "commands/RSSItemCmd.h"
 #include "commands/DeletePageCmd.h"
 #include "commands/InsertPageCmd.h"
+#include "commands/AnchorUpdateHyperlinkCmd.h"
+#include "commands/ChangeMasterPageCmd.h"
+#include "commands/DeleteMasterPageCmd.h"
+#include "commands/InsertMasterPageCmd.h"
+#include "commands/ChangeAllPageSizesCmd.h"
+#include "commands/ChangePagePropsCmd.h"
+#include "commands/ChangePageSizeCmd.h"
+#include "commands/CloneSpreadCmd.h"
+#include "commands/CopyPageCmd.h"
+#include "commands/MovePageCmd.h"
+#include "commands/PageHintCmd.h"
+#include "commands/PageNumberCmd.h"
+#include "commands/PageSizeCmd.h"
+#include "model/CPageHint.h"
+#include "model/settings/PageSize.h"
 #include "model/docmodel/DocModel.h"
+#include "model/Spread.h"
 #include "commands/WordlistSortCmd.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/story/selection/CSelection.h"
@@ -502,6 +518,88 @@ void WithCopyableBoxes(DocumentFixture& fixture)
     CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
     WithPageNames(fixture);
 }
+
+// Master 0 has a guide and a code item beside its box.
+void WithMasterCopySource(DocumentFixture& fixture)
+{
+    WithCopyableBoxes(fixture);
+    Spread* master = fixture.GetDocument().GetMasterSpread(0);
+    master->GetNextLayer()->AddGuide(1, 30000);
+    master->AddAnnotation(1);
+    if (CString* code = master->FindAnnotation(1))
+        *code = u"<meta name=\"copied\">";
+}
+
+// M0 is the anchor "top" of the master page 0 shows; B links to it.
+void WithMasterAnchor(DocumentFixture& fixture)
+{
+    fixture.Find(u"M0")->SetAnchorName(u"top");
+    fixture.Find(u"B")->SetHyperlink(LinkFixtures::AnchorLink(0, u"top"));
+}
+
+// The document that copies come from in rows that copy between documents;
+// the row's step keeps it as long as its commands live.
+std::shared_ptr<DocumentFixture> MakeSecondDocument()
+{
+    auto second = std::make_shared<DocumentFixture>();
+    second->GetDocument().GetSpread(0)->GetNextLayer()->AddGuide(1, 20000);
+    return second;
+}
+
+void WithSitePagesToCopy(DocumentFixture& fixture)
+{
+    WithCopyableBoxes(fixture);
+    SiteFixtures::WithSitePages(fixture);
+}
+
+// A and N are kept at the bottom of page 0, on the first layer and on the
+// notes layer.
+void WithBottomObjects(DocumentFixture& fixture)
+{
+    fixture.Find(u"A")->SetAttachedToBottom(true);
+    fixture.Find(u"N")->SetAttachedToBottom(true);
+}
+
+// The page model's size is the fixture's pages' size, as in a document
+// made by the model.
+void WithModelPageSize(DocumentFixture& fixture)
+{
+    fixture.GetDocument().GetDocModel()->SetPageSizeValues(PageSize(u"Letter", 612000, 792000));
+}
+
+// Page 1 carries a hint.
+void WithPageHint(DocumentFixture& fixture)
+{
+    auto* hint = new CPageHint;
+    hint->SetLocation(CPoint(5000, 6000));
+    fixture.GetDocument().GetSpread(1)->AddPageHint(hint, false);
+}
+
+// The page commands of one step, run in order through a transaction of
+// their own as a dialog does.
+class PageStep : public DocumentCmd
+{
+public:
+    PageStep(DornelDoc& document, std::vector<DocumentCmd*> commands, std::shared_ptr<DocumentFixture> source = {})
+        : m_Document(document), m_pSource(std::move(source))
+    {
+        for (DocumentCmd* command : commands)
+            m_Commands.emplace_back(command);
+    }
+    void Do() override
+    {
+        CmdTransaction transaction(&m_Document, CString());
+        for (const Kernel::CPtr<DocumentCmd>& command : m_Commands)
+            transaction.DoDocumentCmd(command);
+    }
+    void Undo() override {}
+    void Redo() override {}
+
+private:
+    DornelDoc& m_Document;
+    std::vector<Kernel::CPtr<DocumentCmd>> m_Commands;
+    std::shared_ptr<DocumentFixture> m_pSource;
+};
 
 void WithFacingCopyableBoxes(DocumentFixture& fixture)
 {
@@ -2564,6 +2662,133 @@ const std::vector<CommandRow>& Rows()
          [](DocumentFixture&) { return Kernel::CPtr<SelectionCmd>(new ConvertToArtTextCmd); },
          {u"A"},
          false},
+        {"insert a master copying master 0 with its code", {}, {}, true, WithMasterCopySource,
+         [](DocumentFixture& f) {
+             return Kernel::CPtr<DocumentCmd>(new InsertMasterPageCmd(&f.GetDocument(), u"Copy", false, 2, 0, true, 1, true));
+         }},
+        {"insert two plain masters first", {}, {}, true, {},
+         [](DocumentFixture& f) {
+             return Kernel::CPtr<DocumentCmd>(new InsertMasterPageCmd(&f.GetDocument(), u"New", false, 0, -1, false, 2, false));
+         }},
+        {"insert a master taking only master 1's size and layers", {}, {}, true, {},
+         [](DocumentFixture& f) {
+             return Kernel::CPtr<DocumentCmd>(new InsertMasterPageCmd(&f.GetDocument(), u"Bare", false, 1, 1, false, 1, false));
+         }},
+        {"delete master 0 with the links to its anchor", {}, {}, true, WithMasterAnchor,
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeleteMasterPageCmd(&f.GetDocument(), 0, 1, true)); }},
+        {"delete every master", {}, {}, true, {},
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeleteMasterPageCmd(&f.GetDocument(), 0, 2, false)); }},
+        {"give page 1 master 1", {}, {}, true, {},
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(
+                 new ChangeMasterPageCmd(&doc, doc.GetSpread(1)->GetNextLayer(), 0, doc.GetMasterSpread(1)));
+         }},
+        {"remove the links to an anchor of page 0", {}, {}, true, LinkFixtures::WithAnchorAndLinks,
+         [](DocumentFixture& f) {
+             return Kernel::CPtr<DocumentCmd>(new AnchorUpdateHyperlinkCmd(&f.GetDocument(), 0, u"top", false));
+         }},
+        {"copy page 0 of a second document into a new page", {}, {}, true, WithCopyableBoxes,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             std::shared_ptr<DocumentFixture> second = MakeSecondDocument();
+             return Kernel::CPtr<DocumentCmd>(new PageStep(
+                 doc,
+                 {new InsertPageCmd(&doc, nullptr, 3, -1, 0, 1, true),
+                  new CopyPageCmd(&second->GetDocument(), 0, &doc, 3)},
+                 second));
+         }},
+        {"copy a facing left page onto a new first page", {}, {}, true, WithFacingCopyableBoxes,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(new PageStep(
+                 doc, {new InsertPageCmd(&doc, nullptr, 3, -1, 0, 1, true), new CopyPageCmd(&doc, 1, &doc, 3)}));
+         }},
+        {"clone page 1 of the site", {}, {}, true, WithSitePagesToCopy,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(new CloneSpreadCmd(&doc, doc.GetSpread(1)));
+         }},
+        {"clone a page outside the site tree", {}, {}, true, WithCopyableBoxes,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(new CloneSpreadCmd(&doc, doc.GetSpread(0)));
+         }},
+        {"make page 0 taller", {}, {}, true, WithBottomObjects,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(new ChangePageSizeCmd(&doc, doc.GetSpread(0), 612000, 850000));
+         }},
+        {"make master 1 smaller", {}, {}, true, {},
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(new ChangePageSizeCmd(&doc, doc.GetMasterSpread(1), 400000, 500000));
+         }},
+        {"resize and rename master 0", {}, {}, true, {},
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(
+                 new ChangePagePropsCmd(&doc, doc.GetMasterSpread(0), 500000, 700000, u"Renamed"));
+         }},
+        {"turn every page to landscape A4", {}, {}, true, WithModelPageSize,
+         [](DocumentFixture& f) {
+             return Kernel::CPtr<DocumentCmd>(
+                 new ChangeAllPageSizesCmd(&f.GetDocument(), PageSize(u"A4", 595276, 841890), false));
+         }},
+        {"move page 0 to page 2", {}, {}, true, WithPageNames,
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new MovePageCmd(&f.GetDocument(), 0, 2)); }},
+        {"swap the two pages of a facing spread", {}, {}, true, WithFacingPages,
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new MovePageCmd(&f.GetDocument(), 2, 1)); }},
+        {"add a page hint", {}, {}, true, {},
+         [](DocumentFixture& f) {
+             auto* hint = new CPageHint;
+             hint->SetLocation(CPoint(1000, 2000));
+             return Kernel::CPtr<DocumentCmd>(new PageHintCmd(PageHintCmd::Add, f.GetDocument().GetSpread(0), hint, 0));
+         }},
+        {"delete a page hint", {}, {}, true, WithPageHint,
+         [](DocumentFixture& f) {
+             Spread* spread = f.GetDocument().GetSpread(1);
+             return Kernel::CPtr<DocumentCmd>(
+                 new PageHintCmd(PageHintCmd::Delete, spread, spread->GetPageHint(0), 0));
+         }},
+        {"move a page hint", {}, {}, true, WithPageHint,
+         [](DocumentFixture& f) {
+             Spread* spread = f.GetDocument().GetSpread(1);
+             auto* moved = new CPageHint;
+             moved->SetLocation(CPoint(90000, 80000));
+             return Kernel::CPtr<DocumentCmd>(new PageHintCmd(PageHintCmd::Move, spread, moved, 0));
+         }},
+        {"number pages from 5", {}, {}, true, {},
+         [](DocumentFixture& f) {
+             PageNumberFormat format;
+             format.m_nFirst = 5;
+             format.m_bPad = true;
+             return Kernel::CPtr<DocumentCmd>(new PageNumberCmd(&f.GetDocument(), format));
+         }},
+        {"turn the pages to landscape", {}, {}, true, WithModelPageSize,
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new PageSizeCmd(&f.GetDocument(), false)); }},
+        {"give the pages the A5 size", {}, {}, true, WithModelPageSize,
+         [](DocumentFixture& f) {
+             return Kernel::CPtr<DocumentCmd>(new PageSizeCmd(&f.GetDocument(), PageSize(u"A5", 419528, 595276)));
+         }},
+        {"print the pages tiled with margins", {}, {}, true, WithModelPageSize,
+         [](DocumentFixture& f) {
+             PageSizeCmd::Setup setup;
+             setup.autoMargins = false;
+             setup.margins[0] = setup.margins[1] = setup.margins[2] = setup.margins[3] = 9000;
+             setup.gaps[0] = 3000;
+             setup.tileOverlap = 500;
+             setup.printMode = 2;
+             return Kernel::CPtr<DocumentCmd>(new PageSizeCmd(&f.GetDocument(), PageSizeCmd::ArrangementAndPrint,
+                                                              PageSize(u"Letter", 612000, 792000), true, setup));
+         }},
+        {"give page 1 a size of its own", {}, {}, true, WithModelPageSize,
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(new PageSizeCmd(&doc, PageSizeCmd::SpreadSize,
+                                                              PageSize(u"Custom", 300000, 500000), true,
+                                                              PageSizeCmd::Setup(), 0, 0, doc.GetSpread(1)));
+         }},
     };
     return rows;
 }

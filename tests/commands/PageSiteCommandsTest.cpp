@@ -4,12 +4,34 @@
 
 #include <gtest/gtest.h>
 
+#include "LinkCommandFixtures.h"
+#include "SiteFixtures.h"
+#include "commands/AnchorUpdateHyperlinkCmd.h"
+#include "commands/ChangeMasterPageCmd.h"
 #include "commands/CmdTransaction.h"
+#include "commands/DeleteMasterPageCmd.h"
+#include "commands/InsertMasterPageCmd.h"
+#include "commands/ChangePagePropsCmd.h"
+#include "commands/ChangePageSizeCmd.h"
+#include "commands/CloneSpreadCmd.h"
+#include "commands/CopyPageCmd.h"
+#include "commands/MovePageCmd.h"
+#include "commands/PageHintCmd.h"
+#include "commands/PageNumberCmd.h"
+#include "commands/PageSizeCmd.h"
+#include "document/DocSummary.h"
+#include "document/print/DNDocPrintInfo.h"
+#include "model/CPageHint.h"
+#include "model/settings/PageSize.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "commands/DeletePageCmd.h"
 #include "commands/InsertPageCmd.h"
 #include "document/DornelDoc.h"
 #include "document/IDornelDocListener.h"
+#include "model/Hyperlink.h"
 #include "model/Layer.h"
+#include "model/SpreadRect.h"
 #include "model/Page.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
@@ -225,6 +247,39 @@ TEST(PageSiteCommandsTest, PageCommandsSendTheirHintsInOrder)
          {{5}, {12, 0, 2, 1}},
          {{11, 0, 2, 1}},
          {{5}, {12, 0, 2, 1}}},
+        {"insert a master at the end",
+         [](DornelDoc& doc) { return new InsertMasterPageCmd(&doc, u"New", false, 2, -1, false, 1, false); },
+         {{11, 1, 2, 1}},
+         {{12, 1, 2, 1}},
+         {{11, 1, 2, 1}}},
+        {"delete master 1",
+         [](DornelDoc& doc) { return new DeleteMasterPageCmd(&doc, 1, 1, true); },
+         {{5}, {12, 1, 1, 1}},
+         {{11, 1, 1, 1}},
+         {{5}, {12, 1, 1, 1}}},
+        {"clone page 0",
+         [](DornelDoc& doc) { return new CloneSpreadCmd(&doc, doc.GetSpread(0)); },
+         {{11, 0, 3, 1}, {34}},
+         {{12, 0, 3, 1}, {34}},
+         {{11, 0, 3, 1}, {34}}},
+        // Through a blank page inserted after the target and the emptied
+        // source deleted, steps of the move that each tell of themselves;
+        // Undo takes them back last first, Redo runs the move's own part
+        // first.
+        {"move page 0 to 1",
+         [](DornelDoc& doc) { return new MovePageCmd(&doc, 0, 1); },
+         {{11, 0, 2, 1}, {5}, {12, 0, 0, 1}, {13}},
+         {{11, 0, 0, 1}, {12, 0, 2, 1}, {13}},
+         {{13}, {11, 0, 2, 1}, {5}, {12, 0, 0, 1}}},
+        {"number pages from 2",
+         [](DornelDoc& doc) {
+             PageNumberFormat format;
+             format.m_nFirst = 2;
+             return new PageNumberCmd(&doc, format);
+         },
+         {{34}, {77}},
+         {{34}, {77}},
+         {{34}, {77}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -232,20 +287,445 @@ TEST(PageSiteCommandsTest, PageCommandsSendTheirHintsInOrder)
         DornelDoc& doc = fixture.GetDocument();
         PageHintLog log;
         doc.AddListener(&log);
-        auto only = [&](LONG a, LONG b, LONG c) {
+        // The page commands' own hints; those of the objects and spreads
+        // the page model moves on the way are left out.
+        auto pageHints = [&]() {
             std::vector<PageHintRecord> kept;
             for (const PageHintRecord& record : log.records)
-                if (record.hint == a || record.hint == b || record.hint == c)
+                if (record.hint == 5 || record.hint == 11 || record.hint == 12 || record.hint == 13 ||
+                    record.hint == 34 || record.hint == 77)
                     kept.push_back(record);
             log.records.clear();
             return kept;
         };
         RunStep(doc, row.make(doc));
-        EXPECT_EQ(only(5, 11, 12), row.done);
+        EXPECT_EQ(pageHints(), row.done);
         doc.GetCmdStack()->Undo();
-        EXPECT_EQ(only(5, 11, 12), row.undone);
+        EXPECT_EQ(pageHints(), row.undone);
         doc.GetCmdStack()->Redo();
-        EXPECT_EQ(only(5, 11, 12), row.redone);
+        EXPECT_EQ(pageHints(), row.redone);
         doc.RemoveListener(&log);
+    }
+}
+
+// A master shown by pages 0 and 2 is taken off both within the one step
+// that deletes it; Undo puts it back under both.
+TEST(PageSiteCommandsTest, DeletingAMasterDetachesItFromEveryPageInOneStep)
+{
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    Spread* master0 = doc.GetMasterSpread(0);
+    Spread* master1 = doc.GetMasterSpread(1);
+    doc.GetSpread(1)->GetNextLayer()->SetMasterSpread(0, master1);
+    doc.GetSpread(2)->GetNextLayer()->SetMasterSpread(0, master0);
+    const std::string before = DocumentDump::DumpDocument(doc);
+    auto uses = [&](Spread* master) {
+        std::vector<int> pages;
+        for (int s = 0; s < doc.GetSpreadCount(); ++s)
+            if (doc.GetSpread(s)->LayerUsesMaster(master))
+                pages.push_back(s);
+        return pages;
+    };
+    ASSERT_EQ(uses(master0), (std::vector<int>{0, 2}));
+
+    RunStep(doc, new DeleteMasterPageCmd(&doc, 0, 1, true));
+    EXPECT_EQ(doc.GetMasterSpreadCount(), 1);
+    EXPECT_EQ(uses(master0), (std::vector<int>{}));
+    EXPECT_EQ(doc.GetCmdStack()->UndoSize(), 1);
+    const std::string after = DocumentDump::DumpDocument(doc);
+    ASSERT_TRUE(doc.GetCmdStack()->Undo());
+    EXPECT_EQ(uses(master0), (std::vector<int>{0, 2}));
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+    ASSERT_TRUE(doc.GetCmdStack()->Redo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(doc));
+}
+
+// Only the deletion that leaves no master at all sends hint 0, after the
+// masters' PagesHint.
+TEST(PageSiteCommandsTest, DeletingTheLastMasterSendsHintZero)
+{
+    for (const int count : {1, 2}) {
+        SCOPED_TRACE(count);
+        DocumentFixture fixture;
+        DornelDoc& doc = fixture.GetDocument();
+        PageHintLog log;
+        doc.AddListener(&log);
+        RunStep(doc, new DeleteMasterPageCmd(&doc, 0, count, false));
+        doc.RemoveListener(&log);
+        std::vector<PageHintRecord> expected = {{5}, {12, 1, 0, count}};
+        if (count == 2)
+            expected.push_back({0});
+        std::vector<PageHintRecord> seen;
+        for (const PageHintRecord& record : log.records)
+            if (record.hint == 0 || record.hint == 5 || record.hint == 12)
+                seen.push_back(record);
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+// A copy takes the source master's first page size and layers, and its
+// objects, guides and code items only when asked.
+TEST(PageSiteCommandsTest, AMasterCopyTakesWhatItIsAskedFor)
+{
+    CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
+    for (const bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "with objects and code" : "size and layers only");
+        DocumentFixture fixture;
+        DornelDoc& doc = fixture.GetDocument();
+        Spread* source = doc.GetMasterSpread(1);
+        source->ScalePages(300000, 400000);
+        source->GetNextLayer()->AddGuide(0, 12000);
+        source->AddAnnotation(1);
+        *source->FindAnnotation(1) = u"<b>";
+        RunStep(doc, new InsertMasterPageCmd(&doc, u"Copy", false, 2, 1, copy, 1, copy));
+        Spread* made = doc.GetMasterSpread(2);
+        EXPECT_EQ(made->GetPageRect(0).Width(), 300000);
+        EXPECT_EQ(made->GetPageRect(0).Height(), 400000);
+        EXPECT_EQ(made->GetLayerCount(), source->GetLayerCount());
+        int index = -1;
+        EXPECT_EQ(made->GetNextLayer()->FindGuide(0, 12000, index), copy);
+        EXPECT_EQ(made->GetNextLayer()->GetFirstChild() != nullptr, copy);
+        const CString* code = made->FindAnnotation(1);
+        EXPECT_EQ(code && *code == CString(u"<b>"), copy);
+    }
+}
+
+// Twice is back to the start; the redraw covers the old and the new
+// master's page and 5000 units more to the right and below.
+TEST(PageSiteCommandsTest, ChangingAMasterTwiceRestoresIt)
+{
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    Spread* small = doc.GetMasterSpread(1);
+    small->ScalePages(100000, 200000);
+    Layer* layer = doc.GetSpread(0)->GetNextLayer();
+    Kernel::CPtr<ChangeMasterPageCmd> command(new ChangeMasterPageCmd(&doc, layer, 0, small));
+    struct Redraw : IDornelDocListener
+    {
+        void OnDocumentUpdate(CView*, LONG hint, CObject* object) override
+        {
+            if (const auto* area = dynamic_cast<const SpreadRect*>(object); hint == 10 && area)
+                rect = area->m_Rect;
+        }
+        CRect rect;
+    } redraw;
+    doc.AddListener(&redraw);
+    Spread* first = layer->GetMasterSpread(0);
+    const CRect big = first->GetPageRect(0);
+    command->Do();
+    EXPECT_EQ(layer->GetMasterSpread(0), small);
+    EXPECT_EQ(redraw.rect, CRect(0, 0, big.Width() + 5000, big.Height() + 5000));
+    command->Redo();
+    EXPECT_EQ(layer->GetMasterSpread(0), first);
+    EXPECT_EQ(redraw.rect, CRect(0, 0, big.Width() + 5000, big.Height() + 5000));
+    doc.RemoveListener(&redraw);
+}
+
+// Which anchor texts a clean-up command takes for its own.
+TEST(PageSiteCommandsTest, AnAnchorCommandMatchesItsOwnAnchorOnly)
+{
+    struct Row
+    {
+        const char* name;
+        int spread;
+        bool master;
+        const char16_t* link;
+        bool matches;
+    };
+    // Page spread 2 shows master 1 (number 1) on its page 0.
+    const std::vector<Row> rows = {
+        {"the page's own anchor", 2, false, u"2#Top", true},
+        {"another page's anchor", 1, false, u"2#Top", false},
+        {"case counts", 2, false, u"2#top", false},
+        {"the master that page shows", 1, true, u"2#Top", true},
+        {"a master that page does not show", 0, true, u"2#Top", false},
+        {"a page that does not exist", 1, true, u"7#Top", false},
+        {"no page number", 1, true, u"Top", false},
+        {"another name on that master", 1, true, u"2#Bottom", false},
+    };
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        AnchorUpdateHyperlinkCmd command(&doc, row.spread, u"Top", row.master);
+        EXPECT_EQ(command.Matches(row.link), row.matches);
+    }
+}
+
+// Links to the anchor go from objects and text; other kinds of link stay,
+// even with a "#" in their text.
+TEST(PageSiteCommandsTest, AnAnchorCommandRemovesOnlyAnchorLinks)
+{
+    DocumentFixture fixture;
+    LinkFixtures::WithAnchorAndLinks(fixture);
+    DornelDoc& doc = fixture.GetDocument();
+    auto* web = new Hyperlink;
+    web->SetURL(u"0#top");
+    fixture.Find(u"E")->SetHyperlink(web);
+    Kernel::CPtr<AnchorUpdateHyperlinkCmd> command(new AnchorUpdateHyperlinkCmd(&doc, 0, u"top", false));
+    RunStep(doc, command.get());
+    EXPECT_EQ(command->GetObjectLinkCount(), 1);
+    EXPECT_EQ(command->GetTextLinkCount(), 1);
+    EXPECT_EQ(fixture.Find(u"B")->GetHyperlink(), nullptr);
+    ASSERT_NE(fixture.Find(u"E")->GetHyperlink(), nullptr);
+    EXPECT_EQ(fixture.Find(u"E")->GetHyperlink()->GetType(), Hyperlink::InternetPage);
+}
+
+// The left page of a facing spread copied onto the right page of another
+// moves its objects one page width along; guides on the right or bottom
+// edge stay behind, those on the left or top edge come.
+TEST(PageSiteCommandsTest, ALeftPageCopiedOntoARightPageShiftsByAPageWidth)
+{
+    CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
+    DocumentFixture source;
+    MakeFacing(source);
+    DocumentFixture target;
+    MakeFacing(target);
+    DornelDoc& from = source.GetDocument();
+    DornelDoc& to = target.GetDocument();
+    Spread* spread = from.GetSpread(1);
+    const CRect left = spread->GetPageRect(0);
+    Layer* layer = spread->GetNextLayer();
+    layer->AddGuide(1, left.left);
+    layer->AddGuide(1, left.right);
+    layer->AddGuide(0, left.top);
+    layer->AddGuide(0, left.bottom);
+    const double sourceX = source.Find(u"E")->GetWorldTransform().GetDx();
+
+    RunStep(to, new CopyPageCmd(&from, 1, &to, 2));
+    Spread* onto = to.GetSpread(1);
+    const CRect right = onto->GetPageRect(1);
+    int copies = 0;
+    for (Tree* child = onto->GetNextLayer()->GetFirstChild(); child; child = child->GetNextSibling()) {
+        auto* object = dynamic_cast<DrawObject*>(child);
+        if (object->GetLabel() == CString(u"E") && object != target.Find(u"E")) {
+            ++copies;
+            EXPECT_EQ(object->GetWorldTransform().GetDx(), sourceX + left.Width());
+        }
+    }
+    EXPECT_EQ(copies, 1);
+    Layer* copiedLayer = onto->GetNextLayer();
+    int index = -1;
+    EXPECT_TRUE(copiedLayer->FindGuide(1, right.left, index));
+    EXPECT_FALSE(copiedLayer->FindGuide(1, right.right, index));
+    EXPECT_TRUE(copiedLayer->FindGuide(0, right.top, index));
+    EXPECT_FALSE(copiedLayer->FindGuide(0, right.bottom, index));
+
+    // Undo takes the copies off and leaves the rest.
+    ASSERT_TRUE(to.GetCmdStack()->Undo());
+    copies = 0;
+    for (Tree* child = onto->GetNextLayer()->GetFirstChild(); child; child = child->GetNextSibling())
+        copies += dynamic_cast<DrawObject*>(child)->GetLabel() == CString(u"E") ? 1 : 0;
+    EXPECT_EQ(copies, 1);
+    EXPECT_TRUE(copiedLayer->FindGuide(1, right.left, index));
+}
+
+// Cloning page 3 of 5 appends page 6 under a file name of its own and the
+// source's title; without a site node the page is still copied whole.
+TEST(PageSiteCommandsTest, ACloneIsAppendedUniquelyNamed)
+{
+    CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
+    for (const bool site : {true, false}) {
+        SCOPED_TRACE(site ? "in the site tree" : "outside the site tree");
+        DocumentFixture fixture;
+        DornelDoc& doc = fixture.GetDocument();
+        if (site)
+            SiteFixtures::WithSitePages(fixture);
+        RunStep(doc, new InsertPageCmd(&doc, nullptr, 3, -1, 0, 2, true));
+        ASSERT_EQ(doc.GetSpreadCount(), 5);
+        doc.GetCmdStack()->Clear();
+        Spread* third = doc.GetSpread(2);
+        const std::string before = DocumentDump::DumpDocument(doc);
+        Kernel::CPtr<CloneSpreadCmd> command(new CloneSpreadCmd(&doc, third));
+        RunStep(doc, command.get());
+        ASSERT_EQ(doc.GetSpreadCount(), 6);
+        Spread* clone = doc.GetSpread(5);
+        EXPECT_EQ(command->GetNewSpread(), clone);
+        const CString name = clone->GetPageProperties()->GetFileName();
+        EXPECT_FALSE(name.IsEmpty());
+        for (int i = 0; i < 5; ++i)
+            EXPECT_NE(doc.GetSpread(i)->GetPageProperties()->GetFileName(), name);
+        EXPECT_NE(dynamic_cast<Layer*>(clone->GetNextLayer())->GetFirstChild(), nullptr) << "K was not copied";
+        if (site) {
+            ASSERT_NE(doc.FindSitePage(clone), nullptr);
+            EXPECT_EQ(doc.FindSitePage(clone)->GetTitle(), doc.FindSitePage(third)->GetTitle());
+        }
+        const std::string after = DocumentDump::DumpDocument(doc);
+        DocumentDump::ExpectUndoRedo(doc, before, after);
+    }
+}
+
+// A taller page moves the bottom-attached objects of the first layer only,
+// directly in it, by the height change, and Undo moves them back.
+TEST(PageSiteCommandsTest, ATallerPageMovesOnlyFirstLayerBottomObjects)
+{
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    for (const char16_t* label : {u"A", u"N", u"C"})
+        fixture.Find(label)->SetAttachedToBottom(true);
+    auto y = [&](const char16_t* label) { return fixture.Find(label)->GetWorldTransform().GetDy(); };
+    const double a = y(u"A");
+    const double n = y(u"N");
+    const double c = y(u"C");
+    constexpr int kTwentyMillimetres = 56693;
+    Spread* spread = doc.GetSpread(0);
+    const int height = spread->GetPageRect(0).Height();
+    RunStep(doc, new ChangePageSizeCmd(&doc, spread, spread->GetPageRect(0).Width(), height + kTwentyMillimetres));
+    EXPECT_EQ(spread->GetPageRect(0).Height(), height + kTwentyMillimetres);
+    EXPECT_DOUBLE_EQ(y(u"A"), a + kTwentyMillimetres);
+    EXPECT_DOUBLE_EQ(y(u"N"), n) << "a second layer's object moved";
+    EXPECT_DOUBLE_EQ(y(u"C"), c) << "an object inside a group moved";
+    ASSERT_TRUE(doc.GetCmdStack()->Undo());
+    EXPECT_EQ(spread->GetPageRect(0).Height(), height);
+    EXPECT_DOUBLE_EQ(y(u"A"), a);
+}
+
+// The master's name is exchanged with its size: Undo brings the old name
+// back as well.
+TEST(PageSiteCommandsTest, PagePropertiesUndoTheNameToo)
+{
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    Spread* master = doc.GetMasterSpread(0);
+    master->SetMasterSpreadName(u"Before");
+    RunStep(doc, new ChangePagePropsCmd(&doc, master, 500000, 600000, u"After"));
+    EXPECT_EQ(master->GetMasterSpreadName(), CString(u"After"));
+    EXPECT_EQ(master->GetPageRect(0).Width(), 500000);
+    ASSERT_TRUE(doc.GetCmdStack()->Undo());
+    EXPECT_EQ(master->GetMasterSpreadName(), CString(u"Before"));
+    ASSERT_TRUE(doc.GetCmdStack()->Redo());
+    EXPECT_EQ(master->GetMasterSpreadName(), CString(u"After"));
+    Spread withoutPages;
+    EXPECT_THROW(ChangePageSizeCmd(&doc, &withoutPages, 1, 1), CException);
+}
+
+// In a document of single pages, page 0 moved to 3 of 5 ends at 3, and the
+// pages between move down by one; in a facing document of two pages the
+// two change places; a move onto itself changes nothing but still tells.
+TEST(PageSiteCommandsTest, MovingPagesKeepsTheOthersInOrder)
+{
+    {
+        DocumentFixture fixture;
+        DornelDoc& doc = fixture.GetDocument();
+        doc.EnsurePageNames(false);
+        doc.GetDocModel()->SetPageSizeValues(PageSize(u"Letter", 612000, 792000));
+        RunStep(doc, new InsertPageCmd(&doc, nullptr, 3, -1, 0, 2, true));
+        doc.GetCmdStack()->Clear();
+        RunStep(doc, new MovePageCmd(&doc, 0, 3));
+        EXPECT_EQ(PageCount(doc), 5);
+        EXPECT_EQ(PageOf(fixture, u"A"), 3);
+        EXPECT_EQ(PageOf(fixture, u"E"), 0);
+        EXPECT_EQ(PageOf(fixture, u"K"), 1);
+        ASSERT_TRUE(doc.GetCmdStack()->Undo());
+        EXPECT_EQ(PageOf(fixture, u"A"), 0);
+        EXPECT_EQ(PageOf(fixture, u"E"), 1);
+        EXPECT_EQ(PageOf(fixture, u"K"), 2);
+        EXPECT_EQ(PageCount(doc), 5);
+    }
+    {
+        DocumentFixture fixture;
+        DornelDoc& doc = fixture.GetDocument();
+        RunStep(doc, new DeletePageCmd(&doc, 2, 1, true));
+        MakeFacing(fixture);
+        doc.GetCmdStack()->Clear();
+        ASSERT_EQ(PageCount(doc), 2);
+        RunStep(doc, new MovePageCmd(&doc, 1, 0));
+        EXPECT_EQ(PageCount(doc), 2);
+        EXPECT_EQ(PageOf(fixture, u"E"), 0);
+        EXPECT_EQ(PageOf(fixture, u"A"), 1);
+    }
+    {
+        DocumentFixture fixture;
+        DornelDoc& doc = fixture.GetDocument();
+        const std::string before = DocumentDump::DumpDocument(doc);
+        PageHintLog log;
+        doc.AddListener(&log);
+        RunStep(doc, new MovePageCmd(&doc, 1, 1));
+        doc.RemoveListener(&log);
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+        ASSERT_EQ(log.records.size(), 1u);
+        EXPECT_EQ(log.records[0].hint, 13);
+    }
+}
+
+// Undo of a deletion puts the very same hint back, so Redo deletes that
+// note again.
+TEST(PageSiteCommandsTest, UndoingAHintDeletionPutsTheSameHintBack)
+{
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    Spread* spread = doc.GetSpread(0);
+    auto* hint = new CPageHint;
+    spread->AddPageHint(hint, false);
+    RunStep(doc, new PageHintCmd(PageHintCmd::Delete, spread, hint, 0));
+    EXPECT_EQ(spread->GetPageHintCount(), 0);
+    ASSERT_TRUE(doc.GetCmdStack()->Undo());
+    ASSERT_EQ(spread->GetPageHintCount(), 1);
+    EXPECT_EQ(spread->GetPageHint(0), hint);
+    ASSERT_TRUE(doc.GetCmdStack()->Redo());
+    EXPECT_EQ(spread->GetPageHintCount(), 0);
+}
+
+// Two changes of the page numbering, then one Undo: the first change's
+// format is in force.
+TEST(PageSiteCommandsTest, PageNumberingUndoesOneChangeAtATime)
+{
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    PageNumberFormat first;
+    first.m_nFirst = 3;
+    PageNumberFormat second;
+    second.m_nFirst = 9;
+    second.m_nFormat = 2;
+    RunStep(doc, new PageNumberCmd(&doc, first));
+    RunStep(doc, new PageNumberCmd(&doc, second));
+    EXPECT_EQ(doc.GetSummary().GetPageNumberFormat().m_nFirst, 9);
+    EXPECT_EQ(doc.GetSummary().GetPageNumberFormat().m_nFormat, 2);
+    ASSERT_TRUE(doc.GetCmdStack()->Undo());
+    EXPECT_EQ(doc.GetSummary().GetPageNumberFormat().m_nFirst, 3);
+    EXPECT_EQ(doc.GetSummary().GetPageNumberFormat().m_nFormat, 0);
+}
+
+// A page setup that changes the kind of page model cannot be undone; one
+// that keeps it can, and landscape with kind 3 comes back as portrait
+// without the print settings changing.
+TEST(PageSiteCommandsTest, AModelChangeIsNotUndoable)
+{
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    doc.GetDocModel()->SetPageSizeValues(PageSize(u"Letter", 612000, 792000));
+    Kernel::CPtr<PageSizeCmd> turn(new PageSizeCmd(&doc, false));
+    RunStep(doc, turn.get());
+    EXPECT_TRUE(turn->CanUndo());
+    EXPECT_FALSE(doc.GetDocModel()->IsPortrait());
+    EXPECT_FALSE(doc.GetPrintInfo()->GetBestFit());
+    ASSERT_TRUE(doc.GetCmdStack()->Undo());
+    EXPECT_TRUE(doc.GetDocModel()->IsPortrait());
+
+    Kernel::CPtr<PageSizeCmd> folding(new PageSizeCmd(&doc, PageSizeCmd::FullSetup, PageSize(u"Letter", 612000, 792000),
+                                                      true, PageSizeCmd::Setup(), 3, 0));
+    folding->Do();
+    EXPECT_FALSE(folding->CanUndo());
+}
+
+// Page commands never merge: two of a kind stay two steps.
+TEST(PageSiteCommandsTest, TwoPageCommandsStayTwoSteps)
+{
+    const std::vector<std::function<DocumentCmd*(DornelDoc&)>> makers = {
+        [](DornelDoc& doc) { return new InsertPageCmd(&doc, nullptr, 1, -1, 0, 1, true); },
+        [](DornelDoc& doc) { return new DeletePageCmd(&doc, 0, 1, true); },
+        [](DornelDoc& doc) { return new InsertMasterPageCmd(&doc, u"M", false, 0, -1, false, 1, false); },
+        [](DornelDoc& doc) {
+            return new ChangePageSizeCmd(&doc, doc.GetSpread(0), 400000 + doc.GetCmdStack()->UndoSize(), 500000);
+        },
+        [](DornelDoc& doc) { return new MovePageCmd(&doc, 0, 1); },
+    };
+    for (std::size_t i = 0; i < makers.size(); ++i) {
+        SCOPED_TRACE(i);
+        DocumentFixture fixture;
+        DornelDoc& doc = fixture.GetDocument();
+        RunStep(doc, makers[i](doc));
+        RunStep(doc, makers[i](doc));
+        EXPECT_EQ(doc.GetCmdStack()->UndoSize(), 2);
     }
 }

@@ -55,3 +55,18 @@ void DNDocPrintInfo::Serialize(CArchive& ar, int pageCount)
         throw CArchiveException(CArchiveException::badIndex);
     *this = read;
 }
+
+void DNDocPrintInfo::SetMargins(bool automatic, int left, int top, int right, int bottom)
+{
+    m_bAutoMargins = automatic;
+    m_nMarginLeft = left;
+    m_nMarginTop = top;
+    m_nMarginRight = right;
+    m_nMarginBottom = bottom;
+}
+
+void DNDocPrintInfo::SetGaps(int horizontal, int vertical)
+{
+    m_nGapX = horizontal;
+    m_nGapY = vertical;
+}

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+
 class CArchive;
 
-// The document's print settings: the page range and copies a print uses.
-// Reinitialised whenever the page model changes, so the range covers the
-// pages the document has then.
+// The document's print settings: the page range and copies a print uses,
+// reinitialised whenever the page model changes so that the range covers
+// the pages the document has then; and the layout of pages on the paper
+// (best fit, margins, gaps, tile overlap, print mode), which the page setup
+// sets. The layout is not stored yet.
 class DNDocPrintInfo
 {
 public:
@@ -28,6 +32,31 @@ public:
     // long reads as Reinit for the page count.
     void Serialize(CArchive& ar, int pageCount);
 
+    std::unique_ptr<DNDocPrintInfo> Clone() const { return std::make_unique<DNDocPrintInfo>(*this); }
+
+    // Whether the user was asked about fitting the page to the paper, and
+    // whether it is fitted.
+    bool GetAskedBestFit() const { return m_bAskedBestFit; }
+    void SetAskedBestFit(bool asked) { m_bAskedBestFit = asked; }
+    bool GetBestFit() const { return m_bBestFit; }
+    void SetBestFit(bool bestFit) { m_bBestFit = bestFit; }
+    // Automatic margins, or the four given (document units; -1 leaves the
+    // printer's).
+    void SetMargins(bool automatic, int left, int top, int right, int bottom);
+    bool HasAutomaticMargins() const { return m_bAutoMargins; }
+    int GetLeftMargin() const { return m_nMarginLeft; }
+    int GetTopMargin() const { return m_nMarginTop; }
+    int GetRightMargin() const { return m_nMarginRight; }
+    int GetBottomMargin() const { return m_nMarginBottom; }
+    // Between pages tiled on one sheet.
+    void SetGaps(int horizontal, int vertical);
+    int GetHorizontalGap() const { return m_nGapX; }
+    int GetVerticalGap() const { return m_nGapY; }
+    void SetTileOverlap(int overlap) { m_nTileOverlap = overlap; }
+    int GetTileOverlap() const { return m_nTileOverlap; }
+    void SetPrintMode(int mode) { m_nPrintMode = mode; }
+    int GetPrintMode() const { return m_nPrintMode; }
+
     static constexpr int kMaxCopies = 9999;
 
 private:
@@ -35,4 +64,15 @@ private:
     int m_nFromPage = 1;
     int m_nToPage = 0;
     int m_nCopies = 1;
+    bool m_bAskedBestFit = false;
+    bool m_bBestFit = false;
+    bool m_bAutoMargins = true;
+    int m_nMarginLeft = -1;
+    int m_nMarginTop = -1;
+    int m_nMarginRight = 0;
+    int m_nMarginBottom = 0;
+    int m_nGapX = 0;
+    int m_nGapY = 0;
+    int m_nTileOverlap = 0;
+    int m_nPrintMode = 0;
 };

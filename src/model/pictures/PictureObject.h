@@ -95,6 +95,8 @@ public:
     // Set on a picture read from a drawable archive from before the
     // "scale to fit max" flag existed.
     bool IsLegacyFit() const { return m_bLegacyFit; }
+    // Cleared once the picture was fitted the current way.
+    void ClearLegacyFit() { m_bLegacyFit = false; }
     // Sizes and aligns the content inside its frame by the fit flags and
     // "FrameAlignment"; only for a frame object with a resource.
     void FitToFrame();

@@ -1,7 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "document/DocSummary.h"
+#include "model/docmodel/DocModel.h"
+#include "model/settings/PageSize.h"
 #include "document/DornelDoc.h"
+#include "document/PageNumberFormat.h"
+#include "document/print/DNDocPrintInfo.h"
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
 #include "model/CPageHint.h"
@@ -591,6 +596,37 @@ std::string DumpSchemeTable(DornelDoc& document)
     return out;
 }
 
+// The page arrangement's settings, how pages are numbered and how they are
+// laid out on paper.
+std::string DumpNumberingAndPrinting(DornelDoc& document)
+{
+    std::string out;
+    if (const DocModel* model = document.GetDocModel()) {
+        const PageSize& size = model->GetPageSizeObject();
+        out += "page model size " + Quote(size.GetName()) + " " + std::to_string(size.GetWidth()) + "x" +
+               std::to_string(size.GetHeight()) + " portrait " + Bool(model->IsPortrait()) + " facing " +
+               Bool(model->IsFacing()) + " leftStart " + Bool(model->IsLeftStart()) + " vertical " +
+               Bool(model->IsVertical()) + " doubleMaster " + Bool(model->IsDoubleMasterPage()) + " doubleSided " +
+               Bool(model->IsDoubleSided()) + "\n";
+    }
+    const PageNumberFormat& numbers = document.GetSummary().GetPageNumberFormat();
+    out += "page numbering format " + std::to_string(numbers.m_nFormat) + " first " +
+                      std::to_string(numbers.m_nFirst) + " continue " + Bool(numbers.m_bContinue) + " pad " +
+                      Bool(numbers.m_bPad) + " " + std::to_string(numbers.m_nPadDigits) + "\n";
+    const DNDocPrintInfo* print = document.GetPrintInfo();
+    if (!print)
+        return out + "print settings <none>\n";
+    out += "print settings pages " + std::to_string(print->GetFromPage()) + "-" + std::to_string(print->GetToPage()) +
+           " copies " + std::to_string(print->GetCopies()) + " askedBestFit " + Bool(print->GetAskedBestFit()) +
+           " bestFit " + Bool(print->GetBestFit()) + " margins " + Bool(print->HasAutomaticMargins()) + " " +
+           std::to_string(print->GetLeftMargin()) + "," + std::to_string(print->GetTopMargin()) + "," +
+           std::to_string(print->GetRightMargin()) + "," + std::to_string(print->GetBottomMargin()) + " gaps " +
+           std::to_string(print->GetHorizontalGap()) + "," + std::to_string(print->GetVerticalGap()) +
+           " tileOverlap " + std::to_string(print->GetTileOverlap()) + " printMode " +
+           std::to_string(print->GetPrintMode()) + "\n";
+    return out;
+}
+
 // The defaults for new objects that differ from their registered ones.
 std::string DumpDefaults(DornelDoc& document)
 {
@@ -650,6 +686,7 @@ std::string DumpDocument(DornelDoc& document)
     out += DumpSiteSettings(document);
     out += DumpFeedsSchemeAndTextDefaults(document);
     out += DumpSchemeTable(document);
+    out += DumpNumberingAndPrinting(document);
     out += DumpEmbeddedFonts(document);
     out += DumpDefaults(document);
     out += DumpResources(document.GetResourceManager());
