@@ -259,9 +259,10 @@ TEST(PageSiteCommandsTest, PageCommandsSendTheirHintsInOrder)
          {{5}, {12, 1, 1, 1}}},
         {"clone page 0",
          [](DornelDoc& doc) { return new CloneSpreadCmd(&doc, doc.GetSpread(0)); },
-         {{11, 0, 3, 1}, {34}},
-         {{12, 0, 3, 1}, {34}},
-         {{11, 0, 3, 1}, {34}}},
+         // Hint 34 re-lays the text inside the document and goes no further.
+         {{11, 0, 3, 1}},
+         {{12, 0, 3, 1}},
+         {{11, 0, 3, 1}}},
         // Through a blank page inserted after the target and the emptied
         // source deleted, steps of the move that each tell of themselves;
         // Undo takes them back last first, Redo runs the move's own part
@@ -277,9 +278,9 @@ TEST(PageSiteCommandsTest, PageCommandsSendTheirHintsInOrder)
              format.m_nFirst = 2;
              return new PageNumberCmd(&doc, format);
          },
-         {{34}, {77}},
-         {{34}, {77}},
-         {{34}, {77}}},
+         {{77}},
+         {{77}},
+         {{77}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
