@@ -68,6 +68,9 @@ bool CTessaryStatusBar::CreatePanes(VUICommandBars& bars, HintManager* hints)
     m_pMessagePane->setObjectName(QStringLiteral("pane-0"));
     m_pMessagePane->setMinimumWidth(kMessageMinimumWidth);
     addPermanentWidget(m_pMessagePane, 1);
+    // The bar repaints only its own message area, which the panes leave
+    // empty: the message pane is repainted instead.
+    QObject::connect(this, &QStatusBar::messageChanged, m_pMessagePane, [this] { update(m_pMessagePane->geometry()); });
     auto* cursor = new QLabel(this);
     cursor->setObjectName(QStringLiteral("pane-%1").arg(kCursorPosition));
     cursor->setFixedWidth(kCursorPositionWidth);

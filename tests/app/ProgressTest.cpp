@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <QComboBox>
+#include <QImage>
 #include <QToolButton>
 
 #include "AppTestSupport.h"
@@ -159,4 +160,22 @@ TEST(StatusBarPanesTest, PanesInOrderAndTheSiteComboFollowsTheView)
     EXPECT_EQ(combo->currentIndex(), 0);
     program.frame->GetHintManager().BroadcastViewDeactivate(program.frame->GetActiveDornelView());
     EXPECT_EQ(combo->count(), 0) << "the combo forgets a view that went";
+}
+
+// A prompt paints inside the message pane, between the panes.
+TEST(StatusBarPanesTest, APromptPaintsInTheMessagePane)
+{
+    ProgressApp program;
+    ASSERT_NE(program.frame, nullptr);
+    CTessaryStatusBar* bar = program.frame->GetMessageBar();
+    program.frame->resize(1000, 700);
+    program.frame->show();
+    QCoreApplication::processEvents();
+    const QRect pane = bar->GetMessagePane()->geometry();
+    const QImage before = bar->grab(pane).toImage();
+    bar->showMessage(QStringLiteral("Open an existing site"));
+    QCoreApplication::processEvents();
+    const QImage after = bar->grab(pane).toImage();
+    EXPECT_NE(before, after) << "the prompt shows in its pane";
+    EXPECT_EQ(bar->GetPane(34560)->isVisible(), true) << "the panes stay while a prompt shows";
 }
