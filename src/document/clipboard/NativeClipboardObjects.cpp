@@ -75,6 +75,11 @@ void NativeClipboardObjects::Serialize(CArchive& ar)
     StoryClipboardSession session(root, version == 7);
 
     CObArray::Serialize(ar);
+    // Every entry is an object to paste; an empty one is not our data.
+    if (ar.IsLoading())
+        for (INT_PTR i = 0; i < GetSize(); ++i)
+            if (!GetAt(i))
+                throw CArchiveException(CArchiveException::badIndex);
     m_StyleIds.resize(size_t(GetSize()));
 
     if (version == 0 || version >= 9) {
