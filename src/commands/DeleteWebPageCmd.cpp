@@ -1,5 +1,6 @@
 #include "commands/DeleteWebPageCmd.h"
 
+#include "commands/AnchorUpdateHyperlinkCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/commands/TreeConnection.h"
@@ -116,6 +117,7 @@ void DeleteWebPageCmd::Do()
         return;
     m_Children.clear();
     m_ChildConnections.clear();
+    m_AnchorCmds.clear();
     Hint(kHintNodeLeaving);
     m_bApplied = true;
 
@@ -127,6 +129,12 @@ void DeleteWebPageCmd::Do()
 
     auto* page = dynamic_cast<WebSiteDocPage*>(m_pNode);
     m_pSpread = page ? m_Document.FindSpreadForSitePage(page) : nullptr;
+    if (m_pSpread && m_bRepairAnchors) {
+        AnchorUpdateHyperlinkCmd::AppendForTextAnchors(&m_Document, m_pSpread, false, m_AnchorCmds);
+        AnchorUpdateHyperlinkCmd::AppendForObjectAnchors(&m_Document, m_pSpread, false, m_AnchorCmds);
+        for (const Kernel::CPtr<AnchorUpdateHyperlinkCmd>& command : m_AnchorCmds)
+            command->Do();
+    }
     m_pNodeConnection.reset(m_pNode->Disconnect());
     if (m_pSpread) {
         m_nPageIndex = m_pSpread->GetSpreadNumber();
@@ -174,6 +182,8 @@ void DeleteWebPageCmd::Undo()
     if (m_pSpread)
         m_PagePosition.Restore();
     m_pNodeConnection->Reconnect();
+    for (const Kernel::CPtr<AnchorUpdateHyperlinkCmd>& command : m_AnchorCmds)
+        command->Undo();
     for (auto child = m_Children.size(); child-- > 0;) {
         m_Children[child]->Unlink();
         m_ChildConnections[child]->Reconnect();
@@ -203,6 +213,8 @@ void DeleteWebPageCmd::Redo()
     }
     if (m_pLinkUpdater)
         m_pLinkUpdater->Reapply();
+    for (const Kernel::CPtr<AnchorUpdateHyperlinkCmd>& command : m_AnchorCmds)
+        command->Redo();
     m_bUndone = false;
     PagesHint(kHintPagesDeleted);
     Hint(kHintSiteTree);

@@ -5,7 +5,9 @@
 
 #include "commands/WebPageCmd.h"
 #include "model/PagePosition.h"
+#include "platform/kernel/CPtr.h"
 
+class AnchorUpdateHyperlinkCmd;
 class HyperlinkUpdateVisitor;
 class Spread;
 class TreeConnection;
@@ -46,6 +48,8 @@ private:
     std::unique_ptr<HyperlinkUpdateVisitor> m_pLinkUpdater;
     std::vector<WebTree*> m_Children;
     std::vector<std::unique_ptr<TreeConnection>> m_ChildConnections;
+    // With repair anchors: one per anchor on the page, run by this command.
+    std::vector<Kernel::CPtr<AnchorUpdateHyperlinkCmd>> m_AnchorCmds;
     // Do got past its first hint and changed the document.
     bool m_bApplied = false;
 };
