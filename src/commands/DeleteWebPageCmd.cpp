@@ -111,6 +111,22 @@ void DeleteWebPageCmd::InsertSubstitutePage()
     m_pSubstituteNode = node;
 }
 
+void DeleteWebPageCmd::RemoveAnchorLinks()
+{
+    AnchorUpdateHyperlinkCmd::AppendForTextAnchors(&m_Document, m_pSpread, false, m_AnchorCmds);
+    AnchorUpdateHyperlinkCmd::AppendForObjectAnchors(&m_Document, m_pSpread, false, m_AnchorCmds);
+    try {
+        for (const Kernel::CPtr<AnchorUpdateHyperlinkCmd>& command : m_AnchorCmds)
+            command->Do();
+    } catch (...) {
+        // Each command takes back only what it got to change.
+        for (auto command = m_AnchorCmds.rbegin(); command != m_AnchorCmds.rend(); ++command)
+            (*command)->Undo();
+        m_AnchorCmds.clear();
+        throw;
+    }
+}
+
 void DeleteWebPageCmd::Do()
 {
     if (!m_pNode || !m_pSite)
@@ -119,6 +135,13 @@ void DeleteWebPageCmd::Do()
     m_ChildConnections.clear();
     m_AnchorCmds.clear();
     Hint(kHintNodeLeaving);
+
+    auto* page = dynamic_cast<WebSiteDocPage*>(m_pNode);
+    m_pSpread = page ? m_Document.FindSpreadForSitePage(page) : nullptr;
+    // Before the tree changes: a clean-up that fails leaves nothing else to
+    // take back.
+    if (m_pSpread && m_bRepairAnchors)
+        RemoveAnchorLinks();
     m_bApplied = true;
 
     for (Tree* child = m_pNode->GetFirstChild(); child; child = child->GetNextSibling())
@@ -127,14 +150,6 @@ void DeleteWebPageCmd::Do()
         m_ChildConnections.emplace_back(child->Disconnect());
     PlaceChildren();
 
-    auto* page = dynamic_cast<WebSiteDocPage*>(m_pNode);
-    m_pSpread = page ? m_Document.FindSpreadForSitePage(page) : nullptr;
-    if (m_pSpread && m_bRepairAnchors) {
-        AnchorUpdateHyperlinkCmd::AppendForTextAnchors(&m_Document, m_pSpread, false, m_AnchorCmds);
-        AnchorUpdateHyperlinkCmd::AppendForObjectAnchors(&m_Document, m_pSpread, false, m_AnchorCmds);
-        for (const Kernel::CPtr<AnchorUpdateHyperlinkCmd>& command : m_AnchorCmds)
-            command->Do();
-    }
     m_pNodeConnection.reset(m_pNode->Disconnect());
     if (m_pSpread) {
         m_nPageIndex = m_pSpread->GetSpreadNumber();

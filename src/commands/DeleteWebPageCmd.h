@@ -36,6 +36,8 @@ private:
     // Puts the children where the node stands, in their order.
     void PlaceChildren();
     void InsertSubstitutePage();
+    // Runs one anchor command per anchor on the page.
+    void RemoveAnchorLinks();
 
     bool m_bRepairAnchors;
     bool m_bSubstituteMade = false;

@@ -347,6 +347,14 @@ TEST(SiteTreeCommandsTest, Hints)
              return new AddWebPageCmd(f.GetDocument(), nullptr, nullptr, PageNode(f, 2), false, -1, false, false);
          },
          "11:3+1", "5 12:3+1", "11:3+1"},
+        {"add a page from a template", WithTemplatePage,
+         [](DocumentFixture& f) -> DocumentCmd* {
+             return new AddWebPageCmd(f.GetDocument(), nullptr, nullptr, PageNode(f, 2), false, 0, false, false);
+         },
+         // The copies and the page size are commands of the step, after
+         // the page on Do and Redo, before it on Undo.
+         "6 7 79 6 7 79 6 7 79 6 7 79 10 10 35 1 11:3+1", "35 1 6 5 7 79 6 5 7 79 6 5 7 79 6 5 7 79 5 12:3+1",
+         "11:3+1 6 4 7 79 6 4 7 79 6 4 7 79 6 4 7 79 35 1"},
         {"add an offsite link", WithSitePages,
          [](DocumentFixture& f) -> DocumentCmd* {
              return new AddWebPageCmd(f.GetDocument(), nullptr, new WebTreeExternalLink(&f.GetDocument()), nullptr,
