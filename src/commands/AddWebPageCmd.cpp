@@ -1,14 +1,28 @@
 #include "commands/AddWebPageCmd.h"
 
+#include <algorithm>
+
+#include "commands/ChangePageSizeCmd.h"
+#include "commands/CmdTransaction.h"
+#include "commands/InsertObject.h"
+#include "commands/PageCopies.h"
 #include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Layer.h"
+#include "model/Page.h"
+#include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/commands/TreeConnection.h"
 #include "model/docmodel/DocModel.h"
+#include "model/settings/ObjectPosition.h"
+#include "model/settings/ObjectPositions.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/site/WebTreeHtmlPage.h"
+#include "model/visitors/OnPageVisitor.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CException.h"
 
 namespace {
@@ -51,6 +65,43 @@ bool AddWebPageCmd::HasPage() const
     return !dynamic_cast<const WebTreeExternalLink*>(m_pNode) && !dynamic_cast<const WebTreeHtmlPage*>(m_pNode);
 }
 
+void AddWebPageCmd::CaptureTemplate(TemplateContent& content) const
+{
+    DocModel* model = m_Document.GetDocModel();
+    int index = m_nTemplate;
+    const bool master = index >= m_Document.GetSpreadCount();
+    if (master)
+        index -= m_Document.GetSpreadCount();
+    Page* page = model ? model->GetPage(index, master) : nullptr;
+    Spread* spread = model ? model->GetSpreadOfPage(index, master) : nullptr;
+    // A page asked to copy a page that is not there would come out blank.
+    if (!page || !spread)
+        throw CInvalidArgException(u"no template page at that index");
+    content.spread = spread;
+    OnPageVisitor visitor(spread, page, nullptr);
+    visitor.VisitSpread(spread);
+    content.objects = std::make_unique<ObjectPositions>();
+    content.objects->CaptureSelection(visitor.Objects, true);
+    const int within = master ? 0 : index - model->GetFirstPageIndex(spread);
+    for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer)) {
+        TemplateLayer captured;
+        captured.info = layer->GetInfo();
+        for (const bool vertical : {true, false}) {
+            std::vector<int>& guides = vertical ? captured.vertical : captured.horizontal;
+            int count = 0;
+            int first = 0;
+            if (!layer->GetGuidesOnPage(within, vertical, count, first))
+                continue;
+            for (int i = first; i < first + count; ++i) {
+                int position = 0;
+                if (layer->GetGuide(vertical, i, position))
+                    guides.push_back(position);
+            }
+        }
+        content.layers.push_back(std::move(captured));
+    }
+}
+
 void AddWebPageCmd::MakePage()
 {
     DocModel* model = m_Document.GetDocModel();
@@ -70,6 +121,76 @@ void AddWebPageCmd::MakePage()
     m_pNode = node;
 }
 
+void AddWebPageCmd::FillFromTemplate(const TemplateContent& content)
+{
+    Spread* spread = m_PagePosition.GetSpread();
+    // The page model's default layers make way for the template's.
+    while (Tree* child = spread->GetFirstChild())
+        child->DisconnectAndDelete();
+    std::vector<LayerInfo*> infos;
+    for (const TemplateLayer& layer : content.layers)
+        infos.push_back(layer.info);
+    LayerMap map;
+    spread->MergeLayers(infos, 0, map, nullptr);
+    CopyTemplate(content, map);
+    if (m_pMaster)
+        if (Layer* first = spread->GetNextLayer())
+            first->SetMasterSpread(0, m_pMaster);
+    if (m_bCopyHtmlCode)
+        spread->CopyAnnotationsFrom(*content.spread);
+}
+
+// The objects and the page size go in as commands of their own in the step;
+// the guides and layers go with the page.
+void AddWebPageCmd::CopyTemplate(const TemplateContent& content, const LayerMap& map)
+{
+    CmdTransaction transaction(&m_Document, CString());
+    Spread* spread = m_PagePosition.GetSpread();
+    // A document-wide index past the new spread's pages gives no offset.
+    const CPoint offset = spread->GetPageRectChecked(m_nPageIndex).TopLeft();
+
+    Layer* first = spread->GetNextLayer();
+    if (first && content.objects && !content.objects->IsEmpty()) {
+        Selection originals(&m_Document);
+        for (int i = 0; i < content.objects->GetCount(); ++i)
+            originals.AddObject(content.objects->GetAt(i)->GetObject(), true);
+        std::vector<std::unique_ptr<DrawObject>> copies = PageCopies::Duplicate(originals);
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            DrawObject* copy = copies[i].get();
+            V2DLtGeneral transform = content.objects->GetAt(static_cast<int>(i))->GetTransform();
+            transform += V2DLtTranslate(double(offset.x), double(offset.y));
+            copy->SetTransform(transform);
+            transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(copies[i].release(), first, false)));
+            copy->RelinkChildren();
+        }
+    }
+
+    for (const TemplateLayer& layer : content.layers) {
+        const auto mapped = std::find_if(map.begin(), map.end(),
+                                         [&](const auto& entry) { return entry.first == layer.info; });
+        Layer* target = mapped != map.end() ? spread->FindLayer(mapped->second) : nullptr;
+        if (!target)
+            continue;
+        for (const int x : layer.vertical)
+            target->AddGuide(1, x + offset.x);
+        for (const int y : layer.horizontal)
+            target->AddGuide(0, y + offset.y);
+    }
+
+    const CSize size = m_Document.GetDocModel()->GetPageDimensions();
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new ChangePageSizeCmd(&m_Document, spread, size.cx, size.cy)));
+}
+
+void AddWebPageCmd::TakeBackPage()
+{
+    m_PagePosition.Remove();
+    m_PagePosition.DeleteContents();
+    m_PagePosition = PagePosition();
+    delete m_pNode;
+    m_pNode = nullptr;
+    m_nPageIndex = -1;
+}
+
 void AddWebPageCmd::SetChildAdded()
 {
     if (m_bAsChild && m_pReference)
@@ -80,8 +201,22 @@ void AddWebPageCmd::Do()
 {
     if (!m_pSite)
         return;
-    if (!m_pNode)
+    if (!m_pNode) {
+        // Read before the page is made, while the template's index still
+        // names it.
+        TemplateContent content;
+        if (m_nTemplate != -1)
+            CaptureTemplate(content);
         MakePage();
+        if (m_nTemplate != -1) {
+            try {
+                FillFromTemplate(content);
+            } catch (...) {
+                TakeBackPage();
+                throw;
+            }
+        }
+    }
     if (m_pReference)
         m_nReferenceChildAdded = m_pReference->GetChildAdded();
     m_pSite->AddNode(m_pNode, m_pReference, m_bAsChild, m_bAtEnd);

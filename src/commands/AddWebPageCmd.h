@@ -1,10 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "commands/WebPageCmd.h"
 #include "model/PagePosition.h"
 
+class LayerInfo;
+class ObjectPositions;
 class Spread;
 class TreeConnection;
 
@@ -29,9 +33,29 @@ public:
     void Redo() override;
 
 private:
+    // What the new page copies, read before the page is made.
+    struct TemplateLayer
+    {
+        LayerInfo* info = nullptr;
+        std::vector<int> vertical;
+        std::vector<int> horizontal;
+    };
+    struct TemplateContent
+    {
+        Spread* spread = nullptr;
+        std::unique_ptr<ObjectPositions> objects;
+        std::vector<TemplateLayer> layers;
+    };
+    using LayerMap = std::vector<std::pair<LayerInfo*, LayerInfo*>>;
+
     // Whether the node stands for a page of the document.
     bool HasPage() const;
+    void CaptureTemplate(TemplateContent& content) const;
     void MakePage();
+    void FillFromTemplate(const TemplateContent& content);
+    void CopyTemplate(const TemplateContent& content, const LayerMap& map);
+    // Takes a page made by a Do that cannot finish out again.
+    void TakeBackPage();
     void SetChildAdded();
 
     std::unique_ptr<TreeConnection> m_pConnection;

@@ -9,11 +9,14 @@
 #include "model/Spread.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/HyperLinkVisitor.h"
+#include "model/visitors/GlyphAnchorVisitor.h"
+#include "model/visitors/ObjectAnchorVisitor.h"
 #include "model/visitors/ObjectHyperlinkVisitor.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/selection/CSelection.h"
 
@@ -35,6 +38,29 @@ AnchorUpdateHyperlinkCmd::~AnchorUpdateHyperlinkCmd() = default;
 CString AnchorUpdateHyperlinkCmd::GetDescription(int) const
 {
     return LoadResString(IDS_UPDATE_ANCHOR_LINKS);
+}
+
+void AnchorUpdateHyperlinkCmd::AppendForTextAnchors(DornelDoc* document, Spread* spread, bool master,
+                                                    List& commands)
+{
+    GlyphAnchorVisitor glyphs;
+    glyphs.VisitSpread(spread);
+    for (int i = 0; i < glyphs.GetCount(); ++i) {
+        const Story::CGlyphAnchor* anchor = nullptr;
+        if (glyphs.GetAnchor(i, anchor) && anchor)
+            commands.emplace_back(
+                new AnchorUpdateHyperlinkCmd(document, spread->GetSpreadNumber(), anchor->GetAnchorName(), master));
+    }
+}
+
+void AnchorUpdateHyperlinkCmd::AppendForObjectAnchors(DornelDoc* document, Spread* spread, bool master,
+                                                      List& commands)
+{
+    ObjectAnchorVisitor objects;
+    objects.VisitSpread(spread);
+    for (DrawObject* object : objects.Anchors)
+        commands.emplace_back(
+            new AnchorUpdateHyperlinkCmd(document, spread->GetSpreadNumber(), object->GetAnchorName(), master));
 }
 
 bool AnchorUpdateHyperlinkCmd::Matches(const CString& linkAnchor) const

@@ -29,6 +29,12 @@ public:
     void Redo() override;
     void Do() override;
 
+    // One command for each text anchor, or each named object, on the spread,
+    // in the order found, appended to the list.
+    using List = std::vector<Kernel::CPtr<AnchorUpdateHyperlinkCmd>>;
+    static void AppendForTextAnchors(DornelDoc* document, Spread* spread, bool master, List& commands);
+    static void AppendForObjectAnchors(DornelDoc* document, Spread* spread, bool master, List& commands);
+
     // Whether a link's anchor text ("page#name") points at this anchor.
     bool Matches(const CString& linkAnchor) const;
 

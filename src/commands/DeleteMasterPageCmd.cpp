@@ -9,10 +9,7 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
-#include "model/visitors/GlyphAnchorVisitor.h"
-#include "model/visitors/ObjectAnchorVisitor.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/story/glyphs/CGlyphAnchor.h"
 
 namespace {
 
@@ -47,19 +44,8 @@ void DeleteMasterPageCmd::Do()
             Spread* master = model->GetMasterSpread(i);
             if (!master)
                 continue;
-            ObjectAnchorVisitor objects;
-            objects.VisitSpread(master);
-            GlyphAnchorVisitor glyphs;
-            glyphs.VisitSpread(master);
-            for (DrawObject* object : objects.Anchors)
-                m_AnchorCmds.emplace_back(new AnchorUpdateHyperlinkCmd(m_pDocument, master->GetSpreadNumber(),
-                                                                       object->GetAnchorName(), true));
-            for (int a = 0; a < glyphs.GetCount(); ++a) {
-                const Story::CGlyphAnchor* anchor = nullptr;
-                if (glyphs.GetAnchor(a, anchor) && anchor)
-                    m_AnchorCmds.emplace_back(new AnchorUpdateHyperlinkCmd(m_pDocument, master->GetSpreadNumber(),
-                                                                           anchor->GetAnchorName(), true));
-            }
+            AnchorUpdateHyperlinkCmd::AppendForObjectAnchors(m_pDocument, master, true, m_AnchorCmds);
+            AnchorUpdateHyperlinkCmd::AppendForTextAnchors(m_pDocument, master, true, m_AnchorCmds);
         }
     }
     for (const Kernel::CPtr<AnchorUpdateHyperlinkCmd>& command : m_AnchorCmds)

@@ -1,5 +1,6 @@
 #include "commands/DeleteWebPageCmd.h"
 
+#include "commands/AnchorUpdateHyperlinkCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/commands/TreeConnection.h"
@@ -110,13 +111,37 @@ void DeleteWebPageCmd::InsertSubstitutePage()
     m_pSubstituteNode = node;
 }
 
+void DeleteWebPageCmd::RemoveAnchorLinks()
+{
+    AnchorUpdateHyperlinkCmd::AppendForTextAnchors(&m_Document, m_pSpread, false, m_AnchorCmds);
+    AnchorUpdateHyperlinkCmd::AppendForObjectAnchors(&m_Document, m_pSpread, false, m_AnchorCmds);
+    try {
+        for (const Kernel::CPtr<AnchorUpdateHyperlinkCmd>& command : m_AnchorCmds)
+            command->Do();
+    } catch (...) {
+        // Each command takes back only what it got to change.
+        for (auto command = m_AnchorCmds.rbegin(); command != m_AnchorCmds.rend(); ++command)
+            (*command)->Undo();
+        m_AnchorCmds.clear();
+        throw;
+    }
+}
+
 void DeleteWebPageCmd::Do()
 {
     if (!m_pNode || !m_pSite)
         return;
     m_Children.clear();
     m_ChildConnections.clear();
+    m_AnchorCmds.clear();
     Hint(kHintNodeLeaving);
+
+    auto* page = dynamic_cast<WebSiteDocPage*>(m_pNode);
+    m_pSpread = page ? m_Document.FindSpreadForSitePage(page) : nullptr;
+    // Before the tree changes: a clean-up that fails leaves nothing else to
+    // take back.
+    if (m_pSpread && m_bRepairAnchors)
+        RemoveAnchorLinks();
     m_bApplied = true;
 
     for (Tree* child = m_pNode->GetFirstChild(); child; child = child->GetNextSibling())
@@ -125,8 +150,6 @@ void DeleteWebPageCmd::Do()
         m_ChildConnections.emplace_back(child->Disconnect());
     PlaceChildren();
 
-    auto* page = dynamic_cast<WebSiteDocPage*>(m_pNode);
-    m_pSpread = page ? m_Document.FindSpreadForSitePage(page) : nullptr;
     m_pNodeConnection.reset(m_pNode->Disconnect());
     if (m_pSpread) {
         m_nPageIndex = m_pSpread->GetSpreadNumber();
@@ -174,6 +197,8 @@ void DeleteWebPageCmd::Undo()
     if (m_pSpread)
         m_PagePosition.Restore();
     m_pNodeConnection->Reconnect();
+    for (const Kernel::CPtr<AnchorUpdateHyperlinkCmd>& command : m_AnchorCmds)
+        command->Undo();
     for (auto child = m_Children.size(); child-- > 0;) {
         m_Children[child]->Unlink();
         m_ChildConnections[child]->Reconnect();
@@ -203,6 +228,8 @@ void DeleteWebPageCmd::Redo()
     }
     if (m_pLinkUpdater)
         m_pLinkUpdater->Reapply();
+    for (const Kernel::CPtr<AnchorUpdateHyperlinkCmd>& command : m_AnchorCmds)
+        command->Redo();
     m_bUndone = false;
     PagesHint(kHintPagesDeleted);
     Hint(kHintSiteTree);

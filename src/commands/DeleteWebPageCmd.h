@@ -5,7 +5,9 @@
 
 #include "commands/WebPageCmd.h"
 #include "model/PagePosition.h"
+#include "platform/kernel/CPtr.h"
 
+class AnchorUpdateHyperlinkCmd;
 class HyperlinkUpdateVisitor;
 class Spread;
 class TreeConnection;
@@ -34,6 +36,8 @@ private:
     // Puts the children where the node stands, in their order.
     void PlaceChildren();
     void InsertSubstitutePage();
+    // Runs one anchor command per anchor on the page.
+    void RemoveAnchorLinks();
 
     bool m_bRepairAnchors;
     bool m_bSubstituteMade = false;
@@ -46,6 +50,8 @@ private:
     std::unique_ptr<HyperlinkUpdateVisitor> m_pLinkUpdater;
     std::vector<WebTree*> m_Children;
     std::vector<std::unique_ptr<TreeConnection>> m_ChildConnections;
+    // With repair anchors: one per anchor on the page, run by this command.
+    std::vector<Kernel::CPtr<AnchorUpdateHyperlinkCmd>> m_AnchorCmds;
     // Do got past its first hint and changed the document.
     bool m_bApplied = false;
 };

@@ -1859,6 +1859,17 @@ const std::vector<CommandRow>& Rows()
                     return new AddWebPageCmd(doc, doc.GetMasterSpread(1), nullptr, SiteFixtures::PageNode(fixture, 0),
                                              true, -1, true, false);
                 }),
+        SiteRow("add a web page copying a page, its guides and HTML code", SiteFixtures::WithTemplatePage,
+                [](DocumentFixture& fixture) {
+                    return new AddWebPageCmd(fixture.GetDocument(), nullptr, nullptr, SiteFixtures::PageNode(fixture, 0),
+                                             false, 0, false, true);
+                }),
+        SiteRow("add a web page copying master page 0", SiteFixtures::WithTemplatePage,
+                [](DocumentFixture& fixture) {
+                    DornelDoc& doc = fixture.GetDocument();
+                    return new AddWebPageCmd(doc, doc.GetMasterSpread(1), nullptr, nullptr, false,
+                                             doc.GetSpreadCount(), false, false);
+                }),
         SiteRow("add an offsite link after a page", SiteFixtures::WithSitePages,
                 [](DocumentFixture& fixture) {
                     auto* link = new WebTreeExternalLink(&fixture.GetDocument());
@@ -1875,6 +1886,11 @@ const std::vector<CommandRow>& Rows()
                 [](DocumentFixture& fixture) {
                     return new DeleteWebPageCmd(fixture.GetDocument(), SiteFixtures::PageNode(fixture, 1),
                                                 SiteFixtures::PageNode(fixture, 2), false);
+                }),
+        SiteRow("delete a page and the anchor links to it", SiteFixtures::WithLinksToHomeAnchors,
+                [](DocumentFixture& fixture) {
+                    return new DeleteWebPageCmd(fixture.GetDocument(), SiteFixtures::PageNode(fixture, 0),
+                                                SiteFixtures::PageNode(fixture, 2), true);
                 }),
         SiteRow("delete the home page before an offsite link", SiteFixtures::WithOffsiteLinkSecond,
                 [](DocumentFixture& fixture) {

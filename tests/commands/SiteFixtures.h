@@ -17,7 +17,10 @@
 #include "platform/story/text/CStory.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
+#include "support/document/FixtureBox.h"
+#include "LinkCommandFixtures.h"
 #include "TextResourceRows.h"
+#include "model/Layer.h"
 
 namespace SiteFixtures {
 
@@ -67,6 +70,32 @@ inline void WithOffsiteLinkSecond(DocumentFixture& fixture)
     auto* link = new WebTreeExternalLink(&fixture.GetDocument());
     link->SetTitle(u"News");
     fixture.GetDocument().GetWebSiteProperties()->AddNode(link, PageNode(fixture, 0), false, false);
+}
+
+// The site's pages; page 0, the template, has a guide each way on its first
+// layer and HTML code of its own. Copies are made through the property
+// form, which creates by class name.
+inline void WithTemplatePage(DocumentFixture& fixture)
+{
+    CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
+    WithSitePages(fixture);
+    Spread* spread = fixture.GetDocument().GetSpread(0);
+    Layer* layer = spread->GetNextLayer();
+    layer->AddGuide(1, 20000);
+    layer->AddGuide(0, 30000);
+    spread->AddAnnotation(1);
+    *spread->FindAnnotation(1) = u"<meta name=\"kind\" content=\"shop\">";
+}
+
+// The site's pages; on page 0 a text anchor "top" and the object anchor
+// "head" (A), named by links on the other pages: E to "top", K to "head".
+inline void WithLinksToHomeAnchors(DocumentFixture& fixture)
+{
+    WithSitePages(fixture);
+    LinkFixtures::WithTextAnchorAndLink(fixture);
+    fixture.Find(u"A")->SetAnchorName(u"head");
+    fixture.Find(u"E")->SetHyperlink(LinkFixtures::AnchorLink(0, u"top"));
+    fixture.Find(u"K")->SetHyperlink(LinkFixtures::AnchorLink(0, u"head"));
 }
 
 // The user's and the installation's registries in files of the test's own,

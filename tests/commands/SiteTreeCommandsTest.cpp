@@ -15,7 +15,11 @@
 #include "commands/UserDetailsWorkCmd.h"
 #include "commands/WebSitePropertiesCmd.h"
 #include "document/IDornelDocListener.h"
+#include "model/Hyperlink.h"
+#include "model/docmodel/DocModel.h"
 #include "model/docmodel/PagesHint.h"
+#include "model/visitors/OnPageVisitor.h"
+#include "platform/mfc/CException.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/CWinApp.h"
 #include "support/document/DocumentDump.h"
@@ -84,7 +88,109 @@ std::string Outline(DocumentFixture& fixture)
     return Outline(fixture.GetDocument().GetWebSiteProperties()->GetRoot());
 }
 
+// The labels of the objects on the first page of the spread, in order.
+std::string PageLabels(Spread* spread)
+{
+    OnPageVisitor visitor(spread, spread->GetPage(0), nullptr);
+    visitor.VisitSpread(spread);
+    std::string out;
+    for (int i = 0; i < visitor.Objects.GetCount(); ++i)
+        out += (out.empty() ? "" : " ") + visitor.Objects.GetAt(i)->GetLabel().ToQString().toStdString();
+    return out;
+}
+
 } // namespace
+
+// A page made from a template holds copies of the template page's objects
+// and guides, its HTML code when asked, and the document's page size; one
+// Undo takes all of it out with the page. An index past the page spreads
+// names a master page.
+TEST(SiteTreeCommandsTest, ANewPageCopiesItsTemplate)
+{
+    const struct
+    {
+        const char* name;
+        bool master;
+        bool copyHtmlCode;
+    } cases[] = {
+        {"page 0 with its HTML code", false, true},
+        {"page 0 without its HTML code", false, false},
+        {"master page 0", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentFixture fixture;
+        WithTemplatePage(fixture);
+        DornelDoc& doc = fixture.GetDocument();
+        Spread* source = c.master ? doc.GetMasterSpread(0) : doc.GetSpread(0);
+        const std::string labels = PageLabels(source);
+        ASSERT_FALSE(labels.empty());
+        const int templateIndex = c.master ? doc.GetSpreadCount() : 0;
+        RunStep(doc, new AddWebPageCmd(doc, nullptr, nullptr, PageNode(fixture, 2), false, templateIndex, false,
+                                       c.copyHtmlCode));
+        ASSERT_EQ(doc.GetSpreadCount(), 4);
+        Spread* made = doc.GetSpread(3);
+        EXPECT_EQ(PageLabels(made), labels);
+        EXPECT_EQ(PageLabels(source), labels) << "the template keeps its objects";
+        EXPECT_EQ(made->GetPageRect(0).Size(), doc.GetDocModel()->GetPageDimensions());
+        int index = -1;
+        Layer* first = made->GetNextLayer();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->FindGuide(1, 20000, index), !c.master);
+        EXPECT_EQ(first->FindGuide(0, 30000, index), !c.master);
+        EXPECT_EQ(made->FindAnnotation(1) != nullptr, c.copyHtmlCode);
+        EXPECT_EQ(Outline(fixture), "P0, P1, P2, Page 4");
+
+        ASSERT_EQ(doc.GetCmdStack()->UndoSize(), 1);
+        ASSERT_TRUE(doc.GetCmdStack()->Undo());
+        EXPECT_EQ(doc.GetSpreadCount(), 3);
+        EXPECT_EQ(Outline(fixture), "P0, P1, P2");
+        ASSERT_TRUE(doc.GetCmdStack()->Redo());
+        ASSERT_EQ(doc.GetSpreadCount(), 4);
+        EXPECT_EQ(PageLabels(doc.GetSpread(3)), labels);
+    }
+}
+
+// A template that is not there is an error, not a blank page.
+TEST(SiteTreeCommandsTest, AMissingTemplateChangesNothing)
+{
+    DocumentFixture fixture;
+    WithSitePages(fixture);
+    DornelDoc& doc = fixture.GetDocument();
+    const std::string before = DocumentDump::DumpDocument(doc);
+    const int pastTheMasters = doc.GetSpreadCount() + doc.GetMasterSpreadCount();
+    EXPECT_THROW(RunStep(doc, new AddWebPageCmd(doc, nullptr, nullptr, nullptr, false, pastTheMasters, false, false)),
+                 CException);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+    EXPECT_EQ(doc.GetCmdStack()->UndoSize(), 0);
+    EXPECT_FALSE(doc.IsTransactionLocked());
+}
+
+// With repair anchors the links on other pages to the anchors of the
+// deleted page go, text and object anchors alike, and come back with Undo;
+// without it they follow the redirect to its page.
+TEST(SiteTreeCommandsTest, RepairAnchorsRemovesTheLinksToThePage)
+{
+    for (const bool repair : {true, false}) {
+        SCOPED_TRACE(repair ? "repair anchors" : "keep anchor links");
+        DocumentFixture fixture;
+        WithLinksToHomeAnchors(fixture);
+        DornelDoc& doc = fixture.GetDocument();
+        DrawObject* e = fixture.Find(u"E");
+        DrawObject* k = fixture.Find(u"K");
+        RunStep(doc, new DeleteWebPageCmd(doc, PageNode(fixture, 0), PageNode(fixture, 2), repair));
+        EXPECT_EQ(e->GetHyperlink() == nullptr, repair);
+        EXPECT_EQ(k->GetHyperlink() == nullptr, repair);
+        ASSERT_TRUE(doc.GetCmdStack()->Undo());
+        ASSERT_NE(e->GetHyperlink(), nullptr);
+        ASSERT_NE(k->GetHyperlink(), nullptr);
+        EXPECT_EQ(e->GetHyperlink()->GetAnchorName(), CString(u"0#top"));
+        EXPECT_EQ(k->GetHyperlink()->GetAnchorName(), CString(u"0#head"));
+        ASSERT_TRUE(doc.GetCmdStack()->Redo());
+        EXPECT_EQ(e->GetHyperlink() == nullptr, repair);
+        EXPECT_EQ(k->GetHyperlink() == nullptr, repair);
+    }
+}
 
 // The node's children take its place in their order, whether the node is a
 // first child or not; Undo puts them back under it.
@@ -241,6 +347,14 @@ TEST(SiteTreeCommandsTest, Hints)
              return new AddWebPageCmd(f.GetDocument(), nullptr, nullptr, PageNode(f, 2), false, -1, false, false);
          },
          "11:3+1", "5 12:3+1", "11:3+1"},
+        {"add a page from a template", WithTemplatePage,
+         [](DocumentFixture& f) -> DocumentCmd* {
+             return new AddWebPageCmd(f.GetDocument(), nullptr, nullptr, PageNode(f, 2), false, 0, false, false);
+         },
+         // The copies and the page size are commands of the step, after
+         // the page on Do and Redo, before it on Undo.
+         "6 7 79 6 7 79 6 7 79 6 7 79 10 10 35 1 11:3+1", "35 1 6 5 7 79 6 5 7 79 6 5 7 79 6 5 7 79 5 12:3+1",
+         "11:3+1 6 4 7 79 6 4 7 79 6 4 7 79 6 4 7 79 35 1"},
         {"add an offsite link", WithSitePages,
          [](DocumentFixture& f) -> DocumentCmd* {
              return new AddWebPageCmd(f.GetDocument(), nullptr, new WebTreeExternalLink(&f.GetDocument()), nullptr,
