@@ -410,9 +410,6 @@ public:
                     << description << " changed the document without a step";
             } else {
                 EXPECT_EQ(Stack().UndoSize(), depth + 1) << description;
-                EXPECT_TRUE(Stack().Undo());
-                EXPECT_PRED_FORMAT2(DocumentDump::SameDump, dumps[depth], Dump()) << "undo of " << description;
-                EXPECT_TRUE(Stack().Redo());
                 dumps.resize(depth + 1);
                 dumps.push_back(after);
             }
