@@ -442,9 +442,9 @@ TEST(PageSiteCommandsRandomWalk, UndoingEverythingGivesTheFirstDocument)
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, first, walk.Dump());
 }
 
-// Redoing the whole history from the first document still breaks: a page
-// delete far down the stack reaches objects that earlier steps, redone, made
-// afresh.
+// Redoing the whole history from the first document still breaks: a layer
+// edit far down the stack reaches settings that an earlier page-content
+// move, redone, deleted and made afresh.
 TEST(PageSiteCommandsRandomWalk, DISABLED_RedoingEverythingGivesTheLastDocument)
 {
     PageSiteWalk walk;
