@@ -24,7 +24,7 @@ Spread* SpreadOf(Layer* layer)
 } // namespace
 
 ChangeMasterPageCmd::ChangeMasterPageCmd(DornelDoc* document, Layer* layer, int pageIndex, Spread* master)
-    : m_pDocument(document), m_pMaster(master), m_pLayer(layer), m_nPageIndex(pageIndex)
+    : m_pDocument(document), m_pMaster(master), m_pPageMaster(master), m_pLayer(layer), m_nPageIndex(pageIndex)
 {
     if (Spread* spread = SpreadOf(layer))
         m_PageRect = spread->GetPageRectChecked(pageIndex);
@@ -41,7 +41,14 @@ void ChangeMasterPageCmd::Swap()
         return;
     const unsigned index = static_cast<unsigned>(m_nPageIndex);
     Spread* replaced = m_pLayer->GetMasterSpread(index);
+    Spread* spread = SpreadOf(m_pLayer);
+    Page* page = spread && m_nPageIndex >= 0 && m_nPageIndex < spread->GetPageCount() ? spread->GetPage(m_nPageIndex)
+                                                                                       : nullptr;
+    Spread* noted = page ? page->GetMasterSpread() : nullptr;
     m_pLayer->SetMasterSpread(index, m_pMaster);
+    if (page)
+        page->SetMasterSpread(m_pPageMaster);
+    m_pPageMaster = noted;
 
     const CRect before = replaced ? replaced->GetPageRectChecked(m_nPageIndex) : m_PageRect;
     CRect redraw = m_pMaster ? m_pMaster->GetPageRectChecked(m_nPageIndex) : m_PageRect;
@@ -50,7 +57,7 @@ void ChangeMasterPageCmd::Swap()
     m_pMaster = replaced;
     if (!m_pDocument)
         return;
-    SpreadRect area(SpreadOf(m_pLayer), redraw.left, redraw.top, redraw.right, redraw.bottom);
+    SpreadRect area(spread, redraw.left, redraw.top, redraw.right, redraw.bottom);
     m_pDocument->UpdateAllViews(nullptr, PageHint::RedrawRect, &area);
     m_pDocument->UpdateAllViews(nullptr, PageHint::MasterChanged, nullptr);
 }

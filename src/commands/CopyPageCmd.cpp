@@ -30,7 +30,14 @@ void CopyPageCmd::Do()
 
 void CopyPageCmd::Redo()
 {
-    m_pRemoval = nullptr;
+    // The copies Undo took away come back themselves: later steps on the
+    // stack hold them, so fresh copies would leave those steps pointing at
+    // deleted objects.
+    if (m_pRemoval) {
+        m_pRemoval->Undo();
+        m_pRemoval = nullptr;
+        return;
+    }
     CopyPage();
 }
 

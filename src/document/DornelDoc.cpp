@@ -860,7 +860,9 @@ void DornelDoc::ParkSiteNode(Spread* spread)
     WebSiteDocPage* node = spread ? m_pWebSiteProperties->FindPageNode(spread->GetPageProperties()) : nullptr;
     if (!node)
         return;
-    ParkedSiteNode parked{spread, node, node->GetParent(), node->GetPreviousSibling()};
+    ParkedSiteNode parked{spread, node, node->GetParent(), node->GetPreviousSibling(), {}};
+    for (Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling())
+        parked.children.push_back(child);
     // Pages below the node stay in its place, so putting it back after its
     // previous sibling (or first under its parent) puts it before them.
     m_pWebSiteProperties->TakePageNode(spread->GetPageProperties());
@@ -881,6 +883,14 @@ void DornelDoc::RestoreSiteNode(const Spread* spread)
         parked.parent->InsertFirstChild(parked.node);
     else
         m_pWebSiteProperties->InsertFirst(parked.node);
+    // Only the pages still where the take left them; one moved since has
+    // a place of its own.
+    for (Tree* child : parked.children) {
+        if (child->GetParent() != parked.node->GetParent() || !IsInSiteTree(child))
+            continue;
+        child->Unlink();
+        parked.node->AppendChild(child);
+    }
 }
 
 void DornelDoc::DropParkedSiteNode(const CObject* spread)

@@ -271,6 +271,8 @@ private:
         WebTree* node = nullptr;
         Tree* parent = nullptr;
         Tree* previous = nullptr;
+        // The node's pages, lifted into its place; they go back under it.
+        std::vector<Tree*> children;
     };
     void ParkSiteNode(Spread* spread);
     void RestoreSiteNode(const Spread* spread);

@@ -2654,6 +2654,8 @@ const std::vector<CommandRow>& Rows()
          }},
         {"delete page 1", {}, {}, true, {},
          [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeletePageCmd(&f.GetDocument(), 1, 1, true)); }},
+        {"delete the page whose site node holds the others", {}, {}, true, SiteFixtures::WithNestedSite,
+         [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeletePageCmd(&f.GetDocument(), 0, 1, true)); }},
         {"delete every page", {}, {}, true, {},
          [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeletePageCmd(&f.GetDocument(), 0, 3, true)); }},
         {"delete a facing spread and a lone page", {}, {}, true, WithFacingPages,
@@ -2695,6 +2697,19 @@ const std::vector<CommandRow>& Rows()
         {"delete every master", {}, {}, true, {},
          [](DocumentFixture& f) { return Kernel::CPtr<DocumentCmd>(new DeleteMasterPageCmd(&f.GetDocument(), 0, 2, false)); }},
         {"give page 1 master 1", {}, {}, true, {},
+         [](DocumentFixture& f) {
+             DornelDoc& doc = f.GetDocument();
+             return Kernel::CPtr<DocumentCmd>(
+                 new ChangeMasterPageCmd(&doc, doc.GetSpread(1)->GetNextLayer(), 0, doc.GetMasterSpread(1)));
+         }},
+        // The page keeps its note of master 0, from the layer now above.
+        {"give page 1's notes layer, reordered first, master 1", {}, {}, true,
+         [](DocumentFixture& f) {
+             Spread* spread = f.GetDocument().GetSpread(1);
+             Layer* notes = spread->GetNextLayer(spread->GetNextLayer());
+             notes->Unlink();
+             spread->InsertFirstChild(notes);
+         },
          [](DocumentFixture& f) {
              DornelDoc& doc = f.GetDocument();
              return Kernel::CPtr<DocumentCmd>(

@@ -521,6 +521,34 @@ TEST(PageSiteCommandsTest, ALeftPageCopiedOntoARightPageShiftsByAPageWidth)
     EXPECT_TRUE(copiedLayer->FindGuide(1, right.left, index));
 }
 
+// Redo brings back the copies Undo took, not fresh ones: a later step that
+// holds them (a delete of their page) must find them alive.
+TEST(PageSiteCommandsTest, RedoingAPageCopyBringsBackTheSameObjects)
+{
+    CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    doc.EnsurePageNames(false);
+    {
+        CmdTransaction transaction(&doc, CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertPageCmd(&doc, nullptr, 3, -1, 0, 1, true)));
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new CopyPageCmd(&doc, 0, &doc, 3)));
+    }
+    const DrawObject* copy = doc.GetSpread(3)->GetNextLayer()->GetFirstChild()
+                                 ? static_cast<DrawObject*>(doc.GetSpread(3)->GetNextLayer()->GetFirstChild())
+                                 : nullptr;
+    ASSERT_NE(copy, nullptr);
+    RunStep(doc, new DeletePageCmd(&doc, 3, 1, true));
+    const std::string after = DocumentDump::DumpDocument(doc);
+    VCCmdStack* stack = doc.GetCmdStack();
+    ASSERT_TRUE(stack->Undo());
+    ASSERT_TRUE(stack->Undo());
+    ASSERT_TRUE(stack->Redo());
+    EXPECT_EQ(doc.GetSpread(3)->GetNextLayer()->GetFirstChild(), copy);
+    ASSERT_TRUE(stack->Redo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(doc));
+}
+
 // Cloning page 3 of 5 appends page 6 under a file name of its own and the
 // source's title; without a site node the page is still copied whole.
 TEST(PageSiteCommandsTest, ACloneIsAppendedUniquelyNamed)

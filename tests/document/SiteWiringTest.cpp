@@ -135,12 +135,11 @@ TEST(SiteWiring, DeletedPageNodeComesBackWithUndoInItsPlace)
 
     deleted->Restore();
     EXPECT_EQ(sd.doc.FindSitePage(sd.doc.GetSpread(1)), about) << "the same node";
-    EXPECT_EQ(sd.Tree(), "Home,About,Team(Contact)") << "back after Home, before the pages that took its place";
+    EXPECT_EQ(sd.Tree(), "Home,About(Team(Contact))") << "back after Home, with the pages that took its place";
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(sd.doc));
     deleted->Remove();
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, afterDelete, DocumentDump::DumpDocument(sd.doc));
     deleted->Restore();
-    sd.site().RemoveNode(team);
-    sd.site().AddNode(team, about, true, true);
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(sd.doc));
 
     // Undoing an insertion takes the node out; redoing it puts it back.
