@@ -277,6 +277,23 @@ int CMainFrame::GetDocumentWindowCount() const
     return m_pMdiClient ? int(m_pMdiClient->subWindowList().size()) : 0;
 }
 
+namespace {
+
+// The window-tab commands and the sides they dock the tab bar on.
+struct WindowTabsSide
+{
+    UINT command;
+    int side;
+};
+constexpr WindowTabsSide kWindowTabsSides[] = {
+    {CMainFrame::kWindowTabsTop, UITabControl::kTop},
+    {CMainFrame::kWindowTabsLeft, UITabControl::kLeft},
+    {CMainFrame::kWindowTabsBottom, UITabControl::kBottom},
+    {CMainFrame::kWindowTabsRight, UITabControl::kRight},
+};
+
+} // namespace
+
 void CMainFrame::OnWindowTabs(UINT id)
 {
     if (!m_pTabBar)
@@ -285,10 +302,10 @@ void CMainFrame::OnWindowTabs(UINT id)
         m_pTabBar->ShowBar(false, false, false);
         return;
     }
-    const int side = id == kWindowTabsLeft     ? UITabControl::kLeft
-                     : id == kWindowTabsBottom ? UITabControl::kBottom
-                     : id == kWindowTabsRight  ? UITabControl::kRight
-                                               : UITabControl::kTop;
+    int side = UITabControl::kTop;
+    for (const WindowTabsSide& entry : kWindowTabsSides)
+        if (entry.command == id)
+            side = entry.side;
     const bool visible = !m_pTabBar->isHidden();
     m_pTabBar->Create(UITabControlBar::kBarId, UITabControlBar::StylesOfSide(side),
                       LoadResString(UITabControlBar::kCaptionString), *this);
@@ -305,11 +322,10 @@ void CMainFrame::OnUpdateWindowTabs(UINT id, CCmdUI* ui)
     ui->Enable(GetDocumentWindowCount() > 1);
     const bool visible = m_pTabBar && !m_pTabBar->isHidden();
     const int side = m_pTabBar ? m_pTabBar->GetDockSide() : 0;
-    const UINT shown = !visible                              ? kWindowTabsNone
-                       : side == UITabControl::kLeft   ? kWindowTabsLeft
-                       : side == UITabControl::kBottom ? kWindowTabsBottom
-                       : side == UITabControl::kRight  ? kWindowTabsRight
-                                                       : kWindowTabsTop;
+    UINT shown = kWindowTabsNone;
+    for (const WindowTabsSide& entry : kWindowTabsSides)
+        if (visible && entry.side == side)
+            shown = entry.command;
     ui->SetCheck(id == shown ? 1 : 0);
 }
 
