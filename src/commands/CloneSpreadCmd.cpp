@@ -46,7 +46,10 @@ void CloneSpreadCmd::Do()
     m_bUndone = false;
     const int index = m_pDocument->GetSpreadCount();
     m_nIndex = index;
-    m_Position = model->InsertPage(index, nullptr, nullptr);
+    // A page index equal to the number of spreads is the end only when each
+    // spread holds one page; facing pages get a whole spread of their own at
+    // the end, so that no page already there is overwritten.
+    m_Position = model->IsFacing() ? model->InsertSpread(index, nullptr) : model->InsertPage(index, nullptr, nullptr);
     m_pNewSpread = m_pDocument->GetSpread(index);
     if (!m_pNewSpread)
         return;

@@ -20,13 +20,18 @@ PageContentMoveCmd::~PageContentMoveCmd()
 
 void PageContentMoveCmd::Do()
 {
+    m_NewLayers.Clear();
+    MoveContent();
+}
+
+void PageContentMoveCmd::MoveContent()
+{
     DocModel* model = m_pDocument ? m_pDocument->GetDocModel() : nullptr;
     m_pTarget = model ? model->GetSpreadOfPage(m_nTo, false) : nullptr;
     if (!m_pTarget)
         return;
     if (const WebPageProperties* properties = m_pTarget->GetPageProperties())
         m_pTargetProperties = std::make_unique<WebPageProperties>(*properties);
-    m_NewLayers.Clear();
     m_pPositions = model->MovePageContent(m_nFrom, m_nTo, &m_NewLayers, &m_Masters);
 }
 
@@ -44,7 +49,11 @@ void PageContentMoveCmd::Undo()
 
 void PageContentMoveCmd::Redo()
 {
-    m_TakenLayers.Clear(true);
+    // The layers Undo took come back themselves, not as fresh copies: later
+    // steps on the stack hold them and their settings. The move then finds
+    // them on the target and makes no new ones.
+    m_TakenLayers.ReconnectAll();
+    m_TakenLayers.Clear(false);
     m_Masters = MasterPositions();
-    Do();
+    MoveContent();
 }

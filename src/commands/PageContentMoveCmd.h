@@ -27,6 +27,9 @@ public:
     void Do() override;
 
 private:
+    // The page model's move; the layers it makes join m_NewLayers.
+    void MoveContent();
+
     DornelDoc* m_pDocument;
     int m_nFrom;
     int m_nTo;

@@ -956,6 +956,11 @@ bool Spread::SetProperties(IClassProperty* node)
     return true;
 }
 
+std::shared_ptr<WebPageProperties> Spread::CopyPageProperties() const
+{
+    return m_pPageProperties ? std::make_shared<WebPageProperties>(*m_pPageProperties) : nullptr;
+}
+
 void Spread::SetPageProperties(const WebPageProperties* source)
 {
     if (!source || source == m_pPageProperties.get())

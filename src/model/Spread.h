@@ -81,6 +81,9 @@ public:
     // The settings become a copy of the source's (the settings object stays
     // the same); null changes nothing.
     void SetPageProperties(const WebPageProperties* source);
+    // A copy of the page settings, for a record that gives them back; null
+    // without settings.
+    std::shared_ptr<WebPageProperties> CopyPageProperties() const;
     // The page's centring, the document's site setting standing in for a
     // page that follows the site.
     bool IsCentred() const;

@@ -34,6 +34,7 @@
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
 #include "model/Layer.h"
+#include "model/docmodel/DocModel.h"
 #include "model/LayerInfo.h"
 #include "model/Spread.h"
 #include "model/site/WebSiteProperties.h"
@@ -359,7 +360,7 @@ DocumentCmd* Walker::CopyPage()
 class PageSiteWalk
 {
 public:
-    PageSiteWalk() : m_Doc(m_Fixture.GetDocument()), m_Walker(m_Doc, kSeed)
+    explicit PageSiteWalk(bool facing = false) : m_Doc(m_Fixture.GetDocument()), m_Walker(m_Doc, kSeed)
     {
         // Page copies go through the property form, which creates by class name.
         CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
@@ -367,6 +368,9 @@ public:
         SiteFixtures::WithSitePages(m_Fixture);
         LayerGuideFixtures::WithGuides(m_Fixture);
         LayerGuideFixtures::WithBookmarks(m_Fixture);
+        // Facing: page 0 alone, then the spread of pages 1 and 2.
+        if (facing)
+            m_Doc.GetDocModel()->SetFacing(true);
         Stack().SetStackSize(100000);
     }
 
@@ -379,6 +383,8 @@ public:
         std::printf("random walk seed %u\n", kSeed);
         // dumps[n]: the document with n steps on the undo stack.
         std::vector<std::string> dumps{Dump()};
+        // steps[n]: the step that took the document from dumps[n] to dumps[n + 1].
+        std::vector<std::string> steps;
         int commands = 0;
         for (int step = 0; step < 1000; ++step) {
             SCOPED_TRACE("step " + std::to_string(step));
@@ -386,8 +392,9 @@ public:
             if (roll <= 1) {
                 const bool undo = roll == 0;
                 for (int n = m_Walker.Pick(1, 4); n > 0 && (undo ? Stack().Undo() : Stack().Redo()); --n) {
-                    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, dumps[Stack().UndoSize()], Dump())
-                        << (undo ? "undo" : "redo") << " to depth " << Stack().UndoSize();
+                    const int depth = Stack().UndoSize();
+                    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, dumps[depth], Dump())
+                        << (undo ? "undo of " : "redo of ") << steps[undo ? depth : depth - 1] << " to depth " << depth;
                     if (::testing::Test::HasFailure())
                         return dumps.front();
                 }
@@ -412,6 +419,8 @@ public:
                 EXPECT_EQ(Stack().UndoSize(), depth + 1) << description;
                 dumps.resize(depth + 1);
                 dumps.push_back(after);
+                steps.resize(depth);
+                steps.push_back(description);
             }
             if (::testing::Test::HasFailure())
                 return dumps.front();
@@ -442,10 +451,9 @@ TEST(PageSiteCommandsRandomWalk, UndoingEverythingGivesTheFirstDocument)
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, first, walk.Dump());
 }
 
-// Redoing the whole history from the first document still breaks: a layer
-// edit far down the stack reaches settings that an earlier page-content
-// move, redone, deleted and made afresh.
-TEST(PageSiteCommandsRandomWalk, DISABLED_RedoingEverythingGivesTheLastDocument)
+// Redo must bring back the very objects later steps hold: a redo that remade
+// them (a page-content move's layers) left a later layer edit on freed settings.
+TEST(PageSiteCommandsRandomWalk, RedoingEverythingGivesTheLastDocument)
 {
     PageSiteWalk walk;
     walk.Run();
@@ -453,6 +461,23 @@ TEST(PageSiteCommandsRandomWalk, DISABLED_RedoingEverythingGivesTheLastDocument)
     const std::string last = walk.Dump();
     while (walk.Stack().Undo()) {
     }
+    while (walk.Stack().Redo()) {
+    }
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, last, walk.Dump());
+}
+
+// The same walk over facing spreads, where pages come and go in pairs. Still
+// failing: undoing a page copy into a facing document leaves other pages
+// renamed ("page2aaaa.html"); run with --gtest_also_run_disabled_tests.
+TEST(PageSiteCommandsRandomWalk, DISABLED_FacingWalkUndoesAndRedoesExactly)
+{
+    PageSiteWalk walk(true);
+    const std::string first = walk.Run();
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    const std::string last = walk.Dump();
+    while (walk.Stack().Undo()) {
+    }
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, first, walk.Dump());
     while (walk.Stack().Redo()) {
     }
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, last, walk.Dump());

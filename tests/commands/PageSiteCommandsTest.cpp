@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LayerGuideFixtures.h"
 #include "LinkCommandFixtures.h"
 #include "SiteFixtures.h"
 #include "commands/AnchorUpdateHyperlinkCmd.h"
@@ -142,6 +143,66 @@ TEST(PageSiteCommandsTest, FacingInsertionsSplitIntoLeadPairsAndTrail)
         const std::string after = DocumentDump::DumpDocument(doc);
         DocumentDump::ExpectUndoRedo(doc, before, after);
     }
+}
+
+// Facing pages pushed on by an insertion carry their spread's settings and
+// their guides into the next spread; Undo gives every spread back its own.
+TEST(PageSiteCommandsTest, FacingPagesPushedOnGetTheirSettingsAndGuidesBack)
+{
+    struct Row
+    {
+        const char* name;
+        int first;
+        int count;
+    };
+    const std::vector<Row> rows = {
+        {"one at 1", 1, 1},
+        {"three at 1", 1, 3},
+        {"one at 0", 0, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DocumentFixture fixture;
+        DornelDoc& doc = fixture.GetDocument();
+        SiteFixtures::WithSitePages(fixture);
+        MakeFacing(fixture);
+        // Five pages, each spread named apart, with a guide on each page.
+        RunStep(doc, new InsertPageCmd(&doc, nullptr, 3, -1, 0, 2, true));
+        ASSERT_EQ(PagesPerSpread(doc), (std::vector<int>{1, 2, 2}));
+        doc.EnsurePageNames(false);
+        for (int i = 0; i < doc.GetSpreadCount(); ++i) {
+            Spread* spread = doc.GetSpread(i);
+            for (int page = 0; page < spread->GetPageCount(); ++page)
+                spread->GetNextLayer()->AddGuide(1, spread->GetPageRect(page).left + 7000 * (i + 1));
+        }
+        doc.GetCmdStack()->Clear();
+        const std::string before = DocumentDump::DumpDocument(doc);
+        RunStep(doc, new InsertPageCmd(&doc, nullptr, row.first, -1, 0, row.count, true));
+        const std::string after = DocumentDump::DumpDocument(doc);
+        DocumentDump::ExpectUndoRedo(doc, before, after);
+    }
+}
+
+// A clone of a facing page gets a spread of its own at the end: the pages
+// already there keep their settings.
+TEST(PageSiteCommandsTest, AFacingCloneTakesNoPageOfAnother)
+{
+    CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    SiteFixtures::WithSitePages(fixture);
+    MakeFacing(fixture);
+    std::vector<CString> names;
+    for (int i = 0; i < doc.GetSpreadCount(); ++i)
+        names.push_back(doc.GetSpread(i)->GetPageProperties()->GetFileName());
+    const std::string before = DocumentDump::DumpDocument(doc);
+    RunStep(doc, new CloneSpreadCmd(&doc, doc.GetSpread(1)));
+    ASSERT_EQ(doc.GetSpreadCount(), static_cast<int>(names.size()) + 1);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(doc.GetSpread(static_cast<int>(i))->GetPageProperties()->GetFileName(), names[i]);
+    EXPECT_EQ(doc.GetSpread(static_cast<int>(names.size()))->GetPageCount(), 2);
+    const std::string after = DocumentDump::DumpDocument(doc);
+    DocumentDump::ExpectUndoRedo(doc, before, after);
 }
 
 // Deleting every page leaves one blank page; Undo takes it out before the

@@ -307,6 +307,11 @@ PagePosition DocModelMultiple::InsertPage(int pageIndex, Selection* selection, S
         page->SetLayout(layout);
         receiving->InsertPage(page, master, -1);
     }
+    // Facing spreads get no site node, but a site's pages are all named
+    // whatever the model: a name given later by an unrelated step would not
+    // be taken back with it.
+    if (document->GetWebSiteProperties())
+        document->EnsurePageNames(false);
 
     Kernel::CPtr<ObjectPosArray> moved;
     Kernel::CPtr<MasterPosArray> masters;
@@ -375,6 +380,8 @@ PagePosition DocModelMultiple::InsertSpread(int spreadIndex, Spread* master)
         delete spread;
         return PagePosition();
     }
+    if (document->GetWebSiteProperties())
+        document->EnsurePageNames(false);
     return PagePosition(spread, -1, nullptr, nullptr, nullptr, nullptr, false);
 }
 
@@ -557,10 +564,13 @@ std::unique_ptr<ObjectPositions> DocModelMultiple::MovePageContent(int fromPage,
         return nullptr;
     Page* sourcePage = source->GetPage(sourceWithin);
     Page* targetPage = target->GetPage(targetWithin);
+    if (masterRecord) {
+        masterRecord->Init(targetPage, targetWithin);
+        if (source != target)
+            masterRecord->CapturePageProperties(target);
+    }
     if (const WebPageProperties* properties = source->GetPageProperties(); properties && source != target)
         target->SetPageProperties(properties);
-    if (masterRecord)
-        masterRecord->Init(targetPage, targetWithin);
     if (Page* first = GetPage(0, false))
         targetPage->SetLayout(MakePageLayout(Layout(*first->GetLayout()), toPage, false));
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -7,9 +8,10 @@ class Layer;
 class Layout;
 class Page;
 class Spread;
+class WebPageProperties;
 
 // Which master spread each layer assigns to one page, with the page's
-// layout, so that a page move can give them back.
+// layout and each layer's guides, so that a page move can give them back.
 class MasterPositions
 {
 public:
@@ -21,13 +23,17 @@ public:
     // own note of its master.
     void Init(Page* page, int index);
     // Records the master the layer assigns to the recorded index (null past
-    // the end of the layer's list).
+    // the end of the layer's list), and the layer's guides.
     void CaptureLayer(Layer* layer);
+    // Records the page settings of the spread the page's content moves to,
+    // which the move replaces.
+    void CapturePageProperties(Spread* spread);
     // The other record's page and layers, with the masters they have now.
     void Recapture(const MasterPositions& other);
     // Gives the page its recorded layout and every layer its recorded master
     // for the index, in order; then the page its own note again, which the
-    // layers' changes overwrite.
+    // layers' changes overwrite; every layer its recorded guides; and the
+    // spread its recorded page settings.
     void Restore() const;
 
     Page* GetPage() const { return m_pPage; }
@@ -36,9 +42,18 @@ public:
     const std::vector<std::pair<Layer*, Spread*>>& GetLayers() const { return m_Layers; }
 
 private:
+    // One layer's guides: position and visibility, horizontal then vertical.
+    struct LayerGuides
+    {
+        std::vector<std::pair<int, bool>> lists[2];
+    };
+
     std::vector<std::pair<Layer*, Spread*>> m_Layers;
+    std::vector<LayerGuides> m_Guides;
     Page* m_pPage = nullptr;
     Spread* m_pPageMaster = nullptr;
     int m_nPageIndex = 0;
     const Layout* m_pLayout = nullptr;
+    Spread* m_pPropertiesSpread = nullptr;
+    std::shared_ptr<const WebPageProperties> m_pProperties;
 };
