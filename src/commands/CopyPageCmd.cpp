@@ -21,7 +21,14 @@ CopyPageCmd::CopyPageCmd(DornelDoc* sourceDocument, int sourcePage, DornelDoc* t
 {
 }
 
-CopyPageCmd::~CopyPageCmd() = default;
+CopyPageCmd::~CopyPageCmd()
+{
+    // Whichever layers stand out of the document are the command's: undone,
+    // the ones it added; done, the ones that made way.
+    const bool undone = m_pRemoval != nullptr;
+    m_ClearedLayers.Clear(!undone);
+    m_TakenLayers.Clear(undone);
+}
 
 void CopyPageCmd::Do()
 {
@@ -34,6 +41,9 @@ void CopyPageCmd::Redo()
     // stack hold them, so fresh copies would leave those steps pointing at
     // deleted objects.
     if (m_pRemoval) {
+        m_ClearedLayers.DisconnectAll();
+        m_TakenLayers.ReconnectAll();
+        m_TakenLayers.Clear(false);
         m_pRemoval->Undo();
         m_pRemoval = nullptr;
         return;
@@ -55,6 +65,10 @@ void CopyPageCmd::Undo()
         objects.AddObject(visitor.Objects.GetAt(i), true);
     m_pRemoval = new DeleteCmd(true);
     m_pRemoval->Do(&objects);
+    m_TakenLayers.Clear(true);
+    for (Layer* layer : m_AddedLayers)
+        m_TakenLayers.Add(layer->Disconnect());
+    m_ClearedLayers.ReconnectAll();
 }
 
 void CopyPageCmd::CopyPage()
@@ -70,10 +84,13 @@ void CopyPageCmd::CopyPage()
         return;
     const int sourceWithin = m_nSourcePage - sourceModel->GetFirstPageIndex(source);
     const int targetWithin = m_nTargetPage - targetModel->GetFirstPageIndex(target);
-    // The target is a fresh page: its spread's default layers make way.
-    if (targetWithin == 0)
+    // The target is a fresh page: its spread's default layers make way,
+    // unless the spread holds another page, whose content they carry.
+    m_ClearedLayers.Clear(false);
+    m_AddedLayers.clear();
+    if (targetWithin == 0 && target->GetPageCount() == 1)
         while (Tree* child = target->GetFirstChild())
-            child->DisconnectAndDelete();
+            m_ClearedLayers.Add(child->Disconnect());
 
     // Layers: one for each source layer whose name the target lacks.
     std::vector<LayerInfo*> infos;
@@ -83,8 +100,11 @@ void CopyPageCmd::CopyPage()
         missing.erase(std::remove_if(missing.begin(), missing.end(),
                                      [&](const LayerInfo* info) { return info->GetName() == layer->GetInfo()->GetName(); }),
                       missing.end());
-    for (LayerInfo* info : missing)
-        target->AppendChild(new Layer(*info, targetModel->IsFacing() ? 2 : 1));
+    for (LayerInfo* info : missing) {
+        auto* layer = new Layer(*info, targetModel->IsFacing() ? 2 : 1);
+        target->AppendChild(layer);
+        m_AddedLayers.push_back(layer);
+    }
 
     const CRect sourceRect = source->GetPageRectChecked(sourceWithin);
     const CRect targetRect = target->GetPageRectChecked(targetWithin);

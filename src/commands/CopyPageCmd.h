@@ -1,15 +1,20 @@
 #pragma once
 
+#include <vector>
+
 #include "commands/DocumentCmd.h"
+#include "model/commands/Connections.h"
 #include "platform/kernel/CPtr.h"
 
 class DeleteCmd;
+class Layer;
 class DornelDoc;
 
 // Copies one page, possibly of another document, into a fresh page of the
 // target document: layers, master, guides, layout and the objects on it.
 // Run in the step of the page insertion that made the target page; Undo
-// takes only the copied objects off again, the rest goes with that page.
+// takes the copied objects and the layers it added off again and gives back
+// the layers it cleared away, the rest goes with that page.
 class CopyPageCmd : public DocumentCmd
 {
 public:
@@ -29,4 +34,10 @@ private:
     int m_nTargetPage;
     // What Undo took off, held until the next Redo.
     Kernel::CPtr<DeleteCmd> m_pRemoval;
+    // The target's layers that made way, out of the document while the copy
+    // stands: the insertion's records of the page still name them.
+    Connections m_ClearedLayers;
+    // The layers the copy added, and their records while Undo holds them out.
+    std::vector<Layer*> m_AddedLayers;
+    Connections m_TakenLayers;
 };

@@ -96,7 +96,9 @@ void DeleteWebPageCmd::InsertSubstitutePage()
     m_bSubstituteMade = true;
     DocModel* model = m_Document.GetDocModel();
     Spread* master = m_Document.GetMasterSpreadCount() > 0 ? m_Document.GetMasterSpread(0) : nullptr;
-    const PagePosition inserted = model->InsertPage(0, nullptr, master);
+    // A whole spread, as Undo takes a whole spread out again: a single page
+    // at 0 of a facing document would push every page on instead.
+    const PagePosition inserted = model->IsFacing() ? model->InsertSpread(0, master) : model->InsertPage(0, nullptr, master);
     Spread* spread = inserted.GetSpread();
     WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr;
     WebSiteDocPage* node = properties ? m_pSite->FindPageNode(properties) : nullptr;
@@ -152,8 +154,10 @@ void DeleteWebPageCmd::Do()
 
     m_pNodeConnection.reset(m_pNode->Disconnect());
     if (m_pSpread) {
+        // A site page is a whole spread: deleting by page index would take
+        // another page of a facing document.
         m_nPageIndex = m_pSpread->GetSpreadNumber();
-        m_PagePosition = m_Document.GetDocModel()->DeletePage(m_nPageIndex, nullptr);
+        m_PagePosition = m_Document.GetDocModel()->DeleteSpread(m_nPageIndex);
         m_Document.StopSubsampling();
     }
 
@@ -190,7 +194,7 @@ void DeleteWebPageCmd::Undo()
         m_pSubstituteConnection.reset(m_pSubstituteNode->Disconnect());
         if (spread) {
             m_SubstitutePosition =
-                m_Document.GetDocModel()->DeletePage(m_Document.GetSpreadIndex(spread, false), nullptr);
+                m_Document.GetDocModel()->DeleteSpread(m_Document.GetSpreadIndex(spread, false));
             m_Document.StopSubsampling();
         }
     }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -326,7 +327,9 @@ private:
 class CopyPageStep : public DocumentCmd
 {
 public:
-    CopyPageStep(DornelDoc& document, int sourcePage, int targetPage) : m_Document(document)
+    CopyPageStep(DornelDoc& document, int sourcePage, int targetPage)
+        : m_Document(document), m_Description(CString(
+                                    QString("copy of page %1 to a new page %2").arg(sourcePage).arg(targetPage)))
     {
         m_Commands.emplace_back(new InsertPageCmd(&document, nullptr, targetPage, -1, 0, 1, true));
         // The new page pushes the source on when it goes before it.
@@ -341,9 +344,11 @@ public:
     }
     void Undo() override {}
     void Redo() override {}
+    CString GetDescription(int) const override { return m_Description; }
 
 private:
     DornelDoc& m_Document;
+    CString m_Description;
     std::vector<Kernel::CPtr<DocumentCmd>> m_Commands;
 };
 
@@ -404,7 +409,10 @@ public:
             if (!made)
                 continue;
             Kernel::CPtr<DocumentCmd> command(made);
-            const std::string description = command->GetDescription(200).ToQString().toStdString();
+            std::string description = command->GetDescription(200).ToQString().toStdString();
+            // Steps without a description are named by their class.
+            if (description.empty())
+                description = typeid(*made).name();
             const int depth = Stack().UndoSize();
             {
                 CmdTransaction transaction(&m_Doc, CString());
@@ -467,8 +475,9 @@ TEST(PageSiteCommandsRandomWalk, RedoingEverythingGivesTheLastDocument)
 }
 
 // The same walk over facing spreads, where pages come and go in pairs. Still
-// failing: undoing a page copy into a facing document leaves other pages
-// renamed ("page2aaaa.html"); run with --gtest_also_run_disabled_tests.
+// failing at step 110: undoing a page move in a facing document leaves the
+// second page of a spread without its own note of its master; run with
+// --gtest_also_run_disabled_tests.
 TEST(PageSiteCommandsRandomWalk, DISABLED_FacingWalkUndoesAndRedoesExactly)
 {
     PageSiteWalk walk(true);

@@ -183,6 +183,35 @@ TEST(PageSiteCommandsTest, FacingPagesPushedOnGetTheirSettingsAndGuidesBack)
     }
 }
 
+// A new facing page that a page is copied onto, in one step, from every
+// page to every place: Undo leaves each spread its own settings.
+TEST(PageSiteCommandsTest, FacingPageCopiesUndoExactly)
+{
+    CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
+    for (int source = 0; source < 5; ++source)
+        for (int target = 0; target <= 5; ++target) {
+            SCOPED_TRACE("copy of " + std::to_string(source) + " to " + std::to_string(target));
+            DocumentFixture fixture;
+            DornelDoc& doc = fixture.GetDocument();
+            SiteFixtures::WithSitePages(fixture);
+            MakeFacing(fixture);
+            RunStep(doc, new InsertPageCmd(&doc, nullptr, 3, -1, 0, 2, true));
+            doc.EnsurePageNames(false);
+            doc.GetCmdStack()->Clear();
+            const std::string before = DocumentDump::DumpDocument(doc);
+            {
+                CmdTransaction transaction(&doc, CString());
+                transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertPageCmd(&doc, nullptr, target, -1, 0, 1, true)));
+                transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+                    new CopyPageCmd(&doc, source >= target ? source + 1 : source, &doc, target)));
+            }
+            const std::string after = DocumentDump::DumpDocument(doc);
+            DocumentDump::ExpectUndoRedo(doc, before, after);
+            if (::testing::Test::HasFailure())
+                return;
+        }
+}
+
 // A clone of a facing page gets a spread of its own at the end: the pages
 // already there keep their settings.
 TEST(PageSiteCommandsTest, AFacingCloneTakesNoPageOfAnother)

@@ -528,3 +528,41 @@ TEST(SiteTreeCommandsTest, TheHomeCommandKeepsTheWizardFlagItRead)
     EXPECT_FALSE(GlyphFieldUserDetails::GetUpdateFromWizard());
     EXPECT_EQ(GlyphFieldUserDetails::ReadDetail(1, false).ToQString().toStdString(), "1 Main Street");
 }
+
+// In a facing document a site page is a whole spread: deleting it takes no
+// page of another spread, and Undo gives everything back; so does the new
+// home page an offsite link would otherwise take.
+TEST(SiteTreeCommandsTest, AFacingSitePageGoesAsAWholeSpread)
+{
+    CountingApp app;
+    for (const bool offsiteHome : {false, true}) {
+        SCOPED_TRACE(offsiteHome ? "an offsite link becomes the home page" : "a page becomes the home page");
+        DocumentFixture fixture;
+        DornelDoc& doc = fixture.GetDocument();
+        // Facing first: page 0 alone, then the spread of pages 1 and 2, each
+        // spread a site page.
+        doc.GetDocModel()->SetFacing(true);
+        if (offsiteHome)
+            WithOffsiteLinkSecond(fixture);
+        else
+            WithSitePages(fixture);
+        const int spreads = doc.GetSpreadCount();
+        Spread* doomed = doc.GetSpread(0);
+        WebSiteDocPage* node = doc.FindSitePage(doomed);
+        ASSERT_NE(node, nullptr);
+        std::vector<Spread*> others;
+        for (int i = 0; i < spreads; ++i)
+            if (doc.GetSpread(i) != doomed)
+                others.push_back(doc.GetSpread(i));
+        const std::string before = DocumentDump::DumpDocument(doc);
+        auto* command = new DeleteWebPageCmd(doc, node, nullptr, false);
+        Kernel::CPtr<DocumentCmd> held(command);
+        RunStep(doc, command);
+        EXPECT_EQ(command->MadeSubstitute(), offsiteHome);
+        EXPECT_EQ(doc.GetSpreadCount(), spreads - 1 + (offsiteHome ? 1 : 0));
+        for (Spread* other : others)
+            EXPECT_GE(doc.GetSpreadIndex(other, false), 0);
+        const std::string after = DocumentDump::DumpDocument(doc);
+        DocumentDump::ExpectUndoRedo(doc, before, after);
+    }
+}

@@ -457,13 +457,16 @@ PagePosition DocModelMultiple::DeleteSpread(int spreadIndex)
     if (!spread)
         return PagePosition();
     Kernel::CPtr<ConnectionsRef> connections = TakeObjectsOut(GetSpreadObjects(spread));
+    // Made while the spread is in the document: out of it, the spread has
+    // neither its number nor its document, and Restore could not put it back.
+    PagePosition position(spread, -1, nullptr, nullptr, connections.get(), nullptr, false);
     try {
         GetDocument()->DeleteSpreads(spreadIndex, 1);
     } catch (...) {
         connections->ReconnectAll();
         throw;
     }
-    return PagePosition(spread, -1, nullptr, nullptr, connections.get(), nullptr, false);
+    return position;
 }
 
 PagePosition DocModelMultiple::InsertMasterSpread(int masterIndex, const CString& name, bool twoPages)
