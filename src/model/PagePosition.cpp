@@ -110,8 +110,10 @@ void PagePosition::Restore()
         return;
     Kernel::CPtr<ObjectPosArray> objects = CaptureCurrentObjects();
     if (MovesPageOnly()) {
+        // With the master the page showed: an insertion at the end keeps no
+        // master record to give it back.
         if (m_pPage && !m_pSpread->HoldsPage(m_pPage))
-            m_pSpread->InsertPage(m_pPage, nullptr, 1);
+            m_pSpread->InsertPage(m_pPage, m_pPage->GetMasterSpread(), 1);
     } else if (m_pDocument && IsOutOfDocument()) {
         if (m_bMaster)
             m_pDocument->InsertMasterSpread(m_pSpread, m_nSpreadNumber);

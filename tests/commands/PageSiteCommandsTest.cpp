@@ -212,6 +212,55 @@ TEST(PageSiteCommandsTest, FacingPageCopiesUndoExactly)
         }
 }
 
+// Facing pages moved from every place to every other: Undo gives every page
+// back its master, layout and content.
+TEST(PageSiteCommandsTest, FacingPageMovesUndoExactly)
+{
+    for (int from = 0; from < 5; ++from)
+        for (int to = 0; to < 5; ++to) {
+            if (from == to)
+                continue;
+            SCOPED_TRACE("move of " + std::to_string(from) + " to " + std::to_string(to));
+            DocumentFixture fixture;
+            DornelDoc& doc = fixture.GetDocument();
+            MakeFacing(fixture);
+            RunStep(doc, new InsertPageCmd(&doc, nullptr, 3, -1, 0, 2, true));
+            ASSERT_EQ(PagesPerSpread(doc), (std::vector<int>{1, 2, 2}));
+            // Pages 1 and 4 show no master.
+            for (const int page : {1, 4}) {
+                Spread* spread = Model(doc).GetSpreadOfPage(page, false);
+                const int within = page - Model(doc).GetFirstPageIndex(spread);
+                for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer))
+                    layer->SetMasterSpread(static_cast<unsigned>(within), nullptr);
+                spread->GetPage(within)->SetMasterSpread(nullptr);
+            }
+            doc.GetCmdStack()->Clear();
+            const std::string before = DocumentDump::DumpDocument(doc);
+            RunStep(doc, new MovePageCmd(&doc, from, to));
+            const std::string after = DocumentDump::DumpDocument(doc);
+            DocumentDump::ExpectUndoRedo(doc, before, after);
+            if (::testing::Test::HasFailure())
+                return;
+        }
+}
+
+// A page that joins the last facing spread comes back with its master
+// when the insertion is redone.
+TEST(PageSiteCommandsTest, ARedoneFacingPageKeepsItsMaster)
+{
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    MakeFacing(fixture);
+    RunStep(doc, new InsertPageCmd(&doc, nullptr, 3, -1, 0, 1, true));
+    ASSERT_EQ(PagesPerSpread(doc), (std::vector<int>{1, 2, 1}));
+    doc.GetCmdStack()->Clear();
+    const std::string before = DocumentDump::DumpDocument(doc);
+    RunStep(doc, new InsertPageCmd(&doc, doc.GetMasterSpread(0), 4, -1, 0, 1, true));
+    ASSERT_EQ(PagesPerSpread(doc), (std::vector<int>{1, 2, 2}));
+    const std::string after = DocumentDump::DumpDocument(doc);
+    DocumentDump::ExpectUndoRedo(doc, before, after);
+}
+
 // A clone of a facing page gets a spread of its own at the end: the pages
 // already there keep their settings.
 TEST(PageSiteCommandsTest, AFacingCloneTakesNoPageOfAnother)

@@ -246,7 +246,8 @@ TEST_F(PagePositionTest, MasterAssignmentsAreRecapturedAndRestored)
     layer->SetMasterSpread(1, m_pMaster);
     MasterPositions recorded;
     recorded.Init(m_pPair->GetPage(1), 1);
-    EXPECT_EQ(recorded.GetLayout(), m_pPair->GetPage(1)->GetLayout());
+    ASSERT_NE(recorded.GetLayout(), nullptr);
+    EXPECT_EQ(*recorded.GetLayout(), *m_pPair->GetPage(1)->GetLayout());
     recorded.CaptureLayer(layer);
     ASSERT_EQ(recorded.GetLayers().size(), 1u);
     EXPECT_EQ(recorded.GetLayers()[0].second, m_pMaster);

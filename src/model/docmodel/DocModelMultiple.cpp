@@ -433,7 +433,9 @@ PagePosition DocModelMultiple::DeletePage(int pageIndex, Selection* selection)
             document->DeleteSpreads(lastSpreadIndex, 1);
         } else {
             auto* record = new MasterPositions;
-            record->Init(nullptr, 1);
+            // With the page: the layers' masters overwrite its own note,
+            // which Undo must give back too.
+            record->Init(lastSpread->GetPage(1), 1);
             for (Layer* layer : GetLayers(lastSpread))
                 record->CaptureLayer(layer);
             masters->Add(record);

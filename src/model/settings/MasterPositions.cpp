@@ -3,6 +3,7 @@
 #include "model/Layer.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/settings/Layout.h"
 
 void MasterPositions::Init(Page* page, int index)
 {
@@ -10,7 +11,7 @@ void MasterPositions::Init(Page* page, int index)
     m_Guides.clear();
     m_pPage = page;
     m_nPageIndex = index;
-    m_pLayout = page ? page->GetLayout() : nullptr;
+    m_pLayout = page && page->GetLayout() ? std::make_shared<const Layout>(*page->GetLayout()) : nullptr;
     m_pPageMaster = page ? page->GetMasterSpread() : nullptr;
     m_pPropertiesSpread = nullptr;
     m_pProperties.reset();

@@ -38,7 +38,7 @@ public:
 
     Page* GetPage() const { return m_pPage; }
     int GetPageIndex() const { return m_nPageIndex; }
-    const Layout* GetLayout() const { return m_pLayout; }
+    const Layout* GetLayout() const { return m_pLayout.get(); }
     const std::vector<std::pair<Layer*, Spread*>>& GetLayers() const { return m_Layers; }
 
 private:
@@ -53,7 +53,8 @@ private:
     Page* m_pPage = nullptr;
     Spread* m_pPageMaster = nullptr;
     int m_nPageIndex = 0;
-    const Layout* m_pLayout = nullptr;
+    // A copy: the page changes its layout in place.
+    std::shared_ptr<const Layout> m_pLayout;
     Spread* m_pPropertiesSpread = nullptr;
     std::shared_ptr<const WebPageProperties> m_pProperties;
 };
