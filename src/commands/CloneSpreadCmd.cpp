@@ -31,6 +31,7 @@ CloneSpreadCmd::~CloneSpreadCmd()
     if (m_pNodeConnection)
         m_pNodeConnection->DeleteNode();
     m_Position.DeleteContents();
+    m_FillerPosition.DeleteContents();
 }
 
 CString CloneSpreadCmd::GetDescription(int) const
@@ -48,8 +49,16 @@ void CloneSpreadCmd::Do()
     m_nIndex = index;
     // A page index equal to the number of spreads is the end only when each
     // spread holds one page; facing pages get a whole spread of their own at
-    // the end, so that no page already there is overwritten.
-    m_Position = model->IsFacing() ? model->InsertSpread(index, nullptr) : model->InsertPage(index, nullptr, nullptr);
+    // the end, so that no page already there is overwritten, after a blank
+    // page that fills a half-empty last spread.
+    if (model->IsFacing()) {
+        const int pages = model->GetDocumentLastPageIndex(false) + 1;
+        if (pages > 0 && model->IsRightHandPage(pages))
+            m_FillerPosition = model->InsertPage(pages, nullptr, nullptr);
+        m_Position = model->InsertSpread(m_pDocument->GetSpreadCount(), nullptr);
+    } else {
+        m_Position = model->InsertPage(index, nullptr, nullptr);
+    }
     m_pNewSpread = m_pDocument->GetSpread(index);
     if (!m_pNewSpread)
         return;
@@ -114,6 +123,7 @@ void CloneSpreadCmd::Undo()
             m_pNodeConnection->Disconnect();
     }
     m_Position.Remove();
+    m_FillerPosition.Remove();
     m_pNewSpread->NotifyDetachedFromDocument();
     SendHints(PageHint::PagesDeleted);
 }
@@ -122,6 +132,7 @@ void CloneSpreadCmd::Redo()
 {
     if (!m_pNewSpread)
         return;
+    m_FillerPosition.Restore();
     m_Position.Restore();
     if (m_pNodeConnection)
         m_pNodeConnection->Reconnect();

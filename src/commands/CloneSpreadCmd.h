@@ -37,5 +37,8 @@ private:
     std::unique_ptr<TreeConnection> m_pNodeConnection;
     WebSiteDocPage* m_pNewNode = nullptr;
     PagePosition m_Position;
+    // Facing pages: the blank page that completes a last spread left half
+    // empty, so that the clone's spread keeps the pages in pairs.
+    PagePosition m_FillerPosition;
     int m_nIndex = -1;
 };

@@ -64,6 +64,9 @@ InsertPageCmd::InsertPageCmd(DornelDoc* document, Spread* master, int first, Spr
 
 InsertPageCmd::~InsertPageCmd()
 {
+    // Undone, the cleared layers are back in their spreads, which go with
+    // the held pages; done, they are the command's.
+    m_ClearedLayers.Clear(!m_bPagesHeld);
     if (m_bPagesHeld)
         DeleteHeldPositions();
 }
@@ -155,7 +158,7 @@ void InsertPageCmd::PrepareSpread(Spread* spread, bool clear, const std::vector<
     if (clear) {
         // A fresh spread: its default layers make way for the source's.
         while (Tree* child = spread->GetFirstChild())
-            child->DisconnectAndDelete();
+            m_ClearedLayers.Add(child->Disconnect());
     }
     std::vector<LayerInfo*> infos;
     for (const SourceLayer& layer : layers)
@@ -254,6 +257,7 @@ void InsertPageCmd::Undo()
     if (m_nCount < 1)
         return;
     RemoveAddedGuides();
+    m_ClearedLayers.ReconnectAll();
     for (auto it = m_Positions.rbegin(); it != m_Positions.rend(); ++it)
         it->Remove();
     DisconnectObjects();
@@ -270,6 +274,7 @@ void InsertPageCmd::Redo()
     ReconnectObjects();
     for (PagePosition& position : m_Positions)
         position.Restore();
+    m_ClearedLayers.DisconnectAll();
     AddGuidesAgain();
     if (m_bUpdateLinks)
         m_LinkUpdater.Reapply();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "commands/PageCmd.h"
+#include "model/commands/Connections.h"
 #include "model/visitors/HyperlinkUpdateVisitor.h"
 
 class Layer;
@@ -72,4 +73,8 @@ private:
     bool m_bUpdateLinks;
     bool m_bPagesHeld = false;
     std::vector<AddedGuide> m_AddedGuides;
+    // The default layers of fresh spreads that made way for the source's:
+    // out of the document while the step stands, since the page model's
+    // records of the insertion still name them.
+    Connections m_ClearedLayers;
 };

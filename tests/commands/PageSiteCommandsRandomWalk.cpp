@@ -475,8 +475,8 @@ TEST(PageSiteCommandsRandomWalk, RedoingEverythingGivesTheLastDocument)
 }
 
 // The same walk over facing spreads, where pages come and go in pairs. Still
-// failing at step 110: undoing a page move in a facing document leaves the
-// second page of a spread without its own note of its master; run with
+// failing at step 479: undoing a site-page addition in a facing document
+// loses a node parked outside the site tree; run with
 // --gtest_also_run_disabled_tests.
 TEST(PageSiteCommandsRandomWalk, DISABLED_FacingWalkUndoesAndRedoesExactly)
 {

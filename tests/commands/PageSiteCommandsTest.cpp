@@ -154,14 +154,19 @@ TEST(PageSiteCommandsTest, FacingPagesPushedOnGetTheirSettingsAndGuidesBack)
         const char* name;
         int first;
         int count;
+        int source;
     };
     const std::vector<Row> rows = {
-        {"one at 1", 1, 1},
-        {"three at 1", 1, 3},
-        {"one at 0", 0, 1},
+        {"one at 1", 1, 1, -1},
+        {"three at 1", 1, 3, -1},
+        {"one at 0", 0, 1, -1},
+        // The lone first page's spread makes way for the source's layers.
+        {"one at 0 copying page 2", 0, 1, 2},
+        {"three at 1 copying page 4", 1, 3, 4},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
         DocumentFixture fixture;
         DornelDoc& doc = fixture.GetDocument();
         SiteFixtures::WithSitePages(fixture);
@@ -177,7 +182,8 @@ TEST(PageSiteCommandsTest, FacingPagesPushedOnGetTheirSettingsAndGuidesBack)
         }
         doc.GetCmdStack()->Clear();
         const std::string before = DocumentDump::DumpDocument(doc);
-        RunStep(doc, new InsertPageCmd(&doc, nullptr, row.first, -1, 0, row.count, true));
+        RunStep(doc, new InsertPageCmd(&doc, nullptr, row.first, row.source,
+                                       row.source < 0 ? 0 : InsertPageCmd::CopyObjects, row.count, true));
         const std::string after = DocumentDump::DumpDocument(doc);
         DocumentDump::ExpectUndoRedo(doc, before, after);
     }
@@ -262,14 +268,22 @@ TEST(PageSiteCommandsTest, ARedoneFacingPageKeepsItsMaster)
 }
 
 // A clone of a facing page gets a spread of its own at the end: the pages
-// already there keep their settings.
+// already there keep their settings, and a half-empty last spread is
+// completed with a blank page first, so that pages stay in pairs.
 TEST(PageSiteCommandsTest, AFacingCloneTakesNoPageOfAnother)
 {
     CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
+    for (const bool halfEmpty : {false, true}) {
+    SCOPED_TRACE(halfEmpty ? "after a half-empty spread" : "after a full spread");
     DocumentFixture fixture;
     DornelDoc& doc = fixture.GetDocument();
     SiteFixtures::WithSitePages(fixture);
     MakeFacing(fixture);
+    if (halfEmpty) {
+        RunStep(doc, new InsertPageCmd(&doc, nullptr, 3, -1, 0, 1, true));
+        doc.GetCmdStack()->Clear();
+    }
+    const std::vector<int> pagesBefore = PagesPerSpread(doc);
     std::vector<CString> names;
     for (int i = 0; i < doc.GetSpreadCount(); ++i)
         names.push_back(doc.GetSpread(i)->GetPageProperties()->GetFileName());
@@ -278,9 +292,13 @@ TEST(PageSiteCommandsTest, AFacingCloneTakesNoPageOfAnother)
     ASSERT_EQ(doc.GetSpreadCount(), static_cast<int>(names.size()) + 1);
     for (std::size_t i = 0; i < names.size(); ++i)
         EXPECT_EQ(doc.GetSpread(static_cast<int>(i))->GetPageProperties()->GetFileName(), names[i]);
-    EXPECT_EQ(doc.GetSpread(static_cast<int>(names.size()))->GetPageCount(), 2);
+    std::vector<int> pagesAfter = pagesBefore;
+    pagesAfter.back() = 2;
+    pagesAfter.push_back(2);
+    EXPECT_EQ(PagesPerSpread(doc), pagesAfter);
     const std::string after = DocumentDump::DumpDocument(doc);
     DocumentDump::ExpectUndoRedo(doc, before, after);
+    }
 }
 
 // Deleting every page leaves one blank page; Undo takes it out before the
