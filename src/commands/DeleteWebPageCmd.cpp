@@ -96,9 +96,7 @@ void DeleteWebPageCmd::InsertSubstitutePage()
     m_bSubstituteMade = true;
     DocModel* model = m_Document.GetDocModel();
     Spread* master = m_Document.GetMasterSpreadCount() > 0 ? m_Document.GetMasterSpread(0) : nullptr;
-    // A whole spread, as Undo takes a whole spread out again: a single page
-    // at 0 of a facing document would push every page on instead.
-    const PagePosition inserted = model->IsFacing() ? model->InsertSpread(0, master) : model->InsertPage(0, nullptr, master);
+    const PagePosition inserted = model->InsertPage(0, nullptr, master);
     Spread* spread = inserted.GetSpread();
     WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr;
     WebSiteDocPage* node = properties ? m_pSite->FindPageNode(properties) : nullptr;

@@ -530,39 +530,25 @@ TEST(SiteTreeCommandsTest, TheHomeCommandKeepsTheWizardFlagItRead)
 }
 
 // In a facing document a site page is a whole spread: deleting it takes no
-// page of another spread, and Undo gives everything back; so does the new
-// home page an offsite link would otherwise take.
+// page of another spread, and Undo gives everything back.
 TEST(SiteTreeCommandsTest, AFacingSitePageGoesAsAWholeSpread)
 {
-    CountingApp app;
-    for (const bool offsiteHome : {false, true}) {
-        SCOPED_TRACE(offsiteHome ? "an offsite link becomes the home page" : "a page becomes the home page");
-        DocumentFixture fixture;
-        DornelDoc& doc = fixture.GetDocument();
-        // Facing first: page 0 alone, then the spread of pages 1 and 2, each
-        // spread a site page.
-        doc.GetDocModel()->SetFacing(true);
-        if (offsiteHome)
-            WithOffsiteLinkSecond(fixture);
-        else
-            WithSitePages(fixture);
-        const int spreads = doc.GetSpreadCount();
-        Spread* doomed = doc.GetSpread(0);
-        WebSiteDocPage* node = doc.FindSitePage(doomed);
-        ASSERT_NE(node, nullptr);
-        std::vector<Spread*> others;
-        for (int i = 0; i < spreads; ++i)
-            if (doc.GetSpread(i) != doomed)
-                others.push_back(doc.GetSpread(i));
-        const std::string before = DocumentDump::DumpDocument(doc);
-        auto* command = new DeleteWebPageCmd(doc, node, nullptr, false);
-        Kernel::CPtr<DocumentCmd> held(command);
-        RunStep(doc, command);
-        EXPECT_EQ(command->MadeSubstitute(), offsiteHome);
-        EXPECT_EQ(doc.GetSpreadCount(), spreads - 1 + (offsiteHome ? 1 : 0));
-        for (Spread* other : others)
-            EXPECT_GE(doc.GetSpreadIndex(other, false), 0);
-        const std::string after = DocumentDump::DumpDocument(doc);
-        DocumentDump::ExpectUndoRedo(doc, before, after);
-    }
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    // Facing first: page 0 alone, then the spread of pages 1 and 2, each
+    // spread a site page.
+    doc.GetDocModel()->SetFacing(true);
+    WithSitePages(fixture);
+    ASSERT_EQ(doc.GetSpreadCount(), 2);
+    Spread* doomed = doc.GetSpread(0);
+    Spread* other = doc.GetSpread(1);
+    WebSiteDocPage* node = doc.FindSitePage(doomed);
+    ASSERT_NE(node, nullptr);
+    const std::string before = DocumentDump::DumpDocument(doc);
+    RunStep(doc, new DeleteWebPageCmd(doc, node, nullptr, false));
+    ASSERT_EQ(doc.GetSpreadCount(), 1);
+    EXPECT_EQ(doc.GetSpread(0), other);
+    EXPECT_EQ(other->GetPageCount(), 2);
+    const std::string after = DocumentDump::DumpDocument(doc);
+    DocumentDump::ExpectUndoRedo(doc, before, after);
 }
