@@ -175,7 +175,7 @@ void BezierEditTool::OnPress(UINT flags, const CPoint& client)
 
 void BezierEditTool::OnDragStart(UINT flags)
 {
-    if (GetDragState() == kEngineState && BeginDrag()) {
+    if (GetDragState() == kEngineState && PolyCurveEditor::BeginDrag()) {
         MouseTool::OnDragStart(flags);
         return;
     }
@@ -184,14 +184,14 @@ void BezierEditTool::OnDragStart(UINT flags)
 
 void BezierEditTool::OnDragMove(UINT flags)
 {
-    if (GetDragState() == kEngineState && OnDrag())
+    if (GetDragState() == kEngineState && PolyCurveEditor::OnDrag())
         return;
     SelectTool::OnDragMove(flags);
 }
 
 void BezierEditTool::OnDragEnd(UINT flags)
 {
-    if (GetDragState() == kEngineState && EndDrag())
+    if (GetDragState() == kEngineState && PolyCurveEditor::EndDrag())
         return;
     SelectTool::OnDragEnd(flags);
 }
@@ -209,7 +209,7 @@ void BezierEditTool::GetObjectHandleRects(CRect& bounds, DrawObject* object, std
                                           bool enlarged)
 {
     bounds = object ? CRect(object->GetBBox(true)) : CRect();
-    const CSize h = PixelsToPaper(enlarged ? kEnlargedHandle : kDrawnHandle);
+    const CSize h = SelectTool::PixelsToPaper(enlarged ? kEnlargedHandle : kDrawnHandle);
     const LONG columns[3] = {bounds.left - 2 * h.cx, (bounds.left + bounds.right) / 2 - h.cx / 2, bounds.right + h.cx};
     const LONG rows[3] = {bounds.top - 2 * h.cy, (bounds.top + bounds.bottom) / 2 - h.cy / 2, bounds.bottom + h.cy};
     const int order[8][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
@@ -223,7 +223,7 @@ int BezierEditTool::HitTestAt(const CPoint& client, UINT flags)
 {
     if (IsHandleHit() && IsEngineDragging())
         return kEngineState;
-    if (HitTest(client) != HitNothing) {
+    if (PolyCurveEditor::HitTest(client) != HitNothing) {
         SetDragState(kEngineState);
         return kEngineState;
     }

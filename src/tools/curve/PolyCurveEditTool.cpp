@@ -1,11 +1,7 @@
 #include "tools/curve/PolyCurveEditTool.h"
 
-#include <QAction>
-#include <QMenu>
-
 #include "model/shapes/PolyCurveObject.h"
-#include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CFill.h"
+#include "tools/curve/FillMenuItems.h"
 
 IMPLEMENT_DYNCREATE(PolyCurveEditTool, BezierEditTool)
 
@@ -43,27 +39,17 @@ void PolyCurveEditTool::BuildContextToolbar()
         AddContextControl(id);
 }
 
-// The menu for a colour dropped on the curve: where it goes.
+// The menu for a colour dropped on the curve: where it goes. Each item
+// goes to the top, so the menu reads Both, Fill, Line, separator.
 void PolyCurveEditTool::AddFillMenuItems(QMenu* menu, const VorelGDI::CFill* fill)
 {
-    if (!menu || !fill || fill->GetKind() != VorelGDI::CFill::Solid || fill->IsTransparency())
+    if (!menu || !IsFillForCurveItems(fill))
         return;
+    InsertCurveFillItemAtTop(*menu, 0);
+    InsertCurveFillItemAtTop(*menu, kApplyToLine);
     const auto* curve = dynamic_cast<const PolyCurveObject*>(GetSingleSelectedObject());
-    auto insertAtTop = [menu](QAction* action) {
-        const QList<QAction*> actions = menu->actions();
-        menu->insertAction(actions.isEmpty() ? nullptr : actions.front(), action);
-    };
-    auto item = [menu](UINT id) {
-        auto* action = new QAction(LoadResString(id).ToQString(), menu);
-        action->setData(QVariant::fromValue(id));
-        return action;
-    };
-    auto* separator = new QAction(menu);
-    separator->setSeparator(true);
-    insertAtTop(separator);
-    insertAtTop(item(kApplyToLine));
     if (curve && curve->HasClosedCurve()) {
-        insertAtTop(item(kApplyToFill));
-        insertAtTop(item(kApplyToBoth));
+        InsertCurveFillItemAtTop(*menu, kApplyToFill);
+        InsertCurveFillItemAtTop(*menu, kApplyToBoth);
     }
 }

@@ -20,25 +20,20 @@ namespace {
 constexpr UINT kPressWait = 250;
 constexpr UINT kMessageButtonUp = 0x0202;
 constexpr UINT kSnapKinds = 7423;
-constexpr double kPi = 3.14159265358979323846;
 
 bool IsNodePoint(const V2DCurve& curve, int index)
 {
     return index >= 0 && index < curve.GetPointCount() && V2DCurve::GetKind(curve.GetType(index)) == V2DCurve::Node;
 }
 
-// The point moved onto the nearest ray from the centre in steps of the
-// angle, keeping its distance along that ray.
-CPoint ConstrainToSteps(const CPoint& point, const CPoint& centre, double stepDegrees)
+// The point on the nearest ray from the centre in steps of the angle
+// (15 or 90 degrees), while Shift is down.
+CPoint ConstrainToSteps(const ISnapView* view, const CPoint& point, const CPoint& centre, double stepDegrees)
 {
-    const double dx = point.x - centre.x, dy = point.y - centre.y;
-    if (dx == 0 && dy == 0)
-        return point;
-    const double step = stepDegrees * kPi / 180.0;
-    const double angle = std::round(std::atan2(dy, dx) / step) * step;
-    const double ux = std::cos(angle), uy = std::sin(angle);
-    const double along = dx * ux + dy * uy;
-    return CPoint(int(std::lround(centre.x + along * ux)), int(std::lround(centre.y + along * uy)));
+    CPoint constrained = point;
+    if (view)
+        Snapper::ConstrainAngle(*view, centre.x, centre.y, constrained, stepDegrees >= 90);
+    return constrained;
 }
 
 // The projection of the point onto the line through a and b.
@@ -392,7 +387,7 @@ void PolyCurveEditor::ConstrainPressPoint(CPoint& paper)
     if (m_nHitKind == HitExtend) {
         SnapPoint(paper);
         if (GetKeyState(VK_SHIFT) < 0 && handle.node >= 0 && handle.node < count)
-            paper = ConstrainToSteps(paper, ObjectToPaper(curve.GetPoint(handle.node)), 15);
+            paper = ConstrainToSteps(GetView(), paper, ObjectToPaper(curve.GetPoint(handle.node)), 15);
         return;
     }
     SnapPoint(paper);
@@ -407,7 +402,7 @@ void PolyCurveEditor::ConstrainDragPoint(CPoint& paper)
         return;
     const int kind = m_nHitKind;
     if (kind == HitCurvedSegment || kind == HitStraightSegment || kind == HitPullHandle) {
-        paper = ConstrainToSteps(paper, m_pHost->GetDragStart(), 15);
+        paper = ConstrainToSteps(GetView(), paper, m_pHost->GetDragStart(), 15);
         return;
     }
     V2DPolyCurve curves;
@@ -423,7 +418,7 @@ void PolyCurveEditor::ConstrainDragPoint(CPoint& paper)
             return;
         const bool atStart = m_hot.node == 0 || m_hot.node == kStartReserve || curve.IsClosed();
         const CPoint end = curve.GetPoint(atStart ? 0 : curve.GetPointCount() - 1);
-        paper = ConstrainToSteps(paper, ObjectToPaper(end), 15);
+        paper = ConstrainToSteps(GetView(), paper, ObjectToPaper(end), 15);
         return;
     }
     // A node or a control point: the lines to its neighbours before the drag.
@@ -458,7 +453,7 @@ void PolyCurveEditor::ConstrainDragPoint(CPoint& paper)
             candidates.push_back(projected);
     }
     if (kind == HitNode || candidates.empty())
-        candidates.push_back(ConstrainToSteps(paper, h, 90));
+        candidates.push_back(ConstrainToSteps(GetView(), paper, h, 90));
     CPoint best = candidates.front();
     for (const CPoint& c : candidates)
         if (Distance2(c, paper) < Distance2(best, paper))
