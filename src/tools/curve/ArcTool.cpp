@@ -43,8 +43,9 @@ ArcTool::~ArcTool() = default;
 
 void ArcTool::Activate()
 {
+    // The arc being made stays: selecting it makes the view activate the
+    // tool again, between the first click and the second.
     SetDragState(kWaiting);
-    m_pArc = nullptr;
     SelectTool::Activate();
     SetDragState(kWaiting);
 }
