@@ -78,10 +78,12 @@ bool PolyCurveEditor::OnPress(UINT flags, const CPoint&)
         if (buttonUp)
             m_nHitKind = HitClicked;
     }
-    if (handleHit && m_nHitKind != HitNode && m_nHitKind != HitClicked)
-        return true;
+    // While the curve is worked on, the object's own handles hide; a click
+    // on a segment hides them too.
     if (!IsDrawing())
         SetObjectHandlesShown(!handleHit);
+    if (handleHit && m_nHitKind != HitNode && m_nHitKind != HitClicked)
+        return true;
     if (!handleHit) {
         InvalidateFeedback();
         ClearNodeSelection();
