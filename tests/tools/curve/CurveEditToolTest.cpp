@@ -1,5 +1,8 @@
 #include "CurveToolFixture.h"
 
+#include <cmath>
+#include <functional>
+
 #include "tools/curve/PolyCurveEditTool.h"
 
 namespace {
@@ -141,6 +144,99 @@ TEST_F(CurveEditTest, EscClearsTheNodesThenLeavesTheTool)
     Key(Qt::Key_Escape);
     EXPECT_NE(harness.CurrentTool(), tool);
     ExpectNoStep(before, steps);
+}
+
+} // namespace
+
+namespace {
+
+// Each row: what is dragged, with which modifier, and what it leaves.
+TEST_F(CurveEditTest, DragsByTargetAndModifier)
+{
+    struct Row
+    {
+        const char* what;
+        CPoint from;
+        CPoint to;
+        Qt::KeyboardModifiers modifiers;
+        UINT description;
+        std::function<void(const V2DCurve&)> check;
+    };
+    const Row rows[] = {
+        {"a node", At(0, 0), At(10, 30), Qt::NoModifier, 1659,
+         [this](const V2DCurve& c) { EXPECT_EQ(c.GetPoint(1), At(10, 30)); }},
+        {"a node with Shift lands on the line to a neighbour", At(0, 0), At(30, 5), Qt::ShiftModifier, 1659,
+         [this](const V2DCurve& c) { EXPECT_EQ(c.GetPoint(1), At(30, 0)); }},
+        {"a node with Shift lands on the vertical", At(0, 0), At(3, 40), Qt::ShiftModifier, 1659,
+         [this](const V2DCurve& c) { EXPECT_EQ(c.GetPoint(1), At(0, 40)); }},
+        {"a straight segment", At(-40, 0), At(-40, 30), Qt::NoModifier, 1658,
+         [](const V2DCurve& c) { EXPECT_EQ(c.GetPointCount(), 5); }},
+        {"the end node onto its own start closes", At(80, -40), At(-80, 0), Qt::NoModifier, 1659,
+         [](const V2DCurve& c) {
+             EXPECT_TRUE(c.IsClosed());
+             EXPECT_EQ(c.GetPoint(0), c.GetPoint(c.GetPointCount() - 1));
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QByteArray start = Bytes();
+        const int now = Stack().UndoSize();
+        // Esc during the drag leaves everything as it was.
+        Drag(row.from, row.to, row.modifiers, false);
+        Key(Qt::Key_Escape);
+        Release(row.to);
+        Modifiers(Qt::NoModifier);
+        ExpectNoStep(start, now);
+        Drag(row.from, row.to, row.modifiers);
+        Modifiers(Qt::NoModifier);
+        row.check(Curve());
+        ExpectOneStep(start, now, row.description);
+        ASSERT_TRUE(Stack().Undo());
+        tool->ClearNodeSelection();
+    }
+}
+
+TEST_F(CurveEditTest, ShiftOnASegmentDragsIn15DegreeSteps)
+{
+    Drag(At(-40, 0), At(-10, 32), Qt::ShiftModifier, false);
+    const CPoint drag = tool->GetDragPoint();
+    const CPoint press = tool->GetDragStart();
+    const double angle = std::atan2(double(drag.y - press.y), double(drag.x - press.x)) * 180 / 3.14159265358979;
+    EXPECT_NEAR(angle, 45, 0.5);
+    Release(At(-10, 32));
+    Modifiers(Qt::NoModifier);
+}
+
+TEST_F(CurveEditTest, ADraggedSmartControlTurnsSharpAtAnEndAndSmoothInside)
+{
+    V2DCurve smart;
+    smart.StartCurve(At(-90, 40), V2DCurve::Smart);
+    smart.AddCubic(At(-60, 10), At(-30, 10), At(0, 40), V2DCurve::Smart, V2DCurve::Smart);
+    smart.AddCubic(At(30, 70), At(60, 70), At(90, 40), V2DCurve::Smart, V2DCurve::Smart);
+    smart.UpdateSmartPoints(true);
+    auto* object = AddCurve(smart);
+    Select(object);
+    tool = dynamic_cast<PolyCurveEditTool*>(Use("PolyCurveEditTool"));
+    struct Row
+    {
+        const char* what;
+        CPoint node;
+        int control;
+        WORD expected;
+    };
+    const Row rows[] = {
+        {"at the end node", At(-90, 40), 1, V2DCurve::Sharp},
+        {"at an inner node", At(0, 40), 2, V2DCurve::Smooth},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QuickClick(row.node);
+        const CPoint control = object->GetSubCurve(0).GetPoint(row.control);
+        Drag(control, CPoint(control.x + 10 * px, control.y - 15 * px));
+        EXPECT_EQ(object->GetSubCurve(0).GetType(row.control) & V2DCurve::SmoothMask, row.expected);
+        EXPECT_EQ(LastStep(), LoadResString(1659));
+        Stack().Undo();
+    }
 }
 
 } // namespace
