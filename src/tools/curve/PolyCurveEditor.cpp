@@ -414,14 +414,30 @@ int PolyCurveEditor::HitTest(const CPoint& client, bool forDoubleClick)
         m_nHitKind = IsDrawing() ? HitNewCurve : HitNothing;
         return m_nHitKind;
     }
-    for (const auto& [key, rect] : GetNodeHandles(curves, true)) {
-        if (!rect.PtInRect(paper))
+    // The node handles in map order (curve, then node), tested as they
+    // are met: a long curve builds no map for a hover.
+    const CSize size = PixelsToPaper(8);
+    const V2DLtGeneral toPaper = GetObjectToPaper();
+    for (int c = 0; c < curves.GetCount(); ++c) {
+        if (m_nRestriction >= 0 && c != m_nRestriction)
             continue;
-        m_hot = key;
-        CPoint target;
-        JoinTarget join;
-        m_nHitKind = (IsDrawing() && FindJoinTarget(paper, target, join)) ? HitJoin : HitNode;
-        return m_nHitKind;
+        const V2DCurve& curve = curves.GetCurve(c);
+        const int count = curve.GetPointCount();
+        for (int i = 0; i < count; ++i) {
+            if (!m_bAllNodes && i != 0 && i != count - 1)
+                continue;
+            if (!IsNode(curve, i))
+                continue;
+            CPoint at = curve.GetPoint(i);
+            toPaper.ApplyTo(static_cast<POINT&>(at));
+            if (!SquareAround(at, size).PtInRect(paper))
+                continue;
+            m_hot = HandleIndex{i, c};
+            CPoint target;
+            JoinTarget join;
+            m_nHitKind = (IsDrawing() && FindJoinTarget(paper, target, join)) ? HitJoin : HitNode;
+            return m_nHitKind;
+        }
     }
     if (m_bControlsHittable)
         for (const auto& [key, rect] : GetControlHandles(curves, true))
