@@ -337,5 +337,6 @@ void ArcTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool invali
             DrawArcGuide(painter, guide, toClient, 6, 1.0, 0.5);
         }
     }
-    SelectTool::DrawTransients(surface, invalidate);
+    // The arc's own feedback stands for the pointer tool's handles.
+    MouseTool::DrawTransients(surface, invalidate);
 }

@@ -23,6 +23,7 @@ const QColor kInnerNode(50, 50, 50);
 const QColor kSelectedNode(255, 150, 50);
 const QColor kControl(50, 50, 50);
 constexpr DWORD kDragColour = 0x323232;
+constexpr DWORD kOutlineColour = 0xB49696; // RGB(150, 150, 180), red in the low byte
 
 QPointF Mapped(const V2DLtGeneral& transform, const CPoint& point)
 {
@@ -184,9 +185,20 @@ void PolyCurveEditor::DrawDragFeedback(VorelGDI::CRenderContextStack& surface)
     DrawObject* object = GetEditObject();
     const VorelGDI::CFill* fill = object ? object->GetBrushFill() : nullptr;
     if (!object || !fill || fill->IsNone()) {
+        // Dotted, in the outline's colour: the solid piece drawn over it
+        // must not take it away again.
+        auto* client = dynamic_cast<CRenderClientDC*>(&surface);
+        if (client) {
+            client->SetXorColour(kOutlineColour);
+            client->SetDotted(true);
+        }
         V2DPolyCurve outline = *m_pWorking;
         outline.Transform(toPaper);
         surface.DrawPolyCurve(outline);
+        if (client) {
+            client->SetDotted(false);
+            client->SetXorColour(kDragColour);
+        }
     }
     const V2DPolyCurve& curves = *m_pWorking;
     switch (m_nHitKind) {
