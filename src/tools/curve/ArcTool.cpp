@@ -7,6 +7,7 @@
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
+#include "app/view/ViewAreaHint.h"
 #include "commands/CmdTransaction.h"
 #include "commands/InsertObject.h"
 #include "document/DornelDoc.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr double kFullTurn = ArcObject::FullTurn;
 constexpr LONG kHintFinished = 18;
+constexpr LONG kHintArea = 10;
 
 constexpr UINT kToolbar[] = {34796, 34797, 0, 34794, 0, 34795, 0, 34793, 34799, 34798};
 
@@ -295,9 +297,12 @@ void ArcTool::OnPress(UINT flags, const CPoint& client)
 void ArcTool::InvalidateFeedback()
 {
     DornelView* view = GetDornelView();
-    if (!view || !m_pSpread || m_feedbackArea.IsRectEmpty())
+    DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
+    if (!document || !m_pSpread || m_feedbackArea.IsRectEmpty())
         return;
-    view->InvalidateSpreadRect(m_pSpread, m_feedbackArea);
+    // Every view of the document shows the arc being made.
+    ViewAreaHint hint(m_pSpread, m_feedbackArea);
+    document->UpdateAllViews(nullptr, kHintArea, &hint);
     if (m_pArc)
         view->InvalidateObject(m_pArc);
 }
