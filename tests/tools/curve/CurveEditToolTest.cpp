@@ -95,6 +95,17 @@ TEST_F(CurveEditTest, DoubleClicksInsertOnASegmentAndDeleteOnANode)
     harness.Settle();
     EXPECT_EQ(Curve().GetOnCurveCount(), 3);
     ExpectOneStep(inserted, now, 1569);
+
+    // A line of two points: no segment to hover over, one to double-click.
+    auto* two = AddCurve(Polyline({At(-80, 60), At(80, 60)}));
+    Select(two);
+    tool = dynamic_cast<PolyCurveEditTool*>(Use("PolyCurveEditTool"));
+    Hover(At(0, 60));
+    EXPECT_EQ(tool->GetHitKind(), PolyCurveEditor::HitNothing);
+    harness.DoubleClick(Paper(At(0, 60)));
+    harness.Settle();
+    ASSERT_EQ(two->GetSubCurve(0).GetOnCurveCount(), 3);
+    EXPECT_EQ(two->GetSubCurve(0).GetPoint(1), At(0, 60));
 }
 
 TEST_F(CurveEditTest, DeletingTwoNodesDeletesExactlyThoseTwo)

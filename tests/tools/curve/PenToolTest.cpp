@@ -198,6 +198,9 @@ TEST_F(PenTest, TheKindIsKeptInTheSettings)
     {
         BezierTool fresh;
         EXPECT_EQ(fresh.GetCreationType(), BezierTool::CreateSmart);
+        CCmdUI smart(34122);
+        smart.DoUpdate(&fresh, true);
+        EXPECT_EQ(smart.GetCheck(), 1);
         fresh.SetCreationType(BezierTool::CreateBezier);
     }
     BezierTool again;
