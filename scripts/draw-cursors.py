@@ -194,6 +194,58 @@ for index, number in enumerate((15460, 15461, 15459, 15464, 15463, 15465, 15466,
     CURSORS[number] = ([(rotate_arrow(index), True)], (16, 16), BLACK, WHITE)
 
 
+# ---- Curve tools: the pen, the pencil, the node handles and the arc ----
+
+
+def pen_nib():
+    """A pen nib whose point, at the top left, is the hot spot."""
+    body = [(1, 1), (8, 4), (18, 14), (14, 18), (4, 8)]
+    slit = [(2.6, 2.6), (9.5, 9.5), (8.6, 10.4), (1.7, 3.5)]
+    holder = [bar(17, 17, 24, 24, 5)]
+    return [([body], True), ([slit], False), (holder, True)]
+
+
+def pencil():
+    """A pencil lying from the bottom right to its point at the top left."""
+    shaft = bar(7, 7, 24, 24, 6)
+    tip = [(1, 1), (9.5, 4.6), (4.6, 9.5)]
+    return [([shaft, tip], True), ([bar(9, 9, 22, 22, 2.2)], False)]
+
+
+def curve_badge():
+    return [(arc(25, 33, 8, -150, -30, 1.8), True)]
+
+
+def star_badge():
+    spokes = [bar(25 + 5 * math.cos(math.radians(a)), 25 + 5 * math.sin(math.radians(a)),
+                  25 - 5 * math.cos(math.radians(a)), 25 - 5 * math.sin(math.radians(a)), 1.6)
+              for a in (0, 60, 120)]
+    return [(spokes, True)]
+
+
+def arc_cross():
+    """A crosshair with a quarter arc in its lower right."""
+    return [([bar(16, 3, 16, 13, 1.6), bar(16, 19, 16, 29, 1.6), bar(3, 16, 13, 16, 1.6),
+              bar(19, 16, 29, 16, 1.6)], True), (arc(16, 16, 11, 10, 80, 1.6), True)]
+
+
+CURSORS.update({
+    # The pen over a place to extend the selected end, and to start a curve.
+    17002: (pen_nib() + square_badge(False), (1, 1), WHITE, BLACK),
+    17003: (pen_nib() + star_badge(), (1, 1), WHITE, BLACK),
+    # The pen over an end that closes or joins.
+    17017: (pen_nib() + ring_badge(), (1, 1), WHITE, BLACK),
+    # Over a segment to reshape, and over a node or control handle.
+    17018: (pointer_with(curve_badge()), (1, 1), WHITE, BLACK),
+    17019: (pointer_with(square_badge(True)), (1, 1), WHITE, BLACK),
+    # The arc tool: the crosshair's centre.
+    17008: (arc_cross(), (16, 16), BLACK, WHITE),
+    # The pencil; over an open end to extend; over the end that closes.
+    17029: (pencil(), (1, 1), WHITE, BLACK),
+    17035: (pencil() + square_badge(False), (1, 1), WHITE, BLACK),
+    17036: (pencil() + ring_badge(), (1, 1), WHITE, BLACK),
+})
+
 # ---- Rendering ----
 
 

@@ -5,6 +5,7 @@
 #include "commands/SelectionHints.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
+#include "model/shapes/PolyCurveObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/geom/V2DPolyCurve.h"
 
@@ -47,12 +48,12 @@ void PolyCurveCmd::SetEdit(int& kind, const V2DPolyCurve& curve)
     m_pCurve = std::make_unique<V2DPolyCurve>(curve);
 }
 
-V2DPolyCurve* PolyCurveCmd::GetCurve(Selection*)
+V2DPolyCurve* PolyCurveCmd::GetCurve(Selection* selection)
 {
-    // Of the drawables that exist so far none has an outline curve of its
-    // own (the poly-curve object and the curve frame will answer here);
-    // subclasses that keep their curve elsewhere override this.
-    return nullptr;
+    // Lines, curves and shapes keep their curves themselves; subclasses
+    // that keep their curve elsewhere override this.
+    const auto* object = selection ? dynamic_cast<const PolyCurveObject*>(selection->GetSingleObject()) : nullptr;
+    return object ? new V2DPolyCurve(object->GetPolyCurve()) : nullptr;
 }
 
 void PolyCurveCmd::SetCurve(Selection* selection, const V2DPolyCurve* curve)
@@ -60,6 +61,8 @@ void PolyCurveCmd::SetCurve(Selection* selection, const V2DPolyCurve* curve)
     DrawObject* object = selection ? selection->GetSingleObject() : nullptr;
     if (!object || !curve)
         return;
+    if (auto* curves = dynamic_cast<PolyCurveObject*>(object))
+        curves->SetCurve(*curve);
     object->InvalidateBounds(DrawObject::InvalidateDelay);
 }
 

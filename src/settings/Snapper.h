@@ -92,6 +92,11 @@ bool SnapPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kindMask, in
 bool SnapPoint(ISnapView& view, CPoint& point, UINT kinds, UINT excludedKinds, int axes, bool force,
                bool noExclusions);
 
+// Only while Shift is down: the point moves onto the nearest direction
+// from the origin in steps of 15 degrees (90 with ninety), keeping its
+// distance projected on that direction.
+void ConstrainAngle(const ISnapView& view, int originX, int originY, CPoint& point, bool ninety);
+
 // ---- Gestures (the tools' operations). Points and rectangles are in the
 // view's paper coordinates unless they are said to be a spread's; the
 // kinds are limited to what the view's settings allow unless said.

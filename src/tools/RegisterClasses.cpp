@@ -4,6 +4,11 @@
 #include "tools/PanTool.h"
 #include "tools/RotateTool.h"
 #include "tools/SelectTool.h"
+#include "tools/curve/ArcEditTool.h"
+#include "tools/curve/ArcTool.h"
+#include "tools/curve/BezierTool.h"
+#include "tools/curve/FreehandTool.h"
+#include "tools/curve/PolyCurveEditTool.h"
 
 void RegisterToolsClasses()
 {
@@ -11,4 +16,9 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(PanTool));
     CRuntimeClass::Register(RUNTIME_CLASS(RotateTool));
     CRuntimeClass::Register(RUNTIME_CLASS(SelectTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ArcEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ArcTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(BezierTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(FreehandTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveEditTool));
 }

@@ -1,8 +1,64 @@
 #include "app/cmdtargets/ToolCmdTarget.h"
 
+#include "app/Tool.h"
 #include "app/view/DornelView.h"
+#include "model/DrawObject.h"
+#include "platform/mfc/CCmdUI.h"
 
 IMPLEMENT_DYNCREATE(ToolCmdTarget, BaseCmdTarget)
+
+namespace {
+
+// A command that chooses a tool, and the tool's class.
+struct ToolChoice
+{
+    UINT id;
+    const char* className;
+    // Enabled only while one object that takes layer effects is selected.
+    bool needsEffectsObject = false;
+};
+
+constexpr ToolChoice kToolChoices[] = {
+    {35220, "RotateTool"},
+    {35446, "ZoomTool"},
+    {34910, "PanTool"},
+    {35224, "ShadowTool", true},
+    {35127, "ArcTool"},
+    {35129, "BezierTool"},
+    {35142, "FreehandTool"},
+};
+
+} // namespace
+
+ToolCmdTarget::ToolCmdTarget()
+{
+    CMessageMap& map = GetMessageMap();
+    for (const ToolChoice& choice : kToolChoices) {
+        map.OnCommand(choice.id, [this, name = choice.className] { ChooseTool(name); });
+        map.OnUpdate(choice.id, [this, choice](CCmdUI* ui) {
+            UpdateToolChoice(ui, choice.className);
+            if (choice.needsEffectsObject) {
+                const DrawObject* single = GetSingleSelectedObject();
+                ui->Enable(single && single->CanHaveLayerEffects());
+            }
+        });
+    }
+}
+
+void ToolCmdTarget::ChooseTool(const char* className)
+{
+    auto* view = dynamic_cast<DornelView*>(GetView());
+    if (const CRuntimeClass* toolClass = CRuntimeClass::FromName(className); view && toolClass)
+        view->SetCurrentToolByClass(toolClass, true, true);
+}
+
+void ToolCmdTarget::UpdateToolChoice(CCmdUI* ui, const char* className)
+{
+    auto* view = dynamic_cast<DornelView*>(GetView());
+    const Tool* current = view ? view->GetCurrentTool() : nullptr;
+    const CRuntimeClass* toolClass = CRuntimeClass::FromName(className);
+    ui->SetCheck(current && toolClass && current->GetRuntimeClass() == toolClass ? 1 : 0);
+}
 
 void ToolCmdTarget::Init()
 {

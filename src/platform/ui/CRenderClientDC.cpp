@@ -2,6 +2,9 @@
 
 #include <QColor>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/ui/V2DScrollView32.h"
 #include "platform/ui/XorOverlay.h"
 
@@ -33,10 +36,27 @@ void CRenderClientDC::DrawFocusRect(const CRect& client)
     m_overlay.Toggle(XorOverlay::Primitive{path, FromColourWord(m_colour), true});
 }
 
+void CRenderClientDC::SmallEllipse(const POINT& paper, int pixels)
+{
+    const V2DLtGeneral view = GetViewTransform();
+    double x = paper.x, y = paper.y;
+    view.ApplyTo(x, y);
+    // The overlay strokes its primitives: the disc is its pixel rows.
+    const double cx = std::floor(x), cy = std::floor(y);
+    const double radius = pixels / 2.0;
+    QPainterPath path;
+    for (int row = -pixels / 2; row <= pixels / 2; ++row) {
+        const double half = std::floor(std::sqrt(std::max(0.0, radius * radius - row * row)));
+        path.moveTo(cx - half, cy + row);
+        path.lineTo(cx + half, cy + row);
+    }
+    m_overlay.Toggle(XorOverlay::Primitive{path, FromColourWord(m_colour), false});
+}
+
 void CRenderClientDC::RecordShape(const QPainterPath& world, bool)
 {
     const V2DLtGeneral view = GetViewTransform();
     const QTransform toClient(view.GetM11(), view.GetM12(), view.GetM21(), view.GetM22(), view.GetDx(),
                               view.GetDy());
-    m_overlay.Toggle(XorOverlay::Primitive{toClient.map(world), FromColourWord(m_colour), false});
+    m_overlay.Toggle(XorOverlay::Primitive{toClient.map(world), FromColourWord(m_colour), m_bDotted});
 }

@@ -24,6 +24,11 @@ public:
     DWORD GetXorColour() const { return m_colour; }
     // A dotted XOR rectangle in client pixels.
     void DrawFocusRect(const CRect& client);
+    // A small filled circle of that many pixels across, centred on the
+    // paper point.
+    void SmallEllipse(const POINT& paper, int pixels);
+    // Outlines drawn from now on are dotted.
+    void SetDotted(bool dotted) { m_bDotted = dotted; }
 
     V2DScrollView32& GetView() const { return m_view; }
 
@@ -34,4 +39,5 @@ private:
     V2DScrollView32& m_view;
     XorOverlay& m_overlay;
     DWORD m_colour = 0xFF0000;
+    bool m_bDotted = false;
 };

@@ -1,0 +1,463 @@
+#include "tools/curve/FreehandTool.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "app/tile/TileEngine.h"
+#include "app/view/DornelView.h"
+#include "commands/CmdTransaction.h"
+#include "commands/EditObjectCmd.h"
+#include "commands/InsertObject.h"
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/shapes/PolyCurveObject.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/gdi/CDeviceXorSession.h"
+#include "platform/gdi/CFill.h"
+#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/CScreenRC.h"
+#include "platform/gdi/CSurfacePen.h"
+#include "platform/geom/V2DGeometry.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/geom/V2DPolyCurve.h"
+#include "platform/ui/CRenderClientDC.h"
+#include "platform/ui/CXTPCursorManager.h"
+#include "tools/curve/CurrentLayerCheck.h"
+#include "tools/curve/FillMenuItems.h"
+
+IMPLEMENT_DYNCREATE(FreehandTool, SelectTool)
+
+namespace {
+
+constexpr UINT kEditCurve = 2287;
+constexpr UINT kExtendText = 2962;
+constexpr UINT kCreateText = 2961;
+constexpr UINT kApplyToLine = 34399;
+constexpr UINT kAddHorizontalGuide = 34985;
+constexpr UINT kAddVerticalGuide = 34986;
+constexpr int kBoxPixels = 6;
+constexpr DWORD kStrokeColour = 0xFF0000; // blue, red in the low byte
+constexpr DWORD kBoxColour = 0x000000;
+
+constexpr UINT kToolbar[] = {34123, 34127, 0,     34124, 34128, 0,     34133, 34130, 34132, 34134,
+                             34131, 0,     34126, 34125, 34129, 0,     34796, 34797, 0,     34794,
+                             0,     34795, 0,     34793, 34799, 34798};
+
+CRect BoxAround(const CPoint& centre, const CSize& size)
+{
+    return CRect(centre.x - size.cx / 2, centre.y - size.cy / 2, centre.x - size.cx / 2 + size.cx,
+                 centre.y - size.cy / 2 + size.cy);
+}
+
+QPointF Mapped(const V2DLtGeneral& transform, const CPoint& point)
+{
+    double x = point.x, y = point.y;
+    transform.ApplyTo(x, y);
+    return QPointF(x, y);
+}
+
+} // namespace
+
+FreehandTool::FreehandTool()
+{
+    GetMessageMap().OnCommand(kAddHorizontalGuide, [] {});
+    GetMessageMap().OnCommand(kAddVerticalGuide, [] {});
+}
+
+FreehandTool::~FreehandTool() = default;
+
+PolyCurveObject* FreehandTool::GetSelectedLine() const
+{
+    return dynamic_cast<PolyCurveObject*>(GetSingleSelectedObject());
+}
+
+bool FreehandTool::IsOwnState() const
+{
+    const int state = GetDragState();
+    return state >= kOverEnd && state <= kExtendingEnd;
+}
+
+void FreehandTool::RebuildBoxes()
+{
+    m_startBoxes.clear();
+    m_endBoxes.clear();
+    const PolyCurveObject* line = GetSelectedLine();
+    if (!line)
+        return;
+    const CSize size = PixelsToPaper(kBoxPixels);
+    for (int c = 0; c < line->GetSubCurveCount(); ++c) {
+        const V2DCurve& curve = line->GetSubCurve(c);
+        if (curve.IsEmpty()) {
+            m_startBoxes.emplace_back();
+            m_endBoxes.emplace_back();
+            continue;
+        }
+        m_startBoxes.push_back(BoxAround(curve.GetPoint(0), size));
+        m_endBoxes.push_back(BoxAround(curve.GetPoint(curve.GetPointCount() - 1), size));
+    }
+}
+
+// ---- Framework ----
+
+void FreehandTool::Activate()
+{
+    MouseTool::Activate();
+    m_nHitCurve = -1;
+}
+
+void FreehandTool::Deactivate()
+{
+    MouseTool::Deactivate();
+}
+
+int FreehandTool::HitTestAt(const CPoint& client, UINT flags)
+{
+    const CPoint paper = ToPaper(client);
+    m_nHitEnd = m_nHitCurve = -1;
+    SetDragState(StateNone);
+    PolyCurveObject* line = GetSelectedLine();
+    TileEngine* engine = GetTileEngine();
+    if (line && engine) {
+        const CPoint point = engine->ViewPointToObject(paper, line);
+        RebuildBoxes();
+        for (int c = 0; c < line->GetSubCurveCount() && c < int(m_startBoxes.size()); ++c) {
+            if (line->GetSubCurve(c).IsClosed() || line->GetSubCurve(c).IsEmpty())
+                continue;
+            if (m_startBoxes[std::size_t(c)].PtInRect(point)) {
+                m_nHitEnd = 0;
+                m_nHitCurve = c;
+            } else if (m_endBoxes[std::size_t(c)].PtInRect(point)) {
+                m_nHitEnd = 1;
+                m_nHitCurve = c;
+            }
+        }
+        if (m_nHitCurve >= 0) {
+            SetDragState(kOverEnd);
+            return kOverEnd;
+        }
+    }
+    return SelectTool::HitTestAt(client, flags);
+}
+
+void FreehandTool::OnPress(UINT flags, const CPoint& client)
+{
+    const int state = GetDragState();
+    if (state == StatePressFromCode || state == StateRightPress)
+        return;
+    if (state == kOverEnd) {
+        BeginDragInState(m_nHitEnd == 0 ? kExtendingStart : kExtendingEnd, flags, client.x, client.y);
+        return;
+    }
+    if (!CheckCurrentLayerForDrawing(*this, flags, client))
+        return;
+    BeginDragInState(kDrawing, flags, client.x, client.y);
+}
+
+void FreehandTool::OnDragStart(UINT flags)
+{
+    if (!IsOwnState()) {
+        SelectTool::OnDragStart(flags);
+        return;
+    }
+    m_points.clear();
+    TileEngine* engine = GetTileEngine();
+    m_pStartSpread = engine ? engine->GetSpreadAtPoint(GetCurrentPaperPoint()) : nullptr;
+    m_lastPoint = GetPressPaperPoint();
+    m_points.push_back(m_lastPoint);
+    if (GetDragState() == kExtendingStart || GetDragState() == kExtendingEnd) {
+        BeginViewUpdate();
+        m_bBracketOpen = true;
+    }
+    MouseTool::OnDragStart(flags);
+}
+
+void FreehandTool::OnDragMove(UINT flags)
+{
+    if (!IsOwnState()) {
+        SelectTool::OnDragMove(flags);
+        return;
+    }
+    // Every distinct position counts: the stroke is neither snapped nor
+    // constrained.
+    const CPoint point = GetCurrentPaperPoint();
+    if (point != m_lastPoint) {
+        m_points.push_back(point);
+        m_lastPoint = point;
+    }
+}
+
+bool FreehandTool::FitStroke(bool closed, V2DCurve& out)
+{
+    const int count = V2DGeometry::Clean(m_points.data(), int(m_points.size()), 1, 1000);
+    m_points.resize(std::size_t(std::max(count, 0)));
+    const CSize pixel = PixelsToPaper(1);
+    const int tolerance = 10 * std::max(pixel.cx, pixel.cy);
+    if (m_points.size() < 2)
+        return false;
+    V2DGeometry::FitCurve(out, m_points.data(), int(m_points.size()), closed, tolerance, 0, 90, -1, 1, 1000);
+    return out.GetPointCount() >= 2;
+}
+
+void FreehandTool::OnDragEnd(UINT flags)
+{
+    if (!IsOwnState()) {
+        SelectTool::OnDragEnd(flags);
+        return;
+    }
+    const int state = GetDragState();
+    const bool extending = state == kExtendingStart || state == kExtendingEnd;
+    TileEngine* engine = GetTileEngine();
+    PolyCurveObject* line = GetSelectedLine();
+    if (m_pStartSpread && engine) {
+        const V2DLtGeneral toTarget = extending && line ? engine->GetInverseObjectTransform(line, false)
+                                                        : engine->GetInverseSpreadTransform(m_pStartSpread);
+        for (CPoint& point : m_points)
+            toTarget.ApplyTo(static_cast<POINT&>(point));
+        CPoint end = GetCurrentPaperPoint();
+        toTarget.ApplyTo(static_cast<POINT&>(end));
+        RebuildBoxes();
+        if (state == kDrawing)
+            CreateFreehandObject(end);
+        else if (line && m_nHitCurve >= 0 && m_nHitCurve < line->GetSubCurveCount())
+            ExtendCurve(state == kExtendingStart, end);
+    }
+    if (m_bBracketOpen) {
+        m_bBracketOpen = false;
+        EndViewUpdate();
+    }
+    MouseTool::OnDragEnd(flags);
+}
+
+void FreehandTool::ExtendCurve(bool fromStart, const CPoint& end)
+{
+    PolyCurveObject* line = GetSelectedLine();
+    DornelView* view = GetDornelView();
+    if (!line || !view)
+        return;
+    const int index = m_nHitCurve;
+    if (fromStart)
+        std::reverse(m_points.begin(), m_points.end());
+    V2DCurve stroke;
+    if (!FitStroke(false, stroke))
+        return;
+    const V2DCurve& old = line->GetSubCurve(index);
+    V2DCurve joined;
+    if (fromStart) {
+        joined = stroke;
+        joined.AddCurve(old, V2DCurve::JoinShared);
+    } else {
+        joined = old;
+        joined.AddCurve(stroke, V2DCurve::JoinShared);
+    }
+    // Ending on the other end closes the curve, in the same step.
+    const std::size_t box = std::size_t(index);
+    const bool closes = fromStart ? box < m_endBoxes.size() && m_endBoxes[box].PtInRect(end)
+                                  : box < m_startBoxes.size() && m_startBoxes[box].PtInRect(end);
+    if (closes && joined.GetPointCount() > 1) {
+        if (fromStart)
+            joined.SetPoint(0, joined.GetPoint(joined.GetPointCount() - 1));
+        else
+            joined.SetPoint(joined.GetPointCount() - 1, joined.GetPoint(0));
+        joined.SetIsClosed(true);
+    }
+    auto* copy = new PolyCurveObject(*line);
+    copy->ReplaceSubCurve(index, joined);
+    Selection* selection = GetSelection();
+    if (!selection)
+        return;
+    Kernel::CPtr<SelectionCmd> command(new EditObjectCmd(copy, line, kEditCurve));
+    command->Execute(selection, true);
+    line->InvalidateBounds(250);
+}
+
+void FreehandTool::CreateFreehandObject(const CPoint& end)
+{
+    DornelView* view = GetDornelView();
+    DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
+    if (!document || m_points.empty() || !m_pStartSpread)
+        return;
+    bool closed = false;
+    if (BoxAround(m_points.front(), PixelsToPaper(kBoxPixels)).PtInRect(end) && m_points.size() > 2) {
+        m_points.back() = m_points.front();
+        closed = true;
+    }
+    CRect box(m_points.front(), m_points.front());
+    for (const CPoint& point : m_points) {
+        box.left = std::min(box.left, point.x);
+        box.top = std::min(box.top, point.y);
+        box.right = std::max(box.right, point.x);
+        box.bottom = std::max(box.bottom, point.y);
+    }
+    for (CPoint& point : m_points)
+        point = CPoint(point.x - box.left, point.y - box.top);
+    V2DCurve curve;
+    if (!FitStroke(closed, curve))
+        return;
+    Layer* layer = view->GetPrimaryLayer(m_pStartSpread);
+    if (!layer)
+        return;
+    auto* object = new PolyCurveObject;
+    V2DPolyCurve curves;
+    curves.AddCurve(curve);
+    object->SetCurve(curves);
+    object->SetTransform(V2DLtTranslate(double(box.left), double(box.top)));
+    object->ApplyDefaultAttributes(document->GetAttributesMgr(), box);
+    {
+        CmdTransaction transaction(document, true, CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(object, layer, false)));
+    }
+    view->SelectObject(object, true);
+}
+
+void FreehandTool::Cancel()
+{
+    if (IsOwnState() && IsDragging()) {
+        CancelDrag();
+        if (m_bBracketOpen) {
+            m_bBracketOpen = false;
+            EndViewUpdate();
+        }
+        SetDragState(StateNone);
+        UpdateCursor();
+    }
+    SelectTool::GetSelectionToolClass();
+}
+
+// ---- Drawing ----
+
+void FreehandTool::DrawDragFeedback(VorelGDI::CRenderContextStack& surface)
+{
+    if (!IsOwnState())
+        return;
+    auto* client = dynamic_cast<CRenderClientDC*>(&surface);
+    if (client)
+        client->SetXorColour(kStrokeColour);
+    surface.PushPen(VorelGDI::CSurfacePen(VorelGDI::CSurfacePen::Solid, 0, kStrokeColour));
+    surface.PushBrush(VorelGDI::CFillNone());
+    if (m_points.size() > 1)
+        surface.Polyline(m_points.data(), int(m_points.size()));
+    const int state = GetDragState();
+    if (client)
+        client->SetXorColour(kBoxColour);
+    if (state == kDrawing && !m_points.empty()) {
+        surface.Rectangle(BoxAround(GetDragStart(), PixelsToPaper(kBoxPixels)));
+    } else if ((state == kExtendingStart || state == kExtendingEnd) && GetSelectedLine()) {
+        TileEngine* engine = GetTileEngine();
+        if (engine) {
+            surface.PushWorldTransform(engine->GetObjectTransform(GetSelectedLine(), false));
+            for (std::size_t c = 0; c < m_startBoxes.size(); ++c) {
+                if (GetSelectedLine()->GetSubCurve(int(c)).IsClosed())
+                    continue;
+                surface.Rectangle(m_startBoxes[c]);
+                surface.Rectangle(m_endBoxes[c]);
+            }
+            surface.PopWorldTransform();
+        }
+    }
+    surface.PopBrush();
+    surface.PopPen();
+}
+
+void FreehandTool::DrawEndBoxes(QPainter& painter, const V2DLtGeneral& toClient, bool skipStart, bool skipEnd)
+{
+    const PolyCurveObject* line = GetSelectedLine();
+    painter.setPen(QPen(QColor(255, 0, 0), 0));
+    painter.setBrush(Qt::NoBrush);
+    auto draw = [&](const CRect& box) {
+        QPolygonF polygon;
+        for (const CPoint& corner : {CPoint(box.left, box.top), CPoint(box.right, box.top),
+                                     CPoint(box.right, box.bottom), CPoint(box.left, box.bottom)})
+            polygon << Mapped(toClient, corner);
+        painter.drawPolygon(polygon);
+    };
+    for (std::size_t c = 0; c < m_startBoxes.size() && int(c) < line->GetSubCurveCount(); ++c) {
+        if (line->GetSubCurve(int(c)).IsClosed())
+            continue;
+        if (!skipStart)
+            draw(m_startBoxes[c]);
+        if (!skipEnd)
+            draw(m_endBoxes[c]);
+    }
+}
+
+void FreehandTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate)
+{
+    PolyCurveObject* line = GetSelectedLine();
+    DornelView* view = GetDornelView();
+    TileEngine* engine = GetTileEngine();
+    if (line && view && engine) {
+        RebuildBoxes();
+        V2DLtGeneral toClient = engine->GetObjectTransform(line, false);
+        toClient += view->GetPaperToClient();
+        if (invalidate) {
+            InvalidateSelection();
+        } else if (auto* screen = dynamic_cast<VorelGDI::CScreenRC*>(&surface); screen && screen->GetBitmap()) {
+            QPainter painter(&screen->GetBitmap()->GetImage());
+            VorelGDI::CDeviceXorSession xorSession(painter);
+            const int state = GetDragState();
+            DrawEndBoxes(painter, toClient, state == kExtendingStart, state == kExtendingEnd);
+        }
+    }
+    MouseTool::DrawTransients(surface, invalidate);
+}
+
+bool FreehandTool::GetCursor(QCursor& cursor)
+{
+    int id = kCursorPencil;
+    const int state = GetDragState();
+    TileEngine* engine = GetTileEngine();
+    PolyCurveObject* line = GetSelectedLine();
+    auto inBox = [&](const std::vector<CRect>& boxes) {
+        if (!engine || !line || m_nHitCurve < 0 || m_nHitCurve >= int(boxes.size()))
+            return false;
+        const CPoint point = engine->ViewPointToObject(GetCurrentPaperPoint(), line);
+        return boxes[std::size_t(m_nHitCurve)].PtInRect(point);
+    };
+    if (state == kPan)
+        id = kCursorPan;
+    else if (state == kOverEnd && m_nHitCurve >= 0)
+        id = kCursorExtend;
+    else if (state == kDrawing)
+        id = BoxAround(GetDragStart(), PixelsToPaper(kBoxPixels)).PtInRect(GetCurrentPaperPoint()) ? kCursorClose
+                                                                                                    : kCursorPencil;
+    else if (state == kExtendingStart)
+        id = inBox(m_endBoxes) ? kCursorClose : kCursorPencil;
+    else if (state == kExtendingEnd)
+        id = inBox(m_startBoxes) ? kCursorClose : kCursorPencil;
+    cursor = CXTPCursorManager::LoadCursorW(UINT(id));
+    return true;
+}
+
+bool FreehandTool::GetStatusText(CString& text)
+{
+    const int state = GetDragState();
+    const bool extend = state == kOverEnd || state == kExtendingStart || state == kExtendingEnd;
+    text = LoadResString(extend ? kExtendText : kCreateText);
+    return true;
+}
+
+const CRuntimeClass* FreehandTool::GetSelectionToolClass()
+{
+    return nullptr;
+}
+
+void FreehandTool::AddFillMenuItems(QMenu* menu, const VorelGDI::CFill* fill)
+{
+    if (!menu || !IsFillForCurveItems(fill))
+        return;
+    InsertCurveFillItemAtTop(*menu, 0);
+    InsertCurveFillItemAtTop(*menu, kApplyToLine);
+}
+
+void FreehandTool::BuildContextToolbar()
+{
+    ClearContextToolbar();
+    for (const UINT id : kToolbar)
+        AddContextControl(id);
+}

@@ -1,0 +1,167 @@
+#include "CurveToolFixture.h"
+
+#include <cmath>
+
+#include "model/shapes/ArcObject.h"
+#include "tools/curve/ArcEditTool.h"
+#include "tools/curve/ArcTool.h"
+
+namespace {
+
+constexpr double kTurn = ArcObject::FullTurn;
+
+class ArcTest : public CurveToolTest
+{
+public:
+    void SetUp() override
+    {
+        CurveToolTest::SetUp();
+        harness.View().ClearSelection(false);
+        arcTool = dynamic_cast<ArcTool*>(Use("ArcTool"));
+        ASSERT_NE(arcTool, nullptr);
+        steps = Stack().UndoSize();
+    }
+    // The axis from (-80, 0) to (80, 0), the second axis 40 down, then the
+    // start and end clicks.
+    ArcObject* Draw(const CPoint& start, const CPoint& end)
+    {
+        QuickClick(At(-80, 0));
+        ArcObject* arc = arcTool->GetArc();
+        QuickClick(At(80, 0));
+        QuickClick(At(0, 40));
+        QuickClick(start);
+        QuickClick(end);
+        return arc;
+    }
+    ArcObject* Selected() { return dynamic_cast<ArcObject*>(harness.View().GetSelection()->GetSingleObject()); }
+
+    ArcTool* arcTool = nullptr;
+    int steps = 0;
+};
+
+TEST_F(ArcTest, FiveClicksMakeOneArcInsertedInOneStep)
+{
+    ArcObject* arc = Draw(At(80, 0), At(0, 80));
+    ASSERT_NE(arc, nullptr);
+    EXPECT_EQ(Selected(), arc);
+    EXPECT_EQ(arc->GetRadius1(), 80 * px);
+    EXPECT_EQ(arc->GetRadius2(), 40 * px);
+    EXPECT_NEAR(arc->GetStartAngle(), 0, 1e-6);
+    EXPECT_NEAR(arc->GetArcLength(), kTurn / 4, 1e-3);
+    EXPECT_FALSE(arc->IsPie());
+    EXPECT_EQ(arcTool->GetDragState(), ArcTool::kWaiting);
+    EXPECT_EQ(Stack().UndoSize(), steps + 1);
+}
+
+TEST_F(ArcTest, EndingAtTheStartGivesTheWholeEllipseAndInsideAPie)
+{
+    ArcObject* whole = Draw(At(80, 0), At(80, 0));
+    ASSERT_NE(whole, nullptr);
+    EXPECT_NEAR(whole->GetArcLength(), kTurn, 1e-6);
+    harness.View().ClearSelection(false);
+    Use("ArcTool");
+    arcTool = dynamic_cast<ArcTool*>(harness.CurrentTool());
+    ArcObject* pie = Draw(At(80, 0), At(0, 10));
+    ASSERT_NE(pie, nullptr);
+    EXPECT_TRUE(pie->IsPie());
+}
+
+TEST_F(ArcTest, UndoAndRedoWaitForTheLastClick)
+{
+    EXPECT_TRUE(arcTool->AllowsUndo()) << arcTool->GetDragState();
+    QuickClick(At(-80, 0));
+    for (const int clicks : {1, 2, 3, 4}) {
+        SCOPED_TRACE(clicks);
+        EXPECT_FALSE(arcTool->AllowsUndo());
+        EXPECT_FALSE(arcTool->AllowsRedo());
+        if (clicks < 4)
+            QuickClick(At(-80 + 40 * clicks, 20 * clicks));
+    }
+    QuickClick(At(0, 80));
+    EXPECT_TRUE(arcTool->AllowsUndo());
+}
+
+TEST_F(ArcTest, EscAfterTheFirstClickLeavesTheArcSelected)
+{
+    QuickClick(At(-80, 0));
+    ArcObject* arc = arcTool->GetArc();
+    ASSERT_NE(arc, nullptr);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Selected(), arc);
+    EXPECT_NE(arc->GetParent(), nullptr);
+    EXPECT_NE(harness.CurrentTool(), arcTool);
+}
+
+class ArcEditTest : public CurveToolTest
+{
+public:
+    void SetUp() override
+    {
+        CurveToolTest::SetUp();
+        arc = new ArcObject;
+        arc->SetArc(At(0, 0), 80 * px, 40 * px, 0, kTurn / 2, 0, false);
+        layer->AppendChild(arc);
+        arc->InvalidateBounds(250);
+        harness.Hold(300);
+        Select(arc);
+        tool = dynamic_cast<ArcEditTool*>(Use("ArcEditTool"));
+        ASSERT_NE(tool, nullptr);
+        before = Bytes();
+        steps = Stack().UndoSize();
+    }
+    double Degrees(double radians) { return radians * 360 / kTurn; }
+
+    ArcObject* arc = nullptr;
+    ArcEditTool* tool = nullptr;
+    QByteArray before;
+    int steps = 0;
+};
+
+TEST_F(ArcEditTest, TypedAnglesAreBroughtIntoRange)
+{
+    struct Case
+    {
+        UINT field;
+        double typed;
+        double start;
+        double length;
+    };
+    const Case cases[] = {
+        {ArcEditTool::kStartField, 360, 0, 180},
+        {ArcEditTool::kStartField, -90, 270, 180},
+        {ArcEditTool::kLengthField, 360, 270, 360},
+        {ArcEditTool::kLengthField, 450, 270, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        tool->OnAngleTyped(c.field, c.typed);
+        EXPECT_NEAR(Degrees(arc->GetStartAngle()), c.start, 1e-6);
+        EXPECT_NEAR(Degrees(arc->GetArcLength()), c.length, 1e-6);
+    }
+    EXPECT_EQ(tool->GetFieldText(ArcEditTool::kLengthField), CString(u"90.0"));
+}
+
+TEST_F(ArcEditTest, SuccessiveTypedValuesAreOneArcEdit)
+{
+    tool->OnAngleTyped(ArcEditTool::kStartField, 10);
+    tool->OnAngleTyped(ArcEditTool::kStartField, 20);
+    tool->OnAngleTyped(ArcEditTool::kStartField, 30);
+    EXPECT_NEAR(Degrees(arc->GetStartAngle()), 30, 1e-6);
+    ExpectOneStep(before, steps, 1235);
+}
+
+TEST_F(ArcEditTest, DraggingTheStartKeepsTheEnd)
+{
+    const CPoint end = arc->GetArcEndPoint();
+    const CPoint start = arc->GetArcStartPoint();
+    Hover(start);
+    EXPECT_EQ(tool->GetDragState(), ArcEditTool::kStartHandle);
+    Drag(start, At(0, 60));
+    EXPECT_NEAR(Degrees(arc->GetStartAngle()), 90, 1.0);
+    const CPoint endAfter = arc->GetArcEndPoint();
+    EXPECT_NEAR(endAfter.x, end.x, 2);
+    EXPECT_NEAR(endAfter.y, end.y, 2);
+    ExpectOneStep(before, steps, 1235);
+}
+
+} // namespace
