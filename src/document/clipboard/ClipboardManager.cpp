@@ -22,6 +22,11 @@
 #include "model/pictures/BitmapObject.h"
 #include "model/text/TextStoryFactory.h"
 #include "model/visitors/DrawObjectListVisitor.h"
+#include "model/visitors/FindObject.h"
+#include "model/visitors/StoryFinder.h"
+#include "model/text/Frame.h"
+#include "model/text/FrameLayout.h"
+#include "model/text/StoryLayoutList.h"
 #include "model/settings/ObjectPositions.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleCategory.h"
@@ -573,4 +578,44 @@ bool ClipboardManager::ClipboardHasMergeArea(const COleDataObject* data, DornelD
         found = objects.GetObject(int(i))->IsKindOf(RUNTIME_CLASS(MergeArea));
     objects.DeleteObjects();
     return found;
+}
+
+void ClipboardManager::CutTextLinksToUncopiedFrames(const Selection& selection)
+{
+    IDornelDoc* document = selection.GetDocument();
+    StoryLayoutList* layouts = document ? StoryLayoutList::Of(document->GetStoryRoot()) : nullptr;
+    if (!layouts)
+        return;
+    StoryFinder finder;
+    for (int i = 0; i < selection.GetCount(); ++i)
+        finder.VisitNode(selection.GetAt(i));
+    const auto copied = [&selection](const Frame* frame) {
+        for (int i = 0; i < selection.GetCount(); ++i) {
+            FindObject find(frame);
+            find.VisitNode(selection.GetAt(i));
+            if (find.Found)
+                return true;
+        }
+        return false;
+    };
+    // One frame leaves at a time; the chains are looked at afresh after each.
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (Story::CStory* story : finder.Stories) {
+            for (const Kernel::CPtr<BaseLayout>& layout : layouts->GetLayouts(story)) {
+                auto* frames = dynamic_cast<FrameLayout*>(layout.get());
+                for (int i = 0; frames && i < frames->GetFrameCount() && !cut; ++i) {
+                    Frame* frame = frames->GetFrame(i);
+                    if (!copied(frame)) {
+                        frames->RemoveFrame(frame);
+                        cut = true;
+                    }
+                }
+                if (cut)
+                    break;
+            }
+            if (cut)
+                break;
+        }
+    }
 }

@@ -1,0 +1,53 @@
+// Whether a file is a site document of this program, by what its summary
+// says rather than by its name.
+#include "document/DornelDoc.h"
+
+#include <QFileInfo>
+
+#include <memory>
+
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/VCFFDocBase.h"
+#include "platform/common/VCFFStorage.h"
+#include "platform/common/VCFFSummaryInfo.h"
+#include "platform/mfc/CException.h"
+
+namespace {
+
+constexpr UINT IDS_DOCUMENT_EXTENSION = 2379;
+constexpr UINT IDS_PRODUCT_NAME = 5547;
+
+} // namespace
+
+bool DornelDoc::IsOwnDocumentFile(const CString& path, bool& extensionMatches)
+{
+    extensionMatches = CString(QFileInfo(path.ToQString()).suffix()) ==
+                       LoadResStringWithPlaceholders(IDS_DOCUMENT_EXTENSION);
+    const QString product = LoadResStringWithPlaceholders(IDS_PRODUCT_NAME).ToQString();
+    if (product.isEmpty() || !QFileInfo(path.ToQString()).isFile())
+        return false;
+    try {
+        if (VCCompressionArchive::IsArchiveFile(path)) {
+            VCCompressionArchive archive;
+            if (archive.OpenArchive(path) < 0)
+                return false;
+            CString summary;
+            const bool found = archive.Extract(CString(u"summary.xml"), summary);
+            archive.CloseArchive(true);
+            return found && GetQuotedAttribute(summary, CString(u"AppName")).ToQString().contains(product);
+        }
+        if (!StgIsStorageFile(path))
+            return false;
+        std::unique_ptr<VCFFStorage> storage = VCFFStorage::OpenFile(path);
+        if (!storage)
+            return false;
+        VCFFSummaryInfo summary;
+        VCFFDocBase::StorageSummaryInfo(*storage, VCFFStorage::kModeRead, summary);
+        return summary.GetApplicationName().ToQString().contains(product);
+    } catch (CException&) {
+        return false;
+    } catch (std::exception&) {
+        return false;
+    }
+}
