@@ -43,6 +43,7 @@
 #include "platform/gdi/CFill.h"
 #include "platform/gdi/CLineStyle.h"
 #include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/FilterManager.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
@@ -543,6 +544,19 @@ bool ClipboardManager::CanPaste(const COleDataObject* data, DornelDoc* document,
     }
     for (const PasteSpecialEntry& entry : GetPasteSpecialFormats(document, flags)) {
         if (entry.format != 0 && data->IsDataAvailable(entry.format))
+            return true;
+    }
+    // Files stand where embedded packages would: picture files and one site
+    // document can be pasted.
+    if (data->IsDataAvailable(CF_HDROP)) {
+        const QStringList files = data->GetDropFiles();
+        const VorelGDI::FilterManager* filters = VorelGDI::FilterManager::GetInstance();
+        for (const QString& file : files)
+            if (filters && filters->FindReadingFilter(CString(file)))
+                return true;
+        bool extensionMatches = false;
+        if (files.size() == 1 && (DornelDoc::IsOwnDocumentFile(CString(files.front()), extensionMatches) ||
+                                  extensionMatches))
             return true;
     }
     return false;

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMimeData>
+#include <QUrl>
+
+#include <memory>
+#include <vector>
+
+#include "app/tile/TileEngine.h"
+#include "app/view/DornelView.h"
+#include "app/view/ViewPasteTarget.h"
+#include "commands/clipboard/ClipboardPaste.h"
+#include "commands/clipboard/IInsertDocumentPrompt.h"
+#include "document/DornelDoc.h"
+#include "document/clipboard/ClipboardFormatIds.h"
+#include "import/DNFilterManager.h"
+#include "model/DrawObject.h"
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
+#include "model/ModelServices.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/visitors/DrawObjectListVisitor.h"
+#include "platform/common/COleDataObject.h"
+#include "platform/common/COleDataSource.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/ui/MessageBoxService.h"
+#include "settings/AppAttributesMgr.h"
+#include "support/TempDir.h"
+#include "support/document/DocumentDump.h"
+#include "support/document/FixtureBox.h"
+#include "support/view/ViewHarness.h"
+
+namespace {
+
+using DocumentDump::DumpDocument;
+
+// Every object of the document, hidden layers and the pasteboard too.
+std::vector<DrawObject*> AllObjects(DornelDoc& document)
+{
+    DrawObjectListVisitor walk;
+    walk.SetSkipNonPrintingLayers(false);
+    walk.VisitDocument(&document);
+    std::vector<DrawObject*> objects;
+    for (INT_PTR i = 0; i < walk.Objects.GetSize(); ++i)
+        objects.push_back(walk.Objects.GetAt(i));
+    return objects;
+}
+
+// The objects that are new since the list was taken.
+std::vector<DrawObject*> Added(DornelDoc& document, const std::vector<DrawObject*>& before)
+{
+    std::vector<DrawObject*> added;
+    for (DrawObject* object : AllObjects(document))
+        if (std::find(before.begin(), before.end(), object) == before.end())
+            added.push_back(object);
+    return added;
+}
+
+class PasteTest : public ::testing::Test
+{
+protected:
+    PasteTest() : m_target(m_view.View())
+    {
+        CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
+        ClipboardFormatIds::RegisterAll();
+        ModelServices::SetFilterManager(&m_filters);
+    }
+    ~PasteTest() override
+    {
+        ModelServices::SetFilterManager(nullptr);
+        IInsertDocumentPrompt::Set(nullptr);
+    }
+
+    DornelDoc& Doc() { return m_view.Document(); }
+
+    // Our copy of the labelled objects, as the clipboard holds it.
+    std::unique_ptr<QMimeData> Copy(const std::vector<const char16_t*>& labels)
+    {
+        std::unique_ptr<COleDataSource> source(
+            ClipboardManager::CreateCopyData(&Doc(), m_view.Site().Select(labels)));
+        return std::unique_ptr<QMimeData>(source->CreateMimeData());
+    }
+
+    bool Paste(const QMimeData& mime, DWORD flags, const CPoint& client = CPoint())
+    {
+        COleDataObject data;
+        data.Attach(&mime);
+        return ClipboardPaste(0).Paste(&data, &m_target, &Doc(), flags, client.x, client.y);
+    }
+
+    // The centre of the object's box on its spread.
+    static CPoint Centre(DrawObject* object)
+    {
+        CRect box(object->GetBBox(true));
+        POINT centre{box.left + box.Width() / 2, box.top + box.Height() / 2};
+        object->GetWorldTransform().ApplyTo(centre);
+        return CPoint(centre.x, centre.y);
+    }
+
+    CPoint ViewCentreOnSpread()
+    {
+        Spread* spread = m_view.View().GetCurrentSpread();
+        POINT centre = m_target.GetClientCentre();
+        m_view.View().GetTileEngine()->GetSpreadTransform(spread).GetInverse().ApplyTo(centre);
+        return CPoint(centre.x, centre.y);
+    }
+
+    QString WritePicture(const QString& name, int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString path = m_temp.File(name);
+        image.save(path, "PNG");
+        return path;
+    }
+
+    DNFilterManager m_filters;
+    ViewHarness m_view;
+    ViewPasteTarget m_target;
+    ScriptedMessageBoxes m_boxes;
+    TempDir m_temp;
+};
+
+// Our objects land on the current spread, centred in the view, as one step
+// that undo takes back to the document exactly as it was.
+TEST_F(PasteTest, OwnObjectsLandCentredInTheViewAsOneStep)
+{
+    std::unique_ptr<QMimeData> copied = Copy({u"A", u"B"});
+    const std::vector<DrawObject*> before = AllObjects(Doc());
+    const std::string beforeDump = DumpDocument(Doc());
+
+    ASSERT_TRUE(Paste(*copied, ClipboardManager::kPastePage));
+    const std::vector<DrawObject*> added = Added(Doc(), before);
+    ASSERT_EQ(added.size(), 2u);
+    Spread* current = m_view.View().GetCurrentSpread();
+    Selection pasted(&Doc());
+    for (DrawObject* object : added) {
+        EXPECT_EQ(object->GetSpread(), current);
+        pasted.AddObject(object);
+    }
+    const CRect bounds = pasted.GetBoundsOnSpread(current, V2DLtGeneral());
+    const CPoint centre = ViewCentreOnSpread();
+    EXPECT_NEAR(bounds.CenterPoint().x, centre.x, 1);
+    EXPECT_NEAR(bounds.CenterPoint().y, centre.y, 1);
+    // The paste is what the view now has selected.
+    Selection* selected = m_view.View().GetSelection();
+    ASSERT_EQ(selected->GetCount(), 2);
+    EXPECT_TRUE(selected->Contains(added[0]) && selected->Contains(added[1]));
+
+    DocumentDump::ExpectUndoRedo(Doc(), beforeDump, DumpDocument(Doc()));
+    EXPECT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, beforeDump, DumpDocument(Doc()));
+    EXPECT_EQ(AllObjects(Doc()).size(), before.size());
+}
+
+// Paste In Place keeps the copies where the originals stand while that
+// place is in view; scrolled away, they come to the middle of the view.
+TEST_F(PasteTest, PasteInPlaceKeepsVisibleObjectsAndCentresOthers)
+{
+    DrawObject* a = m_view.Site().Find(u"A");
+    const CPoint original = Centre(a);
+    std::unique_ptr<QMimeData> copied = Copy({u"A"});
+
+    std::vector<DrawObject*> before = AllObjects(Doc());
+    ASSERT_TRUE(Paste(*copied, ClipboardManager::kPastePage | ClipboardManager::kPasteInPlace));
+    std::vector<DrawObject*> added = Added(Doc(), before);
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(Centre(added[0]), original);
+
+    // Far out on the pasteboard, away from every object.
+    Spread* spread = m_view.View().GetCurrentSpread();
+    CRect away(original.x + 4000000, original.y + 4000000, original.x + 4100000, original.y + 4100000);
+    m_view.View().GetTileEngine()->GetSpreadTransform(spread).ApplyTo(away);
+    m_view.View().ZoomToRect(away, true);
+    m_view.Settle();
+    ASSERT_FALSE(m_view.View().GetVisibleRect().PtInRect(original));
+    before = AllObjects(Doc());
+    ASSERT_TRUE(Paste(*copied, ClipboardManager::kPastePage | ClipboardManager::kPasteInPlace));
+    added = Added(Doc(), before);
+    ASSERT_EQ(added.size(), 1u);
+    const CPoint centre = ViewCentreOnSpread();
+    EXPECT_NEAR(Centre(added[0]).x, centre.x, 1);
+    EXPECT_NEAR(Centre(added[0]).y, centre.y, 1);
+}
+
+// A locked target layer refuses the whole paste before anything goes in,
+// and no later handler pastes the data as a picture instead.
+TEST_F(PasteTest, LockedLayerRefusesWholePasteAndNothingElseTakesIt)
+{
+    std::unique_ptr<QMimeData> copied = Copy({u"A", u"B"});
+    ASSERT_TRUE(copied->hasImage() || copied->hasFormat(QStringLiteral("image/png")));
+    m_view.Site().GetPrintingLayerInfo()->SetLocked(true);
+    const std::string beforeDump = DumpDocument(Doc());
+    const int steps = Doc().GetCmdStack()->UndoSize();
+
+    EXPECT_FALSE(Paste(*copied, ClipboardManager::kPastePage));
+    EXPECT_EQ(m_boxes.GetShownIds(), std::vector<UINT>{1432});
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, beforeDump, DumpDocument(Doc()));
+    EXPECT_EQ(Doc().GetCmdStack()->UndoSize(), steps);
+}
+
+// With "Paste To Source Layer" on, a copy goes back to a layer of its old
+// layer's name; off, to the primary layer.
+TEST_F(PasteTest, SourceLayerSettingChoosesTheLayerByName)
+{
+    std::unique_ptr<QMimeData> copied = Copy({u"N"});
+    struct Row
+    {
+        int setting;
+        const char16_t* layer;
+    };
+    for (const Row& row : {Row{1, u"Notes"}, Row{0, u"Layer 1"}}) {
+        SCOPED_TRACE(row.setting);
+        GetAppAttributes()->Set(CString(u"Paste To Source Layer"), CVariant(row.setting));
+        const std::vector<DrawObject*> before = AllObjects(Doc());
+        ASSERT_TRUE(Paste(*copied, ClipboardManager::kPastePage));
+        const std::vector<DrawObject*> added = Added(Doc(), before);
+        ASSERT_EQ(added.size(), 1u);
+        const auto* layer = dynamic_cast<const Layer*>(added[0]->GetLayer());
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->GetInfo()->GetName(), CString(row.layer));
+    }
+    GetAppAttributes()->Set(CString(u"Paste To Source Layer"), CVariant(0));
+}
+
+// A picture from another program becomes a picture at its natural size in
+// the middle of the view; data no handler reads changes nothing.
+TEST_F(PasteTest, OutsidePictureIsPlacedAtNaturalSizeAndUnreadableDataChangesNothing)
+{
+    QMimeData picture;
+    QImage image(96, 48, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    picture.setImageData(image);
+    const std::vector<DrawObject*> before = AllObjects(Doc());
+    ASSERT_TRUE(Paste(picture, ClipboardManager::kPastePage));
+    const std::vector<DrawObject*> added = Added(Doc(), before);
+    ASSERT_EQ(added.size(), 1u);
+    ASSERT_TRUE(added[0]->IsKindOf(RUNTIME_CLASS(BitmapObject)));
+    const CRect box(added[0]->GetBBox(true));
+    // 96 dpi pixels are 750 units each.
+    EXPECT_EQ(box.Width(), 96 * 750);
+    EXPECT_EQ(box.Height(), 48 * 750);
+
+    QMimeData broken;
+    broken.setData(QStringLiteral("image/png"), QByteArray("not a picture"));
+    const std::string dump = DumpDocument(Doc());
+    EXPECT_FALSE(Paste(broken, ClipboardManager::kPastePage));
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, dump, DumpDocument(Doc()));
+}
+
+// Two picture files from a file manager both arrive.
+TEST_F(PasteTest, TwoPictureFilesAreBothPlaced)
+{
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(WritePicture(QStringLiteral("one.png"), 20, 10)),
+                   QUrl::fromLocalFile(WritePicture(QStringLiteral("two.png"), 30, 30))});
+    const std::vector<DrawObject*> before = AllObjects(Doc());
+    ASSERT_TRUE(Paste(files, ClipboardManager::kPastePage));
+    const std::vector<DrawObject*> added = Added(Doc(), before);
+    ASSERT_EQ(added.size(), 2u);
+    for (DrawObject* object : added)
+        EXPECT_TRUE(DrawObject::IsKindOfNamed(object, "PictureObject"));
+}
+
+// Paste In Place is for our own objects only.
+TEST_F(PasteTest, PasteInPlaceIsEnabledForOwnObjectsOnly)
+{
+    std::unique_ptr<QMimeData> ours = Copy({u"A"});
+    QMimeData picture;
+    picture.setImageData(QImage(4, 4, QImage::Format_RGB32));
+    QMimeData text;
+    text.setText(QStringLiteral("words"));
+    struct Row
+    {
+        const QMimeData* data;
+        bool enabled;
+    };
+    for (const Row& row : {Row{ours.get(), true}, Row{&picture, false}, Row{&text, false}}) {
+        COleDataObject data;
+        data.Attach(row.data);
+        EXPECT_EQ(ClipboardPaste::CanPasteInPlace(&data, &Doc(), ClipboardManager::kPastePlaceWithTool), row.enabled);
+    }
+}
+
+} // namespace
