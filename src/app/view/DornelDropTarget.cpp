@@ -29,7 +29,7 @@
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/MessageBoxService.h"
-#include "model/ModelServices.h"
+#include "settings/AppAttributesMgr.h"
 
 IMPLEMENT_DYNAMIC(DornelDropTarget, COleDropTarget)
 
@@ -84,7 +84,7 @@ void DornelDropTarget::ExamineData(const COleDataObject& data)
                               filters->FindReadingFilter(CString(files.front())) != nullptr;
     if (m_bSingleImportableFile) {
         int limit = 256;
-        if (VCAttributesMgr* attributes = ModelServices::GetAppAttributes())
+        if (VCAttributesMgr* attributes = GetAppAttributes())
             attributes->Get(CString(u"Picture Import Suggest Embed Size"), limit);
         m_bSmallFile = QFileInfo(files.front()).size() / 1024 <= limit;
     }

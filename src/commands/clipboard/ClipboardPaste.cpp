@@ -92,7 +92,7 @@ IHtmlClipboardImport* g_pHtmlImport = nullptr;
 int IntSetting(const char16_t* name, int fallback)
 {
     int value = fallback;
-    if (VCAttributesMgr* attributes = ModelServices::GetAppAttributes())
+    if (VCAttributesMgr* attributes = GetAppAttributes())
         attributes->Get(CString(name), value);
     return value;
 }
@@ -163,9 +163,11 @@ void ToDefaultSize(DrawObject& object)
 // Moves the object so that its box's centre lies on the point.
 void CentreOn(DrawObject& object, const CPoint& point)
 {
-    const CRect box = CRect(object.GetBBox(true));
+    CRect box(object.GetBBox(true));
+    object.GetWorldTransform().ApplyTo(box);
+    box.NormalizeRect();
     const CPoint centre = box.CenterPoint();
-    object.Transform(V2DLtGeneral(1, 0, 0, 1, point.x - centre.x, point.y - centre.y));
+    object.ApplyTransform(V2DLtGeneral(1, 0, 0, 1, point.x - centre.x, point.y - centre.y), 0);
 }
 
 CRect PageUnion(Spread& spread)
@@ -551,7 +553,8 @@ int ClipboardPaste::PasteInline(Run& run, std::unique_ptr<DrawObject>& object)
             }
             if (answer == IDYES) {
                 const CPoint origin = box.TopLeft();
-                object->Transform(V2DLtGeneral(factor, 0, 0, factor, origin.x * (1 - factor), origin.y * (1 - factor)));
+                object->ApplyTransform(
+                    V2DLtGeneral(factor, 0, 0, factor, origin.x * (1 - factor), origin.y * (1 - factor)), 0);
                 object->RecalcWrapOutline();
             }
         }

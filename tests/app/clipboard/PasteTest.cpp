@@ -79,9 +79,9 @@ protected:
     // Our copy of the labelled objects, as the clipboard holds it.
     std::unique_ptr<QMimeData> Copy(const std::vector<const char16_t*>& labels)
     {
-        std::unique_ptr<COleDataSource> source(
-            ClipboardManager::CreateCopyData(&Doc(), m_view.Site().Select(labels)));
-        return std::unique_ptr<QMimeData>(source->CreateMimeData());
+        // The data renders from its source, which lives as long as the test.
+        m_sources.emplace_back(ClipboardManager::CreateCopyData(&Doc(), m_view.Site().Select(labels)));
+        return std::unique_ptr<QMimeData>(m_sources.back()->CreateMimeData());
     }
 
     bool Paste(const QMimeData& mime, DWORD flags, const CPoint& client = CPoint())
@@ -122,6 +122,7 @@ protected:
     ViewPasteTarget m_target;
     ScriptedMessageBoxes m_boxes;
     TempDir m_temp;
+    std::vector<std::unique_ptr<COleDataSource>> m_sources;
 };
 
 // Our objects land on the current spread, centred in the view, as one step
