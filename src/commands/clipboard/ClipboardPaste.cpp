@@ -416,6 +416,9 @@ int ClipboardPaste::PasteDocumentFile(Run& run)
     question.insertedSize = sourceModel ? sourceModel->GetPageSize() : CSize();
     Spread* current = run.view->GetView().GetCurrentSpread();
     question.currentPageEmpty = current && current->IsEmpty();
+    DrawObjectListVisitor objects;
+    objects.VisitDocument(run.document);
+    question.targetEmpty = objects.Objects.GetSize() == 0;
     question.insertedPages = source->GetPageCount();
     const int choice = run.view->AskInsertDocumentSize(question);
     if (choice < 0)

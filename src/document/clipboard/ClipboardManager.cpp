@@ -459,7 +459,10 @@ bool ClipboardManager::DuplicateObjects(Selection& target, const Selection& sour
     }
     if (switchedOn)
         sourceDocument->SetUseCloakroom(false);
-    return target.GetCount() == source.GetCount();
+    if (target.GetCount() != source.GetCount())
+        return false;
+    CutTextLinksToUncopiedFrames(target);
+    return true;
 }
 
 COleDataSource* ClipboardManager::CopyPageHint(DornelDoc* document, CPageHint* hint)
@@ -621,7 +624,11 @@ void ClipboardManager::CutTextLinksToUncopiedFrames(const Selection& selection)
                 for (int i = 0; frames && i < frames->GetFrameCount() && !cut; ++i) {
                     Frame* frame = frames->GetFrame(i);
                     if (!copied(frame)) {
+                        // It keeps a story of its own, empty, as an
+                        // unlinked frame has.
                         frames->RemoveFrame(frame);
+                        if (!frame->GetFrameLayout())
+                            frame->AttachStoryLayout(document->GetStoryRoot(), nullptr);
                         cut = true;
                     }
                 }

@@ -31,6 +31,7 @@
 #include "support/TempDir.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/FixtureBox.h"
+#include "support/document/PackageDocument.h"
 #include "support/view/ViewHarness.h"
 
 namespace {
@@ -284,6 +285,61 @@ TEST_F(PasteTest, PasteInPlaceIsEnabledForOwnObjectsOnly)
         data.Attach(row.data);
         EXPECT_EQ(ClipboardPaste::CanPasteInPlace(&data, &Doc(), ClipboardManager::kPastePlaceWithTool), row.enabled);
     }
+}
+
+// Answers the page-size question from a script and counts the questions.
+class ScriptedInsertPrompt : public IInsertDocumentPrompt
+{
+public:
+    ScriptedInsertPrompt() { IInsertDocumentPrompt::Set(this); }
+    ~ScriptedInsertPrompt() override { IInsertDocumentPrompt::Set(nullptr); }
+    int AskPageSize(const Question& question) override
+    {
+        Asked.push_back(question);
+        return Answer;
+    }
+    int Answer = 1;
+    std::vector<Question> Asked;
+};
+
+// A site file from a file manager asks for the page size and inserts its
+// pages as one step; Cancel inserts nothing, and two files insert no site.
+TEST_F(PasteTest, SiteFileInsertsItsPagesAsOneStepAfterThePageSizeQuestion)
+{
+    const QString path = m_temp.File(QStringLiteral("other.tsy"));
+    {
+        DornelDoc other;
+        BuildPackageDocument(other, 2, QStringLiteral("other"));
+        ASSERT_TRUE(other.OnSaveDocument(CString(path)));
+    }
+    QMimeData one;
+    one.setUrls({QUrl::fromLocalFile(path)});
+    ScriptedInsertPrompt prompt;
+    const int pages = Doc().GetPageCount();
+    const std::string before = DumpDocument(Doc());
+    const int steps = Doc().GetCmdStack()->UndoSize();
+
+    prompt.Answer = -1;
+    EXPECT_TRUE(Paste(one, ClipboardManager::kPastePage | ClipboardManager::kPastePlaceWithTool));
+    ASSERT_EQ(prompt.Asked.size(), 1u);
+    EXPECT_EQ(prompt.Asked[0].insertedPages, 2);
+    EXPECT_EQ(Doc().GetPageCount(), pages);
+    EXPECT_EQ(Doc().GetCmdStack()->UndoSize(), steps);
+
+    prompt.Answer = 1;
+    EXPECT_TRUE(Paste(one, ClipboardManager::kPastePage | ClipboardManager::kPastePlaceWithTool));
+    EXPECT_EQ(Doc().GetPageCount(), pages + 2);
+    EXPECT_EQ(Doc().GetCmdStack()->UndoSize(), steps + 1);
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_EQ(Doc().GetPageCount(), pages);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(Doc()));
+
+    QMimeData two;
+    two.setUrls({QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
+    prompt.Asked.clear();
+    Paste(two, ClipboardManager::kPastePage | ClipboardManager::kPastePlaceWithTool);
+    EXPECT_TRUE(prompt.Asked.empty());
+    EXPECT_EQ(Doc().GetPageCount(), pages);
 }
 
 } // namespace
