@@ -2,6 +2,8 @@
 // call, because static libraries drop object files nothing references).
 #include "tools/MouseTool.h"
 #include "tools/PanTool.h"
+#include "tools/PlacementTool.h"
+#include "tools/RectTool.h"
 #include "tools/RotateTool.h"
 #include "tools/SelectTool.h"
 
@@ -9,6 +11,8 @@ void RegisterToolsClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(MouseTool));
     CRuntimeClass::Register(RUNTIME_CLASS(PanTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(PlacementTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(RectTool));
     CRuntimeClass::Register(RUNTIME_CLASS(RotateTool));
     CRuntimeClass::Register(RUNTIME_CLASS(SelectTool));
 }
