@@ -22,6 +22,7 @@ class Spread;
 class MouseTool : public Tool, public SnapGuideSink
 {
     DECLARE_DYNCREATE(MouseTool)
+    friend class DragGesture;
 
 public:
     // Drag states of the base; derived tools add their own numbers.

@@ -6,6 +6,7 @@
 #include "tools/RectTool.h"
 #include "tools/RotateTool.h"
 #include "tools/SelectTool.h"
+#include "tools/ZoomTool.h"
 
 void RegisterToolsClasses()
 {
@@ -15,4 +16,5 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(RectTool));
     CRuntimeClass::Register(RUNTIME_CLASS(RotateTool));
     CRuntimeClass::Register(RUNTIME_CLASS(SelectTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ZoomTool));
 }
