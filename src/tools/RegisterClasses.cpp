@@ -2,13 +2,19 @@
 // call, because static libraries drop object files nothing references).
 #include "tools/MouseTool.h"
 #include "tools/PanTool.h"
+#include "tools/PlacementTool.h"
+#include "tools/RectTool.h"
 #include "tools/RotateTool.h"
 #include "tools/SelectTool.h"
+#include "tools/ZoomTool.h"
 
 void RegisterToolsClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(MouseTool));
     CRuntimeClass::Register(RUNTIME_CLASS(PanTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(PlacementTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(RectTool));
     CRuntimeClass::Register(RUNTIME_CLASS(RotateTool));
     CRuntimeClass::Register(RUNTIME_CLASS(SelectTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ZoomTool));
 }

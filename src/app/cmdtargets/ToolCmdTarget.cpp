@@ -1,8 +1,51 @@
 #include "app/cmdtargets/ToolCmdTarget.h"
 
+#include "app/Tool.h"
 #include "app/view/DornelView.h"
+#include "platform/mfc/CCmdUI.h"
 
 IMPLEMENT_DYNCREATE(ToolCmdTarget, BaseCmdTarget)
+
+namespace {
+
+// A command that chooses a tool, and the tool's class.
+struct ToolChoice
+{
+    UINT id;
+    const char* className;
+};
+
+constexpr ToolChoice kToolChoices[] = {
+    {35220, "RotateTool"},
+    {35446, "ZoomTool"},
+    {34910, "PanTool"},
+};
+
+} // namespace
+
+ToolCmdTarget::ToolCmdTarget()
+{
+    CMessageMap& map = GetMessageMap();
+    for (const ToolChoice& choice : kToolChoices) {
+        map.OnCommand(choice.id, [this, name = choice.className] { ChooseTool(name); });
+        map.OnUpdate(choice.id, [this, name = choice.className](CCmdUI* ui) { UpdateToolChoice(ui, name); });
+    }
+}
+
+void ToolCmdTarget::ChooseTool(const char* className)
+{
+    auto* view = dynamic_cast<DornelView*>(GetView());
+    if (const CRuntimeClass* toolClass = CRuntimeClass::FromName(className); view && toolClass)
+        view->SetCurrentToolByClass(toolClass, true, true);
+}
+
+void ToolCmdTarget::UpdateToolChoice(CCmdUI* ui, const char* className)
+{
+    auto* view = dynamic_cast<DornelView*>(GetView());
+    const Tool* current = view ? view->GetCurrentTool() : nullptr;
+    const CRuntimeClass* toolClass = CRuntimeClass::FromName(className);
+    ui->SetCheck(current && toolClass && current->GetRuntimeClass() == toolClass ? 1 : 0);
+}
 
 void ToolCmdTarget::Init()
 {
