@@ -3,6 +3,7 @@
 #include "document/DornelDoc.h"
 
 #include <QFileInfo>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -17,6 +18,22 @@ namespace {
 
 constexpr UINT IDS_DOCUMENT_EXTENSION = 2379;
 constexpr UINT IDS_PRODUCT_NAME = 5547;
+
+// The application name a package's summary gives: as an attribute, or as
+// the value our property files store under the key.
+QString SummaryAppName(const CString& summary)
+{
+    const CString attribute = DornelDoc::GetQuotedAttribute(summary, CString(u"AppName"));
+    if (!attribute.IsEmpty())
+        return attribute.ToQString();
+    QXmlStreamReader xml(summary.ToQString());
+    while (!xml.atEnd() && !xml.hasError()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.attributes().value(QStringLiteral("key")) == QStringLiteral("AppName"))
+            return xml.readElementText();
+    }
+    return QString();
+}
 
 } // namespace
 
@@ -35,7 +52,7 @@ bool DornelDoc::IsOwnDocumentFile(const CString& path, bool& extensionMatches)
             CString summary;
             const bool found = archive.Extract(CString(u"summary.xml"), summary);
             archive.CloseArchive(true);
-            return found && GetQuotedAttribute(summary, CString(u"AppName")).ToQString().contains(product);
+            return found && SummaryAppName(summary).contains(product);
         }
         if (!StgIsStorageFile(path))
             return false;

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 
+#include "app/IPlacementTool.h"
 #include "tools/RectTool.h"
 
 class DrawObject;
@@ -16,7 +17,7 @@ class Spread;
 // one after the other; when the last one is down the view's own tool
 // comes back with the new object selected. A drag started with Shift
 // offers a copy of the placed object for the next click.
-class PlacementTool : public RectTool
+class PlacementTool : public RectTool, public IPlacementTool
 {
     DECLARE_DYNCREATE(PlacementTool)
 
@@ -31,7 +32,7 @@ public:
     // Takes the object, deleting the one set before.
     virtual void SetPlacementObject(DrawObject* object);
     // Queued behind the placement object when there is one.
-    virtual void AddPlacementObject(DrawObject* object);
+    void AddPlacementObject(DrawObject* object) override;
     virtual DrawObject* GetPlacementObject() { return m_pPlacementObject; }
     // The natural size, scaled down (keeping proportions) to fit the page
     // under the drag start.

@@ -42,7 +42,9 @@
 #include "model/styles/ObStyleSheet.h"
 #include "model/tables/TableObject.h"
 #include "model/text/Frame.h"
+#include "model/text/BaseLayout.h"
 #include "model/text/GlyphObject.h"
+#include "model/text/StoryLayoutList.h"
 #include "model/visitors/DrawObjectListVisitor.h"
 #include "model/visitors/TessaryBadGlyphVisitor.h"
 #include "platform/common/COleDataObject.h"
@@ -59,6 +61,7 @@
 #include "platform/story/cmds/CCmdPaste.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayPos.h"
+#include "platform/story/layout/CLayout.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
@@ -541,9 +544,23 @@ int ClipboardPaste::PasteInline(Run& run, std::unique_ptr<DrawObject>& object)
 
     object->RecalcWrapOutline();
     if (!DrawObject::IsKindOfNamed(object.get(), "WebFormBaseObject")) {
-        const CRect box = CRect(object->GetBBox(true));
+        CRect box(object->GetBBox(true));
+        object->GetWorldTransform().ApplyTo(box);
+        box.NormalizeRect();
         int columnWidth = 0;
-        if (Story::CColumn* column = caret->MapToLayout().GetColumn())
+        Story::CColumn* column = caret->MapToLayout().GetColumn();
+        if (!column)
+            if (Story::CLayout* layout = caret->GetLayout(); layout && layout->GetColumnCount() > 0)
+                column = layout->GetColumn(0);
+        // A caret not yet mapped to a column: the first column that shows
+        // its story.
+        if (StoryLayoutList* layouts = StoryLayoutList::Of(run.document->GetStoryRoot()); !column && layouts)
+            for (const Kernel::CPtr<BaseLayout>& layout : layouts->GetLayouts(caret->GetStory()))
+                if (layout && layout->GetColumnCount() > 0) {
+                    column = layout->GetColumn(0);
+                    break;
+                }
+        if (column)
             columnWidth = column->GetFlowBox().Width();
         const double factor = box.Width() > 0 && columnWidth > 0 ? double(columnWidth) / box.Width() : 0.0;
         if (factor > 0.0 && factor < 1.0) {

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "support/TempDir.h"
+#include "support/document/DocumentDump.h"
 
 // The real X clipboard between processes: other programs (xclip) and a
 // second copy of our page view. Each test runs its own Xvfb.
@@ -140,12 +141,18 @@ protected:
     std::vector<std::unique_ptr<QProcess>> m_kept;
 };
 
-// A picture another program offers as PNG is placed at its natural size.
+// A picture another program offers as PNG goes to the placement tool; a
+// click puts it down at its natural size. Pasted straight onto the page it
+// is the same size.
 TEST_F(DesktopClipboardTest, PictureFromAnotherProgramIsPlacedAtNaturalSize)
 {
     ASSERT_TRUE(Offer(QStringLiteral("image/png"), WritePicture(QStringLiteral("offered.png"), 40, 20)));
-    const QStringList lines = RunPeer(QStringLiteral("paste"), {QStringLiteral("paste"), QStringLiteral("32")});
+    QStringList lines = RunPeer(QStringLiteral("place"), {QStringLiteral("place")});
     EXPECT_EQ(Starting(lines, QStringLiteral("result: ")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(Starting(lines, QStringLiteral("handed to: ")), QStringList{QStringLiteral("PlacementTool")});
+    EXPECT_EQ(Starting(lines, QStringLiteral("object: ")), QStringList{QStringLiteral("BitmapObject 30000x15000")});
+
+    lines = RunPeer(QStringLiteral("paste"), {QStringLiteral("paste"), QStringLiteral("32")});
     EXPECT_EQ(Starting(lines, QStringLiteral("object: ")), QStringList{QStringLiteral("BitmapObject 30000x15000")});
 }
 
@@ -198,7 +205,10 @@ TEST_F(DesktopClipboardTest, AnotherCopyOfTheProgramPastesEqualObjects)
     const QStringList originals = Starting(copied, QStringLiteral("copied: "));
     ASSERT_EQ(pasted.size(), 2);
     ASSERT_EQ(originals.size(), 2);
-    EXPECT_EQ(pasted, originals);
+    for (int i = 0; i < 2; ++i) {
+        const auto lines = [](QString dump) { return dump.replace(QStringLiteral("\\n"), QStringLiteral("\n")).toStdString(); };
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, lines(originals[i]), lines(pasted[i]));
+    }
 }
 
 } // namespace

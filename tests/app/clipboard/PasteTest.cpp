@@ -21,7 +21,13 @@
 #include "model/ModelServices.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/CPageHint.h"
+#include "model/merge/MergeArea.h"
 #include "model/pictures/BitmapObject.h"
+#include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleCategory.h"
+#include "model/styles/ObStyleSheet.h"
+#include "support/document/DocumentFixture.h"
 #include "model/visitors/DrawObjectListVisitor.h"
 #include "platform/common/COleDataObject.h"
 #include "platform/common/COleDataSource.h"
@@ -287,6 +293,88 @@ TEST_F(PasteTest, PasteInPlaceIsEnabledForOwnObjectsOnly)
     }
 }
 
+int StyleCount(DornelDoc& document)
+{
+    ObStyleSheet& sheet = document.GetObjectStyleSheet();
+    int count = 0;
+    for (int i = 0; i < sheet.GetCategoryCount(); ++i)
+        count += int(sheet.GetCategory(i)->GetStyles().size());
+    return count;
+}
+
+// A repeating area cannot join a master page or a page that has one: the
+// paste commands say so; a paste that meets one leaves it out and pastes
+// the rest.
+TEST_F(PasteTest, RepeatingAreaGoesOnlyWhereThereIsNone)
+{
+    Spread* page = m_view.View().GetCurrentSpread();
+    auto* area = new MergeArea(&Doc());
+    area->FitToRect(CRect(20000, 20000, 120000, 120000), false);
+    page->GetNextLayer()->AddObject(area, false);
+    std::vector<DrawObject*> before = AllObjects(Doc());
+    Selection copied(&Doc());
+    copied.AddObject(area);
+    copied.AddObject(m_view.Site().Find(u"A"));
+    m_sources.emplace_back(ClipboardManager::CreateCopyData(&Doc(), copied));
+    std::unique_ptr<QMimeData> mime(m_sources.back()->CreateMimeData());
+    COleDataObject data;
+    data.Attach(mime.get());
+
+    EXPECT_EQ(ClipboardPaste::CheckRepeatingArea(&data, &Doc(), Doc().GetMasterSpread(0)), 1430u);
+    EXPECT_EQ(ClipboardPaste::CheckRepeatingArea(&data, &Doc(), page), 1431u);
+    EXPECT_EQ(ClipboardPaste::CheckRepeatingArea(&data, &Doc(), Doc().GetSpread(2)), 0u);
+
+    ASSERT_TRUE(Paste(*mime, ClipboardManager::kPastePage));
+    const std::vector<DrawObject*> added = Added(Doc(), before);
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_FALSE(added[0]->IsKindOf(RUNTIME_CLASS(MergeArea)));
+}
+
+// A copied page hint goes onto the current page where it is dropped, as
+// one step.
+TEST_F(PasteTest, PageHintLandsOnTheCurrentPage)
+{
+    Spread* page = m_view.View().GetCurrentSpread();
+    CPageHint hint(page);
+    hint.SetContents(CString(u"check the prices"));
+    m_sources.emplace_back(ClipboardManager::CopyPageHint(&Doc(), &hint));
+    std::unique_ptr<QMimeData> mime(m_sources.back()->CreateMimeData());
+    const int hints = page->GetPageHintCount();
+    ASSERT_TRUE(Paste(*mime, ClipboardManager::kPastePage));
+    ASSERT_EQ(page->GetPageHintCount(), hints + 1);
+    CPageHint* pasted = page->GetPageHint(hints);
+    EXPECT_EQ(pasted->GetContents(), CString(u"check the prices"));
+    EXPECT_EQ(pasted->GetLocation(), ViewCentreOnSpread());
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_EQ(page->GetPageHintCount(), hints);
+}
+
+// Objects of another site that share a style bring one new style along.
+TEST_F(PasteTest, OneStyleOfAnotherSiteArrivesOnce)
+{
+    DocumentFixture other;
+    Kernel::CPtr<ObStyle> style(new ObStyle);
+    style->SetId(VCCryptoID::GenerateId());
+    style->SetLabel(CString(u"Shared"));
+    other.GetDocument().GetObjectStyleSheet().GetDefaultCategory(true)->AddStyle(style.get());
+    other.Find(u"A")->SetObjectStyle(style.get());
+    other.Find(u"B")->SetObjectStyle(style.get());
+    m_sources.emplace_back(ClipboardManager::CreateCopyData(&other.GetDocument(), other.Select({u"A", u"B"})));
+    std::unique_ptr<QMimeData> mime(m_sources.back()->CreateMimeData());
+    const int styles = StyleCount(Doc());
+    const std::vector<DrawObject*> before = AllObjects(Doc());
+    ASSERT_TRUE(Paste(*mime, ClipboardManager::kPastePage));
+    const std::vector<DrawObject*> added = Added(Doc(), before);
+    ASSERT_EQ(added.size(), 2u);
+    EXPECT_EQ(StyleCount(Doc()), styles + 1);
+    ASSERT_NE(added[0]->GetObjectStyle(), nullptr);
+    EXPECT_EQ(added[0]->GetObjectStyle(), added[1]->GetObjectStyle());
+    EXPECT_EQ(added[0]->GetObjectStyle()->GetLabel(), CString(u"Shared"));
+    // The style came in the same step.
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_EQ(StyleCount(Doc()), styles);
+}
+
 // Answers the page-size question from a script and counts the questions.
 class ScriptedInsertPrompt : public IInsertDocumentPrompt
 {
@@ -312,9 +400,14 @@ TEST_F(PasteTest, SiteFileInsertsItsPagesAsOneStepAfterThePageSizeQuestion)
         BuildPackageDocument(other, 2, QStringLiteral("other"));
         ASSERT_TRUE(other.OnSaveDocument(CString(path)));
     }
+    bool extension = false;
+    ASSERT_TRUE(DornelDoc::IsOwnDocumentFile(CString(path), extension));
+    ASSERT_TRUE(extension);
     QMimeData one;
     one.setUrls({QUrl::fromLocalFile(path)});
     ScriptedInsertPrompt prompt;
+    // New pages name every page, which undo does not take back.
+    Doc().EnsurePageNames(false);
     const int pages = Doc().GetPageCount();
     const std::string before = DumpDocument(Doc());
     const int steps = Doc().GetCmdStack()->UndoSize();

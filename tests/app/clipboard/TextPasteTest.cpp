@@ -20,6 +20,7 @@
 #include "model/text/GlyphObject.h"
 #include "model/visitors/DrawObjectListVisitor.h"
 #include "platform/common/COleDataObject.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/layout/CLayout.h"
@@ -49,6 +50,24 @@ public:
         CSize size;
     };
     std::vector<Call> Calls;
+};
+
+// The flow commands ask through the application's message boxes: answered
+// from the script and recorded by string number.
+class ScriptedApp : public CWinApp
+{
+public:
+    int DoMessageBox(const CString&, UINT type, UINT promptId) override
+    {
+        Shown.push_back(promptId);
+        if (Answers.empty())
+            return (type & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
+        const int answer = Answers.front();
+        Answers.erase(Answers.begin());
+        return answer;
+    }
+    std::vector<int> Answers;
+    std::vector<UINT> Shown;
 };
 
 int CountObjects(DornelDoc& document)
@@ -160,10 +179,14 @@ TEST_F(TextPasteTest, HtmlOnThePageGoesToTheImportElseItsTextToAFrame)
         EXPECT_GT(import.Calls[0].size.cx, 0);
         EXPECT_EQ(import.Calls[0].size.cy, 0);
     }
+    // The import offers the frame that is on the page.
     const int objects = CountObjects(Doc());
-    m_boxes.Answer(IDNO);
-    m_boxes.Answer(IDNO);
+    const int pages = Doc().GetPageCount();
+    ScriptedApp app;
+    app.Answers = {IDYES};
     ASSERT_TRUE(Paste(html, ClipboardManager::kPastePage));
+    EXPECT_EQ(app.Shown, std::vector<UINT>{5688});
+    EXPECT_EQ(Doc().GetPageCount(), pages);
     EXPECT_GE(CountObjects(Doc()), objects);
     bool found = false;
     DrawObjectListVisitor walk;

@@ -37,6 +37,7 @@
 #include "document/clipboard/ClipboardFormatIds.h"
 #include "import/DNFilterManager.h"
 #include "model/DrawObject.h"
+#include "model/Layer.h"
 #include "model/ModelServices.h"
 #include "model/Selection.h"
 #include "model/visitors/DrawObjectListVisitor.h"
@@ -104,7 +105,9 @@ void Report(ViewHarness& view, const std::vector<DrawObject*>& before)
 {
     std::printf("tool: %s\n", view.CurrentTool() ? view.CurrentTool()->GetRuntimeClass()->m_lpszClassName : "none");
     for (DrawObject* object : TopObjects(view.Document())) {
-        if (std::find(before.begin(), before.end(), object) != before.end())
+        // What a group holds shows in the group's dump.
+        if (std::find(before.begin(), before.end(), object) != before.end() ||
+            !dynamic_cast<Layer*>(object->GetParent()))
             continue;
         CRect box(object->GetBBox(true));
         object->GetWorldTransform().ApplyTo(box);
@@ -149,7 +152,8 @@ int main(int argc, char** argv)
     ScriptedMessageBoxes boxes;
     int result = 2;
     {
-        ViewHarness view;
+        // Large enough to show the fixture's first page whole.
+        ViewHarness view(1000, 1000);
         const std::string mode = argv[1];
         if (mode == "copy")
             result = Copy(view, argc, argv);
