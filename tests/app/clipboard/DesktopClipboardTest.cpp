@@ -117,6 +117,30 @@ protected:
         return QString::fromUtf8(peer.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     }
 
+    // A peer that stays until the test ends (its input is closed then).
+    QProcess* StartPeer(const QString& name, const QStringList& arguments)
+    {
+        auto peer = std::make_unique<QProcess>();
+        peer->setProcessEnvironment(Environment(name));
+        peer->start(QStringLiteral(TESSARY_CLIPBOARD_PEER), arguments);
+        EXPECT_TRUE(peer->waitForStarted(10000));
+        m_kept.push_back(std::move(peer));
+        return m_kept.back().get();
+    }
+
+    // The peer's lines up to and including the marker.
+    static QStringList ReadUntil(QProcess& peer, const QString& marker)
+    {
+        QStringList lines;
+        while (!lines.contains(marker)) {
+            while (peer.canReadLine())
+                lines.push_back(QString::fromUtf8(peer.readLine()).trimmed());
+            if (lines.contains(marker) || !peer.waitForReadyRead(60000))
+                break;
+        }
+        return lines;
+    }
+
     static QStringList Starting(const QStringList& lines, const QString& prefix)
     {
         QStringList found;
@@ -172,42 +196,40 @@ TEST_F(DesktopClipboardTest, TwoPictureFilesFromAFileManagerAreBothPlaced)
     EXPECT_EQ(Starting(lines, QStringLiteral("object: ")).size(), 2);
 }
 
-// Two copies of the program: what one copies the other pastes as equal
-// objects, and saves.
-TEST_F(DesktopClipboardTest, AnotherCopyOfTheProgramPastesEqualObjects)
+// Two copies of the program, each with folders of its own: what one copies
+// the other pastes as equal objects and saves, and the first pastes the
+// second's copy back as the same objects again.
+TEST_F(DesktopClipboardTest, TwoCopiesOfTheProgramPasteEachOthersObjects)
 {
-    QProcess copier;
-    copier.setProcessEnvironment(Environment(QStringLiteral("copier")));
-    copier.start(QStringLiteral(TESSARY_CLIPBOARD_PEER), {QStringLiteral("copy"), QStringLiteral("A"),
-                                                          QStringLiteral("G")});
-    ASSERT_TRUE(copier.waitForStarted(10000));
-    QStringList copied;
-    while (copier.waitForReadyRead(60000)) {
-        while (copier.canReadLine())
-            copied.push_back(QString::fromUtf8(copier.readLine()).trimmed());
-        if (copied.contains(QStringLiteral("ready")))
-            break;
-    }
-    ASSERT_TRUE(copied.contains(QStringLiteral("ready"))) << copier.readAllStandardError().toStdString();
+    QProcess* a = StartPeer(QStringLiteral("first"), {QStringLiteral("copy"), QStringLiteral("A"), QStringLiteral("G")});
+    const QStringList copied = ReadUntil(*a, QStringLiteral("ready"));
+    ASSERT_TRUE(copied.contains(QStringLiteral("ready")));
 
-    const QString saved = m_temp.File(QStringLiteral("pasted.tsy"));
     // In place: the same page of the same site, so the copies keep their
     // places and their dumps compare whole.
-    const QStringList lines =
-        RunPeer(QStringLiteral("paster"), {QStringLiteral("paste"), QStringLiteral("160"), saved});
-    copier.closeWriteChannel();
-    copier.waitForFinished(20000);
+    const QString saved = m_temp.File(QStringLiteral("pasted.tsy"));
+    QProcess* b = StartPeer(QStringLiteral("second"),
+                       {QStringLiteral("paste"), QStringLiteral("160"), saved, QStringLiteral("copy")});
+    const QStringList second = ReadUntil(*b, QStringLiteral("ready"));
+    ASSERT_TRUE(second.contains(QStringLiteral("ready")));
+    EXPECT_EQ(Starting(second, QStringLiteral("result: ")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(Starting(second, QStringLiteral("saved: ")), QStringList{QStringLiteral("1")});
+    EXPECT_GT(QFileInfo(saved).size(), 0);
 
-    EXPECT_EQ(Starting(lines, QStringLiteral("result: ")), QStringList{QStringLiteral("1")});
-    EXPECT_EQ(Starting(lines, QStringLiteral("saved: ")), QStringList{QStringLiteral("1")});
-    EXPECT_TRUE(QFileInfo(saved).size() > 0);
-    const QStringList pasted = Starting(lines, QStringLiteral("dump: "));
+    a->write("paste 160\n");
+    const QStringList first = ReadUntil(*a, QStringLiteral("done"));
+    EXPECT_EQ(Starting(first, QStringLiteral("result: ")), QStringList{QStringLiteral("1")});
+
+    const auto lines = [](QString dump) { return dump.replace(QStringLiteral("\\n"), QStringLiteral("\n")).toStdString(); };
     const QStringList originals = Starting(copied, QStringLiteral("copied: "));
-    ASSERT_EQ(pasted.size(), 2);
+    const QStringList pastedInSecond = Starting(second, QStringLiteral("dump: "));
+    const QStringList pastedBack = Starting(first, QStringLiteral("dump: "));
     ASSERT_EQ(originals.size(), 2);
+    ASSERT_EQ(pastedInSecond.size(), 2);
+    ASSERT_EQ(pastedBack.size(), 2);
     for (int i = 0; i < 2; ++i) {
-        const auto lines = [](QString dump) { return dump.replace(QStringLiteral("\\n"), QStringLiteral("\n")).toStdString(); };
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, lines(originals[i]), lines(pasted[i]));
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, lines(originals[i]), lines(pastedInSecond[i]));
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, lines(originals[i]), lines(pastedBack[i]));
     }
 }
 

@@ -4,8 +4,11 @@
 //                                    to the clipboard, prints each one's
 //                                    dump after "copied:", then "ready",
 //                                    and keeps the clipboard until its
-//                                    standard input closes;
-//   clipboard_peer paste <flags> [<site.tsy>]
+//                                    standard input closes; each line
+//                                    "paste <flags>" it reads meanwhile
+//                                    pastes the clipboard as below, then
+//                                    prints "done";
+//   clipboard_peer paste <flags> [<site.tsy> [copy]]
 //                                    pastes the clipboard into the fixture
 //                                    site's view with the paste flags
 //                                    (decimal), prints "result: 0|1", the
@@ -13,7 +16,8 @@
 //                                    each new object ("object: <class>
 //                                    <width>x<height>" and its dump after
 //                                    "dump:"); with a path it saves the site
-//                                    there.
+//                                    there; with "copy" it then copies what
+//                                    it pasted and stays as copy does.
 //   clipboard_peer place             as paste with the placement tool: a
 //                                    click in the middle of the view puts
 //                                    the handed object down.
@@ -24,6 +28,7 @@
 #include <QSocketNotifier>
 
 #include <cstdio>
+#include <unistd.h>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -72,6 +77,43 @@ std::string OneLine(const DrawObject& object)
     return line;
 }
 
+int Paste(ViewHarness& view, DWORD flags, bool place, const char* savePath, std::vector<DrawObject*>* pasted);
+
+// Keeps our data on the clipboard until standard input closes; pastes on
+// request meanwhile.
+int Serve(ViewHarness& view, Selection selection)
+{
+    COleDataSource* source = ClipboardManager::CreateCopyData(&view.Document(), selection);
+    if (!source)
+        return 2;
+    // The clipboard holds the source from here on.
+    source->SetClipboard();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    std::string pending;
+    QObject::connect(&input, &QSocketNotifier::activated, qApp, [&] {
+        char buffer[256];
+        const ssize_t read = ::read(0, buffer, sizeof buffer);
+        if (read <= 0) {
+            input.setEnabled(false);
+            qApp->quit();
+            return;
+        }
+        pending.append(buffer, size_t(read));
+        for (size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+            const std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (line.rfind("paste ", 0) == 0) {
+                Paste(view, DWORD(std::strtoul(line.c_str() + 6, nullptr, 10)), false, nullptr, nullptr);
+                std::printf("done\n");
+                std::fflush(stdout);
+            }
+        }
+    });
+    return QApplication::exec() == 0 ? 0 : 1;
+}
+
 int Copy(ViewHarness& view, int argc, char** argv)
 {
     std::vector<const char16_t*> labels;
@@ -83,25 +125,10 @@ int Copy(ViewHarness& view, int argc, char** argv)
     Selection selection = view.Site().Select(labels);
     for (int i = 0; i < selection.GetCount(); ++i)
         std::printf("copied: %s\n", OneLine(*selection.GetAt(i)).c_str());
-    COleDataSource* source = ClipboardManager::CreateCopyData(&view.Document(), selection);
-    if (!source)
-        return 2;
-    // The clipboard holds the source from here on.
-    source->SetClipboard();
-    std::printf("ready\n");
-    std::fflush(stdout);
-    QSocketNotifier input(0, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, qApp, [&input] {
-        char buffer[64];
-        if (std::fread(buffer, 1, sizeof buffer, stdin) == 0) {
-            input.setEnabled(false);
-            qApp->quit();
-        }
-    });
-    return QApplication::exec() == 0 ? 0 : 1;
+    return Serve(view, selection);
 }
 
-void Report(ViewHarness& view, const std::vector<DrawObject*>& before)
+void Report(ViewHarness& view, const std::vector<DrawObject*>& before, std::vector<DrawObject*>* pasted)
 {
     std::printf("tool: %s\n", view.CurrentTool() ? view.CurrentTool()->GetRuntimeClass()->m_lpszClassName : "none");
     for (DrawObject* object : TopObjects(view.Document())) {
@@ -114,22 +141,24 @@ void Report(ViewHarness& view, const std::vector<DrawObject*>& before)
         box.NormalizeRect();
         std::printf("object: %s %dx%d\n", object->GetRuntimeClass()->m_lpszClassName, box.Width(), box.Height());
         std::printf("dump: %s\n", OneLine(*object).c_str());
+        if (pasted)
+            pasted->push_back(object);
     }
 }
 
-int Paste(ViewHarness& view, DWORD flags, bool place, const char* savePath)
+int Paste(ViewHarness& view, DWORD flags, bool place, const char* savePath, std::vector<DrawObject*>* pasted)
 {
     const std::vector<DrawObject*> before = TopObjects(view.Document());
     ViewPasteTarget target(view.View());
-    const bool pasted = ClipboardPaste(0).Paste(nullptr, &target, &view.Document(), flags, 0, 0);
-    std::printf("result: %d\n", pasted ? 1 : 0);
-    if (place && pasted) {
+    const bool done = ClipboardPaste(0).Paste(nullptr, &target, &view.Document(), flags, 0, 0);
+    std::printf("result: %d\n", done ? 1 : 0);
+    if (place && done) {
         std::printf("handed to: %s\n", view.CurrentTool()->GetRuntimeClass()->m_lpszClassName);
         const QRect client = view.View().viewport()->rect();
         view.Click(view.ToPaper(client.center()));
         view.Settle();
     }
-    Report(view, before);
+    Report(view, before, pasted);
     if (savePath) {
         view.Document().SetQuiet(true);
         std::printf("saved: %d\n", view.Document().SavePackageFile(CString(QString::fromUtf8(savePath))) ? 1 : 0);
@@ -157,10 +186,20 @@ int main(int argc, char** argv)
         const std::string mode = argv[1];
         if (mode == "copy")
             result = Copy(view, argc, argv);
-        else if (mode == "paste" && argc >= 3)
-            result = Paste(view, DWORD(std::strtoul(argv[2], nullptr, 10)), false, argc >= 4 ? argv[3] : nullptr);
-        else if (mode == "place")
-            result = Paste(view, ClipboardManager::kPastePage | ClipboardManager::kPastePlaceWithTool, true, nullptr);
+        else if (mode == "paste" && argc >= 3) {
+            std::vector<DrawObject*> pasted;
+            result = Paste(view, DWORD(std::strtoul(argv[2], nullptr, 10)), false, argc >= 4 ? argv[3] : nullptr,
+                           &pasted);
+            if (argc >= 5 && std::string(argv[4]) == "copy") {
+                Selection copies(&view.Document());
+                for (DrawObject* object : pasted)
+                    copies.AddObject(object);
+                result = Serve(view, copies);
+            }
+        } else if (mode == "place") {
+            result = Paste(view, ClipboardManager::kPastePage | ClipboardManager::kPastePlaceWithTool, true, nullptr,
+                           nullptr);
+        }
         std::fflush(stdout);
     }
     ModelServices::SetFilterManager(nullptr);
