@@ -27,6 +27,8 @@
 #include "support/TempDir.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/FixtureBox.h"
+#include "support/document/PackageDocument.h"
+#include "platform/mfc/CWinApp.h"
 #include "support/view/ViewHarness.h"
 
 namespace {
@@ -213,6 +215,38 @@ TEST_F(DropTargetTest, ForeignFileWithOurExtensionIsRefused)
     EXPECT_EQ(done, DROPEFFECT_NONE);
     EXPECT_EQ(m_boxes.GetShownIds(), std::vector<UINT>{2082});
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(Doc()));
+}
+
+// The application's opening of documents, recorded.
+class OpeningApp : public CWinApp
+{
+public:
+    CDocument* OpenDocumentFile(const CString& path) override
+    {
+        Opened.push_back(path.ToQString());
+        return nullptr;
+    }
+    QStringList Opened;
+};
+
+// A site file of ours dropped on the page is opened, not inserted.
+TEST_F(DropTargetTest, DroppedSiteFileIsOpened)
+{
+    const QString path = m_temp.File(QStringLiteral("dropped.tsy"));
+    {
+        DornelDoc other;
+        BuildPackageDocument(other, 1, QStringLiteral("dropped"));
+        ASSERT_TRUE(other.OnSaveDocument(CString(path)));
+    }
+    OpeningApp app;
+    std::unique_ptr<QMimeData> file = Files({path});
+    const int pages = Doc().GetPageCount();
+    const DROPEFFECT done =
+        ScriptedDrag::Deliver(m_view.View().viewport(), file.get(), kAll, {{OffFrame()}, {OffFrame()}}, true);
+    EXPECT_NE(done, DROPEFFECT_NONE);
+    EXPECT_EQ(app.Opened, QStringList{path});
+    EXPECT_EQ(Doc().GetPageCount(), pages);
+    EXPECT_TRUE(m_boxes.GetShownIds().empty());
 }
 
 // A picture file dropped on empty page is placed there.
