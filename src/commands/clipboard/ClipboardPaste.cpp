@@ -770,6 +770,8 @@ int ClipboardPaste::PasteNativeObjects(const COleDataObject& data, IPasteView* v
                 skipped.emplace_back(object);
                 continue;
             }
+            // A drag that asked for embedded pictures: a linked picture
+            // takes the document's embedded resource of its file.
             if (forceEmbed)
                 if (auto* picture = dynamic_cast<BitmapObject*>(object))
                     if (VorelGDI::BitmapResource* resource = picture->GetBitmapResource();
@@ -777,7 +779,7 @@ int ClipboardPaste::PasteNativeObjects(const COleDataObject& data, IPasteView* v
                         Kernel::CPtr<VorelGDI::DocResource> embedded = document->GetResourceManager()->FindOrImportResource(
                             resource->GetFileName(), true, resource->GetRuntimeClass());
                         if (embedded)
-                            picture->ReplaceResource(embedded.get());
+                            picture->SetBitmapResource(embedded.get());
                     }
             pasted.AddObject(object, true);
             transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(object, layers[size_t(i)], false)));

@@ -31,6 +31,9 @@
 #include "model/visitors/DrawObjectListVisitor.h"
 #include "platform/common/COleDataObject.h"
 #include "platform/common/COleDataSource.h"
+#include "platform/common/ClipboardFormats.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/mfc/CMemFile.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/ui/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
@@ -373,6 +376,33 @@ TEST_F(PasteTest, OneStyleOfAnotherSiteArrivesOnce)
     // The style came in the same step.
     ASSERT_TRUE(Doc().GetCmdStack()->Undo());
     EXPECT_EQ(StyleCount(Doc()), styles);
+}
+
+// A package written for a drag that asks for embedding brings linked
+// pictures in embedded; an ordinary copy keeps them linked.
+TEST_F(PasteTest, ForcedEmbeddingEmbedsLinkedPictures)
+{
+    Kernel::CPtr<VorelGDI::DocResource> linked = m_filters.ImportResource(
+        CString(WritePicture(QStringLiteral("linked.png"), 8, 8)), Doc().GetResourceManager(), false);
+    ASSERT_TRUE(linked && !linked->IsEmbedded());
+    DrawObject* picture = DrawObject::CreatePictureObjectForResource(linked.get());
+    picture->FitToRect(CRect(40000, 40000, 100000, 100000), false);
+    m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(picture, false);
+    for (const bool force : {true, false}) {
+        SCOPED_TRACE(force);
+        CMemFile file(4096);
+        ASSERT_TRUE(ClipboardManager::WriteNativePackage(&Doc(), Selection(&Doc(), picture), file, force));
+        QMimeData mime;
+        mime.setData(ClipboardFormats::MimeType(ClipboardFormatIds::Native), file.Detach());
+        const std::vector<DrawObject*> before = AllObjects(Doc());
+        ASSERT_TRUE(Paste(mime, ClipboardManager::kPastePage));
+        const std::vector<DrawObject*> added = Added(Doc(), before);
+        ASSERT_EQ(added.size(), 1u);
+        auto* pasted = dynamic_cast<BitmapObject*>(added[0]);
+        ASSERT_NE(pasted, nullptr);
+        ASSERT_NE(pasted->GetBitmapResource(), nullptr);
+        EXPECT_EQ(pasted->GetBitmapResource()->IsEmbedded(), force);
+    }
 }
 
 // Answers the page-size question from a script and counts the questions.
