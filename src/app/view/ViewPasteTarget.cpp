@@ -42,8 +42,13 @@ bool ViewPasteTarget::PlaceWithTool(const std::vector<DrawObject*>& objects)
     const CRuntimeClass* toolClass = CRuntimeClass::FromName("PlacementTool");
     if (!toolClass || objects.empty())
         return false;
-    m_View.SetCurrentToolByClass(toolClass, true, true);
+    // A tool already placing keeps what it holds: the new objects queue up
+    // behind (switching again would drop them).
     auto* placement = dynamic_cast<IPlacementTool*>(m_View.GetCurrentTool());
+    if (!placement || m_View.GetCurrentTool()->GetRuntimeClass() != toolClass) {
+        m_View.SetCurrentToolByClass(toolClass, true, true);
+        placement = dynamic_cast<IPlacementTool*>(m_View.GetCurrentTool());
+    }
     if (!placement)
         return false;
     for (DrawObject* object : objects)

@@ -191,9 +191,15 @@ TEST_F(DesktopClipboardTest, TwoPictureFilesFromAFileManagerAreBothPlaced)
             file.write(QUrl::fromLocalFile(WritePicture(name, 16, 16)).toEncoded() + "\r\n");
     }
     ASSERT_TRUE(Offer(QStringLiteral("text/uri-list"), list));
-    const QStringList lines = RunPeer(QStringLiteral("paste"), {QStringLiteral("paste"), QStringLiteral("32")});
+    QStringList lines = RunPeer(QStringLiteral("paste"), {QStringLiteral("paste"), QStringLiteral("32")});
     EXPECT_EQ(Starting(lines, QStringLiteral("result: ")), QStringList{QStringLiteral("1")});
     EXPECT_EQ(Starting(lines, QStringLiteral("object: ")).size(), 2);
+
+    // Handed to the placement tool, both wait their turn; a click puts the
+    // first down.
+    lines = RunPeer(QStringLiteral("place"), {QStringLiteral("place")});
+    EXPECT_EQ(Starting(lines, QStringLiteral("to place: ")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(Starting(lines, QStringLiteral("object: ")).size(), 1);
 }
 
 // Two copies of the program, each with folders of its own: what one copies

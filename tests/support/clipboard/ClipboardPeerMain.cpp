@@ -18,9 +18,11 @@
 //                                    "dump:"); with a path it saves the site
 //                                    there; with "copy" it then copies what
 //                                    it pasted and stays as copy does.
-//   clipboard_peer place             as paste with the placement tool: a
-//                                    click in the middle of the view puts
-//                                    the handed object down.
+//   clipboard_peer place             as paste with the placement tool: it
+//                                    prints how many objects the tool holds
+//                                    ("to place:"), then a click in the
+//                                    middle of the view puts the first
+//                                    down.
 // Exit status 0 when it ran, 2 on bad arguments.
 
 #include <QApplication>
@@ -51,6 +53,7 @@
 #include "support/document/DocumentDump.h"
 #include "support/document/FixtureBox.h"
 #include "support/view/ViewHarness.h"
+#include "tools/PlacementTool.h"
 
 void TessaryRegisterAllClasses();
 
@@ -154,6 +157,8 @@ int Paste(ViewHarness& view, DWORD flags, bool place, const char* savePath, std:
     std::printf("result: %d\n", done ? 1 : 0);
     if (place && done) {
         std::printf("handed to: %s\n", view.CurrentTool()->GetRuntimeClass()->m_lpszClassName);
+        if (auto* placement = dynamic_cast<PlacementTool*>(view.CurrentTool()))
+            std::printf("to place: %d\n", placement->GetPendingCount() + (placement->GetPlacementObject() ? 1 : 0));
         const QRect client = view.View().viewport()->rect();
         view.Click(view.ToPaper(client.center()));
         view.Settle();
