@@ -53,6 +53,8 @@
 #include "platform/common/VCCompressionArchive.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/MetafileResource.h"
+#include "platform/gdi/SMetaFileResource.h"
 #include "platform/gdi/VCFontMap.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/mfc/CFile.h"
@@ -289,8 +291,8 @@ bool ClipboardPaste::Paste(const COleDataObject* data, IPasteView* view, DornelD
         result = PasteNativeObjects(*data, view, document, flags, DropPoint(run), format);
     if (!done(result))
         result = PastePageHint(run);
-    // Our own metafile format needs a metafile filter, which does not exist
-    // here: that data is passed on.
+    if (!done(result))
+        result = PasteOwnMetafile(run);
     if (!done(result) && !run.nativeTextRan)
         result = PasteNativeText(run);
     if (!done(result)) {
@@ -311,7 +313,8 @@ bool ClipboardPaste::Paste(const COleDataObject* data, IPasteView* view, DornelD
         result = PasteHtml(run);
     if (!done(result))
         result = PasteCsvTable(run);
-    // Metafiles need the metafile filters, which do not exist here.
+    if (!done(result))
+        result = PasteMetafile(run);
     if (!done(result))
         result = PasteDib(run);
     if (!done(result) && !run.textTried) {
@@ -925,6 +928,48 @@ bool ClipboardPaste::InsertPictureFiles(const QStringList& files, IPasteView* vi
         objects.push_back(std::move(picture));
     }
     return PlaceObjects(run, std::move(objects)) == Handled;
+}
+
+int ClipboardPaste::PastePictureData(Run& run, const QByteArray& bytes, const CRuntimeClass* kind)
+{
+    IFilterManager* filters = ModelServices::GetFilterManager();
+    ResourceManager* resources = run.document->GetResourceManager();
+    if (!filters || !resources || bytes.isEmpty())
+        return NotHandled;
+    Kernel::CPtr<VorelGDI::DocResource> resource = filters->ImportResourceFromMemory(bytes, resources);
+    // Data under a metafile format that reads as something else is not
+    // taken for a metafile.
+    if (!resource || !resource->IsKindOf(kind))
+        return NotHandled;
+    if (resource->GetFileName().IsEmpty()) {
+        CString name;
+        int counter = 1;
+        resources->MakeUniqueFileName(name, LoadResString(IDS_CLIPBOARD), counter, resource.get());
+        resource->SetFileName(name);
+    }
+    std::unique_ptr<DrawObject> picture(DrawObject::CreatePictureObjectForResource(resource.get()));
+    if (!picture)
+        return NotHandled;
+    ToDefaultSize(*picture);
+    return PlaceObject(run, std::move(picture));
+}
+
+int ClipboardPaste::PasteOwnMetafile(Run& run)
+{
+    const CLIPFORMAT own = ClipboardFormatIds::Metafile;
+    if ((run.format != 0 && run.format != own) || !Offers(run.data, own))
+        return NotHandled;
+    return PastePictureData(run, run.data.GetGlobalData(own), RUNTIME_CLASS(VorelGDI::SMetaFileResource));
+}
+
+int ClipboardPaste::PasteMetafile(Run& run)
+{
+    for (const CLIPFORMAT format : {CLIPFORMAT(CF_ENHMETAFILE), CLIPFORMAT(CF_METAFILEPICT)}) {
+        if ((run.format != 0 && run.format != format) || !Offers(run.data, format))
+            continue;
+        return PastePictureData(run, run.data.GetGlobalData(format), RUNTIME_CLASS(VorelGDI::MetafileResource));
+    }
+    return NotHandled;
 }
 
 int ClipboardPaste::PasteDib(Run& run)

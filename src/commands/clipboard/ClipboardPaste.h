@@ -9,6 +9,7 @@
 #include "platform/mfc/CPoint.h"
 
 class CmdTransaction;
+struct CRuntimeClass;
 class DrawObject;
 class IPasteView;
 class Spread;
@@ -82,7 +83,12 @@ private:
     int PastePictureFiles(Run& run);
     int PasteHtml(Run& run);
     int PasteCsvTable(Run& run);
+    int PasteOwnMetafile(Run& run);
+    int PasteMetafile(Run& run);
     int PasteDib(Run& run);
+    // Picture data a filter reads into a resource of the kind, placed as
+    // one object.
+    int PastePictureData(Run& run, const QByteArray& bytes, const CRuntimeClass* kind);
 
     // The object goes into the text at the caret; 11 when it cannot.
     int PasteInline(Run& run, std::unique_ptr<DrawObject>& object);

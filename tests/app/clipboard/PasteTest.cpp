@@ -37,6 +37,7 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/ui/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
+#include "support/MetafileWriter.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/FixtureBox.h"
@@ -260,6 +261,39 @@ TEST_F(PasteTest, OutsidePictureIsPlacedAtNaturalSizeAndUnreadableDataChangesNot
     const std::string dump = DumpDocument(Doc());
     EXPECT_FALSE(Paste(broken, ClipboardManager::kPastePage));
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, dump, DumpDocument(Doc()));
+}
+
+// Metafiles from other programs become metafile pictures; data under a
+// metafile type that is none changes nothing.
+TEST_F(PasteTest, MetafilesBecomeMetafilePictures)
+{
+    struct Row
+    {
+        const char* type;
+        QByteArray bytes;
+        bool pasted;
+    };
+    const Row rows[] = {
+        {"image/x-emf", MetafileWriter::SampleEmf(), true},
+        {"image/x-wmf", MetafileWriter::SampleWmf(), true},
+        {"image/x-emf", QByteArray("not a metafile"), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type);
+        QMimeData mime;
+        mime.setData(QString::fromLatin1(row.type), row.bytes);
+        const std::vector<DrawObject*> before = AllObjects(Doc());
+        const std::string dump = DumpDocument(Doc());
+        EXPECT_EQ(Paste(mime, ClipboardManager::kPastePage), row.pasted);
+        const std::vector<DrawObject*> added = Added(Doc(), before);
+        if (!row.pasted) {
+            EXPECT_TRUE(added.empty());
+            EXPECT_PRED_FORMAT2(DocumentDump::SameDump, dump, DumpDocument(Doc()));
+            continue;
+        }
+        ASSERT_EQ(added.size(), 1u);
+        EXPECT_TRUE(DrawObject::IsKindOfNamed(added[0], "MetaFileObject"));
+    }
 }
 
 // Two picture files from a file manager both arrive.
