@@ -296,6 +296,19 @@ TEST_F(PasteTest, MetafilesBecomeMetafilePictures)
     }
 }
 
+// A spreadsheet's cells (CSV offered with their text) become a table.
+TEST_F(PasteTest, SpreadsheetCellsBecomeATable)
+{
+    QMimeData cells;
+    cells.setData(QStringLiteral("text/csv"), QByteArray("a,b\n1,2\n"));
+    cells.setText(QStringLiteral("a\tb\n1\t2\n"));
+    const std::vector<DrawObject*> before = AllObjects(Doc());
+    ASSERT_TRUE(Paste(cells, ClipboardManager::kPastePage));
+    const std::vector<DrawObject*> added = Added(Doc(), before);
+    ASSERT_FALSE(added.empty());
+    EXPECT_TRUE(DrawObject::IsKindOfNamed(added[0], "TableObject"));
+}
+
 // Two picture files from a file manager both arrive.
 TEST_F(PasteTest, TwoPictureFilesAreBothPlaced)
 {
